@@ -1,0 +1,51 @@
+#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN
+#include <windows.h>
+
+#include <doctest/doctest.h>
+
+#include <cstdio>
+
+namespace {
+
+/// Ends the program when a case runs too long, so that a window left open fails the run instead of hanging it.
+/// A case that needs more time says so with `doctest::timeout`.
+class TimeLimit : public doctest::IReporter {
+public:
+    explicit TimeLimit(const doctest::ContextOptions&) {}
+
+    void test_case_start(const doctest::TestCaseData& testCase) override {
+        const double seconds = testCase.m_timeout > 0 ? testCase.m_timeout : kDefaultSeconds;
+        CreateTimerQueueTimer(&timer_, nullptr, Expire, const_cast<char*>(testCase.m_name),
+                              static_cast<DWORD>(seconds * 1000), 0, WT_EXECUTEONLYONCE);
+    }
+
+    void test_case_end(const doctest::CurrentTestCaseStats&) override {
+        static_cast<void>(DeleteTimerQueueTimer(nullptr, timer_, INVALID_HANDLE_VALUE));
+    }
+
+    void report_query(const doctest::QueryData&) override {}
+    void test_run_start() override {}
+    void test_run_end(const doctest::TestRunStats&) override {}
+    void test_case_reenter(const doctest::TestCaseData&) override {}
+    void test_case_exception(const doctest::TestCaseException&) override {}
+    void subcase_start(const doctest::SubcaseSignature&) override {}
+    void subcase_end() override {}
+    void log_assert(const doctest::AssertData&) override {}
+    void log_message(const doctest::MessageData&) override {}
+    void test_case_skipped(const doctest::TestCaseData&) override {}
+
+private:
+    static constexpr double kDefaultSeconds = 180;
+
+    static void CALLBACK Expire(void* name, BOOLEAN) {
+        std::printf("Time limit passed in \"%s\"\n", static_cast<const char*>(name));
+        std::fflush(stdout);
+        TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+    }
+
+    HANDLE timer_ = nullptr;
+};
+
+}  // namespace
+
+REGISTER_LISTENER("time limit", 1, TimeLimit);
