@@ -39,7 +39,7 @@ enum class PaperCode : uint16_t {
     DoublePostcard = 82,
     B6 = 88,
     EnvelopeYou4 = 91,
-    Custom = 256,  // a size given by width and length
+    Custom = 256,         // a size given by width and length
     FirstUserForm = 300,  // codes handed out to user-defined forms
     LastUserForm = 4000,
     FourPostcard = 4300,

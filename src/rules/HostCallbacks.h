@@ -7,9 +7,9 @@
 
 // The tables through which the engine reaches the settings. The order of the slots is part of the DLL's interface.
 //
-// Every callback gets the host data of QVX_init first and answers 0 for "done" unless its comment says otherwise. A null
-// slot counts as having answered -1 unless its comment names another default. Callbacks run on the caller's thread and
-// must not call back into the same handle.
+// Every callback gets the host data of QVX_init first and answers 0 for "done" unless its comment says otherwise. A
+// null slot counts as having answered -1 unless its comment names another default. Callbacks run on the caller's thread
+// and must not call back into the same handle.
 
 namespace velmo::rules {
 
