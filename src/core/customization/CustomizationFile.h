@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/customization/CustomValueId.h"
+
+namespace velmo {
+
+/// The index of a ".VOV" file. Values are fetched when asked for, and the file is not held open in between.
+class CustomizationFile {
+public:
+    /// The size of a value in bytes; 0 when it is absent or empty.
+    uint32_t GetCustomizationValueSize(CustomValueId id) const;
+
+    /// How a value is written; empty when it is absent or empty.
+    std::optional<CustomValueKind> GetCustomizationValueKind(CustomValueId id) const;
+
+    /// The whole value; empty when it is absent or cannot be read any more.
+    std::vector<std::byte> ReadCustomizationValue(CustomValueId id) const;
+
+    /// The name that the administrator gave this customization; may be empty.
+    const std::string& GetCustomizationFileTitle() const { return title_; }
+
+private:
+    struct Entry {
+        bool used = false;
+        CustomValueKind kind{};
+        uint32_t offset = 0;
+        uint32_t size = 0;
+    };
+    using Origin = std::variant<std::wstring, std::span<const std::byte>>;
+    class Indexer;
+
+    static std::optional<CustomizationFile> Open(Origin origin);
+    const Entry* find(CustomValueId id) const;
+
+    friend std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path);
+    friend std::optional<CustomizationFile> OpenCustomizationFile(std::span<const std::byte> image);
+
+    static constexpr size_t kValueCount = size_t(CustomValueId::Last) - size_t(CustomValueId::First) + 1;
+
+    Origin origin_;
+    std::string title_;
+    std::array<Entry, kValueCount> entries_;
+};
+
+/// Indexes the file at `path`. Empty when it is missing or damaged, or a value passes its end.
+std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path);
+
+/// The same for a file in memory, which must outlive the result.
+std::optional<CustomizationFile> OpenCustomizationFile(std::span<const std::byte> image);
+
+/// The name of a customization's own copy of `path`: "base_DXXXX.ext", where XXXX is a check value of `title`.
+/// Empty without a title or an extension, or when the name and its terminator would not fit `capacity` characters.
+std::optional<std::wstring> MakeCustomizationFileName(std::wstring_view title, std::wstring_view path, size_t capacity);
+
+}  // namespace velmo
