@@ -82,7 +82,9 @@ bool StoreAt(MutableByteView bytes, size_t offset, const T& value) {
 }
 
 /// Adds to the end of a growing buffer.
-inline void AppendBytes(Bytes& buffer, ByteView bytes) { buffer.insert(buffer.end(), bytes.begin(), bytes.end()); }
+inline void AppendBytes(Bytes& buffer, ByteView bytes) {
+    buffer.insert(buffer.end(), bytes.begin(), bytes.end());
+}
 template <PlainData T>
 void Append(Bytes& buffer, const T& value) {
     AppendBytes(buffer, BytesOf(value));

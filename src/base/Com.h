@@ -92,6 +92,8 @@ inline UniqueBstr MakeBstr(std::wstring_view text) {
 }
 
 /// The text of a `BSTR`, of which null is the empty one.
-inline std::wstring_view BstrText(BSTR text) { return {text, SysStringLen(text)}; }
+inline std::wstring_view BstrText(BSTR text) {
+    return {text, SysStringLen(text)};
+}
 
 }  // namespace velmo

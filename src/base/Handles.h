@@ -92,7 +92,9 @@ template <typename T>
 using UniqueTaskMemory = UniqueHandle<T*, CloseWith<CoTaskMemFree>>;
 
 /// Maps the file functions' `INVALID_HANDLE_VALUE` to the null that the owners understand as "none".
-inline HANDLE NullIfInvalid(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? nullptr : handle; }
+inline HANDLE NullIfInvalid(HANDLE handle) {
+    return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+}
 
 /// The device context of a window's client area, or of the screen.
 class WindowDc {

@@ -29,7 +29,9 @@ CriticalSection::CriticalSection() {
     if (FAILED(InitializeCriticalSectionGuarded(section_))) throw std::bad_alloc();
 }
 
-CriticalSection::~CriticalSection() { DeleteCriticalSection(&section_); }
+CriticalSection::~CriticalSection() {
+    DeleteCriticalSection(&section_);
+}
 
 ScopedLock::ScopedLock(CriticalSection& lock) : section_(lock.section_), heldBefore_(heldLocks.count) {
     EnterCriticalSection(&section_);
@@ -42,7 +44,9 @@ ScopedLock::~ScopedLock() {
     LeaveCriticalSection(&section_);
 }
 
-size_t ScopedLock::heldCount() { return heldLocks.count; }
+size_t ScopedLock::heldCount() {
+    return heldLocks.count;
+}
 
 void ScopedLock::ReleaseAbandoned(size_t count) {
     while (heldLocks.count > count) {

@@ -38,7 +38,8 @@ RegistryKey RegistryKey::Open(HKEY parent, ZStringView path, REGSAM access) {
 
 RegistryKey RegistryKey::Create(HKEY parent, ZStringView path, REGSAM access, DWORD options) {
     RegistryKey key;
-    if (parent) Succeeded(RegCreateKeyExW(parent, path.c_str(), 0, nullptr, options, access, nullptr, key.key_.put(), nullptr));
+    if (parent)
+        Succeeded(RegCreateKeyExW(parent, path.c_str(), 0, nullptr, options, access, nullptr, key.key_.put(), nullptr));
     return key;
 }
 
@@ -103,7 +104,9 @@ bool RegistryKey::WriteValue(ZStringView name, DWORD type, ByteView data) const 
     });
 }
 
-bool RegistryKey::WriteBinary(ZStringView name, ByteView data) const { return WriteValue(name, REG_BINARY, data); }
+bool RegistryKey::WriteBinary(ZStringView name, ByteView data) const {
+    return WriteValue(name, REG_BINARY, data);
+}
 
 bool RegistryKey::WriteDword(ZStringView name, uint32_t value) const {
     return WriteValue(name, REG_DWORD, BytesOf(value));

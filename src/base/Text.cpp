@@ -36,7 +36,9 @@ std::wstring_view WholeCharacters(std::wstring_view text, size_t length) {
     return text.substr(0, length > 0 && IS_HIGH_SURROGATE(text[length - 1]) ? length - 1 : length);
 }
 
-char ToAsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToAsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace
 
@@ -64,9 +66,13 @@ std::wstring MultiByteToWide(std::string_view text, unsigned codePage) {
     return result;
 }
 
-std::string WideToAnsi(std::wstring_view text) { return WideToMultiByte(text, ConversionCodePage(GetACP())); }
+std::string WideToAnsi(std::wstring_view text) {
+    return WideToMultiByte(text, ConversionCodePage(GetACP()));
+}
 
-std::wstring AnsiToWide(std::string_view text) { return MultiByteToWide(text, ConversionCodePage(GetACP())); }
+std::wstring AnsiToWide(std::string_view text) {
+    return MultiByteToWide(text, ConversionCodePage(GetACP()));
+}
 
 bool WideToAnsiBounded(std::span<char> field, std::wstring_view text) {
     if (field.empty()) return false;
@@ -88,13 +94,21 @@ bool AnsiToWideBounded(std::span<wchar_t> field, std::string_view text) {
     return converted.size() < field.size();
 }
 
-bool CopyText(std::span<wchar_t> field, std::wstring_view text) { return CopyTerminated(field, text); }
+bool CopyText(std::span<wchar_t> field, std::wstring_view text) {
+    return CopyTerminated(field, text);
+}
 
-bool CopyText(std::span<char> field, std::string_view text) { return CopyTerminated(field, text); }
+bool CopyText(std::span<char> field, std::string_view text) {
+    return CopyTerminated(field, text);
+}
 
-bool SetFieldText(std::span<wchar_t> field, std::wstring_view text) { return CopyPadded(field, text); }
+bool SetFieldText(std::span<wchar_t> field, std::wstring_view text) {
+    return CopyPadded(field, text);
+}
 
-bool SetFieldText(std::span<char> field, std::string_view text) { return CopyPadded(field, text); }
+bool SetFieldText(std::span<char> field, std::string_view text) {
+    return CopyPadded(field, text);
+}
 
 std::wstring WideTextFromBytes(ByteView bytes) {
     std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
@@ -103,7 +117,9 @@ std::wstring WideTextFromBytes(ByteView bytes) {
     return text;
 }
 
-ByteView TerminatedBytesOf(ZStringView text) { return std::as_bytes(std::span(text.c_str(), text.size() + 1)); }
+ByteView TerminatedBytesOf(ZStringView text) {
+    return std::as_bytes(std::span(text.c_str(), text.size() + 1));
+}
 
 std::vector<std::wstring_view> SplitMultiString(const wchar_t* list) {
     std::vector<std::wstring_view> texts;
@@ -143,7 +159,9 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-std::wstring_view FindFileName(std::wstring_view path) { return path.substr(FindDirectory(path).size()); }
+std::wstring_view FindFileName(std::wstring_view path) {
+    return path.substr(FindDirectory(path).size());
+}
 
 std::string_view FindFileNameA(std::string_view path) {
     const size_t separator = path.rfind('\\');

@@ -37,16 +37,13 @@ ULONG WINAPI TraceControlCallback(WMIDPREQUESTCODE request, void* context, ULONG
     auto& record = *static_cast<TraceControlRecord*>(context);
     *bufferSize = 0;
     switch (request) {
-        case WMI_ENABLE_EVENTS:
-            record.logger = GetTraceLoggerHandle(buffer);
-            record.enableLevel = GetTraceEnableLevel(record.logger);
-            record.enableFlags = GetTraceEnableFlags(record.logger);
-            return ERROR_SUCCESS;
-        case WMI_DISABLE_EVENTS:
-            DisableProvider(record);
-            return ERROR_SUCCESS;
-        default:
-            return ERROR_INVALID_PARAMETER;
+    case WMI_ENABLE_EVENTS:
+        record.logger = GetTraceLoggerHandle(buffer);
+        record.enableLevel = GetTraceEnableLevel(record.logger);
+        record.enableFlags = GetTraceEnableFlags(record.logger);
+        return ERROR_SUCCESS;
+    case WMI_DISABLE_EVENTS: DisableProvider(record); return ERROR_SUCCESS;
+    default: return ERROR_INVALID_PARAMETER;
     }
 }
 
