@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/paper/FormsList.h"
+
+namespace velmo {
+
+/// How a change to the user's papers ended, or what a name is used for.
+enum class FormStatus {
+    Done,
+    Failed,
+    NameFree,      // no form has the name
+    ListedPaper,   // a user's form that this printer offers
+    BuiltInForm,   // a form of the system or of a printer, which users cannot change
+    UnlistedForm,  // a user's form that this printer cannot use
+};
+
+/// Adds, changes and removes the papers that a user has registered. They are kept as forms of the spooler, and in the
+/// user's own registry where the spooler does not allow that. CoreContext::ReloadPaperSizes makes a change visible.
+class UserFormsEditor {
+public:
+    explicit UserFormsEditor(CoreContext& core) : core_(core) {}
+
+    /// What the name is used for; Failed when that cannot be found out.
+    FormStatus CheckName(std::wstring_view name);
+
+    /// Done or Failed; for a name that is not free, what CheckName says.
+    FormStatus AddForm(std::wstring_view name, PaperExtent size);
+
+    /// Gives an existing form another size: Done, Failed, or NameFree when there is no such form.
+    FormStatus SetForm(std::wstring_view name, PaperExtent size);
+
+    /// Done or Failed.
+    FormStatus DeleteForm(std::wstring_view name);
+
+private:
+    CoreContext& core_;
+};
+
+}  // namespace velmo

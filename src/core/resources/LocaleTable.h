@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace velmo {
+
+class CoreContext;
+
+/// One language that the driver is installed in. Stored with the printer as it stands.
+struct LocaleEntry {
+    uint32_t size;  // of this entry
+    uint32_t language;
+    std::byte reserved[8];
+    wchar_t tag[8];  // "en" or "zh-CN"; always terminated, as is the file name
+    wchar_t moduleFileName[32];
+};
+static_assert(offsetof(LocaleEntry, tag) == 16 && sizeof(LocaleEntry) == 96);
+
+using LocaleTable = std::vector<LocaleEntry>;
+
+/// The printer's stored table, or one made from the driver's files and then stored; either as the PCL6 layer narrows
+/// it.
+[[nodiscard]] LocaleTable LoadLocaleTable(CoreContext& core);
+
+/// The language of the first entry whose tag starts with `name`, whatever the case; 0 when there is none.
+[[nodiscard]] uint32_t FindLocaleIdByName(std::span<const LocaleEntry> table, std::wstring_view name);
+
+/// The tag of a language; nothing when the driver is not installed in it.
+[[nodiscard]] std::optional<std::wstring_view> GetLocaleNameById(std::span<const LocaleEntry> table, uint32_t language);
+
+/// The installed language that suits the user's Windows best; 0 when none does.
+[[nodiscard]] uint32_t ChooseUiLanguage(std::span<const LocaleEntry> table);
+
+/// The language to speak: the user's choice for this printer, else the administrator's, where the driver is installed
+/// in it; otherwise that of ChooseUiLanguage, and US English as the last resort.
+[[nodiscard]] uint32_t DecideUiLanguage(CoreContext& core);
+
+}  // namespace velmo

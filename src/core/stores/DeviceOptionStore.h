@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/Printer.h"
+#include "core/stores/DeviceOptionBlock.h"
+
+namespace velmo {
+
+class CoreContext;
+
+/// The device options in the printer's data, not yet looked at.
+struct StoredDeviceOptionBytes {
+    Bytes bytes;                    // empty when there are none, or they cannot be read
+    bool sizeValueMissing = false;  // they were written by StoreDeviceOptionBlock, and not loaded since
+};
+
+[[nodiscard]] StoredDeviceOptionBytes ReadStoredDeviceOptions(const Printer& printer);
+
+/// Makes the context's block from what is stored, or else from the customization's options, converting those of older
+/// drivers. Gives the defaults when there is nothing usable. The context must have its data file.
+[[nodiscard]] DeviceOptionBlock LoadDeviceOptionBlock(CoreContext& core, StoredDeviceOptionBytes stored);
+
+/// Resets `block` to the defaults of the printer's product class. False without a data file.
+bool InitDeviceOptionBlock(CoreContext& core, DeviceOptionBlock& block);
+
+/// Writes `block` over the printer's stored options, which stay as they were when it cannot be written.
+bool StoreDeviceOptionBlock(const Printer& printer, const DeviceOptionBlock& block);
+
+/// Sets the block's lock button to the calling user's state of it, if the user has one for this printer.
+void ApplyLockButtonStatus(CoreContext& core, DeviceOptionBlock& block);
+
+/// Keeps the calling user's state of the lock button, and forgets it.
+bool WriteLockButtonStatus(const CoreContext& core, bool locked);
+void DeleteLockButtonStatus(const CoreContext& core);
+
+}  // namespace velmo
