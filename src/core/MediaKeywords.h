@@ -2,15 +2,13 @@
 
 #include <span>
 
+#include "core/KeywordTable.h"
 #include "core/PaperIds.h"
 
 namespace velmo {
 
 /// The word by which the rule texts and the option tables know a paper type.
-struct MediaKeyword {
-    MediaId id;
-    const char* text;
-};
+using MediaKeyword = Keyword<MediaId>;
 
 /// Every paper type, in id order. The spellings are part of the rule language, misspelt ones included.
 std::span<const MediaKeyword> MediaTypeKeywords();

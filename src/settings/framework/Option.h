@@ -1,0 +1,90 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "base/Flags.h"
+#include "base/ResourceIds.h"
+
+namespace velmo {
+
+/// A value as a record stores it. Any number, enumerator or word of flags converts to one and compares with one.
+class StoredValue {
+public:
+    constexpr StoredValue() = default;
+
+    // NOLINTBEGIN(google-explicit-constructor)
+    template <class T>
+        requires std::integral<T> || std::is_enum_v<T>
+    constexpr StoredValue(T value) : number_(static_cast<int64_t>(value)) {}
+
+    template <class Bit>
+    constexpr StoredValue(Flags<Bit> flags) : number_(static_cast<int64_t>(flags.word())) {}
+    // NOLINTEND(google-explicit-constructor)
+
+    constexpr int64_t number() const { return number_; }
+
+    /// The value as a `T`, cut to its width.
+    template <class T>
+    constexpr T as() const {
+        if constexpr (requires { typename T::Word; }) {
+            return T::FromWord(static_cast<T::Word>(number_));
+        } else {
+            return static_cast<T>(number_);
+        }
+    }
+
+    friend constexpr bool operator==(StoredValue, StoredValue) = default;
+
+private:
+    int64_t number_ = 0;
+};
+
+/// The picture beside an option in an owner-drawn list: icons or masked bitmaps, as the list's `ListImages` say.
+/// Without a disabled picture the normal one serves.
+struct OptionPictures {
+    IconId icon{};
+    IconId disabledIcon{};
+    BitmapId bitmap{};
+    BitmapId mask{};
+    BitmapId disabledBitmap{};
+    BitmapId disabledMask{};
+
+    bool operator==(const OptionPictures&) const = default;
+};
+
+/// A row of a constant option table: `{"NUP_2PAGES", Layout::TwoUp, text::TwoPages, 1}`.
+struct Option {
+    const char* keyword = "";          ///< The option's name in the rules and in reports.
+    StoredValue value;                 ///< What the record holds for this option.
+    StringId text{};                   ///< An option without any text is left out of its list.
+    std::optional<uint32_t> sdkValue;  ///< What settings commands call it; without one they cannot choose it.
+    ControlId button{};                ///< Its radio button.
+    OptionPictures pictures;
+};
+
+/// One option of one item. Rows that are made at run time are written as this directly.
+struct OptionRow {
+    std::string keyword;
+    StoredValue value;
+    StringId text{};
+    std::optional<uint32_t> sdkValue;
+    ControlId button{};
+    OptionPictures pictures;
+    std::wstring displayText;  ///< Shown in place of `text` when not empty.
+    bool shown = true;
+    bool enabled = true;
+    bool ruleControlled = true;  ///< False once the rules have declared the option unsupported.
+
+    static OptionRow From(const Option& option) {
+        return {option.keyword, option.value, option.text, option.sdkValue, option.button, option.pictures};
+    }
+
+    /// True when the user can choose the option.
+    bool offered() const { return shown && enabled; }
+};
+
+}  // namespace velmo
