@@ -1,0 +1,100 @@
+#include "base/SystemServices.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/Library.h"
+
+namespace velmo {
+namespace {
+
+constexpr DWORD kReadableProtections = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+                                       PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+
+constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr size_t kGroupCharacters = 4;
+constexpr size_t kGroupBytes = 3;
+constexpr size_t kBitsPerCharacter = 6;
+
+/// The 24 bits of up to four characters, at the top of a word.
+std::optional<uint32_t> DecodeGroup(std::string_view group) {
+    uint32_t bits = 0;
+    size_t shift = 32;
+    for (const char character : group) {
+        const size_t value = kBase64Alphabet.find(character);
+        if (value == std::string_view::npos) return std::nullopt;
+        shift -= kBitsPerCharacter;
+        bits |= static_cast<uint32_t>(value) << shift;
+    }
+    return bits;
+}
+
+}  // namespace
+
+std::optional<OSVERSIONINFOEXW> GetOsVersionInfo() {
+    const auto getVersion = FindExport<LONG WINAPI(OSVERSIONINFOEXW*)>(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion");
+    OSVERSIONINFOEXW version{};
+    version.dwOSVersionInfoSize = sizeof(version);
+    if (!getVersion || getVersion(&version) < 0) return std::nullopt;
+    return version;
+}
+
+bool IsReadableMemory(const void* address, size_t size) {
+    const LastErrorKeeper keepError;
+    auto next = reinterpret_cast<uintptr_t>(address);
+    if (!address || size > UINTPTR_MAX - next) return false;
+    for (const uintptr_t end = next + size; next < end;) {
+        MEMORY_BASIC_INFORMATION region{};
+        if (VirtualQuery(reinterpret_cast<const void*>(next), &region, sizeof(region)) == 0) return false;
+        if (region.State != MEM_COMMIT || !(region.Protect & kReadableProtections) || (region.Protect & PAGE_GUARD)) {
+            return false;
+        }
+        next = reinterpret_cast<uintptr_t>(region.BaseAddress) + region.RegionSize;
+    }
+    return true;
+}
+
+UniqueKernelHandle CreateFileAsSpooler(ZStringView path, DWORD access, DWORD sharing, DWORD disposition,
+                                       DWORD attributes) {
+    const auto open = [&] {
+        return UniqueKernelHandle(
+            NullIfInvalid(CreateFileW(path.c_str(), access, sharing, nullptr, disposition, attributes, nullptr)));
+    };
+    if (UniqueKernelHandle file = open()) return file;
+    const DWORD clientError = GetLastError();
+
+    const UniqueModule spooler = LoadSystemLibrary(L"spoolss.dll");
+    const auto revert = FindExport<HANDLE WINAPI()>(spooler.get(), "RevertToPrinterSelf");
+    const auto impersonate = FindExport<BOOL WINAPI(HANDLE)>(spooler.get(), "ImpersonatePrinterClient");
+    HANDLE clientToken = revert && impersonate ? revert() : nullptr;
+    if (!clientToken) {
+        SetLastError(clientError);
+        return {};
+    }
+    UniqueKernelHandle file = open();
+    const LastErrorKeeper keepError;
+    impersonate(clientToken);
+    return file;
+}
+
+std::optional<Bytes> DecodeBase64Text(std::string_view text) {
+    Bytes decoded;
+    decoded.reserve(text.size());
+    for (size_t start = 0; start < text.size(); start += kGroupCharacters) {
+        const std::string_view group = text.substr(start, kGroupCharacters);
+        const auto bits = DecodeGroup(group);
+        if (!bits) return std::nullopt;
+        const uint32_t bigEndian = std::byteswap(*bits);
+        AppendBytes(decoded, BytesOf(bigEndian).first(std::min(group.size(), kGroupBytes)));
+    }
+    return decoded;
+}
+
+SessionRecord CreateSessionRecord(HANDLE owner) {
+    SessionRecord record{.owner = owner};
+    GetLocalTime(&record.created);
+    record.lastUsed = record.created;
+    return record;
+}
+
+}  // namespace velmo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "base/Bytes.h"
+#include "base/Handles.h"
+#include "base/Text.h"
+
+namespace velmo {
+
+/// The true version of Windows, whatever the host's manifest makes `GetVersionEx` say.
+[[nodiscard]] std::optional<OSVERSIONINFOEXW> GetOsVersionInfo();
+
+/// Whether `size` bytes at `address` can be read without a fault. Nothing is read to find out.
+[[nodiscard]] bool IsReadableMemory(const void* address, size_t size);
+
+/// Opens a file like `CreateFileW`. Inside the spooler, what the impersonated client is refused is tried again under
+/// the spooler's own identity, so `path` must be the driver's choice and never the client's. Empty on failure.
+[[nodiscard]] UniqueKernelHandle CreateFileAsSpooler(ZStringView path, DWORD access, DWORD sharing, DWORD disposition,
+                                                     DWORD attributes = FILE_ATTRIBUTE_NORMAL);
+
+/// Decodes base64 text that has no padding. A last group of one to three characters gives as many bytes, filled up
+/// with zero bits. Nothing when a character is not in the alphabet; "=" is not.
+[[nodiscard]] std::optional<Bytes> DecodeBase64Text(std::string_view text);
+
+/// For which printer a driver context was made, and when, in local time.
+struct SessionRecord {
+    HANDLE owner = nullptr;
+    SYSTEMTIME created{};
+    SYSTEMTIME lastUsed{};
+};
+
+[[nodiscard]] SessionRecord CreateSessionRecord(HANDLE owner);
+
+}  // namespace velmo

@@ -1,0 +1,120 @@
+#include "base/UiMemory.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <new>
+#include <utility>
+
+namespace velmo {
+namespace {
+
+constexpr size_t kGuardSize = 4096;
+constexpr size_t kReservationStep = 65536;
+constexpr size_t kSizeStep = 8;
+
+/// The compiler counts on this for every block large enough to need it, and uses instructions that fault without it.
+constexpr size_t kFullAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+
+/// Leaves room to round a size up without overflow.
+constexpr size_t kLargestBlock = PTRDIFF_MAX;
+
+constexpr size_t RoundUp(size_t size, size_t step) {
+    return (size + step - 1) / step * step;
+}
+
+}  // namespace
+
+/// The head of a chunk's committed memory; the blocks follow it.
+struct alignas(kFullAlignment) UiMemory::Chunk {
+    Chunk* older;
+    size_t size;
+    size_t used;
+    size_t liveBlocks;
+
+    static Chunk* Create(size_t blockSize, Chunk* older) {
+        const size_t reserved = RoundUp(blockSize + sizeof(Chunk) + 2 * kGuardSize, kReservationStep);
+        const size_t committed = reserved - 2 * kGuardSize;
+        auto* reservation = static_cast<std::byte*>(VirtualAlloc(nullptr, reserved, MEM_RESERVE, PAGE_NOACCESS));
+        if (!reservation) return nullptr;
+        if (void* memory = VirtualAlloc(reservation + kGuardSize, committed, MEM_COMMIT, PAGE_READWRITE)) {
+            return new (memory) Chunk{.older = older, .size = committed, .used = sizeof(Chunk), .liveBlocks = 0};
+        }
+        VirtualFree(reservation, 0, MEM_RELEASE);
+        return nullptr;
+    }
+
+    void Release() { VirtualFree(start() - kGuardSize, 0, MEM_RELEASE); }
+
+    std::byte* start() { return reinterpret_cast<std::byte*>(this); }
+
+    [[nodiscard]] bool contains(const void* block) const {
+        return reinterpret_cast<uintptr_t>(block) - reinterpret_cast<uintptr_t>(this) < size;
+    }
+
+    /// The next `blockSize` bytes, or null when too few are left.
+    void* Take(size_t blockSize) {
+        const size_t offset = blockSize < kFullAlignment ? used : RoundUp(used, kFullAlignment);
+        if (blockSize > size - offset) return nullptr;
+        used = offset + blockSize;
+        ++liveBlocks;
+        return start() + offset;
+    }
+};
+
+UiMemory::~UiMemory() {
+    while (newest_) std::exchange(newest_, newest_->older)->Release();
+}
+
+void* UiMemory::Allocate(size_t size) {
+    if (size == 0) return nullptr;
+    size = RoundUp(std::min(size, kLargestBlock), kSizeStep);
+
+    const ScopedLock lock(lock_);
+    for (Chunk* chunk = newest_; chunk; chunk = chunk->older) {
+        if (void* block = chunk->Take(size)) return block;
+    }
+    Chunk* chunk = Chunk::Create(size, newest_);
+    if (!chunk) return nullptr;
+    newest_ = chunk;
+    return chunk->Take(size);
+}
+
+void UiMemory::Free(void* block) {
+    if (!block) return;
+    const ScopedLock lock(lock_);
+    for (Chunk** link = &newest_; *link; link = &(*link)->older) {
+        Chunk& chunk = **link;
+        if (!chunk.contains(block)) continue;
+        if (--chunk.liveBlocks == 0) std::exchange(*link, chunk.older)->Release();
+        return;
+    }
+}
+
+namespace {
+
+/// Made before and destroyed after every other static object, since those may own blocks of it.
+[[gnu::init_priority(101)]] UiMemory arena;
+
+}  // namespace
+}  // namespace velmo
+
+// The library's array and sized forms call these.
+
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return velmo::arena.Allocate(std::max<size_t>(size, 1));
+}
+
+void* operator new(size_t size) {
+    if (void* block = operator new(size, std::nothrow)) return block;
+    // The crash guard of the export that is running turns this into its failure value and logs the reason.
+    RaiseException(GetLastError(), 0, 0, nullptr);
+    throw std::bad_alloc();
+}
+
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+
+void operator delete(void* block) noexcept {
+    velmo::arena.Free(block);
+}
