@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Windows.h"
+
+namespace velmo {
+
+class DriverContext;
+struct WorkingSettingsRecord;
+
+/// Where a page or dialog is shown.
+enum class PageKind : uint32_t {
+    /// On Printing Preferences or Printer Properties.
+    HostPage = 0,
+    /// On a property sheet that the driver runs itself.
+    OwnSheetPage = 1,
+    Dialog = 2,
+    Embedded = 3,
+    SecondEmbedded = 4,
+    /// The first of the driver's pages on Printer Properties.
+    FirstDevicePage = 6,
+};
+
+/// What a page or dialog is told when it is created. It outlives the window.
+struct PageParameters {
+    DriverContext& context;
+    /// The record that the window edits.
+    WorkingSettingsRecord& settings;
+    PageKind kind = PageKind::Dialog;
+    /// By which the system's property-sheet host knows the page; null on any other sheet.
+    HANDLE hostPage = nullptr;
+    /// The pixels that were cut off the template to make it fit the screen, and that the page has to scroll over.
+    int extraHeight = 0;
+
+    /// From the `lParam` of WM_INITDIALOG, which for dialogs and pages alike is a page structure.
+    static const PageParameters& FromInitDialog(LPARAM lParam) {
+        return *reinterpret_cast<const PageParameters*>(reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam);
+    }
+};
+
+}  // namespace velmo

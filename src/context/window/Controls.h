@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Windows.h"
+
+#include <span>
+
+#include "base/ResourceIds.h"
+
+// Switching, finding and focusing the controls of a dialog. A control that the dialog lacks is skipped.
+
+namespace velmo {
+
+/// The control's window, or null when the dialog has none of that id.
+HWND DlgItem(HWND dialog, ControlId control);
+
+void EnableDlgItem(HWND dialog, ControlId control, bool enable);
+
+/// Shows and enables the control, or hides and disables it.
+void ShowDlgItem(HWND dialog, ControlId control, bool show);
+
+/// Makes a visible control, and what it covers, paint again.
+void RepaintDlgItem(HWND dialog, ControlId control);
+
+/// Shows `icon` in a static control. The icon stays the caller's.
+void SetStaticIcon(HWND dialog, ControlId control, HICON icon);
+
+/// Which controls a list of ids stands for.
+enum class ControlScope {
+    Listed,
+    /// Every descendant window of the dialog that is not in the list.
+    AllExceptListed,
+};
+
+void DisableControls(HWND dialog, ControlScope scope, std::span<const ControlId> controls);
+void HideAndDisableControls(HWND dialog, ControlScope scope, std::span<const ControlId> controls);
+void DisableChildControlsExcept(HWND dialog, std::span<const ControlId> controls);
+
+enum class ControlClassKind { Other, Button, ListBox, ComboBox, Edit, Static };
+
+/// The kind of a system control, by the exact name of its window class.
+ControlClassKind GetControlClassKind(HWND window);
+
+/// When `control` is disabled, gives the focus to the next enabled tab stop, so that the keyboard keeps working. A
+/// default push button passes its default style on when that stop is a push button.
+void MoveFocusFromDisabledControl(HWND control, HWND dialog);
+
+enum class DragHandling { Suppress, Restore };
+
+/// Makes a control ignore mouse moves while the left button alone is down, or undoes that.
+void SubclassDlgItem(HWND dialog, ControlId control, DragHandling handling);
+
+}  // namespace velmo
