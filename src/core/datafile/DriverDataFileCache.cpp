@@ -1,0 +1,71 @@
+#include "core/datafile/DriverDataFileCache.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+#include "base/Lock.h"
+#include "base/Text.h"
+#include "core/datafile/DriverDataFile.h"
+
+namespace velmo {
+namespace {
+
+/// Parsing is costly and every core context needs the record, so the most used ones are kept for the process.
+class DriverDataFileCache {
+public:
+    std::optional<DriverDataRecord> Lookup(std::wstring_view path) {
+        const ScopedLock lock(lock_);
+        const std::wstring_view fileName = FindFileName(path);
+        if (const auto hit = std::ranges::find(entries_, fileName, &Entry::fileName); hit != entries_.end()) {
+            ++hit->uses;
+            return hit->record;
+        }
+
+        auto record = LoadDriverDataRecord(ZStringView(std::wstring(path)));
+        if (record) Keep({std::wstring(fileName), *record});
+        return record;
+    }
+
+private:
+    static constexpr size_t kCapacity = 10;
+
+    struct Entry {
+        std::wstring fileName;
+        DriverDataRecord record;
+        uint64_t uses = 1;
+    };
+
+    void Keep(Entry entry) {
+        if (entries_.size() < kCapacity) {
+            entries_.push_back(std::move(entry));
+        } else {
+            *std::ranges::min_element(entries_, {}, &Entry::uses) = std::move(entry);
+        }
+    }
+
+    CriticalSection lock_;
+    std::vector<Entry> entries_;
+};
+
+constinit std::unique_ptr<DriverDataFileCache> theCache;
+
+}  // namespace
+
+bool InitDriverDataFileCache() {
+    try {
+        theCache = std::make_unique<DriverDataFileCache>();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+void FreeDriverDataFileCache() { theCache.reset(); }
+
+std::optional<DriverDataRecord> LookupDriverDataRecord(std::wstring_view path) {
+    if (path.empty()) return std::nullopt;
+    return theCache ? theCache->Lookup(path) : LoadDriverDataRecord(ZStringView(std::wstring(path)));
+}
+
+}  // namespace velmo
