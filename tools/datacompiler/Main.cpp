@@ -24,7 +24,7 @@ std::set<fs::path> FindFiles(const fs::path& pattern) {
     if (pattern.stem() != "*") {
         if (fs::exists(pattern)) paths.insert(pattern);
     } else if (fs::is_directory(pattern.parent_path())) {
-        for (const fs::path path : fs::directory_iterator(pattern.parent_path())) {
+        for (const fs::path& path : fs::directory_iterator(pattern.parent_path())) {
             if (path.extension() == pattern.extension()) paths.insert(path);
         }
     }
