@@ -28,6 +28,8 @@ ScratchFile::ScratchFile(std::wstring_view name, ByteView contents, std::wstring
     if (!(file << AsChars(contents)).flush()) throw std::runtime_error("a scratch file cannot be written");
 }
 
-ScratchFile::~ScratchFile() { DeleteFileW(path_.c_str()); }
+ScratchFile::~ScratchFile() {
+    DeleteFileW(path_.c_str());
+}
 
 }  // namespace velmo::test

@@ -84,7 +84,8 @@ void WriteValue(TokenFileWriter& writer, CustomValueId id, const SourceNode& nod
 
 std::string TitleOf(const SourceNode& node) {
     const std::string* title = node.find("text");
-    if (!title || title->size() >= sizeof(TokenFileHeader::title)) node.Fail("Title needs a text of at most 27 characters");
+    if (!title || title->size() >= sizeof(TokenFileHeader::title))
+        node.Fail("Title needs a text of at most 27 characters");
     return *title;
 }
 

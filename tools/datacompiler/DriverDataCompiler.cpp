@@ -49,19 +49,19 @@ size_t CountEntries(const SourceNode& node, std::string_view entry) {
 
 void CheckValue(const SourceNode& node, const AttributeRule& rule, const std::string& text) {
     switch (rule.form) {
-        case ValueForm::Text:
-            if (text.size() > rule.maxLength) node.Fail("the text is longer than " + std::to_string(rule.maxLength));
-            break;
-        case ValueForm::Number: node.number(rule.name); break;
-        case ValueForm::Count:
-            if (std::cmp_less(node.number(rule.name), CountEntries(node, rule.counted))) {
-                node.Fail("there are more entries than " + std::string(rule.name) + " says");
-            }
-            break;
-        case ValueForm::Keyword:
-            if (node.name == "Language" && text == kUserLanguage) break;
-            if (LookupKeyword(rule.keywords, text) == kUnknownKeyword) node.Fail("unknown keyword " + text);
-            break;
+    case ValueForm::Text:
+        if (text.size() > rule.maxLength) node.Fail("the text is longer than " + std::to_string(rule.maxLength));
+        break;
+    case ValueForm::Number: node.number(rule.name); break;
+    case ValueForm::Count:
+        if (std::cmp_less(node.number(rule.name), CountEntries(node, rule.counted))) {
+            node.Fail("there are more entries than " + std::string(rule.name) + " says");
+        }
+        break;
+    case ValueForm::Keyword:
+        if (node.name == "Language" && text == kUserLanguage) break;
+        if (LookupKeyword(rule.keywords, text) == kUnknownKeyword) node.Fail("unknown keyword " + text);
+        break;
     }
 }
 

@@ -20,13 +20,17 @@ AttributeRule Text(std::string_view name, A token = A::Name, size_t maxLength = 
     return {.name = name, .token = token, .form = ValueForm::Text, .maxLength = maxLength};
 }
 
-AttributeRule Number(std::string_view name, A token = A::Value) { return {name, token, ValueForm::Number}; }
+AttributeRule Number(std::string_view name, A token = A::Value) {
+    return {name, token, ValueForm::Number};
+}
 
 AttributeRule Keyword(std::string_view name, DataKeywordTable keywords, A token = A::Value) {
     return {.name = name, .token = token, .form = ValueForm::Keyword, .keywords = keywords};
 }
 
-AttributeRule Flag(std::string_view name, A token = A::Value) { return Keyword(name, kFalseTrue, token); }
+AttributeRule Flag(std::string_view name, A token = A::Value) {
+    return Keyword(name, kFalseTrue, token);
+}
 
 AttributeRule Count(std::string_view entry, A token = A::Value2, std::string_view name = "count") {
     return {.name = name, .token = token, .form = ValueForm::Count, .counted = entry};
@@ -42,7 +46,8 @@ std::vector<ElementRule> MakeSchema() {
     const AttributeRule min = Number("min", A::Min);
     const AttributeRule max = Number("max", A::Max);
     const std::vector pair{Number("width", A::Width), Number("length", A::Length)};
-    const std::vector quad{Number("left", A::Left), Number("top", A::Top), Number("right", A::Right), Number("bottom", A::Bottom)};
+    const std::vector quad{Number("left", A::Left), Number("top", A::Top), Number("right", A::Right),
+                           Number("bottom", A::Bottom)};
     return {
         {"General", E::General, {kTopLevel}},
         {"ProductClass", E::ProductClass, {"General"}, {Number("value", A::Name)}},
@@ -62,7 +67,10 @@ std::vector<ElementRule> MakeSchema() {
         {"Languages", E::Languages, {"General"}},
         {"Pdl", E::Pdl, {"Languages"}, {Keyword("code", kPdl), Number("version", A::Value2), name}},
         {"JobLanguage", E::JobLanguage, {"Languages"}, {Keyword("code", kPdl), Number("version", A::Value2), name}},
-        {"ControlProtocol", E::ControlProtocol, {"Languages"}, {Keyword("code", kPdl), Number("version", A::Value2), name}},
+        {"ControlProtocol",
+         E::ControlProtocol,
+         {"Languages"},
+         {Keyword("code", kPdl), Number("version", A::Value2), name}},
         {"Texts", E::Texts, {"General", "Options"}},
         {"Text1", E::Text1, {"Texts"}, {Text("value")}},
         {"Text2", E::Text2, {"Texts"}, {Text("value")}},
@@ -82,7 +90,10 @@ std::vector<ElementRule> MakeSchema() {
         {"Inserters", E::Inserters, {"Device"}, {state, Count("Inserter")}},
         {"Inserter", E::Inserter, {"Inserters", "InserterOptions"}, {name}},
         {"StorageDevices", E::StorageDevices, {"Device"}, {state, Count("Storage")}},
-        {"Storage", E::Storage, {"StorageDevices", "StorageOptions"}, {name, Keyword("kind", kStorage), Number("capacity", A::Value2)}},
+        {"Storage",
+         E::Storage,
+         {"StorageDevices", "StorageOptions"},
+         {name, Keyword("kind", kStorage), Number("capacity", A::Value2)}},
         {"Faxes", E::Faxes, {"Device"}, {state, Count("Fax")}},
         {"Fax", E::Fax, {"Faxes", "FaxOptions"}, {name}},
         {"FaxLines", E::FaxLines, {"Fax"}, {max}},
@@ -93,7 +104,10 @@ std::vector<ElementRule> MakeSchema() {
         {"Fonts", E::Fonts, {"Device"}, {supported}},
         {"DefaultFont", E::DefaultFont, {"Fonts"}, {name, Number("points"), Text("style", A::Value2), id}},
         {"FontList", E::FontList, {"Fonts"}, {Count("Font", A::Value)}},
-        {"Font", E::Font, {"FontList", "CardFonts"}, {name, Keyword("encoding", kCharset9), Keyword("set", kCharset14, A::Value3), id}},
+        {"Font",
+         E::Font,
+         {"FontList", "CardFonts"},
+         {name, Keyword("encoding", kCharset9), Keyword("set", kCharset14, A::Value3), id}},
         {"Forms", E::Forms, {"Device"}, {state}},
         {"FormKinds", E::FormKinds, {"Device"}, {Flag("pdl"), Flag("copy", A::Value2)}},
         {"JobManagement", E::JobManagement, {"Device"}, {state}},
@@ -116,8 +130,14 @@ std::vector<ElementRule> MakeSchema() {
         {"InputFormat", E::InputFormat, {"PixelFormats"}, {Number("planes"), Number("bits", A::Value2), space}},
         {"OutputFormat", E::OutputFormat, {"PixelFormats"}, {Number("planes"), Number("bits", A::Value2), space}},
         {"Resolutions", E::Resolutions, {"Device"}, {Count("Resolution", A::Value)}},
-        {"DefaultResolution", E::DefaultResolution, {"Resolutions"}, {Number("dpi"), Number("shift", A::Value2), Keyword("unit", kUnit, A::Value3)}},
-        {"Resolution", E::Resolution, {"Resolutions"}, {name, Number("dpi"), Keyword("quality", kResolution, A::Value2)}},
+        {"DefaultResolution",
+         E::DefaultResolution,
+         {"Resolutions"},
+         {Number("dpi"), Number("shift", A::Value2), Keyword("unit", kUnit, A::Value3)}},
+        {"Resolution",
+         E::Resolution,
+         {"Resolutions"},
+         {name, Number("dpi"), Keyword("quality", kResolution, A::Value2)}},
         {"PixelDepths", E::PixelDepths, {"Device"}, {supported, Count("PixelDepth")}},
         {"PixelDepth", E::PixelDepth, {"PixelDepths"}, {name, Keyword("value", kQuality), space}},
         {"TonerSaveModes", E::TonerSaveModes, {"Device"}, {supported, Count("TonerSave")}},
@@ -129,7 +149,11 @@ std::vector<ElementRule> MakeSchema() {
         {"Halftones", E::Halftones, {"Device"}, {supported, Count("Halftone")}},
         {"Halftone", E::Halftone, {"Halftones"}, {name, halftone, space}},
         {"HalftoneSets", E::HalftoneSets, {"Device"}, {supported, Count("HalftoneSet")}},
-        {"HalftoneSet", E::HalftoneSet, {"HalftoneSets"}, {halftone, space, Count("TextHalftone", A::Value2, "text"), Count("GraphicsHalftone", A::Value3, "graphics"), Count("ImageHalftone", A::Value4, "images")}},
+        {"HalftoneSet",
+         E::HalftoneSet,
+         {"HalftoneSets"},
+         {halftone, space, Count("TextHalftone", A::Value2, "text"), Count("GraphicsHalftone", A::Value3, "graphics"),
+          Count("ImageHalftone", A::Value4, "images")}},
         {"TextHalftones", E::TextHalftones, {"HalftoneSet"}},
         {"GraphicsHalftones", E::GraphicsHalftones, {"HalftoneSet"}},
         {"ImageHalftones", E::ImageHalftones, {"HalftoneSet"}},
@@ -176,7 +200,11 @@ std::vector<ElementRule> MakeSchema() {
         {"Printable", E::Printable, {"Geometry"}, pair},
         {"MarginDots", E::MarginDots, {"Geometry"}, quad},
         {"Margins", E::Margins, {"Geometry"}, quad},
-        {"Traits", E::Traits, {"Paper"}, {Flag("assembled"), Flag("noPair", A::Value2), Flag("stretch", A::Value3), Flag("twoUp", A::Value4), Flag("fourUp", A::Value5), Flag("twice", A::Value6)}},
+        {"Traits",
+         E::Traits,
+         {"Paper"},
+         {Flag("assembled"), Flag("noPair", A::Value2), Flag("stretch", A::Value3), Flag("twoUp", A::Value4),
+          Flag("fourUp", A::Value5), Flag("twice", A::Value6)}},
         {"CustomSizes", E::CustomSizes, {"Device"}, {supported, Count("SizeRange")}},
         {"SizeRange", E::SizeRange, {"CustomSizes"}},
         {"DefaultSize", E::DefaultSize, {"SizeRange"}, pair},
@@ -225,7 +253,10 @@ std::vector<ElementRule> MakeSchema() {
 
         {"Rules", E::Rules, {kTopLevel}},
         {"RuleText", E::RuleText, {"Rules"}, {Text("value", A::Name, SIZE_MAX)}},
-        {"RuleFile", E::RuleFile, {"Rules"}, {Text("name", A::Name, SIZE_MAX), Keyword("kind", kSourceKind), Number("size", A::Value2)}},
+        {"RuleFile",
+         E::RuleFile,
+         {"Rules"},
+         {Text("name", A::Name, SIZE_MAX), Keyword("kind", kSourceKind), Number("size", A::Value2)}},
     };
 }
 

@@ -130,8 +130,12 @@ int32_t SourceNode::number(std::string_view attribute) const {
     return value;
 }
 
-void SourceNode::Fail(const std::string& message) const { throw SourceError(place + ": " + message); }
+void SourceNode::Fail(const std::string& message) const {
+    throw SourceError(place + ": " + message);
+}
 
-SourceNode ParseSource(std::string_view text, std::string_view fileName) { return Parser(text, fileName).ParseFile(); }
+SourceNode ParseSource(std::string_view text, std::string_view fileName) {
+    return Parser(text, fileName).ParseFile();
+}
 
 }  // namespace velmo::datacompiler

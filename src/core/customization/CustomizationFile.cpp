@@ -16,9 +16,13 @@ std::optional<TokenFile> OpenOrigin(const std::variant<std::wstring, ByteView>& 
     return TokenFile::Open(std::get<ByteView>(origin));
 }
 
-constexpr bool IsValueId(CustomValueId id) { return id >= CustomValueId::First && id <= CustomValueId::Last; }
+constexpr bool IsValueId(CustomValueId id) {
+    return id >= CustomValueId::First && id <= CustomValueId::Last;
+}
 
-constexpr size_t IndexOf(CustomValueId id) { return std::to_underlying(id) - std::to_underlying(CustomValueId::First); }
+constexpr size_t IndexOf(CustomValueId id) {
+    return std::to_underlying(id) - std::to_underlying(CustomValueId::First);
+}
 
 }  // namespace
 
@@ -66,11 +70,11 @@ private:
     /// Leaves the position at the value itself, behind its length if it has one.
     std::optional<uint32_t> MeasureValue(CustomValueKind kind) {
         switch (kind) {
-            case CustomValueKind::Binary: return TakeLength();
-            case CustomValueKind::AnsiText: return MeasureText(sizeof(char));
-            case CustomValueKind::WideText: return MeasureText(sizeof(wchar_t));
-            case CustomValueKind::Number: return sizeof(uint32_t);
-            case CustomValueKind::Invalid: return std::nullopt;
+        case CustomValueKind::Binary: return TakeLength();
+        case CustomValueKind::AnsiText: return MeasureText(sizeof(char));
+        case CustomValueKind::WideText: return MeasureText(sizeof(wchar_t));
+        case CustomValueKind::Number: return sizeof(uint32_t);
+        case CustomValueKind::Invalid: return std::nullopt;
         }
         return 0;
     }
@@ -142,9 +146,12 @@ std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path) {
     return CustomizationFile::Open(std::wstring(path));
 }
 
-std::optional<CustomizationFile> OpenCustomizationFile(ByteView image) { return CustomizationFile::Open(image); }
+std::optional<CustomizationFile> OpenCustomizationFile(ByteView image) {
+    return CustomizationFile::Open(image);
+}
 
-std::optional<std::wstring> MakeCustomizationFileName(std::wstring_view title, std::wstring_view path, size_t capacity) {
+std::optional<std::wstring> MakeCustomizationFileName(std::wstring_view title, std::wstring_view path,
+                                                      size_t capacity) {
     const size_t point = path.rfind(L'.');
     if (title.empty() || point == std::wstring_view::npos || path.size() >= MAX_PATH) return std::nullopt;
 

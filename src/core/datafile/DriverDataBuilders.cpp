@@ -362,7 +362,9 @@ auto BuildRuleSourceBlock(RuleSource& source) {
 
 // clang-format on
 
-bool TopLevelMark(DriverDataFile& /*file*/, Token token) { return E(token) == E::StartMark || E(token) == E::EndMark; }
+bool TopLevelMark(DriverDataFile& /*file*/, Token token) {
+    return E(token) == E::StartMark || E(token) == E::EndMark;
+}
 
 }  // namespace
 

@@ -13,7 +13,9 @@ namespace {
 constexpr int kMaxSkippedDepth = 50;
 constexpr size_t kVersionFractionDigits = 3;
 
-std::string_view LeadingDigits(std::string_view text) { return text.substr(0, text.find_first_not_of("0123456789")); }
+std::string_view LeadingDigits(std::string_view text) {
+    return text.substr(0, text.find_first_not_of("0123456789"));
+}
 
 std::optional<Bytes> ReadArea(const TokenFile& file, uint32_t start, uint32_t end) {
     return end < start ? std::nullopt : file.Read(start, end - start);
@@ -46,7 +48,9 @@ std::optional<DriverDataRecord> LoadDriverDataRecord(ZStringView path) {
     return Parse(TokenFile::Open(path));
 }
 
-std::optional<DriverDataRecord> LoadDriverDataRecord(ByteView image) { return Parse(TokenFile::Open(image)); }
+std::optional<DriverDataRecord> LoadDriverDataRecord(ByteView image) {
+    return Parse(TokenFile::Open(image));
+}
 
 uint32_t ParseDecimalInt(std::string_view text) {
     const bool negative = text.starts_with('-');

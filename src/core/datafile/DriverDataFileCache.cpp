@@ -61,7 +61,9 @@ bool InitDriverDataFileCache() {
     }
 }
 
-void FreeDriverDataFileCache() { theCache.reset(); }
+void FreeDriverDataFileCache() {
+    theCache.reset();
+}
 
 std::optional<DriverDataRecord> LookupDriverDataRecord(std::wstring_view path) {
     if (path.empty()) return std::nullopt;

@@ -41,7 +41,8 @@ auto On(Id id, Read read) {
     };
 }
 
-/// A child element. Each occurrence starts with fresh readers, so the entries of a list are filled from the first again.
+/// A child element. Each occurrence starts with fresh readers, so the entries of a list are filled from the first
+/// again.
 template <class... Readers>
 auto Child(DataElement element, Readers... readers) {
     return On(element, [=](DriverDataFile& file) { ReadElement(file, readers...); });
@@ -76,7 +77,9 @@ auto Keyword(DataAttribute attribute, Field& field, DataKeywordTable table) {
 inline auto State(DataFlag& flag, DataAttribute attribute = DataAttribute::Value) {
     return Keyword(attribute, flag.value, datakeywords::kFalseTrue);
 }
-inline auto State(TriState& state) { return Keyword(DataAttribute::Value, state, datakeywords::kTriState); }
+inline auto State(TriState& state) {
+    return Keyword(DataAttribute::Value, state, datakeywords::kTriState);
+}
 
 /// A wide text.
 inline auto Name(std::wstring& field, DataAttribute attribute = DataAttribute::Name, size_t capacity = kNameCapacity) {
@@ -118,7 +121,8 @@ auto CountedList(DataElement entry, std::vector<Entry>& entries, Content content
 /// The content of a list whose first value is its availability and whose second is its count.
 template <class Entry, class Content>
 auto CountedList(DataElement entry, SupportedList<Entry>& list, Content content) {
-    return All(State(list.supported), Count(DataAttribute::Value2, list.entries), Entries(entry, list.entries, content));
+    return All(State(list.supported), Count(DataAttribute::Value2, list.entries),
+               Entries(entry, list.entries, content));
 }
 template <class Entry, class Content>
 auto CountedList(DataElement entry, StateList<Entry>& list, Content content) {

@@ -11,7 +11,9 @@ UniqueKernelHandle OpenForReading(ZStringView path) {
 }
 
 /// Offsets have 32 bits, so nothing beyond them can be reached.
-uint32_t ReachableSize(uint64_t size) { return static_cast<uint32_t>(std::min<uint64_t>(size, UINT32_MAX)); }
+uint32_t ReachableSize(uint64_t size) {
+    return static_cast<uint32_t>(std::min<uint64_t>(size, UINT32_MAX));
+}
 
 }  // namespace
 
@@ -53,6 +55,8 @@ std::optional<Bytes> TokenFile::Read(uint32_t offset, uint32_t count) const {
     return bytes;
 }
 
-bool CanOpenForReading(ZStringView path) { return static_cast<bool>(OpenForReading(path)); }
+bool CanOpenForReading(ZStringView path) {
+    return static_cast<bool>(OpenForReading(path));
+}
 
 }  // namespace velmo

@@ -30,6 +30,8 @@ using Token = uint16_t;
 constexpr Token kEndToken = 0;
 
 /// An attribute takes the next terminated 8-bit text of the data area.
-constexpr bool IsAttributeToken(Token token) { return token >= 1 && token <= 256; }
+constexpr bool IsAttributeToken(Token token) {
+    return token >= 1 && token <= 256;
+}
 
 }  // namespace velmo

@@ -14,15 +14,23 @@ using datacompiler::TokenFileWriter;
 using Id = CustomValueId;
 using Kind = CustomValueKind;
 
-ByteView Raw(std::string_view text) { return std::as_bytes(std::span(text)); }
+ByteView Raw(std::string_view text) {
+    return std::as_bytes(std::span(text));
+}
 
-std::string ValueOf(const CustomizationFile& file, Id id) { return std::string(AsChars(file.ReadCustomizationValue(id))); }
+std::string ValueOf(const CustomizationFile& file, Id id) {
+    return std::string(AsChars(file.ReadCustomizationValue(id)));
+}
 
 TEST_CASE("customization file: values of every kind are found, on disk and in memory") {
     const std::string longText = std::string(5000, 'r') + '\0';
     const Bytes image = TokenFileWriter()
-                            .Add(300).Add(1, "shifts what follows").Add(kEndToken).Add(kEndToken)
-                            .Add(2091).Add(2056)  // an unknown id and its kind
+                            .Add(300)
+                            .Add(1, "shifts what follows")
+                            .Add(kEndToken)
+                            .Add(kEndToken)
+                            .Add(2091)
+                            .Add(2056)  // an unknown id and its kind
                             .Add(Id::RuleText, Raw(longText), Kind::AnsiText)
                             .Add(Id::ProfileName, Raw("a\0\0b\0\0"sv), Kind::WideText)
                             .Add(Id::Watermarks, ByteView{})
@@ -65,7 +73,8 @@ TEST_CASE("customization file: damage is refused") {
 }
 
 TEST_CASE("customization file: a value of a file that has gone reads as absent") {
-    const auto file = OpenCustomizationFile(ScratchFile(L"gone.vov", TokenFileWriter().Add(Id::CustomCode, 1).Finish()).path());
+    const auto file =
+        OpenCustomizationFile(ScratchFile(L"gone.vov", TokenFileWriter().Add(Id::CustomCode, 1).Finish()).path());
     REQUIRE(file);
     CHECK(file->ReadCustomizationValue(Id::CustomCode).empty());
 }
@@ -81,7 +90,8 @@ TEST_CASE("data compiler: a customization source gives its values, and none for 
     const auto load = [](const std::string& pattern) { return pattern == "rules/*.rules" ? "a. b."s : ""s; };
     const Bytes image = datacompiler::CompileCustomization(R"(
         RuleText files="rules/*.rules"; PrintCapabilities files="none.xml"
-        ProfileName text="A"; PaperSourceCodes hex="0700 0f01"; CustomCode number=258)", "x", load);
+        ProfileName text="A"; PaperSourceCodes hex="0700 0f01"; CustomCode number=258)",
+                                                           "x", load);
     const auto file = OpenCustomizationFile(image);
     REQUIRE(file);
     CHECK(ValueOf(*file, Id{2061}) == "a. b.");

@@ -114,7 +114,8 @@ TEST_CASE("data file: a list has as many entries as its count says") {
         return values;
     };
     const auto threeEntries = [](const char* count) {
-        return RawFile({285, 315, 2, 317, 2, 0, 317, 2, 0, 317, 2, 0, 0, 386, 49, 0, 0, 0}, {count, "1", "2", "3", "9"});
+        return RawFile({285, 315, 2, 317, 2, 0, 317, 2, 0, 317, 2, 0, 0, 386, 49, 0, 0, 0},
+                       {count, "1", "2", "3", "9"});
     };
     CHECK(dpis(threeEntries("2")) == std::vector{1, 2, 9});
     CHECK(dpis(threeEntries("4")) == std::vector{1, 2, 3, 0, 9});
@@ -190,7 +191,8 @@ TEST_CASE("data file: the cache keeps the ten most used files and hands out copi
     const auto cached = [&](int number) { return LookupDriverDataRecord(L"C:\\elsewhere\\" + name(number)); };
 
     for (int number = 0; number < 10; ++number) fill(number);
-    cached(0).value().maxCopies = 77;
+    auto copy = cached(0).value();
+    copy.maxCopies = 77;
     fill(10);
 
     CHECK(cached(0).value().maxCopies == 0);
@@ -211,7 +213,8 @@ TEST_CASE("data compiler: a mistake gives its file and line") {
         {"General { ModelName value=\"a }", "x:1: the text lacks its closing quote"},
         {"use Nothing", "x:1: Nothing is not defined"},
     };
-    for (const auto& [source, message] : cases) CHECK_THROWS_WITH(datacompiler::CompileDriverData(source, "x"), message);
+    for (const auto& [source, message] : cases)
+        CHECK_THROWS_WITH(datacompiler::CompileDriverData(source, "x"), message);
 }
 
 }  // namespace
