@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "device/DeviceRecord.h"
+
+namespace velmo {
+
+/// The KRV classes come as two drivers, each with devices of its own.
+enum class KrvVariant { Standard, ZeplLx };
+
+/// A device model that the driver knows by name.
+struct DeviceModel {
+    DeviceCategory category;
+    uint32_t typeIndex;
+    std::string_view name;  // as the device reports it
+    std::wstring_view displayName;
+};
+
+/// The model that the record describes: by its device type when it has one, else by its model name. Null for none.
+const DeviceModel* FindDeviceModel(std::span<const DeviceModel> models, const DeviceRecord& device);
+
+/// The same among the models of the record's product class.
+const DeviceModel* FindDeviceModelEntry(const DeviceRecord& device, KrvVariant variant);
+
+/// True for the models whose paper sources are numbered the old way.
+bool IsModelNameListed(std::string_view modelName);
+
+/// Compares two driver model names up to the length that tells the models of `productClass` apart.
+bool IsSameModelName(ProductClass productClass, std::wstring_view a, std::wstring_view b);
+
+}  // namespace velmo
