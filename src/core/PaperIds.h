@@ -243,6 +243,15 @@ enum class BrandId : uint16_t {
     BuiltIn = 0,  // the medium of the paper type table itself
 };
 
+/// A paper type as the settings name it: a built-in medium, or one that the device reported.
+struct MediaChoice {
+    BrandId brand;
+    MediaId media;
+
+    constexpr bool isBuiltIn() const { return brand == BrandId::BuiltIn; }
+    friend bool operator==(const MediaChoice&, const MediaChoice&) = default;
+};
+
 /// A paper source as it stands in the settings (`dmDefaultSource`). The device numbers its sources differently.
 enum class PaperSource : uint16_t {
     None = 0,

@@ -140,8 +140,8 @@ static_assert(offsetof(DeviceRecord, objectiveDefaultChanges) == 17144);
 static_assert(offsetof(DeviceRecord, typeIndex) == 17160);
 static_assert(offsetof(DeviceRecord, resetTime) == 17164);
 
-static_assert(offsetof(PaperSourceInfo, source) == 68 && offsetof(PaperSourceInfo, media) == 76);
-static_assert(offsetof(PaperSourceInfo, trayName) == 80 && offsetof(PaperSourceInfo, listedByDevice) == 132);
+static_assert(offsetof(TrayStatus, source) == 68 && offsetof(TrayStatus, media) == 76);
+static_assert(offsetof(TrayStatus, trayName) == 80 && offsetof(TrayStatus, listedByDevice) == 132);
 static_assert(offsetof(PaperMargins, paper) == 16 && sizeof(PaperMargins) == 18);
 static_assert(offsetof(PaperSourceEntry, source) == 8 && offsetof(PaperSourceEntry, sizes) == 12);
 static_assert(offsetof(PaperSourceEntry, media) == 28 && sizeof(PaperSourceEntry) == 44);

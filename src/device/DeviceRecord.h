@@ -27,7 +27,7 @@ namespace velmo {
 enum class TrayState : uint16_t { Unknown = 0, Ready = 1, NotReady = 2 };
 
 /// What the device last reported about one of its trays.
-struct PaperSourceInfo {
+struct TrayStatus {
     static constexpr int16_t kLevelUnknown = -2;
     static constexpr int16_t kLevelNotEmpty = -3;
 
@@ -42,11 +42,11 @@ struct PaperSourceInfo {
     uint8_t reserved[34];
     uint16_t listedByDevice;  // +132: 0 or 1; 0xFFFF until the device was asked
 
-    constexpr MediaKey medium() const { return {brand, media}; }
+    constexpr MediaChoice medium() const { return {brand, media}; }
 };
 
-constexpr size_t kPaperSourceInfoCount = 15;
-using PaperSourceInfoBlock = PaperSourceInfo[kPaperSourceInfoCount];
+constexpr size_t kTrayStatusCount = 15;
+using PaperSourceInfoBlock = TrayStatus[kTrayStatusCount];
 
 /// Each counts up, wrapping round, when the administrator changes what it is named after. A settings record keeps
 /// copies, and so learns that it was made for a device that has changed since.

@@ -205,14 +205,6 @@ struct PdlFinishingSettings {
     Flags<PressFlag> press;              // @1216
 };
 
-/// A paper type as the settings name it: a built-in medium, or one that the device reported.
-struct MediaChoice {
-    BrandId brand;
-    MediaId media;
-
-    friend bool operator==(const MediaChoice&, const MediaChoice&) = default;
-};
-
 /// One inserted sheet.
 struct alignas(4) InsertSheetEntry {
     uint16_t page;

@@ -8,13 +8,13 @@ namespace velmo {
 namespace {
 
 // No model needs to be known by name at present; this is where one is entered.
-constexpr std::array<DeviceModel, 0> kKrvModels{};
-constexpr std::array<DeviceModel, 0> kZeplLxModels{};
-constexpr std::array<DeviceModel, 0> kPcl6Models{};
-constexpr std::array<DeviceModel, 0> kZeplModels{};
+constexpr std::array<DeviceModelEntry, 0> kKrvModels{};
+constexpr std::array<DeviceModelEntry, 0> kZeplLxModels{};
+constexpr std::array<DeviceModelEntry, 0> kPcl6Models{};
+constexpr std::array<DeviceModelEntry, 0> kZeplModels{};
 constexpr std::array<std::string_view, 0> kListedModelNames{};
 
-std::span<const DeviceModel> ModelsOf(ProductClass productClass, KrvVariant variant) {
+std::span<const DeviceModelEntry> ModelsOf(ProductClass productClass, KrvVariant variant) {
     switch (productClass) {
     case ProductClass::Krv:
     case ProductClass::KrvDl: return variant == KrvVariant::ZeplLx ? kZeplLxModels : kKrvModels;
@@ -40,16 +40,16 @@ size_t SignificantNameLength(ProductClass productClass) {
 
 }  // namespace
 
-const DeviceModel* FindDeviceModel(std::span<const DeviceModel> models, const DeviceRecord& device) {
+const DeviceModelEntry* FindDeviceModel(std::span<const DeviceModelEntry> models, const DeviceRecord& device) {
     const std::string_view name(device.modelName, strnlen(device.modelName, std::size(device.modelName)));
-    const auto found = std::ranges::find_if(models, [&](const DeviceModel& model) {
+    const auto found = std::ranges::find_if(models, [&](const DeviceModelEntry& model) {
         if (device.typeIndex == 0) return model.name == name;
         return model.typeIndex == device.typeIndex && model.category == device.category;
     });
     return found == models.end() ? nullptr : &*found;
 }
 
-const DeviceModel* FindDeviceModelEntry(const DeviceRecord& device, KrvVariant variant) {
+const DeviceModelEntry* FindDeviceModelEntry(const DeviceRecord& device, KrvVariant variant) {
     return FindDeviceModel(ModelsOf(device.productClass, variant), device);
 }
 

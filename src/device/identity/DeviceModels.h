@@ -12,7 +12,7 @@ namespace velmo {
 enum class KrvVariant { Standard, ZeplLx };
 
 /// A device model that the driver knows by name.
-struct DeviceModel {
+struct DeviceModelEntry {
     DeviceCategory category;
     uint32_t typeIndex;
     std::string_view name;  // as the device reports it
@@ -20,10 +20,10 @@ struct DeviceModel {
 };
 
 /// The model that the record describes: by its device type when it has one, else by its model name. Null for none.
-const DeviceModel* FindDeviceModel(std::span<const DeviceModel> models, const DeviceRecord& device);
+const DeviceModelEntry* FindDeviceModel(std::span<const DeviceModelEntry> models, const DeviceRecord& device);
 
 /// The same among the models of the record's product class.
-const DeviceModel* FindDeviceModelEntry(const DeviceRecord& device, KrvVariant variant);
+const DeviceModelEntry* FindDeviceModelEntry(const DeviceRecord& device, KrvVariant variant);
 
 /// True for the models whose paper sources are numbered the old way.
 bool IsModelNameListed(std::string_view modelName);

@@ -7,15 +7,6 @@
 
 namespace velmo {
 
-/// A medium as the settings and the device's trays name it.
-struct MediaKey {
-    BrandId brand = BrandId::BuiltIn;
-    MediaId media = MediaId::PrinterDefault;
-
-    constexpr bool isBuiltIn() const { return brand == BrandId::BuiltIn; }
-    friend constexpr bool operator==(MediaKey, MediaKey) = default;
-};
-
 /// The surface or make of a medium.
 enum class Material : uint16_t {
     Plain = 1,
@@ -59,7 +50,7 @@ enum class MediaColor : uint16_t {
 
 /// One medium of the device's media library, as stored in the printer's data and in each user's cache.
 struct DeviceMediaRow {
-    MediaKey key;
+    MediaChoice key;
     uint16_t weight;  // g/m2
     Material material;
     MediaKind kind;

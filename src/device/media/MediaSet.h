@@ -32,7 +32,7 @@ struct MediaSet {
 };
 
 /// A set speaks only of built-in media; those of the device's own library always count as members.
-inline bool IsMediaInSet(const MediaSet& set, MediaKey medium) {
+inline bool IsMediaInSet(const MediaSet& set, MediaChoice medium) {
     return !medium.isBuiltIn() || set.has(medium.media);
 }
 

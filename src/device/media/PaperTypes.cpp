@@ -93,7 +93,7 @@ bool IsTabPaperMedia(MediaId media) {
     return media == MediaId::Tab || (media >= MediaId::Tab2 && media <= MediaId::Tab5);
 }
 
-bool IsTabMedia(MediaKey medium) {
+bool IsTabMedia(MediaChoice medium) {
     return medium.isBuiltIn() && IsTabPaperMedia(medium.media);
 }
 

@@ -59,7 +59,7 @@ bool IsAnyTabPaperOn(const DeviceRecord& device);
 bool IsTabPaperMedia(MediaId media);
 
 /// False for every medium of the device's own library, whose kind only its row tells.
-bool IsTabMedia(MediaKey medium);
+bool IsTabMedia(MediaChoice medium);
 
 // Some devices cannot feed light paper in narrow user-defined sizes. The one pattern of this rule refuses paper of
 // up to 90 g/m2 that is less than 90 mm wide.
