@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/ScopeExit.h"
 #include "base/Windows.h"
 
 namespace velmo {
@@ -127,25 +128,6 @@ public:
 private:
     HDC dc_;
     HGDIOBJ previous_;
-};
-
-/// Runs an action when the scope ends: `const ScopeExit restore{[&] { ... }};`
-template <typename Action>
-class ScopeExit {
-public:
-    explicit ScopeExit(Action action) : action_(std::move(action)) {}
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit() {
-        if (armed_) action_();
-    }
-
-    /// The action will not run.
-    void Dismiss() { armed_ = false; }
-
-private:
-    Action action_;
-    bool armed_ = true;
 };
 
 }  // namespace velmo
