@@ -7,7 +7,7 @@ namespace velmo {
 
 enum class BoxStore : uint8_t { Off = 0, Single = 1, Multiple = 2 };
 enum class MixedPaperMode : uint8_t { Off = 0, SameWidth = 1, DifferentWidth = 2, Both = 3 };
-enum class MixedA4A5 : uint8_t { Off = 0, Restricted = 1, Unsupported = 2 };
+enum class MixedA4A5 : uint8_t { Off = 0, OneSidedOnly = 1, Unsupported = 2 };
 enum class ImageCompressionKind : uint8_t { Off = 0, Plain = 1, Mixed = 2 };
 enum class SheetsPerSetLimit : uint8_t { None = 0, Max15 = 1, Max16 = 2, Max20 = 3, Max25 = 4, Max20Or3 = 5 };
 enum class FoldSheetsLimit : uint8_t { None = 0, Max1 = 1, Max3 = 2, Max5 = 3, Max6 = 4 };
@@ -29,7 +29,7 @@ enum class DetailLevel : uint8_t { Off = 0, Simple = 1, Complex = 2 };
 enum class DetailMode : uint8_t { Off = 0, Mode1 = 1, Mode2 = 2, Mode3 = 3, Mode4 = 4 };
 
 /// The number of fonts in the device.
-enum class ResidentFonts : uint8_t {
+enum class ResidentFontSet : uint8_t {
     None = 0,
     Set45 = 1,
     Set80 = 2,
@@ -55,7 +55,7 @@ struct DeviceDetails {
     PsErrorDefault psError;                    // 11445
     DetailLevel hyperSharpness;                // 11446
     CurlCorrection curlPaperAdjust;            // 11447
-    ResidentFonts residentFonts;               // 11448
+    ResidentFontSet residentFonts;             // 11448
     CopiesLimit maxCopies;                     // 11449
     DetailMode pathPointLimit;                 // 11450
     uint8_t driverRotate;                      // 11451: pattern number minus 1
