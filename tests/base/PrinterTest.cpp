@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <array>
+
+#include "base/SplitPrinterData.h"
+#include "support/ImportRedirect.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+/// Bytes in which no two chunks are alike.
+Bytes Pattern(size_t size) {
+    Bytes bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::byte>(i % 251);
+    return bytes;
+}
+
+int SizeOf(const Printer& printer, ZStringView name) {
+    const auto value = printer.GetPrinterDataValue(name);
+    return value ? static_cast<int>(value->data.size()) : -1;
+}
+
+TEST_CASE("the spooler describes the printer and its driver") {
+    const TestPrinter printer;
+    CHECK(printer.GetPrinterInfo<PRINTER_INFO_2W>()->pPrinterName == printer.name());
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_3W>();
+    REQUIRE(driver);
+    CHECK(FindFileName(driver->pConfigFile) == L"Qtrx90ui.dll");
+    CHECK(GetFileAttributesW(driver->pConfigFile) != INVALID_FILE_ATTRIBUTES);
+    CHECK(GetFileAttributesW(driver->pDependentFiles) != INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_CASE("printer data is written, read and deleted") {
+    const TestPrinter printer;
+    CHECK_FALSE(printer.isPseudo());
+    CHECK_FALSE(printer.GetPrinterDataDword(L"Count"));
+
+    REQUIRE(printer.SetPrinterDataDword(L"Count", 0x01020304));
+    REQUIRE(printer.SetPrinterDataString(L"Name", L"Tray"));
+    REQUIRE(printer.SetPrinterDataBinary(L"Long", Pattern(5000)));
+    CHECK(printer.GetPrinterDataDword(L"Count") == 0x01020304U);
+    CHECK(printer.GetPrinterDataString(L"Name") == L"Tray");
+    CHECK(printer.GetPrinterDataValue(L"Name")->type == REG_SZ);
+    CHECK(SizeOf(printer, L"Name") == 10);
+    CHECK(printer.GetPrinterDataValue(L"Long")->data == Pattern(5000));
+    CHECK_FALSE(printer.GetPrinterDataDword(L"Long"));
+    CHECK_FALSE(printer.GetPrinterDataBytes(L"Long", {}));
+
+    CHECK(printer.DeletePrinterDataValue(L"Count"));
+    CHECK_FALSE(printer.DeletePrinterDataValue(L"Count"));
+    CHECK(GetLastError() == ERROR_FILE_NOT_FOUND);
+}
+
+TEST_CASE("a long value is split by its name, and the remainder always has a chunk") {
+    struct Case {
+        std::wstring name;
+        size_t size;
+        std::array<int, 3> chunks;
+    };
+    const Case cases[] = {
+        {L"DeviceOption", 20479, {20479, -1, -1}}, {L"DeviceOption", 20480, {20480, 0, -1}},
+        {L"deviceoption", 2050, {1024, 1024, 2}},  {L"Fonts", 0, {0, -1, -1}},
+    };
+    const TestPrinter printer;
+    for (const Case& test : cases) {
+        CAPTURE(test.size);
+        REQUIRE(WriteSplitPrinterData(printer, test.name, Pattern(test.size)));
+        CHECK(std::array{SizeOf(printer, test.name + L"01"), SizeOf(printer, test.name + L"02"),
+                         SizeOf(printer, test.name + L"03")} == test.chunks);
+        CHECK(GetSplitPrinterDataSize(printer, test.name) == test.size);
+        CHECK(ReadSplitPrinterData(printer, test.name, test.size) == Pattern(test.size));
+        CHECK(DeleteSplitPrinterData(printer, test.name));
+        CHECK(SizeOf(printer, test.name + L"01") == -1);
+    }
+
+    REQUIRE(WritePrinterDataChunks768(printer, L"Profiles", Pattern(770)));
+    CHECK(SizeOf(printer, L"Profiles02") == 2);
+    REQUIRE(WritePrinterDataChunks768(printer, L"None", {}));
+    CHECK(SizeOf(printer, L"None") == 1);
+}
+
+TEST_CASE("a split value is refused whole") {
+    const TestPrinter printer;
+    CHECK_FALSE(WriteSplitPrinterData(printer, L"Big", Pattern(99 * 1024)));
+    CHECK(SizeOf(printer, L"Big01") == -1);
+    CHECK_FALSE(WriteSplitPrinterData(printer, std::wstring(65, L'n'), Pattern(1)));
+
+    REQUIRE(WriteSplitPrinterData(printer, L"Big", Pattern(100000)));
+    CHECK(SizeOf(printer, L"Big98") == 672);
+    CHECK(GetSplitPrinterDataSize(printer, L"Big") == 30 * 1024);
+    CHECK_FALSE(ReadSplitPrinterData(printer, L"Big", 1000));
+    CHECK_FALSE(ReadSplitPrinterData(printer, L"Big", 100001));
+    CHECK_FALSE(ReadSplitPrinterData(printer, L"Big", 0xFFFFFFFF));
+    REQUIRE(printer.DeletePrinterDataValue(L"Big02"));
+    CHECK_FALSE(ReadSplitPrinterData(printer, L"Big", 100000));
+}
+
+TEST_CASE("forms are added, changed, listed and deleted") {
+    const TestPrinter printer;
+    const size_t builtIn = printer.EnumFormEntries().entries().size();
+    std::wstring name = L"Ticket";
+    FORM_INFO_1W form{FORM_USER, name.data(), {80000, 120000}, {0, 0, 80000, 120000}};
+    REQUIRE(printer.AddFormEntry(form));
+    CHECK_FALSE(printer.AddFormEntry(form));
+    form.Size.cy = 150000;
+    CHECK(printer.SetFormEntry(name, form));
+
+    const auto forms = printer.EnumFormEntries();
+    REQUIRE(forms.entries().size() == builtIn + 1);
+    CHECK(forms.entries().back().pName == name);
+    CHECK(printer.GetFormEntry(name)->Size.cy == 150000);
+    CHECK(printer.GetFormEntry(L"A4")->Size.cx == 210000);
+    CHECK_FALSE(printer.DeleteFormEntry(L"A4"));
+    CHECK(printer.DeleteFormEntry(name));
+    CHECK_FALSE(printer.GetFormEntry(name));
+}
+
+/// The errors with which the next attempts to open fail, and the rights that each attempt asked for.
+std::vector<DWORD> refusals;
+std::vector<ACCESS_MASK> rightsAsked;
+
+BOOL WINAPI RefuseToOpen(wchar_t*, HANDLE*, PRINTER_DEFAULTSW* defaults) {
+    SetLastError(refusals.at(rightsAsked.size()));
+    rightsAsked.push_back(defaults ? defaults->DesiredAccess : 0);
+    return FALSE;
+}
+
+TEST_CASE("opening waits for a busy spooler only when asked to, and then settles for default rights") {
+    const ImportRedirect open(ModuleHandle(), "OpenPrinterW", RefuseToOpen);
+    refusals = {87, 5, 87, 5, 1801};
+    rightsAsked.clear();
+    CHECK_FALSE(OpenedPrinter::OpenWithBestAccess(L"Any", SpoolerRetry::WhileBusy));
+    CHECK(GetLastError() == 1801);
+    CHECK(rightsAsked == std::vector<ACCESS_MASK>{0xF000C, 0xF000C, 0, 0xF000C, 0});
+
+    rightsAsked.clear();
+    CHECK_FALSE(OpenedPrinter::OpenWithBestAccess(L"Any"));
+    CHECK(rightsAsked == std::vector<ACCESS_MASK>{0xF000C, 0});
+}
+
+}  // namespace
+}  // namespace velmo

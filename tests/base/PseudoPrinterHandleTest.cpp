@@ -1,0 +1,120 @@
+#include <array>
+
+#include "base/SplitPrinterData.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+/// The block as the customization program sees it: bytes at offsets.
+struct PseudoBlock {
+    PseudoBlock() { StoreAt(bytes, 0, uint32_t{12216}); }
+
+    [[nodiscard]] uint32_t word(size_t offset) const { return *LoadAt<uint32_t>(bytes, offset); }
+    void PutText(size_t offset, ZStringView text) { CopyBytes(std::span(bytes).subspan(offset), TerminatedBytesOf(text)); }
+    void PutPointer(size_t offset, const void* pointer) { StoreAt(bytes, offset, reinterpret_cast<uintptr_t>(pointer)); }
+    [[nodiscard]] Printer printer() { return Printer(bytes.data()); }
+
+    Bytes bytes = Bytes(12208);
+};
+
+TEST_CASE("only a readable block with the mark is a pseudo handle") {
+    void* inaccessible = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_NOACCESS);
+    uint64_t other = 12217;
+    for (void* handle : {static_cast<void*>(nullptr), reinterpret_cast<void*>(8), INVALID_HANDLE_VALUE, inaccessible, static_cast<void*>(&other)}) {
+        CHECK_FALSE(Printer(handle).isPseudo());
+        CHECK(Printer(handle).pseudoFlag() == 1);
+    }
+    VirtualFree(inaccessible, 0, MEM_RELEASE);
+    CHECK(PseudoBlock().printer().isPseudo());
+}
+
+TEST_CASE("a pseudo handle keeps its few values in the block and forgets the rest") {
+    PseudoBlock block;
+    const Printer printer = block.printer();
+    CHECK(printer.SetPrinterDataDword(L"PermitSelect", 6));
+    CHECK(printer.SetPrinterDataDword(L"PermitEdit", 7));
+    CHECK(printer.SetRegistryDwordValue(HKEY_CURRENT_USER, L"Never", L"A", 10, RegistrySelector::FirstDword));
+    CHECK(printer.SetRegistryDwordValue(HKEY_CURRENT_USER, L"Never", L"B", 11, RegistrySelector::SecondDword));
+    CHECK(std::array{block.word(11360), block.word(11364), block.word(11384), block.word(11380)} == std::array{6U, 7U, 10U, 11U});
+    CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, L"Never"));
+
+    CHECK(printer.SetPrinterDataString(L"PPCurPName", std::wstring(40, L'p')));
+    CHECK(printer.GetPrinterDataString(L"PPCurPName") == std::wstring(31, L'p'));
+
+    CHECK(printer.SetPrinterDataDword(L"Other", 1));
+    CHECK_FALSE(printer.GetPrinterDataDword(L"Other"));
+    CHECK(GetLastError() == ERROR_INVALID_DATA);
+    CHECK_FALSE(printer.GetPrinterInfo<PRINTER_INFO_2W>());
+    CHECK_FALSE(printer.EnumFormEntries());
+    StoreAt(block.bytes, 16, uint32_t{4});
+    CHECK(printer.EnumFormEntries().entries().size() > 100);
+}
+
+TEST_CASE("stored copies never overrun the caller's buffer, nor are they overrun") {
+    PseudoBlock block;
+    const Printer printer = block.printer();
+    const std::array<uint8_t, 4> stored{1, 2, 3, 4};
+    std::array<uint8_t, 6> buffer{9, 9, 9, 9, 9, 9};
+    CHECK_FALSE(ReadSplitPrinterData(printer, L"DeviceOption", WritableBytesOf(buffer)));
+
+    REQUIRE(WriteSplitPrinterData(printer, L"DeviceOption", BytesOf(stored)));
+    CHECK(printer.SetPrinterDataDword(L"DeviceOptionSize", 0));
+    CHECK(printer.GetPrinterDataDword(L"DeviceOptionSize") == 4U);
+    CHECK(ReadSplitPrinterData(printer, L"DeviceOption", WritableBytesOf(buffer).first(2)));
+    CHECK(buffer == std::array<uint8_t, 6>{1, 2, 9, 9, 9, 9});
+
+    REQUIRE(printer.SetRegistryBinaryValue(HKEY_CURRENT_USER, L"Never", L"C", BytesOf(stored), RegistrySelector::Binary));
+    CHECK(printer.GetPrinterDataBlock(L"C", WritableBytesOf(buffer), RegistrySelector::Binary) == 4U);
+    CHECK(buffer == std::array<uint8_t, 6>{1, 2, 3, 4, 9, 9});
+    CHECK(printer.DeleteRegistrySubkey(HKEY_CURRENT_USER, L"Never", L"C", RegistrySelector::Binary));
+    CHECK(block.word(11400) == 0);
+}
+
+TEST_CASE("items and attributes of a pseudo handle") {
+    using enum PseudoHandleItem;
+    PseudoBlock block;
+    PseudoPrinterHandle& handle = *block.printer().pseudo();
+    CHECK_FALSE(handle.GetItem(SecondBlock));
+    CHECK_FALSE(handle.GetItem(SecondBlockSize));
+    CHECK(handle.SetItem(SecondBlock, BytesOf(uint16_t{5})));
+    CHECK(block.word(10392) == 2);
+    CHECK(handle.SetItem(ShortText, TerminatedBytesOf(L"abc")));
+    CHECK(handle.GetItem(ShortText)->size() == 6);
+    CHECK_FALSE(handle.SetItem(ShortText, Bytes(65)));
+    CHECK_FALSE(handle.SetItem(HelpFile, Bytes(2)));
+    CHECK_FALSE(handle.SetItem(FavouriteAdded, BytesOf(1U)));
+
+    uint32_t added = 0;
+    uint32_t version = 0x30000;
+    using Kind = PseudoPrinterHandle::AttributeKind;
+    PseudoPrinterHandle::Attribute entries[] = {{Kind{0}, 2, &added}, {Kind{1}, 4, &added}, {Kind{0}, 4, &version}};
+    const PseudoPrinterHandle::AttributeList list{3, entries};
+    block.PutPointer(11408, &list);
+    CHECK(handle.version() == 0x30000);
+    CHECK(handle.SetItem(FavouriteAdded, BytesOf(1U)));
+    CHECK(added == 1);
+}
+
+TEST_CASE("a pseudo handle describes its driver") {
+    PseudoBlock block;
+    block.PutText(2120, L"Name");
+    block.PutText(7840, std::wstring(130, L'x'));
+    block.PutText(8360, L"D.XPD");
+    block.PutPointer(12200, L"A\0B\0");
+
+    DWORD needed = 0;
+    CHECK_FALSE(block.printer().pseudo()->GetDriverInfo(2, {}, needed));
+    CHECK(GetStashedLastError() == ERROR_INSUFFICIENT_BUFFER);
+    CHECK(needed == 48 + 10 + 2 + 2 + 12 + 2);
+
+    const auto driver = block.printer().GetPrinterDriverInfo<DRIVER_INFO_3W>();
+    REQUIRE(driver);
+    CHECK(driver->pName == std::wstring(L"Name"));
+    CHECK(driver->pDriverPath == std::wstring());
+    CHECK(driver->pDataFile == std::wstring(L"D.XPD"));
+    CHECK(SplitMultiString(driver->pDependentFiles) == std::vector<std::wstring_view>{L"A", L"B"});
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/ImportRedirect.h"
+
+namespace velmo {
+
+struct LoggedEvent {
+    std::wstring source;
+    WORD type;
+    DWORD id;
+    bool hasUser;
+    std::vector<std::wstring> texts;
+};
+
+/// Collects what a module writes to the event log, which under Wine keeps nothing. One at a time.
+class EventLogSpy {
+public:
+    explicit EventLogSpy(HMODULE module);
+
+    [[nodiscard]] const std::vector<LoggedEvent>& events() const;
+
+private:
+    ImportRedirect registration_;
+    ImportRedirect report_;
+    ImportRedirect deregistration_;
+};
+
+}  // namespace velmo

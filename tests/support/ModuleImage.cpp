@@ -1,0 +1,45 @@
+#include "support/ModuleImage.h"
+
+#include <span>
+
+namespace velmo {
+namespace {
+
+template <typename T>
+T* At(HMODULE module, ULONG_PTR offset) {
+    return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(module) + offset);
+}
+
+/// Null when the module has no such directory.
+template <typename T>
+const T* Directory(HMODULE module, int index) {
+    const auto* headers = At<IMAGE_NT_HEADERS>(module, At<IMAGE_DOS_HEADER>(module, 0)->e_lfanew);
+    const DWORD offset = headers->OptionalHeader.DataDirectory[index].VirtualAddress;
+    return offset != 0 ? At<T>(module, offset) : nullptr;
+}
+
+}  // namespace
+
+std::vector<ModuleImport> ListImports(HMODULE module) {
+    std::vector<ModuleImport> imports;
+    for (auto* library = Directory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT); library && library->Name; ++library) {
+        auto* slot = At<ULONG_PTR>(module, library->FirstThunk);
+        for (auto* entry = At<ULONG_PTR>(module, library->OriginalFirstThunk); *entry != 0; ++entry, ++slot) {
+            const char* name = IMAGE_SNAP_BY_ORDINAL(*entry) ? "" : At<char>(module, *entry + offsetof(IMAGE_IMPORT_BY_NAME, Name));
+            imports.push_back({At<char>(module, library->Name), name, slot});
+        }
+    }
+    return imports;
+}
+
+std::vector<std::string_view> ListExports(HMODULE module) {
+    std::vector<std::string_view> names;
+    if (const auto* exports = Directory<IMAGE_EXPORT_DIRECTORY>(module, IMAGE_DIRECTORY_ENTRY_EXPORT)) {
+        for (const DWORD name : std::span(At<DWORD>(module, exports->AddressOfNames), exports->NumberOfNames)) {
+            names.emplace_back(At<char>(module, name));
+        }
+    }
+    return names;
+}
+
+}  // namespace velmo

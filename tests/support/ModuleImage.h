@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/Windows.h"
+
+namespace velmo {
+
+/// One function that a loaded module imports. `function` is empty for an import by number.
+struct ModuleImport {
+    std::string_view library;
+    std::string_view function;
+    ULONG_PTR* slot;
+};
+
+[[nodiscard]] std::vector<ModuleImport> ListImports(HMODULE module);
+
+/// The names that a loaded module exports.
+[[nodiscard]] std::vector<std::string_view> ListExports(HMODULE module);
+
+}  // namespace velmo

@@ -1,0 +1,53 @@
+#include "support/TestPrinter.h"
+
+#include "winspool/SpoolerKeys.h"
+
+namespace velmo {
+namespace {
+
+int printersMade = 0;
+int printersAlive = 0;
+
+void ForgetUserState() {
+    RegistryKey::OpenCurrentUser(KEY_ALL_ACCESS).DeleteTree(kVendorKeyPath);
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kFormsKeyPath.c_str());
+}
+
+/// Installs the built driver, and clears what an earlier run may have left. Once is enough for a program.
+const DriverPackage& BuiltDriver() {
+    static const DriverPackage package = [] {
+        DriverPackage built = DriverPackage::Built();
+        InstallDriver(built);
+        ForgetUserState();
+        return built;
+    }();
+    return package;
+}
+
+std::wstring DriverWith(const std::vector<std::wstring>& files) {
+    DriverPackage package = BuiltDriver();
+    if (files.empty()) return package.name;
+    package.name += L" Variant " + std::to_wstring(printersMade);
+    for (const std::wstring& file : files) package.Add(file);
+    InstallDriver(package);
+    return package.name;
+}
+
+}  // namespace
+
+TestPrinter::TestPrinter(std::optional<DeviceModel> model, const std::vector<std::wstring>& files)
+    : name_(L"Velmo Test " + std::to_wstring(++printersMade)) {
+    AddBarePrinter(name_, DriverWith(files));
+    if (model) InitialisePrinter(name_, *model);
+    opened_ = OpenedPrinter::Open(name_, PRINTER_ALL_ACCESS);
+    Require(static_cast<bool>(opened_), L"open " + name_);
+    Printer::operator=(opened_);
+    ++printersAlive;
+}
+
+TestPrinter::~TestPrinter() {
+    DeleteBarePrinter(name_);
+    if (--printersAlive == 0) ForgetUserState();
+}
+
+}  // namespace velmo
