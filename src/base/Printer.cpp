@@ -141,9 +141,9 @@ bool Printer::DeleteFormEntry(ZStringView name) const {
     return !pseudo_ && DeleteFormW(handle_, SpoolerText(name));
 }
 
-std::optional<StoredValue> Printer::GetPrinterDataValue(ZStringView name) const {
+std::optional<RegistryValue> Printer::GetPrinterDataValue(ZStringView name) const {
     if (pseudo_) return NotKept();
-    StoredValue value;
+    RegistryValue value;
     DWORD size = kUsualValueSize;
     DWORD error = ERROR_MORE_DATA;
     for (int attempt = 0; attempt < kSizingAttempts && error == ERROR_MORE_DATA; ++attempt) {

@@ -119,7 +119,7 @@ public:
     // The printer's data store. Types are not checked on reading. For long values see SplitPrinterData.h.
 
     /// The whole value with its type.
-    [[nodiscard]] std::optional<StoredValue> GetPrinterDataValue(ZStringView name) const;
+    [[nodiscard]] std::optional<RegistryValue> GetPrinterDataValue(ZStringView name) const;
     /// Reads into `buffer` and returns the value's size; nothing when it is missing or does not fit.
     std::optional<size_t> GetPrinterDataBytes(ZStringView name, MutableByteView buffer) const;
     /// Nothing when the value is missing or longer than four bytes.

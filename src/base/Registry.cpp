@@ -49,8 +49,8 @@ RegistryKey RegistryKey::OpenCurrentUser(REGSAM access) {
     return key;
 }
 
-std::optional<StoredValue> RegistryKey::ReadValue(ZStringView name) const {
-    StoredValue value;
+std::optional<RegistryValue> RegistryKey::ReadValue(ZStringView name) const {
+    RegistryValue value;
     const bool read = Apply([&](HKEY key) {
         DWORD size = 0;
         LSTATUS status = RegQueryValueExW(key, name.c_str(), nullptr, &value.type, nullptr, &size);

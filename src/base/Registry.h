@@ -17,7 +17,7 @@ namespace velmo {
 inline constexpr ZStringView kVendorKeyPath = L"Software\\Velmo";
 
 /// A value of the registry or of a printer's data store, with its `REG_` type.
-struct StoredValue {
+struct RegistryValue {
     DWORD type = REG_NONE;
     Bytes data;
 };
@@ -44,7 +44,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(key_); }
 
     /// The whole value with its type; nothing when it is missing.
-    [[nodiscard]] std::optional<StoredValue> ReadValue(ZStringView name) const;
+    [[nodiscard]] std::optional<RegistryValue> ReadValue(ZStringView name) const;
     [[nodiscard]] std::optional<Bytes> ReadBytes(ZStringView name) const;
     /// Reads into `buffer` and returns the value's size; nothing when it is missing or does not fit.
     std::optional<size_t> ReadInto(ZStringView name, MutableByteView buffer) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Windows.h"
 
 namespace velmo {
@@ -19,10 +20,10 @@ public:
     ~ImportRedirect() { Exchange(original_); }
 
 private:
-    static ULONG_PTR& FindSlot(HMODULE module, const char* name);
+    static MutableByteView FindSlot(HMODULE module, const char* name);
     ULONG_PTR Exchange(ULONG_PTR function);
 
-    ULONG_PTR& slot_;
+    MutableByteView slot_;
     ULONG_PTR original_;
 };
 

@@ -1,7 +1,5 @@
 #include "support/ModuleImage.h"
 
-#include <span>
-
 namespace velmo {
 namespace {
 
@@ -21,12 +19,14 @@ const T* Directory(HMODULE module, int index) {
 }  // namespace
 
 std::vector<ModuleImport> ListImports(HMODULE module) {
+    const auto wordAt = [&](size_t offset) { return WritableBytesAt(At<void>(module, offset), sizeof(ULONG_PTR)); };
     std::vector<ModuleImport> imports;
     for (auto* library = Directory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT); library && library->Name; ++library) {
-        auto* slot = At<ULONG_PTR>(module, library->FirstThunk);
-        for (auto* entry = At<ULONG_PTR>(module, library->OriginalFirstThunk); *entry != 0; ++entry, ++slot) {
-            const char* name = IMAGE_SNAP_BY_ORDINAL(*entry) ? "" : At<char>(module, *entry + offsetof(IMAGE_IMPORT_BY_NAME, Name));
-            imports.push_back({At<char>(module, library->Name), name, slot});
+        for (size_t place = 0;; place += sizeof(ULONG_PTR)) {
+            const auto entry = *LoadAt<ULONG_PTR>(wordAt(library->OriginalFirstThunk + place));
+            if (entry == 0) break;
+            const char* name = IMAGE_SNAP_BY_ORDINAL(entry) ? "" : At<char>(module, entry + offsetof(IMAGE_IMPORT_BY_NAME, Name));
+            imports.push_back({At<char>(module, library->Name), name, wordAt(library->FirstThunk + place)});
         }
     }
     return imports;
@@ -35,9 +35,8 @@ std::vector<ModuleImport> ListImports(HMODULE module) {
 std::vector<std::string_view> ListExports(HMODULE module) {
     std::vector<std::string_view> names;
     if (const auto* exports = Directory<IMAGE_EXPORT_DIRECTORY>(module, IMAGE_DIRECTORY_ENTRY_EXPORT)) {
-        for (const DWORD name : std::span(At<DWORD>(module, exports->AddressOfNames), exports->NumberOfNames)) {
-            names.emplace_back(At<char>(module, name));
-        }
+        ByteReader offsets(BytesAt(At<void>(module, exports->AddressOfNames), exports->NumberOfNames * sizeof(DWORD)));
+        while (!offsets.atEnd()) names.emplace_back(At<char>(module, offsets.Read<DWORD>()));
     }
     return names;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Bytes.h"
 #include "base/Windows.h"
 
 namespace velmo {
@@ -11,7 +12,8 @@ namespace velmo {
 struct ModuleImport {
     std::string_view library;
     std::string_view function;
-    ULONG_PTR* slot;
+    /// Where the module keeps the function's address; the linker does not always align it.
+    MutableByteView slot;
 };
 
 [[nodiscard]] std::vector<ModuleImport> ListImports(HMODULE module);

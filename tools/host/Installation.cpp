@@ -11,7 +11,6 @@
 namespace velmo {
 namespace {
 
-constexpr std::wstring_view kInterfaceModule = L"Qtrx90ui.dll";
 constexpr std::wstring_view kRenderingModule = L"Qtrx90R.DLL";
 constexpr std::wstring_view kDataExtension = L".XPD";
 constexpr std::wstring_view kCustomizationExtension = L".VOV";
@@ -88,7 +87,7 @@ void InstallDriver(const DriverPackage& package) {
     std::ranges::transform(files, files.begin(), Upload);
     std::wstring name = package.name;
     std::wstring renderingModule = TakeFile(files, kRenderingModule);
-    std::wstring interfaceModule = TakeFile(files, kInterfaceModule);
+    std::wstring interfaceModule = TakeFile(files, package.interfaceModule);
     // The spooler insists on a data file, so a package without one gets a file that the driver will not accept as such.
     const bool hasData = std::ranges::any_of(files, [](const auto& file) { return EndsWith(file, kDataExtension); });
     std::wstring dataFile = hasData ? TakeFile(files, kDataExtension) : renderingModule;

@@ -17,6 +17,8 @@ enum class DeviceModel : uint32_t { Colour = 0x0005000A, Mono = 0x00020005 };
 struct DriverPackage {
     std::wstring name;
     std::vector<std::wstring> files;
+    /// The name of the file that is the user-interface module.
+    std::wstring interfaceModule = L"Qtrx90ui.dll";
 
     /// What the build made: the files in the folder that QTRX_DRIVER_DIR names.
     [[nodiscard]] static DriverPackage Built();
