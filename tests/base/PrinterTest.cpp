@@ -59,8 +59,10 @@ TEST_CASE("a long value is split by its name, and the remainder always has a chu
         std::array<int, 3> chunks;
     };
     const Case cases[] = {
-        {L"DeviceOption", 20479, {20479, -1, -1}}, {L"DeviceOption", 20480, {20480, 0, -1}},
-        {L"deviceoption", 2050, {1024, 1024, 2}},  {L"Fonts", 0, {0, -1, -1}},
+        {L"DeviceOption", 20479, {20479, -1, -1}},
+        {L"DeviceOption", 20480, {20480, 0, -1}},
+        {L"deviceoption", 2050, {1024, 1024, 2}},
+        {L"Fonts", 0, {0, -1, -1}},
     };
     const TestPrinter printer;
     for (const Case& test : cases) {

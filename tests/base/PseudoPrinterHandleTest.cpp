@@ -11,8 +11,12 @@ struct PseudoBlock {
     PseudoBlock() { StoreAt(bytes, 0, uint32_t{12216}); }
 
     [[nodiscard]] uint32_t word(size_t offset) const { return *LoadAt<uint32_t>(bytes, offset); }
-    void PutText(size_t offset, ZStringView text) { CopyBytes(std::span(bytes).subspan(offset), TerminatedBytesOf(text)); }
-    void PutPointer(size_t offset, const void* pointer) { StoreAt(bytes, offset, reinterpret_cast<uintptr_t>(pointer)); }
+    void PutText(size_t offset, ZStringView text) {
+        CopyBytes(std::span(bytes).subspan(offset), TerminatedBytesOf(text));
+    }
+    void PutPointer(size_t offset, const void* pointer) {
+        StoreAt(bytes, offset, reinterpret_cast<uintptr_t>(pointer));
+    }
     [[nodiscard]] Printer printer() { return Printer(bytes.data()); }
 
     Bytes bytes = Bytes(12208);
@@ -21,7 +25,8 @@ struct PseudoBlock {
 TEST_CASE("only a readable block with the mark is a pseudo handle") {
     void* inaccessible = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_NOACCESS);
     uint64_t other = 12217;
-    for (void* handle : {static_cast<void*>(nullptr), reinterpret_cast<void*>(8), INVALID_HANDLE_VALUE, inaccessible, static_cast<void*>(&other)}) {
+    for (void* handle : {static_cast<void*>(nullptr), reinterpret_cast<void*>(8), INVALID_HANDLE_VALUE, inaccessible,
+                         static_cast<void*>(&other)}) {
         CHECK_FALSE(Printer(handle).isPseudo());
         CHECK(Printer(handle).pseudoFlag() == 1);
     }
@@ -36,7 +41,8 @@ TEST_CASE("a pseudo handle keeps its few values in the block and forgets the res
     CHECK(printer.SetPrinterDataDword(L"PermitEdit", 7));
     CHECK(printer.SetRegistryDwordValue(HKEY_CURRENT_USER, L"Never", L"A", 10, RegistrySelector::FirstDword));
     CHECK(printer.SetRegistryDwordValue(HKEY_CURRENT_USER, L"Never", L"B", 11, RegistrySelector::SecondDword));
-    CHECK(std::array{block.word(11360), block.word(11364), block.word(11384), block.word(11380)} == std::array{6U, 7U, 10U, 11U});
+    CHECK(std::array{block.word(11360), block.word(11364), block.word(11384), block.word(11380)} ==
+          std::array{6U, 7U, 10U, 11U});
     CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, L"Never"));
 
     CHECK(printer.SetPrinterDataString(L"PPCurPName", std::wstring(40, L'p')));
@@ -64,7 +70,8 @@ TEST_CASE("stored copies never overrun the caller's buffer, nor are they overrun
     CHECK(ReadSplitPrinterData(printer, L"DeviceOption", WritableBytesOf(buffer).first(2)));
     CHECK(buffer == std::array<uint8_t, 6>{1, 2, 9, 9, 9, 9});
 
-    REQUIRE(printer.SetRegistryBinaryValue(HKEY_CURRENT_USER, L"Never", L"C", BytesOf(stored), RegistrySelector::Binary));
+    REQUIRE(
+        printer.SetRegistryBinaryValue(HKEY_CURRENT_USER, L"Never", L"C", BytesOf(stored), RegistrySelector::Binary));
     CHECK(printer.GetPrinterDataBlock(L"C", WritableBytesOf(buffer), RegistrySelector::Binary) == 4U);
     CHECK(buffer == std::array<uint8_t, 6>{1, 2, 3, 4, 9, 9});
     CHECK(printer.DeleteRegistrySubkey(HKEY_CURRENT_USER, L"Never", L"C", RegistrySelector::Binary));

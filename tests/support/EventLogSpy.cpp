@@ -30,6 +30,8 @@ EventLogSpy::EventLogSpy(HMODULE module)
     loggedEvents.clear();
 }
 
-const std::vector<LoggedEvent>& EventLogSpy::events() const { return loggedEvents; }
+const std::vector<LoggedEvent>& EventLogSpy::events() const {
+    return loggedEvents;
+}
 
 }  // namespace velmo

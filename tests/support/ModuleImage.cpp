@@ -21,11 +21,13 @@ const T* Directory(HMODULE module, int index) {
 std::vector<ModuleImport> ListImports(HMODULE module) {
     const auto wordAt = [&](size_t offset) { return WritableBytesAt(At<void>(module, offset), sizeof(ULONG_PTR)); };
     std::vector<ModuleImport> imports;
-    for (auto* library = Directory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT); library && library->Name; ++library) {
+    for (auto* library = Directory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT);
+         library && library->Name; ++library) {
         for (size_t place = 0;; place += sizeof(ULONG_PTR)) {
             const auto entry = *LoadAt<ULONG_PTR>(wordAt(library->OriginalFirstThunk + place));
             if (entry == 0) break;
-            const char* name = IMAGE_SNAP_BY_ORDINAL(entry) ? "" : At<char>(module, entry + offsetof(IMAGE_IMPORT_BY_NAME, Name));
+            const char* name =
+                IMAGE_SNAP_BY_ORDINAL(entry) ? "" : At<char>(module, entry + offsetof(IMAGE_IMPORT_BY_NAME, Name));
             imports.push_back({At<char>(module, library->Name), name, wordAt(library->FirstThunk + place)});
         }
     }

@@ -66,7 +66,9 @@ public:
 
     /// The outermost group that has something to say describes the sheet.
     bool GetHeader(PROPSHEETUI_INFO_HEADER& header) {
-        if (provider_ && Call(PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&header)) > 0 && header.pTitle) return true;
+        if (provider_ && Call(PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&header)) > 0 &&
+            header.pTitle)
+            return true;
         return std::ranges::any_of(children_, [&](const auto& child) { return child->GetHeader(header); });
     }
 
@@ -94,21 +96,21 @@ private:
 
     bool Fill(const INSERTPSUIPAGE_INFO& request) {
         switch (request.Type) {
-            case PSUIPAGEINSERT_GROUP_PARENT: return true;
-            case PSUIPAGEINSERT_PROPSHEETPAGE:
-                page_ = CreatePropertySheetPageW(reinterpret_cast<const PROPSHEETPAGEW*>(request.dwData1));
-                return page_ != nullptr;
-            case PSUIPAGEINSERT_HPROPSHEETPAGE:
-                page_ = reinterpret_cast<HPROPSHEETPAGE>(request.dwData1);
-                return page_ != nullptr;
-            case PSUIPAGEINSERT_PFNPROPSHEETUI:
-                return Initialise(reinterpret_cast<PFNPROPSHEETUI>(request.dwData1), static_cast<LPARAM>(request.dwData2));
-            case PSUIPAGEINSERT_DLL:
-                library_.reset(LoadLibraryW(reinterpret_cast<const wchar_t*>(request.dwData1)));
-                return Initialise(FindExport<std::remove_pointer_t<PFNPROPSHEETUI>>(
-                                      library_.get(), reinterpret_cast<const char*>(request.dwData2)),
-                                  static_cast<LPARAM>(request.dwData3));
-            default: return false;
+        case PSUIPAGEINSERT_GROUP_PARENT: return true;
+        case PSUIPAGEINSERT_PROPSHEETPAGE:
+            page_ = CreatePropertySheetPageW(reinterpret_cast<const PROPSHEETPAGEW*>(request.dwData1));
+            return page_ != nullptr;
+        case PSUIPAGEINSERT_HPROPSHEETPAGE:
+            page_ = reinterpret_cast<HPROPSHEETPAGE>(request.dwData1);
+            return page_ != nullptr;
+        case PSUIPAGEINSERT_PFNPROPSHEETUI:
+            return Initialise(reinterpret_cast<PFNPROPSHEETUI>(request.dwData1), static_cast<LPARAM>(request.dwData2));
+        case PSUIPAGEINSERT_DLL:
+            library_.reset(LoadLibraryW(reinterpret_cast<const wchar_t*>(request.dwData1)));
+            return Initialise(FindExport<std::remove_pointer_t<PFNPROPSHEETUI>>(
+                                  library_.get(), reinterpret_cast<const char*>(request.dwData2)),
+                              static_cast<LPARAM>(request.dwData3));
+        default: return false;
         }
     }
 
@@ -122,7 +124,9 @@ private:
 
 LONG_PTR CALLBACK ServeProvider(HANDLE group, UINT function, LPARAM first, LPARAM second) {
     Node& node = *static_cast<Node*>(group);
-    const auto insert = [&](const INSERTPSUIPAGE_INFO& request) { return reinterpret_cast<LONG_PTR>(node.Insert(request)); };
+    const auto insert = [&](const INSERTPSUIPAGE_INFO& request) {
+        return reinterpret_cast<LONG_PTR>(node.Insert(request));
+    };
     const auto append = [&](BYTE type) {
         return insert({.Type = type,
                        .Mode = INSPSUIPAGE_MODE_LAST_CHILD,
@@ -130,12 +134,12 @@ LONG_PTR CALLBACK ServeProvider(HANDLE group, UINT function, LPARAM first, LPARA
                        .dwData2 = static_cast<ULONG_PTR>(second)});
     };
     switch (function) {
-        case CPSFUNC_ADD_HPROPSHEETPAGE: return append(PSUIPAGEINSERT_HPROPSHEETPAGE);
-        case CPSFUNC_ADD_PROPSHEETPAGEW: return append(PSUIPAGEINSERT_PROPSHEETPAGE);
-        case CPSFUNC_ADD_PFNPROPSHEETUIW: return append(PSUIPAGEINSERT_PFNPROPSHEETUI);
-        case CPSFUNC_INSERT_PSUIPAGEW: return insert(*reinterpret_cast<const INSERTPSUIPAGE_INFO*>(second));
-        case CPSFUNC_SET_RESULT: return node.SetResult(reinterpret_cast<HANDLE>(first), second);
-        default: SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0;
+    case CPSFUNC_ADD_HPROPSHEETPAGE: return append(PSUIPAGEINSERT_HPROPSHEETPAGE);
+    case CPSFUNC_ADD_PROPSHEETPAGEW: return append(PSUIPAGEINSERT_PROPSHEETPAGE);
+    case CPSFUNC_ADD_PFNPROPSHEETUIW: return append(PSUIPAGEINSERT_PFNPROPSHEETUI);
+    case CPSFUNC_INSERT_PSUIPAGEW: return insert(*reinterpret_cast<const INSERTPSUIPAGE_INFO*>(second));
+    case CPSFUNC_SET_RESULT: return node.SetResult(reinterpret_cast<HANDLE>(first), second);
+    default: SetLastError(ERROR_CALL_NOT_IMPLEMENTED); return 0;
     }
 }
 

@@ -8,7 +8,9 @@ namespace {
 /// Dialogs that open each other must not be followed for ever.
 constexpr size_t kDeepestDialog = 5;
 
-std::wstring Extend(const std::wstring& path, const std::wstring& step) { return path.empty() ? step : path + L"/" + step; }
+std::wstring Extend(const std::wstring& path, const std::wstring& step) {
+    return path.empty() ? step : path + L"/" + step;
+}
 
 bool OpensDialog(const Window& button) {
     if (!button.isPushButton() || !button.visible() || !button.enabled()) return false;
@@ -18,7 +20,8 @@ bool OpensDialog(const Window& button) {
 
 class Walk {
 public:
-    Walk(WindowDriver& driver, const DialogVisitor& visit, size_t deepest) : driver_(driver), visit_(visit), deepest_(deepest) {}
+    Walk(WindowDriver& driver, const DialogVisitor& visit, size_t deepest)
+        : driver_(driver), visit_(visit), deepest_(deepest) {}
 
     void VisitDialog(const std::wstring& path) {
         const Window dialog = driver_.top();
@@ -57,8 +60,12 @@ private:
 
 }  // namespace
 
-void WalkPages(WindowDriver& driver, const DialogVisitor& visit) { Walk(driver, visit, 0).VisitDialog({}); }
+void WalkPages(WindowDriver& driver, const DialogVisitor& visit) {
+    Walk(driver, visit, 0).VisitDialog({});
+}
 
-void WalkDialogs(WindowDriver& driver, const DialogVisitor& visit) { Walk(driver, visit, kDeepestDialog).VisitDialog({}); }
+void WalkDialogs(WindowDriver& driver, const DialogVisitor& visit) {
+    Walk(driver, visit, kDeepestDialog).VisitDialog({});
+}
 
 }  // namespace velmo

@@ -54,8 +54,8 @@ std::wstring Upload(const std::wstring& path) {
 /// Installs a driver that consists of one empty file, and returns its name.
 std::wstring InstallSilentDriver() {
     std::wstring name = L"Silent";
-    const UniqueKernelHandle file(NullIfInvalid(
-        CreateFileW(UploadPath(name).c_str(), 0, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr)));
+    const UniqueKernelHandle file(
+        NullIfInvalid(CreateFileW(UploadPath(name).c_str(), 0, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr)));
     DRIVER_INFO_2W driver{kUserModeDriverVersion, name.data(), nullptr, name.data(), name.data(), name.data()};
     Require(AddPrinterDriverExW(nullptr, 2, reinterpret_cast<BYTE*>(&driver), APD_COPY_ALL_FILES), L"install " + name);
     return name;
@@ -70,14 +70,16 @@ DriverPackage DriverPackage::Built() {
     Require(!folder.empty() && search, L"list the folder that QTRX_DRIVER_DIR names");
     DriverPackage package{.name = L"Velmo PCL6"};
     do {
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) package.files.push_back(JoinPath(folder, entry.cFileName));
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            package.files.push_back(JoinPath(folder, entry.cFileName));
     } while (FindNextFileW(search.get(), &entry));
     return package;
 }
 
 void DriverPackage::Add(const std::wstring& path) {
     for (const std::wstring_view extension : {kDataExtension, kCustomizationExtension}) {
-        if (EndsWith(path, extension)) std::erase_if(files, [&](const auto& file) { return EndsWith(file, extension); });
+        if (EndsWith(path, extension))
+            std::erase_if(files, [&](const auto& file) { return EndsWith(file, extension); });
     }
     files.push_back(path);
 }

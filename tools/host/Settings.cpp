@@ -27,7 +27,9 @@ SettingsBuffer::SettingsBuffer(const DEVMODEW& settings) {
     AppendBytes(bytes_, BytesAt(&settings, settings.dmSize + settings.dmDriverExtra));
 }
 
-SettingsBuffer GetDefaultSettings(const Printer& printer) { return AskDriver(printer, nullptr, 0).value(); }
+SettingsBuffer GetDefaultSettings(const Printer& printer) {
+    return AskDriver(printer, nullptr, 0).value();
+}
 
 SettingsBuffer MergeSettings(const Printer& printer, SettingsBuffer settings) {
     return AskDriver(printer, settings.get(), 0).value();

@@ -29,12 +29,14 @@ std::wstring ListText(const Window& list, int index, UINT lengthMessage, UINT te
 }
 
 std::wstring ComboBoxItem(const Window& box, int index) {
-    const bool hasTexts = (box.style() & CBS_HASSTRINGS) || !(box.style() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE));
+    const bool hasTexts =
+        (box.style() & CBS_HASSTRINGS) || !(box.style() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE));
     return ListText(box, index, CB_GETLBTEXTLEN, CB_GETLBTEXT, hasTexts);
 }
 
 std::wstring ListBoxItem(const Window& box, int index) {
-    const bool hasTexts = (box.style() & LBS_HASSTRINGS) || !(box.style() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE));
+    const bool hasTexts =
+        (box.style() & LBS_HASSTRINGS) || !(box.style() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE));
     return ListText(box, index, LB_GETTEXTLEN, LB_GETTEXT, hasTexts);
 }
 
@@ -95,7 +97,9 @@ bool Window::isPushButton() const {
     return hasClass(WC_BUTTONW) && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
-bool Window::visible() const { return IsWindowVisible(handle_) != FALSE; }
+bool Window::visible() const {
+    return IsWindowVisible(handle_) != FALSE;
+}
 
 std::wstring Window::text() const {
     if (hasClass(WC_COMBOBOXW) && selection() >= 0) return ComboBoxItem(*this, selection());
@@ -208,7 +212,9 @@ void Window::Select(int index) const {
     });
 }
 
-void Window::Select(std::wstring_view item) const { Select(IndexOf(items(), item)); }
+void Window::Select(std::wstring_view item) const {
+    Select(IndexOf(items(), item));
+}
 
 void Window::Slide(int position) const {
     Use([position](const Window& slider) {
@@ -221,25 +227,32 @@ void Window::Slide(int position) const {
     });
 }
 
-void Window::Answer(int button) const { control(button).Click(); }
+void Window::Answer(int button) const {
+    control(button).Click();
+}
 
 std::vector<std::wstring> Window::pageTitles() const {
     constexpr int kSheetTabsId = 0x3020;
     return Window(*driver_, GetDlgItem(handle_, kSheetTabsId)).items();
 }
 
-Window Window::currentPage() const { return {*driver_, PropSheet_GetCurrentPageHwnd(handle_)}; }
+Window Window::currentPage() const {
+    return {*driver_, PropSheet_GetCurrentPageHwnd(handle_)};
+}
 
 Window Window::SelectPage(int index) const {
     Use([index](const Window& sheet) { sheet.Send(PSM_SETCURSEL, index); });
     return currentPage();
 }
 
-Window Window::SelectPage(std::wstring_view title) const { return SelectPage(IndexOf(pageTitles(), title)); }
+Window Window::SelectPage(std::wstring_view title) const {
+    return SelectPage(IndexOf(pageTitles(), title));
+}
 
 void Window::SavePicture(ZStringView path) const {
     driver_->Perform([window = handle_] {
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     });
     SaveWindowPicture(handle_, path);
 }

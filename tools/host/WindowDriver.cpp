@@ -31,7 +31,9 @@ HWND CreateMailbox() {
     return CreateWindowW(type.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
 }
 
-bool TakesInput(HWND dialog) { return IsWindowVisible(dialog) && IsWindowEnabled(dialog); }
+bool TakesInput(HWND dialog) {
+    return IsWindowVisible(dialog) && IsWindowEnabled(dialog);
+}
 
 /// The button that leaves a dialog with the least effect.
 int CancellingButton(HWND dialog) {
@@ -83,7 +85,9 @@ Window WindowDriver::top() {
     throw HostError(L"No dialog is open");
 }
 
-bool WindowDriver::finished() const { return WaitForSingleObject(thread_.get(), 0) == WAIT_OBJECT_0; }
+bool WindowDriver::finished() const {
+    return WaitForSingleObject(thread_.get(), 0) == WAIT_OBJECT_0;
+}
 
 void WindowDriver::Perform(std::function<void()> action) {
     Post(std::move(action));

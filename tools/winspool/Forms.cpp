@@ -22,14 +22,18 @@ struct Form {
     FormShape shape;
 };
 
-FormShape ShapeOf(const FORM_INFO_1W& form) { return {form.Size, form.ImageableArea, form.Flags}; }
+FormShape ShapeOf(const FORM_INFO_1W& form) {
+    return {form.Size, form.ImageableArea, form.Flags};
+}
 
 BOOL Fail(DWORD error) {
     SetLastError(error);
     return FALSE;
 }
 
-RegistryKey AddedForms() { return RegistryKey::Create(HKEY_LOCAL_MACHINE, kFormsKeyPath); }
+RegistryKey AddedForms() {
+    return RegistryKey::Create(HKEY_LOCAL_MACHINE, kFormsKeyPath);
+}
 
 /// The built-in forms, then the added ones.
 std::vector<Form> AllForms(HANDLE printer) {
@@ -74,7 +78,8 @@ BOOL PackForms(std::span<const Form> forms, DWORD level, MutableByteView buffer,
     ByteWriter structures(buffer);
     ByteWriter names(buffer.subspan(structuresSize));
     for (const auto& [name, shape] : forms) {
-        structures.Write(FORM_INFO_1W{shape.flags, reinterpret_cast<wchar_t*>(names.rest().data()), shape.size, shape.imageableArea});
+        structures.Write(FORM_INFO_1W{shape.flags, reinterpret_cast<wchar_t*>(names.rest().data()), shape.size,
+                                      shape.imageableArea});
         names.WriteBytes(TerminatedBytesOf(name));
     }
     return TRUE;
@@ -88,14 +93,16 @@ BOOL StoreForm(ZStringView name, const FORM_INFO_1W& form) {
 
 }  // namespace
 
-extern "C" BOOL WINAPI StandInEnumFormsW(HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed, DWORD* count) {
+extern "C" BOOL WINAPI StandInEnumFormsW(HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed,
+                                         DWORD* count) {
     const std::vector<Form> forms = AllForms(printer);
     const BOOL packed = PackForms(forms, level, WritableBytesAt(buffer, size), *needed);
     *count = packed ? static_cast<DWORD>(forms.size()) : 0;
     return packed;
 }
 
-extern "C" BOOL WINAPI StandInGetFormW(HANDLE printer, const wchar_t* name, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) {
+extern "C" BOOL WINAPI StandInGetFormW(HANDLE printer, const wchar_t* name, DWORD level, BYTE* buffer, DWORD size,
+                                       DWORD* needed) {
     const auto form = FindForm(printer, name);
     if (!form) return Fail(ERROR_INVALID_FORM_NAME);
     return PackForms({&*form, 1}, level, WritableBytesAt(buffer, size), *needed);

@@ -10,7 +10,8 @@ extern "C" DWORD WINAPI StandInDeletePrinterDataExW(HANDLE printer, const wchar_
     if (!info) return ERROR_INVALID_HANDLE;
     if (!keyName || !valueName) return ERROR_INVALID_PARAMETER;
     const std::wstring path = RegistryPath({kPrintersKeyPath, info->pPrinterName, keyName});
-    return RegistryKey::Open(HKEY_LOCAL_MACHINE, path, KEY_SET_VALUE).DeleteValue(valueName) ? ERROR_SUCCESS : GetLastError();
+    return RegistryKey::Open(HKEY_LOCAL_MACHINE, path, KEY_SET_VALUE).DeleteValue(valueName) ? ERROR_SUCCESS
+                                                                                             : GetLastError();
 }
 
 extern "C" DWORD WINAPI StandInDeletePrinterDataW(HANDLE printer, const wchar_t* valueName) {

@@ -16,7 +16,9 @@ LONG ProvideDriverPages(PROPSHEETUI_INFO& info, LPARAM parameter, const char* ex
         const Printer printer(reinterpret_cast<const Header*>(info.lParamInit)->hPrinter);
         const auto provider = FindDriverExport<decltype(DrvDocumentPropertySheets)>(printer, exportName);
         return info.pfnComPropSheet(info.hComPropSheet, CPSFUNC_ADD_PFNPROPSHEETUIW, reinterpret_cast<LPARAM>(provider),
-                                    info.lParamInit) != 0 ? 1 : -1;
+                                    info.lParamInit) != 0
+                   ? 1
+                   : -1;
     }
     if (info.Reason == PROPSHEETUI_REASON_SET_RESULT) {
         info.Result = static_cast<ULONG_PTR>(reinterpret_cast<const SETRESULT_INFO*>(parameter)->Result);
@@ -45,7 +47,9 @@ void NarrowSettings(const DEVMODEW& wide, DEVMODEA* narrow) {
     narrow->dmSize = static_cast<WORD>(wide.dmSize - kShrinkage);
 }
 
-void FreeFromProcessHeap(DEVMODEW* settings) { HeapFree(GetProcessHeap(), 0, settings); }
+void FreeFromProcessHeap(DEVMODEW* settings) {
+    HeapFree(GetProcessHeap(), 0, settings);
+}
 
 }  // namespace
 
@@ -61,7 +65,8 @@ LONG WINAPI StandInDocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM paramet
     return answer ? answer(nullptr, parameter) : -1;
 }
 
-LONG WINAPI StandInDocumentPropertiesW(HWND owner, HANDLE handle, const wchar_t* name, DEVMODEW* output, DEVMODEW* input, DWORD mode) {
+LONG WINAPI StandInDocumentPropertiesW(HWND owner, HANDLE handle, const wchar_t* name, DEVMODEW* output,
+                                       DEVMODEW* input, DWORD mode) {
     const OpenedPrinter byName = handle ? OpenedPrinter() : OpenedPrinter::Open(name);
     const Printer printer(handle ? handle : byName.handle());
     const auto info = printer.GetPrinterInfo<PRINTER_INFO_4W>();
@@ -77,16 +82,19 @@ LONG WINAPI StandInDocumentPropertiesW(HWND owner, HANDLE handle, const wchar_t*
                                   .fMode = mode};
     if (!(mode & DM_IN_PROMPT)) return StandInDocumentPropertySheets(nullptr, reinterpret_cast<LPARAM>(&header));
     DWORD result = CPSUI_CANCEL;
-    if (CommonPropertySheetUIW(owner, StandInDocumentPropertySheets, reinterpret_cast<LPARAM>(&header), &result) < 0) return -1;
+    if (CommonPropertySheetUIW(owner, StandInDocumentPropertySheets, reinterpret_cast<LPARAM>(&header), &result) < 0)
+        return -1;
     return result == CPSUI_OK ? IDOK : IDCANCEL;
 }
 
-LONG WINAPI StandInDocumentPropertiesA(HWND owner, HANDLE handle, const char* name, DEVMODEA* output, DEVMODEA* input, DWORD mode) {
+LONG WINAPI StandInDocumentPropertiesA(HWND owner, HANDLE handle, const char* name, DEVMODEA* output, DEVMODEA* input,
+                                       DWORD mode) {
     const std::wstring wideName = AnsiToWide(name ? name : "");
     const LONG size = StandInDocumentPropertiesW(owner, handle, wideName.c_str(), nullptr, nullptr, 0);
     if (size <= 0 || mode == 0) return size;
 
-    const UniqueHandle<DEVMODEW*, CloseWith<FreeFromProcessHeap>> wideInput(input && (mode & DM_IN_BUFFER) ? GdiConvertToDevmodeW(input) : nullptr);
+    const UniqueHandle<DEVMODEW*, CloseWith<FreeFromProcessHeap>> wideInput(
+        input && (mode & DM_IN_BUFFER) ? GdiConvertToDevmodeW(input) : nullptr);
     const HeapBlock block(static_cast<size_t>(size));
     auto* wideOutput = output ? reinterpret_cast<DEVMODEW*>(block.data()) : nullptr;
     const LONG result = StandInDocumentPropertiesW(owner, handle, wideName.c_str(), wideOutput, wideInput.get(), mode);

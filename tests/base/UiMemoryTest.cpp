@@ -1,0 +1,62 @@
+#include "base/UiMemory.h"
+
+#include <doctest/doctest.h>
+
+#include "base/SystemServices.h"
+
+namespace velmo {
+namespace {
+
+MEMORY_BASIC_INFORMATION RegionOf(const void* address) {
+    MEMORY_BASIC_INFORMATION region{};
+    VirtualQuery(address, &region, sizeof(region));
+    return region;
+}
+
+TEST_CASE("blocks follow one another, aligned, in a chunk between inaccessible pages") {
+    UiMemory arena;
+    CHECK(arena.Allocate(0) == nullptr);
+    auto* first = static_cast<char*>(arena.Allocate(1));
+    CHECK(static_cast<char*>(arena.Allocate(1)) - first == 8);
+    CHECK(static_cast<char*>(arena.Allocate(8)) - first == 16);
+    CHECK(reinterpret_cast<uintptr_t>(arena.Allocate(16)) % 16 == 0);
+
+    const auto region = RegionOf(first);
+    CHECK(region.RegionSize == 57344);
+    CHECK_FALSE(IsReadableMemory(region.AllocationBase, 1));
+    CHECK_FALSE(IsReadableMemory(region.BaseAddress, 57345));
+}
+
+TEST_CASE("a chunk goes back with its last block, and not before") {
+    UiMemory arena;
+    void* first = arena.Allocate(100);
+    void* large = arena.Allocate(100000);
+    void* second = arena.Allocate(100);
+    CHECK(IsReadableMemory(large, 100000));
+    CHECK(RegionOf(second).AllocationBase == RegionOf(large).AllocationBase);
+
+    int foreign = 0;
+    arena.Free(&foreign);
+    arena.Free(first);
+    CHECK(RegionOf(first).State == MEM_FREE);
+    arena.Free(large);
+    CHECK(IsReadableMemory(second, 100));
+    arena.Free(second);
+    CHECK(RegionOf(second).State == MEM_FREE);
+    CHECK(arena.Allocate(SIZE_MAX) == nullptr);
+}
+
+TEST_CASE("operator new takes from the arena, even for no bytes") {
+    void* first = operator new(0);
+    void* second = operator new[](0);
+    CHECK(first != second);
+    for (void* block : {first, second}) {
+        CHECK(IsReadableMemory(block, 1));
+        CHECK_FALSE(IsReadableMemory(RegionOf(block).AllocationBase, 1));
+    }
+    operator delete(first);
+    operator delete[](second);
+}
+
+}  // namespace
+}  // namespace velmo
