@@ -21,17 +21,32 @@ bool Refuse(DWORD error) {
     return false;
 }
 
+SplitFormat FormatOf(std::wstring_view name) {
+    return name == printer_value::kDeviceOption ? SplitFormat{kLargestChunk} : SplitFormat{};
+}
+
+size_t ChunkCount(ByteView data, SplitFormat format) { return data.size() / format.chunkSize + 1; }
+
+void DeleteChunksFrom(const Printer& printer, std::wstring_view name, size_t number) {
+    while (number <= kMostChunks && printer.DeletePrinterDataValue(ChunkName(name, number))) ++number;
+}
+
 }  // namespace
 
 bool WriteSplitPrinterData(const Printer& printer, std::wstring_view name, ByteView data) {
-    const bool isDeviceOption = name == printer_value::kDeviceOption;
-    return WriteSplitPrinterData(printer, name, data, isDeviceOption ? SplitFormat{kLargestChunk} : SplitFormat{});
+    return WriteSplitPrinterData(printer, name, data, FormatOf(name));
+}
+
+bool ReplaceSplitPrinterData(const Printer& printer, std::wstring_view name, ByteView data) {
+    if (!WriteSplitPrinterData(printer, name, data)) return false;
+    if (!printer.isPseudo()) DeleteChunksFrom(printer, name, ChunkCount(data, FormatOf(name)) + 1);
+    return true;
 }
 
 bool WriteSplitPrinterData(const Printer& printer, std::wstring_view name, ByteView data, SplitFormat format) {
     if (printer.isPseudo()) return name != printer_value::kDeviceOption || printer.pseudo()->deviceOption.Replace(data);
 
-    const size_t count = data.size() / format.chunkSize + 1;
+    const size_t count = ChunkCount(data, format);
     if (count > kMostChunks || name.size() > kLongestName) return Refuse(ERROR_INVALID_PARAMETER);
     ByteReader reader(data);
     for (size_t number = 1; number <= count; ++number) {
@@ -81,8 +96,7 @@ size_t GetSplitPrinterDataSize(const Printer& printer, std::wstring_view name) {
 
 bool DeleteSplitPrinterData(const Printer& printer, std::wstring_view name) {
     if (printer.isPseudo() || name.size() > kLongestName) return Refuse(ERROR_INVALID_PARAMETER);
-    size_t number = 1;
-    while (number <= kMostChunks && printer.DeletePrinterDataValue(ChunkName(name, number))) ++number;
+    DeleteChunksFrom(printer, name, 1);
     return true;
 }
 

@@ -24,6 +24,9 @@ struct SplitFormat {
 bool WriteSplitPrinterData(const Printer& printer, std::wstring_view name, ByteView data);
 bool WriteSplitPrinterData(const Printer& printer, std::wstring_view name, ByteView data, SplitFormat format);
 
+/// Like `WriteSplitPrinterData`, and then deletes the further chunks of an earlier, longer value.
+bool ReplaceSplitPrinterData(const Printer& printer, std::wstring_view name, ByteView data);
+
 /// Fills `buffer`, whose size is the value's, from the chunks in order. False when one is missing or runs over the end.
 /// A pseudo handle gives as much of its copy as fits.
 bool ReadSplitPrinterData(const Printer& printer, std::wstring_view name, MutableByteView buffer);

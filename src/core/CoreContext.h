@@ -134,7 +134,7 @@ public:
 
     /// The paper sources that the printer offers. Valid until the list is reloaded.
     std::span<const PaperSourceInfo> paperSources();
-    void ReloadPaperSources() { paperSources_.reset(); }
+    void ReloadPaperSources() { paperSources_.clear(); }
 
     /// The spooler's forms followed by the user's own; null when they cannot be read.
     const FormsList* formsList();
@@ -184,7 +184,7 @@ public:
     const std::wstring& GetProcessBaseName();
 
     /// True when the PCL6 layer lists the program for that treatment.
-    bool TestApplicationFlags(ApplicationFlags flags);
+    bool TestApplicationFlags(Flags<ApplicationFlag> flags);
 
     // The recorded error, which outlasts calls that overwrite the thread's
 
@@ -212,6 +212,7 @@ private:
     bool SetUp(const CoreRequest& request);
     bool ReadModuleInfo();
     bool TakeCallerRecord(const DEVMODEW& settings);
+    void DecideCustomizedDefault();
     const DriverFiles& driverFiles();
     std::wstring FindDriverDataFilePath();
 
@@ -223,7 +224,7 @@ private:
     const std::wstring printerName_;
     const std::wstring dataFilePath_;
 
-    std::optional<OpenedPrinter> openedPrinter_;
+    OpenedPrinter openedPrinter_;
     Printer printer_;
     DriverFiles driverFiles_;
     PdlModuleInfo moduleInfo_;
@@ -241,11 +242,12 @@ private:
     std::optional<FormsList> forms_;
     PaperSizeList paperSizes_;
     std::optional<PaperExtent> userDefinedPaper_;
-    std::optional<PaperSourceInfoList> paperSources_;
+    PaperSourceInfoList paperSources_;
 
     std::optional<FontSubstitutionTable> defaultFonts_;
     std::optional<FontSubstitutionTable> allFonts_;
     std::optional<FontSubstitutionTable> storedFonts_;
+    const FontSubstitutionTable noFonts_;
 
     std::optional<LocaleTable> localeTable_;
     std::optional<uint32_t> uiLanguage_;

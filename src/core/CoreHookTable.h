@@ -44,6 +44,9 @@ class CoreHookTable {
 public:
     // Setting up a context
 
+    /// The name under which the layer keeps its per-user values.
+    virtual std::wstring_view GetPdlName() const = 0;
+
     /// Describes the layer. Nothing fails the context.
     virtual std::optional<PdlModuleInfo> GetPdlModuleInfo(CoreContext& core) const = 0;
 
@@ -99,8 +102,9 @@ public:
     /// True when the stored payload can be used as it is. May bring the header's flags up to date.
     virtual bool CheckDeviceBlockVersion(CoreContext& core, StoredDeviceOptions& stored) const = 0;
 
-    /// Fills the payload of `block`, whose header is set, from options that cannot be used as they are.
-    virtual void ConvertDeviceBlock(CoreContext& core, DeviceOptionBlock& block,
+    /// Fills the payload of `block`, whose header is set, from options that cannot be used as they are. False when
+    /// they are too damaged for that.
+    virtual bool ConvertDeviceBlock(CoreContext& core, DeviceOptionBlock& block,
                                     const StoredDeviceOptions& stored) const = 0;
 
     // Lists and capabilities

@@ -24,19 +24,17 @@ enum class ModuleFlag : uint32_t {
 };
 
 /// Special treatment that a program gets.
-enum class ApplicationFlags : uint32_t { None = 0, PdfViewer = 0x20 };
+enum class ApplicationFlag : uint32_t { PdfViewer = 0x20 };
 
 struct ApplicationFlagRow {
     std::wstring_view processName;  // without folder and extension
-    ApplicationFlags flags;
+    Flags<ApplicationFlag> flags;
 };
 
 /// What a page-description-language layer tells the settings core about itself.
 struct PdlModuleInfo {
     Flags<ModuleFlag> flags;
-    uint32_t privatePartSize = 0;   // its share of a working settings record
     uint32_t deviceRecordSize = 0;  // its share of the device-option block
-    uint32_t sectionMask = 0;       // the core's sections that its records carry
     std::wstring pdlKeyName;        // first level of the registry key of the user's forms
     std::wstring defaultProfileName;
     std::wstring moduleName;  // first level of the other per-user registry keys
@@ -44,7 +42,6 @@ struct PdlModuleInfo {
     uint16_t firstFormCode = 0;  // the paper code of the first spooler form; 0 for the usual range
     uint16_t lastFormCode = 0;
     std::optional<ValueQuad> formMargins;  // that a form must leave, in 0.1 mm, in place of the data file's
-    uint32_t serializedSize = 0;           // 0 to have it measured
     std::wstring colourLibrary;            // a colour-profile library to use in place of the usual one
 };
 

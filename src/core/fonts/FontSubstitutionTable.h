@@ -10,6 +10,7 @@
 
 namespace velmo {
 
+class CoreContext;
 class Printer;
 
 /// A font that is resident in the device.
@@ -49,5 +50,11 @@ private:
 
 /// True when the printer keeps a table of its own, be it an empty one.
 bool HasStoredFontSubstitutions(const Printer& printer);
+
+/// The printer's own table, or the device's default one when it keeps none. Nothing when its own cannot be read.
+std::optional<FontSubstitutionTable> LoadFontSubstitutionTable(CoreContext& core);
+
+/// Makes `table` the printer's own. False when any write fails.
+bool WriteFontSubstitutionTable(const Printer& printer, const FontSubstitutionTable& table);
 
 }  // namespace velmo

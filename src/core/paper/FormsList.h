@@ -10,6 +10,9 @@
 
 namespace velmo {
 
+/// Forms are measured in 0.001 mm, papers in 0.1 mm.
+inline constexpr int32_t kFormUnitsPerPaperUnit = 100;
+
 /// Where a form comes from.
 enum class FormKind { BuiltIn, Printer, SpoolerUser, UserStore };
 
@@ -23,7 +26,8 @@ struct Form {
 
 using FormsList = std::vector<Form>;
 
-/// The spooler's forms in its order, followed by the user's own. Empty when either cannot be read.
+/// The spooler's forms in its order, followed by the user's own. Nothing when the spooler's cannot be read; a
+/// damaged store of the user's is passed over, since nothing could be printed without the list.
 std::optional<FormsList> BuildFormsList(CoreContext& core);
 
 }  // namespace velmo

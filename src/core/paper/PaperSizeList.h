@@ -12,6 +12,7 @@
 namespace velmo {
 
 class CoreContext;
+struct ValueQuad;
 
 /// Width and length of a sheet, in 0.1 mm.
 struct PaperExtent {
@@ -30,6 +31,9 @@ struct ImageableArea {
 
     bool operator==(const ImageableArea&) const = default;
 };
+
+/// What is left of a sheet inside the given margins.
+ImageableArea AreaWithinMargins(PaperExtent size, const ValueQuad& margins);
 
 /// What can be done with a paper size. The data file gives the first values; the device then has its say.
 enum class PaperAbility : uint32_t {

@@ -4,12 +4,20 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/Text.h"
 
 namespace velmo {
 
 class CoreContext;
+
+/// The printer-data value with the administrator's choice of language, and the printer's per-user key whose
+/// kUserLocaleValue holds the user's own. 0 in either means no choice.
+inline constexpr ZStringView kDriverLocaleValue = L"DriverLocale";
+inline constexpr ZStringView kUserLocaleValue = L"LocaleID";
 
 /// One language that the driver is installed in. Stored with the printer as it stands.
 struct LocaleEntry {
@@ -32,6 +40,9 @@ using LocaleTable = std::vector<LocaleEntry>;
 
 /// The tag of a language; nothing when the driver is not installed in it.
 [[nodiscard]] std::optional<std::wstring_view> GetLocaleNameById(std::span<const LocaleEntry> table, uint32_t language);
+
+/// One of the system's texts about a locale, such as `LOCALE_SISO639LANGNAME`; empty when it has none.
+[[nodiscard]] std::wstring LocaleText(uint32_t locale, uint32_t type);
 
 /// The installed language that suits the user's Windows best; 0 when none does.
 [[nodiscard]] uint32_t ChooseUiLanguage(std::span<const LocaleEntry> table);

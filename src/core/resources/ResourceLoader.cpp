@@ -1,0 +1,115 @@
+#include "core/resources/ResourceLoader.h"
+
+#include "base/Text.h"
+#include "core/CoreContext.h"
+#include "ids/Module.h"
+
+namespace velmo {
+namespace {
+
+bool IsFound(std::wstring_view text) { return !text.empty(); }
+bool IsFound(ByteView bytes) { return !bytes.empty(); }
+bool IsFound(const void* handle) { return handle != nullptr; }
+
+/// A null module would mean the host program, or the system's own pictures.
+template <typename Load>
+auto TryModule(HMODULE module, Load load) -> decltype(load(module)) {
+    if (!module) return {};
+    return load(module);
+}
+
+auto ImageLoader(uint16_t id, UINT type, SIZE size, UINT flags) {
+    return [=](HMODULE module) { return LoadImageW(module, MAKEINTRESOURCEW(id), type, size.cx, size.cy, flags); };
+}
+
+}  // namespace
+
+HMODULE ResourceLoader::LanguageModuleFor(uint16_t id, const wchar_t* type) const {
+    const HMODULE satellite = core_->resourceModules().GetSatelliteModule();
+    return satellite && core_->hooks().IsLanguageResource(id, type) ? satellite : core_->resourceModule();
+}
+
+template <typename Load>
+auto ResourceLoader::FromLanguageFirst(uint16_t id, const wchar_t* type, Load load) const {
+    const auto found = TryModule(LanguageModuleFor(id, type), load);
+    return IsFound(found) ? found : TryModule(core_->resourceModules().GetNeutralModule(), load);
+}
+
+template <typename Load>
+auto ResourceLoader::FromNeutralFirst(uint16_t id, const wchar_t* type, Load load) const {
+    const auto found = TryModule(core_->resourceModules().GetNeutralModule(), load);
+    return IsFound(found) ? found : TryModule(LanguageModuleFor(id, type), load);
+}
+
+std::wstring_view ResourceLoader::Text(StringId id) const {
+    const uint16_t number = std::to_underlying(id);
+    return FromLanguageFirst(number, RT_STRING, [=](HMODULE module) {
+        // Given no room, LoadString stores where the text lies instead of copying it.
+        const wchar_t* text = nullptr;
+        const int length = LoadStringW(module, number, reinterpret_cast<wchar_t*>(&text), 0);
+        return length > 0 ? std::wstring_view(text, length) : std::wstring_view();
+    });
+}
+
+size_t ResourceLoader::LoadResourceString(StringId id, std::span<wchar_t> buffer) const {
+    CopyText(buffer, Text(id));
+    return FieldText(buffer).size();
+}
+
+ByteView ResourceLoader::GetResourceData(DataId id) const { return GetResourceData(std::to_underlying(id), RT_RCDATA); }
+
+ByteView ResourceLoader::GetDialogTemplate(TemplateId id) const {
+    return GetResourceData(std::to_underlying(id), RT_DIALOG);
+}
+
+ByteView ResourceLoader::GetResourceData(uint16_t id, const wchar_t* type) const {
+    return FromLanguageFirst(id, type, [=](HMODULE module) { return FindResourceBytes(module, id, type); });
+}
+
+UniqueMenu ResourceLoader::LoadResourceMenu(MenuId id) const {
+    const uint16_t number = std::to_underlying(id);
+    const auto load = [=](HMODULE module) { return LoadMenuW(module, MAKEINTRESOURCEW(number)); };
+    return UniqueMenu(FromLanguageFirst(number, RT_MENU, load));
+}
+
+UniqueBitmap ResourceLoader::LoadResourceBitmap(BitmapId id) const { return LoadResourceImage(id, SIZE{}); }
+
+HICON ResourceLoader::LoadResourceIcon(IconId id) const { return LoadResourceImage(id, SIZE{}, LR_SHARED).release(); }
+
+HCURSOR ResourceLoader::LoadResourceCursor(CursorId id) const {
+    const uint16_t number = std::to_underlying(id);
+    const auto load = [=](HMODULE module) { return LoadCursorW(module, MAKEINTRESOURCEW(number)); };
+    return FromNeutralFirst(number, RT_CURSOR, load);
+}
+
+UniqueIcon ResourceLoader::LoadResourceImage(IconId id, SIZE size, UINT flags) const {
+    const uint16_t number = std::to_underlying(id);
+    return UniqueIcon(static_cast<HICON>(FromNeutralFirst(number, RT_ICON, ImageLoader(number, IMAGE_ICON, size, flags))));
+}
+
+UniqueBitmap ResourceLoader::LoadResourceImage(BitmapId id, SIZE size, UINT flags) const {
+    const uint16_t number = std::to_underlying(id);
+    const auto load = ImageLoader(number, IMAGE_BITMAP, size, flags);
+    return UniqueBitmap(static_cast<HBITMAP>(FromNeutralFirst(number, RT_BITMAP, load)));
+}
+
+UniqueImageList ResourceLoader::LoadImageListResource(BitmapId id, int width, int grow, COLORREF mask) const {
+    const uint16_t number = std::to_underlying(id);
+    return UniqueImageList(FromNeutralFirst(number, RT_BITMAP, [=](HMODULE module) {
+        // Without a DIB section the list would have sixteen colours.
+        return ImageList_LoadImageW(module, MAKEINTRESOURCEW(number), width, grow, mask, IMAGE_BITMAP,
+                                    LR_CREATEDIBSECTION);
+    }));
+}
+
+ByteView FindResourceBytes(HMODULE module, uint16_t id, const wchar_t* type) {
+    const HRSRC resource = module ? FindResourceW(module, MAKEINTRESOURCEW(id), type) : nullptr;
+    if (!resource) return {};
+    return BytesAt(LockResource(LoadResource(module, resource)), SizeofResource(module, resource));
+}
+
+LANGID LanguageOfModule(HMODULE module) {
+    return LoadAt<LANGID>(FindResourceBytes(module, std::to_underlying(rcdata::ModuleLanguage), RT_RCDATA)).value_or(0);
+}
+
+}  // namespace velmo

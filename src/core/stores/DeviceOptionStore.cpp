@@ -1,0 +1,133 @@
+#include "core/stores/DeviceOptionStore.h"
+
+#include <algorithm>
+
+#include "base/Registry.h"
+#include "base/SplitPrinterData.h"
+#include "core/CoreContext.h"
+#include "core/customization/CustomizationSource.h"
+#include "core/extension/ExtensionModule.h"
+
+namespace velmo {
+namespace {
+
+using printer_value::kDeviceOption;
+using printer_value::kDeviceOptionSize;
+
+constexpr std::wstring_view kCoreDataKey = L"CoreData";
+constexpr ZStringView kLockButtonValue = L"LockButtonStatus";
+
+DeviceOptionHeader NewHeader(const DriverDataRecord& data) {
+    return {.format = DeviceOptionHeader::kCurrentFormat,
+            .pdlCode = static_cast<uint16_t>(data.pdl.code),
+            .headerSize = sizeof(DeviceOptionHeader)};
+}
+
+Bytes ReadCustomizedDeviceOptions(CoreContext& core) {
+    const auto source = OpenCustomizationSource(core);
+    return source ? source->GetCustomValue(CustomValueId::DefaultDeviceOptions) : Bytes();
+}
+
+/// The oldest format does not say which language it is for.
+bool IsForLanguage(const StoredDeviceOptions& stored, const DeviceOptionHeader& own) {
+    return stored.format == DeviceOptionFormat::Oldest || stored.header.pdlCode == own.pdlCode;
+}
+
+DeviceOptionHeader CarriedOver(const StoredDeviceOptions& stored, const DeviceOptionHeader& own) {
+    DeviceOptionHeader header = stored.header;
+    header.format = own.format;
+    header.pdlCode = own.pdlCode;
+    header.headerSize = own.headerSize;
+    if (stored.format != DeviceOptionFormat::Current) header.versionStamp = 0;
+    return header;
+}
+
+enum class Adoption { Copied, Converted, Refused };
+
+Adoption AdoptStoredOptions(CoreContext& core, DeviceOptionBlock& block, ByteView bytes) {
+    const DeviceOptionHeader own = NewHeader(*core.driverData());
+    auto stored = ParseStoredDeviceOptions(bytes);
+    if (!stored || !IsForLanguage(*stored, own)) return Adoption::Refused;
+
+    const bool isCurrent =
+        core.hooks().CheckDeviceBlockVersion(core, *stored) && stored->format == DeviceOptionFormat::Current;
+    ExtensionModule* extension = core.extension();
+    const bool sameExtension = !extension || extension->CheckDeviceOptions(bytes, stored->format);
+
+    block.header() = CarriedOver(*stored, own);
+    if (isCurrent) {
+        const size_t size = sameExtension ? block.payload().size() : stored->header.payloadSize;
+        if (size > stored->payload.size()) return Adoption::Refused;
+        CopyBytes(block.payload(), stored->payload.first(size));
+        if (sameExtension) return Adoption::Copied;
+    }
+    if (!core.hooks().ConvertDeviceBlock(core, block, *stored)) return Adoption::Refused;
+    if (extension) extension->ConvertDeviceOptions(block, bytes, stored->format);
+    return Adoption::Converted;
+}
+
+}  // namespace
+
+StoredDeviceOptionBytes ReadStoredDeviceOptions(const Printer& printer) {
+    const uint32_t knownSize = printer.GetPrinterDataDword(kDeviceOptionSize).value_or(0);
+    const size_t size = knownSize != 0 ? knownSize : GetSplitPrinterDataSize(printer, kDeviceOption);
+    if (size == 0) return {};
+    auto bytes = ReadSplitPrinterData(printer, kDeviceOption, size);
+    if (!bytes) return {};
+    return {.bytes = std::move(*bytes), .sizeValueMissing = knownSize == 0};
+}
+
+DeviceOptionBlock LoadDeviceOptionBlock(CoreContext& core, StoredDeviceOptionBytes stored) {
+    DeviceOptionBlock block(core.deviceOptionsSize());
+    if (stored.bytes.empty()) stored.bytes = ReadCustomizedDeviceOptions(core);
+    if (stored.bytes.empty()) {
+        InitDeviceOptionBlock(core, block);
+        return block;
+    }
+
+    const Adoption adoption = AdoptStoredOptions(core, block, stored.bytes);
+    if (adoption == Adoption::Refused) InitDeviceOptionBlock(core, block);
+    ApplyLockButtonStatus(core, block);
+
+    // With the size known, later loads need not measure the chunks.
+    if (adoption == Adoption::Copied && stored.sizeValueMissing) {
+        core.printer().SetPrinterDataDword(kDeviceOptionSize, static_cast<uint32_t>(stored.bytes.size()));
+    }
+    return block;
+}
+
+bool InitDeviceOptionBlock(CoreContext& core, DeviceOptionBlock& block) {
+    const DriverDataRecord* data = core.driverData();
+    if (!data) return false;
+    std::ranges::fill(block.payload(), std::byte{0});
+    block.header() = NewHeader(*data);
+    const bool filled = core.hooks().SetDeviceBlockDefaults(core, block);
+    return (!core.extension() || core.extension()->SetDeviceOptionDefaults(block)) && filled;
+}
+
+bool StoreDeviceOptionBlock(const Printer& printer, const DeviceOptionBlock& block) {
+    return ReplaceSplitPrinterData(printer, kDeviceOption, block.bytes()) &&
+           printer.SetPrinterDataDword(kDeviceOptionSize, 0);
+}
+
+void ApplyLockButtonStatus(CoreContext& core, DeviceOptionBlock& block) {
+    if (core.printerName().empty()) return;
+    const auto user = RegistryKey::OpenCurrentUser();
+    if (!user) return;
+    const std::wstring path = PrinterUserKeyPath(core.moduleInfo().moduleName, core.printerName(), kCoreDataKey);
+    if (const auto status = RegistryKey::Open(user.get(), path).ReadDword(kLockButtonValue)) {
+        block.flags().Assign(DeviceOptionFlag::Locked, *status == 1);
+    }
+}
+
+bool WriteLockButtonStatus(const CoreContext& core, bool locked) {
+    const uint32_t status = locked ? 1 : 0;
+    return WritePrinterUserValue(core.moduleInfo().moduleName, core.printerName(), kCoreDataKey, kLockButtonValue,
+                                 REG_DWORD, BytesOf(status));
+}
+
+void DeleteLockButtonStatus(const CoreContext& core) {
+    DeletePrinterUserKey(core.moduleInfo().moduleName, core.printerName(), kCoreDataKey);
+}
+
+}  // namespace velmo

@@ -1,0 +1,61 @@
+#include "device/AccountRecord.h"
+
+#include <algorithm>
+
+#include "base/DataProtection.h"
+#include "base/Registry.h"
+
+namespace velmo {
+namespace {
+
+constexpr size_t kLongestPin = 7;
+
+/// The earlier form differs from the user name on, which was shorter.
+struct EarlierAccountRecord {
+    std::byte start[offsetof(AccountRecord, userName)];
+    wchar_t userName[33];
+    wchar_t password[33];
+    uint32_t loginEntryNeeded;
+    uint8_t reserved192[4];
+    uint32_t reserved196;
+    uint32_t reserved200;
+};
+static_assert(sizeof(EarlierAccountRecord) == 204);
+
+AccountRecord InCurrentForm(const EarlierAccountRecord& earlier) {
+    AccountRecord record{};
+    CopyBytes(WritableBytesOf(record), earlier.start);
+    record.size = sizeof(record);
+    record.reserved32[1] = 0;
+    std::ranges::fill(std::span(record.reserved44).subspan(1), 0);
+    std::ranges::copy(earlier.userName, record.userName);
+    std::ranges::copy(earlier.password, record.password);
+    record.loginEntryNeeded = earlier.loginEntryNeeded;
+    record.reserved384[0] = earlier.reserved192[0];
+    record.reserved388 = earlier.reserved196;
+    record.reserved392 = earlier.reserved200;
+    return record;
+}
+
+}  // namespace
+
+std::optional<std::wstring> FormatZeroPadded(PinValue pin) {
+    if (pin.digits == 0) return std::wstring();
+    std::wstring text = Format(L"%0*lu", int{pin.digits}, static_cast<unsigned long>(pin.value));
+    if (text.size() > kLongestPin) return std::nullopt;
+    return text;
+}
+
+std::optional<AccountRecord> UpgradeAccountData(ByteView plain) {
+    if (plain.size() == sizeof(AccountRecord)) return LoadAt<AccountRecord>(plain);
+    if (plain.size() == sizeof(EarlierAccountRecord)) return LoadAt<EarlierAccountRecord>(plain).transform(InCurrentForm);
+    return std::nullopt;
+}
+
+std::optional<AccountRecord> ReadStoredAccountRecord(ZStringView keyPath) {
+    const auto stored = RegistryKey::Open(HKEY_CURRENT_USER, keyPath).ReadBytes(kAccountValue);
+    const auto plain = stored ? UnprotectStoredSecret(*stored, sizeof(AccountRecord)) : std::nullopt;
+    return plain ? UpgradeAccountData(*plain) : std::nullopt;
+}
+
+}  // namespace velmo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/record/PdlPrivateBlock.h"
+
+namespace velmo {
+
+inline constexpr size_t kMailboxCount = 100;
+
+/// Makes `number` the only mailbox of the set. False, with the set unchanged, for a number that no mailbox has.
+constexpr bool SelectSingleMailbox(MailboxSet& set, size_t number) {
+    if (number >= kMailboxCount) return false;
+    set = {};
+    set[number / 8] = static_cast<uint8_t>(1U << number % 8);
+    return true;
+}
+
+}  // namespace velmo
