@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Printer.h"
+
+namespace velmo {
+
+namespace printer_value {
+/// The name of the customization file that this printer was given.
+inline constexpr ZStringView kCustomizationFile = L"RenameConfigFile02";
+/// The same from older set-ups. It gives way to a driver whose own file has newer rules.
+inline constexpr ZStringView kOldCustomizationFile = L"RenameConfigFile";
+}  // namespace printer_value
+
+/// The customization file of a printer: the one named in its data or in its driver's key, else `defaultName`, all in
+/// `driverFolder`. When that is missing, it is the driver's last ".VOV" file, whose name is then stored with the printer.
+/// A stored name that is not a bare file name counts as a missing file.
+std::wstring FindCustomizationPath(const Printer& printer, std::wstring_view driverFolder, std::wstring_view defaultName);
+
+}  // namespace velmo
