@@ -24,9 +24,9 @@ uint32_t RuleVersionOf(const std::wstring& path) {
 std::optional<std::wstring> LastInstalledFileName(const Printer& printer) {
     const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
     if (!driver) return std::nullopt;
-    const std::wstring key = Format(LR"(SYSTEM\CurrentControlSet\Control\Print\Environments\%s\Drivers\Version-%d\%s)",
-                                    ZStringView(driver->pEnvironment).c_str(), driver->cVersion,
-                                    ZStringView(driver->pName).c_str());
+    const std::wstring key =
+        Format(LR"(SYSTEM\CurrentControlSet\Control\Print\Environments\%s\Drivers\Version-%d\%s)",
+               ZStringView(driver->pEnvironment).c_str(), driver->cVersion, ZStringView(driver->pName).c_str());
     return RegistryKey::Open(HKEY_LOCAL_MACHINE, key, KEY_READ | KEY_WRITE).ReadString(L"KESP Last File");
 }
 
@@ -58,7 +58,8 @@ std::optional<std::wstring> FindDependentFile(const Printer& printer, std::wstri
 
 }  // namespace
 
-std::wstring FindCustomizationPath(const Printer& printer, std::wstring_view driverFolder, std::wstring_view defaultName) {
+std::wstring FindCustomizationPath(const Printer& printer, std::wstring_view driverFolder,
+                                   std::wstring_view defaultName) {
     std::wstring defaultPath = JoinPath(driverFolder, defaultName);
     if (printer.isPseudo()) return defaultPath;
     if (auto named = FindNamedFile(printer, driverFolder, defaultPath)) return *named;

@@ -15,8 +15,9 @@ inline constexpr ZStringView kOldCustomizationFile = L"RenameConfigFile";
 }  // namespace printer_value
 
 /// The customization file of a printer: the one named in its data or in its driver's key, else `defaultName`, all in
-/// `driverFolder`. When that is missing, it is the driver's last ".VOV" file, whose name is then stored with the printer.
-/// A stored name that is not a bare file name counts as a missing file.
-std::wstring FindCustomizationPath(const Printer& printer, std::wstring_view driverFolder, std::wstring_view defaultName);
+/// `driverFolder`. When that is missing, it is the driver's last ".VOV" file, whose name is then stored with the
+/// printer. A stored name that is not a bare file name counts as a missing file.
+std::wstring FindCustomizationPath(const Printer& printer, std::wstring_view driverFolder,
+                                   std::wstring_view defaultName);
 
 }  // namespace velmo

@@ -58,7 +58,8 @@ uint32_t StoredSize(const Printer& printer, const CustomValueRow& row) {
 }
 
 Bytes StoredValueOf(const Printer& printer, const CustomValueRow& row) {
-    if (row.sizeValueName) return ReadSplitPrinterData(printer, row.valueName, StoredSize(printer, row)).value_or(Bytes{});
+    if (row.sizeValueName)
+        return ReadSplitPrinterData(printer, row.valueName, StoredSize(printer, row)).value_or(Bytes{});
     return printer.GetPrinterDataValue(row.valueName).value_or(StoredValue{}).data;
 }
 
@@ -69,7 +70,9 @@ CustomValueKind KindOfRegistryType(uint32_t type) {
 
 }  // namespace
 
-std::span<const CustomValueRow> GetCustomValueTable() { return kCustomValues; }
+std::span<const CustomValueRow> GetCustomValueTable() {
+    return kCustomValues;
+}
 
 const CustomValueRow* CustomizationSource::storedRow(CustomValueId id) const {
     const auto* row = std::ranges::find(kCustomValues, id, &CustomValueRow::id);

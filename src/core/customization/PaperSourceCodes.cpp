@@ -30,7 +30,8 @@ void MapPaperSourceCode(CoreContext& core, short& source, SourceCodeDirection di
     if (core.printer().isPseudo() || !core.allowsCustomizedDefault()) return;
     const PaperSourceCodes codes = PaperSourceCodes::Read(core);
     const auto code = static_cast<PaperSource>(source);
-    source = static_cast<short>(direction == SourceCodeDirection::ToInternal ? codes.ToInternal(code) : codes.ToExternal(code));
+    source = static_cast<short>(direction == SourceCodeDirection::ToInternal ? codes.ToInternal(code)
+                                                                             : codes.ToExternal(code));
 }
 
 }  // namespace velmo

@@ -21,7 +21,8 @@ std::wstring StoredProfileSuffix(CoreContext& core) {
         const uint32_t id = printer.GetPrinterDataDword(printer_value::kCurrentProfileId).value_or(0);
         if (id != 0) return Format(L"ID-%d", id);
     }
-    return L'-' + printer.GetPrinterDataString(printer_value::kCurrentProfileName).value_or(core.moduleInfo().defaultProfileName);
+    return L'-' + printer.GetPrinterDataString(printer_value::kCurrentProfileName)
+                      .value_or(core.moduleInfo().defaultProfileName);
 }
 
 void KeepJobState(JobSettings& profile, const JobSettings& job) {
@@ -46,8 +47,9 @@ void KeepDocumentFields(DEVMODEW& profile, const DEVMODEW& job) {
 
 /// True for a black-and-white job that the application has been told to draw in colour.
 bool IsDrawnInColor(const WorkingSettingsRecord& job) {
-    return job.graphics.flags.has(GraphicsFlag::MonoHighGradation) && job.graphics.colorMode == OutputColor::Monochrome &&
-           job.hasFields(DM_COLOR) && job.dm.dmColor == DMCOLOR_COLOR;
+    return job.graphics.flags.has(GraphicsFlag::MonoHighGradation) &&
+           job.graphics.colorMode == OutputColor::Monochrome && job.hasFields(DM_COLOR) &&
+           job.dm.dmColor == DMCOLOR_COLOR;
 }
 
 bool MergeProfile(CoreContext& core, WorkingSettingsRecord& profile, WorkingSettingsRecord& job) {

@@ -93,7 +93,8 @@ DataFileAnswer DeliverCardsWithFonts(const std::vector<FontCardEntry>& cards, Mu
     for (const FontCardEntry& card : cards) {
         const size_t offset = fontsStart + fonts.size();
         const std::byte* place = offset <= buffer.size() ? buffer.data() + offset : nullptr;
-        Append(data, FontCardWithFonts{.card = FlatFontCard(card), .fonts = reinterpret_cast<const FontRecord*>(place)});
+        Append(data,
+               FontCardWithFonts{.card = FlatFontCard(card), .fonts = reinterpret_cast<const FontRecord*>(place)});
         for (const FontEntry& font : card.fonts) Append(fonts, FlatFont(font));
     }
     AppendBytes(data, fonts);
@@ -110,24 +111,28 @@ DataFileAnswer GetDataFileList(const DriverDataRecord& record, DataFileList list
 
     using enum DataFileList;
     switch (list) {
-        case Papers:
-            if (wantsDefault) return DeliverEntry(record.findPaper(record.defaultPaper), FlatPaper, buffer);
-            return DeliverAll(record.papers, mode, FlatPaper, buffer);
-        case OnePaper: return DeliverEntry(record.findPaper(static_cast<PaperCode>(static_cast<uint16_t>(mode))), FlatPaper, buffer);
-        case Destinations:
-            if (!wantsDefault) return DeliverAll(record.destinations, mode, FlatDestination, buffer);
-            return DeliverEntry(FindEntry(record.destinations, &DestinationEntry::destination, record.defaultDestination), FlatDestination, buffer);
-        case Resolutions: return DeliverResolutions(record.resolutions, mode, buffer);
-        case FontIds:
-            if (wantsDefault) return DeliverOne(uint32_t{defaultFont}, buffer);
-            return DeliverAll(fonts, mode, [](const FontEntry& font) { return uint32_t{font.id}; }, buffer);
-        case Fonts:
-            if (wantsDefault) return DeliverEntry(FindEntry(fonts, &FontEntry::id, defaultFont), FlatFont, buffer);
-            return DeliverAll(fonts, mode, FlatFont, buffer);
-        case FontCards: return DeliverAll(cards, mode, FlatFontCard, buffer);
-        case FontCardsWithFonts: return mode == Mode::All ? DeliverCardsWithFonts(cards, buffer) : DataFileAnswer{};
-        case Folds: return DeliverAll(record.features.folds, mode, [](const FoldEntry& entry) { return uint32_t{entry.fold}; }, buffer);
-        case SizeRanges: return DeliverAll(record.customSizes.entries, mode, std::identity{}, buffer);
+    case Papers:
+        if (wantsDefault) return DeliverEntry(record.findPaper(record.defaultPaper), FlatPaper, buffer);
+        return DeliverAll(record.papers, mode, FlatPaper, buffer);
+    case OnePaper:
+        return DeliverEntry(record.findPaper(static_cast<PaperCode>(static_cast<uint16_t>(mode))), FlatPaper, buffer);
+    case Destinations:
+        if (!wantsDefault) return DeliverAll(record.destinations, mode, FlatDestination, buffer);
+        return DeliverEntry(FindEntry(record.destinations, &DestinationEntry::destination, record.defaultDestination),
+                            FlatDestination, buffer);
+    case Resolutions: return DeliverResolutions(record.resolutions, mode, buffer);
+    case FontIds:
+        if (wantsDefault) return DeliverOne(uint32_t{defaultFont}, buffer);
+        return DeliverAll(fonts, mode, [](const FontEntry& font) { return uint32_t{font.id}; }, buffer);
+    case Fonts:
+        if (wantsDefault) return DeliverEntry(FindEntry(fonts, &FontEntry::id, defaultFont), FlatFont, buffer);
+        return DeliverAll(fonts, mode, FlatFont, buffer);
+    case FontCards: return DeliverAll(cards, mode, FlatFontCard, buffer);
+    case FontCardsWithFonts: return mode == Mode::All ? DeliverCardsWithFonts(cards, buffer) : DataFileAnswer{};
+    case Folds:
+        return DeliverAll(
+            record.features.folds, mode, [](const FoldEntry& entry) { return uint32_t{entry.fold}; }, buffer);
+    case SizeRanges: return DeliverAll(record.customSizes.entries, mode, std::identity{}, buffer);
     }
     return kUnknownKind;
 }
@@ -139,23 +144,23 @@ DataFileAnswer GetDataFileValue(const DriverDataRecord& record, DataFileValue va
 
     using enum DataFileValue;
     switch (value) {
-        case DefaultPaper: return one(record.defaultPaper);
-        case CustomRange: return ofCustomRange(std::identity{});
-        case FlashSlots: return one(record.rom.flashSlots);
-        case DestinationCount: return count(record.destinations);
-        case MemoryManager: return one(record.memoryManager.value);
-        case BaseColorSpace: return one(record.baseColorSpace);
-        case ColorSwitch: return one(record.colorSwitch);
-        case FinisherCount: return count(record.deviceOptions.finishers.entries);
-        case ControlProtocol: return one(record.controlProtocol.code);
-        case ControlProtocolVersion: return one(record.controlProtocol.version);
-        case Pdl: return one(record.pdl.code);
-        case PdlVersion: return one(record.pdl.version);
-        case DefaultMemorySize: return one(record.ram.defaultSize);
-        case SizeRangeCount: return count(record.customSizes.entries);
-        case CustomMargins: return ofCustomRange(&SizeRange::margins);
-        case CustomMinSize: return ofCustomRange(&SizeRange::minSize);
-        case CustomMaxSize: return ofCustomRange(&SizeRange::maxSize);
+    case DefaultPaper: return one(record.defaultPaper);
+    case CustomRange: return ofCustomRange(std::identity{});
+    case FlashSlots: return one(record.rom.flashSlots);
+    case DestinationCount: return count(record.destinations);
+    case MemoryManager: return one(record.memoryManager.value);
+    case BaseColorSpace: return one(record.baseColorSpace);
+    case ColorSwitch: return one(record.colorSwitch);
+    case FinisherCount: return count(record.deviceOptions.finishers.entries);
+    case ControlProtocol: return one(record.controlProtocol.code);
+    case ControlProtocolVersion: return one(record.controlProtocol.version);
+    case Pdl: return one(record.pdl.code);
+    case PdlVersion: return one(record.pdl.version);
+    case DefaultMemorySize: return one(record.ram.defaultSize);
+    case SizeRangeCount: return count(record.customSizes.entries);
+    case CustomMargins: return ofCustomRange(&SizeRange::margins);
+    case CustomMinSize: return ofCustomRange(&SizeRange::minSize);
+    case CustomMaxSize: return ofCustomRange(&SizeRange::maxSize);
     }
     return kUnknownKind;
 }
@@ -167,38 +172,38 @@ std::optional<bool> GetDataFileFlag(const DriverDataRecord& record, DataFileFlag
 
     using enum DataFileFlag;
     switch (flag) {
-        case Ram: return bool(record.ram.supported);
-        case Color: return exists(record.color);
-        case PixelDepths: return bool(record.pixelDepths.supported);
-        case Layouts: return exists(record.layouts.state);
-        case Finishing: return exists(record.finishing);
-        case Duplex: return exists(features.duplex);
-        case Booklet: return exists(features.booklet);
-        case ReverseOrder: return exists(features.reverseOrder);
-        case JobOffset: return exists(features.jobOffset);
-        case JobRotation: return exists(features.jobRotation);
-        case Collate: return exists(features.collate);
-        case Group: return exists(features.group);
-        case Mailbox: return exists(features.mailbox);
-        case Staple: return exists(features.staple);
-        case Fold: return exists(features.fold);
-        case Punch: return exists(features.punch);
-        case MediaLibrary: return bool(record.media.supported);
-        case Halftones: return bool(record.halftones.supported);
-        case Grayout: return bool(record.grayout.supported);
-        case HighRegistration: return bool(record.highRegistration);
-        case MemoryOptions: return bool(record.deviceOptions.memory.supported);
-        case Finishers: return bool(record.deviceOptions.finishers.supported);
-        case JobManagement: return exists(jobs.state);
-        case PromoteJob: return exists(jobs.promote);
-        case InterruptJob: return exists(jobs.interrupt);
-        case StoreJob: return exists(jobs.store);
-        case SecureJob: return exists(jobs.secure);
-        case HoldJob: return exists(jobs.hold);
-        case Faxes: return exists(record.faxes.state);
-        case TonerSave: return bool(record.tonerSave.supported);
-        case Smoothing: return bool(record.smoothing.supported);
-        case Inserters: return exists(record.inserters.state);
+    case Ram: return bool(record.ram.supported);
+    case Color: return exists(record.color);
+    case PixelDepths: return bool(record.pixelDepths.supported);
+    case Layouts: return exists(record.layouts.state);
+    case Finishing: return exists(record.finishing);
+    case Duplex: return exists(features.duplex);
+    case Booklet: return exists(features.booklet);
+    case ReverseOrder: return exists(features.reverseOrder);
+    case JobOffset: return exists(features.jobOffset);
+    case JobRotation: return exists(features.jobRotation);
+    case Collate: return exists(features.collate);
+    case Group: return exists(features.group);
+    case Mailbox: return exists(features.mailbox);
+    case Staple: return exists(features.staple);
+    case Fold: return exists(features.fold);
+    case Punch: return exists(features.punch);
+    case MediaLibrary: return bool(record.media.supported);
+    case Halftones: return bool(record.halftones.supported);
+    case Grayout: return bool(record.grayout.supported);
+    case HighRegistration: return bool(record.highRegistration);
+    case MemoryOptions: return bool(record.deviceOptions.memory.supported);
+    case Finishers: return bool(record.deviceOptions.finishers.supported);
+    case JobManagement: return exists(jobs.state);
+    case PromoteJob: return exists(jobs.promote);
+    case InterruptJob: return exists(jobs.interrupt);
+    case StoreJob: return exists(jobs.store);
+    case SecureJob: return exists(jobs.secure);
+    case HoldJob: return exists(jobs.hold);
+    case Faxes: return exists(record.faxes.state);
+    case TonerSave: return bool(record.tonerSave.supported);
+    case Smoothing: return bool(record.smoothing.supported);
+    case Inserters: return exists(record.inserters.state);
     }
     return std::nullopt;
 }
