@@ -24,7 +24,8 @@ Bytes TakeBlob(const DATA_BLOB& blob) {
 std::optional<Bytes> ProtectForCurrentUser(ByteView secret) {
     DATA_BLOB input = BlobOf(secret);
     DATA_BLOB output{};
-    if (!CryptProtectData(&input, L"", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &output)) return std::nullopt;
+    if (!CryptProtectData(&input, L"", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &output))
+        return std::nullopt;
     return TakeBlob(output);
 }
 

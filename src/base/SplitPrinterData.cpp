@@ -25,7 +25,9 @@ SplitFormat FormatOf(std::wstring_view name) {
     return name == printer_value::kDeviceOption ? SplitFormat{kLargestChunk} : SplitFormat{};
 }
 
-size_t ChunkCount(ByteView data, SplitFormat format) { return data.size() / format.chunkSize + 1; }
+size_t ChunkCount(ByteView data, SplitFormat format) {
+    return data.size() / format.chunkSize + 1;
+}
 
 void DeleteChunksFrom(const Printer& printer, std::wstring_view name, size_t number) {
     while (number <= kMostChunks && printer.DeletePrinterDataValue(ChunkName(name, number))) ++number;

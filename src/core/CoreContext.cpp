@@ -17,7 +17,9 @@
 namespace velmo {
 namespace {
 
-constexpr size_t AlignedSize(size_t size) { return (size + alignof(uint32_t) - 1) / alignof(uint32_t) * alignof(uint32_t); }
+constexpr size_t AlignedSize(size_t size) {
+    return (size + alignof(uint32_t) - 1) / alignof(uint32_t) * alignof(uint32_t);
+}
 
 bool IsDataFile(std::wstring_view path) {
     const size_t point = path.rfind(L'.');
@@ -151,9 +153,13 @@ const CoreContext::DriverFiles& CoreContext::driverFiles() {
     return driverFiles_;
 }
 
-const std::wstring& CoreContext::GetDriverDirectoryName() { return driverFiles().directory; }
+const std::wstring& CoreContext::GetDriverDirectoryName() {
+    return driverFiles().directory;
+}
 
-const std::wstring& CoreContext::GetDriverFileName() { return driverFiles().fileName; }
+const std::wstring& CoreContext::GetDriverFileName() {
+    return driverFiles().fileName;
+}
 
 std::wstring CoreContext::FindDriverDataFilePath() {
     if (!dataFilePath_.empty()) return dataFilePath_;
@@ -303,7 +309,8 @@ uint32_t CoreContext::GetUserLocaleId() {
 }
 
 PaperCode CoreContext::GetLocaleDefaultPaper() {
-    if (!localePaper_) localePaper_ = static_cast<PaperCode>(ReadUserLocaleNumber(LOCALE_IPAPERSIZE).value_or(DMPAPER_LETTER));
+    if (!localePaper_)
+        localePaper_ = static_cast<PaperCode>(ReadUserLocaleNumber(LOCALE_IPAPERSIZE).value_or(DMPAPER_LETTER));
     return *localePaper_;
 }
 
@@ -333,14 +340,18 @@ bool CoreContext::TestApplicationFlags(Flags<ApplicationFlag> flags) {
 
 // The recorded error
 
-DWORD CoreContext::GetCoreLastError() const { return recordedError_ != ERROR_SUCCESS ? recordedError_ : GetLastError(); }
+DWORD CoreContext::GetCoreLastError() const {
+    return recordedError_ != ERROR_SUCCESS ? recordedError_ : GetLastError();
+}
 
 void CoreContext::SetCoreLastError(DWORD error) {
     recordedError_ = error;
     SetLastError(error);
 }
 
-void CoreContext::KeepLastError() { recordedError_ = GetCoreLastError(); }
+void CoreContext::KeepLastError() {
+    recordedError_ = GetCoreLastError();
+}
 
 void CoreContext::RestoreLastError() {
     if (GetLastError() == ERROR_SUCCESS) SetLastError(recordedError_);

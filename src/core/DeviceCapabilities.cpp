@@ -6,6 +6,7 @@
 #include "core/CoreContext.h"
 #include "core/customization/PaperSourceCodes.h"
 #include "core/record/RecordIntake.h"
+#include "core/record/SerializedRecord.h"
 
 namespace velmo {
 namespace {
@@ -86,10 +87,10 @@ DWORD AnswerFromRecord(CoreContext& core, WORD index) {
     const WorkingSettingsRecord* record = GetCurrentWorkingRecord(core);
     if (!record) return 0;
     switch (index) {
-        case DC_FIELDS: return record->dm.dmFields;
-        case DC_SIZE: return record->dm.dmSize;
-        case DC_VERSION: return record->dm.dmSpecVersion;
-        default: return record->dm.dmDriverVersion;
+    case DC_FIELDS: return record->dm.dmFields;
+    case DC_SIZE: return record->dm.dmSize;
+    case DC_VERSION: return record->dm.dmSpecVersion;
+    default: return record->dm.dmDriverVersion;
     }
 }
 
@@ -101,22 +102,21 @@ DWORD PrivateSize(CoreContext& core) {
 DWORD AnswerFromDriverData(const DriverDataRecord& data, WORD index, void* output) {
     CapabilityList list(output);
     switch (index) {
-        case DC_DUPLEX: return data.features.duplex != TriState::Disable;
-        case DC_COLLATE: return data.features.collate != TriState::Disable;
-        case DC_STAPLE: return data.features.staple != TriState::Disable;
-        case DC_COLORDEVICE: return data.color != TriState::Disable;
-        case DC_TRUETYPE: return data.options.trueTypeCaps != 0 ? data.options.trueTypeCaps : kUsualTrueTypeCaps;
-        case DC_COPIES: return data.maxCopies;
-        case DC_PRINTRATE:
-        case DC_PRINTRATEPPM: return data.pagesPerMinute;
-        case DC_PRINTERMEM: return data.ram.defaultSize;
-        case DC_PERSONALITY:
-            list.AddName<kPersonalityCell>(AnsiToWide(data.options.personality));
-            return list.count();
-        case DC_ENUMRESOLUTIONS:
-            for (const ResolutionEntry& resolution : data.resolutions.entries) list.Add(SIZE{resolution.dpi, resolution.dpi});
-            return list.count();
-        default: return kCapabilityNotSupported;
+    case DC_DUPLEX: return data.features.duplex != TriState::Disable;
+    case DC_COLLATE: return data.features.collate != TriState::Disable;
+    case DC_STAPLE: return data.features.staple != TriState::Disable;
+    case DC_COLORDEVICE: return data.color != TriState::Disable;
+    case DC_TRUETYPE: return data.options.trueTypeCaps != 0 ? data.options.trueTypeCaps : kUsualTrueTypeCaps;
+    case DC_COPIES: return data.maxCopies;
+    case DC_PRINTRATE:
+    case DC_PRINTRATEPPM: return data.pagesPerMinute;
+    case DC_PRINTERMEM: return data.ram.defaultSize;
+    case DC_PERSONALITY: list.AddName<kPersonalityCell>(AnsiToWide(data.options.personality)); return list.count();
+    case DC_ENUMRESOLUTIONS:
+        for (const ResolutionEntry& resolution : data.resolutions.entries)
+            list.Add(SIZE{resolution.dpi, resolution.dpi});
+        return list.count();
+    default: return kCapabilityNotSupported;
     }
 }
 
@@ -124,35 +124,36 @@ DWORD AnswerFromDriverData(const DriverDataRecord& data, WORD index, void* outpu
 
 void AddPaperCapability(CapabilityList& list, WORD index, const PaperSizeEntry& paper) {
     switch (index) {
-        case DC_PAPERS: return list.Add(paper.code);
-        case DC_PAPERSIZE: return list.Add(paper.size);
-        default: return list.AddName<kPaperNameCell>(FieldText(paper.name));
+    case DC_PAPERS: return list.Add(paper.code);
+    case DC_PAPERSIZE: return list.Add(paper.size);
+    default: return list.AddName<kPaperNameCell>(FieldText(paper.name));
     }
 }
 
 DWORD CoreDeviceCapabilities(CoreContext& core, WORD index, void* output) {
     switch (index) {
-        case DC_FIELDS:
-        case DC_SIZE:
-        case DC_VERSION:
-        case DC_DRIVER: return AnswerFromRecord(core, index);
-        case DC_EXTRA: return PrivateSize(core);
-        case DC_PAPERS:
-        case DC_PAPERSIZE:
-        case DC_PAPERNAMES: return ListPapers(core, index, output);
-        case DC_MINEXTENT: return Extent(core, kLargestExtent, std::ranges::min);
-        case DC_MAXEXTENT: return Extent(core, 0, std::ranges::max);
-        case DC_BINS:
-        case DC_BINNAMES: return ListBins(core, index, output);
-        case DC_MEDIAREADY: return ListReadyPapers(core, output);
-        case DC_NUP: return ListPagesPerSheet(output);
-        case DC_ORIENTATION: return kLandscapeRotation;
-        case DC_PRINTRATEUNIT: return PRINTRATEUNIT_PPM;
-        case DC_FILEDEPENDENCIES: return 0;  // an empty list, for which the caller's buffer has no room to write
-        default: break;
+    case DC_FIELDS:
+    case DC_SIZE:
+    case DC_VERSION:
+    case DC_DRIVER: return AnswerFromRecord(core, index);
+    case DC_EXTRA: return PrivateSize(core);
+    case DC_PAPERS:
+    case DC_PAPERSIZE:
+    case DC_PAPERNAMES: return ListPapers(core, index, output);
+    case DC_MINEXTENT: return Extent(core, kLargestExtent, std::ranges::min);
+    case DC_MAXEXTENT: return Extent(core, 0, std::ranges::max);
+    case DC_BINS:
+    case DC_BINNAMES: return ListBins(core, index, output);
+    case DC_MEDIAREADY: return ListReadyPapers(core, output);
+    case DC_NUP: return ListPagesPerSheet(output);
+    case DC_ORIENTATION: return kLandscapeRotation;
+    case DC_PRINTRATEUNIT: return PRINTRATEUNIT_PPM;
+    case DC_FILEDEPENDENCIES: return 0;  // an empty list, for which the caller's buffer has no room to write
+    default: break;
     }
     if (const DriverDataRecord* data = core.driverData()) return AnswerFromDriverData(*data, index, output);
-    return AnswerFromDriverData(DriverDataRecord(), index, nullptr) == kCapabilityNotSupported ? kCapabilityNotSupported : 0;
+    return AnswerFromDriverData(DriverDataRecord(), index, nullptr) == kCapabilityNotSupported ? kCapabilityNotSupported
+                                                                                               : 0;
 }
 
 DWORD CoreHookTable::GetDeviceCapabilities(CoreContext& core, WORD index, void* output) const {

@@ -48,7 +48,8 @@ std::optional<std::wstring> FormatZeroPadded(PinValue pin) {
 
 std::optional<AccountRecord> UpgradeAccountData(ByteView plain) {
     if (plain.size() == sizeof(AccountRecord)) return LoadAt<AccountRecord>(plain);
-    if (plain.size() == sizeof(EarlierAccountRecord)) return LoadAt<EarlierAccountRecord>(plain).transform(InCurrentForm);
+    if (plain.size() == sizeof(EarlierAccountRecord))
+        return LoadAt<EarlierAccountRecord>(plain).transform(InCurrentForm);
     return std::nullopt;
 }
 

@@ -23,13 +23,15 @@ ByteView FindItemData(const CalibrationItems& list, CalibrationItemCode code) {
 CalibrationSlot* ChooseSlot(CalibrationSlots& slots, CalibrationIndex index, CalibrationKind kind) {
     const bool hasCompanion = kind == CalibrationKind::WithSubtype3 || kind == CalibrationKind::WithSubtype4;
     if (!hasCompanion || index == CalibrationIndex::Main) return &slots.front();
-    const auto companion = kind == CalibrationKind::WithSubtype3 ? CalibrationIndex::Subtype3 : CalibrationIndex::Subtype4;
+    const auto companion =
+        kind == CalibrationKind::WithSubtype3 ? CalibrationIndex::Subtype3 : CalibrationIndex::Subtype4;
     return index == companion ? &slots.back() : nullptr;
 }
 
 }  // namespace
 
-const CalibrationEntry* FindCalibrationEntry(std::span<const CalibrationEntry> entries, uint32_t type, uint32_t subtype) {
+const CalibrationEntry* FindCalibrationEntry(std::span<const CalibrationEntry> entries, uint32_t type,
+                                             uint32_t subtype) {
     const auto found = std::ranges::find_if(
         entries, [=](const CalibrationEntry& entry) { return entry.type == type && entry.subtype == subtype; });
     return found == entries.end() ? nullptr : &*found;
@@ -46,7 +48,9 @@ void FillCalibrationSlot(CalibrationSlots& slots, const CalibrationEntry& entry,
     }
 }
 
-bool IsSameCalibrationTime(const SYSTEMTIME& a, const SYSTEMTIME& b) { return std::ranges::equal(BytesOf(a), BytesOf(b)); }
+bool IsSameCalibrationTime(const SYSTEMTIME& a, const SYSTEMTIME& b) {
+    return std::ranges::equal(BytesOf(a), BytesOf(b));
+}
 
 bool IsCalibrationEntryChanged(std::span<const CalibrationEntry> entries) {
     const CalibrationEntry* state = FindCalibrationEntry(entries, kDeviceStateType, kMainSubtype);

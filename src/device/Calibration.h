@@ -51,10 +51,13 @@ enum class CalibrationKind : uint32_t { WithSubtype3 = 3, WithSubtype4 = 5 };
 /// Which of a kind's entries is at hand.
 enum class CalibrationIndex : uint16_t { Subtype3 = 1, Main = 2, Subtype4 = 3 };
 
-constexpr CalibrationKind GetClassCalibrationKind(ProductClass /*productClass*/) { return CalibrationKind::WithSubtype4; }
+constexpr CalibrationKind GetClassCalibrationKind(ProductClass /*productClass*/) {
+    return CalibrationKind::WithSubtype4;
+}
 
 /// The first entry of that type and subtype, or null.
-const CalibrationEntry* FindCalibrationEntry(std::span<const CalibrationEntry> entries, uint32_t type, uint32_t subtype);
+const CalibrationEntry* FindCalibrationEntry(std::span<const CalibrationEntry> entries, uint32_t type,
+                                             uint32_t subtype);
 
 /// Puts the main entry into the first slot and its companion into the second. An entry that `kind` does not use
 /// changes nothing.

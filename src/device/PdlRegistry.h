@@ -26,7 +26,8 @@ namespace velmo {
 [[nodiscard]] std::optional<std::wstring_view> GetPdlRegistrySubkey(const Printer& printer);
 
 /// Like BuildPdlKeyPath, in the branch of GetPdlRegistrySubkey; for callers that have no data file.
-[[nodiscard]] std::optional<std::wstring> BuildPrinterRegistryPath(const Printer& printer, std::wstring_view printerName,
+[[nodiscard]] std::optional<std::wstring> BuildPrinterRegistryPath(const Printer& printer,
+                                                                   std::wstring_view printerName,
                                                                    std::wstring_view subKey = {});
 
 /// The folder, without a final backslash, of the driver of the printer of that name.

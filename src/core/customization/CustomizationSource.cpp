@@ -60,7 +60,7 @@ uint32_t StoredSize(const Printer& printer, const CustomValueRow& row) {
 Bytes StoredValueOf(const Printer& printer, const CustomValueRow& row) {
     if (row.sizeValueName)
         return ReadSplitPrinterData(printer, row.valueName, StoredSize(printer, row)).value_or(Bytes{});
-    return printer.GetPrinterDataValue(row.valueName).value_or(StoredValue{}).data;
+    return printer.GetPrinterDataValue(row.valueName).value_or(RegistryValue{}).data;
 }
 
 CustomValueKind KindOfRegistryType(uint32_t type) {

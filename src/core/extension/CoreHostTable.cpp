@@ -24,7 +24,9 @@ ExtensionHost& OwnerOf(Host host) {
     return *reinterpret_cast<ExtensionHost*>(reinterpret_cast<std::byte*>(host) - host->distance);
 }
 
-CoreContext& CoreOf(Host host) { return *OwnerOf(host).core; }
+CoreContext& CoreOf(Host host) {
+    return *OwnerOf(host).core;
+}
 
 /// Stores a result whose place the caller may have left out.
 template <typename Result, typename Value>
@@ -32,7 +34,9 @@ void Report(Result* place, Value value) {
     if (place) *place = static_cast<Result>(value);
 }
 
-DWORD ErrorUnless(bool succeeded) { return succeeded ? ERROR_SUCCESS : GetLastError(); }
+DWORD ErrorUnless(bool succeeded) {
+    return succeeded ? ERROR_SUCCESS : GetLastError();
+}
 
 // Records, options and lists
 
@@ -53,7 +57,8 @@ void* FindDeviceRecordBound(Host host, void* block, bool end) {
     if (!GetDeviceBlockItem(header, DeviceItemId::HeaderSize, WritableBytesOf(headerSize))) return nullptr;
     if (!end) return header.data() + headerSize;
     const auto current = LoadAt<DeviceOptionHeader>(header);
-    return current->format == DeviceOptionHeader::kCurrentFormat ? header.data() + headerSize + current->payloadSize : nullptr;
+    return current->format == DeviceOptionHeader::kCurrentFormat ? header.data() + headerSize + current->payloadSize
+                                                                 : nullptr;
 }
 
 PaperSizeEntry* KeepWithEnd(PaperSizeList& kept, std::span<const PaperSizeEntry> papers) {
@@ -65,11 +70,11 @@ PaperSizeEntry* KeepWithEnd(PaperSizeList& kept, std::span<const PaperSizeEntry>
 void* QueryCoreHost(Host host, HostQuery what) {
     CoreContext& core = CoreOf(host);
     switch (what) {
-        case HostQuery::Printer: return core.printer().handle();
-        case HostQuery::Module: return core.module();
-        case HostQuery::ResourceModule: return core.resourceModule();
-        case HostQuery::CallerValue: return core.callerValue();
-        case HostQuery::SatelliteModule: return core.resourceModules().GetSatelliteModule();
+    case HostQuery::Printer: return core.printer().handle();
+    case HostQuery::Module: return core.module();
+    case HostQuery::ResourceModule: return core.resourceModule();
+    case HostQuery::CallerValue: return core.callerValue();
+    case HostQuery::SatelliteModule: return core.resourceModules().GetSatelliteModule();
     }
     return nullptr;
 }
@@ -78,16 +83,16 @@ void* GetCoreBlock(Host host, CoreBlock kind, void* block) {
     CoreContext& core = CoreOf(host);
     const auto record = [&] { return GivenOrCurrent(host, static_cast<WorkingSettingsRecord*>(block)); };
     switch (kind) {
-        case CoreBlock::PdlExtension: return core.pdlExtension();
-        case CoreBlock::GivenOrCurrentRecord: return record();
-        case CoreBlock::CurrentRecord: return GetCurrentWorkingRecord(core);
-        case CoreBlock::DeviceOptions: return GivenOrOwnHeader(host, nullptr).data();
-        case CoreBlock::PaperSizes: return KeepWithEnd(OwnerOf(host).offeredPapers, core.paperSizes());
-        case CoreBlock::DriverData: return core.editableDriverData();
-        case CoreBlock::PdlPart: return record() ? &record()->pdl : nullptr;
-        case CoreBlock::ExtensionPart: return record() ? record() + 1 : nullptr;
-        case CoreBlock::DeviceRecord: return FindDeviceRecordBound(host, block, false);
-        case CoreBlock::DeviceRecordEnd: return FindDeviceRecordBound(host, block, true);
+    case CoreBlock::PdlExtension: return core.pdlExtension();
+    case CoreBlock::GivenOrCurrentRecord: return record();
+    case CoreBlock::CurrentRecord: return GetCurrentWorkingRecord(core);
+    case CoreBlock::DeviceOptions: return GivenOrOwnHeader(host, nullptr).data();
+    case CoreBlock::PaperSizes: return KeepWithEnd(OwnerOf(host).offeredPapers, core.paperSizes());
+    case CoreBlock::DriverData: return core.editableDriverData();
+    case CoreBlock::PdlPart: return record() ? &record()->pdl : nullptr;
+    case CoreBlock::ExtensionPart: return record() ? record() + 1 : nullptr;
+    case CoreBlock::DeviceRecord: return FindDeviceRecordBound(host, block, false);
+    case CoreBlock::DeviceRecordEnd: return FindDeviceRecordBound(host, block, true);
     }
     return nullptr;
 }
@@ -154,11 +159,13 @@ void FillContextSlots(CoreHostTable& table) {
 }
 
 void FillItemSlots(CoreHostTable& table) {
-    table.getRecordItem = [](Host host, const WorkingSettingsRecord* record, ItemId id, void* buffer, uint16_t size) -> BOOL {
+    table.getRecordItem = [](Host host, const WorkingSettingsRecord* record, ItemId id, void* buffer,
+                             uint16_t size) -> BOOL {
         record = GivenOrCurrent(host, record);
         return record && GetItemValue(*record, id, WritableBytesAt(buffer, size));
     };
-    table.setRecordItem = [](Host host, WorkingSettingsRecord* record, ItemId id, const void* value, uint16_t size) -> BOOL {
+    table.setRecordItem = [](Host host, WorkingSettingsRecord* record, ItemId id, const void* value,
+                             uint16_t size) -> BOOL {
         record = GivenOrCurrent(host, record);
         return record && SetItemValue(&CoreOf(host), *record, id, value, size);
     };
@@ -208,7 +215,9 @@ void FillDefaultHookSlots(CoreHostTable& table) {
 
 // The spooler and the registry
 
-bool IsPseudo(HANDLE handle) { return Printer(handle).isPseudo(); }
+bool IsPseudo(HANDLE handle) {
+    return Printer(handle).isPseudo();
+}
 
 BOOL ReportRead(std::optional<size_t> read, DWORD* size) {
     if (read) Report(size, *read);
@@ -243,7 +252,9 @@ void FillPrinterDataSlots(CoreHostTable& table) {
         if (IsPseudo(handle)) return ERROR_INVALID_DATA;
         return GetPrinterDataW(handle, const_cast<wchar_t*>(name), type, static_cast<BYTE*>(buffer), size, needed);
     };
-    table.deleteData = [](Host, HANDLE handle, Text name) { return ErrorUnless(Printer(handle).DeletePrinterDataValue(name)); };
+    table.deleteData = [](Host, HANDLE handle, Text name) {
+        return ErrorUnless(Printer(handle).DeletePrinterDataValue(name));
+    };
     table.setChunkedData = [](Host, HANDLE handle, Text name, const void* data, DWORD size) -> BOOL {
         return WriteSplitPrinterData(Printer(handle), ZStringView(name), BytesAt(data, size));
     };
@@ -278,8 +289,10 @@ void FillPrinterDataSlots(CoreHostTable& table) {
     table.getDataBytes = [](Host, HANDLE handle, Text name, void* buffer, DWORD* size) -> BOOL {
         return size && ReportRead(Printer(handle).GetPrinterDataBytes(name, WritableBytesAt(buffer, *size)), size);
     };
-    table.getDataBlock = [](Host, HANDLE handle, Text name, void* buffer, DWORD* size, RegistrySelector selector) -> BOOL {
-        return size && ReportRead(Printer(handle).GetPrinterDataBlock(name, WritableBytesAt(buffer, *size), selector), size);
+    table.getDataBlock = [](Host, HANDLE handle, Text name, void* buffer, DWORD* size,
+                            RegistrySelector selector) -> BOOL {
+        return size &&
+               ReportRead(Printer(handle).GetPrinterDataBlock(name, WritableBytesAt(buffer, *size), selector), size);
     };
 }
 
@@ -296,7 +309,8 @@ void FillRegistrySlots(CoreHostTable& table) {
                                  RegistrySelector selector) -> BOOL {
         return Printer(handle).SetRegistryBinaryValue(root, key, name, BytesAt(data, size), selector);
     };
-    table.deleteRegistrySubkey = [](Host, HANDLE handle, HKEY root, Text key, Text subkey, RegistrySelector selector) -> BOOL {
+    table.deleteRegistrySubkey = [](Host, HANDLE handle, HKEY root, Text key, Text subkey,
+                                    RegistrySelector selector) -> BOOL {
         return Printer(handle).DeleteRegistrySubkey(root, key, subkey, selector);
     };
 }

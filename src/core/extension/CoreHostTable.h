@@ -64,7 +64,8 @@ struct CoreHostTable {
     BOOL (*checkAfterMerge)(Host, WorkingSettingsRecord*);
     BOOL (*setDefaultPublicPart)(Host, WorkingSettingsRecord*);
     BOOL (*mergePublicPart)(Host, WorkingSettingsRecord* source, WorkingSettingsRecord* target);
-    DWORD (*deviceCapabilities)(Host, HANDLE, Text printerName, Text deviceName, WORD index, void* output, void* record);
+    DWORD (*deviceCapabilities)(Host, HANDLE, Text printerName, Text deviceName, WORD index, void* output,
+                                void* record);
 
     const FORM_INFO_1W* (*getForms)(Host, uint32_t* size, uint32_t* count);
 
@@ -89,7 +90,8 @@ struct CoreHostTable {
     BOOL (*deleteChunkedData)(Host, HANDLE, Text name);
     BOOL (*setRegistryDword)(Host, HANDLE, HKEY root, Text key, Text name, DWORD value, RegistrySelector);
     DWORD (*getRegistryDword)(Host, HANDLE, HKEY root, Text key, Text name, DWORD fallback, RegistrySelector);
-    BOOL (*setRegistryBinary)(Host, HANDLE, HKEY root, Text key, Text name, const void* data, DWORD size, RegistrySelector);
+    BOOL (*setRegistryBinary)(Host, HANDLE, HKEY root, Text key, Text name, const void* data, DWORD size,
+                              RegistrySelector);
     BOOL (*getDataBlock)(Host, HANDLE, Text name, void* buffer, DWORD* size, RegistrySelector);
     BOOL (*deleteRegistrySubkey)(Host, HANDLE, HKEY root, Text key, Text subkey, RegistrySelector);
 

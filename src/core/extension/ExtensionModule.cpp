@@ -6,20 +6,26 @@
 namespace velmo {
 namespace {
 
-uint32_t SizeOf(ByteView bytes) { return static_cast<uint32_t>(bytes.size()); }
+uint32_t SizeOf(ByteView bytes) {
+    return static_cast<uint32_t>(bytes.size());
+}
 
 }  // namespace
 
 ExtensionModule::ExtensionModule(CoreContext& core, UniqueModule library, const ExtensionFunctions& functions)
     : library_(std::move(library)), functions_(functions), host_(core) {}
 
-bool ExtensionModule::SetDefaults(WorkingSettingsRecord& record) { return Call(functions_.setDefaults, &record); }
+bool ExtensionModule::SetDefaults(WorkingSettingsRecord& record) {
+    return Call(functions_.setDefaults, &record);
+}
 
 void ExtensionModule::Merge(WorkingSettingsRecord& source, WorkingSettingsRecord& target, MergeMode mode) {
     Call(functions_.merge, &source, &target, mode);
 }
 
-bool ExtensionModule::Validate(const WorkingSettingsRecord& record) { return Call(functions_.validate, &record); }
+bool ExtensionModule::Validate(const WorkingSettingsRecord& record) {
+    return Call(functions_.validate, &record);
+}
 
 bool ExtensionModule::SetDeviceOptionDefaults(DeviceOptionBlock& block) {
     return Call(functions_.setDeviceOptionDefaults, block.bytes().data());

@@ -9,7 +9,9 @@ namespace velmo {
 namespace {
 
 /// Only in this mode does a customization tool want the forms of the computer that it runs on.
-bool ListsForms(const Printer& printer) { return !printer.isPseudo() || printer.pseudoMode() == PseudoPrinterHandle::kModeWithForms; }
+bool ListsForms(const Printer& printer) {
+    return !printer.isPseudo() || printer.pseudoMode() == PseudoPrinterHandle::kModeWithForms;
+}
 
 FormKind KindOf(const FORM_INFO_1W& form) {
     if (form.Flags & FORM_BUILTIN) return FormKind::BuiltIn;

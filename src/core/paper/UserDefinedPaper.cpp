@@ -12,7 +12,9 @@ constexpr ZStringView kLengthValue = L"udpLength";
 }  // namespace
 
 std::optional<PaperExtent> ReadUserDefinedPaper(const Printer& printer) {
-    const auto read = [&](ZStringView name) { return static_cast<int32_t>(printer.GetPrinterDataDword(name).value_or(0)); };
+    const auto read = [&](ZStringView name) {
+        return static_cast<int32_t>(printer.GetPrinterDataDword(name).value_or(0));
+    };
     if (read(kEnableValue) == 0) return std::nullopt;
     const PaperExtent size{read(kWidthValue), read(kLengthValue)};
     if (size.width <= 0 || size.length <= 0) return std::nullopt;

@@ -8,7 +8,9 @@
 namespace velmo {
 namespace {
 
-LONG ToFormUnits(int64_t paperUnits) { return static_cast<LONG>(paperUnits * kFormUnitsPerPaperUnit); }
+LONG ToFormUnits(int64_t paperUnits) {
+    return static_cast<LONG>(paperUnits * kFormUnitsPerPaperUnit);
+}
 
 /// A form with the margins of user-defined paper; nothing when the data file allows no such paper.
 std::optional<Form> MakeForm(CoreContext& core, std::wstring_view name, PaperExtent size) {
@@ -27,9 +29,13 @@ FORM_INFO_1W SpoolerFormOf(Form& form) {
 }
 
 /// A damaged store counts as empty, so that the next change replaces it.
-FormsList UserForms(CoreContext& core) { return ReadUserForms(core).value_or(FormsList()); }
+FormsList UserForms(CoreContext& core) {
+    return ReadUserForms(core).value_or(FormsList());
+}
 
-FormStatus StatusOf(bool succeeded) { return succeeded ? FormStatus::Done : FormStatus::Failed; }
+FormStatus StatusOf(bool succeeded) {
+    return succeeded ? FormStatus::Done : FormStatus::Failed;
+}
 
 }  // namespace
 

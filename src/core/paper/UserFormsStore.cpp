@@ -20,7 +20,9 @@ struct StoredForm {
 };
 static_assert(sizeof(StoredForm) == 40);
 
-bool HasStore(CoreContext& core) { return !core.printerName().empty() && !core.printer().isPseudo(); }
+bool HasStore(CoreContext& core) {
+    return !core.printerName().empty() && !core.printer().isPseudo();
+}
 
 std::wstring StorePath(const CoreContext& core) {
     return PrinterUserKeyPath(core.moduleInfo().pdlKeyName, core.printerName(), L"UserForms");
@@ -47,7 +49,8 @@ std::optional<FormsList> ParseForms(ByteView block, uint32_t count) {
         const auto entry = entries.Read<StoredForm>();
         auto name = NameAt(block, entry.nameOffset);
         if (!entries.ok() || !name) return std::nullopt;
-        forms.push_back({.kind = FormKind::UserStore, .name = std::move(*name), .size = entry.size, .area = entry.area});
+        forms.push_back(
+            {.kind = FormKind::UserStore, .name = std::move(*name), .size = entry.size, .area = entry.area});
     }
     return forms;
 }

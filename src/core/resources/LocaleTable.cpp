@@ -91,7 +91,8 @@ LocaleTable TableOfDriverFiles(const Printer& printer) {
 }
 
 const LocaleEntry* FindTag(std::span<const LocaleEntry> table, std::wstring_view tag) {
-    const auto found = std::ranges::find_if(table, [&](const auto& entry) { return EqualsIgnoringCase(entry.tag, tag); });
+    const auto found =
+        std::ranges::find_if(table, [&](const auto& entry) { return EqualsIgnoringCase(entry.tag, tag); });
     return found == table.end() ? nullptr : &*found;
 }
 
@@ -121,7 +122,8 @@ LocaleTable LoadLocaleTable(CoreContext& core) {
 }
 
 uint32_t FindLocaleIdByName(std::span<const LocaleEntry> table, std::wstring_view name) {
-    const auto found = std::ranges::find_if(table, [&](const auto& entry) { return StartsWithIgnoringCase(entry.tag, name); });
+    const auto found =
+        std::ranges::find_if(table, [&](const auto& entry) { return StartsWithIgnoringCase(entry.tag, name); });
     return found == table.end() ? 0 : found->language;
 }
 

@@ -7,9 +7,15 @@
 namespace velmo {
 namespace {
 
-bool IsFound(std::wstring_view text) { return !text.empty(); }
-bool IsFound(ByteView bytes) { return !bytes.empty(); }
-bool IsFound(const void* handle) { return handle != nullptr; }
+bool IsFound(std::wstring_view text) {
+    return !text.empty();
+}
+bool IsFound(ByteView bytes) {
+    return !bytes.empty();
+}
+bool IsFound(const void* handle) {
+    return handle != nullptr;
+}
 
 /// A null module would mean the host program, or the system's own pictures.
 template <typename Load>
@@ -56,7 +62,9 @@ size_t ResourceLoader::LoadResourceString(StringId id, std::span<wchar_t> buffer
     return FieldText(buffer).size();
 }
 
-ByteView ResourceLoader::GetResourceData(DataId id) const { return GetResourceData(std::to_underlying(id), RT_RCDATA); }
+ByteView ResourceLoader::GetResourceData(DataId id) const {
+    return GetResourceData(std::to_underlying(id), RT_RCDATA);
+}
 
 ByteView ResourceLoader::GetDialogTemplate(TemplateId id) const {
     return GetResourceData(std::to_underlying(id), RT_DIALOG);
@@ -72,9 +80,13 @@ UniqueMenu ResourceLoader::LoadResourceMenu(MenuId id) const {
     return UniqueMenu(FromLanguageFirst(number, RT_MENU, load));
 }
 
-UniqueBitmap ResourceLoader::LoadResourceBitmap(BitmapId id) const { return LoadResourceImage(id, SIZE{}); }
+UniqueBitmap ResourceLoader::LoadResourceBitmap(BitmapId id) const {
+    return LoadResourceImage(id, SIZE{});
+}
 
-HICON ResourceLoader::LoadResourceIcon(IconId id) const { return LoadResourceImage(id, SIZE{}, LR_SHARED).release(); }
+HICON ResourceLoader::LoadResourceIcon(IconId id) const {
+    return LoadResourceImage(id, SIZE{}, LR_SHARED).release();
+}
 
 HCURSOR ResourceLoader::LoadResourceCursor(CursorId id) const {
     const uint16_t number = std::to_underlying(id);
@@ -84,7 +96,8 @@ HCURSOR ResourceLoader::LoadResourceCursor(CursorId id) const {
 
 UniqueIcon ResourceLoader::LoadResourceImage(IconId id, SIZE size, UINT flags) const {
     const uint16_t number = std::to_underlying(id);
-    return UniqueIcon(static_cast<HICON>(FromNeutralFirst(number, RT_ICON, ImageLoader(number, IMAGE_ICON, size, flags))));
+    return UniqueIcon(
+        static_cast<HICON>(FromNeutralFirst(number, RT_ICON, ImageLoader(number, IMAGE_ICON, size, flags))));
 }
 
 UniqueBitmap ResourceLoader::LoadResourceImage(BitmapId id, SIZE size, UINT flags) const {

@@ -60,22 +60,21 @@ std::optional<StoredDeviceOptions> WithPayload(DeviceOptionFormat format, const 
 std::optional<StoredDeviceOptions> ParseStoredDeviceOptions(ByteView bytes) {
     ByteReader reader(bytes);
     switch (LoadAt<uint16_t>(bytes).value_or(0)) {
-        case sizeof(OldestHeader):
-            return WithPayload(DeviceOptionFormat::Oldest, InCurrentLayout(reader.Read<OldestHeader>()),
-                               sizeof(OldestHeader), bytes);
-        case Version1Header::kFormat: {
-            const auto old = reader.Read<Version1Header>();
-            DeviceOptionHeader header = InCurrentLayout(old);
-            header.format = old.format;
-            header.pdlCode = old.pdlCode;
-            header.versionStamp = old.versionStamp;
-            return WithPayload(DeviceOptionFormat::Version1, header, sizeof(old), bytes);
-        }
-        case DeviceOptionHeader::kCurrentFormat:
-            return WithPayload(DeviceOptionFormat::Current, reader.Read<DeviceOptionHeader>(),
-                               sizeof(DeviceOptionHeader), bytes);
-        default:
-            return std::nullopt;
+    case sizeof(OldestHeader):
+        return WithPayload(DeviceOptionFormat::Oldest, InCurrentLayout(reader.Read<OldestHeader>()),
+                           sizeof(OldestHeader), bytes);
+    case Version1Header::kFormat: {
+        const auto old = reader.Read<Version1Header>();
+        DeviceOptionHeader header = InCurrentLayout(old);
+        header.format = old.format;
+        header.pdlCode = old.pdlCode;
+        header.versionStamp = old.versionStamp;
+        return WithPayload(DeviceOptionFormat::Version1, header, sizeof(old), bytes);
+    }
+    case DeviceOptionHeader::kCurrentFormat:
+        return WithPayload(DeviceOptionFormat::Current, reader.Read<DeviceOptionHeader>(), sizeof(DeviceOptionHeader),
+                           bytes);
+    default: return std::nullopt;
     }
 }
 

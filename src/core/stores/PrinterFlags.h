@@ -9,7 +9,9 @@
 
 namespace velmo {
 
-inline std::wstring PrinterFlagName(std::wstring_view fileName) { return std::wstring(fileName.substr(0, fileName.find(L'.'))); }
+inline std::wstring PrinterFlagName(std::wstring_view fileName) {
+    return std::wstring(fileName.substr(0, fileName.find(L'.')));
+}
 
 inline bool IsPrinterFlagSet(const Printer& printer, std::wstring_view fileName) {
     return printer.GetPrinterDataDword(PrinterFlagName(fileName)) == 1;
