@@ -1,7 +1,6 @@
 #include "device/defaults/ClassCapabilityMask.h"
 
 #include "device/DeviceRecord.h"
-#include "device/features/DeviceFeatures.h"
 
 namespace velmo {
 namespace {
@@ -33,15 +32,16 @@ public:
 
 private:
     bool has(FeatureId feature) const { return IsDeviceFeatureAvailable(class_, device_, feature); }
-    bool color() const { return IsColorDevice(device_); }
+    bool color() const { return device_.isColor(); }
     bool trueCms() const { return has(FeatureId::TrueCms); }
     bool downloadsProfiles() const { return has(FeatureId::DownloadCustomProfile); }
     bool externalController() const { return has(FeatureId::ExternalController); }
     bool newDefaults() const { return device_.enabled.has(FlagId::ObjectiveDefault2); }
     bool newObjectives() const { return newDefaults() && device_.enabled.has(FlagId::Objective); }
-    bool singleFunction() const { return device_.kind != DeviceKind::Mfp; }
+    bool singleFunction() const { return !device_.isMfp(); }
     bool printerSharpens() const {
-        return device_.enabled.has(FlagId::HyperSharpnessPrinterDefault) && device_.details.hyperSharpnessPrinter == 2;
+        return device_.enabled.has(FlagId::HyperSharpnessPrinterDefault) &&
+               device_.details.hyperSharpnessPrinterDefault == DetailLevel::Complex;
     }
 
     // What several classes share.
@@ -294,7 +294,7 @@ private:
     }
 
     void FillPcl6() {
-        if (objective_ == Objective::General && device_.colorClass == ColorClass::Mono) {
+        if (objective_ == Objective::General && device_.isMono()) {
             objective_ = Objective::DocumentAndTable;
         }
         StartWithPrinterDefaults();
@@ -415,7 +415,7 @@ private:
         preset_.applicationColorMatching = 1;
         MatchByObject();
         if (trueCms() || has(FeatureId::HostCmsModel)) preset_.driverColorMatching = false;
-        if (device_.kind == DeviceKind::Sfp && device_.colorClass == ColorClass::Mono) {
+        if (device_.isSfp() && device_.isMono()) {
             preset_.zeplFlags.Set(PresetZeplFlag::MonoSingleFunction);
         }
         ApplyDefaultHalftoning();
@@ -477,7 +477,7 @@ private:
     }
 
     void ApplyOtherCad() {
-        if (!color() && device_.kind == DeviceKind::Sfp) preset_.renderingDepth = RenderingDepth::OneBitThroughout;
+        if (!color() && device_.isSfp()) preset_.renderingDepth = RenderingDepth::OneBitThroughout;
         HalftoneByKind(Halftoning::Pattern2);
         preset_.monoHalftoning = Halftoning::Pattern4;
         preset_.imageMatching.color = Matching::Perceptual;
@@ -510,7 +510,8 @@ private:
         if (objective_ != Objective::VividMode) preset_.imageLevel = 100;
         if (!isEdgeEffect()) return MatchIf(trueCms(), Matching::Saturation);
 
-        if (device_.enabled.has(FlagId::HyperSharpness) && device_.details.hyperSharpness == 2) ApplyEdgeSharpness();
+        if (device_.enabled.has(FlagId::HyperSharpness) && device_.details.hyperSharpness == DetailLevel::Complex)
+            ApplyEdgeSharpness();
         MatchIf(trueCms(), Matching::General);
         MatchIf(downloadsProfiles(), Matching::DownloadedProfile);
     }

@@ -30,7 +30,7 @@ struct AreaDefaults {
     Flags<FoldKind> folds;
     Flags<PunchKind> punch;
     DeviceKind kind = DeviceKind::Mfp;
-    SpoolMode spoolMode = SpoolMode::Auto;
+    SpoolMode spoolMode = SpoolMode::Automatic;
     std::optional<uint32_t> shownTrays;  // none keeps what the record has
     const FeedUnits* feed = nullptr;
 };

@@ -305,7 +305,7 @@ constexpr AreaDefaults kAreas[] = {
      .shown = {0x00806FC1, 0x00000002, 0x00000000, 0x00000110, 0x001F0006},
      .hidden = {0xFFFFFFFF, 0xFFFFFFFB, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF1FFFFF, 0xFFFFFFFF,
          0xFFFF1FFF, 0xFFFF79FB, 0xFFFFFFFF, 0xFFFFFFDB},
-     .functions = DeviceFunction::Duplex, .spoolMode = SpoolMode::Host, .shownTrays = 0x0, .feed = &kPcl6Feed9},
+     .functions = DeviceFunction::Duplex, .spoolMode = SpoolMode::AtHost, .shownTrays = 0x0, .feed = &kPcl6Feed9},
     {.categories = {14},
      .shown = {0x00DFEFF9, 0x00000002, 0x0000001E, 0x003FFDB7, 0x001FFFFF, 0x003EE464},
      .hidden = {0xFFFFFFE8, 0xFFFFFFF8, 0xFF87FE20, 0xFF9FC61B, 0xFFBEFE70, 0xFFFFFFFF, 0xFF002A60, 0xFFFDEEF0,

@@ -6,9 +6,15 @@
 
 namespace velmo::defaults {
 
-namespace papers { using enum PaperCode; }
-namespace media { using enum MediaId; }
-namespace sources { using enum DeviceSource; }
+namespace papers {
+using enum PaperCode;
+}
+namespace media {
+using enum MediaId;
+}
+namespace sources {
+using enum DeviceSource;
+}
 using namespace papers;
 using namespace media;
 using namespace sources;
