@@ -21,6 +21,9 @@ std::optional<WorkingSettingsRecord> LoadCustomizedDefaultRecord(CoreContext& co
 /// Fills the public part from the data file: the core's share of CoreHookTable::BuildDefaultPublicPart.
 bool SetDefaultPublicPart(CoreContext& core, WorkingSettingsRecord& record);
 
+/// What tells the records of the context's data file from those of another; 0 without a data file.
+uint16_t GetDataFileStamp(CoreContext& core);
+
 /// Writes the signature, the version and what identifies the context's data file. The context must have one.
 void WritePrivateHeader(CoreContext& core, WorkingSettingsRecord& record);
 

@@ -7,6 +7,18 @@
 
 namespace velmo {
 
+/// True when width and length are each off by no more than `tolerance`.
+constexpr bool IsWithin(PaperExtent a, PaperExtent b, int32_t tolerance) {
+    const auto isNear = [tolerance](int64_t x, int64_t y) { return x - y <= tolerance && y - x <= tolerance; };
+    return isNear(a.width, b.width) && isNear(a.length, b.length);
+}
+
+/// The checksum of the name that the paper has in `papers`; 0 when it is not there.
+inline uint16_t GetPaperNameChecksum(std::span<const PaperSizeEntry> papers, PaperCode code) {
+    const PaperSizeEntry* paper = FindPaper(papers, code);
+    return paper ? ChecksumOfPaperEntry(*paper) : 0;
+}
+
 /// A paper size as a settings record remembers it. The dimensions and the checksum let a user-defined form be found
 /// again on a machine that numbers its forms differently.
 struct PaperDescriptor {
@@ -23,6 +35,9 @@ struct PaperDescriptor {
         extent = paper.size;
         area = paper.area;
     }
+
+    /// To be called whenever `form` has changed.
+    void RefreshChecksum(std::span<const PaperSizeEntry> papers) { nameChecksum = GetPaperNameChecksum(papers, form); }
 };
 
 }  // namespace velmo

@@ -113,7 +113,7 @@ enum class OutputColor : uint8_t { Monochrome = 0, Color = 1, Auto = 2, Gray = 3
 enum class GraphicsMode : uint8_t { Vector = 0, Raster = 1, Auto = 2 };
 
 /// The edge along which sheets are bound or turned, named as for a portrait page.
-enum class BindingEdge : uint8_t { LongLeft = 0, LongRight = 1, ShortTop = 2, ShortBottom = 3 };
+enum class BindingEdge : uint8_t { LongLeft = 0, LongRight = 1, ShortTop = 2, ShortBottom = 3, Unset = 255 };
 
 /// Pages on a sheet under PageLayout::MultiplePages.
 enum class PagesPerSheet : uint8_t { Two = 0, Four = 1, Six = 2, Eight = 3, Nine = 4, Sixteen = 5, Unset = 255 };

@@ -63,6 +63,10 @@ struct PageSettings {
     PaperDescriptor outputPaper;  // +48
 };
 
+/// The two depths, in bits per pixel, that the driver renders at.
+inline constexpr uint8_t kMonochromeBits = 1;
+inline constexpr uint8_t kFullColorBits = 24;
+
 /// The end of section 2.
 struct GraphicsSettings {
     Flags<GraphicsFlag> flags;    // +80, item 220, 0x20040
@@ -99,6 +103,12 @@ struct AnnotationSettings {
     Flags<AnnotationPlace> pageNumberPlace;  // +26, item 143, 0x30023
     COLORREF color;                          // +28, 0x30024
     FontSettings font;                       // +32, 0x30025
+
+    /// No frame, date, user name or page number.
+    void SwitchOff() {
+        edging = Edging::None;
+        datePlace = userNamePlace = pageNumberPlace = AnnotationPlace::UpperLeft;
+    }
 };
 
 /// Section 3.
@@ -181,21 +191,22 @@ struct ColorSettings {
     static constexpr size_t kText = 0;
     static constexpr size_t kGraphics = 1;
     static constexpr size_t kImages = 2;  // the one that the dialogs show
+    static constexpr uint8_t kCatalogStep = 2;
 
-    std::array<ObjectColor, 3> objects;                 // +0
-    uint16_t reserved168;                               // +168
-    ColorVariant variant;                               // +170
-    uint8_t adjustImages;                               // +172
-    uint8_t adjustGraphics;                             // +173
-    uint8_t adjustText;                                 // +174
-    uint8_t monochrome;                                 // +175
-    uint8_t colorCatalogStep;                           // +176: 1 to 5
-    uint8_t monoCatalogStep;                            // +177
-    uint8_t catalogOption;                              // +178
-    uint8_t reserved179;                                // +179
-    wchar_t profilePaths[3][260];                       // +180 (700, 1220)
-    std::array<DeviceProfileChoice, 3> deviceProfiles;  // +1740 (1796, 1852)
-    uint8_t notStored[32];                              // +1908
+    std::array<ObjectColor, 3> objects;     // +0
+    uint16_t reserved168;                   // +168
+    ColorVariant variant;                   // +170
+    uint8_t adjustImages;                   // +172
+    uint8_t adjustGraphics;                 // +173
+    uint8_t adjustText;                     // +174
+    uint8_t monochrome;                     // +175
+    uint8_t colorCatalogStep;               // +176: 1 to 5
+    uint8_t monoCatalogStep;                // +177
+    uint8_t catalogOption;                  // +178
+    uint8_t reserved179;                    // +179
+    wchar_t profilePaths[3][260];           // +180 (700, 1220)
+    DeviceProfileChoice deviceProfiles[3];  // +1740 (1796, 1852)
+    uint8_t notStored[32];                  // +1908
 };
 
 /// Section 6.
@@ -223,6 +234,10 @@ struct OverlaySettings {
 /// The id of every stamp that is not built in.
 inline constexpr uint32_t kUserStampId = 0xFFFF;
 
+/// A stamp's angle, in 0.1 degree, is plus or minus the diagonal one, or the base less a freely chosen angle.
+inline constexpr int16_t kDiagonalStampAngle = 450;
+inline constexpr int16_t kFreeStampAngleBase = -3600;
+
 /// Section 8: the watermark.
 struct StampSettings {
     Flags<StampFlag> flags;  // +0, item 150, 0x80001
@@ -231,7 +246,7 @@ struct StampSettings {
     FontSettings font;       // +132, item 156, 0x80004 (its fields 0x80010 to 0x80014)
     COLORREF color;          // +212, item 157, 0x80005
     POINT position;          // +216, item 158, 0x80006: -50 to 50 from the page's centre
-    int16_t angle;           // +224, item 159, 0x80007: 450, -450, or -3600 less a free angle in 0.1 degree
+    int16_t angle;           // +224, item 159, 0x80007
     uint32_t builtInId;      // +228, item 160, 0x80015
 };
 
@@ -297,6 +312,18 @@ struct WorkingSettingsRecord {
     /// True when dmFields has all of the DM_ bits in `fields`.
     bool hasFields(DWORD fields) const { return (dm.dmFields & fields) == fields; }
 
+    void SetFields(DWORD fields) { dm.dmFields |= fields; }
+    void ClearFields(DWORD fields) { dm.dmFields &= ~fields; }
+
+    /// True when dmDuplex asks for two sides, whether or not dmFields names it.
+    bool isPublicTwoSided() const { return dm.dmDuplex == DMDUP_VERTICAL || dm.dmDuplex == DMDUP_HORIZONTAL; }
+
+    PaperExtent paperExtent() const { return {dm.dmPaperWidth, dm.dmPaperLength}; }
+    void setPaperExtent(PaperExtent extent) {
+        dm.dmPaperWidth = static_cast<short>(extent.width);
+        dm.dmPaperLength = static_cast<short>(extent.length);
+    }
+
     ProductClass productClass() const { return ProductClass{header.familyNumber}; }
     bool isLandscape() const { return dm.dmOrientation == DMORIENT_LANDSCAPE; }
     PaperCode paperSize() const { return static_cast<PaperCode>(dm.dmPaperSize); }
@@ -305,5 +332,10 @@ struct WorkingSettingsRecord {
     void setDefaultSource(PaperSource id) { dm.dmDefaultSource = static_cast<short>(id); }
 };
 static_assert(sizeof(WorkingSettingsRecord) == 6264);
+
+/// Landscape for portrait, and portrait for any other dmOrientation.
+constexpr short OtherOrientation(short orientation) {
+    return orientation == DMORIENT_PORTRAIT ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+}
 
 }  // namespace velmo

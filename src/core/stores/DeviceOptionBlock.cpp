@@ -57,6 +57,14 @@ std::optional<StoredDeviceOptions> WithPayload(DeviceOptionFormat format, const 
 
 }  // namespace
 
+DeviceOptionFormat GetDeviceOptionFormat(ByteView bytes) {
+    switch (LoadAt<uint16_t>(bytes).value_or(0)) {
+    case sizeof(OldestHeader): return DeviceOptionFormat::Oldest;
+    case Version1Header::kFormat: return DeviceOptionFormat::Version1;
+    default: return DeviceOptionFormat::Current;
+    }
+}
+
 std::optional<StoredDeviceOptions> ParseStoredDeviceOptions(ByteView bytes) {
     ByteReader reader(bytes);
     switch (LoadAt<uint16_t>(bytes).value_or(0)) {

@@ -82,6 +82,9 @@ struct StoredDeviceOptions {
     std::span<const std::byte> payload;  // all that follows the stored header, whatever size that claims
 };
 
+/// The layout that a block's first word stands for; one that is unknown counts as the current one.
+DeviceOptionFormat GetDeviceOptionFormat(std::span<const std::byte> bytes);
+
 /// Takes a stored block apart. Empty when the format is unknown or the header does not fit the bytes.
 std::optional<StoredDeviceOptions> ParseStoredDeviceOptions(std::span<const std::byte> bytes);
 
