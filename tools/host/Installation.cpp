@@ -141,6 +141,7 @@ void InitialisePrinter(ZStringView name, DeviceModel model) {
                 .WriteBinary(L"TypeSelection", BytesOf(selection)),
             L"choose the device type");
     Require(SendPrinterEvent(name, PRINTER_EVENT_INITIALIZE), L"initialise the printer");
+    // TODO(DeviceTypeProfile): fit the colour printer with the two-sided unit, a full finisher and extra drawers.
 
     const OpenedPrinter printer = OpenedPrinter::OpenWithBestAccess(name);
     SettingsBuffer defaults = GetDefaultSettings(printer);
