@@ -12,7 +12,7 @@ namespace velmo {
 namespace {
 
 int ReadNowhere() {
-    int* volatile nowhere = reinterpret_cast<int*>(64);
+    const volatile int* volatile nowhere = reinterpret_cast<int*>(64);
     return *nowhere;
 }
 
