@@ -1,11 +1,10 @@
 #pragma once
 
-#include <windows.h>
-
 #include <cstddef>
 #include <cstdint>
 
 #include "base/Flags.h"
+#include "base/Windows.h"
 #include "core/PaperIds.h"
 #include "core/ProductClass.h"
 #include "core/stores/DeviceOptionBlock.h"

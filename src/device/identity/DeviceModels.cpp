@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+
+#include "base/Text.h"
 
 namespace velmo {
 namespace {
@@ -41,7 +42,7 @@ size_t SignificantNameLength(ProductClass productClass) {
 }  // namespace
 
 const DeviceModelEntry* FindDeviceModel(std::span<const DeviceModelEntry> models, const DeviceRecord& device) {
-    const std::string_view name(device.modelName, strnlen(device.modelName, std::size(device.modelName)));
+    const std::string_view name = FieldText(device.modelName);
     const auto found = std::ranges::find_if(models, [&](const DeviceModelEntry& model) {
         if (device.typeIndex == 0) return model.name == name;
         return model.typeIndex == device.typeIndex && model.category == device.category;

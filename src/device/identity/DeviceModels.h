@@ -25,7 +25,7 @@ const DeviceModelEntry* FindDeviceModel(std::span<const DeviceModelEntry> models
 /// The same among the models of the record's product class.
 const DeviceModelEntry* FindDeviceModelEntry(const DeviceRecord& device, KrvVariant variant);
 
-/// True for the models whose paper sources are numbered the old way.
+/// True for the models on the list that the paper source builders keep.
 bool IsModelNameListed(std::string_view modelName);
 
 /// Compares two driver model names up to the length that tells the models of `productClass` apart.

@@ -1,0 +1,11 @@
+#pragma once
+
+// Locale names, which are compared and never shown. Only ResourceLocale differs between language modules.
+
+#include "base/ResourceIds.h"
+
+namespace velmo::text {
+constexpr StringId ResourceLocale{14057};
+constexpr StringId OverseasLocale{14063};
+constexpr StringId JapaneseLocale{18423};
+}  // namespace velmo::text

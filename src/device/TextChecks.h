@@ -1,0 +1,30 @@
+#pragma once
+
+#include <compare>
+#include <string_view>
+
+#include "base/Windows.h"
+
+namespace velmo {
+
+/// True for an empty text too.
+bool IsAllDigits(std::wstring_view text);
+
+/// False for an id of nothing but zeros, which devices reserve. An empty id passes.
+bool IsNotAllZeroId(std::wstring_view id);
+
+/// The characters that a device takes in a text field. None takes control characters.
+enum class TextCharacters {
+    SingleByte = 1,  // nothing that could be read as a Shift-JIS double-byte character
+    Unquoted = 2,    // no double quote, which would end the job control string
+    SingleByteUnquoted = 3,
+    Ascii = 4,
+};
+
+/// Checks 8-bit text as it is sent to the device.
+bool ValidateTextCharacters(std::string_view text, TextCharacters allowed);
+
+/// Orders two times down to the millisecond. The day of the week plays no part.
+std::strong_ordering CompareSystemTimes(const SYSTEMTIME& a, const SYSTEMTIME& b);
+
+}  // namespace velmo

@@ -1,0 +1,97 @@
+#include "device/media/DeviceMediaStore.h"
+
+#include <utility>
+
+#include "base/SplitPrinterData.h"
+#include "device/PdlRegistry.h"
+
+namespace velmo {
+namespace {
+
+constexpr size_t kOldRowSize = 142;
+
+/// A stored counter of this value counts as missing.
+constexpr uint32_t kNoCounter = 0xFFFFFFFF;
+
+std::optional<Bytes> ReadPrinterRows(const Printer& printer, size_t count) {
+    if (auto bytes = ReadSplitPrinterData(printer, media_value::kRows, count * sizeof(DeviceMediaRow))) return bytes;
+    return ReadSplitPrinterData(printer, media_value::kRows, count * kOldRowSize);
+}
+
+}  // namespace
+
+DeviceMediaStore::DeviceMediaStore(const Printer& printer, PdlCode pdl, std::wstring_view printerName)
+    : printer_(printer), keyPath_(BuildPdlKeyPath(pdl, printerName, L"PDLBrandMedia").value_or(L"")) {}
+
+bool DeviceMediaStore::IsMediaCacheStale() const {
+    return !OpenCurrentCache();
+}
+
+uint32_t DeviceMediaStore::GetBrandMediaCount() const {
+    return CountIn(OpenCurrentCache());
+}
+
+std::optional<DeviceMediaList> DeviceMediaStore::ReadBrandMediaList() const {
+    const RegistryKey cache = OpenCurrentCache();
+    const size_t count = CountIn(cache);
+    if (count == 0) return DeviceMediaList{.fromPrinter = !cache};
+
+    const auto stored = cache ? cache.ReadBytes(media_value::kRows) : ReadPrinterRows(printer_, count);
+    auto rows = stored ? WidenMediaRows(*stored, count) : std::nullopt;
+    if (!rows) return std::nullopt;
+    return DeviceMediaList{.rows = std::move(*rows), .fromPrinter = !cache};
+}
+
+bool DeviceMediaStore::SaveMediaAvailability(const DeviceRecord& device, CacheCounter counter) const {
+    if (keyPath_.empty()) return false;
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, keyPath_);
+    if (counter == CacheCounter::Create &&
+        cache.ReadDword(media_value::kFetchCounter).value_or(kNoCounter) == kNoCounter) {
+        if (!cache.WriteBinary(media_value::kFetchCounter, BytesOf(CurrentCacheCounter()))) return false;
+    }
+    return cache.WriteBinary(media_value::kEnabledSet, BytesOf(device.enabledMedia));
+}
+
+bool DeviceMediaStore::IsTabMediumFromCache(const DeviceRecord& device, MediaChoice medium) const {
+    return IsTabMediumWithRows(device, medium, RowsToFind(medium));
+}
+
+bool DeviceMediaStore::IsTransparencyMediumFromCache(MediaChoice medium) const {
+    return IsTransparencyMediumWithRows(medium, RowsToFind(medium));
+}
+
+uint32_t DeviceMediaStore::CurrentCacheCounter() const {
+    const uint32_t fetches = printer_.GetPrinterDataDword(media_value::kFetchCounter).value_or(kNoCounter);
+    return (fetches == kNoCounter ? 0 : fetches) + 1;
+}
+
+RegistryKey DeviceMediaStore::OpenCurrentCache() const {
+    if (keyPath_.empty()) return {};
+    RegistryKey cache = RegistryKey::Open(HKEY_CURRENT_USER, keyPath_);
+    const uint32_t counter = cache.ReadDword(media_value::kFetchCounter).value_or(kNoCounter);
+    if (counter == kNoCounter || counter != CurrentCacheCounter()) return {};
+    return cache;
+}
+
+uint32_t DeviceMediaStore::CountIn(const RegistryKey& cache) const {
+    return (cache ? cache.ReadDword(media_value::kCount) : printer_.GetPrinterDataDword(media_value::kCount))
+        .value_or(0);
+}
+
+std::vector<DeviceMediaRow> DeviceMediaStore::RowsToFind(MediaChoice medium) const {
+    if (medium.isBuiltIn()) return {};
+    return ReadBrandMediaList().value_or(DeviceMediaList{}).rows;
+}
+
+std::optional<std::vector<DeviceMediaRow>> WidenMediaRows(ByteView stored, size_t count) {
+    if (count > stored.size() / kOldRowSize) return std::nullopt;
+    const size_t rowSize = stored.size() == count * kOldRowSize ? kOldRowSize : sizeof(DeviceMediaRow);
+
+    std::vector<DeviceMediaRow> rows(count);
+    ByteReader reader(stored);
+    for (DeviceMediaRow& row : rows) reader.ReadBytes(WritableBytesOf(row).first(rowSize));
+    if (!reader.ok()) return std::nullopt;
+    return rows;
+}
+
+}  // namespace velmo

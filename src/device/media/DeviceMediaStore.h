@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Printer.h"
+#include "core/datafile/DriverDataValues.h"
+#include "device/media/MediaRows.h"
+
+namespace velmo {
+
+/// The values that the printer's data and each user's cache both keep.
+namespace media_value {
+inline constexpr ZStringView kFetchCounter = L"MediaGetCnt";
+inline constexpr ZStringView kCount = L"MediaCount";
+inline constexpr ZStringView kRows = L"MediaParameter";         // split into chunks in the printer's data
+inline constexpr ZStringView kEnabledSet = L"MediaAvailArray";  // in the cache only
+}  // namespace media_value
+
+/// The media that a device has reported.
+struct DeviceMediaList {
+    std::vector<DeviceMediaRow> rows;
+    bool fromPrinter = false;  // rather than from the user's cache
+};
+
+/// What SaveMediaAvailability does about a cache that has no fetch counter yet.
+enum class CacheCounter { Create = 1, Leave = 2 };
+
+/// The device's own media as kept for one printer. The printer's data has the list of the last fetch. A user's registry
+/// may have a copy, which stands in for it while its counter is one more than the printer's.
+class DeviceMediaStore {
+public:
+    DeviceMediaStore(const Printer& printer, PdlCode pdl, std::wstring_view printerName);
+
+    /// Of the user's cache, under HKEY_CURRENT_USER; empty for a language that has no registry branch.
+    const std::wstring& keyPath() const { return keyPath_; }
+
+    /// True when the user has no cache, or one of an earlier fetch.
+    bool IsMediaCacheStale() const;
+
+    /// The number of media that the current list claims to have.
+    uint32_t GetBrandMediaCount() const;
+
+    /// The current list, in stored order. Nothing when it is not all there; no rows when none were ever stored.
+    std::optional<DeviceMediaList> ReadBrandMediaList() const;
+
+    /// Keeps the record's enabled media in the user's cache.
+    bool SaveMediaAvailability(const DeviceRecord& device, CacheCounter counter) const;
+
+    /// As IsTabMediumWithRows and IsTransparencyMediumWithRows. The list is read only for a library medium.
+    bool IsTabMediumFromCache(const DeviceRecord& device, MediaChoice medium) const;
+    bool IsTransparencyMediumFromCache(MediaChoice medium) const;
+
+private:
+    uint32_t CurrentCacheCounter() const;
+    /// Empty unless the cache is current.
+    RegistryKey OpenCurrentCache() const;
+    /// The printer's count when `cache` is empty.
+    uint32_t CountIn(const RegistryKey& cache) const;
+    std::vector<DeviceMediaRow> RowsToFind(MediaChoice medium) const;
+
+    Printer printer_;
+    std::wstring keyPath_;
+};
+
+/// `count` stored rows, which earlier drivers wrote two bytes shorter. Nothing when the bytes are too few for them.
+std::optional<std::vector<DeviceMediaRow>> WidenMediaRows(ByteView stored, size_t count);
+
+}  // namespace velmo
