@@ -6,6 +6,7 @@
 
 namespace velmo::text {
 constexpr StringId ResourceLocale{14057};
+constexpr StringId AlphanumericIdLocale{14062};  // where department ids may hold letters
 constexpr StringId OverseasLocale{14063};
 constexpr StringId JapaneseLocale{18423};
 }  // namespace velmo::text

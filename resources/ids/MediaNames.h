@@ -118,21 +118,21 @@ constexpr StringId MediaEnvelope{42015};
 constexpr StringId MediaEnvelope2{42108};
 constexpr StringId MediaMedicineEnvelope{42142};
 
-// On multifunction devices with the newer naming.
-constexpr StringId NewMfpThin1{22000};
-constexpr StringId NewMfpThin2{22001};
-constexpr StringId NewMfpThin3{22087};
-constexpr StringId NewMfpPlain{22002};
-constexpr StringId NewMfpCoated1{22029};
-constexpr StringId NewMfpCoated2{22030};
-constexpr StringId NewMfpCoated3{22031};
-constexpr StringId NewMfpCoated4{22032};
-constexpr StringId NewMfpCoated5{22033};
-constexpr StringId NewMfpCoated6{22034};
-constexpr StringId NewMfpCoated7{22035};
-constexpr StringId NewMfpCoated8{22036};
-constexpr StringId NewMfpEnvelope1{25224};
-constexpr StringId NewMfpEnvelope2{25180};
+// On low-end multifunction devices.
+constexpr StringId LowEndMfpThin1{22000};
+constexpr StringId LowEndMfpThin2{22001};
+constexpr StringId LowEndMfpThin3{22087};
+constexpr StringId LowEndMfpPlain{22002};
+constexpr StringId LowEndMfpCoated1{22029};
+constexpr StringId LowEndMfpCoated2{22030};
+constexpr StringId LowEndMfpCoated3{22031};
+constexpr StringId LowEndMfpCoated4{22032};
+constexpr StringId LowEndMfpCoated5{22033};
+constexpr StringId LowEndMfpCoated6{22034};
+constexpr StringId LowEndMfpCoated7{22035};
+constexpr StringId LowEndMfpCoated8{22036};
+constexpr StringId LowEndMfpEnvelope1{25224};
+constexpr StringId LowEndMfpEnvelope2{25180};
 
 // On other multifunction devices.
 constexpr StringId MfpThin1{23519};

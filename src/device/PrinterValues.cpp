@@ -1,6 +1,9 @@
 #include "device/PrinterValues.h"
 
+#include <utility>
+
 #include "core/stores/PrinterFlags.h"
+#include "device/AddinSupport.h"
 
 namespace velmo {
 namespace {
@@ -9,28 +12,9 @@ constexpr ZStringView kIrregularPaper = L"IrregularPaper";
 constexpr ZStringView kEmfDespooling = L"EMFDespoolingSetting";
 constexpr ZStringView kClientSideRendering = L"ForceClientSideRendering";
 
-/// An add-in is switched on by a value of 1 under its module's name.
-struct Addin {
-    FlagId flag;
-    ZStringView name;
-    ZStringView dlName;
-
-    /// Empty for a class without add-ins.
-    ZStringView nameFor(ProductClass productClass) const {
-        switch (productClass) {
-        case ProductClass::Krv:
-        case ProductClass::Pcl6:
-        case ProductClass::Zepl:
-        case ProductClass::Ps3: return name;
-        case ProductClass::KrvDl: return dlName;
-        default: return {};
-        }
-    }
-};
-
-constexpr Addin kAddins[] = {
-    {FlagId::AccessManagementAddin, L"VlAdAPM", L"VlDLAdAPM"},
-    {FlagId::EncryptedPrintAddin, L"VlAdEPM", L"VlDLAdEPM"},
+constexpr std::pair<Addin, FlagId> kAddinFlags[] = {
+    {Addin::AccessManagement, FlagId::AccessManagementAddin},
+    {Addin::EncryptedSecuredPrint, FlagId::EncryptedPrintAddin},
 };
 
 /// False when the value was missing and could not be written.
@@ -54,17 +38,17 @@ void EnsureRenderingDefaults(const Printer& printer) {
 
 void DetectInstalledAddins(const Printer& printer, ProductClass productClass, DeviceRecord& device) {
     if (!printer) return;
-    for (const Addin& addin : kAddins) {
-        const ZStringView name = addin.nameFor(productClass);
-        device.enabled.Assign(addin.flag, !name.empty() && IsPrinterFlagSet(printer, name));
+    for (const auto& [addin, flag] : kAddinFlags) {
+        const ZStringView name = AddinName(addin, productClass);
+        device.enabled.Assign(flag, !name.empty() && IsPrinterFlagSet(printer, name));
     }
 }
 
 void ApplyAddinSelection(const Printer& printer, ProductClass productClass, const DeviceRecord& device) {
     if (!printer) return;
-    for (const Addin& addin : kAddins) {
-        const ZStringView name = addin.nameFor(productClass);
-        if (!name.empty()) SetPrinterFlag(printer, name, device.enabled.has(addin.flag));
+    for (const auto& [addin, flag] : kAddinFlags) {
+        const ZStringView name = AddinName(addin, productClass);
+        if (!name.empty()) SetPrinterFlag(printer, name, device.enabled.has(flag));
     }
 }
 

@@ -22,12 +22,9 @@ uint32_t RuleVersionOf(const std::wstring& path) {
 }
 
 std::optional<std::wstring> LastInstalledFileName(const Printer& printer) {
-    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
-    if (!driver) return std::nullopt;
-    const std::wstring key =
-        Format(LR"(SYSTEM\CurrentControlSet\Control\Print\Environments\%s\Drivers\Version-%d\%s)",
-               ZStringView(driver->pEnvironment).c_str(), driver->cVersion, ZStringView(driver->pName).c_str());
-    return RegistryKey::Open(HKEY_LOCAL_MACHINE, key, KEY_READ | KEY_WRITE).ReadString(L"KESP Last File");
+    const std::wstring key = GetDriverRegistryKeyPath(printer);
+    if (key.empty()) return std::nullopt;
+    return RegistryKey::Open(HKEY_LOCAL_MACHINE, key, KEY_READ | KEY_WRITE).ReadString(kLastCustomizationFileValue);
 }
 
 std::optional<std::wstring> FindNamedFile(const Printer& printer, std::wstring_view folder,
@@ -57,6 +54,13 @@ std::optional<std::wstring> FindDependentFile(const Printer& printer, std::wstri
 }
 
 }  // namespace
+
+std::wstring GetDriverRegistryKeyPath(const Printer& printer) {
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    if (!driver) return {};
+    return Format(LR"(SYSTEM\CurrentControlSet\Control\Print\Environments\%s\Drivers\Version-%d\%s)",
+                  ZStringView(driver->pEnvironment).c_str(), driver->cVersion, ZStringView(driver->pName).c_str());
+}
 
 std::wstring FindCustomizationPath(const Printer& printer, std::wstring_view driverFolder,
                                    std::wstring_view defaultName) {

@@ -14,6 +14,12 @@ inline constexpr ZStringView kCustomizationFile = L"RenameConfigFile02";
 inline constexpr ZStringView kOldCustomizationFile = L"RenameConfigFile";
 }  // namespace printer_value
 
+/// In the driver's key: the name of the customization file that was installed last.
+inline constexpr ZStringView kLastCustomizationFileValue = L"KESP Last File";
+
+/// The spooler's key of the printer's driver, under the local machine; empty when the spooler does not tell the driver.
+std::wstring GetDriverRegistryKeyPath(const Printer& printer);
+
 /// The customization file of a printer: the one named in its data or in its driver's key, else `defaultName`, all in
 /// `driverFolder`. When that is missing, it is the driver's last ".VOV" file, whose name is then stored with the
 /// printer. A stored name that is not a bare file name counts as a missing file.

@@ -1,0 +1,85 @@
+#include "device/hooks/Addins.h"
+
+#include <algorithm>
+
+#include "core/record/WorkingSettingsRecord.h"
+#include "core/stores/PrinterFlags.h"
+#include "device/AddinSupport.h"
+#include "device/DeviceRecord.h"
+#include "device/hooks/Pcl6Hooks.h"
+
+namespace velmo {
+namespace {
+
+uint32_t ResourceLanguage(CoreContext& core) {
+    return LanguageOfModule(core.resourceModules().GetSatelliteModule());
+}
+
+bool IsInUse(CoreContext& core, FlagId allowed, ZStringView inUseValue) {
+    const DeviceRecord* device = FindDeviceRecord(core);
+    return device && device->enabled.has(allowed) && GetAddinSupport(core) &&
+           core.printer().GetPrinterDataDword(inUseValue) == 1U;
+}
+
+/// True for the operations that leave the job in the device.
+bool IsKeptInDevice(JobOperation operation) {
+    using enum JobOperation;
+    return operation == Store || operation == Secured || operation == Hold || operation == Timed;
+}
+
+}  // namespace
+
+bool IsAddinModuleSupported(CoreContext& core, std::wstring_view fileName) {
+    const DriverDataRecord* data = core.driverData();
+    if (!data) return false;
+    const uint32_t language = ResourceLanguage(core);
+    if (!IsAddinListed(data->productClass, language != 0 ? language : data->language)) return false;
+
+    const std::wstring_view name = fileName.substr(0, fileName.find(L'.'));
+    return EqualsIgnoringCase(name, AddinName(Addin::AccessManagement, data->productClass)) ||
+           EqualsIgnoringCase(name, AddinName(Addin::EncryptedSecuredPrint, data->productClass));
+}
+
+std::optional<LocaleTable> FilterLocaleTableForAddins(CoreContext& core, std::span<const LocaleEntry> installed) {
+    const Printer& printer = core.printer();
+    if (printer.GetPrinterDataDword(printer_value::kAccessManagementInUse).value_or(0) == 0) return std::nullopt;
+
+    const ProductClass productClass = core.productClass();
+    const ZStringView name = AddinName(Addin::AccessManagement, productClass);
+    if (productClass == ProductClass::Zepl || name.empty() || !IsPrinterFlagSet(printer, name)) return std::nullopt;
+
+    LocaleTable spoken;
+    for (const uint32_t language : AddinLanguages(productClass)) {
+        const auto entry = std::ranges::find(installed, language, &LocaleEntry::language);
+        if (entry != installed.end()) spoken.push_back(*entry);
+    }
+    if (spoken.empty()) return std::nullopt;
+    return spoken;
+}
+
+bool GetAddinSupport(CoreContext& core) {
+    const DriverDataRecord* data = core.driverData();
+    return data && IsAddinListed(data->productClass, data->language != 0 ? data->language : ResourceLanguage(core));
+}
+
+bool IsQmvAddinInUse(CoreContext& core) {
+    return IsInUse(core, FlagId::AccessManagementAddin, printer_value::kAccessManagementInUse);
+}
+
+bool IsEncryptedSecuredPrintAddinInUse(CoreContext& core) {
+    return IsInUse(core, FlagId::EncryptedPrintAddin, printer_value::kEncryptedSecuredPrintInUse);
+}
+
+void ResetAddinDependentSettings(CoreContext& core, WorkingSettingsRecord& record) {
+    OverlayMode& overlay = record.overlay.mode;
+    const bool createsForm = overlay == OverlayMode::CreateForm;
+    if (((createsForm || overlay == OverlayMode::UseForm) && IsQmvAddinInUse(core)) ||
+        (createsForm && IsEncryptedSecuredPrintAddinInUse(core))) {
+        overlay = OverlayMode::None;
+    }
+    if (IsKeptInDevice(record.job.operation) && IsEncryptedSecuredPrintAddinInUse(core)) {
+        record.job.operation = JobOperation::Print;
+    }
+}
+
+}  // namespace velmo

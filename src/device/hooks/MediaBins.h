@@ -1,0 +1,25 @@
+#pragma once
+
+// Programs that know nothing of paper types can still choose one when it is offered to them as a paper source.
+
+#include <cstdint>
+
+#include "core/CoreContext.h"
+
+namespace velmo {
+
+/// Set in every source that stands for a medium. The rest is the medium's row in the paper type table, or
+/// kFirstBrandMediaBin plus its row in the device's own media library.
+inline constexpr uint16_t kMediaBinBit = 0x4000;
+inline constexpr uint16_t kFirstBrandMediaBin = 256;
+
+/// True when the device offers media as sources.
+bool HasMediaBins(CoreContext& core);
+
+/// Those sources, the device's own media first.
+PaperSourceInfoList GetMediaBinRows(CoreContext& core);
+
+/// The device's real sources, without names, for the customization tool. Surplus rows have no source.
+PaperSourceInfoList GetPseudoHandleBins(CoreContext& core);
+
+}  // namespace velmo
