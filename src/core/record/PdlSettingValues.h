@@ -156,8 +156,10 @@ enum class Perforation : uint8_t { Off = 0, OnePlace = 1, TwoPlaces = 2, OnePlac
 enum class PaperFlag : uint32_t {
     ManualTwoSided = 0x1,
     ByPaperType = 0x2,  // paper is chosen by type rather than by source
+    FeedCustomPaperVertically = 0x10,
     TabInsertShiftOff = 0x20,
     TabCreateShiftOff = 0x40,
+    FeedStandardPaperVertically = 0x1000,
     CarbonCopy = 0x20000,
     RestrictedInputTray = 0x40000,
 };
