@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -37,8 +38,11 @@ bool SkipDisabledListSelection(HWND list, int64_t previousValue);
 /// Tells whether the entry at an index of a combo box may be chosen.
 using EntryTest = std::function<bool(int entry)>;
 
-/// The same for the combo box of a setting, whose present value is listed at `currentEntry`. Does nothing when the
-/// selected entry is usable. True when none is, and the selection was put back on `currentEntry`.
+/// The usable entry next to `selected`, looked for first in the direction of the move from `previous`.
+std::optional<int> FindUsableNeighbour(int count, int previous, int selected, const EntryTest& isUsable);
+
+/// Likewise moves the selection of the combo box of a setting, whose present value is listed at `currentEntry`. Does
+/// nothing when the selected entry is usable. True when none is, and the selection was put back on `currentEntry`.
 bool SkipDisabledComboSelection(HWND combo, int currentEntry, const EntryTest& isUsable);
 
 /// A picture, and the one that stands in for it while its option cannot be chosen. That one may be left out.
@@ -56,7 +60,7 @@ struct SettingComboEntry {
     bool widePicture = false;
 };
 
-/// Answers WM_DRAWITEM for an entry of a setting's combo box. False when there was nothing to draw.
+/// Answers WM_DRAWITEM for an entry of a setting's combo box or list box. False when there was nothing to draw.
 bool DrawSettingComboItem(DriverContext& context, const DRAWITEMSTRUCT& item, const SettingComboEntry& entry);
 
 }  // namespace velmo

@@ -14,6 +14,9 @@
 
 namespace velmo {
 
+/// The version of the settings command interface: 5.0.
+inline constexpr uint32_t kSdkVersion = 0x50000;
+
 /// What a command does with its function.
 enum class SdkMode : uint32_t {
     ValueType = 0,  ///< The size in bytes of the value, or of one entry of a list.

@@ -8,21 +8,22 @@
 
 #include "base/Flags.h"
 #include "base/ResourceIds.h"
+#include "context/window/OptionLists.h"
 
 namespace velmo {
 
 /// A value as a record stores it. Any number, enumerator or word of flags converts to one and compares with one.
-class StoredValue {
+class RecordValue {
 public:
-    constexpr StoredValue() = default;
+    constexpr RecordValue() = default;
 
     // NOLINTBEGIN(google-explicit-constructor)
     template <class T>
         requires std::integral<T> || std::is_enum_v<T>
-    constexpr StoredValue(T value) : number_(static_cast<int64_t>(value)) {}
+    constexpr RecordValue(T value) : number_(static_cast<int64_t>(value)) {}
 
     template <class Bit>
-    constexpr StoredValue(Flags<Bit> flags) : number_(static_cast<int64_t>(flags.word())) {}
+    constexpr RecordValue(Flags<Bit> flags) : number_(static_cast<int64_t>(flags.word())) {}
     // NOLINTEND(google-explicit-constructor)
 
     constexpr int64_t number() const { return number_; }
@@ -37,29 +38,27 @@ public:
         }
     }
 
-    friend constexpr bool operator==(StoredValue, StoredValue) = default;
+    friend constexpr bool operator==(RecordValue, RecordValue) = default;
 
 private:
     int64_t number_ = 0;
 };
 
-/// The picture beside an option in an owner-drawn list: icons or masked bitmaps, as the list's `ListImages` say.
-/// Without a disabled picture the normal one serves.
-struct OptionPictures {
-    IconId icon{};
-    IconId disabledIcon{};
-    BitmapId bitmap{};
-    BitmapId mask{};
-    BitmapId disabledBitmap{};
-    BitmapId disabledMask{};
+/// The picture beside an option in an owner-drawn list.
+using OptionPictures = decltype(SettingComboEntry::picture);
 
-    bool operator==(const OptionPictures&) const = default;
-};
+/// Without a `disabled` picture the normal one serves.
+constexpr OptionPictures Icons(IconId normal, IconId disabled = IconId::None) {
+    return OptionPicture<IconId>{normal, disabled};
+}
+constexpr OptionPictures Bitmaps(MaskedBitmap normal, MaskedBitmap disabled = {}) {
+    return OptionPicture<MaskedBitmap>{normal, disabled};
+}
 
-/// A row of a constant option table: `{"NUP_2PAGES", Layout::TwoUp, text::TwoPages, 1}`.
+/// A row of a constant option table: `{"NUP_2PAGES", PagesPerSheet::Two, text::TwoPages, 1}`.
 struct Option {
     const char* keyword = "";          ///< The option's name in the rules and in reports.
-    StoredValue value;                 ///< What the record holds for this option.
+    RecordValue value;                 ///< What the record holds for this option.
     StringId text{};                   ///< An option without any text is left out of its list.
     std::optional<uint32_t> sdkValue;  ///< What settings commands call it; without one they cannot choose it.
     ControlId button{};                ///< Its radio button.
@@ -69,7 +68,7 @@ struct Option {
 /// One option of one item. Rows that are made at run time are written as this directly.
 struct OptionRow {
     std::string keyword;
-    StoredValue value;
+    RecordValue value;
     StringId text{};
     std::optional<uint32_t> sdkValue;
     ControlId button{};

@@ -1,0 +1,25 @@
+#pragma once
+
+// Numbers with decimals as the user types and reads them. A number is held as a count of its last decimal place.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmo {
+
+class DriverContext;
+
+/// Reads an optional sign and digits with at most one `separator`. The result has `decimals` places, at most 3;
+/// further ones are dropped. Empty for anything else, and for a number whose thousandths do not fit 32 bits.
+std::optional<int32_t> ParseDecimal(std::wstring_view text, wchar_t separator, unsigned decimals);
+
+/// Writes all `decimals` places: -5 with 2 is "-0.05".
+std::wstring FormatDecimal(int32_t number, wchar_t separator, unsigned decimals);
+
+/// The same with the context's decimal separator.
+std::optional<int32_t> ParseLocaleDecimal(DriverContext& context, std::wstring_view text, unsigned decimals = 3);
+std::wstring FormatLocaleDecimal(DriverContext& context, int32_t number, unsigned decimals);
+
+}  // namespace velmo

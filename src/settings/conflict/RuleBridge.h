@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "base/Handles.h"
+#include "rules/Qvx.h"
+#include "settings/SettingId.h"
+
+namespace velmo {
+
+class CmSvConflict;
+class CmSvItem;
+class CmSvMulti;
+struct OptionRow;
+
+/// The name of an option in the rules: "Layout$PageLayout@NUP_2PAGES".
+std::string ElementKey(const CmSvMulti& item, const OptionRow& row);
+
+/// One option of a choice as an entity of the rules. It goes by its keyword, since the rows may be rebuilt.
+class CmSvGUI {
+public:
+    CmSvGUI(CmSvMulti& owner, std::string_view keyword) : owner_(&owner), keyword_(keyword) {}
+
+    CmSvMulti& owner() const { return *owner_; }
+
+    /// Null while the owner has no such row.
+    OptionRow* row();
+
+private:
+    CmSvMulti* owner_;
+    std::string_view keyword_;
+    size_t lastIndex_ = 0;
+};
+
+/// The rule engine of one conflict manager, and what the engine must be shown of the items. When the engine cannot be
+/// started, every call does nothing.
+class RuleBridge {
+public:
+    explicit RuleBridge(CmSvConflict& manager);
+
+    CmSvConflict& manager() const { return manager_; }
+
+    /// Makes the item's key known to the engine.
+    void Bind(const CmSvItem& item);
+
+    /// Fixes the item's present value for the rules that are loaded afterwards.
+    void BindConstant(CmSvItem& item);
+
+    /// Shows and enables all options again, and makes an entity of each that has none yet. Their ids are appended.
+    void MakeOptionElements(CmSvMulti& item, std::vector<uint32_t>& ids);
+    CmSvGUI* FindElement(uint32_t id);
+
+    /// False when the text has an error, which `lastError` describes.
+    bool Load(std::string_view text);
+    std::string lastError() const;
+
+    /// Runs the rules for an item that has changed. Asked for from inside a rule's action, that happens when the
+    /// running rules have finished.
+    void CheckConflict(SettingId id);
+
+    /// Within one, each entity is evaluated, and changed, at most once.
+    class PreSetBatch {
+    public:
+        explicit PreSetBatch(RuleBridge& bridge);
+        PreSetBatch(const PreSetBatch&) = delete;
+        PreSetBatch& operator=(const PreSetBatch&) = delete;
+        ~PreSetBatch();
+
+    private:
+        rules::QvxHandle* engine_;
+    };
+    void PreSet(uint32_t entity);
+
+    /// Tells the engine, while it exists, that changes come from another program.
+    class ExternalChange {
+    public:
+        explicit ExternalChange(RuleBridge& bridge);
+        ExternalChange(const ExternalChange&) = delete;
+        ExternalChange& operator=(const ExternalChange&) = delete;
+        ~ExternalChange();
+
+    private:
+        rules::QvxHandle* engine_;
+        rules::QvxOptionFlags options_ = 0;
+    };
+
+    /// 0 when the rules gave no reason for that key.
+    uint32_t GetReason(const char* key) const;
+
+    /// True while the engine is calling back.
+    bool isRunning() const { return running_; }
+
+    /// The item's options as the engine reads them. They last until the running call into the engine ends, even when
+    /// an action rebuilds the rows.
+    std::span<const rules::OptionRow> OptionTableOf(const CmSvMulti& item);
+
+private:
+    struct OptionTable {
+        uint32_t revision = 0;
+        std::vector<rules::OptionRow> rows;
+    };
+
+    /// What the engine knows of one choice.
+    struct Choice {
+        std::set<std::string, std::less<>> elementKeywords;
+        std::set<std::string, std::less<>> tableKeywords;
+        OptionTable table;
+    };
+
+    /// The engine, when it exists and may be entered.
+    rules::QvxHandle* idleEngine() const { return running_ ? nullptr : engine_.get(); }
+
+    template <class Call>
+    void Run(Call call);
+
+    CmSvConflict& manager_;
+    std::deque<CmSvGUI> elements_;
+    std::unordered_map<SettingId, Choice> choices_;
+    std::vector<OptionTable> retiredTables_;
+    std::vector<SettingId> deferredChecks_;
+    bool running_ = false;
+    UniqueHandle<rules::QvxHandle*, CloseWith<rules::QVX_finish>> engine_;
+};
+
+}  // namespace velmo

@@ -1,0 +1,163 @@
+#include "settings/groups/PDLSvConflict.h"
+
+#include "base/Trace.h"
+#include "settings/groups/GroupBuilders.h"
+#include "settings/ruletext/CmSvCnfRuleMng.h"
+
+namespace velmo {
+namespace {
+
+struct GroupBuilder {
+    GroupId id;
+    SharedControls sharedControls;
+    void (*build)(CmSvGroup& group);
+    bool (*isWanted)(const DriverContext& context) = nullptr;
+};
+
+bool HasWizard(const DriverContext& context) {
+    return context.has(FeatureId::SimpleWizard);
+}
+
+bool HasOwnPaperTypeDialog(const DriverContext& context) {
+    return !context.has(FeatureId::SfpMediaLibrary);
+}
+
+using enum SharedControls;
+
+// A group that links the items of another comes after it.
+constexpr GroupBuilder kBuilders[] = {
+    {GroupId::Capabilities, Without, BuildCapabilityGroup},
+
+    {GroupId::SharedControls, Without, nullptr},  // TODO(BuildCommonControlsGroup)
+
+    {GroupId::NonGuiSettings, Without, BuildNonGuiSettingsGroup},
+
+    {GroupId::PageSetup, With, BuildPageSetupGroup},
+
+    {GroupId::Finishing, With, BuildFinishingGroup},
+
+    {GroupId::PaperSource, With, nullptr},  // TODO(BuildPaperSourceGroup)
+
+    {GroupId::Quality, With, nullptr},  // TODO(BuildQualityGroup)
+
+    {GroupId::DeviceSettings, Without, nullptr},  // TODO(BuildDeviceSettingsGroup)
+
+    {GroupId::PosterDetails, Without, nullptr},  // TODO(BuildPosterDetailsGroup)
+
+    {GroupId::InputTray, Without, BuildInputTrayGroup},
+
+    {GroupId::MailBoxSettings, Without, nullptr},  // TODO(BuildMailBoxSettingsGroup)
+
+    {GroupId::JobOwnerName, With, nullptr},  // TODO(BuildJobOwnerNameGroup)
+
+    {GroupId::MixedPaper, Without, nullptr},  // TODO(BuildMixedPaperGroup)
+
+    {GroupId::AutoEject, With, nullptr},  // TODO(BuildAutoEjectGroup)
+
+    {GroupId::ColorDetailsClarvex, Without, nullptr},  // TODO(BuildColorDetailsClarvexGroup)
+
+    {GroupId::LayoutOptions, Without, nullptr},  // TODO(BuildLayoutOptionsGroup)
+
+    {GroupId::Gutter, Without, nullptr},  // TODO(BuildGutterGroup)
+
+    {GroupId::Staple, Without, nullptr},  // TODO(BuildStapleGroup)
+
+    {GroupId::BookletOptions, Without, nullptr},  // TODO(BuildBookletOptionsGroup)
+
+    {GroupId::CreaseDetails, Without, nullptr},  // TODO(BuildCreaseDetailsGroup)
+
+    {GroupId::FoldDetails, Without, nullptr},  // TODO(BuildFoldDetailsGroup)
+
+    {GroupId::TabPaperDetails, Without, nullptr},  // TODO(BuildTabPaperDetailsGroup)
+
+    {GroupId::FrontAndBackCover, Without, nullptr},  // TODO(BuildFrontAndBackCoverGroup)
+
+    {GroupId::InsertingSheet, Without, nullptr},  // TODO(BuildInsertingSheetGroup)
+
+    {GroupId::DeviceFunction, Without, nullptr},  // TODO(BuildDeviceFunctionGroup)
+
+    {GroupId::FinishingAdjust, Without, nullptr},  // TODO(BuildFinishingAdjustGroup)
+
+    {GroupId::TabPosition, Without, nullptr},  // TODO(BuildTabPositionGroup)
+
+    {GroupId::PaperType, With, nullptr, HasOwnPaperTypeDialog},  // TODO(BuildPaperTypeGroup)
+
+    {GroupId::QualityDetails, Without, nullptr},  // TODO(BuildQualityDetailsGroup)
+
+    {GroupId::Trapping, Without, nullptr},  // TODO(BuildTrappingGroup)
+
+    {GroupId::FinishingDetails, Without, nullptr},  // TODO(BuildFinishingDetailsGroup)
+
+    {GroupId::Banner, Without, nullptr},  // TODO(BuildBannerGroup)
+
+    {GroupId::Numbering, Without, nullptr},  // TODO(BuildNumberingGroup)
+
+    {GroupId::DrawingShift, Without, nullptr},  // TODO(BuildDrawingShiftGroup)
+
+    {GroupId::FinishingBinding, With, BuildFinishingBindingGroup},
+
+    {GroupId::ClarvexSet, Without, nullptr},  // TODO(BuildClarvexSetGroup)
+
+    {GroupId::FineAdjustCyan, Without, BuildFineAdjustCyanGroup},
+
+    {GroupId::FineAdjustMagenta, Without, BuildFineAdjustMagentaGroup},
+
+    {GroupId::FineAdjustYellow, Without, BuildFineAdjustYellowGroup},
+
+    {GroupId::FineAdjustBlack, Without, BuildFineAdjustBlackGroup},
+
+    {GroupId::BookletCover, With, nullptr},  // TODO(BuildBookletCoverGroup)
+
+    {GroupId::QualityMode, With, nullptr},  // TODO(BuildQualityModeGroup)
+
+    {GroupId::BasicSettings, With, nullptr},  // TODO(BuildBasicSettingsGroup)
+
+    {GroupId::PageRotateDetail, Without, nullptr},  // TODO(BuildPageRotateDetailGroup)
+
+    {GroupId::DyrkJobOperation, With, nullptr},  // TODO(BuildDyrkJobOperationGroup)
+
+    {GroupId::SaddleFoldMicroAdjust, Without, nullptr},  // TODO(BuildSaddleFoldMicroAdjustGroup)
+
+    {GroupId::SimpleWizardStart, Without, nullptr},  // TODO(BuildSimpleWizardStartGroup)
+
+    {GroupId::WizardStaple, Without, nullptr, HasWizard},  // TODO(BuildWizardStapleGroup)
+
+    {GroupId::WizardHandout, Without, nullptr, HasWizard},  // TODO(BuildWizardHandoutGroup)
+
+    {GroupId::WizardHandoutPaperSource, Without, nullptr, HasWizard},  // TODO(BuildWizardHandoutPaperSourceGroup)
+
+    {GroupId::WizardPaperSize, Without, nullptr, HasWizard},  // TODO(BuildWizardPaperSizeGroup)
+
+    {GroupId::WizardBooklet, With, nullptr, HasWizard},  // TODO(BuildWizardBookletGroup)
+
+    {GroupId::WizardBookletPaperSource, Without, nullptr, HasWizard},  // TODO(BuildWizardBookletPaperSourceGroup)
+
+    {GroupId::WizardBookletOthers, Without, nullptr, HasWizard},  // TODO(BuildWizardBookletOthersGroup)
+};
+
+}  // namespace
+
+bool PDLSvConflict::BuildControls() {
+    const TraceScope trace;
+    BuildGroups();
+
+    const CmSvCnfRuleMng texts(context());
+    const bool loaded = LoadRules({texts.GetInitialRules(), texts.GetMainRules()});
+
+    // The binding edges on offer depend on the layout, so the stored one is checked against them once.
+    if (CmSvItem* bindingLocation = FindItem(SettingId::BindingLocation)) {
+        const Silence silence(*this);
+        CommitItemChange(*bindingLocation);
+    }
+    return loaded;
+}
+
+void PDLSvConflict::BuildGroups() {
+    for (const GroupBuilder& builder : kBuilders) {
+        if (builder.isWanted && !builder.isWanted(context())) continue;
+        CmSvGroup& group = AddGroup(builder.id, builder.sharedControls);
+        if (builder.build) builder.build(group);
+    }
+}
+
+}  // namespace velmo

@@ -1,0 +1,206 @@
+#include "settings/ruletext/RuleEnvelope.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace velmo {
+namespace {
+
+constexpr size_t kLongestWord = 31;
+
+constexpr bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+constexpr bool IsSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+/// What is left of a text. Past its end every character is NUL.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : rest_(text.substr(0, text.find('\0'))) {}
+
+    bool atEnd() const { return rest_.empty(); }
+    char next() const { return rest_.empty() ? '\0' : rest_.front(); }
+    std::string_view rest() const { return rest_; }
+
+    std::string_view Take(size_t count) {
+        const std::string_view taken = rest_.substr(0, count);
+        rest_.remove_prefix(taken.size());
+        return taken;
+    }
+
+    template <class Test>
+    std::string_view TakeWhile(Test test) {
+        return Take(std::ranges::find_if_not(rest_, test) - rest_.begin());
+    }
+
+    /// Passes `text` when it comes next.
+    bool Accept(std::string_view text) { return rest_.starts_with(text) && !Take(text.size()).empty(); }
+
+    /// Passes everything up to and including `text`; false, at the end, when it does not come.
+    bool SkipPast(std::string_view text) {
+        Take(rest_.find(text));
+        return Accept(text);
+    }
+
+private:
+    std::string_view rest_;
+};
+
+uint64_t NumberOf(std::string_view digits) {
+    uint64_t number = 0;
+    for (const char digit : digits) number = std::min<uint64_t>(number * 10 + (digit - '0'), UINT32_MAX);
+    return number;
+}
+
+/// Looks for the version clause. A clause that turns out to be something else is skipped from the offending character
+/// on, whatever that is; installed rule files may count on exactly which clauses this passes over.
+class VersionScan {
+public:
+    explicit VersionScan(std::string_view text) : text_(text) {}
+
+    uint32_t Run() {
+        while (SkipComments(), !text_.atEnd()) {
+            if (ReadClause()) break;
+            text_.Take(1);
+            text_.SkipPast(".");
+        }
+        return version_;
+    }
+
+private:
+    void SkipComments() {
+        text_.TakeWhile(IsSpace);
+        while (text_.Accept("#")) {
+            text_.SkipPast("\n");
+            text_.TakeWhile(IsSpace);
+        }
+    }
+
+    /// True when the clause settles the version; else the scanner stands on the offending character.
+    bool ReadClause() {
+        const std::string_view name = text_.TakeWhile(IsLetter);
+        if (name.empty()) return false;
+        text_.TakeWhile(IsSpace);
+        if (name != "CommonRuleVersion" || !text_.Accept("(")) return false;
+
+        text_.TakeWhile(IsSpace);
+        const std::string_view digits = text_.TakeWhile(IsDigit);
+        if (digits.empty() || digits.size() > kLongestWord || !text_.Accept(")")) return false;
+        version_ = static_cast<uint32_t>(NumberOf(digits));
+
+        text_.TakeWhile(IsSpace);
+        return text_.Accept(".") || (text_.Accept(":-") && ReadBody());
+    }
+
+    bool ReadBody() {
+        std::string word;
+        bool wordEnded = false;
+        for (; !text_.atEnd() && text_.next() != '.'; text_.Take(1)) {
+            wordEnded |= IsSpace(text_.next()) && !word.empty();
+            if (!IsLetter(text_.next())) continue;
+            if (wordEnded || word.size() == kLongestWord) return false;
+            word += text_.next();
+        }
+        if (!text_.atEnd() && word != "true") version_ = kUnstatedRuleVersion;
+        return true;
+    }
+
+    Scanner text_;
+    uint32_t version_ = kUnstatedRuleVersion;
+};
+
+class EnvelopeScan {
+public:
+    enum class Outcome { Going, Stopped, Malformed };
+
+    explicit EnvelopeScan(std::string_view ascii) : text_(ascii) {}
+
+    /// `Going` when the text ran out.
+    Outcome Run() {
+        auto outcome = Outcome::Going;
+        while (outcome == Outcome::Going && text_.SkipPast("<") && !text_.atEnd()) outcome = ReadMarkup();
+        return outcome;
+    }
+
+    EnvelopedRules rules;
+
+private:
+    Outcome Require(bool wellFormed) const { return wellFormed || text_.atEnd() ? Outcome::Going : Outcome::Malformed; }
+
+    Outcome ReadMarkup() {
+        if (text_.Accept("?")) return Require(text_.SkipPast("?") && text_.Accept(">"));
+        if (text_.Accept("!--")) return Require(text_.SkipPast("--") && text_.Accept(">"));
+        if (text_.Accept("![")) return Require(text_.SkipPast("]]>"));
+        if (text_.Accept("!")) return Require(text_.SkipPast(">"));
+
+        const bool isEndTag = text_.Accept("/");
+        return IsLetter(text_.next()) ? ReadTag(isEndTag) : Require(false);
+    }
+
+    Outcome ReadTag(bool isEndTag) {
+        const std::string_view name = text_.TakeWhile([](char c) { return c != '>' && !IsSpace(c); });
+        if (name.size() > kLongestWord) return Outcome::Stopped;
+
+        const std::string_view attributes = text_.TakeWhile([](char c) { return c != '>'; });
+        if (isEndTag) {
+            const bool hasWords = std::ranges::any_of(attributes, [](char c) { return IsLetter(c) || IsDigit(c); });
+            return hasWords ? Outcome::Malformed : Outcome::Going;
+        }
+        if (!text_.Accept(">") || text_.atEnd()) return Outcome::Going;
+        if (name == "size") return ReadSize();
+        return name == "rule" ? ReadRule() : Outcome::Going;
+    }
+
+    Outcome ReadSize() {
+        std::string digits;
+        std::ranges::copy_if(text_.TakeWhile([](char c) { return IsDigit(c) || IsSpace(c); }),
+                             std::back_inserter(digits), IsDigit);
+        if (digits.size() > kLongestWord) return Outcome::Stopped;
+        declaredSize_ = NumberOf(digits);
+        return Require(text_.next() == '<');
+    }
+
+    Outcome ReadRule() {
+        rules.version = ParseRuleVersion(text_.rest());
+        if (!declaredSize_) return Outcome::Malformed;
+        rules.text = text_.TakeWhile([](char c) { return c != '<'; }).substr(0, *declaredSize_);
+        return Outcome::Going;
+    }
+
+    Scanner text_;
+    std::optional<size_t> declaredSize_;
+};
+
+bool IsAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+bool IsAllowedInEnvelope(char c) {
+    return (c >= ' ' && c <= '~') || (IsSpace(c) && c != '\v');
+}
+
+}  // namespace
+
+uint32_t ParseRuleVersion(std::string_view text) {
+    return VersionScan(text).Run();
+}
+
+EnvelopedRules ParseXmlRules(std::string_view envelope) {
+    std::string ascii;
+    std::ranges::copy_if(Scanner(envelope).rest(), std::back_inserter(ascii), IsAscii);
+
+    // A forbidden character spoils the envelope only when the scan gets as far as that.
+    const std::string_view allowed = Scanner(ascii).TakeWhile(IsAllowedInEnvelope);
+    EnvelopeScan scan(allowed);
+    const EnvelopeScan::Outcome outcome = scan.Run();
+    const bool metForbidden = outcome == EnvelopeScan::Outcome::Going && allowed.size() < ascii.size();
+    if (outcome == EnvelopeScan::Outcome::Malformed || metForbidden) scan.rules.text.reset();
+    return std::move(scan.rules);
+}
+
+}  // namespace velmo
