@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "rules/Qvx.h"
+#include "rules/program/Program.h"
+#include "rules/run/Bindings.h"
+#include "rules/run/Host.h"
+#include "rules/run/QueryState.h"
+#include "rules/support/Errors.h"
+#include "rules/trace/TraceText.h"
+
+namespace velmo::rules {
+
+/// Which environment words hold.
+struct Environment {
+    bool win9x = false;
+    bool winNT = false;
+    bool win2k = false;
+    bool folverin = false;
+    bool sdk = false;
+};
+
+struct ErrorRecord {
+    int32_t line;
+    EngineError error;
+};
+
+/// The state of one rule engine. The loader (load/, image/) fills the program; queries (run/, builtins/) solve it.
+struct Engine {
+    Engine(void* hostData, QvxOptionFlags flags) : options(flags), host(hostData) {}
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    bool has(QvxOptionFlags option) const { return (options & option) != 0; }
+    bool tracing() const { return has(kQvxTrace); }
+
+    QvxOptionFlags options;
+    Environment environment;
+    Host host;
+    TraceText trace{host};
+    WorkLimit limit;
+
+    Symbols symbols;
+    TermWalker walker{symbols, limit};
+    Program program{symbols, walker};
+    HashTable<uint32_t, FunctorRecord*> settingsById;
+    bool constantsSeen = false;
+
+    Bindings bindings;
+    QueryState query;
+    bool inBatch = false;
+    Vector<const FunctorRecord*> order;  ///< What the latest check or pre-set re-evaluated.
+
+    int32_t line = 0;  ///< The source line that an error would report.
+    std::optional<ErrorRecord> lastError;
+};
+
+}  // namespace velmo::rules
