@@ -11,13 +11,22 @@ bool IsFullPath(std::wstring_view path) {
     return path.starts_with(L"\\\\") || (path.size() > 2 && path[1] == L':' && (path[2] == L'\\' || path[2] == L'/'));
 }
 
-}  // namespace
-
-UniqueModule LoadSystemLibrary(ZStringView fileName) {
+/// Empty when the system does not tell its directory.
+std::wstring SystemPathOf(std::wstring_view fileName) {
     std::array<wchar_t, MAX_PATH> directory{};
     const UINT length = GetSystemDirectoryW(directory.data(), directory.size());
     if (length == 0 || length >= directory.size()) return {};
-    return LoadLibraryAt(JoinPath(FieldText(directory), FindFileName(fileName)));
+    return JoinPath(FieldText(directory), FindFileName(fileName));
+}
+
+}  // namespace
+
+UniqueModule LoadSystemLibrary(ZStringView fileName) {
+    return LoadLibraryAt(SystemPathOf(fileName));
+}
+
+UniqueModule LoadSystemResources(ZStringView fileName) {
+    return UniqueModule(LoadLibraryExW(SystemPathOf(fileName).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
 }
 
 UniqueModule LoadLibraryAt(ZStringView fullPath) {

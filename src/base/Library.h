@@ -9,6 +9,9 @@ namespace velmo {
 /// directory are not ours to trust. Empty when it is not there.
 [[nodiscard]] UniqueModule LoadSystemLibrary(ZStringView fileName);
 
+/// Likewise, but only for its resources: none of its code runs.
+[[nodiscard]] UniqueModule LoadSystemResources(ZStringView fileName);
+
 /// Loads a module by its full path; its imports are looked for beside it first. Empty for a relative path.
 [[nodiscard]] UniqueModule LoadLibraryAt(ZStringView fullPath);
 

@@ -54,6 +54,17 @@ bool IsReadableMemory(const void* address, size_t size) {
     return true;
 }
 
+SpoolerIdentity::SpoolerIdentity() : spooler_(LoadSystemLibrary(L"spoolss.dll")) {
+    const auto revert = FindExport<HANDLE WINAPI()>(spooler_.get(), "RevertToPrinterSelf");
+    if (revert) impersonate_ = FindExport<BOOL WINAPI(HANDLE)>(spooler_.get(), "ImpersonatePrinterClient");
+    if (impersonate_) clientToken_ = revert();
+}
+
+SpoolerIdentity::~SpoolerIdentity() {
+    const LastErrorKeeper keepError;
+    if (clientToken_) impersonate_(clientToken_);
+}
+
 UniqueKernelHandle CreateFileAsSpooler(ZStringView path, DWORD access, DWORD sharing, DWORD disposition,
                                        DWORD attributes) {
     const auto open = [&] {
@@ -63,18 +74,9 @@ UniqueKernelHandle CreateFileAsSpooler(ZStringView path, DWORD access, DWORD sha
     if (UniqueKernelHandle file = open()) return file;
     const DWORD clientError = GetLastError();
 
-    const UniqueModule spooler = LoadSystemLibrary(L"spoolss.dll");
-    const auto revert = FindExport<HANDLE WINAPI()>(spooler.get(), "RevertToPrinterSelf");
-    const auto impersonate = FindExport<BOOL WINAPI(HANDLE)>(spooler.get(), "ImpersonatePrinterClient");
-    HANDLE clientToken = revert && impersonate ? revert() : nullptr;
-    if (!clientToken) {
-        SetLastError(clientError);
-        return {};
-    }
-    UniqueKernelHandle file = open();
-    const LastErrorKeeper keepError;
-    impersonate(clientToken);
-    return file;
+    if (const SpoolerIdentity spooler; spooler.isAssumed()) return open();
+    SetLastError(clientError);
+    return {};
 }
 
 std::optional<Bytes> DecodeBase64Text(std::string_view text) {

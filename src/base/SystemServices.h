@@ -16,6 +16,25 @@ namespace velmo {
 /// Whether `size` bytes at `address` can be read without a fault. Nothing is read to find out.
 [[nodiscard]] bool IsReadableMemory(const void* address, size_t size);
 
+/// Inside the spooler, sets the impersonated client aside until the scope ends. Elsewhere it changes nothing.
+class SpoolerIdentity {
+public:
+    SpoolerIdentity();
+    SpoolerIdentity(const SpoolerIdentity&) = delete;
+    SpoolerIdentity& operator=(const SpoolerIdentity&) = delete;
+    ~SpoolerIdentity();
+
+    /// Whether the system has the spooler's functions for that.
+    [[nodiscard]] bool isSupported() const { return impersonate_ != nullptr; }
+    /// Whether there was a client to set aside.
+    [[nodiscard]] bool isAssumed() const { return clientToken_ != nullptr; }
+
+private:
+    UniqueModule spooler_;
+    BOOL(WINAPI* impersonate_)(HANDLE) = nullptr;
+    HANDLE clientToken_ = nullptr;
+};
+
 /// Opens a file like `CreateFileW`. Inside the spooler, what the impersonated client is refused is tried again under
 /// the spooler's own identity, so `path` must be the driver's choice and never the client's. Empty on failure.
 [[nodiscard]] UniqueKernelHandle CreateFileAsSpooler(ZStringView path, DWORD access, DWORD sharing, DWORD disposition,

@@ -35,7 +35,7 @@ enum class CallerSheetsResult : int { Failed = -1, Saved = 1, Unchanged = 2 };
 class EntryHandlers {
 public:
     virtual SdkResult RunSettingsCommand(DriverContext& context, SdkMode mode, SdkFunctionId function,
-                                         SdkBuffer buffer) const = 0;
+                                         const SdkBuffer& buffer) const = 0;
     virtual CallerSheetsResult OpenSheetsForCaller(const CallerSheetsRequest& request) const = 0;
 
     /// The information files of the driver's UI add-ins.

@@ -56,7 +56,6 @@ struct AddinFlags {
 };
 
 /// The objects of the higher layers that a context shares. Which of them exist depends on the kind of entry.
-/// They are destroyed from the last to the first.
 struct RootMembers {
     Member<Account> account;
     Member<Overlay> overlays;
@@ -82,7 +81,6 @@ public:
     explicit PDLUserData(DriverContext& context) : context_(context), utility_(context) {}
     PDLUserData(const PDLUserData&) = delete;
     PDLUserData& operator=(const PDLUserData&) = delete;
-    ~PDLUserData();
 
     // Setting up, which is the entry layer's work
 
@@ -93,6 +91,9 @@ public:
     void BuildCustomizedControlLists();
 
     RootMembers& members() { return members_; }
+
+    /// Closes the help window, ends the rule engine and destroys the shared objects.
+    void DestroyMembers();
 
     // What is being edited. `DriverContext` has the short forms.
 
@@ -163,8 +164,8 @@ public:
 
     // Answers that are worked out once
 
-    /// Empty when the printer's flags cannot be read; the next call tries again.
-    std::optional<AddinFlags> GetAddinFlags();
+    /// A pseudo handle uses neither add-in.
+    AddinFlags GetAddinFlags();
 
     /// The output sizes that a booklet can have with the settings as they were when this was first asked.
     std::span<const PaperCode> BuildBookletPaperList();

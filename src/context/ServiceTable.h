@@ -33,16 +33,10 @@ public:
     DeviceOptionBlock& deviceOptions() const;
     DeviceRecord& deviceRecord() const;
 
-    /// The settings that a new document gets: the printer's stored defaults merged over the driver's.
-    const WorkingSettingsRecord& printerDefaults() const;
-
-    /// `record` in the form that callers are given; empty when it cannot be written.
-    Bytes Serialize(const WorkingSettingsRecord& record) const;
-
     // Other layers
 
     /// Runs a settings command. Contexts of the kinds that serve no commands answer `SdkResult::Unsupported`.
-    SdkResult RunSettingsCommand(SdkMode mode, SdkFunctionId function, SdkBuffer buffer) const;
+    SdkResult RunSettingsCommand(SdkMode mode, SdkFunctionId function, const SdkBuffer& buffer) const;
 
     /// Shows the document sheet of a printer, in a context of its own, and waits until it is closed.
     CallerSheetsResult OpenSheetsForCaller(const CallerSheetsRequest& request) const;
@@ -63,10 +57,6 @@ public:
 
     /// Loads the add-ins and lets them edit a serialized record. True when they changed it.
     bool HandSettingsToAddins(MutableByteView record) const;
-
-    /// The printer's switch for the add-in of that file name; the name counts as far as its first dot.
-    bool GetNamedPrinterFlag(std::wstring_view fileName) const;
-    bool SetNamedPrinterFlag(std::wstring_view fileName, bool on) const;
 
     // The installation
 

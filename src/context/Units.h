@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/Flags.h"
 #include "core/record/SettingValues.h"
 
 namespace velmo {

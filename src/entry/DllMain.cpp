@@ -6,6 +6,7 @@
 
 #include "base/Module.h"
 #include "base/Trace.h"
+#include "context/window/ActivationContext.h"
 #include "core/datafile/DriverDataFileCache.h"
 
 namespace velmo {
@@ -43,14 +44,17 @@ constexpr StartUpStep kSteps[] = {
     {StartTracing, UnregisterTraceProviders},
     {CreateLocks, nullptr},
     {InitDriverDataFileCache, FreeDriverDataFileCache},
+    {nullptr, ReleaseModuleActivationContext},
 };
 
 /// The loader follows a failed attach with a detach, which undoes just the steps that were done.
 constinit size_t stepsDone = 0;
 
 bool Attach() {
-    while (stepsDone < std::size(kSteps) && kSteps[stepsDone].attach()) ++stepsDone;
-    return stepsDone == std::size(kSteps);
+    for (; stepsDone < std::size(kSteps); ++stepsDone) {
+        if (const auto attach = kSteps[stepsDone].attach; attach && !attach()) return false;
+    }
+    return true;
 }
 
 void Detach() {

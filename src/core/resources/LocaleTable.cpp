@@ -121,6 +121,10 @@ LocaleTable LoadLocaleTable(CoreContext& core) {
     return core.hooks().FilterLocaleTable(core, *table).value_or(*table);
 }
 
+void DeleteStoredLocaleTable(const Printer& printer) {
+    for (const ZStringView value : {kCountValue, kSizeValue, kDataValue}) printer.DeletePrinterDataValue(value);
+}
+
 uint32_t FindLocaleIdByName(std::span<const LocaleEntry> table, std::wstring_view name) {
     const auto found =
         std::ranges::find_if(table, [&](const auto& entry) { return StartsWithIgnoringCase(entry.tag, name); });

@@ -13,6 +13,7 @@
 namespace velmo {
 
 class CoreContext;
+class Printer;
 
 /// The printer-data value with the administrator's choice of language, and the printer's per-user key whose
 /// kUserLocaleValue holds the user's own. 0 in either means no choice.
@@ -34,6 +35,9 @@ using LocaleTable = std::vector<LocaleEntry>;
 /// The printer's stored table, or one made from the driver's files and then stored; either as the PCL6 layer narrows
 /// it.
 [[nodiscard]] LocaleTable LoadLocaleTable(CoreContext& core);
+
+/// Deletes the stored table, so that it is made anew from the driver's files.
+void DeleteStoredLocaleTable(const Printer& printer);
 
 /// The language of the first entry whose tag starts with `name`, whatever the case; 0 when there is none.
 [[nodiscard]] uint32_t FindLocaleIdByName(std::span<const LocaleEntry> table, std::wstring_view name);

@@ -1,0 +1,144 @@
+#include "context/window/Controls.h"
+
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace velmo {
+namespace {
+
+using ControlAction = void (*)(HWND);
+
+void Disable(HWND control) { EnableWindow(control, FALSE); }
+
+void HideAndDisable(HWND control) {
+    ShowWindow(control, SW_HIDE);
+    Disable(control);
+}
+
+void ForEachUnlistedChild(HWND dialog, std::span<const ControlId> listed, ControlAction action) {
+    struct Walk {
+        std::span<const ControlId> listed;
+        ControlAction action;
+    } walk{listed, action};
+
+    const WNDENUMPROC visit = [](HWND child, LPARAM parameter) -> BOOL {
+        const Walk& walk = *reinterpret_cast<const Walk*>(parameter);
+        const int id = GetDlgCtrlID(child);
+        if (std::ranges::none_of(walk.listed, [id](ControlId control) { return std::to_underlying(control) == id; })) {
+            walk.action(child);
+        }
+        return TRUE;
+    };
+    EnumChildWindows(dialog, visit, reinterpret_cast<LPARAM>(&walk));
+}
+
+void ForEachControl(HWND dialog, ControlScope scope, std::span<const ControlId> controls, ControlAction action) {
+    if (scope == ControlScope::AllExceptListed) {
+        ForEachUnlistedChild(dialog, controls, action);
+        return;
+    }
+    for (const ControlId control : controls) {
+        if (HWND window = DlgItem(dialog, control)) action(window);
+    }
+}
+
+bool IsButtonOfType(HWND window, LONG type) {
+    return GetControlClassKind(window) == ControlClassKind::Button &&
+           (GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK) == type;
+}
+
+HWND FindNextEnabledTabStop(HWND dialog, HWND start) {
+    // A disabled start is never handed out again, so the first stop also has to end the round.
+    HWND first = GetNextDlgTabItem(dialog, start, FALSE);
+    for (HWND next = first; next != nullptr && next != start;) {
+        if (IsWindowEnabled(next)) return next;
+        next = GetNextDlgTabItem(dialog, next, FALSE);
+        if (next == first) break;
+    }
+    return nullptr;
+}
+
+LRESULT CALLBACK SuppressDrag(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR) {
+    if (message == WM_MOUSEMOVE && wParam == MK_LBUTTON) return 0;
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, SuppressDrag, id);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND DlgItem(HWND dialog, ControlId control) { return GetDlgItem(dialog, std::to_underlying(control)); }
+
+void EnableDlgItem(HWND dialog, ControlId control, bool enable) {
+    if (HWND window = DlgItem(dialog, control)) EnableWindow(window, enable);
+}
+
+void ShowDlgItem(HWND dialog, ControlId control, bool show) {
+    if (HWND window = DlgItem(dialog, control)) {
+        ShowWindow(window, show ? SW_SHOW : SW_HIDE);
+        EnableWindow(window, show);
+    }
+}
+
+void RepaintDlgItem(HWND dialog, ControlId control) {
+    if (HWND window = DlgItem(dialog, control); window != nullptr && IsWindowVisible(window)) {
+        ShowWindow(window, SW_HIDE);
+        ShowWindow(window, SW_SHOW);
+    }
+}
+
+void SetStaticIcon(HWND dialog, ControlId control, HICON icon) {
+    if (HWND window = DlgItem(dialog, control)) SendMessageW(window, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+}
+
+void DisableControls(HWND dialog, ControlScope scope, std::span<const ControlId> controls) {
+    ForEachControl(dialog, scope, controls, Disable);
+}
+
+void HideAndDisableControls(HWND dialog, ControlScope scope, std::span<const ControlId> controls) {
+    ForEachControl(dialog, scope, controls, HideAndDisable);
+}
+
+void DisableChildControlsExcept(HWND dialog, std::span<const ControlId> controls) {
+    ForEachUnlistedChild(dialog, controls, Disable);
+}
+
+ControlClassKind GetControlClassKind(HWND window) {
+    static constexpr std::pair<std::wstring_view, ControlClassKind> kClasses[] = {
+        {L"Button", ControlClassKind::Button},     {L"ListBox", ControlClassKind::ListBox},
+        {L"ComboBox", ControlClassKind::ComboBox}, {L"Edit", ControlClassKind::Edit},
+        {L"Static", ControlClassKind::Static},
+    };
+    std::array<wchar_t, 16> buffer{};
+    const std::wstring_view name(buffer.data(), GetClassNameW(window, buffer.data(), buffer.size()));
+    for (const auto& [className, kind] : kClasses) {
+        if (name == className) return kind;
+    }
+    return ControlClassKind::Other;
+}
+
+void MoveFocusFromDisabledControl(HWND control, HWND dialog) {
+    if (IsWindowEnabled(control)) return;
+
+    const bool wasDefault = IsButtonOfType(control, BS_DEFPUSHBUTTON);
+    if (wasDefault) SendMessageW(control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+
+    HWND next = FindNextEnabledTabStop(dialog, control);
+    if (next == nullptr) return;
+    if (wasDefault && IsButtonOfType(next, BS_PUSHBUTTON)) SendMessageW(next, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    SetFocus(next);
+}
+
+void SubclassDlgItem(HWND dialog, ControlId control, DragHandling handling) {
+    HWND window = DlgItem(dialog, control);
+    if (window == nullptr) return;
+    if (handling == DragHandling::Suppress) {
+        SetWindowSubclass(window, SuppressDrag, 0, 0);
+    } else {
+        RemoveWindowSubclass(window, SuppressDrag, 0);
+    }
+}
+
+}  // namespace velmo

@@ -1,0 +1,63 @@
+#include "context/window/PropertyPages.h"
+
+#include <iterator>
+#include <utility>
+
+#include "context/DriverContext.h"
+#include "context/window/ActivationContext.h"
+
+namespace velmo {
+
+bool PropertyPages::Add(const PageDefinition& definition, PageKind kind, int heightReduction) {
+    HMODULE module = context_.languageModule();
+    auto layout = DialogTemplate::Load(module, definition.layout);
+    if (!layout || definition.procedure == nullptr) return false;
+
+    layout->ReduceHeight(heightReduction);
+    layout->ApplyCommonControlsFontToTemplate();
+    // The system's own pages share a sheet only with those of its host.
+    const SheetMode sheet = kind == PageKind::OwnSheetPage ? SheetMode::Document : context_.sheetMode();
+    const int extraHeight = layout->FitTemplateToMonitor(kind, sheet);
+    const Page& page = pages_.emplace_back(
+        std::move(*layout), definition.title,
+        PageParameters{.context = context_, .settings = settings_, .kind = kind, .extraHeight = extraHeight});
+
+    PROPSHEETPAGEW record{};
+    record.dwSize = sizeof(record);
+    record.dwFlags = PSP_DLGINDIRECT | PSP_HASHELP;
+    record.hInstance = module;
+    record.pResource = page.layout.get();
+    record.pfnDlgProc = definition.procedure;
+    record.lParam = reinterpret_cast<LPARAM>(&page.parameters);
+    if (!page.title.empty()) {
+        record.dwFlags |= PSP_USETITLE;
+        record.pszTitle = page.title.c_str();
+    }
+    record.hActCtx = GetModuleActivationContext(module);
+    if (record.hActCtx != nullptr) record.dwFlags |= PSP_USEFUSIONCONTEXT;
+    records_.push_back(record);
+    return true;
+}
+
+void PropertyPages::SetHostPage(size_t index, HANDLE hostPage) {
+    std::next(pages_.begin(), static_cast<ptrdiff_t>(index))->parameters.hostPage = hostPage;
+}
+
+INT_PTR PropertyPages::RunPropertySheet(HWND owner, const std::wstring& title, DWORD flags, size_t startPage) const {
+    if (empty()) return -1;
+
+    PROPSHEETHEADERW header{};
+    header.dwSize = sizeof(header);
+    header.dwFlags = PSH_PROPSHEETPAGE | flags;
+    header.hwndParent = owner;
+    header.hInstance = context_.languageModule();
+    header.pszCaption = title.c_str();
+    header.nPages = static_cast<UINT>(records_.size());
+    header.nStartPage = startPage < records_.size() ? static_cast<UINT>(startPage) : 0;
+    header.ppsp = records_.data();
+
+    const ScopedActivation themed(header.hInstance);
+    return PropertySheetW(&header);
+}
+
+}  // namespace velmo

@@ -1,0 +1,110 @@
+#include "entry/RootObject.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "base/Flags.h"
+#include "context/DriverContext.h"
+
+namespace velmo {
+namespace {
+
+/// The members that only some entries have.
+enum class Need : uint32_t {
+    Messages = 0x1,
+    Report = 0x2,
+    Favourites = 0x4,
+    Watermarks = 0x8,
+    Objectives = 0x10,
+    ColorSettings = 0x20,
+    Fonts = 0x40,
+    Configuration = 0x80,
+    CustomPaper = 0x100,
+    PdlData = 0x200,
+    Overlays = 0x400,
+    Account = 0x800,
+    PrintTicket = 0x2000,
+};
+using Needs = Flags<Need>;
+
+constexpr Needs kForEvents{Need::Favourites, Need::Objectives, Need::Configuration, Need::PdlData};
+constexpr Needs kForCommands{Need::Messages,      Need::Watermarks, Need::Objectives,
+                             Need::Configuration, Need::PdlData,    Need::Account};
+constexpr Needs kForWindows = kForCommands | Needs{Need::Report, Need::Favourites,  Need::ColorSettings,
+                                                   Need::Fonts,  Need::CustomPaper, Need::Overlays};
+
+/// Whether an entry has setting items and their rules, and whether controls are bound to them.
+enum class Items { None, WithoutDialogs, WithDialogs };
+
+struct EntrySetUp {
+    EntryKind kind;
+    /// Empty for every sub-kind that no earlier row names.
+    std::optional<EntrySubKind> subKind;
+    Needs needs;
+    Items items = Items::None;
+};
+
+/// An entry without a row only passes settings through, and is kept as cheap as can be.
+constexpr EntrySetUp kEntrySetUps[] = {
+    {EntryKind::DocumentSheets, EntrySubKind::DocumentSheetsInitialise, kForWindows, Items::WithDialogs},
+    {EntryKind::DeviceSheets, EntrySubKind::DeviceSheetsInitialise, kForWindows, Items::WithDialogs},
+    {EntryKind::PrinterEvent, EntrySubKind::AddConnection, kForEvents, Items::WithDialogs},
+    {EntryKind::PrinterEvent, EntrySubKind::PrinterInitialise, kForEvents, Items::WithDialogs},
+    {EntryKind::PrinterEvent, {}, kForEvents},
+    {EntryKind::DocumentEvent, EntrySubKind::StartDocument, kForWindows},
+    {EntryKind::CallerSheets, {}, kForWindows, Items::WithDialogs},
+    {EntryKind::DeviceMode, EntrySubKind::SettingsCommands, kForCommands, Items::WithoutDialogs},
+    {EntryKind::DeviceMode, {}, kForCommands},
+    {EntryKind::PrintTicket, EntrySubKind::SettingsCommands, kForCommands | Need::PrintTicket, Items::WithoutDialogs},
+    {EntryKind::PrintTicket, {}, kForCommands | Need::PrintTicket},
+    {EntryKind::PinPoint, EntrySubKind::PinPointDialog, kForWindows, Items::WithDialogs},
+    {EntryKind::PinPoint, EntrySubKind::PinPointSheet, kForWindows, Items::WithDialogs},
+    {EntryKind::PinPoint, {}, kForWindows},
+};
+
+const EntrySetUp* FindSetUp(const DriverContext& context) {
+    const auto* found = std::ranges::find_if(kEntrySetUps, [&context](const EntrySetUp& row) {
+        return row.kind == context.kind() && (!row.subKind || row.subKind == context.subKind());
+    });
+    return found == std::end(kEntrySetUps) ? nullptr : found;
+}
+
+/// A member may use those that are made before it.
+void CreateMembers(DriverContext& /*context*/, RootMembers& /*members*/, Needs /*needs*/) {
+    // Each mark becomes `if (needs.has(Need::Messages)) members.messages.Emplace(context);` and so on, in this order.
+    // TODO(PCLPrintTicket): Need::PrintTicket.
+    // TODO(PCMessage): Need::Messages.
+    // TODO(ViewSettings): Need::Report.
+    // TODO(PCConfiguration): Need::Configuration.
+    // TODO(Objective): Need::Objectives.
+    // TODO(Profile): Need::Favourites, then load it. A device-mode context makes its own when first asked.
+    // TODO(PCWaterMark): Need::Watermarks.
+    // TODO(PCColorSettings): Need::ColorSettings.
+    // TODO(PCFont): Need::Fonts.
+    // TODO(PCPdlData): Need::PdlData, then fill it for the product class.
+    // TODO(CmCustomPaper): Need::CustomPaper, then load it.
+    // TODO(Overlay): Need::Overlays.
+    // TODO(Account): Need::Account.
+    // TODO(P6DeviceTypeProfile): always.
+    // TODO(DeviceInfoCache): always.
+}
+
+void BuildSettingItems(DriverContext& /*context*/, Items /*items*/) {
+    // TODO(PDLSvConflict): emplace `members().conflict`, set its conflict mode to 3, mark it as serving without
+    // dialogs for Items::WithoutDialogs, and then let it build its controls.
+}
+
+}  // namespace
+
+void CreateRootObject(DriverContext& context) {
+    const EntrySetUp* setUp = FindSetUp(context);
+    if (setUp == nullptr) return;
+
+    PDLUserData& root = context.userData();
+    root.InitializeCommon();
+    CreateMembers(context, root.members(), setUp->needs);
+    if (setUp->items != Items::None) BuildSettingItems(context, setUp->items);
+    root.BuildCustomizedControlLists();
+}
+
+}  // namespace velmo

@@ -1,0 +1,170 @@
+#include "entry/events/DocumentEvents.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "base/Module.h"
+#include "context/DriverContext.h"
+#include "core/record/SerializedRecord.h"
+
+namespace velmo {
+namespace {
+
+constexpr DWORD kOwnEvents[] = {DOCUMENTEVENT_CREATEDCPRE, DOCUMENTEVENT_STARTDOCPRE, DOCUMENTEVENT_CREATEDCPOST};
+
+/// The returned count of a filter that nobody has answered yet.
+constexpr UINT kFilterUnanswered = 0xFFFF'FFFF;
+
+/// The rendering side's escape that takes the name of the file to print to.
+constexpr int kOutputNameEscape = 10000;
+
+/// The first public part to have the colour-matching fields.
+constexpr WORD kSizeWithIcmFields = 212;
+
+/// Most events pass the address of a pointer.
+template <typename T>
+T* PointerAt(void* address) {
+    return address != nullptr ? *static_cast<T**>(address) : nullptr;
+}
+
+/// The settings that a device context is about to print with, for the driver to correct; null when there are none.
+const DEVMODEW* SettingsToCorrect(const DocumentEvent& event) {
+    const DEVMODEW* settings = SettingsOfEvent(event);
+    if (settings == nullptr || event.output == nullptr) return nullptr;
+    const bool informationOnly =
+        event.code == DOCUMENTEVENT_CREATEDCPRE && static_cast<const DOCEVENT_CREATEDCPRE*>(event.input)->bIC;
+    return informationOnly ? nullptr : settings;
+}
+
+/// The copy of `settings` that Windows uses in their place, made if the event's output has none yet. Windows hands it
+/// back with the event that follows, so it is nobody's to free before then. Null when memory runs out.
+DEVMODEW* HandOutCopy(const DocumentEvent& event, const DEVMODEW& settings) {
+    auto& copy = *static_cast<DEVMODEW**>(event.output);
+    if (copy == nullptr) {
+        const ByteView bytes = SettingsRecordBytes(&settings);
+        copy = static_cast<DEVMODEW*>(HeapAlloc(ModuleHeap(), 0, bytes.size()));
+        CopyBytes(WritableBytesAt(copy, bytes.size()), bytes);
+    }
+    return copy;
+}
+
+void FreeReturnedCopy(const DocumentEvent& event) {
+    if (PointerAt<DEVMODEW>(event.input) == nullptr) return;
+    HeapFree(ModuleHeap(), 0, std::exchange(*static_cast<DEVMODEW**>(event.input), nullptr));
+}
+
+/// Keeps Windows from matching colours that the driver matches itself, or that the printer does not have.
+void CorrectIcmMethod(const DriverContext& context, const DocumentEvent& event) {
+    const DEVMODEW* settings = SettingsToCorrect(event);
+    if (settings == nullptr || settings->dmSize < kSizeWithIcmFields) return;
+
+    DWORD fields = settings->dmFields;
+    DWORD method = settings->dmICMMethod;
+    if (context.driverData().color == TriState::Disable) {
+        fields &= ~DM_ICMMETHOD;
+        method = DMICMMETHOD_NONE;
+    } else if ((fields & DM_ICMMETHOD) == 0) {
+        method = DMICMMETHOD_NONE;
+    } else if (method == DMICMMETHOD_SYSTEM) {
+        method = DMICMMETHOD_DRIVER;
+    }
+    if (method == settings->dmICMMethod) return;
+
+    *static_cast<DEVMODEW**>(event.output) = nullptr;
+    if (DEVMODEW* copy = HandOutCopy(event, *settings)) {
+        copy->dmFields = fields;
+        copy->dmICMMethod = method;
+    }
+}
+
+void SendOutputName(const DocumentEvent& event) {
+    const auto* document = PointerAt<const DOCINFOW>(event.input);
+    if (document == nullptr || document->lpszOutput == nullptr) return;
+    const std::string_view name = AsChars(TerminatedBytesOf(document->lpszOutput));
+    ExtEscape(event.dc, kOutputNameEscape, static_cast<int>(name.size()), name.data(), 0, nullptr);
+}
+
+int StartDocument(DriverContext& /*context*/, const DocumentEvent& event) {
+    // TODO(JobBlock): run the print-time exchange here; when it fails, return its result without sending the name.
+    SendOutputName(event);
+    return DOCUMENTEVENT_SUCCESS;
+}
+
+void LetAddinsEditSettings(Addins& addins, const DocumentEvent& event) {
+    const DEVMODEW* settings = SettingsToCorrect(event);
+    if (DEVMODEW* copy = settings != nullptr ? HandOutCopy(event, *settings) : nullptr) {
+        addins.EditDevMode(WritableBytesAt(copy, SettingsRecordBytes(copy).size()));
+    }
+}
+
+/// All lists are merged in one go, so that a filter which is too small is told what all of them need.
+bool MergeAddinFilters(Addins& addins, const DocumentEvent& query) {
+    std::vector<DWORD> codes(std::begin(kOwnEvents), std::end(kOwnEvents));
+    for (const auto& wanted : addins.QueryDocumentEventFilter()) codes.insert(codes.end(), wanted.begin(), wanted.end());
+    return MergeEventFilter(query, codes);
+}
+
+int ResultOf(bool handled) { return handled ? DOCUMENTEVENT_SUCCESS : DOCUMENTEVENT_UNSUPPORTED; }
+
+}  // namespace
+
+const DEVMODEW* SettingsOfEvent(const DocumentEvent& event) {
+    if (event.code == DOCUMENTEVENT_RESETDCPRE) return PointerAt<const DEVMODEW>(event.input);
+    if (event.code != DOCUMENTEVENT_CREATEDCPRE || event.input == nullptr) return nullptr;
+    return static_cast<const DOCEVENT_CREATEDCPRE*>(event.input)->pdm;
+}
+
+int PdlOnDocumentEvent(DriverContext& context, const DocumentEvent& event) {
+    switch (event.code) {
+        case DOCUMENTEVENT_CREATEDCPRE: CorrectIcmMethod(context, event); return DOCUMENTEVENT_SUCCESS;
+        // Windows ignores the answer to this one.
+        case DOCUMENTEVENT_CREATEDCPOST: FreeReturnedCopy(event); return DOCUMENTEVENT_UNSUPPORTED;
+        case DOCUMENTEVENT_STARTDOCPRE: return StartDocument(context, event);
+        case DOCUMENTEVENT_QUERYFILTER: return ResultOf(MergeEventFilter(event, kOwnEvents));
+        default: return DOCUMENTEVENT_UNSUPPORTED;
+    }
+}
+
+std::optional<int> PassEventToAddins(DriverContext& context, Addins& addins, const DocumentEvent& event, int result) {
+    if (!addins.OnDocumentEvent(event, context.isJobCancelled())) {
+        context.services().SetPrintTimeMode(event.dc, kPrintTimeCancelled);
+        return std::nullopt;
+    }
+    switch (event.code) {
+        case DOCUMENTEVENT_CREATEDCPRE:
+        case DOCUMENTEVENT_RESETDCPRE: LetAddinsEditSettings(addins, event); break;
+        case DOCUMENTEVENT_CREATEDCPOST:
+        case DOCUMENTEVENT_RESETDCPOST: FreeReturnedCopy(event); break;
+        case DOCUMENTEVENT_QUERYFILTER: return ResultOf(MergeAddinFilters(addins, event));
+        default: break;
+    }
+    return result;
+}
+
+bool MergeEventFilter(const DocumentEvent& query, std::span<const DWORD> codes) {
+    constexpr size_t kHeaderSize = offsetof(DOCEVENT_FILTER, aDocEventCall);
+    if (query.output == nullptr || query.outputSize < kHeaderSize) return false;
+    auto& filter = *static_cast<DOCEVENT_FILTER*>(query.output);
+    const size_t capacity = std::min<size_t>(filter.cElementsAllocated, (query.outputSize - kHeaderSize) / sizeof(DWORD));
+    const std::span<DWORD> room(filter.aDocEventCall, capacity);
+
+    std::vector<DWORD> merged;
+    if (filter.cElementsReturned != kFilterUnanswered) {
+        const auto answered = room.first(std::min<size_t>(filter.cElementsReturned, capacity));
+        merged.assign(answered.begin(), answered.end());
+    }
+    for (const DWORD code : codes) {
+        if (std::ranges::find(merged, code) == merged.end()) merged.push_back(code);
+    }
+
+    if (merged.size() > capacity) {
+        filter.cElementsNeeded = static_cast<UINT>(merged.size());
+    } else {
+        std::ranges::copy(merged, room.begin());
+        filter.cElementsReturned = static_cast<UINT>(merged.size());
+    }
+    return true;
+}
+
+}  // namespace velmo

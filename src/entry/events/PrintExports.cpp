@@ -1,0 +1,75 @@
+// The exports that are called while a document is printed.
+
+#include "base/Module.h"
+#include "base/PrinterInterface.h"
+#include "base/Trace.h"
+#include "entry/ContextFactory.h"
+#include "entry/ExportGuard.h"
+#include "entry/events/DocumentEvents.h"
+
+namespace velmo {
+namespace {
+
+int OnDocumentEvent(CallResources& call, const DocumentEvent& event) {
+    if (event.code < 0 || event.code > DOCUMENTEVENT_QUERYFILTER) return DOCUMENTEVENT_UNSUPPORTED;
+    const auto printer = Printer(event.printer).GetPrinterInfo<PRINTER_INFO_4W>();
+    if (!printer) return DOCUMENTEVENT_SUCCESS;
+
+    InitCommonControls();
+    call.context = CreateDriverContext({
+        .printer = event.printer,
+        .printerName = ZStringView(printer->pPrinterName),
+        .kind = EntryKind::DocumentEvent,
+        .subKind = DocumentEventSubKind(event.code),
+        .settings = SettingsOfEvent(event),
+    });
+    if (!call.context) return DOCUMENTEVENT_FAILURE;
+    DriverContext& context = *call.context;
+
+    std::optional<int> result = PdlOnDocumentEvent(context, event);
+    {
+        const LastErrorKeeper keepError;
+        if (Addins* addins = context.LoadAddins()) result = PassEventToAddins(context, *addins, event, *result);
+    }
+
+    // A cancelled job is no failure: the rendering side drops it, and the application is to show no error.
+    if (!result || context.isJobCancelled()) SetStashedLastError(ERROR_SUCCESS);
+    return result.value_or(DOCUMENTEVENT_SUCCESS);
+}
+
+/// The driver fits any settings to the printer, so every job can print on a printer whose driver is in working order.
+bool CanPrint(CallResources& call, const DEVQUERYPRINT_INFO* job) {
+    if (job == nullptr) return false;
+    const auto printer = Printer(job->hPrinter).GetPrinterInfo<PRINTER_INFO_4W>();
+    if (!printer) return false;
+
+    call.context = CreateDriverContext({
+        .printer = job->hPrinter,
+        .printerName = ZStringView(printer->pPrinterName),
+        .kind = EntryKind::PrintQuery,
+        .subKind = EntrySubKind::PrintQuery,
+        .settings = job->pDevMode,
+    });
+    return call.context != nullptr;
+}
+
+}  // namespace
+}  // namespace velmo
+
+using namespace velmo;
+
+int WINAPI DrvDocumentEvent(HANDLE printer, HDC dc, int code, ULONG inputSize, PVOID input, ULONG outputSize,
+                            PVOID output) {
+    TraceScope trace;
+    const int result = RunExport<CallResources>(L"DrvDocumentEvent", DOCUMENTEVENT_FAILURE, [&](CallResources& call) {
+        return OnDocumentEvent(call, {printer, dc, code, inputSize, input, outputSize, output});
+    });
+    RestoreStashedLastError();
+    return trace.Result(result);
+}
+
+BOOL WINAPI DevQueryPrintEx(DEVQUERYPRINT_INFO* info) {
+    TraceScope trace;
+    return trace.Result(
+        RunExport<CallResources>(L"DevQueryPrintEx", FALSE, [&](CallResources& call) { return CanPrint(call, info); }));
+}

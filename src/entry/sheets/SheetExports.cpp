@@ -1,0 +1,238 @@
+// Printing Preferences and Printer Properties, as the system's property-sheet host calls for them, and the requests for
+// a settings record that come through the same export.
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "base/Module.h"
+#include "base/PrinterInterface.h"
+#include "base/Trace.h"
+#include "core/record/SerializedRecord.h"
+#include "entry/ContextFactory.h"
+#include "entry/ExportGuard.h"
+#include "entry/sheets/HostedSheet.h"
+#include "entry/sheets/SettingsOutput.h"
+
+namespace velmo {
+namespace {
+
+constexpr LONG kFailed = -1;
+constexpr LONG kCrashed = 0;
+constexpr LONG kDone = 1;
+
+/// The header of a program that restricts what the document sheet offers.
+struct ExtendedDocumentHeader {
+    DOCUMENTPROPERTYHEADER standard;
+    const void* callerIdList;
+};
+static_assert(sizeof(ExtendedDocumentHeader) == 56);
+
+/// What tells the two sheets apart.
+class SheetProtocol {
+public:
+    virtual DriverRequest MakeRequest(WORD reason) const = 0;
+    virtual wchar_t* printerName() const = 0;
+    virtual std::optional<AddinPageBlocks> AskForPages(DriverContext& context, Addins& addins) const = 0;
+
+    /// The sheet has closed with `result`. False when the user's choices could not be handed on.
+    virtual bool TakeResult(DriverContext& context, LRESULT result) const = 0;
+
+protected:
+    ~SheetProtocol() = default;
+};
+
+DriverRequest DocumentRequest(const DOCUMENTPROPERTYHEADER& header, EntrySubKind subKind) {
+    return {
+        .printer = header.hPrinter,
+        .printerName = ZStringView(header.pszPrinterName),
+        .kind = EntryKind::DocumentSheets,
+        .subKind = subKind,
+        .settings = header.pdmIn,
+        .permission = (header.fMode & DM_NOPERMISSION) == 0,
+    };
+}
+
+class DocumentSheet final : public SheetProtocol {
+public:
+    explicit DocumentSheet(DOCUMENTPROPERTYHEADER& header) : header_(header) {}
+
+    DriverRequest MakeRequest(WORD reason) const override {
+        DriverRequest request = DocumentRequest(header_, DocumentSheetsSubKind(reason));
+        if ((header_.fMode & DM_USER_DEFAULT) != 0) request.sheetMode = SheetMode::UserDefaults;
+        if (header_.cbSize == sizeof(ExtendedDocumentHeader)) {
+            request.callerIdList = reinterpret_cast<const ExtendedDocumentHeader&>(header_).callerIdList;
+        }
+        return request;
+    }
+
+    wchar_t* printerName() const override { return header_.pszPrinterName; }
+
+    std::optional<AddinPageBlocks> AskForPages(DriverContext& context, Addins& addins) const override {
+        return addins.AddDocumentSheetPages({
+            .printer = header_.hPrinter,
+            .printerName = header_.pszPrinterName,
+            .settings = &context.settings(),
+            .mode = header_.fMode,
+        });
+    }
+
+    bool TakeResult(DriverContext& context, LRESULT result) const override {
+        if (result != CPSUI_OK || header_.pdmOut == nullptr) return true;
+
+        // What the user has confirmed no longer follows a change of the device's default.
+        context.settings().pdl.finishing.finisher.Clear(FinisherFlag::FollowsSortDefault);
+        if (context.sheetMode() == SheetMode::UserDefaults) {
+            WriteLockButtonStatus(context.core(), context.deviceOptions().flags().has(DeviceOptionFlag::Locked));
+        }
+        return WriteSettingsRecordOut(context, header_);
+    }
+
+private:
+    DOCUMENTPROPERTYHEADER& header_;
+};
+
+class DeviceSheet final : public SheetProtocol {
+public:
+    explicit DeviceSheet(const DEVICEPROPERTYHEADER& header) : header_(header) {}
+
+    DriverRequest MakeRequest(WORD reason) const override {
+        return {
+            .printer = header_.hPrinter,
+            .printerName = ZStringView(header_.pszPrinterName),
+            .kind = EntryKind::DeviceSheets,
+            .subKind = DeviceSheetsSubKind(reason),
+            .permission = (header_.Flags & DPS_NOPERMISSION) == 0,
+            .sheetMode = SheetMode::Device,
+        };
+    }
+
+    wchar_t* printerName() const override { return header_.pszPrinterName; }
+
+    std::optional<AddinPageBlocks> AskForPages(DriverContext& /*context*/, Addins& addins) const override {
+        DEVICEPROPERTYHEADER request = header_;
+        request.cbSize = sizeof(request);
+        return addins.AddDeviceSheetPages(request);
+    }
+
+    bool TakeResult(DriverContext& context, LRESULT /*result*/) const override {
+        // The pages have stored the device options themselves. The add-ins only get to see the outcome.
+        if (context.addins() != nullptr) {
+            if (Bytes record = SerializeRecord(context.core(), context.settings()); !record.empty()) {
+                context.addins()->EditDevMode(record);
+            }
+        }
+        return true;
+    }
+
+private:
+    const DEVICEPROPERTYHEADER& header_;
+};
+
+/// Holds a sheet that is to go when the call ends.
+struct SheetResources {
+    std::unique_ptr<HostedSheet> sheet;
+};
+
+HostedSheet* KeptSheet(const PROPSHEETUI_INFO& host) { return reinterpret_cast<HostedSheet*>(host.UserData); }
+
+bool OpenSheet(SheetResources& call, const PROPSHEETUI_INFO& host, const SheetProtocol& protocol) {
+    DriverRequest request = protocol.MakeRequest(host.Reason);
+    request.sheetHost = &host;
+    if (auto context = CreateDriverContext(request)) call.sheet = std::make_unique<HostedSheet>(std::move(context));
+    return call.sheet != nullptr;
+}
+
+LONG InitialiseSheet(SheetResources& call, PROPSHEETUI_INFO& host, const SheetProtocol& protocol) {
+    InitCommonControls();
+    if (!OpenSheet(call, host, protocol)) return kFailed;
+
+    DriverContext& context = call.sheet->context();
+    Addins* addins = context.LoadAddins();
+    auto addinPages = addins != nullptr ? protocol.AskForPages(context, *addins) : AddinPageBlocks();
+    if (!addinPages || !call.sheet->AddPages(host, std::move(*addinPages))) return kFailed;
+
+    host.UserData = reinterpret_cast<ULONG_PTR>(call.sheet.release());
+    host.Result = CPSUI_CANCEL;
+    return kDone;
+}
+
+LONG DescribeSheet(PROPSHEETUI_INFO_HEADER* description, const SheetProtocol& protocol) {
+    if (description == nullptr) return kFailed;
+    description->Flags = PSUIHDRF_PROPTITLE | PSUIHDRF_NOAPPLYNOW;
+    description->pTitle = protocol.printerName();
+    description->hInst = ModuleHandle();
+    return kDone;
+}
+
+LONG SetSheetResult(SheetResources& call, PROPSHEETUI_INFO& host, const SETRESULT_INFO* outcome,
+                    const SheetProtocol& protocol) {
+    if (outcome == nullptr || (KeptSheet(host) == nullptr && !OpenSheet(call, host, protocol))) return kFailed;
+    const HostedSheet& sheet = call.sheet ? *call.sheet : *KeptSheet(host);
+    if (!protocol.TakeResult(sheet.context(), outcome->Result)) return kFailed;
+    host.Result = outcome->Result;
+    return kDone;
+}
+
+LONG AnswerHost(SheetResources& call, PROPSHEETUI_INFO& host, LPARAM parameter, const SheetProtocol& protocol) {
+    switch (host.Reason) {
+        case PROPSHEETUI_REASON_INIT: return InitialiseSheet(call, host, protocol);
+        case PROPSHEETUI_REASON_GET_INFO_HEADER:
+            return DescribeSheet(reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(parameter), protocol);
+        case PROPSHEETUI_REASON_SET_RESULT:
+            return SetSheetResult(call, host, reinterpret_cast<const SETRESULT_INFO*>(parameter), protocol);
+        case PROPSHEETUI_REASON_DESTROY:
+            call.sheet.reset(KeptSheet(host));
+            host.UserData = 0;
+            return kDone;
+        default: return kFailed;
+    }
+}
+
+/// Answers a call without a sheet: with the size of a settings record, or with the record itself.
+LONG AnswerSettingsRequest(CallResources& call, DOCUMENTPROPERTYHEADER* header) {
+    if (header == nullptr) return kFailed;
+    call.context = CreateDriverContext(DocumentRequest(*header, EntrySubKind::SettingsRecordRequest));
+    if (!call.context) return kFailed;
+
+    if (header->fMode == 0 || header->pdmOut == nullptr) {
+        header->cbOut = static_cast<DWORD>(GetSerializedRecordSize(call.context->core()));
+        return static_cast<LONG>(header->cbOut);
+    }
+    return WriteSettingsRecordOut(*call.context, *header) ? kDone : kFailed;
+}
+
+template <typename Sheet, typename Header>
+LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM parameter) {
+    return RunExport<SheetResources>(name, kCrashed, [&](SheetResources& call) {
+        if (host == nullptr || host->lParamInit == 0) return kFailed;
+        return AnswerHost(call, *host, parameter, Sheet(*reinterpret_cast<Header*>(host->lParamInit)));
+    });
+}
+
+LONG RunSettingsExport(const wchar_t* name, LPARAM parameter) {
+    return RunExport<CallResources>(name, kCrashed, [&](CallResources& call) {
+        return AnswerSettingsRequest(call, reinterpret_cast<DOCUMENTPROPERTYHEADER*>(parameter));
+    });
+}
+
+}  // namespace
+}  // namespace velmo
+
+using namespace velmo;
+
+LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
+    static constexpr wchar_t kName[] = L"DrvDocumentPropertySheets";
+    TraceScope trace;
+    const LONG result = info != nullptr ? RunSheetExport<DocumentSheet, DOCUMENTPROPERTYHEADER>(kName, info, lParam)
+                                        : RunSettingsExport(kName, lParam);
+    RestoreStashedLastError();
+    return trace.Result(result);
+}
+
+LONG WINAPI DrvDevicePropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
+    TraceScope trace;
+    const LONG result = RunSheetExport<DeviceSheet, DEVICEPROPERTYHEADER>(L"DrvDevicePropertySheets", info, lParam);
+    RestoreStashedLastError();
+    return trace.Result(result);
+}

@@ -1,0 +1,125 @@
+#include <array>
+
+#include "context/window/DialogRunner.h"
+#include "entry/ContextFactory.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+std::vector<int> NumbersOf(const CustomizedControlList& list) {
+    std::vector<int> numbers;
+    for (const ControlId control : list.controls) numbers.push_back(std::to_underlying(control));
+    return numbers;
+}
+
+TEST_CASE("a context finds its printer's name, and refuses one that is too long") {
+    const TestPrinter printer;
+    CHECK(MakeTestContext(printer, kPlainRequest)->printerName() == printer.name());
+
+    const std::wstring name(260, L'p');
+    DriverRequest request = kPlainRequest;
+    request.printer = printer.handle();
+    request.printerName = name;
+    CHECK(CreateDriverContext(request) == nullptr);
+    request.printerName.remove_suffix(1);
+    CHECK(CreateDriverContext(request) != nullptr);
+}
+
+TEST_CASE("the administrator's policy binds Printing Preferences, but not Printer Properties") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer);
+    CHECK(context->userData().permissionLevel() == PermissionLevel::Full);
+
+    REQUIRE(context->userData().WritePermissionLevel(PermissionLevel::SelectOnly));
+    CHECK(printer.GetPrinterDataDword(L"PermitSelect") == 1U);
+    CHECK(printer.GetPrinterDataDword(L"PermitEdit") == 0U);
+    CHECK(MakeTestContext(printer)->userData().permissionLevel() == PermissionLevel::SelectOnly);
+
+    REQUIRE(context->userData().WritePermissionLevel(PermissionLevel::NoPermission));
+    CHECK(MakeTestContext(printer)->userData().permissionLevel() == PermissionLevel::Locked);
+
+    DriverRequest device = kDeviceSheetRequest;
+    CHECK(MakeTestContext(printer, device)->userData().permissionLevel() == PermissionLevel::Full);
+    device.permission = false;
+    CHECK(MakeTestContext(printer, device)->userData().permissionLevel() == PermissionLevel::NoPermission);
+}
+
+TEST_CASE("a customization withholds functions, and more of them on Printer Properties") {
+    const TestPrinter printer;
+    printer.SetPrinterDataBinary(L"CustomVOVDisableControllist", BytesOf(std::array<uint16_t, 3>{4, 9, 0}));
+    printer.SetPrinterDataBinary(L"CustomVOVDevDisableControllist", BytesOf(std::array<uint16_t, 1>{1030}));
+    printer.SetPrinterDataBinary(L"CustomVOVHideControllist", BytesOf(std::array<uint16_t, 2>{1, 0}));
+
+    const auto document = MakeTestContext(printer);
+    CHECK_FALSE(IsIdAllowedByControlList10(*document, UiFunctionId{9}));
+    CHECK(IsIdAllowedByControlList11(*document, UiFunctionId{9}));
+    CHECK_FALSE(IsIdAllowed(*document, UiFunctionId{1}));
+    CHECK(IsIdAllowed(*document, UiFunctionId{1030}));
+    CHECK(document->userData().lockedControls().scope == ControlScope::Listed);
+    CHECK(NumbersOf(document->userData().lockedControls()) == std::vector{8344, 8743});
+    CHECK(NumbersOf(document->userData().hiddenControls()) == std::vector{8309, 8310});
+
+    const auto device = MakeTestContext(printer, kDeviceSheetRequest);
+    CHECK(NumbersOf(device->userData().lockedControls()) == std::vector{8344, 8743, 27174});
+}
+
+TEST_CASE("a calling program's list of allowed functions takes the place of the customization's") {
+    const TestPrinter printer;
+    printer.SetPrinterDataBinary(L"CustomVOVDisableControllist", BytesOf(std::array<uint16_t, 2>{4, 0}));
+    constexpr uint16_t kBlock[] = {7, 7, 7, 7, 7, 7, 0, 0, 1, 4, 0};
+    const auto context = MakeTestContext(
+        printer,
+        {.kind = EntryKind::DocumentSheets, .subKind = EntrySubKind::DocumentSheetsInitialise, .callerIdList = kBlock});
+
+    CHECK(IsIdAllowed(*context, UiFunctionId{4}));
+    CHECK_FALSE(IsIdAllowed(*context, UiFunctionId{1023}));
+    CHECK(IsIdAllowed(*context, UiFunctionId{1024}));
+    CHECK(context->userData().lockedControls().scope == ControlScope::AllExceptListed);
+    CHECK(NumbersOf(context->userData().lockedControls()) == std::vector{8309, 8310, 8344, 8743, IDOK});
+}
+
+TEST_CASE("edits of a copy reach the settings only when every level commits") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    const WorkingSettingsRecord& original = context->settings();
+
+    for (const bool outerCommits : {false, true}) {
+        {
+            ScopedSettingsCopy outer(*context);
+            CHECK_FALSE(outer.Commit());
+            {
+                ScopedSettingsCopy inner(*context);
+                context->settings().dm.dmCopies = 7;
+                context->device().engineSpeed = 321;
+                CHECK(inner.Commit());
+            }
+            CHECK(context->settings().dm.dmCopies == 7);
+            CHECK(original.dm.dmCopies == 1);
+            CHECK(context->services().deviceRecord().engineSpeed != 321);
+            if (outerCommits) CHECK(outer.Commit());
+        }
+        CHECK(&context->settings() == &original);
+        CHECK((original.dm.dmCopies == 7) == outerCommits);
+        CHECK((context->device().engineSpeed == 321) == outerCommits);
+    }
+}
+
+TEST_CASE("the driver's language must be an installed one, and its modules come from its own directory") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    const ServiceTable services = context->services();
+
+    CHECK_FALSE(services.SetDriverLocale(0x0436));
+    CHECK_FALSE(printer.GetPrinterDataDword(L"DriverLocale"));
+    CHECK(services.SetDriverLocale(0));
+
+    CHECK(services.LoadDriverModule(L"Qtrx90neutral.DLL"));
+    CHECK_FALSE(services.LoadDriverModule(L"kernel32.dll"));
+    CHECK_FALSE(services.LoadDriverModule(L"..\\3\\Qtrx90neutral.DLL"));
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,56 @@
+#include "entry/sheets/HostedSheet.h"
+#include "entry/sheets/OwnPages.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+std::vector<uint32_t> PagesOf(const DriverContext& context) {
+    std::vector<uint32_t> pages;
+    for (const PageTableRow& row : PdlBuildPageList(context)) pages.push_back(std::to_underlying(row.page));
+    return pages;
+}
+
+TEST_CASE("each sheet has its pages, and the wizard only where it can work") {
+    const TestPrinter printer;
+    CHECK(PagesOf(*MakeTestContext(printer, kDeviceSheetRequest)) == std::vector<uint32_t>{5, 80});
+
+    const auto context = MakeTestContext(printer);
+    REQUIRE(context->has(FeatureId::SimpleWizard));
+    CHECK(PagesOf(*context) == std::vector<uint32_t>{6, 1, 2, 3, 4, 7});
+    context->settings().job.flags.Set(JobFlag::DyrkSeparateLayouts);
+    CHECK(PagesOf(*context) == std::vector<uint32_t>{6, 1, 2, 3, 4});
+}
+
+TEST_CASE("an add-in's page keeps its own activation context, or gets the driver's") {
+    const auto own = reinterpret_cast<HANDLE>(0x10);
+    const auto drivers = reinterpret_cast<HANDLE>(0x20);
+    const struct {
+        uint32_t pageSize;
+        HANDLE given, fallback, expected;
+        DWORD flags;
+    } cases[] = {
+        {96, own, drivers, own, PSP_USETITLE | PSP_USEFUSIONCONTEXT},
+        {104, INVALID_HANDLE_VALUE, drivers, drivers, PSP_USETITLE | PSP_USEFUSIONCONTEXT},
+        {96, nullptr, nullptr, nullptr, PSP_USETITLE},
+        {88, own, drivers, nullptr, PSP_USETITLE | PSP_USEFUSIONCONTEXT},
+    };
+    for (const auto& [pageSize, given, fallback, expected, flags] : cases) {
+        PROPSHEETPAGEW page{};
+        page.dwFlags = PSP_USETITLE | PSP_USEFUSIONCONTEXT;
+        page.lParam = 42;
+        page.pszHeaderTitle = L"Wizard header";
+        page.hActCtx = given;
+
+        const PROPSHEETPAGEW adopted = AdoptAddinPage(page, pageSize, fallback);
+        CHECK(adopted.hActCtx == expected);
+        CHECK(adopted.dwFlags == flags);
+        CHECK(adopted.lParam == 42);
+        CHECK(adopted.pszHeaderTitle == nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace velmo

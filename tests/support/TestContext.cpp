@@ -1,0 +1,15 @@
+#include "support/TestContext.h"
+
+#include "entry/ContextFactory.h"
+#include "host/HostError.h"
+
+namespace velmo {
+
+std::unique_ptr<DriverContext> MakeTestContext(const Printer& printer, DriverRequest request) {
+    request.printer = printer.handle();
+    auto context = CreateDriverContext(request);
+    Require(context != nullptr, L"make a driver context");
+    return context;
+}
+
+}  // namespace velmo

@@ -1,0 +1,91 @@
+// What the driver does while an application prints.
+
+#include "base/PrinterInterface.h"
+#include "support/ImportRedirect.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+struct Printing {
+    int Send(int code, void* input, void* output = nullptr, ULONG outputSize = sizeof(void*)) const {
+        return printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent")(printer.handle(), nullptr, code,
+                                                                              sizeof(void*), input, outputSize, output);
+    }
+
+    TestPrinter printer{DeviceModel::Colour};
+};
+
+TEST_CASE_FIXTURE(Printing, "the event filter gains the driver's events, if it has room for them") {
+    constexpr DWORD kNone = 0xFFFFFFFF;
+    using Filter = std::vector<DWORD>;  // size, allocated, needed, returned, codes
+    const std::pair<Filter, Filter> cases[] = {
+        {{20, 3, 0, kNone, 0, 0, 0}, {20, 3, 0, 3, 1, 5, 2}},
+        {{20, 4, 0, 2, 2, 9, 0, 0}, {20, 4, 0, 4, 2, 9, 1, 5}},
+        {{20, 2, 0, 2, 1, 2}, {20, 2, 3, 2, 1, 2}},
+        {{20, 900, 0, kNone, 0}, {20, 900, 3, kNone, 0}},
+    };
+    for (auto [filter, expected] : cases) {
+        CHECK(Send(DOCUMENTEVENT_QUERYFILTER, nullptr, filter.data(), filter.size() * sizeof(DWORD)) == 1);
+        CHECK(filter == expected);
+    }
+    CHECK(Send(15, nullptr) == DOCUMENTEVENT_UNSUPPORTED);
+}
+
+TEST_CASE_FIXTURE(Printing, "a new device context gets a copy of its settings that leaves colour matching to the driver") {
+    const struct {
+        DWORD field, method;
+        bool informationOnly;
+        std::optional<DWORD> corrected;
+    } cases[] = {
+        {DM_ICMMETHOD, DMICMMETHOD_SYSTEM, false, DMICMMETHOD_DRIVER},
+        {DM_ICMMETHOD, DMICMMETHOD_SYSTEM, true, {}},
+        {DM_ICMMETHOD, DMICMMETHOD_DEVICE, false, {}},
+        {0, DMICMMETHOD_SYSTEM, false, DMICMMETHOD_NONE},
+    };
+    for (const auto& [field, method, informationOnly, corrected] : cases) {
+        SettingsBuffer settings = GetDefaultSettings(printer);
+        settings->dmFields = (settings->dmFields & ~DM_ICMMETHOD) | field;
+        settings->dmICMMethod = method;
+        DOCEVENT_CREATEDCPRE creation{.pdm = settings.get(), .bIC = informationOnly};
+        DEVMODEW* copy = nullptr;
+
+        CHECK(Send(DOCUMENTEVENT_CREATEDCPRE, &creation, &copy) == 1);
+        CHECK(settings->dmICMMethod == method);
+        REQUIRE((copy != nullptr) == corrected.has_value());
+        if (!corrected) continue;
+        settings->dmICMMethod = *corrected;
+        CHECK(SettingsBuffer(*copy).bytes() == settings.bytes());
+
+        Send(DOCUMENTEVENT_CREATEDCPOST, &copy);
+        CHECK(copy == nullptr);
+    }
+}
+
+std::wstring outputName;
+
+int WINAPI NoteOutputName(HDC, int code, int size, LPCSTR input, int, LPSTR) {
+    if (code == 10000) outputName.assign(reinterpret_cast<const wchar_t*>(input), size / sizeof(wchar_t));
+    return 0;
+}
+
+TEST_CASE_FIXTURE(Printing, "the rendering side is told the file that a document is printed to") {
+    const ImportRedirect renderer(GetModuleHandleW(L"Qtrx90ui.dll"), "ExtEscape", NoteOutputName);
+    DOCINFOW document{.cbSize = sizeof(document), .lpszDocName = L"Letter", .lpszOutput = L"out.prn"};
+    DOCINFOW* input = &document;
+    CHECK(Send(DOCUMENTEVENT_STARTDOCPRE, &input) == 1);
+    CHECK(outputName == std::wstring(L"out.prn", 8));
+}
+
+TEST_CASE_FIXTURE(Printing, "a job can print on a printer that exists") {
+    auto& canPrint = printer.Export<decltype(DevQueryPrintEx)>("DevQueryPrintEx");
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    DEVQUERYPRINT_INFO job{.cbSize = sizeof(job), .Level = 1, .hPrinter = printer.handle(), .pDevMode = settings.get()};
+    CHECK(canPrint(&job));
+    job.hPrinter = nullptr;
+    CHECK_FALSE(canPrint(&job));
+}
+
+}  // namespace
+}  // namespace velmo

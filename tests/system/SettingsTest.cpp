@@ -1,0 +1,211 @@
+// The settings record and the capabilities, as applications ask the spooler for them.
+
+#include <algorithm>
+#include <atomic>
+
+#include "base/PrinterInterface.h"
+#include "support/EventLogSpy.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+int Capability(const TestPrinter& printer, WORD index, void* output = nullptr, const DEVMODEW* settings = nullptr) {
+    return DeviceCapabilitiesW(printer.name().c_str(), nullptr, index, static_cast<wchar_t*>(output), settings);
+}
+
+LONG AskWithoutSheet(const TestPrinter& printer, DOCUMENTPROPERTYHEADER& header) {
+    header.cbSize = sizeof(header);
+    header.hPrinter = printer.handle();
+    return printer.Export<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets")(
+        nullptr, reinterpret_cast<LPARAM>(&header));
+}
+
+TEST_CASE("an application gets the size, the defaults, and its wishes as far as the printer can meet them") {
+    const TestPrinter printer(DeviceModel::Colour);
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    CHECK(settings->dmSize == 220);
+    CHECK(settings->dmSize + settings->dmDriverExtra == settings.bytes().size());
+    CHECK(settings->dmDriverVersion == 0x030C);
+    CHECK(AsChars(settings.bytes()).substr(220, 5) == "Velmo");
+    CHECK(settings->dmOrientation == DMORIENT_PORTRAIT);
+    CHECK(settings->dmCopies == 1);
+
+    settings->dmOrientation = DMORIENT_LANDSCAPE;
+    settings->dmPaperSize = DMPAPER_A5;
+    settings->dmCopies = 4;
+    const SettingsBuffer merged = MergeSettings(printer, settings);
+    CHECK(merged->dmOrientation == DMORIENT_LANDSCAPE);
+    CHECK(merged->dmPaperSize == DMPAPER_A5);
+    CHECK(merged->dmCopies == 4);
+    CHECK(MergeSettings(printer, merged).bytes() == merged.bytes());
+
+    settings->dmOrientation = 77;
+    CHECK(MergeSettings(printer, settings)->dmOrientation == DMORIENT_PORTRAIT);
+}
+
+TEST_CASE("no more of the record is written than the caller has, and the record says how much that is") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const size_t whole = GetDefaultSettings(printer).bytes().size();
+    DEVMODEW foreign{.dmSpecVersion = 0x0401, .dmSize = 220};
+    DEVMODEW ancient{.dmSpecVersion = 0x0320, .dmSize = 188};
+    const struct {
+        DEVMODEW* input;
+        DWORD room;
+        size_t written;
+        bool tooShort;
+    } cases[] = {
+        {nullptr, 0, whole, false}, {nullptr, 60000, whole, false}, {nullptr, 400, 400, false},
+        {nullptr, 188, 188, true},  {&foreign, 0, 220, false},      {&ancient, 0, 188, false},
+    };
+    for (const auto& [input, room, written, tooShort] : cases) {
+        CAPTURE(written);
+        SettingsBuffer output(whole + 1);
+        std::ranges::fill(output.bytes(), std::byte{0xAB});
+        DOCUMENTPROPERTYHEADER header{.pdmIn = input, .pdmOut = output.get(), .cbOut = room, .fMode = DM_OUT_BUFFER};
+
+        CHECK(AskWithoutSheet(printer, header) == 1);
+        CHECK((GetLastError() == ERROR_INSUFFICIENT_BUFFER) == tooShort);
+        CHECK(header.cbOut == written);
+        CHECK(output->dmSize + output->dmDriverExtra == written);
+        CHECK(output.bytes()[written] == std::byte{0xAB});
+    }
+
+    SettingsBuffer untouched(whole);
+    DOCUMENTPROPERTYHEADER sizeQuestion{.pdmOut = untouched.get()};
+    CHECK(AskWithoutSheet(printer, sizeQuestion) == whole);
+    CHECK(untouched.bytes() == Bytes(whole));
+}
+
+TEST_CASE("the spooler's conversion tells the size it needs and gives the driver's defaults") {
+    const TestPrinter printer(DeviceModel::Colour);
+    auto& convert = printer.Export<decltype(DrvConvertDevMode)>("DrvConvertDevMode");
+    std::wstring name = printer.name();
+
+    LONG size = 0;
+    CHECK_FALSE(convert(name.data(), nullptr, nullptr, &size, CDM_DRIVER_DEFAULT));
+    CHECK(GetLastError() == ERROR_INSUFFICIENT_BUFFER);
+    REQUIRE(size == GetDefaultSettings(printer).bytes().size());
+
+    SettingsBuffer defaults(size);
+    CHECK(convert(name.data(), nullptr, defaults.get(), &size, CDM_DRIVER_DEFAULT));
+    CHECK(defaults->dmSize + defaults->dmDriverExtra == size);
+
+    name += L" that is not there";
+    CHECK_FALSE(convert(name.data(), nullptr, defaults.get(), &size, CDM_DRIVER_DEFAULT));
+    CHECK(GetLastError() == ERROR_INVALID_PRINTER_NAME);
+}
+
+TEST_CASE("every capability is answered alike with and without a buffer") {
+    const TestPrinter printer(DeviceModel::Colour);
+    static_cast<void>(GetDefaultSettings(printer));
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    Bytes buffer(100'000);
+    for (WORD index = DC_FIELDS; index <= DC_MEDIATYPES + 1; ++index) {
+        CAPTURE(index);
+        CHECK(Capability(printer, index) == Capability(printer, index, buffer.data()));
+    }
+    CHECK(crashes.events().empty());
+
+    std::vector<WORD> papers(Capability(printer, DC_PAPERS));
+    Capability(printer, DC_PAPERS, papers.data());
+    CHECK(std::ranges::count(papers, DMPAPER_A4) == 1);
+    CHECK(Capability(printer, DC_PAPERNAMES) == papers.size());
+    CHECK(Capability(printer, DC_DRIVER) == 0x030C);
+}
+
+TEST_CASE("a fault inside an export is reported once, and leaves the driver usable") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const Bytes before = GetDefaultSettings(printer).bytes();
+    const EventLogSpy log(GetModuleHandleW(L"Qtrx90ui.dll"));
+
+    DOCUMENTPROPERTYHEADER header{.pdmOut = reinterpret_cast<DEVMODEW*>(0x100), .fMode = DM_OUT_BUFFER};
+    CHECK(AskWithoutSheet(printer, header) == 0);
+    REQUIRE(log.events().size() == 1);
+    CHECK(log.events()[0].texts.at(0) == L"DrvDocumentPropertySheets");
+    CHECK(GetDefaultSettings(printer).bytes() == before);
+}
+
+/// What this process has committed, in bytes.
+size_t CommittedMemory() {
+    size_t total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof(region)) != 0; at += region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+    }
+    return total;
+}
+
+/// Wine does not count handles, but its handles are small multiples of four.
+size_t OpenHandles() {
+    size_t count = 0;
+    DWORD flags = 0;
+    for (uintptr_t value = 4; value < 0x2000; value += 4) {
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++count;
+    }
+    return count;
+}
+
+/// Threads that merge settings and ask for papers, and count the answers that differ from the first.
+class Crowd {
+public:
+    explicit Crowd(const TestPrinter& printer) : printer_(printer), wishes_(GetDefaultSettings(printer)) {
+        wishes_->dmOrientation = DMORIENT_LANDSCAPE;
+        wishes_->dmCopies = 9;
+        expected_ = {Merge(), Papers()};
+    }
+
+    int CountWrongAnswers(int callsEach) {
+        callsEach_ = callsEach;
+        std::array<UniqueKernelHandle, 8> threads;
+        for (auto& thread : threads) thread.reset(CreateThread(nullptr, 0, Work, this, 0, nullptr));
+        for (const auto& thread : threads) REQUIRE(WaitForSingleObject(thread.get(), INFINITE) == WAIT_OBJECT_0);
+        return wrong_;
+    }
+
+private:
+    static DWORD WINAPI Work(void* self) {
+        auto& crowd = *static_cast<Crowd*>(self);
+        for (int call = 0; call < crowd.callsEach_; ++call) {
+            if ((call % 2 == 0 ? crowd.Merge() : crowd.Papers()) != crowd.expected_[call % 2]) ++crowd.wrong_;
+        }
+        return 0;
+    }
+
+    Bytes Merge() const {
+        SettingsBuffer input = wishes_;
+        SettingsBuffer output(input.bytes().size());
+        std::wstring name = printer_.name();
+        DocumentPropertiesW(nullptr, printer_.handle(), name.data(), output.get(), input.get(),
+                            DM_IN_BUFFER | DM_OUT_BUFFER);
+        return output.bytes();
+    }
+
+    Bytes Papers() const {
+        Bytes papers(1024);
+        Capability(printer_, DC_PAPERS, papers.data());
+        return papers;
+    }
+
+    const TestPrinter& printer_;
+    SettingsBuffer wishes_;
+    std::array<Bytes, 2> expected_;
+    int callsEach_ = 0;
+    std::atomic<int> wrong_ = 0;
+};
+
+TEST_CASE("eight threads get the answers that one gets, and leave nothing behind") {
+    const TestPrinter printer(DeviceModel::Colour);
+    Crowd crowd(printer);
+    CHECK(crowd.CountWrongAnswers(10) == 0);
+
+    const size_t memory = CommittedMemory();
+    const size_t handles = OpenHandles();
+    CHECK(crowd.CountWrongAnswers(1000) == 0);
+    CHECK(OpenHandles() == handles);
+    CHECK(CommittedMemory() < memory + 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace velmo
