@@ -51,7 +51,9 @@ bool IsPlatformCall(const ModuleImport& import) {
            std::ranges::any_of(kKernelTopics, [&](std::string_view topic) { return import.function.contains(topic); });
 }
 
-double Milliseconds(Clock::duration time) { return std::chrono::duration<double, std::milli>(time).count(); }
+double Milliseconds(Clock::duration time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
 
 }  // namespace
 

@@ -53,11 +53,11 @@ enum class Purpose { Disabling, Hiding };
 bool Holds(When when, const DriverContext& context, const CustomizationIdList& list, Purpose purpose) {
     const bool lorqPrint = context.settings().job.flags.has(JobFlag::LorqPrint);
     switch (when) {
-        case When::Always: return true;
-        case When::ListNamesAllowed: return list.namesAllowed;
-        case When::NoStackDetail: return !context.has(FeatureId::StackDetail);
-        case When::NoLorqPrint: return !lorqPrint;
-        case When::NoLorqPrintAndDisabling: return !lorqPrint && purpose == Purpose::Disabling;
+    case When::Always: return true;
+    case When::ListNamesAllowed: return list.namesAllowed;
+    case When::NoStackDetail: return !context.has(FeatureId::StackDetail);
+    case When::NoLorqPrint: return !lorqPrint;
+    case When::NoLorqPrintAndDisabling: return !lorqPrint && purpose == Purpose::Disabling;
     }
     return false;
 }

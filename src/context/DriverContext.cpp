@@ -58,12 +58,18 @@ void DriverContext::ReadCustomizationIdLists() {
     hideList_ = ReadIdList(*source, sheetMode_, CustomValueId::HiddenControls, CustomValueId::HiddenDeviceControls);
 }
 
-DeviceRecord& DriverContext::device() const { return DeviceRecordOf(deviceOptions()); }
+DeviceRecord& DriverContext::device() const {
+    return DeviceRecordOf(deviceOptions());
+}
 
-bool DriverContext::has(FeatureId feature) const { return IsDeviceFeatureAvailable(productClass(), device(), feature); }
+bool DriverContext::has(FeatureId feature) const {
+    return IsDeviceFeatureAvailable(productClass(), device(), feature);
+}
 
 // The working record is built over this one, so it is there.
-const WorkingSettingsRecord& DriverContext::defaultSettings() const { return *GetCustomizedDefaultRecord(*core_); }
+const WorkingSettingsRecord& DriverContext::defaultSettings() const {
+    return *GetCustomizedDefaultRecord(*core_);
+}
 
 Addins* DriverContext::LoadAddins() {
     if (!addins_) addins_ = handlers_.LoadAddins(*this);

@@ -15,7 +15,8 @@ namespace {
 
 constexpr uint32_t kUsMeasurementSystem = 1;
 
-constexpr PaperCode kBookletPapers[] = {PaperCode::A4, PaperCode::A3, PaperCode::Letter, PaperCode::B4, PaperCode::Tabloid, PaperCode::Size11x17};
+constexpr PaperCode kBookletPapers[] = {PaperCode::A4, PaperCode::A3,      PaperCode::Letter,
+                                        PaperCode::B4, PaperCode::Tabloid, PaperCode::Size11x17};
 
 bool UsesInches(const DriverContext& context) {
     if (context.core().UsesLanguageResourceModule()) return context.core().LocaleUsesInches();

@@ -22,19 +22,25 @@ const char* EscapeInput(const T& value) {
 /// Sends the new mode, if any, and returns the rendering side's answer.
 std::optional<uint32_t> ExchangePrintTimeMode(HDC dc, std::optional<uint32_t> mode) {
     uint32_t answer = 0;
-    const int result = ExtEscape(dc, kPrintTimeModeEscape, mode ? sizeof(*mode) : 0, mode ? EscapeInput(*mode) : nullptr,
-                                 sizeof(answer), reinterpret_cast<char*>(&answer));
+    const int result = ExtEscape(dc, kPrintTimeModeEscape, mode ? sizeof(*mode) : 0,
+                                 mode ? EscapeInput(*mode) : nullptr, sizeof(answer), reinterpret_cast<char*>(&answer));
     if (result <= 0) return std::nullopt;
     return answer;
 }
 
 }  // namespace
 
-WorkingSettingsRecord& ServiceTable::workingRecord() const { return *GetCurrentWorkingRecord(context_.core()); }
+WorkingSettingsRecord& ServiceTable::workingRecord() const {
+    return *GetCurrentWorkingRecord(context_.core());
+}
 
-DeviceOptionBlock& ServiceTable::deviceOptions() const { return *context_.core().deviceOptions(); }
+DeviceOptionBlock& ServiceTable::deviceOptions() const {
+    return *context_.core().deviceOptions();
+}
 
-DeviceRecord& ServiceTable::deviceRecord() const { return DeviceRecordOf(deviceOptions()); }
+DeviceRecord& ServiceTable::deviceRecord() const {
+    return DeviceRecordOf(deviceOptions());
+}
 
 SdkResult ServiceTable::RunSettingsCommand(SdkMode mode, SdkFunctionId function, const SdkBuffer& buffer) const {
     return context_.handlers_.RunSettingsCommand(context_, mode, function, buffer);
@@ -66,7 +72,9 @@ bool ServiceTable::SetPrintTimeMode(HDC dc, uint32_t mode) const {
     return true;
 }
 
-std::vector<std::wstring> ServiceTable::GetAddinNames() const { return context_.handlers_.ListAddins(context_); }
+std::vector<std::wstring> ServiceTable::GetAddinNames() const {
+    return context_.handlers_.ListAddins(context_);
+}
 
 bool ServiceTable::HandSettingsToAddins(MutableByteView record) const {
     Addins* addins = context_.LoadAddins();

@@ -9,7 +9,9 @@ bool TurnsSheet(PagesPerSheet pages) {
     return pages == PagesPerSheet::Two || pages == PagesPerSheet::Six || pages == PagesPerSheet::Eight;
 }
 
-short Turned(short orientation) { return orientation == DMORIENT_PORTRAIT ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT; }
+short Turned(short orientation) {
+    return orientation == DMORIENT_PORTRAIT ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+}
 
 }  // namespace
 

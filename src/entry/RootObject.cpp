@@ -5,6 +5,7 @@
 
 #include "base/Flags.h"
 #include "context/DriverContext.h"
+#include "settings/groups/PDLSvConflict.h"
 
 namespace velmo {
 namespace {
@@ -33,32 +34,31 @@ constexpr Needs kForCommands{Need::Messages,      Need::Watermarks, Need::Object
 constexpr Needs kForWindows = kForCommands | Needs{Need::Report, Need::Favourites,  Need::ColorSettings,
                                                    Need::Fonts,  Need::CustomPaper, Need::Overlays};
 
-/// Whether an entry has setting items and their rules, and whether controls are bound to them.
-enum class Items { None, WithoutDialogs, WithDialogs };
-
 struct EntrySetUp {
     EntryKind kind;
     /// Empty for every sub-kind that no earlier row names.
     std::optional<EntrySubKind> subKind;
     Needs needs;
-    Items items = Items::None;
+    /// Empty for an entry that needs no setting items and no rules.
+    std::optional<Audience> items;
 };
 
 /// An entry without a row only passes settings through, and is kept as cheap as can be.
 constexpr EntrySetUp kEntrySetUps[] = {
-    {EntryKind::DocumentSheets, EntrySubKind::DocumentSheetsInitialise, kForWindows, Items::WithDialogs},
-    {EntryKind::DeviceSheets, EntrySubKind::DeviceSheetsInitialise, kForWindows, Items::WithDialogs},
-    {EntryKind::PrinterEvent, EntrySubKind::AddConnection, kForEvents, Items::WithDialogs},
-    {EntryKind::PrinterEvent, EntrySubKind::PrinterInitialise, kForEvents, Items::WithDialogs},
+    {EntryKind::DocumentSheets, EntrySubKind::DocumentSheetsInitialise, kForWindows, Audience::Dialogs},
+    {EntryKind::DeviceSheets, EntrySubKind::DeviceSheetsInitialise, kForWindows, Audience::Dialogs},
+    {EntryKind::PrinterEvent, EntrySubKind::AddConnection, kForEvents, Audience::Dialogs},
+    {EntryKind::PrinterEvent, EntrySubKind::PrinterInitialise, kForEvents, Audience::Dialogs},
     {EntryKind::PrinterEvent, {}, kForEvents},
     {EntryKind::DocumentEvent, EntrySubKind::StartDocument, kForWindows},
-    {EntryKind::CallerSheets, {}, kForWindows, Items::WithDialogs},
-    {EntryKind::DeviceMode, EntrySubKind::SettingsCommands, kForCommands, Items::WithoutDialogs},
+    {EntryKind::CallerSheets, {}, kForWindows, Audience::Dialogs},
+    {EntryKind::DeviceMode, EntrySubKind::SettingsCommands, kForCommands, Audience::WithoutDialogs},
     {EntryKind::DeviceMode, {}, kForCommands},
-    {EntryKind::PrintTicket, EntrySubKind::SettingsCommands, kForCommands | Need::PrintTicket, Items::WithoutDialogs},
+    {EntryKind::PrintTicket, EntrySubKind::SettingsCommands, kForCommands | Need::PrintTicket,
+     Audience::WithoutDialogs},
     {EntryKind::PrintTicket, {}, kForCommands | Need::PrintTicket},
-    {EntryKind::PinPoint, EntrySubKind::PinPointDialog, kForWindows, Items::WithDialogs},
-    {EntryKind::PinPoint, EntrySubKind::PinPointSheet, kForWindows, Items::WithDialogs},
+    {EntryKind::PinPoint, EntrySubKind::PinPointDialog, kForWindows, Audience::Dialogs},
+    {EntryKind::PinPoint, EntrySubKind::PinPointSheet, kForWindows, Audience::Dialogs},
     {EntryKind::PinPoint, {}, kForWindows},
 };
 
@@ -89,11 +89,6 @@ void CreateMembers(DriverContext& /*context*/, RootMembers& /*members*/, Needs /
     // TODO(DeviceInfoCache): always.
 }
 
-void BuildSettingItems(DriverContext& /*context*/, Items /*items*/) {
-    // TODO(PDLSvConflict): emplace `members().conflict`, set its conflict mode to 3, mark it as serving without
-    // dialogs for Items::WithoutDialogs, and then let it build its controls.
-}
-
 }  // namespace
 
 void CreateRootObject(DriverContext& context) {
@@ -103,7 +98,7 @@ void CreateRootObject(DriverContext& context) {
     PDLUserData& root = context.userData();
     root.InitializeCommon();
     CreateMembers(context, root.members(), setUp->needs);
-    if (setUp->items != Items::None) BuildSettingItems(context, setUp->items);
+    if (setUp->items) root.members().conflict.Emplace(context, *setUp->items).BuildControls();
     root.BuildCustomizedControlLists();
 }
 

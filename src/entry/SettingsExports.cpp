@@ -30,7 +30,8 @@ BOOL WINAPI DrvConvertDevMode(LPWSTR printerName, PDEVMODEW input, PDEVMODEW out
     }));
 }
 
-DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, PWSTR deviceName, WORD capability, PVOID output, PDEVMODEW settings) {
+DWORD WINAPI DrvDeviceCapabilities(HANDLE printer, PWSTR deviceName, WORD capability, PVOID output,
+                                   PDEVMODEW settings) {
     TraceScope trace;
     return trace.Result(RunExport<CoreResources>(L"DrvDeviceCapabilities", DWORD{GDI_ERROR}, [&](CoreResources& call) {
         if (output != nullptr) *static_cast<BYTE*>(output) = 0;

@@ -10,7 +10,9 @@ namespace {
 
 /// Sets three copies, wants two more events, and cancels every job.
 class ScriptedAddins final : public Addins {
-    bool EditDevMode(MutableByteView record) override { return StoreAt<short>(record, offsetof(DEVMODEW, dmCopies), 3); }
+    bool EditDevMode(MutableByteView record) override {
+        return StoreAt<short>(record, offsetof(DEVMODEW, dmCopies), 3);
+    }
     std::optional<AddinPageBlocks> AddDocumentSheetPages(const AddinDocumentSheetRequest&) override { return {}; }
     std::optional<AddinPageBlocks> AddDeviceSheetPages(const DEVICEPROPERTYHEADER&) override { return {}; }
     void OnPrinterEvent(const PrinterEvent&) override {}

@@ -10,9 +10,10 @@ namespace velmo {
 ///
 ///     const TestPrinter printer;
 ///     const auto context = MakeTestContext(printer);  // as for Printing Preferences
-[[nodiscard]] std::unique_ptr<DriverContext> MakeTestContext(
-    const Printer& printer,
-    DriverRequest request = {.kind = EntryKind::DocumentSheets, .subKind = EntrySubKind::DocumentSheetsInitialise});
+[[nodiscard]] std::unique_ptr<DriverContext> MakeTestContext(const Printer& printer,
+                                                             DriverRequest request = {
+                                                                 .kind = EntryKind::DocumentSheets,
+                                                                 .subKind = EntrySubKind::DocumentSheetsInitialise});
 
 /// The request of Printer Properties.
 inline constexpr DriverRequest kDeviceSheetRequest{

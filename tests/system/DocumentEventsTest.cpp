@@ -33,7 +33,8 @@ TEST_CASE_FIXTURE(Printing, "the event filter gains the driver's events, if it h
     CHECK(Send(15, nullptr) == DOCUMENTEVENT_UNSUPPORTED);
 }
 
-TEST_CASE_FIXTURE(Printing, "a new device context gets a copy of its settings that leaves colour matching to the driver") {
+TEST_CASE_FIXTURE(Printing,
+                  "a new device context gets a copy of its settings that leaves colour matching to the driver") {
     const struct {
         DWORD field, method;
         bool informationOnly;

@@ -13,7 +13,9 @@ namespace {
 
 using namespace std::literals;
 
-bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 bool Upgrade(const TestPrinter& printer, DWORD level) {
     std::wstring name = printer.name();
@@ -24,7 +26,8 @@ bool Upgrade(const TestPrinter& printer, DWORD level) {
 TEST_CASE("a driver event registers the event source, and deleting the driver removes its customization files") {
     const TestPrinter printer;
     auto& driverEvent = printer.Export<decltype(DrvDriverEvent)>("DrvDriverEvent");
-    const auto log = RegistryKey::Create(HKEY_LOCAL_MACHINE, LR"(SYSTEM\CurrentControlSet\Services\EventLog\Application)");
+    const auto log =
+        RegistryKey::Create(HKEY_LOCAL_MACHINE, LR"(SYSTEM\CurrentControlSet\Services\EventLog\Application)");
     log.DeleteTree(L"VelmoPrinterDriver7");
 
     const test::ScratchFile original(L"Custom.VOV", {});
@@ -67,7 +70,8 @@ TEST_CASE("a new printer gets its data, and the chosen device type serves once")
 
     CHECK(SendPrinterEvent(printer.name(), PRINTER_EVENT_DELETE));
     std::wstring unknown = L"No such printer";
-    CHECK_FALSE(printer.Export<decltype(DrvPrinterEvent)>("DrvPrinterEvent")(unknown.data(), PRINTER_EVENT_DELETE, 0, 0));
+    CHECK_FALSE(
+        printer.Export<decltype(DrvPrinterEvent)>("DrvPrinterEvent")(unknown.data(), PRINTER_EVENT_DELETE, 0, 0));
 }
 
 TEST_CASE("a customization gives a new printer its code, its policy and its device options") {

@@ -21,11 +21,15 @@ int CALLBACK CollectFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD type,
     }
 }
 
-bool IsForVerticalWriting(std::wstring_view face) { return face.starts_with(L'@'); }
+bool IsForVerticalWriting(std::wstring_view face) {
+    return face.starts_with(L'@');
+}
 
 }  // namespace
 
-std::wstring_view CmFontList::Family::face() const { return FieldText(font.lfFaceName); }
+std::wstring_view CmFontList::Family::face() const {
+    return FieldText(font.lfFaceName);
+}
 
 std::span<const CmFontList::Family> CmFontList::families() {
     EnumerateOnce();

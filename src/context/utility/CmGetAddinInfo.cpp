@@ -46,7 +46,9 @@ AddinInfoRecord ReadAddinInfo(ZStringView path) {
     };
 }
 
-std::vector<std::wstring> CmGetAddinInfo::GetAddinPaths() const { return context_.services().GetAddinNames(); }
+std::vector<std::wstring> CmGetAddinInfo::GetAddinPaths() const {
+    return context_.services().GetAddinNames();
+}
 
 std::vector<AddinInfoRecord> CmGetAddinInfo::GetAddinInfoTable() const {
     std::vector<AddinInfoRecord> table;

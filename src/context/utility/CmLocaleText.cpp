@@ -9,7 +9,9 @@
 namespace velmo {
 namespace {
 
-bool IsDigit(wchar_t character) { return character >= L'0' && character <= L'9'; }
+bool IsDigit(wchar_t character) {
+    return character >= L'0' && character <= L'9';
+}
 
 std::wstring LocaleSeparator(LCID locale, LCTYPE flags) {
     std::array<wchar_t, 10> separator{};
@@ -26,11 +28,11 @@ void CmLocaleText::SetMode(SeparatorMode mode, std::wstring_view given) {
 
 std::wstring CmLocaleText::GetDecimalSeparator() const {
     switch (mode_) {
-        case SeparatorMode::Resources: return context_.text(text::DecimalSeparator);
-        case SeparatorMode::SystemLocale: return LocaleSeparator(LOCALE_SYSTEM_DEFAULT, LOCALE_NOUSEROVERRIDE);
-        case SeparatorMode::UserLocale: return LocaleSeparator(LOCALE_USER_DEFAULT, LOCALE_NOUSEROVERRIDE);
-        case SeparatorMode::UserSetting: return LocaleSeparator(LOCALE_USER_DEFAULT, 0);
-        case SeparatorMode::Given: return given_;
+    case SeparatorMode::Resources: return context_.text(text::DecimalSeparator);
+    case SeparatorMode::SystemLocale: return LocaleSeparator(LOCALE_SYSTEM_DEFAULT, LOCALE_NOUSEROVERRIDE);
+    case SeparatorMode::UserLocale: return LocaleSeparator(LOCALE_USER_DEFAULT, LOCALE_NOUSEROVERRIDE);
+    case SeparatorMode::UserSetting: return LocaleSeparator(LOCALE_USER_DEFAULT, 0);
+    case SeparatorMode::Given: return given_;
     }
     return {};
 }
@@ -73,7 +75,9 @@ uint16_t ParseHundredths(std::wstring_view text, wchar_t separator) {
 
     // Saturating at every digit keeps a long text from wrapping round to a valid value.
     uint32_t value = 0;
-    const auto append = [&value](wchar_t digit) { value = std::min<uint32_t>(value * 10 + digit - L'0', kInvalidNumber); };
+    const auto append = [&value](wchar_t digit) {
+        value = std::min<uint32_t>(value * 10 + digit - L'0', kInvalidNumber);
+    };
     std::ranges::for_each(whole, append);
     append(decimals.size() > 0 ? decimals[0] : L'0');
     append(decimals.size() > 1 ? decimals[1] : L'0');

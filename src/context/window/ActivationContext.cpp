@@ -35,7 +35,9 @@ HANDLE GetModuleActivationContext(HMODULE module) {
     return moduleContext.compare_exchange_strong(kept, made.get()) ? made.release() : kept;
 }
 
-void ReleaseModuleActivationContext() { UniqueActivationContext(moduleContext.exchange(nullptr)).reset(); }
+void ReleaseModuleActivationContext() {
+    UniqueActivationContext(moduleContext.exchange(nullptr)).reset();
+}
 
 ScopedActivation::ScopedActivation(HMODULE module) {
     HANDLE context = GetModuleActivationContext(module);

@@ -1,6 +1,5 @@
 #include "context/window/Controls.h"
 
-
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -11,7 +10,9 @@ namespace {
 
 using ControlAction = void (*)(HWND);
 
-void Disable(HWND control) { EnableWindow(control, FALSE); }
+void Disable(HWND control) {
+    EnableWindow(control, FALSE);
+}
 
 void HideAndDisable(HWND control) {
     ShowWindow(control, SW_HIDE);
@@ -69,7 +70,9 @@ LRESULT CALLBACK SuppressDrag(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-HWND DlgItem(HWND dialog, ControlId control) { return GetDlgItem(dialog, std::to_underlying(control)); }
+HWND DlgItem(HWND dialog, ControlId control) {
+    return GetDlgItem(dialog, std::to_underlying(control));
+}
 
 void EnableDlgItem(HWND dialog, ControlId control, bool enable) {
     if (HWND window = DlgItem(dialog, control)) EnableWindow(window, enable);

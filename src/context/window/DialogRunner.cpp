@@ -48,7 +48,8 @@ ScopedSettingsCopy::~ScopedSettingsCopy() {
 }
 
 bool ScopedSettingsCopy::Commit() {
-    if (std::ranges::equal(BytesOf(settings_), BytesOf(originalSettings_)) && options_ == originalOptions_) return false;
+    if (std::ranges::equal(BytesOf(settings_), BytesOf(originalSettings_)) && options_ == originalOptions_)
+        return false;
     CopyBytes(WritableBytesOf(originalSettings_), BytesOf(settings_));
     originalOptions_ = options_;
     return true;

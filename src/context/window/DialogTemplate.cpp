@@ -53,11 +53,17 @@ void SkipTextOrOrdinal(ByteReader& reader) {
     }
 }
 
-constexpr size_t AlignForItems(size_t offset) { return (offset + kItemAlignment - 1) / kItemAlignment * kItemAlignment; }
+constexpr size_t AlignForItems(size_t offset) {
+    return (offset + kItemAlignment - 1) / kItemAlignment * kItemAlignment;
+}
 
-constexpr int DivideRoundingUp(int value, int divisor) { return (value + divisor - 1) / divisor; }
+constexpr int DivideRoundingUp(int value, int divisor) {
+    return (value + divisor - 1) / divisor;
+}
 
-bool IsUsable(const std::optional<TemplateFont>& font) { return font && !font->face.empty() && font->pointSize != 0; }
+bool IsUsable(const std::optional<TemplateFont>& font) {
+    return font && !font->face.empty() && font->pointSize != 0;
+}
 
 std::optional<TemplateFont> GetSheetFrameFont() {
     const UniqueModule commonControls = LoadSystemLibrary(L"COMCTL32.DLL");
@@ -134,17 +140,26 @@ std::optional<DialogTemplate> DialogTemplate::Parse(ByteView bytes) {
 
 const DialogTemplate::Layout& DialogTemplate::layout() const {
     static constexpr Layout kPlain{.style = 0, .width = 14, .height = 16, .headerSize = 18, .fontAttributesSize = 0};
-    static constexpr Layout kExtended{.style = 12, .width = 22, .height = 24, .headerSize = 26, .fontAttributesSize = 4};
+    static constexpr Layout kExtended{
+        .style = 12, .width = 22, .height = 24, .headerSize = 26, .fontAttributesSize = 4};
     return isExtended() ? kExtended : kPlain;
 }
 
-bool DialogTemplate::isExtended() const { return LoadAt<uint16_t>(bytes_, kSignatureOffset) == kExtendedSignature; }
+bool DialogTemplate::isExtended() const {
+    return LoadAt<uint16_t>(bytes_, kSignatureOffset) == kExtendedSignature;
+}
 
-uint32_t DialogTemplate::style() const { return LoadAt<uint32_t>(bytes_, layout().style).value_or(0); }
+uint32_t DialogTemplate::style() const {
+    return LoadAt<uint32_t>(bytes_, layout().style).value_or(0);
+}
 
-int DialogTemplate::width() const { return LoadAt<uint16_t>(bytes_, layout().width).value_or(0); }
+int DialogTemplate::width() const {
+    return LoadAt<uint16_t>(bytes_, layout().width).value_or(0);
+}
 
-int DialogTemplate::height() const { return LoadAt<uint16_t>(bytes_, layout().height).value_or(0); }
+int DialogTemplate::height() const {
+    return LoadAt<uint16_t>(bytes_, layout().height).value_or(0);
+}
 
 std::optional<TemplateFont> DialogTemplate::GetTemplateFont() const {
     if (!hasFont()) return std::nullopt;
@@ -208,7 +223,9 @@ void DialogTemplate::Resize(int width, int height) {
     if (height > 0) StoreAt(bytes_, layout().height, static_cast<uint16_t>(height));
 }
 
-void DialogTemplate::ReduceHeight(int units) { Resize(width(), height() - units); }
+void DialogTemplate::ReduceHeight(int units) {
+    Resize(width(), height() - units);
+}
 
 int DialogTemplate::FitTo(const TemplateRoom& room) {
     if (!hasFont() || room.availableHeight < 1 || room.fontHeight < 1) return 0;

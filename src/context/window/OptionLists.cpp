@@ -17,7 +17,9 @@ constexpr PictureLayout kNarrowPicture{.margin = 2, .textIndent = 24};
 constexpr PictureLayout kWidePicture{.margin = 1, .textIndent = 41};
 constexpr int kPlainTextIndent = 2;
 
-int Ask(HWND window, UINT message, int entry = 0) { return static_cast<int>(SendMessageW(window, message, entry, 0)); }
+int Ask(HWND window, UINT message, int entry = 0) {
+    return static_cast<int>(SendMessageW(window, message, entry, 0));
+}
 
 const ListOptionRow* RowAt(HWND list, int entry) {
     const LRESULT data = SendMessageW(list, LB_GETITEMDATA, entry, 0);
@@ -119,7 +121,8 @@ bool SkipDisabledComboSelection(HWND combo, int currentEntry, const EntryTest& i
 }
 
 bool DrawSettingComboItem(DriverContext& context, const DRAWITEMSTRUCT& item, const SettingComboEntry& entry) {
-    if (static_cast<int>(item.itemID) == CB_ERR || (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS)) == 0) return false;
+    if (static_cast<int>(item.itemID) == CB_ERR || (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS)) == 0)
+        return false;
 
     const COLORREF oldTextColour = GetTextColor(item.hDC);
     const int oldBackgroundMode = SetBkMode(item.hDC, TRANSPARENT);

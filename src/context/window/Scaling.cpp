@@ -9,9 +9,13 @@ DpiPercent GetDpiPercent(HDC dc) {
     return {percent(LOGPIXELSX), percent(LOGPIXELSY)};
 }
 
-int ScaleByDpiX(HDC dc, int length) { return ScaleByPercent(length, GetDpiPercent(dc).x); }
+int ScaleByDpiX(HDC dc, int length) {
+    return ScaleByPercent(length, GetDpiPercent(dc).x);
+}
 
-int ScaleByDpiY(HDC dc, int length) { return ScaleByPercent(length, GetDpiPercent(dc).y); }
+int ScaleByDpiY(HDC dc, int length) {
+    return ScaleByPercent(length, GetDpiPercent(dc).y);
+}
 
 SIZE ScaleByDpi(HDC dc, SIZE size) {
     const DpiPercent percent = GetDpiPercent(dc);

@@ -101,11 +101,14 @@ void LetAddinsEditSettings(Addins& addins, const DocumentEvent& event) {
 /// All lists are merged in one go, so that a filter which is too small is told what all of them need.
 bool MergeAddinFilters(Addins& addins, const DocumentEvent& query) {
     std::vector<DWORD> codes(std::begin(kOwnEvents), std::end(kOwnEvents));
-    for (const auto& wanted : addins.QueryDocumentEventFilter()) codes.insert(codes.end(), wanted.begin(), wanted.end());
+    for (const auto& wanted : addins.QueryDocumentEventFilter())
+        codes.insert(codes.end(), wanted.begin(), wanted.end());
     return MergeEventFilter(query, codes);
 }
 
-int ResultOf(bool handled) { return handled ? DOCUMENTEVENT_SUCCESS : DOCUMENTEVENT_UNSUPPORTED; }
+int ResultOf(bool handled) {
+    return handled ? DOCUMENTEVENT_SUCCESS : DOCUMENTEVENT_UNSUPPORTED;
+}
 
 }  // namespace
 
@@ -117,12 +120,12 @@ const DEVMODEW* SettingsOfEvent(const DocumentEvent& event) {
 
 int PdlOnDocumentEvent(DriverContext& context, const DocumentEvent& event) {
     switch (event.code) {
-        case DOCUMENTEVENT_CREATEDCPRE: CorrectIcmMethod(context, event); return DOCUMENTEVENT_SUCCESS;
-        // Windows ignores the answer to this one.
-        case DOCUMENTEVENT_CREATEDCPOST: FreeReturnedCopy(event); return DOCUMENTEVENT_UNSUPPORTED;
-        case DOCUMENTEVENT_STARTDOCPRE: return StartDocument(context, event);
-        case DOCUMENTEVENT_QUERYFILTER: return ResultOf(MergeEventFilter(event, kOwnEvents));
-        default: return DOCUMENTEVENT_UNSUPPORTED;
+    case DOCUMENTEVENT_CREATEDCPRE: CorrectIcmMethod(context, event); return DOCUMENTEVENT_SUCCESS;
+    // Windows ignores the answer to this one.
+    case DOCUMENTEVENT_CREATEDCPOST: FreeReturnedCopy(event); return DOCUMENTEVENT_UNSUPPORTED;
+    case DOCUMENTEVENT_STARTDOCPRE: return StartDocument(context, event);
+    case DOCUMENTEVENT_QUERYFILTER: return ResultOf(MergeEventFilter(event, kOwnEvents));
+    default: return DOCUMENTEVENT_UNSUPPORTED;
     }
 }
 
@@ -132,12 +135,12 @@ std::optional<int> PassEventToAddins(DriverContext& context, Addins& addins, con
         return std::nullopt;
     }
     switch (event.code) {
-        case DOCUMENTEVENT_CREATEDCPRE:
-        case DOCUMENTEVENT_RESETDCPRE: LetAddinsEditSettings(addins, event); break;
-        case DOCUMENTEVENT_CREATEDCPOST:
-        case DOCUMENTEVENT_RESETDCPOST: FreeReturnedCopy(event); break;
-        case DOCUMENTEVENT_QUERYFILTER: return ResultOf(MergeAddinFilters(addins, event));
-        default: break;
+    case DOCUMENTEVENT_CREATEDCPRE:
+    case DOCUMENTEVENT_RESETDCPRE: LetAddinsEditSettings(addins, event); break;
+    case DOCUMENTEVENT_CREATEDCPOST:
+    case DOCUMENTEVENT_RESETDCPOST: FreeReturnedCopy(event); break;
+    case DOCUMENTEVENT_QUERYFILTER: return ResultOf(MergeAddinFilters(addins, event));
+    default: break;
     }
     return result;
 }
@@ -146,7 +149,8 @@ bool MergeEventFilter(const DocumentEvent& query, std::span<const DWORD> codes) 
     constexpr size_t kHeaderSize = offsetof(DOCEVENT_FILTER, aDocEventCall);
     if (query.output == nullptr || query.outputSize < kHeaderSize) return false;
     auto& filter = *static_cast<DOCEVENT_FILTER*>(query.output);
-    const size_t capacity = std::min<size_t>(filter.cElementsAllocated, (query.outputSize - kHeaderSize) / sizeof(DWORD));
+    const size_t capacity =
+        std::min<size_t>(filter.cElementsAllocated, (query.outputSize - kHeaderSize) / sizeof(DWORD));
     const std::span<DWORD> room(filter.aDocEventCall, capacity);
 
     std::vector<DWORD> merged;

@@ -18,7 +18,8 @@ void RegisterDriverEventSource(std::wstring_view driverPath);
 /// Deletes the driver's customization file and the numbered copies of it, which the spooler does not know to delete.
 void DeleteNumberedConfigCopies(const DRIVER_INFO_3W& driver);
 
-/// Makes `fileName` one of the files that travel with the printer's driver. A name that is listed already is no failure.
+/// Makes `fileName` one of the files that travel with the printer's driver. A name that is listed already is no
+/// failure.
 bool AddDependentConfigFile(const Printer& printer, std::wstring_view fileName);
 
 /// Gives the printer a customization file that a later driver will not replace: the one that the configuration tool has

@@ -23,7 +23,9 @@ constexpr size_t kLongestCustomComment = 24;
 constexpr uint32_t kBlackTonerOnly = 1;
 constexpr uint32_t kColourToners = 3;
 
-std::wstring PdlGetVersionText() { return Format(L"%d.%d", HIBYTE(kPdlDriverVersion), LOBYTE(kPdlDriverVersion)); }
+std::wstring PdlGetVersionText() {
+    return Format(L"%d.%d", HIBYTE(kPdlDriverVersion), LOBYTE(kPdlDriverVersion));
+}
 
 /// True for the local stand-in that client-side rendering keeps of a shared printer, which has no device of its own.
 bool IsRenderingCache(const Printer& printer) {
@@ -74,10 +76,10 @@ bool OnInitialise(DriverContext& context) {
 
 bool PdlOnPrinterEvent(DriverContext& context, const PrinterEvent& event) {
     switch (event.code) {
-        case PRINTER_EVENT_INITIALIZE: return OnInitialise(context);
-        case PRINTER_EVENT_ADD_CONNECTION: ConfigureNewConnection(context); return true;
-        case PRINTER_EVENT_CACHE_REFRESH: return SpoolerIdentity().isSupported();
-        default: return true;
+    case PRINTER_EVENT_INITIALIZE: return OnInitialise(context);
+    case PRINTER_EVENT_ADD_CONNECTION: ConfigureNewConnection(context); return true;
+    case PRINTER_EVENT_CACHE_REFRESH: return SpoolerIdentity().isSupported();
+    default: return true;
     }
 }
 

@@ -27,12 +27,12 @@ CallerSheetsResult OpenSheetsForCaller(const CallerSheetsRequest& request) {
     BuildOwnPages(*context, pages);
     InitCommonControls();
     switch (pages.RunPropertySheet(request.parent, context->printerName(), PSH_PROPTITLE)) {
-        case IDOK:
-            return StoreSerializedRecord(context->core(), request.settings, context->settings())
-                       ? CallerSheetsResult::Saved
-                       : CallerSheetsResult::Failed;
-        case 0: return CallerSheetsResult::Unchanged;
-        default: return CallerSheetsResult::Failed;
+    case IDOK:
+        return StoreSerializedRecord(context->core(), request.settings, context->settings())
+                   ? CallerSheetsResult::Saved
+                   : CallerSheetsResult::Failed;
+    case 0: return CallerSheetsResult::Unchanged;
+    default: return CallerSheetsResult::Failed;
     }
 }
 

@@ -8,8 +8,10 @@ namespace velmo {
 namespace {
 
 constexpr PageTableRow kDocumentPages[] = {
-    {DialogId::BasicSettings, text::BasicSettingsTitle}, {DialogId::PageSetup, text::PageSetupTitle},
-    {DialogId::Finishing, text::FinishingTitle},         {DialogId::PaperSource, text::PaperSourceTitle},
+    {DialogId::BasicSettings, text::BasicSettingsTitle},
+    {DialogId::PageSetup, text::PageSetupTitle},
+    {DialogId::Finishing, text::FinishingTitle},
+    {DialogId::PaperSource, text::PaperSourceTitle},
     {DialogId::Quality, text::QualityTitle},
 };
 constexpr PageTableRow kWizardPage{DialogId::SimpleWizard, text::SimpleWizardTitle};

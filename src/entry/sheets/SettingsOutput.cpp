@@ -37,8 +37,8 @@ size_t OutputSize(const DOCUMENTPROPERTYHEADER& header, size_t wholeSize) {
 }
 
 bool IsMetafileSpoolingForbidden() {
-    return RegistryKey::Open(HKEY_CURRENT_USER, RegistryPath({kVendorKeyPath, L"Zepl", L"Spool"})).ReadDword(L"Spool") ==
-           1U;
+    return RegistryKey::Open(HKEY_CURRENT_USER, RegistryPath({kVendorKeyPath, L"Zepl", L"Spool"}))
+               .ReadDword(L"Spool") == 1U;
 }
 
 void ApplySpoolSetting(WorkingSettingsRecord& settings) {
@@ -81,8 +81,8 @@ bool WriteSettingsRecordOut(DriverContext& context, DOCUMENTPROPERTYHEADER& head
     const bool tooShort = size < SmallestAcceptableSize(header.pdmIn);
 
     WorkingSettingsRecord settings = context.settings();
-    settings.header.flags = size < wholeSize ? settings.header.flags | kCutShortFlag
-                                             : settings.header.flags & ~kCutShortFlag;
+    settings.header.flags =
+        size < wholeSize ? settings.header.flags | kCutShortFlag : settings.header.flags & ~kCutShortFlag;
     ApplySpoolSetting(settings);
     AskForColourData(settings);
 

@@ -134,7 +134,9 @@ struct SheetResources {
     std::unique_ptr<HostedSheet> sheet;
 };
 
-HostedSheet* KeptSheet(const PROPSHEETUI_INFO& host) { return reinterpret_cast<HostedSheet*>(host.UserData); }
+HostedSheet* KeptSheet(const PROPSHEETUI_INFO& host) {
+    return reinterpret_cast<HostedSheet*>(host.UserData);
+}
 
 bool OpenSheet(SheetResources& call, const PROPSHEETUI_INFO& host, const SheetProtocol& protocol) {
     DriverRequest request = protocol.MakeRequest(host.Reason);
@@ -176,16 +178,16 @@ LONG SetSheetResult(SheetResources& call, PROPSHEETUI_INFO& host, const SETRESUL
 
 LONG AnswerHost(SheetResources& call, PROPSHEETUI_INFO& host, LPARAM parameter, const SheetProtocol& protocol) {
     switch (host.Reason) {
-        case PROPSHEETUI_REASON_INIT: return InitialiseSheet(call, host, protocol);
-        case PROPSHEETUI_REASON_GET_INFO_HEADER:
-            return DescribeSheet(reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(parameter), protocol);
-        case PROPSHEETUI_REASON_SET_RESULT:
-            return SetSheetResult(call, host, reinterpret_cast<const SETRESULT_INFO*>(parameter), protocol);
-        case PROPSHEETUI_REASON_DESTROY:
-            call.sheet.reset(KeptSheet(host));
-            host.UserData = 0;
-            return kDone;
-        default: return kFailed;
+    case PROPSHEETUI_REASON_INIT: return InitialiseSheet(call, host, protocol);
+    case PROPSHEETUI_REASON_GET_INFO_HEADER:
+        return DescribeSheet(reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(parameter), protocol);
+    case PROPSHEETUI_REASON_SET_RESULT:
+        return SetSheetResult(call, host, reinterpret_cast<const SETRESULT_INFO*>(parameter), protocol);
+    case PROPSHEETUI_REASON_DESTROY:
+        call.sheet.reset(KeptSheet(host));
+        host.UserData = 0;
+        return kDone;
+    default: return kFailed;
     }
 }
 

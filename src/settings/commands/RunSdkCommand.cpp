@@ -2,7 +2,8 @@
 
 namespace velmo {
 
-SdkResult RunSdkCommand(DriverContext& /*context*/, SdkMode /*mode*/, SdkFunctionId /*function*/, SdkBuffer /*buffer*/) {
+SdkResult RunSdkCommand(DriverContext& /*context*/, SdkMode /*mode*/, SdkFunctionId /*function*/,
+                        SdkBuffer /*buffer*/) {
     // TODO(SDK): offer the command to the gate, the PCL6 layer, the product class and the bound item, in that order.
     return SdkResult::Unsupported;
 }

@@ -19,7 +19,9 @@ struct Dialog {
         CreateWindowW(L"#32770", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr)};
 };
 
-LONG ButtonType(HWND button) { return GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK; }
+LONG ButtonType(HWND button) {
+    return GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK;
+}
 
 TEST_CASE_FIXTURE(Dialog, "controls are switched off by a list, or by all that it leaves out") {
     HWND listed = Add(L"Button", 10);
@@ -55,7 +57,8 @@ TEST_CASE_FIXTURE(Dialog, "a disabled default button hands on the focus and its 
 
 TEST_CASE_FIXTURE(Dialog, "a list skips an unusable row in the direction of the move, else back") {
     HWND list = Add(L"ListBox", 10);
-    ListOptionRow rows[] = {{.value = 10}, {.value = 11, .usable = false}, {.value = 12}, {.value = 13, .usable = false}};
+    ListOptionRow rows[] = {
+        {.value = 10}, {.value = 11, .usable = false}, {.value = 12}, {.value = 13, .usable = false}};
     for (ListOptionRow& row : rows) {
         const LRESULT entry = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"row"));
         SendMessageW(list, LB_SETITEMDATA, entry, reinterpret_cast<LPARAM>(&row));
