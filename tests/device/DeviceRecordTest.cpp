@@ -1,0 +1,219 @@
+#include "device/DeviceRecord.h"
+
+#include <doctest/doctest.h>
+
+#include <algorithm>
+
+#include "device/DeviceDefaults.h"
+#include "device/DeviceQueries.h"
+#include "device/media/PaperTypes.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "support/TestDevice.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the three masks keep the same number apart, at their stored places") {
+    DeviceRecord device = BareDevice();
+    device.hidden.Set(FlagId::RestrictedInputTray);
+    device.enabled.Set({FlagId::SaddleFoldPaperOrderRevised, FlagId::BoxStore});
+    device.shown.Set(ShownFlagId::DuplexUnit);
+
+    CHECK(StoredAt(device, 11324) == 0x4);
+    CHECK(StoredAt(device, 11372) == 0x4);
+    CHECK(StoredAt(device, 11432) == 0x4);
+    CHECK(StoredAt(device, 11560) == 0x2);
+    CHECK_FALSE(device.enabled.has(FlagId::RestrictedInputTray));
+    CHECK_FALSE(device.shown.has(ShownFlagId::Details));
+    CHECK(device.enabled.has(FlagId{0x00000005}));
+
+    device.enabled.Clear(FlagId{0x0F000007});
+    CHECK(StoredAt(device, 11432) == 0);
+    CHECK(device.enabled.has(FlagId::BoxStore));
+}
+
+TEST_CASE("an id beyond a mask touches nothing, not even the field behind it") {
+    DeviceRecord device = BareDevice();
+    device.details.boxStore = BoxStore::Single;
+    const DeviceRecord before = device;
+
+    CHECK_FALSE(device.enabled.has(FlagId{0x10000001}));
+    device.enabled.Clear(FlagId{0x10000001});
+    device.enabled.Set(FlagId{0x10000002});
+    device.enabled.Set(FlagId{0x03000000});
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag{0x02000004});
+    CHECK(std::ranges::equal(BytesOf(device), BytesOf(before)));
+}
+
+TEST_CASE("features follow the class, the kind of device and the variant of a detail") {
+    using enum ProductClass;
+    struct Case {
+        FeatureId feature;
+        ProductClass productClass;
+        void (*prepare)(DeviceRecord&);
+        bool expected;
+    };
+    constexpr auto bare = [](DeviceRecord&) {};
+    constexpr auto oddColor = [](DeviceRecord& d) { d.colorClass = ColorClass{2}; };
+    constexpr auto oddKindWithLibrary = [](DeviceRecord& d) {
+        d.kind = DeviceKind{2};
+        d.enabled.Set(FlagId::MediaLibrary);
+    };
+    const Case cases[] = {
+        {FeatureId{0x18000080}, Zepl, bare, true},
+        {FeatureId{0x18000080}, Krv, bare, false},
+        {FeatureId{0x15020000}, Pcl6, bare, false},
+        {FeatureId{0x15020000}, ProductClass{5005}, bare, true},
+        {FeatureId{0x00000001}, Pcl6, bare, true},
+        {FeatureId{0x00000001}, Ps3, bare, false},
+        {FeatureId{0x00000001}, Ps3, [](DeviceRecord& d) { d.enabled.Set(FlagId{0x08000001}); }, true},
+        {FeatureId{0x0D000040}, Krv, [](DeviceRecord& d) { d.productClass = TessaroPs3; }, true},
+        {FeatureId{0x19000040}, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId{0x0B004000}); }, true},
+        {FeatureId{0x19000003}, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId{0x03C00000}); }, false},
+        {FeatureId{0x0A000800}, Pcl6, [](DeviceRecord& d) { d.feed.optionDeck.option = FeedOption{0x3FFFF}; }, true},
+        {FeatureId{0x0A000800}, Pcl6, [](DeviceRecord& d) { d.feed.optionDeck.option = FeedOption{0x7FFFF}; }, false},
+        {FeatureId{0x09100000}, Pcl6, [](DeviceRecord& d) { d.finishing = Finishing::ForeTrimmer; }, false},
+        {FeatureId{0x09100000}, Pcl6, [](DeviceRecord& d) { d.finishing = Finishing{0x3000}; }, true},
+        {FeatureId{0x16800000}, Pcl6, [](DeviceRecord& d) { d.enabled.Set({FlagId{0x06000010}, FlagId{0x07000200}}); },
+         false},
+        {FeatureId{0x15001000}, Pcl6, [](DeviceRecord& d) { d.details.boxStore = BoxStore{1}; }, false},
+        {FeatureId{0x0A000040}, Pcl6, [](DeviceRecord& d) { EnablePaperType(d, MediaId{45}, 0, 0); }, true},
+        {FeatureId{0x04000001}, Pcl6, oddColor, false},
+        {FeatureId{0x04000800}, Pcl6, oddColor, false},
+        {FeatureId{0x0C000200}, Pcl6, oddColor, true},
+        {FeatureId{0x03040000}, Pcl6, oddKindWithLibrary, false},
+        {FeatureId{0x0A400000}, Pcl6, oddKindWithLibrary, true},
+        {FeatureId::LegacyDevice, Pcl6, bare, false},
+        {FeatureId::None, Pcl6, bare, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(&c - cases);
+        DeviceRecord device = BareDevice();
+        c.prepare(device);
+        CHECK(IsDeviceFeatureAvailable(c.productClass, device, c.feature) == c.expected);
+    }
+}
+
+TEST_CASE("the stapling wizard needs a standard size that is on and can be stapled") {
+    DeviceRecord device = BareDevice();
+    device.enabled.Set(FlagId::SimpleWizard);
+    device.finishing = Finishing::Staple;
+    device.functions = DeviceFunction::Duplex;
+    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::StapleShort);
+    CHECK_FALSE(device.has(FeatureId::SimpleWizard));
+
+    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::On);
+    CHECK(device.has(FeatureId::SimpleWizard));
+
+    device.sizeClass = SizeClass::A4;
+    CHECK_FALSE(device.has(FeatureId::SimpleWizard));
+}
+
+TEST_CASE("limits and finishing bits count a detail only while it is enabled") {
+    DeviceRecord device = BareDevice();
+    device.details.maxCopies = CopiesLimit{3};
+    CHECK(GetMaxCopyCount(device) == 999);
+    CHECK(GetFinishingCapabilityBits(device).word() == 257);
+    CHECK(GetTrimmerAdjustLimits(device, TrimAdjustment{1}).metric.max == 200);
+
+    device.enabled.Set({FlagId::MaxCopies, FlagId::DeviceRotate, FlagId::ForeEdgeTrimWidth});
+    device.finishing = Finishing{0x90800};
+    device.functions = DeviceFunction{0x200000};
+    device.punchKinds = PunchKind::ProPuncher;
+    CHECK(GetMaxCopyCount(device) == 9999);
+    CHECK(GetFinishingCapabilityBits(device).word() == 0x400007D3);
+    CHECK(GetTrimmerAdjustLimits(device, TrimAdjustment{1}) == AdjustLimits{{20, 280, 20}, {8, 110, 8}});
+
+    device.enabled.Set(FlagId::Crease);  // the puncher now holds a creasing die
+    CHECK(GetFinishingCapabilityBits(device).word() == 0x7D3);
+}
+
+TEST_CASE("adjustments in inches keep their stored millimetre values") {
+    const std::pair<int16_t, int> cases[] = {{8, 20},   {78, 198},  {79, 203},  {80, 203},
+                                             {81, 205}, {110, 279}, {-41, -104}};
+    for (const auto& [inches, metric] : cases) CHECK(TenthInchToMillimetres(inches) == metric);
+}
+
+TEST_CASE("an output tray's abilities lie in its block, whose place differs from its bit") {
+    CHECK(GetOutputTrayIndex(OutputTray{24}) == 11);
+    CHECK(GetOutputTrayBit(OutputTray{24}) == OutputTrayBit{0x10000});
+    CHECK(GetOutputTrayBit(OutputTray{41}) == OutputTrayBit{0x800});
+    CHECK(GetOutputTrayIndex(OutputTray{5}) == 0);
+
+    DeviceRecord device = BareDevice();
+    StoreAt<uint8_t>(WritableBytesOf(device), 16085, 1);
+    CHECK(IsOutputTrayAbilitySet(device, OutputTray::DfdAdapter, TrayAbility::Staple));
+    CHECK_FALSE(IsOutputTrayAbilitySet(device, OutputTray::DfdAdapter, TrayAbility::Shift));
+    CHECK_FALSE(IsOutputTrayAbilitySet(device, OutputTray::OldStackerBSample, TrayAbility{81}));
+}
+
+TEST_CASE("details are completed from their flags without losing a chosen variant") {
+    DeviceRecord device = BareDevice(ProductClass::TessaroKrv);
+    device.enabled.Set({FlagId::Resolution1200, FlagId::FinishingDefault});
+    device.details.crease = DetailMode::Mode3;
+    device.details.maxEcoStapleSheets = 1;
+    device.details.finishingDefault = FinishingDefault::None;
+    FillDetailValuesFromFlags(device);
+
+    CHECK(StoredAt<uint8_t>(device, 11455) == 1);
+    CHECK(StoredAt<uint8_t>(device, 11464) == 3);
+    CHECK(StoredAt<uint8_t>(device, 11461) == 0);
+    CHECK(StoredAt<uint8_t>(device, 11460) == 3);
+    CHECK(StoredAt<uint8_t>(device, 11483) == 1);
+
+    device.productClass = ProductClass::Pcl6;
+    FillDetailValuesFromFlags(device);
+    CHECK(StoredAt<uint8_t>(device, 11460) == 1);
+}
+
+TEST_CASE("a small PostScript device without a sorter groups, and leaves sorting to the application") {
+    DeviceRecord device = BareDevice(ProductClass::Ps3);
+    ApplyModeEnabledFlags(ProductClass::Ps3, DeviceCategory{8}, device);
+    CHECK(device.enabled.has(FlagId::OutputAppFirst));
+    CHECK(device.enabled.has(FlagId::AutoCustomPaper));
+    CHECK(device.details.finishingDefault == FinishingDefault::Group);
+
+    device.enabled.Set(FlagId::DeviceSort);
+    ApplyModeEnabledFlags(ProductClass::Ps3, DeviceCategory{8}, device);
+    CHECK_FALSE(device.enabled.has(FlagId::OutputAppFirst));
+    CHECK(device.details.finishingDefault == FinishingDefault::Collate);
+}
+
+TEST_CASE("a change of class or type keeps what does not belong to it") {
+    DeviceRecord device = BareDevice();
+    device.enabled.Set({FlagId::UseBidi, FlagId::Interrupt, FlagId::BoxStore});
+    device.hidden.Set(FlagId::BoxStore);
+    device.details.residentFonts = ResidentFontSet::Set136;
+    device.dotSizes.basic[0].bigDot = 10;
+
+    ClearClassUnsupportedFlags(ProductClass::Ps3, device);
+    CHECK(device.enabled.has(FlagId::Interrupt));
+    CHECK(device.details.residentFonts == ResidentFontSet::Set136);
+    ClearClassUnsupportedFlags(ProductClass::Pcl6, device);
+    CHECK_FALSE(device.enabled.has(FlagId::Interrupt));
+    CHECK(device.details.residentFonts == ResidentFontSet::Set45);
+
+    ResetEnabledFlagsPreserving(device);
+    CHECK(device.enabled.has(FlagId::UseBidi));
+    CHECK_FALSE(device.enabled.has(FlagId::BoxStore));
+    CHECK(device.details.residentFonts == ResidentFontSet::None);
+    CHECK(device.hidden.has(FlagId::BoxStore));
+    CHECK(StoredAt(device, 11484) == 10);
+}
+
+TEST_CASE("a new record has its class's category, defaults and completed details") {
+    DeviceRecord device{};
+    InitDeviceRecordForClass(device, ProductClass::Pcl6);
+    CHECK(StoredAt<uint8_t>(device, 3452) == 9);
+    CHECK(StoredAt(device, 3520) == 5002);
+    CHECK(StoredAt(device, 4496) == 1);
+    CHECK(StoredAt(device, 4512) == 4318);
+    CHECK(StoredAt(device, 11396) == 0x200000);
+    CHECK(StoredAt<uint8_t>(device, 11475) == 1);
+
+    InitDeviceRecordForClass(device, ProductClass::TessaroPcl6);
+    CHECK(StoredAt<uint8_t>(device, 3452) == 10);
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,44 @@
+#include "device/PrinterValues.h"
+
+#include <doctest/doctest.h>
+
+#include "support/TestDevice.h"
+#include "support/TestPrinter.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("rendering defaults fill only what the administrator has not set") {
+    const TestPrinter printer;
+    printer.SetPrinterDataDword(L"EMFDespoolingSetting", 1);
+    EnsureRenderingDefaults(printer);
+    CHECK(printer.GetPrinterDataDword(L"EMFDespoolingSetting") == 1u);
+    CHECK(printer.GetPrinterDataDword(L"ForceClientSideRendering") == 1u);
+
+    const TestPrinter fresh;
+    EnsureRenderingDefaults(fresh);
+    CHECK(fresh.GetPrinterDataDword(L"EMFDespoolingSetting") == 0u);
+}
+
+TEST_CASE("add-in switches travel under the names of the product class") {
+    const TestPrinter printer;
+    DeviceRecord device = BareDevice();
+    device.enabled.Set(FlagId::EncryptedPrintAddin);
+
+    ApplyAddinSelection(printer, ProductClass::TessaroKrv, device);
+    CHECK_FALSE(printer.GetPrinterDataDword(L"VlAdEPM"));
+    ApplyAddinSelection(printer, ProductClass::KrvDl, device);
+    CHECK(printer.GetPrinterDataDword(L"VlDLAdAPM") == 0u);
+    CHECK(printer.GetPrinterDataDword(L"VlDLAdEPM") == 1u);
+
+    printer.SetPrinterDataDword(L"VlAdAPM", 1);
+    DetectInstalledAddins(printer, ProductClass::Pcl6, device);
+    CHECK(device.enabled.has(FlagId::AccessManagementAddin));
+    CHECK_FALSE(device.enabled.has(FlagId::EncryptedPrintAddin));
+
+    DetectInstalledAddins(Printer(), ProductClass::Pcl6, device);
+    CHECK(device.enabled.has(FlagId::AccessManagementAddin));
+}
+
+}  // namespace
+}  // namespace velmo

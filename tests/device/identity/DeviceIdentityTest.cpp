@@ -1,0 +1,148 @@
+#include <vector>
+
+#include "base/Bidi.h"
+#include "device/identity/DeviceModels.h"
+#include "device/identity/HardwareId.h"
+#include "support/TestDevice.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+constexpr wchar_t kSchema[] = L"\\Printer.Velmo.Qox.Device:HWID";
+
+/// Stands for both of the system's bidi classes while it lives, for a user who is no administrator.
+class ScriptedPort final : public IClassFactory, public IBidiSpl, public IBidiRequest {
+public:
+    explicit ScriptedPort(std::vector<BidiValue> answers) : answers_(std::move(answers)) {
+        IClassFactory* factory = this;
+        CoRegisterClassObject(kBidiSplClass, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookies_[0]);
+        CoRegisterClassObject(kBidiRequestClass, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookies_[1]);
+    }
+    ~ScriptedPort() {
+        for (const DWORD cookie : cookies_) CoRevokeClassObject(cookie);
+        CHECK(references_ == 0);
+        CHECK_FALSE(bound_);
+    }
+
+    BidiValue request;
+
+    HRESULT WINAPI QueryInterface(REFIID iid, void** object) override {
+        *object = nullptr;
+        if (iid == IID_IUnknown || iid == IID_IClassFactory) *object = static_cast<IClassFactory*>(this);
+        if (iid == kBidiSplInterface) *object = static_cast<IBidiSpl*>(this);
+        if (iid == kBidiRequestInterface) *object = static_cast<IBidiRequest*>(this);
+        if (!*object) return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
+    }
+    ULONG WINAPI AddRef() override { return ++references_; }
+    ULONG WINAPI Release() override { return --references_; }
+
+    HRESULT WINAPI CreateInstance(IUnknown*, REFIID iid, void** object) override { return QueryInterface(iid, object); }
+    HRESULT WINAPI LockServer(BOOL) override { return S_OK; }
+
+    HRESULT WINAPI BindDevice(LPCWSTR, DWORD access) override {
+        bound_ = access == BIDI_ACCESS_USER;
+        return bound_ ? S_OK : E_ACCESSDENIED;
+    }
+    HRESULT WINAPI UnbindDevice() override {
+        bound_ = false;
+        return S_OK;
+    }
+    HRESULT WINAPI SendRecv(LPCWSTR action, IBidiRequest*) override {
+        return bound_ && std::wstring_view(action) == L"Get" ? S_OK : E_FAIL;
+    }
+    HRESULT WINAPI MultiSendRecv(LPCWSTR, IBidiRequestContainer*) override { return E_NOTIMPL; }
+
+    HRESULT WINAPI SetSchema(LPCWSTR schema) override {
+        request.schema = schema;
+        return S_OK;
+    }
+    HRESULT WINAPI SetInputData(DWORD type, const BYTE* data, UINT size) override {
+        request.type = type;
+        AppendBytes(request.data, BytesAt(data, size));
+        return S_OK;
+    }
+    HRESULT WINAPI GetResult(HRESULT* result) override { return *result = S_OK; }
+    HRESULT WINAPI GetEnumCount(DWORD* count) override {
+        *count = static_cast<DWORD>(answers_.size());
+        return S_OK;
+    }
+    HRESULT WINAPI GetOutputData(DWORD index, LPWSTR* schema, DWORD* type, BYTE** data, ULONG* size) override {
+        const BidiValue& answer = answers_.at(index);
+        *schema = static_cast<LPWSTR>(TaskCopy(TerminatedBytesOf(answer.schema)));
+        *type = answer.type;
+        *data = static_cast<BYTE*>(TaskCopy(answer.data));
+        *size = static_cast<ULONG>(answer.data.size());
+        return S_OK;
+    }
+
+private:
+    static void* TaskCopy(ByteView bytes) {
+        void* copy = CoTaskMemAlloc(bytes.size());
+        CopyBytes(WritableBytesAt(copy, bytes.size()), bytes);
+        return copy;
+    }
+
+    ComApartment apartment_;
+    std::vector<BidiValue> answers_;
+    DWORD cookies_[2] = {};
+    ULONG references_ = 0;
+    bool bound_ = false;
+};
+
+/// The text without a terminator, as a careless port monitor sends it.
+BidiValue Answer(std::wstring_view text, DWORD type = BIDI_STRING, const wchar_t* schema = kSchema) {
+    const ByteView bytes = std::as_bytes(std::span(text));
+    return {schema, type, Bytes(bytes.begin(), bytes.end())};
+}
+
+TEST_CASE("the hardware id is asked for with a user's rights when an administrator's are refused") {
+    ScriptedPort port({Answer(L"VELMO_1")});
+    CHECK(QueryDeviceHardwareId(L"Printer", L"id").value() == L"VELMO_1");
+    CHECK(port.request.schema == kSchema);
+    CHECK(port.request.type == BIDI_STRING);
+    CHECK(port.request.data.size() == 6);
+}
+
+TEST_CASE("anything but one short text under the right schema is no hardware id") {
+    const std::vector<BidiValue> cases[] = {
+        {},
+        {Answer(L"a"), Answer(L"b")},
+        {Answer(L"a", BIDI_BLOB)},
+        {Answer(L"a", BIDI_STRING, L"\\Printer.Other")},
+        {Answer(L"")},
+        {Answer(std::wstring(130, L'x'))},
+    };
+    for (const auto& answers : cases) {
+        CAPTURE(&answers - cases);
+        const ScriptedPort port(answers);
+        CHECK_FALSE(QueryDeviceHardwareId(L"Printer", L"id"));
+    }
+}
+
+TEST_CASE("a model is found by its device type, and by name only without one") {
+    const DeviceModelEntry models[] = {{DeviceCategory{2}, 1, "One"}, {DeviceCategory{4}, 1, "Two"}};
+    DeviceRecord device = BareDevice();
+    CHECK(FindDeviceModel(models, device) == nullptr);
+
+    CopyText(device.modelName, "One");
+    device.category = DeviceCategory{4};
+    CHECK(FindDeviceModel(models, device) == &models[0]);
+    device.typeIndex = 1;
+    CHECK(FindDeviceModel(models, device) == &models[1]);
+    device.typeIndex = 2;
+    CHECK(FindDeviceModel(models, device) == nullptr);
+}
+
+TEST_CASE("model names are compared as far as the class's length") {
+    const std::wstring common(24, L'x');
+    CHECK(IsSameModelName(ProductClass::Krv, common + L"a1", common + L"a2"));
+    CHECK_FALSE(IsSameModelName(ProductClass::Krv, common + L"a", common + L"b"));
+    CHECK(IsSameModelName(ProductClass::Pcl6, common + L"a", common + L"b"));
+    CHECK_FALSE(IsSameModelName(ProductClass{5005}, common + L"a1", common + L"a2"));
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,111 @@
+#include "device/media/DeviceMediaStore.h"
+
+#include "base/SplitPrinterData.h"
+#include "device/media/PaperTypes.h"
+#include "support/TestDevice.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+constexpr MediaChoice Library(uint16_t brand, uint16_t media) {
+    return {BrandId{brand}, MediaId{media}};
+}
+
+/// Rows of `rowSize` bytes: brand 1, media 1, 2 and so on, all transparencies, and every byte after the name set.
+Bytes StoredRows(uint16_t count, size_t rowSize) {
+    Bytes bytes;
+    for (uint16_t media = 1; media <= count; ++media) {
+        for (const uint16_t field : {uint16_t{1}, media, uint16_t{100}, uint16_t{6}}) Append(bytes, field);
+        bytes.resize(media * rowSize, std::byte{0x55});
+    }
+    return bytes;
+}
+
+void StoreList(const Printer& printer, uint32_t count, ByteView rows) {
+    REQUIRE(printer.SetPrinterDataDword(L"MediaCount", count));
+    REQUIRE(WriteSplitPrinterData(printer, L"MediaParameter", rows));
+}
+
+TEST_CASE("the user's copy of the media list serves only while its counter is one ahead of the printer's") {
+    const TestPrinter printer;
+    const DeviceMediaStore store(printer, PdlCode::Pcl6, printer.name());
+    CHECK(store.keyPath() == L"Software\\Velmo\\PCL6\\" + printer.name() + L"\\PDLBrandMedia");
+    CHECK(store.ReadBrandMediaList().value().rows.empty());
+
+    StoreList(printer, 9, StoredRows(9, 144));
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, store.keyPath());
+    cache.WriteDword(L"MediaCount", 2);
+    cache.WriteBinary(L"MediaParameter", StoredRows(2, 144));
+    CHECK(store.IsMediaCacheStale());
+    CHECK(store.IsTransparencyMediumFromCache(Library(1, 9)));
+
+    cache.WriteBinary(L"MediaGetCnt", BytesOf(uint32_t{1}));
+    CHECK(store.GetBrandMediaCount() == 2);
+    CHECK_FALSE(store.ReadBrandMediaList().value().fromPrinter);
+    CHECK_FALSE(store.IsTransparencyMediumFromCache(Library(1, 9)));
+
+    printer.SetPrinterDataDword(L"MediaGetCnt", 1);
+    CHECK(store.ReadBrandMediaList().value().rows.size() == 9);
+}
+
+TEST_CASE("rows of earlier drivers are widened, and a count that the bytes do not bear out is refused") {
+    const TestPrinter printer;
+    const DeviceMediaStore store(printer, PdlCode::Pcl6, printer.name());
+    StoreList(printer, 8, StoredRows(8, 142));
+
+    const auto rows = store.ReadBrandMediaList().value().rows;
+    REQUIRE(rows.size() == 8);
+    CHECK(rows[7].key == Library(1, 8));
+    CHECK(LoadAt<uint32_t>(BytesOf(rows[0]), 140) == 0x5555u);
+
+    for (const uint32_t count : {9u, 0xFFFFFFFFu}) {
+        printer.SetPrinterDataDword(L"MediaCount", count);
+        CHECK_FALSE(store.ReadBrandMediaList());
+    }
+    CHECK_FALSE(WidenMediaRows(Bytes(287), 2));
+}
+
+TEST_CASE("saving the enabled media gives a new cache its counter and leaves an old one's") {
+    const TestPrinter printer;
+    const DeviceMediaStore store(printer, PdlCode::Pcl6, printer.name());
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, store.keyPath());
+    DeviceRecord device = BareDevice();
+    EnablePaperType(device, MediaId::Plain, 0, 0);
+    printer.SetPrinterDataDword(L"MediaGetCnt", 5);
+
+    REQUIRE(store.SaveMediaAvailability(device, CacheCounter::Leave));
+    CHECK_FALSE(cache.ReadValue(L"MediaGetCnt"));
+    Bytes expected(16);
+    expected[0] = std::byte{0x02};
+    CHECK(cache.ReadBytes(L"MediaAvailArray") == expected);
+
+    REQUIRE(store.SaveMediaAvailability(device, CacheCounter::Create));
+    printer.SetPrinterDataDword(L"MediaGetCnt", 9);
+    REQUIRE(store.SaveMediaAvailability(device, CacheCounter::Create));
+    CHECK(cache.ReadDword(L"MediaGetCnt") == 6u);
+    CHECK(cache.ReadValue(L"MediaGetCnt").value().type == REG_BINARY);
+
+    CHECK_FALSE(
+        DeviceMediaStore(printer, PdlCode{288}, printer.name()).SaveMediaAvailability(device, CacheCounter::Create));
+}
+
+TEST_CASE("media rows sort by signed ids or unsigned name bytes, and equal ones keep their order") {
+    DeviceMediaRow rows[] = {{.key = Library(1, 2), .name = "\xE4"},
+                             {.key = Library(1, 1), .name = "b"},
+                             {.key = Library(0x8001, 5), .name = "b"}};
+    SortMediaRows(rows, MediaRowOrder::ByIds);
+    CHECK(rows[0].key == Library(0x8001, 5));
+    CHECK(FindMediaRow(rows, Library(1, 2)) == &rows[2]);
+    CHECK(FindMediaRow(rows, Library(0x8001, 5)) == &rows[0]);
+    CHECK(FindMediaRow(rows, Library(1, 3)) == nullptr);
+
+    std::swap(rows[0], rows[2]);
+    SortMediaRows(rows, MediaRowOrder::ByName);
+    CHECK(rows[0].key == Library(1, 1));
+    CHECK(rows[2].key == Library(1, 2));
+}
+
+}  // namespace
+}  // namespace velmo

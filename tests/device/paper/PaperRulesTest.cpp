@@ -1,0 +1,180 @@
+#include "device/paper/PaperRules.h"
+
+#include <doctest/doctest.h>
+
+#include "device/paper/MixedPaper.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "support/TestDevice.h"
+
+namespace velmo {
+namespace {
+
+using enum PaperCode;
+
+DeviceRecord DeviceWithAllSizes(SizeClass sizeClass, ProductClass productClass = ProductClass::Pcl6) {
+    DeviceRecord device = BareDevice(productClass);
+    device.sizeClass = sizeClass;
+    ResetPaperSizeFlags(device);
+    return device;
+}
+
+TEST_CASE("a size's flags lie at its stored position, and 11 x 17 shares those of Tabloid") {
+    DeviceRecord device = BareDevice();
+    SetPaperSizeFlag(device, Size11x17, PaperSizeFlag::ShortEdgeFeed);
+    SetPaperSizeFlag(device, Banner297x1200, PaperSizeFlag::Crease);
+    SetPaperSizeFlag(device, PaperCode{2}, PaperSizeFlag::On);
+
+    CHECK(StoredAt(device, 4556) == 0x10);
+    CHECK(StoredAt(device, 4868) == 0);
+    CHECK(StoredAt(device, 4976) == 0x4000);
+    CHECK(StoredAt(device, 4980) == 0);
+    CHECK(IsPaperSizeFlagSet(device, Tabloid, PaperSizeFlag::ShortEdgeFeed));
+    CHECK_FALSE(GetPaperSizeFlagMapped(device, Tabloid, PaperSizeFlag::ShortEdgeFeed));
+}
+
+TEST_CASE("sizes too large for the device are kept under the size they are reduced to") {
+    struct Case {
+        SizeClass sizeClass;
+        ProductClass productClass;
+        int code;
+        int expected;
+    };
+    const Case cases[] = {
+        {SizeClass::A3, ProductClass::Krv, 4414, 12},  {SizeClass::A3, ProductClass::Pcl6, 66, 8},
+        {SizeClass::A4, ProductClass::Krv, 8, 9},      {SizeClass::A4, ProductClass::Pcl6, 8, 8},
+        {SizeClass::A4, ProductClass::Krv, 66, 66},    {SizeClass::A3, ProductClass::Pcl6, 299, 299},
+        {SizeClass::A3, ProductClass::Pcl6, 300, 256}, {SizeClass::A3, ProductClass::Pcl6, 4001, 4001},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.code);
+        CHECK(NormalizePaperCode(DeviceWithAllSizes(c.sizeClass, c.productClass), PaperCode(c.code)) ==
+              PaperCode(c.expected));
+    }
+    CHECK(IsPaperSizeFlagSet(DeviceWithAllSizes(SizeClass::A3), A3, PaperSizeFlag::On));
+    CHECK_FALSE(IsPaperSizeFlagSet(DeviceWithAllSizes(SizeClass::A4), A3, PaperSizeFlag::On));
+}
+
+TEST_CASE("regional sizes take over a size's flags in three ways") {
+    constexpr size_t kOficio = 4740;
+    DeviceRecord device = BareDevice();
+    for (const auto flag :
+         {PaperSizeFlag::Hidden, PaperSizeFlag::On, PaperSizeFlag::Duplex, PaperSizeFlag::Punch3Long}) {
+        SetPaperSizeFlag(device, Letter, flag);
+    }
+    SetPaperSizeFlag(device, Oficio, PaperSizeFlag::Shift);
+
+    CopyPaperSizeFlagsToGroup(device, Letter);
+    CHECK(StoredAt(device, kOficio) == 0x48);
+    CHECK(StoredAt(device, kOficio + 4) == 0x200);
+    PropagatePaperSizeFlags(device, Letter);
+    CHECK(StoredAt(device, kOficio) == 0x4D);
+    SetGroupPaperSizeFlags(device, Letter);
+    CHECK(StoredAt(device, kOficio) == 0x08);
+    CHECK_FALSE(IsPaperSizeFlagSet(device, Legal, PaperSizeFlag::Duplex));
+}
+
+TEST_CASE("a sheet matches a regional size within a millimetre, either way up") {
+    CHECK(MatchesStandardSize(ProductClass::Krv, 3180, 2150));
+    CHECK_FALSE(MatchesStandardSize(ProductClass::Krv, 2171, 3170));
+    CHECK(MatchesStandardSize(ProductClass::Krv, 2200, 3200));
+    CHECK_FALSE(MatchesStandardSize(ProductClass{1033}, 2200, 3200));
+    CHECK_FALSE(MatchesStandardSize(ProductClass::Krv, INT32_MIN, INT32_MAX));
+}
+
+TEST_CASE("halving, doubling and feed edges") {
+    CHECK(GetHalfPaperCode(Size11x17) == Letter);
+    CHECK(GetHalfPaperCode(Statement) == None);
+    CHECK(GetDoubledPaperCode(Letter, true) == Size11x17);
+    CHECK(GetDoubledPaperCode(Letter, false) == Tabloid);
+    CHECK(GetDoubledPaperCode(Tabloid, true) == Tabloid);
+
+    CHECK(GetPaperFeedCode(ProductClass::Zepl, B5, PaperSource{268}) == PaperFeedCode{3});
+    CHECK(GetPaperFeedCode(ProductClass::Zepl, B5, PaperSource{269}) == PaperFeedCode{2});
+    CHECK(GetPaperFeedCode(ProductClass::Zepl, A5, PaperSource{4}) == PaperFeedCode{1});
+    CHECK(GetPaperFeedCode(ProductClass::Zepl, B5, PaperSource{5}) == PaperFeedCode{4});
+    CHECK(GetPaperFeedCode(ProductClass::Krv, A4, PaperSource{1}) == PaperFeedCode{4});
+}
+
+TEST_CASE("user-defined sizes are checked up to the last tenth of a millimetre") {
+    CHECK(IsSizeInRangeForMode({2286, 2570}, BindingPart::Body));
+    CHECK_FALSE(IsSizeInRangeForMode({2287, 2570}, BindingPart::Body));
+    CHECK_FALSE(IsSizeInRangeForMode({2286, 2569}, BindingPart::Body));
+
+    DeviceRecord device = DeviceWithAllSizes(SizeClass::A4);
+    device.userPaper = {.minLength = 1480, .maxLength = 3556, .minWidth = 1000, .maxWidth = 2159};
+    CHECK(IsCustomSizeInRange(device, {2159, 1480}, PdlCode::Pcl6));
+    CHECK_FALSE(IsCustomSizeInRange(device, {2970, 4200}, PdlCode::Krv));
+
+    device.enabled.Set(FlagId::CustomPaper);
+    CHECK(IsCustomSizeInRange(device, {2970, 4200}, PdlCode::Krv));
+    CHECK_FALSE(IsCustomSizeInRange(device, {2971, 4200}, PdlCode::Krv));
+    CHECK_FALSE(IsCustomSizeInRange(device, {2970, 4200}, PdlCode::Pcl6));
+    CHECK_FALSE(IsCustomSizeInRange(device, {999, 1480}, PdlCode::Krv));
+}
+
+TEST_CASE("only settings without a paper size are marked as such") {
+    WorkingSettingsRecord settings{};
+    settings.setPaperSize(A4);
+    CHECK_FALSE(CheckUnsetPaperSize(settings));
+    CHECK(settings.pdl.envelope.empty());
+
+    settings.setPaperSize(None);
+    CHECK(CheckUnsetPaperSize(settings) == 10);
+    CHECK(settings.pdl.envelope.word() == 1);
+}
+
+TEST_CASE("mixed sizes pair up by their feed edges") {
+    using enum MixedPaperKind;
+    DeviceRecord device = DeviceWithAllSizes(SizeClass::A3);
+    SetPaperSizeFlag(device, A3, PaperSizeFlag::ShortEdgeFeed);
+    SetPaperSizeFlag(device, A4, PaperSizeFlag::LongEdgeFeed);
+    SetPaperSizeFlag(device, A4, PaperSizeFlag::ShortEdgeFeed);
+    SetPaperSizeFlag(device, A5, PaperSizeFlag::LongEdgeFeed);
+    device.details.mixedPaper = MixedPaperMode::DifferentWidth;
+    const auto kindOf = [&](PaperCode code, PrintedSides sides = PrintedSides::Unknown) {
+        return LookupMixedPaperEntry(device, code, sides);
+    };
+    CHECK(kindOf(A4) == MixedPaperKind::None);
+
+    device.enabled.Set(FlagId::MixedPaper);
+    CHECK(kindOf(A4) == A3WithA4);
+    CHECK(GetMixedPaperSizeInfo(device, A4, A4WithA5, PrintedSides::Two));
+    CHECK(kindOf(B5) == MixedPaperKind::None);
+
+    device.sizeClass = SizeClass::A4;
+    CHECK(kindOf(A4) == A4WithA5);
+
+    device.enabled.Set(FlagId::MixedPaperA4A5);
+    device.details.mixedPaperA4A5 = MixedA4A5::OneSidedOnly;
+    CHECK(kindOf(A5, PrintedSides::One) == A4WithA5);
+    CHECK(kindOf(A5, PrintedSides::Two) == MixedPaperKind::None);
+    device.details.mixedPaperA4A5 = MixedA4A5::Unsupported;
+    CHECK(kindOf(A5, PrintedSides::One) == MixedPaperKind::None);
+    CHECK(kindOf(A5) == A4WithA5);
+
+    device.details.mixedPaper = MixedPaperMode::Both;
+    CHECK(kindOf(B5) == SameSize);
+    CHECK(kindOf(Executive) == MixedPaperKind::None);
+    device.details.mixedPaper = MixedPaperMode::SameWidth;
+    CHECK(kindOf(A4) == SameSize);
+}
+
+TEST_CASE("a booklet's sheet is the output size, or twice that when the host does not spool") {
+    const PdlPrivateBlock pdl{};
+    DeviceRecord device = DeviceWithAllSizes(SizeClass::A3);
+    for (const PaperCode code : {A3, Legal}) {
+        SetPaperSizeFlag(device, code, PaperSizeFlag::Duplex);
+        SetPaperSizeFlag(device, code, PaperSizeFlag::ShortEdgeFeed);
+    }
+    CHECK(IsBookletPaperSizeAllowed(device, A3, SpoolMode::Automatic, pdl));
+    CHECK_FALSE(IsBookletPaperSizeAllowed(device, A4, SpoolMode::Automatic, pdl));
+    CHECK_FALSE(IsBookletPaperSizeAllowed(device, Legal, SpoolMode::Automatic, pdl));
+    CHECK(IsBookletPaperSizeAllowed(device, A4, SpoolMode::Disabled, pdl));
+    CHECK_FALSE(IsBookletPaperSizeAllowed(device, A3, SpoolMode::Disabled, pdl));
+
+    device.sizeClass = SizeClass::A4;
+    CHECK_FALSE(IsBookletPaperSizeAllowed(device, A4, SpoolMode::Disabled, pdl));
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,196 @@
+#include <doctest/doctest.h>
+
+#include <utility>
+#include <vector>
+
+#include "device/media/PaperTypes.h"
+#include "device/source/FeedUnitRules.h"
+#include "device/source/PaperSourceList.h"
+#include "device/source/PaperSourceTable.h"
+#include "support/TestDevice.h"
+
+namespace velmo {
+namespace {
+
+DeviceRecord DeviceWithUnits(uint32_t base, uint32_t cassette = 0, uint32_t deck = 0) {
+    DeviceRecord device = BareDevice();
+    device.feed.basicTray.option = FeedOption{base};
+    device.feed.optionCassette.option = FeedOption{cassette};
+    device.feed.optionDeck.option = FeedOption{deck};
+    return device;
+}
+
+using Pairs = std::vector<std::pair<int, int>>;
+
+Pairs ListOf(ProductClass productClass, const DeviceRecord& device) {
+    const PaperSourceList list = BuildPaperSourceList(productClass, device);
+    Pairs pairs;
+    for (const SourcePair& row : list.rows())
+        pairs.emplace_back(std::to_underlying(row.source), std::to_underlying(row.deviceSource));
+    return pairs;
+}
+
+TEST_CASE("drawers are numbered from the top over all fitted units") {
+    using enum ProductClass;
+    CHECK(ListOf(Krv, DeviceWithUnits(1, 255, 32767)) == Pairs{{7, 11}, {1, 101}, {3, 102}, {2, 121}, {264, 161}});
+    CHECK(ListOf(Krv, DeviceWithUnits(63)) == Pairs{{7, 11}, {1, 141}, {3, 142}, {2, 101}, {264, 102}});
+    CHECK(ListOf(Krv, DeviceWithUnits(127)) == Pairs{{7, 11}});
+    CHECK(ListOf(Krv, DeviceWithUnits(15, 511)) == Pairs{{7, 11}, {1, 141}, {3, 121}, {2, 122}});
+    CHECK(ListOf(Pcl6, DeviceWithUnits(15, 511, 65535)) == Pairs{{7, 11}, {1, 141}, {3, 161}});
+
+    DeviceRecord device = DeviceWithUnits(0);
+    device.feed.stackBypass.option = FeedOption::Fitted;
+    device.feed.envelopeFeeder.option = FeedOption::Fitted;
+    device.feed.inserter.option = FeedOption::Inserter;
+    CHECK(ListOf(Pcl6, device) == Pairs{{7, 11}, {4, 7}, {5, 6}, {1, 101}});
+    CHECK(ListOf(Ps3, device) == Pairs{{7, 11}, {4, 7}, {5, 6}, {1, 101}, {292, 196}, {293, 197}});
+    CHECK(FindDeviceSource(device, PaperSource{293}) == DeviceSource{197});
+    CHECK(FindDeviceSource(device, PaperSource{294}) == DeviceSource::None);
+
+    device.productClass = ProductClass{5005};
+    CHECK(GetPaperSourceEntry(device, PaperSource::Auto) == DeviceSource::None);
+}
+
+TEST_CASE("a device with more drawers than the settings can name loses only the last") {
+    DeviceRecord device = DeviceWithUnits(7, 16383, 0xFFFFF);
+    CHECK(GetPaperSourceEntryForClass(ProductClass::Pcl6, device, DeviceSource{161}) == PaperSource{269});
+    CHECK(GetPaperSourceEntryForClass(ProductClass::Pcl6, device, DeviceSource{167}) == PaperSource{276});
+    CHECK(GetPaperSourceEntryForClass(ProductClass::Pcl6, device, DeviceSource{168}) == PaperSource::None);
+    CHECK(FindSourceForPaperSize(device, PaperCode::A4) == PaperSource::Drawer1);
+
+    device.feed.stackBypass.option = FeedOption::Fitted;
+    CHECK(GetPaperSourceEntry(device, PaperSource{276}) == DeviceSource::None);
+}
+
+TEST_CASE("stored source positions") {
+    CHECK(GetSourceIdByIndex(3) == PaperSource{264});
+    CHECK(GetSourceIdByIndex(19) == PaperSource{4});
+    CHECK(GetSourceIdByIndex(21) == PaperSource{1});
+    CHECK(GetSourceIndexById(PaperSource{291}) == 20);
+    CHECK(GetSourceIndexById(PaperSource{5}) == 0);
+}
+
+TEST_CASE("source entries are stored in order, merged by unit and source") {
+    DeviceRecord device = BareDevice();
+    AddSourcePaperCode(device, UnitMask{2}, DeviceSource{101}, PaperCode::Oficio);
+    AddSourcePaperCode(device, UnitMask{2}, DeviceSource{101}, PaperCode{2});
+    AddSourcePaperCode(device, UnitMask{2}, DeviceSource{101}, PaperCode::EnvelopeYou4);
+    AddSourcePaperCode(device, UnitMask::Any, DeviceSource{101}, PaperCode{1000});
+    AddSourcePaperType(device, UnitMask{4}, DeviceSource{101}, MediaId::Transparency);
+
+    CHECK(StoredAt(device, 11744) == 2);
+    CHECK(StoredAt(device, 11752) == 0x81);
+    CHECK(StoredAt(device, 11756) == 0x10000001);
+    CHECK(StoredAt(device, 11788) == 0xFFFFFFFF);
+    CHECK(StoredAt(device, 11796) == 0x80000);
+    CHECK(StoredAt(device, 11812) == 0x10000);
+    CHECK(StoredAt(device, 11828) == 0);
+
+    CHECK(IsPaperSizeInSourceEntry(device, UnitMask{2}, DeviceSource{101}, PaperCode::EnvelopeYou4));
+    CHECK_FALSE(IsPaperSizeInSourceEntry(device, UnitMask{2}, DeviceSource{101}, PaperCode::EnvelopeYou6));
+    CHECK_FALSE(IsPaperSizeInSourceEntry(device, UnitMask{2}, DeviceSource{101}, PaperCode::Custom));
+    CHECK(IsPaperSizeInSourceEntry(device, UnitMask{1}, DeviceSource{101}, PaperCode::Custom));
+}
+
+TEST_CASE("a full source table drops the next entry") {
+    DeviceRecord device = BareDevice();
+    for (uint8_t source = 1; source <= 65; ++source) {
+        AddPaperSourceEntry(device, UnitMask{1}, DeviceSource{source}, {{0x80}}, MediaSet::All());
+    }
+    CHECK(IsPaperSizeInSourceEntry(device, UnitMask{1}, DeviceSource{64}, PaperCode::A4));
+    CHECK_FALSE(IsPaperSizeInSourceEntry(device, UnitMask{1}, DeviceSource{65}, PaperCode::A4));
+    CHECK(device.shownTrays.empty());
+}
+
+TEST_CASE("a source takes what its fitted unit, or the envelope attachment in it, takes") {
+    DeviceRecord device = DeviceWithUnits(1, 255);
+    AddSourcePaperCode(device, UnitMask{256}, DeviceSource{121}, PaperCode::A3);
+    AddSourcePaperCode(device, UnitMask{1}, DeviceSource{101}, PaperCode::A3);
+    AddSourcePaperCode(device, UnitMask::Any, DeviceSource{243}, PaperCode::Envelope10);
+    AddSourcePaperType(device, UnitMask{2}, DeviceSource{102}, MediaId::Transparency);
+
+    CHECK(FindSourceForPaperSize(device, PaperCode::A3) == PaperSource::Drawer3);
+    CHECK(CountUsablePaperSources(device) == 1);
+    CHECK(IsMediaAllowedInSource(device, PaperSource::Drawer1, MediaId::PrinterDefault));
+    CHECK_FALSE(IsMediaAllowedInSource(device, PaperSource::Drawer4, MediaId::PrinterDefault));
+
+    device.feed.envelopeAttachment.option = FeedOption{0x1FFFFFFF};
+    device.feed.stackBypass.option = FeedOption::Fitted;
+    CHECK(CanSourceFeedPaperSize(device, PaperSource::Drawer3, PaperCode::Envelope10));
+    CHECK(FindSourceForPaperSize(device, PaperCode::A3) == PaperSource::StackBypass);
+    CHECK(CountUsablePaperSources(device) == 0);
+
+    device.shown.Set(ShownFlagId::DrawerCount);
+    CHECK(CanSourceFeedPaperSize(device, PaperSource::Drawer9, PaperCode::A3));
+}
+
+TEST_CASE("sources are counted from the units, or from the number of drawers") {
+    DeviceRecord device = DeviceWithUnits(31, 0, 0x7FFFF);
+    device.feed.stackBypass.option = FeedOption::Fitted;
+    CHECK(CountInstalledPaperSources(device) == 4);
+    CHECK(CountOptionPaperSources(device) == 3);
+
+    device.feed.optionDeck.option = FeedOption{0x3FFFF};
+    CHECK(CountInstalledPaperSources(device) == 3);
+    CHECK(CountOptionPaperSources(device) == 6);
+
+    device.shown.Set(ShownFlagId::DrawerCount);
+    device.drawers = DrawerOption{0x2400};
+    CHECK(CountInstalledPaperSources(device) == 6);
+    CHECK(CountOptionPaperSources(device) == 0);
+}
+
+TEST_CASE("units that do not go together are taken out") {
+    struct Units {
+        uint32_t base, cassette, deck, envelope;
+    };
+    const std::pair<Units, Units> cases[] = {
+        {{1, 8191, 0, 0x7FFFFFF}, {1, 0, 0, 0}},
+        {{1, 4095, 0x1FFFF, 0x7FFFFFF}, {1, 4095, 0, 0x7FFFFFF}},
+        {{0, 16383, 32767, 0x1FFFFFFF}, {0, 16383, 0, 0x1FFFFFFF}},
+        {{0, 255, 0, 0x3FFFFFF}, {0, 255, 0, 0x3FFFFFF}},
+        {{0, 255, 0, 0x7FFFFFF}, {0, 255, 0, 0}},
+        {{0, 0xFFFFFF, 0, 0x3FFFFFF}, {0, 0xFFFFFF, 0, 0}},
+        {{31, 255, 0xFFFFF, 0x1FFFFFF}, {31, 0, 0, 0}},
+        {{15, 0, 0xFFFFF, 0}, {15, 0, 0xFFFFF, 0}},
+        {{127, 255, 65535, 0}, {127, 0, 0, 0}},
+    };
+    for (const auto& [given, kept] : cases) {
+        CAPTURE(given.base);
+        CAPTURE(given.cassette);
+        DeviceRecord device = DeviceWithUnits(given.base, given.cassette, given.deck);
+        device.feed.envelopeAttachment.option = FeedOption{given.envelope};
+        BuildPaperSourceTableFromUnits(device);
+
+        CHECK(StoredAt(device, 11632) == kept.cassette);
+        CHECK(StoredAt(device, 11644) == kept.deck);
+        CHECK(StoredAt(device, 11728) == kept.envelope);
+        CHECK(device.feed.stackBypass.isFitted() == (given.base == 127));
+        CHECK(IsMediaAllowedInSource(device, PaperSource::Auto, MediaId::Magnetic));
+    }
+}
+
+TEST_CASE("the old inserter and the binder's serve only some uses") {
+    DeviceRecord device = BareDevice();
+    device.feed.inserter.option = FeedOption::OldInserter;
+    device.feed.binderInserter.option = FeedOption::Fitted;
+    EnablePaperType(device, MediaId::Tab2, 0, 0);
+    AddSourcePaperType(device, UnitMask::Any, DeviceSource{187}, MediaId::Tab2);
+
+    CHECK(IsInserterSourceAvailable(device, PaperSource{295}, InserterUse::FrontCover, false));
+    CHECK_FALSE(IsInserterSourceAvailable(device, PaperSource{295}, InserterUse::BackCover, false));
+    CHECK_FALSE(IsInserterSourceAvailable(device, PaperSource{299}, InserterUse::FrontCover, false));
+    CHECK(IsInserterSourceAvailable(device, PaperSource{299}, InserterUse::None, true));
+    CHECK_FALSE(IsTabPaperAllowedInAnyInserter(device));
+
+    device.feed.sheetsToInsert.option = FeedOption::Fitted;
+    CHECK(IsTabPaperAllowedInAnyInserter(device));
+    CHECK(FindSourceForTabPaper(device) == PaperSource{295});
+
+    device.feed.inserter.option = FeedOption::MultiInserter;
+    CHECK_FALSE(IsInserterSourceInstalled(device, PaperSource{299}));
+    CHECK(IsInserterSourceInstalled(device, PaperSource{298}));
+}
+
+}  // namespace
+}  // namespace velmo
