@@ -209,7 +209,9 @@ size_t CoreContext::deviceOptionsSize() const {
 
 bool CoreContext::StoreDeviceOptions(const DeviceOptionBlock& block) {
     TraceScope trace;
-    return trace.Result(StoreDeviceOptionBlock(printer(), block));
+    DeviceOptionBlock shared = block;
+    hooks_.RemoveUserSecrets(shared);
+    return trace.Result(StoreDeviceOptionBlock(printer(), shared));
 }
 
 bool CoreContext::IsCustomizationOptionOn() {

@@ -97,7 +97,7 @@ public:
     DeviceOptionBlock* deviceOptions();
     size_t deviceOptionsSize() const;
 
-    /// Writes `block` to the printer. The context's own block is not changed by that.
+    /// Writes `block` to the printer, without the user's secrets. The context's own block is not changed by that.
     bool StoreDeviceOptions(const DeviceOptionBlock& block);
 
     // Settings records

@@ -97,7 +97,7 @@ public:
     // Device options
 
     /// Fills the payload of a block whose header the core has written.
-    virtual bool SetDeviceBlockDefaults(CoreContext& core, DeviceOptionBlock& block) const = 0;
+    virtual void SetDeviceBlockDefaults(CoreContext& core, DeviceOptionBlock& block) const = 0;
 
     /// True when the stored payload can be used as it is. May bring the header's flags up to date.
     virtual bool CheckDeviceBlockVersion(CoreContext& core, StoredDeviceOptions& stored) const = 0;
@@ -106,6 +106,9 @@ public:
     /// they are too damaged for that.
     virtual bool ConvertDeviceBlock(CoreContext& core, DeviceOptionBlock& block,
                                     const StoredDeviceOptions& stored) const = 0;
+
+    /// Clears what only the calling user may see from a block that is about to be stored for everybody.
+    virtual void RemoveUserSecrets(DeviceOptionBlock& /*block*/) const {}
 
     // Lists and capabilities
 
@@ -153,6 +156,9 @@ public:
 
     /// True when the device, rather than the driver, lays out the pages of a booklet.
     virtual bool HasDeviceBooklet(CoreContext& core) const = 0;
+
+    /// True when a preview may switch between colour and black-and-white.
+    virtual bool HasPreviewColorSwitch(CoreContext& core) const = 0;
 
     /// True when the current settings print colours as distinguishable shades of grey.
     virtual bool IsMonochromeDistinctionOn(CoreContext& core) const = 0;

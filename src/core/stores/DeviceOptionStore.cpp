@@ -101,8 +101,8 @@ bool InitDeviceOptionBlock(CoreContext& core, DeviceOptionBlock& block) {
     if (!data) return false;
     std::ranges::fill(block.payload(), std::byte{0});
     block.header() = NewHeader(*data);
-    const bool filled = core.hooks().SetDeviceBlockDefaults(core, block);
-    return (!core.extension() || core.extension()->SetDeviceOptionDefaults(block)) && filled;
+    core.hooks().SetDeviceBlockDefaults(core, block);
+    return !core.extension() || core.extension()->SetDeviceOptionDefaults(block);
 }
 
 bool StoreDeviceOptionBlock(const Printer& printer, const DeviceOptionBlock& block) {

@@ -299,7 +299,7 @@ private:
         }
         StartWithPrinterDefaults();
         preset_.fontFlags = PresetFontFlag::DownloadTrueType;
-        preset_.pclOptions = 0x02;
+        preset_.pclOptions = PresetPclFlag::DeviceImageDither;
         if (!color()) preset_.hyperSharpness = HyperSharpness::Off;
         if (color() && !trueCms()) {
             MatchInDriver();

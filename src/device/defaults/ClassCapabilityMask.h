@@ -57,6 +57,8 @@ enum class PresetPrintFlag : uint8_t { BlackTextOption = 0x1, SpecialPrintLock =
 /// Switches that only the ZEPL driver reads.
 enum class PresetZeplFlag : uint8_t { CustomObjective = 0x1, MonoSingleFunction = 0x4 };
 
+enum class PresetPclFlag : uint8_t { Color = 0x1, DeviceImageDither = 0x2, GrayCompensation = 0x4 };
+
 enum class PresetFontFlag : uint8_t { DownloadTrueType = 0x1, UsePrinterFonts = 0x2, ColorGraphics = 0x4 };
 
 /// The objective preset: the quality and colour values that a product class gives to one print objective.
@@ -102,7 +104,7 @@ struct ClassCapabilityMask {
     Flags<PresetPrintFlag> printFlags;                                    // @59
     Flags<PresetZeplFlag> zeplFlags;                                      // @60
     Flags<PresetFontFlag> fontFlags;                                      // @61
-    uint8_t pclOptions = 0;                                               // @62: three switches of the PCL6 objective
+    Flags<PresetPclFlag> pclOptions;                                      // @62
     DensityLevels blackLevels{};                                          // @64
     DensityLevels cyanLevels{};                                           // @70
     DensityLevels magentaLevels{};                                        // @76

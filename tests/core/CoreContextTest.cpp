@@ -1,0 +1,92 @@
+#include "core/CoreContext.h"
+
+#include "core/record/RecordIntake.h"
+#include "core/record/SerializedRecord.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo {
+
+TEST_CASE("A context closes only the printer that it opened") {
+    const TestCore core;
+    CreateCoreContext(core.request(), GetPdlHookTable());
+    CHECK(core.printer().GetPrinterInfo<PRINTER_INFO_2W>());
+
+    CoreRequest byName = core.request();
+    byName.printer = nullptr;
+    auto opened = CreateCoreContext(byName, GetPdlHookTable());
+    REQUIRE(opened);
+    CHECK(opened->productClass() == ProductClass::Pcl6);
+    const Printer own = opened->printer();
+    opened.reset();
+    CHECK_FALSE(own.GetPrinterInfo<PRINTER_INFO_2W>());
+}
+
+TEST_CASE("Without a data file a context answers nothing, and takes no record") {
+    const TestCore printer;
+    CoreRequest request = printer.request();
+    request.dataFilePath = L"C:\\Missing.xpd";
+    const auto core = CreateCoreContext(request, GetPdlHookTable());
+    REQUIRE(core);
+    CHECK_FALSE(core->deviceOptions());
+    CHECK(core->paperSizes().empty());
+    CHECK_FALSE(GetCurrentWorkingRecord(*core));
+    for (WORD index = 0; index <= DC_NUP + 1; ++index) core->QueryDeviceCapabilities(index, nullptr);
+    CHECK(core->QueryDeviceCapabilities(DC_COPIES, nullptr) == 0);
+
+    const DEVMODEW settings{.dmSize = sizeof(DEVMODEW)};
+    request.settings = &settings;
+    CHECK_FALSE(CreateCoreContext(request, GetPdlHookTable()));
+}
+
+TEST_CASE("Of another driver's record only the public part is kept") {
+    TestCore core;
+    struct {
+        DEVMODEW dm{
+            .dmSpecVersion = DM_SPECVERSION, .dmSize = sizeof(DEVMODEW), .dmDriverExtra = 4, .dmFields = DM_COPIES};
+        uint32_t privatePart = 0xDEADBEEF;
+    } foreign;
+    foreign.dm.dmCopies = 12;
+
+    const ByteView kept = core.Reopen(&foreign.dm).callerRecord();
+    CHECK(kept.size() == GetSerializedRecordSize(*core));
+    CHECK(LoadAt<DEVMODEW>(kept)->dmDriverExtra == 0);
+    CHECK(LoadAt<uint32_t>(kept, sizeof(DEVMODEW)) == 0);
+    CHECK(GetCurrentWorkingRecord(*core)->dm.dmCopies == 12);
+}
+
+TEST_CASE("A printer that was set up without a customization keeps the plain defaults") {
+    TestCore core;
+    CHECK(core->allowsCustomizedDefault());
+    CHECK_FALSE(core.StoreAndReopen().allowsCustomizedDefault());
+
+    CoreRequest request = core.request();
+    request.alwaysCustomized = true;
+    CHECK(CreateCoreContext(request, GetPdlHookTable())->allowsCustomizedDefault());
+
+    core.printer().SetPrinterDataDword(L"CustomCode", 0);
+    CHECK(core.Reopen().allowsCustomizedDefault());
+}
+
+TEST_CASE("The recorded error outlasts the thread's, but does not replace it") {
+    const TestCore core;
+    SetLastError(ERROR_ACCESS_DENIED);
+    core->KeepLastError();
+    SetLastError(ERROR_SUCCESS);
+    core->RestoreLastError();
+    CHECK(GetLastError() == ERROR_ACCESS_DENIED);
+
+    core->SetCoreLastError(ERROR_INSUFFICIENT_BUFFER);
+    SetLastError(ERROR_INVALID_DATA);
+    CHECK(core->GetCoreLastError() == ERROR_INSUFFICIENT_BUFFER);
+    core->RestoreLastError();
+    CHECK(core->GetCoreLastError() == ERROR_INVALID_DATA);
+}
+
+TEST_CASE("The calling program is known by its bare name") {
+    const TestCore core;
+    CHECK(core->GetProcessBaseName() == L"test-core");
+    CHECK_FALSE(core->TestApplicationFlags(ApplicationFlag::PdfViewer));
+}
+
+}  // namespace velmo

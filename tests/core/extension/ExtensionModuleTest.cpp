@@ -1,0 +1,45 @@
+#include "core/extension/ExtensionModule.h"
+
+#include "base/Library.h"
+#include "core/record/DefaultRecord.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo {
+
+TEST_CASE("An extension module finds the host's services in their slots") {
+    const TestCore core({JoinPath(FindDirectory(ModulePath(nullptr)), L"extension.dll")});
+    const Printer& printer = core.printer();
+    printer.SetPrinterDataDword(L"Switch", 1);
+
+    auto extension = LoadExtensionModule(*core, L"extension.dll");
+    REQUIRE(extension);
+    CHECK(extension->deviceOptionsShare() == 8);
+    WorkingSettingsRecord record = *GetDefaultWorkingRecord(*core);
+    CHECK(extension->SetDefaults(record));
+    CHECK(extension->Validate(record));
+
+    CHECK(record.layout.scaling == 150);
+    CHECK(printer.GetPrinterDataDword(L"Family") == 5002);
+    CHECK(printer.GetPrinterDataDword(L"DeviceStamp") == 0x330C);
+    CHECK(printer.GetPrinterDataDword(L"DeviceSize") == 17180);
+    CHECK(printer.GetPrinterDataDword(L"PagesPerSheet") == 7);
+    CHECK(printer.GetPrinterDataDword(L"Flag") == 1);
+    CHECK(printer.GetPrinterDataDword(L"Pseudo") == 0);
+    CHECK(printer.GetPrinterDataString(L"Name") == core.printer().name());
+
+    auto second = LoadExtensionModule(*core, L"extension.dll");
+    extension.reset();
+    CHECK(GetModuleHandleW(L"extension.dll"));
+    second.reset();
+    CHECK_FALSE(GetModuleHandleW(L"extension.dll"));
+}
+
+TEST_CASE("A library that is missing or no extension module is refused") {
+    const TestCore core;
+    CHECK_FALSE(core->extension());
+    CHECK_FALSE(LoadExtensionModule(*core, L"missing.dll"));
+    CHECK_FALSE(LoadExtensionModule(*core, core->resourceModules().GetNeutralModuleName()));
+}
+
+}  // namespace velmo

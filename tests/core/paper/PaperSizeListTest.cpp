@@ -1,0 +1,163 @@
+#include "core/paper/PaperSizeList.h"
+
+#include "core/paper/UserFormsEditor.h"
+#include "core/paper/UserFormsStore.h"
+#include "support/ImportRedirect.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+void AddSpoolerForm(const Printer& printer, std::wstring name, SIZEL size, LONG margin) {
+    const RECTL area{margin, margin, size.cx - margin, size.cy - margin};
+    REQUIRE(printer.AddFormEntry({.Flags = FORM_USER, .pName = name.data(), .Size = size, .ImageableArea = area}));
+}
+
+RegistryKey UserFormsKey(const TestCore& core) {
+    return RegistryKey::Create(HKEY_CURRENT_USER, L"Software\\Velmo\\PCL6\\" + core.printer().name() + L"\\UserForms");
+}
+
+BOOL WINAPI RefuseForm(HANDLE, DWORD, BYTE*) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+}
+
+}  // namespace
+
+TEST_CASE("The data file's papers have their true size and the name of the spooler's form") {
+    const TestCore core;
+    const PaperSizeEntry* a4 = FindPaper(core->paperSizes(), PaperCode::A4);
+    REQUIRE(a4);
+    CHECK(a4->size == PaperExtent{2100, 2970});
+    CHECK(a4->area.left > 0);
+    CHECK(a4->area.right < 2100);
+    CHECK(FieldText(a4->formName) == L"A4");
+    CHECK(FindPaperByName(core->paperSizes(), FieldText(a4->name)) == a4);
+}
+
+TEST_CASE("Usable forms become papers, numbered alike on every printer") {
+    TestCore core;
+    AddSpoolerForm(core.printer(), L"1 First", {150'049, 200'050}, 10'000);
+    AddSpoolerForm(core.printer(), L"2 No margins", {150'000, 200'000}, 0);
+    AddSpoolerForm(core.printer(), L"3 Wide", {200'000, 150'000}, 10'000);
+    AddSpoolerForm(core.printer(), L"4 Tiny", {30'000, 40'000}, 10'000);
+    AddSpoolerForm(core.printer(), L"5 Wide margins", {150'000, 200'000}, 50'001);
+    AddSpoolerForm(core.printer(), L"6 Last", {150'000, 210'000}, 10'000);
+    const Form own{FormKind::UserStore, L"Own", {150'000, 220'000}, {10'000, 10'000, 140'000, 210'000}};
+    REQUIRE(StoreUserForms(*core, std::span(&own, 1)));
+
+    const PaperSizeList papers = BuildPaperSizeList(core.Reopen());
+    const auto codeOf = [&](std::wstring_view name) {
+        const PaperSizeEntry* paper = FindPaperByName(papers, name);
+        return paper ? std::to_underlying(paper->code) : 0;
+    };
+    CHECK(codeOf(L"1 First") == 300);
+    CHECK(codeOf(L"6 Last") == 305);
+    CHECK(codeOf(L"Own") == 3000);
+    for (const wchar_t* unusable : {L"2 No margins", L"3 Wide", L"4 Tiny", L"5 Wide margins"})
+        CHECK(codeOf(unusable) == 0);
+
+    const PaperSizeEntry* first = FindPaper(papers, PaperCode{300});
+    REQUIRE(first);
+    CHECK(first->sizeCode == PaperCode::Custom);
+    CHECK(first->size == PaperExtent{1500, 2001});
+    CHECK(first->area == ImageableArea{100, 100, 1400, 1901});
+
+    REQUIRE(core.printer().SetPrinterDataDword(L"IrregularPaper", 1));
+    CHECK(FindPaperByName(BuildPaperSizeList(core.Reopen()), L"2 No margins"));
+}
+
+TEST_CASE("The user-defined paper takes the printer's stored size") {
+    TestCore core;
+    const auto size = [&] {
+        const PaperSizeEntry* custom = FindPaper(core->paperSizes(), PaperCode::Custom);
+        REQUIRE(custom);
+        return custom->size;
+    };
+    const PaperExtent initial = size();
+
+    REQUIRE(core->SetUserDefinedPaperSize({1200, 1800}));
+    CHECK(size() == PaperExtent{1200, 1800});
+    core.Reopen();
+    CHECK(size() == PaperExtent{1200, 1800});
+
+    DEVMODEW caller{.dmSize = sizeof(DEVMODEW), .dmFields = DM_PAPERSIZE};
+    caller.dmPaperSize = DMPAPER_USER;
+    caller.dmPaperWidth = 1300;
+    caller.dmPaperLength = 1900;
+    REQUIRE(core.Reopen(&caller).StoreUserDefinedPaperFromRecord());
+    core.Reopen();
+    CHECK(size() == PaperExtent{1300, 1900});
+
+    SUBCASE("unless it is incomplete") {
+        REQUIRE(core.printer().SetPrinterDataDword(L"udpWidth", 0));
+    }
+    SUBCASE("unless it is switched off") {
+        REQUIRE(core->StoreUserDefinedPaperFromRecord());
+    }
+    core->ReloadPaperSizes();
+    CHECK(size() == initial);
+}
+
+TEST_CASE("The user's papers can be added, changed and deleted") {
+    TestCore core;
+    UserFormsEditor editor(*core);
+    std::optional<ImportRedirect> refuse;
+    SUBCASE("in the spooler") {}
+    SUBCASE("in the user's own store") {
+        refuse.emplace(ModuleHandle(), "AddFormW", RefuseForm);
+    }
+    const auto listed = [&](std::wstring_view name) {
+        core->ReloadPaperSizes();
+        return FindPaperByName(core->paperSizes(), name);
+    };
+
+    CHECK(editor.AddForm(L"A4", {1500, 2000}) == FormStatus::BuiltInForm);
+    CHECK(editor.SetForm(L"Card", {1500, 2000}) == FormStatus::NameFree);
+    CHECK(editor.DeleteForm(L"Card") == FormStatus::Failed);
+
+    CHECK(editor.AddForm(L"Card", {1500, 2000}) == FormStatus::Done);
+    CHECK(editor.AddForm(L"Stamp", {200, 300}) == FormStatus::Done);
+    REQUIRE(listed(L"Card"));
+    CHECK(listed(L"Card")->code == PaperCode{static_cast<uint16_t>(refuse ? 3000 : 300)});
+    CHECK(editor.AddForm(L"Card", {1500, 2000}) == FormStatus::ListedPaper);
+    CHECK(editor.CheckName(L"Stamp") == FormStatus::UnlistedForm);
+
+    CHECK(editor.SetForm(L"Card", {1600, 2100}) == FormStatus::Done);
+    CHECK(listed(L"Card")->size == PaperExtent{1600, 2100});
+    CHECK(editor.DeleteForm(L"Card") == FormStatus::Done);
+    CHECK_FALSE(listed(L"Card"));
+    CHECK(editor.CheckName(L"Stamp") == FormStatus::UnlistedForm);
+}
+
+TEST_CASE("The user's store holds offsets, and one that they lead out of is refused") {
+    TestCore core;
+    const Form forms[] = {{FormKind::UserStore, L"A", {1, 2}, {3, 4, 5, 6}}, {FormKind::UserStore, L"BC", {7, 8}, {}}};
+    REQUIRE(StoreUserForms(*core, forms));
+    const RegistryKey key = UserFormsKey(core);
+    Bytes block = *key.ReadBytes(L"UserFormData");
+    CHECK(key.ReadDword(L"UserFormTotalSize") == 90);
+    CHECK(LoadAt<uint64_t>(block, 8) == 80);
+    CHECK(LoadAt<int32_t>(block, 36) == 6);
+    CHECK(LoadAt<uint64_t>(block, 48) == 84);
+    CHECK(ReadUserForms(*core)->back().name == L"BC");
+
+    SUBCASE("more entries than fit") {
+        key.WriteDword(L"UserFormCount", 0x7FFF'FFFF);
+    }
+    SUBCASE("less data than the size says") {
+        block.pop_back();
+    }
+    SUBCASE("a name outside") {
+        StoreAt<uint64_t>(block, 48, UINT64_MAX - 1);
+    }
+    SUBCASE("a name without end") {
+        StoreAt(block, 88, L'D');
+    }
+    key.WriteBinary(L"UserFormData", block);
+    CHECK_FALSE(ReadUserForms(*core));
+    CHECK(FindPaper(core.Reopen().paperSizes(), PaperCode::A4));
+}
+
+}  // namespace velmo

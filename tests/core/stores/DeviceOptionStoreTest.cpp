@@ -1,0 +1,168 @@
+#include "core/stores/DeviceOptionStore.h"
+
+#include "base/SplitPrinterData.h"
+#include "support/ImportRedirect.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+constexpr size_t kBlockSize = 17216;
+
+Bytes CopyOf(const DeviceOptionBlock& block) {
+    return {block.bytes().begin(), block.bytes().end()};
+}
+
+void PutStoredOptions(const Printer& printer, ByteView bytes) {
+    REQUIRE(ReplaceSplitPrinterData(printer, L"DeviceOption", bytes));
+    REQUIRE(printer.SetPrinterDataDword(L"DeviceOptionSize", 0));
+}
+
+DWORD WINAPI RefuseWrite(HANDLE, wchar_t*, DWORD, BYTE*, DWORD) {
+    return ERROR_ACCESS_DENIED;
+}
+
+}  // namespace
+
+TEST_CASE("A printer without stored options gets the header of its product class") {
+    const TestCore core;
+    const ByteView bytes = core.options().bytes();
+    CHECK(bytes.size() == kBlockSize);
+    CHECK(LoadAt<uint32_t>(bytes, 0) == 0x0200'0200);   // PCL6, current format
+    CHECK(LoadAt<uint32_t>(bytes, 4) == 0x138A'330C);   // class 5002
+    CHECK(LoadAt<uint32_t>(bytes, 12) == 0x431C'0024);  // 17,180 bytes after 36
+    CHECK(LoadAt<uint32_t>(bytes, 20) == 0x8);
+    CHECK(LoadAt<uint32_t>(bytes, 36) == 0x330C);
+    CHECK(LoadAt<uint32_t>(bytes, 36 + 3520) == 5002);
+    CHECK(LoadAt<uint8_t>(bytes, 36 + 3452) == 9);
+    CHECK_FALSE(core.printer().GetPrinterDataValue(L"DeviceOption01"));
+}
+
+TEST_CASE("Stored options come back, and the first load notes their size") {
+    TestCore core;
+    core.device().engineSpeed = 77;
+    core.options().header().spoolMode = SpoolMode::Disabled;
+    REQUIRE(core.printer().SetPrinterDataBinary(L"DeviceOption02", Bytes(100)));
+    const Bytes stored = CopyOf(core.options());
+
+    REQUIRE(core->StoreDeviceOptions(core.options()));
+    CHECK(core.printer().GetPrinterDataDword(L"DeviceOptionSize") == 0);
+    CHECK_FALSE(core.printer().GetPrinterDataValue(L"DeviceOption02"));
+    core.Reopen();
+    CHECK(CopyOf(core.options()) == stored);
+    CHECK(core.printer().GetPrinterDataDword(L"DeviceOptionSize") == kBlockSize);
+}
+
+TEST_CASE("A store that fails leaves the stored options whole") {
+    TestCore core;
+    core.device().engineSpeed = 77;
+    core.StoreAndReopen();
+    core.device().engineSpeed = 88;
+    {
+        const ImportRedirect refuse(ModuleHandle(), "SetPrinterDataW", RefuseWrite);
+        CHECK_FALSE(core->StoreDeviceOptions(core.options()));
+    }
+    core.Reopen();
+    CHECK(core.device().engineSpeed == 77);
+}
+
+TEST_CASE("A user's department ID and PIN are not stored with the printer") {
+    TestCore core;
+    SetFieldText(core.device().accounts.departmentId, L"1234");
+    SetFieldText(core.device().accounts.departmentPin, L"0042");
+    core.StoreAndReopen();
+    CHECK(FieldText(core.device().accounts.departmentId) == L"");
+    CHECK(FieldText(core.device().accounts.departmentPin) == L"");
+}
+
+TEST_CASE("Damaged or foreign options give the defaults") {
+    TestCore core;
+    const Bytes defaults = CopyOf(core.options());
+    core.device().engineSpeed = 77;
+    Bytes stored = CopyOf(core.options());
+
+    SUBCASE("one byte short") {
+        stored.pop_back();
+    }
+    SUBCASE("a header alone") {
+        stored.resize(36);
+    }
+    SUBCASE("half a header") {
+        stored.resize(18);
+    }
+    SUBCASE("one byte") {
+        stored.resize(1);
+    }
+    SUBCASE("an unknown format") {
+        StoreAt<uint16_t>(stored, 0, 0x0300);
+    }
+    SUBCASE("another language") {
+        StoreAt<uint16_t>(stored, 2, 8192);
+    }
+    SUBCASE("a header size past the end") {
+        StoreAt<uint16_t>(stored, 12, 0xFFFF);
+    }
+    SUBCASE("a header size inside the header") {
+        StoreAt<uint16_t>(stored, 12, 0);
+    }
+    SUBCASE("an older record that is cut short") {
+        StoreAt<uint16_t>(stored, 4, 0x3300);
+        stored.resize(5000);
+    }
+    PutStoredOptions(core.printer(), stored);
+    core.Reopen();
+    CHECK(CopyOf(core.options()) == defaults);
+}
+
+// TODO(ConvertDeviceRecord)
+TEST_CASE("Older headers keep their common values" * doctest::skip()) {
+    TestCore core;
+    Bytes stored;
+    size_t values = 0;
+    SUBCASE("the oldest") {
+        stored.resize(28 + 10232);
+        StoreAt<uint16_t>(stored, 0, 28);
+        StoreAt<uint32_t>(stored, 4, 0x1);
+        values = 16;
+    }
+    SUBCASE("version 1") {
+        stored = CopyOf(core.options());
+        StoreAt<uint16_t>(stored, 0, 0x0100);
+        StoreAt<uint16_t>(stored, 8, 36);
+        StoreAt<uint32_t>(stored, 12, 0x1);
+        values = 24;
+    }
+    StoreAt<uint16_t>(stored, values, 7);
+    StoreAt<uint16_t>(stored, values + 10, 2);
+    PutStoredOptions(core.printer(), stored);
+    core.Reopen();
+
+    const DeviceOptionHeader& header = core.options().header();
+    CHECK(header.format == 0x0200);
+    CHECK(header.versionStamp == 0x138A'330C);
+    CHECK(header.payloadSize == 17180);
+    CHECK(header.flags.word() == 0x9);
+    CHECK(header.optionFonts[0] == 7);
+    CHECK(header.spoolMode == SpoolMode::Disabled);
+    CHECK(core.device().stamp == 0x330C);
+}
+
+TEST_CASE("The user's lock button replaces the stored one") {
+    TestCore core;
+    core.options().flags().Set(DeviceOptionFlag::Locked);
+    core.StoreAndReopen();
+    CHECK(core.options().flags().has(DeviceOptionFlag::Locked));
+
+    REQUIRE(WriteLockButtonStatus(*core, false));
+    const std::wstring key = L"Software\\Velmo\\PCL6\\" + core.printer().name() + L"\\CoreData";
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, key).ReadDword(L"LockButtonStatus") == 0);
+    core.Reopen();
+    CHECK_FALSE(core.options().flags().has(DeviceOptionFlag::Locked));
+
+    DeleteLockButtonStatus(*core);
+    core.Reopen();
+    CHECK(core.options().flags().has(DeviceOptionFlag::Locked));
+}
+
+}  // namespace velmo

@@ -1,0 +1,36 @@
+#include "device/Calibration.h"
+
+#include "support/TestText.h"
+
+namespace velmo {
+
+TEST_CASE("A calibration slot takes what fits of each toner's last item") {
+    const Bytes ones(35, std::byte{1});
+    const Bytes twos(3, std::byte{2});
+    using enum CalibrationItemCode;
+    const CalibrationEntry entry{.time = {.wYear = 2024},
+                                 .first = {7, {{{Magenta, ones}, {Black, ones}, {Black, twos}}}},
+                                 .second = {2, {{{Cyan, {}}, {Yellow, twos}, {Black, ones}}}}};
+
+    CalibrationSlots slots{};
+    FillCalibrationSlot(slots, entry, CalibrationIndex::Subtype3, CalibrationKind::WithSubtype4);
+    CHECK(slots[0].time.wYear + slots[1].time.wYear == 0);
+
+    FillCalibrationSlot(slots, entry, CalibrationIndex::Subtype4, CalibrationKind::WithSubtype4);
+    const CalibrationSlot& slot = slots[1];
+    CHECK(slot.time.wYear == 2024);
+    CHECK(slot.firstValues[1][19] == std::byte{1});
+    CHECK(slot.firstValues[2][0] == std::byte{0});
+    CHECK(slot.firstValues[3][2] == std::byte{2});
+    CHECK(slot.firstValues[3][3] == std::byte{0});
+    CHECK(LoadAt<uint32_t>(slot.secondValues) == 0x0002'0000);
+}
+
+TEST_CASE("Only a dated main state entry means that the device has calibrated itself") {
+    CalibrationEntry entries[] = {{.type = 2, .time = {.wDay = 1}, .subtype = 1}, {.type = 3, .subtype = 1}};
+    CHECK_FALSE(IsCalibrationEntryChanged(entries));
+    entries[1].time.wMilliseconds = 1;
+    CHECK(IsCalibrationEntryChanged(entries));
+}
+
+}  // namespace velmo

@@ -1,0 +1,119 @@
+#include "device/hooks/Pcl6Capabilities.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/paper/UserFormsEditor.h"
+#include "core/record/SerializedRecord.h"
+#include "device/hooks/DeviceFontTable.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using PaperName = std::array<wchar_t, 64>;
+
+/// Asks for the count and then for the list, which must not run over the room for it.
+template <typename Item>
+std::vector<Item> ListOf(CoreContext& core, WORD index) {
+    const DWORD count = core.QueryDeviceCapabilities(index, nullptr);
+    REQUIRE(count != kCapabilityNotSupported);
+    Bytes buffer((count + 1) * sizeof(Item), std::byte{0xAA});
+    REQUIRE(core.QueryDeviceCapabilities(index, buffer.data()) == count);
+    CHECK(buffer[count * sizeof(Item)] == std::byte{0xAA});
+
+    std::vector<Item> items(count);
+    CopyBytes(std::as_writable_bytes(std::span(items)), buffer);
+    return items;
+}
+
+}  // namespace
+
+TEST_CASE("Capabilities that are the same for every device") {
+    const TestCore core;
+    const struct {
+        WORD index;
+        DWORD answer;
+    } cases[] = {
+        {DC_SIZE, 220},         {DC_VERSION, 0x401},      {DC_DRIVER, 780}, {DC_ORIENTATION, 90},
+        {DC_PRINTRATEUNIT, 1},  {DC_FILEDEPENDENCIES, 0}, {0, 0xFFFFFFFF},  {DC_BINADJUST, 0xFFFFFFFF},
+        {DC_MODEL, 0xFFFFFFFF}, {DC_NUP + 1, 0xFFFFFFFF},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.index);
+        CHECK(core->QueryDeviceCapabilities(c.index, nullptr) == c.answer);
+    }
+    CHECK(core->QueryDeviceCapabilities(DC_EXTRA, nullptr) + 220 == GetSerializedRecordSize(*core));
+    CHECK(ListOf<DWORD>(*core, DC_NUP) == std::vector<DWORD>{1, 2, 4, 6, 8, 9, 16});
+    CHECK(FieldText(ListOf<std::array<wchar_t, 32>>(*core, DC_PERSONALITY).at(0)).starts_with(L"PCL"));
+}
+
+TEST_CASE("Capabilities follow the device record") {
+    TestCore core;
+    const auto answer = [&](WORD index) { return core->QueryDeviceCapabilities(index, nullptr); };
+    for (const bool has : {true, false}) {
+        DeviceRecord& device = core.device();
+        device.functions.Assign(DeviceFunction::Duplex, has);
+        device.finishing.Assign(Finishing::Staple, has);
+        device.colorClass = has ? ColorClass::Color : ColorClass::Mono;
+        device.engineSpeed = has ? 65 : 20;
+        core.StoreAndReopen();
+
+        CHECK(answer(DC_DUPLEX) == has);
+        CHECK(answer(DC_STAPLE) == has);
+        CHECK(answer(DC_COLORDEVICE) == has);
+        CHECK(answer(DC_PRINTRATEPPM) == (has ? 65 : 20));
+    }
+}
+
+TEST_CASE("The paper lists agree with each other, and have the user's forms among the standard sizes") {
+    TestCore core;
+    SetPaperSizeFlag(core.device(), PaperCode::Size16K, PaperSizeFlag::On);
+    REQUIRE(UserFormsEditor(*core).AddForm(L"Menu card", {1500, 2500}) == FormStatus::Done);
+    core.StoreAndReopen();
+
+    const auto codes = ListOf<uint16_t>(*core, DC_PAPERS);
+    const auto sizes = ListOf<PaperExtent>(*core, DC_PAPERSIZE);
+    const auto names = ListOf<PaperName>(*core, DC_PAPERNAMES);
+    const auto placeOf = [&](uint16_t code) -> size_t { return std::ranges::find(codes, code) - codes.begin(); };
+
+    CHECK(sizes.at(placeOf(DMPAPER_A4)) == PaperExtent{2100, 2970});
+    CHECK(FieldText(names.at(placeOf(DMPAPER_A4))) == L"A4");
+    CHECK(sizes.at(placeOf(DMPAPER_LETTER)) == PaperExtent{2159, 2794});
+    CHECK(sizes.at(placeOf(300)) == PaperExtent{1500, 2500});
+    CHECK(FieldText(names.at(placeOf(300))) == L"Menu card");
+    CHECK(placeOf(300) < placeOf(4328));
+    CHECK(placeOf(4328) < codes.size());
+
+    const DWORD largest = core->QueryDeviceCapabilities(DC_MAXEXTENT, nullptr);
+    CHECK(HIWORD(largest) == std::ranges::max(sizes, {}, &PaperExtent::length).length);
+    const DWORD smallest = core->QueryDeviceCapabilities(DC_MINEXTENT, nullptr);
+    CHECK(LOWORD(smallest) == std::ranges::min(sizes, {}, &PaperExtent::width).width);
+}
+
+TEST_CASE("1200 dpi is offered only by a device that has it") {
+    TestCore core;
+    const auto offersHigh = [&] {
+        return std::ranges::any_of(ListOf<SIZE>(*core, DC_ENUMRESOLUTIONS), [](SIZE dpi) { return dpi.cy == 1200; });
+    };
+    for (const bool has : {true, false}) {
+        core.device().enabled.Assign(FlagId::Resolution1200, has);
+        core.StoreAndReopen();
+        REQUIRE(core.device().has(FeatureId::Resolution1200) == has);
+        CHECK(offersHigh() == has);
+    }
+}
+
+TEST_CASE("Device fonts are found by the device's name for them") {
+    CHECK(GetDeviceFontId(L"Arial Bold") == DeviceFontId{0x26});
+    CHECK(GetDeviceFontId(L"Universal Medium") == DeviceFontId{0x0E});
+    CHECK(GetDeviceFontId(L"Arial Gras") == DeviceFontId::None);
+    CHECK(GetDeviceFontId(L"arial bold") == DeviceFontId::None);
+
+    const std::pair<size_t, uint32_t> fontsListed[] = {{46, 98}, {73, 125}, {78, 130}, {81, 133}, {113, 165}, {0, 98}};
+    for (const auto& [resident, listed] : fontsListed) CHECK(GetDeviceFontList(resident).count() == listed);
+}
+
+}  // namespace velmo

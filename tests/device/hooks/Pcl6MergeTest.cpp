@@ -1,0 +1,182 @@
+#include "device/hooks/Pcl6Merge.h"
+
+#include "base/DataProtection.h"
+#include "core/record/DefaultRecord.h"
+#include "core/record/RecordIntake.h"
+#include "core/record/SerializedRecord.h"
+#include "device/AccountRecord.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+WorkingSettingsRecord DefaultsOf(const TestCore& core) {
+    const WorkingSettingsRecord* defaults = GetDefaultWorkingRecord(*core);
+    REQUIRE(defaults);
+    return *defaults;
+}
+
+/// The hook's work on a target into which the core has already copied the source's sections.
+WorkingSettingsRecord Merged(const TestCore& core, WorkingSettingsRecord source, MergeMode mode = MergeMode::Caller) {
+    WorkingSettingsRecord target = source;
+    target.pdl = DefaultsOf(core).pdl;
+    REQUIRE(MergeDevmodeHook(*core, source, target, mode));
+    return target;
+}
+
+}  // namespace
+
+TEST_CASE("The default record suits the device") {
+    TestCore core;
+    for (const bool colour : {true, false}) {
+        core.device().colorClass = colour ? ColorClass::Color : ColorClass::Mono;
+        core.StoreAndReopen();
+        const WorkingSettingsRecord record = DefaultsOf(core);
+
+        CHECK(record.dm.dmDriverVersion == 780);
+        CHECK(record.dm.dmColor == (colour ? DMCOLOR_COLOR : DMCOLOR_MONOCHROME));
+        CHECK(record.dm.dmPrintQuality == 600);
+        CHECK(record.dm.dmTTOption == DMTT_DOWNLOAD_OUTLINE);
+        CHECK(record.graphics.flags.has(GraphicsFlag::ColorGraphics) == colour);
+        CHECK(FieldText(record.favorite.name) == L"Default settings");
+        CHECK(ValidatePdlPrivatePart(*core, record));
+    }
+}
+
+// TODO(Validation): the default record is not in range without its PCL6 defaults.
+TEST_CASE("A caller's PCL6 settings come through a new context" * doctest::skip()) {
+    TestCore core;
+    WorkingSettingsRecord settings = DefaultsOf(core);
+    settings.dm.dmCopies = 3;
+    settings.pdl.pcl6.retainLastPage = 1;
+    SetFieldText(settings.pdl.storage.holdQueueName, L"Friday");
+    const Bytes serialized = SerializeRecord(*core, settings);
+
+    const auto* current = GetCurrentWorkingRecord(core.Reopen(reinterpret_cast<const DEVMODEW*>(serialized.data())));
+    REQUIRE(current);
+    CHECK(current->dm.dmCopies == 3);
+    CHECK(current->pdl.pcl6.retainLastPage == 1);
+    CHECK(FieldText(current->pdl.storage.holdQueueName) == L"Friday");
+}
+
+TEST_CASE("A favourite does not say where the job is stored") {
+    const TestCore core;
+    WorkingSettingsRecord source = DefaultsOf(core);
+    SetFieldText(source.pdl.storage.holdQueueName, L"Friday");
+    CHECK(FieldText(Merged(core, source, MergeMode::Profile).pdl.storage.holdQueueName) == L"");
+}
+
+TEST_CASE("Several mailboxes become the first one on a device that stores in one") {
+    const TestCore core;
+    core.device().enabled.Set(FlagId::BoxStore);
+    WorkingSettingsRecord source = DefaultsOf(core);
+    source.pdl.storage.mailboxCount = 2;
+    source.pdl.storage.mailboxes = {0x06};
+
+    core.device().details.boxStore = BoxStore::Multiple;
+    CHECK(Merged(core, source).pdl.storage.mailboxes[0] == 0x06);
+    core.device().details.boxStore = BoxStore::Single;
+    CHECK(Merged(core, source).pdl.storage.mailboxes[0] == 0x01);
+    CHECK(Merged(core, source).pdl.storage.mailboxCount == 1);
+}
+
+TEST_CASE("Without spooling at the host a job is printed on its own paper size") {
+    const TestCore core;
+    core.options().header().spoolMode = SpoolMode::Disabled;
+    WorkingSettingsRecord source = DefaultsOf(core);
+    source.page.layout = PageLayout::Scaled;
+    source.layout.scaling = 70;
+    source.page.flags.Set(PageFlag::OutputSizeDiffers);
+    source.page.outputPaper.Assign(*FindPaper(core->paperSizes(), PaperCode::A5));
+
+    const WorkingSettingsRecord merged = Merged(core, source);
+    CHECK(merged.page.layout == PageLayout::Normal);
+    CHECK(merged.layout.scaling == 100);
+    CHECK(merged.page.outputPaper.form == merged.page.paper.form);
+    CHECK_FALSE(merged.page.flags.has(PageFlag::OutputSizeDiffers));
+}
+
+TEST_CASE("The scale that fits is the smaller ratio, if the device can print at it") {
+    constexpr ImageableArea kPage{50, 50, 1050, 1050};
+    CHECK(ScaleToFit(kPage, {0, 0, 1500, 800}) == 80);
+    CHECK(ScaleToFit(kPage, {0, 0, 250, 4000}) == 25);
+    CHECK(ScaleToFit(kPage, {0, 0, 200, 300}) == 100);
+    CHECK(ScaleToFit(kPage, {0, 0, 4010, 5000}) == 100);
+    CHECK(ScaleToFit({}, kPage) == 100);
+    CHECK(ScaleToFit({0, 0, 1, 1}, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}) == 100);
+}
+
+TEST_CASE("An overlay form is used only where it can be") {
+    const TestCore core;
+    const struct {
+        const char* name;
+        bool deviceKeepsForms;
+        FormLocation location;
+        JobOperation operation;
+        OverlayMode mode;
+    } cases[] = {
+        {"a file", false, FormLocation::File, JobOperation::Print, OverlayMode::UseForm},
+        {"the device's", true, FormLocation::Device, JobOperation::Print, OverlayMode::UseForm},
+        {"a device that keeps none", false, FormLocation::Device, JobOperation::Print, OverlayMode::None},
+    };
+    for (const auto& c : cases) {
+        INFO(std::string(c.name));
+        core.device().enabled.Assign(FlagId::DeviceOverlay, c.deviceKeepsForms);
+        WorkingSettingsRecord source = DefaultsOf(core);
+        source.job.operation = c.operation;
+        source.overlay.mode = OverlayMode::UseForm;
+        source.pdl.overlay.useLocation = c.location;
+
+        const WorkingSettingsRecord merged = Merged(core, source);
+        CHECK(merged.overlay.mode == c.mode);
+        CHECK(merged.pdl.overlay.useLocation == (c.mode == OverlayMode::None ? FormLocation::File : c.location));
+    }
+}
+
+TEST_CASE("A merge takes the department's ID and PIN from the user's account") {
+    const TestCore core;
+    const WorkingSettingsRecord source = DefaultsOf(core);
+    const auto key =
+        RegistryKey::Create(HKEY_CURRENT_USER, L"Software\\Velmo\\PCL6\\" + core.printer().name() + L"\\AccountMngTBL");
+    const AccountRecord account{.size = 396, .departmentId = L"7001", .pin = {.digits = 4, .value = 42}};
+    SUBCASE("protected") {
+        key.WriteBinary(L"DATA", *ProtectForCurrentUser(BytesOf(account)));
+    }
+    SUBCASE("plain") {
+        key.WriteBinary(L"DATA", BytesOf(account));
+    }
+    SUBCASE("in the earlier form") {
+        key.WriteBinary(L"DATA", BytesOf(account).first(204));
+    }
+    Merged(core, source);
+    CHECK(FieldText(core.device().accounts.departmentId) == L"7001");
+    CHECK(FieldText(core.device().accounts.departmentPin) == L"0042");
+
+    key.WriteBinary(L"DATA", Bytes(500));
+    Merged(core, source);
+    CHECK(FieldText(core.device().accounts.departmentPin) == L"");
+}
+
+TEST_CASE("A PCL6 part with values that no page writes is refused") {
+    const TestCore core;
+    const struct {
+        size_t offset;
+        uint16_t value;
+        bool valid;
+    } cases[] = {
+        {3006, 3, true},  {3006, 2, false},      {2628, 0x21, true}, {2628, 0x20, false}, {2640, 2, false},
+        {2652, 1, false}, {2792, 0x8000, false}, {2860, 2, false},   {3002, 2, false},    {3010, 2, false},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.offset);
+        WorkingSettingsRecord record = DefaultsOf(core);
+        StoreAt(WritableBytesOf(record.pdl), c.offset, c.value);
+        CHECK(ValidatePdlPrivatePart(*core, record) == c.valid);
+    }
+    WorkingSettingsRecord record = DefaultsOf(core);
+    std::ranges::fill(record.pdl.pcl6.overlayFormName, L'x');
+    CHECK_FALSE(ValidatePdlPrivatePart(*core, record));
+}
+
+}  // namespace velmo
