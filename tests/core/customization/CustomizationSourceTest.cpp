@@ -1,0 +1,152 @@
+#include "core/customization/CustomizationSource.h"
+
+#include <doctest/doctest.h>
+
+#include "base/SplitPrinterData.h"
+#include "core/customization/CustomizationPath.h"
+#include "core/customization/PaperSourceCodes.h"
+#include "core/customization/Profiles.h"
+#include "core/record/DefaultRecord.h"
+#include "core/record/SerializedRecord.h"
+#include "datacompiler/TokenFileWriter.h"
+#include "support/DataFiles.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo::test {
+namespace {
+
+using datacompiler::TokenFileWriter;
+using Id = CustomValueId;
+
+/// A printer whose customization file the test writes.
+struct Customized {
+    TestCore core;
+    const TestPrinter& printer = core.printer();
+    std::optional<ScratchFile> file;
+
+    void Install(const TokenFileWriter& values) {
+        file.emplace(L"Custom.vov", values.Finish(), core->GetDriverDirectoryName());
+        printer.SetPrinterDataString(L"RenameConfigFile02", L"Custom.vov");
+    }
+
+    /// A profile of the default settings with a scaling to tell it by.
+    Bytes Profile(std::wstring_view name, int16_t scaling) {
+        WorkingSettingsRecord record = *GetDefaultWorkingRecord(*core);
+        record.dm.dmCopies = 2;
+        record.layout.scaling = scaling;
+        Bytes profile(584);
+        CopyBytes(std::span(profile).subspan(2), std::as_bytes(std::span(name)));
+        AppendBytes(profile, SerializeRecord(*core, record));
+        return profile;
+    }
+};
+
+TEST_CASE("customization: which file a printer gets") {
+    const TestPrinter printer;
+    const ScratchFile standard(L"Standard.vov", TokenFileWriter().Add(Id::PdlRuleVersion, 5).Finish());
+    const ScratchFile older(L"Older.vov", TokenFileWriter().Add(Id::PdlRuleVersion, 4).Finish());
+    const ScratchFile same(L"Same.vov", TokenFileWriter().Add(Id::PdlRuleVersion, 5).Finish());
+    const std::wstring folder(FindDirectory(standard.path()));
+    const auto chosen = [&](const wchar_t* defaultName = L"Standard.vov") {
+        return std::wstring(FindFileName(FindCustomizationPath(printer, folder, defaultName)));
+    };
+    CHECK(chosen() == L"Standard.vov");
+
+    struct Case {
+        const wchar_t* value;
+        const wchar_t* stored;
+        const wchar_t* expected;
+    };
+    for (const auto& [value, stored, expected] : {
+             Case{L"RenameConfigFile", L"Older.vov", L"Standard.vov"},
+             Case{L"RenameConfigFile", L"Missing.vov", L"Standard.vov"},
+             Case{L"RenameConfigFile", L"Same.vov", L"Same.vov"},
+             Case{L"RenameConfigFile02", L"Older.vov", L"Older.vov"},
+             Case{L"RenameConfigFile02", L".\\Older.vov", L"Standard.vov"},
+             Case{L"RenameConfigFile02", L"./Older.vov", L"Standard.vov"},
+         }) {
+        printer.SetPrinterDataString(value, stored);
+        CHECK(chosen() == expected);
+    }
+
+    CHECK(chosen(L"Missing.vov") == L"Qtrx90.vov");
+    CHECK(printer.GetPrinterDataString(L"RenameConfigFile02") == L"Qtrx90.vov");
+}
+
+TEST_CASE_FIXTURE(Customized, "customization: the printer's data goes before the file") {
+    Install(TokenFileWriter().Add(Id::CustomCode, 1).Add(Id::Profiles, BytesOf("file")));
+    auto source = OpenCustomizationSource(*core);
+    REQUIRE(source);
+    CHECK(source->GetCustomNumber(Id::CustomCode) == 1U);
+
+    printer.SetPrinterDataDword(L"CustomVOVCustomCode", 2);
+    CHECK(source->GetCustomNumber(Id::CustomCode) == 2U);
+
+    const Bytes stored(1500, std::byte{7});
+    printer.SetPrinterDataDword(L"CustomVOVDefaultProfileSize", 1500);
+    CHECK(source->GetCustomValue(Id::Profiles).size() == 5);  // the chunks are missing
+    WriteSplitPrinterData(printer, L"CustomVOVDefaultProfile", stored);
+    CHECK(source->GetCustomValue(Id::Profiles) == stored);
+
+    const ScratchFile bad(L"Bad.vov", TokenFileWriter().Add(Id::Descriptor, Bytes(319)).Finish());
+    const ScratchFile good(L"Good.vov", TokenFileWriter().Add(Id::Descriptor, Bytes(320)).Finish());
+    CHECK_FALSE(source->ReloadCustomization(bad.path()));
+    CHECK_FALSE(source->has(Id::Descriptor));
+    CHECK(source->ReloadCustomization(good.path()));
+    CHECK(source->has(Id::Descriptor));
+}
+
+TEST_CASE_FIXTURE(Customized, "customization: paper sources are renumbered both ways") {
+    const uint16_t pairs[] = {1, 257, 1, 258, 4, 1, 9};
+    Install(TokenFileWriter().Add(Id::PaperSourceCodes, BytesOf(pairs)));
+    const auto mapped = [&](short source, SourceCodeDirection direction) {
+        MapPaperSourceCode(*core, source, direction);
+        return source;
+    };
+    CHECK(mapped(1, SourceCodeDirection::ToExternal) == 257);
+    CHECK(mapped(1, SourceCodeDirection::ToInternal) == 4);
+    CHECK(mapped(9, SourceCodeDirection::ToExternal) == 9);
+}
+
+TEST_CASE_FIXTURE(Customized, "customization: a forced profile replaces the settings but not the job's own") {
+    Bytes profiles = Profile(L"Small", 50);
+    AppendBytes(profiles, Profile(L"Large", 200));
+    Install(TokenFileWriter()
+                .Add(Id::Profiles, profiles)
+                .Add(Id::ProfileCount, 0xFFFFFFFF)
+                .Add(Id::SelectedProfileName, BytesOf(L"Large"), CustomValueKind::WideText));
+    const auto applied = [&] {
+        WorkingSettingsRecord record = *GetDefaultWorkingRecord(*core);
+        record.dm.dmCopies = 7;
+        REQUIRE(ApplySelectedProfile(*core, record));
+        CHECK(record.dm.dmCopies == 7);
+        return record;
+    };
+    CHECK(applied().layout.scaling == 100);
+
+    printer.SetPrinterDataDword(L"PermitSelect", 0);
+    CHECK(applied().layout.scaling == 200);
+    CHECK(std::wstring(applied().favorite.name) == L"Large");
+
+    // A count that outruns the list ends with the list.
+    printer.SetPrinterDataString(L"CustomVOVSelectProfileName", L"Absent");
+    CHECK(applied().layout.scaling == 100);
+
+    const Bytes stored = Profile(L"", 75);
+    printer.SetPrinterDataString(L"PPCurPName", L"Mine");
+    printer.SetPrinterDataDword(L"SIZE-Mine", static_cast<uint32_t>(stored.size()));
+    CHECK(applied().layout.scaling == 100);
+    WritePrinterDataChunks768(printer, L"DATA-Mine", stored);
+    CHECK(applied().layout.scaling == 75);
+
+    const Bytes byId = Profile(L"", 80);
+    printer.SetPrinterDataDword(L"PPCurPFlg", 1);
+    printer.SetPrinterDataDword(L"PPCurPID", 12);
+    printer.SetPrinterDataDword(L"SIZEID-12", static_cast<uint32_t>(byId.size()));
+    WritePrinterDataChunks768(printer, L"DATAID-12", byId);
+    CHECK(applied().layout.scaling == 80);
+}
+
+}  // namespace
+}  // namespace velmo::test

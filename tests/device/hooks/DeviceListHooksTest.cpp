@@ -1,0 +1,175 @@
+#include <doctest/doctest.h>
+
+#include <set>
+
+#include "base/SplitPrinterData.h"
+#include "core/record/WorkingSettingsRecord.h"
+#include "device/hooks/Addins.h"
+#include "device/hooks/DefaultPublicPart.h"
+#include "device/hooks/MediaBins.h"
+#include "device/hooks/PaperSizeFilter.h"
+#include "device/media/MediaNames.h"
+#include "device/media/PaperTypes.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo::test {
+namespace {
+
+/// A context whose device has nothing but what the test gives it.
+struct BlankDevice {
+    TestCore core;
+    const TestPrinter& printer = core.printer();
+    DeviceRecord& device = core.device() = DeviceRecord{.productClass = ProductClass::Pcl6};
+};
+
+TEST_CASE_FIXTURE(BlankDevice, "the paper list holds what the device prints, and always A4") {
+    wchar_t fits[] = L"13229";
+    wchar_t tooWide[] = L"Too wide";
+    REQUIRE(printer.AddFormEntry(
+        {.pName = fits, .Size = {150'000, 250'000}, .ImageableArea = {10'000, 10'000, 140'000, 240'000}}));
+    REQUIRE(printer.AddFormEntry(
+        {.pName = tooWide, .Size = {250'000, 300'000}, .ImageableArea = {10'000, 10'000, 240'000, 290'000}}));
+    device.userPaper = {.minLength = 1000, .maxLength = 3556, .minWidth = 1000, .maxWidth = 2159};
+    device.sizeClass = SizeClass::A4;
+    for (const PaperCode code : {PaperCode::A3, PaperCode::Oficio}) SetPaperSizeFlag(device, code, PaperSizeFlag::On);
+    SetPaperSizeFlag(device, PaperCode::Oficio, PaperSizeFlag::StapleLong);
+
+    const PaperSizeList papers = FilterPaperSizeTable(*core);
+    REQUIRE(papers.size() == 3);
+    CHECK(papers[0].code == PaperCode::A4);
+    CHECK(std::wstring(papers[1].name) == L"Oficio");
+    CHECK(papers[1].abilities.has(PaperAbility::Staple));
+    CHECK_FALSE(papers[1].abilities.has({PaperAbility::Duplex, PaperAbility::Punch, PaperAbility::Booklet}));
+    CHECK(std::wstring(papers[2].name) == L"13229");
+}
+
+TEST_CASE_FIXTURE(BlankDevice, "media have the device's names, with their weights") {
+    const auto name = [&](MediaId media) { return GetMediaDisplayName(core->resources(), device, media, L"Library"); };
+    CHECK(FindMediaNameOfDevice(device, MediaId{19}) == StringId{18182});
+    CHECK(FindMediaNameOfDevice(device, MediaId{131}) == StringId{25320});
+    device.enabled.Set(FlagId::NumberedHeavyPaperNames);
+    CHECK(FindMediaNameOfDevice(device, MediaId{19}) == StringId{22014});
+    device.kind = DeviceKind::Sfp;
+    CHECK(FindMediaNameOfDevice(device, MediaId{19}) == StringId{18182});
+
+    CHECK(name(MediaId::Labels) == L"Library");
+    EnablePaperType(device, MediaId::Labels, 64, 0);
+    CHECK(name(MediaId::Labels) == L"Library (64 g/m\u00B2)");
+    EnablePaperType(device, MediaId::Heavy, 106, 128);
+    CHECK(name(MediaId::Heavy) == L"Heavy 1 (106-128 g/m\u00B2)");
+}
+
+TEST_CASE_FIXTURE(BlankDevice, "no two media of a device have one name, even as sources") {
+    device.enabled.Set(FlagId::MediaBinType1);
+    device.enabledMedia = MediaSet::All();
+    for (const FlagId naming :
+         {FlagId::LowEndDevice, FlagId::NumberedHeavyPaperNames, FlagId::LightHeavyPaperNames, FlagId::RoughNamedBond,
+          FlagId::PrepunchedNamed3Hole, FlagId::Plain1NamedPlain, FlagId::ThinNamedPlain}) {
+        for (const DeviceKind kind : {DeviceKind::Mfp, DeviceKind::Sfp}) {
+            // Single-function devices call their plain paper "Plain 1" already.
+            if (naming == FlagId::ThinNamedPlain && kind == DeviceKind::Sfp) continue;
+            device.kind = kind;
+            device.enabled.Set(naming);
+            std::set<std::wstring> names;
+            for (const PaperSourceInfo& bin : GetMediaBinRows(*core)) names.insert(bin.name);
+            CHECK(names.size() == 110);
+            device.enabled.Clear(naming);
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(BlankDevice, "enabled media are offered as sources when the device asks for it") {
+    device.enabledMedia.Assign(MediaId::Recycled, true);
+    device.enabled.Set(FlagId::MediaBinType2);
+    CHECK_FALSE(HasMediaBins(*core));
+    CHECK(GetMediaBinRows(*core).empty());
+
+    device.enabled.Set(FlagId::MediaBinType1);
+    const PaperSourceInfoList bins = GetMediaBinRows(*core);
+    REQUIRE(bins.size() == 1);
+    CHECK(bins[0].source == PaperSource{0x4008});
+    CHECK(std::wstring(bins[0].name) == L"Recycled 1");
+}
+
+TEST_CASE_FIXTURE(BlankDevice, "the device's own media are sources too, under names cut to fit") {
+    DeviceMediaRow rows[2]{};
+    SetFieldText(rows[1].name, "A paper with a very long name");
+    printer.SetPrinterDataDword(L"MediaCount", 2);
+    WriteSplitPrinterData(printer, L"MediaParameter", BytesOf(rows));
+    device.enabled.Set(FlagId::MediaBinType2);
+    device.enabled.Set(FlagId::MediaLibrary);
+
+    const PaperSourceInfoList bins = GetMediaBinRows(*core);
+    REQUIRE(bins.size() == 2);
+    CHECK(bins[1].source == PaperSource{0x4101});
+    CHECK(std::wstring(bins[1].name) == L"A paper with a very lon");
+}
+
+TEST_CASE("the customization tool is told of the real sources in their order") {
+    const TestCore core;
+    core.device().kind = DeviceKind::Mfp;
+    core.device().shown.Set(ShownFlagId::FormToTray);
+    const PaperSourceInfoList bins = GetPseudoHandleBins(*core);
+    REQUIRE(bins.size() >= 4);
+    CHECK(bins[0].source == PaperSource{7});
+    CHECK(bins[1].source == PaperSource{4});
+    CHECK(bins[2].source == PaperSource{1});
+    CHECK(bins.back().source == PaperSource{500});
+
+    core.device().kind = DeviceKind::Sfp;
+    CHECK(GetPseudoHandleBins(*core).back().source != PaperSource{500});
+}
+
+TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE collates as the device does") {
+    WorkingSettingsRecord record{};
+    const auto collation = [&] {
+        REQUIRE(BuildPdlDefaultPublicPart(*core, record));
+        return std::pair<bool, int>(record.hasFields(DM_COLLATE), record.dm.dmCollate);
+    };
+    core->deviceOptions()->flags().Clear(DeviceOptionFlag::FinishingCollates);
+    device.details.finishingDefault = FinishingDefault::Group;
+    CHECK(collation() == std::pair(true, 0));
+    device.details.finishingDefault = FinishingDefault::None;
+    CHECK(collation() == std::pair(true, 1));
+    CHECK_FALSE(record.hasFields(DM_ICMMETHOD));
+
+    core->editableDriverData()->productClass = ProductClass::Krv;
+    CHECK(collation() == std::pair(true, 0));
+    core->editableDriverData()->productClass = ProductClass::Pcl6;
+    core->editableDriverData()->features.collate = TriState::Off;
+    CHECK(collation() == std::pair(true, 0));
+}
+
+TEST_CASE_FIXTURE(BlankDevice, "add-ins narrow the languages and the settings") {
+    CHECK(IsAddinModuleSupported(*core, L"vladepm.x.dll"));
+    CHECK_FALSE(IsAddinModuleSupported(*core, L"VlDLAdEPM.dll"));
+
+    const LocaleEntry installed[] = {{.language = 1049}, {.language = 1041}, {.language = 1033}};
+    printer.SetPrinterDataDword(L"ADDIN_QMV_USE", 1);
+    CHECK_FALSE(FilterLocaleTableForAddins(*core, installed));
+    printer.SetPrinterDataDword(L"VlAdAPM", 1);
+    const LocaleTable spoken = FilterLocaleTableForAddins(*core, installed).value();
+    REQUIRE(spoken.size() == 1);
+    CHECK(spoken[0].language == 1033);
+
+    WorkingSettingsRecord record{};
+    record.overlay.mode = OverlayMode::UseForm;
+    record.job.operation = JobOperation::Secured;
+    device.enabled.Set(FlagId::EncryptedPrintAddin);
+    ResetAddinDependentSettings(*core, record);
+    CHECK(record.job.operation == JobOperation::Secured);
+
+    printer.SetPrinterDataDword(L"ADDIN_EncryptedSecuredPrint01", 1);
+    ResetAddinDependentSettings(*core, record);
+    CHECK(record.job.operation == JobOperation::Print);
+    CHECK(record.overlay.mode == OverlayMode::UseForm);
+
+    device.enabled.Set(FlagId::AccessManagementAddin);
+    ResetAddinDependentSettings(*core, record);
+    CHECK(record.overlay.mode == OverlayMode::None);
+}
+
+}  // namespace
+}  // namespace velmo::test
