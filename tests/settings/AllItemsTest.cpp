@@ -1,0 +1,75 @@
+// What must hold for every item of the driver, whoever adds it.
+
+#include <doctest/doctest.h>
+
+#include <set>
+
+#include "settings/groups/PDLSvConflict.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the shipped rules load without an error") {
+    const TestSettings test;
+    CHECK(test.context().userData().members().conflict.Emplace(test.context(), Audience::Dialogs).BuildControls());
+}
+
+TEST_CASE("every item has a key of its own, and every listed option a text") {
+    const TestSettings test;
+    std::set<std::string> keys;
+    for (const auto& item : test.manager().items()) {
+        INFO(std::string(item->key()));
+        CHECK(keys.insert(item->key()).second);
+
+        const auto* list = dynamic_cast<const CmSvList*>(item.get());
+        for (const OptionRow& row : list ? list->options() : std::span<const OptionRow>()) {
+            INFO(row.keyword);
+            CHECK_FALSE(list->displayText(row).empty());
+        }
+    }
+}
+
+TEST_CASE("every value of a bound item is stored and loaded back") {
+    TestSettings test;
+    test.Rebuild();
+    const WorkingSettingsRecord settings = test.settings();
+    const DeviceOptionBlock deviceOptions = test.context().deviceOptions();
+
+    for (const auto& item : test.manager().items()) {
+        if (!item->descriptor().binding.canWrite()) continue;
+        const auto checkStored = [&] {
+            INFO(std::string(item->key()), " = ", item->GetValueText());
+            item->StoreToRecord(test.settings());
+            CHECK(item->MatchesRecord(test.settings()));
+            test.settings() = settings;
+            test.context().deviceOptions() = deviceOptions;
+        };
+        if (auto* choice = dynamic_cast<CmSvMulti*>(item.get())) {
+            for (size_t index = 0; choice->SelectIndex(index); ++index) checkStored();
+        } else if (auto* number = dynamic_cast<CmSvNumeric*>(item.get())) {
+            for (const int32_t limit : {number->minimum(), number->maximum()}) number->Assign(limit), checkStored();
+        } else if (auto* onOff = dynamic_cast<CmSvOnOff*>(item.get())) {
+            for (const bool on : {true, false}) onOff->Assign(on), checkStored();
+        }
+    }
+}
+
+TEST_CASE("no item takes a missing buffer for a value, or a missing word for an action") {
+    const TestSettings test(std::nullopt, Audience::WithoutDialogs);
+    for (const auto& item : test.manager().items()) {
+        INFO(std::string(item->key()));
+        test.Act(item->id(), {});
+        for (const SdkFunctionId function : item->descriptor().command.functions) {
+            for (const SdkMode mode : {SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetValue}) {
+                CHECK(test.Run(mode, function) != SdkResult::Ok);
+            }
+            for (const SdkMode mode : {SdkMode::OptionCount, SdkMode::OptionList, SdkMode::OptionTextsSize, SdkMode::OptionTexts}) {
+                test.Run(mode, function);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,101 @@
+#include <doctest/doctest.h>
+
+#include "core/PaperKeywords.h"
+#include "core/datafile/DriverDataRecord.h"
+#include "settings/capabilities/CapabilityFields.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+DriverDataRecord SampleData() {
+    DriverDataRecord data;
+    data.engineType = EngineType{3};
+    data.language = 1027;
+    data.ram.slots = 2;
+    data.color = TriState::On;
+    data.forms = TriState{3};
+    data.finishing = TriState::Off;
+    data.features.staple = TriState::On;
+    data.features.highestMailbox = 70000;
+    data.features.folds = {{.fold = 2}};
+    data.fonts.defaultFont.id = 5;
+    data.resolutions = {.verticalShift = 0xFFFF, .entries = {{}}};
+    data.tonerSave = {{5}, {{.value = 2}}};
+    data.defaultPaper = PaperCode::A4;
+    data.papers = {{.code = PaperCode::A4, .traits = {.twoUp = {1}}, .features = {.duplex = TriState::On}},
+                   {.code = PaperCode::Letter},
+                   {.code = PaperCode::Custom}};
+    data.papers[0].media.entries = {{.value = MediaId::Plain}};
+    data.defaultSource = PaperSource{400};
+    data.sources = {{.source = PaperSource{1}, .papers = {PaperCode::Letter}},
+                    {.source = PaperSource{1}, .papers = {PaperCode::A4}}};
+    data.destinations = {{.destination = 3, .papers = {{.code = PaperCode::A4}}}};
+    return data;
+}
+
+TEST_CASE("the capabilities as facts") {
+    const std::string facts = BuildInitialRules(SampleData());
+
+    CHECK(facts.starts_with("# Initial Rule >\n$EngineType(UNDEFINED3) :- true.\n$EngineSpeedPPM(0) :- true.\n"));
+    CHECK(facts.contains("$DefaultPaper(A4) :- true.\n$NumPaper(3) :- true.\n$Paper(A4) :- true.\n$Paper(LETTER) :- true.\n"));
+    CHECK(facts.contains("$DefaultResoShift(-1) :- true.\n"));
+    CHECK(facts.contains("$PaperSource(CASSETTE1) :- true.\n"));
+    CHECK_FALSE(facts.contains("ColorSpace"));
+    CHECK(facts.ends_with("$Locale(CATALAN) :- true.\n# > Initial Rule\n"));
+}
+
+TEST_CASE("the capabilities as answers") {
+    using enum SettingId;
+    const TestSettings test;
+    REQUIRE(FindPaper(test.context().core().paperSizes(), PaperCode::A4));
+    *test.context().core().editableDriverData() = SampleData();
+    const auto holds = [&](SettingId item, std::initializer_list<const char*> words) {
+        return test.Act(item, words).has_value();
+    };
+
+    CHECK(holds(CapHeader, {"LOCALE", "ANDORRA"}));
+    CHECK(holds(CapRam, {"SLOTNUM", "65538"}));
+    CHECK(holds(CapMailBox, {"MAXNUM", "70000"}));
+    CHECK_FALSE(holds(CapMailBox, {"MAXNUM", "4464"}));
+    CHECK(holds(CapFax, {"NUM", ""}));
+    CHECK_FALSE(holds(CapFax, {"NUM", "-0"}));
+    CHECK(holds(CapColorSpace, {"STATE", "ON"}));
+    CHECK_FALSE(holds(CapForm, {"STATE", "ON"}));
+    CHECK(holds(CapTonerSave, {"SUPPORT"}));
+    CHECK_FALSE(holds(CapTonerSave, {"SUPPORT", "ON"}));
+    CHECK(holds(CapTonerSave, {"EXIST", "ON"}));
+    CHECK_FALSE(holds(CapTonerSave, {"EXIST", "OFF"}));
+    CHECK(holds(CapFunctions, {"STATE", "FSH", "OFF"}));
+    CHECK(holds(CapFunctions, {"STATE", "FSH", "STAPLE", "ON"}));
+    CHECK(holds(CapFunctions, {"RESOL", "SHIFT", "65535"}));
+
+    CHECK(test.Act(CapFold, {"GET_ID"}) == "SADDLE");
+    CHECK(test.Act(CapFont, {"GET_DEFAULT"}) == "5");
+    CHECK(test.Act(CapPaperSource, {"GET_DEFAULT"}) == "ROLLONLYONE");
+    CHECK_FALSE(holds(CapPaperDestination, {"GET_DEFAULT"}));
+
+    CHECK(holds(CapPaper, {"EXIST", "USER301"}));
+    CHECK(holds(CapPaper, {"CHK", "2UP", "A4"}));
+    CHECK_FALSE(holds(CapPaper, {"CHK", "4UP", "A4"}));
+    CHECK(holds(CapPaper, {"STATE", "DUPLEX", "A4", "ON"}));
+    CHECK_FALSE(holds(CapPaper, {"STATE", "DUPLEX", "A3", "DISABLE"}));
+    CHECK(holds(CapPaper, {"CHK_PAPERTYPE", "A4", "PLANE"}));
+    CHECK_FALSE(holds(CapPaper, {"CHK_PAPERTYPE", "A4", "COATED"}));
+    CHECK(holds(CapPaperSource, {"CHK_PAPERSIZE", "ONLYONE", "A4"}));
+    CHECK(holds(CapPaperDestination, {"CHK_PAPERSIZE", "CASSETTE2", "A4"}));
+    CHECK_FALSE(holds(CapPaperDestination, {"CHK_PAPERSIZE", "CASSETTE3", "A4"}));
+}
+
+TEST_CASE("paper keywords") {
+    CHECK(KeywordOf(PaperCode{4462}) == "JENV_YOU6");
+    CHECK(KeywordOf(PaperCode{17}) == "P11X17");
+    CHECK(KeywordOf(PaperSource{2}) == "CASSETTE3");
+    CHECK(KeywordOf(PaperSource{0xFFFB}) == "UNDEFINED-5");
+    CHECK(FindPaperCode("JENV_Y6") == PaperCode{4462});
+    CHECK(FindPaperCode("user1") == std::nullopt);
+    CHECK(FindPaperSource("USER1") == std::nullopt);
+}
+
+}  // namespace
+}  // namespace velmo

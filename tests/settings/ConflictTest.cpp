@@ -1,0 +1,191 @@
+#include <doctest/doctest.h>
+
+#include <array>
+
+#include "settings/SampleItems.h"
+
+namespace velmo::sample {
+namespace {
+
+TEST_CASE("a change reaches the record, and the items that show the same field") {
+    const Settings test;
+    const auto otherFlags = test.settings().page.flags.word();
+
+    test.Switch(kTwoSided, true);
+    test.Select(kOrder, "C");
+
+    CHECK(test.settings().page.flags.word() == (otherFlags | 0x1));
+    CHECK(test.storedOrder() == 2);
+    CHECK(test.value(kOrderTwin) == "C");
+    CHECK(test.item(kOrderTwin).needsRedraw());
+}
+
+TEST_CASE("a value that the rules force is stored in the same change") {
+    const Settings test("T$Copies(2) :- T$Twin(D). T$Order(B) :- T$TwoSided(ON).");
+
+    test.Select(kOrder, "D");
+    CHECK(test.settings().dm.dmCopies == 2);
+    CHECK(test.item(kCopies).needsRedraw());
+    CHECK_FALSE(test.item(kCopies).changed());
+
+    test.Switch(kTwoSided, true);
+    CHECK(test.storedOrder() == 1);
+}
+
+TEST_CASE("what the rules disable refuses commands, and tells why") {
+    const Settings test(R"(
+        T$Copies(_) :- T$TwoSided(ON), disable, sreason(77).
+        T$Order(_) :- T$TwoSided(ON), disable_element(T$Order, [B]), hide_element(T$Order, [D]).
+    )");
+    test.Switch(kTwoSided, true);
+
+    CHECK(test.Set(kCopiesFunction, 5) == SdkResult::Disabled);
+    CHECK(test.manager().GetSdkReason(kCopiesFunction) == 77);
+    CHECK(test.Set(kOrderFunction, 11) == SdkResult::Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, kOrderFunction) == SdkResult::Disabled);
+    CHECK(test.List(kOrderFunction) == std::vector<uint32_t>{10, 12});
+    CHECK(test.manager().IsSdkOptionShown(kOrderFunction, 11) == SdkOptionState::Yes);
+    CHECK(test.manager().IsSdkOptionShown(kOrderFunction, 13) == SdkOptionState::No);
+    CHECK(test.settings().dm.dmCopies == 1);
+
+    test.Reload();
+    CHECK(test.offered(kOrder) == "A C");
+
+    test.Switch(kTwoSided, false);
+    CHECK(test.offered(kOrder) == "A B C D");
+    CHECK(test.Set(kCopiesFunction, 5) == SdkResult::Ok);
+    CHECK(test.settings().dm.dmCopies == 5);
+}
+
+TEST_CASE("an unsupported item stays hidden and answers no command") {
+    const Settings test("T$Copies(_) :- T$TwoSided(OFF), unsupported.");
+    test.Switch(kTwoSided, true);
+
+    CHECK_FALSE(test.item(kCopies).visible());
+    CHECK(test.Set(kCopiesFunction, 5) == SdkResult::Unsupported);
+    CHECK(test.Get(kCopiesFunction, SdkMode::ValueType) == std::nullopt);
+}
+
+TEST_CASE("after its rows are rebuilt, a rule still hits the option that it names") {
+    const Settings test(R"(
+        T$Order(_X) :- T$TwoSided(ON), action(T$Order, [LAST, 2], _X).
+        T$Copies(_) :- T$Side(RIGHT), disable_element(T$Order, [A, D]).
+    )");
+    test.Switch(kTwoSided, true);
+    CHECK(test.options(kOrder) == "C D");
+    CHECK(test.storedOrder() == 2);
+
+    test.Select(kSide, "RIGHT");
+    CHECK(test.offered(kOrder) == "C");
+}
+
+TEST_CASE("rebuilding keeps the selection where it can, and a list without rows is not stored") {
+    const Settings test;
+    test.Select(kOrder, "D");
+    CHECK(test.Act(kOrder, {"LAST", "2"}) == "D");
+    CHECK(test.choice(kOrder).currentIndex() == 1);
+
+    test.Act(kOrder, {"LAST", "0"});
+    CHECK(test.storedOrder() == 3);
+    CHECK(test.item(kOrder).GetValueText() == "_");
+    CHECK(test.Set(kOrderFunction, 10) == SdkResult::Unsupported);
+}
+
+TEST_CASE("the rules can ask for table cells, counts, previous values and defaults") {
+    const Settings test(R"(
+        T$Copies(_N) :- T$Order(C), T$Order(C)::Doubled(_N).
+        T$Copies(_N) :- T$Order(B), prev_status(T$Order, C), count_element(T$Order, _N).
+        T$Copies(_N) :- T$Order(D), init_status(T$Copies, _N).
+        T$Copies(9) :- T$Order(A).
+    )");
+    for (const auto& [order, copies] : {std::pair{"C", 4}, {"A", 9}, {"C", 4}, {"D", 1}, {"C", 4}, {"B", 4}}) {
+        test.Select(kOrder, order);
+        CHECK_MESSAGE(test.settings().dm.dmCopies == copies, std::string(order));
+    }
+}
+
+TEST_CASE("commands touch only the bytes that they announce") {
+    const Settings test;
+    std::array<uint16_t, 2> words{7, 0xAAAA};
+    CHECK(test.Run(SdkMode::SetValue, kCopiesFunction, SdkBuffer::Of(words)) == SdkResult::Ok);
+    words[0] = 0;
+    CHECK(test.Run(SdkMode::GetValue, kCopiesFunction, SdkBuffer::Of(words)) == SdkResult::Ok);
+    CHECK(words == std::array<uint16_t, 2>{7, 0xAAAA});
+
+    uint32_t word = 0xF0;
+    CHECK(test.Set(kTwoSidedFunction, 0x04) == SdkResult::Ok);
+    CHECK(test.Run(SdkMode::GetValue, kTwoSidedFunction, SdkBuffer::Of(word)) == SdkResult::Ok);
+    CHECK(word == 0xFC);
+
+    std::array<wchar_t, 4> unterminated{L'a', L'b', L'c', L'd'};
+    CHECK(test.Run(SdkMode::SetValue, kNameFunction, SdkBuffer::Of(unterminated)) == SdkResult::Unsupported);
+    CHECK(test.value(kName).empty());
+}
+
+TEST_CASE("commands that cannot be served say so and change nothing") {
+    const Settings test;
+    CHECK(test.Set(kCopiesFunction, 0) == SdkResult::Unsupported);
+    CHECK(test.Set(kCopiesFunction, 1000) == SdkResult::Unsupported);
+    CHECK(test.Set(SdkFunctionId{0x10FFF}, 1) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetValue, kCopiesFunction) == SdkResult::Failed);
+    CHECK(test.Run(SdkMode{5}, kCopiesFunction) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, kCopiesFunction) == SdkResult::Unsupported);
+    CHECK(test.settings().dm.dmCopies == 1);
+}
+
+// --- The finishing method and its dependents
+
+constexpr Option kMethods[] = {{"OFF", 0, {}, 0}, {"STAPLE", 1, {}, 1}};
+
+/// Takes the method from the low word, as the real item does.
+class Method : public CmSvComboBox {
+public:
+    using CmSvComboBox::CmSvComboBox;
+
+    SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
+        return SelectForCommand(findBySdkValue(LOWORD(buffer.Read().value_or(0))));
+    }
+};
+
+constexpr ItemDescriptor Finisher(const char* key, SettingId id, SdkFunctionId function, FinishingFlag flag) {
+    return {.kind = Kind<CmSvCheckBox>, .key = key, .id = id, .binding = BIND_SETTING(finishing.flags).Bits(flag),
+            .command = {.functions = {function}}};
+}
+
+constexpr ItemDescriptor kFinishingItems[] = {
+    {.kind = Kind<Method>, .key = "F$Method", .id = SettingId::FinishingMethod, .options = kMethods,
+     .binding = BIND_SETTING(finishing.binMode), .command = {.functions = {SdkFunctionId::FinishingMethod}}},
+    Finisher("F$Rotate", SettingId::Rotate, SdkFunctionId::Rotate, FinishingFlag::Rotate),
+    Finisher("F$Punch", SettingId::Punch, SdkFunctionId::Punch, FinishingFlag::Punch),
+    Finisher("F$Fold", SettingId::Fold, SdkFunctionId::Fold, FinishingFlag::ZFold),
+};
+
+TEST_CASE("the finishing method is set together with its dependents, or not at all") {
+    TestSettings test;
+    test.settings().finishing = {.flags = FinishingFlag::Punch};
+    test.Rebuild(kFinishingItems, "F$Fold(_) :- F$Method(STAPLE), disable.");
+
+    CHECK(test.Set(SdkFunctionId::FinishingMethod, 0x50001) == SdkResult::Disabled);
+    CHECK(test.settings().finishing.flags.word() == 0x20);
+    CHECK(test.settings().finishing.binMode == 0);
+    CHECK(test.value(SettingId::FinishingMethod) == "OFF");
+    CHECK(test.value(SettingId::Punch) == "ON");
+    CHECK(test.value(SettingId::Rotate) == "OFF");
+    CHECK(test.item(SettingId::Fold).enabled());
+
+    CHECK(test.Set(SdkFunctionId::FinishingMethod, 0x10001) == SdkResult::Ok);
+    CHECK(test.settings().finishing.flags.word() == 0x80);
+    CHECK(test.settings().finishing.binMode == 1);
+}
+
+TEST_CASE("no poster is accepted for a two-sided job") {
+    const Settings test;
+    test.Switch(kTwoSided, true);
+    CHECK(test.Set(SdkFunctionId::PageLayout, 20) == SdkResult::Disabled);
+    CHECK(test.Set(SdkFunctionId::PageLayout, 23) == SdkResult::Disabled);
+    CHECK(test.Set(SdkFunctionId::PageLayout, 24) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::PageLayout) == SdkResult::Failed);
+}
+
+}  // namespace
+}  // namespace velmo::sample

@@ -1,0 +1,210 @@
+#include "base/Handles.h"
+#include "context/utility/DecimalText.h"
+#include "context/window/Controls.h"
+#include "ids/DensityAdjustment.h"
+#include "settings/SampleItems.h"
+#include "settings/pages/CmSvPage.h"
+#include "support/TestText.h"
+
+namespace velmo::sample {
+namespace {
+
+/// A window with real controls, which the test works by hand.
+class Page {
+public:
+    explicit Page(CmSvConflict& manager, GroupId group = TestSettings::kGroup)
+        : window_(CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 300, 300, nullptr, nullptr, nullptr, nullptr)),
+          page_(manager, window_.get(), group) {
+        InitCommonControls();
+    }
+
+    void Add(const wchar_t* windowClass, DWORD style, std::initializer_list<ControlId> ids) const {
+        for (const ControlId id : ids) {
+            REQUIRE(CreateWindowW(windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 100, 100, window_.get(),
+                                  reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)), nullptr, nullptr));
+        }
+    }
+
+    const CmSvPage* operator->() const { return &page_; }
+    HWND operator[](ControlId id) const { return DlgItem(window_.get(), id); }
+
+    LRESULT Send(ControlId id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return SendMessageW((*this)[id], message, wParam, lParam);
+    }
+
+    std::wstring text(ControlId id) const {
+        std::wstring text(64, L'\0');
+        text.resize(GetWindowTextW((*this)[id], text.data(), 64));
+        return text;
+    }
+
+    bool Type(ControlId id, const wchar_t* text) const {
+        SetWindowTextW((*this)[id], text);
+        return page_.OnCommand(id);
+    }
+
+    bool Pick(ControlId id, int entry) const {
+        Send(id, id == kTwinList ? LB_SETCURSEL : CB_SETCURSEL, entry);
+        return page_.OnCommand(id);
+    }
+
+    bool Check(ControlId id) const {
+        Send(id, BM_SETCHECK, BST_CHECKED);
+        return page_.OnCommand(id);
+    }
+
+    bool Step(ControlId spin, int delta) const {
+        const NMUPDOWN step{{(*this)[spin], static_cast<UINT_PTR>(spin), UDN_DELTAPOS}, 0, delta};
+        return page_.OnNotify(step.hdr);
+    }
+
+private:
+    UniqueWindow window_;
+    CmSvPage page_;
+};
+
+class SamplePage : public Page {
+public:
+    explicit SamplePage(const Settings& test) : Page(test.manager()) {
+        Add(WC_COMBOBOXW, CBS_DROPDOWNLIST, {kOrderList});
+        Add(WC_LISTBOXW, 0, {kTwinList});
+        Add(WC_STATICW, 0, {kOrderLabel});
+        Add(WC_BUTTONW, BS_AUTOCHECKBOX, {kTwoSidedBox});
+        Add(WC_BUTTONW, BS_AUTORADIOBUTTON, {kLeftButton, kRightButton});
+        Add(WC_EDITW, 0, {kCopiesEdit, kGutterEdit, kNameEdit});
+        Add(UPDOWN_CLASSW, 0, {kCopiesSpin, kGutterSpin});
+        (*this)->OnInitDialog();
+    }
+};
+
+TEST_CASE("an edit on a page reaches the record, and the controls follow the rules") {
+    const Settings test("T$Order(D) :- T$TwoSided(ON), disable. T$Name(_) :- T$TwoSided(ON), hide.");
+    const SamplePage page(test);
+    CHECK(page.text(kOrderList) == L"1 drawer");
+
+    CHECK(page.Pick(kTwinList, 2));
+    CHECK(page.text(kOrderList) == L"3 drawers");
+    CHECK_FALSE(page.Pick(kTwinList, 2));
+
+    CHECK(page.Check(kRightButton));
+    CHECK(static_cast<int>(test.settings().layout.booklet.opening) == 1);
+    CHECK(page.Type(kNameEdit, L"abcdef"));
+    CHECK(test.value(kName) == "abc");
+
+    CHECK(page.Check(kTwoSidedBox));
+    CHECK(test.storedOrder() == 3);
+    CHECK(page.text(kOrderList) == L"4 drawers");
+    CHECK_FALSE(IsWindowEnabled(page[kOrderList]));
+    CHECK_FALSE(IsWindowEnabled(page[kOrderLabel]));
+    CHECK((GetWindowLongW(page[kNameEdit], GWL_STYLE) & WS_VISIBLE) == 0);
+}
+
+TEST_CASE("picking a disabled option selects the next enabled one in that direction") {
+    const Settings test("T$Order(_) :- T$TwoSided(OFF), disable_element(T$Order, [B, D]).");
+    const SamplePage page(test);
+
+    page.Pick(kOrderList, 1);
+    CHECK(test.value(kOrder) == "C");
+    page.Pick(kOrderList, 3);
+    CHECK(page.Send(kOrderList, CB_GETCURSEL) == 2);
+    page.Pick(kOrderList, 1);
+    CHECK(test.value(kOrder) == "A");
+}
+
+TEST_CASE("a whole-number field takes only what is in range, and Restore Defaults clears what it refused") {
+    const Settings test;
+    const SamplePage page(test);
+
+    for (const wchar_t* entry : {L"0", L"1000", L"65537", L"x", L""}) CHECK_FALSE(page.Type(kCopiesEdit, entry));
+    CHECK(page->OnCommand(control::RestoreDefaults));
+    CHECK(page.text(kCopiesEdit) == L"1");
+    CHECK(test.value(kDefaults) == "OFF");
+
+    CHECK(page.Type(kCopiesEdit, L"998"));
+    page.Step(kCopiesSpin, 5);
+    CHECK(page.text(kCopiesEdit) == L"999");
+    CHECK(test.settings().dm.dmCopies == 999);
+
+    page->OnCommand(control::RestoreDefaults);
+    CHECK(test.settings().dm.dmCopies == 1);
+}
+
+TEST_CASE("a length field shows decimals and inches without disturbing the stored value") {
+    const Settings test;
+    const SamplePage page(test);
+    const int16_t& gutter = test.settings().layout.booklet.gutter;
+
+    page.Type(kGutterEdit, L"-0.059");
+    CHECK(gutter == -5);
+    page.Step(kGutterSpin, -1);
+    CHECK(page.text(kGutterEdit) == L"-0.06");
+    page.Type(kGutterEdit, L"25");
+    CHECK(gutter == 2000);
+
+    page.Type(kGutterEdit, L"10");
+    test.settings().setPaperSize(PaperCode::Letter);
+    page->OnSetActive();
+    CHECK(page.text(kGutterEdit) == L"0.394");
+    CHECK_FALSE(page->OnCommand(kGutterEdit));
+    CHECK(gutter == 1000);
+    page.Type(kGutterEdit, L"-0.5");
+    CHECK(gutter == -1270);
+}
+
+TEST_CASE("typed decimals") {
+    CHECK(ParseDecimal(L"12,5", L',', 3) == 12500);
+    CHECK(ParseDecimal(L"+.5", L'.', 1) == 5);
+    CHECK(ParseDecimal(L"1.2345678901234567890123", L'.', 3) == 1234);
+    for (const wchar_t* text : {L"", L"-", L".", L"+-1", L"1.2.3", L"1,2", L" 1", L"2147484"}) {
+        CHECK(ParseDecimal(text, L'.', 0) == std::nullopt);
+    }
+}
+
+TEST_CASE("after a cancelled dialog the next command first brings the items back to the record") {
+    const Settings test;
+    const SamplePage page(test);
+    const WorkingSettingsRecord before = test.settings();
+
+    page.Pick(kOrderList, 2);
+    page->OnCommand(control::Cancel);
+    test.settings() = before;
+
+    page.Check(kTwoSidedBox);
+    CHECK(page.text(kOrderList) == L"1 drawer");
+    CHECK(test.storedOrder() == 0);
+}
+
+TEST_CASE("a click in the preview changes the item that it stands for") {
+    const Settings test("T$Order(_) :- T$TwoSided(OFF), disable_element(T$Order, [B]).");
+    const SamplePage page(test);
+
+    CHECK(page->OnPreviewChange(PageLayer::Pcl6, {PreviewArea::PageLayout, 2}));
+    CHECK(page.text(kOrderList) == L"3 drawers");
+    CHECK_FALSE(page->OnPreviewChange(PageLayer::Pcl6, {PreviewArea::PageLayout, 1}));
+    CHECK_FALSE(page->OnPreviewChange(PageLayer::Pcl6, {PreviewArea{7}, 0}));
+    CHECK(test.storedOrder() == 2);
+}
+
+TEST_CASE("a density field and its slider follow each other") {
+    TestSettings test;
+    test.Rebuild();
+    const Page page(test.manager(), GroupId::FineAdjustCyan);
+    page.Add(WC_EDITW, 0, {control::CyanDensity});
+    page.Add(UPDOWN_CLASSW, 0, {control::CyanDensitySpin});
+    page.Add(WC_STATICW, 0, {control::CyanDensityRange});
+    page.Add(TRACKBAR_CLASSW, 0, {control::CyanDensitySlider});
+    page->OnInitDialog();
+    CHECK(page.text(control::CyanDensityRange) == L"(-8 to 8)");
+
+    page.Type(control::CyanDensity, L"3.7");
+    CHECK(test.settings().pdl.quality.cyanDensity == 12);
+    CHECK(page.Send(control::CyanDensitySlider, TBM_GETPOS) == 3);
+
+    page.Send(control::CyanDensitySlider, TBM_SETPOS, TRUE, -8);
+    CHECK(page->OnHScroll(control::CyanDensitySlider, SB_THUMBTRACK));
+    CHECK(test.settings().pdl.quality.cyanDensity == 1);
+    CHECK(page.text(control::CyanDensity) == L"-8");
+}
+
+}  // namespace
+}  // namespace velmo::sample
