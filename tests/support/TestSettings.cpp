@@ -4,13 +4,15 @@
 
 #include <utility>
 
-#include "entry/ContextFactory.h"
 #include "settings/commands/CmSvSDK.h"
 #include "settings/conflict/RuleBridge.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "support/TestContext.h"
 
 namespace velmo {
 namespace {
+
+constexpr DriverRequest kCommandRequest{.kind = EntryKind::DeviceMode, .subKind = EntrySubKind::SettingsCommands};
 
 template <class Item>
 Item& ItemOfKind(const CmSvConflict& manager, SettingId id) {
@@ -45,14 +47,10 @@ void RequireRules(CmSvConflict& manager, std::string_view rules) {
 
 }  // namespace
 
-TestSettings::TestSettings(std::optional<DeviceModel> model, Audience audience) : printer_(model), audience_(audience) {
-    const bool dialogs = audience == Audience::Dialogs;
-    context_ = CreateDriverContext(
-        {.printer = printer_.handle(),
-         .kind = dialogs ? EntryKind::DocumentSheets : EntryKind::DeviceMode,
-         .subKind = dialogs ? EntrySubKind::DocumentSheetsInitialise : EntrySubKind::SettingsCommands});
-    REQUIRE(context_);
-}
+TestSettings::TestSettings(std::optional<DeviceModel> model, Audience audience)
+    : printer_(model),
+      audience_(audience),
+      context_(audience == Audience::Dialogs ? MakeTestContext(printer_) : MakeTestContext(printer_, kCommandRequest)) {}
 
 void TestSettings::Rebuild(std::string_view rules) {
     context_->userData().members().conflict.Emplace(*context_, audience_).BuildGroups();
