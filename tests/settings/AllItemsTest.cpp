@@ -64,7 +64,8 @@ TEST_CASE("no item takes a missing buffer for a value, or a missing word for an 
             for (const SdkMode mode : {SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetValue}) {
                 CHECK(test.Run(mode, function) != SdkResult::Ok);
             }
-            for (const SdkMode mode : {SdkMode::OptionCount, SdkMode::OptionList, SdkMode::OptionTextsSize, SdkMode::OptionTexts}) {
+            for (const SdkMode mode :
+                 {SdkMode::OptionCount, SdkMode::OptionList, SdkMode::OptionTextsSize, SdkMode::OptionTexts}) {
                 test.Run(mode, function);
             }
         }

@@ -38,7 +38,8 @@ TEST_CASE("the capabilities as facts") {
     const std::string facts = BuildInitialRules(SampleData());
 
     CHECK(facts.starts_with("# Initial Rule >\n$EngineType(UNDEFINED3) :- true.\n$EngineSpeedPPM(0) :- true.\n"));
-    CHECK(facts.contains("$DefaultPaper(A4) :- true.\n$NumPaper(3) :- true.\n$Paper(A4) :- true.\n$Paper(LETTER) :- true.\n"));
+    CHECK(facts.contains(
+        "$DefaultPaper(A4) :- true.\n$NumPaper(3) :- true.\n$Paper(A4) :- true.\n$Paper(LETTER) :- true.\n"));
     CHECK(facts.contains("$DefaultResoShift(-1) :- true.\n"));
     CHECK(facts.contains("$PaperSource(CASSETTE1) :- true.\n"));
     CHECK_FALSE(facts.contains("ColorSpace"));

@@ -148,13 +148,20 @@ public:
 };
 
 constexpr ItemDescriptor Finisher(const char* key, SettingId id, SdkFunctionId function, FinishingFlag flag) {
-    return {.kind = Kind<CmSvCheckBox>, .key = key, .id = id, .binding = BIND_SETTING(finishing.flags).Bits(flag),
+    return {.kind = Kind<CmSvCheckBox>,
+            .key = key,
+            .id = id,
+            .binding = BIND_SETTING(finishing.flags).Bits(flag),
             .command = {.functions = {function}}};
 }
 
 constexpr ItemDescriptor kFinishingItems[] = {
-    {.kind = Kind<Method>, .key = "F$Method", .id = SettingId::FinishingMethod, .options = kMethods,
-     .binding = BIND_SETTING(finishing.binMode), .command = {.functions = {SdkFunctionId::FinishingMethod}}},
+    {.kind = Kind<Method>,
+     .key = "F$Method",
+     .id = SettingId::FinishingMethod,
+     .options = kMethods,
+     .binding = BIND_SETTING(finishing.binMode),
+     .command = {.functions = {SdkFunctionId::FinishingMethod}}},
     Finisher("F$Rotate", SettingId::Rotate, SdkFunctionId::Rotate, FinishingFlag::Rotate),
     Finisher("F$Punch", SettingId::Punch, SdkFunctionId::Punch, FinishingFlag::Punch),
     Finisher("F$Fold", SettingId::Fold, SdkFunctionId::Fold, FinishingFlag::ZFold),

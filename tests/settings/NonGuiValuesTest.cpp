@@ -26,7 +26,9 @@ TEST_CASE("a calling program's name holds until the next load") {
 
 TEST_CASE("the rules know the sheet type as a constant") {
     TestSettings test;
-    test.Rebuild("Layout$PaperCenter(ON) :- Core$SheetType(STANDARD). Devmode$Orientation(LANDSCAPE) :- Core$SheetType(PRNPROP).");
+    test.Rebuild(
+        "Layout$PaperCenter(ON) :- Core$SheetType(STANDARD). Devmode$Orientation(LANDSCAPE) :- "
+        "Core$SheetType(PRNPROP).");
     CHECK(test.value(SettingId::PaperCenter) == "ON");
     CHECK(test.value(SettingId::Orientation) == "PORTRAIT");
 }

@@ -11,14 +11,10 @@ namespace {
 
 TEST_CASE("the version clause of a rule text") {
     constexpr std::pair<const char*, uint32_t> kCases[] = {
-        {"CommonRuleVersion(120) :- true.", 120},
-        {"# note\n a(b) :- c.\n CommonRuleVersion ( 120).", 120},
-        {"CommonRuleVersion(120) :- false.", 100},
-        {"CommonRuleVersion(120) :- true x.", 120},
-        {"CommonRuleVersion(1 20).", 100},
-        {"# CommonRuleVersion(120).", 100},
-        {"abc. CommonRuleVersion(120).", 100},
-        {"", 100},
+        {"CommonRuleVersion(120) :- true.", 120},  {"# note\n a(b) :- c.\n CommonRuleVersion ( 120).", 120},
+        {"CommonRuleVersion(120) :- false.", 100}, {"CommonRuleVersion(120) :- true x.", 120},
+        {"CommonRuleVersion(1 20).", 100},         {"# CommonRuleVersion(120).", 100},
+        {"abc. CommonRuleVersion(120).", 100},     {"", 100},
     };
     for (const auto& [text, version] : kCases) CHECK_MESSAGE(ParseRuleVersion(text) == version, std::string(text));
 }
@@ -26,7 +22,8 @@ TEST_CASE("the version clause of a rule text") {
 TEST_CASE("the rules in an envelope") {
     constexpr std::pair<const char*, const char*> kCases[] = {
         {"<size>12</size><rule>ab</rule>", "ab"},
-        {"\xEF\xBB\xBF<?xml a?><!-- <rule> --><![CDATA[<]]><r x='1'><size> 1 2 </size><rule>a\xC3\xA9z</rule></r>", "az"},
+        {"\xEF\xBB\xBF<?xml a?><!-- <rule> --><![CDATA[<]]><r x='1'><size> 1 2 </size><rule>a\xC3\xA9z</rule></r>",
+         "az"},
         {"<size>2</size><rule>abc</rule><rule>def", "de"},
         {"<size>2</size><rule>ab</rule><aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa>\x01", "ab"},
         {"<rule>ab</rule>", nullptr},
@@ -50,7 +47,7 @@ TEST_CASE("only old rule sets are given the facts, and the engine takes them") {
 
     CHECK(current.GetInitialRules().empty());
     CHECK(current.GetMainRules() == "CommonRuleVersion(110).");
-    test.Rebuild(std::string(old.GetInitialRules()) + "Layout$PaperCenter(ON) :- $Paper(A4).");
+    test.Rebuild(std::string(old.GetInitialRules()) + "Layout$PaperCenter(ON) :- $NumPaper(_N), _N > 1.");
     CHECK(test.value(SettingId::PaperCenter) == "ON");
 }
 

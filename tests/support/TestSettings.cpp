@@ -50,7 +50,8 @@ void RequireRules(CmSvConflict& manager, std::string_view rules) {
 TestSettings::TestSettings(std::optional<DeviceModel> model, Audience audience)
     : printer_(model),
       audience_(audience),
-      context_(audience == Audience::Dialogs ? MakeTestContext(printer_) : MakeTestContext(printer_, kCommandRequest)) {}
+      context_(audience == Audience::Dialogs ? MakeTestContext(printer_) : MakeTestContext(printer_, kCommandRequest)) {
+}
 
 void TestSettings::Rebuild(std::string_view rules) {
     context_->userData().members().conflict.Emplace(*context_, audience_).BuildGroups();
