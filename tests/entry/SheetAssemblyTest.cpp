@@ -18,7 +18,11 @@ TEST_CASE("each sheet has its pages, and the wizard only where it can work") {
     CHECK(PagesOf(*MakeTestContext(printer, kDeviceSheetRequest)) == std::vector<uint32_t>{5, 80});
 
     const auto context = MakeTestContext(printer);
-    REQUIRE(context->has(FeatureId::SimpleWizard));
+    auto& enabled = context->device().enabled;
+    enabled.Clear(FlagId::SimpleWizard);
+    CHECK(PagesOf(*context) == std::vector<uint32_t>{6, 1, 2, 3, 4});
+
+    for (const FlagId flag : {FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType}) enabled.Set(flag);
     CHECK(PagesOf(*context) == std::vector<uint32_t>{6, 1, 2, 3, 4, 7});
     context->settings().job.flags.Set(JobFlag::DyrkSeparateLayouts);
     CHECK(PagesOf(*context) == std::vector<uint32_t>{6, 1, 2, 3, 4});

@@ -131,7 +131,8 @@ TEST_CASE("a fault inside an export is reported once, and leaves the driver usab
 size_t CommittedMemory() {
     size_t total = 0;
     MEMORY_BASIC_INFORMATION region{};
-    for (const char* at = nullptr; VirtualQuery(at, &region, sizeof(region)) != 0; at += region.RegionSize) {
+    for (uintptr_t at = 0; VirtualQuery(reinterpret_cast<void*>(at), &region, sizeof(region)) != 0;
+         at += region.RegionSize) {
         if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
     }
     return total;
