@@ -8,7 +8,7 @@
 namespace velmo::rules {
 
 void WorkLimit::Start() {
-    constexpr size_t kMostStack = 384 * 1024;
+    constexpr size_t kMostStack = 512 * 1024;
 
     // The other half is for the host's callbacks and for throwing the error.
     stackFloor_ = StackPosition() - std::min(FreeStackBytes() / 2, kMostStack);

@@ -1,0 +1,89 @@
+#include <doctest/doctest.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "support/RuleExports.h"
+
+namespace velmo {
+namespace {
+
+using test::RuleHost;
+
+/// The shortest of several runs, in microseconds: other programs only ever add to the time.
+double BestTime(int runs, auto&& prepare, auto&& work) {
+    auto best = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    return std::chrono::duration<double, std::micro>(best).count();
+}
+
+std::string SettingName(int index) {
+    return "Group$Setting" + std::to_string(index);
+}
+
+/// Four rules per setting. The settings form chains of four, in which each follows the one before it.
+std::string ChainRules(int settings) {
+    std::string text;
+    for (int i = 0; i < settings; ++i) {
+        const std::string self = SettingName(i);
+        const std::string before = SettingName(i % 4 == 0 ? i : i - 1);
+        text += self + "(_) :- " + before + "(NEVER), " + self + "(ON), hide.\n";
+        text += self + "(_) :- (" + before + "(RARE) | " + before + "(ODD)), readonly.\n";
+        text += self + "(ON) :- " + before + "(ON), disable, sreason(" + std::to_string(i) + ").\n";
+        text += self + "(OFF) :- not " + before + "(ON).\n";
+    }
+    return text;
+}
+
+struct Chains : RuleHost {
+    Chains(const test::RuleApi& api, int count) : RuleHost(rules::kQvxCheckMode | rules::kQvxWin2k, api) {
+        for (int i = 0; i < count; ++i) Add(SettingName(i), Kind::OnOff, "OFF");
+    }
+};
+
+double CheckTime(const test::RuleApi& api, int settings) {
+    constexpr int kRounds = 500;
+    Chains host(api, settings);
+    REQUIRE(host.Load(ChainRules(settings)) == rules::kQvxOk);
+    host.PreSetAll();
+
+    RuleHost::Setting& first = host.settings[48];
+    const double time = BestTime(
+        20, [] {},
+        [&] {
+            for (int i = 0; i < kRounds; ++i) host.Change(first, i % 2 ? "ON" : "OFF");
+        });
+    REQUIRE(host.settings[51].text == "ON");
+    return time / kRounds;
+}
+
+TEST_CASE("rule engine: loading 2,000 rules over 500 settings") {
+    const test::RuleExports exports;
+    const std::string text = ChainRules(500);
+    std::optional<Chains> host;
+    const double load =
+        BestTime(10, [&] { host.emplace(exports.api(), 500); }, [&] { REQUIRE(host->Load(text) == rules::kQvxOk); });
+    const double preSet = BestTime(10, [] {}, [&] { host->PreSetAll(); });
+    const test::RuleApi api = exports.api();
+    const double start = BestTime(10, [] {}, [&] { const Chains empty(api, 0); });
+    std::printf("rule engine: start and finish %.0f us, load %.1f ms, pre-set %.1f ms\n", start, load / 1000,
+                preSet / 1000);
+    CHECK(load < 20'000);
+}
+
+TEST_CASE("rule engine: a check that touches four settings") {
+    const test::RuleExports exports;
+    const double among100 = CheckTime(exports.api(), 100);
+    const double among2000 = CheckTime(exports.api(), 2000);
+    std::printf("rule engine: check %.1f us among 100 settings, %.1f us among 2,000\n", among100, among2000);
+    CHECK(among2000 < 20);
+    CHECK(among2000 < 2 * among100);
+}
+
+}  // namespace
+}  // namespace velmo

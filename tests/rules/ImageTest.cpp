@@ -1,0 +1,182 @@
+#include <cstdio>
+#include <fstream>
+
+#include "TestRules.h"
+#include "support/Mutation.h"
+#include "support/RuleExports.h"
+
+namespace velmo::rules {
+namespace {
+
+using namespace std::string_literals;
+
+std::string ImageOf(RuleHost& host) {
+    const std::string path = std::getenv("TEMP") + "\\rules.img"s;
+    REQUIRE(host.Compile(path) == kQvxOk);
+    std::string image(std::istreambuf_iterator(std::ifstream(path, std::ios::binary).rdbuf()), {});
+    std::remove(path.c_str());
+    return image;
+}
+
+std::string ImageOf(const std::string& text, QvxOptionFlags options = kHostOptions) {
+    RuleHost host(options);
+    REQUIRE(host.Load(text) == kQvxOk);
+    return ImageOf(host);
+}
+
+constexpr const char* kSmallText = "B(_V) :- A(X) ; f(_V, [300]).";
+constexpr size_t kNames = 104, kPredicates = 116, kClauses = 124, kDependants = 156, kSectionHeaders = 172;
+
+TEST_CASE("an image has exactly this layout") {
+    const std::string image = ImageOf(kSmallText);
+    CHECK(image.size() == kSectionHeaders + 9 * 40);
+    CHECK(image.substr(0, 52) ==
+          "\177ELF\1\1\1\0\0\0\0\0\0\0\0\0"
+          "\4\0\3\0\1\0\0\0"
+          "\0\0\0\0\0\0\0\0"
+          "\xAC\0\0\0"
+          "\0\0\0\0"
+          "\x34\0\0\0\0\0\x28\0\x09\0\1\0"s);
+    CHECK(image.substr(52, 52) == "\0.shstrtab\0.strtab\0.functor\0.atom\0.user\0.refer\0.tag\0"s);
+    CHECK(image.substr(kNames, 20) ==
+          "B\0_V\0A\0X\0f\0\0"
+          "\0\0\0\5"
+          "\0\7\0\0"s);
+    CHECK(image.substr(kClauses, 32) ==
+          "\x37"
+          "\3\0\0"
+          "\0\0\2\0"
+          "\x15"
+          "\3\0\1"
+          "\7\0\0"
+          "\x08\0\x09\2"
+          "\0\0\2\0"
+          "\4"
+          "\2\0\0\1\x2C"
+          "\5"
+          "\xFF\xFF"s);
+    CHECK(image.substr(kDependants, 16) ==
+          "\0\0\0\0"
+          "\0\1\0\1\0\0"
+          "\0\0"
+          "\0\0\0\0"s);
+    CHECK(image.substr(kSectionHeaders + 5 * 40, 40) ==
+          "\x22\0\0\0\3\0\0\0\0\0\0\0\0\0\0\0\x7C\0\0\0\x20\0\0\0\0\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0"s);
+
+    const std::string swapped = ImageOf(kSmallText, kHostOptions | kQvxBigEndianImage);
+    CHECK(swapped.substr(32, 4) == "\0\0\0\xAC"s);
+    CHECK(swapped.substr(52, 120) == image.substr(52, 120));
+}
+
+TEST_CASE("an image lists like its text, in both forms, and texts can follow it") {
+    std::string text =
+        "t(r) :: p(ON) :- a(1), b(2), _X == _X.  t(s) :: p(OFF) :- a(1), b(2), S(_Y), member(_Y, [a, 1]).";
+    const char* section = ".functor\0";
+    SUBCASE("short") {}
+    SUBCASE("long") {
+        for (int i = 0; i < 70; ++i) text.insert(0, std::string(500, 'n') + std::to_string(i) + ".");
+        section = ".functor4";
+    }
+    RuleHost original, copy;
+    const std::string listing = Listing(original, text, kHostOptions | kQvxPrepareRules);
+    const std::string image = ImageOf(original);
+    CHECK(image.contains(std::string_view(section, 9)));
+    CHECK(Listing(copy, image) == listing);
+    CHECK(Listing(copy, "S(_) :- disable.").ends_with("\nS(_) :- enable(S,1,OFF)."));
+}
+
+TEST_CASE("a damaged image is refused") {
+    const struct {
+        size_t offset;
+        char byte;
+        int32_t code;
+    } cases[] = {
+        {35, 1, 293},                             // the section headers lie outside
+        {50, 9, 293},                             // so do the section names
+        {kSectionHeaders + 5 * 40 + 22, 1, 293},  // and the clauses
+        {kPredicates + 1, 12, 293},               // a name offset
+        {kPredicates, '\x80', 293},               // a property's base
+        {kDependants + 9, 2, 293},                // a dependant
+        {kClauses, 48, 294},                      // an unused code
+        {kClauses + 3, 2, 294},                   // a predicate index
+        {kClauses + 14, 2, 294},                  // an atom index
+        {kClauses + 18, 32, 294},                 // an arity
+        {kClauses + 21, 5, 294},                  // one slot for two variables
+        {kClauses + 12, '\xFD', 294},             // a shared goal's number
+        {kClauses + 29, 4, 294},                  // the stream ends inside a term
+    };
+    for (const auto& [offset, byte, code] : cases) {
+        CAPTURE(offset);
+        std::string image = ImageOf(kSmallText);
+        image[offset] = byte;
+        RuleHost host;
+        CHECK(LoadRuleSource(host.handle, image) == kQvxNotLoaded);
+        CHECK(LastError(host).code == code);
+        CHECK(Holds(host, "true"));
+    }
+}
+
+TEST_CASE("QVX_main reads no further than readable memory for a cut image") {
+    const std::string image = ImageOf(kSmallText);
+    for (const size_t size : {size_t{8}, kSectionHeaders, image.size() - 1}) {
+        RuleHost host;
+        const test::GuardedBytes cut(BytesAt(image.data(), size));
+        CHECK(QVX_main(host.handle, reinterpret_cast<const char*>(cut.bytes().data())) == kQvxNotLoaded);
+        CHECK(LastError(host).code == 293);
+    }
+}
+
+TEST_CASE("images that are not loaded, and programs that are not written") {
+    RuleHost host(kHostOptions | kQvxPrepareRules);
+    std::string image = ImageOf(kSmallText);
+    CHECK(host.Load(" " + image) == kQvxNotLoaded);
+    image.replace(image.find(".refer"), 6, ".atom4");
+    CHECK(host.Load(image) == kQvxOk);
+    CHECK(QVX_SVCheck(host.handle, "B") == 0);
+
+    CHECK(host.Compile("Q:\\no\\folder") == kQvxError);
+    CHECK(LastError(host).text == "%% 29 :File Q:\\no\\folder can't open.\n");
+
+    std::string text = "p(1) :- a";
+    for (int i = 1; i < 256; ++i) text += ", a";
+    REQUIRE(host.Load(text + ".") == kQvxOk);
+    CHECK(host.Compile("unused") == kQvxError);
+    CHECK(LastError(host).code == 291);
+}
+
+TEST_CASE("through the DLL, a text and its image force settings, disable controls and options, and give reasons") {
+    const test::RuleExports exports;
+    const auto addSettings = [](RuleHost& host) {
+        host.AddSwitches({"Booklet", "Duplex", "Staple"});
+        host.AddChoice("Paper", {"A4", "POSTCARD"});
+    };
+    std::string source =
+        "$twoSided(ON) :- Duplex(ON)."
+        "Duplex(ON) :- Booklet(ON), disable, sreason(1)."
+        "Staple(ON) :- Booklet(ON), $twoSided(ON)."
+        "$$(_) :- $twoSided(ON), disable_element(Paper, [POSTCARD]), sreason_element(Paper, POSTCARD, 2).";
+    SUBCASE("text") {}
+    SUBCASE("image") {
+        RuleHost compiler(kHostOptions, exports.api());
+        addSettings(compiler);
+        REQUIRE(compiler.Load(source) == kQvxOk);
+        source = ImageOf(compiler);
+    }
+
+    RuleHost host(kHostOptions, exports.api());
+    addSettings(host);
+    REQUIRE(host.Load(source) == kQvxOk);
+    host.PreSetAll();
+    CHECK(host.Change("Booklet", "ON") == kQvxOk);
+    CHECK((host["Duplex"].text == "ON" && host["Staple"].text == "ON"));
+    CHECK((!host["Duplex"].enabled && !host["Paper@POSTCARD"].enabled && host["Paper@A4"].enabled));
+    CHECK((host.Reason("Duplex") == 1 && host.Reason("Paper@POSTCARD") == 2));
+
+    host.Change("Booklet", "OFF");
+    host.Change("Duplex", "OFF");
+    CHECK((host["Duplex"].enabled && host["Paper@POSTCARD"].enabled));
+    CHECK((host.Reason("Duplex") == kQvxError && host.Reason("Paper@POSTCARD") == kQvxError));
+}
+
+}  // namespace
+}  // namespace velmo::rules

@@ -1,0 +1,123 @@
+#include "TestRules.h"
+
+namespace velmo::rules {
+namespace {
+
+TEST_CASE("only six option bits are reported") {
+    RuleHost host(0xFFFF & ~kQvxTrace);
+    QvxOptionFlags options = 0;
+    QVX_getOption(host.handle, &options);
+    CHECK(options == 0x8027);
+}
+
+TEST_CASE("checks tell unknown settings from conflicts") {
+    RuleHost host;
+    host.AddSwitches({"A", "Unmentioned"});
+    QVX_SetID(host.handle, "Second", 1);
+    host.Load("A(ON) :- true.");
+    CHECK(QVX_checkConflictID(host.handle, 1) == kQvxOk);
+    CHECK(host["A"].text == "ON");
+    CHECK(QVX_checkConflict(host.handle, "Unmentioned") == kQvxConflict);
+    CHECK(QVX_checkConflict(host.handle, "Nobody") == kQvxUnknownSetting);
+    CHECK(QVX_checkConflictID(host.handle, 3) == kQvxUnknownSetting);
+    CHECK(LastError(host).code == kQvxError);
+
+    host.Load("?- sreason(A, 1, WORD).");
+    CHECK(host.Reason("A") == kQvxReasonNotInteger);
+}
+
+TEST_CASE("constants are checked and substituted") {
+    RuleHost host;
+    const auto set = [&](const char* name, TaggedValue value) { return QVX_SetConst(host.handle, name, &value); };
+    CHECK(set("Dev$Trays", TaggedValue::Keyword("TWO")) == kQvxBadConstant);
+    CHECK(set("Dev$Trays", TaggedValue::Text("A4")) == kQvxBadConstant);
+    CHECK(set("Dev$Trays", TaggedValue::Number(2)) == kQvxOk);
+    CHECK(set("Dev$Trays", TaggedValue::Number(3)) == kQvxAlreadyConstant);
+    CHECK(set("Dev$Tray2", TaggedValue::Number(2)) == kQvxError);
+    CHECK(set("$Local", TaggedValue::Number(2)) == kQvxError);
+    CHECK(set("Dev$Duplex", TaggedValue::OnOff(true)) == kQvxOk);
+    CHECK(Listing(host, "A(_N) :- Dev$Duplex(ON), Dev$Trays(_N).  B(1) :- Dev$Trays(3).") ==
+          "A(_N) :- _N = 2.\nB(1) :- fail.");
+}
+
+TEST_CASE("a setting is asked by entity, else by id, else by name, and a callback cannot re-enter") {
+    static std::string asked;
+    static QvxHandle* handle;
+    QvxHandlerTableByName byName{};
+    QvxHandlerTableById byId{};
+    QvxHandlerTableByEntity byEntity{};
+    byName.values.getKind = [](void*, const char* name, ValueKind*) { return (asked += name, -1); };
+    byId.values.getKind = [](void*, uint32_t id, ValueKind*) { return (asked += std::to_string(id), -1); };
+    byEntity.values.getKind = [](void*, void* entity, ValueKind*) {
+        CHECK(QVX_checkConflictID(handle, 7) == kQvxError);
+        CHECK(QVX_finish(handle) == kQvxError);
+        return (asked += static_cast<const char*>(entity), -1);
+    };
+
+    char entity[] = "!";
+    REQUIRE(QVX_init(&handle, nullptr, kHostOptions) == kQvxOk);
+    QVX_SetHandler(handle, &byName);
+    QVX_SetHandlerID(handle, &byId);
+    QVX_SetHandlerEntity(handle, &byEntity);
+    QVX_SetID(handle, "B", 7);
+    QVX_SetEntity(handle, "C", 8, entity);
+    CHECK(QVX_main(handle, "?- status(A, _) | status(B, _) | status(C, _).") == kQvxOk);
+    CHECK(asked == "A7!");
+    CHECK(QVX_finish(handle) == kQvxOk);
+}
+
+TEST_CASE("an error text is cut to its buffer") {
+    RuleHost host;
+    host.Load("a(");
+    char buffer[] = "xxxxxxxxxx";
+    CHECK(QVX_Error(host.handle, buffer, 9) == 264);
+    CHECK(std::string(buffer, 10) == std::string("%% 1 :Un\0x", 10));
+}
+
+TEST_CASE("the trace lists the program and shows every step") {
+    RuleHost host(kHostOptions | kQvxTrace | kQvxDumpReferences);
+    host.AddSwitches({"A", "B"});
+    host.Load("B(ON) :- A(ON).");
+    CHECK(
+        host.trace.starts_with("<< QVX(ver 1.81) [Feb 22 2023] >>\n"
+                               "<< USER PREDICATES >>\n"
+                               " 1: B(ON) :- A(ON).\n"
+                               "<< COMPLETE PREDICATES >>\n"
+                               " 2: B(_X) :- !, status(B,_X).\n"
+                               " 3: A(_X) :- !, status(A,_X).\n"
+                               "<<Functor Reference Dump>>\n"));
+    CHECK(host.trace.ends_with("A/1 :  B/1\nB/1 : \n"));
+
+    host.trace.clear();
+    host.Change("A", "ON");
+    CHECK(host.trace ==
+          "<< check conflict A/1 >>\n"
+          "CALL: [  3] A(_)\n"
+          "CALL:       ! , status(A,_)\n"
+          "CALL:       !\n"
+          "CUT:        !\n"
+          "CALL:       status(A,_)\n"
+          "TRUE:       status(A,ON)\n"
+          "TRUE:       ! , status(A,ON)\n"
+          "TRUE: [  3] A(ON)\n"
+          "?- A(_X).\t=>yes.\n"
+          "\t_X:=ON \n"
+          "<< [ B ] >>\n"
+          "<< propagate from A/1>>\n"
+          "CALL:       B(_)\n"
+          "CALL: [  1] B(ON)\n"
+          "TRUE: [  1] B(ON)\n"
+          "TRUE:       B(ON)\n"
+          "\tB/1[ON]\n");
+}
+
+TEST_CASE("the typed style names every term") {
+    RuleHost host(kQvxTrace | kQvxPrintTyped);
+    host.Load("t(r) :: p([_X, 5, _]).");
+    CHECK(
+        host.trace.contains(" 1: t/1((ATOM: r))::(FUNCTOR: p/1 [0] "
+                            "(LIST (VAR: _X) . (LIST (INT: 5) . (LIST (ANONYMOUS) . (NIL))))).\n"));
+}
+
+}  // namespace
+}  // namespace velmo::rules

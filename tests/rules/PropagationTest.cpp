@@ -1,0 +1,196 @@
+#include "TestRules.h"
+
+namespace velmo::rules {
+namespace {
+
+std::string Order(const RuleHost& host) {
+    const QvxOrderEntry* entry = nullptr;
+    std::string names;
+    if (QVX_GetOrder(host.handle, &entry) != kQvxOk) return "none";
+    for (; entry->name; ++entry) names += entry->name;
+    QVX_FreeOrder(host.handle);
+    return names;
+}
+
+/// Preparation must not change what these rules do, so each case runs with and without it.
+struct Switches : RuleHost {
+    Switches() {
+        SUBCASE("as written") {}
+        SUBCASE("prepared") {
+            prepared = true;
+        }
+        QVX_setOption(handle, kHostOptions | (prepared ? kQvxPrepareRules : 0));
+        AddSwitches({"D", "C", "B", "A"});
+    }
+
+    void Start(const std::string& rules) {
+        REQUIRE_MESSAGE(Load(rules) == kQvxOk, LastError(*this).text);
+        PreSetAll();
+    }
+
+    std::string Values() {
+        std::string on;
+        for (const char* name : {"A", "B", "C", "D"}) on += (*this)[name].text == "ON" ? name : "-";
+        return on;
+    }
+
+    bool prepared = false;
+};
+
+TEST_CASE_FIXTURE(Switches, "a change forces a chain, and states and reasons last as long as their cause") {
+    Start("C(ON) :- B(ON), A(ON), hide.  B(ON) :- A(ON), disable, sreason(5).  D(_) :- C(ON), readonly, rreason(B).");
+    CHECK(Change("A", "ON") == kQvxOk);
+    CHECK(Values() == "ABC-");
+    CHECK(Order(*this) == "BCD");
+    CHECK((!(*this)["B"].enabled && !(*this)["C"].shown && (*this)["D"].readOnly));
+    CHECK((Reason("B") == 5 && Reason("D") == 5 && Reason("A") == kQvxError));
+
+    CHECK(Change("B", "OFF") == kQvxOk);
+    CHECK(Values() == "ABC-");
+
+    Change("A", "OFF");
+    CHECK(Values() == "-BC-");
+    CHECK(((*this)["B"].enabled && (*this)["C"].shown && (*this)["D"].readOnly));
+    CHECK(Reason("B") == kQvxError);
+}
+
+TEST_CASE_FIXTURE(Switches, "with reflected, the setting that was changed last wins") {
+    Start("A(OFF) :- ^B, B(ON).  B(OFF) :- ^A, A(ON).");
+    Change("A", "ON");
+    Change("B", "ON");
+    CHECK(Values() == "-B--");
+    Change("A", "ON");
+    CHECK(Values() == "A---");
+}
+
+TEST_CASE_FIXTURE(Switches, "wait defers a setting, and a circle of waits still ends") {
+    Start("D(ON) :- A(ON), wait([B]), status(B, ON).  C(ON) :- A(ON).  B(ON) :- C(ON).");
+    Change("A", "ON");
+    CHECK(Order(*this) == "CBD");
+    CHECK(Values() == "ABCD");
+
+    Start("C(_) :- wait([D]).  D(_) :- wait([C]).");
+    CHECK(Change("A", "OFF") == kQvxOk);
+    CHECK(trace == "<<ERROR: fetch_candidate/waiting list illegal status.>>\n");
+}
+
+TEST_CASE_FIXTURE(Switches, "single options are disabled, hidden and given back") {
+    AddChoice("Paper", {"A4", "A3", "B5"});
+    AddChoice("Tray", {"UPPER", "LOWER"});
+    Start(
+        "$$(_) :- A(ON), disable_element(Paper, [A3]), sreason_element(Paper, A3, 7)."
+        "$$(_) :- B(ON), select_show(Tray, [LOWER]).  $$(_) :- C(ON), unsupported_element(Paper, _).");
+    Change("A", "ON");
+    Change("B", "ON");
+    CHECK((!(*this)["Paper@A3"].enabled && (*this)["Paper@A4"].enabled));
+    CHECK((!(*this)["Tray@UPPER"].shown && (*this)["Tray@LOWER"].shown));
+    uint32_t reason = 0;
+    CHECK(QVX_getReasonElement(handle, "Paper", "A3", &reason) == kQvxOk);
+    CHECK(reason == 7);
+
+    Change("A", "OFF");
+    CHECK((*this)["Paper@A3"].enabled);
+    CHECK(QVX_getReasonElement(handle, "Paper", "A3", &reason) == kQvxError);
+    Change("C", "ON");
+    CHECK_FALSE((*this)["Paper@B5"].supported);
+}
+
+TEST_CASE_FIXTURE(Switches, "local status variables are worked out on demand, follow changes and have a default") {
+    AddChoice("Paper", {"A4", "A3", "B5"});
+    Start(
+        "$large(ON) :- Paper(_P), member(_P, [A3, B4]).  $small(ON) :- $large(OFF).  $self(ON) :- $self(OFF)."
+        "$count(3) :- true.  B(ON) :- $small(ON), $count(3), $self(_).  B(OFF) :- true.");
+    CHECK(Values() == "-B--");
+    Change("Paper", "A3");
+    CHECK(Values() == "----");
+
+    const QvxValueEntry* entry = nullptr;
+    std::string values;
+    REQUIRE(QVX_GetTmpSVInfo(handle, &entry) == kQvxOk);
+    for (; entry->name; ++entry) values += entry->name + std::string("=") + (entry->value ? entry->value : "") + " ";
+    CHECK(values == "$$= $large=ON $small=OFF $self=OFF $count=3 ");
+    QVX_FreeTmpSVInfo(handle);
+}
+
+TEST_CASE_FIXTURE(Switches, "a shared goal is asked once per call, and again in the next") {
+    Start("D(ON) :- A(ON), B(ON), C(ON).  D(ON) :- A(ON), B(ON), fail.  D(OFF) :- A(ON), B(ON).");
+    (*this)["A"].text = (*this)["B"].text = "ON";
+    valueReads = 0;
+    Change("D", "ON");
+    CHECK(Values() == "AB--");
+    CHECK(valueReads == (prepared ? 6 : 10));  // Three of them are for the commit.
+
+    (*this)["A"].text = "OFF";
+    Change("D", "ON");
+    CHECK(Values() == "-B-D");
+}
+
+TEST_CASE_FIXTURE(Switches, "an error in the middle of a propagation leaves nothing behind") {
+    Start("B(ON) :- A(ON), disable.  C(ON) :- B(ON), D(ON), not 3.  C(ON) :- B(ON).");
+    (*this)["D"].text = "ON";
+    CHECK(Change("A", "ON") == kQvxError);
+
+    (*this)["B"].text = (*this)["D"].text = "OFF";
+    CHECK(Change("A", "ON") == kQvxOk);
+    CHECK(Values() == "ABC-");
+}
+
+TEST_CASE("what the engine only read is never written back") {
+    RuleHost host;
+    host.AddSwitches({"A", "B", "C"});
+    host.AddChoice("Count", {"1", "2UP", "3"});
+    host["Count"].cells["X.Mark"] = 0;
+    host.Load("A(_) :- B(ON), Count(_), fail.  B(_) :- C(ON), disable.  C(_) :- Count(X) :: Mark(_V), true.");
+
+    host.Change("Count", "2UP");
+    CHECK(host["Count"].text == "2UP");
+
+    host.Change("A", "ON");
+    host["B"].text = "ON";
+    host["Count"].cells["X.Mark"] = 1;
+    host.Change("C", "ON");
+    CHECK(host["B"].text == "ON");
+    CHECK(host["Count"].cells["X.Mark"] == 1);
+}
+
+TEST_CASE("properties are solved, committed and kept") {
+    RuleHost host;
+    host.AddSwitches({"A", "B"});
+    host.AddChoice("Tray", {"UPPER", "LOWER"}).cells = {{"UPPER.Used", 0}, {"LOWER.Used", 0}};
+    host.Load(
+        "Tray(LOWER) :: Used(ON) :- true.  A(_) :- apply(Tray(LOWER) :: Used(_V))."
+        "$t(_R) :: Copy(_V) :- Tray(_R) :: Used(_V).  B(_V) :- $t(LOWER) :: Copy(_V).");
+    host.Change("A", "ON");
+    CHECK((host["Tray"].cells["UPPER.Used"] == 0 && host["Tray"].cells["LOWER.Used"] == 1));
+    host.Change("B", "OFF");
+    CHECK(host["B"].text == "ON");
+
+    CHECK(host.Load("Tray(UPPER) :: Used([a]).  ?- Tray(UPPER) :: Used(_V).") == kQvxNotLoaded);
+    CHECK(LastError(host).code == 4118);
+}
+
+TEST_CASE("a batch settles each setting once, so the earlier one wins") {
+    RuleHost host;
+    host.AddSwitches({"A", "B", "C"});
+    host["A"].text = host["B"].text = "ON";
+    host.Load("A(OFF) :- B(ON).  B(OFF) :- A(ON).  C(ON) :- A(OFF), disable.");
+
+    QVX_PreSetBegin(host.handle);
+    CHECK(QVX_PreSetByID(host.handle, 1) == kQvxOk);
+    CHECK(QVX_PreSetByID(host.handle, 1) == kQvxConflict);
+    CHECK(QVX_PreSet(host.handle, "C") == kQvxConflict);
+    CHECK(QVX_PreSetID(host.handle, "B", 2) == kQvxOk);
+    CHECK(QVX_PreSetByID(host.handle, 99) == kQvxConflict);
+    QVX_PreSetEnd(host.handle);
+    CHECK((host["A"].text == "OFF" && host["B"].text == "ON" && host["C"].text == "ON" && !host["C"].enabled));
+
+    CHECK(QVX_PreSetID(host.handle, "Unmentioned", 2) == kQvxOk);
+    CHECK(QVX_SVCheck(host.handle, "Unmentioned") == 0);
+    host["B"].text = "BROKEN";
+    CHECK(QVX_PreSetID(host.handle, "Unmentioned", 2) == kQvxConflict);
+    CHECK(QVX_SVCheck(host.handle, "Unmentioned") == 1);
+    CHECK(QVX_PreSetEntity(host.handle, "Other", 2, &host) == kQvxError);
+}
+
+}  // namespace
+}  // namespace velmo::rules
