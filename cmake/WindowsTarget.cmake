@@ -56,6 +56,3 @@ function(target_resource_script target script)
         VERBATIM)
     target_sources(${target} PRIVATE ${object})
 endfunction()
-
-# TODO(CoreContext): the core, its records and its hooks call each other and arrive one by one. Remove once all are here.
-add_link_options(-Wl,-Xlink=-force:unresolved)
