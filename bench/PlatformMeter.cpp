@@ -7,6 +7,7 @@
 #include <list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/Text.h"
 #include "support/ImportRedirect.h"
@@ -51,8 +52,9 @@ bool IsPlatformCall(const ModuleImport& import) {
            std::ranges::any_of(kKernelTopics, [&](std::string_view topic) { return import.function.contains(topic); });
 }
 
-double Milliseconds(Clock::duration time) {
-    return std::chrono::duration<double, std::milli>(time).count();
+double MedianMilliseconds(std::vector<Clock::duration>& times) {
+    std::ranges::sort(times);
+    return std::chrono::duration<double, std::milli>(times[times.size() / 2]).count();
 }
 
 }  // namespace
@@ -68,12 +70,17 @@ CallCost MeasureCalls(HMODULE module, int rounds, const std::function<void()>& c
         redirects.emplace_back(module, std::string(import.function).c_str(), kTimedFunctions[index]);
     }
 
-    platformTime = {};
-    const auto start = Clock::now();
-    for (int round = 0; round < rounds; ++round) call();
-    const auto wholeTime = Clock::now() - start;
+    std::vector<Clock::duration> ownTimes;
+    std::vector<Clock::duration> platformTimes;
+    for (int round = 0; round < rounds; ++round) {
+        platformTime = {};
+        const auto start = Clock::now();
+        call();
+        ownTimes.push_back(Clock::now() - start - platformTime);
+        platformTimes.push_back(platformTime);
+    }
 
-    CallCost cost{Milliseconds(wholeTime - platformTime) / rounds, Milliseconds(platformTime) / rounds};
+    CallCost cost{MedianMilliseconds(ownTimes), MedianMilliseconds(platformTimes)};
     for (const Import& import : std::span(imports).first(redirects.size())) {
         if (import.calls != 0) cost.platformCalls[import.name] = static_cast<double>(import.calls) / rounds;
     }

@@ -8,7 +8,7 @@
 
 namespace velmo {
 
-/// What one call of the driver costs, on average.
+/// What one call of the driver costs. The times are medians, which other work on the machine hardly moves.
 struct CallCost {
     double ownMilliseconds = 0;
     double platformMilliseconds = 0;

@@ -63,6 +63,7 @@ struct alignas(kFullAlignment) UiMemory::Chunk {
 
 UiMemory::~UiMemory() {
     while (newest_) std::exchange(newest_, newest_->older)->Release();
+    while (spares_) std::exchange(spares_, spares_->older)->Release();
 }
 
 void* UiMemory::Allocate(size_t size) {
@@ -73,7 +74,8 @@ void* UiMemory::Allocate(size_t size) {
     for (Chunk* chunk = newest_; chunk; chunk = chunk->older) {
         if (void* block = chunk->Take(size)) return block;
     }
-    Chunk* chunk = Chunk::Create(size, newest_);
+    Chunk* chunk = TakeSpare(size);
+    if (!chunk) chunk = Chunk::Create(size, newest_);
     if (!chunk) return nullptr;
     newest_ = chunk;
     return chunk->Take(size);
@@ -85,15 +87,36 @@ void UiMemory::Free(void* block) {
     for (Chunk** link = &newest_; *link; link = &(*link)->older) {
         Chunk& chunk = **link;
         if (!chunk.contains(block)) continue;
-        if (--chunk.liveBlocks == 0) std::exchange(*link, chunk.older)->Release();
+        if (--chunk.liveBlocks == 0) Retire(std::exchange(*link, chunk.older));
         return;
     }
 }
 
+UiMemory::Chunk* UiMemory::TakeSpare(size_t blockSize) {
+    if (!spares_ || blockSize > spares_->size - sizeof(Chunk)) return nullptr;
+    Chunk* chunk = std::exchange(spares_, spares_->older);
+    --spareCount_;
+    chunk->older = newest_;
+    chunk->used = sizeof(Chunk);
+    return chunk;
+}
+
+void UiMemory::Retire(Chunk* chunk) {
+    if (spareCount_ == spareLimit_ || chunk->size > kReservationStep) {
+        chunk->Release();
+        return;
+    }
+    chunk->older = std::exchange(spares_, chunk);
+    ++spareCount_;
+}
+
 namespace {
 
+/// What one call without windows fills. Mapping and first touching that anew takes longer than all of the call's work.
+constexpr size_t kSpareChunks = 8;
+
 /// Made before and destroyed after every other static object, since those may own blocks of it.
-[[gnu::init_priority(101)]] UiMemory arena;
+[[gnu::init_priority(101)]] UiMemory arena(kSpareChunks);
 
 }  // namespace
 }  // namespace velmo

@@ -46,6 +46,20 @@ TEST_CASE("a chunk goes back with its last block, and not before") {
     CHECK(arena.Allocate(SIZE_MAX) == nullptr);
 }
 
+TEST_CASE("emptied chunks are used again, as many as may be kept") {
+    UiMemory arena(1);
+    void* kept = arena.Allocate(40000);
+    void* surplus = arena.Allocate(40000);
+    arena.Free(kept);
+    arena.Free(surplus);
+    CHECK(RegionOf(surplus).State == MEM_FREE);
+
+    void* large = arena.Allocate(100000);
+    CHECK(IsReadableMemory(large, 100000));
+    arena.Free(large);
+    CHECK(arena.Allocate(50000) == kept);
+}
+
 TEST_CASE("operator new takes from the arena, even for no bytes") {
     void* first = operator new(0);
     void* second = operator new[](0);
