@@ -128,8 +128,8 @@ void SetSectionDefaults(CoreContext& core, const DriverDataRecord& data, Working
     record.finishing.bin = kNoBin;
     SetStampDefaults(record.stamp);
     SourceSettings& source = record.source;
-    source.firstPage = source.secondPage = source.lastPage = source.transparency = PaperSource::Auto;
-    source.interleaf = PaperSource::StackBypass;
+    source.firstPage = source.secondPage = source.lastPage = source.interleafSource = PaperSource::Auto;
+    source.filmSource = PaperSource::StackBypass;
     SetFieldText(record.favorite.name, core.moduleInfo().defaultProfileName);
 }
 

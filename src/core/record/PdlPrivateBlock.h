@@ -220,27 +220,27 @@ inline constexpr size_t kSourceListLength = 20;
 
 /// Paper types, covers, inserted sheets and tab paper.
 struct PdlPaperSettings {
-    Flags<PaperFlag> flags;         // @1220
-    MediaChoice firstPageMedia;     // @1224 (1226)
-    MediaChoice secondPageMedia;    // @1228 (1230)
-    MediaChoice lastPageMedia;      // @1232 (1234)
-    MediaChoice transparencyMedia;  // @1236 (1238)
-    MediaChoice jobMedia;           // @1240 (1242): all other pages
-    MediaChoice interleafMedia;     // @1244 (1246)
-    MediaChoice tabMedia;           // @1248 (1250): with BrandId::BuiltIn, `media` holds the tab kind 1 to 4
-    MediaChoice frontCoverMedia;    // @1252 (1254)
-    MediaChoice backCoverMedia;     // @1256 (1258)
-    int16_t reserved1260;           // @1260
-    Flags<InsertFlag> inserts;      // @1262
-    uint16_t tabCreateInInches;     // @1264
-    uint16_t tabInsertInInches;     // @1266
-    uint32_t tabCreateShift;        // @1268
-    uint32_t tabInsertShift;        // @1272
-    int16_t frontCoverSide;         // @1276: a PrintSide
-    int16_t backCoverSide;          // @1278: a PrintSide
-    PaperSource frontCoverSource;   // @1280
-    PaperSource backCoverSource;    // @1282
-    uint16_t insertSheetCount;      // @1284
+    Flags<PaperFlag> flags;        // @1220
+    MediaChoice firstPageMedia;    // @1224 (1226)
+    MediaChoice secondPageMedia;   // @1228 (1230)
+    MediaChoice lastPageMedia;     // @1232 (1234)
+    MediaChoice interleafPaper;    // @1236 (1238)
+    MediaChoice jobMedia;          // @1240 (1242): all other pages
+    MediaChoice filmMedia;         // @1244 (1246)
+    MediaChoice tabMedia;          // @1248 (1250): with BrandId::BuiltIn, `media` holds the tab kind 1 to 4
+    MediaChoice frontCoverMedia;   // @1252 (1254)
+    MediaChoice backCoverMedia;    // @1256 (1258)
+    int16_t reserved1260;          // @1260
+    Flags<InsertFlag> inserts;     // @1262
+    uint16_t tabCreateInInches;    // @1264
+    uint16_t tabInsertInInches;    // @1266
+    uint32_t tabCreateShift;       // @1268
+    uint32_t tabInsertShift;       // @1272
+    int16_t frontCoverSide;        // @1276: a PrintSide
+    int16_t backCoverSide;         // @1278: a PrintSide
+    PaperSource frontCoverSource;  // @1280
+    PaperSource backCoverSource;   // @1282
+    uint16_t insertSheetCount;     // @1284
     /// While the list is empty, entry 0 holds the source and side that the dialog offers next.
     std::array<InsertSheetEntry, kMaxInsertSheets> insertSheets;  // @1288 (1290 source, 1291 side and kind)
     uint8_t tabsPerSet;                                           // @1688

@@ -13,6 +13,11 @@ enum class QualityFlag : uint32_t {
     DriverColorMatching = 0x200,
     OneBitRendering = 0x800,
     PrinterDefaultMatching = 0x1000,
+    SoftenImages = 0x2000,  // this and the next four are set by objectives, for the rendering side
+    DeepenImages = 0x4000,
+    HostHalftoning = 0x800000,
+    ReduceGraphics = 0x8000000,
+    ReduceImageData = 0x10000000,
     BlackTextOption = 0x10000,
     UseCalibration = 0x40000,
     SpecialPrintLock = 0x80000,  // rules out the first special print mode

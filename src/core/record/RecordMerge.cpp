@@ -204,7 +204,7 @@ void MergeSources(CoreContext& core, const SourceSettings& source, WorkingSettin
     target.source.firstPage = usable(source.firstPage);
     target.source.secondPage = usable(source.secondPage);
     target.source.lastPage = usable(source.lastPage);
-    target.source.transparency = usable(source.transparency);
+    target.source.interleafSource = usable(source.interleafSource);
 }
 
 std::optional<MatchingKind> MatchingKindOfIntent(DWORD intent) {

@@ -178,6 +178,7 @@ enum class PrintObjective : uint16_t {
     General = 7,
     HighDefinition = 12,
     SpecialRed = 13,
+    Draft = 14,  // 300 dpi
     BlueMode = 15,
     GreenMode = 16,
     RedMode = 17,

@@ -252,15 +252,15 @@ struct StampSettings {
 
 /// Section 9. The source of all other pages is dmDefaultSource.
 struct SourceSettings {
-    Flags<SourceFlag> flags;   // +0, item 200, 0x90001
-    PaperSelection selection;  // +4, item 201, 319, 0x90002
-    PaperSource firstPage;     // +6, item 202, 0x90003: also the cover
-    PaperSource secondPage;    // +8, item 203, 0x90004
-    PaperSource lastPage;      // +10, item 204, 0x90005
-    PaperSource interleaf;     // +12, item 208, 0x90009
-    PaperSource transparency;  // +14, item 205, 0x90006
-    wchar_t trayName[18];      // +16, item 206, 0x90007
-    uint8_t mediaNumber;       // +52, item 207, 320, 0x90008: a MediaId in one byte
+    Flags<SourceFlag> flags;      // +0, item 200, 0x90001
+    PaperSelection selection;     // +4, item 201, 319, 0x90002
+    PaperSource firstPage;        // +6, item 202, 0x90003: also the cover
+    PaperSource secondPage;       // +8, item 203, 0x90004
+    PaperSource lastPage;         // +10, item 204, 0x90005
+    PaperSource filmSource;       // +12, item 208, 0x90009
+    PaperSource interleafSource;  // +14, item 205, 0x90006
+    wchar_t trayName[18];         // +16, item 206, 0x90007
+    uint8_t mediaNumber;          // +52, item 207, 320, 0x90008: a MediaId in one byte
 
     MediaId media() const { return static_cast<MediaId>(mediaNumber); }
     void setMedia(MediaId id) { mediaNumber = static_cast<uint8_t>(id); }

@@ -86,7 +86,7 @@ private:
                 kNeutralDensity + 1;
             [[fallthrough]];
         case Objective::ClearMode:
-            preset_.imageFlags.Set(PresetImageFlag::QualityBit14);
+            preset_.imageFlags.Set(PresetImageFlag::DeepenImages);
             preset_.sharpness = kSharper;
             break;
         case Objective::LightMode: preset_.imageFlags.Set(PresetImageFlag::Clarvex); break;
@@ -261,7 +261,7 @@ private:
         case Objective::CadMode: preset_.lineControl = LineControl::Resolution; break;
         case Objective::HighDefinition:
         case Objective::HighDefinitionMode: preset_.highlightThinLines = DefaultOffOn::Off; break;
-        case kDraftObjective: SetResolution(300); break;
+        case Objective::Draft: SetResolution(300); break;
         default: break;
         }
     }
@@ -374,7 +374,7 @@ private:
             MatchWithDownloadedProfile();
             preset_.fontFlags.Set(PresetFontFlag::UsePrinterFonts);
             return;
-        case kDraftObjective: SetResolution(300); return;
+        case Objective::Draft: SetResolution(300); return;
         default: return;
         }
         preset_.matchingFlags.Clear(MatchingFlag::AlternativeGeneral);
@@ -483,7 +483,7 @@ private:
         preset_.imageMatching.color = Matching::Perceptual;
         preset_.graphicsMatching.color = Matching::Saturation;
         if (color()) {
-            preset_.adjustedObjects.mono = {AdjustedObject::Graphics, AdjustedObject::Images};
+            preset_.adjustedObjects.mono = {AdjustedObject::Graphics, AdjustedObject::Text};
             preset_.contrast.mono = 10;
             preset_.brightness.mono = -10;
             preset_.gamma.mono = Gamma::Level22;
@@ -531,7 +531,6 @@ private:
         }
     }
 
-    static constexpr Objective kDraftObjective{14};
     static constexpr Halftoning kResolutionHalftoning{1};
 
     const ProductClass class_;

@@ -42,14 +42,14 @@ struct MonoAndColor {
 enum class RenderingDepth : uint8_t { OneBitThroughout = 1, OneBit = 2, FullColor = 3 };
 
 /// The kinds of object that colour adjustment applies to.
-enum class AdjustedObject : uint8_t { Text = 0x1, Graphics = 0x2, Images = 0x4 };
+enum class AdjustedObject : uint8_t { Images = 0x1, Graphics = 0x2, Text = 0x4 };
 
 enum class PresetImageFlag : uint8_t {
     GrayAdjustment = 0x01,
     ColorTextOption = 0x04,
     Clarvex = 0x08,
-    QualityBit13 = 0x40,  // two switches of the rendering side, copied to bits 13 and 14 of the quality flags
-    QualityBit14 = 0x80,
+    SoftenImages = 0x40,
+    DeepenImages = 0x80,
 };
 
 enum class PresetPrintFlag : uint8_t { BlackTextOption = 0x1, SpecialPrintLock = 0x2, DensityFineAdjustment = 0x4 };
@@ -130,8 +130,8 @@ struct ClassCapabilityMask {
     DefaultOffOn highlightThinLines = DefaultOffOn::PrinterDefault;       // @116
     uint8_t objectType = 0;                                               // @117
     uint8_t colorModeExtension = 0;                                       // @118
-    uint32_t reduceGraphics = 0;                                          // @120: sets bit 27 of the quality flags
-    uint32_t keepImageData = 1;                                           // @124: 0 sets bit 28 of the quality flags
+    uint32_t reduceGraphics = 0;                                          // @120
+    uint32_t keepImageData = 1;                                           // @124
     MonoDistinction monoDistinction = MonoDistinction::Off;               // @128
     DefaultOnOff blackDensityIncrease = DefaultOnOff::PrinterDefault;     // @129
 };

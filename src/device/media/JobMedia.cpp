@@ -138,7 +138,7 @@ std::span<const MediaField> MediaUsedUnder(PaperSelection selection) {
     static constexpr MediaField kFirstAndLast[] = {&Paper::firstPageMedia, &Paper::lastPageMedia, &Paper::jobMedia};
     static constexpr MediaField kFirstSecondAndLast[] = {&Paper::firstPageMedia, &Paper::secondPageMedia,
                                                          &Paper::lastPageMedia, &Paper::jobMedia};
-    static constexpr MediaField kTransparency[] = {&Paper::transparencyMedia, &Paper::interleafMedia};
+    static constexpr MediaField kTransparency[] = {&Paper::interleafPaper, &Paper::filmMedia};
     static constexpr MediaField kCover[] = {&Paper::firstPageMedia, &Paper::jobMedia};
 
     switch (selection) {

@@ -120,10 +120,10 @@ constexpr FieldLayout kFinishing[] = {
 };
 
 constexpr FieldLayout kSource[] = {
-    Scalar(1, Dword, AT(record.source.flags)),        Scalar(2, Byte, AT(record.source.selection)),
-    Scalar(3, Int16, AT(record.source.firstPage)),    Scalar(4, Int16, AT(record.source.secondPage)),
-    Scalar(5, Int16, AT(record.source.lastPage)),     Scalar(6, Int16, AT(record.source.interleaf)),
-    Scalar(7, Int16, AT(record.source.transparency)), Text(8, AT(record.source.trayName)),
+    Scalar(1, Dword, AT(record.source.flags)),           Scalar(2, Byte, AT(record.source.selection)),
+    Scalar(3, Int16, AT(record.source.firstPage)),       Scalar(4, Int16, AT(record.source.secondPage)),
+    Scalar(5, Int16, AT(record.source.lastPage)),        Scalar(6, Int16, AT(record.source.filmSource)),
+    Scalar(7, Int16, AT(record.source.interleafSource)), Text(8, AT(record.source.trayName)),
     Scalar(9, Byte, AT(record.source.mediaNumber)),
 };
 

@@ -144,8 +144,8 @@ constexpr FieldLayout kSource[] = {
     Scalar(3, Int16, AT(source.firstPage), {0x90003, ItemId::FirstPageSource}),
     Scalar(4, Int16, AT(source.secondPage), {0x90004, ItemId::SecondPageSource}),
     Scalar(5, Int16, AT(source.lastPage), {0x90005, ItemId::LastPageSource}),
-    Scalar(6, Int16, AT(source.interleaf), {0x90009, ItemId::InterleafSource}),
-    Scalar(7, Int16, AT(source.transparency), {0x90006, ItemId::TransparencySource}),
+    Scalar(6, Int16, AT(source.filmSource), {0x90009, ItemId::FilmSource}),
+    Scalar(7, Int16, AT(source.interleafSource), {0x90006, ItemId::InterleafSheetSource}),
     Text(8, AT(source.trayName), {0x90007, ItemId::TrayName}),
     Scalar(9, Byte, AT(source.mediaNumber), {0x90008, ItemId::Media, 320}),
 };
