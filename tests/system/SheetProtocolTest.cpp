@@ -1,0 +1,65 @@
+// The calls of the property-sheet host that need no page on the screen.
+
+#include "base/PrinterInterface.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+struct SheetHost {
+    LONG Call(WORD reason, void* parameter) {
+        info.Reason = reason;
+        return printer.Export<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets")(
+            &info, reinterpret_cast<LPARAM>(parameter));
+    }
+
+    std::optional<uint32_t> lockButton() const {
+        return RegistryKey::Open(HKEY_CURRENT_USER, LR"(Software\Velmo\PCL6\)" + name + LR"(\CoreData)")
+            .ReadDword(L"LockButtonStatus");
+    }
+
+    TestPrinter printer{DeviceModel::Colour};
+    std::wstring name = printer.name();
+    SettingsBuffer input = GetDefaultSettings(printer);
+    SettingsBuffer output{input.bytes().size()};
+    DOCUMENTPROPERTYHEADER header{.cbSize = sizeof(header),
+                                  .hPrinter = printer.handle(),
+                                  .pszPrinterName = name.data(),
+                                  .pdmIn = input.get(),
+                                  .pdmOut = output.get(),
+                                  .fMode = DM_IN_BUFFER | DM_OUT_BUFFER | DM_IN_PROMPT};
+    PROPSHEETUI_INFO info{.cbSize = sizeof(info), .lParamInit = reinterpret_cast<LPARAM>(&header)};
+};
+
+TEST_CASE_FIXTURE(SheetHost, "the sheet is titled after the printer and has no Apply button") {
+    PROPSHEETUI_INFO_HEADER description{};
+    CHECK(Call(PROPSHEETUI_REASON_GET_INFO_HEADER, &description) == 1);
+    CHECK(description.Flags == 6);
+    CHECK(description.pTitle == name);
+    CHECK(description.hInst == GetModuleHandleW(L"Qtrx90ui.dll"));
+
+    CHECK(Call(PROPSHEETUI_REASON_GET_ICON, nullptr) == -1);
+    info.lParamInit = 0;
+    CHECK(Call(PROPSHEETUI_REASON_INIT, nullptr) == -1);
+}
+
+TEST_CASE_FIXTURE(SheetHost, "only a confirmed sheet writes settings, and only the user's defaults keep the lock button") {
+    input->dmCopies = 5;
+    SETRESULT_INFO outcome{.cbSize = sizeof(outcome), .Result = CPSUI_CANCEL};
+    CHECK(Call(PROPSHEETUI_REASON_SET_RESULT, &outcome) == 1);
+    CHECK(output.bytes() == Bytes(output.bytes().size()));
+
+    outcome.Result = CPSUI_OK;
+    CHECK(Call(PROPSHEETUI_REASON_SET_RESULT, &outcome) == 1);
+    CHECK(info.Result == CPSUI_OK);
+    CHECK(output->dmCopies == 5);
+    CHECK_FALSE(lockButton());
+
+    header.fMode |= DM_USER_DEFAULT;
+    CHECK(Call(PROPSHEETUI_REASON_SET_RESULT, &outcome) == 1);
+    CHECK(lockButton() == 0U);
+}
+
+}  // namespace
+}  // namespace velmo
