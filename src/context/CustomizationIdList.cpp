@@ -4,6 +4,7 @@
 #include <span>
 
 #include "context/DriverContext.h"
+#include "ids/SettingPages.h"
 
 namespace velmo {
 namespace {
@@ -27,9 +28,9 @@ struct FunctionControls {
     When when = When::Always;
 };
 
-// TODO(PDLSvConflict): add the rows of the other functions from the items that are bound to them, and use the names
-// of the functions and controls: 2, 3, 5-7, 11-15, 17-22, 31, 35-42, 44-46, 48, 51-68, 70-72, 75-78, 120, 127, 134,
-// 135 (never hidden), 136, 137, 159 and 1028.
+// TODO(CustomizedControlList): add the rows of the other functions from the items that are bound to them, and use the
+// names of the functions and controls: 2, 3, 5-7, 11-15, 17-22, 31, 35-42, 44-46, 48, 51-68, 70-72, 75-78, 120, 127,
+// 134, 135 (never hidden), 136, 137, 159 and 1028.
 constexpr FunctionControls kFunctionControls[] = {
     {1, {8309, 8310}},
     {4, {8344, 8743}},
@@ -45,8 +46,8 @@ constexpr FunctionControls kFunctionControls[] = {
 };
 
 /// The buttons that stay usable, and those that stay visible, whatever a list of allowed functions leaves out.
-constexpr ControlId kAlwaysUsable[] = {ControlId{IDOK}};
-constexpr ControlId kAlwaysVisible[] = {ControlId{IDOK}, ControlId{IDCANCEL}, ControlId{8196}};
+constexpr ControlId kAlwaysUsable[] = {control::Ok};
+constexpr ControlId kAlwaysVisible[] = {control::Ok, control::Cancel, ControlId{8196}};
 
 enum class Purpose { Disabling, Hiding };
 

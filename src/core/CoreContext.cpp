@@ -6,6 +6,7 @@
 #include "base/Library.h"
 #include "base/Registry.h"
 #include "base/Trace.h"
+#include "core/customization/CustomizationPath.h"
 #include "core/customization/CustomizationSource.h"
 #include "core/customization/PaperSourceCodes.h"
 #include "core/datafile/DriverDataFileCache.h"
@@ -95,7 +96,8 @@ bool CoreContext::SetUp(const CoreRequest& request) {
 void CoreContext::DecideCustomizedDefault() {
     if (!printer_ || printer_.isPseudo()) return;
     unparsedDeviceOptions_ = ReadStoredDeviceOptions(printer_);
-    allowsCustomizedDefault_ = unparsedDeviceOptions_->bytes.empty() || printer_.GetPrinterDataDword(L"CustomCode");
+    allowsCustomizedDefault_ =
+        unparsedDeviceOptions_->bytes.empty() || printer_.GetPrinterDataDword(printer_value::kCustomCode);
 }
 
 bool CoreContext::ReadModuleInfo() {

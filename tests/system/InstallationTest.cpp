@@ -63,6 +63,7 @@ TEST_CASE("a new printer gets its data, and the chosen device type serves once")
     CHECK(printer.GetPrinterDataDword(L"Locale") == GetSystemDefaultLCID());
     CHECK(printer.GetPrinterDataDword(L"EMFDespoolingSetting") == 0U);
     CHECK(printer.GetPrinterDataDword(L"FontSubstTableNum") > 0U);
+    // TODO(SDK): expect 1 here, and that a colour and a mono printer differ in colour and papers within one process.
     CHECK(printer.GetPrinterDataDword(L"PreConfigStatus"));
     CHECK_FALSE(printer.GetPrinterDataDword(L"CustomCode"));
     CHECK(GetSplitPrinterDataSize(printer, L"DeviceOption") == 36 + 17180);

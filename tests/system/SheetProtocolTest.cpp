@@ -44,7 +44,8 @@ TEST_CASE_FIXTURE(SheetHost, "the sheet is titled after the printer and has no A
     CHECK(Call(PROPSHEETUI_REASON_INIT, nullptr) == -1);
 }
 
-TEST_CASE_FIXTURE(SheetHost, "only a confirmed sheet writes settings, and only the user's defaults keep the lock button") {
+TEST_CASE_FIXTURE(SheetHost,
+                  "only a confirmed sheet writes settings, and only the user's defaults keep the lock button") {
     input->dmCopies = 5;
     SETRESULT_INFO outcome{.cbSize = sizeof(outcome), .Result = CPSUI_CANCEL};
     CHECK(Call(PROPSHEETUI_REASON_SET_RESULT, &outcome) == 1);

@@ -12,6 +12,8 @@ namespace printer_value {
 inline constexpr ZStringView kCustomizationFile = L"RenameConfigFile02";
 /// The same from older set-ups. It gives way to a driver whose own file has newer rules.
 inline constexpr ZStringView kOldCustomizationFile = L"RenameConfigFile";
+/// The code of the customization that the printer was set up with.
+inline constexpr ZStringView kCustomCode = L"CustomCode";
 }  // namespace printer_value
 
 /// In the driver's key: the name of the customization file that was installed last.

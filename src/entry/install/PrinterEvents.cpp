@@ -5,6 +5,7 @@
 
 #include "base/SystemServices.h"
 #include "context/DriverContext.h"
+#include "core/customization/CustomizationPath.h"
 #include "core/customization/CustomizationSource.h"
 #include "core/customization/PreConfigStatus.h"
 #include "device/PrinterValues.h"
@@ -15,7 +16,6 @@
 namespace velmo {
 namespace {
 
-constexpr ZStringView kCustomCodeValue = L"CustomCode";
 constexpr ZStringView kCustomCommentValue = L"CustomComment";
 constexpr size_t kLongestCustomComment = 24;
 
@@ -92,9 +92,9 @@ void StoreVersionAndCustomCode(DriverContext& context) {
     std::wstring version = PdlGetVersionText();
     if (code) {
         version += Format(L".%08d", *code);
-        printer.SetPrinterDataDword(kCustomCodeValue, *code);
+        printer.SetPrinterDataDword(printer_value::kCustomCode, *code);
     } else {
-        printer.DeletePrinterDataValue(kCustomCodeValue);
+        printer.DeletePrinterDataValue(printer_value::kCustomCode);
     }
     if (comment) {
         *comment = comment->substr(0, kLongestCustomComment);
