@@ -93,6 +93,22 @@ TEST_CASE("The paper lists agree with each other, and have the user's forms amon
     CHECK(LOWORD(smallest) == std::ranges::min(sizes, {}, &PaperExtent::width).width);
 }
 
+// TODO(Validation): there are no sources until ReadPaperSourceInfo lists them.
+TEST_CASE("The sources are listed with their names, and the papers in them once each" * doctest::skip()) {
+    TestCore core;
+    const auto bins = ListOf<uint16_t>(*core, DC_BINS);
+    const auto names = ListOf<std::array<wchar_t, 24>>(*core, DC_BINNAMES);
+    REQUIRE(bins.size() > 1);
+    CHECK(names.size() == bins.size());
+    CHECK(bins[0] == DMBIN_AUTO);
+    CHECK(FieldText(names[0]) == L"Automatic");
+
+    // A source that the device has not reported on counts as holding A4.
+    const auto ready = ListOf<PaperName>(*core, DC_MEDIAREADY);
+    REQUIRE(ready.size() == 1);
+    CHECK(FieldText(ready[0]) == L"A4");
+}
+
 TEST_CASE("1200 dpi is offered only by a device that has it") {
     TestCore core;
     const auto offersHigh = [&] {
