@@ -4,6 +4,7 @@
 #include <span>
 
 #include "context/DriverContext.h"
+#include "ids/PageFramework.h"
 #include "ids/SettingPages.h"
 
 namespace velmo {
@@ -47,7 +48,7 @@ constexpr FunctionControls kFunctionControls[] = {
 
 /// The buttons that stay usable, and those that stay visible, whatever a list of allowed functions leaves out.
 constexpr ControlId kAlwaysUsable[] = {control::Ok};
-constexpr ControlId kAlwaysVisible[] = {control::Ok, control::Cancel, ControlId{8196}};
+constexpr ControlId kAlwaysVisible[] = {control::Ok, control::Cancel, control::Help};
 
 enum class Purpose { Disabling, Hiding };
 

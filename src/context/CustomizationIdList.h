@@ -14,7 +14,18 @@ class DriverContext;
 
 /// A function of the user interface (a page, a group of controls, an option) that a customization or a calling program
 /// can withhold. The numbers are theirs.
-enum class UiFunctionId : uint16_t { None = 0 };
+enum class UiFunctionId : uint16_t {
+    None = 0,
+    DeviceSettingsPage = 5,
+    EditAndPreview = 8,
+    Store = 9,
+    Hold = 10,
+    PromotePrint = 131,
+    InterruptPrint = 132,
+    SecuredPrint = 133,
+    TimedPrint = 141,
+    Print = 1024,
+};
 
 /// The functions that a customization or a calling program allows or withholds.
 struct CustomizationIdList {

@@ -28,11 +28,11 @@ class PCConfiguration;
 class PCFont;
 class PCLPrintTicket;
 class PCMessage;
-class PCPdlData;
 class PCWaterMark;
 class PDLSvConflict;
 class Profile;
 class ViewSettings;
+struct PCPdlData;
 struct WorkingSettingsRecord;
 
 /// What the user may do with the settings.

@@ -8,6 +8,7 @@ namespace velmo {
 
 class DriverContext;
 struct WorkingSettingsRecord;
+enum class DialogId : uint32_t;
 
 /// Where a page or dialog is shown.
 enum class PageKind : uint32_t {
@@ -27,6 +28,8 @@ struct PageParameters {
     DriverContext& context;
     /// The record that the window edits.
     WorkingSettingsRecord& settings;
+    /// Its row of the dialog registry.
+    DialogId dialog{};
     PageKind kind = PageKind::Dialog;
     /// By which the system's property-sheet host knows the page; null on any other sheet.
     HANDLE hostPage = nullptr;

@@ -36,6 +36,10 @@ void EnsureRenderingDefaults(const Printer& printer) {
     if (printer && EnsureValue(printer, kEmfDespooling, 0)) EnsureValue(printer, kClientSideRendering, 1);
 }
 
+void ResetEmfDespooling(const Printer& printer) {
+    if (printer.GetPrinterDataDword(kEmfDespooling) == 1U) printer.SetPrinterDataDword(kEmfDespooling, 0);
+}
+
 void DetectInstalledAddins(const Printer& printer, ProductClass productClass, DeviceRecord& device) {
     if (!printer) return;
     for (const auto& [addin, flag] : kAddinFlags) {

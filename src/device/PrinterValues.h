@@ -14,6 +14,9 @@ bool WriteIrregularPaperSetting(const Printer& printer, uint32_t value);
 /// Has jobs rendered on the client, unless the administrator has set the spooler's values for that.
 void EnsureRenderingDefaults(const Printer& printer);
 
+/// Lets the client render jobs again, where the server was set to despool their metafiles.
+void ResetEmfDespooling(const Printer& printer);
+
 /// Sets FlagId::AccessManagementAddin and FlagId::EncryptedPrintAddin as the printer's data has the two add-ins.
 /// Nothing happens without a printer.
 void DetectInstalledAddins(const Printer& printer, ProductClass productClass, DeviceRecord& device);

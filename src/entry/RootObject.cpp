@@ -5,6 +5,8 @@
 
 #include "base/Flags.h"
 #include "context/DriverContext.h"
+#include "context/PCPdlData.h"
+#include "context/messages/PCMessage.h"
 #include "settings/groups/PDLSvConflict.h"
 
 namespace velmo {
@@ -70,10 +72,10 @@ const EntrySetUp* FindSetUp(const DriverContext& context) {
 }
 
 /// A member may use those that are made before it.
-void CreateMembers(DriverContext& /*context*/, RootMembers& /*members*/, Needs /*needs*/) {
-    // Each mark becomes `if (needs.has(Need::Messages)) members.messages.Emplace(context);` and so on, in this order.
+void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
+    // Each mark becomes a line like that of the messages, in this order.
     // TODO(PCLPrintTicket): Need::PrintTicket.
-    // TODO(PCMessage): Need::Messages.
+    if (needs.has(Need::Messages)) members.messages.Emplace(context);
     // TODO(ViewSettings): Need::Report.
     // TODO(PCConfiguration): Need::Configuration.
     // TODO(Objective): Need::Objectives.
@@ -81,7 +83,7 @@ void CreateMembers(DriverContext& /*context*/, RootMembers& /*members*/, Needs /
     // TODO(PCWaterMark): Need::Watermarks.
     // TODO(PCColorSettings): Need::ColorSettings.
     // TODO(PCFont): Need::Fonts.
-    // TODO(PCPdlData): Need::PdlData, then fill it for the product class.
+    if (needs.has(Need::PdlData)) members.pdlData.Emplace(context);
     // TODO(CmCustomPaper): Need::CustomPaper, then load it.
     // TODO(Overlay): Need::Overlays.
     // TODO(Account): Need::Account.

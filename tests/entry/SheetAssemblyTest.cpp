@@ -9,7 +9,7 @@ namespace {
 
 std::vector<uint32_t> PagesOf(const DriverContext& context) {
     std::vector<uint32_t> pages;
-    for (const PageTableRow& row : PdlBuildPageList(context)) pages.push_back(std::to_underlying(row.page));
+    for (const DialogId page : PdlBuildPageList(context)) pages.push_back(std::to_underlying(page));
     return pages;
 }
 

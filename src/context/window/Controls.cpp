@@ -74,6 +74,14 @@ HWND DlgItem(HWND dialog, ControlId control) {
     return GetDlgItem(dialog, std::to_underlying(control));
 }
 
+std::wstring GetControlText(HWND control) {
+    if (control == nullptr) return {};
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(length, L'\0');
+    text.resize(GetWindowTextW(control, text.data(), length + 1));
+    return text;
+}
+
 void EnableDlgItem(HWND dialog, ControlId control, bool enable) {
     if (HWND window = DlgItem(dialog, control)) EnableWindow(window, enable);
 }

@@ -3,6 +3,7 @@
 #include "base/Windows.h"
 
 #include <span>
+#include <string>
 
 #include "base/ResourceIds.h"
 
@@ -12,6 +13,9 @@ namespace velmo {
 
 /// The control's window, or null when the dialog has none of that id.
 HWND DlgItem(HWND dialog, ControlId control);
+
+/// The caption or the content of a window; empty for a null one.
+std::wstring GetControlText(HWND control);
 
 void EnableDlgItem(HWND dialog, ControlId control, bool enable);
 

@@ -13,13 +13,14 @@ constexpr uint32_t kResizingStyles = WS_VSCROLL | WS_THICKFRAME | WS_MAXIMIZEBOX
 
 }  // namespace
 
-INT_PTR RunDialog(DriverContext& context, WorkingSettingsRecord& settings, HWND owner, TemplateId layout,
-                  DLGPROC procedure) {
+INT_PTR RunDialog(DriverContext& context, WorkingSettingsRecord& settings, HWND owner,
+                  const PageDefinition& definition) {
     HMODULE module = context.languageModule();
-    auto dialog = DialogTemplate::Load(module, layout);
-    if (!dialog) return -1;
+    auto dialog = DialogTemplate::Load(module, definition.layout);
+    if (!dialog || definition.procedure == nullptr) return -1;
 
-    PageParameters parameters{.context = context, .settings = settings, .kind = PageKind::Dialog};
+    PageParameters parameters{
+        .context = context, .settings = settings, .dialog = definition.dialog, .kind = PageKind::Dialog};
     dialog->ApplyCommonControlsFontToTemplate();
     if ((dialog->style() & kResizingStyles) == 0) {
         parameters.extraHeight = dialog->FitTemplateToMonitor(parameters.kind, SheetMode::Document);
@@ -28,7 +29,7 @@ INT_PTR RunDialog(DriverContext& context, WorkingSettingsRecord& settings, HWND 
     PROPSHEETPAGEW page{};
     page.lParam = reinterpret_cast<LPARAM>(&parameters);
     const ScopedActivation themed(module);
-    return DialogBoxIndirectParamW(module, dialog->get(), owner, procedure, reinterpret_cast<LPARAM>(&page));
+    return DialogBoxIndirectParamW(module, dialog->get(), owner, definition.procedure, reinterpret_cast<LPARAM>(&page));
 }
 
 ScopedSettingsCopy::ScopedSettingsCopy(DriverContext& context)
@@ -55,9 +56,9 @@ bool ScopedSettingsCopy::Commit() {
     return true;
 }
 
-SettingsDialogResult RunSettingsDialog(DriverContext& context, HWND owner, TemplateId layout, DLGPROC procedure) {
+SettingsDialogResult RunSettingsDialog(DriverContext& context, HWND owner, const PageDefinition& definition) {
     ScopedSettingsCopy copy(context);
-    const INT_PTR result = RunDialog(context, context.settings(), owner, layout, procedure);
+    const INT_PTR result = RunDialog(context, context.settings(), owner, definition);
     return {.result = result, .changed = result == IDOK && copy.Commit()};
 }
 

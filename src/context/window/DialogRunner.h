@@ -14,8 +14,8 @@ namespace velmo {
 
 /// Runs a dialog directly on `settings`, in the sheet's font and fitted to the screen. Returns what the dialog ended
 /// with, or -1 when it cannot be shown.
-INT_PTR RunDialog(DriverContext& context, WorkingSettingsRecord& settings, HWND owner, TemplateId layout,
-                  DLGPROC procedure);
+INT_PTR RunDialog(DriverContext& context, WorkingSettingsRecord& settings, HWND owner,
+                  const PageDefinition& definition);
 
 /// While it lives, the context edits copies of its settings and device options. Edits may nest.
 class ScopedSettingsCopy {
@@ -44,7 +44,7 @@ struct SettingsDialogResult {
 };
 
 /// Runs a dialog on copies of the settings and device options, which are kept only when it ends with IDOK.
-SettingsDialogResult RunSettingsDialog(DriverContext& context, HWND owner, TemplateId layout, DLGPROC procedure);
+SettingsDialogResult RunSettingsDialog(DriverContext& context, HWND owner, const PageDefinition& definition);
 
 struct SheetDefinition {
     StringId title = StringId::None;

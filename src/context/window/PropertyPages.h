@@ -12,11 +12,12 @@
 
 namespace velmo {
 
-/// What a page of a property sheet is made from.
+/// What a dialog, or a page of a property sheet, is made from.
 struct PageDefinition {
+    DialogId dialog{};
     TemplateId layout = TemplateId::None;
     DLGPROC procedure = nullptr;
-    /// Empty for the template's own caption.
+    /// On a page's tab. Empty for the template's own caption.
     std::wstring title;
 };
 

@@ -160,7 +160,8 @@ enum class Perforation : uint8_t { Off = 0, OnePlace = 1, TwoPlaces = 2, OnePlac
 
 enum class PaperFlag : uint32_t {
     ManualTwoSided = 0x1,
-    ByPaperType = 0x2,  // paper is chosen by type rather than by source
+    ByPaperType = 0x2,          // paper is chosen by type rather than by source
+    BookCoverWarningOff = 0x8,  // the user asked not to be told again how to feed the cover of a booklet
     FeedCustomPaperVertically = 0x10,
     TabInsertShiftOff = 0x20,
     TabCreateShiftOff = 0x40,

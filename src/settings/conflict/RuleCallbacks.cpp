@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Text.h"
+#include "context/messages/PCMessage.h"
 #include "settings/conflict/CmSvConflict.h"
 #include "settings/conflict/RuleBridge.h"
 #include "settings/framework/CmSvMulti.h"
@@ -384,11 +385,10 @@ constexpr rules::QvxHandlerTableById kByIdTable{
     .status = {.isChanged = IsChanged, .makeUnsupported = kById<MakeUnsupported>},
 };
 
-int32_t ShowRuleMessage(void* host, int32_t /*message*/) {
+int32_t ShowRuleMessage(void* host, int32_t message) {
     const CmSvConflict& manager = static_cast<RuleBridge*>(host)->manager();
-    if (manager.isSilent()) return std::to_underlying(Done);
-    // TODO(PCMessage): show the message through userData().messages(), with manager.currentDialog() as its owner.
-    return std::to_underlying(LacksPart);
+    if (!manager.isSilent()) ShowMessage(manager.context(), manager.currentDialog(), static_cast<MessageId>(message));
+    return std::to_underlying(Done);
 }
 
 int32_t IsSdkMode(void* host) {

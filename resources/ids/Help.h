@@ -1,0 +1,19 @@
+#pragma once
+
+// Each text is the address of a topic of the online help.
+
+#include "base/ResourceIds.h"
+
+namespace velmo::text {
+constexpr StringId GeneralHelp{25624};
+constexpr StringId SharedControlsHelp{25625};
+constexpr StringId BasicSettingsHelp{25626};
+constexpr StringId PageSetupHelp{25627};
+constexpr StringId FinishingHelp{25628};
+constexpr StringId PaperSourceHelp{25629};
+constexpr StringId QualityHelp{25630};
+constexpr StringId DeviceSettingsHelp{25631};
+constexpr StringId FavouritesHelp{25632};
+constexpr StringId WizardHelp{25633};
+constexpr StringId TroubleshootingHelp{25634};
+}  // namespace velmo::text

@@ -1,0 +1,43 @@
+#include "UI/VersionTexts.h"
+
+#include "context/DriverContext.h"
+#include "core/customization/CustomizationSource.h"
+#include "ids/About.h"
+
+namespace velmo {
+namespace {
+
+constexpr wchar_t kBuiltInVersion[] = L"3.12";
+constexpr uint16_t kVersionResource = 17411;
+constexpr size_t kLongestComment = 31;
+
+std::wstring GetDriverVersionText(const Printer& printer) {
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_3W>();
+    if (!driver || driver->pDriverPath == nullptr) return kBuiltInVersion;
+
+    const UniqueModule renderer(LoadLibraryExW(driver->pDriverPath, nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    const ByteView version = FindResourceBytes(renderer.get(), kVersionResource, RT_RCDATA);
+    return version.empty() ? kBuiltInVersion : WideTextFromBytes(version);
+}
+
+std::wstring GetVersionSuffix(CoreContext& core) {
+    const auto customization = OpenCustomizationSource(core);
+    const auto number = customization ? customization->GetCustomNumber(CustomValueId::CustomCode) : std::nullopt;
+    if (!number) return {};
+    return Format(L".%08d", *number) +
+           customization->GetCustomText(CustomValueId::CustomComment).value_or(L"").substr(0, kLongestComment);
+}
+
+}  // namespace
+
+std::wstring GetDriverVersionLine(const DriverContext& context) {
+    return context.text(text::Version) + L' ' + GetDriverVersionText(context.printer()) +
+           GetVersionSuffix(context.core());
+}
+
+std::wstring GetDeviceLibraryVersion(const DriverContext& /*context*/) {
+    // TODO(PCConfiguration): answer CopyDeviceLibraryVersion, after GetDeviceLibraryInfo when it was never asked.
+    return {};
+}
+
+}  // namespace velmo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Handles.h"
+#include "base/Text.h"
+#include "context/window/VisualStyle.h"
+
+namespace velmo {
+
+/// A pop-up in the look of a tooltip, which shows for as long as this object lives and never takes the focus.
+class TipWindow {
+public:
+    /// Draws what the tip has to say into `area`, over the background, with the owner's font and the tip's text colour.
+    using Painter = std::function<void(HDC target, RECT area)>;
+
+    /// A text at the screen position `corner`. Every tip is moved as far as it takes to be on the screen.
+    TipWindow(HWND owner, POINT corner, std::wstring text);
+
+    /// A tip that paints its content itself, as those of the preview do. `frame` is in screen coordinates.
+    TipWindow(HWND owner, const RECT& frame, Painter paint);
+
+    TipWindow(const TipWindow&) = delete;
+    TipWindow& operator=(const TipWindow&) = delete;
+    ~TipWindow();
+
+    /// Null when the system could not make it.
+    HWND window() const { return window_.get(); }
+
+    /// The size of the tip that shows `text` in the font of `owner`.
+    static SIZE MeasureTipText(HWND owner, std::wstring_view text);
+
+private:
+    static LRESULT CALLBACK TooltipWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Create(const RECT& frame);
+    void ApplyTheme();
+    void Paint() const;
+
+    HWND owner_;
+    ZStringView className_;
+    Painter paint_;
+    std::optional<VisualStyle> style_;
+    UniqueWindow window_;
+};
+
+/// `frame`, moved so that it lies within `screen`. One that is too large keeps its top left corner in.
+RECT FitToScreen(RECT frame, const RECT& screen);
+
+/// The rectangle that covers all monitors.
+RECT GetVirtualScreen();
+
+}  // namespace velmo

@@ -1,0 +1,97 @@
+#include "UI/pages/ApplyWarnings.h"
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+#include "UI/framework/CmProc.h"
+
+namespace velmo {
+namespace {
+
+struct WarningState {
+    bool given = false;
+};
+
+#pragma pack(push, 1)
+/// The start of an overlay file, as far as it tells the paper. Lengths are in 0.1 mm.
+struct OverlayPaperHeader {
+    std::byte unused0[64];
+    PaperCode paper;
+    std::byte unused66[2];
+    uint8_t landscape;
+    std::byte unused69[314];
+    uint16_t width;
+    uint16_t length;
+};
+#pragma pack(pop)
+static_assert(offsetof(OverlayPaperHeader, landscape) == 68 && offsetof(OverlayPaperHeader, width) == 383);
+static_assert(sizeof(OverlayPaperHeader) == 387);
+
+bool IsSameSize(const PaperDescriptor& paper, const OverlayPaperHeader& file) {
+    const PaperCode code = file.paper;
+    if (paper.size != PaperCode::Custom) return paper.size == code;
+    if (code != PaperCode::Custom && !IsUserFormCode(code)) return false;
+
+    PaperExtent extent{file.width, file.length};
+    if (file.landscape != 0 && extent.width > extent.length) std::swap(extent.width, extent.length);
+    return extent == paper.extent;
+}
+
+void CheckOverlayFilePaper(const CmProc& page) {
+    const WorkingSettingsRecord& settings = page.settings();
+    if (settings.overlay.mode != OverlayMode::UseForm || settings.pdl.overlay.useLocation != FormLocation::File) return;
+
+    const std::wstring path = AnsiToWide(FieldText(settings.overlay.path));
+    const UniqueKernelHandle file(
+        NullIfInvalid(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)));
+    std::array<std::byte, sizeof(OverlayPaperHeader)> header{};
+    DWORD read = 0;
+    if (!file || !ReadFile(file.get(), header.data(), sizeof(header), &read, nullptr)) return;
+    if (OverlayPaperDiffers(settings, ByteView(header).first(read))) page.ShowMessage(MessageId::OverlayPaperDiffers);
+}
+
+void CheckOverlayCombination(const CmProc& page) {
+    const WorkingSettingsRecord& settings = page.settings();
+    const bool overlaid =
+        settings.overlay.mode == OverlayMode::CreateForm || settings.overlay.mode == OverlayMode::UseForm;
+    const bool rearranged =
+        settings.page.layout == PageLayout::Booklet || settings.page.layout == PageLayout::MultiplePages ||
+        settings.stamp.flags.has(StampFlag::On) || settings.source.selection == PaperSelection::InsertSheets ||
+        settings.pdl.paper.inserts.has({InsertFlag::FrontCover, InsertFlag::BackCover});
+    if (overlaid && rearranged && settings.job.flags.hasAll({JobFlag::Folverin, JobFlag::FolverinSwitch})) {
+        page.ShowMessage(MessageId::OverlayCombination);
+    }
+}
+
+void CheckBookCoverWarning(const CmProc& page) {
+    const WorkingSettingsRecord& settings = page.settings();
+    if (settings.page.layout == PageLayout::Booklet && settings.source.flags.has(SourceFlag::ManualFeed) &&
+        !settings.pdl.paper.flags.has(PaperFlag::BookCoverWarningOff)) {
+        page.RunSubDialog(DialogId::BookCoverWarning);
+    }
+}
+
+}  // namespace
+
+bool OverlayPaperDiffers(const WorkingSettingsRecord& settings, ByteView header) {
+    OverlayPaperHeader file{};
+    if (header.size() < sizeof(file)) return false;
+    std::memcpy(&file, header.data(), sizeof(file));
+    return !IsSameSize(settings.page.outputPaper, file) ||
+           settings.dm.dmOrientation != DMORIENT_PORTRAIT + file.landscape;
+}
+
+void ShowApplyWarnings(const CmProc& page) {
+    if (std::exchange(page.context().userData().GetWorkBlock<WarningState>().given, true)) return;
+    CheckOverlayFilePaper(page);
+    CheckOverlayCombination(page);
+    CheckBookCoverWarning(page);
+}
+
+void RearmApplyWarnings(const DriverContext& context) {
+    context.userData().GetWorkBlock<WarningState>().given = false;
+}
+
+}  // namespace velmo

@@ -1,0 +1,95 @@
+#include "UI/registry/DialogRows.h"
+
+namespace velmo {
+namespace {
+
+bool HasFold(const DriverContext& context, FinisherFlag fold) {
+    return context.settings().pdl.finishing.finisher.has(fold);
+}
+
+constexpr TemplateVariant kBookletOptionsVariants[] = {
+    {layout::BookletOptionsWithPress, WHEN(context.has(FeatureId::BookletPrintProcess) && HasSaddlePress(context))},
+    {layout::BookletOptionsWithProcess, WHEN(context.has(FeatureId::BookletPrintProcess))},
+};
+
+constexpr TemplateVariant kBookletCoverVariants[] = {
+    {layout::BookletCoverSfpWithLibrary, WHEN(context.device().isSfp() && context.has(FeatureId::SfpMediaLibrary))},
+    {layout::BookletCoverSfp, WHEN(context.device().isSfp())},
+    {layout::BookletCoverByTypeWithLibrary,
+     WHEN(context.has(FeatureId::SelectPaperType) && context.has(FeatureId::MfpMediaLibrary))},
+    {layout::BookletCoverByType, WHEN(context.has(FeatureId::SelectPaperType))},
+    {layout::BookletCoverWithLibrary, WHEN(context.has(FeatureId::MfpMediaLibrary))},
+    {layout::BookletCoverFirstCategory, WHEN(context.device().category == DeviceCategory{1})},
+};
+
+constexpr TemplateVariant kMixedPaperVariants[] = {
+    {layout::MixedPaperSameSize, WHEN(context.device().enabled.has(FlagId::MixedPaper) &&
+                                      context.settings().pdl.finishing.mixedPaper.kind == MixedPaperKind::SameSize)},
+};
+
+constexpr TemplateVariant kFoldDetailsVariants[] = {
+    {layout::FoldDetailsCFold, WHEN(context.settings().pdl.finishing.output.has(OutputFlag::CFold))},
+    {layout::FoldDetailsAccordion, WHEN(HasFold(context, FinisherFlag::AccordionFold))},
+    {layout::FoldDetailsHalf, WHEN(HasFold(context, FinisherFlag::HalfFold))},
+    {layout::FoldDetailsCFold, WHEN(HasFold(context, FinisherFlag::DoubleParallelFold))},
+    {layout::FoldDetailsSaddle, WHEN(HasFold(context, FinisherFlag::SaddleFold))},
+    {layout::FoldDetailsSaddleCAdjustable,
+     WHEN(HasFold(context, FinisherFlag::SaddleCFold) && context.has(FeatureId::SaddleCFoldMicroAdjust))},
+    {layout::FoldDetailsSaddleC, WHEN(HasFold(context, FinisherFlag::SaddleCFold))},
+};
+
+constexpr TemplateVariant kAutoEjectVariants[] = {
+    {layout::AutoEjectCountOnly, WHEN(!context.has(FeatureId::StackDetail))},
+    {layout::AutoEjectTimingOnly, WHEN(!context.has(FeatureId::CopyForStack))},
+};
+
+constexpr TemplateVariant kDrawingShiftVariants[] = {
+    {layout::DrawingShiftSfp, WHEN(!context.device().isMfp())},
+};
+
+constexpr DialogRow kRows[] = {
+    // TODO(BookletOptionsProc)
+    {DialogId::BookletOptions, nullptr, layout::BookletOptions, text::FinishingHelp, kBookletOptionsVariants},
+    // TODO(BookletCoverProc)
+    {DialogId::BookletCover, nullptr, layout::BookletCover, text::FinishingHelp, kBookletCoverVariants},
+    // TODO(PCCreaseDetailsProc)
+    {DialogId::CreaseDetails, nullptr, layout::CreaseDetails, text::FinishingHelp},
+    // TODO(GutterProc)
+    {DialogId::Gutter, nullptr, layout::Gutter, text::FinishingHelp},
+    // TODO(StapleProc)
+    {DialogId::Staple, nullptr, layout::Staple, text::FinishingHelp},
+    // TODO(MixPaperSettingProc)
+    {DialogId::MixedPaper, nullptr, layout::MixedPaper, text::FinishingHelp, kMixedPaperVariants},
+    // TODO(FinishingAdjustProc)
+    {DialogId::FinishingAdjust, nullptr, layout::FinishingAdjust, text::FinishingHelp},
+    // TODO(CFoldDetailsProc)
+    {DialogId::FoldDetails, nullptr, layout::FoldDetails, text::FinishingHelp, kFoldDetailsVariants},
+    // TODO(PCSaddleCfoldMicroAdjustProc)
+    {DialogId::SaddleFoldMicroAdjust, nullptr, layout::SaddleFoldMicroAdjust, text::FinishingHelp},
+    // TODO(FinishingBindingProc)
+    {DialogId::FinishingBinding, nullptr, layout::FinishingBinding, text::FinishingHelp},
+    // TODO(FinishingAutoEjectProc)
+    {DialogId::AutoEject, nullptr, layout::AutoEject, text::FinishingHelp, kAutoEjectVariants},
+    // TODO(FinishingDetailsSetProc)
+    {DialogId::FinishingDetails, nullptr, layout::FinishingDetails, text::FinishingHelp},
+    // TODO(FinishingBannerProc)
+    {DialogId::Banner, nullptr, layout::Banner, text::FinishingHelp},
+    // TODO(FinishingNumberingProc)
+    {DialogId::Numbering, nullptr, layout::Numbering, text::FinishingHelp},
+    // TODO(FinishingDrawingShiftProc)
+    {DialogId::DrawingShift, nullptr, layout::DrawingShift, text::FinishingHelp, kDrawingShiftVariants},
+    // TODO(PageRotateDetailProc)
+    {DialogId::PageRotateDetail, nullptr, layout::PageRotateDetail, text::FinishingHelp},
+    // TODO(PCDocNameSettingProc)
+    {DialogId::DocumentName, nullptr, layout::DocumentName, text::FinishingHelp},
+    // TODO(StartBinSettingProc)
+    {DialogId::StartBin, nullptr, TemplateId::None, text::FinishingHelp},
+};
+
+}  // namespace
+
+std::span<const DialogRow> GetFinishingDialogRows() {
+    return kRows;
+}
+
+}  // namespace velmo

@@ -1,0 +1,29 @@
+#include "UI/registry/DialogRows.h"
+
+namespace velmo {
+namespace {
+
+constexpr DialogRow kRows[] = {
+    // TODO(UserDefinedPaperExProc)
+    {DialogId::UserDefinedPaper, nullptr, layout::UserDefinedPaper, text::PageSetupHelp},
+    // TODO(LayoutOptionsProc)
+    {DialogId::LayoutOptions, nullptr, layout::LayoutOptions, text::PageSetupHelp},
+    // TODO(OverlayProc)
+    {DialogId::Overlay, nullptr, layout::Overlay, text::PageSetupHelp},
+    // TODO(WaterMarkProc)
+    {DialogId::Watermark, nullptr, layout::Watermark, text::PageSetupHelp},
+    // TODO(FormatSettingsProc)
+    {DialogId::FormatSettings, nullptr, layout::FormatSettings, text::PageSetupHelp},
+    // TODO(PCPosterDetailsProc)
+    {DialogId::PosterDetails, nullptr, layout::PosterDetails, text::PageSetupHelp},
+    // TODO(SelectLanguageProc)
+    {DialogId::SelectLanguage, nullptr, layout::SelectLanguage, text::SharedControlsHelp},
+};
+
+}  // namespace
+
+std::span<const DialogRow> GetLayoutDialogRows() {
+    return kRows;
+}
+
+}  // namespace velmo

@@ -1,0 +1,45 @@
+#include "UI/registry/DialogRows.h"
+
+namespace velmo {
+namespace {
+
+constexpr TemplateVariant kInsertingSheetVariants[] = {
+    {layout::InsertingSheetWithLibrary, WHEN(context.has(FeatureId::MfpMediaLibrary))},
+};
+
+constexpr TemplateVariant kPaperSourceInfoVariants[] = {
+    {layout::PaperSourceInfoRestricted, WHEN(context.has(FeatureId::RestrictedInputTray))},
+};
+
+constexpr DialogRow kRows[] = {
+    // TODO(InsertingSheetProc)
+    {DialogId::InsertingSheet, nullptr, layout::InsertingSheet, text::PaperSourceHelp, kInsertingSheetVariants},
+    // TODO(FrontAndBackCoverProc)
+    {DialogId::FrontAndBackCover, nullptr, layout::FrontAndBackCover, text::PaperSourceHelp},
+    // TODO(TabPaperDetailsProc)
+    {DialogId::TabPaperDetails, nullptr, layout::TabPaperDetails, text::PaperSourceHelp},
+    // TODO(TABPositionProc)
+    {DialogId::TabPosition, nullptr, layout::TabPosition, text::PaperSourceHelp},
+    // TODO(PaperTypeProc)
+    {DialogId::PaperType, nullptr, layout::PaperType, text::PaperSourceHelp},
+    // TODO(MediaLibrarySettingsProc)
+    {DialogId::MediaLibrary, nullptr, layout::MediaLibrary, text::PaperSourceHelp},
+    // TODO(SFPMediaLibraryProc)
+    {DialogId::SfpMediaLibrary, nullptr, layout::SfpMediaLibrary, text::PaperSourceHelp},
+    // TODO(PCMediaLibrarySettingsProc)
+    {DialogId::EnvelopeMediaLibrary, nullptr, layout::EnvelopeMediaLibrary, text::PageSetupHelp},
+    // TODO(PCPaperSourceInfoProc)
+    {DialogId::PaperSourceInfo, nullptr, layout::PaperSourceInfo, text::PaperSourceHelp, kPaperSourceInfoVariants},
+    // TODO(PCPaperSourceInfoProc)
+    {DialogId::EnvelopeSourceInfo, nullptr, layout::EnvelopeSourceInfo, text::PageSetupHelp},
+    // TODO(PCCarbonCopyProc)
+    {DialogId::CarbonCopy, nullptr, layout::CarbonCopy, text::PaperSourceHelp},
+};
+
+}  // namespace
+
+std::span<const DialogRow> GetPaperDialogRows() {
+    return kRows;
+}
+
+}  // namespace velmo
