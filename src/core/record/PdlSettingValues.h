@@ -105,6 +105,7 @@ enum class FinisherFlag : uint32_t {
     SaddlePress = 0x1000,
     TrimForeEdgeOnly = 0x2000,
     ColorDeviceOptionA = 0x4000,
+    KrvAdvancedSwitch = 0x8000,
     TrimToWidth = 0x20000,
     TrimToWidthAndHeight = 0x40000,
     PageRotation = 0x100000,
@@ -165,6 +166,7 @@ enum class PaperFlag : uint32_t {
     FeedCustomPaperVertically = 0x10,
     TabInsertShiftOff = 0x20,
     TabCreateShiftOff = 0x40,
+    NoOffset = 0x200,  // with ByPaperType: the chosen paper cannot be offset
     FeedStandardPaperVertically = 0x1000,
     CarbonCopy = 0x20000,
     RestrictedInputTray = 0x40000,

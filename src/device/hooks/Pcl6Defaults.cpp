@@ -6,6 +6,8 @@
 #include "device/hooks/AddinMarkers.h"
 #include "device/hooks/Pcl6Hooks.h"
 #include "device/hooks/Pcl6Merge.h"
+#include "device/validation/Validation.h"
+#include "device/conversion/DeviceRecordConversion.h"
 
 namespace velmo {
 namespace {
@@ -74,8 +76,7 @@ bool SetPdlDevmodeDefaults(CoreContext& core, WorkingSettingsRecord& record) {
     record.dm.dmDriverVersion = kPdlDriverVersion;
     record.header.pdlLength = sizeof(PdlPrivateBlock);
     record.job.flags.Set(JobFlag::RenderingOptions);
-    // TODO(Validation): CheckDevmodeDefaults; the defaults of the settings that all languages share are missing until
-    // it runs here.
+    SetPdlPrivateDefaults(core, record);
 
     ClearJobIdentity(record.pdl);
     SetFieldText(record.favorite.name, core.moduleInfo().defaultProfileName);
@@ -104,8 +105,7 @@ bool CheckDeviceBlockVersion(ProductClass productClass, StoredDeviceOptions& sto
 
 bool ConvertDeviceBlock(CoreContext& core, DeviceOptionBlock& block, const StoredDeviceOptions& stored) {
     DeviceRecord& device = DeviceRecordOf(block);
-    if (stored.header.versionStamp != VersionStampOf(core.productClass())) return false;  // TODO(ConvertDeviceRecord)
-    if (CopyBytes(WritableBytesOf(device), stored.payload) != sizeof(device)) return false;
+    if (!ConvertDeviceRecord(core.productClass(), stored.header.versionStamp, stored.payload, device)) return false;
     StampCurrentLayout(core.productClass(), block);
     WriteAddinMarkers(core, device, MAKELONG(stored.header.format, stored.header.pdlCode));
     return true;

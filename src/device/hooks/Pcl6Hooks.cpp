@@ -16,6 +16,8 @@
 #include "device/media/DeviceMediaStore.h"
 #include "device/paper/PaperRules.h"
 #include "ids/Settings.h"
+#include "device/validation/Validation.h"
+#include "device/source/PaperSourceInfoList.h"
 
 namespace velmo {
 namespace {
@@ -74,10 +76,7 @@ public:
 
     bool MergePublicFields(CoreContext& core, WorkingSettingsRecord& source,
                            WorkingSettingsRecord& target) const override {
-        // TODO(Validation): MergeDevmodePartChecked, which adds the device's limits to the core's merge.
-        const bool merged = MergePublicPart(core, source, target);
-        if (source.dm.dmICMMethod == DMICMMETHOD_SYSTEM) target.dm.dmICMMethod = DMICMMETHOD_NONE;
-        return merged;
+        return MergeDevmodePartChecked(core, source, target);
     }
 
     bool MergeDevmode(CoreContext& core, WorkingSettingsRecord& source, WorkingSettingsRecord& target,
@@ -86,8 +85,7 @@ public:
     }
 
     bool CheckMergedDevmode(CoreContext& core, WorkingSettingsRecord& record) const override {
-        // TODO(Validation): ResetForDisabledSpooling, which spares what the device can do by itself.
-        return CheckAfterMerge(core, record);
+        return ResetForDisabledSpooling(core, record);
     }
 
     std::optional<int32_t> CheckUnsetPaperSize(CoreContext& /*core*/, WorkingSettingsRecord& source) const override {
@@ -139,8 +137,8 @@ public:
 
     PaperSizeList GetPaperSizeList(CoreContext& core) const override { return FilterPaperSizeTable(core); }
 
-    PaperSourceInfoList GetPaperSourceList(CoreContext& /*core*/) const override {
-        return {};  // TODO(Validation): ReadPaperSourceInfo
+    PaperSourceInfoList GetPaperSourceList(CoreContext& core) const override {
+        return ReadPaperSourceInfo(core);
     }
 
     bool HasMediaBins(CoreContext& core) const override { return velmo::HasMediaBins(core); }

@@ -10,6 +10,7 @@
 #include "device/defaults/ClassCapabilityMask.h"
 #include "device/hooks/Addins.h"
 #include "device/hooks/Pcl6Hooks.h"
+#include "device/validation/Validation.h"
 
 namespace velmo {
 namespace {
@@ -58,8 +59,7 @@ void MergePaperLayout(const PdlMergeState& state) {
 
 void ValidateAgainstDevice(const PdlMergeState& state) {
     const PrintObjective before = state.target.quality.baseObjective();
-    // TODO(Validation): ValidateDevmodeAgainstDevice; it also takes the source's PCL6 settings that all languages
-    // share.
+    ValidateDevmodeAgainstDevice(state);
     const PrintObjective objective = state.target.quality.baseObjective();
     if (objective == before) return;
 
@@ -358,9 +358,9 @@ bool MergeDevmodeHook(CoreContext& core, WorkingSettingsRecord& source, WorkingS
     return true;
 }
 
-bool ValidatePdlPrivatePart(CoreContext& /*core*/, const WorkingSettingsRecord& record) {
-    // TODO(Validation): IsPdlPrivateBlockInRange; the settings that all languages share are not checked yet.
-    return IsPcl6PartInRange(record.pdl.pcl6);
+bool ValidatePdlPrivatePart(CoreContext& core, const WorkingSettingsRecord& record) {
+    const DeviceRecord* device = FindDeviceRecord(core);
+    return device && IsPdlPrivateBlockInRange(*device, record) && IsPcl6PartInRange(record.pdl.pcl6);
 }
 
 }  // namespace velmo

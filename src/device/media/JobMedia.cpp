@@ -130,28 +130,6 @@ std::optional<MediaChoice> SelectLoadedMedium(const DeviceRecord& device, const 
     return oneSided;
 }
 
-using MediaField = MediaChoice PdlPaperSettings::*;
-
-std::span<const MediaField> MediaUsedUnder(PaperSelection selection) {
-    using Paper = PdlPaperSettings;
-    static constexpr MediaField kAllPages[] = {&Paper::jobMedia};
-    static constexpr MediaField kFirstAndLast[] = {&Paper::firstPageMedia, &Paper::lastPageMedia, &Paper::jobMedia};
-    static constexpr MediaField kFirstSecondAndLast[] = {&Paper::firstPageMedia, &Paper::secondPageMedia,
-                                                         &Paper::lastPageMedia, &Paper::jobMedia};
-    static constexpr MediaField kTransparency[] = {&Paper::interleafPaper, &Paper::filmMedia};
-    static constexpr MediaField kCover[] = {&Paper::firstPageMedia, &Paper::jobMedia};
-
-    switch (selection) {
-    case PaperSelection::AllPages:
-    case PaperSelection::InsertSheets: return kAllPages;
-    case PaperSelection::FirstAndLast: return kFirstAndLast;
-    case PaperSelection::FirstSecondAndLast: return kFirstSecondAndLast;
-    case PaperSelection::Transparency: return kTransparency;
-    case PaperSelection::AddCover: return kCover;
-    default: return {};
-    }
-}
-
 bool Refuses(const DeviceRecord& device, MediaChoice medium, JobFinishing finishing) {
     const auto lacks = [&](MediaAbility ability) { return !IsPaperTypeAbilityAllowed(device, medium.media, ability); };
     switch (finishing) {
@@ -176,6 +154,26 @@ bool Refuses(const DeviceRecord& device, MediaChoice medium, JobFinishing finish
 }
 
 }  // namespace
+
+std::span<const MediaField> MediaUsedUnder(PaperSelection selection) {
+    using Paper = PdlPaperSettings;
+    static constexpr MediaField kAllPages[] = {&Paper::jobMedia};
+    static constexpr MediaField kFirstAndLast[] = {&Paper::firstPageMedia, &Paper::lastPageMedia, &Paper::jobMedia};
+    static constexpr MediaField kFirstSecondAndLast[] = {&Paper::firstPageMedia, &Paper::secondPageMedia,
+                                                         &Paper::lastPageMedia, &Paper::jobMedia};
+    static constexpr MediaField kTransparency[] = {&Paper::interleafPaper, &Paper::filmMedia};
+    static constexpr MediaField kCover[] = {&Paper::firstPageMedia, &Paper::jobMedia};
+
+    switch (selection) {
+    case PaperSelection::AllPages:
+    case PaperSelection::InsertSheets: return kAllPages;
+    case PaperSelection::FirstAndLast: return kFirstAndLast;
+    case PaperSelection::FirstSecondAndLast: return kFirstSecondAndLast;
+    case PaperSelection::Transparency: return kTransparency;
+    case PaperSelection::AddCover: return kCover;
+    default: return {};
+    }
+}
 
 bool CheckMediaRowForJob(const DeviceRecord& device, const JobUnderCheck& job, const DeviceMediaRow& row,
                          SpineCheck spine) {

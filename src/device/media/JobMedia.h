@@ -41,6 +41,11 @@ MediaId FindFirstDataFileMediaInSet(const DriverDataRecord& driverData, const Me
 std::optional<MediaChoice> SelectSourceMedia(const DeviceRecord& device, const DriverDataRecord& driverData,
                                              const JobUnderCheck& job, MediaRows rows, MediaRole role);
 
+using MediaField = MediaChoice PdlPaperSettings::*;
+
+/// The media that a job is printed on under `selection`.
+std::span<const MediaField> MediaUsedUnder(PaperSelection selection);
+
 /// What IsFinishingBlockedByJobMedia is asked.
 enum class JobFinishing {
     Duplex = 1,

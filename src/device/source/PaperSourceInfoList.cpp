@@ -1,0 +1,124 @@
+#include "device/source/PaperSourceInfoList.h"
+
+#include <algorithm>
+
+#include "base/Registry.h"
+#include "core/CoreContext.h"
+#include "device/PdlRegistry.h"
+#include "device/TextChecks.h"
+#include "device/hooks/Pcl6Hooks.h"
+#include "device/source/FeedUnitRules.h"
+#include "device/source/PaperSourceList.h"
+#include "ids/SourceNames.h"
+
+namespace velmo {
+namespace {
+
+/// In the order of kDrawerSources.
+constexpr StringId kDrawerNames[] = {
+    text::SourceDrawer1,  text::SourceDrawer2,  text::SourceDrawer3,  text::SourceDrawer4,  text::SourceDrawer5,
+    text::SourceDrawer6,  text::SourceDrawer7,  text::SourceDrawer8,  text::SourceDrawer9,  text::SourceDrawer10,
+    text::SourceDrawer11, text::SourceDrawer12, text::SourceDrawer13, text::SourceDrawer14, text::SourceDrawer15,
+};
+static_assert(std::size(kDrawerNames) == std::size(kDrawerSources));
+
+StringId NameOf(const DeviceRecord& device, PaperSource source) {
+    const FeedOption envelopes = device.feed.envelopeAttachment.option;
+    const bool both = envelopes == FeedOption::EnvelopeOnDrawers2And3;
+    if (source == PaperSource::Drawer1 && envelopes == FeedOption::EnvelopeOnDrawer1) return text::SourceEnvelopeDrawer1;
+    if (source == PaperSource::Drawer2 && (both || envelopes == FeedOption::EnvelopeOnDrawer2)) return text::SourceEnvelopeDrawer2;
+    if (source == PaperSource::Drawer3 && (both || envelopes == FeedOption::EnvelopeOnDrawer3)) return text::SourceEnvelopeDrawer3;
+
+    switch (source) {
+    case PaperSource::Auto: return text::SourceAuto;
+    case PaperSource::StackBypass: return text::SourceStackBypass;
+    case PaperSource::EnvelopeFeeder: return text::SourceEnvelopeFeeder;
+    case PaperSource::ByPaperType: return text::SourceByPaperType;
+    default: return kDrawerNames[std::ranges::find(kDrawerSources, source) - kDrawerSources];
+    }
+}
+
+std::optional<TrayStatusRows> ReadUserCopy(CoreContext& core, const SYSTEMTIME& notBefore) {
+    const DriverDataRecord* driverData = core.driverData();
+    if (!driverData) return std::nullopt;
+    const auto path = BuildPdlKeyPath(driverData->pdl.code, core.printerName(), tray_cache::kSubKey);
+    if (!path) return std::nullopt;
+    const RegistryKey key = RegistryKey::Open(HKEY_CURRENT_USER, *path);
+    if (!key) return std::nullopt;
+
+    const auto time = LoadAt<SYSTEMTIME>(key.ReadBytes(tray_cache::kTime).value_or(Bytes{}), 0);
+    if (!time || CompareSystemTimes(*time, notBefore) < 0) return std::nullopt;
+    const auto stored = key.ReadBytes(tray_cache::kRows);
+    return stored ? WidenTrayStatusRows(*stored) : std::nullopt;
+}
+
+PaperSourceInfo Describe(PaperSource source, const TrayStatus* tray) {
+    PaperSourceInfo info{.source = source,
+                         .paper = PaperCode::A4,
+                         .media = MediaId::Plain,
+                         .remainingPaper = TrayStatus::kLevelUnknown,
+                         .choosesTray = source == PaperSource::Auto || source == PaperSource::ByPaperType};
+    if (!tray) return info;
+    info.paper = tray->paper;
+    info.feedOrientation = static_cast<int16_t>(tray->state);
+    info.media = tray->media;
+    info.remainingPaper = tray->level;
+    info.brand = BrandId{tray->listedByDevice};
+    SetFieldText(info.trayName, FieldText(tray->trayName));
+    return info;
+}
+
+}  // namespace
+
+std::optional<TrayStatusRows> WidenTrayStatusRows(ByteView stored) {
+    TrayStatusRows rows{};
+    if (stored.size() > sizeof(rows)) return std::nullopt;
+
+    constexpr size_t kOldRowSize = offsetof(TrayStatus, listedByDevice);
+    const size_t rowSize = stored.size() == rows.size() * kOldRowSize ? kOldRowSize : sizeof(TrayStatus);
+    for (TrayStatus& row : rows) {
+        const ByteView bytes = stored.first(std::min(rowSize, stored.size()));
+        std::ranges::copy(bytes, std::as_writable_bytes(std::span(&row, 1)).begin());
+        stored = stored.subspan(bytes.size());
+    }
+    return rows;
+}
+
+TrayStatusRows ReadTrayStatus(CoreContext& core, const DeviceRecord& device) {
+    return ReadUserCopy(core, device.sourceInfoTime).value_or(std::to_array(device.sourceInfo));
+}
+
+const TrayStatus* FindTrayStatus(std::span<const TrayStatus> rows, PaperSource source) {
+    for (const TrayStatus& row : rows) {
+        if (row.sourceName[0] == L'\0') break;
+        if (row.source == source) return &row;
+    }
+    return nullptr;
+}
+
+std::vector<PaperSource> ListPaperSources(const DeviceRecord& device) {
+    const auto drawers = std::span(kDrawerSources).first(std::min(CountDrawers(device), std::size(kDrawerSources)));
+    std::vector<PaperSource> sources;
+    sources.reserve(drawers.size() + 4);
+    sources.push_back(PaperSource::Auto);
+    if (HasBypassAndNonPodDeck(device)) sources.push_back(PaperSource::StackBypass);
+    if (device.feed.envelopeFeeder.isFitted()) sources.push_back(PaperSource::EnvelopeFeeder);
+    sources.insert(sources.end(), drawers.begin(), drawers.end());
+    if (device.isMfp() && device.shown.has(ShownFlagId::FormToTray)) sources.push_back(PaperSource::ByPaperType);
+    return sources;
+}
+
+PaperSourceInfoList ReadPaperSourceInfo(CoreContext& core) {
+    const DeviceRecord* device = FindDeviceRecord(core);
+    if (!device) return {};
+
+    const TrayStatusRows trays = ReadTrayStatus(core, *device);
+    PaperSourceInfoList list;
+    for (const PaperSource source : ListPaperSources(*device)) {
+        PaperSourceInfo& info = list.emplace_back(Describe(source, FindTrayStatus(trays, source)));
+        SetFieldText(info.name, core.resources().Text(NameOf(*device, source)));
+    }
+    return list;
+}
+
+}  // namespace velmo
