@@ -11,5 +11,8 @@ constexpr StringId WatermarkCopy{12816};
 constexpr StringId WatermarkDraft{12817};
 constexpr StringId WatermarkFileCopy{12818};
 constexpr StringId WatermarkFinal{12819};
+constexpr StringId DefaultStampName{14048};
+constexpr StringId DefaultStampFontFace{14050};
+constexpr StringId AnnotationFontFace{4811};
 constexpr StringId WatermarkConfidential{14049};
 }  // namespace velmo::text

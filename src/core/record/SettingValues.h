@@ -103,7 +103,7 @@ enum class GraphicsFlag : uint32_t {
     AutoColor = 0x4000,
     MetafileSpooling = 0x8000,
     MetafileSpoolingAllowed = 0x10000,    // set and cleared together with MetafileSpooling
-    HasQualityDefaults = 0x20000,  // set in every default record, for the rendering side
+    HasQualityDefaults = 0x20000,         // set in every default record, for the rendering side
     ApplicationColorMatching = 0x800000,  // dmICMMethod is left as it is when the record is stored
     MonoHighGradation = 0x2000000,        // a black-and-white job is handed to the driver in colour
 };

@@ -166,7 +166,8 @@ void Complete(DeviceRecord& device) {
     device.stamp = DeviceRecord::kCurrentStamp;
     ApplyClassPaperSizeFlags(device.productClass, device.category, device.typeIndex, device, ModelRules::Always);
     FillDetailValuesFromFlags(device);
-    device.hidden.Clear({FlagId::AutoCustomPaper, FlagId::DetailedCustomPaper, FlagId::UseBidi, FlagId::PrintProcessor});
+    device.hidden.Clear(
+        {FlagId::AutoCustomPaper, FlagId::DetailedCustomPaper, FlagId::UseBidi, FlagId::PrintProcessor});
     BuildPaperSourceTableFromUnits(device);
     if (device.enabled.has(FlagId::MixedPaperA4A5)) {
         SetPaperSizeFlag(device, PaperCode::A5, PaperSizeFlag::LongEdgeFeed);

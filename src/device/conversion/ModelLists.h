@@ -17,9 +17,9 @@ struct Model {
 };
 
 enum class ModelList {
-    Withdrawn,        // no longer offered: the record falls back to its category
-    WithoutA6,        // had A6 switched on by mistake
-    EnvelopeWizard,   // the rest lack the flag of this name in older records
+    Withdrawn,       // no longer offered: the record falls back to its category
+    WithoutA6,       // had A6 switched on by mistake
+    EnvelopeWizard,  // the rest lack the flag of this name in older records
     ZFoldWithPunch,
     Hide2Or3Holes,
     SelectPaperType,

@@ -41,7 +41,8 @@ std::span<const ModelPaperRow> ModelPaperTable() {
 
 void ApplyClassPaperSizeFlags(ProductClass productClass, DeviceCategory category, uint32_t typeIndex,
                               DeviceRecord& device, ModelRules rules, std::span<const ModelPaperRow> table) {
-    if (typeIndex == 0 || (rules == ModelRules::WhereAskedFor && !device.enabled.has(FlagId::UseSpecificConflict))) return;
+    if (typeIndex == 0 || (rules == ModelRules::WhereAskedFor && !device.enabled.has(FlagId::UseSpecificConflict)))
+        return;
     for (const ModelPaperRow& row : table) {
         if (row.productClass == productClass && row.category == category && row.typeIndex == typeIndex) {
             return ApplyRow(row, device);

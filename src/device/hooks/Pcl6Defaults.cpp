@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "device/DeviceDefaults.h"
+#include "device/conversion/DeviceRecordConversion.h"
 #include "device/hooks/AddinMarkers.h"
 #include "device/hooks/Pcl6Hooks.h"
 #include "device/hooks/Pcl6Merge.h"
 #include "device/validation/Validation.h"
-#include "device/conversion/DeviceRecordConversion.h"
 
 namespace velmo {
 namespace {

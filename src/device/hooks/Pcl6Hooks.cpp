@@ -15,9 +15,9 @@
 #include "device/identity/DeviceModels.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/paper/PaperRules.h"
-#include "ids/Settings.h"
-#include "device/validation/Validation.h"
 #include "device/source/PaperSourceInfoList.h"
+#include "device/validation/Validation.h"
+#include "ids/Settings.h"
 
 namespace velmo {
 namespace {
@@ -137,9 +137,7 @@ public:
 
     PaperSizeList GetPaperSizeList(CoreContext& core) const override { return FilterPaperSizeTable(core); }
 
-    PaperSourceInfoList GetPaperSourceList(CoreContext& core) const override {
-        return ReadPaperSourceInfo(core);
-    }
+    PaperSourceInfoList GetPaperSourceList(CoreContext& core) const override { return ReadPaperSourceInfo(core); }
 
     bool HasMediaBins(CoreContext& core) const override { return velmo::HasMediaBins(core); }
     PaperSourceInfoList GetMediaBinRows(CoreContext& core) const override { return velmo::GetMediaBinRows(core); }

@@ -22,16 +22,16 @@ constexpr uint8_t kFullColorBits = 24;
 
 // Before validation
 
-void DropUnneededHostWork(const PdlMergeState& state) {
-    const WorkingSettingsRecord& source = state.source;
-    WorkingSettingsRecord& target = state.target;
+void DropUnneededHostWork(const ValidationContext& state) {
+    const WorkingSettingsRecord& source = state.sourceRecord;
+    WorkingSettingsRecord& target = state.record;
     if (!source.graphics.flags.has(GraphicsFlag::ManualColor)) target.graphics.flags.Clear(GraphicsFlag::ManualColor);
 
     // The host was only there to detect colour, which this device does not have.
     const bool lostAutoColor =
         source.graphics.colorMode == OutputColor::Auto && target.graphics.colorMode != OutputColor::Auto;
-    if (IsPcl6Class(state.productClass()) && !state.device.isColor() && lostAutoColor && state.spoolsAtHost() &&
-        target.job.flags.has(JobFlag::Folverin)) {
+    if (IsPcl6Class(state.record.productClass()) && !state.device.isColor() && lostAutoColor &&
+        !state.spoolingDisabled() && target.job.flags.has(JobFlag::Folverin)) {
         target.job.flags.Clear({JobFlag::Folverin, JobFlag::FolverinSwitch});
     }
     if (target.page.layout == PageLayout::MultiplePages && !target.job.flags.has(JobFlag::Folverin)) {
@@ -40,12 +40,12 @@ void DropUnneededHostWork(const PdlMergeState& state) {
 }
 
 /// Scaling and several pages on a sheet need the host.
-void MergePaperLayout(const PdlMergeState& state) {
-    if (state.spoolsAtHost()) return;
-    PageSettings& page = state.target.page;
+void MergePaperLayout(const ValidationContext& state) {
+    if (!state.spoolingDisabled()) return;
+    PageSettings& page = state.record.page;
     if (page.flags.has(PageFlag::OutputSizeDiffers)) {
         page.flags.Clear(PageFlag::OutputSizeDiffers);
-        for (WorkingSettingsRecord* record : {&state.source, &state.target}) {
+        for (WorkingSettingsRecord* record : {&state.sourceRecord, &state.record}) {
             record->page.flags = page.flags;
             record->page.outputPaper = page.paper;
             record->layout.scaling = kFullScale;
@@ -53,18 +53,18 @@ void MergePaperLayout(const PdlMergeState& state) {
     }
     if (page.layout == PageLayout::Scaled || page.layout == PageLayout::MultiplePages) {
         page.layout = PageLayout::Normal;
-        state.target.layout.scaling = kFullScale;
+        state.record.layout.scaling = kFullScale;
     }
 }
 
-void ValidateAgainstDevice(const PdlMergeState& state) {
-    const PrintObjective before = state.target.quality.baseObjective();
+void ValidateAgainstDevice(ValidationContext& state) {
+    const PrintObjective before = state.record.quality.baseObjective();
     ValidateDevmodeAgainstDevice(state);
-    const PrintObjective objective = state.target.quality.baseObjective();
+    const PrintObjective objective = state.record.quality.baseObjective();
     if (objective == before) return;
 
-    const auto preset = GetClassCapabilityMask(state.productClass(), objective, state.device).pclOptions;
-    Flags<Pcl6Flag>& flags = state.target.pdl.pcl6.flags;
+    const auto preset = GetClassCapabilityMask(state.record.productClass(), objective, state.device).pclOptions;
+    Flags<Pcl6Flag>& flags = state.record.pdl.pcl6.flags;
     flags.Assign(Pcl6Flag::Color, preset.has(PresetPclFlag::Color));
     flags.Assign(Pcl6Flag::DeviceImageDither, preset.has(PresetPclFlag::DeviceImageDither));
     flags.Assign(Pcl6Flag::GrayCompensation, preset.has(PresetPclFlag::GrayCompensation));
@@ -83,13 +83,13 @@ bool NeedsDeviceCopies(const WorkingSettingsRecord& record) {
            record.finishing.flags.has(FinishingFlag::Rotate) || finishing.output.has(OutputFlag::PerfectBinding);
 }
 
-void DecideHostCollation(const PdlMergeState& state) {
+void DecideHostCollation(const ValidationContext& state) {
     if (!state.has(FeatureId::HostSortInBooklet)) return;
-    WorkingSettingsRecord& target = state.target;
+    WorkingSettingsRecord& target = state.record;
     const bool sortedElsewhere = state.device.enabled.has(FlagId::HostSort) ||
                                  state.device.enabled.has(FlagId::DeviceSort) || NeedsDeviceCopies(target);
     const bool collatesCopies =
-        target.finishing.flags.has(FinishingFlag::Collate) && !sortedElsewhere && state.spoolsAtHost();
+        target.finishing.flags.has(FinishingFlag::Collate) && !sortedElsewhere && !state.spoolingDisabled();
     const bool foldsSets = target.pdl.finishing.finisher.has(FinisherFlag::CenterFold) &&
                            target.layout.booklet.flags.has(BookletFlag::DivideIntoSets);
 
@@ -108,8 +108,8 @@ void TakeOverlayForm(const PdlPrivateBlock& source, PdlPrivateBlock& target) {
     CopyText(target.pcl6.overlayFormName, FieldText(source.pcl6.overlayFormName));
 }
 
-bool CanCreateForm(const PdlMergeState& state) {
-    const WorkingSettingsRecord& record = state.target;
+bool CanCreateForm(const ValidationContext& state) {
+    const WorkingSettingsRecord& record = state.record;
     switch (record.pdl.overlay.createLocation) {
     case FormLocation::File: return record.graphics.mode != GraphicsMode::Raster;
     case FormLocation::Device:
@@ -119,8 +119,8 @@ bool CanCreateForm(const PdlMergeState& state) {
     }
 }
 
-bool CanUseForm(const PdlMergeState& state) {
-    const WorkingSettingsRecord& record = state.target;
+bool CanUseForm(const ValidationContext& state) {
+    const WorkingSettingsRecord& record = state.record;
     const bool isRaster = record.graphics.mode == GraphicsMode::Raster;
     const bool lacksColor = record.pdl.overlay.formColor == kColorForm &&
                             record.graphics.colorMode != OutputColor::Auto && record.dm.dmColor == DMCOLOR_MONOCHROME;
@@ -134,10 +134,10 @@ bool CanUseForm(const PdlMergeState& state) {
     }
 }
 
-bool JobAllowsForms(const PdlMergeState& state) {
-    const WorkingSettingsRecord& record = state.target;
+bool JobAllowsForms(const ValidationContext& state) {
+    const WorkingSettingsRecord& record = state.record;
     return (record.page.layout != PageLayout::Booklet || state.has(FeatureId::BookletPrintProcess)) &&
-           !(record.pdl.finishing.mixedPaper.isOn() && state.spoolsAtHost()) &&
+           !(record.pdl.finishing.mixedPaper.isOn() && !state.spoolingDisabled()) &&
            !Flags(record.job.operation).has(JobOperation::Folverin);
 }
 
@@ -146,12 +146,12 @@ bool IsOneSided(const WorkingSettingsRecord& record) {
            !record.pdl.finishing.output.has(OutputFlag::PerfectBinding);
 }
 
-void SettleOverlay(const PdlMergeState& state) {
-    OverlayMode& mode = state.target.overlay.mode;
-    PdlOverlaySettings& forms = state.target.pdl.overlay;
+void SettleOverlay(const ValidationContext& state) {
+    OverlayMode& mode = state.record.overlay.mode;
+    PdlOverlaySettings& forms = state.record.pdl.overlay;
     const bool creates = mode == OverlayMode::CreateForm;
     const bool uses = mode == OverlayMode::UseForm;
-    if (uses && forms.useLocation == FormLocation::Device && IsOneSided(state.target)) forms.side = 0;
+    if (uses && forms.useLocation == FormLocation::Device && IsOneSided(state.record)) forms.side = 0;
 
     if ((creates || uses) && !(JobAllowsForms(state) && (creates ? CanCreateForm(state) : CanUseForm(state)))) {
         mode = OverlayMode::None;
@@ -163,7 +163,7 @@ void SettleOverlay(const PdlMergeState& state) {
     }
 
     // Such a printer has no use for form files.
-    if (state.options.flags().has(DeviceOptionFlag::UserAuthentication)) {
+    if (state.deviceOptions.flags().has(DeviceOptionFlag::UserAuthentication)) {
         const bool needsFile = (uses && forms.useLocation == FormLocation::File) ||
                                (creates && forms.createLocation == FormLocation::File);
         if (!deviceKeepsForms || needsFile) mode = OverlayMode::None;
@@ -171,9 +171,9 @@ void SettleOverlay(const PdlMergeState& state) {
     }
 }
 
-void MergeOutputSettings(const PdlMergeState& state) {
-    WorkingSettingsRecord& target = state.target;
-    TakeOverlayForm(state.source.pdl, target.pdl);
+void MergeOutputSettings(const ValidationContext& state) {
+    WorkingSettingsRecord& target = state.record;
+    TakeOverlayForm(state.sourceRecord.pdl, target.pdl);
     SettleOverlay(state);
     if (target.page.deviceLayout == DeviceLayout::Fit) {
         target.layout.scaling = ScaleToFit(target.page.paper.area, target.page.outputPaper.area);
@@ -182,8 +182,8 @@ void MergeOutputSettings(const PdlMergeState& state) {
 
 // What the device lacks, and where the job goes
 
-void DropMissingFunctions(const PdlMergeState& state) {
-    PdlPrivateBlock& pdl = state.target.pdl;
+void DropMissingFunctions(const ValidationContext& state) {
+    PdlPrivateBlock& pdl = state.record.pdl;
     if (state.has(FeatureId::BannerPage) && IsRuleFileNameEndingInE(state.driverData)) {
         pdl.finishing.banner.Clear({BannerFlag::On, BannerFlag::Manual});
         pdl.finishing.bannerPaper = {};
@@ -195,19 +195,19 @@ void DropMissingFunctions(const PdlMergeState& state) {
 }
 
 /// A favourite does not say where a job is stored.
-void MergeJobStorage(const PdlMergeState& state) {
-    if (state.mode == MergeMode::Profile) return;
-    JobStorageSettings& storage = state.target.pdl.storage;
-    storage = state.source.pdl.storage;
+void MergeJobStorage(const ValidationContext& state) {
+    if (state.mergeMode == MergeMode::Profile) return;
+    JobStorageSettings& storage = state.record.pdl.storage;
+    storage = state.sourceRecord.pdl.storage;
     if (storage.mailboxCount != 1 && !state.has(FeatureId::MultipleBoxes)) {
         storage.mailboxCount = 1;
         SelectSingleMailbox(storage.mailboxes, 0);
-        state.target.mailbox.number = 0;
+        state.record.mailbox.number = 0;
     }
 }
 
 /// The user's department ID and PIN, for whoever checks the job's account. Unusable ones leave those at hand.
-void ReadAccountIds(const PdlMergeState& state) {
+void ReadAccountIds(const ValidationContext& state) {
     AccountOptions& options = state.device.accounts;
     const auto path = BuildPdlKeyPath(PdlCode::Pcl6, state.core.printerName(), kAccountKey);
     const AccountRecord account = path.and_then(ReadStoredAccountRecord).value_or(AccountRecord{});
@@ -219,18 +219,18 @@ void ReadAccountIds(const PdlMergeState& state) {
 
 // Rendering
 
-void SettleGraphics(const PdlMergeState& state) {
-    WorkingSettingsRecord& target = state.target;
+void SettleGraphics(const ValidationContext& state) {
+    WorkingSettingsRecord& target = state.record;
     GraphicsSettings& graphics = target.graphics;
     target.quality.imageLevel = 0;
     target.dm.dmTTOption = graphics.flags.has(GraphicsFlag::DownloadTrueType) ? DMTT_DOWNLOAD_OUTLINE : DMTT_DOWNLOAD;
-    if (IsPcl6Class(state.productClass())) {
+    if (IsPcl6Class(state.record.productClass())) {
         graphics.mode = GraphicsMode::Vector;
         if (!state.device.isColor()) target.pdl.quality.jpegCompression = JpegCompression::Quality;
     }
     if (target.dm.dmColor == DMCOLOR_COLOR && graphics.colorMode == OutputColor::Auto) {
         graphics.flags.Set(GraphicsFlag::AutoColor);
-        SetHostAutoColor(target, state.options);
+        SetHostAutoColor(target, state.deviceOptions);
     }
     target.quality.smoothing = OffOnDefault::PrinterDefault;
     graphics.flags.Set(GraphicsFlag::Smoothing);
@@ -244,12 +244,12 @@ void SettleGraphics(const PdlMergeState& state) {
     if (state.device.isColor()) target.pdl.pcl6.flags.Set(Pcl6Flag::DeviceImageDither);
 }
 
-void SettleColorMatching(const PdlMergeState& state) {
-    auto& objects = state.target.color.objects;
+void SettleColorMatching(const ValidationContext& state) {
+    auto& objects = state.record.color.objects;
     if (state.has(FeatureId::LegacyDevice)) {
         for (ObjectColor& object : objects) object.gamma = Gamma::Level10;
     }
-    if (state.target.pdl.quality.matchingFlags.has(MatchingFlag::AlternativeGeneral)) {
+    if (state.record.pdl.quality.matchingFlags.has(MatchingFlag::AlternativeGeneral)) {
         objects[ColorSettings::kImages].kind = MatchingKind::General;
         objects[ColorSettings::kGraphics].kind = MatchingKind::Perceptual;
         objects[ColorSettings::kText].kind = MatchingKind::Saturation;
@@ -289,8 +289,8 @@ void TakePreset(StampSettings& stamp, const WatermarkPreset& preset) {
 }
 
 /// A built-in watermark that was chosen in another language is printed in the present one.
-void TranslateBuiltInWatermark(const PdlMergeState& state) {
-    StampSettings& stamp = state.target.stamp;
+void TranslateBuiltInWatermark(const ValidationContext& state) {
+    StampSettings& stamp = state.record.stamp;
     if (!stamp.flags.has(StampFlag::On) || !state.core.UsesLanguageResourceModule()) return;
     const auto preset = BuildBuiltinWatermark(state.core, stamp.builtInId);
     if (preset && FieldText(preset->text) != FieldText(stamp.text) && !state.core.IsCustomizationOptionOn()) {
@@ -339,7 +339,7 @@ void SetHostAutoColor(WorkingSettingsRecord& record, const DeviceOptionBlock& op
 bool MergeDevmodeHook(CoreContext& core, WorkingSettingsRecord& source, WorkingSettingsRecord& target, MergeMode mode) {
     DeviceOptionBlock* options = core.deviceOptions();
     if (!options) return false;
-    const PdlMergeState state{core, source, target, *options, *core.driverData(), DeviceRecordOf(*options), mode};
+    ValidationContext state{core, target, source, *options, *core.driverData(), DeviceRecordOf(*options), mode};
 
     ResetAddinDependentSettings(core, target);
     DropUnneededHostWork(state);

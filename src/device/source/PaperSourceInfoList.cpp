@@ -25,9 +25,12 @@ static_assert(std::size(kDrawerNames) == std::size(kDrawerSources));
 StringId NameOf(const DeviceRecord& device, PaperSource source) {
     const FeedOption envelopes = device.feed.envelopeAttachment.option;
     const bool both = envelopes == FeedOption::EnvelopeOnDrawers2And3;
-    if (source == PaperSource::Drawer1 && envelopes == FeedOption::EnvelopeOnDrawer1) return text::SourceEnvelopeDrawer1;
-    if (source == PaperSource::Drawer2 && (both || envelopes == FeedOption::EnvelopeOnDrawer2)) return text::SourceEnvelopeDrawer2;
-    if (source == PaperSource::Drawer3 && (both || envelopes == FeedOption::EnvelopeOnDrawer3)) return text::SourceEnvelopeDrawer3;
+    if (source == PaperSource::Drawer1 && envelopes == FeedOption::EnvelopeOnDrawer1)
+        return text::SourceEnvelopeDrawer1;
+    if (source == PaperSource::Drawer2 && (both || envelopes == FeedOption::EnvelopeOnDrawer2))
+        return text::SourceEnvelopeDrawer2;
+    if (source == PaperSource::Drawer3 && (both || envelopes == FeedOption::EnvelopeOnDrawer3))
+        return text::SourceEnvelopeDrawer3;
 
     switch (source) {
     case PaperSource::Auto: return text::SourceAuto;

@@ -107,8 +107,9 @@ private:
 
     void FitManualDriverMatching() {
         ClearCustomProfile(quality_);
-        TakePresetKindsIf(
-            [](Kind kind) { return kind == Kind::AbsoluteColorimetric || kind == Kind::SpecialRed || IsProfileKind(kind); });
+        TakePresetKindsIf([](Kind kind) {
+            return kind == Kind::AbsoluteColorimetric || kind == Kind::SpecialRed || IsProfileKind(kind);
+        });
         if (quality_.flags.has({QualityFlag::PrinterDefaultMatching, QualityFlag::DeviceColorMatching})) {
             StopDriverMatching(quality_);
         } else if (allMatch()) {
@@ -134,7 +135,8 @@ private:
             StopDriverMatching(quality_);
         }
         if (colorPrinting_) {
-            record_.graphics.flags.Assign(GraphicsFlag::ApplicationColorMatching, preset_.applicationColorMatching != 0);
+            record_.graphics.flags.Assign(GraphicsFlag::ApplicationColorMatching,
+                                          preset_.applicationColorMatching != 0);
         }
 
         record_.quality.baseObjective() == PrintObjective::Other ? KeepUsableKinds() : TakePresetKinds();
@@ -217,7 +219,7 @@ private:
         SetMatchingState(color_, MatchingState::Off);
         SetGamma(color_, Gamma::Level10);
         color_.variant = ColorVariant::Current;
-        color_.deviceProfiles = {};
+        std::ranges::fill(color_.deviceProfiles, DeviceProfileChoice{});
         const bool byDevice = quality_.flags.has(QualityFlag::DeviceColorMatching);
         SetProfileFiles(color_, std::string(byDevice ? kNoProfile : FieldText(color_.objects.front().profileFile)));
         SetKinds(color_.objects.front().kind);
@@ -238,7 +240,7 @@ private:
     const bool manual_ = record_.graphics.flags.has(GraphicsFlag::ManualColor);
     const bool colorPrinting_ = record_.graphics.colorMode != OutputColor::Monochrome;
     const bool trueCms_ = has(FeatureId::TrueCms);
-    const bool deviceMatches_ = trueCms_ && context_.language() != PdlCode::Ps3;
+    const bool deviceMatches_ = trueCms_ && context_.language() != PdlCode::PostScript3;
     const ClassCapabilityMask preset_ =
         GetClassCapabilityMask(record_.productClass(), record_.quality.baseObjective(), context_.device);
 };

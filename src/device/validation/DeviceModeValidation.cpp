@@ -142,7 +142,8 @@ void FinishingValidator::FitDeviceBooklet() {
             disabled ? pdl_.finisher.Set(FinisherFlag::ApplicationBooklet) : page_.flags.Set(PageFlag::HostBooklet);
         }
     } else {
-        const bool storedPostScript = context_.mergeMode == MergeMode::Normalize && context_.language() == PdlCode::Ps3;
+        const bool storedPostScript =
+            context_.mergeMode == MergeMode::Normalize && context_.language() == PdlCode::PostScript3;
         if (!storedPostScript) pdl_.output.Clear(OutputFlag::DeviceBooklet);
         pdl_.output.Clear(OutputFlag::CreepCorrection);
         pdl_.finisher.Clear(FinisherFlag::ApplicationBooklet);
@@ -216,7 +217,8 @@ TrimAdjustment FinishingValidator::trimAdjustment() const {
 void FinishingValidator::FitForeTrim() {
     const AdjustLimits limits = GetTrimmerAdjustLimits(device_, trimAdjustment());
     const bool hasTrimmer = device_.finishing.has(Finishing::ForeTrimmer);
-    const bool folded = has(FeatureId::VFoldTrim) && hasTrimmer ? pdl_.finisher.has(FinisherFlag::CenterFold) : saddleStitched();
+    const bool folded =
+        has(FeatureId::VFoldTrim) && hasTrimmer ? pdl_.finisher.has(FinisherFlag::CenterFold) : saddleStitched();
     if (!device_.shown.has(ShownFlagId::ForeTrimmer) || (!hasTrimmer && !perfectBound()) ||
         (!device_.shown.has(ShownFlagId::PerfectBinder) && !folded)) {
         pdl_.output.Clear(kTrim);
@@ -299,8 +301,8 @@ void FinishingValidator::FitFoldWidth() {
 }
 
 void FinishingValidator::FitSecureWatermark() {
-    if (!has(FeatureId::SecureWatermark) || !device_.functions.has(DeviceFunction::SecureWatermark) || deviceBooklet() ||
-        perfectBound()) {
+    if (!has(FeatureId::SecureWatermark) || !device_.functions.has(DeviceFunction::SecureWatermark) ||
+        deviceBooklet() || perfectBound()) {
         pdl_.output.Clear(OutputFlag::SecureWatermark);
     }
 }

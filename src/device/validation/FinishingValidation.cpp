@@ -212,8 +212,8 @@ void FinishingValidator::NoteTabPaper() {
     if (!custom() || !has(FeatureId::TabPaper) || !context_.core.printer()) return;
     const PdlPaperSettings& paper = record_.pdl.paper;
     const PaperSelection selection = record_.source.selection;
-    createsTabs_ = selection == PaperSelection::AllPages && paper.flags.has(PaperFlag::TabCreateShiftOff) && namesMedia() &&
-                   IsTabMediumWithRows(device_, paper.jobMedia, context_.brandMedia);
+    createsTabs_ = selection == PaperSelection::AllPages && paper.flags.has(PaperFlag::TabCreateShiftOff) &&
+                   namesMedia() && IsTabMediumWithRows(device_, paper.jobMedia, context_.brandMedia);
     insertsTabs_ = selection == PaperSelection::InsertSheets && paper.flags.has(PaperFlag::TabInsertShiftOff) &&
                    paper.inserts.has(InsertFlag::Tabs);
 }
@@ -299,9 +299,9 @@ void FinishingValidator::FitMixedPaper() {
         return;
     }
 
-    const PrintedSides sides = !enabled(FlagId::MixedPaperA4A5)       ? PrintedSides::Unknown
+    const PrintedSides sides = !enabled(FlagId::MixedPaperA4A5)      ? PrintedSides::Unknown
                                : page_.flags.has(PageFlag::TwoSided) ? PrintedSides::Two
-                                                                      : PrintedSides::One;
+                                                                     : PrintedSides::One;
     const MixedPaperKind first = LookupMixedPaperEntry(device_, paper_, sides);
     if (first == MixedPaperKind::None && !insertsTabs_) return ResetMixedPaperSizes();
 
@@ -378,10 +378,11 @@ void FinishingValidator::FitBookletToSize() {
 /// Only a few sizes take several document pages on a booklet page.
 void FinishingValidator::FitBookletPagesPerSheet() {
     using enum PaperCode;
-    const bool takesSeveral = paper_ == Tabloid || paper_ == Size11x17 || paper_ == A3 || paper_ == A4 || paper_ == B4 ||
-                              (paper_ == Letter && record_.productClass() != ProductClass::Zepl);
+    const bool takesSeveral = paper_ == Tabloid || paper_ == Size11x17 || paper_ == A3 || paper_ == A4 ||
+                              paper_ == B4 || (paper_ == Letter && record_.productClass() != ProductClass::Zepl);
     const Flags<JobFlag> job = record_.job.flags;
-    const bool hostAsked = job.hasAll({JobFlag::Folverin, JobFlag::FolverinSwitch}) || job.has(JobFlag::ForcedHostProcessing);
+    const bool hostAsked =
+        job.hasAll({JobFlag::Folverin, JobFlag::FolverinSwitch}) || job.has(JobFlag::ForcedHostProcessing);
     if (has(FeatureId::DeviceBookletWithNup) && !takesSeveral && hostAsked &&
         record_.pdl.layout.flags.has(PdlLayoutFlag::BookletMultiplePages) &&
         record_.layout.pagesPerSheet <= PagesPerSheet::Sixteen) {
@@ -396,7 +397,7 @@ void FinishingValidator::FitBookletWithoutSpooling() {
         if (sizeFits) GiveUpBooklet();
         return;
     }
-    const bool postScript = context_.language() == PdlCode::Ps3;
+    const bool postScript = context_.language() == PdlCode::PostScript3;
     if ((postScript && source.caller.flags.has(CallerFlag::BookletException)) ||
         pdl_.finisher.has(FinisherFlag::ApplicationBooklet)) {
         return;

@@ -140,10 +140,10 @@ private:
     const PaperCode paper_;
     const bool specialSize_;
 
-    bool createsTabs_ = false;   // the job is printed on tab paper, which the record knows as a custom size
-    bool insertsTabs_ = false;   // the same for tab paper that is inserted
+    bool createsTabs_ = false;  // the job is printed on tab paper, which the record knows as a custom size
+    bool insertsTabs_ = false;  // the same for tab paper that is inserted
     bool mixesOneSize_ = false;
-    bool groupChosen_ = false;   // what to go back to when stapling has to be dropped
+    bool groupChosen_ = false;  // what to go back to when stapling has to be dropped
     bool bookletGivenUp_ = false;
     bool saddleDropped_ = false;
 };

@@ -64,7 +64,8 @@ void FinishingValidator::FitSaddleFinishing() {
     if (!has(FeatureId::SaddleFold) || !sizeAllows(Size::FoldOnly) || refused) {
         pdl_.finisher.Clear(FinisherFlag::SaddleFold);
     }
-    if (!has(FeatureId::SaddleCFold) || !sizeAllows(Size::SaddleCFold) || checkedMediaRefuse(JobFinishing::SaddleCFold)) {
+    if (!has(FeatureId::SaddleCFold) || !sizeAllows(Size::SaddleCFold) ||
+        checkedMediaRefuse(JobFinishing::SaddleCFold)) {
         pdl_.finisher.Clear(FinisherFlag::SaddleCFold);
     }
     if (pdl_.finisher.has(kSaddleFolds)) ReplaceGroup(true);
@@ -78,8 +79,9 @@ bool FinishingValidator::zFoldConflictsWithBinding() const {
     if (pdl_.mixedPaper.isOn() && !IsMixedPaperKind6(device_, paper_, PrintedSides::Unknown)) return false;
     if (stapled() && !stapleFree()) return true;
 
-    const bool punchesShortEdge = standard && enabled(FlagId::ZFoldWithPunch) &&
-                                  (enabled(FlagId::UseSpecificConflict) || !device_.punchKinds.has(PunchKind::TwoHoles));
+    const bool punchesShortEdge =
+        standard && enabled(FlagId::ZFoldWithPunch) &&
+        (enabled(FlagId::UseSpecificConflict) || !device_.punchKinds.has(PunchKind::TwoHoles));
     return finishing_.has(Punch) && !(punchesShortEdge && bindsAtShortEdge());
 }
 
@@ -125,7 +127,9 @@ void FinishingValidator::FitCrease() {
     const bool single = pdl_.crease == Crease::Single;
     const bool sizeFits = booklet() ? sizeAllows(Size::Crease) || bookletSheetAllows(Size::Crease)
                                     : sizeAllows(single ? Size::CreaseMiddle : Size::CreaseDouble);
-    const MediaAbility ability = booklet() ? MediaAbility::Crease : single ? MediaAbility::CreaseMiddle : MediaAbility::CreaseDouble;
+    const MediaAbility ability = booklet() ? MediaAbility::Crease
+                                 : single  ? MediaAbility::CreaseMiddle
+                                           : MediaAbility::CreaseDouble;
     if (!has(FeatureId::Crease) || !sizeFits || (byPaperType() && jobMediumLacks(ability)) ||
         (pdl_.crease == Crease::DoubleForBooklet && device_.details.crease != DetailMode::Mode3)) {
         pdl_.crease = Crease::Off;
@@ -142,11 +146,12 @@ void FinishingValidator::FitSheetsPerSet() {
 void FinishingValidator::FillSorting() {
     finishing_.Clear(kForeignFinishings);
     if (!has(FeatureId::SortByDefault) || finishing_.has(kSorting)) return;
-    if (context_.language() == PdlCode::Ps3) {
+    if (context_.language() == PdlCode::PostScript3) {
         finishing_.Set(Group);
     } else if (context_.speaksPcl()) {
-        const TriState collate = context_.driverData.collate;
-        const bool needsHost = collate == TriState::Disable || (collate == TriState::Off && !enabled(FlagId::DeviceSort));
+        const TriState collate = context_.driverData.features.collate;
+        const bool needsHost =
+            collate == TriState::Disable || (collate == TriState::Off && !enabled(FlagId::DeviceSort));
         finishing_.Set(context_.spoolingDisabled() && needsHost ? Group : Collate);
     }
 }
@@ -169,7 +174,8 @@ bool FinishingValidator::FitOffsetToPaper() {
     const bool sizeFits = hasUnit && sizeAllows(tabSheetPaper(), Size::Shift);
     if (hasUnit && !sizeFits && has(FeatureId::BookletShift) && bookletSheetAllows(Size::Shift)) return false;
 
-    const bool refused = checksMedia() ? mediaRefuse(JobFinishing::Offset) : device_.isSfp() && jobMediumLacks(MediaAbility::Offset);
+    const bool refused =
+        checksMedia() ? mediaRefuse(JobFinishing::Offset) : device_.isSfp() && jobMediumLacks(MediaAbility::Offset);
     if (!sizeFits || refused) pdl_.output.Clear(kOffset);
     return sizeFits && !refused;
 }
@@ -226,10 +232,13 @@ bool FinishingValidator::usesFilm(bool onlyTransparency) const {
         const MediaChoice medium = record_.pdl.paper.*field;
         if (medium.isBuiltIn()) {
             return medium.media == MediaId::Transparency ||
-                   (!onlyTransparency && (medium.media == MediaId::TransparentFilm || medium.media == MediaId::TranslucentFilm));
+                   (!onlyTransparency &&
+                    (medium.media == MediaId::TransparentFilm || medium.media == MediaId::TranslucentFilm));
         }
-        const DeviceMediaRow* row = enabled(FlagId::DetectType2) ? FindMediaRowLinear(context_.brandMedia, medium) : nullptr;
-        return row && (row->material == Material::Transparency || (!onlyTransparency && row->material == Material::Film));
+        const DeviceMediaRow* row =
+            enabled(FlagId::DetectType2) ? FindMediaRowLinear(context_.brandMedia, medium) : nullptr;
+        return row &&
+               (row->material == Material::Transparency || (!onlyTransparency && row->material == Material::Film));
     };
     return std::ranges::any_of(MediaUsedUnder(record_.source.selection), isFilm);
 }

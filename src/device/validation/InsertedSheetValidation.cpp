@@ -41,9 +41,10 @@ void StartInsertSheetsAfresh(PdlPaperSettings& paper) {
 
 void ResetTabSources(PdlPaperSettings& paper) {
     using enum PaperSource;
-    paper.tabSources = {Auto,           StackBypass, Drawer1,   Drawer2,      Drawer3,      Drawer4,        Drawer5,
-                        Drawer6,        Drawer7,     Drawer8,   Drawer9,      Drawer10,     FolderInserter, Inserter1,
-                        Inserter2,      OldInserter1, OldInserter2, MultiInserter1, MultiInserter2, MultiInserter3};
+    paper.tabSources = {Auto,         StackBypass,  Drawer1,        Drawer2,        Drawer3,
+                        Drawer4,      Drawer5,      Drawer6,        Drawer7,        Drawer8,
+                        Drawer9,      Drawer10,     FolderInserter, Inserter1,      Inserter2,
+                        OldInserter1, OldInserter2, MultiInserter1, MultiInserter2, MultiInserter3};
     paper.tabSourceMedia.fill(MediaId::Tab);
     paper.tabSourceBrands.fill(BrandId::BuiltIn);
 }
@@ -65,12 +66,14 @@ bool PaperValidator::perfectBound() const {
 
 bool PaperValidator::allowsInsertion() const {
     if (context_.spoolingDisabled() || !has(FeatureId::InsertedSheets)) return false;
-    return !context_.leadsTo(JobOperation::Store) || (has(FeatureId::InsertedSheetsInBox) && !has(FeatureId::SingleBox));
+    return !context_.leadsTo(JobOperation::Store) ||
+           (has(FeatureId::InsertedSheetsInBox) && !has(FeatureId::SingleBox));
 }
 
 bool PaperValidator::offersSource(PaperSource source, InserterUse use) const {
-    return IsInserterSource(source) && HasInserter(device_) ? IsInserterSourceAvailable(device_, source, use, perfectBound())
-                                                            : context_.offers(source);
+    return IsInserterSource(source) && HasInserter(device_)
+               ? IsInserterSourceAvailable(device_, source, use, perfectBound())
+               : context_.offers(source);
 }
 
 bool PaperValidator::hasTabSource() const {
@@ -89,8 +92,10 @@ bool PaperValidator::hasTabSource() const {
 
     const FeedOption inserter = device_.feed.inserter.option;
     if (inserter == FeedOption::Inserter) return inserterTakesTabs({Inserter1, Inserter2});
-    if (inserter == FeedOption::MultiInserter) return inserterTakesTabs({MultiInserter1, MultiInserter2, MultiInserter3});
-    if (perfectBound() && device_.feed.binderInserter.isFitted()) return inserterTakesTabs({BinderInserter1, BinderInserter2});
+    if (inserter == FeedOption::MultiInserter)
+        return inserterTakesTabs({MultiInserter1, MultiInserter2, MultiInserter3});
+    if (perfectBound() && device_.feed.binderInserter.isFitted())
+        return inserterTakesTabs({BinderInserter1, BinderInserter2});
     return inserter == FeedOption::OldInserter && inserterTakesTabs({OldInserter1, OldInserter2});
 }
 
@@ -201,7 +206,8 @@ void PaperValidator::FitTabSourceMedia() {
     const auto blankFromDrawer = [](const InsertSheetEntry& sheet) {
         return sheet.printSide == PrintSide::None && !IsInserterSource(SourceOf(sheet));
     };
-    if (!context_.enabled(FlagId::PrintOnInsertedTabs) && std::ranges::any_of(sheets(), blankFromDrawer)) StopInserting();
+    if (!context_.enabled(FlagId::PrintOnInsertedTabs) && std::ranges::any_of(sheets(), blankFromDrawer))
+        StopInserting();
 }
 
 /// The first of the media that is tab paper decides, by whether the selection uses it.
@@ -293,11 +299,12 @@ bool PaperValidator::allowsCarbonCopy() const {
     const PaperSource source = record_.defaultSource();
     const bool namesType = has(FeatureId::SelectPaperType) ? pdl_.jobMedia.media != MediaId::PrinterDefault
                                                            : source == PaperSource::ByPaperType;
-    const bool hostCollates = record_.finishing.flags.has(FinishingFlag::Collate) && !context_.enabled(FlagId::DeviceSort);
+    const bool hostCollates =
+        record_.finishing.flags.has(FinishingFlag::Collate) && !context_.enabled(FlagId::DeviceSort);
     return has(FeatureId::CarbonCopy) && !namesType && selection_ == PaperSelection::AllPages &&
-           source != PaperSource::Auto && !context_.leadsTo(JobOperation::Store) && !context_.leadsTo(JobOperation::Hold) &&
-           !requested_.mixedPaper.isOn() && record_.page.layout != PageLayout::Booklet && !hostCollates &&
-           record_.graphics.resolution != 1200;
+           source != PaperSource::Auto && !context_.leadsTo(JobOperation::Store) &&
+           !context_.leadsTo(JobOperation::Hold) && !requested_.mixedPaper.isOn() &&
+           record_.page.layout != PageLayout::Booklet && !hostCollates && record_.graphics.resolution != 1200;
 }
 
 void PaperValidator::FitCarbonCopy() {

@@ -7,7 +7,6 @@ namespace {
 
 using namespace validation;
 
-
 /// The graphics flags that belong to an objective: bits 0, 1, 6 to 13, 18, 19 and 21.
 constexpr auto kObjectiveGraphicsFlags = Flags<GraphicsFlag>::FromWord(0x002C3FC3);
 
@@ -55,12 +54,13 @@ private:
         flags.Assign(QualityFlag::DeepenImages, preset_.imageFlags.has(PresetImageFlag::DeepenImages));
         flags.Assign(QualityFlag::BlackTextOption,
                      has(FeatureId::KrvColorQualitySwitch) && preset_.printFlags.has(PresetPrintFlag::BlackTextOption));
-        flags.Assign(QualityFlag::DensityFineAdjustment, preset_.printFlags.has(PresetPrintFlag::DensityFineAdjustment));
+        flags.Assign(QualityFlag::DensityFineAdjustment,
+                     preset_.printFlags.has(PresetPrintFlag::DensityFineAdjustment));
         flags.Assign(QualityFlag::ReduceGraphics, preset_.reduceGraphics != 0);
         flags.Assign(QualityFlag::ReduceImageData, preset_.keepImageData == 0);
         flags.Assign(QualityFlag::DensityAdjustment,
-                     has(FeatureId::SimpleColorAdjust) &&
-                         (is(BlueMode) || is(GreenMode) || is(RedMode) || is(DarkMode) || is(FreshMode) || is(VividMode)));
+                     has(FeatureId::SimpleColorAdjust) && (is(BlueMode) || is(GreenMode) || is(RedMode) ||
+                                                           is(DarkMode) || is(FreshMode) || is(VividMode)));
         quality_.flags = flags;
     }
 
@@ -99,8 +99,9 @@ private:
         quality.smoothing = smoothing();
         quality.tonerSave = preset_.tonerSave;
         quality.imageLevel = preset_.imageLevel;
-        quality.colorProcessing =
-            has(FeatureId::GrayCompensation) && !has(FeatureId::GrayCompensationOffByDefault) ? 0 : kFixedColorProcessing;
+        quality.colorProcessing = has(FeatureId::GrayCompensation) && !has(FeatureId::GrayCompensationOffByDefault)
+                                      ? 0
+                                      : kFixedColorProcessing;
         quality.grayCompensation = grayCompensation();
     }
 

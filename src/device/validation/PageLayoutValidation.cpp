@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "device/hooks/Pcl6Merge.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperRules.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -36,7 +37,7 @@ public:
 
 private:
     bool has(FeatureId feature) const { return context_.has(feature); }
-    bool postScript() const { return context_.language() == PdlCode::Ps3; }
+    bool postScript() const { return context_.language() == PdlCode::PostScript3; }
     bool onHost() const { return record_.job.flags.has({JobFlag::Folverin, JobFlag::FolverinSwitch}); }
     bool ownOutputSize() const { return page_.flags.has(PageFlag::OutputSizeDiffers); }
     bool outputIsPage() const { return !ownOutputSize() && page_.paper.form == page_.outputPaper.form; }
@@ -95,7 +96,8 @@ private:
         }
         if (!postScript() || onHost()) page_.flags.Set(PageFlag::HostPagesPerSheet);
         page_.flags.Clear(PageFlag::HostBooklet);
-        if (record_.job.isInsideFolverin()) page_.deviceLayout = outputIsPage() ? DeviceLayout::Fit : DeviceLayout::None;
+        if (record_.job.isInsideFolverin())
+            page_.deviceLayout = outputIsPage() ? DeviceLayout::Fit : DeviceLayout::None;
     }
 
     /// True when the page is larger than any paper of the device.
@@ -112,7 +114,8 @@ private:
         const bool oversize = beyondLimit || IsSpecialLargePaperCode(device, paper);
 
         PaperDescriptor& output = page_.outputPaper;
-        const bool mayStandIn = output.size == PaperCode::A3 || output.size == PaperCode::A4 || output.size == PaperCode::B4;
+        const bool mayStandIn =
+            output.size == PaperCode::A3 || output.size == PaperCode::A4 || output.size == PaperCode::B4;
         if (ownOutputSize() || !(oversize || mayStandIn)) return oversize;
 
         if (beyondLimit) {
@@ -166,7 +169,8 @@ private:
         const PdlCode language = context_.language();
         const bool sameSize = outputIsPage() || (!ownOutputSize() && language == PdlCode::Pcl6);
         const bool scales = !sameSize || page_.deviceLayout == DeviceLayout::Zoom;
-        const bool deviceFits = language == PdlCode::Zepl4 || language == PdlCode::Ps3 || language == PdlCode::ZeplLx;
+        const bool deviceFits =
+            language == PdlCode::Zepl4 || language == PdlCode::PostScript3 || language == PdlCode::ZeplLX;
         if (scales) {
             if (context_.spoolingDisabled()) {
                 page_.flags.Clear(PageFlag::HostScaling);
@@ -250,9 +254,13 @@ private:
 
     void FitScaling() {
         int16_t& scaling = record_.layout.scaling;
-        if (page_.deviceLayout == DeviceLayout::Fit) scaling = FittingPercent(page_, 200);
+        if (page_.deviceLayout == DeviceLayout::Fit) {
+            const int16_t fitting = ScaleToFit(page_.paper.area, page_.outputPaper.area);
+            scaling = fitting > 200 ? 100 : fitting;
+        }
         const int most = context_.speaksPcl() || postScript() ? 400 : 200;
-        if (ownOutputSize() && asked_ != PageLayout::Poster && (scaling < kLeastScaling || scaling > most)) scaling = 100;
+        if (ownOutputSize() && asked_ != PageLayout::Poster && (scaling < kLeastScaling || scaling > most))
+            scaling = 100;
     }
 
     void FitPageOrder() {
@@ -295,7 +303,8 @@ private:
             context_.device.category == DeviceCategory::Default) {
             pdl_.flags.Clear(PdlLayoutFlag::CustomSizeAsStandard);
         }
-        const bool catalogPossible = !context_.device.isMono() && record_.graphics.colorMode != OutputColor::Monochrome &&
+        const bool catalogPossible = !context_.device.isMono() &&
+                                     record_.graphics.colorMode != OutputColor::Monochrome &&
                                      !has(FeatureId::SpecialMonochrome) && !has(FeatureId::GenericCompatible) &&
                                      (!IsPs3Class(productClass) || has(FeatureId::Ps3ColorProfiles));
         if (asked_ == PageLayout::Catalog && !catalogPossible) page_.layout = PageLayout::Normal;
@@ -313,15 +322,6 @@ private:
 };
 
 }  // namespace
-
-int16_t FittingPercent(const PageSettings& page, int most) {
-    const auto percent = [](int64_t from, int64_t to) { return from == 0 ? 0 : to * 100 / from; };
-    const ImageableArea& from = page.paper.area;
-    const ImageableArea& to = page.outputPaper.area;
-    const int64_t ratio = std::min(percent(int64_t{from.right} - from.left, int64_t{to.right} - to.left),
-                                   percent(int64_t{from.bottom} - from.top, int64_t{to.bottom} - to.top));
-    return static_cast<int16_t>(ratio < kLeastScaling || ratio > most ? 100 : ratio);
-}
 
 void DropBookletPagesPerSheet(WorkingSettingsRecord& record) {
     record.pdl.layout.flags.Clear(PdlLayoutFlag::BookletMultiplePages);

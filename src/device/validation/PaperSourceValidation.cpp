@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "device/hooks/MediaBins.h"
 #include "device/media/JobMedia.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperRules.h"
 #include "device/paper/SpecialCustomSize.h"
 #include "device/source/PaperSourceTable.h"
 #include "device/validation/PaperValidator.h"
-#include "device/hooks/MediaBins.h"
 
 namespace velmo::validation {
 namespace {
@@ -70,13 +70,13 @@ void PaperValidator::TakeMediaFromSource() {
     const auto source = std::to_underlying(record_.defaultSource());
     const bool builtInBins = context_.enabled(FlagId::MediaBinType1);
     const bool libraryBins = context_.enabled(FlagId::MediaBinType2) && context_.enabled(FlagId::MediaLibrary);
-    if (!(source & kMediaBin) || !(builtInBins || libraryBins)) return;
+    if (!(source & kMediaBinBit) || !(builtInBins || libraryBins)) return;
     pdl_.flags.Assign(PaperFlag::ByPaperType, !has(FeatureId::SfpMediaLibrary) && !choosesTypeApart());
 
     const auto useForAllPages = [&](MediaChoice medium) {
         pdl_.jobMedia = pdl_.firstPageMedia = pdl_.secondPageMedia = pdl_.lastPageMedia = medium;
     };
-    const size_t index = source & ~kMediaBin;
+    const size_t index = source & ~kMediaBinBit;
     if (libraryBins && index >= kFirstBrandMediaBin) {
         const size_t row = index - kFirstBrandMediaBin;
         if (row < context_.brandMedia.size()) useForAllPages(context_.brandMedia[row].key);
@@ -121,7 +121,8 @@ void PaperValidator::FitSelection() {
 
 void PaperValidator::FitDefaultSource() {
     const PaperSource source = record_.defaultSource();
-    if (source == PaperSource::ByPaperType || has(FeatureId::PaperPerPage) || selection_ != PaperSelection::AllPages) return;
+    if (source == PaperSource::ByPaperType || has(FeatureId::PaperPerPage) || selection_ != PaperSelection::AllPages)
+        return;
 
     const PaperCode paper = specialSize_ ? PaperCode::Letter : paper_;
     if (CanSourceFeedPaperSize(device_, source, paper)) return;
@@ -197,7 +198,8 @@ bool PaperValidator::takesFinishing(MediaId media) const {
     const bool stapled = finishing.has(FinishingFlag::Staple);
     const std::pair<bool, MediaAbility> needs[] = {
         {twoSided_, MediaAbility::Duplex},
-        {record_.page.layout == PageLayout::Booklet && output.has(OutputFlag::DeviceBooklet), MediaAbility::DeviceBooklet},
+        {record_.page.layout == PageLayout::Booklet && output.has(OutputFlag::DeviceBooklet),
+         MediaAbility::DeviceBooklet},
         {output.has(OutputFlag::PerfectBinding), MediaAbility::PerfectBinding},
         {stapled, MediaAbility::Staple},
         {stapled && finisher.has(FinisherFlag::StapleFree), MediaAbility::EcoStaple},
@@ -251,16 +253,18 @@ void PaperValidator::FitMediaOfPages() {
 
 bool PaperValidator::UseEnvelopeMedia() {
     const ProductClass productClass = device_.productClass;
-    const bool withOwnPages = productClass == ProductClass::Krv || productClass == ProductClass::Zepl ||
-                              productClass == ProductClass::KrvDl;
-    const bool applies = withOwnPages ? selection_ <= PaperSelection::FirstSecondAndLast || selection_ == PaperSelection::AddCover
-                                      : (productClass == ProductClass::Pcl6 || productClass == ProductClass::Ps3) &&
-                                            selection_ == PaperSelection::AllPages;
+    const bool withOwnPages =
+        productClass == ProductClass::Krv || productClass == ProductClass::Zepl || productClass == ProductClass::KrvDl;
+    const bool applies =
+        withOwnPages ? selection_ <= PaperSelection::FirstSecondAndLast || selection_ == PaperSelection::AddCover
+                     : (productClass == ProductClass::Pcl6 || productClass == ProductClass::Ps3) &&
+                           selection_ == PaperSelection::AllPages;
     if (!applies || !IsEnvelopePaperCode(paper_)) return false;
 
     MediaChoice& medium = pdl_.jobMedia;
     const DeviceMediaRow* row = FindMediaRowLinear(context_.brandMedia, medium);
-    const bool isEnvelope = medium.isBuiltIn() ? IsEnvelopeMedia(medium.media) : row && row->kind == MediaKind::Envelope;
+    const bool isEnvelope =
+        medium.isBuiltIn() ? IsEnvelopeMedia(medium.media) : row && row->kind == MediaKind::Envelope;
     if (!isEnvelope) medium = BuiltIn(MediaId::Envelope);
     return true;
 }
@@ -320,8 +324,8 @@ MediaChoice PaperValidator::ReplacementTabMedium(MediaChoice medium) const {
         const MediaChoice loaded = tray.medium();
         if (loaded == medium) return medium;
         const DeviceMediaRow* row = FindMediaRowLinear(context_.brandMedia, loaded);
-        const bool isTab = loaded.isBuiltIn() ? std::ranges::count(kTabMedia, loaded.media) != 0
-                                              : row && row->kind == MediaKind::Tab;
+        const bool isTab =
+            loaded.isBuiltIn() ? std::ranges::count(kTabMedia, loaded.media) != 0 : row && row->kind == MediaKind::Tab;
         if (isTab && !loadedTab) loadedTab = loaded;
     }
     return loadedTab.value_or(BuiltIn(MediaId::Tab));

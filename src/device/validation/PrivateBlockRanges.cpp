@@ -17,7 +17,8 @@ struct Range {
 };
 
 bool AllWithin(std::initializer_list<Range> ranges) {
-    return std::ranges::all_of(ranges, [](const Range& range) { return range.value >= 0 && range.value <= range.most; });
+    return std::ranges::all_of(ranges,
+                               [](const Range& range) { return range.value >= 0 && range.value <= range.most; });
 }
 
 template <class T>
@@ -37,7 +38,10 @@ public:
         const PdlQualitySettings& q = record_.pdl.quality;
         return IsStorableBitsPerPixel(q.userBitsPerPixel) && IsStorableSurfaceBitsPerPixel(q.userSurfaceBitsPerPixel) &&
                IsStorableResolution(q.userResolution) && IsOneOf(q.userColorDepth, {0, 1, 2, 3, 4, 255}) &&
-               AllWithin({{q.userMonoHalftoning, 19}, {q.userSmoothing, 2}, {q.userTonerSave, 2}, {q.lastObjective, INT16_MAX}}) &&
+               AllWithin({{q.userMonoHalftoning, 19},
+                          {q.userSmoothing, 2},
+                          {q.userTonerSave, 2},
+                          {q.lastObjective, INT16_MAX}}) &&
                (has(FeatureId::LegacyDevice) || AllWithin({{q.userObjective, INT16_MAX}}));
     }
 
@@ -107,7 +111,8 @@ private:
 
 bool IsPdlPrivateBlockInRange(const DeviceRecord& device, const WorkingSettingsRecord& record) {
     const RangeCheck inRange(device, record);
-    return record.hasPrivatePart() && inRange.userQuality() && inRange.quality() && inRange.finishing() && inRange.job();
+    return record.hasPrivatePart() && inRange.userQuality() && inRange.quality() && inRange.finishing() &&
+           inRange.job();
 }
 
 }  // namespace velmo

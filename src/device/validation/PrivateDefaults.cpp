@@ -35,7 +35,7 @@ public:
 private:
     bool has(FeatureId feature) const { return IsDeviceFeatureAvailable(driverData_.productClass, device_, feature); }
     bool option(DeviceOptionFlag flag) const { return core_.deviceOptions()->flags().has(flag); }
-    bool deviceMatches() const { return has(FeatureId::TrueCms) && driverData_.pdl.code != PdlCode::Ps3; }
+    bool deviceMatches() const { return has(FeatureId::TrueCms) && driverData_.pdl.code != PdlCode::PostScript3; }
     bool japanese() const { return MatchesResourceString(core_, text::JapaneseLocale); }
 
     void SetGraphicsDefaults() {
@@ -141,7 +141,8 @@ private:
         PdlFinishingSettings& pdl = record_.pdl.finishing;
         const bool fineLines = device_.isColor() && has(FeatureId::SpecialFineLineMode2);
         pdl = {};
-        pdl.output = {OutputFlag::ImageProcessingOption, inches_ ? OutputFlag::GutterInInches : OutputFlag::MetricUnits};
+        pdl.output = {OutputFlag::ImageProcessingOption,
+                      inches_ ? OutputFlag::GutterInInches : OutputFlag::MetricUnits};
         pdl.output.Assign(OutputFlag::Offset, !has(FeatureId::OffsetDefaultOff));
         pdl.output.Assign(OutputFlag::ColorDeviceOption, fineLines);
         pdl.finisher = {FinisherFlag::DuplexCheckByPrinter, FinisherFlag::FollowsSortDefault};
@@ -177,7 +178,7 @@ private:
         record_.pdl.finishing.appliedSortDefault = std::to_underlying(sorting);
 
         const ProductClass productClass = driverData_.productClass;
-        const bool deviceCollates = driverData_.collate == TriState::On;
+        const bool deviceCollates = driverData_.features.collate == TriState::On;
         const bool unsorted = !deviceCollates || (sorting == FinishingDefault::None &&
                                                   (IsKrvClass(productClass) || productClass == ProductClass::Zepl));
         record_.finishing.flags = sorting == FinishingDefault::Group ? FinishingFlag::Group : FinishingFlag::Collate;
@@ -211,8 +212,8 @@ private:
         paper.firstPageMedia.media = paper.secondPageMedia.media = paper.lastPageMedia.media = pageMedia;
         paper.interleafPaper.media = pageMedia;
         const auto& library = driverData_.media;
-        const bool hasFilm = !library.supported ||
-                             std::ranges::count(library.entries, MediaId::Transparency, &MediaEntry::value) != 0;
+        const bool hasFilm =
+            !library.supported || std::ranges::count(library.entries, MediaId::Transparency, &MediaEntry::value) != 0;
         paper.filmMedia.media = hasFilm ? MediaId::Transparency : MediaId::Thick;
 
         ResetCovers(paper);
@@ -232,7 +233,8 @@ private:
         StampSettings& stamp = record_.stamp;
         const bool seal = japanese();
         stamp.flags.Clear({Transparent, Framed, RoundFrame});
-        stamp.flags.Set(seal ? Flags<StampFlag>{Superimposed, Framed, RoundFrame, FreeAngle} : Flags<StampFlag>{Superimposed, DiagonalUp});
+        stamp.flags.Set(seal ? Flags<StampFlag>{Superimposed, Framed, RoundFrame, FreeAngle}
+                             : Flags<StampFlag>{Superimposed, DiagonalUp});
         stamp.angle = seal ? -3600 : 450;
 
         const ResourceLoader resources = core_.resources();
@@ -264,7 +266,8 @@ private:
     const DeviceRecord& device_;
     WorkingSettingsRecord& record_;
     const bool inches_ = core_.LocaleUsesInches();
-    const ClassCapabilityMask preset_ = GetClassCapabilityMask(driverData_.productClass, PrintObjective::General, device_);
+    const ClassCapabilityMask preset_ =
+        GetClassCapabilityMask(driverData_.productClass, PrintObjective::General, device_);
 };
 
 }  // namespace

@@ -32,8 +32,8 @@ void SettleMonoDistinction(const DeviceRecord& device, WorkingSettingsRecord& re
 void AlignDuplex(CoreContext& core, WorkingSettingsRecord& source, WorkingSettingsRecord& target) {
     const bool hostBooklet = source.page.layout == PageLayout::Booklet && core.productClass() == ProductClass::Zepl &&
                              source.page.flags.has(PageFlag::HostBooklet);
-    const bool rendering = source.job.isInsideFolverin() ||
-                           (core.mode() == CreationMode::Rendering && source.job.flags.has(JobFlag::ForcedHostProcessing));
+    const bool rendering = source.job.isInsideFolverin() || (core.mode() == CreationMode::Rendering &&
+                                                             source.job.flags.has(JobFlag::ForcedHostProcessing));
     if (hostBooklet && rendering) return;
 
     const auto setDuplex = [&](short duplex) { source.dm.dmDuplex = target.dm.dmDuplex = duplex; };
@@ -89,7 +89,8 @@ bool MergeDevmodePartChecked(CoreContext& core, WorkingSettingsRecord& source, W
         source.dm.dmICMMethod = DMICMMETHOD_NONE;
         source.dm.dmICMIntent = DMICM_CONTRAST;
     }
-    if (source.hasPrivatePart() && device->enabled.has(FlagId::PrintStyleDriverFirst)) AlignDuplex(core, source, target);
+    if (source.hasPrivatePart() && device->enabled.has(FlagId::PrintStyleDriverFirst))
+        AlignDuplex(core, source, target);
 
     if (!MergePublicPart(core, source, target)) return false;
 

@@ -1,3 +1,4 @@
+#include "device/hooks/Pcl6Merge.h"
 #include "device/validation/ObjectivePreset.h"
 #include "device/validation/PresetValues.h"
 #include "device/validation/Validators.h"
@@ -130,8 +131,9 @@ private:
             }
         }
         const bool colorEffect = objective >= Objective::BlueMode && objective <= Objective::VividMode;
-        const bool onlyUsual = objective == Objective::Custom || (objective < Objective::BlueMode &&
-                               objective != Objective::General && objective != Objective::SpecialRed);
+        const bool onlyUsual =
+            objective == Objective::Custom ||
+            (objective < Objective::BlueMode && objective != Objective::General && objective != Objective::SpecialRed);
         if (simple ? onlyUsual : colorEffect) ApplyDefaultObjective();
     }
 
@@ -167,7 +169,8 @@ private:
             TakeTonerDensities(quality_, preset_);
             TakeDensityLevels(quality_, preset_);
         } else if (context_.enabled(FlagId::DensityAdjust)) {
-            quality_.flags.Assign(QualityFlag::DensityFineAdjustment, quality_.flags.has(QualityFlag::DensityAdjustment));
+            quality_.flags.Assign(QualityFlag::DensityFineAdjustment,
+                                  quality_.flags.has(QualityFlag::DensityAdjustment));
         } else {
             quality_.flags.Clear(QualityFlag::DensityFineAdjustment);
             TakeDensityLevels(quality_, preset_);
@@ -221,7 +224,8 @@ private:
                context_.leadsTo(JobOperation::Secured) ||
                (context_.leadsTo(JobOperation::Hold) && context_.enabled(FlagId::HoldQueue)) ||
                (context_.leadsTo(JobOperation::Store) && context_.enabled(FlagId::BoxNumber)) ||
-               (Flags(record_.job.operation).has(JobOperation::Store) && device.functions.has(DeviceFunction::StoreOnly));
+               (Flags(record_.job.operation).has(JobOperation::Store) &&
+                device.functions.has(DeviceFunction::StoreOnly));
     }
 
     bool confirmsUserName() const {
@@ -294,8 +298,8 @@ private:
     /// PCL6 cannot tell colour pages from black ones, so the host has to look at them first.
     void FitHostProcessing() {
         if (color_ && context_.language() == PdlCode::Pcl6 && graphics_.colorMode == OutputColor::Auto &&
-            !context_.spoolingDisabled() && !record_.job.flags.has(JobFlag::Folverin)) {
-            record_.job.flags.Set({JobFlag::Folverin, JobFlag::FolverinSwitch});
+            !context_.spoolingDisabled()) {
+            RequireHostProcessing(record_);
         }
     }
 
@@ -314,7 +318,8 @@ private:
         if (context_.driverHas(FeatureId::TrueCms)) flags.Clear(QualityFlag::DriverColorMatching);
 
         if (context_.driverData.productClass != ProductClass::Zepl) return;
-        if (flags.has(QualityFlag::MonoRasterOption) && graphics_.bitsPerPixel == 1 && graphics_.surfaceBitsPerPixel == 1) {
+        if (flags.has(QualityFlag::MonoRasterOption) && graphics_.bitsPerPixel == 1 &&
+            graphics_.surfaceBitsPerPixel == 1) {
             SetRenderingDepth(record_, RenderingDepth::OneBitThroughout);
         }
         if (bitsAsked == 1 && flags.has(QualityFlag::OneBitRendering) && rasterMode()) {
@@ -327,8 +332,9 @@ private:
             if (!monochromeJob() && quality_.colorHalftoning == Halftoning::Black) {
                 quality_.colorHalftoning = preset_.colorHalftoning.standard;
             }
-        } else if (quality_.monoHalftoning == Halftoning::Black && rasterMode() && graphics_.resolution == 600 && !color_ &&
-                   graphics_.bitsPerPixel == 1 && graphics_.surfaceBitsPerPixel == 24 && depth_ == ColorDepth::High) {
+        } else if (quality_.monoHalftoning == Halftoning::Black && rasterMode() && graphics_.resolution == 600 &&
+                   !color_ && graphics_.bitsPerPixel == 1 && graphics_.surfaceBitsPerPixel == 24 &&
+                   depth_ == ColorDepth::High) {
             quality_.monoHalftoning = Halftoning::Pattern1;
         }
     }
@@ -385,7 +391,7 @@ private:
             (tonerSave == DefaultOffOn::PrinterDefault || tonerSave == DefaultOffOn::On)) {
             flags.Clear(kDensityAdjustments);
         }
-        if (context_.language() == PdlCode::ZeplLx) {
+        if (context_.language() == PdlCode::ZeplLX) {
             if (context_.changed.colorMode) flags.Clear(QualityFlag::HostHalftoning);
             if (!has(FeatureId::KrvColorSwitch) || rasterMode()) flags.Set(QualityFlag::HostHalftoning);
         }
@@ -400,11 +406,11 @@ private:
 
     bool keepsColorModeExtension() const {
         const bool lowEnd = has(FeatureId::LowEndDevice);
-        if (!has(FeatureId::ColorModeExtension) || (record_.dm.dmDuplex != DMDUP_SIMPLEX && !lowEnd) || monochromeJob() ||
-            graphics_.resolution == 1200 || quality_.flags.has(QualityFlag::TwoColorPrinting)) {
+        if (!has(FeatureId::ColorModeExtension) || (record_.dm.dmDuplex != DMDUP_SIMPLEX && !lowEnd) ||
+            monochromeJob() || graphics_.resolution == 1200 || quality_.flags.has(QualityFlag::TwoColorPrinting)) {
             return false;
         }
-        if (lowEnd || context_.language() == PdlCode::Ps3 || has(FeatureId::TrueCms)) return true;
+        if (lowEnd || context_.language() == PdlCode::PostScript3 || has(FeatureId::TrueCms)) return true;
         return quality_.flags.has(QualityFlag::DeviceColorMatching) ||
                (quality_.flags.has(QualityFlag::DriverColorMatching) &&
                 record_.color.objects[ColorSettings::kImages].matching == MatchingState::On);
@@ -417,7 +423,8 @@ private:
     ColorDepth& depth_ = record_.quality.colorDepth;
     const bool color_ = context_.device.isColor();
     const Objective defaultObjective_ = DefaultObjective(context_.driverData.productClass, context_.device);
-    const ClassCapabilityMask preset_ = GetClassCapabilityMask(record_.productClass(), defaultObjective_, context_.device);
+    const ClassCapabilityMask preset_ =
+        GetClassCapabilityMask(record_.productClass(), defaultObjective_, context_.device);
 };
 
 }  // namespace

@@ -105,12 +105,13 @@ bool FinishingValidator::shiftsStapledSets() const {
 /// Covers and tabs make sense only in whole sets.
 void FinishingValidator::FitSortingToPages() {
     const bool onTabs = checkedMediaRefuse(JobFinishing::NeedsOrdinarySheets);
-    const bool inserts = record_.pdl.paper.inserts.has({InsertFlag::FrontCover, InsertFlag::BackCover, InsertFlag::Tabs});
+    const bool inserts =
+        record_.pdl.paper.inserts.has({InsertFlag::FrontCover, InsertFlag::BackCover, InsertFlag::Tabs});
     if ((inserts || onTabs) && !finishing_.has(kSorting)) finishing_.Set(Collate);
 
     if (finishing_.has(Collate)) page_.flags.Assign(PageFlag::HostCollate, !canCollate());
     if (context_.spoolingDisabled() || (stapled() && !grouped())) page_.flags.Clear(PageFlag::HostCollate);
-    if (context_.driverData.reverseOrder == TriState::Disable) page_.flags.Clear(PageFlag::HostReverse);
+    if (context_.driverData.features.reverseOrder == TriState::Disable) page_.flags.Clear(PageFlag::HostReverse);
     if (onTabs) ReplaceGroup(!stapled());
 }
 
@@ -149,7 +150,7 @@ void FinishingValidator::FitStapling() {
     if (crimpRefused) pdl_.finisher.Clear(FinisherFlag::StapleFree);
     if (crimpRefused || (stapled() && checkedMediaRefuse(JobFinishing::Staple))) {
         DropStaple(fallsBackToGroup());
-        if (context_.driverData.collate != TriState::On) finishing_.Clear(kSorting);
+        if (context_.driverData.features.collate != TriState::On) finishing_.Clear(kSorting);
     }
     if (stapled() && !has(FeatureId::StapleWithGroup)) finishing_.Clear(Group);
 }
@@ -161,7 +162,8 @@ void FinishingValidator::FitRotation() {
                           !capabilities_.has({FinishingCapability::Staple, FinishingCapability::Offset}) &&
                           !device_.finishing.has(Finishing::PerfectBinding) && sizeAllows(Size::Rotate) &&
                           !checkedMediaRefuse(JobFinishing::Rotate);
-    const bool conflicts = stapled() || pdl_.output.has(OutputFlag::Offset) || (finishing_.has(Collate) && !canCollate()) ||
+    const bool conflicts = stapled() || pdl_.output.has(OutputFlag::Offset) ||
+                           (finishing_.has(Collate) && !canCollate()) ||
                            (has(FeatureId::Conflict1200Dpi) && record_.graphics.resolution == 1200);
     if (!possible || conflicts) finishing_.Clear(Rotate);
 }
@@ -197,7 +199,9 @@ bool FinishingValidator::canPunchSheets() const {
         page_.layout == PageLayout::MultiplePages && (pages == PagesPerSheet::Six || pages == PagesPerSheet::Nine);
     if (doublePunch && (pdl_.mixedPaper.isOn() || threeAcross)) return false;
 
-    const JobFinishing holes = doublePunch ? JobFinishing::DoublePunch : isProPunch() ? JobFinishing::ProPunch : JobFinishing::Punch;
+    const JobFinishing holes = doublePunch    ? JobFinishing::DoublePunch
+                               : isProPunch() ? JobFinishing::ProPunch
+                                              : JobFinishing::Punch;
     if (byPaperType() && mediaRefuse(holes)) return false;
     if (pdl_.mixedPaper.isOn()) return !mixesSameSize();
     if (const auto flag = PunchSizeFlag()) return sizeAllows(tabSheetPaper(), *flag);

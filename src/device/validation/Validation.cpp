@@ -25,7 +25,8 @@ bool CanCarryOut(const ValidationContext& context, JobOperation operation) {
     case JobOperation::Interrupt: return context.enabled(FlagId::Interrupt);
     case JobOperation::Secured: return context.enabled(FlagId::SecurePrint);
     case JobOperation::Promote: return context.driverHas(FeatureId::PromotePrint);
-    case JobOperation::Hold: return context.enabled(FlagId::BoxHold) && !context.driverHas(FeatureId::ExternalController);
+    case JobOperation::Hold:
+        return context.enabled(FlagId::BoxHold) && !context.driverHas(FeatureId::ExternalController);
     case JobOperation::Folverin: return !context.spoolingDisabled() && !context.enabled(FlagId::PrintProcessor);
     case JobOperation::Timed: return context.enabled(FlagId::TimingPrint);
     default: return true;
@@ -60,7 +61,8 @@ PaperCode OutputPaperOf(const ValidationContext& context) {
                                                        : NormalizePaperCode(context.device, page.paper.form);
 }
 
-bool IsPaperSizeFunctionAllowed(const DeviceRecord& device, PaperCode paper, PaperSizeFlag flag, bool specialCustomSize) {
+bool IsPaperSizeFunctionAllowed(const DeviceRecord& device, PaperCode paper, PaperSizeFlag flag,
+                                bool specialCustomSize) {
     return GetPaperSizeFlagMapped(device, specialCustomSize ? PaperCode::Letter : paper, flag);
 }
 
@@ -155,7 +157,8 @@ void TakeRemainingSections(ValidationContext& context) {
 
 void FitCarbonCopyToSorting(WorkingSettingsRecord& record) {
     const Flags<FinishingFlag> finishing = record.finishing.flags;
-    const bool inSets = finishing.has({FinishingFlag::Collate, FinishingFlag::Staple}) && !finishing.has(FinishingFlag::Group);
+    const bool inSets =
+        finishing.has({FinishingFlag::Collate, FinishingFlag::Staple}) && !finishing.has(FinishingFlag::Group);
     if (record.pdl.paper.flags.has(PaperFlag::CarbonCopy) && !inSets) {
         record.pdl.paper.flags.Clear(PaperFlag::CarbonCopy);
         record.pdl.paper.carbonCopySources = {};
@@ -190,7 +193,8 @@ void ResetWithoutJobControl(const DeviceRecord& device, WorkingSettingsRecord& r
 }  // namespace
 
 void ValidateDevmodeAgainstDevice(ValidationContext& context) {
-    if (context.enabled(FlagId::MediaLibrary)) context.brandMedia = GetBrandMediaTable(context.core, context.device).value_or(MediaRows{});
+    if (context.enabled(FlagId::MediaLibrary))
+        context.brandMedia = GetBrandMediaTable(context.core, context.device).value_or(MediaRows{});
     context.paperSources = ListPaperSources(context.device);
     NoteDeviceChanges(context);
     FollowSortDefault(context);

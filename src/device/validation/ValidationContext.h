@@ -32,7 +32,7 @@ struct ValidationContext {
     MergeMode mergeMode;
 
     DeviceChanges changed;
-    MediaRows brandMedia;              // the device's media library
+    MediaRows brandMedia;                   // the device's media library
     std::vector<PaperSource> paperSources;  // what the printer offers
 
     /// Asks under the record's product class.
@@ -57,7 +57,8 @@ struct ValidationContext {
 
     static bool JobLeadsTo(const WorkingSettingsRecord& settings, JobOperation operation) {
         const Flags<JobOperation> asked = settings.job.operation;
-        return asked.has(operation) || (asked.has(JobOperation::Folverin) && settings.pdl.job.savedOperation == operation);
+        return asked.has(operation) ||
+               (asked.has(JobOperation::Folverin) && settings.pdl.job.savedOperation == operation);
     }
 };
 

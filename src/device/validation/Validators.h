@@ -28,10 +28,8 @@ void ValidateDeviceFunctions(ValidationContext& context);
 PaperCode OutputPaperOf(const ValidationContext& context);
 
 /// True when the size is switched on and has `flag`.
-bool IsPaperSizeFunctionAllowed(const DeviceRecord& device, PaperCode paper, PaperSizeFlag flag, bool specialCustomSize);
-
-/// The scaling that fits the page's printable area into the output size's; 100 when that is below 25 or above `most`.
-int16_t FittingPercent(const PageSettings& page, int most);
+bool IsPaperSizeFunctionAllowed(const DeviceRecord& device, PaperCode paper, PaperSizeFlag flag,
+                                bool specialCustomSize);
 
 /// True for more pages on a sheet than a device can place by itself.
 constexpr bool IsPlacedByHostOnly(PagesPerSheet pages) {

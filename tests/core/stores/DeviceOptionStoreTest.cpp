@@ -115,8 +115,7 @@ TEST_CASE("Damaged or foreign options give the defaults") {
     CHECK(CopyOf(core.options()) == defaults);
 }
 
-// TODO(ConvertDeviceRecord)
-TEST_CASE("Older headers keep their common values" * doctest::skip()) {
+TEST_CASE("Older headers keep their common values") {
     TestCore core;
     Bytes stored;
     size_t values = 0;

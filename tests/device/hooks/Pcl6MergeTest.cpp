@@ -38,14 +38,13 @@ TEST_CASE("The default record suits the device") {
         CHECK(record.dm.dmColor == (colour ? DMCOLOR_COLOR : DMCOLOR_MONOCHROME));
         CHECK(record.dm.dmPrintQuality == 600);
         CHECK(record.dm.dmTTOption == DMTT_DOWNLOAD_OUTLINE);
-        CHECK(record.graphics.flags.has(GraphicsFlag::ColorGraphics) == colour);
+        CHECK((record.graphics.colorMode != OutputColor::Monochrome) == colour);
         CHECK(FieldText(record.favorite.name) == L"Default settings");
         CHECK(ValidatePdlPrivatePart(*core, record));
     }
 }
 
-// TODO(Validation): the default record is not in range without its PCL6 defaults.
-TEST_CASE("A caller's PCL6 settings come through a new context" * doctest::skip()) {
+TEST_CASE("A caller's PCL6 settings come through a new context") {
     TestCore core;
     WorkingSettingsRecord settings = DefaultsOf(core);
     settings.dm.dmCopies = 3;
@@ -109,6 +108,7 @@ TEST_CASE("The scale that fits is the smaller ratio, if the device can print at 
 
 TEST_CASE("An overlay form is used only where it can be") {
     const TestCore core;
+    core.device().enabled.Clear(FlagId::GenericCompatible);
     const struct {
         const char* name;
         bool deviceKeepsForms;

@@ -1,0 +1,125 @@
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "device/DeviceDefaults.h"
+#include "device/defaults/ClassCapabilityMask.h"
+#include "device/defaults/ModelPaperTables.h"
+#include "device/media/PaperTypes.h"
+#include "device/paper/PaperSizeFlags.h"
+
+namespace velmo {
+namespace {
+
+std::unique_ptr<DeviceRecord> DefaultsOf(ProductClass productClass, uint8_t category) {
+    auto device = std::make_unique<DeviceRecord>();
+    for (const DefaultsPass pass : {DefaultsPass::Base, DefaultsPass::Full}) {
+        SetDeviceRecordDefaults(productClass, DeviceCategory{category}, *device, pass);
+    }
+    device->productClass = productClass;
+    return device;
+}
+
+template <class Rows, class Field>
+ptrdiff_t CountSet(const Rows& rows, Field field) {
+    return std::ranges::count_if(rows, [](auto value) { return value != decltype(value){}; }, field);
+}
+
+TEST_CASE("Each class and category has its own default record") {
+    struct Case {
+        ProductClass productClass;
+        uint8_t category;
+        uint32_t hiddenWord8, enabledWord3, shownWord5;
+        int media, sources, margins;
+        int32_t maxLength;
+    };
+    using enum ProductClass;
+    // clang-format off
+    constexpr Case kCases[] = {
+        {Pcl6,         5, 0xFF170F7D, 0x00001886, 0x007EF6E4, 95, 49, 40, 13000},
+        {Pcl6,         7, 0xFF970F7D, 0x00001084, 0x007EF6E4, 96, 50, 40, 13000},
+        {Pcl6,         6, 0xFFFFFFFF, 0x00000086, 0x001C0000,  1, 36, 40,  4318},
+        {Pcl6,        10, 0xFFFFFFFF, 0x00000002, 0x001C0000,  0,  1,  0,     0},
+        {Ps3,          9, 0xFFFF1DB3, 0x00000006, 0x00000004,  1,  1, 48,  4318},
+        {Krv,          1, 0xFFDF0FFD, 0x000A0086, 0x001EF004,  1, 36, 54,  4318},
+        {Zepl,         5, 0xFFDF0FFD, 0x000A1006, 0x007E36E4, 96, 49,  0,  4877},
+        {KrvDl,       13, 0xFFFF1FFF, 0x00000886, 0x000C0000, 42,  1, 54, 12000},
+        {TessaroKrv,  10, 0xFFDF1FFD, 0x00023886, 0x000E0004, 20, 19, 57,  7112},
+        {TessaroPcl6, 10, 0xFF1F1FFD, 0x00003886, 0x000E0004, 19, 19, 42,  7112},
+        {TessaroPs3,   9, 0xFFFFFFFF, 0x00000006, 0x001C0000,  0,  1, 51,     0},
+    };
+    // clang-format on
+    for (const Case& expected : kCases) {
+        INFO("class ", std::to_underlying(expected.productClass), ", category ", int{expected.category});
+        const auto device = DefaultsOf(expected.productClass, expected.category);
+        CHECK(device->hidden.words[8] == expected.hiddenWord8);
+        CHECK(device->hidden.words[15] == 0xFFFFFFFF);
+        CHECK(device->enabled.words[3] == expected.enabledWord3);
+        CHECK(device->shown.words[5] == expected.shownWord5);
+        CHECK(CountSet(device->paperTypes, &PaperTypeSlot::on) == expected.media);
+        CHECK(CountSet(device->paperSources, &PaperSourceEntry::inUse) == expected.sources);
+        CHECK(CountSet(device->margins, &PaperMargins::paper) == expected.margins);
+        CHECK(device->userPaper.maxLength == expected.maxLength);
+    }
+}
+
+TEST_CASE("A category's sizes, media and trays get their abilities") {
+    const auto device = DefaultsOf(ProductClass::Pcl6, 5);
+    CHECK(GetPaperSizeFlagMapped(*device, PaperCode::A3, PaperSizeFlag::SaddleStitch));
+    CHECK_FALSE(GetPaperSizeFlagMapped(*device, PaperCode::A5, PaperSizeFlag::StapleShort));
+    CHECK(IsPaperSizeFlagSet(*device, PaperCode::Postcard, PaperSizeFlag::Hidden));
+    CHECK(IsPaperSizeFlagSet(*device, PaperCode::Oficio, PaperSizeFlag::Duplex));
+    CHECK_FALSE(IsPaperSizeFlagSet(*device, PaperCode::Oficio, PaperSizeFlag::On));
+
+    const PaperTypeSlot& plain = *FindPaperTypeSlot(*device, MediaId::Plain);
+    CHECK(plain.abilities.word() == 0x0FEFEBDB);
+    CHECK(plain.outputTrays.word() == 0xFF01F8);
+    CHECK((plain.minWeight == 80 && plain.maxWeight == 105));
+    CHECK(device->trayAbilities[13].has(TrayAbility::DoublePunch));
+    CHECK_FALSE(device->trayAbilities[12].has(TrayAbility::DoublePunch));
+}
+
+TEST_CASE("An objective's preset follows the class and the device") {
+    const auto presetOf = [](ProductClass productClass, PrintObjective objective, ColorClass color) {
+        const auto device = DefaultsOf(productClass, IsTessaroClass(productClass) ? 10 : 5);
+        device->colorClass = color;
+        return GetClassCapabilityMask(productClass, objective, *device);
+    };
+    const auto mono = presetOf(ProductClass::Pcl6, PrintObjective::General, ColorClass::Mono);
+    CHECK(mono.objective == 1);
+    CHECK(mono.renderingDepth.standard == RenderingDepth::OneBit);
+    CHECK(mono.fontFlags.word() == 0x03);
+    CHECK(mono.textMatching.mono == MatchingKind::Saturation);
+
+    const auto green = presetOf(ProductClass::Krv, PrintObjective::GreenMode, ColorClass::Color);
+    CHECK((green.cyanLevels.high == 5 && green.magentaLevels.high == 0 && green.yellowLevels.low == -3));
+    CHECK(green.resolution.third == 1200);
+    CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::GreenMode, ColorClass::Color).cyanLevels.high == 0);
+    CHECK(presetOf(ProductClass::TessaroKrv, PrintObjective::Draft, ColorClass::Color).resolution.first == 300);
+    CHECK(presetOf(ProductClass::Ps3, PrintObjective::Photo, ColorClass::Color).objective == 7);
+    CHECK(presetOf(ProductClass::Zepl, PrintObjective::Custom, ColorClass::Mono).grayCompensation ==
+          GrayCompensation::Off);
+}
+
+TEST_CASE("A model's own row replaces the abilities of its category") {
+    static constexpr PaperCode kTwoSided[] = {PaperCode::Letter, PaperCode::A6};
+    static constexpr ModelSizeAbility kSizes[] = {{PaperSizeFlag::Duplex, kTwoSided}};
+    static constexpr ModelMediaAbility kMedia[] = {{MediaId::Thin, MediaAbility::Staple},
+                                                   {MediaId{999}, MediaAbility::Staple}};
+    static constexpr ModelPaperRow kTable[] = {{ProductClass::Pcl6, DeviceCategory{4}, 2, kSizes, kMedia}};
+
+    const auto device = DefaultsOf(ProductClass::Pcl6, 4);
+    ApplyClassPaperSizeFlags(ProductClass::Pcl6, DeviceCategory{4}, 2, *device, ModelRules::WhereAskedFor, kTable);
+    ApplyClassPaperSizeFlags(ProductClass::Pcl6, DeviceCategory{4}, 3, *device, ModelRules::Always, kTable);
+    CHECK(IsPaperSizeFlagSet(*device, PaperCode::A4, PaperSizeFlag::Duplex));
+
+    ApplyClassPaperSizeFlags(ProductClass::Pcl6, DeviceCategory{4}, 2, *device, ModelRules::Always, kTable);
+    CHECK_FALSE(IsPaperSizeFlagSet(*device, PaperCode::A4, PaperSizeFlag::Duplex));
+    CHECK(IsPaperSizeFlagSet(*device, PaperCode::A6, PaperSizeFlag::Duplex));
+    CHECK(FindPaperTypeSlot(*device, MediaId::Thin)->abilities == MediaAbility::Staple);
+    CHECK(FindPaperTypeSlot(*device, MediaId::Plain)->abilities.empty());
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,125 @@
+#include "device/conversion/DeviceRecordConversion.h"
+
+#include <doctest/doctest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "device/media/PaperTypes.h"
+
+namespace velmo {
+namespace {
+
+/// Where one version kept the things that the tests look at.
+struct OldLayout {
+    uint32_t stamp;
+    size_t size, category, slots, slotSize, feed, enabled, margins, typeNumber;
+};
+
+// clang-format off
+constexpr OldLayout kLayouts[] = {
+    {0x2174, 10232, 2700, 4284, 24,  6516,  6268,    0,     0},
+    {0x2175, 12564, 2716, 5452, 24,  8836,  8588, 4300,     0},
+    {0x3020, 15400, 2716, 5452, 40, 10884, 10636, 4300, 15380},
+    {0x3030, 16440, 2716, 5452, 40, 10884, 10636, 4300, 16420},
+    {0x3250, 16444, 2716, 5452, 40, 10884, 10636, 4300, 16424},
+    {0x3309, 16476, 2748, 5484, 40, 10916, 10668, 4332, 16456},
+    {0x330A, 17180, 3452, 6188, 40, 11620, 11372, 5036, 17160},
+};
+// clang-format on
+
+class Stored {
+public:
+    Stored(const OldLayout& layout, uint8_t category) : layout_(layout), bytes_(layout.size) {
+        Put(layout.category, category);
+        if (layout.size == sizeof(DeviceRecord)) Put(3520, uint32_t{5002});
+    }
+
+    template <class T>
+    void Put(size_t offset, T value) {
+        std::memcpy(&bytes_.at(offset), &value, sizeof(value));
+    }
+
+    std::unique_ptr<DeviceRecord> Convert(uint32_t stamp = 0) const {
+        auto device = std::make_unique<DeviceRecord>();
+        REQUIRE(ConvertDeviceRecord(ProductClass::Pcl6, stamp ? stamp : layout_.stamp, bytes_, *device));
+        return device;
+    }
+
+private:
+    OldLayout layout_;
+    Bytes bytes_;
+};
+
+TEST_CASE("A record of any layout keeps its units and media, and gets the abilities of its category") {
+    for (const OldLayout& layout : kLayouts) {
+        INFO("stamp ", layout.stamp);
+        Stored stored(layout, 4);
+        stored.Put(layout.feed + 12, uint32_t{0x1FF});  // two option cassettes
+        stored.Put(layout.enabled, uint32_t{0x2});
+        const size_t plain = layout.slots + layout.slotSize;
+        stored.Put(plain, uint32_t{1});
+        stored.Put(plain + 4, uint32_t{1});
+        stored.Put(plain + 12, uint16_t{71});
+
+        const auto device = stored.Convert();
+        CHECK(device->stamp == 0x330C);
+        CHECK(device->productClass == ProductClass::Pcl6);
+        CHECK(device->feed.optionCassette.option == FeedOption::Cassettes2);
+        CHECK(device->feed.optionCassette.hideFlags == 0x7EFFC0FE);
+        CHECK(device->enabled.has(FlagId::SecurePrint));
+        CHECK(GetPaperTypeValue(*device, MediaId::Plain));
+        CHECK(FindPaperTypeSlot(*device, MediaId::Plain)->minWeight == 71);
+        CHECK(FindPaperTypeSlot(*device, MediaId::Plain)->abilities.word() == 0x004FEBDB);
+        CHECK_FALSE(GetPaperTypeValue(*device, MediaId::Bond));
+        CHECK(FindPaperTypeSlot(*device, MediaId::Bond)->minWeight == 60);
+        CHECK(device->enabled.has(FlagId::UserNameMaxBytes) == (layout.stamp < 0x330A));
+    }
+}
+
+TEST_CASE("An imported type is taken whole") {
+    for (const OldLayout& layout : std::span(kLayouts).subspan(1)) {
+        Stored stored(layout, 99);
+        stored.Put(layout.margins, int16_t{33});
+        stored.Put(layout.slots + layout.slotSize + 8, uint32_t{0x11});
+        const auto device = stored.Convert();
+        CHECK(device->category == DeviceCategory::Imported);
+        CHECK(device->margins[0].edges.left == 33);
+        CHECK(FindPaperTypeSlot(*device, MediaId::Plain)->abilities.word() == 0x11);
+    }
+}
+
+TEST_CASE("Type numbers are translated, withdrawn and completed") {
+    const auto convert = [](const OldLayout& layout, uint8_t category, uint32_t number) {
+        Stored stored(layout, category);
+        stored.Put(layout.typeNumber, number);
+        return stored.Convert();
+    };
+    CHECK(convert(kLayouts[2], 7, 32)->typeIndex == 2);
+    CHECK(convert(kLayouts[2], 7, 34)->typeIndex == 0);
+    CHECK(convert(kLayouts[4], 4, 43)->typeIndex == 0);
+    CHECK(convert(kLayouts[6], 4, 43)->typeIndex == 0);
+    CHECK(convert(kLayouts[3], 4, 55)->enabled.has(FlagId::SimpleWizard));
+    CHECK(convert(kLayouts[3], 4, 14)->enabled.has(FlagId::Hide2Or3Holes));
+    CHECK_FALSE(convert(kLayouts[4], 4, 14)->enabled.has(FlagId::Hide2Or3Holes));
+}
+
+TEST_CASE("The first layout's category 6 is category 1, and so is that of a negative stamp") {
+    for (const uint32_t stamp : {0x2174U, 0x8000U}) {
+        const auto device = Stored(kLayouts[0], 6).Convert(stamp);
+        CHECK(device->category == DeviceCategory{1});
+        CHECK(device->details.maxCopies == CopiesLimit::Max999);
+    }
+}
+
+TEST_CASE("A record shorter than its layout is refused and changes nothing") {
+    for (const OldLayout& layout : kLayouts) {
+        const auto device = std::make_unique<DeviceRecord>();
+        device->stamp = 7;
+        CHECK_FALSE(ConvertDeviceRecord(ProductClass::Pcl6, layout.stamp, Bytes(layout.size - 1), *device));
+        CHECK(device->stamp == 7);
+    }
+}
+
+}  // namespace
+}  // namespace velmo
