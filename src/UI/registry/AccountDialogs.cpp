@@ -4,19 +4,19 @@ namespace velmo {
 namespace {
 
 constexpr TemplateVariant kDefaultSecuredPrintVariants[] = {
-    {layout::DefaultSecuredPrintWithoutPin, WHEN(context.has(FeatureId::NoSecurePrint))},
+    {layout::DefaultSecuredPrintWithoutPin, ONLY_IF(context.has(FeatureId::NoSecurePrint))},
 };
 
 constexpr TemplateVariant kAccountManagementVariants[] = {
-    {layout::AccountManagementByUser, WHEN(!context.device().management.has(ManagementMode::Department))},
+    {layout::AccountManagementByUser, ONLY_IF(!context.device().management.has(ManagementMode::Department))},
 };
 
 constexpr TemplateVariant kJobAccountAtPrintTimeVariants[] = {
-    {layout::JobAccountAtPrintTimeByUser, WHEN(context.device().management.has(ManagementMode::User))},
+    {layout::JobAccountAtPrintTimeByUser, ONLY_IF(context.device().management.has(ManagementMode::User))},
 };
 
 constexpr TemplateVariant kJobOwnerNameVariants[] = {
-    {layout::JobOwnerNameWithoutSecuredPrint, WHEN(context.has(FeatureId::NoSecurePrint))},
+    {layout::JobOwnerNameWithoutSecuredPrint, ONLY_IF(context.has(FeatureId::NoSecurePrint))},
 };
 
 constexpr DialogRow kRows[] = {

@@ -4,7 +4,7 @@ namespace velmo {
 namespace {
 
 constexpr TemplateVariant kPaperSourceSetupVariants[] = {
-    {layout::PaperSourceSetupRestricted, WHEN(context.has(FeatureId::RestrictedInputTray))},
+    {layout::PaperSourceSetupRestricted, ONLY_IF(context.has(FeatureId::RestrictedInputTray))},
 };
 
 constexpr DialogRow kRows[] = {

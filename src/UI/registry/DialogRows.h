@@ -13,7 +13,7 @@
 #include "ids/Templates.h"
 
 /// The condition of a template variant, as an expression in `context`.
-#define WHEN(condition) [](const DriverContext& context) { return condition; }
+#define ONLY_IF(condition) [](const DriverContext& context) { return condition; }
 
 namespace velmo {
 

@@ -8,43 +8,43 @@ bool HasFold(const DriverContext& context, FinisherFlag fold) {
 }
 
 constexpr TemplateVariant kBookletOptionsVariants[] = {
-    {layout::BookletOptionsWithPress, WHEN(context.has(FeatureId::BookletPrintProcess) && HasSaddlePress(context))},
-    {layout::BookletOptionsWithProcess, WHEN(context.has(FeatureId::BookletPrintProcess))},
+    {layout::BookletOptionsWithPress, ONLY_IF(context.has(FeatureId::BookletPrintProcess) && HasSaddlePress(context))},
+    {layout::BookletOptionsWithProcess, ONLY_IF(context.has(FeatureId::BookletPrintProcess))},
 };
 
 constexpr TemplateVariant kBookletCoverVariants[] = {
-    {layout::BookletCoverSfpWithLibrary, WHEN(context.device().isSfp() && context.has(FeatureId::SfpMediaLibrary))},
-    {layout::BookletCoverSfp, WHEN(context.device().isSfp())},
+    {layout::BookletCoverSfpWithLibrary, ONLY_IF(context.device().isSfp() && context.has(FeatureId::SfpMediaLibrary))},
+    {layout::BookletCoverSfp, ONLY_IF(context.device().isSfp())},
     {layout::BookletCoverByTypeWithLibrary,
-     WHEN(context.has(FeatureId::SelectPaperType) && context.has(FeatureId::MfpMediaLibrary))},
-    {layout::BookletCoverByType, WHEN(context.has(FeatureId::SelectPaperType))},
-    {layout::BookletCoverWithLibrary, WHEN(context.has(FeatureId::MfpMediaLibrary))},
-    {layout::BookletCoverFirstCategory, WHEN(context.device().category == DeviceCategory{1})},
+     ONLY_IF(context.has(FeatureId::SelectPaperType) && context.has(FeatureId::MfpMediaLibrary))},
+    {layout::BookletCoverByType, ONLY_IF(context.has(FeatureId::SelectPaperType))},
+    {layout::BookletCoverWithLibrary, ONLY_IF(context.has(FeatureId::MfpMediaLibrary))},
+    {layout::BookletCoverFirstCategory, ONLY_IF(context.device().category == DeviceCategory{1})},
 };
 
 constexpr TemplateVariant kMixedPaperVariants[] = {
-    {layout::MixedPaperSameSize, WHEN(context.device().enabled.has(FlagId::MixedPaper) &&
-                                      context.settings().pdl.finishing.mixedPaper.kind == MixedPaperKind::SameSize)},
+    {layout::MixedPaperSameSize, ONLY_IF(context.device().enabled.has(FlagId::MixedPaper) &&
+                                         context.settings().pdl.finishing.mixedPaper.kind == MixedPaperKind::SameSize)},
 };
 
 constexpr TemplateVariant kFoldDetailsVariants[] = {
-    {layout::FoldDetailsCFold, WHEN(context.settings().pdl.finishing.output.has(OutputFlag::CFold))},
-    {layout::FoldDetailsAccordion, WHEN(HasFold(context, FinisherFlag::AccordionFold))},
-    {layout::FoldDetailsHalf, WHEN(HasFold(context, FinisherFlag::HalfFold))},
-    {layout::FoldDetailsCFold, WHEN(HasFold(context, FinisherFlag::DoubleParallelFold))},
-    {layout::FoldDetailsSaddle, WHEN(HasFold(context, FinisherFlag::SaddleFold))},
+    {layout::FoldDetailsCFold, ONLY_IF(context.settings().pdl.finishing.output.has(OutputFlag::CFold))},
+    {layout::FoldDetailsAccordion, ONLY_IF(HasFold(context, FinisherFlag::AccordionFold))},
+    {layout::FoldDetailsHalf, ONLY_IF(HasFold(context, FinisherFlag::HalfFold))},
+    {layout::FoldDetailsCFold, ONLY_IF(HasFold(context, FinisherFlag::DoubleParallelFold))},
+    {layout::FoldDetailsSaddle, ONLY_IF(HasFold(context, FinisherFlag::SaddleFold))},
     {layout::FoldDetailsSaddleCAdjustable,
-     WHEN(HasFold(context, FinisherFlag::SaddleCFold) && context.has(FeatureId::SaddleCFoldMicroAdjust))},
-    {layout::FoldDetailsSaddleC, WHEN(HasFold(context, FinisherFlag::SaddleCFold))},
+     ONLY_IF(HasFold(context, FinisherFlag::SaddleCFold) && context.has(FeatureId::SaddleCFoldMicroAdjust))},
+    {layout::FoldDetailsSaddleC, ONLY_IF(HasFold(context, FinisherFlag::SaddleCFold))},
 };
 
 constexpr TemplateVariant kAutoEjectVariants[] = {
-    {layout::AutoEjectCountOnly, WHEN(!context.has(FeatureId::StackDetail))},
-    {layout::AutoEjectTimingOnly, WHEN(!context.has(FeatureId::CopyForStack))},
+    {layout::AutoEjectCountOnly, ONLY_IF(!context.has(FeatureId::StackDetail))},
+    {layout::AutoEjectTimingOnly, ONLY_IF(!context.has(FeatureId::CopyForStack))},
 };
 
 constexpr TemplateVariant kDrawingShiftVariants[] = {
-    {layout::DrawingShiftSfp, WHEN(!context.device().isMfp())},
+    {layout::DrawingShiftSfp, ONLY_IF(!context.device().isMfp())},
 };
 
 constexpr DialogRow kRows[] = {

@@ -6,25 +6,25 @@ namespace velmo {
 namespace {
 
 constexpr TemplateVariant kPaperSourceVariants[] = {
-    {layout::PaperSourceSfpWithLibrary, WHEN(context.device().isSfp() && context.has(FeatureId::SfpMediaLibrary))},
-    {layout::PaperSourceSfp, WHEN(context.device().isSfp())},
+    {layout::PaperSourceSfpWithLibrary, ONLY_IF(context.device().isSfp() && context.has(FeatureId::SfpMediaLibrary))},
+    {layout::PaperSourceSfp, ONLY_IF(context.device().isSfp())},
     {layout::PaperSourceByTypeWithLibrary,
-     WHEN(context.has(FeatureId::SelectPaperType) && context.has(FeatureId::MfpMediaLibrary))},
+     ONLY_IF(context.has(FeatureId::SelectPaperType) && context.has(FeatureId::MfpMediaLibrary))},
     {layout::PaperSourceByTypeRestricted,
-     WHEN(context.has(FeatureId::SelectPaperType) && context.has(FeatureId::RestrictedInputTray))},
-    {layout::PaperSourceByType, WHEN(context.has(FeatureId::SelectPaperType))},
-    {layout::PaperSourceWithLibrary, WHEN(context.has(FeatureId::MfpMediaLibrary))},
-    {layout::PaperSourceRestricted, WHEN(context.has(FeatureId::RestrictedInputTray))},
+     ONLY_IF(context.has(FeatureId::SelectPaperType) && context.has(FeatureId::RestrictedInputTray))},
+    {layout::PaperSourceByType, ONLY_IF(context.has(FeatureId::SelectPaperType))},
+    {layout::PaperSourceWithLibrary, ONLY_IF(context.has(FeatureId::MfpMediaLibrary))},
+    {layout::PaperSourceRestricted, ONLY_IF(context.has(FeatureId::RestrictedInputTray))},
 };
 
 constexpr TemplateVariant kQualityVariants[] = {
     {layout::QualityMonoCalibrated,
-     WHEN(!context.device().isColor() && context.device().enabled.has(FlagId::GetCalibration))},
-    {layout::QualitySimpleColor, WHEN(context.device().isColor() && context.has(FeatureId::SimpleColorAdjust))},
+     ONLY_IF(!context.device().isColor() && context.device().enabled.has(FlagId::GetCalibration))},
+    {layout::QualitySimpleColor, ONLY_IF(context.device().isColor() && context.has(FeatureId::SimpleColorAdjust))},
 };
 
 constexpr TemplateVariant kAboutVariants[] = {
-    {layout::AboutWithLibraryVersion, WHEN(!GetDeviceLibraryVersion(context).empty())},
+    {layout::AboutWithLibraryVersion, ONLY_IF(!GetDeviceLibraryVersion(context).empty())},
 };
 
 constexpr DialogRow kRows[] = {

@@ -4,11 +4,11 @@ namespace velmo {
 namespace {
 
 constexpr TemplateVariant kInsertingSheetVariants[] = {
-    {layout::InsertingSheetWithLibrary, WHEN(context.has(FeatureId::MfpMediaLibrary))},
+    {layout::InsertingSheetWithLibrary, ONLY_IF(context.has(FeatureId::MfpMediaLibrary))},
 };
 
 constexpr TemplateVariant kPaperSourceInfoVariants[] = {
-    {layout::PaperSourceInfoRestricted, WHEN(context.has(FeatureId::RestrictedInputTray))},
+    {layout::PaperSourceInfoRestricted, ONLY_IF(context.has(FeatureId::RestrictedInputTray))},
 };
 
 constexpr DialogRow kRows[] = {

@@ -5,21 +5,21 @@ namespace {
 
 constexpr TemplateVariant kColorAdjustmentVariants[] = {
     {layout::ColorAdjustmentMono,
-     WHEN(!context.device().isColor() || context.device().has(FeatureId::SpecialMonochrome))},
+     ONLY_IF(!context.device().isColor() || context.device().has(FeatureId::SpecialMonochrome))},
 };
 
 constexpr TemplateVariant kColorMatchingVariants[] = {
-    {layout::ColorMatchingMono, WHEN(!context.device().isColor())},
-    {layout::ColorMatchingTrueCms, WHEN(context.has(FeatureId::TrueCms))},
-    {layout::ColorMatchingExternalController, WHEN(context.has(FeatureId::ExternalController))},
+    {layout::ColorMatchingMono, ONLY_IF(!context.device().isColor())},
+    {layout::ColorMatchingTrueCms, ONLY_IF(context.has(FeatureId::TrueCms))},
+    {layout::ColorMatchingExternalController, ONLY_IF(context.has(FeatureId::ExternalController))},
 };
 
 constexpr TemplateVariant kTrappingVariants[] = {
-    {layout::TrappingComplex, WHEN(context.device().details.trapping == DetailLevel::Complex)},
+    {layout::TrappingComplex, ONLY_IF(context.device().details.trapping == DetailLevel::Complex)},
 };
 
 constexpr TemplateVariant kTonerDensityVariants[] = {
-    {layout::TonerDensityMono, WHEN(!context.device().isColor())},
+    {layout::TonerDensityMono, ONLY_IF(!context.device().isColor())},
 };
 
 constexpr DialogRow kRows[] = {

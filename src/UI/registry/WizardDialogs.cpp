@@ -4,7 +4,7 @@ namespace velmo {
 namespace {
 
 constexpr TemplateVariant kWizardBookletOthersVariants[] = {
-    {layout::WizardBookletOthersWithPress, WHEN(HasSaddlePress(context))},
+    {layout::WizardBookletOthersWithPress, ONLY_IF(HasSaddlePress(context))},
 };
 
 constexpr DialogRow kRows[] = {

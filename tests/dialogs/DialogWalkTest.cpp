@@ -1,0 +1,212 @@
+// Opens every dialog of the registry. QTRX_DIALOGS narrows that to names of DialogId ("About;Wizard*"), and
+// QTRX_PICTURES names a folder for their pictures.
+
+#include <doctest/doctest.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+#include "UI/registry/DialogRows.h"
+#include "base/Files.h"
+#include "dialogs/LayoutFaults.h"
+#include "dialogs/MissingControls.h"
+#include "ids/MainPages.h"
+#include "ids/SettingPages.h"
+#include "support/EventLogSpy.h"
+#include "support/TestContext.h"
+#include "support/TestDialog.h"
+#include "support/TestPrinter.h"
+
+namespace velmo {
+namespace {
+
+/// The compiler writes the enumerator into the name of the function: "... [kId = velmo::DialogId::About]".
+template <DialogId kId>
+constexpr std::string_view EnumeratorName() {
+    const std::string_view function = __PRETTY_FUNCTION__;
+    const size_t start = function.rfind(':') + 1;
+    return function.substr(start, function.rfind(']') - start);
+}
+
+std::wstring NameOf(DialogId id) {
+    static constexpr auto kNames = []<uint32_t... kIds>(std::integer_sequence<uint32_t, kIds...>) {
+        return std::array{EnumeratorName<DialogId{kIds}>()...};
+    }(std::make_integer_sequence<uint32_t, 256>());
+    return AnsiToWide(kNames.at(std::to_underlying(id)));
+}
+
+std::wstring Variable(const wchar_t* name) {
+    return std::wstring(ZStringView(_wgetenv(name)));
+}
+
+std::vector<const DialogRow*> ChosenDialogs() {
+    const std::wstring names = Variable(L"QTRX_DIALOGS");
+    std::vector<const DialogRow*> rows = ListDialogs();
+    std::erase_if(rows, [&](const DialogRow* row) {
+        return row->create == nullptr || (!names.empty() && !PathMatchSpecW(NameOf(row->id).c_str(), names.c_str()));
+    });
+    return rows;
+}
+
+bool BelongsToPrinterProperties(DialogId id) {
+    constexpr DialogId kOthers[] = {DialogId::DeviceSettings,      DialogId::FavouritesList,
+                                    DialogId::JobOwnerName,        DialogId::AccountManagement,
+                                    DialogId::DefaultSecuredPrint, DialogId::ViewDeviceSettings};
+    return std::ranges::count(kOthers, id) + std::ranges::count(GetDeviceDialogRows(), id, &DialogRow::id) > 0;
+}
+
+/// The page bases serve these wherever a template has them.
+constexpr ControlId kOptionalControls[] = {control::AddFavourite,
+                                           control::EditFavourite,
+                                           control::ViewSettings,
+                                           control::StatusMonitor,
+                                           control::JobOperation,
+                                           control::FolverinButton,
+                                           control::JobOperationDetails,
+                                           control::FolverinLock,
+                                           control::Favourites,
+                                           control::Preview,
+                                           control::Language,
+                                           control::FinishingMethod,
+                                           control::RestoreDefaults};
+
+class Walk {
+public:
+    Walk(DeviceModel model, std::wstring printerName)
+        : printerName_(std::move(printerName)),
+          printer_(model),
+          document_(MakeTestContext(printer_)),
+          properties_(MakeTestContext(printer_, kDeviceSheetRequest)),
+          knownControls_(ListTemplateControls(document_->languageModule())) {
+        for (const ControlId control : kOptionalControls) knownControls_.insert(std::to_underlying(control));
+    }
+
+    /// Returns the template that this printer gets.
+    TemplateId Visit(DialogId id) {
+        const TemplateId layout = SelectDialogTemplate(contextOf(id), id);
+        Check(id, layout, NameOf(id) + L'-' + printerName_);
+        return layout;
+    }
+
+    void VisitVariant(DialogId id, TemplateId layout) {
+        Check(id, layout, NameOf(id) + L'-' + std::to_wstring(std::to_underlying(layout)));
+    }
+
+private:
+    DriverContext& contextOf(DialogId id) const { return BelongsToPrinterProperties(id) ? *properties_ : *document_; }
+
+    void Check(DialogId id, TemplateId layout, const std::wstring& name) {
+        PageDefinition definition = GetDialogEntry(contextOf(id), id);
+        definition.layout = layout;
+
+        const EventLogSpy crashes(ModuleHandle());
+        MissingControlSpy spy;
+        std::vector<std::wstring> faults;
+        try {
+            faults = OpenAndInspect(definition, name);
+        } catch (const HostError& error) {
+            faults.push_back(AnsiToWide(error.what()));
+        }
+        if (!crashes.events().empty()) faults.emplace_back(L"a handler crashed");
+        // Variants, and dialogs that share items, each have only some of the controls that their code knows.
+        for (const int control : spy.TakeMissing()) {
+            if (!knownControls_.contains(control)) faults.push_back(Format(L"no template has control %d", control));
+        }
+
+        std::wstring report;
+        for (const std::wstring& fault : faults) report += L"\n    " + fault;
+        CHECK_MESSAGE(report.empty(), WideToAnsi(name + report));
+    }
+
+    std::vector<std::wstring> OpenAndInspect(const PageDefinition& definition, const std::wstring& name) const {
+        TestDialog dialog(contextOf(definition.dialog), definition);
+        dialog.driver().CancelDownTo(1);
+        if (const std::wstring folder = Variable(L"QTRX_PICTURES"); !folder.empty()) {
+            dialog.frame().SavePicture(JoinPath(folder, name + L".png"));
+            std::printf("%s.png\n", WideToAnsi(name).c_str());
+        }
+        std::vector<std::wstring> faults = FindLayoutFaults(dialog.page());
+        if (!dialog.driver().CancelDownTo(0)) faults.emplace_back(L"it cannot be cancelled");
+        return faults;
+    }
+
+    std::wstring printerName_;
+    TestPrinter printer_;
+    std::unique_ptr<DriverContext> document_;
+    std::unique_ptr<DriverContext> properties_;
+    std::set<int> knownControls_;
+};
+
+}  // namespace
+
+TEST_CASE("Every dialog opens, is whole and tidy, and closes" * doctest::timeout(1200)) {
+    const auto rows = ChosenDialogs();
+    REQUIRE_MESSAGE(!rows.empty(), "no dialog of such a name has a class");
+
+    Walk colour(DeviceModel::Colour, L"colour");
+    Walk mono(DeviceModel::Mono, L"mono");
+    for (const DialogRow* row : rows) {
+        if (row->layout == TemplateId::None) continue;
+
+        std::set seen{colour.Visit(row->id), mono.Visit(row->id)};
+        if (seen.insert(row->layout).second) colour.VisitVariant(row->id, row->layout);
+        for (const TemplateVariant& variant : row->variants) {
+            if (seen.insert(variant.layout).second) colour.VisitVariant(row->id, variant.layout);
+        }
+    }
+}
+
+TEST_CASE("Every text and picture that has a name exists") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    const ResourceLoader resources = context->resources();
+    const auto exists = [&](std::string_view kind, uint16_t id) {
+        if (kind == "IDS") return !resources.Text(StringId{id}).empty();
+        if (kind == "IDI") return resources.LoadResourceIcon(IconId{id}) != nullptr;
+        if (kind == "IDB") return static_cast<bool>(resources.LoadResourceBitmap(BitmapId{id}));
+        if (kind == "IDCUR") return resources.LoadResourceCursor(CursorId{id}) != nullptr;
+        if (kind == "IDM") return static_cast<bool>(resources.LoadResourceMenu(MenuId{id}));
+        return true;
+    };
+
+    // The build lists the names for the resource scripts, as "#define IDS_Portrait 1234".
+    const auto macros = ReadWholeFile(Variable(L"QTRX_DRIVER_DIR") + L"\\..\\resources\\Ids.rh");
+    REQUIRE(macros);
+    std::string missing;
+    for (const auto range :
+         std::string_view(reinterpret_cast<const char*>(macros->data()), macros->size()) | std::views::split('\n')) {
+        const std::string line(range.begin(), range.end());
+        char kind[8]{};
+        uint16_t id = 0;
+        if (std::sscanf(line.c_str(), "#define %7[A-Z]_%*s %hu", kind, &id) == 2 && !exists(kind, id))
+            missing += "\n    " + line;
+    }
+    CHECK_MESSAGE(missing.empty(), missing);
+}
+
+TEST_CASE("The walk sees controls that overlap, leave their dialog or cut their label off") {
+    WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
+    const Window dialog = driver.top();
+    CHECK(FindLayoutFaults(dialog).empty());
+
+    driver.Perform([&] {
+        const auto add = [&](const wchar_t* text, int id, RECT area) {
+            CreateWindowW(WC_STATICW, text, WS_CHILD | WS_VISIBLE, area.left, area.top, area.right, area.bottom,
+                          dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
+        };
+        add(L"", 101, {0, 0, 6, 6});
+        add(L"", 102, {1, 1, 6, 6});
+        add(L"", 103, {-20, 0, 6, 6});
+        add(L"Long", 104, {20, 0, 6, 2});
+    });
+    const std::vector<std::wstring> expected{L"102 \"\" overlaps 101 \"\"", L"103 \"\" leaves the dialog",
+                                             L"104 \"Long\" is cut off"};
+    CHECK(std::ranges::equal(FindLayoutFaults(dialog), expected));
+}
+
+}  // namespace velmo

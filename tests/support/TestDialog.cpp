@@ -1,0 +1,49 @@
+#include "support/TestDialog.h"
+
+#include <utility>
+
+#include "context/DriverContext.h"
+#include "context/messages/PCMessage.h"
+#include "host/HostError.h"
+
+namespace velmo {
+
+TestDialog::TestDialog(DriverContext& context, PageDefinition definition)
+    : context_(context), definition_(std::move(definition)), driver_([this] { Run(); }) {
+    // A message that is shown during initialisation lies on top.
+    frame_ = GetAncestor(driver_.top().handle(), GA_ROOTOWNER);
+}
+
+void TestDialog::Run() {
+    const auto layout = DialogTemplate::Load(context_.languageModule(), definition_.layout);
+    if (!layout) throw HostError(Format(L"There is no template %u", std::to_underlying(definition_.layout)));
+    result_ = layout->style() & WS_CHILD ? RunSettingsDialogWithItems(context_, nullptr, {.pages = {&definition_, 1}})
+                                         : RunSettingsDialog(context_, nullptr, definition_);
+}
+
+Window TestDialog::page() {
+    return frame().pageTitles().empty() || GetWindowLongPtrW(frame_, DWLP_DLGPROC) == LONG_PTR(definition_.procedure)
+               ? frame()
+               : frame().currentPage();
+}
+
+ControlId TestDialog::focused() {
+    GUITHREADINFO thread{.cbSize = sizeof(thread)};
+    GetGUIThreadInfo(GetWindowThreadProcessId(frame_, nullptr), &thread);
+    return static_cast<ControlId>(GetDlgCtrlID(thread.hwndFocus));
+}
+
+MessageId TestDialog::Dismiss(int button) {
+    const MessageId message = context_.userData().messages()->showing();
+    if (message != MessageId::None) driver_.top().Answer(button);
+    return message;
+}
+
+bool TestDialog::Press(int button) {
+    frame().Answer(button);
+    if (!driver_.finished()) return false;
+    driver_.Finish();
+    return true;
+}
+
+}  // namespace velmo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "UI/registry/DialogRegistry.h"
+#include "context/messages/MessageId.h"
+#include "host/WindowDriver.h"
+
+namespace velmo {
+
+/// One registered dialog, or one page on a sheet of its own, open on a context and worked as a user would. Like any
+/// sub-dialog it edits copies, which reach the context on OK. What is still open at the end is cancelled.
+///
+///     TestSettings test(DeviceModel::Colour);
+///     TestDialog dialog(test.context(), DialogId::Gutter);
+///     dialog.control(control::Gutter).Type(L"99");
+///     CHECK_FALSE(dialog.Confirm());
+///     CHECK(dialog.Dismiss() == MessageId::GutterOutOfRange);
+///     CHECK(dialog.focused() == control::Gutter);
+class TestDialog {
+public:
+    /// Throws `HostError` when the dialog does not open.
+    TestDialog(DriverContext& context, DialogId id) : TestDialog(context, GetDialogEntry(context, id)) {}
+    TestDialog(DriverContext& context, PageDefinition definition);
+
+    /// The window that has the title bar, and the one that has the controls. They differ for a page.
+    Window frame() { return {driver_, frame_}; }
+    Window page();
+    Window control(ControlId id) { return page().control(id); }
+    ControlId focused();
+
+    /// For what the dialog opens in turn.
+    WindowDriver& driver() { return driver_; }
+
+    /// Answers the message box that is open and tells which it was; `MessageId::None` when there is none.
+    MessageId Dismiss(int button = IDOK);
+
+    /// Each presses its button. True when the dialog has closed.
+    bool Confirm() { return Press(IDOK); }
+    bool Cancel() { return Press(IDCANCEL); }
+
+    /// Once it has closed.
+    SettingsDialogResult result() const { return result_; }
+
+private:
+    void Run();
+    bool Press(int button);
+
+    DriverContext& context_;
+    PageDefinition definition_;
+    SettingsDialogResult result_;
+    WindowDriver driver_;
+    HWND frame_ = nullptr;
+};
+
+}  // namespace velmo
