@@ -1,0 +1,282 @@
+#include "device/validation/Validation.h"
+
+#include <doctest/doctest.h>
+
+#include <random>
+
+#include "base/Registry.h"
+#include "core/record/DefaultRecord.h"
+#include "core/record/RecordIntake.h"
+#include "core/record/SerializedRecord.h"
+#include "device/DeviceDefaults.h"
+#include "device/PdlRegistry.h"
+#include "device/source/PaperSourceInfoList.h"
+#include "device/source/PaperSourceList.h"
+#include "support/DataFiles.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using Record = WorkingSettingsRecord;
+
+/// A production colour device with three drawers and every finishing.
+void FitEverything(TestCore& core) {
+    DeviceRecord& device = core.device();
+    device.category = DeviceCategory{5};
+    SetDeviceRecordDefaults(core->productClass(), device.category, device, DefaultsPass::Full);
+    device.finishing = {Finishing::Staple, Finishing::Punch, Finishing::SaddleStitch, Finishing::Fold};
+    device.functions.Set(DeviceFunction::Shift);
+    device.foldKinds.Set(FoldKind::C);
+    device.installedTrays = {OutputTrayBit::FinisherUpper, OutputTrayBit::SampleLower};
+    core.StoreAndReopen();
+}
+
+void UsePaper(TestCore& core, Record& record, PaperCode paper) {
+    record.setPaperSize(paper);
+    record.page.paper.Assign(*FindPaper(core->paperSizes(), paper));
+    record.page.outputPaper = record.page.paper;
+}
+
+void TwoSided(Record& record) {
+    record.page.flags.Set(PageFlag::TwoSided);
+    record.dm.dmDuplex = DMDUP_VERTICAL;
+}
+
+void Staple(Record& record) {
+    record.finishing.flags = FinishingFlag::Staple;
+    record.finishing.staplePosition = StaplePosition::UpperLeft;
+}
+
+void Punch(Record& record) {
+    record.finishing.flags.Set(FinishingFlag::Punch);
+    record.pdl.finishing.punchType = PunchType::On;
+}
+
+void OnMedia(Record& record, MediaId media) {
+    record.setDefaultSource(PaperSource::ByPaperType);
+    record.pdl.paper.jobMedia = {BrandId::BuiltIn, media};
+    record.page.flags.Clear(PageFlag::TwoSided);
+    record.dm.dmDuplex = DMDUP_SIMPLEX;
+}
+
+/// The validators' work on a target into which the core has already copied the source's sections.
+Record Validated(TestCore& core, Record source) {
+    Record target = source;
+    ValidationContext context{*core,         target,           source, core.options(), *core->driverData(),
+                              core.device(), MergeMode::Caller};
+    ValidateDevmodeAgainstDevice(context);
+    return target;
+}
+
+struct Request {
+    const char* name;
+    void (*ask)(Record&);
+    bool (*granted)(const Record&);
+    void (*spoilDevice)(DeviceRecord&) = nullptr;  // one of these three makes the request impossible
+    PaperCode spoilPaper = PaperCode::None;
+    void (*spoilJob)(Record&) = nullptr;
+};
+
+bool IsTwoSided(const Record& r) {
+    return r.page.flags.has(PageFlag::TwoSided) || r.dm.dmDuplex != DMDUP_SIMPLEX;
+}
+bool IsStapled(const Record& r) {
+    return r.finishing.flags.has(FinishingFlag::Staple);
+}
+bool IsPunched(const Record& r) {
+    return r.finishing.flags.has(FinishingFlag::Punch);
+}
+
+// clang-format off
+const Request kRequests[] = {
+    {"two sides without the unit", TwoSided, IsTwoSided, [](DeviceRecord& d) { d.functions.Clear(DeviceFunction::Duplex); }},
+    {.name = "two sides on A6", .ask = TwoSided, .granted = IsTwoSided, .spoilPaper = PaperCode::A6},
+    {"colour on a monochrome device",
+     [](Record& r) { r.graphics.colorMode = OutputColor::Color; r.dm.dmColor = DMCOLOR_COLOR; },
+     [](const Record& r) { return r.graphics.colorMode != OutputColor::Monochrome || r.dm.dmColor == DMCOLOR_COLOR; },
+     [](DeviceRecord& d) { d.colorClass = ColorClass::Mono; }},
+    {"staples without a stapler", Staple, IsStapled, [](DeviceRecord& d) { d.finishing.Clear(Finishing::Staple); }},
+    {.name = "staples in A5", .ask = Staple, .granted = IsStapled, .spoilPaper = PaperCode::A5},
+    {"holes without a puncher", Punch, IsPunched, [](DeviceRecord& d) { d.finishing.Clear(Finishing::Punch); }},
+    {.name = "holes in the long edge of A3", .ask = Punch, .granted = IsPunched, .spoilPaper = PaperCode::A3},
+    {.name = "a C fold of A3",
+     .ask = [](Record& r) { r.pdl.finishing.output.Set(OutputFlag::CFold); },
+     .granted = [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::CFold); },
+     .spoilPaper = PaperCode::A3},
+    {.name = "a Z fold of stapled A4",
+     .ask = [](Record& r) { r.finishing.flags.Set(FinishingFlag::ZFold); },
+     .granted = [](const Record& r) { return r.finishing.flags.has(FinishingFlag::ZFold); },
+     .spoilJob = [](Record& r) { r.finishing.flags.Set(FinishingFlag::Staple); }},
+    {.name = "staples in labels, which gives other paper",
+     .ask = [](Record& r) { OnMedia(r, MediaId::Labels); },
+     .granted = [](const Record& r) { return r.pdl.paper.jobMedia.media == MediaId::Labels; },
+     .spoilJob = Staple},
+    {.name = "staples into the sample tray",
+     .ask = [](Record& r) { r.pdl.finishing.outputTray = OutputTray::SampleLower; },
+     .granted = [](const Record& r) { return r.pdl.finishing.outputTray != OutputTray::Auto; },
+     .spoilJob = Staple},
+    {"secured print that the device lacks",
+     [](Record& r) { r.job.operation = JobOperation::Secured; },
+     [](const Record& r) { return r.job.operation != JobOperation::Print; },
+     [](DeviceRecord& d) { d.enabled.Clear(FlagId::SecurePrint); }},
+    {"1200 dpi on a device with 600",
+     [](Record& r) { r.graphics.resolution = r.dm.dmPrintQuality = 1200; },
+     [](const Record& r) { return r.graphics.resolution != 600 || r.dm.dmPrintQuality != 600; },
+     [](DeviceRecord& d) { d.enabled.Clear(FlagId::Resolution1200); }},
+};
+// clang-format on
+
+TEST_CASE("A request is granted while it is possible, and withdrawn when it is not") {
+    TestCore core;
+    for (const Request& request : kRequests) {
+        INFO(std::string(request.name));
+        FitEverything(core);
+        Record record = *GetDefaultWorkingRecord(*core);
+        UsePaper(core, record, PaperCode::A4);
+        request.ask(record);
+        CHECK(request.granted(Validated(core, record)));
+
+        if (request.spoilDevice) request.spoilDevice(core.device());
+        if (request.spoilPaper != PaperCode::None) UsePaper(core, record, request.spoilPaper);
+        if (request.spoilJob) request.spoilJob(record);
+        CHECK_FALSE(request.granted(Validated(core, record)));
+    }
+}
+
+TEST_CASE("Values come back inside their ranges") {
+    TestCore core;
+    FitEverything(core);
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+    Staple(record);
+    record.layout.bindingEdge = BindingEdge::ShortTop;
+    record.finishing.staplePosition = StaplePosition::LeftDouble;
+    record.layout.booklet.sheetsPerSet = 30;
+    record.pdl.finishing.firstCopySetNumber = 70000;
+    record.pdl.storage.mailboxCount = 0;
+    record.pdl.paper.insertSheetCount = 3;
+    const auto sheet = [](uint16_t page, PaperSource source) {
+        return InsertSheetEntry{page, static_cast<uint8_t>(GetSourceIndexById(source))};
+    };
+    record.pdl.paper.insertSheets = {sheet(2, PaperSource::Drawer2), sheet(5, PaperSource::Drawer9),
+                                     sheet(10000, PaperSource::Drawer2)};
+
+    const Record valid = Validated(core, record);
+    CHECK(valid.finishing.staplePosition == StaplePosition::UpperLeft);
+    CHECK(valid.layout.booklet.sheetsPerSet == 25);
+    CHECK(valid.pdl.finishing.firstCopySetNumber == 9999);
+    CHECK(valid.pdl.storage.mailboxCount == 1);
+    CHECK(valid.pdl.paper.insertSheets[0] == sheet(2, PaperSource::Drawer2));
+    CHECK(valid.pdl.paper.insertSheets[1] == sheet(5, PaperSource::Drawer1));
+    CHECK(valid.pdl.paper.insertSheets[2].page == 0);
+    CHECK(IsPdlPrivateBlockInRange(core.device(), valid));
+
+    record.pdl.paper.insertSheetCount = 101;
+    CHECK_FALSE(IsPdlPrivateBlockInRange(core.device(), record));
+}
+
+TEST_CASE("A printer that does not spool keeps nothing that needs the host") {
+    TestCore core;
+    FitEverything(core);
+    Record record = *GetDefaultWorkingRecord(*core);
+    record.page.layout = PageLayout::Poster;
+    record.stamp.flags.Set(StampFlag::On);
+    record.job.operation = JobOperation::Folverin;
+    CHECK(Validated(core, record).page.layout == PageLayout::Poster);
+
+    core.options().header().spoolMode = SpoolMode::Disabled;
+    const Record valid = Validated(core, record);
+    CHECK(valid.page.layout == PageLayout::Normal);
+    CHECK_FALSE(valid.stamp.flags.has(StampFlag::On));
+    CHECK(valid.job.operation == JobOperation::Print);
+}
+
+TEST_CASE("A record learns once that the device has become a colour device") {
+    TestCore core;
+    FitEverything(core);
+    Record record = *GetDefaultWorkingRecord(*core);
+    record.graphics.colorMode = OutputColor::Monochrome;
+    ++core.device().changes.colorClass;
+
+    record = Validated(core, record);
+    CHECK(record.graphics.colorMode == OutputColor::Auto);
+    record.graphics.colorMode = OutputColor::Monochrome;
+    CHECK(Validated(core, record).graphics.colorMode == OutputColor::Monochrome);
+}
+
+TEST_CASE("Copies and custom paper are brought within the device's limits") {
+    TestCore core;
+    FitEverything(core);
+    Record target = *GetDefaultWorkingRecord(*core);
+    Record source = target;
+    source.dm.dmFields = DM_COPIES | DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
+    source.dm.dmCopies = 20000;
+    source.setPaperSize(PaperCode::Custom);
+    source.dm.dmPaperWidth = 950;
+    source.dm.dmPaperLength = 1300;
+    REQUIRE(MergeDevmodePartChecked(*core, source, target));
+    CHECK(target.dm.dmCopies == 9999);
+    CHECK(target.dm.dmPaperLength == 1480);
+}
+
+TEST_CASE("The source list takes the newer of the two tray reports, and a long tray name spoils no other tray") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.sourceInfoTime = {.wYear = 2020};
+    device.sourceInfo[0] = {.sourceName = L"1", .source = PaperSource::Drawer1, .paper = PaperCode::A3, .level = 40};
+    device.sourceInfo[1] = {.sourceName = L"2", .source = PaperSource::Drawer2, .paper = PaperCode::B4};
+    std::ranges::fill(device.sourceInfo[0].trayName, 'x');
+
+    const PaperSourceInfoList list = ReadPaperSourceInfo(*core);
+    REQUIRE(list.size() == 6);  // automatic, the bypass, three drawers, by paper type
+    CHECK(FieldText(list[2].trayName).size() == 17);
+    CHECK(list[2].remainingPaper == 40);
+    CHECK(list[3].paper == PaperCode::B4);
+    CHECK(list[4].paper == PaperCode::A4);
+    CHECK(list[5].choosesTray == 1);
+
+    Bytes oldRows(1980);
+    oldRows[132] = oldRows[0] = std::byte{'n'};
+    oldRows[132 + 68] = std::byte{3};
+    oldRows[132 + 70] = std::byte{11};
+    const auto key = RegistryKey::Create(HKEY_CURRENT_USER,
+                                         *BuildPdlKeyPath(PdlCode::Pcl6, core->printerName(), tray_cache::kSubKey));
+    key.WriteBinary(tray_cache::kRows, oldRows);
+    for (const auto& [year, paper] : {std::pair{WORD{2019}, PaperCode::B4}, {2020, PaperCode::A5}}) {
+        const SYSTEMTIME time{.wYear = year};
+        key.WriteBinary(tray_cache::kTime, BytesOf(time));
+        CHECK(ReadPaperSourceInfo(*core)[3].paper == paper);
+    }
+    key.DeleteValue(tray_cache::kTime);
+}
+
+TEST_CASE("Random PCL6 settings never fault, and come back as a record of the driver's own") {
+    std::mt19937 random(7);
+    for (const int productClass : {5001, 5002, 5003, 5004, 5010, 5011, 5012, 5020}) {
+        INFO("class ", productClass);
+        const std::string number = std::to_string(productClass);
+        const test::ScratchFile file(L"Class" + std::to_wstring(productClass) + L".xpd",
+                                     test::MakeDriverDataVariant("General { ProductClass value=" + number + " }"));
+        TestCore core({file.path()});
+        for (const bool equipped : {false, true}) {
+            if (equipped) FitEverything(core);
+            const Record defaults = *GetDefaultWorkingRecord(*core);
+            for (int round = 0; round < 100; ++round) {
+                Record source = defaults;
+                const auto bytes = WritableBytesOf(source.pdl);
+                for (int changes = round * round / 4; changes >= 0; --changes) {
+                    bytes[random() % bytes.size()] = static_cast<std::byte>(random());
+                }
+                Record target = defaults;
+                REQUIRE(MergeSettingsRecord(*core, MergeMode::Caller, source, target));
+                CHECK(CheckSettingsRecord(*core, SerializeRecord(*core, target)).result == RecordCheckResult::Current);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmo
