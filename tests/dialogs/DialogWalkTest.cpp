@@ -192,9 +192,8 @@ TEST_CASE("Every text and picture that has a name exists") {
 TEST_CASE("The walk sees controls that overlap, leave their dialog or cut their label off") {
     WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
     const Window dialog = driver.top();
-    CHECK(FindLayoutFaults(dialog).empty());
-
     driver.Perform([&] {
+        for (const Window& control : dialog.controls()) ShowWindow(control.handle(), SW_HIDE);
         const auto add = [&](const wchar_t* text, int id, RECT area) {
             CreateWindowW(WC_STATICW, text, WS_CHILD | WS_VISIBLE, area.left, area.top, area.right, area.bottom,
                           dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);

@@ -16,7 +16,8 @@ std::set<int> missing;
 HWND WINAPI NotingGetDlgItem(HWND dialog, int id) {
     static auto* const lookUp = FindExport<decltype(GetDlgItem)>(GetModuleHandleW(L"user32.dll"), "GetDlgItem");
     const HWND control = lookUp(dialog, id);
-    if (control == nullptr && id != 0 && GetCurrentThreadId() != spyThread) missing.insert(id);
+    // The low ids are the system's buttons, which the window driver tries in turn.
+    if (control == nullptr && id > IDCONTINUE && GetCurrentThreadId() != spyThread) missing.insert(id);
     return control;
 }
 
