@@ -1,11 +1,14 @@
 #include "settings/commands/RunSdkCommand.h"
 
+#include "base/Trace.h"
+#include "settings/commands/SDK.h"
+
 namespace velmo {
 
-SdkResult RunSdkCommand(DriverContext& /*context*/, SdkMode /*mode*/, SdkFunctionId /*function*/,
-                        SdkBuffer /*buffer*/) {
-    // TODO(SDK): offer the command to the gate, the PCL6 layer, the product class and the bound item, in that order.
-    return SdkResult::Unsupported;
+SdkResult RunSdkCommand(DriverContext& context, SdkMode mode, SdkFunctionId function, SdkBuffer buffer) {
+    TraceScope trace;
+    TraceNote("settings command", std::to_underlying(function));
+    return trace.Result(SDK{context, mode, function, buffer}.Execute());
 }
 
 }  // namespace velmo

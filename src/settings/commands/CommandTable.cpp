@@ -1,0 +1,28 @@
+#include "settings/commands/CommandTable.h"
+
+#include <algorithm>
+
+namespace velmo {
+namespace {
+
+constexpr const CommandRows* kTopics[] = {
+    &kGeneralCommands,
+    &kJobValueCommands,
+    &kDeviceCommands,
+};
+
+}  // namespace
+
+std::span<const CommandRows* const> CommandTable() {
+    return kTopics;
+}
+
+const CommandRow* FindCommand(SdkFunctionId function) {
+    for (const CommandRows* topic : kTopics) {
+        const auto row = std::ranges::find(*topic, function, &CommandRow::function);
+        if (row != topic->end()) return &*row;
+    }
+    return nullptr;
+}
+
+}  // namespace velmo

@@ -1,0 +1,64 @@
+#include "settings/commands/SDK.h"
+
+#include "settings/commands/CmSvSDK.h"
+#include "settings/commands/CommandTable.h"
+#include "settings/commands/SupportedFunctions.h"
+
+namespace velmo {
+namespace {
+
+// An item that kept its old value would answer with it, and put it back into the record at its next commit.
+void LetItemsFollowRecord(CmSvConflict& manager, const WorkingSettingsRecord& record) {
+    for (const auto& item : manager.items()) {
+        if (!item->MatchesRecord(record)) manager.LoadItemFromRecord(record, item->id());
+    }
+}
+
+}  // namespace
+
+SdkResult SDK::Execute() const {
+    if (!IsFunctionAvailable(context, function)) return SdkResult::Unsupported;
+
+    const CommandRow* row = FindCommand(function);
+    if (!row) return CmSvSDK(context).Execute(mode, function, buffer);
+
+    const SdkResult result = row->run(*this);
+    const bool changes = mode == SdkMode::SetValue || mode == SdkMode::SetDefault;
+    if (changes && result == SdkResult::Ok && manager()) LetItemsFollowRecord(*manager(), settings());
+    return result;
+}
+
+SdkResult SDK::RunNestedCommand(SdkMode nestedMode, SdkFunctionId nestedFunction, SdkBuffer nestedBuffer) const {
+    return SDK{context, nestedMode, nestedFunction, nestedBuffer}.Execute();
+}
+
+SdkResult SDK::SetNested(SdkFunctionId nestedFunction, uint32_t value) const {
+    return RunNestedCommand(SdkMode::SetValue, nestedFunction, SdkBuffer::Of(value));
+}
+
+std::optional<uint32_t> SDK::GetNested(SdkFunctionId nestedFunction, SdkMode nestedMode) const {
+    uint32_t value = 0;
+    if (RunNestedCommand(nestedMode, nestedFunction, SdkBuffer::Of(value)) != SdkResult::Ok) return std::nullopt;
+    return value;
+}
+
+SdkResult SDK::GetFunctionState(SdkFunctionId bound) const {
+    if (!manager() || !manager()->IsSdkFunctionSupported(bound)) return SdkResult::Unsupported;
+    return manager()->IsSdkFunctionEnabled(bound) ? SdkResult::Ok : SdkResult::Disabled;
+}
+
+void SDK::Commit(CmSvItem& item) const {
+    const CmSvConflict::Silence silence(item.manager());
+    CmSvConflict::Transaction(item.manager()).CommitAndRedraw(item);
+}
+
+void SDK::ReloadAndCommit(SettingId id) const {
+    CmSvItem* item = Find(id);
+    if (item && item->LoadFromRecord(settings())) Commit(*item);
+}
+
+void SDK::ReloadAllItems() const {
+    if (manager()) manager()->ReloadAllFromRecord();
+}
+
+}  // namespace velmo

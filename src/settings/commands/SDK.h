@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "context/DriverContext.h"
+#include "settings/commands/SdkCommand.h"
+#include "settings/groups/PDLSvConflict.h"
+
+namespace velmo {
+
+/// One settings command: a mode applied to a function, with the caller's buffer. It is what every handler is given.
+struct SDK {
+    DriverContext& context;
+    SdkMode mode;
+    SdkFunctionId function;
+    SdkBuffer buffer;
+
+    /// Offers the command to the gate, then to the command table, and last to the items that are bound to it.
+    SdkResult Execute() const;
+
+    WorkingSettingsRecord& settings() const { return context.settings(); }
+    DeviceRecord& device() const { return context.device(); }
+    bool has(FeatureId feature) const { return context.has(feature); }
+
+    // Further commands. They pass the gate like any other.
+
+    SdkResult RunNestedCommand(SdkMode nestedMode, SdkFunctionId nestedFunction, SdkBuffer nestedBuffer) const;
+    SdkResult SetNested(SdkFunctionId nestedFunction, uint32_t value) const;
+
+    /// The number that the nested command writes; empty when it fails.
+    std::optional<uint32_t> GetNested(SdkFunctionId nestedFunction, SdkMode nestedMode = SdkMode::GetValue) const;
+
+    // The setting items. A context may have none; nothing is then found, and nothing is committed.
+
+    CmSvConflict* manager() const { return context.userData().conflict(); }
+
+    template <class Item = CmSvItem>
+    Item* Find(SettingId id) const {
+        return manager() ? manager()->Find<Item>(id) : nullptr;
+    }
+
+    /// Unsupported when no item serves `bound`, Disabled when its control is, else Ok.
+    SdkResult GetFunctionState(SdkFunctionId bound) const;
+
+    /// Stores the item and runs the rules for it.
+    void Commit(CmSvItem& item) const;
+
+    /// Lets the item take what was written into the record, and runs the rules for it.
+    void ReloadAndCommit(SettingId id) const;
+
+    /// Makes all items and their states anew from the records.
+    void ReloadAllItems() const;
+
+    /// Writes the device options to the printer.
+    bool StoreDeviceBlock() const { return context.core().StoreDeviceOptions(context.deviceOptions()); }
+};
+
+}  // namespace velmo

@@ -1,0 +1,217 @@
+// What the device is and can do, and two of its options.
+
+#include <algorithm>
+
+#include "device/DeviceQueries.h"
+#include "settings/commands/CommandForms.h"
+#include "settings/commands/DeviceUnits.h"
+
+namespace velmo {
+namespace {
+
+// --- Identity
+
+constexpr size_t kModelNameCapacity = 32;
+constexpr size_t kAddressCapacity = 64;
+
+std::wstring GetModelName(const SDK& command) {
+    // TODO(DeviceInfoCache): with FeatureId::EditableModelName, the cache's model name comes first.
+    return command.context.driverData().modelName;
+}
+
+SdkResult SecondModelName(const SDK& command) {
+    if (command.mode == SdkMode::ValueType) return WriteSize(command, kModelNameCapacity * sizeof(wchar_t));
+    if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
+    // TODO(DeviceInfoCache): its second model name; without a cache the name is empty.
+    return command.buffer.WriteText(L"", kModelNameCapacity);
+}
+
+SdkResult DeviceAddress(const SDK& command) {
+    if (command.mode == SdkMode::ValueType) return WriteSize(command, kAddressCapacity * sizeof(wchar_t));
+    if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
+    // TODO(PCConfiguration): its GetDeviceAddress; when that fails or does not fit, ask the device-information module.
+    return SdkResult::Failed;
+}
+
+/// Callers tell from the language which colours the driver can render.
+enum class ColourClass : uint32_t { Pcl5e = 1, Pcl6 = 2, Pcl5c = 3 };
+
+ColourClass GetColourClass(const SDK& command) {
+    switch (command.context.driverData().pdl.code) {
+    case PdlCode::Pcl6: return ColourClass::Pcl6;
+    case PdlCode::Pcl5c: return ColourClass::Pcl5c;
+    default: return ColourClass::Pcl5e;
+    }
+}
+
+// --- Abilities
+
+enum class InsertionAbility : uint32_t {
+    SourcePerSheet = 0x1,
+    SeveralSheetsPerPage = 0x2,
+    Always = 0x4,
+    TabPaperPerSource = 0x20,
+    BeforeFirstPage = 0x40,
+    TabPaperFromInserter = 0x80,
+};
+
+Flags<InsertionAbility> GetDeviceCapabilityBits(const DeviceRecord& device) {
+    using enum InsertionAbility;
+    Flags<InsertionAbility> bits = Always;
+    bits.Assign({SourcePerSheet, SeveralSheetsPerPage}, HasSourcePerInsertedSheet(device));
+    bits.Assign(TabPaperPerSource, HasTabPaperPerSource(device));
+    bits.Assign(BeforeFirstPage, device.has(FeatureId::InsertedSheetCommands) ||
+                                     device.mediaOptions.has(MediaOption::InsertBeforeFirstPage));
+    bits.Assign(TabPaperFromInserter, device.has(FeatureId::TabPaperFromInserter));
+    return bits;
+}
+
+uint32_t GetJobEncryptionKinds(const DeviceRecord& device) {
+    constexpr uint32_t kKnownKinds = 0x7;
+    return device.has(FeatureId::LegacyDevice) ? 1 : device.jobEncryptionKinds & kKnownKinds;
+}
+
+uint32_t GetJobEncryptionMethods(const DeviceRecord& device) {
+    constexpr uint32_t kKnownMethods = 0x3F;
+    return device.jobEncryptionMethods & kKnownMethods;
+}
+
+uint32_t AccountsMonoJobs(const DeviceRecord& device) {
+    return device.accounts.departmentSkipMono != 1;
+}
+
+/// One answer for a device with any of the features, and another for the rest.
+template <auto With, auto Without, FeatureId... Features>
+auto ByFeature(const DeviceRecord& device) {
+    return (device.has(Features) || ...) ? With : Without;
+}
+
+uint32_t GetCommandValue(const DeviceRecord& device) {
+    constexpr uint32_t kFull = 12;
+    constexpr uint32_t kReduced = 8;
+    return device.legacyOptions.has(LegacyOption::ReducedCommandValue) ? kReduced : kFull;
+}
+
+// --- The background pattern of the secure watermark, for black, cyan and magenta
+
+size_t CountToners(const DeviceRecord& device) {
+    return device.isColor() ? std::size(device.dotSizes.basic) : 1;
+}
+
+std::array<SecureDotSizes::Basic, 3> GetSecureDotSizes(const DeviceRecord& device) {
+    std::array<SecureDotSizes::Basic, 3> sizes{};
+    std::copy_n(device.dotSizes.basic, CountToners(device), sizes.begin());
+    return sizes;
+}
+
+/// A cell of 8 by 8 dots, one byte for each row.
+using DotPattern = std::array<uint8_t, 8>;
+
+constexpr size_t kFewestDots = 2;
+
+/// By the number of their dots.
+constexpr DotPattern kDotPatterns[] = {
+    {0, 0, 0x18},
+    {0, 0, 0x18, 0x08},
+    {0, 0, 0x18, 0x18},
+    {0, 0, 0x1C, 0x18},
+    {0, 0, 0x1C, 0x1C},
+    {0, 0, 0x1C, 0x1C, 0x04},
+    {0, 0, 0x1C, 0x1C, 0x0C},
+    {0, 0, 0x1C, 0x1C, 0x1C},
+    {0, 0, 0x3C, 0x38, 0x38},
+    {0, 0, 0x3C, 0x3C, 0x38},
+    {0, 0, 0x3C, 0x3C, 0x3C},
+    {0, 0, 0x3C, 0x3C, 0x3C, 0x04},
+    {0, 0, 0x3C, 0x3C, 0x3C, 0x0C},
+    {0, 0, 0x3C, 0x3C, 0x3C, 0x1C},
+    {0, 0, 0x3C, 0x3C, 0x3C, 0x3C},
+};
+
+struct DotDetails {
+    int32_t bigDot;
+    int32_t smallDot;
+    std::array<DotPattern, 7> patterns;
+};
+static_assert(sizeof(DotDetails) == 64);
+
+Answer<std::array<DotDetails, 3>> GetSecureDotDetails(const DeviceRecord& device) {
+    std::array<DotDetails, 3> toners{};
+    for (size_t toner = 0; toner < CountToners(device); ++toner) {
+        const SecureDotSizes::Detail& stored = device.dotSizes.detail[toner];
+        toners[toner] = {stored.lvbcBigDot, stored.tlSmallDot};
+        for (size_t index = 0; index < std::size(stored.detailDots); ++index) {
+            const size_t pattern = stored.detailDots[index] - kFewestDots;
+            if (pattern >= std::size(kDotPatterns)) return std::unexpected(SdkResult::Failed);
+            toners[toner].patterns[index] = kDotPatterns[pattern];
+        }
+    }
+    return toners;
+}
+
+template <auto Get>
+SdkResult SecureDotQuery(const SDK& command) {
+    const bool asks = command.mode == SdkMode::ValueType || command.mode == SdkMode::GetValue;
+    if (asks && !command.device().enabled.has(FlagId::SecureMarkSetting)) return SdkResult::Disabled;
+    return Query<Get>(command);
+}
+
+// --- Options that are stored with the printer at once
+
+template <FlagId Flag>
+uint32_t GetOption(const DeviceRecord& device) {
+    return device.enabled.has(Flag);
+}
+
+template <FlagId Flag>
+SdkResult SetOption(const SDK& command, uint32_t on) {
+    if (on <= 1) command.device().enabled.Assign(Flag, on != 0);
+    return OkOr(command.StoreDeviceBlock(), SdkResult::Failed);
+}
+
+template <FlagId Flag>
+SdkResult DeviceOption(const SDK& command) {
+    return Setting<GetOption<Flag>, SetOption<Flag>, 0U>(command);
+}
+
+SdkResult BoxNumberOption(const SDK& command) {
+    if (command.mode == SdkMode::SetDefault && !command.buffer) return SdkResult::Failed;
+    return DeviceOption<FlagId::BoxNumber>(command);
+}
+
+using Fn = SdkFunctionId;
+using Triple = std::array<uint32_t, 3>;
+
+constexpr CommandRow kRows[] = {
+    {Fn::ModelName, TextQuery<GetModelName, kModelNameCapacity>},
+    {Fn::SecondModelName, SecondModelName},
+    {Fn::DeviceAddress, DeviceAddress},
+    {Fn::ColourClass, Query<GetColourClass>},
+    {Fn::CapabilityBits, Query<GetDeviceCapabilityBits>},
+    {Fn::CodeListSupport, Query<ByFeature<1U, 0U, FeatureId::ExternalController>>},
+    {Fn::DeviceOptionBits, Query<GetJobEncryptionKinds>},
+    {Fn::JobEncryptionMethods, Query<GetJobEncryptionMethods>},
+    {Fn::AccountsMonoJobs, Query<AccountsMonoJobs>},
+    {Fn::MaxEmbedDocumentNumber, Query<GetMaxCopyCount>},
+    {Fn::MaxCopyForOffset, Query<GetMaxCopyCount>},
+    {Fn::PageLimit, Constant<400>},
+    {Fn::SecureDotSizes, SecureDotQuery<GetSecureDotSizes>},
+    {Fn::SecureDotDetails, SecureDotQuery<GetSecureDotDetails>},
+    {Fn::PrintProcessorOption, DeviceOption<FlagId::PrintProcessor>},
+    {Fn::BoxNumberOption, BoxNumberOption},
+
+    // Answers that only their callers know the meaning of
+    {Fn{0x10050}, Query<ByFeature<0U, 350U, FeatureId::TrimmerCommands>>},
+    {Fn{0x10158}, Query<ByFeature<0U, 1U, FeatureId::SingleFunctionDevice, FeatureId::LegacyDevice>>},
+    {Fn{0x10159}, Query<ByFeature<1U, 7U, FeatureId::SingleFunctionDevice>>},
+    {Fn{0x1015A},
+     Query<ByFeature<Triple{16, 16, 8}, Triple{34, 34, 50}, FeatureId::SingleFunctionDevice, FeatureId::LegacyDevice>>},
+    {Fn{0x1016A}, Query<ByFeature<0U, 1U, FeatureId{0x06080000}>>},
+    {Fn{0x10196}, Query<GetCommandValue>},
+};
+
+}  // namespace
+
+constinit const CommandRows kDeviceCommands = kRows;
+
+}  // namespace velmo

@@ -1,0 +1,215 @@
+// Commands about the interface, the driver and the settings record as a whole.
+
+#include <string>
+#include <vector>
+
+#include "core/customization/CustomizationSource.h"
+#include "core/record/SerializedRecord.h"
+#include "settings/commands/CommandForms.h"
+#include "settings/commands/SupportedFunctions.h"
+
+namespace velmo {
+namespace {
+
+SdkResult Refused(const SDK& /*command*/) {
+    return SdkResult::Unsupported;
+}
+
+SdkResult WholeRecord(const SDK& command) {
+    if (command.mode == SdkMode::ValueType) return WriteSize(command, GetSerializedRecordSize(command.context.core()));
+    if (command.mode != SdkMode::SetDefault) return SdkResult::Unsupported;
+    command.settings() = command.context.defaultSettings();
+    command.ReloadAllItems();
+    return SdkResult::Ok;
+}
+
+uint32_t SetLowestBit(const SDK& command) {
+    return command.buffer.Read().value_or(0) | 1U;
+}
+
+// --- Many functions in one call. The buffer starts with the offset of the output, then lists them up to a zero.
+
+struct BatchHeader {
+    SdkFunctionId function;
+    SdkResult result;
+    uint32_t count;
+    uint32_t size;  // of the data that follow
+};
+
+/// What a record takes besides its data: the header, and a word of padding at the end.
+constexpr size_t kBatchOverhead = sizeof(BatchHeader) + sizeof(uint32_t);
+
+std::vector<SdkFunctionId> ReadBatchFunctions(SdkBuffer buffer) {
+    std::vector<SdkFunctionId> functions;
+    for (size_t index = 1; const uint32_t function = buffer.Read(index).value_or(0); ++index) {
+        functions.push_back(SdkFunctionId{function});
+    }
+    return functions;
+}
+
+/// The header of the function's value or list, with the result of asking for its size.
+BatchHeader MeasureForBatch(const SDK& command, SdkFunctionId function, bool list) {
+    BatchHeader header{function, OkOr(function != SdkFunctionId::BatchQuery, SdkResult::Unsupported)};
+    const auto ask = [&](SdkMode mode) {
+        uint32_t number = 0;
+        if (header.result == SdkResult::Ok) {
+            header.result = command.RunNestedCommand(mode, function, SdkBuffer::Of(number));
+        }
+        return header.result == SdkResult::Ok ? number : 0;
+    };
+    if (list) header.count = ask(SdkMode::OptionCount);
+    header.size = ask(SdkMode::ValueType) * (list ? header.count : 1);
+    return header;
+}
+
+SdkResult MeasureBatch(const SDK& command, SdkBuffer output) {
+    size_t size = kBatchOverhead;
+    for (const SdkFunctionId function : ReadBatchFunctions(command.buffer)) {
+        size += kBatchOverhead + MeasureForBatch(command, function, command.mode == SdkMode::OptionCount).size;
+    }
+    return output.Write(static_cast<uint32_t>(size));
+}
+
+SdkResult FillBatch(const SDK& command, SdkBuffer output) {
+    const auto writeEmptyData = [&output] { return output.from(sizeof(BatchHeader)).Write<uint8_t>(0); };
+
+    for (const SdkFunctionId function : ReadBatchFunctions(command.buffer)) {
+        BatchHeader header = MeasureForBatch(command, function, command.mode == SdkMode::OptionList);
+        if (header.result == SdkResult::Ok) {
+            header.result = command.RunNestedCommand(command.mode, function, output.from(sizeof(header)));
+        } else {
+            writeEmptyData();
+        }
+        output.Write<BatchHeader>(header);
+        output = output.from(kBatchOverhead + header.size);
+    }
+    output.Write<BatchHeader>({});
+    return writeEmptyData();
+}
+
+SdkResult BatchQuery(const SDK& command) {
+    const auto output = [&command] { return command.buffer.from(command.buffer.Read().value_or(0)); };
+    switch (command.mode) {
+    case SdkMode::ValueType:
+    case SdkMode::OptionCount: return MeasureBatch(command, output());
+    case SdkMode::GetValue:
+    case SdkMode::OptionList: return FillBatch(command, output());
+    default: return SdkResult::Unsupported;
+    }
+}
+
+// --- Add-ins
+
+uint32_t GetAddinCount(const SDK& command) {
+    return static_cast<uint32_t>(command.context.services().GetAddinNames().size());
+}
+
+SdkResult AddinNames(const SDK& command) {
+    return AnswerNames<MAX_PATH>(command, command.context.services().GetAddinNames());
+}
+
+// --- Customization
+
+/// 0 for a driver that was customized for one customer.
+uint32_t DriverDataFlag(const SDK& command) {
+    const auto source = OpenCustomizationSource(command.context.core());
+    return !source || source->GetCustomValueSize(CustomValueId::CustomCode) != sizeof(uint32_t);
+}
+
+enum class Customized : uint32_t {
+    Settings = 0x1,
+    DeviceOptions = 0x2,
+    Controls = 0x4,
+    Favourites = 0x8,
+    Watermarks = 0x10,
+    Preconfiguration = 0x20,
+    PaperSourceCodes = 0x80,
+};
+
+Flags<Customized> DriverDataBits(const SDK& command) {
+    using enum CustomValueId;
+    constexpr std::pair<CustomValueId, Customized> kValues[] = {
+        {DefaultSettings, Customized::Settings},
+        {DefaultDeviceOptions, Customized::DeviceOptions},
+        {DisabledControls, Customized::Controls},
+        {HiddenControls, Customized::Controls},
+        {Profiles, Customized::Favourites},
+        {ProfileCount, Customized::Favourites},
+        {Watermarks, Customized::Watermarks},
+        {WatermarkCount, Customized::Watermarks},
+        {PaperSourceCodes, Customized::PaperSourceCodes},
+    };
+
+    Flags<Customized> bits;
+    const auto source = OpenCustomizationSource(command.context.core());
+    if (!source) return bits;
+    for (const auto& [value, bit] : kValues) {
+        if (source->has(value)) bits.Set(bit);
+    }
+    bits.Assign(Customized::Preconfiguration, LoadAt<uint32_t>(source->GetCustomValue(Preconfiguration)) == 1U);
+    return bits;
+}
+
+// --- Language
+
+uint32_t GetDriverLocale(const SDK& command) {
+    return command.context.services().GetDriverLocale();
+}
+
+SdkResult SetDriverLocale(const SDK& command, uint32_t language) {
+    return OkOr(command.context.services().SetDriverLocale(language), SdkResult::Failed);
+}
+
+using Fn = SdkFunctionId;
+
+constexpr CommandRow kRows[] = {
+    {Fn::SdkVersion, Constant<kSdkVersion>},
+    {Fn::SecondVersion, Constant<0x20032>},
+    {Fn::Pcl6Marker, Constant<0xFFFFFFFF>},
+    {Fn::SupportedFunctions, ListSupportedFunctions},
+    {Fn::WholeRecord, WholeRecord},
+    {Fn::BatchQuery, BatchQuery},
+    {Fn::AddinCount, Query<GetAddinCount>},
+    {Fn::AddinNames, AddinNames},
+    {Fn::DriverDataFlag, Query<DriverDataFlag>},
+    {Fn::DriverDataBits, Query<DriverDataBits>},
+    {Fn::DriverLocale, Setting<GetDriverLocale, SetDriverLocale, 0U>},
+
+    // Answers that only their callers know the meaning of
+    {Fn{0x10040}, Constant<0>},
+    {Fn{0x10042}, Constant<0>},
+    {Fn{0x10056}, Constant<0>},
+    {Fn{0x100CA}, Constant<1>},
+    {Fn{0x1010A}, Constant<1>},
+    {Fn{0x1010E}, Constant<255>},
+    {Fn{0x1016D}, Constant<0x10000>},
+    {Fn{0x10178}, Constant<1>},
+    {Fn{0x1018E}, Constant<19000>},
+    {Fn{0x10197}, Constant<0x40014>},
+    {Fn{0x1019F}, Query<SetLowestBit>},
+
+    // Functions of other page-description languages, which no item may answer either
+    {Fn{0x10005}, Refused},
+    {Fn{0x10017}, Refused},
+    {Fn{0x10018}, Refused},
+    {Fn{0x1001D}, Refused},
+    {Fn{0x10058}, Refused},
+    {Fn{0x1005A}, Refused},
+    {Fn{0x1005B}, Refused},
+    {Fn{0x1005C}, Refused},
+    {Fn{0x10081}, Refused},
+    {Fn{0x10086}, Refused},
+    {Fn{0x100CB}, Refused},
+    {Fn{0x100D0}, Refused},
+    {Fn{0x100D6}, Refused},
+    {Fn{0x100D9}, Refused},
+    {Fn{0x100DA}, Refused},
+    {Fn{0x100DD}, Refused},
+    {Fn{0x100DE}, Refused},
+};
+
+}  // namespace
+
+constinit const CommandRows kGeneralCommands = kRows;
+
+}  // namespace velmo

@@ -1,0 +1,85 @@
+#include <array>
+#include <set>
+
+#include "settings/commands/TestCommands.h"
+
+namespace velmo {
+namespace {
+
+using enum SdkResult;
+
+TEST_CASE("no function has two rows in the command table") {
+    std::set<Fn> functions;
+    for (const CommandRows* topic : CommandTable()) {
+        for (const CommandRow& row : *topic) {
+            CAPTURE(row.function);
+            CHECK(functions.insert(row.function).second);
+        }
+    }
+}
+
+TEST_CASE("the gate refuses what the device lacks, and passes what its table does not cover") {
+    TestCommands test;
+    test.device().finishing.Clear(Finishing::PerfectBinding);
+    test.Refit();
+    CHECK(test.Get(Fn::SdkVersion) == 0x50000U);
+    CHECK_FALSE(test.offers(Fn{0x10178}));
+    CHECK_FALSE(test.Get(Fn{0x10178}, SdkMode::ValueType));
+    CHECK(test.Get(Fn::PrintedDocumentName, SdkMode::ValueType) == 516U);
+    for (const uint32_t unknown : {0xFFFFU, 0x10235U, 0x10300U, 0x30000U, 0xFFFFFFFFU}) {
+        CHECK(test.Run(SdkMode::GetValue, Fn{unknown}) == Unsupported);
+    }
+
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    CHECK_FALSE(test.offers(Fn{0x10178}));
+    test.Refit();
+    CHECK(test.Get(Fn{0x10178}) == 1U);
+}
+
+TEST_CASE("the supported functions are listed in order, with their states") {
+    const TestCommands test;
+    const auto functions = test.List<Fn>(Fn::SupportedFunctions);
+    REQUIRE(functions.size() > 60);
+    CHECK(std::ranges::is_sorted(functions));
+
+    std::vector<std::array<uint32_t, 2>> pairs(functions.size());
+    REQUIRE(test.Run(SdkMode::IdsWithStates, Fn::SupportedFunctions, SdkBuffer(pairs.data())) == Ok);
+    for (const std::array<uint32_t, 2> pair :
+         {std::array{0x10000U, 0U}, {0x10064U, 0xFFFFFFFFU}, {0x10065U, 0xFFFFFFFEU}, {0x1004AU, 0U}}) {
+        CHECK(std::ranges::count(pairs, pair) == 1);
+    }
+    for (const uint32_t never : {0x100CEU, 0x1002FU, 0x101A1U, 0x101A3U, 0x101A4U, 0x10136U}) {
+        CHECK_FALSE(test.offers(Fn{never}));
+    }
+}
+
+TEST_CASE("a function without a row reaches its item, and items follow what a row writes") {
+    const TestCommands test;
+    const Fn orientation = FunctionOf(SettingId::Orientation);
+    const auto portrait = test.Get(orientation);
+    test.Select(SettingId::Orientation, "LANDSCAPE");
+    CHECK(test.Get(orientation) != portrait);
+    CHECK(test.Reset(Fn::WholeRecord) == Ok);
+    CHECK(test.Get(orientation) == portrait);
+    CHECK(test.Get(Fn::WholeRecord, SdkMode::ValueType) == 5556U);
+}
+
+TEST_CASE("a batch answers many functions, and never runs itself") {
+    const TestCommands test;
+    std::vector<uint32_t> words(40, 0xEEEEEEEE);
+    std::ranges::copy(std::array{20U, 0x10000U, 0x10051U, 0x1015AU, 0U}, words.begin());
+
+    REQUIRE(test.Run(SdkMode::ValueType, Fn::BatchQuery, SdkBuffer(words.data())) == Ok);
+    CHECK(words[5] == 24 + 20 + 32 + 20);
+    REQUIRE(test.Run(SdkMode::GetValue, Fn::BatchQuery, SdkBuffer(words.data())) == Ok);
+    const auto record = [&](ptrdiff_t first, ptrdiff_t count) {
+        return std::vector(words.begin() + first, words.begin() + first + count);
+    };
+    CHECK(record(5, 5) == std::vector<uint32_t>{0x10000, 0, 0, 4, 0x50000});
+    CHECK(record(11, 5) == std::vector<uint32_t>{0x10051, 2, 0, 0, 0xEEEEEE00});
+    CHECK(record(16, 7) == std::vector<uint32_t>{0x1015A, 0, 0, 12, 34, 34, 50});
+    CHECK(record(24, 6) == std::vector<uint32_t>{0, 0, 0, 0, 0xEEEEEE00, 0xEEEEEEEE});
+}
+
+}  // namespace
+}  // namespace velmo
