@@ -1,0 +1,267 @@
+#include <doctest/doctest.h>
+
+#include "base/PrinterInterface.h"
+#include "core/record/ConvertDevMode.h"
+#include "core/record/DefaultRecord.h"
+#include "core/record/RecordIntake.h"
+#include "core/record/RecordMerge.h"
+#include "core/record/SerializedRecord.h"
+#include "datacompiler/TokenFileWriter.h"
+#include "support/DataFiles.h"
+#include "support/RecordSamples.h"
+#include "support/TestCore.h"
+#include "support/TestText.h"
+
+namespace velmo::test {
+namespace {
+
+struct Fixture {
+    TestCore context;
+    CoreContext& core = *context;
+    WorkingSettingsRecord defaults = *GetDefaultWorkingRecord(core);
+
+    /// The current record of a new context that was handed `settings`.
+    WorkingSettingsRecord TakeIn(ByteView settings) {
+        CoreRequest request = context.request();
+        request.settings = reinterpret_cast<const DEVMODEW*>(settings.data());
+        const auto caller = CreateCoreContext(request, GetPdlHookTable());
+        REQUIRE(caller);
+        const WorkingSettingsRecord* current = GetCurrentWorkingRecord(*caller);
+        REQUIRE(current);
+        return *current;
+    }
+
+    /// The defaults after the core's own merge of the public fields that `edit` sets.
+    template <class Edit>
+    DEVMODEW MergePublic(DWORD fields, Edit edit) {
+        WorkingSettingsRecord source{.dm = MakeForeignDevMode()};
+        source.dm.dmFields = fields;
+        edit(source.dm);
+        WorkingSettingsRecord target = defaults;
+        REQUIRE(MergePublicPart(core, source, target));
+        return target.dm;
+    }
+};
+
+TEST_CASE_FIXTURE(Fixture, "the default record describes the printer and its default paper") {
+    CHECK(FieldText(defaults.dm.dmDeviceName) == context.printer().name());
+    CHECK(FieldText(defaults.header.modelName) == L"Velmo Generic PCL6");
+    CHECK(defaults.productClass() == ProductClass::Pcl6);
+    CHECK(defaults.hasFields(0x14703));
+    CHECK(defaults.paperSize() == core.driverData()->defaultPaper);
+    CHECK(defaults.page.paper.form == defaults.paperSize());
+    CHECK(defaults.page.outputPaper.extent == defaults.paperExtent());
+    CHECK(defaults.graphics.resolution == 600);
+    CHECK(defaults.layout.scaling == 100);
+    CHECK(GetDefaultWorkingRecord(core) == GetCustomizedDefaultRecord(core));
+}
+
+TEST_CASE_FIXTURE(Fixture, "a customization file changes the defaults") {
+    defaults.dm.dmCopies = 8;
+    Bytes customized = SerializeRecord(core, defaults);
+    StoreAt(customized, 244, uint32_t{1536});  // reading this version asks for the defaults in its turn
+    const ScratchFile file(L"Defaults.vov", datacompiler::TokenFileWriter()
+                                                .Add(CustomValueId::DefaultSettings, customized)
+                                                .Add(CustomValueId::ProfileName, BytesOf(L"House"), CustomValueKind::WideText)
+                                                .Finish());
+    const ScratchFile data(L"Defaults.xpd", MakeDriverDataVariant(R"(Rules { RuleFile kind=BINFILE name="Defaults.vov" })"));
+    const TestCore other({data.path(), file.path()});
+
+    CHECK(GetDefaultWorkingRecord(*other)->dm.dmCopies == 1);
+    const WorkingSettingsRecord& record = *GetCustomizedDefaultRecord(*other);
+    CHECK(record.dm.dmCopies == 8);
+    CHECK(record.job.flags.has(JobFlag::CustomizedDefault));
+    CHECK(FieldText(record.favorite.name) == L"House");
+    CHECK(FieldText(record.dm.dmDeviceName) == other.printer().name());
+}
+
+TEST_CASE_FIXTURE(Fixture, "public fields are held to what the data file allows") {
+    CHECK(MergePublic(DM_COPIES, [](auto& dm) { dm.dmCopies = 9999; }).dmCopies == 9999);
+    CHECK(MergePublic(DM_COPIES, [](auto& dm) { dm.dmCopies = 10000; }).dmCopies == 1);
+    CHECK(MergePublic(DM_COPIES, [](auto& dm) { dm.dmCopies = 0; }).dmCopies == 1);
+    CHECK(MergePublic(DM_SCALE, [](auto& dm) { dm.dmCopies = 5; }).dmCopies == 1);
+    CHECK(MergePublic(DM_PRINTQUALITY, [](auto& dm) { dm.dmPrintQuality = 601; }).dmPrintQuality == 600);
+    CHECK(MergePublic(DM_PRINTQUALITY, [](auto& dm) { dm.dmPrintQuality = DMRES_HIGH; }).dmPrintQuality == 600);
+    CHECK(MergePublic(DM_ORIENTATION, [](auto& dm) { dm.dmOrientation = 3; }).dmOrientation == DMORIENT_PORTRAIT);
+    CHECK(MergePublic(DM_DUPLEX, [](auto& dm) { dm.dmDuplex = 4; }).dmDuplex == defaults.dm.dmDuplex);
+}
+
+TEST_CASE_FIXTURE(Fixture, "a paper is found by its code, its name or its measures") {
+    const DEVMODEW legal = MergePublic(DM_PAPERSIZE, [](auto& dm) { dm.dmPaperSize = DMPAPER_LEGAL; });
+    CHECK(legal.dmPaperWidth == 2159);
+    CHECK(legal.dmPaperLength == 3556);
+    CHECK(MergePublic(DM_FORMNAME, [&](auto& dm) { CopyText(dm.dmFormName, legal.dmFormName); }).dmPaperSize ==
+          DMPAPER_LEGAL);
+    CHECK(MergePublic(DM_PAPERSIZE, [](auto& dm) { dm.dmPaperSize = 255; }).dmPaperSize == defaults.dm.dmPaperSize);
+
+    const DEVMODEW turned = MergePublic(DM_PAPERSIZE, [](auto& dm) {
+        dm.dmPaperSize = DMPAPER_USER;
+        dm.dmPaperWidth = 2000;
+        dm.dmPaperLength = 1500;
+    });
+    CHECK(turned.dmPaperWidth == 1500);
+    CHECK(turned.dmPaperLength == 2000);
+    CHECK(turned.dmOrientation == DMORIENT_LANDSCAPE);
+
+    WorkingSettingsRecord source = defaults;
+    source.SetFields(DM_PAPERWIDTH | DM_PAPERLENGTH);
+    source.setPaperSize(PaperCode::None);
+    source.setPaperExtent({2150, 3560});
+    REQUIRE(MergePublicPart(core, source, defaults));
+    CHECK(defaults.dm.dmPaperSize == DMPAPER_LEGAL);
+    CHECK(defaults.paperExtent() == PaperExtent{2150, 3560});
+    ApplyRememberedPaperSize(core, defaults.dm);
+    CHECK(defaults.paperExtent() == PaperExtent{2159, 3556});
+}
+
+TEST_CASE_FIXTURE(Fixture, "another driver's record gives its public part, and the private part follows") {
+    for (const WORD size : {WORD{188}, WORD{212}, WORD{220}}) {
+        CAPTURE(size);
+        DEVMODEW foreign = MakeForeignDevMode(size);
+        foreign.dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_COPIES | DM_COLOR;
+        foreign.dmPaperSize = DMPAPER_LEGAL;
+        foreign.dmOrientation = DMORIENT_LANDSCAPE;
+        foreign.dmCopies = 4;
+        foreign.dmColor = DMCOLOR_MONOCHROME;
+
+        const WorkingSettingsRecord current = TakeIn(BytesOf(foreign));
+        CHECK(current.dm.dmSize == 220);
+        CHECK(current.dm.dmCopies == 4);
+        CHECK(current.isLandscape());
+        CHECK(current.page.paper.extent == PaperExtent{2159, 3556});
+        CHECK(current.page.outputPaper.form == PaperCode{DMPAPER_LEGAL});
+        CHECK(current.layout.scaling == 100);
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "of an own record, the private part counts only when it is sound and for this model") {
+    defaults.dm.dmCopies = 6;
+    CopyText(defaults.mailbox.documentName, L"memo");
+    bool kept = false;
+    SUBCASE("sound") {
+        kept = true;
+    }
+    SUBCASE("out of range") {
+        defaults.graphics.verticalResolution = 1;
+    }
+    SUBCASE("another model") {
+        CopyText(defaults.header.modelName, L"Velmo Plotter");
+    }
+    SUBCASE("another data file") {
+        defaults.header.dataFileStamp = 8192;
+    }
+    const WorkingSettingsRecord current = TakeIn(SerializeRecord(core, defaults));
+    CHECK(current.dm.dmCopies == 6);
+    CHECK(FieldText(current.mailbox.documentName) == std::wstring_view(kept ? L"memo" : L""));
+}
+
+TEST_CASE_FIXTURE(Fixture, "the record stored with the printer is what a caller without one gets") {
+    CopyText(defaults.mailbox.documentName, L"memo");
+    Bytes stored = SerializeRecord(core, defaults);
+    const auto info = context.printer().GetPrinterInfo<PRINTER_INFO_2W>();
+    info->pDevMode = reinterpret_cast<DEVMODEW*>(stored.data());
+    REQUIRE(context.printer().SetPrinterInfo(*info));
+
+    CHECK(FieldText(TakeIn({}).mailbox.documentName) == L"memo");
+    CHECK(FieldText(TakeIn(BytesOf(MakeForeignDevMode(200))).mailbox.documentName) == L"memo");
+}
+
+TEST_CASE_FIXTURE(Fixture, "a merge settles what the core's own settings rule out") {
+    WorkingSettingsRecord source = defaults;
+    const auto merged = [&] {
+        WorkingSettingsRecord target = defaults;
+        REQUIRE(MergeSettingsRecord(core, MergeMode::Caller, source, target));
+        return target;
+    };
+
+    SUBCASE("a poster has no stamp") {
+        source.dm.dmDuplex = DMDUP_SIMPLEX;
+        source.page.layout = PageLayout::Poster;
+        source.stamp.flags.Set(StampFlag::On);
+        CHECK_FALSE(merged().stamp.flags.has(StampFlag::On));
+    }
+    SUBCASE("a source that the printer lacks becomes automatic") {
+        source.source.lastPage = PaperSource::Tractor;
+        CHECK(merged().source.lastPage == PaperSource::Auto);
+    }
+    SUBCASE("an output size that the printer lacks becomes the default paper") {
+        source.page.flags.Set(PageFlag::OutputSizeDiffers);
+        source.page.outputPaper.form = PaperCode{255};
+        CHECK(merged().page.outputPaper.form == core.driverData()->defaultPaper);
+    }
+    SUBCASE("the lock button sends the job through Folverin") {
+        core.deviceOptions()->flags().Set(DeviceOptionFlag::Locked);
+        CHECK(merged().job.operation == JobOperation::Folverin);
+        source.job.flags.Set(JobFlag::RepealLockButton);
+        CHECK(merged().job.operation == JobOperation::Print);
+        CHECK_FALSE(core.deviceOptions()->flags().has(DeviceOptionFlag::Locked));
+    }
+    SUBCASE("a job that is not to be spooled is not processed on the host") {
+        source.job = {{JobFlag::SpoolAtPrinter, JobFlag::Folverin, JobFlag::FolverinSwitch}, JobOperation::Folverin};
+        const WorkingSettingsRecord target = merged();
+        CHECK(core.deviceOptions()->spoolMode() == SpoolMode::Disabled);
+        CHECK(target.job.operation == JobOperation::Print);
+        CHECK_FALSE(target.job.flags.has(JobFlag::Folverin));
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "conversion for the spooler follows its sizing protocol") {
+    const DEVMODEW foreign = MakeForeignDevMode();
+    Bytes buffer(5556);
+    auto* const output = reinterpret_cast<DEVMODEW*>(buffer.data());
+    const struct {
+        DWORD mode;
+        const DEVMODEW* input;
+        DEVMODEW* output;
+        LONG size;
+        DWORD error;
+        LONG reported;
+    } cases[] = {
+        {CDM_DRIVER_DEFAULT, nullptr, nullptr, 9000, ERROR_INSUFFICIENT_BUFFER, 5556},
+        {CDM_DRIVER_DEFAULT, nullptr, output, -1, ERROR_INSUFFICIENT_BUFFER, 5556},
+        {CDM_DRIVER_DEFAULT, nullptr, output, 5556, ERROR_SUCCESS, 5556},
+        {CDM_CONVERT, nullptr, output, 5556, ERROR_INVALID_PARAMETER, 5556},
+        {CDM_CONVERT, &foreign, output, 5555, ERROR_INSUFFICIENT_BUFFER, 5556},
+        {CDM_CONVERT351, nullptr, output, 5556, ERROR_INVALID_PARAMETER, 188},
+        {CDM_CONVERT351, &foreign, output, 187, ERROR_INSUFFICIENT_BUFFER, 188},
+        {CDM_CONVERT351, &foreign, output, 188, ERROR_SUCCESS, 188},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(&row - cases);
+        LONG size = row.size;
+        const bool converted = CoreConvertDevMode(core, row.input, row.output, &size, row.mode);
+        CHECK((converted ? ERROR_SUCCESS : core.GetCoreLastError()) == row.error);
+        CHECK(size == row.reported);
+    }
+    CHECK(output->dmSpecVersion == 0x320);
+    CHECK(output->dmSize == 188);
+    CHECK(output->dmDriverExtra == 0);
+    CHECK(output->dmPaperSize == DMPAPER_A4);
+}
+
+TEST_CASE_FIXTURE(Fixture, "conversion brings any record into the current form, in place too") {
+    const auto convert = [&](ByteView input) {
+        Bytes buffer(5556);
+        CopyBytes(buffer, input);
+        auto* const record = reinterpret_cast<DEVMODEW*>(buffer.data());
+        LONG size = 5556;
+        REQUIRE(CoreConvertDevMode(core, record, record, &size, CDM_CONVERT));
+        REQUIRE(CheckSettingsRecord(core, buffer).result == RecordCheckResult::Current);
+        return LoadSerializedRecord(core, buffer).value();
+    };
+
+    DEVMODEW foreign = MakeForeignDevMode();
+    foreign.dmFields = DM_COPIES;
+    foreign.dmCopies = 4;
+    CHECK(convert(BytesOf(foreign)).dm.dmCopies == 4);
+    CHECK(FieldText(convert(BytesOf(foreign)).dm.dmDeviceName) == L"Other printer");
+    CHECK(convert(MakeLegacySample(1024)).layout.scaling == 141);
+
+    defaults.mailbox.number = 9;
+    CHECK(convert(SerializeRecord(core, defaults)).mailbox.number == 9);
+    defaults.header.dataFileStamp = 8192;
+    CHECK(convert(SerializeRecord(core, defaults)).mailbox.number == 0);
+}
+
+}  // namespace
+}  // namespace velmo::test
