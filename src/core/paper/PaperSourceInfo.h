@@ -10,6 +10,9 @@
 
 namespace velmo {
 
+/// Set in every source that stands for a paper type.
+inline constexpr uint16_t kMediaBinBit = 0x4000;
+
 /// One paper source that the printer offers, with what the device last reported about it.
 struct PaperSourceInfo {
     wchar_t name[34];  // always terminated

@@ -188,8 +188,6 @@ void MergeFinishing(DeviceOptionFlags options, const FinishingSettings& source, 
 }
 
 void MergeSources(CoreContext& core, const SourceSettings& source, WorkingSettingsRecord& target) {
-    constexpr uint16_t kMediaBinBit = 0x4000;  // a paper type that is offered to programs as a source
-
     target.source = source;
     if (core.has(ModuleFlag::KeepsSources)) return;
     if (core.mode() == CreationMode::Rendering && core.has(ModuleFlag::RenderingKeepsSources)) return;

@@ -8,9 +8,8 @@
 
 namespace velmo {
 
-/// Set in every source that stands for a medium. The rest is the medium's row in the paper type table, or
-/// kFirstBrandMediaBin plus its row in the device's own media library.
-inline constexpr uint16_t kMediaBinBit = 0x4000;
+/// Beside kMediaBinBit, such a source holds the medium's row in the paper type table, or this plus its row in the
+/// device's own media library.
 inline constexpr uint16_t kFirstBrandMediaBin = 256;
 
 /// True when the device offers media as sources.

@@ -60,11 +60,13 @@ TEST_CASE_FIXTURE(Fixture, "a customization file changes the defaults") {
     defaults.dm.dmCopies = 8;
     Bytes customized = SerializeRecord(core, defaults);
     StoreAt(customized, 244, uint32_t{1536});  // reading this version asks for the defaults in its turn
-    const ScratchFile file(L"Defaults.vov", datacompiler::TokenFileWriter()
-                                                .Add(CustomValueId::DefaultSettings, customized)
-                                                .Add(CustomValueId::ProfileName, BytesOf(L"House"), CustomValueKind::WideText)
-                                                .Finish());
-    const ScratchFile data(L"Defaults.xpd", MakeDriverDataVariant(R"(Rules { RuleFile kind=BINFILE name="Defaults.vov" })"));
+    const ScratchFile file(L"Defaults.vov",
+                           datacompiler::TokenFileWriter()
+                               .Add(CustomValueId::DefaultSettings, customized)
+                               .Add(CustomValueId::ProfileName, BytesOf(L"House"), CustomValueKind::WideText)
+                               .Finish());
+    const ScratchFile data(L"Defaults.xpd",
+                           MakeDriverDataVariant(R"(Rules { RuleFile kind=BINFILE name="Defaults.vov" })"));
     const TestCore other({data.path(), file.path()});
 
     CHECK(GetDefaultWorkingRecord(*other)->dm.dmCopies == 1);

@@ -68,7 +68,8 @@ TEST_CASE_FIXTURE(Fixture, "the default record passes the range checks and reads
     const auto loaded = LoadSerializedRecord(core, stored, {.checkRanges = true});
     REQUIRE(loaded);
     CHECK(SerializeRecord(core, *loaded) == stored);
-    CHECK(loaded->sectionOffsets == std::array<uint16_t, 11>{348, 444, 556, 568, 2508, 2520, 2788, 3020, 3076, 3080, 3148});
+    CHECK(loaded->sectionOffsets ==
+          std::array<uint16_t, 11>{348, 444, 556, 568, 2508, 2520, 2788, 3020, 3076, 3080, 3148});
     CHECK(loaded->header.coreLength == 3252);
     CHECK(loaded->dm.dmDriverExtra == 6044);
 }
