@@ -1,0 +1,128 @@
+#include <windowsx.h>
+
+#include "UI/controls/Accessibility.h"
+#include "UI/controls/ByteLimitedEdit.h"
+#include "support/PageWindow.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+constexpr ControlId kFirst{100};
+constexpr ControlId kSecond{101};
+
+struct Fixture {
+    TestPrinter printer;
+    std::unique_ptr<DriverContext> context = MakeTestContext(printer);
+    PageWindow<CmProc> window{*context, DialogId::About, PageKind::Dialog};
+};
+
+void Type(HWND edit, std::wstring_view text) {
+    for (const wchar_t character : text) SendMessageW(edit, WM_CHAR, character, 0);
+}
+
+void Paste(HWND edit, ZStringView text) {
+    const ByteView bytes = TerminatedBytesOf(text);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    REQUIRE(OpenClipboard(edit));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+    SendMessageW(edit, WM_PASTE, 0, 0);
+}
+
+HWND Tip() {
+    return FindWindowW(L"CMUITOOLTIPWIN", nullptr);
+}
+
+TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far as they fit") {
+    HWND edit = window.Add(WC_EDITW, kFirst, ES_AUTOHSCROLL);
+    LimitEditBytes(edit, {5, TextEncoding::Utf8});
+
+    Type(edit, L"äöüx!");
+    CHECK(GetControlText(edit) == L"äöx");
+    Type(edit, L"\b\b\U0001F600");
+    CHECK(GetControlText(edit) == L"ä");
+    Edit_SetSel(edit, 0, -1);
+    Type(edit, L"\U0001F600");
+    CHECK(GetControlText(edit) == L"\U0001F600");
+
+    SetWindowTextW(edit, L"1234");
+    Edit_SetSel(edit, 1, 3);
+    Paste(edit, L"abäc");
+    CHECK(GetControlText(edit) == L"1ab4");
+    CHECK(Edit_GetSel(edit) == MAKELONG(3, 3));
+    Paste(edit, L"ä");
+    CHECK(GetControlText(edit) == L"1ab4");
+}
+
+TEST_CASE_FIXTURE(Fixture, "a tip follows the mouse from tool to tool, disabled or not") {
+    HWND first = window.Add(WC_BUTTONW, kFirst);
+    HWND second = window.Add(WC_BUTTONW, kSecond, WS_DISABLED);
+    MoveWindow(second, 100, 10, 40, 20, TRUE);
+    SetWindowTextW(second, L"Second");
+    CmTooltip& tooltip = window.Open().tooltip();
+    tooltip.AddTool({.control = kFirst, .text = text::GeneralHelp});
+    tooltip.AddTool({.control = kSecond, .makeText = GetOwnTipText});
+    SetActiveWindow(window.window());
+
+    SendMessageW(first, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    HWND tip = Tip();
+    REQUIRE(tip != nullptr);
+    SendMessageW(first, WM_MOUSEMOVE, 0, MAKELPARAM(6, 6));
+    CHECK(Tip() == tip);
+    SendMessageW(first, WM_MOUSEMOVE, 0, MAKELPARAM(-1, 6));
+    CHECK((Tip() == nullptr && GetCapture() == nullptr));
+
+    SendMessageW(window.window(), WM_MOUSEMOVE, 0, MAKELPARAM(110, 15));
+    CHECK((Tip() != nullptr && GetCapture() == window.window()));
+    NotifyPage(window.window(), {.code = PageNotifyCode::BeforeMessageBox});
+    CHECK((Tip() == nullptr && GetCapture() == nullptr));
+
+    // Closing the dialog with a tip on show must leave nothing behind.
+    SendMessageW(first, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    DestroyWindow(window.window());
+    CHECK(Tip() == nullptr);
+}
+
+TEST_CASE_FIXTURE(Fixture, "the hot entry of an open list has a tip") {
+    HWND combo = window.Add(WC_COMBOBOXW, kFirst, CBS_DROPDOWNLIST);
+    for (const wchar_t* entry : {L"One", L"Two"}) ComboBox_AddString(combo, entry);
+    CmTooltip& tooltip = window.Open().tooltip();
+    std::wstring asked;
+    tooltip.AddTool({.kind = ToolKind::ListEntries, .control = kFirst, .makeText = [&](HWND list, int entry) {
+                         return asked = GetEntryTipText(list, entry);
+                     }});
+
+    ComboBox_SetCurSel(combo, 1);
+    tooltip.FollowList(kFirst, CBN_DROPDOWN);
+    ComboBox_ShowDropdown(combo, TRUE);
+    COMBOBOXINFO parts{.cbSize = sizeof(parts)};
+    GetComboBoxInfo(combo, &parts);
+    RedrawWindow(parts.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CHECK(asked == L"Two");
+    CHECK(Tip() != nullptr);
+    tooltip.FollowList(kFirst, CBN_CLOSEUP);
+    CHECK(Tip() == nullptr);
+}
+
+TEST_CASE("a tip stays on a screen that starts left of the main monitor") {
+    constexpr RECT kScreen{-800, -100, 1000, 700};
+    const RECT low = FitToScreen({950, 690, 1050, 720}, kScreen);
+    CHECK((low.right == 1000 && low.bottom == 700));
+    const RECT high = FitToScreen({-900, -120, -800, -90}, kScreen);
+    CHECK((high.left == -800 && high.top == -100));
+}
+
+TEST_CASE("what a slider announces") {
+    CHECK(BuildValueMap(1, 3, SliderValues::Rising) == L"A:0:1:1:2:2:3:3:");
+    CHECK(BuildValueMap(-1, 1, SliderValues::Reversed) == L"A:0:-1:1:0:0:1:-1:");
+    CHECK(BuildValueMap(2, 2, SliderValues::Rising).empty());
+}
+
+}  // namespace
+}  // namespace velmo

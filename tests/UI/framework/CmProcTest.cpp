@@ -1,0 +1,206 @@
+#include "UI/framework/CmProc.h"
+
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include "context/messages/MessageTable.h"
+#include "core/stores/DeviceOptionStore.h"
+#include "ids/SettingPages.h"
+#include "support/PageWindow.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+constexpr ControlId kCombo{100};
+constexpr ControlId kField{101};
+
+class SamplePage : public CmProc {
+public:
+    using CmProc::CmProc;
+
+    std::vector<WORD> codes;
+    std::function<void()> onCommand = [] {};
+    std::optional<NumberCheck> check;
+
+private:
+    bool OnCommand(const Command& command) override {
+        codes.push_back(command.code);
+        onCommand();
+        return CmProc::OnCommand(command);
+    }
+    bool ValidateInput() override { return !check || CheckNumber(*check); }
+};
+
+struct Fixture {
+    TestPrinter printer;
+    std::unique_ptr<DriverContext> context = MakeTestContext(printer);
+    ScriptedMessages messages;
+};
+
+std::wstring openedAddress;
+
+HINSTANCE WINAPI NoteAddress(HWND, const wchar_t*, const wchar_t* address, const wchar_t*, const wchar_t*, int) {
+    openedAddress = address;
+    return nullptr;
+}
+
+DWORD WINAPI RefusePrinterData(HANDLE, wchar_t*, DWORD, BYTE*, DWORD) {
+    return ERROR_ACCESS_DENIED;
+}
+
+TEST_CASE_FIXTURE(Fixture, "a selection that changes while a change is being handled is put back") {
+    PageWindow<SamplePage> window(*context, DialogId::About, PageKind::Dialog);
+    HWND combo = window.Add(WC_COMBOBOXW, kCombo, CBS_DROPDOWNLIST);
+    for (const wchar_t* entry : {L"a", L"b", L"c"}) ComboBox_AddString(combo, entry);
+    SamplePage& page = window.Open();
+    page.onCommand = [&] {
+        ComboBox_SetCurSel(combo, 2);
+        window.SendCommand(kCombo, CBN_SELCHANGE);
+        window.SendCommand(kCombo, CBN_CLOSEUP);
+    };
+
+    ComboBox_SetCurSel(combo, 1);
+    window.SendCommand(kCombo, CBN_SELCHANGE);
+    window.SendCommand(kCombo, CBN_EDITCHANGE);
+    CHECK(ComboBox_GetCurSel(combo) == 1);
+    CHECK(page.codes == std::vector<WORD>{CBN_SELCHANGE});
+
+    page.onCommand = [] {};
+    window.SendCommand(kCombo, CBN_SELCHANGE);
+    CHECK(page.codes.size() == 2);
+}
+
+TEST_CASE_FIXTURE(Fixture, "a refused field keeps OK from the dialog, and the user on the page") {
+    PageWindow<SamplePage> window(*context, DialogId::About, PageKind::OwnSheetPage);
+    HWND field = window.Add(WC_EDITW, kField);
+    SetWindowTextW(field, L"10000");
+    SamplePage& page = window.Open();
+    page.check = {kField, {1, 9999}, MessageId::StackCopiesOutOfRange};
+
+    window.SendCommand(control::Ok);
+    CHECK(page.codes.empty());
+    CHECK(GetFocus() == field);
+    CHECK(Edit_GetSel(field) == MAKELONG(0, 5));
+    CHECK(window.Notify(PSN_KILLACTIVE) == TRUE);
+    CHECK(messages.shown.size() == 2);
+
+    SetWindowTextW(field, L"9999");
+    CHECK(window.Notify(PSN_KILLACTIVE) == FALSE);
+}
+
+TEST_CASE_FIXTURE(Fixture, "typed numbers") {
+    const struct {
+        const wchar_t* text;
+        Rounding rounding;
+        std::optional<int32_t> number;
+    } kCases[] = {
+        {L"30.09", Rounding::TowardZero, 300}, {L"-30.09", Rounding::TowardZero, -300},
+        {L"30.1", Rounding::TowardZero, {}},   {L"-1.25", Rounding::Nearest, -13},
+        {L"1.249", Rounding::Nearest, 12},     {L"30.05", Rounding::Nearest, {}},
+        {L"1.25", Rounding::Exact, {}},        {L"1.20", Rounding::Exact, 12},
+        {L"", Rounding::TowardZero, {}},       {L"1x", Rounding::TowardZero, {}},
+    };
+    for (const auto& [text, rounding, number] : kCases) {
+        INFO(WideToAnsi(text));
+        CHECK(ReadCheckedNumber(*context, text, {.field = kField, .range = {-300, 300, 1}, .rounding = rounding}) ==
+              number);
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "a shortened page scrolls no further than its first and last line") {
+    for (const int extraHeight : {0, 30}) {
+        PageWindow<CmProc> window(*context, DialogId::About, PageKind::Dialog, extraHeight);
+        SetWindowPos(window.window(), nullptr, 0, 0, 200, 200, SWP_NOZORDER);
+        HWND field = window.Add(WC_EDITW, kField);
+        window.Open();
+        const auto topAfter = [&](UINT message, WPARAM request) {
+            SendMessageW(window.window(), message, request, 0);
+            POINT corner{};
+            MapWindowPoints(field, window.window(), &corner, 1);
+            return corner.y;
+        };
+
+        CHECK(topAfter(WM_VSCROLL, SB_LINEUP) == 10);
+        CHECK(topAfter(WM_VSCROLL, SB_PAGEDOWN) == 10 - extraHeight);
+        CHECK(topAfter(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA)) == (extraHeight ? -10 : 10));
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "help opens only after one confirmation") {
+    const ImportRedirect shell(ModuleHandle(), "ShellExecuteW", NoteAddress);
+    PageWindow<CmProc> window(*context, DialogId::About, PageKind::Dialog);
+    window.Open();
+    CHECK((GetWindowLongW(window.window(), GWL_EXSTYLE) & WS_EX_CONTEXTHELP) == 0);
+
+    messages.answer = IDNO;
+    messages.whileOpen = [&] { window.Notify(PSN_HELP); };
+    window.Notify(PSN_HELP);
+    CHECK(messages.shown.size() == 1);
+    CHECK(openedAddress.empty());
+
+    messages.answer = IDYES;
+    window.Notify(PSN_HELP);
+    CHECK(openedAddress == L"https://help.velmo.example/pcl6/en/finishing");
+}
+
+TEST_CASE_FIXTURE(Fixture, "the first device page stores the device options, or says that it could not") {
+    context = MakeTestContext(printer, kDeviceSheetRequest);
+    PageWindow<CmProc> window(*context, DialogId::DeviceSettings, PageKind::FirstDevicePage);
+    window.Open();
+    const auto storedSpeed = [&] { return MakeTestContext(printer, kPlainRequest)->device().engineSpeed; };
+
+    context->device().engineSpeed = 77;
+    CHECK(window.Notify(PSN_APPLY) == PSNRET_NOERROR);
+    CHECK(storedSpeed() == 77);
+
+    context->device().engineSpeed = 78;
+    {
+        const ImportRedirect spooler(ModuleHandle(), "SetPrinterDataW", RefusePrinterData);
+        CHECK(window.Notify(PSN_APPLY) == PSNRET_INVALID_NOCHANGEPAGE);
+    }
+    CHECK(messages.shown.size() == 1);
+    CHECK(storedSpeed() == 77);
+}
+
+TEST_CASE_FIXTURE(Fixture, "a message is shown only with an owner and with what it needs inserted") {
+    HWND owner = GetDesktopWindow();
+    CHECK(ShowMessage(*context, nullptr, MessageId::NameMissing) == IDCANCEL);
+    CHECK(ShowMessage(*context, owner, MessageId{999}) == IDCANCEL);
+    CHECK(ShowMessage(*context, owner, MessageId::ConfirmDeletePaper) == IDCANCEL);
+    CHECK(ShowMessage(*context, owner, MessageId::ConfirmDeletePaper, 5) == IDCANCEL);
+    CHECK(messages.shown.empty());
+
+    CHECK(ShowMessage(*context, owner, MessageId::ConfirmDeletePaper, L"Card") == IDOK);
+    CHECK(messages.shown.back().text == L"Delete the paper size \"Card\"?");
+    CHECK(messages.shown.back().style == (MB_YESNO | MB_ICONWARNING));
+    ShowMessage(*context, owner, MessageId::TooManyCopies, 399);
+    CHECK(messages.shown.back().text.ends_with(L"from 1 to 399."));
+}
+
+TEST_CASE_FIXTURE(Fixture, "every message has the insertion point of its argument, and no other") {
+    for (const MessageRow& row : GetMessageTable()) {
+        const std::wstring text = context->text(row.text);
+        INFO(text);
+        if (row.argument == MessageArgument::None) {
+            CHECK_FALSE((text.contains(L"%s") || text.contains(L"%d")));
+        } else {
+            CHECK(std::ranges::count(text, L'%') == 1);
+            CHECK(text.contains(row.argument == MessageArgument::Text ? L"%s" : L"%d"));
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "without the Device Settings page a question becomes a note") {
+    constexpr uint16_t kWithholdsThePage[] = {0, 0, 0, 0, 0, 0, 1, 0, 5, 0};
+    context = MakeTestContext(printer, {.kind = EntryKind::CallerSheets, .callerIdList = kWithholdsThePage});
+    messages.whileOpen = [&] { CHECK(context->userData().messages()->showing() == MessageId::ConfirmStoreDetails); };
+    ShowMessage(*context, GetDesktopWindow(), MessageId::ConfirmStoreDetails);
+    CHECK(messages.shown.at(0).style == (MB_OK | MB_ICONINFORMATION));
+    CHECK(context->userData().messages()->showing() == MessageId::None);
+}
+
+}  // namespace
+}  // namespace velmo

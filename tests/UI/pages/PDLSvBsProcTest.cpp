@@ -1,0 +1,142 @@
+#include "UI/pages/PDLSvBsProc.h"
+
+#include <windowsx.h>
+
+#include "UI/pages/ApplyWarnings.h"
+#include "ids/MainPages.h"
+#include "ids/SettingPages.h"
+#include "support/PageWindow.h"
+#include "support/TestContext.h"
+#include "support/TestSettings.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+constexpr ControlId kCentre{100};
+
+constexpr Option kMethods[] = {{"PRINT", JobOperation::Print, text::GeneralHelp},
+                               {"HOLD", JobOperation::Hold, text::QualityHelp},
+                               {"SECURED", JobOperation::Secured, text::WizardHelp}};
+
+constexpr ItemDescriptor kItems[] = {
+    {.kind = Kind<CmSvCheckBox>,
+     .key = "Test$Centre",
+     .id = SettingId::PaperCenter,
+     .control = kCentre,
+     .binding = BIND_SETTING(page.flags).Bits(PageFlag::CenterOnPaper)},
+    {.kind = Kind<CmSvDigit>,
+     .key = "Test$Scaling",
+     .id = SettingId::ScalingRatio,
+     .control = control::ScalingRatio,
+     .number = {.minimum = 25, .maximum = 400},
+     .binding = BIND_SETTING(layout.scaling)},
+    {.kind = Kind<CmSvComboBox>,
+     .key = "Test$Method",
+     .id = SettingId::JobOperation,
+     .control = control::JobOperation,
+     .options = kMethods,
+     .binding = BIND_SETTING(job.operation)},
+};
+
+class MainPage : public PDLSvBsProc {
+public:
+    using PDLSvBsProc::PDLSvBsProc;
+
+private:
+    bool ValidateInput() override { return ValidateNumberFields(); }
+};
+
+struct Fixture {
+    Fixture() {
+        test.Rebuild(kItems);
+        test.manager().AddGroup(GroupId::SharedControls).Link({SettingId::JobOperation});
+        window.Open();
+    }
+
+    void ChooseMethod(int entry) const {
+        ComboBox_SetCurSel(methods, entry);
+        window.SendCommand(control::JobOperation, CBN_SELCHANGE);
+    }
+
+    TestSettings test;
+    ScriptedMessages messages;
+    PageWindow<MainPage> window{test.context(), DialogId::PageSetup, PageKind::HostPage};
+    HWND centre = window.Add(WC_BUTTONW, kCentre, BS_AUTOCHECKBOX);
+    HWND scaling = window.Add(WC_EDITW, control::ScalingRatio);
+    HWND methods = window.Add(WC_COMBOBOXW, control::JobOperation, CBS_DROPDOWNLIST);
+    HWND details = window.Add(WC_BUTTONW, control::JobOperationDetails);
+};
+
+TEST_CASE_FIXTURE(Fixture, "a setting modifies the favourite, and the output method does not") {
+    Flags<JobFlag>& job = test.settings().job.flags;
+    job.Clear(JobFlag::FavoriteModified);
+    test.device().enabled.Clear(FlagId::PrintProcessor);
+
+    messages.answer = IDNO;
+    ChooseMethod(1);
+    CHECK(test.settings().job.operation == JobOperation::Hold);
+    CHECK(messages.shown.at(0).style == (MB_YESNO | MB_ICONINFORMATION));
+    CHECK_FALSE(job.has(JobFlag::FavoriteModified));
+
+    const bool centred = test.settings().page.flags.has(PageFlag::CenterOnPaper);
+    SendMessageW(centre, BM_CLICK, 0, 0);
+    CHECK(test.settings().page.flags.has(PageFlag::CenterOnPaper) != centred);
+    CHECK(job.has(JobFlag::FavoriteModified));
+}
+
+TEST_CASE_FIXTURE(Fixture, "secured print has no details on a printer that asks for them at print time") {
+    test.device().functions.Clear(DeviceFunction::SetUserInformation);
+    ChooseMethod(2);
+    CHECK(messages.shown.at(0).text.ends_with(L"when you print."));
+    CHECK_FALSE(IsWindowEnabled(details));
+}
+
+TEST_CASE_FIXTURE(Fixture, "the page is not left with a scaling out of range") {
+    for (const auto& [typed, kept] :
+         {std::pair{L"24", true}, {L"25", false}, {L"400", false}, {L"401", true}, {L"", true}}) {
+        SetWindowTextW(scaling, typed);
+        CHECK(window.Notify(PSN_KILLACTIVE) == kept);
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "a warning is given once, and again after a change") {
+    WorkingSettingsRecord& settings = test.settings();
+    settings.overlay.mode = OverlayMode::CreateForm;
+    settings.stamp.flags.Set(StampFlag::On);
+    settings.job.flags.Set({JobFlag::Folverin, JobFlag::FolverinSwitch});
+
+    CHECK(window.Notify(PSN_APPLY) == PSNRET_NOERROR);
+    window.Notify(PSN_APPLY);
+    CHECK(messages.shown.size() == 1);
+    SendMessageW(centre, BM_CLICK, 0, 0);
+    window.Notify(PSN_APPLY);
+    CHECK(messages.shown.size() == 2);
+}
+
+TEST_CASE("an overlay file has to be made for the output size and the orientation") {
+    const auto header = [](uint16_t paper, bool landscape, uint16_t width, uint16_t length) {
+        Bytes bytes(387);
+        std::memcpy(&bytes[64], &paper, 2);
+        bytes[68] = std::byte{landscape};
+        std::memcpy(&bytes[383], &width, 2);
+        std::memcpy(&bytes[385], &length, 2);
+        return bytes;
+    };
+    WorkingSettingsRecord settings{};
+    settings.dm.dmOrientation = DMORIENT_PORTRAIT;
+    settings.page.outputPaper.size = PaperCode::A4;
+    CHECK_FALSE(OverlayPaperDiffers(settings, header(DMPAPER_A4, false, 0, 0)));
+    CHECK(OverlayPaperDiffers(settings, header(DMPAPER_A4, true, 0, 0)));
+    CHECK(OverlayPaperDiffers(settings, header(DMPAPER_LETTER, false, 0, 0)));
+    CHECK_FALSE(OverlayPaperDiffers(settings, Bytes(386)));
+
+    settings.page.outputPaper = {.size = PaperCode::Custom, .extent = {1000, 2000}};
+    CHECK(OverlayPaperDiffers(settings, header(300, false, 2000, 1000)));
+    settings.dm.dmOrientation = DMORIENT_LANDSCAPE;
+    CHECK_FALSE(OverlayPaperDiffers(settings, header(300, true, 2000, 1000)));
+    CHECK(OverlayPaperDiffers(settings, header(DMPAPER_A4, true, 2000, 1000)));
+}
+
+}  // namespace
+}  // namespace velmo

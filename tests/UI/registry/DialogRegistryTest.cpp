@@ -1,0 +1,52 @@
+#include "UI/registry/DialogRegistry.h"
+
+#include <set>
+
+#include "ids/About.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("no dialog has two rows, and every page of a sheet has one") {
+    std::set<DialogId> ids;
+    for (const DialogRow* row : ListDialogs()) CHECK(ids.insert(row->id).second);
+
+    const TestSettings test;
+    for (uint32_t sheet = 0; sheet < 256; ++sheet) {
+        const SheetEntry entry = GetSheetEntry(test.context(), SheetId{sheet}).value_or(SheetEntry{});
+        for (const DialogId page : entry.pages) CHECK(ids.contains(page));
+    }
+    CHECK(RunRegisteredDialog(test.context(), nullptr, DialogId{9}).result == -1);
+    CHECK(RunRegisteredSheet(test.context(), nullptr, SheetId{3}).result == -1);
+}
+
+TEST_CASE("the first variant that applies is the template") {
+    const TestSettings test;
+    const auto layoutOf = [&](DialogId id) { return std::to_underlying(SelectDialogTemplate(test.context(), id)); };
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+
+    CHECK(layoutOf(DialogId::FoldDetails) == 4131);
+    finishing.finisher.Set({FinisherFlag::HalfFold, FinisherFlag::SaddleFold});
+    CHECK(layoutOf(DialogId::FoldDetails) == 12409);
+    finishing.output.Set(OutputFlag::CFold);
+    CHECK(layoutOf(DialogId::FoldDetails) == 12408);
+
+    test.device().colorClass = ColorClass::Mono;
+    CHECK(layoutOf(DialogId::ColorMatching) == 4157);
+    CHECK(GetSheetEntry(test.context(), SheetId::ColorSettings)->title == StringId{4761});
+}
+
+TEST_CASE("About tells the version and keeps nothing") {
+    const TestSettings test;
+    TestDialog about(test.context(), DialogId::About);
+    CHECK(about.control(control::AboutVersion).text() == L"Version 3.12");
+    CHECK(about.focused() == ControlId{IDOK});
+    REQUIRE(about.Confirm());
+    CHECK(about.result().result == IDCANCEL);
+}
+
+}  // namespace
+}  // namespace velmo
