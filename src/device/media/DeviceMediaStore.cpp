@@ -60,6 +60,12 @@ bool DeviceMediaStore::IsTransparencyMediumFromCache(MediaChoice medium) const {
     return IsTransparencyMediumWithRows(medium, RowsToFind(medium));
 }
 
+uint32_t DeviceMediaStore::GetBrandMediaCharset() const {
+    const RegistryKey cache = OpenCurrentCache();
+    return (cache ? cache.ReadDword(media_value::kCharset) : printer_.GetPrinterDataDword(media_value::kCharset))
+        .value_or(0);
+}
+
 uint32_t DeviceMediaStore::CurrentCacheCounter() const {
     const uint32_t fetches = printer_.GetPrinterDataDword(media_value::kFetchCounter).value_or(kNoCounter);
     return (fetches == kNoCounter ? 0 : fetches) + 1;

@@ -16,6 +16,7 @@ namespace velmo {
 namespace media_value {
 inline constexpr ZStringView kFetchCounter = L"MediaGetCnt";
 inline constexpr ZStringView kCount = L"MediaCount";
+inline constexpr ZStringView kCharset = L"MediaCharCode";
 inline constexpr ZStringView kRows = L"MediaParameter";         // split into chunks in the printer's data
 inline constexpr ZStringView kEnabledSet = L"MediaAvailArray";  // in the cache only
 }  // namespace media_value
@@ -43,6 +44,9 @@ public:
 
     /// The number of media that the current list claims to have.
     uint32_t GetBrandMediaCount() const;
+
+    /// The number of the character set that the names of the current list are in; 0 when none is stored.
+    uint32_t GetBrandMediaCharset() const;
 
     /// The current list, in stored order. Nothing when it is not all there; no rows when none were ever stored.
     std::optional<DeviceMediaList> ReadBrandMediaList() const;

@@ -1,0 +1,107 @@
+#include "devinfo/MediaCatalog.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "context/DriverContext.h"
+#include "core/datafile/DriverDataRecord.h"
+#include "device/media/DeviceMediaStore.h"
+#include "device/media/MediaNames.h"
+#include "device/media/PaperTypes.h"
+#include "devinfo/DeviceText.h"
+#include "ids/PaperSource.h"
+
+namespace velmo {
+
+struct MediaCatalog::State {
+    std::optional<std::vector<DeviceMediaRow>> deviceRows;
+    DeviceCharset charset = DeviceCharset::Unknown;
+    MediaLibraryRole role = MediaLibraryRole::OtherPages;
+};
+
+MediaCatalog::MediaCatalog(const DriverContext& context)
+    : context_(context), state_(context.userData().GetWorkBlock<State>()) {}
+
+MediaRows MediaCatalog::deviceRows() const {
+    if (!state_.deviceRows) {
+        const DeviceMediaStore store(context_.printer(), context_.driverData().pdl.code, context_.printerName());
+        state_.deviceRows = store.ReadBrandMediaList().value_or(DeviceMediaList{}).rows;
+        if (!state_.deviceRows->empty()) state_.charset = DeviceCharset{store.GetBrandMediaCharset()};
+    }
+    return *state_.deviceRows;
+}
+
+void MediaCatalog::ForgetDeviceMedia() const {
+    state_.deviceRows.reset();
+}
+
+std::vector<DeviceMediaRow> MediaCatalog::BuildMediaLibraryRows() const {
+    std::vector<DeviceMediaRow> rows;
+    for (const MediaEntry& entry : context_.driverData().media.entries) {
+        if (const auto row = FindRow({BrandId::BuiltIn, entry.value})) rows.push_back(*row);
+    }
+    return rows;
+}
+
+const DeviceMediaRow* MediaCatalog::FindDeviceRow(MediaChoice medium) const {
+    return FindMediaRowLinear(deviceRows(), medium);
+}
+
+std::optional<DeviceMediaRow> MediaCatalog::FindRow(MediaChoice medium) const {
+    if (!medium.isBuiltIn()) {
+        const DeviceMediaRow* row = FindDeviceRow(medium);
+        return row ? std::optional(*row) : std::nullopt;
+    }
+    const auto index = FindPaperTypeIndex(medium.media);
+    if (!index || !context_.driverData().media.supported) return std::nullopt;
+    return MakeBuiltinMediaRow(PaperTypeTable()[*index], &context_.device());
+}
+
+std::wstring MediaCatalog::GetBrandMediaDisplayName(MediaChoice medium) const {
+    if (medium == MediaChoice{BrandId::BuiltIn, MediaId::PrinterDefault}) {
+        if (context_.has(FeatureId::SelectPaperType)) return context_.text(text::MediaAutomatic);
+        if (context_.has(FeatureId::SfpMediaLibrary)) return context_.text(text::MediaPrinterDefault);
+    }
+    const auto row = FindRow(medium);
+    if (!row) return context_.text(text::MediaUnknown);
+    if (!medium.isBuiltIn()) return ConvertDeviceText(FieldText(row->name), state_.charset);
+
+    const auto& library = context_.driverData().media.entries;
+    const auto entry = std::ranges::find(library, medium.media, &MediaEntry::value);
+    const std::wstring_view name = entry == library.end() ? std::wstring_view() : entry->name;
+    return GetMediaDisplayName(context_.resources(), context_.device(), medium.media, name);
+}
+
+bool MediaCatalog::IsTabMedia(MediaChoice medium) const {
+    return IsTabMediumWithRows(context_.device(), medium, medium.isBuiltIn() ? MediaRows() : deviceRows());
+}
+
+bool MediaCatalog::IsEnvelopeMedia(MediaChoice medium) const {
+    if (medium.isBuiltIn()) return medium.media == MediaId::Envelope || medium.media == MediaId::Envelope2;
+    const DeviceMediaRow* row = FindDeviceRow(medium);
+    return row && row->kind == MediaKind::Envelope;
+}
+
+bool MediaCatalog::IsPostcardMedia(MediaChoice medium) const {
+    if (medium.isBuiltIn()) return medium.media == MediaId::Postcard;
+    const DeviceMediaRow* row = FindDeviceRow(medium);
+    return row && row->material == Material::Postcard;
+}
+
+bool MediaCatalog::HasEnabledDeviceMediaWithAbility(Flags<MediaAbility> abilities, Tabs tabs) const {
+    const DeviceRecord& device = context_.device();
+    return std::ranges::any_of(context_.driverData().media.entries, [&](const MediaEntry& entry) {
+        if (tabs == Tabs::Excluded && std::ranges::count(kTabMedia, entry.value) != 0) return false;
+        return device.enabledMedia.has(entry.value) && IsPaperTypeAbilityAllowed(device, entry.value, abilities);
+    });
+}
+
+MediaLibraryRole MediaCatalog::role() const {
+    return state_.role;
+}
+
+void MediaCatalog::SetRole(MediaLibraryRole role) const {
+    state_.role = role;
+}
+
+}  // namespace velmo

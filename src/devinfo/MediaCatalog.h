@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/media/MediaRows.h"
+
+namespace velmo {
+
+class DriverContext;
+
+/// The pages or sheets for which a medium is being chosen from the media library.
+enum class MediaLibraryRole : uint32_t {
+    OtherPages = 0,  // or all of them
+    FirstPage = 1,   // or the cover
+    SecondPage = 2,
+    LastPage = 3,
+    TabPaper = 4,
+    Interleaf = 5,
+    Transparency = 6,
+    TabPaperOfSource = 10,
+};
+
+/// The media that a context knows: the built-in ones, and those that the device has reported. The latter are read from
+/// their store when first needed, once for the context. Cheap to make and to copy.
+class MediaCatalog {
+public:
+    explicit MediaCatalog(const DriverContext& context);
+
+    /// The device's own media, in stored order. Valid until `ForgetDeviceMedia`.
+    MediaRows deviceRows() const;
+
+    /// To be called when the stored list has changed.
+    void ForgetDeviceMedia() const;
+
+    /// The built-in media that the data file's library lists, in its order.
+    std::vector<DeviceMediaRow> BuildMediaLibraryRows() const;
+
+    /// Empty for a medium that is not known, and for every built-in one when the data file has no media library.
+    std::optional<DeviceMediaRow> FindRow(MediaChoice medium) const;
+
+    /// The name that users see. A medium that is not known has a text that says so.
+    std::wstring GetBrandMediaDisplayName(MediaChoice medium) const;
+
+    bool IsTabMedia(MediaChoice medium) const;
+    bool IsEnvelopeMedia(MediaChoice medium) const;
+    bool IsPostcardMedia(MediaChoice medium) const;
+
+    /// Whether the data file's library lists an enabled medium that has all of `abilities`.
+    enum class Tabs { Included, Excluded };
+    bool HasEnabledDeviceMediaWithAbility(Flags<MediaAbility> abilities, Tabs tabs = Tabs::Included) const;
+
+    /// Set by whoever opens the media library, for the dialog and for the checks that follow it.
+    MediaLibraryRole role() const;
+    void SetRole(MediaLibraryRole role) const;
+
+private:
+    struct State;
+
+    const DeviceMediaRow* FindDeviceRow(MediaChoice medium) const;
+
+    const DriverContext& context_;
+    State& state_;
+};
+
+}  // namespace velmo
