@@ -30,15 +30,20 @@ constexpr TemplateVariant kAboutVariants[] = {
 constexpr DialogRow kRows[] = {
     // TODO(BasicSettingsProc)
     {DialogId::BasicSettings, nullptr, layout::BasicSettings, text::BasicSettingsHelp, {}, text::BasicSettingsTitle},
+
     // TODO(PageSetupProc)
     {DialogId::PageSetup, nullptr, layout::PageSetup, text::PageSetupHelp, {}, text::PageSetupTitle},
+
     // TODO(FinishingProc)
     {DialogId::Finishing, nullptr, layout::Finishing, text::FinishingHelp, {}, text::FinishingTitle},
+
     // TODO(PaperSourceProc)
     {DialogId::PaperSource, nullptr, layout::PaperSource, text::PaperSourceHelp, kPaperSourceVariants,
      text::PaperSourceTitle},
+
     // TODO(QualityProc)
     {DialogId::Quality, nullptr, layout::Quality, text::QualityHelp, kQualityVariants, text::QualityTitle},
+
     // TODO(DeviceSettingsProc)
     {DialogId::DeviceSettings,
      nullptr,
@@ -46,11 +51,15 @@ constexpr DialogRow kRows[] = {
      text::DeviceSettingsHelp,
      {},
      text::DeviceSettingsTitle},
+
     // TODO(PDLDYRKDetailProc)
     {DialogId::DyrkJobOperation, nullptr, layout::DyrkJobOperation, text::SharedControlsHelp},
+
     {DialogId::About, Page<AboutProc>, layout::About, text::GeneralHelp, kAboutVariants},
+
     // TODO(BookCoverWarningProc)
     {DialogId::BookCoverWarning, nullptr, layout::BookCoverWarning, text::GeneralHelp},
+
     // TODO(PopupDevPrevProc)
     {DialogId::DevicePreview, nullptr, layout::DevicePreview, text::SharedControlsHelp},
 };
