@@ -6,6 +6,7 @@
 #include "context/DriverContext.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "device/media/DeviceMediaStore.h"
+#include "device/media/MediaCapability.h"
 #include "device/media/MediaNames.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/DeviceText.h"
@@ -86,6 +87,22 @@ bool MediaCatalog::IsPostcardMedia(MediaChoice medium) const {
     if (medium.isBuiltIn()) return medium.media == MediaId::Postcard;
     const DeviceMediaRow* row = FindDeviceRow(medium);
     return row && row->material == Material::Postcard;
+}
+
+bool MediaCatalog::IsPaperSizeAllowedForMedia(MediaChoice medium, PaperCode code) const {
+    const DeviceRecord& device = context_.device();
+    const auto row = FindRow(medium);
+    return row && velmo::IsPaperSizeAllowedForMedia(device, code, SelectMediaByWeight(device, *row));
+}
+
+bool MediaCatalog::IsWeightAllowedWhenNarrow(MediaChoice medium) const {
+    const DeviceRecord& device = context_.device();
+    const auto row = FindRow(medium);
+    if (!row) return true;
+
+    const int limit = GetHeavyMediaLimit(device);  // 0.1 g/m2
+    if (!medium.isBuiltIn() && row->weight != 0 && limit != 0) return 10 * row->weight <= limit;
+    return !CheckMediaWeightLimit(device, SelectMediaByWeight(device, *row), static_cast<int16_t>(row->weight));
 }
 
 bool MediaCatalog::HasEnabledDeviceMediaWithAbility(Flags<MediaAbility> abilities, Tabs tabs) const {

@@ -48,6 +48,12 @@ public:
     bool IsEnvelopeMedia(MediaChoice medium) const;
     bool IsPostcardMedia(MediaChoice medium) const;
 
+    /// Whether the medium comes in that size. A medium that is not known comes in none.
+    bool IsPaperSizeAllowedForMedia(MediaChoice medium, PaperCode code) const;
+
+    /// Whether the medium's weight lets it be fed in a narrow user-defined size. True for one that is not known.
+    bool IsWeightAllowedWhenNarrow(MediaChoice medium) const;
+
     /// Whether the data file's library lists an enabled medium that has all of `abilities`.
     enum class Tabs { Included, Excluded };
     bool HasEnabledDeviceMediaWithAbility(Flags<MediaAbility> abilities, Tabs tabs = Tabs::Included) const;

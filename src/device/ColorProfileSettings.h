@@ -1,0 +1,32 @@
+#pragma once
+
+// Colour profiles that the device holds, and the settings that they cannot be used with.
+
+#include <string>
+#include <vector>
+
+#include "base/Printer.h"
+#include "core/record/WorkingSettingsRecord.h"
+#include "device/DeviceRecord.h"
+
+namespace velmo {
+
+/// The names of the custom profiles that were downloaded to the device; at most 16.
+std::vector<std::wstring> ReadCustomProfileNames(const Printer& printer);
+
+/// True when a custom or a downloaded profile takes the place of a rendering intent.
+bool UsesDeviceProfile(const ColorSettings& color);
+
+/// Gives text, graphics and images the general matching.
+void UseGeneralMatching(ColorSettings& color);
+
+/// True when the job goes to a mailbox, at once or after it has been edited and previewed.
+bool IsStoredJob(const WorkingSettingsRecord& settings);
+
+/// True when the device cannot apply its profiles to this job: it is stored, saves toner or has its colours adjusted.
+bool RulesOutDeviceProfiles(const DeviceRecord& device, const WorkingSettingsRecord& settings);
+
+/// Takes the device profile from a job that rules it out. True when the job does, whether or not it had one.
+bool NormalizeColorProfileSettings(const DeviceRecord& device, WorkingSettingsRecord& settings);
+
+}  // namespace velmo

@@ -1,0 +1,134 @@
+#include <doctest/doctest.h>
+
+#include "core/PaperKeywords.h"
+#include "device/source/PaperSourceList.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("a question about a detail tells its variants apart") {
+    TestSettings test;
+    test.Rebuild();
+    const auto ask = [&](std::initializer_list<const char*> words) {
+        return test.Act(SettingId::QueryDocumentSettings, words);
+    };
+    DeviceRecord& device = test.device();
+
+    device.enabled.Set(FlagId::MaxSheetsPerSet);
+    device.details.maxSheetsPerSet = SheetsPerSetLimit{5};
+    CHECK(ask({"DOCPROP_FUNCFLAG_MAXSHEETPERSETS"}) == "ON");
+    CHECK(ask({"DOCPROP_FUNCFLAG_MAXSHEETPERSETS", "MAXSHEETPERSETS_20_3"}) == "ON");
+    CHECK(ask({"DOCPROP_FUNCFLAG_MAXSHEETPERSETS", "MAXSHEETPERSETS_20"}) == "OFF");
+    CHECK(ask({"DOCPROP_FUNCFLAG_MAXSHEETPERSETS", "NO_SUCH_VARIANT"}) == "OFF");
+    CHECK(ask({"NO_SUCH_DETAIL"}) == "OFF");
+
+    device.enabled.Clear(FlagId::SourceAndTypeTogether);
+    device.kind = DeviceKind::Mfp;
+    CHECK(ask({"DOCPROP_FUNCFLAG_PSPT_SETSAMETIME"}) == "OFF");
+    device.kind = DeviceKind::Sfp;
+    CHECK(ask({"DOCPROP_FUNCFLAG_PSPT_SETSAMETIME"}) == "ON");
+
+    device.enabled.Set(FlagId::SelectPaperType);
+    test.settings().pdl.caller.flags = CallerFlag{0x28};
+    CHECK(ask({"DOCPROP_FUNCFLAG_SELECT_PAPERTYPE"}) == "ON");
+    test.settings().pdl.caller.flags = CallerFlag{0x20};
+    CHECK(ask({"DOCPROP_FUNCFLAG_SELECT_PAPERTYPE"}) == "OFF");
+}
+
+TEST_CASE("the rules get the answer of a question as its result") {
+    TestSettings test;
+    test.device().shown.Set(ShownFlagId::PerfectBinder);
+    test.device().shown.Clear(ShownFlagId::Shift);
+    test.Rebuild(
+        "Finishing$BinStack(ON) :- action(Spec$DevOptFuncData, [DEVOPT_FUNCFLAG_BINDER], ON).\n"
+        "Finishing$ResetShift(ON) :- action(Spec$DevOptFuncData, [DEVOPT_FUNCFLAG_OFFSET], ON).\n"
+        "Finishing$StackerShift(ON) :- action(Spec$DevOptFuncData, [DEVOPT_FUNCFLAG_OFFSET], OFF).\n");
+    CHECK(test.settings().finishing.flags.has(FinishingFlag::BinStack));
+    CHECK_FALSE(test.settings().pdl.finishing.output.has(OutputFlag::OffsetDeclined));
+    CHECK(test.settings().pdl.finishing.output.has(OutputFlag::StackerOffset));
+}
+
+TEST_CASE("the paper type follows an envelope or a postcard size, and leaves it again") {
+    TestSettings test;
+    test.Rebuild();
+    MediaChoice& body = test.settings().pdl.paper.jobMedia;
+    const auto adjust = [&](const char* paper) {
+        CHECK(test.Act(SettingId::CheckPaperSizes, {paper, "ADJUSTPAPERTYPE"}));
+        return body.media;
+    };
+
+    body = {.media = MediaId::Recycled};
+    CHECK(adjust("A4") == MediaId::Recycled);
+    CHECK(adjust(KeywordOf(PaperCode::Postcard).c_str()) == MediaId::Postcard);
+    CHECK(test.Act(SettingId::CheckPaperSizes, {"HAGAKI", "SPECIALPAPERTYPE"}));
+    CHECK(adjust(KeywordOf(PaperCode::EnvelopeDL).c_str()) == MediaId::Envelope);
+    body = {.media = MediaId::Envelope2};
+    CHECK(adjust(KeywordOf(PaperCode::EnvelopeDL).c_str()) == MediaId::Envelope2);
+    CHECK(adjust("A4") == MediaId::PrinterDefault);
+
+    CHECK(test.Act(SettingId::CheckPaperSizes, {"A4", "PRINTERDEFAULT"}));
+    CHECK_FALSE(test.Act(SettingId::CheckPaperSizes, {"A4", "NO_SUCH_TYPE"}));
+}
+
+TEST_CASE("inserted sheets leave the inserter that the finishing cannot use") {
+    TestSettings test;
+    test.Rebuild();
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    const auto from = [](PaperSource source) { return static_cast<uint8_t>(GetSourceIndexById(source)); };
+    paper.insertSheetCount = 1;
+    paper.insertSheets[0] = {.page = 2, .sourceIndex = from(PaperSource::OldInserter2)};
+    paper.insertSheets[1] = {.sourceIndex = from(PaperSource::BinderInserter1), .printSide = PrintSide::Front};
+
+    CHECK_FALSE(test.Act(SettingId::CheckInsertList, {"PRINTON"}));
+    paper.insertSheetCount = 0xFFFF;
+    CHECK(test.Act(SettingId::CheckInsertList, {"PRINTON"}));
+
+    test.Act(SettingId::CheckInsertList, {"UPDATE_INSERTLIST", "BINDING"});
+    CHECK(paper.insertSheets[0] == InsertSheetEntry{.page = 2, .sourceIndex = from(PaperSource::Drawer1)});
+    CHECK(paper.insertSheets[1].sourceIndex == from(PaperSource::BinderInserter1));
+}
+
+TEST_CASE("switches without a control reach their bits") {
+    TestSettings test;
+    test.Rebuild();
+
+    CHECK(test.Set(FunctionOf(SettingId::PresetAdd), 0x40) == SdkResult::Ok);
+    CHECK((test.settings().job.flags.word() & 0x40) != 0);
+    CHECK(test.Set(FunctionOf(SettingId::PresetAdd), 0x20) == SdkResult::Ok);
+    CHECK((test.settings().job.flags.word() & 0x40) == 0);
+
+    test.Switch(SettingId::EmfSpool, false);
+    test.Switch(SettingId::EmfSpool, true);
+    CHECK((test.settings().graphics.flags.word() & 0x18000) == 0x18000);
+    test.Switch(SettingId::EmfSpool, false);
+    CHECK((test.settings().graphics.flags.word() & 0x18000) == 0);
+
+    test.context().deviceOptions().flags().Set(DeviceOptionFlag::Locked);
+    CHECK(test.Set(SdkFunctionId::RepealLockButtonSetting, 2) == SdkResult::Unsupported);
+    CHECK(test.context().deviceOptions().flags().has(DeviceOptionFlag::Locked));
+    CHECK(test.Set(SdkFunctionId::RepealLockButtonSetting, 1) == SdkResult::Ok);
+    CHECK_FALSE(test.context().deviceOptions().flags().has(DeviceOptionFlag::Locked));
+}
+
+TEST_CASE("the overlay choice and the picture pattern follow the record") {
+    TestSettings test;
+    test.Rebuild();
+    WorkingSettingsRecord& settings = test.settings();
+
+    CHECK_FALSE(test.Act(SettingId::OverlayChoice, {"CHECKVALUE"}));
+    settings.overlay.mode = OverlayMode{2};
+    settings.pdl.overlay.useLocation = FormLocation{2};
+    CHECK(test.Act(SettingId::OverlayChoice, {"CHECKVALUE"}) == "USEOVERLAYPDL");
+    CHECK(test.Get(SdkFunctionId::OverlayMode) == 1);
+
+    settings.dm.dmOrientation = DMORIENT_LANDSCAPE;
+    settings.page.outputPaper.form = PaperCode::A5;
+    CHECK(test.choice(SettingId::BitmapPattern).OptionIn(settings).keyword == "BITMAP_PORT");
+    settings.page.layout = PageLayout::MultiplePages;
+    settings.layout.pagesPerSheet = PagesPerSheet::Two;
+    CHECK(test.choice(SettingId::BitmapPattern).OptionIn(settings).keyword == "BITMAP_LAND");
+}
+
+}  // namespace
+}  // namespace velmo
