@@ -5,6 +5,7 @@
 #include "base/ResourceIds.h"
 
 namespace velmo::control {
+constexpr ControlId StripRule{8198};
 constexpr ControlId Preview{8302};
 constexpr ControlId FavouritesLabel{8309};
 constexpr ControlId Favourites{8310};

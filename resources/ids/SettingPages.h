@@ -10,6 +10,7 @@ constexpr ControlId AddFavourite{8311};
 constexpr ControlId EditFavourite{8312};
 constexpr ControlId ViewSettings{8314};
 constexpr ControlId StatusMonitor{8315};
+constexpr ControlId JobOperationLabel{8344};
 constexpr ControlId JobOperation{8743};
 constexpr ControlId JobOperationDetails{8744};
 constexpr ControlId FolverinButton{8745};

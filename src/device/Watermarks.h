@@ -10,6 +10,7 @@
 namespace velmo {
 
 class CoreContext;
+struct StampSettings;
 
 enum class WatermarkKind : uint32_t { BuiltIn = 1, UserDefined = 2 };
 enum class WatermarkDirection : int16_t { DiagonalUp = 1, DiagonalDown = 2, FreeAngle = 3 };
@@ -43,5 +44,14 @@ constexpr uint32_t kBuiltinWatermarkCount = 5;
 
 /// A built-in watermark in the language of the user interface; nothing for any other id.
 std::optional<WatermarkPreset> BuildBuiltinWatermark(CoreContext& core, uint32_t id);
+
+/// Gives the settings the text, font, colour, place and style of `preset`, but neither its name nor its id.
+void TakeWatermarkLook(StampSettings& stamp, const WatermarkPreset& preset);
+
+/// The watermark that the settings hold, as a user's own with the id 0.
+WatermarkPreset DescribeWatermark(const StampSettings& stamp);
+
+/// `preset` with its texts and numbers cut to what valid settings can hold.
+WatermarkPreset WithinLimits(WatermarkPreset preset);
 
 }  // namespace velmo

@@ -258,43 +258,14 @@ void SettleColorMatching(const ValidationContext& state) {
 
 // Watermarks
 
-int16_t StampAngleOf(const WatermarkPreset& preset) {
-    switch (preset.direction) {
-    case WatermarkDirection::FreeAngle: return static_cast<int16_t>(kFreeStampAngleBase - preset.angle * 10);
-    case WatermarkDirection::DiagonalDown: return -kDiagonalStampAngle;
-    default: return kDiagonalStampAngle;
-    }
-}
-
-void TakePreset(StampSettings& stamp, const WatermarkPreset& preset) {
-    if (stamp.name[0] != L'\0') SetFieldText(stamp.name, FieldText(preset.name));
-    SetFieldText(stamp.text, FieldText(preset.text));
-    const LOGFONTW& font = preset.font;
-    stamp.font = {
-        .height = font.lfHeight, .escapement = font.lfEscapement, .weight = font.lfWeight, .italic = font.lfItalic};
-    SetFieldText(stamp.font.faceName, FieldText(font.lfFaceName));
-    stamp.color = preset.color;
-    stamp.position = {preset.x, preset.y};
-    stamp.angle = StampAngleOf(preset);
-
-    stamp.flags.Set(StampFlag::Defined);
-    stamp.flags.Assign(StampFlag::Framed, preset.frame.has(WatermarkFrame::Framed));
-    stamp.flags.Assign(StampFlag::RoundFrame, preset.frame.has(WatermarkFrame::Round));
-    stamp.flags.Assign(StampFlag::Superimposed, preset.superimposed == 1);
-    stamp.flags.Assign(StampFlag::Transparent, preset.superimposed != 1);
-    stamp.flags.Assign(StampFlag::FirstPageOnly, preset.firstPageOnly != 0);
-    stamp.flags.Assign(StampFlag::DiagonalUp, preset.direction == WatermarkDirection::DiagonalUp);
-    stamp.flags.Assign(StampFlag::DiagonalDown, preset.direction == WatermarkDirection::DiagonalDown);
-    stamp.flags.Assign(StampFlag::FreeAngle, preset.direction == WatermarkDirection::FreeAngle);
-}
-
 /// A built-in watermark that was chosen in another language is printed in the present one.
 void TranslateBuiltInWatermark(const ValidationContext& state) {
     StampSettings& stamp = state.record.stamp;
     if (!stamp.flags.has(StampFlag::On) || !state.core.UsesLanguageResourceModule()) return;
     const auto preset = BuildBuiltinWatermark(state.core, stamp.builtInId);
     if (preset && FieldText(preset->text) != FieldText(stamp.text) && !state.core.IsCustomizationOptionOn()) {
-        TakePreset(stamp, *preset);
+        if (stamp.name[0] != L'\0') SetFieldText(stamp.name, FieldText(preset->name));
+        TakeWatermarkLook(stamp, *preset);
     }
 }
 

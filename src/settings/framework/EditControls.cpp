@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Placeholders.h"
 #include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "context/Units.h"
@@ -25,19 +26,6 @@ void WriteText(HWND dialog, ControlId control, ZStringView text) {
 
 void Send(HWND dialog, ControlId control, UINT message, WPARAM wParam, LPARAM lParam) {
     SendDlgItemMessageW(dialog, std::to_underlying(control), message, wParam, lParam);
-}
-
-// Not printf: a translated text whose placeholders are of the wrong type must not take the host down.
-std::wstring FillPlaceholders(std::wstring_view pattern, std::initializer_list<std::wstring_view> values) {
-    std::wstring text;
-    for (const std::wstring_view value : values) {
-        const size_t start = pattern.find(L'%');
-        const size_t end = pattern.find_first_of(L"dius", start);
-        if (end == std::wstring_view::npos) break;
-        text.append(pattern.substr(0, start)).append(value);
-        pattern.remove_prefix(end + 1);
-    }
-    return text.append(pattern);
 }
 
 }  // namespace

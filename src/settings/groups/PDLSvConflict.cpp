@@ -28,7 +28,7 @@ using enum SharedControls;
 constexpr GroupBuilder kBuilders[] = {
     {GroupId::Capabilities, Without, BuildCapabilityGroup},
 
-    {GroupId::SharedControls, Without, nullptr},  // TODO(BuildCommonControlsGroup)
+    {GroupId::SharedControls, Without, BuildCommonControlsGroup},
 
     {GroupId::NonGuiSettings, Without, BuildNonGuiSettingsGroup},
 
@@ -56,7 +56,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::ColorDetailsClarvex, Without, nullptr},  // TODO(BuildColorDetailsClarvexGroup)
 
-    {GroupId::LayoutOptions, Without, nullptr},  // TODO(BuildLayoutOptionsGroup)
+    {GroupId::LayoutOptions, Without, BuildLayoutOptionsGroup},
 
     {GroupId::Gutter, Without, nullptr},  // TODO(BuildGutterGroup)
 

@@ -1,13 +1,13 @@
 #pragma once
 
-// How document pages are laid out on the sheet.
+// Enlarging and reducing the page.
 
 #include "settings/framework/ItemDescriptor.h"
 
 namespace velmo {
 
-extern const ItemDescriptor CmSvRB_Orientation;
+extern const ItemDescriptor CmSvCK_Scaling;
+extern const ItemDescriptor PDLSvDGT_ScalingRatio;
 extern const ItemDescriptor CmSvCK_PaperCenter;
-extern const ItemDescriptor CmSvPB_PageDefault;
 
 }  // namespace velmo

@@ -1,0 +1,27 @@
+#pragma once
+
+// What the device can be asked to do with a job.
+
+#include "base/ResourceIds.h"
+
+namespace velmo::text {
+constexpr StringId MethodPrint{12807};
+constexpr StringId MethodStore{12808};
+constexpr StringId MethodInterrupt{12810};
+constexpr StringId MethodSecured{12811};
+constexpr StringId MethodEditAndPreview{12812};
+constexpr StringId MethodPromote{12813};
+constexpr StringId MethodHold{12814};
+constexpr StringId MethodTimed{12823};
+}  // namespace velmo::text
+
+namespace velmo::icon {
+constexpr IconId MethodPrint{43180};
+constexpr IconId MethodHold{43181};
+constexpr IconId MethodSecured{43182};
+constexpr IconId MethodStore{43183};
+constexpr IconId MethodInterrupt{43184};
+constexpr IconId MethodPromote{43185};
+constexpr IconId MethodTimed{43186};
+constexpr IconId MethodEditAndPreview{43187};
+}  // namespace velmo::icon

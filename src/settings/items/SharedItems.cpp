@@ -1,0 +1,102 @@
+#include "settings/items/SharedItems.h"
+
+#include "ids/OutputMethods.h"
+#include "ids/SettingPages.h"
+#include "settings/ItemQueries.h"
+#include "settings/framework/Items.h"
+
+namespace velmo {
+namespace {
+
+constexpr Option kJobOperations[] = {
+    {"PRINT", JobOperation::Print, text::MethodPrint, 0, {}, Icons(icon::MethodPrint)},
+    {"HOLD", JobOperation::Hold, text::MethodHold, 7, {}, Icons(icon::MethodHold)},
+    {"SECURED", JobOperation::Secured, text::MethodSecured, 5, {}, Icons(icon::MethodSecured)},
+    {"STORE", JobOperation::Store, text::MethodStore, 3, {}, Icons(icon::MethodStore)},
+    {"INTRPT", JobOperation::Interrupt, text::MethodInterrupt, 2, {}, Icons(icon::MethodInterrupt)},
+    {"PROMOTE", JobOperation::Promote, text::MethodPromote, 6, {}, Icons(icon::MethodPromote)},
+    {"TIMING", JobOperation::Timed, text::MethodTimed, 8, {}, Icons(icon::MethodTimed)},
+    {"FOLVERIN", JobOperation::Folverin, text::MethodEditAndPreview, 1, {}, Icons(icon::MethodEditAndPreview)},
+};
+
+/// `SdkFunctionId::JobOperationFlag` asks for a method that this driver does not have, so it can only be read, as 0.
+class JobOperationBox final : public CmSvComboBox {
+public:
+    using CmSvComboBox::CmSvComboBox;
+
+    bool ReadControl(HWND dialog, ControlId control) override {
+        const bool changed = CmSvComboBox::ReadControl(dialog, control);
+        if (leadsToStoring()) RuleOutMonoDistinction(manager());
+        return changed;
+    }
+
+    SdkResult GetOptionCount(SdkFunctionId function, SdkBuffer buffer) override {
+        if (!buffer) return SdkResult::Failed;
+        return IsMethod(function) ? CmSvComboBox::GetOptionCount(function, buffer) : SdkResult::Unsupported;
+    }
+
+    SdkResult GetOptionList(SdkFunctionId function, SdkBuffer buffer) override {
+        return IsMethod(function) || !buffer || !supported() ? CmSvComboBox::GetOptionList(function, buffer) : SdkResult::Ok;
+    }
+
+    SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
+        if (!supported()) return SdkResult::Unsupported;
+        if (!buffer || !IsMethod(function)) return buffer.Write(0);
+        return LoadFromRecord(context().settings()) ? CmSvComboBox::GetValue(function, buffer) : SdkResult::Unsupported;
+    }
+
+    SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {
+        if (const auto refusal = refusalToChange()) return *refusal;
+        if (!buffer) return SdkResult::Failed;
+        if (!IsMethod(function)) return SdkResult::Unsupported;
+
+        const bool wasStoring = current().value == JobOperation::Store;
+        const SdkResult result = CmSvComboBox::SetValue(function, buffer);
+        if (!wasStoring && current().value == JobOperation::Store && context().has(FeatureId::SingleBox)) DropCovers();
+        return result;
+    }
+
+    SdkResult SetDefault(SdkFunctionId function, SdkBuffer buffer) override {
+        if (const auto refusal = refusalToChange()) return *refusal;
+        return IsMethod(function) ? CmSvComboBox::SetDefault(function, buffer) : SdkResult::Unsupported;
+    }
+
+private:
+    static bool IsMethod(SdkFunctionId function) { return function == SdkFunctionId::JobOperation; }
+
+    bool leadsToStoring() const {
+        return current().value == JobOperation::Store ||
+               (current().value == JobOperation::Folverin &&
+                GetItemOptionValue(manager(), SettingId::DyrkJobOperation) == RecordValue(JobOperation::Store));
+    }
+
+    void DropCovers() const {
+        WorkingSettingsRecord& record = context().settings();
+        record.pdl.paper.inserts.Clear({InsertFlag::FrontCover, InsertFlag::BackCover});
+        manager().LoadItemsFromRecord(record, {SettingId::FrontCover, SettingId::BackCover, SettingId::CoverSettings});
+    }
+};
+
+}  // namespace
+
+std::span<const Option> GetJobOperationOptionTable() {
+    return kJobOperations;
+}
+
+constexpr ItemDescriptor PCSvCB_JobOperation{
+    .kind = Kind<JobOperationBox>, .key = "Bs$JobOperation", .id = SettingId::JobOperation,
+    .control = control::JobOperation, .related = {control::JobOperationLabel}, .options = kJobOperations,
+    .look = {.rowHeight = 20}, .binding = BIND_SETTING(job.operation),
+    .command = {.functions = {SdkFunctionId::JobOperationFlag, SdkFunctionId::JobOperation}, .defaultValue = JobOperation::Print, .listsOptions = true}};
+
+constexpr ItemDescriptor CmSvCK_FolverinLock2{
+    .kind = Kind<CmSvCheckBox>, .key = "Bs$FolverinLock", .id = SettingId::FolverinLock, .control = control::FolverinLock,
+    .binding = BIND_OPTION(flags).Bits(DeviceOptionFlag::Locked)};
+
+constexpr ItemDescriptor PCSvPB_JobOperationsDetailSetting{Kind<CmSvPushButton>, "Bs$JobOperationsDetailSetting", SettingId::JobOperationDetailsButton, control::JobOperationDetails};
+constexpr ItemDescriptor PCSvPB_StatusMonitor{Kind<CmSvPushButton>, "Bs$StatusMonitor", SettingId::StatusMonitorButton, control::StatusMonitor};
+constexpr ItemDescriptor CmSvPB_AddProfile2{Kind<CmSvPushButton>, "Bs$AddPreset", SettingId::AddPresetButton, control::AddFavourite};
+constexpr ItemDescriptor CmSvPB_EditProfile2{Kind<CmSvPushButton>, "Bs$EditPreset", SettingId::EditPresetButton, control::EditFavourite};
+constexpr ItemDescriptor CmSvPB_ViewSettings2{Kind<CmSvPushButton>, "Bs$ViewSetting", SettingId::ViewSettingsButton, control::ViewSettings};
+
+}  // namespace velmo

@@ -1,0 +1,70 @@
+#include "settings/rows/PaperRows.h"
+
+#include <utility>
+
+#include "context/DriverContext.h"
+#include "core/PaperKeywords.h"
+#include "device/paper/PaperRules.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "ids/PageSetup.h"
+
+namespace velmo {
+namespace {
+
+// The last code of the range is never handed out.
+bool IsUsersForm(PaperCode code) {
+    return IsUserFormCode(code) && code != PaperCode::LastUserForm;
+}
+
+bool CanBeOutputSize(const DriverContext& context, const PaperSizeEntry& paper) {
+    const DriverDataRecord& data = context.driverData();
+    if (IsUsersForm(paper.code)) return !IsCustomSizeBeyondLimit(context.device(), paper.size, data.pdl.code);
+    return !data.findPaper(paper.code) || !IsSpecialLargePaperCode(context.device(), paper.code);
+}
+
+std::vector<OptionRow> BuildOutputSizeRows(const DriverContext& context) {
+    std::vector<OptionRow> rows{{kMatchPageSize, PaperCode::None, text::MatchPageSize, 0}};
+    AppendPaperRows(context, rows, [&](const PaperSizeEntry& paper) { return CanBeOutputSize(context, paper); });
+
+    // The rules must not credit a form of the spooler with the abilities of a size that the data file lacks.
+    for (OptionRow& row : std::span(rows).subspan(1)) {
+        const auto code = row.value.as<PaperCode>();
+        if (IsUsersForm(code) || context.driverData().findPaper(code)) continue;
+        row.keyword = UndefinedKeyword(std::to_underlying(code));
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::string FormKeywordOf(PaperCode code) {
+    if (!IsUsersForm(code)) return KeywordOf(code);
+    return KeywordOf(PaperCode::Custom) + std::to_string(std::to_underlying(code));
+}
+
+OptionRow MakePaperRow(const DriverContext& context, const PaperSizeEntry& paper) {
+    OptionRow row{.keyword = FormKeywordOf(paper.code),
+                  .value = paper.code,
+                  .sdkValue = std::to_underlying(paper.code),
+                  .displayText = paper.name};
+    if (IsUsersForm(paper.code)) row.displayText += context.resources().Text(text::UserFormMark);
+    return row;
+}
+
+void AppendPaperRows(const DriverContext& context, std::vector<OptionRow>& rows, const PaperFilter& filter) {
+    const auto papers = context.core().paperSizes();
+    rows.reserve(rows.size() + papers.size());
+    for (const PaperSizeEntry& paper : papers) {
+        if (rows.size() >= kMaxPaperRows) break;
+        if (paper.name[0] != L'\0' && (!filter || filter(paper))) rows.push_back(MakePaperRow(context, paper));
+    }
+}
+
+std::vector<OptionRow> BuildPaperSizeRows(const DriverContext& context, PaperSizeUse use) {
+    if (use == PaperSizeUse::Output) return BuildOutputSizeRows(context);
+    std::vector<OptionRow> rows;
+    AppendPaperRows(context, rows);
+    return rows;
+}
+
+}  // namespace velmo

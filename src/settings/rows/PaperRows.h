@@ -1,0 +1,41 @@
+#pragma once
+
+// Option rows for the printer's forms. A row's record value and command value are the form's paper code.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/paper/PaperSizeList.h"
+#include "settings/framework/Option.h"
+
+namespace velmo {
+
+class DriverContext;
+
+/// The word by which the rules know a form: that of its size, or "USER" and the code for a user's own.
+std::string FormKeywordOf(PaperCode code);
+
+/// A row that shows the form's name, with a mark after that of a user's own.
+OptionRow MakePaperRow(const DriverContext& context, const PaperSizeEntry& paper);
+
+using PaperFilter = std::function<bool(const PaperSizeEntry& paper)>;
+
+/// Appends a row for each form that has a name and passes `filter`, in the printer's order, as far as a list goes.
+void AppendPaperRows(const DriverContext& context, std::vector<OptionRow>& rows, const PaperFilter& filter = nullptr);
+
+/// No list of forms has more rows.
+inline constexpr size_t kMaxPaperRows = 295;
+
+/// The keyword of the output size that follows the page size. Its value is `PaperCode::None`.
+inline constexpr const char* kMatchPageSize = "DRAFT";
+
+enum class PaperSizeUse {
+    Page,
+    /// Starts with `kMatchPageSize`, and leaves out what the device can only print reduced.
+    Output,
+};
+
+std::vector<OptionRow> BuildPaperSizeRows(const DriverContext& context, PaperSizeUse use);
+
+}  // namespace velmo
