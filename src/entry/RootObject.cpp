@@ -8,6 +8,7 @@
 #include "context/PCPdlData.h"
 #include "context/messages/PCMessage.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/watermarks/PCWaterMark.h"
 
 namespace velmo {
 namespace {
@@ -80,7 +81,7 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     // TODO(PCConfiguration): Need::Configuration.
     // TODO(Objective): Need::Objectives.
     // TODO(Profile): Need::Favourites, then load it. A device-mode context makes its own when first asked.
-    // TODO(PCWaterMark): Need::Watermarks.
+    if (needs.has(Need::Watermarks)) members.watermarks.Emplace(context);
     // TODO(PCColorSettings): Need::ColorSettings.
     // TODO(PCFont): Need::Fonts.
     if (needs.has(Need::PdlData)) members.pdlData.Emplace(context);

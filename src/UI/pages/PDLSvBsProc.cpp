@@ -5,6 +5,7 @@
 #include "UI/pages/ApplyWarnings.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
+#include "settings/watermarks/PCWaterMark.h"
 
 namespace velmo {
 namespace {
@@ -161,7 +162,7 @@ bool PDLSvBsProc::AddFavorite() {
         SetFieldText(stamp.name, L"");
         stamp.builtInId = kUserStampId;
     }
-    // TODO(PCWaterMark): reload the list of watermarks.
+    if (PCWaterMark* watermarks = context().userData().watermarks()) watermarks->Reload();
     return true;
 }
 

@@ -71,51 +71,79 @@ private:
     WhenOff whenOff_;
 };
 
-constexpr ItemDescriptor CmSvCB_Edging{
-    .kind = Kind<CmSvComboBox>, .key = "Layout$Edging", .id = SettingId::Edging, .control = control::Edging,
-    .related = {control::EdgingLabel}, .options = kEdgings, .look = kLargePictures,
-    .binding = BIND_SETTING(layout.annotations.edging),
-    .command = {.functions = {SdkFunctionId::Edging}, .defaultValue = Edging::None}};
+constexpr ItemDescriptor CmSvCB_Edging{.kind = Kind<CmSvComboBox>,
+                                       .key = "Layout$Edging",
+                                       .id = SettingId::Edging,
+                                       .control = control::Edging,
+                                       .related = {control::EdgingLabel},
+                                       .options = kEdgings,
+                                       .look = kLargePictures,
+                                       .binding = BIND_SETTING(layout.annotations.edging),
+                                       .command = {.functions = {SdkFunctionId::Edging}, .defaultValue = Edging::None}};
 
 constexpr ItemDescriptor CmSvCB_PrintDatePosition{
-    .kind = Kind<PlaceBox, WhenOff::KeepsPlace>, .key = "Layout$PrintDatePosition", .id = SettingId::PrintDatePosition,
-    .control = control::DatePlace, .related = {control::DatePlaceLabel}, .options = kPlaces,
+    .kind = Kind<PlaceBox, WhenOff::KeepsPlace>,
+    .key = "Layout$PrintDatePosition",
+    .id = SettingId::PrintDatePosition,
+    .control = control::DatePlace,
+    .related = {control::DatePlaceLabel},
+    .options = kPlaces,
     .binding = BIND_SETTING(layout.annotations.datePlace),
     .command = {.functions = {SdkFunctionId::PrintDatePosition}, .defaultValue = kNotPrinted}};
 
 constexpr ItemDescriptor CmSvCB_PrintUserPosition{
-    .kind = Kind<PlaceBox, WhenOff::KeepsPlace>, .key = "Layout$PrintUserPosition", .id = SettingId::PrintUserPosition,
-    .control = control::UserNamePlace, .related = {control::UserNamePlaceLabel}, .options = kPlaces,
+    .kind = Kind<PlaceBox, WhenOff::KeepsPlace>,
+    .key = "Layout$PrintUserPosition",
+    .id = SettingId::PrintUserPosition,
+    .control = control::UserNamePlace,
+    .related = {control::UserNamePlaceLabel},
+    .options = kPlaces,
     .binding = BIND_SETTING(layout.annotations.userNamePlace),
     .command = {.functions = {SdkFunctionId::PrintUserPosition}, .defaultValue = kNotPrinted}};
 
 constexpr ItemDescriptor CmSvCB_PrintPagePosition{
-    .kind = Kind<PlaceBox, WhenOff::KeepsPlace>, .key = "Layout$PrintPagePosition", .id = SettingId::PrintPagePosition,
-    .control = control::PageNumberPlace, .related = {control::PageNumberPlaceLabel}, .options = kPlaces,
+    .kind = Kind<PlaceBox, WhenOff::KeepsPlace>,
+    .key = "Layout$PrintPagePosition",
+    .id = SettingId::PrintPagePosition,
+    .control = control::PageNumberPlace,
+    .related = {control::PageNumberPlaceLabel},
+    .options = kPlaces,
     .binding = BIND_SETTING(layout.annotations.pageNumberPlace),
     .command = {.functions = {SdkFunctionId::PrintPagePosition}, .defaultValue = kNotPrinted}};
 
-constexpr ItemDescriptor PCSvCB_PrintDocNamePosition{
-    .kind = Kind<PlaceBox, WhenOff::HasNoPlace>, .key = "Layout$PrintDocNamePosition", .id = SettingId::PrintDocNamePosition,
-    .control = control::DocumentNamePlace, .related = {control::DocumentNamePlaceLabel}, .options = kPlaces,
-    .binding = BIND_SETTING(pdl.layout.documentNamePlace)};
+constexpr ItemDescriptor PCSvCB_PrintDocNamePosition{.kind = Kind<PlaceBox, WhenOff::HasNoPlace>,
+                                                     .key = "Layout$PrintDocNamePosition",
+                                                     .id = SettingId::PrintDocNamePosition,
+                                                     .control = control::DocumentNamePlace,
+                                                     .related = {control::DocumentNamePlaceLabel},
+                                                     .options = kPlaces,
+                                                     .binding = BIND_SETTING(pdl.layout.documentNamePlace)};
 
-constexpr ItemDescriptor PCSvCB_PrintComNamePosition{
-    .kind = Kind<PlaceBox, WhenOff::HasNoPlace>, .key = "Layout$PrintComNamePosition", .id = SettingId::PrintComputerNamePosition,
-    .control = control::ComputerNamePlace, .related = {control::ComputerNamePlaceLabel}, .options = kPlaces,
-    .binding = BIND_SETTING(pdl.layout.computerNamePlace)};
+constexpr ItemDescriptor PCSvCB_PrintComNamePosition{.kind = Kind<PlaceBox, WhenOff::HasNoPlace>,
+                                                     .key = "Layout$PrintComNamePosition",
+                                                     .id = SettingId::PrintComputerNamePosition,
+                                                     .control = control::ComputerNamePlace,
+                                                     .related = {control::ComputerNamePlaceLabel},
+                                                     .options = kPlaces,
+                                                     .binding = BIND_SETTING(pdl.layout.computerNamePlace)};
 
-constexpr ItemDescriptor PCSvCK_PrintTime{
-    .kind = Kind<CmSvCheckBox>, .key = "Layout$PrintTime", .id = SettingId::PrintTime, .control = control::PrintTime,
-    .binding = BIND_SETTING(pdl.layout.flags).Bits(PdlLayoutFlag::PrintTime)};
+constexpr ItemDescriptor PCSvCK_PrintTime{.kind = Kind<CmSvCheckBox>,
+                                          .key = "Layout$PrintTime",
+                                          .id = SettingId::PrintTime,
+                                          .control = control::PrintTime,
+                                          .binding = BIND_SETTING(pdl.layout.flags).Bits(PdlLayoutFlag::PrintTime)};
 
 constexpr ItemDescriptor PCSvCK_PrintPgNoBackSide{
-    .kind = Kind<CmSvCheckBox>, .key = "Layout$PrintPageNumberBackSide", .id = SettingId::PrintPageNumberBackSide,
+    .kind = Kind<CmSvCheckBox>,
+    .key = "Layout$PrintPageNumberBackSide",
+    .id = SettingId::PrintPageNumberBackSide,
     .control = control::PageNumberOnBackSide,
     .binding = BIND_SETTING(pdl.layout.flags).Bits(PdlLayoutFlag::PageNumberOnBackSide)};
 
-constexpr ItemDescriptor CmSvPB_LayoutDefault{Kind<CmSvPushButton>, "Lyop$Default", SettingId::LayoutOptionsDefaults, control::RestoreDefaults};
-constexpr ItemDescriptor CmSvPB_FormatSettings{Kind<CmSvPushButton>, "Lyop$FormatSettings", SettingId::FormatSettingsButton, control::FormatSettings};
+constexpr ItemDescriptor CmSvPB_LayoutDefault{Kind<CmSvPushButton>, "Lyop$Default", SettingId::LayoutOptionsDefaults,
+                                              control::RestoreDefaults};
+constexpr ItemDescriptor CmSvPB_FormatSettings{Kind<CmSvPushButton>, "Lyop$FormatSettings",
+                                               SettingId::FormatSettingsButton, control::FormatSettings};
 
 }  // namespace
 

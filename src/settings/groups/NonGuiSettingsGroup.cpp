@@ -4,12 +4,13 @@
 #include "settings/items/NonGuiValues.h"
 #include "settings/items/PaperSizeChecks.h"
 #include "settings/items/QueryItems.h"
+#include "settings/items/TableItems.h"
 
 namespace velmo {
 
 void BuildNonGuiSettingsGroup(CmSvGroup& group) {
     group.Add(PDLSvMulti_CustomStaplePos, PDLSvMulti_BitMapPattern, PDLSvbOnOff_BinStack, PDLSvbOnOff_BinUserSeparate);
-    // TODO(PCSvMulti_PaperSourceTable) TODO(PDLSvMulti_FormTable)
+    group.Add(PCSvMulti_PaperSourceTable, PDLSvMulti_FormTable);
     group.Add(PCSvOnOff_IndexTab, PCSvOnOff_BookletNup, PDLSvOnOff_BindMarginInch, PDLSvOnOff_ResetShift,
               PDLSvOnOff_MultiBinder, PDLSvOnOff_DocPropFolverinSW, PDLSvMulti_OverlayChoice, PDLSvOnOff_StackerShift);
     // TODO(PCSvOnOff_AvailableMedia) TODO(PCSv_NonGUICheckMediaLibrary)

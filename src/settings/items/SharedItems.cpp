@@ -36,7 +36,8 @@ public:
     }
 
     SdkResult GetOptionList(SdkFunctionId function, SdkBuffer buffer) override {
-        return IsMethod(function) || !buffer || !supported() ? CmSvComboBox::GetOptionList(function, buffer) : SdkResult::Ok;
+        return IsMethod(function) || !buffer || !supported() ? CmSvComboBox::GetOptionList(function, buffer)
+                                                             : SdkResult::Ok;
     }
 
     SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
@@ -84,19 +85,34 @@ std::span<const Option> GetJobOperationOptionTable() {
 }
 
 constexpr ItemDescriptor PCSvCB_JobOperation{
-    .kind = Kind<JobOperationBox>, .key = "Bs$JobOperation", .id = SettingId::JobOperation,
-    .control = control::JobOperation, .related = {control::JobOperationLabel}, .options = kJobOperations,
-    .look = {.rowHeight = 20}, .binding = BIND_SETTING(job.operation),
-    .command = {.functions = {SdkFunctionId::JobOperationFlag, SdkFunctionId::JobOperation}, .defaultValue = JobOperation::Print, .listsOptions = true}};
+    .kind = Kind<JobOperationBox>,
+    .key = "Bs$JobOperation",
+    .id = SettingId::JobOperation,
+    .control = control::JobOperation,
+    .related = {control::JobOperationLabel},
+    .options = kJobOperations,
+    .look = {.rowHeight = 20},
+    .binding = BIND_SETTING(job.operation),
+    .command = {.functions = {SdkFunctionId::JobOperationFlag, SdkFunctionId::JobOperation},
+                .defaultValue = JobOperation::Print,
+                .listsOptions = true}};
 
-constexpr ItemDescriptor CmSvCK_FolverinLock2{
-    .kind = Kind<CmSvCheckBox>, .key = "Bs$FolverinLock", .id = SettingId::FolverinLock, .control = control::FolverinLock,
-    .binding = BIND_OPTION(flags).Bits(DeviceOptionFlag::Locked)};
+constexpr ItemDescriptor CmSvCK_FolverinLock2{.kind = Kind<CmSvCheckBox>,
+                                              .key = "Bs$FolverinLock",
+                                              .id = SettingId::FolverinLock,
+                                              .control = control::FolverinLock,
+                                              .binding = BIND_OPTION(flags).Bits(DeviceOptionFlag::Locked)};
 
-constexpr ItemDescriptor PCSvPB_JobOperationsDetailSetting{Kind<CmSvPushButton>, "Bs$JobOperationsDetailSetting", SettingId::JobOperationDetailsButton, control::JobOperationDetails};
-constexpr ItemDescriptor PCSvPB_StatusMonitor{Kind<CmSvPushButton>, "Bs$StatusMonitor", SettingId::StatusMonitorButton, control::StatusMonitor};
-constexpr ItemDescriptor CmSvPB_AddProfile2{Kind<CmSvPushButton>, "Bs$AddPreset", SettingId::AddPresetButton, control::AddFavourite};
-constexpr ItemDescriptor CmSvPB_EditProfile2{Kind<CmSvPushButton>, "Bs$EditPreset", SettingId::EditPresetButton, control::EditFavourite};
-constexpr ItemDescriptor CmSvPB_ViewSettings2{Kind<CmSvPushButton>, "Bs$ViewSetting", SettingId::ViewSettingsButton, control::ViewSettings};
+constexpr ItemDescriptor PCSvPB_JobOperationsDetailSetting{Kind<CmSvPushButton>, "Bs$JobOperationsDetailSetting",
+                                                           SettingId::JobOperationDetailsButton,
+                                                           control::JobOperationDetails};
+constexpr ItemDescriptor PCSvPB_StatusMonitor{Kind<CmSvPushButton>, "Bs$StatusMonitor", SettingId::StatusMonitorButton,
+                                              control::StatusMonitor};
+constexpr ItemDescriptor CmSvPB_AddProfile2{Kind<CmSvPushButton>, "Bs$AddPreset", SettingId::AddPresetButton,
+                                            control::AddFavourite};
+constexpr ItemDescriptor CmSvPB_EditProfile2{Kind<CmSvPushButton>, "Bs$EditPreset", SettingId::EditPresetButton,
+                                             control::EditFavourite};
+constexpr ItemDescriptor CmSvPB_ViewSettings2{Kind<CmSvPushButton>, "Bs$ViewSetting", SettingId::ViewSettingsButton,
+                                              control::ViewSettings};
 
 }  // namespace velmo

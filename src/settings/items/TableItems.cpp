@@ -49,13 +49,27 @@ public:
 
 /// The paper types that a tray can report, under the words of this table.
 constexpr Keyword<MediaId> kSourceMediaTypes[] = {
-    {MediaId::PrinterDefault, "PANEL"}, {MediaId::Preprinted, "PREPRINTED"}, {MediaId::Plain, "PLANE"},
-    {MediaId::Recycled, "RECYCLED"}, {MediaId::Color, "COLOR"}, {MediaId::Letterhead, "LETTERHEAD"},
-    {MediaId::Rough, "ROUGH"}, {MediaId::Thin, "FLIMSY"}, {MediaId::Thick, "THICKNESS"},
-    {MediaId::Transparency, "TRANSPARENCY"}, {MediaId::Labels, "LABELS"}, {MediaId::Tracing, "TRACING"},
-    {MediaId::Postcard, "POSTCARD"}, {MediaId::Envelope, "ENVELOPE"}, {MediaId::Coated, "COATED"},
-    {MediaId::CardStock, "CARDSTOCK"}, {MediaId::PlainL, "PLANEL"}, {MediaId::ThickH, "THICKNESSH"},
-    {MediaId::Glossy, "GLOSSYPAPER"}, {MediaId::GlossyFilm, "GLOSSYFILM"}, {MediaId::JapanesePaper, "JAPANESEPAPER"},
+    {MediaId::PrinterDefault, "PANEL"},
+    {MediaId::Preprinted, "PREPRINTED"},
+    {MediaId::Plain, "PLANE"},
+    {MediaId::Recycled, "RECYCLED"},
+    {MediaId::Color, "COLOR"},
+    {MediaId::Letterhead, "LETTERHEAD"},
+    {MediaId::Rough, "ROUGH"},
+    {MediaId::Thin, "FLIMSY"},
+    {MediaId::Thick, "THICKNESS"},
+    {MediaId::Transparency, "TRANSPARENCY"},
+    {MediaId::Labels, "LABELS"},
+    {MediaId::Tracing, "TRACING"},
+    {MediaId::Postcard, "POSTCARD"},
+    {MediaId::Envelope, "ENVELOPE"},
+    {MediaId::Coated, "COATED"},
+    {MediaId::CardStock, "CARDSTOCK"},
+    {MediaId::PlainL, "PLANEL"},
+    {MediaId::ThickH, "THICKNESSH"},
+    {MediaId::Glossy, "GLOSSYPAPER"},
+    {MediaId::GlossyFilm, "GLOSSYFILM"},
+    {MediaId::JapanesePaper, "JAPANESEPAPER"},
 };
 
 constexpr Keyword<int16_t> kFeedOrientations[] = {{3, "LANDSCAPE"}, {4, "PORTRAIT"}};
@@ -123,12 +137,16 @@ public:
 }  // namespace
 
 constexpr ItemDescriptor PDLSvMulti_FormTable{
-    .kind = Kind<FormTable>, .key = "Core$FormTable", .id = SettingId::FormTable,
+    .kind = Kind<FormTable>,
+    .key = "Core$FormTable",
+    .id = SettingId::FormTable,
     .command = {.functions = {FunctionOf(SettingId::FormTable)}, .valueType = sizeof(uint16_t)},
     .secondKeys = kFormColumns};
 
 constexpr ItemDescriptor PCSvMulti_PaperSourceTable{
-    .kind = Kind<PaperSourceTable>, .key = "Core$PaperSourceTable", .id = SettingId::PaperSourceTable,
+    .kind = Kind<PaperSourceTable>,
+    .key = "Core$PaperSourceTable",
+    .id = SettingId::PaperSourceTable,
     .command = {.functions = {FunctionOf(SettingId::PaperSourceTable)}, .valueType = sizeof(uint16_t)},
     .secondKeys = kSourceColumns};
 

@@ -43,8 +43,9 @@ void AppendPresets(CoreContext& core, Watermarks& list) {
     const auto source = core.IsCustomizationOptionOn() ? OpenCustomizationSource(core) : std::nullopt;
     if (source) {
         const size_t count = source->GetCustomNumber(CustomValueId::WatermarkCount).value_or(0);
-        AppendStored(list, source->GetCustomValue(CustomValueId::Watermarks), std::min(count, kMaxCustomizedWatermarks),
-                     [](const WatermarkPreset& entry) { return entry.id != PCWaterMark::kNamelessId && !IsUsersOwn(entry); });
+        AppendStored(
+            list, source->GetCustomValue(CustomValueId::Watermarks), std::min(count, kMaxCustomizedWatermarks),
+            [](const WatermarkPreset& entry) { return entry.id != PCWaterMark::kNamelessId && !IsUsersOwn(entry); });
         for (WatermarkPreset& entry : list) entry.kind = WatermarkKind::BuiltIn;
     }
     if (!list.empty()) return;
@@ -73,7 +74,7 @@ bool StoreUsersOwn(const DriverContext& context, std::span<const WatermarkPreset
     if (context.printer().isPseudo()) return true;
     Bytes stored;
     for (const WatermarkPreset& entry : list) {
-        if (IsUsersOwn(entry)) Append(stored, BytesOf(entry));
+        if (IsUsersOwn(entry)) Append(stored, entry);
     }
     const auto path = UserKeyPath(context);
     return path && RegistryKey::Create(HKEY_CURRENT_USER, *path).WriteBinary(kUserValue, stored);

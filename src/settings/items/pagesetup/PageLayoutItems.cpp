@@ -302,20 +302,30 @@ LayoutChoice GetLayoutValueFromRecord(const DriverContext& context, const Workin
     }
 }
 
-constexpr ItemDescriptor PCSvCB_Layout{
-    .kind = Kind<LayoutBox>, .key = "Layout$PageLayout", .id = SettingId::PageLayout,
-    .control = control::PageLayout, .related = {control::PageLayoutLabel}, .options = kLayouts,
-    .look = kLargePictures, .binding = RecordBinding(LoadLayout, StoreLayout),
-    .command = {.functions = {SdkFunctionId::PageLayout}, .defaultValue = OnePage},
-    .preview = PreviewCode::PageLayout};
+constexpr ItemDescriptor PCSvCB_Layout{.kind = Kind<LayoutBox>,
+                                       .key = "Layout$PageLayout",
+                                       .id = SettingId::PageLayout,
+                                       .control = control::PageLayout,
+                                       .related = {control::PageLayoutLabel},
+                                       .options = kLayouts,
+                                       .look = kLargePictures,
+                                       .binding = RecordBinding(LoadLayout, StoreLayout),
+                                       .command = {.functions = {SdkFunctionId::PageLayout}, .defaultValue = OnePage},
+                                       .preview = PreviewCode::PageLayout};
 
-constexpr ItemDescriptor CmSvCB_PageOrder{
-    .kind = Kind<PageOrderBox>, .key = "Layout$PageOrder", .id = SettingId::PageOrder,
-    .control = control::PageOrder, .related = {control::PageOrderLabel}, .look = kLargePictures,
-    .binding = BIND_SETTING(layout.pageOrder), .command = {.functions = {SdkFunctionId::PageOrder}}};
+constexpr ItemDescriptor CmSvCB_PageOrder{.kind = Kind<PageOrderBox>,
+                                          .key = "Layout$PageOrder",
+                                          .id = SettingId::PageOrder,
+                                          .control = control::PageOrder,
+                                          .related = {control::PageOrderLabel},
+                                          .look = kLargePictures,
+                                          .binding = BIND_SETTING(layout.pageOrder),
+                                          .command = {.functions = {SdkFunctionId::PageOrder}}};
 
 constexpr ItemDescriptor PCSvCk_1in1Priority{
-    .kind = Kind<CmSvCheckBox>, .key = "Layout$1in1Priority", .id = SettingId::OneInOnePriority,
+    .kind = Kind<CmSvCheckBox>,
+    .key = "Layout$1in1Priority",
+    .id = SettingId::OneInOnePriority,
     .control = control::OneOnOnePriority,
     .binding = BIND_SETTING(pdl.layout.flags).Bits(PdlLayoutFlag::OneOnOnePriority),
     .reloads = {SettingId::BasicOneInOnePriority}};
@@ -330,20 +340,34 @@ constexpr ItemDescriptor CmSvRB_Orientation{
     .command = {.functions = {FunctionOf(SettingId::Orientation)}, .valueType = sizeof(int16_t)}};
 
 constexpr ItemDescriptor PCSvDGT_Copy{
-    .kind = Kind<CopiesField>, .key = "Devmode$Copy", .id = SettingId::Copies, .control = control::Copies,
+    .kind = Kind<CopiesField>,
+    .key = "Devmode$Copy",
+    .id = SettingId::Copies,
+    .control = control::Copies,
     .related = {control::CopiesLabel, control::CopiesRange},
-    .number = {.minimum = 1, .spin = control::CopiesSpin, .rangeLabel = control::CopiesRange, .rangeText = text::CopiesRange},
-    .initial = 1, .binding = BIND_SETTING(dm.dmCopies),
+    .number = {.minimum = 1,
+               .spin = control::CopiesSpin,
+               .rangeLabel = control::CopiesRange,
+               .rangeText = text::CopiesRange},
+    .initial = 1,
+    .binding = BIND_SETTING(dm.dmCopies),
     .command = {.functions = {FunctionOf(SettingId::Copies)}, .valueType = sizeof(int16_t)}};
 
-constexpr ItemDescriptor CmSvCK_PSTBorder{
-    .kind = Kind<CmSvCheckBox>, .key = "Layout$PSTBorder", .id = SettingId::PosterBorder,
-    .control = control::PosterBorder, .binding = BIND_SETTING(page.flags).Bits(PageFlag::PosterBorders)};
+constexpr ItemDescriptor CmSvCK_PSTBorder{.kind = Kind<CmSvCheckBox>,
+                                          .key = "Layout$PSTBorder",
+                                          .id = SettingId::PosterBorder,
+                                          .control = control::PosterBorder,
+                                          .binding = BIND_SETTING(page.flags).Bits(PageFlag::PosterBorders)};
 
-constexpr ItemDescriptor PCSvPB_PosterDetails{Kind<CmSvPushButton>, "Page$PosterDetails", SettingId::PosterDetailsButton, control::PosterDetails};
-constexpr ItemDescriptor CmSvPB_CustomPaper{Kind<CmSvPushButton>, "Page$CustomPaper", SettingId::CustomPaperButton, control::CustomPaper};
-constexpr ItemDescriptor CmSvPB_PageOptions{Kind<CmSvPushButton>, "Page$PageOptions", SettingId::PageOptionsButton, control::PageOptions};
-constexpr ItemDescriptor PCSvPB_Envelope{Kind<CmSvPushButton>, "Page$EnvelopeSetting", SettingId::EnvelopeSettingButton, control::EnvelopeSettings};
-constexpr ItemDescriptor CmSvPB_PageDefault{Kind<CmSvPushButton>, "Page$Default", SettingId::PageSetupDefaults, control::RestoreDefaults};
+constexpr ItemDescriptor PCSvPB_PosterDetails{Kind<CmSvPushButton>, "Page$PosterDetails",
+                                              SettingId::PosterDetailsButton, control::PosterDetails};
+constexpr ItemDescriptor CmSvPB_CustomPaper{Kind<CmSvPushButton>, "Page$CustomPaper", SettingId::CustomPaperButton,
+                                            control::CustomPaper};
+constexpr ItemDescriptor CmSvPB_PageOptions{Kind<CmSvPushButton>, "Page$PageOptions", SettingId::PageOptionsButton,
+                                            control::PageOptions};
+constexpr ItemDescriptor PCSvPB_Envelope{Kind<CmSvPushButton>, "Page$EnvelopeSetting", SettingId::EnvelopeSettingButton,
+                                         control::EnvelopeSettings};
+constexpr ItemDescriptor CmSvPB_PageDefault{Kind<CmSvPushButton>, "Page$Default", SettingId::PageSetupDefaults,
+                                            control::RestoreDefaults};
 
 }  // namespace velmo

@@ -142,20 +142,29 @@ std::wstring PaperSizeTooltipText(const CmSvConflict& manager, HWND list, int en
     if (!row) return {};
 
     DriverContext& context = manager.context();
-    const PaperCode code = row->value == PaperCode::None ? context.settings().page.paper.form : row->value.as<PaperCode>();
+    const PaperCode code =
+        row->value == PaperCode::None ? context.settings().page.paper.form : row->value.as<PaperCode>();
     const PaperSizeEntry* paper = FindPaper(context.core().paperSizes(), code);
     const std::wstring heading = sizes->displayText(*row) + context.text(text::TipHeadingEnd) + L"\n";
     return paper ? heading + MeasuresText(context, paper->size) : heading;
 }
 
 constexpr ItemDescriptor PCSvCB_PageSize{
-    .kind = Kind<PageSizeBox>, .key = "Layout$PageSize", .id = SettingId::PageSize, .control = control::PageSize,
-    .related = {control::PageSizeLabel}, .binding = RecordBinding(LoadPageSize, StorePageSize),
+    .kind = Kind<PageSizeBox>,
+    .key = "Layout$PageSize",
+    .id = SettingId::PageSize,
+    .control = control::PageSize,
+    .related = {control::PageSizeLabel},
+    .binding = RecordBinding(LoadPageSize, StorePageSize),
     .command = {.functions = {FunctionOf(SettingId::PageSize)}, .valueType = sizeof(int16_t)}};
 
 constexpr ItemDescriptor PCSvCB_OutPutSize{
-    .kind = Kind<OutputSizeBox>, .key = "Layout$OutPutSize", .id = SettingId::OutputSize, .control = control::OutputSize,
-    .related = {control::OutputSizeLabel}, .binding = RecordBinding(LoadOutputSize, StoreOutputSize),
+    .kind = Kind<OutputSizeBox>,
+    .key = "Layout$OutPutSize",
+    .id = SettingId::OutputSize,
+    .control = control::OutputSize,
+    .related = {control::OutputSizeLabel},
+    .binding = RecordBinding(LoadOutputSize, StoreOutputSize),
     .command = {.functions = {SdkFunctionId::OutputSize}, .defaultValue = PaperCode::None}};
 
 }  // namespace velmo

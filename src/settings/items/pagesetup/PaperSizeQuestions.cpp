@@ -49,7 +49,9 @@ struct EdgeFunction {
     PaperSizeFlag longEdge;
 
     bool isStaple() const { return word.ends_with("STAPLE"); }
-    PaperSizeFlag on(std::string_view edge) const { return edge == "LONGLT" || edge == "LONGRB" ? longEdge : shortEdge; }
+    PaperSizeFlag on(std::string_view edge) const {
+        return edge == "LONGLT" || edge == "LONGRB" ? longEdge : shortEdge;
+    }
 };
 
 constexpr EdgeFunction kEdgeFunctions[] = {
@@ -66,7 +68,8 @@ constexpr EdgeFunction kEdgeFunctions[] = {
     {"DOUBLESTAPLE", "CHK_DOUBLESTAPLE", DoubleStapleShort, DoubleStapleLong},
 };
 
-const EdgeFunction* FindEdgeFunction(std::string_view word, std::string_view EdgeFunction::* name = &EdgeFunction::word) {
+const EdgeFunction* FindEdgeFunction(std::string_view word,
+                                     std::string_view EdgeFunction::* name = &EdgeFunction::word) {
     const auto* function = std::ranges::find(kEdgeFunctions, word, name);
     return word.empty() || function == std::end(kEdgeFunctions) ? nullptr : function;
 }
@@ -154,7 +157,8 @@ private:
     PaperCode judgedAs() const { return regional_ ? PaperCode::Letter : size_; }
 
     PaperCode SheetFor(PaperSizeFlag flag) const {
-        const bool finishesBooklet = flag == Shift || flag == SaddleStitch || flag == FoldOnly || flag == PaperSizeFlag::Crease;
+        const bool finishesBooklet =
+            flag == Shift || flag == SaddleStitch || flag == FoldOnly || flag == PaperSizeFlag::Crease;
         const bool doubled = finishesBooklet && !regional_ && IsDeviceBookletChosen(manager_);
         return doubled ? GetDoubledPaperCode(size_, true) : judgedAs();
     }

@@ -156,14 +156,19 @@ public:
 
 }  // namespace
 
-constexpr ItemDescriptor CmSvCK_Scaling{
-    .kind = Kind<CmSvCheckBox>, .key = "Layout$Scaling", .id = SettingId::Scaling, .control = control::Scaling,
-    .binding = RecordBinding(IsScaled, StoreScaled),
-    .command = {.functions = {SdkFunctionId::Scaling}, .defaultValue = false}};
+constexpr ItemDescriptor CmSvCK_Scaling{.kind = Kind<CmSvCheckBox>,
+                                        .key = "Layout$Scaling",
+                                        .id = SettingId::Scaling,
+                                        .control = control::Scaling,
+                                        .binding = RecordBinding(IsScaled, StoreScaled),
+                                        .command = {.functions = {SdkFunctionId::Scaling}, .defaultValue = false}};
 
 constexpr ItemDescriptor PDLSvDGT_ScalingRatio{
-    .kind = Kind<ScalingRatioField>, .key = "Layout$ScalingRatio", .id = SettingId::ScalingRatio,
-    .control = control::ScalingRatio, .related = {control::ScalingRatioLabel, control::ScalingRatioRange},
+    .kind = Kind<ScalingRatioField>,
+    .key = "Layout$ScalingRatio",
+    .id = SettingId::ScalingRatio,
+    .control = control::ScalingRatio,
+    .related = {control::ScalingRatioLabel, control::ScalingRatioRange},
     .number = {.minimum = kLeastRatio, .maximum = kMostRatio, .spin = control::ScalingRatioSpin, .textLimit = 3},
     .binding = BIND_SETTING(layout.scaling),
     .command = {.functions = {SdkFunctionId::ScalingRatio}, .defaultValue = kFull}};

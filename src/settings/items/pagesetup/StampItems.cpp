@@ -131,16 +131,22 @@ private:
 
 }  // namespace
 
-constexpr ItemDescriptor CmSvCK_Stamp{
-    .kind = Kind<CmSvCheckBox>, .key = "Stamp$Stamp", .id = SettingId::Stamp, .control = control::Stamp,
-    .binding = BIND_SETTING(stamp.flags).Bits(StampFlag::On),
-    .command = {.functions = {SdkFunctionId::Stamp}, .defaultValue = false}};
+constexpr ItemDescriptor CmSvCK_Stamp{.kind = Kind<CmSvCheckBox>,
+                                      .key = "Stamp$Stamp",
+                                      .id = SettingId::Stamp,
+                                      .control = control::Stamp,
+                                      .binding = BIND_SETTING(stamp.flags).Bits(StampFlag::On),
+                                      .command = {.functions = {SdkFunctionId::Stamp}, .defaultValue = false}};
 
 constexpr ItemDescriptor PCSvCB_StampSelect{
-    .kind = Kind<StampBox>, .key = "Stamp$StampSelect", .id = SettingId::StampSelect, .control = control::StampSelect,
+    .kind = Kind<StampBox>,
+    .key = "Stamp$StampSelect",
+    .id = SettingId::StampSelect,
+    .control = control::StampSelect,
     .related = {control::StampSelectLabel},
     .command = {.functions = {SdkFunctionId::StampSelect}, .valueType = sizeof(CommandWatermark)}};
 
-constexpr ItemDescriptor CmSvPB_EditStamp{Kind<CmSvPushButton>, "Page$EditStamp", SettingId::EditStampButton, control::EditStamp};
+constexpr ItemDescriptor CmSvPB_EditStamp{Kind<CmSvPushButton>, "Page$EditStamp", SettingId::EditStampButton,
+                                          control::EditStamp};
 
 }  // namespace velmo
