@@ -7,16 +7,13 @@
 namespace velmo {
 namespace {
 
-// In these categories a PostScript device may lack a sorter, and then leaves sorting to the application.
-constexpr DeviceCategory kPs3PrinterCategory{2};
-constexpr DeviceCategory kPs3SmallMfpCategory{8};
-
 void ApplyPs3CategoryFlags(DeviceCategory category, DeviceRecord& device) {
+    // A small PostScript device may lack a sorter, and then leaves sorting to the application.
     const bool sorts = device.enabled.has(FlagId::DeviceSort) || device.enabled.has(FlagId::HostSort);
-    if (category == kPs3PrinterCategory || category == kPs3SmallMfpCategory) {
+    if (category == DeviceCategory::Printer || category == DeviceCategory::CompactMfp) {
         device.enabled.Assign(FlagId::OutputAppFirst, !sorts);
     }
-    if (category == kPs3SmallMfpCategory) {
+    if (category == DeviceCategory::CompactMfp) {
         device.enabled.Set(FlagId::FinishingDefault);
         device.details.finishingDefault = sorts ? FinishingDefault::Collate : FinishingDefault::Group;
     }
@@ -24,11 +21,6 @@ void ApplyPs3CategoryFlags(DeviceCategory category, DeviceRecord& device) {
         device.enabled.Set(FlagId::PsError);
         device.details.psError = PsErrorDefault::Off;
     }
-}
-
-bool IsValidFinishingDefault(ProductClass productClass, FinishingDefault value) {
-    if (value == FinishingDefault::None) return IsKrvClass(productClass) || productClass == ProductClass::Zepl;
-    return value == FinishingDefault::Collate || value == FinishingDefault::Group;
 }
 
 }  // namespace
@@ -67,6 +59,11 @@ void ApplyModeEnabledFlags(ProductClass productClass, DeviceCategory category, D
     case ProductClass::KrvDl: device.enabled.Set(FlagId::AutoCustomPaper); break;
     default: break;
     }
+}
+
+bool IsValidFinishingDefault(ProductClass productClass, FinishingDefault value) {
+    if (value == FinishingDefault::None) return IsKrvClass(productClass) || productClass == ProductClass::Zepl;
+    return value == FinishingDefault::Collate || value == FinishingDefault::Group;
 }
 
 void FillDetailValuesFromFlags(DeviceRecord& device) {

@@ -18,6 +18,9 @@ void InitDeviceRecordForClass(DeviceRecord& device, ProductClass productClass);
 /// Enables what a class has in a category whatever its device type says.
 void ApplyModeEnabledFlags(ProductClass productClass, DeviceCategory category, DeviceRecord& device);
 
+/// Whether a driver of the class can start with that finishing.
+bool IsValidFinishingDefault(ProductClass productClass, FinishingDefault value);
+
 /// Gives each enabled detail that has no variant yet its first one, and the default finishing a valid value.
 void FillDetailValuesFromFlags(DeviceRecord& device);
 

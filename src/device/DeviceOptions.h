@@ -14,9 +14,18 @@ enum class DeviceKind : uint8_t { Mfp = 0, Sfp = 1 };
 /// A family of device types; the built-in ones are 1 to 14.
 enum class DeviceCategory : uint8_t {
     None = 0,
+    Generic = 1,
+    Printer = 2,
+    HighVolumeMfp = 3,
+    OfficeMfp = 4,
+    Press = 5,
+    Controller = 7,  // devices that are driven through an external controller
+    CompactMfp = 8,
     Default = 9,
     TessaroDefault = 10,
-    Imported = 99,  // the record came from a device type file
+    KrvDlDefault = 11,
+    LaterOfficeMfp = 14,  // shown as more of OfficeMfp
+    Imported = 99,        // the record came from a device type file
 };
 
 /// How many drawers a device has whose feed units are not described one by one.
@@ -66,6 +75,7 @@ enum class DeviceFunction : uint32_t {
     FixNameConfirmation = 0x10000,
     OnlyLoadedPaper = 0x80000,  // offer only the media that are in the trays
     Shift = 0x200000,
+    TypeChosenByHand = 0x1000000,  // else the device is asked for its model
 };
 
 /// Switches that earlier drivers stored and that are still honoured.

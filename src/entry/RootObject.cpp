@@ -7,6 +7,7 @@
 #include "context/DriverContext.h"
 #include "context/PCPdlData.h"
 #include "context/messages/PCMessage.h"
+#include "devicetype/P6DeviceTypeProfile.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/watermarks/PCWaterMark.h"
 
@@ -88,7 +89,7 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     // TODO(CmCustomPaper): Need::CustomPaper, then load it.
     // TODO(Overlay): Need::Overlays.
     // TODO(Account): Need::Account.
-    // TODO(P6DeviceTypeProfile): always.
+    members.deviceTypeProfile.Emplace(context);
     // TODO(DeviceInfoCache): always.
 }
 

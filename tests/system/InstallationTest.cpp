@@ -63,8 +63,7 @@ TEST_CASE("a new printer gets its data, and the chosen device type serves once")
     CHECK(printer.GetPrinterDataDword(L"Locale") == GetSystemDefaultLCID());
     CHECK(printer.GetPrinterDataDword(L"EMFDespoolingSetting") == 0U);
     CHECK(printer.GetPrinterDataDword(L"FontSubstTableNum") > 0U);
-    // TODO(SDK): expect 1 here, and that a colour and a mono printer differ in colour and papers within one process.
-    CHECK(printer.GetPrinterDataDword(L"PreConfigStatus"));
+    CHECK(printer.GetPrinterDataDword(L"PreConfigStatus") == 1U);
     CHECK_FALSE(printer.GetPrinterDataDword(L"CustomCode"));
     CHECK(GetSplitPrinterDataSize(printer, L"DeviceOption") == 36 + 17180);
     CHECK_FALSE(RegistryKey::Open(HKEY_LOCAL_MACHINE, LR"(Software\Velmo\Ompcl\)" + printer.name()));
@@ -73,6 +72,26 @@ TEST_CASE("a new printer gets its data, and the chosen device type serves once")
     std::wstring unknown = L"No such printer";
     CHECK_FALSE(
         printer.Export<decltype(DrvPrinterEvent)>("DrvPrinterEvent")(unknown.data(), PRINTER_EVENT_DELETE, 0, 0));
+}
+
+TEST_CASE("printers of different device types answer differently within one process") {
+    const TestPrinter colour(DeviceModel::Colour);
+    const TestPrinter mono(DeviceModel::Mono);
+    const auto ask = [](const TestPrinter& printer, WORD capability, WORD* output = nullptr) {
+        return DeviceCapabilitiesW(printer.name().c_str(), L"LPT1:", capability, reinterpret_cast<wchar_t*>(output),
+                                   nullptr);
+    };
+    const auto takesA3 = [&](const TestPrinter& printer) {
+        std::vector<WORD> papers(std::max(ask(printer, DC_PAPERS), 0));
+        ask(printer, DC_PAPERS, papers.data());
+        return std::ranges::count(papers, DMPAPER_A3) == 1;
+    };
+    CHECK(ask(colour, DC_COLORDEVICE) == 1);
+    CHECK(ask(mono, DC_COLORDEVICE) == 0);
+    CHECK(ask(colour, DC_STAPLE) == 1);
+    CHECK(ask(mono, DC_STAPLE) == 0);
+    CHECK(takesA3(colour));
+    CHECK_FALSE(takesA3(mono));
 }
 
 TEST_CASE("a customization gives a new printer its code, its policy and its device options") {

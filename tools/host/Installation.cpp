@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "base/PrinterInterface.h"
+#include "base/SplitPrinterData.h"
+#include "device/DeviceRecord.h"
 #include "host/HostError.h"
 #include "host/Settings.h"
 #include "winspool/DriverModule.h"
@@ -59,6 +61,23 @@ std::wstring InstallSilentDriver() {
     DRIVER_INFO_2W driver{kUserModeDriverVersion, name.data(), nullptr, name.data(), name.data(), name.data()};
     Require(AddPrinterDriverExW(nullptr, 2, reinterpret_cast<BYTE*>(&driver), APD_COPY_ALL_FILES), L"install " + name);
     return name;
+}
+
+/// Fits what an administrator would on the Device Settings page, so that every other page has something to show.
+void FitOptions(const Printer& printer) {
+    struct {
+        DeviceOptionHeader header;
+        DeviceRecord device;
+    } options{};
+    Require(ReadSplitPrinterData(printer, printer_value::kDeviceOption, WritableBytesOf(options)),
+            L"read the device options");
+
+    DeviceRecord& device = options.device;
+    device.functions.Set({DeviceFunction::Duplex, DeviceFunction::Shift});
+    device.finishing.Set({Finishing::Staple, Finishing::Punch, Finishing::SaddleStitch, Finishing::Fold});
+    device.installedTrays.Set({OutputTrayBit::FinisherUpper, OutputTrayBit::FinisherLower});
+    device.feed.optionDeck.option = FeedOption::MultiDeck;
+    Require(WriteSplitPrinterData(printer, printer_value::kDeviceOption, BytesOf(options)), L"fit the options");
 }
 
 }  // namespace
@@ -141,9 +160,9 @@ void InitialisePrinter(ZStringView name, DeviceModel model) {
                 .WriteBinary(L"TypeSelection", BytesOf(selection)),
             L"choose the device type");
     Require(SendPrinterEvent(name, PRINTER_EVENT_INITIALIZE), L"initialise the printer");
-    // TODO(DeviceTypeProfile): fit the colour printer with the two-sided unit, a full finisher and extra drawers.
 
     const OpenedPrinter printer = OpenedPrinter::OpenWithBestAccess(name);
+    if (model == DeviceModel::Colour) FitOptions(printer);
     SettingsBuffer defaults = GetDefaultSettings(printer);
     Require(printer.SetPrinterInfo(PRINTER_INFO_8W{defaults.get()}), L"store the default settings");
 }

@@ -33,7 +33,8 @@ void InstallDriver(const DriverPackage& package);
 /// Adds a printer, in place of any of that name, without telling its driver.
 void AddBarePrinter(ZStringView name, ZStringView driverName);
 
-/// Chooses the device type, sends the initialise event, and makes the driver's defaults the printer's.
+/// Chooses the device type, sends the initialise event, and makes the driver's defaults the printer's. The colour
+/// printer also gets a finisher that staples, punches, stitches and folds, and a deck of three more drawers.
 void InitialisePrinter(ZStringView name, DeviceModel model);
 
 /// Calls `DrvPrinterEvent` of the printer's driver and returns its answer.

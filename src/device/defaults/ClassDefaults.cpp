@@ -54,14 +54,6 @@ void Clear(T (&items)[N]) {
     std::ranges::fill(items, T{});
 }
 
-/// Rows after the last run keep what they hold.
-void WriteMargins(DeviceRecord& device, std::span<const MarginRun> runs) {
-    PaperMargins* row = device.margins;
-    for (const MarginRun& run : runs) {
-        for (const PaperCode paper : run.papers) *row++ = {run.edges, run.secondEdges, paper};
-    }
-}
-
 template <class Change>
 void ForEachSlot(DeviceRecord& device, List<MediaId> media, Change change) {
     for (const MediaId medium : media) {
@@ -207,6 +199,13 @@ void SetDetails(const ClassDefaults& defaults, const DetailDefaults& details, De
 }
 
 }  // namespace
+
+void WriteMargins(DeviceRecord& device, std::span<const defaults::MarginRun> runs) {
+    PaperMargins* row = device.margins;
+    for (const MarginRun& run : runs) {
+        for (const PaperCode paper : run.papers) *row++ = {run.edges, run.secondEdges, paper};
+    }
+}
 
 void WriteBaseClassDefaults(ProductClass productClass, DeviceRecord& device) {
     const ClassDefaults& defaults = DefaultsOf(productClass);

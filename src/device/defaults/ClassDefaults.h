@@ -1,9 +1,18 @@
 #pragma once
 
+#include <span>
+
 #include "core/ProductClass.h"
 #include "device/DeviceRecord.h"
 
 namespace velmo {
+
+namespace defaults {
+struct MarginRun;
+}
+
+/// Fills the margin table from its first row on. Rows after the last run keep what they hold.
+void WriteMargins(DeviceRecord& device, std::span<const defaults::MarginRun> runs);
 
 /// Writes what a class has before anything is known of the device: every detail, paper size and feed unit hidden, no
 /// media, and the class's margins. The enabled flags and the fitted units stay as they are.

@@ -66,6 +66,17 @@ uint32_t DeviceMediaStore::GetBrandMediaCharset() const {
         .value_or(0);
 }
 
+bool DeviceMediaStore::BumpMediaGetCount() const {
+    const uint32_t next = CurrentCacheCounter();
+    printer_.SetPrinterDataDword(media_value::kFetchCounter, next > INT32_MAX ? 0 : next);
+    printer_.SetPrinterDataDword(media_value::kCount, 0);
+    return DeleteSplitPrinterData(printer_, media_value::kRows);
+}
+
+void DeviceMediaStore::DeleteBrandMediaCache() const {
+    if (!keyPath_.empty()) RegDeleteKeyW(HKEY_CURRENT_USER, keyPath_.c_str());
+}
+
 uint32_t DeviceMediaStore::CurrentCacheCounter() const {
     const uint32_t fetches = printer_.GetPrinterDataDword(media_value::kFetchCounter).value_or(kNoCounter);
     return (fetches == kNoCounter ? 0 : fetches) + 1;

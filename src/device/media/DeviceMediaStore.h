@@ -54,6 +54,12 @@ public:
     /// Keeps the record's enabled media in the user's cache.
     bool SaveMediaAvailability(const DeviceRecord& device, CacheCounter counter) const;
 
+    /// Empties the printer's list and counts that as a fetch, which puts every user's cache out of date.
+    bool BumpMediaGetCount() const;
+
+    /// Deletes the calling user's cache.
+    void DeleteBrandMediaCache() const;
+
     /// As IsTabMediumWithRows and IsTransparencyMediumWithRows. The list is read only for a library medium.
     bool IsTabMediumFromCache(const DeviceRecord& device, MediaChoice medium) const;
     bool IsTransparencyMediumFromCache(MediaChoice medium) const;

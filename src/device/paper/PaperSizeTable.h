@@ -50,6 +50,11 @@ struct PaperSizeSet {
         words[bit >> kWordShift] |= bit;
     }
 
+    void Remove(PaperCode code) {
+        const uint32_t bit = PaperCodeToSizeBit(code);
+        words[bit >> kWordShift] &= ~bit;
+    }
+
 private:
     static constexpr int kWordShift = 28;
     static constexpr uint32_t kBitMask = 0x0FFFFFFF;

@@ -7,6 +7,7 @@
 #include "core/customization/CustomizationSource.h"
 #include "core/customization/PreConfigStatus.h"
 #include "device/PdlRegistry.h"
+#include "settings/commands/DeviceTypeSelection.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/RunSdkCommand.h"
 
@@ -36,7 +37,7 @@ bool FetchDeviceConfiguration(DriverContext& context, FetchOccasion occasion) {
 bool ChooseDeviceType(DriverContext& context, uint32_t type, std::wstring_view name = {}) {
     DeviceTypeValue value{.type = type};
     CopyText(value.name, name);
-    return Run(context, SdkMode::SetValue, SdkFunctionId::DeviceType, value);
+    return DeviceTypeSelection(context, SdkMode::SetValue, SdkBuffer::Of(value)) == SdkResult::Ok;
 }
 
 /// The name of the imported type; nothing when the import fails.

@@ -1,0 +1,192 @@
+#include "devicetype/DeviceTypeStore.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "device/conversion/DeviceRecordConversion.h"
+
+namespace velmo {
+namespace {
+
+constexpr ZStringView kListValue = L"Typetable";
+
+constexpr std::wstring_view kValueNames[DeviceTypeStore::kCapacity] = {
+    L"ImportedType1", L"ImportedType2", L"ImportedType3", L"ImportedType4", L"ImportedType5",
+    L"ImportedType6", L"ImportedType7", L"ImportedType8", L"ImportedType9", L"ImportedType10"};
+
+std::wstring PendingName(const ImportSlot& slot) {
+    return L'T' + std::wstring(slot.valueName);
+}
+
+void Vacate(ImportSlot& slot) {
+    ImportSlot vacant{.storedSize = slot.storedSize};
+    std::ranges::copy(slot.valueName, vacant.valueName);
+    slot = vacant;
+}
+
+void Describe(ImportSlot& slot, const DeviceRecord& type) {
+    SetFieldText(slot.displayName, FieldText(type.typeInfo.displayName));
+    SetFieldText(slot.description, FieldText(type.typeInfo.description));
+    SetFieldText(slot.specificId, FieldText(type.typeInfo.specificId));
+    slot.storedSize = sizeof(DeviceRecord);
+    slot.autoGetDeviceInfo = type.autoGetDeviceInfo;
+    slot.iconId = type.typeInfo.icon;
+}
+
+/// Nothing when the value is missing, or larger than the slot says.
+std::optional<Bytes> ReadRecord(const Printer& printer, ZStringView name, const ImportSlot& slot) {
+    auto value = printer.GetPrinterDataValue(name);
+    if (!value || value->data.size() > slot.storedSize) return std::nullopt;
+    return std::move(value->data);
+}
+
+}  // namespace
+
+DeviceTypeStore::DeviceTypeStore(const Printer& printer) : printer_(printer) {
+    for (size_t i = 0; i < kCapacity; ++i) CopyText(slots_[i].valueName, kValueNames[i]);
+}
+
+void DeviceTypeStore::LoadTypeStore(Leftovers leftovers) {
+    decltype(slots_) stored{};
+    if (printer_.GetPrinterDataBytes(kListValue, WritableBytesOf(stored))) {
+        slots_ = stored;
+        RepairSlots();
+        for (ImportSlot& slot : slots_) CheckStoredRecord(slot, leftovers);
+        CompactImportSlots();
+    }
+    if (leftovers == Leftovers::Discard) {
+        for (const ImportSlot& slot : slots_) printer_.DeletePrinterDataValue(PendingName(slot));
+    }
+}
+
+// The stored value names decide what is written and deleted in the printer's data, so only our own are believed.
+void DeviceTypeStore::RepairSlots() {
+    std::vector<std::wstring_view> freeNames(std::begin(kValueNames), std::end(kValueNames));
+    std::vector<ImportSlot*> nameless;
+    for (ImportSlot& slot : slots_) {
+        for (const std::span<wchar_t> text :
+             std::initializer_list<std::span<wchar_t>>{slot.displayName, slot.description, slot.specificId}) {
+            text.back() = L'\0';
+        }
+        if (std::erase(freeNames, FieldText(slot.valueName)) == 0) nameless.push_back(&slot);
+    }
+    for (size_t i = 0; i < nameless.size(); ++i) {
+        // Whatever is stored under the new name is not this slot's type.
+        *nameless[i] = {};
+        CopyText(nameless[i]->valueName, freeNames[i]);
+    }
+}
+
+void DeviceTypeStore::CheckStoredRecord(ImportSlot& slot, Leftovers leftovers) const {
+    if (!slot.isUsed() || slot.storedSize == 0) {
+        Vacate(slot);
+        if (leftovers == Leftovers::Discard) printer_.DeletePrinterDataValue(slot.valueName);
+    } else if (const auto record = ReadRecord(printer_, slot.valueName, slot)) {
+        slot.storedSize = static_cast<uint32_t>(record->size());
+    } else {
+        Vacate(slot);
+    }
+}
+
+void DeviceTypeStore::CompactImportSlots() {
+    auto* firstFree = slots_.begin();
+    for (ImportSlot& slot : slots_) {
+        if (slot.isUsed()) std::rotate(firstFree++, &slot, &slot + 1);
+    }
+}
+
+void DeviceTypeStore::AdoptTypeOf(const DeviceRecord& device) {
+    Describe(slots_.front(), device);
+}
+
+bool DeviceTypeStore::isFull() const {
+    return (printer_.isPseudo() ? slots_.front() : slots_.back()).isUsed();
+}
+
+const ImportSlot* DeviceTypeStore::FindByName(std::wstring_view displayName) const {
+    for (const ImportSlot& slot : types()) {
+        if (slot.name() == displayName) return &slot;
+    }
+    return nullptr;
+}
+
+const ImportSlot* DeviceTypeStore::FindByModel(std::wstring_view modelName) const {
+    for (const ImportSlot& slot : types()) {
+        if (FieldText(slot.specificId) == modelName) return &slot;
+    }
+    return nullptr;
+}
+
+bool DeviceTypeStore::Add(const DeviceRecord& type) {
+    ImportSlot described{};
+    Describe(described, type);
+    if (!described.isUsed()) return false;
+
+    if (printer_.isPseudo()) {
+        importedRecordCopy_ = std::make_unique<DeviceRecord>(type);
+        AdoptTypeOf(type);
+        return true;
+    }
+    // The slots in use come first, so this is the one of that name, or else the first free one, or else the last.
+    ImportSlot& slot = *std::find_if(slots_.begin(), slots_.end() - 1, [&](const ImportSlot& candidate) {
+        return !candidate.isUsed() || candidate.name() == described.name();
+    });
+    if (!printer_.SetPrinterDataBinary(PendingName(slot), BytesOf(type))) return false;
+    Describe(slot, type);
+    return true;
+}
+
+bool DeviceTypeStore::Remove(std::wstring_view displayName) {
+    if (FindByName(displayName) == nullptr) return false;
+    const std::wstring name(displayName);  // the view may be of a slot
+    for (ImportSlot& slot : slots_) {
+        if (slot.name() == name) Vacate(slot);
+    }
+    CompactImportSlots();
+    return true;
+}
+
+std::unique_ptr<DeviceRecord> DeviceTypeStore::LoadImportedTypeRecord(std::wstring_view displayName,
+                                                                      ProductClass productClass) const {
+    const ImportSlot* slot = FindByName(displayName);
+    if (slot == nullptr) return nullptr;
+    auto stored = ReadRecord(printer_, PendingName(*slot), *slot);
+    if (!stored) stored = ReadRecord(printer_, slot->valueName, *slot);
+    const auto stamp = stored ? LoadAt<uint32_t>(*stored) : std::nullopt;
+    if (!stamp) return nullptr;
+
+    auto record = std::make_unique<DeviceRecord>();
+    if (*stamp != DeviceRecord::kCurrentStamp) {
+        return ConvertDeviceRecord(productClass, *stamp, *stored, *record) ? std::move(record) : nullptr;
+    }
+    if (stored->size() != sizeof(DeviceRecord)) return nullptr;
+    CopyBytes(WritableBytesOf(*record), *stored);
+    return record;
+}
+
+bool DeviceTypeStore::SaveTypeStore() {
+    // The old list needs the old records, so none is touched unless the new list is there.
+    if (printer_.isPseudo() || !printer_.SetPrinterDataBinary(kListValue, BytesOf(slots_))) return false;
+    if (types().empty()) printer_.DeletePrinterDataValue(kListValue);
+
+    bool saved = true;
+    for (const ImportSlot& slot : slots_) saved &= Commit(slot);
+    return saved;
+}
+
+bool DeviceTypeStore::Commit(const ImportSlot& slot) const {
+    const std::wstring pendingName = PendingName(slot);
+    if (slot.isUsed()) {
+        const auto pending = ReadRecord(printer_, pendingName, slot);
+        if (!pending) return true;
+        if (!printer_.SetPrinterDataBinary(slot.valueName, *pending)) return false;
+    } else {
+        printer_.DeletePrinterDataValue(slot.valueName);
+    }
+    printer_.DeletePrinterDataValue(pendingName);
+    return true;
+}
+
+}  // namespace velmo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "settings/commands/SdkCommand.h"
+
+namespace velmo {
+
+class DriverContext;
+
+/// SdkFunctionId::DeviceType: reads, lists and chooses the printer's device type, as a `DeviceTypeValue`. A choice is
+/// applied and stored with the printer at once; one that is refused changes nothing.
+SdkResult DeviceTypeSelection(DriverContext& context, SdkMode mode, SdkBuffer buffer);
+
+/// A device record that was set up without a printer carries its imported type itself. Once it has a printer, this
+/// adds that type to the printer's. False when there was nothing to add or it could not be stored.
+bool RegisterPendingImportedType(DriverContext& context);
+
+}  // namespace velmo
