@@ -25,6 +25,15 @@ public:
     constexpr bool empty() const { return size_ == 0; }
     constexpr bool contains(const T& entry) const { return std::find(begin(), end(), entry) != end(); }
 
+    /// The same list, less `entry`.
+    constexpr InlineList without(const T& entry) const {
+        InlineList rest;
+        for (const T& other : *this) {
+            if (other != entry) rest.entries_.at(rest.size_++) = other;
+        }
+        return rest;
+    }
+
 private:
     std::array<T, Capacity> entries_{};
     uint8_t size_ = 0;

@@ -36,7 +36,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::Finishing, With, BuildFinishingGroup},
 
-    {GroupId::PaperSource, With, nullptr},  // TODO(BuildPaperSourceGroup)
+    {GroupId::PaperSource, With, BuildPaperSourceGroup},
 
     {GroupId::Quality, With, nullptr},  // TODO(BuildQualityGroup)
 
@@ -80,7 +80,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::TabPosition, Without, nullptr},  // TODO(BuildTabPositionGroup)
 
-    {GroupId::PaperType, With, nullptr, HasOwnPaperTypeDialog},  // TODO(BuildPaperTypeGroup)
+    {GroupId::PaperType, With, BuildPaperTypeGroup, HasOwnPaperTypeDialog},
 
     {GroupId::QualityDetails, Without, nullptr},  // TODO(BuildQualityDetailsGroup)
 
@@ -106,7 +106,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::FineAdjustBlack, Without, BuildFineAdjustBlackGroup},
 
-    {GroupId::BookletCover, With, nullptr},  // TODO(BuildBookletCoverGroup)
+    {GroupId::BookletCover, With, BuildBookletCoverGroup},
 
     {GroupId::QualityMode, With, nullptr},  // TODO(BuildQualityModeGroup)
 

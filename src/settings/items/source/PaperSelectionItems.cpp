@@ -16,7 +16,8 @@ constexpr Flags<InsertFlag> kInsertions{InsertFlag::Sheets, InsertFlag::Chapters
 
 constexpr Option Selection(const char* keyword, PaperSelection value, StringId text, uint32_t sdkValue, IconId normal,
                            IconId disabled) {
-    return {.keyword = keyword, .value = value, .text = text, .sdkValue = sdkValue, .pictures = Icons(normal, disabled)};
+    return {
+        .keyword = keyword, .value = value, .text = text, .sdkValue = sdkValue, .pictures = Icons(normal, disabled)};
 }
 
 constexpr uint32_t kSdkAllPages = 0;
@@ -99,7 +100,8 @@ public:
             return buffer.from(offset).Read<PaperSource>().value_or(PaperSource::None);
         };
         bool listed = true;
-        ForEachSource(*row, [&](CmSvMulti& list, size_t offset) { listed &= list.findByValue(sourceAt(offset)) != nullptr; });
+        ForEachSource(*row,
+                      [&](CmSvMulti& list, size_t offset) { listed &= list.findByValue(sourceAt(offset)) != nullptr; });
         if (!listed) return SdkResult::Unsupported;
 
         // The selection comes first, so that the rules have opened its lists when they see the sources.
@@ -182,7 +184,9 @@ public:
         ReloadSiblings(record);
     }
 
-    SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override { return buffer.Write(current().sdkValue.value_or(0)); }
+    SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override {
+        return buffer.Write(current().sdkValue.value_or(0));
+    }
 
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
         // Source and type both apply, so there is nothing to choose.

@@ -120,8 +120,9 @@ using SettingIds = InlineList<SettingId, 8>;
 
 constexpr SettingIds kFirstPageTypes{SettingId::FirstPageType, SettingId::FirstPage2ndType, SettingId::CoverPageType};
 constexpr SettingIds kLastPageTypes{SettingId::LastPageType, SettingId::LastPage2ndType};
-constexpr SettingIds kOtherPagesTypes{SettingId::OtherPageType,    SettingId::TextPaperType,      SettingId::AllPagesType,
-                                      SettingId::OtherPage2ndType, SettingId::OtherPageCoverType, SettingId::PaperType};
+constexpr SettingIds kOtherPagesTypes{SettingId::OtherPageType,      SettingId::TextPaperType,
+                                      SettingId::AllPagesType,       SettingId::OtherPage2ndType,
+                                      SettingId::OtherPageCoverType, SettingId::PaperType};
 
 /// `sharing` are all the lists of that field.
 template <class Box, MediaField Field, PaperTypeUse Use>
@@ -136,18 +137,42 @@ constexpr ItemDescriptor PageType(const char* key, SettingId id, ControlId contr
             .reloads = sharing.without(id)};
 }
 
-constexpr ItemDescriptor PCSvCB_FirstPageType = PageType<PageTypeBox, &Paper::firstPageMedia, PaperTypeUse::OwnPage>("PaperSource$FirstPageType", SettingId::FirstPageType, control::FirstPageType, control::FirstPageTypeLabel, kFirstPageTypes);
-constexpr ItemDescriptor PCSvCB_OtherPageType = PageType<PageTypeBox, &Paper::jobMedia, PaperTypeUse::OtherPages>("Devmode$OtherPageType", SettingId::OtherPageType, control::OtherPageType, control::OtherPageTypeLabel, kOtherPagesTypes);
-constexpr ItemDescriptor PCSvCB_LastPageType = PageType<PageTypeBox, &Paper::lastPageMedia, PaperTypeUse::OwnPage>("PaperSource$LastPageType", SettingId::LastPageType, control::LastPageType, control::LastPageTypeLabel, kLastPageTypes);
-constexpr ItemDescriptor PCSvCB_FirstPage2ndType = PageType<PageTypeBox, &Paper::firstPageMedia, PaperTypeUse::OwnPage>("PaperSource$FirstPage2ndType", SettingId::FirstPage2ndType, control::FirstPage2ndType, control::FirstPage2ndTypeLabel, kFirstPageTypes);
-constexpr ItemDescriptor PCSvCB_2ndPage2ndType = PageType<PageTypeBox, &Paper::secondPageMedia, PaperTypeUse::OwnPage>("PaperSource$2ndPage2ndType", SettingId::SecondPage2ndType, control::SecondPage2ndType, control::SecondPage2ndTypeLabel);
-constexpr ItemDescriptor PCSvCB_OtherPage2ndType = PageType<PageTypeBox, &Paper::jobMedia, PaperTypeUse::OtherPages>("Devmode$OtherPage2ndType", SettingId::OtherPage2ndType, control::OtherPage2ndType, control::OtherPage2ndTypeLabel, kOtherPagesTypes);
-constexpr ItemDescriptor PCSvCB_LastPage2ndType = PageType<PageTypeBox, &Paper::lastPageMedia, PaperTypeUse::OwnPage>("PaperSource$LastPage2ndType", SettingId::LastPage2ndType, control::LastPage2ndType, control::LastPage2ndTypeLabel, kLastPageTypes);
-constexpr ItemDescriptor PCSvCB_CoverPageType = PageType<PageTypeBox, &Paper::firstPageMedia, PaperTypeUse::OwnPage>("PaperSource$CoverPageType", SettingId::CoverPageType, control::CoverPageType, control::CoverPageTypeLabel, kFirstPageTypes);
-constexpr ItemDescriptor PCSvCB_OtherPageCoverType = PageType<PageTypeBox, &Paper::jobMedia, PaperTypeUse::BookletBody>("Devmode$OtherPageCoverType", SettingId::OtherPageCoverType, control::OtherPageCoverType, control::OtherPageCoverTypeLabel, kOtherPagesTypes);
-constexpr ItemDescriptor PCSvCB_InterleafType = PageType<InterleafTypeBox, &Paper::interleafPaper, PaperTypeUse::Interleaf>("PaperSource$InterleafType", SettingId::InterleafType, control::InterleafType, control::InterleafTypeLabel);
+constexpr ItemDescriptor PCSvCB_FirstPageType = PageType<PageTypeBox, &Paper::firstPageMedia, PaperTypeUse::OwnPage>(
+    "PaperSource$FirstPageType", SettingId::FirstPageType, control::FirstPageType, control::FirstPageTypeLabel,
+    kFirstPageTypes);
+constexpr ItemDescriptor PCSvCB_OtherPageType = PageType<PageTypeBox, &Paper::jobMedia, PaperTypeUse::OtherPages>(
+    "Devmode$OtherPageType", SettingId::OtherPageType, control::OtherPageType, control::OtherPageTypeLabel,
+    kOtherPagesTypes);
+constexpr ItemDescriptor PCSvCB_LastPageType = PageType<PageTypeBox, &Paper::lastPageMedia, PaperTypeUse::OwnPage>(
+    "PaperSource$LastPageType", SettingId::LastPageType, control::LastPageType, control::LastPageTypeLabel,
+    kLastPageTypes);
+constexpr ItemDescriptor PCSvCB_FirstPage2ndType = PageType<PageTypeBox, &Paper::firstPageMedia, PaperTypeUse::OwnPage>(
+    "PaperSource$FirstPage2ndType", SettingId::FirstPage2ndType, control::FirstPage2ndType,
+    control::FirstPage2ndTypeLabel, kFirstPageTypes);
+constexpr ItemDescriptor PCSvCB_2ndPage2ndType = PageType<PageTypeBox, &Paper::secondPageMedia, PaperTypeUse::OwnPage>(
+    "PaperSource$2ndPage2ndType", SettingId::SecondPage2ndType, control::SecondPage2ndType,
+    control::SecondPage2ndTypeLabel);
+constexpr ItemDescriptor PCSvCB_OtherPage2ndType = PageType<PageTypeBox, &Paper::jobMedia, PaperTypeUse::OtherPages>(
+    "Devmode$OtherPage2ndType", SettingId::OtherPage2ndType, control::OtherPage2ndType, control::OtherPage2ndTypeLabel,
+    kOtherPagesTypes);
+constexpr ItemDescriptor PCSvCB_LastPage2ndType = PageType<PageTypeBox, &Paper::lastPageMedia, PaperTypeUse::OwnPage>(
+    "PaperSource$LastPage2ndType", SettingId::LastPage2ndType, control::LastPage2ndType, control::LastPage2ndTypeLabel,
+    kLastPageTypes);
+constexpr ItemDescriptor PCSvCB_CoverPageType = PageType<PageTypeBox, &Paper::firstPageMedia, PaperTypeUse::OwnPage>(
+    "PaperSource$CoverPageType", SettingId::CoverPageType, control::CoverPageType, control::CoverPageTypeLabel,
+    kFirstPageTypes);
+constexpr ItemDescriptor PCSvCB_OtherPageCoverType = PageType<PageTypeBox, &Paper::jobMedia, PaperTypeUse::BookletBody>(
+    "Devmode$OtherPageCoverType", SettingId::OtherPageCoverType, control::OtherPageCoverType,
+    control::OtherPageCoverTypeLabel, kOtherPagesTypes);
+constexpr ItemDescriptor PCSvCB_InterleafType =
+    PageType<InterleafTypeBox, &Paper::interleafPaper, PaperTypeUse::Interleaf>(
+        "PaperSource$InterleafType", SettingId::InterleafType, control::InterleafType, control::InterleafTypeLabel);
 
-constexpr ItemDescriptor kPageTypes[] = {PCSvCB_FirstPageType, PCSvCB_OtherPageType, PCSvCB_LastPageType, PCSvCB_FirstPage2ndType, PCSvCB_2ndPage2ndType, PCSvCB_OtherPage2ndType, PCSvCB_LastPage2ndType, PCSvCB_CoverPageType, PCSvCB_OtherPageCoverType, PCSvCB_InterleafType,};
+constexpr ItemDescriptor kPageTypes[] = {
+    PCSvCB_FirstPageType,      PCSvCB_OtherPageType,    PCSvCB_LastPageType,    PCSvCB_FirstPage2ndType,
+    PCSvCB_2ndPage2ndType,     PCSvCB_OtherPage2ndType, PCSvCB_LastPage2ndType, PCSvCB_CoverPageType,
+    PCSvCB_OtherPageCoverType, PCSvCB_InterleafType,
+};
 
 }  // namespace
 

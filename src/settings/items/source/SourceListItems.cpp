@@ -32,7 +32,8 @@ constexpr SourceField kFirstPage{
     BIND_SETTING(source.firstPage),
     {SettingId::FirstPageSource, SettingId::FirstPage2ndSource, SettingId::CoverPageSource}};
 constexpr SourceField kSecondPage{BIND_SETTING(source.secondPage)};
-constexpr SourceField kLastPage{BIND_SETTING(source.lastPage), {SettingId::LastPageSource, SettingId::LastPage2ndSource}};
+constexpr SourceField kLastPage{BIND_SETTING(source.lastPage),
+                                {SettingId::LastPageSource, SettingId::LastPage2ndSource}};
 constexpr SourceField kInterleaf{BIND_SETTING(source.interleafSource)};
 constexpr SourceField kTransparency{BIND_SETTING(source.filmSource)};
 
@@ -54,22 +55,48 @@ constexpr ItemDescriptor PCSvCB_TextPaperSource =
 constexpr ItemDescriptor PCSvLB_PaperSource =
     Source("Devmode$PaperSelection", SettingId::AllPagesSource, control::AllPagesSource, control::AllPagesSourceLabel,
            PreviewCode::AllPagesSource, kOtherPages, Kind<SourceChoice, ControlType::ListBox, SourceList::Pages>);
-constexpr ItemDescriptor PCSvCB_FirstPage = Source("PaperSource$FirstPage", SettingId::FirstPageSource, control::FirstPageSource, control::FirstPageSourceLabel, PreviewCode::FirstPageSource, kFirstPage);
-constexpr ItemDescriptor PCSvCB_OtherPage = Source("Devmode$OtherPage", SettingId::OtherPageSource, control::OtherPageSource, control::OtherPageSourceLabel, PreviewCode::OtherPageSource, kOtherPages);
-constexpr ItemDescriptor PCSvCB_LastPage = Source("PaperSource$LastPage", SettingId::LastPageSource, control::LastPageSource, control::LastPageSourceLabel, PreviewCode::LastPageSource, kLastPage);
-constexpr ItemDescriptor PCSvCB_FirstPage2nd = Source("PaperSource$FirstPage2nd", SettingId::FirstPage2ndSource, control::FirstPage2ndSource, control::FirstPage2ndSourceLabel, PreviewCode::FirstPage2ndSource, kFirstPage);
-constexpr ItemDescriptor PCSvCB_2ndPage2nd = Source("PaperSource$2ndPage2nd", SettingId::SecondPage2ndSource, control::SecondPage2ndSource, control::SecondPage2ndSourceLabel, PreviewCode::SecondPage2ndSource, kSecondPage);
-constexpr ItemDescriptor PCSvCB_OtherPage2nd = Source("Devmode$OtherPage2nd", SettingId::OtherPage2ndSource, control::OtherPage2ndSource, control::OtherPage2ndSourceLabel, PreviewCode::OtherPage2ndSource, kOtherPages);
-constexpr ItemDescriptor PCSvCB_LastPage2nd = Source("PaperSource$LastPage2nd", SettingId::LastPage2ndSource, control::LastPage2ndSource, control::LastPage2ndSourceLabel, PreviewCode::LastPage2ndSource, kLastPage);
-constexpr ItemDescriptor PCSvCB_CoverPage = Source("PaperSource$CoverPage", SettingId::CoverPageSource, control::CoverPageSource, control::CoverPageSourceLabel, PreviewCode::CoverPageSource, kFirstPage);
-constexpr ItemDescriptor PCSvCB_OtherPageCover = Source("Devmode$OtherPageCover", SettingId::OtherPageCoverSource, control::OtherPageCoverSource, control::OtherPageCoverSourceLabel, PreviewCode::OtherPageCoverSource, kOtherPages);
-constexpr ItemDescriptor PCSvCB_Interleaf = Source("PaperSource$Interleaf", SettingId::InterleafSource, control::InterleafSource, control::InterleafSourceLabel, PreviewCode::InterleafSource, kInterleaf, kSourceBox<SourceList::Interleaf>);
+constexpr ItemDescriptor PCSvCB_FirstPage =
+    Source("PaperSource$FirstPage", SettingId::FirstPageSource, control::FirstPageSource, control::FirstPageSourceLabel,
+           PreviewCode::FirstPageSource, kFirstPage);
+constexpr ItemDescriptor PCSvCB_OtherPage =
+    Source("Devmode$OtherPage", SettingId::OtherPageSource, control::OtherPageSource, control::OtherPageSourceLabel,
+           PreviewCode::OtherPageSource, kOtherPages);
+constexpr ItemDescriptor PCSvCB_LastPage =
+    Source("PaperSource$LastPage", SettingId::LastPageSource, control::LastPageSource, control::LastPageSourceLabel,
+           PreviewCode::LastPageSource, kLastPage);
+constexpr ItemDescriptor PCSvCB_FirstPage2nd =
+    Source("PaperSource$FirstPage2nd", SettingId::FirstPage2ndSource, control::FirstPage2ndSource,
+           control::FirstPage2ndSourceLabel, PreviewCode::FirstPage2ndSource, kFirstPage);
+constexpr ItemDescriptor PCSvCB_2ndPage2nd =
+    Source("PaperSource$2ndPage2nd", SettingId::SecondPage2ndSource, control::SecondPage2ndSource,
+           control::SecondPage2ndSourceLabel, PreviewCode::SecondPage2ndSource, kSecondPage);
+constexpr ItemDescriptor PCSvCB_OtherPage2nd =
+    Source("Devmode$OtherPage2nd", SettingId::OtherPage2ndSource, control::OtherPage2ndSource,
+           control::OtherPage2ndSourceLabel, PreviewCode::OtherPage2ndSource, kOtherPages);
+constexpr ItemDescriptor PCSvCB_LastPage2nd =
+    Source("PaperSource$LastPage2nd", SettingId::LastPage2ndSource, control::LastPage2ndSource,
+           control::LastPage2ndSourceLabel, PreviewCode::LastPage2ndSource, kLastPage);
+constexpr ItemDescriptor PCSvCB_CoverPage =
+    Source("PaperSource$CoverPage", SettingId::CoverPageSource, control::CoverPageSource, control::CoverPageSourceLabel,
+           PreviewCode::CoverPageSource, kFirstPage);
+constexpr ItemDescriptor PCSvCB_OtherPageCover =
+    Source("Devmode$OtherPageCover", SettingId::OtherPageCoverSource, control::OtherPageCoverSource,
+           control::OtherPageCoverSourceLabel, PreviewCode::OtherPageCoverSource, kOtherPages);
+constexpr ItemDescriptor PCSvCB_Interleaf =
+    Source("PaperSource$Interleaf", SettingId::InterleafSource, control::InterleafSource, control::InterleafSourceLabel,
+           PreviewCode::InterleafSource, kInterleaf, kSourceBox<SourceList::Interleaf>);
 
-constexpr ItemDescriptor kPageSources[] = {PCSvCB_TextPaperSource, PCSvLB_PaperSource, PCSvCB_FirstPage, PCSvCB_OtherPage, PCSvCB_LastPage, PCSvCB_FirstPage2nd, PCSvCB_2ndPage2nd, PCSvCB_OtherPage2nd, PCSvCB_LastPage2nd, PCSvCB_CoverPage, PCSvCB_OtherPageCover, PCSvCB_Interleaf,};
+constexpr ItemDescriptor kPageSources[] = {
+    PCSvCB_TextPaperSource, PCSvLB_PaperSource,  PCSvCB_FirstPage,      PCSvCB_OtherPage,
+    PCSvCB_LastPage,        PCSvCB_FirstPage2nd, PCSvCB_2ndPage2nd,     PCSvCB_OtherPage2nd,
+    PCSvCB_LastPage2nd,     PCSvCB_CoverPage,    PCSvCB_OtherPageCover, PCSvCB_Interleaf,
+};
 
 }  // namespace
 
-constexpr ItemDescriptor PCSvCB_Transparency = Source("PaperSource$Transparency", SettingId::Transparency, control::TransparencySource, control::TransparencySourceLabel, PreviewCode::TransparencySource, kTransparency, kSourceBox<SourceList::Transparency>);
+constexpr ItemDescriptor PCSvCB_Transparency = Source(
+    "PaperSource$Transparency", SettingId::Transparency, control::TransparencySource, control::TransparencySourceLabel,
+    PreviewCode::TransparencySource, kTransparency, kSourceBox<SourceList::Transparency>);
 
 std::span<const ItemDescriptor> GetPageSourceItems() {
     return kPageSources;
