@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "device/BookletLimits.h"
 #include "device/TextChecks.h"
 #include "device/validation/FinishingValidator.h"
 
@@ -269,10 +270,7 @@ void FinishingValidator::FitTrimPattern() {
 void FinishingValidator::FitFoldedSheets() {
     const DeviceDetails& details = device_.details;
     if (context_.mergeMode != MergeMode::Normalize) {
-        const SheetsPerSetLimit unit =
-            device_.finishing.has(Finishing::SaddleStitch) ? details.maxSheetsPerSet : SheetsPerSetLimit::None;
-        const bool large = unit == SheetsPerSetLimit::Max20 || unit == SheetsPerSetLimit::Max25;
-        const uint8_t most = large ? 5 : unit == SheetsPerSetLimit::Max20Or3 ? 3 : 1;
+        const uint8_t most = GetMaxFoldedSheetsPerSet(device_);
         pdl_.foldedSheetsPerSet = most == 1 ? 1 : std::min(pdl_.foldedSheetsPerSet, most);
     }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "device/BookletLimits.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/validation/FinishingValidator.h"
@@ -20,17 +21,6 @@ constexpr auto kForeignFinishings = Flags<FinishingFlag>::FromWord(0x3C0C);
 
 constexpr MediaId kBannerMedia[] = {MediaId::Plain,     MediaId::Recycled,  MediaId::Color,     MediaId::Plain2,
                                     MediaId::Recycled2, MediaId::Recycled5, MediaId::Recycled7, MediaId::Plain3};
-
-uint8_t MostSheetsPerSet(const DeviceRecord& device) {
-    if (!device.finishing.has(Finishing::SaddleStitch)) return 15;
-    switch (device.details.maxSheetsPerSet) {
-    case SheetsPerSetLimit::Max16: return 16;
-    case SheetsPerSetLimit::Max20:
-    case SheetsPerSetLimit::Max20Or3: return 20;
-    case SheetsPerSetLimit::Max25: return 25;
-    default: return 15;
-    }
-}
 
 }  // namespace
 
@@ -139,7 +129,7 @@ void FinishingValidator::FitCrease() {
 void FinishingValidator::FitSheetsPerSet() {
     if (context_.mergeMode == MergeMode::Normalize) return;
     uint8_t& sheets = record_.layout.booklet.sheetsPerSet;
-    sheets = std::min(sheets, MostSheetsPerSet(device_));
+    sheets = std::min(sheets, GetMaxSheetsPerSet(device_));
 }
 
 /// For a device that always sorts in some way.

@@ -30,6 +30,9 @@ public:
     CmSvConflict& manager() const { return manager_; }
     DriverContext& context() const;
 
+    /// The dialog that the group's controls were last written in; null before that.
+    HWND dialog() const { return dialog_; }
+
     /// Makes the item, registers it with the rules, initializes it and loads it from the working record. When an item
     /// of that id exists already, it is that one which joins the group.
     CmSvItem& AddItem(const ItemDescriptor& descriptor);

@@ -25,6 +25,11 @@ public:
     void DrawItem(const DRAWITEMSTRUCT& draw) override;
 };
 
+/// A button without behaviour or related controls of its own.
+constexpr ItemDescriptor PushButton(const char* key, SettingId id, ControlId control) {
+    return {.kind = Kind<CmSvPushButton>, .key = key, .id = id, .control = control};
+}
+
 /// A choice whose options each name their radio button.
 class CmSvRadioButton : public CmSvMulti {
 public:

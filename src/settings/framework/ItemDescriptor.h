@@ -38,12 +38,16 @@ std::unique_ptr<CmSvItem> Kind(const ItemSetup& setup) {
 
 /// The look of an owner-drawn combo box or list box.
 struct ListLook {
-    uint8_t rowHeight = 15;     ///< In pixels at 96 dpi.
-    bool widePictures = false;  ///< Leaves 41 pixels for an option's picture instead of 24.
+    uint8_t rowHeight = 15;          ///< In pixels at 96 dpi.
+    bool widePictures = false;       ///< Leaves 41 pixels for an option's picture instead of 24.
+    uint8_t basicPageRowHeight = 0;  ///< Replaces `rowHeight` on the Basic Settings page, unless it is 0.
 };
 
 /// A list with pictures of 32 by 32 pixels.
 inline constexpr ListLook kLargePictures{.rowHeight = 33, .widePictures = true};
+
+/// A plain list that lines up with the lists with pictures when it is on the Basic Settings page.
+inline constexpr ListLook kTallOnBasicPage{.basicPageRowHeight = kLargePictures.rowHeight};
 
 /// How a `PCSvPubDigit` shows its length to a user who works in inches. The shown unit follows from the stored one:
 /// millimetres become tenths of an inch, tenths of a millimetre hundredths, and so on.

@@ -3,6 +3,7 @@
 #include "context/window/Controls.h"
 #include "context/window/OptionLists.h"
 #include "context/window/Scaling.h"
+#include "settings/conflict/CmSvConflict.h"
 
 namespace velmo {
 namespace {
@@ -64,7 +65,10 @@ void CmSvList::FillList(HWND list) const {
 
 void CmSvList::SetRowHeight(HWND list) const {
     if ((GetWindowLongW(list, GWL_STYLE) & messages().ownerDrawStyles) == 0) return;
-    const int height = ScaleByScreenDpiY(context(), descriptor().look.rowHeight);
+    const ListLook& look = descriptor().look;
+    const CmSvGroup* basicPage = manager().FindGroup(GroupId::BasicSettings);
+    const bool taller = look.basicPageRowHeight != 0 && basicPage && basicPage->dialog() == dialog();
+    const int height = ScaleByScreenDpiY(context(), taller ? look.basicPageRowHeight : look.rowHeight);
     if (controlType() == ControlType::ComboBox) Ask(list, messages().setHeight, kSelectionField, height);
     Ask(list, messages().setHeight, 0, height);
 }

@@ -5,6 +5,7 @@
 #include "settings/items/PaperSizeChecks.h"
 #include "settings/items/QueryItems.h"
 #include "settings/items/TableItems.h"
+#include "settings/items/finishing/OutputTrayItems.h"
 
 namespace velmo {
 
@@ -15,9 +16,7 @@ void BuildNonGuiSettingsGroup(CmSvGroup& group) {
               PDLSvOnOff_MultiBinder, PDLSvOnOff_DocPropFolverinSW, PDLSvMulti_OverlayChoice, PDLSvOnOff_StackerShift);
     // TODO(PCSvOnOff_AvailableMedia) TODO(PCSv_NonGUICheckMediaLibrary)
 
-    // TODO(PCSv_NonGUICheckOutputTray)
-    group.Add(PCSvNonGUI_CheckPaperSizes);
-    // TODO(PCSvNonGUI_CheckOutputTray)
+    group.Add(PCSv_NonGUICheckOutputTray, PCSvNonGUI_CheckPaperSizes, PCSvNonGUI_CheckOutputTray);
     group.Add(PCSv_NonSVCheckInsertList, PDLSv_NonGUICheckAvailablePaperType);
 
     group.Add(PDLSvOnOff_EMFSpool, PDLSvbOnOff_PCL6, PDLSvOnOff_RetainLastPagePrint, CmSvOnOff_AutoColor,

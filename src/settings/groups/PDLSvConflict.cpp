@@ -58,11 +58,11 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::LayoutOptions, Without, BuildLayoutOptionsGroup},
 
-    {GroupId::Gutter, Without, nullptr},  // TODO(BuildGutterGroup)
+    {GroupId::Gutter, Without, BuildGutterGroup},
 
-    {GroupId::Staple, Without, nullptr},  // TODO(BuildStapleGroup)
+    {GroupId::Staple, Without, BuildStapleGroup},
 
-    {GroupId::BookletOptions, Without, nullptr},  // TODO(BuildBookletOptionsGroup)
+    {GroupId::BookletOptions, Without, BuildBookletOptionsGroup},
 
     {GroupId::CreaseDetails, Without, nullptr},  // TODO(BuildCreaseDetailsGroup)
 
@@ -120,7 +120,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::SimpleWizardStart, Without, nullptr},  // TODO(BuildSimpleWizardStartGroup)
 
-    {GroupId::WizardStaple, Without, nullptr, HasWizard},  // TODO(BuildWizardStapleGroup)
+    {GroupId::WizardStaple, Without, BuildWizardStapleGroup, HasWizard},
 
     {GroupId::WizardHandout, Without, nullptr, HasWizard},  // TODO(BuildWizardHandoutGroup)
 

@@ -1,0 +1,28 @@
+#pragma once
+
+// How the copies leave the printer: collated, grouped, stapled, turned or offset.
+
+#include "settings/framework/ItemDescriptor.h"
+
+namespace velmo {
+
+/// The options of "Finishing$Method". The record holds them as several flags.
+enum class FinishMethod {
+    Off = 0,
+    Collate = 1,
+    Group = 2,
+    Staple = 3,
+    StapleGroup = 4,
+    StapleFree = 5,
+    StapleFreeGroup = 6,
+};
+
+/// Remembers whether the user wants offset, so that it is not switched on by default against that wish.
+void NoteOffsetChoice(CmSvConflict& manager, bool wanted);
+
+extern const ItemDescriptor PCSvCB_FinishMethod;
+extern const ItemDescriptor PCSvCK_Rotate;
+extern const ItemDescriptor PCSvCK_Offset;
+extern const ItemDescriptor PCSvDGT_ShiftUnit;
+
+}  // namespace velmo

@@ -1,0 +1,48 @@
+#pragma once
+
+// The margin that is left for binding.
+
+#include "settings/framework/EditControls.h"
+
+namespace velmo {
+
+/// A field that is edited in whole millimetres or in tenths of an inch, up to the widest gutter of the driver data.
+class GutterField : public CmSvDigit {
+public:
+    /// The value counts `unitsPerMillimetre` for each millimetre.
+    explicit GutterField(const ItemSetup& setup, int32_t unitsPerMillimetre = 1)
+        : CmSvDigit(setup), unitsPerMillimetre_(unitsPerMillimetre) {}
+
+    void Initialize(const WorkingSettingsRecord& record) override;
+    bool MatchesRecord(const WorkingSettingsRecord& record) override;
+    void UpdateControl(HWND dialog, Refresh refresh) override;
+    bool ReadControl(HWND dialog, ControlId control) override;
+    bool OnDeltaPos(HWND dialog, const NMUPDOWN& step) override;
+
+    /// The field's entry in millimetres; empty when it is no number or out of range.
+    std::optional<int32_t> ReadMillimetres(HWND dialog) const;
+
+protected:
+    int32_t widest() const { return maximum() / unitsPerMillimetre_; }
+
+    /// Whether settings commands give gutters in tenths of an inch rather than hundredths of a millimetre.
+    bool commandsUseInches() const;
+
+    /// The whole millimetres of a command's value; empty when they are out of range.
+    std::optional<int32_t> MillimetresOfCommand(int32_t input) const;
+
+private:
+    bool inches() const { return context().userData().usesInches(); }
+    int32_t toShown(int32_t millimetres) const;
+    std::wstring Format(int32_t shown) const;
+    void ShowEntry(HWND dialog, int32_t shown) const;
+    std::optional<int32_t> ReadEntry(HWND dialog) const;
+
+    int32_t unitsPerMillimetre_;
+};
+
+extern const ItemDescriptor PCSvDGT_MarginSet;
+extern const ItemDescriptor PCSvDGT_BookletMargin;
+extern const ItemDescriptor CmSvCK_UseMargin;
+
+}  // namespace velmo

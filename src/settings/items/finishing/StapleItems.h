@@ -1,0 +1,31 @@
+#pragma once
+
+// Where the sheets are stapled.
+
+#include "settings/framework/ItemDescriptor.h"
+
+namespace velmo {
+
+/// The position chosen in the wizard, which reaches the settings only when the wizard finishes. A work block of the
+/// context.
+struct WizardStapleChoice {
+    StaplePosition position = StaplePosition::UpperLeft;
+};
+
+/// Lends the wizard's position to a record for as long as it exists, so that a preview can draw it.
+class PendingStaplePosition {
+public:
+    PendingStaplePosition(DriverContext& context, WorkingSettingsRecord& record);
+    PendingStaplePosition(const PendingStaplePosition&) = delete;
+    PendingStaplePosition& operator=(const PendingStaplePosition&) = delete;
+    ~PendingStaplePosition() { position_ = saved_; }
+
+private:
+    StaplePosition& position_;
+    StaplePosition saved_;
+};
+
+extern const ItemDescriptor PCSvRB_Position;
+extern const ItemDescriptor PCSvRB_SimpleWizardPosition;
+
+}  // namespace velmo

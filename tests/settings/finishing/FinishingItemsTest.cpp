@@ -1,0 +1,314 @@
+// The finishing items on their own, without the rules.
+
+#include <doctest/doctest.h>
+
+#include <array>
+
+#include "device/paper/PaperSizeFlags.h"
+#include "settings/items/finishing/FinishingSpot.h"
+#include "settings/items/finishing/NamedOption.h"
+#include "settings/items/finishing/StapleItems.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+using Id = SettingId;
+using Function = SdkFunctionId;
+
+/// A printer with every finisher, on A4.
+struct Finisher : TestSettings {
+    Finisher() : TestSettings(DeviceModel::Colour) {
+        device().finishing.Set({Finishing::Staple, Finishing::EcoStaple, Finishing::Punch, Finishing::Fold,
+                                Finishing::SaddleStitch, Finishing::ForeTrimmer, Finishing::PerfectBinding});
+        device().punchKinds = PunchKind::TwoOrFourHoles;
+        device().enabled.Clear(FlagId::PrintStyleDriverFirst);
+        Rebuild();
+        Select(Id::PageSize, "A4");
+        Select(Id::PrintingSides, "ONESIDED");
+        Select(Id::FinishingMethod, "SORT");
+    }
+
+    PdlFinishingSettings& pdl() const { return settings().pdl.finishing; }
+
+    void Disable(SettingId id, const char* keyword) const {
+        choice(id).SetOptionEnabled(*choice(id).findByKeyword(keyword), false);
+    }
+
+    bool Click(FinishingSpot spot) const {
+        const uint16_t id = std::to_underlying(spot);
+        return manager().ApplyPreviewClick(PreviewCode::FinishingMethod, {.detail = id, .hotSpot = id});
+    }
+};
+
+TEST_CASE("the print style is spread over the layout, the two-sided flag and the DEVMODE") {
+    const Finisher test;
+    test.Select(Id::BindingLocation, "SHORTTR");
+    CHECK(test.settings().dm.dmDuplex == DMDUP_SIMPLEX);
+
+    const struct {
+        const char* style;
+        short duplex;
+        PageLayout layout;
+        bool bound;
+    } cases[] = {{"TWOSIDED", DMDUP_HORIZONTAL, PageLayout::Normal, false},
+                 {"BOOKLET", DMDUP_HORIZONTAL, PageLayout::Booklet, false},
+                 {"BINDINGONE", DMDUP_SIMPLEX, PageLayout::Normal, true},
+                 {"BINDING", DMDUP_HORIZONTAL, PageLayout::Normal, true},
+                 {"ONESIDED", DMDUP_SIMPLEX, PageLayout::Normal, false}};
+    for (const auto& expected : cases) {
+        INFO(std::string(expected.style));
+        test.Select(Id::PrintingSides, expected.style);
+        CHECK(test.settings().dm.dmDuplex == expected.duplex);
+        CHECK(test.settings().page.layout == expected.layout);
+        CHECK(test.pdl().output.has(OutputFlag::PerfectBinding) == expected.bound);
+        CHECK(test.item(Id::PrintingSides).MatchesRecord(test.settings()));
+    }
+}
+
+TEST_CASE("the commands for the print style each switch one thing about it") {
+    const Finisher test;
+    const struct {
+        Function function;
+        uint32_t value;
+        const char* style;
+    } steps[] = {{Function::TwoSided, 1, "TWOSIDED"},      {Function::PerfectBinding, 0, "TWOSIDED"},
+                 {Function::PerfectBinding, 2, "BINDING"}, {Function::TwoSided, 0, "BINDINGONE"},
+                 {Function::Booklet, 1, "BOOKLET"},        {Function::TwoSided, 0, "BOOKLET"},
+                 {Function::Booklet, 0, "TWOSIDED"}};
+    for (const auto& step : steps) {
+        CHECK(test.Set(step.function, step.value) == SdkResult::Ok);
+        CHECK(test.value(Id::PrintingSides) == step.style);
+    }
+    CHECK(test.value(Id::BookletBindingLocation) == "RB");
+
+    test.Disable(Id::PrintingSides, "BINDING");
+    CHECK(test.Set(Function::PerfectBinding, 1) == SdkResult::Disabled);
+    CHECK(test.settings().layout.booklet.opening == BookletOpening::RightOrBottom);
+}
+
+TEST_CASE("a turned page keeps its long or short binding edge") {
+    const Finisher test;
+    test.Select(Id::BindingLocation, "SHORTTR");
+    CHECK(test.Act(Id::BindingLocation, {"PORTRAIT", "LONGLT", "CHECKVALUECHANGED"}));
+    CHECK_FALSE(test.Act(Id::BindingLocation, {"PORTRAIT", "SHORTTR", "CHECKVALUECHANGED"}));
+    CHECK(test.Act(Id::BindingLocation, {"LANDSCAPE"}) == "SHORTBL");
+    CHECK(test.settings().layout.bindingEdge == BindingEdge::ShortBottom);
+    CHECK(test.Act(Id::BindingLocation, {"PORTRAIT"}) == "SHORTTR");
+
+    CHECK(test.Set(Function::BindingLocation, 2) == SdkResult::Ok);
+    CHECK(test.settings().finishing.foldEdge == BindingEdge::ShortTop);
+}
+
+TEST_CASE("the finishing method sets the flags and the collation") {
+    const Finisher test;
+    const struct {
+        const char* method;
+        uint32_t flags;
+        short collate;
+        bool stapleFree;
+    } cases[] = {{"OFF", 0, 0, false},       {"SORT", 0x1, 1, false},      {"GROUP", 0x100, 0, false},
+                 {"STAPLE", 0x10, 1, false}, {"ECOSTAPLE", 0x10, 1, true}, {"STAPLEGROUP", 0x110, 0, false}};
+    for (const auto& expected : cases) {
+        INFO(std::string(expected.method));
+        test.Select(Id::FinishingMethod, expected.method);
+        CHECK(test.settings().finishing.flags.word() == expected.flags);
+        CHECK(test.settings().dm.dmCollate == expected.collate);
+        CHECK(test.pdl().finisher.has(FinisherFlag::StapleFree) == expected.stapleFree);
+    }
+    test.Select(Id::Punch, "HOLE4");
+    CHECK(test.Get(Function::FinishingMethod) == 0x20006);
+    CHECK(test.Set(Function::FinishingMethod, 5) == SdkResult::Unsupported);
+    test.item(Id::Punch).SetEnabled(false);
+    CHECK(test.Set(Function::FinishingMethod, 0x20001) == SdkResult::Disabled);
+}
+
+TEST_CASE("listing the finishing methods leaves a fold and its details alone") {
+    const Finisher test;
+    test.Select(Id::Fold, "CFOLD");
+    test.pdl().foldPattern = 2;
+    const WorkingSettingsRecord before = test.settings();
+
+    const std::vector<uint32_t> values = test.List(Function::FinishingMethod);
+    CHECK(std::vector(values.end() - 3, values.end()) == std::vector<uint32_t>{0x10000, 0x20000, 0x40000});
+    CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+    CHECK(test.value(Id::Fold) == "CFOLD");
+
+    test.Select(Id::Fold, "ZFOLD");
+    CHECK(test.pdl().foldPattern == 0);
+    CHECK_FALSE(test.pdl().output.has(OutputFlag::CFold));
+}
+
+TEST_CASE("a click in the preview sets the method together with rotation, offset and the staple") {
+    const Finisher test;
+    CHECK(test.Click(FinishingSpot::GroupRotate));
+    CHECK(test.settings().finishing.flags.word() == 0x180);
+    CHECK_FALSE(test.Click(FinishingSpot{25614}));
+    CHECK(test.value(Id::Rotate) == "ON");
+
+    CHECK(test.Click(FinishingSpot::CollateOffset));
+    CHECK(test.settings().finishing.flags.word() == 0x1);
+    CHECK(test.pdl().output.has(OutputFlag::Offset));
+
+    test.Select(Id::StaplePosition, "BOTTOM_W");
+    CHECK(test.Click(FinishingSpot::StapleFree));
+    CHECK(test.value(Id::FinishingMethod) == "ECOSTAPLE");
+    CHECK(test.pdl().output.has(OutputFlag::OffsetDeclined));
+    CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
+
+    CHECK(test.manager().ApplyPreviewClick(PreviewCode::StaplePosition, {.detail = 3}));
+    CHECK(test.value(Id::StaplePosition) == "LEFT_W");
+    CHECK(test.manager().ApplyPreviewClick(PreviewCode::StaplePosition, {.detail = 3}));
+    CHECK(test.value(Id::FinishingMethod) == "SORT");
+}
+
+TEST_CASE("the rules turn and restrict the staple positions") {
+    const Finisher test;
+    test.Select(Id::StaplePosition, "TOP_W");
+    CHECK(test.Act(Id::StaplePosition, {"DISABLE_POINT", "6", "12"}));
+    CHECK(test.offered(Id::StaplePosition) == "UPPER_LEFT_S LEFT_W");
+    CHECK(test.value(Id::StaplePosition) == "UPPER_LEFT_S");
+    CHECK_FALSE(test.Act(Id::StaplePosition, {"CHECK_DISABLE_POINT", "TOP_W"}));
+
+    test.Select(Id::StaplePosition, "LEFT_W");
+    CHECK(test.Act(Id::StaplePosition, {"SET_TABLE", "LANDSCAPE"}) == "TOP_W");
+    CHECK_FALSE(test.Act(Id::StaplePosition, {"SET_TABLE", "LANDSCAPE"}));
+    CHECK(test.settings().finishing.staplePosition == StaplePosition::LeftDouble);
+
+    CHECK(test.Act(Id::StaplePosition, {"PORTRAIT"}) == "UPPER_LEFT_S");
+    test.pdl().mixedPaper = {MixedPaperFlag::On, MixedPaperKind::A4WithA5, 4};
+    test.device().details.mixedPaper = MixedPaperMode::Both;
+    test.Reload();
+    CHECK(test.Act(Id::StaplePosition, {"MIX_POINT"}) == "UPPER_RIGHT_S");
+    CHECK(test.Set(Function::StaplePosition, 3) == SdkResult::Disabled);
+}
+
+TEST_CASE("the wizard's staple position reaches the record only on loan") {
+    const Finisher test;
+    test.Select(Id::StaplePosition, "UPPER_LEFT_S");
+    test.context().userData().GetWorkBlock<WizardStapleChoice>().position = StaplePosition::LowerRight;
+    {
+        const PendingStaplePosition loan(test.context(), test.settings());
+        CHECK(test.settings().finishing.staplePosition == StaplePosition::LowerRight);
+    }
+    CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
+}
+
+TEST_CASE("asking for any holes takes the best that the unit offers") {
+    const Finisher test;
+    test.Disable(Id::Punch, "ON");
+    CHECK(test.Set(Function::Punch, 1) == SdkResult::Ok);
+    CHECK(test.pdl().punchType == PunchType::FourHoles);
+    CHECK(test.settings().finishing.flags.has(FinishingFlag::Punch));
+
+    std::array<NamedOption, 7> names{};
+    CHECK(test.Get(Function::PunchOptions, SdkMode::OptionCount) == names.size());
+    CHECK(test.Run(SdkMode::OptionList, Function::PunchOptions, SdkBuffer(names.data())) == SdkResult::Ok);
+    CHECK(names[3].value == 3);
+    CHECK(std::wstring(names[3].name) == L"4 holes");
+
+    test.item(Id::Punch).SetEnabled(false);
+    CHECK(test.Run(SdkMode::SetDefault, Function::Punch) == SdkResult::Disabled);
+}
+
+TEST_CASE("stackers are ordered by a pair of their values") {
+    const Finisher test;
+    test.device().shownTrays = OutputTrayBit::Right;
+    test.device().installedTrays = OutputTrayBit::StackerAStack;
+    uint32_t order[] = {48, 47};
+    CHECK(test.Run(SdkMode::SetValue, Function::StackerOutput, SdkBuffer(order)) == SdkResult::Unsupported);
+    CHECK_FALSE(test.Act(Id::OutputOption, {"HIDE", "PAPEROUTPUT_AUTOCHANGE_STACKER"}));
+    CHECK_FALSE(test.Act(Id::OutputOption, {"GRAY", "ONLY_ONE_OUTPUTTRAY"}));
+
+    test.device().installedTrays.Set(OutputTrayBit::StackerBStack);
+    CHECK(test.Act(Id::OutputOption, {"HIDE", "PAPEROUTPUT_AUTOCHANGE_STACKER"}));
+    CHECK(test.Run(SdkMode::SetValue, Function::StackerOutput, SdkBuffer(order)) == SdkResult::Ok);
+    CHECK(test.pdl().outputTray == OutputTray::StackerBAutoChange);
+    CHECK(test.Get(Function::PaperOutput) == 44);
+}
+
+TEST_CASE("a tray need not take a fold that the size cannot have") {
+    const Finisher test;
+    test.device().trayAbilities[0] = {};
+    SetPaperSizeFlag(test.device(), PaperCode::A4, PaperSizeFlag::ZFold);
+    ClearPaperSizeFlag(test.device(), PaperCode::A5, PaperSizeFlag::ZFold);
+    CHECK_FALSE(test.Act(Id::OutputOption, {"GRAY", "COPY_TRAY", "A4", "ZFOLD"}));
+    CHECK(test.Act(Id::OutputOption, {"GRAY", "COPY_TRAY", "A5", "ZFOLD"}));
+    CHECK_FALSE(test.Act(Id::OutputOption, {"GRAY", "COPY_TRAY"}));
+    CHECK(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "PRINTERDEFAULT"}));
+    CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "NO_SUCH_PAPER"}));
+}
+
+TEST_CASE("stitching and trimming a booklet by command") {
+    Finisher test;
+    test.device().enabled.Clear(FlagId::VFoldTrim);
+    test.Rebuild();
+    CHECK(test.Set(Function::CenterFold, 1) == SdkResult::Disabled);
+    test.Select(Id::PrintingSides, "BOOKLET");
+    CHECK(test.Set(Function::Trimming, 2) == SdkResult::Disabled);
+    CHECK(test.Set(Function::CenterFold, 1) == SdkResult::Ok);
+    CHECK(test.Set(Function::Trimming, 2) == SdkResult::Ok);
+    CHECK(test.value(Id::CenterFold) == "TRM");
+
+    // This device cannot trim a booklet that is only folded.
+    CHECK(test.Set(Function::CenterFold, 0) == SdkResult::Unsupported);
+
+    test.pdl().output.Clear(OutputFlag::MetricUnits);
+    CHECK(test.Set(Function::TrimmerSize, 190) == SdkResult::Unsupported);
+    CHECK_FALSE(test.pdl().output.has(OutputFlag::MetricUnits));
+    CHECK(test.Set(Function::TrimmerSize, 555) == SdkResult::Ok);
+    CHECK(test.pdl().foreTrimWidth == 55);
+
+    test.Select(Id::TrimmerSelect, "WIDTHHEIGHT");
+    CHECK(test.Act(Id::TrimmerSizeExtend, {"REFRESH"}));
+    CHECK(test.value(Id::TrimmerSizeExtend) == "1430");
+    test.SetNumber(Id::TrimmerSizeExtend, 1400);
+    CHECK(test.pdl().foreTrimWidth == 85);
+}
+
+TEST_CASE("a refused booklet command changes nothing") {
+    Finisher test;
+    test.device().details.maxSheetsPerSet = SheetsPerSetLimit::Max20Or3;
+    test.Rebuild();
+    test.Select(Id::PrintingSides, "BOOKLET");
+    const auto divide = [&](uint32_t sheets) {
+        uint32_t value[] = {1, sheets};
+        return test.Run(SdkMode::SetValue, Function::BookletPrintingMethod, SdkBuffer(value));
+    };
+    CHECK(divide(21) == SdkResult::Unsupported);
+    CHECK(test.value(Id::BookletPrintingMethod) == "ALLPAGESATONCE");
+    CHECK(divide(20) == SdkResult::Ok);
+    CHECK(test.settings().layout.booklet.sheetsPerSet == 20);
+
+    test.Select(Id::CenterFold, "FOLD");
+    CHECK(divide(4) == SdkResult::Unsupported);
+    CHECK(divide(2) == SdkResult::Ok);
+    test.Disable(Id::BookletPrintingMethod, "DEVIDEINTOSETS");
+    CHECK(divide(3) == SdkResult::Disabled);
+    CHECK(test.pdl().foldedSheetsPerSet == 2);
+
+    CHECK(test.Set(Function::UseFlatten, 2) == SdkResult::Disabled);
+    CHECK(test.Get(Function::SaddlePressMinimum) == static_cast<uint32_t>(-10));
+}
+
+TEST_CASE("gutters are commanded in hundredths of a millimetre or tenths of an inch") {
+    const Finisher test;
+    test.Switch(Id::BindMarginInch, false);
+    CHECK(test.Set(Function::BookletMargin, 1550) == SdkResult::Ok);
+    CHECK(test.settings().layout.booklet.gutter == 150);
+    CHECK(test.settings().layout.booklet.flags.has(BookletFlag::UseGutter));
+    CHECK(test.Set(Function::BookletMargin, 0) == SdkResult::Ok);
+    CHECK_FALSE(test.settings().layout.booklet.flags.has(BookletFlag::UseGutter));
+    CHECK(test.Set(Function::Gutter, 99900) == SdkResult::Unsupported);
+
+    test.Switch(Id::BindMarginInch, true);
+    CHECK(test.Set(Function::BookletMargin, 11) == SdkResult::Ok);
+    CHECK(test.settings().layout.booklet.gutter == 280);
+    CHECK(test.Get(Function::BookletMargin) == 11);
+
+    test.item(Id::BookletOptionsButton).SetEnabled(false);
+    CHECK(test.Set(Function::BookletMargin, 5) == SdkResult::Disabled);
+}
+
+}  // namespace
+}  // namespace velmo
