@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "base/Bytes.h"
+#include "base/Text.h"
 #include "device/DeviceRecord.h"
 
 namespace velmo {
@@ -13,6 +15,15 @@ inline DeviceRecord BareDevice(ProductClass productClass = ProductClass::Pcl6) {
     DeviceRecord device{.stamp = DeviceRecord::kCurrentStamp, .productClass = productClass};
     for (TrayStatus& tray : device.sourceInfo) tray.media = MediaId::NotLoaded;
     return device;
+}
+
+/// A device type as it comes out of a type file.
+inline DeviceRecord ImportedType(std::wstring_view name, std::wstring_view model = {}) {
+    DeviceRecord type = BareDevice();
+    type.category = DeviceCategory::Imported;
+    CopyText(type.typeInfo.displayName, name);
+    CopyText(type.typeInfo.specificId, model);
+    return type;
 }
 
 /// What another driver version would find at `offset` of the stored record.

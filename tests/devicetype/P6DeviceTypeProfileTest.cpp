@@ -1,0 +1,140 @@
+#include "devicetype/P6DeviceTypeProfile.h"
+
+#include "context/PCPdlData.h"
+#include "device/PrinterValues.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "devicetype/UserPaperLimits.h"
+#include "support/TestContext.h"
+#include "support/TestDevice.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+struct MonoPrinter {
+    const TestPrinter printer{DeviceModel::Mono};
+    const std::unique_ptr<DriverContext> context = MakeTestContext(printer, kDeviceSheetRequest);
+    P6DeviceTypeProfile& profile = *context->userData().deviceTypeProfile();
+    DeviceRecord& device = context->device();
+};
+
+TEST_CASE_FIXTURE(MonoPrinter, "every category and type has a name, a description and a picture") {
+    CHECK(profile.GetTypeDisplayName() == L"Printer, type 5");
+    DeviceTypeId{DeviceCategory::LaterOfficeMfp, 3}.AssignTo(device);
+    CHECK(profile.GetTypeDisplayName() == L"Office device, type 68");
+    device.typeIndex = 5;
+    CHECK(profile.GetTypeDisplayName().empty());
+
+    for (const auto rows :
+         {GetCategoryTable(ProductClass::Pcl6), GetCategoryTable(ProductClass::TessaroPcl6), GetDeviceTypeTable()}) {
+        for (const DeviceTypeTableRow& row : rows) {
+            CHECK_FALSE(context->text(row.name).empty());
+            CHECK_FALSE(context->text(row.description).empty());
+            CHECK(std::ranges::count(DeviceTypeIconTable(), row.icon, &DeviceTypeIconRef::icon) == 1);
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(MonoPrinter, "applying a type keeps how it was chosen, and forgets the former device's media") {
+    const uint32_t fetches = printer.GetPrinterDataDword(L"MediaGetCnt").value();
+    device.functions.Set(DeviceFunction::StoreOnly);
+    device.autoGetDeviceInfo = 0;
+    DeviceTypeId{DeviceCategory::OfficeMfp, 9}.AssignTo(device);
+
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
+    CHECK(device.isColor());
+    CHECK(IsPaperSizeFlagSet(device, PaperCode::A3, PaperSizeFlag::On));
+    CHECK(device.functions.hasAll({DeviceFunction::StoreOnly, DeviceFunction::TypeChosenByHand}));
+    CHECK(device.autoGetDeviceInfo == 0);
+    CHECK(context->userData().pdlData()->paperSizeRange.largest.width == 3200);
+    CHECK(printer.GetPrinterDataDword(L"MediaGetCnt") == fetches + 1);
+}
+
+TEST_CASE_FIXTURE(MonoPrinter, "a device that does not answer, and a category that cannot be, give the default one") {
+    SUBCASE("no answer") {
+        device.functions.Clear(DeviceFunction::TypeChosenByHand);
+    }
+    SUBCASE("no such category") {
+        device.category = DeviceCategory{100};
+    }
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
+    CHECK(DeviceTypeId::Of(device) == DeviceTypeId{DeviceCategory::Default});
+}
+
+TEST_CASE_FIXTURE(MonoPrinter, "an imported type is found by its model, and stays while it is in use") {
+    DeviceRecord type = ImportedType(L"Ours", L"Model 7");
+    type.engineSpeed = 70;
+    type.enabled.Set(FlagId::PrintProcessor);
+    REQUIRE(profile.store().Add(type));
+    device.changes.sizeClass = 3;
+
+    CHECK_FALSE(profile.IsRecordForModel("Model 7"));
+    profile.ChooseTypeOfModel("Model 7");
+    CHECK(profile.IsRecordForModel("Model 7"));
+    CHECK_FALSE(profile.IsRecordForModel("Model 8"));
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
+    CHECK(profile.GetTypeDisplayName() == L"Ours");
+    CHECK(device.engineSpeed == 70);
+    CHECK(device.changes.sizeClass == 3);
+    CHECK_FALSE(device.enabled.has(FlagId::PrintProcessor));
+    CHECK_FALSE(profile.RemoveImportedType(L"Ours", nullptr));
+
+    printer.DeletePrinterDataValue(L"TImportedType1");
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Failed);
+    CHECK(device.engineSpeed == 70);
+
+    profile.ChooseTypeOfModel("Model 8");
+    CHECK(profile.IsRecordForModel("Model 8"));
+    CHECK(profile.RemoveImportedType(L"Ours", nullptr));
+}
+
+TEST_CASE_FIXTURE(MonoPrinter, "completing the record has the header and the user settings follow it") {
+    device.enabled.Set({FlagId::OutputAppFirst, FlagId::PrintProcessor, FlagId::HoldQueue});
+    device.spoolMode = SpoolMode::AtHost;
+    WriteIrregularPaperSetting(printer, 1);
+    profile.CompleteRecord();
+    CHECK((context->deviceOptions().flags().word() & 0x14) == 0x14);
+    CHECK(context->deviceOptions().spoolMode() == SpoolMode::AtHost);
+    CHECK(device.enabled.has(FlagId::CustomPaper));
+    CHECK_FALSE(device.enabled.has(FlagId::HoldQueue));
+    CHECK(device.accounts.userAuthAtDevice == 1);
+    CHECK(device.functions.has(DeviceFunction::FixNameConfirmation));
+}
+
+TEST_CASE_FIXTURE(MonoPrinter, "the user paper range widens only when a paper size comes or goes") {
+    device.userPaper.maxLength = 3000;
+    CHECK(UpdateCustomPaperLimits(*context).empty());
+    SetPaperSizeFlag(device, PaperCode::EnvelopeC5, PaperSizeFlag::On);
+    ClearPaperSizeFlag(device, PaperCode::A5, PaperSizeFlag::On);
+    CHECK(UpdateCustomPaperLimits(*context).has(UserPaperEnd::MaxLength));
+    CHECK(device.userPaper.maxLength == 3556);
+}
+
+TEST_CASE("without a printer, the one imported type is held in memory") {
+    const TestPrinter installed;
+    const auto driver = installed.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+    CopyText(block->renderingModule, driver->pDriverPath);
+    CopyText(block->dataFile, driver->pDataFile);
+    const auto context = MakeTestContext(Printer(block.get()), kDeviceSheetRequest);
+    P6DeviceTypeProfile& profile = *context->userData().deviceTypeProfile();
+    DeviceRecord& device = context->device();
+
+    REQUIRE(profile.store().Add(ImportedType(L"Ours")));
+    CHECK(profile.store().isFull());
+    device.category = DeviceCategory::Imported;
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
+    CHECK(profile.GetTypeDisplayName() == L"Ours");
+    CHECK(device.holdsImportedType == 1);
+    CHECK(P6DeviceTypeProfile(*context).store().FindByName(L"Ours"));
+
+    device.category = DeviceCategory::None;
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
+    CHECK(device.category == DeviceCategory::Default);
+    CHECK(device.holdsImportedType == 0);
+    CHECK(device.functions.has(DeviceFunction::TypeChosenByHand));
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,98 @@
+#include "settings/commands/DeviceTypeSelection.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "devicetype/P6DeviceTypeProfile.h"
+#include "settings/commands/DeviceTypeValues.h"
+#include "support/TestContext.h"
+#include "support/TestDevice.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+struct TypeCommand {
+    const TestPrinter printer{DeviceModel::Mono};
+    std::unique_ptr<DriverContext> context = MakeTestContext(printer);
+
+    SdkResult Choose(DeviceTypeValue value) const {
+        return DeviceTypeSelection(*context, SdkMode::SetValue, SdkBuffer::Of(value));
+    }
+
+    /// What the next caller would read.
+    DeviceTypeValue Stored() const {
+        DeviceTypeValue value{.name = L"stale"};
+        REQUIRE(DeviceTypeSelection(*MakeTestContext(printer), SdkMode::GetValue, SdkBuffer::Of(value)) == SdkResult::Ok);
+        return value;
+    }
+
+    std::vector<uint32_t> List() const {
+        uint32_t count = 0;
+        DeviceTypeSelection(*context, SdkMode::OptionCount, SdkBuffer::Of(count));
+        std::vector<DeviceTypeValue> entries(count);
+        DeviceTypeSelection(*context, SdkMode::OptionList, SdkBuffer(entries.data()));
+        std::vector<uint32_t> values(count);
+        std::ranges::transform(entries, values.begin(), &DeviceTypeValue::type);
+        return values;
+    }
+};
+
+TEST_CASE_FIXTURE(TypeCommand, "the device types are listed after the categories, where the installation offers them") {
+    context->device().enabled.Clear(FlagId::DetailedCustomPaper);
+    CHECK(List() == std::vector<uint32_t>{0, 1, 9, 5, 3, 4, 2, 8, 7});
+
+    context->device().enabled.Set(FlagId::DetailedCustomPaper);
+    context->userData().deviceTypeProfile()->store().Add(ImportedType(L"Ours"));
+    const std::vector<uint32_t> all = List();
+    REQUIRE(all.size() == 9 + 200 + 1);
+    CHECK(all[9] == 0x00050001);
+    CHECK(all[9 + 10 + 11 + 60] == 0x00040042);
+    CHECK(all.back() == 99);
+
+    uint32_t size = 0;
+    CHECK(DeviceTypeSelection(*context, SdkMode::ValueType, SdkBuffer::Of(size)) == SdkResult::Ok);
+    CHECK(size == 72);
+    CHECK(DeviceTypeSelection(*context, SdkMode::Execute, SdkBuffer::Of(size)) == SdkResult::Unsupported);
+    CHECK(DeviceTypeSelection(*context, SdkMode::GetValue, {}) == SdkResult::Failed);
+}
+
+TEST_CASE_FIXTURE(TypeCommand, "a chosen device type is stored with the printer") {
+    for (const uint32_t type : {0U, 4U, 0x00040043U, 0x00080034U}) {
+        CHECK(Choose({type}) == SdkResult::Ok);
+        CHECK(Stored().type == type);
+        CHECK(FieldText(Stored().name).empty());
+        CHECK((context->device().category == DeviceCategory::LaterOfficeMfp) == (type == 0x00040043));
+    }
+    CHECK(printer.GetPrinterDataDword(L"TonerStatus_Detail") == 0x80070010);
+}
+
+TEST_CASE_FIXTURE(TypeCommand, "a device type that is not offered changes nothing") {
+    const DeviceOptionBlock before = context->deviceOptions();
+    for (const uint32_t type : {6U, 14U, 99U, 100U, 0x00020011U, 0x000E0001U, 0x00020000U}) {
+        CHECK(Choose({type, L"Nobody's"}) == SdkResult::Failed);
+    }
+    context->userData().deviceTypeProfile()->store().Add(ImportedType(L"Lost"));
+    printer.DeletePrinterDataValue(L"TImportedType1");
+    CHECK(Choose({99, L"Lost"}) == SdkResult::Failed);
+    CHECK(context->deviceOptions() == before);
+    CHECK(Stored().type == 0x00020005);
+}
+
+TEST_CASE_FIXTURE(TypeCommand, "a type that came with the device options becomes one of the printer's") {
+    DeviceRecord& device = context->device();
+    DeviceTypeId{DeviceCategory::Imported}.AssignTo(device);
+    device.holdsImportedType = 1;
+    CopyText(device.typeInfo.displayName, L"Ours");
+
+    CHECK(Choose({2}) == SdkResult::Ok);
+    context = MakeTestContext(printer);
+    CHECK(Choose({99, L"Ours"}) == SdkResult::Ok);
+    CHECK(context->device().holdsImportedType == 0);
+    CHECK(Stored().type == 99);
+    CHECK(FieldText(Stored().name) == L"Ours");
+}
+
+}  // namespace
+}  // namespace velmo
