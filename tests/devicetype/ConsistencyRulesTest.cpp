@@ -79,7 +79,8 @@ TEST_CASE("details follow their flags and the class") {
     DeviceRecord device = BareDevice();
     device.functions = DeviceFunction::StoreOnly;
     device.enabled.Set({FlagId::FinishingDefault, FlagId::Crease});
-    device.details = {.trapping = DetailLevel::Complex, .finishingDefault = FinishingDefault::None, .crease = DetailMode::Mode4};
+    device.details = {
+        .trapping = DetailLevel::Complex, .finishingDefault = FinishingDefault::None, .crease = DetailMode::Mode4};
     device.dotSizes.basic[2] = {150, -1};
     device.dotSizes.detail[1].detailDots[6] = 17;
     DeviceRecord krv = device;
@@ -130,7 +131,8 @@ TEST_CASE("the enabled media follow their switches") {
         CHECK(device.enabledMedia.has(MediaId::Plain));
     }
     SUBCASE("and the details that rename media") {
-        for (const MediaId media : {MediaId::Bond, MediaId::Plain3, MediaId::Heavy9}) EnablePaperType(device, media, 0, 0);
+        for (const MediaId media : {MediaId::Bond, MediaId::Plain3, MediaId::Heavy9})
+            EnablePaperType(device, media, 0, 0);
         device.enabled.Set({FlagId::RoughNamedBond, FlagId::NumberedHeavyPaperNames});
         SyncMediaEnabledSet(ProductClass::Pcl6, device, true);
         CHECK(device.enabledMedia.nextRow(0) == 52U);
@@ -154,8 +156,13 @@ TEST_CASE("the enabled media follow their switches") {
 
 TEST_CASE("weights and the user paper range are brought within their limits") {
     using Four = std::array<uint16_t, 4>;
-    for (const auto [min, max, fixedMin, fixedMax] :
-         {Four{0, 0, 0, 0}, {60, 0, 60, 0}, {9999, 0, 9999, 0}, {10000, 0, 0, 0}, {0, 10000, 0, 9999}, {9999, 5000, 0, 5000}, {90, 90, 90, 9999}}) {
+    for (const auto [min, max, fixedMin, fixedMax] : {Four{0, 0, 0, 0},
+                                                      {60, 0, 60, 0},
+                                                      {9999, 0, 9999, 0},
+                                                      {10000, 0, 0, 0},
+                                                      {0, 10000, 0, 9999},
+                                                      {9999, 5000, 0, 5000},
+                                                      {90, 90, 90, 9999}}) {
         DeviceRecord device = BareDevice();
         EnablePaperType(device, MediaId::Plain, min, max);
         SyncMediaEnabledSet(ProductClass::Pcl6, device, true);

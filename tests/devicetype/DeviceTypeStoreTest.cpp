@@ -106,7 +106,8 @@ DWORD WINAPI RefuseRecords(HANDLE printer, wchar_t* name, DWORD type, BYTE* data
 TEST_CASE("a save that fails says so, and loses neither the old record nor the new") {
     const TestPrinter printer;
     DeviceTypeStore store = Open(printer);
-    REQUIRE((store.Add(ImportedType(L"One", L"Old")) && store.SaveTypeStore() && store.Add(ImportedType(L"One", L"New"))));
+    REQUIRE(
+        (store.Add(ImportedType(L"One", L"Old")) && store.SaveTypeStore() && store.Add(ImportedType(L"One", L"New"))));
     {
         const ImportRedirect fullDisk(ModuleHandle(), "SetPrinterDataW", RefuseRecords);
         CHECK_FALSE(store.SaveTypeStore());

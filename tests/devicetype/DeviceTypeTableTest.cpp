@@ -187,7 +187,8 @@ TEST_CASE("a model name leads to a type, or else to a category") {
     CHECK(FindCategoryByModelFamily(catalogue, ProductClass::Ps3, "Gamma 2") == Category::CompactMfp);
     CHECK(FindCategoryByModelFamily(catalogue, kPcl6, "Gamma 2") == Category::OfficeMfp);
 
-    for (const auto [productClass, category] : {std::pair{5001, 1}, {5002, 9}, {5003, 1}, {5004, 9}, {5011, 10}, {5020, 11}}) {
+    for (const auto [productClass, category] :
+         {std::pair{5001, 1}, {5002, 9}, {5003, 1}, {5004, 9}, {5011, 10}, {5020, 11}}) {
         const auto driver = static_cast<ProductClass>(productClass);
         CHECK(FindCategoryByModelFamily(GetModelCatalogue(driver), driver, "Any") == static_cast<Category>(category));
         CHECK(GetDefaultCategory(driver) == static_cast<Category>(category));

@@ -24,7 +24,8 @@ struct TypeCommand {
     /// What the next caller would read.
     DeviceTypeValue Stored() const {
         DeviceTypeValue value{.name = L"stale"};
-        REQUIRE(DeviceTypeSelection(*MakeTestContext(printer), SdkMode::GetValue, SdkBuffer::Of(value)) == SdkResult::Ok);
+        REQUIRE(DeviceTypeSelection(*MakeTestContext(printer), SdkMode::GetValue, SdkBuffer::Of(value)) ==
+                SdkResult::Ok);
         return value;
     }
 
