@@ -178,21 +178,30 @@ bool IsPaperCodeAllowedForClass(ProductClass productClass, const DeviceRecord& d
     return !IsPcl6Class(productClass) || !ExceedsA4Class(device, code);
 }
 
-void ApplyUserPaperRangeDefaults(ProductClass productClass, DeviceRecord& device) {
-    if (!IsDeviceFeatureAvailable(productClass, device, FeatureId::SizeClassSetsPaperRange)) return;
-
-    const PaperRangeUnit unit = device.userPaper.unit;
-    if (device.isA4Class()) {
+void SwitchLargeSizesFor(DeviceRecord& device, SizeClass sizeClass) {
+    if (sizeClass == SizeClass::A4) {
         SwitchOffLargeSizes(device);
-        device.userPaper = {.unit = unit, .minLength = 1480, .maxLength = 3556, .minWidth = 1000, .maxWidth = 2159};
-        device.details.mixedPaper = MixedPaperMode::SameWidth;
     } else {
         SetPaperSizeFlag(device, A3, PaperSizeFlag::On);
         SetPaperSizeFlag(device, B4, PaperSizeFlag::On);
-        device.userPaper = {.unit = unit, .minLength = 1480, .maxLength = 4318, .minWidth = 1000, .maxWidth = 2970};
-        device.details.mixedPaper = MixedPaperMode::DifferentWidth;
     }
+}
+
+void SetLargestUserPaperFor(DeviceRecord& device, SizeClass sizeClass) {
+    const bool a4 = sizeClass == SizeClass::A4;
+    device.userPaper.maxWidth = a4 ? 2159 : 2970;
+    device.userPaper.maxLength = a4 ? 3556 : 4318;
+    device.details.mixedPaper = a4 ? MixedPaperMode::SameWidth : MixedPaperMode::DifferentWidth;
     device.enabled.Set(FlagId::MixedPaper);
+}
+
+void ApplyUserPaperRangeDefaults(ProductClass productClass, DeviceRecord& device) {
+    if (!IsDeviceFeatureAvailable(productClass, device, FeatureId::SizeClassSetsPaperRange)) return;
+
+    SwitchLargeSizesFor(device, device.sizeClass);
+    SetLargestUserPaperFor(device, device.sizeClass);
+    device.userPaper.minWidth = 1000;
+    device.userPaper.minLength = 1480;
 }
 
 bool MatchesStandardSize(ProductClass productClass, int32_t side, int32_t otherSide) {

@@ -53,6 +53,12 @@ bool IsSpecialLargePaperCode(const DeviceRecord& device, PaperCode code);
 /// False for A3 and B4 on an A4-class device under the PCL6 classes, which do not reduce them.
 bool IsPaperCodeAllowedForClass(ProductClass productClass, const DeviceRecord& device, PaperCode code);
 
+/// Switches off the sizes that are too large for the A4 class, or switches on A3 and B4 for the A3 class.
+void SwitchLargeSizesFor(DeviceRecord& device, SizeClass sizeClass);
+
+/// Sets the upper end of the user paper range, and the sizes that can be mixed, as is usual for the size class.
+void SetLargestUserPaperFor(DeviceRecord& device, SizeClass sizeClass);
+
 /// With FeatureId::SizeClassSetsPaperRange, derives the large sizes, the user paper range and the mixed-size mode
 /// from the size class.
 void ApplyUserPaperRangeDefaults(ProductClass productClass, DeviceRecord& device);

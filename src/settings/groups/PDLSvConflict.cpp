@@ -40,7 +40,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::Quality, With, nullptr},  // TODO(BuildQualityGroup)
 
-    {GroupId::DeviceSettings, Without, nullptr},  // TODO(BuildDeviceSettingsGroup)
+    {GroupId::DeviceSettings, Without, BuildDeviceSettingsGroup},
 
     {GroupId::PosterDetails, Without, nullptr},  // TODO(BuildPosterDetailsGroup)
 
@@ -74,7 +74,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::InsertingSheet, Without, nullptr},  // TODO(BuildInsertingSheetGroup)
 
-    {GroupId::DeviceFunction, Without, nullptr},  // TODO(BuildDeviceFunctionGroup)
+    {GroupId::DeviceFunction, Without, BuildDeviceFunctionGroup},
 
     {GroupId::FinishingAdjust, Without, nullptr},  // TODO(BuildFinishingAdjustGroup)
 
