@@ -260,7 +260,7 @@ bool CoreContext::StoreUserDefinedPaperFromRecord() {
     return StoreUserDefinedPaper(printer(), size);
 }
 
-std::span<const PaperSourceInfo> CoreContext::paperSources() {
+std::span<PaperSourceInfo> CoreContext::editablePaperSources() {
     if (paperSources_.empty()) paperSources_ = hooks_.GetPaperSourceList(*this);
     return paperSources_;
 }

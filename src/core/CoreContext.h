@@ -133,7 +133,8 @@ public:
     bool StoreUserDefinedPaperFromRecord();
 
     /// The paper sources that the printer offers. Valid until the list is reloaded.
-    std::span<const PaperSourceInfo> paperSources();
+    std::span<const PaperSourceInfo> paperSources() { return editablePaperSources(); }
+    std::span<PaperSourceInfo> editablePaperSources();
     void ReloadPaperSources() { paperSources_.clear(); }
 
     /// The spooler's forms followed by the user's own; null when they cannot be read.

@@ -9,6 +9,18 @@ TextEncoding GetNameEncoding(const DeviceRecord& device) {
     return device.enabled.has(FlagId::UnicodeTqla) ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
+size_t GetUserNameMaxBytes(const DeviceRecord& device) {
+    return device.details.userNameMaxBytes == NameByteLimit::Max128 ? 128 : kShortUserNameBytes;
+}
+
+size_t GetDomainNameMaxBytes(const DeviceRecord& device) {
+    switch (device.details.domainNameMaxBytes) {
+    case NameByteLimit::Max252: return 252;
+    case NameByteLimit::Max255: return 255;
+    default: return 64;
+    }
+}
+
 size_t GetAnsiLength(std::wstring_view text, TextEncoding encoding) {
     return (encoding == TextEncoding::Utf8 ? WideToMultiByte(text, CP_UTF8) : WideToAnsi(text)).size();
 }

@@ -20,6 +20,15 @@ struct ByteLimit {
 /// The encoding in which the device gets user and domain names.
 TextEncoding GetNameEncoding(const DeviceRecord& device);
 
+/// What every device takes of a user name.
+inline constexpr size_t kShortUserNameBytes = 32;
+
+/// 32 or 128.
+size_t GetUserNameMaxBytes(const DeviceRecord& device);
+
+/// 64, 252 or 255.
+size_t GetDomainNameMaxBytes(const DeviceRecord& device);
+
 /// The bytes that `text` comes to, without a terminator.
 size_t GetAnsiLength(std::wstring_view text, TextEncoding encoding = TextEncoding::Ansi);
 

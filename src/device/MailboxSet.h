@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "core/record/PdlPrivateBlock.h"
 
@@ -15,6 +16,14 @@ constexpr bool SelectSingleMailbox(MailboxSet& set, size_t number) {
     set = {};
     set[number / 8] = static_cast<uint8_t>(1U << number % 8);
     return true;
+}
+
+/// The first mailbox of the set from number `start` on.
+constexpr std::optional<size_t> FindNextMailboxBit(const MailboxSet& set, size_t start) {
+    for (size_t number = start; number < kMailboxCount; ++number) {
+        if ((set[number / 8] >> number % 8 & 1) != 0) return number;
+    }
+    return std::nullopt;
 }
 
 }  // namespace velmo

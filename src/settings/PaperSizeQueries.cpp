@@ -5,6 +5,7 @@
 #include "device/ResourceLocale.h"
 #include "device/paper/PaperRules.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/source/PaperSourceTable.h"
 #include "ids/Locales.h"
 #include "settings/rows/PaperRows.h"
 
@@ -57,6 +58,11 @@ bool IsCustomPaperStandardSized(const DriverContext& context, PaperCode code) {
 bool IsPaperSizeFlagSetForPaper(const DriverContext& context, PaperCode code, PaperSizeFlag flag) {
     const PaperCode judgedAs = IsCustomPaperStandardSized(context, code) ? PaperCode::Letter : code;
     return GetPaperSizeFlagMapped(context.device(), judgedAs, flag);
+}
+
+bool IsPaperSizeAvailableForSource(const DriverContext& context, PaperSource source, PaperCode code) {
+    const PaperCode judged = IsCustomPaperStandardSized(context, code) ? PaperCode::Letter : code;
+    return CanSourceFeedPaperSize(context.device(), source, judged);
 }
 
 bool IsTrimmingWithSaddle(const DriverContext& context, const WorkingSettingsRecord& record) {

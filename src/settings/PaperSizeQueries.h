@@ -20,6 +20,9 @@ bool IsCustomPaperStandardSized(const DriverContext& context, PaperCode code);
 /// Letter.
 bool IsPaperSizeFlagSetForPaper(const DriverContext& context, PaperCode code, PaperSizeFlag flag);
 
+/// True when the source takes the size, which counts as Letter in the same case.
+bool IsPaperSizeAvailableForSource(const DriverContext& context, PaperSource source, PaperCode code);
+
 /// True when a booklet that is to be trimmed is laid out by the device, because the host does not process the job.
 bool IsTrimmingWithSaddle(const DriverContext& context, const WorkingSettingsRecord& record);
 

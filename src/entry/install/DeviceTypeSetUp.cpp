@@ -7,7 +7,6 @@
 #include "core/customization/CustomizationSource.h"
 #include "core/customization/PreConfigStatus.h"
 #include "device/PdlRegistry.h"
-#include "settings/commands/DeviceTypeSelection.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/RunSdkCommand.h"
 
@@ -22,9 +21,6 @@ struct TypeSelection {
 };
 static_assert(sizeof(TypeSelection) == 524);
 
-/// The value of SdkFunctionId::FetchDeviceConfiguration.
-enum class FetchOccasion : uint32_t { NewConnection = 0, Installation = 1 };
-
 template <typename Value>
 bool Run(DriverContext& context, SdkMode mode, SdkFunctionId function, Value& value) {
     return RunSdkCommand(context, mode, function, SdkBuffer::Of(value)) == SdkResult::Ok;
@@ -37,7 +33,7 @@ bool FetchDeviceConfiguration(DriverContext& context, FetchOccasion occasion) {
 bool ChooseDeviceType(DriverContext& context, uint32_t type, std::wstring_view name = {}) {
     DeviceTypeValue value{.type = type};
     CopyText(value.name, name);
-    return DeviceTypeSelection(context, SdkMode::SetValue, SdkBuffer::Of(value)) == SdkResult::Ok;
+    return Run(context, SdkMode::SetValue, SdkFunctionId::DeviceType, value);
 }
 
 /// The name of the imported type; nothing when the import fails.

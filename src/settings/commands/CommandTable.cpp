@@ -6,9 +6,9 @@ namespace velmo {
 namespace {
 
 constexpr const CommandRows* kTopics[] = {
-    &kGeneralCommands,
-    &kJobValueCommands,
-    &kDeviceCommands,
+    &kGeneralCommands,        &kJobValueCommands,  &kDeviceCommands,      &kDeviceTypeCommands, &kQualityCommands,
+    &kColourMatchingCommands, &kWatermarkCommands, &kFinishingCommands,   &kPaperSizeCommands,  &kPaperSourceCommands,
+    &kMediaCommands,          &kCoverCommands,     &kInsertSheetCommands, &kAccountCommands,    &kJobStorageCommands,
 };
 
 }  // namespace

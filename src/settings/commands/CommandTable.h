@@ -27,5 +27,17 @@ const CommandRow* FindCommand(SdkFunctionId function);
 extern const CommandRows kGeneralCommands;
 extern const CommandRows kJobValueCommands;
 extern const CommandRows kDeviceCommands;
+extern const CommandRows kDeviceTypeCommands;
+extern const CommandRows kQualityCommands;
+extern const CommandRows kColourMatchingCommands;
+extern const CommandRows kWatermarkCommands;
+extern const CommandRows kFinishingCommands;
+extern const CommandRows kPaperSizeCommands;
+extern const CommandRows kPaperSourceCommands;
+extern const CommandRows kMediaCommands;
+extern const CommandRows kCoverCommands;
+extern const CommandRows kInsertSheetCommands;
+extern const CommandRows kAccountCommands;
+extern const CommandRows kJobStorageCommands;
 
 }  // namespace velmo

@@ -10,6 +10,7 @@
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
 #include "settings/commands/DeviceTypeValues.h"
+#include "settings/commands/SupportedFunctions.h"
 #include "settings/groups/PDLSvConflict.h"
 
 namespace velmo {
@@ -106,12 +107,6 @@ bool NameType(DriverContext& context, P6DeviceTypeProfile& profile, SdkBuffer bu
     }
 }
 
-void LetSettingsFollowDevice(DriverContext& context) {
-    context.core().ReloadPaperSources();
-    context.core().ReloadPaperSizes();
-    if (PDLSvConflict* conflict = context.userData().conflict()) conflict->ReloadAllFromRecord();
-}
-
 SdkResult Choose(DriverContext& context, P6DeviceTypeProfile& profile, SdkBuffer buffer) {
     DeviceRecord& device = context.device();
     const auto before = std::make_unique<DeviceRecord>(device);
@@ -122,19 +117,8 @@ SdkResult Choose(DriverContext& context, P6DeviceTypeProfile& profile, SdkBuffer
         return SdkResult::Failed;
     }
 
-    const Printer& printer = context.printer();
-    printer.SetPrinterDataDword(L"TonerStatus_Detail", device.tonerStatusDetail);
-    LetSettingsFollowDevice(context);
-    context.deviceOptions().flags().Assign(DeviceOptionFlag::DeviceInfoCurrent, outcome == TypeOutcome::Fetched);
-    if (outcome == TypeOutcome::Fetched) {
-        UpdateCustomPaperLimits(context);
-        // TODO(DeviceInfoCache): SaveDeviceInfoCache, with FeatureId::EditableModelName.
-    }
-    if (!context.core().StoreDeviceOptions(context.deviceOptions())) return SdkResult::Failed;
-
-    printer.RepublishPrinter();
-    ApplyAddinSelection(printer, context.productClass(), device);
-    return SdkResult::Ok;
+    context.printer().SetPrinterDataDword(L"TonerStatus_Detail", device.tonerStatusDetail);
+    return PublishDeviceRecord(context, outcome == TypeOutcome::Fetched) ? SdkResult::Ok : SdkResult::Failed;
 }
 
 }  // namespace
@@ -154,11 +138,30 @@ SdkResult DeviceTypeSelection(DriverContext& context, SdkMode mode, SdkBuffer bu
     }
 }
 
+bool PublishDeviceRecord(DriverContext& context, bool fetched) {
+    context.deviceOptions().flags().Assign(DeviceOptionFlag::DeviceInfoCurrent, fetched);
+    if (fetched) {
+        UpdateCustomPaperLimits(context);
+        // TODO(DeviceInfoCache): SaveDeviceInfoCache, with FeatureId::EditableModelName.
+    }
+
+    context.core().ReloadPaperSources();
+    context.core().ReloadPaperSizes();
+    if (PDLSvConflict* conflict = context.userData().conflict()) conflict->ReloadAllFromRecord();
+    ForgetSupportedFunctions(context);
+
+    if (!context.core().StoreDeviceOptions(context.deviceOptions())) return false;
+    context.printer().RepublishPrinter();
+    ApplyAddinSelection(context.printer(), context.productClass(), context.device());
+    return true;
+}
+
 bool RegisterPendingImportedType(DriverContext& context) {
     DeviceRecord& device = context.device();
     P6DeviceTypeProfile* profile = context.userData().deviceTypeProfile();
     if (device.holdsImportedType != 1 || context.printer().isPseudo() || profile == nullptr) return false;
 
+    device.functions.Set(DeviceFunction::TypeChosenByHand);
     // The stored type must not carry the mark, or choosing it would bring the mark back.
     device.holdsImportedType = 0;
     const bool filed = profile->store().Add(device) && profile->store().SaveTypeStore() &&

@@ -10,6 +10,10 @@ class DriverContext;
 /// applied and stored with the printer at once; one that is refused changes nothing.
 SdkResult DeviceTypeSelection(DriverContext& context, SdkMode mode, SdkBuffer buffer);
 
+/// Has the context follow its changed device record, which is `fetched` when its options are the device's own, and
+/// stores the record with the printer. False when it cannot be stored.
+bool PublishDeviceRecord(DriverContext& context, bool fetched);
+
 /// A device record that was set up without a printer carries its imported type itself. Once it has a printer, this
 /// adds that type to the printer's. False when there was nothing to add or it could not be stored.
 bool RegisterPendingImportedType(DriverContext& context);

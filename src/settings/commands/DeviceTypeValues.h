@@ -31,4 +31,7 @@ struct DeviceTypeFileValue {
 };
 static_assert(offsetof(DeviceTypeFileValue, path) == 584 && sizeof(DeviceTypeFileValue) == 1108);
 
+/// The value of SdkFunctionId::FetchDeviceConfiguration.
+enum class FetchOccasion : uint32_t { NewConnection = 0, Installation = 1 };
+
 }  // namespace velmo

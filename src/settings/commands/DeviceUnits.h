@@ -11,6 +11,11 @@ inline bool HasInserter(const DeviceRecord& device) {
     return feed.inserter.option != FeedOption::None || feed.binderInserter.isFitted() || feed.folderInserter.isFitted();
 }
 
+/// The trays of the inserter that is a unit of its own.
+inline size_t CountInserterTrays(const DeviceRecord& device) {
+    return FittedSources(device.feed, &FeedUnits::inserter).size();
+}
+
 /// True when a fold unit with one of the folds `kinds` is fitted, or the saddle finisher folds.
 inline bool CanFold(const DeviceRecord& device, Flags<FoldKind> kinds = FoldKind::Z) {
     return (device.finishing.has(Finishing::Fold) && device.foldKinds.has(kinds)) || device.has(FeatureId::SaddleFold);

@@ -3,6 +3,7 @@
 #include "settings/commands/CmSvSDK.h"
 #include "settings/commands/CommandTable.h"
 #include "settings/commands/SupportedFunctions.h"
+#include "settings/framework/CmSvMulti.h"
 
 namespace velmo {
 namespace {
@@ -52,9 +53,18 @@ void SDK::Commit(CmSvItem& item) const {
     CmSvConflict::Transaction(item.manager()).CommitAndRedraw(item);
 }
 
+bool SDK::SelectOptionByValue(SettingId id, RecordValue value) const {
+    auto* item = Find<CmSvMulti>(id);
+    if (!item || !item->SelectValue(value)) return false;
+    Commit(*item);
+    return true;
+}
+
 void SDK::ReloadAndCommit(SettingId id) const {
     CmSvItem* item = Find(id);
-    if (item && item->LoadFromRecord(settings())) Commit(*item);
+    if (!item) return;
+    LetItemsFollowRecord(item->manager(), settings());
+    Commit(*item);
 }
 
 void SDK::ReloadAllItems() const {

@@ -5,6 +5,7 @@
 
 #include "context/DriverContext.h"
 #include "settings/commands/SdkCommand.h"
+#include "settings/framework/Option.h"
 #include "settings/groups/PDLSvConflict.h"
 
 namespace velmo {
@@ -46,7 +47,10 @@ struct SDK {
     /// Stores the item and runs the rules for it.
     void Commit(CmSvItem& item) const;
 
-    /// Lets the item take what was written into the record, and runs the rules for it.
+    /// Selects the option of that record value and commits the item. False when there is no such item or option.
+    bool SelectOptionByValue(SettingId id, RecordValue value) const;
+
+    /// Lets all items take what was written into the record, and runs the rules for one of them.
     void ReloadAndCommit(SettingId id) const;
 
     /// Makes all items and their states anew from the records.

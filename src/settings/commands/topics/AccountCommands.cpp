@@ -1,0 +1,217 @@
+// Department accounting, and the names that go with a job.
+
+#include <algorithm>
+
+#include "device/AccountRecord.h"
+#include "device/ByteLimits.h"
+#include "device/PdlRegistry.h"
+#include "device/ResourceLocale.h"
+#include "device/TextChecks.h"
+#include "ids/Locales.h"
+#include "settings/commands/CommandForms.h"
+#include "settings/commands/topics/AccountValues.h"
+
+namespace velmo {
+namespace {
+
+// --- Department IDs
+
+bool IsAsciiAlphanumeric(wchar_t character) {
+    return (character >= L'0' && character <= L'9') || (character >= L'A' && character <= L'Z') ||
+           (character >= L'a' && character <= L'z');
+}
+
+bool ValidateAccountIds(const SDK& command, const DepartmentLogin& login) {
+    constexpr size_t kMostDigits = 7;
+    constexpr size_t kMostCharacters = 8;
+
+    const std::wstring_view id = FieldText(login.departmentId);
+    const std::wstring_view pin = FieldText(login.pin);
+    if (id.empty() || pin.size() > kMostDigits || !IsAllDigits(pin)) return false;
+    if (MatchesResourceString(command.context.core(), text::OverseasLocale)) {
+        return id.size() <= kMostDigits && IsAllDigits(id) && IsNotAllZeroId(id);
+    }
+    return id.size() <= kMostCharacters && std::ranges::all_of(id, IsAsciiAlphanumeric);
+}
+
+bool ManagesDepartments(const DeviceRecord& device) {
+    return device.management.has(ManagementMode::Department);
+}
+
+/// The calling user's; all zeros when there is none.
+AccountRecord ReadAccount(const DriverContext& context) {
+    if (context.printer().isPseudo()) return {};
+    const auto path = BuildPdlKeyPath(context.driverData().pdl.code, context.printerName(), kAccountKey);
+    return path.and_then(ReadStoredAccountRecord).value_or(AccountRecord{});
+}
+
+DepartmentManagementValue GetManagement(const SDK& command) {
+    if (!ManagesDepartments(command.device())) return {};
+
+    DepartmentManagementValue value{.managementOn = 1, .pinCheck = command.device().accounts.departmentAllowPin != 0};
+    const AccountRecord account = ReadAccount(command.context);
+    CopyText(value.login.departmentId, FieldText(account.departmentId));
+    if (value.pinCheck != 0) CopyText(value.login.pin, FormatZeroPadded(account.pin).value_or(L""));
+    return value;
+}
+
+bool MayChangePrinter(const SDK& command) {
+    return bool(command.context.services().OpenPrinterChecked(command.context.printerName(), PRINTER_ALL_ACCESS));
+}
+
+SdkResult StoreManagement(const SDK& command, bool on, bool checksPin) {
+    DeviceRecord& device = command.device();
+    device.management.Clear({ManagementMode::Off, ManagementMode::Department, ManagementMode::User});
+    device.management.Set(on ? ManagementMode::Department : ManagementMode::Off);
+    device.accounts.departmentAllowPin = on && checksPin;
+    return OkOr(command.StoreDeviceBlock(), SdkResult::Disabled);
+}
+
+SdkResult SetManagement(const SDK& command, const DepartmentManagementValue& value) {
+    if (!MayChangePrinter(command)) return SdkResult::Disabled;
+    if (value.managementOn > 1 || (value.managementOn == 1 && value.pinCheck > 1)) return SdkResult::Unsupported;
+    return StoreManagement(command, value.managementOn == 1, value.pinCheck == 1);
+}
+
+SdkResult ResetManagement(const SDK& command) {
+    if (!MayChangePrinter(command)) return SdkResult::Disabled;
+    AccountOptions& accounts = command.device().accounts;
+    SetFieldText(accounts.departmentId, {});
+    SetFieldText(accounts.departmentPin, {});
+    std::ranges::fill(accounts.reserved360, 0);
+    return StoreManagement(command, false, false);
+}
+
+uint32_t NeedsLoginForEachJob(const SDK& command) {
+    return ManagesDepartments(command.device()) && ReadAccount(command.context).departmentEntryNeeded == 1;
+}
+
+SdkResult SetJobDepartment(const SDK& command, const JobDepartmentValue& value) {
+    const bool known = value.useMode <= std::to_underlying(AccountUse::Given);
+    const AccountUse use = known ? static_cast<AccountUse>(value.useMode) : AccountUse::PrinterSetting;
+    if (command.device().management.has(ManagementMode::User)) return SdkResult::Failed;
+    if (use == AccountUse::Given && !ValidateAccountIds(command, value.login)) return SdkResult::Failed;
+
+    AccountSettings& account = command.settings().pdl.account;
+    account.use = use;
+    account.confirm = value.confirm == 1;
+    if (use == AccountUse::Given) {
+        SetFieldText(account.departmentId, FieldText(value.login.departmentId));
+        SetFieldText(account.pin, FieldText(value.login.pin));
+    }
+    return SdkResult::Ok;
+}
+
+/// Why the device does not take the login; empty when it does.
+std::optional<VerifyAccountValue::Reason> CheckLogin(const SDK& command, const DepartmentLogin& login) {
+    if (!ValidateAccountIds(command, login)) return VerifyAccountValue::Reason::Malformed;
+    // TODO(PCConfiguration): look the department up on the device, verify its PIN, and give each status its reason.
+    return VerifyAccountValue::Reason::NoAnswer;
+}
+
+SdkResult VerifyAccount(const SDK& command) {
+    if (command.mode == SdkMode::ValueType) return WriteSize(command, sizeof(VerifyAccountValue));
+    if (command.mode != SdkMode::Execute) return SdkResult::Unsupported;
+    const auto login = command.buffer.Read<DepartmentLogin>();
+    if (!login) return SdkResult::Failed;
+
+    const auto reason = CheckLogin(command, *login);
+    if (reason) command.buffer.from(offsetof(VerifyAccountValue, reason)).Write<VerifyAccountValue::Reason>(*reason);
+    return OkOr(!reason, SdkResult::Failed);
+}
+
+// --- User and domain names
+
+/// The name that the next job would carry; empty when it cannot be found out.
+std::optional<std::wstring> FindJobUserName(const SDK& /*command*/) {
+    // TODO(GetJobOwnerName): the configured owner's name, or else GetJobUserName.
+    return std::nullopt;
+}
+
+std::optional<std::wstring> FindJobDomainName(const SDK& /*command*/) {
+    // TODO(GetJobOwnerName): the configured owner's domain, or else that of the logon or the interactive user.
+    return std::nullopt;
+}
+
+/// A name of less than `Capacity` characters, cut to `limit`, in a zero-filled field of `Size` bytes.
+template <size_t Size, size_t Capacity>
+Answer<std::array<wchar_t, Size / sizeof(wchar_t)>> GetUserNameField(const SDK& command, ByteLimit limit) {
+    const auto name = FindJobUserName(command);
+    if (!name || name->size() >= Capacity) return std::unexpected(SdkResult::Failed);
+    std::array<wchar_t, Size / sizeof(wchar_t)> field{};
+    CopyText(field, TruncateToByteLength(*name, limit));
+    return field;
+}
+
+auto GetShortUserName(const SDK& command) {
+    return GetUserNameField<260, 64>(command, {kShortUserNameBytes});
+}
+
+auto GetLongUserName(const SDK& command) {
+    const DeviceRecord& device = command.device();
+    return GetUserNameField<1028, 256>(command, {GetUserNameMaxBytes(device), GetNameEncoding(device)});
+}
+
+std::wstring_view FitDomainName(const DeviceRecord& device, std::wstring_view name) {
+    return TruncateToByteLength(name, {GetDomainNameMaxBytes(device), GetNameEncoding(device)});
+}
+
+Answer<DomainNameValue> GetDomainName(const SDK& command) {
+    const auto name = FindJobDomainName(command);
+    if (!name) return std::unexpected(SdkResult::Failed);
+
+    const bool fixed = command.device().userDefaults.domainSource == DomainNameSource::Fixed;
+    DomainNameValue value{.source = fixed ? DomainNameValue::Source::Fixed : DomainNameValue::Source::Entered};
+    CopyText(value.name, FitDomainName(command.device(), *name));
+    return value;
+}
+
+SdkResult SetDomainName(const SDK& command, const DomainNameValue& value) {
+    const bool fixed = value.source == DomainNameValue::Source::Fixed;
+    const std::wstring_view name = FieldText(value.name);
+    if (!fixed && name.size() == std::size(value.name)) return SdkResult::Failed;
+
+    UserDefaults& defaults = command.device().userDefaults;
+    defaults.domainSource = fixed ? DomainNameSource::Fixed : DomainNameSource::Entered;
+    if (!fixed) SetFieldText(defaults.domainName, FitDomainName(command.device(), name));
+    return OkOr(command.StoreDeviceBlock(), SdkResult::Disabled);
+}
+
+SdkResult ResetDomainName(const SDK& command) {
+    SetFieldText(command.device().userDefaults.domainName, {});
+    return SetDomainName(command, {.source = DomainNameValue::Source::Fixed});
+}
+
+/// Only a logon name has a domain.
+SdkResult DomainName(const SDK& command) {
+    const DeviceRecord& device = command.device();
+    if (!device.functions.has(DeviceFunction::SetUserInformation) ||
+        device.userDefaults.nameSource != UserNameSource::LogonName) {
+        return SdkResult::Disabled;
+    }
+    return Setting<GetDomainName, SetDomainName, ResetDomainName>(command);
+}
+
+NameLimitsValue GetNameLimits(const DeviceRecord& device) {
+    return {static_cast<uint32_t>(GetUserNameMaxBytes(device)), static_cast<uint32_t>(GetDomainNameMaxBytes(device)),
+            device.has(FeatureId::UnicodeTqla)};
+}
+
+using Fn = SdkFunctionId;
+
+constexpr CommandRow kRows[] = {
+    {Fn::DepartmentIdManagement, Setting<GetManagement, SetManagement, ResetManagement>},
+    {Fn::DepartmentPinCheck, Query<NeedsLoginForEachJob>},
+    {Fn::JobDepartmentId, Input<JobDepartmentValue, SetJobDepartment>},
+    {Fn::VerifyAccount, VerifyAccount},
+    {Fn::UserName, Query<GetShortUserName>},
+    {Fn::UserNameLong, Query<GetLongUserName>},
+    {Fn::DomainName, DomainName},
+    {Fn::UserNameLimits, Query<GetNameLimits>},
+};
+
+}  // namespace
+
+constinit const CommandRows kAccountCommands = kRows;
+
+}  // namespace velmo

@@ -1,0 +1,458 @@
+// The table of inserted sheets, in the five shapes in which callers exchange it, and the kind of the tab paper.
+
+#include <algorithm>
+
+#include "device/media/PaperTypes.h"
+#include "device/source/PaperSourceList.h"
+#include "settings/commands/CommandForms.h"
+#include "settings/commands/DeviceUnits.h"
+#include "settings/commands/SupportedFunctions.h"
+#include "settings/commands/topics/CommandCodes.h"
+#include "settings/commands/topics/InsertSheetValues.h"
+#include "settings/commands/topics/PageTable.h"
+
+namespace velmo {
+namespace {
+
+PageTable TableOf(const SDK& command) {
+    return PageTable(command.settings().pdl.paper);
+}
+
+/// The sources that sheets can be inserted from; null in a context without that item.
+CmSvMulti* FindSources(const SDK& command) {
+    return command.Find<CmSvMulti>(SettingId::InsertSheetSource);
+}
+
+std::vector<uint32_t> ListSourceCodes(const CmSvMulti& sources) {
+    std::vector<uint32_t> codes;
+    for (const OptionRow& row : sources.options()) {
+        if (row.enabled) codes.push_back(CommandCodeOf(row));
+    }
+    return codes;
+}
+
+std::optional<uint32_t> FindSourceCode(const CmSvMulti& sources, PaperSource source) {
+    const OptionRow* row = sources.findByValue(source);
+    return row ? std::optional(CommandCodeOf(*row)) : std::nullopt;
+}
+
+/// Lets `run` answer all modes but the count and the list, which are those of the sources.
+template <auto Run>
+SdkResult WithSourceList(const SDK& command) {
+    const CmSvMulti* sources = FindSources(command);
+    if (!sources) return SdkResult::Failed;
+    if (command.mode != SdkMode::OptionCount && command.mode != SdkMode::OptionList) return Run(command);
+    return AnswerList(command, ListSourceCodes(*sources), SdkResult::Disabled);
+}
+
+/// A grouped job has no pages to insert sheets between.
+bool IsGrouped(const WorkingSettingsRecord& settings) {
+    return settings.finishing.flags.has(FinishingFlag::Group);
+}
+
+/// False when it was that kind already.
+bool SwitchToTabs(PdlPaperSettings& paper) {
+    if (paper.inserts.has(InsertFlag::Tabs)) return false;
+    paper.inserts.Clear({InsertFlag::Sheets, InsertFlag::Chapters});
+    paper.inserts.Set(InsertFlag::Tabs);
+    return true;
+}
+
+bool AreInsertPages(const PageNumbers& pages) {
+    return std::ranges::max(pages) <= kLastInsertPage;
+}
+
+std::vector<InsertSheetEntry> SheetsAt(std::span<const uint32_t> pages, InsertSheetEntry like) {
+    std::vector<InsertSheetEntry> sheets;
+    for (const uint32_t page : pages) {
+        like.page = static_cast<uint16_t>(page);
+        if (page != 0) sheets.push_back(like);
+    }
+    return sheets;
+}
+
+// --- Tab sheets, as plain page numbers
+
+PageNumbers GetTabPages(const SDK& command) {
+    PageNumbers pages{};
+    std::ranges::transform(TableOf(command).entries(), pages.begin(), &InsertSheetEntry::page);
+    return pages;
+}
+
+SdkResult CheckTabsOffered(const SDK& command) {
+    const auto* selection = command.Find<CmSvMulti>(SettingId::PaperSelection);
+    const auto* kind = command.Find<CmSvMulti>(SettingId::InsertSheet);
+    if (!selection || !kind || !FindSources(command)) return SdkResult::Failed;
+
+    const auto isRefused = [](const OptionRow* row) { return row && !row->offered(); };
+    return OkOr(!isRefused(selection->findByValue(PaperSelection::InsertSheets)) &&
+                    !isRefused(kind->findByValue(InsertKind::Tab)),
+                SdkResult::Disabled);
+}
+
+/// Notes the chosen tab paper as what the chosen source holds.
+void LoadTabPaperInto(const SDK& command, PaperSource source) {
+    MediaChoice medium = TabMediumOf(command.settings().pdl.paper.tabMedia);
+    if (medium.isBuiltIn() && !IsTabMedia(medium)) medium.media = MediaId::Tab;
+    TableOf(command).SetTabPaper(source, medium);
+}
+
+SdkResult SetTabPages(const SDK& command, PageNumbers pages) {
+    if (const SdkResult offered = CheckTabsOffered(command); offered != SdkResult::Ok) return offered;
+    if (!AreInsertPages(pages)) return SdkResult::Disabled;
+    WorkingSettingsRecord& settings = command.settings();
+    if (settings.page.layout == PageLayout::Booklet || IsGrouped(settings)) return SdkResult::Ok;
+
+    if (std::exchange(settings.source.selection, PaperSelection::InsertSheets) != PaperSelection::InsertSheets) {
+        command.ReloadAndCommit(SettingId::PaperSelection);
+    }
+    const auto source = FindSources(command)->current().value.as<PaperSource>();
+    const PageTable table = TableOf(command);
+    if (table.entries().front().kind != InsertKind::Tab) {
+        table.Replace({}, MakeInsertEntry(0, source, InsertKind::Tab, PrintSide::Front));
+    }
+    if (SwitchToTabs(settings.pdl.paper)) command.ReloadAndCommit(SettingId::CoverSettings);
+
+    SortWithoutRepeats(pages);
+    table.SetPages(pages);
+    if (HasTabPaperPerSource(command.device())) LoadTabPaperInto(command, source);
+    return SdkResult::Ok;
+}
+
+// --- The kind of tab paper, from 0
+
+Answer<uint32_t> GetTabKind(const SDK& command) {
+    const auto* kind = command.Find<CmSvMulti>(SettingId::InsertSheet);
+    if (!kind || kind->current().value != InsertKind::Tab) return std::unexpected(SdkResult::Disabled);
+
+    const auto medium = TableOf(command).FindTabPaper(FindSources(command)->current().value.as<PaperSource>());
+    if (!medium) return std::unexpected(SdkResult::Unsupported);
+    const auto* found = std::ranges::find(kTabMedia, medium->media);
+    return found == std::end(kTabMedia) ? 0 : static_cast<uint32_t>(found - std::begin(kTabMedia));
+}
+
+bool IsTabKindOn(const SDK& command, uint32_t kind) {
+    return kind < std::size(kTabMedia) && GetPaperTypeValue(command.device(), kTabMedia[kind]);
+}
+
+SdkResult ChooseTabKind(const SDK& command, uint32_t kind) {
+    auto* sheetKind = command.Find<CmSvMulti>(SettingId::InsertSheet);
+    if (!IsTabKindOn(command, kind)) return SdkResult::Unsupported;
+    if (!sheetKind || !sheetKind->SelectValue(InsertKind::Tab)) return SdkResult::Failed;
+
+    sheetKind->StoreToRecord(command.settings());
+    command.settings().pdl.paper.tabMedia = StoredTabMedium({BrandId::BuiltIn, kTabMedia[kind]});
+    LoadTabPaperInto(command, FindSources(command)->current().value.as<PaperSource>());
+    return SdkResult::Ok;
+}
+
+SdkResult SetTabKind(const SDK& command, uint32_t kind) {
+    if (!IsTabKindOn(command, kind)) return SdkResult::Unsupported;
+
+    auto& selection = *command.Find<CmSvMulti>(SettingId::PaperSelection);
+    if (selection.current().value != PaperSelection::InsertSheets) {
+        const OptionRow* row = selection.findByValue(PaperSelection::InsertSheets);
+        if (!row || !row->offered() || !selection.enabled()) return SdkResult::Disabled;
+        selection.Select(row);
+        command.Commit(selection);
+    }
+    return ChooseTabKind(command, kind);
+}
+
+SdkResult ResetTabKind(const SDK& command) {
+    return ChooseTabKind(command, 0);
+}
+
+std::vector<uint32_t> ListTabKinds(const SDK& command) {
+    std::vector<uint32_t> kinds;
+    for (uint32_t kind = 0; kind < std::size(kTabMedia); ++kind) {
+        if (IsTabKindOn(command, kind)) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+SdkResult TabPaperKind(const SDK& command) {
+    if (!command.Find<CmSvMulti>(SettingId::PaperSelection) || !FindSources(command)) return SdkResult::Failed;
+    if (command.mode == SdkMode::OptionCount || command.mode == SdkMode::OptionList) {
+        return ListQuery<ListTabKinds, SdkResult::Disabled>(command);
+    }
+    return Setting<GetTabKind, SetTabKind, ResetTabKind>(command);
+}
+
+SdkResult TabPaper(const SDK& command) {
+    const bool asks = command.mode == SdkMode::ValueType || command.mode == SdkMode::GetValue;
+    if (asks && command.buffer && !IsAnyTabPaperOn(command.device())) return SdkResult::Disabled;
+    return Constant<12>(command);
+}
+
+// --- Tab sheets, grouped by source. The list has a group for each source, and an empty one at its end.
+
+size_t CountSources(const SDK& command) {
+    return ListSourceCodes(*FindSources(command)).size();
+}
+
+SourcePages StartGroup(const PageTable& table, PaperSource source, uint32_t code) {
+    const MediaChoice medium = table.FindTabPaper(source).value_or(MediaChoice{});
+    return {.source = code, .media = CommandCodeOf(medium), .brand = std::to_underlying(medium.brand)};
+}
+
+std::vector<SourcePages> GetPagesBySource(const SDK& command) {
+    const size_t sourceCount = CountSources(command);
+    const PageTable table = TableOf(command);
+    std::vector<SourcePages> groups;
+    for (const InsertSheetEntry& entry : table.entries()) {
+        if (entry.kind != InsertKind::Tab || entry.page == 0) break;
+        const PaperSource source = SourceOf(entry);
+        const uint32_t code = FindSourceCode(*FindSources(command), source).value_or(std::to_underlying(source));
+
+        auto group = std::ranges::find(groups, code, &SourcePages::source);
+        if (group == groups.end()) {
+            if (groups.size() == sourceCount) break;
+            group = groups.insert(group, StartGroup(table, source, code));
+        }
+        *std::ranges::find(group->pages, 0U) = entry.page;  // a group has room for the whole table
+    }
+    groups.resize(sourceCount + 1);
+    return groups;
+}
+
+/// Paper from these trays does not pass the print engine.
+bool FeedsUnprinted(PaperSource source) {
+    return source >= PaperSource::FolderInserter && source <= PaperSource::OldInserter1;
+}
+
+/// A page can have several unprinted sheets, but nothing beside a printed one.
+void DropRepeatedPages(std::vector<InsertSheetEntry>& sheets) {
+    const auto clash = [](const InsertSheetEntry& a, const InsertSheetEntry& b) {
+        return a.page == b.page && (a.printSide != PrintSide::None || b.printSide != PrintSide::None);
+    };
+    std::vector<InsertSheetEntry> kept;
+    for (const InsertSheetEntry& sheet : sheets) {
+        if (kept.empty() || !clash(kept.back(), sheet)) kept.push_back(sheet);
+    }
+    sheets = std::move(kept);
+}
+
+MediaChoice MediumOf(const SourcePages& group) {
+    const auto brand = static_cast<BrandId>(group.brand);
+    return {brand,
+            brand == BrandId::BuiltIn ? CommandCodeToTabMediaId(group.media) : static_cast<MediaId>(group.media)};
+}
+
+SdkResult SetPagesBySource(const SDK& command) {
+    if (!command.buffer) return SdkResult::Failed;
+
+    PdlPaperSettings paper = command.settings().pdl.paper;
+    const PageTable table(paper);
+    std::vector<InsertSheetEntry> sheets;
+    for (size_t index = 0, count = CountSources(command); index < count; ++index) {
+        const SourcePages group = command.buffer.Read<SourcePages>(index).value_or(SourcePages{});
+        if (group.source == 0) break;
+        const OptionRow* row = FindByCommandCode(*FindSources(command), group.source);
+        if (!row || !row->shown) return SdkResult::Unsupported;
+        if (!AreInsertPages(group.pages)) return SdkResult::Disabled;
+
+        const auto source = row->value.as<PaperSource>();
+        const PrintSide side = FeedsUnprinted(source) ? PrintSide::None : PrintSide::Front;
+        table.SetTabPaper(source, MediumOf(group));
+        std::ranges::copy(SheetsAt(group.pages, MakeInsertEntry(0, source, InsertKind::Tab, side)),
+                          std::back_inserter(sheets));
+    }
+    sheets.resize(std::min(sheets.size(), kMaxInsertSheets));
+    SortByPage(sheets);
+    DropRepeatedPages(sheets);
+    table.Replace(sheets, MakeInsertEntry(0, SourceOf(table.entries().front()), kUnsetInsertKind));
+
+    SwitchToTabs(paper);
+    command.settings().pdl.paper = paper;
+    command.settings().source.selection = PaperSelection::InsertSheets;
+    return SdkResult::Ok;
+}
+
+SdkResult PagesBySource(const SDK& command) {
+    switch (command.mode) {
+    case SdkMode::ValueType: return WriteSize(command, (CountSources(command) + 1) * sizeof(SourcePages));
+    case SdkMode::GetValue: return command.buffer.WriteList<SourcePages>(GetPagesBySource(command));
+    case SdkMode::SetValue: return SetPagesBySource(command);
+    case SdkMode::SetDefault:
+        TableOf(command).ClearTabPapers();
+        TableOf(command).Reset(PaperSource::Drawer3);
+        return SdkResult::Ok;
+    default: return SdkResult::Unsupported;
+    }
+}
+
+SdkResult ChapterPages(const SDK& command) {
+    return HasTabPaperPerSource(command.device()) ? WithSourceList<PagesBySource>(command) : SdkResult::Unsupported;
+}
+
+// --- Sheets from the folder's inserter, as plain page numbers
+
+bool IsFromFolderInserter(const InsertSheetEntry& entry) {
+    return entry.page != 0 && SourceOf(entry) == PaperSource::FolderInserter;
+}
+
+PageNumbers GetInserterPages(const SDK& command) {
+    PageNumbers pages{};
+    std::ranges::transform(TableOf(command).entries() | std::views::filter(IsFromFolderInserter), pages.begin(),
+                           &InsertSheetEntry::page);
+    return pages;
+}
+
+SdkResult SetInserterPages(const SDK& command, const PageNumbers& pages) {
+    if (IsGrouped(command.settings()) || !HasInserter(command.device())) return SdkResult::Disabled;
+    if (!FindSources(command)) return SdkResult::Failed;
+    if (!AreInsertPages(pages)) return SdkResult::Disabled;
+
+    // Pages of plain sheets from other sources stay, and move to the inserter.
+    const PageTable table = TableOf(command);
+    const bool holdsSheets = table.entries().front().kind == InsertKind::Sheet;
+    std::vector<uint32_t> allPages;
+    for (const InsertSheetEntry& entry : table.entries()) {
+        if (holdsSheets && !IsFromFolderInserter(entry)) allPages.push_back(entry.page);
+    }
+    allPages.insert(allPages.end(), pages.begin(), pages.end());
+
+    const bool removesPages = holdsSheets && std::ranges::any_of(table.entries(), IsFromFolderInserter);
+    if (pages == PageNumbers{} && !removesPages) return SdkResult::Disabled;
+
+    const InsertSheetEntry blank = MakeInsertEntry(0, PaperSource::FolderInserter, InsertKind::Sheet);
+    std::vector<InsertSheetEntry> sheets = SheetsAt(allPages, blank);
+    sheets.resize(std::min(sheets.size(), kMaxInsertSheets));
+    SortByPage(sheets);
+
+    command.settings().pdl.paper.inserts.Set(InsertFlag::Sheets);
+    command.ReloadAndCommit(SettingId::CoverSettings);
+    table.Replace(sheets, blank);
+    return SdkResult::Ok;
+}
+
+SdkResult ResetPages(const SDK& command) {
+    TableOf(command).Reset();
+    return SdkResult::Ok;
+}
+
+// --- Sheets, as pairs of page and source
+
+constexpr uint32_t kSecondPage = 2;
+
+uint32_t FirstInsertPage(const DeviceRecord& device) {
+    const bool beforeFirst =
+        device.has(FeatureId::InsertBeforeFirstPage) || device.mediaOptions.has(MediaOption::InsertBeforeFirstPage);
+    return beforeFirst ? 1 : kSecondPage;
+}
+
+/// As the device tells its callers. Such a device also takes several sheets at one page.
+bool HasSourcePerSheet(const SDK& command) {
+    return IsFunctionAvailable(command.context, SdkFunctionId::CapabilityBits) &&
+           HasSourcePerInsertedSheet(command.device());
+}
+
+uint32_t SourceCodeOf(const SDK& command, const InsertSheetEntry& entry) {
+    return FindSourceCode(*FindSources(command), SourceOf(entry)).value_or(0);
+}
+
+PagePairs GetPairsOfOneSource(const SDK& command) {
+    const auto entries = TableOf(command).entries();
+    const uint32_t source = SourceCodeOf(command, entries.front());
+    PagePairs pairs{};
+    for (size_t index = 0; index < pairs.size(); ++index) pairs[index] = {entries[index].page, source};
+    return pairs;
+}
+
+PagePairs GetPairs(const SDK& command) {
+    if (!HasSourcePerSheet(command)) return GetPairsOfOneSource(command);
+
+    PagePairs pairs{};
+    for (size_t index = 0; index < pairs.size(); ++index) {
+        const InsertSheetEntry& entry = TableOf(command).entries()[index];
+        if (entry.page >= FirstInsertPage(command.device())) pairs[index] = {entry.page, SourceCodeOf(command, entry)};
+    }
+    return pairs;
+}
+
+/// The pairs from page `firstPage` on, by page. Without `repeats`, only the first of each page.
+std::vector<PagePair> SortPairs(const PagePairs& pairs, uint32_t firstPage, bool repeats) {
+    std::vector<PagePair> used;
+    std::ranges::copy_if(pairs, std::back_inserter(used), [&](const PagePair& pair) { return pair.page >= firstPage; });
+    SortByPage(used);
+    if (!repeats) used.erase(std::ranges::unique(used, {}, &PagePair::page).begin(), used.end());
+    return used;
+}
+
+/// Sheets stay printed on as they were, unless the table held another kind.
+InsertSheetEntry MakePlainSheet(const SDK& command, uint32_t page, PaperSource source) {
+    const InsertSheetEntry& first = TableOf(command).entries().front();
+    const PrintSide side = first.kind == InsertKind::Sheet ? first.printSide : PrintSide::None;
+    return MakeInsertEntry(page, source, InsertKind::Sheet, side);
+}
+
+void InsertSheets(const SDK& command, std::span<const InsertSheetEntry> sheets, InsertSheetEntry blank) {
+    TableOf(command).Replace(sheets, blank);
+    command.settings().source.selection = PaperSelection::InsertSheets;
+}
+
+SdkResult SetPairs(const SDK& command, const PagePairs& pairs) {
+    const bool sourcePerSheet = HasSourcePerSheet(command);
+    const std::vector<PagePair> used = SortPairs(pairs, FirstInsertPage(command.device()), sourcePerSheet);
+    if (used.empty()) return SdkResult::Ok;
+
+    std::vector<InsertSheetEntry> sheets;
+    for (const PagePair& pair : used) {
+        const OptionRow* row = FindByCommandCode(*FindSources(command), (sourcePerSheet ? pair : used.front()).source);
+        if (!row || pair.page > kLastInsertPage) return SdkResult::Disabled;
+        sheets.push_back(MakePlainSheet(command, pair.page, row->value.as<PaperSource>()));
+    }
+    InsertSheets(command, sheets, sheets.front());
+    return SdkResult::Ok;
+}
+
+// --- The same within a perfect-bound book, where one source serves all pages
+
+SdkResult SetBookPairs(const SDK& command, const PagePairs& pairs) {
+    const std::vector<PagePair> used = SortPairs(pairs, kSecondPage, false);
+    if (!used.empty() && used.back().page > kLastInsertPage) return SdkResult::Disabled;
+
+    PaperSource source = SourceOf(TableOf(command).entries().front());
+    if (!used.empty()) {
+        const OptionRow* row = FindByCommandCode(*FindSources(command), used.front().source);
+        source = row ? row->value.as<PaperSource>() : static_cast<PaperSource>(used.front().source);
+    }
+    std::vector<InsertSheetEntry> sheets;
+    for (const PagePair& pair : used) sheets.push_back(MakePlainSheet(command, pair.page, source));
+    InsertSheets(command, sheets, MakePlainSheet(command, 0, source));
+    return SdkResult::Ok;
+}
+
+SdkResult ResetBookPairs(const SDK& command) {
+    InsertSheetEntry blank = TableOf(command).entries().front();
+    blank.sourceIndex = static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer1));
+    TableOf(command).Replace({}, blank);
+    return SdkResult::Ok;
+}
+
+SdkResult PerfectBindingPages(const SDK& command) {
+    if (!command.has(FeatureId::Inserter) || !command.has(FeatureId::PerfectBinding) ||
+        !command.device().finishing.has(Finishing::PerfectBinding)) {
+        return SdkResult::Unsupported;
+    }
+    return WithSourceList<Setting<GetPairsOfOneSource, SetBookPairs, ResetBookPairs>>(command);
+}
+
+using Fn = SdkFunctionId;
+
+constexpr CommandRow kRows[] = {
+    {Fn::InsertSheetPages, Setting<GetTabPages, SetTabPages, PageNumbers{}>},
+    {Fn::TabPaper, TabPaper},
+    {Fn::TabPaperKind, TabPaperKind},
+    {Fn::ChapterPages, ChapterPages},
+    {Fn::InsertSheetPageNumbers, Setting<GetInserterPages, SetInserterPages, ResetPages>},
+    {Fn::ChapterPageSources, WithSourceList<Setting<GetPairs, SetPairs, ResetPages>>},
+    {Fn::ChapterSources, PerfectBindingPages},
+};
+
+}  // namespace
+
+constinit const CommandRows kInsertSheetCommands = kRows;
+
+}  // namespace velmo

@@ -1,0 +1,206 @@
+#include <array>
+
+#include "device/media/PaperTypes.h"
+#include "settings/commands/TestCommands.h"
+#include "settings/commands/topics/InsertSheetValues.h"
+#include "settings/commands/topics/MediaValues.h"
+#include "settings/commands/topics/PageTable.h"
+#include "settings/commands/topics/PaperValues.h"
+
+namespace velmo {
+namespace {
+
+using enum SdkResult;
+using Pages = std::vector<int>;
+
+constexpr Option kTrays[] = {
+    {"TRAY1", PaperSource::MultiInserter1, {}, 0x10000},
+    {"TRAY2", PaperSource::MultiInserter2, {}, 0x10001},
+    {"TRAY3", PaperSource::MultiInserter3, {}, 0x10002},
+};
+constexpr Option kSelections[] = {{"ALL", PaperSelection::AllPages}, {"INSERT", PaperSelection::InsertSheets}};
+constexpr Option kKinds[] = {{"SHEET", InsertKind::Sheet}, {"TAB", InsertKind::Tab}};
+
+/// No more of the items than the commands ask of them, so that what lands in the record is the commands' own doing.
+constexpr ItemDescriptor kPlainItems[] = {
+    {.kind = Kind<CmSvComboBox>,
+     .key = "Test$Selection",
+     .id = SettingId::PaperSelection,
+     .options = kSelections,
+     .binding = BIND_SETTING(source.selection)},
+    {.kind = Kind<CmSvComboBox>, .key = "Test$Kind", .id = SettingId::InsertSheet, .options = kKinds},
+    {.kind = Kind<CmSvComboBox>, .key = "Test$Source", .id = SettingId::InsertSheetSource, .options = kTrays},
+    {.kind = Kind<CmSvComboBox>,
+     .key = "Test$Back",
+     .id = SettingId::BackCoverSource,
+     .options = kTrays,
+     .binding = BIND_SETTING(pdl.paper.backCoverSource)},
+};
+
+/// A press with three inserter trays and two kinds of tab paper.
+struct InsertingPress : TestCommands {
+    explicit InsertingPress(Flags<MediaOption> options = {}) : TestCommands(DeviceModel::Colour) {
+        device().feed.inserter.option = FeedOption::MultiInserter;
+        device().mediaOptions = options;
+        device().enabled.Assign(FlagId::InsertSheet, options.has(MediaOption::InsertedSheetsPerPage));
+        EnablePaperType(device(), MediaId::Tab, 100, 200);
+        EnablePaperType(device(), MediaId::Tab2, 100, 200);
+        paper().tabSources = {};
+        Rebuild(kPlainItems);
+        ForgetSupportedFunctions(context());
+        SkipGate();
+    }
+
+    PdlPaperSettings& paper() const { return settings().pdl.paper; }
+
+    /// Of all entries, so that a page beyond the count shows.
+    Pages pages() const {
+        Pages used;
+        for (const InsertSheetEntry& entry : paper().insertSheets) {
+            if (entry.page != 0) used.push_back(entry.page);
+        }
+        CHECK(used.size() == paper().insertSheetCount);
+        return used;
+    }
+};
+
+TEST_CASE("paper sizes are listed with what the device can do with them") {
+    TestCommands test(DeviceModel::Colour);
+    const auto sizes = test.List<PaperSizeValue>(Fn::PaperSizes);
+    const auto a3 = std::ranges::find(sizes, PaperCode::A3, &PaperSizeValue::paper);
+    REQUIRE(a3 != sizes.end());
+    CHECK((a3->uses.word() & 0x3F) == 0x3E);
+    CHECK(std::ranges::count_if(sizes, [](const auto& size) { return size.uses.has(PaperUse::Default); }) == 1);
+
+    test.device().sizeClass = SizeClass::A4;
+    test.device().userPaper.maxLength = 4318;
+    CHECK(test.Get<PaperExtent>(Fn::LargestCustomPaper)->length == 3556);
+}
+
+TEST_CASE("paper types are chosen by name, and an unknown name undoes the selection") {
+    const TestCommands test(DeviceModel::Colour);
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    test.Reload();
+    const auto library = test.List<MediaDetails>(Fn::MediaLibrary);
+    const auto recycled = std::ranges::find(library, 11U, &MediaDetails::media);
+    REQUIRE(recycled != library.end());
+    CHECK(FieldText(recycled->material.text) == L"Recycled");
+    CHECK(recycled->colour.code == 1);
+    CHECK(recycled->codePage == 1252);
+
+    PageMediaValue value{.selection = 3};
+    CopyText(value.firstPage, FieldText(recycled->name));
+    CopyText(value.otherPages, L"No such paper");
+    CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value) == Failed);
+    CHECK(test.settings().source.selection == PaperSelection::AllPages);
+
+    value.otherPages[0] = L'\0';
+    CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value) == Ok);
+    CHECK(test.settings().source.selection == PaperSelection::AddCover);
+    CHECK(test.settings().pdl.paper.firstPageMedia.media == MediaId::Recycled);
+    CHECK(test.Get<PageMediaValue>(Fn::PaperSelectionWithMedia)->selection == 3);
+
+    test.settings().pdl.paper.jobMedia = {BrandId{7}, MediaId{3}};
+    CHECK(test.Reset(Fn::PaperSelectionWithMedia) == Ok);
+    CHECK(test.settings().pdl.paper.jobMedia.isBuiltIn());
+}
+
+TEST_CASE("the table of sources takes what a caller knows about one") {
+    const TestCommands test(DeviceModel::Colour);
+    CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {999}) == Unsupported);
+    CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {1, PaperCode::A3, 65534, MediaId::Heavy}) == Ok);
+    const auto table = test.List<SourceTableEntry>(Fn::PaperSourceTable);
+    const auto drawer = std::ranges::find(table, 1, &SourceTableEntry::id);
+    REQUIRE(drawer != table.end());
+    CHECK(drawer->paper == PaperCode::A3);
+    CHECK(drawer->level == 65534);
+}
+
+TEST_CASE("a cover comes from a listed tray, and a refused tray leaves it off") {
+    const InsertingPress test;
+    CHECK(test.Get(Fn::InserterChoices, SdkMode::OptionCount) == 3U);
+    CHECK(test.Set(Fn::BackCoverSource, 0x10007) == Disabled);
+    CHECK_FALSE(test.paper().inserts.has(InsertFlag::BackCover));
+    CHECK(test.Set(Fn::BackCoverSource, 0x10001) == Ok);
+    CHECK(test.paper().backCoverSource == PaperSource::MultiInserter2);
+    CHECK(test.Get(Fn::BackCoverSource) == 0x10001U);
+    CHECK(test.Set(Fn::BackCoverSource, 0) == Ok);
+    CHECK(test.paper().backCoverSource == PaperSource::Drawer1);
+    CHECK(test.Set(Fn::FrontCover, 1) == Unsupported);
+
+    CHECK(test.Set(Fn::PaperSourceWord, 0x10003) == Unsupported);
+    CHECK(test.Set(Fn::PaperSourceWord, 0x10002) == Ok);
+    CHECK(test.settings().pdl.caller.source == PaperSource{294});
+}
+
+TEST_CASE("tab pages are sorted, and the tab paper is noted for their source") {
+    const InsertingPress test(MediaOption::TabPaperPerSource);
+    CHECK(test.Set(Fn::TabPaperKind, 2) == Unsupported);
+    CHECK(test.Set(Fn::TabPaperKind, 1) == Ok);
+    CHECK(test.Get(Fn::TabPaperKind) == 1U);
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPages, {5, 3, 5, 0, 9}) == Ok);
+    CHECK(test.pages() == Pages{3, 5, 9});
+    CHECK(BytesOf(test.paper().insertSheets[2])[3] == std::byte{0x21});
+    CHECK(test.paper().tabSourceMedia[0] == MediaId::Tab2);
+    CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
+    CHECK(test.Reset(Fn::InsertSheetPages) == Ok);
+    CHECK(test.pages().empty());
+}
+
+TEST_CASE("pages by source replace the table, and bring no removed page back") {
+    const InsertingPress test(MediaOption::TabPaperPerSource);
+    const auto sources = test.List(Fn::ChapterPages);
+    REQUIRE(sources.size() >= 2);
+    CHECK(test.Get(Fn::ChapterPages, SdkMode::ValueType) == (sources.size() + 1) * 412);
+
+    std::vector<SourcePages> groups(sources.size() + 1);
+    const auto run = [&](SdkMode mode) { return test.Run(mode, Fn::ChapterPages, SdkBuffer(groups.data())); };
+    groups[0] = {sources[0], {8, 2}, 49};
+    groups[1] = {sources[1], {4, 8}, 34};
+    CHECK(run(SdkMode::SetValue) == Ok);
+    CHECK(test.pages() == Pages{2, 4, 8});
+
+    groups[1].source = 0x7777;
+    CHECK(run(SdkMode::SetValue) == Unsupported);
+    CHECK(run(SdkMode::GetValue) == Ok);
+    CHECK(groups[0].pages == PageNumbers{2, 8});
+    CHECK(groups[0].media == 49);
+    CHECK(groups[1].source == sources[1]);
+
+    groups[0].pages = {6};
+    groups[1].source = 0;
+    CHECK(run(SdkMode::SetValue) == Ok);
+    CHECK(test.pages() == Pages{6});
+}
+
+TEST_CASE("a full table of inserter pages can be replaced") {
+    const InsertingPress test;
+    PageNumbers full{};
+    for (uint32_t page = 1; uint32_t& entry : full) entry = page++;
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, {}) == Disabled);
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, full) == Ok);
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, {10000}) == Disabled);
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, {12, 0, 5}) == Ok);
+    CHECK(test.pages() == Pages{5, 12});
+    CHECK(test.Get<PageNumbers>(Fn::InsertSheetPageNumbers) == PageNumbers{5, 12});
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, {}) == Ok);
+    CHECK(test.pages().empty());
+}
+
+TEST_CASE("pairs keep each page with its source") {
+    const InsertingPress one;
+    CHECK(one.Set<PagePairs>(Fn::ChapterPageSources, {{{5, 0x10001}, {3, 0x10000}, {5, 0x10002}}}) == Ok);
+    CHECK(one.pages() == Pages{3, 5});
+    CHECK(one.Get<PagePairs>(Fn::ChapterPageSources).value_or(PagePairs{}).back().source == 0x10000);
+
+    const InsertingPress each(MediaOption::InsertedSheetsPerPage);
+    CHECK(each.Set<PagePairs>(Fn::ChapterPageSources, {{{3, 0x7777}, {5, 0x10001}}}) == Disabled);
+    CHECK(each.Set<PagePairs>(Fn::ChapterPageSources, {{{5, 0x10001}, {0, 0x10002}, {3, 0x10000}, {5, 0x10002}}}) ==
+          Ok);
+    CHECK(each.pages() == Pages{3, 5, 5});
+    CHECK(SourceOf(each.paper().insertSheets[1]) == PaperSource::MultiInserter2);
+    CHECK(SourceOf(each.paper().insertSheets[2]) == PaperSource::MultiInserter3);
+}
+
+}  // namespace
+}  // namespace velmo

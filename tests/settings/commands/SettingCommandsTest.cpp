@@ -1,0 +1,200 @@
+#include <array>
+
+#include "settings/commands/TestCommands.h"
+#include "settings/commands/topics/AccountValues.h"
+#include "settings/commands/topics/WatermarkCommands.h"
+#include "support/TestContext.h"
+
+namespace velmo {
+namespace {
+
+using enum SdkResult;
+using Triple = std::array<uint32_t, 3>;
+
+TEST_CASE("switches and choices land in their bits of the record") {
+    TestCommands test;
+    test.SkipGate();
+    const struct {
+        uint32_t function;
+        uint32_t value;
+        size_t offset;  // of a word in the record
+        uint32_t mask;
+        uint32_t bits;
+    } cases[] = {
+        {0x10047, 1, offsetof(WorkingSettingsRecord, job), 0x80000, 0x80000},
+        {0x100C9, 6, offsetof(WorkingSettingsRecord, page), 0x3F00000, 0x2000000},
+        {0x100C9, 1, offsetof(WorkingSettingsRecord, page), 0x3F00000, 0x100000},
+        {0x10113, 1, offsetof(WorkingSettingsRecord, page), 0x80000, 0x80000},
+        {0x1001A, 0, offsetof(WorkingSettingsRecord, graphics), 0x800, 0},
+        {0x1001B, 2, offsetof(WorkingSettingsRecord, graphics), 0x400, 0},
+        {0x1001F, 1, offsetof(WorkingSettingsRecord, graphics), 0x18000, 0x18000},
+        {0x10063, 1, offsetof(WorkingSettingsRecord, pdl) + 372, 0x140, 0x40},
+        {0x100E1, 1, offsetof(WorkingSettingsRecord, pdl) + 372, 0x140, 0x140},
+        {0x1001C, 0, offsetof(WorkingSettingsRecord, pdl) + 415, 0xFF, 1},
+        {0x100E3, 1, offsetof(WorkingSettingsRecord, pdl) + 2420, 0x3, 0x1},
+        {0x101AB, 1, offsetof(WorkingSettingsRecord, pdl) + 2420, 0x40, 0x40},
+        {0x101A1, 3, offsetof(WorkingSettingsRecord, pdl) + 2437, 0xFF, 3},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(row.function);
+        CHECK(test.Set(Fn{row.function}, row.value) == Ok);
+        CHECK((*LoadAt<uint32_t>(BytesOf(test.settings()), row.offset) & row.mask) == row.bits);
+        CHECK(test.Set(Fn{row.function}, 7) == (row.function == 0x100C9 ? Failed : Unsupported));
+        CHECK(test.Get(Fn{row.function}) == row.value);
+    }
+    CHECK(test.Reset(Fn::ThreeWaySwitch) == Ok);
+    CHECK(test.Get(Fn::ThreeWaySwitch) == 2U);
+    CHECK(test.Reset(Fn::EDocDespoolPrint) == Unsupported);
+}
+
+TEST_CASE("a watermark is stored in the record's units, or not at all") {
+    const TestCommands test(DeviceModel::Colour);
+    test.Switch(SettingId::Stamp, true);
+    WatermarkValue value{L"Mine",
+                         L"DRAFT",
+                         L"Arial",
+                         900,
+                         30,
+                         -70,
+                         5,
+                         WatermarkValue::Style::BoldItalic,
+                         4,
+                         1,
+                         WatermarkValue::Frame::Round,
+                         1};
+    REQUIRE(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
+    const StampSettings& stamp = test.settings().stamp;
+    CHECK(stamp.angle == -3900);
+    CHECK(stamp.font.escapement == -300);
+    CHECK(stamp.font.height == 500);
+    CHECK(stamp.position.x == -50);
+    CHECK(stamp.color == 0x0000FF);
+    CHECK((stamp.flags.word() & 0x7F8) == 0x668);
+    CHECK(stamp.builtInId == 0xFFFF);
+    CHECK(test.Get<WatermarkValue>(Fn::Watermark)->angle == 30);
+
+    value.angle = 181;  // a record with such an angle would be thrown away when it is next read
+    CopyText(value.text, L"OTHER");
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Unsupported);
+    CHECK(FieldText(stamp.text) == L"DRAFT");
+    value.angle = -45;
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
+    CHECK(stamp.angle == 450);
+}
+
+TEST_CASE("colour matching offers what the device's family has") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    test.device().enabled.Clear({FlagId::TrueCms, FlagId::ObjectiveDefault2});
+    REQUIRE(test.Reset(Fn::ColourMatchingMode) == Ok);
+    CHECK(test.Get(Fn::ColourMatchingMode) == 2U);
+    CHECK(test.Get<Triple>(Fn::ColourMatchingIntents) == Triple{4, 0, 2});
+    CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {0, 3, 0}) == Unsupported);
+    CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {5, 1, 0}) == Ok);
+    CHECK(BytesOf(test.settings().color)[149] == std::byte{5});
+    CHECK(test.settings().pdl.quality.imageProfileId == -5);
+
+    test.settings().pdl.quality.flags.Set(QualityFlag::DeviceColorMatching);
+    CHECK(test.Get(Fn::ColourMatchingMode) == 9U);
+    CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {0, 0, 0}) == Disabled);
+}
+
+TEST_CASE("code lists are kept in order, and only offered codes can be chosen") {
+    using Codes = std::array<int32_t, 30>;
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    test.device().enabled.Set(FlagId::ExternalController);
+    CHECK(test.Set<Codes>(Fn::OfferedCodeList, {5, 3, 5, 0, -2, 1}) == Ok);
+    CHECK(test.Get<Codes>(Fn::OfferedCodeList) == Codes{-2, 1, 3, 5});
+    CHECK(test.Set<Codes>(Fn::ChosenCodeList, {5, 4}) == Disabled);
+    CHECK(test.Set<Codes>(Fn::ChosenCodeList, {5, -2}) == Ok);
+    CHECK(test.Get<Codes>(Fn::ChosenCodeList) == Codes{-2, 5});
+}
+
+TEST_CASE("the secure watermark's dots are told for the toners that the device has") {
+    using Details = std::array<uint8_t, 192>;
+    TestCommands test(DeviceModel::Mono);
+    test.SkipGate();
+    test.device().enabled.Clear(FlagId::SecureMarkSetting);
+    CHECK_FALSE(test.Get(Fn::SecureDotDetails, SdkMode::ValueType));
+
+    test.device().enabled.Set(FlagId::SecureMarkSetting);
+    test.device().dotSizes.detail[0] = test.device().dotSizes.detail[1] = {7, 9, {2, 2, 2, 2, 2, 2, 13}};
+    const Details details = test.Get<Details>(Fn::SecureDotDetails).value();
+    CHECK(std::vector(details.begin() + 56, details.begin() + 65) ==
+          std::vector<uint8_t>{0, 0, 0x3C, 0x3C, 0x3C, 0x04, 0, 0, 0});
+    test.device().dotSizes.detail[0].detailDots[3] = 1;
+    CHECK_FALSE(test.Get<Details>(Fn::SecureDotDetails));
+}
+
+TEST_CASE("department management is stored with the printer, and a job's login is checked first") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    CHECK(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {1, 2}) == Unsupported);
+    CHECK(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {1, 1}) == Ok);
+    const auto later = MakeTestContext(test.printer(), kPlainRequest);
+    CHECK(later->device().management == ManagementMode::Department);
+    CHECK(later->device().accounts.departmentAllowPin == 1);
+
+    for (const DepartmentLogin& login :
+         {DepartmentLogin{L"0000000"}, {L""}, {L"12345678"}, {L"12a"}, {L"12", L"12345678"}, {L"12", L"x"}}) {
+        CHECK(test.Set<JobDepartmentValue>(Fn::JobDepartmentId, {2, 1, login}) == Failed);
+    }
+    const AccountSettings& account = test.settings().pdl.account;
+    CHECK(account.use == AccountUse::PrinterSetting);
+    CHECK(test.Set<JobDepartmentValue>(Fn::JobDepartmentId, {2, 1, {L"0012", L"0700"}}) == Ok);
+    CHECK(account.use == AccountUse::Given);
+    CHECK(FieldText(account.pin) == L"0700");
+}
+
+TEST_CASE("a secured or stored job takes its details only while it is one") {
+    using User = SecuredPrintUserValue<>;
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    WorkingSettingsRecord& settings = test.settings();
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"1234"}) == Disabled);
+    settings.job.operation = JobOperation::Folverin;
+    settings.pdl.job.savedOperation = JobOperation::Secured;
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"12345678"}) == Failed);
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"a23456789012345678901234567890123", L"1"}) == Failed);
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"1234"}) == Ok);
+    CHECK(FieldText(settings.pdl.securedPrint.userName) == L"ann");
+
+    CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"Report", 9}) == Disabled);
+    settings.job.operation = JobOperation::Store;
+    CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"1234567890123456789012345", 9}) == Unsupported);
+    CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"Report", 9}) == Ok);
+    CHECK(settings.pdl.storage.mailboxes == MailboxSet{0, 0x02});
+    CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 9);
+    settings.pdl.storage.mailboxes = {};
+    CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 255);
+}
+
+TEST_CASE("collating, folds and holes go through the finishing items") {
+    const TestCommands test(DeviceModel::Colour);
+    REQUIRE(test.Set(Fn::Punch, 2) == Ok);
+    CHECK(test.Get(Fn::PunchHoleCount) == 2U);
+    CHECK(test.Set(Fn::CollateSwitch, 0) == Ok);
+    CHECK(test.settings().finishing.flags.has(FinishingFlag::Group));
+    CHECK(test.Get(Fn::CollateSwitch) == 0U);
+    CHECK(test.Set(Fn::CollateSwitch, 1) == Ok);
+    CHECK(test.Get(Fn::CollateSwitch) == 1U);
+    CHECK(test.Get(Fn::Punch) == 2U);
+    CHECK(test.Set(Fn::FoldKind, 99) == Unsupported);
+
+    const TestCommands mono(DeviceModel::Mono);
+    CHECK(mono.Set(Fn::CollateSwitch, 1) == Ok);  // although it has no holes to put back
+}
+
+TEST_CASE("a booklet that the caller has laid out is folded without the fold item") {
+    const TestCommands test(DeviceModel::Colour);
+    REQUIRE(test.Set(Fn::AppBooklet, 1) == Ok);
+    CHECK(test.Set(Fn::SaddleFold, 2) == Ok);
+    CHECK((test.settings().pdl.finishing.finisher.word() & 0x3) == 0x3);
+    CHECK(test.Get(Fn::SaddleFold) == 2U);
+    CHECK(test.Reset(Fn::SaddleFold) == Ok);
+    CHECK(test.Get(Fn::SaddleFold) == 1U);
+}
+
+}  // namespace
+}  // namespace velmo
