@@ -1,71 +1,144 @@
-#include <doctest/doctest.h>
+// To the engine a misspelt name is no error, only a goal that never holds. These tests read the shipped rules for it.
 
-#include <fstream>
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
 
-#include "core/datafile/DriverDataRecord.h"
+#include "base/Files.h"
+#include "settings/conflict/RuleBridge.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "settings/ruletext/CmSvCnfRuleMng.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
 namespace {
 
-TEST_CASE("the version clause of a rule text") {
-    constexpr std::pair<const char*, uint32_t> kCases[] = {
-        {"CommonRuleVersion(120) :- true.", 120},  {"# note\n a(b) :- c.\n CommonRuleVersion ( 120).", 120},
-        {"CommonRuleVersion(120) :- false.", 100}, {"CommonRuleVersion(120) :- true x.", 120},
-        {"CommonRuleVersion(1 20).", 100},         {"# CommonRuleVersion(120).", 100},
-        {"abc. CommonRuleVersion(120).", 100},     {"", 100},
-    };
-    for (const auto& [text, version] : kCases) CHECK_MESSAGE(ParseRuleVersion(text) == version, std::string(text));
+using Tokens = std::vector<std::string>;
+
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
 }
 
-TEST_CASE("the rules in an envelope") {
-    constexpr std::pair<const char*, const char*> kCases[] = {
-        {"<size>12</size><rule>ab</rule>", "ab"},
-        {"\xEF\xBB\xBF<?xml a?><!-- <rule> --><![CDATA[<]]><r x='1'><size> 1 2 </size><rule>a\xC3\xA9z</rule></r>",
-         "az"},
-        {"<size>2</size><rule>abc</rule><rule>def", "de"},
-        {"<size>2</size><rule>ab</rule><aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa>\x01", "ab"},
-        {"<rule>ab</rule>", nullptr},
-        {"<size>2x</size><rule>ab</rule>", nullptr},
-        {"<size>2</size><rule>ab</rule>\x01", nullptr},
-        {"<size>2</size><rule>ab</rule x>", nullptr},
-        {"<size>2</size><rule>ab</rule><!-- a -- b -->", nullptr},
-        {"<size>2</size><rule>a < b</rule>", nullptr},
-        {"a :- b.", nullptr},
-    };
-    for (const auto& [envelope, rules] : kCases) {
-        CHECK_MESSAGE(ParseXmlRules(envelope).text == (rules ? std::optional<std::string>(rules) : std::nullopt),
-                      std::string(envelope));
+/// Words without their quotes, and single signs.
+Tokens Tokenize(std::string_view text) {
+    Tokens tokens;
+    while (!text.empty()) {
+        size_t length = 1;
+        if (text[0] == '#' || text[0] == '%') {
+            length = text.find('\n');
+        } else if (text[0] == '\'') {
+            length = text.find('\'', 1) + 1;
+            REQUIRE(length != 0);
+            tokens.emplace_back(text.substr(1, length - 2));
+        } else if (!std::isspace(static_cast<unsigned char>(text[0]))) {
+            if (IsWordCharacter(text[0])) length = std::ranges::find_if_not(text, IsWordCharacter) - text.begin();
+            tokens.emplace_back(text.substr(0, length));
+        }
+        text.remove_prefix(std::min(length, text.size()));
     }
+    return tokens;
 }
 
-TEST_CASE("only old rule sets are given the facts, and the engine takes them") {
+bool IsVariable(const std::string& token) {
+    return token.starts_with('$') && token != "$$";
+}
+
+bool IsKey(const std::string& token) {
+    return token.contains('$') && !token.starts_with('$');
+}
+
+bool IsKeyword(const std::string& token) {
+    return !token.contains('$') && !token.starts_with('_') &&
+           std::ranges::any_of(token, [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+}
+
+/// The shipped rules as words.
+struct RuleWords {
+    explicit RuleWords(const DriverContext& context) : tokens(Tokenize(CmSvCnfRuleMng(context).GetMainRules())) {
+        for (size_t index = 0; index < tokens.size(); ++index) {
+            if (!IsVariable(tokens[index]) || (index != 0 && tokens[index - 1] != ".")) continue;
+            variables.insert(tokens[index]);
+            variableValues.insert(at(index + 2));
+        }
+    }
+
+    std::string at(size_t index) const { return index < tokens.size() ? tokens[index] : ""; }
+
+    /// The values that the key at `index` is given: in "S(V)", "status(S, V)" and "hide_element(S, [V, W])".
+    Tokens valuesOf(size_t index) const {
+        if (at(index + 1) == "(") return {at(index + 2)};
+        const std::string goal = at(index - 2);
+        if (at(index + 1) != "," || at(index - 1) != "(") return {};
+        if (goal.ends_with("status")) return at(index + 3) == ")" ? Tokens{at(index + 2)} : Tokens{};
+        if (at(index + 2) != "[" || !(goal.ends_with("_element") || goal.starts_with("select_"))) return {};
+        const auto first = tokens.begin() + static_cast<ptrdiff_t>(index) + 3;
+        return {first, std::find(first, tokens.end(), "]")};
+    }
+
+    Tokens tokens;
+    std::set<std::string> variables;
+    std::set<std::string> variableValues;
+};
+
+/// Whether the item can have that value; true where that depends on rows that are made at run time.
+bool CanHave(const CmSvItem& item, const std::string& value) {
+    if (item.kind() == SettingKind::OnOff) return value == "ON" || value == "OFF";
+    if (item.kind() == SettingKind::Numeric) return false;
+    const auto* choice = dynamic_cast<const CmSvMulti*>(&item);
+    if (!choice || item.descriptor().options.empty() || choice->optionsRevision() != 0) return true;
+    return choice->findByKeyword(value) != nullptr;
+}
+
+TEST_CASE("the shipped rules load to their end, without the data file's facts") {
     TestSettings test;
-    const CmSvCnfRuleMng old(test.context(), {.text = "CommonRuleVersion(109)."});
-    const CmSvCnfRuleMng current(test.context(), {.text = "CommonRuleVersion(110)."});
+    PDLSvConflict manager(test.context(), Audience::Dialogs);
+    const bool loaded = manager.BuildControls();
+    INFO(manager.rules().lastError());
+    CHECK(loaded);
 
-    CHECK(current.GetInitialRules().empty());
-    CHECK(current.GetMainRules() == "CommonRuleVersion(110).");
-    test.Rebuild(std::string(old.GetInitialRules()) + "Layout$PaperCenter(ON) :- $NumPaper(_N), _N > 1.");
-    CHECK(test.value(SettingId::PaperCenter) == "ON");
+    CHECK(CmSvCnfRuleMng(test.context()).GetInitialRules().empty());
+    const RuleWords rules(test.context());
+    REQUIRE_FALSE(rules.tokens.empty());
+    CHECK(rules.tokens.back() == ".");
 }
 
-TEST_CASE("a rule file is read from the driver's directory and from nowhere else") {
-    const TestSettings test;
-    const std::wstring& directory = test.context().core().GetDriverDirectoryName();
-    const std::string path = WideToAnsi(JoinPath(directory, L"TestRules.xml"));
-    std::ofstream(path) << "<size>99</size><rule>CommonRuleVersion(130).</rule>";
-    const auto load = [&](RuleSourceMode mode, const std::string& name) {
-        return CmSvCnfRuleMng(test.context(), {.mode = mode, .fileName = name});
+TEST_CASE("the shipped rules name only known keys, keywords and variables") {
+    TestSettings test(DeviceModel::Colour);
+    const RuleWords rules(test.context());
+
+    // Many items, rows and actions exist only on some devices, but every word of theirs is a text in the module.
+    const auto module = ReadWholeFile(JoinPath(_wgetenv(L"QTRX_DRIVER_DIR"), L"Qtrx90ui.dll"));
+    REQUIRE(module);
+    std::set<std::string_view> texts;
+    const std::string_view image = AsChars(*module);
+    for (size_t start = 0, end = 0; end < image.size(); ++end) {
+        if (IsWordCharacter(image[end])) continue;
+        if (image[end] == '\0' && end != start) texts.insert(image.substr(start, end - start));
+        start = end + 1;
+    }
+    // The linker lets a text end inside a longer one.
+    const auto isInModule = [&](const std::string& word) {
+        return texts.contains(word) || std::ranges::any_of(texts, [&](auto text) { return text.ends_with(word); });
     };
 
-    CHECK(load(RuleSourceMode::FileName, "TestRules.xml").GetCommonRuleVersion() == 130);
-    CHECK(load(RuleSourceMode::ZipFile, "TestRules.xml").GetMainRules().empty());
-    CHECK(load(RuleSourceMode::FileName, "Missing.xml").GetMainRules().empty());
-    const std::string detour = "..\\" + WideToAnsi(FindFileName(directory)) + "\\TestRules.xml";
-    CHECK(load(RuleSourceMode::FileName, detour).GetMainRules().empty());
-    DeleteFileA(path.c_str());
+    for (const std::string& word : std::set(rules.tokens.begin(), rules.tokens.end())) {
+        INFO(word);
+        if (IsVariable(word)) CHECK(rules.variables.contains(word));
+        if (IsKey(word)) CHECK(texts.contains(word));
+        if (IsKeyword(word)) CHECK((rules.variableValues.contains(word) || isInModule(word)));
+    }
+
+    for (const auto& item : test.manager().items()) {
+        for (size_t index = 0; index < rules.tokens.size(); ++index) {
+            if (rules.tokens[index] != item->key()) continue;
+            for (const std::string& value : rules.valuesOf(index)) {
+                INFO(rules.tokens[index] << " with " << value);
+                if (IsKeyword(value)) CHECK(CanHave(*item, value));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "UI/dialogs/device/PageSizeSettingProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -19,8 +20,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::DeviceFunction, nullptr, layout::DeviceFunction, text::DeviceSettingsHelp},
     // TODO(PDLDeviceDetailSettingsProc)
     {DialogId::DeviceDetails, nullptr, layout::DeviceDetails, text::DeviceSettingsHelp},
-    // TODO(PageSizeSettingProc)
-    {DialogId::PageSizeSettings, nullptr, layout::PageSizeSettings, text::DeviceSettingsHelp},
+    {DialogId::PageSizeSettings, Page<PageSizeSettingProc>, layout::PageSizeSettings, text::DeviceSettingsHelp},
     // TODO(OutputOptionProc)
     {DialogId::OutputOptions, nullptr, layout::OutputOptions, text::DeviceSettingsHelp},
     // TODO(PaperSourceSettingProc)

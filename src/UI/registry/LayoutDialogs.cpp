@@ -1,3 +1,4 @@
+#include "UI/dialogs/layout/LayoutOptionsProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -6,8 +7,7 @@ namespace {
 constexpr DialogRow kRows[] = {
     // TODO(UserDefinedPaperExProc)
     {DialogId::UserDefinedPaper, nullptr, layout::UserDefinedPaper, text::PageSetupHelp},
-    // TODO(LayoutOptionsProc)
-    {DialogId::LayoutOptions, nullptr, layout::LayoutOptions, text::PageSetupHelp},
+    {DialogId::LayoutOptions, Page<LayoutOptionsProc>, layout::LayoutOptions, text::PageSetupHelp},
     // TODO(OverlayProc)
     {DialogId::Overlay, nullptr, layout::Overlay, text::PageSetupHelp},
     // TODO(WaterMarkProc)

@@ -1,5 +1,6 @@
 #include "UI/VersionTexts.h"
 #include "UI/dialogs/AboutProc.h"
+#include "UI/pages/PageSetupProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -31,8 +32,7 @@ constexpr DialogRow kRows[] = {
     // TODO(BasicSettingsProc)
     {DialogId::BasicSettings, nullptr, layout::BasicSettings, text::BasicSettingsHelp, {}, text::BasicSettingsTitle},
 
-    // TODO(PageSetupProc)
-    {DialogId::PageSetup, nullptr, layout::PageSetup, text::PageSetupHelp, {}, text::PageSetupTitle},
+    {DialogId::PageSetup, Page<PageSetupProc>, layout::PageSetup, text::PageSetupHelp, {}, text::PageSetupTitle},
 
     // TODO(FinishingProc)
     {DialogId::Finishing, nullptr, layout::Finishing, text::FinishingHelp, {}, text::FinishingTitle},

@@ -83,17 +83,9 @@ LayoutChoice FullestBookletPage(const DriverContext& context, const WorkingSetti
     return byDevice ? FourPages : OnePage;
 }
 
-bool StaysBooklet(const DriverContext& context, const WorkingSettingsRecord& record, LayoutChoice choice) {
-    if (record.page.layout != PageLayout::Booklet) return false;
-    const LayoutChoice fullest = FullestBookletPage(context, record);
-    if (fullest != OnePage) return choice <= fullest;
-    return choice == OnePage && IsSpoolingDisabled(context) &&
-           record.pdl.finishing.finisher.has(FinisherFlag::ApplicationBooklet);
-}
-
 void StoreLayout(DriverContext& context, WorkingSettingsRecord& record, RecordValue value) {
     const auto choice = value.as<LayoutChoice>();
-    const bool booklet = StaysBooklet(context, record, choice);
+    const bool booklet = record.page.layout == PageLayout::Booklet && choice <= FullestBookletPage(context, record);
     PageSettings& page = record.page;
     if (IsPoster(choice)) {
         page.layout = PageLayout::Poster;
@@ -309,7 +301,7 @@ constexpr ItemDescriptor PCSvCB_Layout{.kind = Kind<LayoutBox>,
                                        .related = {control::PageLayoutLabel},
                                        .options = kLayouts,
                                        .look = kLargePictures,
-                                       .binding = RecordBinding(LoadLayout, StoreLayout),
+                                       .binding = RecordBinding(LoadLayout, StoreLayout), .reloads = {SettingId::DeviceLayoutCategory, SettingId::BookletNup},
                                        .command = {.functions = {SdkFunctionId::PageLayout}, .defaultValue = OnePage},
                                        .preview = PreviewCode::PageLayout};
 

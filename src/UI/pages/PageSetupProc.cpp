@@ -1,0 +1,147 @@
+#include "UI/pages/PageSetupProc.h"
+
+#include <utility>
+
+#include "context/PCPdlData.h"
+#include "ids/MainPages.h"
+#include "ids/PageSetup.h"
+#include "ids/PaperSource.h"
+#include "ids/SettingPages.h"
+#include "settings/PaperSizeQueries.h"
+#include "settings/items/pagesetup/PaperSizeItems.h"
+
+namespace velmo {
+namespace {
+
+constexpr SubDialogRow kSubDialogs[] = {
+    {control::EditStamp, DialogId::Watermark},
+    {control::DevicePictureButton, DialogId::DevicePreview},
+    {control::Language, DialogId::SelectLanguage},
+    {control::PosterDetails, DialogId::PosterDetails},
+};
+
+constexpr SubSheetRow kSubSheets[] = {{control::PageOptions, SheetId::PageOptions}};
+
+bool IsSizeList(ControlId combo) {
+    return combo == control::PageSize || combo == control::OutputSize;
+}
+
+}  // namespace
+
+void PageSetupProc::OnInitDialog() {
+    PDLSvBsProc::OnInitDialog();
+    if (const CmSvConflict* items = manager()) {
+        const auto measures = [items](HWND list, int entry) { return PaperSizeTooltipText(*items, list, entry); };
+        tooltip().AddTool({.kind = ToolKind::ListEntries, .control = control::PageSize, .makeText = measures});
+        tooltip().AddTool({.kind = ToolKind::ListEntries, .control = control::OutputSize, .makeText = measures});
+    }
+    SetText(control::ScalingRatioRange, text::ScalingRatioRange);
+    SetIcon(control::PageSizePicture, icon::PageSize);
+    SetIcon(control::OutputSizePicture, icon::OutputSize);
+    SetIcon(control::FirstOrientationPicture, icon::Landscape);
+    SetIcon(control::SecondOrientationPicture, icon::Portrait);
+    if (context().sheetMode() == SheetMode::Device) Show(control::Language, false);
+}
+
+std::span<const SubDialogRow> PageSetupProc::GetSubDialogTable() const {
+    return kSubDialogs;
+}
+
+std::span<const SubSheetRow> PageSetupProc::GetSubSheetTable() const {
+    return kSubSheets;
+}
+
+void PageSetupProc::OnSetActive() {
+    ReloadGroup();
+    PDLSvBsProc::OnSetActive();
+    PCPdlData* shared = context().userData().pdlData();
+    if (shared && std::exchange(shared->tabPaperChosen, false)) ResetLayoutControls();
+}
+
+/// Shows the controls as they are for one page on a sheet, which is all that tab paper takes.
+void PageSetupProc::ResetLayoutControls() const {
+    Show(control::PageOrderLabel, false);
+    Show(control::PageOrder, false);
+    Show(control::Scaling, true);
+    for (const ControlId part : {control::ScalingRatioLabel, control::ScalingRatio, control::ScalingRatioRange, control::PaperCenter}) {
+        Show(part, true);
+        Enable(part, false);
+    }
+}
+
+bool PageSetupProc::IsMessageHandled(const Command& command) const {
+    const bool opensOrCloses = command.code == CBN_DROPDOWN || command.code == CBN_CLOSEUP || command.code == CBN_KILLFOCUS;
+    return (IsSizeList(command.control) && opensOrCloses) || PDLSvBsProc::IsMessageHandled(command);
+}
+
+bool PageSetupProc::OnCommand(const Command& command) {
+    switch (command.control) {
+    case control::PageSize:
+    case control::OutputSize: return OnSizeCommand(command);
+    case control::CustomPaper: return EditCustomPaper();
+    case control::RestoreDefaults: return RestoreDefaults(command);
+    case control::AddFavourite:
+    case control::ViewSettings:
+        // They open all the same, on the last numbers that were taken.
+        ValidateNumberFields();
+        break;
+    case control::PageOptions:
+        LoadItems({SettingId::Edging, SettingId::PrintDatePosition, SettingId::PrintUserPosition, SettingId::PrintPagePosition});
+        break;
+    // TODO(RunSubDialogChain): control::EnvelopeSettings runs the envelope dialogs; a change touches the favourite.
+    default: break;
+    }
+    return PDLSvBsProc::OnCommand(command);
+}
+
+bool PageSetupProc::OnSizeCommand(const Command& command) {
+    if (tooltip().FollowList(command.control, command.code)) return false;
+    const bool changed = PDLSvBsProc::OnCommand(command);
+    if (command.code != CBN_SELCHANGE) return changed;
+
+    CommitSilently({SettingId::Rotate, SettingId::CenterFold, SettingId::PaperSelection, SettingId::PrintingSides,
+                    SettingId::TrimmerSelect, SettingId::BindingLocation});
+    RefreshPreview();
+    Reinitialize({SettingId::TrimmerSizeTopBottomExtend, SettingId::TrimmerSizeExtend, SettingId::FoldASideWidth});
+    RedrawChanges();
+
+    // TODO(ConfirmEnvelopeSettings): with FeatureId::EnvelopeWizard, unless a new page size left a chosen output size
+    // as it was; when it answers true, refresh the preview and answer true.
+    return changed;
+}
+
+bool PageSetupProc::EditCustomPaper() {
+    const PaperCode output = settings().page.outputPaper.form;
+    const bool wasStandardSized = IsCustomPaperStandardSized(context(), output);
+    const SettingsDialogResult dialog = RunSubDialog(DialogId::UserDefinedPaper);
+    if (dialog.result != IDOK) return false;
+
+    // What the device can do with the sheet has changed, though no setting has.
+    if (IsCustomPaperStandardSized(context(), output) != wasStandardSized) {
+        Commit({SettingId::OutputSize});
+        CommitSilently({SettingId::PrintingSides});
+    }
+    RefreshPage();
+    RefreshFavoriteState({.touched = dialog.changed});
+    return true;
+}
+
+bool PageSetupProc::RestoreDefaults(const Command& command) {
+    const bool changed = PDLSvBsProc::OnCommand(command);
+    Reinitialize({SettingId::TrimmerSizeTopBottomExtend, SettingId::TrimmerSizeExtend, SettingId::MixedPaperSize,
+                  SettingId::BindingLocation});
+    RefreshPreview();
+    return changed;
+}
+
+/// For items of other pages whose rows or range depend on the paper size.
+void PageSetupProc::Reinitialize(std::initializer_list<SettingId> ids) const {
+    for (const SettingId id : ids) {
+        CmSvItem* setting = manager() ? manager()->FindItem(id) : nullptr;
+        if (!setting) continue;
+        setting->Initialize(settings());
+        LoadItems({id});
+    }
+}
+
+}  // namespace velmo

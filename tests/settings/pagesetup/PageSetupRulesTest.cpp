@@ -1,0 +1,108 @@
+#include "support/RuleWalk.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+using enum SettingId;
+
+bool IsOnHost(const TestSettings& test) {
+    return test.settings().job.flags.hasAll({JobFlag::Folverin, JobFlag::FolverinSwitch});
+}
+
+TEST_CASE("the page order follows the layout and takes the place of the scaling") {
+    TestSettings test(DeviceModel::Mono);
+    CHECK_FALSE(test.item(SettingId::PageOrder).visible());
+    test.Switch(Scaling, true);
+    CHECK(test.item(ScalingRatio).enabled());
+    test.SetNumber(ScalingRatio, 150);
+
+    test.Select(SettingId::PageLayout, "NUP_4PAGES");
+    CHECK(test.offered(SettingId::PageOrder) == "DIRECTION_LUR DIRECTION_LUD DIRECTION_RUL DIRECTION_RUD");
+    CHECK(test.item(SettingId::PageOrder).visible());
+    CHECK_FALSE(test.item(Scaling).visible());
+    CHECK(test.value(Scaling) == "OFF");
+    CHECK(test.settings().layout.scaling == 100);
+
+    test.Select(SettingId::PageOrder, "DIRECTION_RUD");
+    test.Select(SettingId::PageLayout, "NUP_2PAGES");
+    CHECK(test.offered(SettingId::PageOrder) == "DIRECTION_LUR DIRECTION_RUL");
+    CHECK(test.settings().layout.pageOrder == PageOrder::AcrossFromLeft);
+    test.Select(Orientation, "LANDSCAPE");
+    CHECK(test.choice(SettingId::PageOrder).current().sdkValue == 2);
+}
+
+TEST_CASE("the ratio fits the page to the output size until the user scales by hand") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(PageSize, "A4");
+    test.Select(OutputSize, "A5");
+    CHECK(test.settings().layout.scaling == 69);
+    CHECK_FALSE(test.item(ScalingRatio).enabled());
+    test.Select(PageSize, "A5");
+    CHECK(test.settings().layout.scaling == 100);
+
+    test.Switch(Scaling, true);
+    test.SetNumber(ScalingRatio, 80);
+    test.Select(OutputSize, "A4");
+    CHECK(test.settings().layout.scaling == 80);
+}
+
+TEST_CASE("a job goes through the host for as long as something needs it") {
+    TestSettings test(DeviceModel::Mono);
+    REQUIRE_FALSE(IsOnHost(test));
+    test.Switch(Stamp, true);
+    CHECK(IsOnHost(test));
+    CHECK(test.settings().page.flags.has(PageFlag::HostStamp));
+
+    test.Select(SettingId::PageLayout, "POSTER_2X2");
+    CHECK(test.value(Stamp) == "OFF");
+    CHECK_FALSE(test.settings().page.flags.has(PageFlag::HostStamp));
+    CHECK(test.settings().page.flags.has(PageFlag::HostPoster));
+    CHECK(IsOnHost(test));
+
+    test.Select(SettingId::PageLayout, "NUP_1PAGES");
+    CHECK_FALSE(test.settings().job.flags.has({JobFlag::Folverin, JobFlag::FolverinSwitch}));
+}
+
+TEST_CASE("nothing that needs the host is offered when spooling there is off") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PageLayout, "NUP_2PAGES");
+    test.Select(SettingId::Edging, "SOLIDLINE");
+    test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
+    test.Reload();
+
+    for (const SettingId id : {SettingId::PageLayout, OutputSize, Scaling, Stamp, SettingId::Edging, PrintDatePosition}) {
+        CHECK_FALSE(test.item(id).enabled());
+    }
+    CHECK(test.settings().page.layout == PageLayout::Normal);
+    CHECK(test.settings().layout.annotations.edging == Edging::None);
+    CHECK_FALSE(test.offered(SettingId::JobOperation).contains("FOLVERIN"));
+    CHECK_FALSE(IsOnHost(test));
+}
+
+TEST_CASE("a user who may only choose favourites can change nothing") {
+    TestSettings test(DeviceModel::Colour);
+    test.Switch(Stamp, true);
+    test.Select(SettingId::PageLayout, "NUP_2PAGES");
+    test.context().userData().SetPermissionLevel(PermissionLevel::SelectOnly);
+    test.Reload();
+
+    for (const GroupId group : {GroupId::PageSetup, GroupId::LayoutOptions}) {
+        for (const CmSvItem* item : test.manager().FindGroup(group)->items()) {
+            INFO(std::string(item->key()));
+            CHECK_FALSE(item->enabled());
+        }
+    }
+    CHECK(test.value(Stamp) == "ON");
+}
+
+TEST_CASE("what Page Setup shows is what prints") {
+    for (const auto model : {std::optional(DeviceModel::Colour), std::optional(DeviceModel::Mono), std::optional<DeviceModel>()}) {
+        TestSettings test(model);
+        WalkAtRandom(test, {GroupId::SharedControls, GroupId::PageSetup, GroupId::LayoutOptions, GroupId::Finishing},
+                     {GroupId::SharedControls, GroupId::PageSetup, GroupId::LayoutOptions}, 1000);
+    }
+}
+
+}  // namespace
+}  // namespace velmo
