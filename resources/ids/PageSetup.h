@@ -31,7 +31,6 @@ constexpr ControlId PageOptions{8341};
 constexpr ControlId PageOrderLabel{8342};
 constexpr ControlId PageOrder{8343};
 constexpr ControlId ScalingRatioRange{8346};
-constexpr ControlId OrientationPicture{8347};
 constexpr ControlId PosterBorder{8852};
 constexpr ControlId PaperCenter{8869};
 constexpr ControlId OneOnOnePriority{27818};

@@ -6,9 +6,9 @@ namespace velmo {
 namespace {
 
 TEST_CASE("a document's spool setting is two bits of the job flags") {
-    const TestSettings test;
+    TestSettings test;
     test.settings().job.flags = Flags<JobFlag>::FromWord(0x300004);
-    test.Reload();
+    test.Rebuild();
     CHECK(test.Get(SdkFunctionId::DocumentSpoolSetting) == 1);
 
     CHECK(test.Set(SdkFunctionId::DocumentSpoolSetting, 2) == SdkResult::Ok);

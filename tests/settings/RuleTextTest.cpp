@@ -1,5 +1,7 @@
 // To the engine a misspelt name is no error, only a goal that never holds. These tests read the shipped rules for it.
 
+#include <doctest/doctest.h>
+
 #include <algorithm>
 #include <cctype>
 #include <set>

@@ -18,7 +18,8 @@ std::vector<CmSvItem*> SettingsOf(CmSvConflict& manager, std::initializer_list<G
         REQUIRE(group);
         for (CmSvItem* item : group->items()) {
             const ControlType type = item->controlType();
-            if (type != ControlType::None && type != ControlType::PushButton && type != ControlType::ListView) items.push_back(item);
+            if (type != ControlType::None && type != ControlType::PushButton && type != ControlType::ListView)
+                items.push_back(item);
         }
     }
     return items;
@@ -30,7 +31,8 @@ bool ChangeAtRandom(CmSvItem& item, std::mt19937& random) {
     CmSvConflict& manager = item.manager();
     if (const auto* box = dynamic_cast<CmSvOnOff*>(&item)) return manager.SetOnOffItemValue(item.id(), !box->value());
     if (const auto* field = dynamic_cast<CmSvNumeric*>(&item)) {
-        return manager.SetNumericItemValue(item.id(), std::uniform_int_distribution(field->minimum(), field->maximum())(random));
+        return manager.SetNumericItemValue(item.id(),
+                                           std::uniform_int_distribution(field->minimum(), field->maximum())(random));
     }
     const auto* choice = dynamic_cast<CmSvMulti*>(&item);
     if (!choice) return false;

@@ -1,14 +1,11 @@
 #include "UI/pages/PageSetupProc.h"
 
-#include <utility>
-
-#include "context/PCPdlData.h"
+#include "UI/pages/PaperSizeCommands.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "settings/PaperSizeQueries.h"
-#include "settings/items/pagesetup/PaperSizeItems.h"
 
 namespace velmo {
 namespace {
@@ -22,19 +19,11 @@ constexpr SubDialogRow kSubDialogs[] = {
 
 constexpr SubSheetRow kSubSheets[] = {{control::PageOptions, SheetId::PageOptions}};
 
-bool IsSizeList(ControlId combo) {
-    return combo == control::PageSize || combo == control::OutputSize;
-}
-
 }  // namespace
 
 void PageSetupProc::OnInitDialog() {
     PDLSvBsProc::OnInitDialog();
-    if (const CmSvConflict* items = manager()) {
-        const auto measures = [items](HWND list, int entry) { return PaperSizeTooltipText(*items, list, entry); };
-        tooltip().AddTool({.kind = ToolKind::ListEntries, .control = control::PageSize, .makeText = measures});
-        tooltip().AddTool({.kind = ToolKind::ListEntries, .control = control::OutputSize, .makeText = measures});
-    }
+    AddPaperSizeTips(*this);
     SetText(control::ScalingRatioRange, text::ScalingRatioRange);
     SetIcon(control::PageSizePicture, icon::PageSize);
     SetIcon(control::OutputSizePicture, icon::OutputSize);
@@ -54,24 +43,11 @@ std::span<const SubSheetRow> PageSetupProc::GetSubSheetTable() const {
 void PageSetupProc::OnSetActive() {
     ReloadGroup();
     PDLSvBsProc::OnSetActive();
-    PCPdlData* shared = context().userData().pdlData();
-    if (shared && std::exchange(shared->tabPaperChosen, false)) ResetLayoutControls();
-}
-
-/// Shows the controls as they are for one page on a sheet, which is all that tab paper takes.
-void PageSetupProc::ResetLayoutControls() const {
-    Show(control::PageOrderLabel, false);
-    Show(control::PageOrder, false);
-    Show(control::Scaling, true);
-    for (const ControlId part : {control::ScalingRatioLabel, control::ScalingRatio, control::ScalingRatioRange, control::PaperCenter}) {
-        Show(part, true);
-        Enable(part, false);
-    }
+    ResetLayoutControlsForTabPaper(*this);
 }
 
 bool PageSetupProc::IsMessageHandled(const Command& command) const {
-    const bool opensOrCloses = command.code == CBN_DROPDOWN || command.code == CBN_CLOSEUP || command.code == CBN_KILLFOCUS;
-    return (IsSizeList(command.control) && opensOrCloses) || PDLSvBsProc::IsMessageHandled(command);
+    return IsSizeListOpeningOrClosing(command) || PDLSvBsProc::IsMessageHandled(command);
 }
 
 bool PageSetupProc::OnCommand(const Command& command) {
@@ -86,7 +62,8 @@ bool PageSetupProc::OnCommand(const Command& command) {
         ValidateNumberFields();
         break;
     case control::PageOptions:
-        LoadItems({SettingId::Edging, SettingId::PrintDatePosition, SettingId::PrintUserPosition, SettingId::PrintPagePosition});
+        LoadItems({SettingId::Edging, SettingId::PrintDatePosition, SettingId::PrintUserPosition,
+                   SettingId::PrintPagePosition});
         break;
     // TODO(RunSubDialogChain): control::EnvelopeSettings runs the envelope dialogs; a change touches the favourite.
     default: break;
@@ -102,7 +79,8 @@ bool PageSetupProc::OnSizeCommand(const Command& command) {
     CommitSilently({SettingId::Rotate, SettingId::CenterFold, SettingId::PaperSelection, SettingId::PrintingSides,
                     SettingId::TrimmerSelect, SettingId::BindingLocation});
     RefreshPreview();
-    Reinitialize({SettingId::TrimmerSizeTopBottomExtend, SettingId::TrimmerSizeExtend, SettingId::FoldASideWidth});
+    ReinitializeItems(*this,
+                      {SettingId::TrimmerSizeTopBottomExtend, SettingId::TrimmerSizeExtend, SettingId::FoldASideWidth});
     RedrawChanges();
 
     // TODO(ConfirmEnvelopeSettings): with FeatureId::EnvelopeWizard, unless a new page size left a chosen output size
@@ -128,20 +106,10 @@ bool PageSetupProc::EditCustomPaper() {
 
 bool PageSetupProc::RestoreDefaults(const Command& command) {
     const bool changed = PDLSvBsProc::OnCommand(command);
-    Reinitialize({SettingId::TrimmerSizeTopBottomExtend, SettingId::TrimmerSizeExtend, SettingId::MixedPaperSize,
-                  SettingId::BindingLocation});
+    ReinitializeItems(*this, {SettingId::TrimmerSizeTopBottomExtend, SettingId::TrimmerSizeExtend,
+                              SettingId::MixedPaperSize, SettingId::BindingLocation});
     RefreshPreview();
     return changed;
-}
-
-/// For items of other pages whose rows or range depend on the paper size.
-void PageSetupProc::Reinitialize(std::initializer_list<SettingId> ids) const {
-    for (const SettingId id : ids) {
-        CmSvItem* setting = manager() ? manager()->FindItem(id) : nullptr;
-        if (!setting) continue;
-        setting->Initialize(settings());
-        LoadItems({id});
-    }
 }
 
 }  // namespace velmo

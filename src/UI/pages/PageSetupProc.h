@@ -21,8 +21,6 @@ private:
     bool OnSizeCommand(const Command& command);
     bool EditCustomPaper();
     bool RestoreDefaults(const Command& command);
-    void Reinitialize(std::initializer_list<SettingId> ids) const;
-    void ResetLayoutControls() const;
 };
 
 }  // namespace velmo

@@ -59,7 +59,14 @@ int DrawPicture(DriverContext& context, const DRAWITEMSTRUCT& item, const Settin
     if (const auto* icons = std::get_if<OptionPicture<IconId>>(&entry.picture)) {
         const IconId icon = greyed && icons->disabled != IconId::None ? icons->disabled : icons->normal;
         const int oldMapMode = SetMapMode(item.hDC, MM_TEXT);
-        DrawIcon(item.hDC, x, y, context.resources().LoadResourceIcon(icon));
+        if (entry.widePicture) {
+            DrawIcon(item.hDC, x, y, context.resources().LoadResourceIcon(icon));
+        } else {
+            const SIZE size{GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)};
+            const UniqueIcon picture = context.resources().LoadResourceImage(icon, size);
+            const int top = (item.rcItem.top + item.rcItem.bottom - size.cy) / 2;
+            DrawIconEx(item.hDC, x, top, picture.get(), size.cx, size.cy, 0, nullptr, DI_NORMAL);
+        }
         SetMapMode(item.hDC, oldMapMode);
         return layout.textIndent;
     }

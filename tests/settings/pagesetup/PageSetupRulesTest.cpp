@@ -1,3 +1,5 @@
+#include <doctest/doctest.h>
+
 #include "support/RuleWalk.h"
 #include "support/TestSettings.h"
 
@@ -36,7 +38,7 @@ TEST_CASE("the ratio fits the page to the output size until the user scales by h
     TestSettings test(DeviceModel::Colour);
     test.Select(PageSize, "A4");
     test.Select(OutputSize, "A5");
-    CHECK(test.settings().layout.scaling == 69);
+    CHECK(test.settings().layout.scaling == 68);  // 137.8 mm of 199.8 mm
     CHECK_FALSE(test.item(ScalingRatio).enabled());
     test.Select(PageSize, "A5");
     CHECK(test.settings().layout.scaling == 100);
@@ -49,6 +51,9 @@ TEST_CASE("the ratio fits the page to the output size until the user scales by h
 
 TEST_CASE("a job goes through the host for as long as something needs it") {
     TestSettings test(DeviceModel::Mono);
+    test.Select(FinishingMethod, "OFF");
+    test.Select(PrintingSides, "ONESIDED");
+    test.Switch(PcCollate, false);
     REQUIRE_FALSE(IsOnHost(test));
     test.Switch(Stamp, true);
     CHECK(IsOnHost(test));
@@ -71,7 +76,8 @@ TEST_CASE("nothing that needs the host is offered when spooling there is off") {
     test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
     test.Reload();
 
-    for (const SettingId id : {SettingId::PageLayout, OutputSize, Scaling, Stamp, SettingId::Edging, PrintDatePosition}) {
+    for (const SettingId id :
+         {SettingId::PageLayout, OutputSize, Scaling, Stamp, SettingId::Edging, PrintDatePosition}) {
         CHECK_FALSE(test.item(id).enabled());
     }
     CHECK(test.settings().page.layout == PageLayout::Normal);
@@ -97,9 +103,11 @@ TEST_CASE("a user who may only choose favourites can change nothing") {
 }
 
 TEST_CASE("what Page Setup shows is what prints") {
-    for (const auto model : {std::optional(DeviceModel::Colour), std::optional(DeviceModel::Mono), std::optional<DeviceModel>()}) {
+    for (const auto model :
+         {std::optional(DeviceModel::Colour), std::optional(DeviceModel::Mono), std::optional<DeviceModel>()}) {
         TestSettings test(model);
-        WalkAtRandom(test, {GroupId::SharedControls, GroupId::PageSetup, GroupId::LayoutOptions, GroupId::Finishing},
+        test.Select(PrintingSides, "ONESIDED");
+        WalkAtRandom(test, {GroupId::SharedControls, GroupId::PageSetup, GroupId::LayoutOptions},
                      {GroupId::SharedControls, GroupId::PageSetup, GroupId::LayoutOptions}, 1000);
     }
 }

@@ -9,6 +9,7 @@
 #include "core/datafile/EntryName.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "devicetype/UserPaperLimits.h"
+#include "ids/PageFramework.h"
 #include "ids/PageSizeSettings.h"
 #include "ids/SettingPages.h"
 
@@ -35,39 +36,74 @@ namespace {
 using RangeField = PageSizeSettingProc::RangeField;
 using enum PaperCode;
 
-constexpr RangeField kMinWidth{&UserPaperRange::minWidth, &PaperExtent::width, true, control::MinWidth, control::MinWidthSpin,
-    {control::MinWidthMetricHint, text::MinWidthMetricHint}, {control::MinWidthInchHint, text::MinWidthInchHint}};
-constexpr RangeField kMaxWidth{&UserPaperRange::maxWidth, &PaperExtent::width, false, control::MaxWidth, control::MaxWidthSpin,
-    {control::MaxWidthMetricHint, text::MaxWidthMetricHint}, {control::MaxWidthInchHint, text::MaxWidthInchHint}};
-constexpr RangeField kMinLength{&UserPaperRange::minLength, &PaperExtent::length, true, control::MinLength, control::MinLengthSpin,
-    {control::MinLengthMetricHint, text::MinLengthMetricHint}, {control::MinLengthInchHint, text::MinLengthInchHint}};
-constexpr RangeField kMaxLength{&UserPaperRange::maxLength, &PaperExtent::length, false, control::MaxLength, control::MaxLengthSpin,
-    {control::MaxLengthMetricHint, text::MaxLengthMetricHint}, {control::MaxLengthInchHint, text::MaxLengthInchHint}};
+constexpr RangeField kMinWidth{&UserPaperRange::minWidth,
+                               &PaperExtent::width,
+                               true,
+                               control::MinWidth,
+                               control::MinWidthSpin,
+                               {control::MinWidthMetricHint, text::MinWidthMetricHint},
+                               {control::MinWidthInchHint, text::MinWidthInchHint}};
+constexpr RangeField kMaxWidth{&UserPaperRange::maxWidth,
+                               &PaperExtent::width,
+                               false,
+                               control::MaxWidth,
+                               control::MaxWidthSpin,
+                               {control::MaxWidthMetricHint, text::MaxWidthMetricHint},
+                               {control::MaxWidthInchHint, text::MaxWidthInchHint}};
+constexpr RangeField kMinLength{&UserPaperRange::minLength,
+                                &PaperExtent::length,
+                                true,
+                                control::MinLength,
+                                control::MinLengthSpin,
+                                {control::MinLengthMetricHint, text::MinLengthMetricHint},
+                                {control::MinLengthInchHint, text::MinLengthInchHint}};
+constexpr RangeField kMaxLength{&UserPaperRange::maxLength,
+                                &PaperExtent::length,
+                                false,
+                                control::MaxLength,
+                                control::MaxLengthSpin,
+                                {control::MaxLengthMetricHint, text::MaxLengthMetricHint},
+                                {control::MaxLengthInchHint, text::MaxLengthInchHint}};
 
 /// In the order in which they are checked.
 constexpr RangeField kRangeFields[] = {kMaxWidth, kMinWidth, kMaxLength, kMinLength};
 
 constexpr ControlId kUnitControls[] = {control::RangeUnitLabel, control::RangeInMillimetres, control::RangeInInches};
 constexpr ControlId kWidthControls[] = {
-    control::WidthRangeGroup, control::MinWidthLabel, control::MinWidth, control::MinWidthSpin, control::MinWidthMetricHint, control::MinWidthInchHint,
-    control::MaxWidthLabel, control::MaxWidth, control::MaxWidthSpin, control::MaxWidthMetricHint, control::MaxWidthInchHint};
+    control::WidthRangeGroup,    control::MinWidthLabel,      control::MinWidth,        control::MinWidthSpin,
+    control::MinWidthMetricHint, control::MinWidthInchHint,   control::MaxWidthLabel,   control::MaxWidth,
+    control::MaxWidthSpin,       control::MaxWidthMetricHint, control::MaxWidthInchHint};
 constexpr ControlId kLengthControls[] = {
-    control::LengthRangeGroup, control::MinLengthLabel, control::MinLength, control::MinLengthSpin, control::MinLengthMetricHint, control::MinLengthInchHint,
-    control::MaxLengthLabel, control::MaxLength, control::MaxLengthSpin, control::MaxLengthMetricHint, control::MaxLengthInchHint};
+    control::LengthRangeGroup,    control::MinLengthLabel,      control::MinLength,        control::MinLengthSpin,
+    control::MinLengthMetricHint, control::MinLengthInchHint,   control::MaxLengthLabel,   control::MaxLength,
+    control::MaxLengthSpin,       control::MaxLengthMetricHint, control::MaxLengthInchHint};
 constexpr ControlId kRegionalControls[] = {control::AddRegionalSizes};
 constexpr ControlId kClosingButtons[] = {control::Ok, control::Cancel, control::Help};
 
 /// No device takes these; they are only ever printed reduced.
 constexpr PaperCode kOversizes[] = {A2, A0, A1, B1, B2, B3};
 
-constexpr PaperCode kBeyondA4Class[] = {
-    Tabloid, Size11x17, B4, A3, Sra3, Size12x18, Size13x19, EnvelopeKaku2, ArgentinaOficio, EcuadorOficio, ArgentinaLetter,
-    Size8K, Size10x12, Banner297x900, Banner297x1200};
+constexpr PaperCode kBeyondA4Class[] = {Tabloid,
+                                        Size11x17,
+                                        B4,
+                                        A3,
+                                        Sra3,
+                                        Size12x18,
+                                        Size13x19,
+                                        EnvelopeKaku2,
+                                        ArgentinaOficio,
+                                        EcuadorOficio,
+                                        ArgentinaLetter,
+                                        Size8K,
+                                        Size10x12,
+                                        Banner297x900,
+                                        Banner297x1200};
 
 bool IsListed(const DriverContext& context, PaperCode code) {
     // Outside Japan the same sheet is listed as 11 x 17.
     if (code == Tabloid && context.productClass() != ProductClass::Zepl) return false;
-    return !std::ranges::contains(kOversizes, code) && !IsPaperSizeFlagSetMapped(context.device(), code, PaperSizeFlag::Hidden);
+    return std::ranges::count(kOversizes, code) == 0 &&
+           !IsPaperSizeFlagSetMapped(context.device(), code, PaperSizeFlag::Hidden);
 }
 
 /// In 0.1 mm.
@@ -80,7 +116,8 @@ NumberRange BoundsOf(const DeviceRecord& device, const RangeField& field) {
 /// What a change of a list entry makes of its check box; empty when that stays.
 std::optional<bool> NewCheckOf(const NMLISTVIEW& change) {
     const UINT picture = change.uNewState & LVIS_STATEIMAGEMASK;
-    if (!(change.uChanged & LVIF_STATE) || picture == 0 || picture == (change.uOldState & LVIS_STATEIMAGEMASK)) return std::nullopt;
+    if (!(change.uChanged & LVIF_STATE) || picture == 0 || picture == (change.uOldState & LVIS_STATEIMAGEMASK))
+        return std::nullopt;
     constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
     return picture == kChecked;
 }
@@ -150,7 +187,8 @@ void PageSizeSettingProc::FillPaperSizeList() {
     RECT client{};
     GetClientRect(list, &client);
     std::wstring heading = context().text(text::DevicePaperSizesHeading);
-    const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = client.right - GetSystemMetrics(SM_CXVSCROLL), .pszText = heading.data()};
+    const LVCOLUMNW column{
+        .mask = LVCF_TEXT | LVCF_WIDTH, .cx = client.right - GetSystemMetrics(SM_CXVSCROLL), .pszText = heading.data()};
     ListView_InsertColumn(list, 0, &column);
 
     filling_ = true;
@@ -158,7 +196,9 @@ void PageSizeSettingProc::FillPaperSizeList() {
         if (!IsListed(context(), paper.code)) continue;
         std::wstring name = paper.code == Custom ? context().text(text::CustomSizesEntry)
                                                  : std::wstring(TextOfEntryName(context().resources(), paper.name));
-        const LVITEMW entry{.mask = LVIF_TEXT | LVIF_PARAM, .iItem = ListView_GetItemCount(list), .pszText = name.data(),
+        const LVITEMW entry{.mask = LVIF_TEXT | LVIF_PARAM,
+                            .iItem = ListView_GetItemCount(list),
+                            .pszText = name.data(),
                             .lParam = std::to_underlying(paper.code)};
         const int index = ListView_InsertItem(list, &entry);
         const bool taken = IsPaperSizeFlagSet(device(), paper.code, PaperSizeFlag::On) && !IsPaperSizeFixed(paper.code);
@@ -171,7 +211,8 @@ void PageSizeSettingProc::FillPaperSizeList() {
 /// True for a size that the device cannot take, whatever the administrator says.
 bool PageSizeSettingProc::IsPaperSizeFixed(PaperCode code) const {
     const bool isBanner = code == Banner297x900 || code == Banner297x1200;
-    return IsSpecialLargePaperCode(device(), code) || (device().isA4Class() && std::ranges::contains(kBeyondA4Class, code)) ||
+    return IsSpecialLargePaperCode(device(), code) ||
+           (device().isA4Class() && std::ranges::count(kBeyondA4Class, code) != 0) ||
            (isBanner && !device().enabled.has(FlagId::LongPaper));
 }
 
@@ -262,7 +303,8 @@ void PageSizeSettingProc::ShowCustomRange() const {
         SetText(field.edit, FormatLocaleDecimal(context(), length, decimals()));
 
         const RangeField::Hint hint = inInches() ? field.inchHint : field.metricHint;
-        const auto limit = FormatLocaleDecimal(context(), field.isMinimum ? bounds.minimum : bounds.maximum, decimals());
+        const auto limit =
+            FormatLocaleDecimal(context(), field.isMinimum ? bounds.minimum : bounds.maximum, decimals());
         SetText(hint.label, FillPlaceholders(context().text(hint.text), {limit}));
         Show(field.metricHint.label, !inInches());
         Show(field.inchHint.label, inInches());

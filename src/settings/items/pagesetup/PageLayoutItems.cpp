@@ -301,7 +301,8 @@ constexpr ItemDescriptor PCSvCB_Layout{.kind = Kind<LayoutBox>,
                                        .related = {control::PageLayoutLabel},
                                        .options = kLayouts,
                                        .look = kLargePictures,
-                                       .binding = RecordBinding(LoadLayout, StoreLayout), .reloads = {SettingId::DeviceLayoutCategory, SettingId::BookletNup},
+                                       .binding = RecordBinding(LoadLayout, StoreLayout),
+                                       .reloads = {SettingId::DeviceLayoutCategory, SettingId::BookletNup},
                                        .command = {.functions = {SdkFunctionId::PageLayout}, .defaultValue = OnePage},
                                        .preview = PreviewCode::PageLayout};
 
@@ -326,7 +327,7 @@ constexpr ItemDescriptor CmSvRB_Orientation{
     .kind = Kind<CmSvRadioButton>,
     .key = "Devmode$Orientation",
     .id = SettingId::Orientation,
-    .related = {control::OrientationLabel, control::OrientationPicture},
+    .related = {control::OrientationLabel},
     .options = kOrientations,
     .binding = BIND_SETTING(dm.dmOrientation).Plus(DMORIENT_PORTRAIT),
     .command = {.functions = {FunctionOf(SettingId::Orientation)}, .valueType = sizeof(int16_t)}};

@@ -1,0 +1,91 @@
+#include <doctest/doctest.h>
+
+#include "device/paper/PaperSizeFlags.h"
+#include "ids/MainPages.h"
+#include "ids/PageSetup.h"
+#include "ids/PageSizeSettings.h"
+#include "ids/SettingPages.h"
+#include "settings/items/pagesetup/PaperSizeItems.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("Page Setup cannot be left with a ratio out of range, and goes back to its defaults") {
+    TestSettings test(DeviceModel::Colour);
+    const short defaultSize = test.settings().dm.dmPaperSize;
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::PageSize).Select(L"A5");
+    page.control(control::Scaling).Click();
+    page.control(control::ScalingRatio).Type(L"401");
+    CHECK_FALSE(page.Confirm());
+    CHECK(page.Dismiss() == MessageId::ScalingOutOfRange);
+    CHECK(page.focused() == control::ScalingRatio);
+
+    page.control(control::RestoreDefaults).Click();
+    CHECK(page.control(control::ScalingRatio).text() == L"100");
+    page.control(control::Copies).Type(L"12");
+    page.control(control::PageLayout).Select(L"4 pages per sheet");
+    CHECK(page.control(control::PageOrder).items().size() == 4);
+    page.control(control::PageOrder).Select(L"Down from left");
+    REQUIRE(page.Confirm());
+
+    CHECK(test.settings().dm.dmPaperSize == defaultSize);
+    CHECK(test.settings().dm.dmCopies == 12);
+    CHECK(test.settings().layout.pageOrder == PageOrder::DownFromLeft);
+}
+
+TEST_CASE("the tip of a size gives its measures in both units") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PageSize, "A4");
+    TestDialog page(test.context(), DialogId::PageSetup);
+    CHECK(PaperSizeTooltipText(test.manager(), page.control(control::OutputSize).handle(), 0) ==
+          L"Same as page size:\n210.0 \u00D7 297.0 mm\n8.27 \u00D7 11.69 inches");
+}
+
+void ToggleSize(const Window& list, std::wstring_view name) {
+    list.Select(name);
+    list.Send(WM_KEYDOWN, VK_SPACE);
+}
+
+TEST_CASE("the range of custom sizes is checked in the unit shown, and loses nothing by being shown in inches") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().userPaper = {PaperRangeUnit::Millimetre, 1480, 4318, 1000, 2970};
+    TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+
+    dialog.control(control::MinWidth).Type(L"182.1");
+    dialog.control(control::RangeInInches).Click();
+    CHECK(dialog.Dismiss() == MessageId::PaperRangeInvalid);
+    CHECK(dialog.focused() == control::MinWidth);
+    CHECK(dialog.control(control::RangeInMillimetres).checked());
+
+    dialog.control(control::MinWidth).Type(L"100");
+    dialog.control(control::RangeInInches).Click();
+    CHECK(dialog.control(control::MinWidth).text() == L"3.94");
+    dialog.control(control::MaxWidth).Type(L"8.5");
+    REQUIRE(dialog.Confirm());
+
+    const UserPaperRange& range = test.device().userPaper;
+    CHECK(range.unit == PaperRangeUnit::Inch);
+    CHECK(range.minWidth == 1000);
+    CHECK(range.maxWidth == 2159);
+}
+
+TEST_CASE("a size can be switched off, but not on beyond the device's class") {
+    TestSettings test(DeviceModel::Mono);
+    ClearPaperSizeFlag(test.device(), PaperCode::A3, PaperSizeFlag::Hidden);
+    ClearPaperSizeFlag(test.device(), PaperCode::A3, PaperSizeFlag::On);
+    REQUIRE(IsPaperSizeFlagSet(test.device(), PaperCode::A5, PaperSizeFlag::On));
+
+    TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+    ToggleSize(dialog.control(control::DevicePaperSizes), L"A5");
+    ToggleSize(dialog.control(control::DevicePaperSizes), L"A3");
+    REQUIRE(dialog.Confirm());
+    CHECK_FALSE(IsPaperSizeFlagSet(test.device(), PaperCode::A5, PaperSizeFlag::On));
+    CHECK_FALSE(IsPaperSizeFlagSet(test.device(), PaperCode::A3, PaperSizeFlag::On));
+}
+
+}  // namespace
+}  // namespace velmo

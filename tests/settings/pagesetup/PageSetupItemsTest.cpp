@@ -1,0 +1,212 @@
+#include <doctest/doctest.h>
+
+#include "device/paper/PaperSizeFlags.h"
+#include "settings/ItemQueries.h"
+#include "settings/PaperSizeQueries.h"
+#include "settings/rows/PaperRows.h"
+#include "support/TestSettings.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+struct WithoutRules : TestSettings {
+    WithoutRules() : TestSettings(DeviceModel::Colour) { Rebuild(); }
+};
+
+TEST_CASE("the page size reaches the DEVMODE, and the output size follows it until one is chosen") {
+    const WithoutRules test;
+    const WorkingSettingsRecord& record = test.settings();
+    test.Select(SettingId::PageSize, "USER");
+    CHECK(record.hasFields(DM_PAPERLENGTH | DM_PAPERWIDTH));
+
+    test.Select(SettingId::PageSize, "A3");
+    CHECK((record.dm.dmFields & (DM_PAPERLENGTH | DM_PAPERWIDTH)) == 0);
+    CHECK(record.dm.dmPaperSize == DMPAPER_A3);
+    CHECK(record.paperExtent() == PaperExtent{2970, 4200});
+    CHECK(FieldText(record.dm.dmFormName) == L"A3");
+    CHECK(record.page.outputPaper.form == PaperCode::A3);
+    CHECK(record.pdl.finishing.foldWidthPaper == PaperCode::A3);
+
+    CHECK(test.Set(SdkFunctionId::OutputSize, DMPAPER_A4) == SdkResult::Ok);
+    test.Select(SettingId::PageSize, "A5");
+    CHECK(record.page.outputPaper.extent == PaperExtent{2100, 2970});
+
+    CHECK(test.Set(SdkFunctionId::OutputSize, 9999) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::OutputSize) == SdkResult::Ok);
+    CHECK(test.Get(SdkFunctionId::OutputSize) == 0);
+    CHECK(record.page.outputPaper.form == PaperCode::A5);
+    CHECK_FALSE(record.page.flags.has(PageFlag::OutputSizeDiffers));
+}
+
+TEST_CASE("forms are known by their size's word or by their number") {
+    CHECK(FormKeywordOf(PaperCode::A4) == "A4");
+    CHECK(FormKeywordOf(PaperCode{350}) == "USER350");
+    CHECK(FormKeywordOf(PaperCode{5000}) == "UNDEFINED5000");
+
+    const WithoutRules test;
+    CHECK(GetPaperSizeByKeyword(test.context(), "A5")->size == PaperExtent{1480, 2100});
+    CHECK(GetPaperSizeByKeyword(test.context(), "USER3999") == nullptr);
+    CHECK(test.Act(SettingId::FormTable, {"CHECK_PAGE_SIZE", "USER1"}));
+    CHECK_FALSE(test.Act(SettingId::FormTable, {"CHECK_PAGE_SIZE", "user1"}));
+}
+
+TEST_CASE("the rules read the cells of the form and source tables") {
+    WithoutRules test;
+    test.Rebuild(R"(
+        Layout$PaperCenter(ON) :- Core$FormTable(A4) :: Duplex(ON), Core$FormTable(A4) :: Assumed(OFF).
+        Stamp$Stamp(ON) :- Core$PaperSourceTable(AUTO) :: Ftadel(ON), Core$PaperSourceTable(CASSETTE1) :: Ftadel(OFF).
+    )");
+    CHECK(test.value(SettingId::PaperCenter) == "ON");
+    CHECK(test.value(SettingId::Stamp) == "ON");
+}
+
+TEST_CASE("a layout is spread over the kind and the two sizes") {
+    const WithoutRules test;
+    const WorkingSettingsRecord& record = test.settings();
+    test.Switch(SettingId::Scaling, true);
+    test.Select(SettingId::PageLayout, "NUP_1PAGES");
+    CHECK(record.page.layout == PageLayout::Scaled);
+
+    CHECK(test.Set(SdkFunctionId::PageLayout, 10) == SdkResult::Ok);
+    CHECK(record.page.layout == PageLayout::MultiplePages);
+    CHECK(record.layout.pagesPerSheet == PagesPerSheet::Six);
+
+    test.Select(SettingId::PrintingSides, "ONESIDED");
+    CHECK(test.Set(SdkFunctionId::PageLayout, 23) == SdkResult::Ok);
+    test.Switch(SettingId::Scaling, false);
+    CHECK(record.page.layout == PageLayout::Poster);
+    CHECK(record.layout.posterSize == PosterSize::OneByTwo);
+}
+
+TEST_CASE("a booklet stays one with several pages on its pages") {
+    const WithoutRules test;
+    REQUIRE(test.context().has(FeatureId::DeviceBookletWithNup));
+    WorkingSettingsRecord& record = test.settings();
+    record.page.layout = PageLayout::Booklet;
+
+    test.Select(SettingId::PageLayout, "NUP_4PAGES");
+    CHECK(record.page.layout == PageLayout::Booklet);
+    CHECK(record.page.deviceLayout == DeviceLayout::FourUp);
+    CHECK(record.layout.booklet.flags.has(BookletFlag::MultiplePages));
+    CHECK(test.item(SettingId::PageLayout).MatchesRecord(record));
+
+    test.Select(SettingId::PageLayout, "NUP_1PAGES");
+    CHECK(record.page.layout == PageLayout::Booklet);
+    CHECK_FALSE(record.pdl.layout.flags.has(PdlLayoutFlag::BookletMultiplePages));
+}
+
+TEST_CASE("commands count the page orders by the list in use") {
+    const WithoutRules test;
+    test.Select(SettingId::PageOrder, "DIRECTION_LUD");
+    CHECK(test.Get(SdkFunctionId::PageOrder) == 5);
+    CHECK(test.Act(SettingId::PageOrder, {"NUP4"}) == "DIRECTION_LUD");
+    CHECK(test.Get(SdkFunctionId::PageOrder) == 6);
+
+    CHECK(test.Act(SettingId::PageOrder, {"LANDSCAPE"}) == "DIRECTION_LUR");
+    CHECK(test.Set(SdkFunctionId::PageOrder, 1) == SdkResult::Unsupported);
+    CHECK(test.Set(SdkFunctionId::PageOrder, 3) == SdkResult::Ok);
+    CHECK(test.settings().layout.pageOrder == PageOrder::AcrossFromRight);
+}
+
+TEST_CASE("the fit ratio is the smaller of the two, and fails outside the range") {
+    const WithoutRules test;
+    PageSettings& page = test.settings().page;
+    page.paper = {.form = PaperCode::A4, .extent = {1000, 2000}, .area = {50, 50, 950, 1950}};
+    page.outputPaper = {.form = PaperCode::A3, .extent = {2000, 3000}, .area = {50, 50, 1950, 2950}};
+    CHECK(test.Act(SettingId::ScalingRatio, {"FIT"}) == "152");
+    CHECK(test.Act(SettingId::ScalingRatio, {"FIT", "ANY", "GETRATIO"}) == "100");
+
+    test.settings().pdl.finishing.output.Set(OutputFlag::UserMargins);
+    CHECK(test.Act(SettingId::ScalingRatio, {"FIT"}) == "150");
+
+    page.outputPaper.extent = {200, 400};
+    CHECK_FALSE(test.Act(SettingId::ScalingRatio, {"FIT"}));
+    page.layout = PageLayout::Poster;
+    CHECK(test.Act(SettingId::ScalingRatio, {"FIT"}) == "20");
+
+    page.paper.extent = {};
+    CHECK_FALSE(test.Act(SettingId::ScalingRatio, {"FIT"}));
+}
+
+TEST_CASE("the rules can ask what the device does with a size") {
+    const WithoutRules test;
+    DeviceRecord& device = test.device();
+    ResetPaperSizeFlags(device);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Duplex);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Punch2Long);
+    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::Punch2Short);
+    SetPaperSizeFlag(device, PaperCode::Letter, PaperSizeFlag::StapleShort);
+    SetPaperSizeFlag(device, PaperCode::Legal, PaperSizeFlag::StapleShort);
+    const auto holds = [&](std::initializer_list<const char*> words) {
+        return test.Act(SettingId::OutputSize, words).has_value();
+    };
+
+    CHECK(holds({"STATE", "DUPLEX", "A4", "ON"}));
+    CHECK(holds({"STATE", "DUPLEX", "A3", "OFF"}));
+    CHECK(holds({"STATE", "PUNCH2", "A4", "ON"}));
+    CHECK(holds({"STATE", "PUNCH2", "A4", "LONGLT", "ON"}));
+    CHECK(holds({"STATE", "PUNCH2", "A4", "SHORTLT", "OFF"}));
+    CHECK(holds({"SWSTATE", "STAPLE", "ALL", "SHORTLT", "ON"}));
+    CHECK(holds({"CHK_PUNCH2", "", "A4", "MIXEDPAPER_A3A4", "", "ON"}));
+    CHECK(holds({"CHK_PUNCH2", "", "A4", "MIXEDPAPER_A4A5", "", "OFF"}));
+    CHECK(holds({"STAPLEPOSITION", "", "LETTER", "MIXEDPAPER_LTRLGL", "", "ON"}));
+
+    // What is not understood is not the opposite of anything.
+    CHECK_FALSE(holds({"STATE", "NOSUCH", "A4", "OFF"}));
+    CHECK_FALSE(holds({"STATE", "DUPLEX", "NOSUCH", "OFF"}));
+    CHECK_FALSE(holds({"SWSTATE", "PUNCH2", "ALL", "LONGLT", "OFF"}));
+    CHECK_FALSE(holds({"CHK_PUNCH2", "", "EXECUTIVE", "", "", "OFF"}));
+
+    test.settings().page.outputPaper.extent = {3567, 3567};
+    CHECK_FALSE(test.Act(SettingId::PageSize, {"POSTER_CHECK"}));
+    test.settings().page.outputPaper.extent = {3568, 1000};
+    CHECK(test.Act(SettingId::PageSize, {"POSTER_CHECK"}));
+}
+
+TEST_CASE("without spooling at the host, a booklet's sheet is twice its page") {
+    const WithoutRules test;
+    test.Select(SettingId::PageSize, "A4");
+    CHECK(GetFinishedSheetSize(test.context(), test.settings()) == PaperExtent{2100, 2970});
+    test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
+    CHECK(GetFinishedSheetSize(test.context(), test.settings()) == PaperExtent{2970, 4200});
+}
+
+TEST_CASE("a date keeps its place while it is not printed, and a document name does not") {
+    const WithoutRules test;
+    test.Select(SettingId::PrintDatePosition, "LOWERRIGHT");
+    test.Select(SettingId::PrintDocNamePosition, "UPPERRIGHT");
+    CHECK(test.settings().layout.annotations.datePlace.word() == 0x1020);
+    CHECK(test.settings().pdl.layout.documentNamePlace.word() == 0x1004);
+
+    test.Select(SettingId::PrintDatePosition, "NONE");
+    test.Select(SettingId::PrintDocNamePosition, "NONE");
+    test.Reload();
+    CHECK(test.value(SettingId::PrintDatePosition) == "NONE");
+    CHECK(test.settings().layout.annotations.datePlace.word() == 0x20);
+    CHECK(test.settings().pdl.layout.documentNamePlace.word() == 0);
+}
+
+TEST_CASE("commands list and set only the output methods on offer") {
+    WithoutRules test;
+    test.Rebuild("$$(_) :- Stamp$Stamp(OFF), select_show(Bs$JobOperation, [PRINT, STORE, FOLVERIN]).");
+    CHECK(test.List(SdkFunctionId::JobOperation) == std::vector<uint32_t>{0, 3, 1});
+    CHECK(test.Set(SdkFunctionId::JobOperation, 7) == SdkResult::Disabled);
+    CHECK(test.Set(SdkFunctionId::JobOperationFlag, 1) == SdkResult::Unsupported);
+    CHECK(test.Set(SdkFunctionId::JobOperation, 3) == SdkResult::Ok);
+    CHECK(test.settings().job.operation == JobOperation::Store);
+    CHECK(test.Get(SdkFunctionId::JobOperationFlag) == 0);
+}
+
+TEST_CASE("an option is selected by its value, and the control gets its state even without one") {
+    const WithoutRules test;
+    CHECK(SelectItemOptionByValue(test.manager(), SettingId::Edging, Edging::Corners, RunRules::No));
+    CHECK(test.settings().layout.annotations.edging == Edging::Corners);
+    CHECK_FALSE(SelectItemOptionByValue(test.manager(), SettingId::Edging, 99, RunRules::Yes, {.enabled = false}));
+    CHECK_FALSE(test.item(SettingId::Edging).enabled());
+    CHECK(GetItemOptionValue(test.manager(), SettingId::Edging) == RecordValue(Edging::Corners));
+    CHECK_FALSE(GetItemOptionValue(test.manager(), SettingId::Permission));
+}
+
+}  // namespace
+}  // namespace velmo
