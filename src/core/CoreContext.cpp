@@ -89,7 +89,7 @@ bool CoreContext::SetUp(const CoreRequest& request) {
     }
     if (!ReadModuleInfo()) return false;
     hooks_.StartPdlExtension(*this);
-    return !request.settings || TakeCallerRecord(*request.settings);
+    return !request.settings || TakeCallerRecord(SettingsRecordBytes(request.settings));
 }
 
 /// A printer that has device options but no customization code was set up before the driver was customized.
@@ -114,11 +114,10 @@ bool CoreContext::ReadModuleInfo() {
     return true;
 }
 
-bool CoreContext::TakeCallerRecord(const DEVMODEW& settings) {
+bool CoreContext::TakeCallerRecord(ByteView whole) {
     const size_t serializedSize = GetSerializedRecordSize(*this);
     if (serializedSize == 0) return false;
 
-    const ByteView whole = SettingsRecordBytes(&settings);
     const RecordCheck check = CheckSettingsRecord(*this, whole);
     const ByteView taken = check.isOwn() ? whole : PublicPartBytes(whole);
     callerRecord_.resize(std::max(taken.size(), serializedSize));

@@ -212,7 +212,7 @@ private:
 
     bool SetUp(const CoreRequest& request);
     bool ReadModuleInfo();
-    bool TakeCallerRecord(const DEVMODEW& settings);
+    bool TakeCallerRecord(ByteView whole);
     void DecideCustomizedDefault();
     const DriverFiles& driverFiles();
     std::wstring FindDriverDataFilePath();

@@ -8,6 +8,7 @@
 #include "context/PCPdlData.h"
 #include "context/messages/PCMessage.h"
 #include "devicetype/P6DeviceTypeProfile.h"
+#include "printticket/PCLPrintTicket.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/watermarks/PCWaterMark.h"
 
@@ -76,7 +77,7 @@ const EntrySetUp* FindSetUp(const DriverContext& context) {
 /// A member may use those that are made before it.
 void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     // Each mark becomes a line like that of the messages, in this order.
-    // TODO(PCLPrintTicket): Need::PrintTicket.
+    if (needs.has(Need::PrintTicket)) members.printTicket.Emplace(context);
     if (needs.has(Need::Messages)) members.messages.Emplace(context);
     // TODO(ViewSettings): Need::Report.
     // TODO(PCConfiguration): Need::Configuration.

@@ -45,14 +45,6 @@ bool IsForThisModel(CoreContext& core, const WorkingSettingsRecord& record) {
            core.hooks().IsSameModel(core, record.header.modelName, core.driverData()->modelName);
 }
 
-/// Lists the size that the record gives for the user-defined paper, so that the merge finds it.
-void AdoptUserDefinedPaper(CoreContext& core, const DEVMODEW& dm) {
-    if ((dm.dmFields & DM_PAPERSIZE) != 0 && dm.dmPaperSize == DMPAPER_USER && dm.dmPaperWidth != 0 &&
-        dm.dmPaperLength != 0) {
-        core.UseUserDefinedPaper({dm.dmPaperWidth, dm.dmPaperLength});
-    }
-}
-
 /// A complete record that says what the caller asks for, as far as an administrator's profile lets it.
 OptionalRecord ReadCallerWishes(CoreContext& core, const WorkingSettingsRecord& printerDefault) {
     const ByteView caller = core.callerRecord();
@@ -117,6 +109,13 @@ std::optional<WorkingSettingsRecord> LoadCallerRecord(CoreContext& core, ByteVie
     if (record) return record;
     if (const WorkingSettingsRecord* printerDefault = GetPrinterDefaultRecord(core)) record = *printerDefault;
     return record;
+}
+
+void AdoptUserDefinedPaper(CoreContext& core, const DEVMODEW& dm) {
+    if ((dm.dmFields & DM_PAPERSIZE) != 0 && dm.dmPaperSize == DMPAPER_USER && dm.dmPaperWidth != 0 &&
+        dm.dmPaperLength != 0) {
+        core.UseUserDefinedPaper({dm.dmPaperWidth, dm.dmPaperLength});
+    }
 }
 
 Bytes ReadPrinterDevMode(CoreContext& core) {

@@ -24,6 +24,9 @@ const WorkingSettingsRecord* GetSettingsRecordOf(CoreContext& core, RecordKind k
 /// A serialized record in working form or, when it cannot be read, the printer's default.
 std::optional<WorkingSettingsRecord> LoadCallerRecord(CoreContext& core, ByteView serialized);
 
+/// Lists the size that the record gives for the user-defined paper, so that a merge finds it.
+void AdoptUserDefinedPaper(CoreContext& core, const DEVMODEW& dm);
+
 /// A copy of the DEVMODE that the spooler stores for the printer; empty when there is none.
 Bytes ReadPrinterDevMode(CoreContext& core);
 

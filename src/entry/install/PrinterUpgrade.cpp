@@ -23,9 +23,14 @@ constexpr WORD kFirstWithCurrentLocaleTable = 572;
 /// The level at which the upgrade comes with the whole description of the old driver.
 constexpr DWORD kRepublishingLevel = 2;
 
+/// The spooler does not always align the records in its answers.
+WORD DriverVersionOf(ByteView record) {
+    return LoadAt<WORD>(record, offsetof(DEVMODEW, dmDriverVersion)).value_or(0);
+}
+
 WORD InstalledDriverVersion(const Printer& printer) {
     const auto global = printer.GetPrinterInfo<PRINTER_INFO_8W>();
-    return global && global->pDevMode != nullptr ? global->pDevMode->dmDriverVersion : 0;
+    return global ? DriverVersionOf(SettingsRecordBytes(global->pDevMode)) : 0;
 }
 
 void DefaultUpgradePrinter(DriverContext& context, DWORD level) {
@@ -42,9 +47,9 @@ void StoreModelName(const DriverContext& context, StringId genericName) {
 }
 
 /// The printer's settings over this driver's defaults, or the defaults alone when the two do not go together.
-WorkingSettingsRecord ConvertGlobalRecord(DriverContext& context, const DEVMODEW& global) {
+WorkingSettingsRecord ConvertGlobalRecord(DriverContext& context, ByteView global) {
     WorkingSettingsRecord merged = context.defaultSettings();
-    auto loaded = LoadCallerRecord(context.core(), SettingsRecordBytes(&global));
+    auto loaded = LoadCallerRecord(context.core(), global);
     if (loaded && MergeSettingsRecord(context.core(), MergeMode::Caller, *loaded, merged)) return merged;
     return context.defaultSettings();
 }
@@ -67,10 +72,10 @@ void PdlOnPrinterUpgrade(DriverContext& context, DWORD level) {
 bool UpgradeGlobalSettingsRecord(DriverContext& context) {
     const auto global = context.printer().GetPrinterInfo<PRINTER_INFO_8W>();
     if (!global) return false;
-    const DEVMODEW* stored = global->pDevMode;
-    if (stored == nullptr || stored->dmDriverVersion == context.defaultSettings().dm.dmDriverVersion) return true;
+    const ByteView stored = SettingsRecordBytes(global->pDevMode);
+    if (stored.empty() || DriverVersionOf(stored) == context.defaultSettings().dm.dmDriverVersion) return true;
 
-    Bytes upgraded = SerializeRecord(context.core(), ConvertGlobalRecord(context, *stored));
+    Bytes upgraded = SerializeRecord(context.core(), ConvertGlobalRecord(context, stored));
     if (upgraded.empty()) return false;
     if (!context.printer().SetPrinterInfo(PRINTER_INFO_8W{reinterpret_cast<DEVMODEW*>(upgraded.data())})) return false;
     AdoptConfigFile(context);

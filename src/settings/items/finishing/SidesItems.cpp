@@ -102,6 +102,11 @@ public:
         return row && row->shown;
     }
 
+    /// Each function is a switch, which can always be turned off.
+    SdkOptionState IsOptionEnabled(SdkFunctionId function, uint32_t sdkValue) const override {
+        return sdkValue == 0 || IsEnabled(function) ? SdkOptionState::Yes : SdkOptionState::No;
+    }
+
     SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
         if (!supported()) return SdkResult::Unsupported;
         if (function == SdkFunctionId::TwoSided) return buffer.Write(IsTwoSided(storedStyle()));

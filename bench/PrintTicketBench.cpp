@@ -1,0 +1,29 @@
+// What a program that uses print tickets waits for. The time inside MSXML counts as the driver's own.
+
+#include "PlatformMeter.h"
+#include "support/TestProvider.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+constexpr int kRounds = 50;
+
+TEST_CASE("print tickets") {
+    TestProvider provider;
+    const SettingsBuffer settings = GetDefaultSettings(provider.printer());
+    const XmlDocument ticket = provider.ToTicket(settings);
+    const auto measure = [](const char* title, const std::function<void()>& call) {
+        const CallCost cost = MeasureCalls(GetModuleHandleW(L"Qtrx90ui.dll"), kRounds, call);
+        PrintCost(title, cost);
+        return cost.ownMilliseconds;
+    };
+
+    CHECK(measure("Settings to ticket", [&] { provider.ToTicket(settings); }) < 5);
+    CHECK(measure("Ticket to settings", [&] { provider.ToSettings(ticket); }) < 5);
+    measure("Print capabilities", [&] { provider.GetCapabilities(ticket); });
+    measure("Binding a printer", [&] { provider.Rebind(); });
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,65 @@
+// Tickets come from any program, and from files.
+
+#include <random>
+
+#include "support/FuzzRounds.h"
+#include "support/Mutation.h"
+#include "support/TestProvider.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+void Collect(const XmlElement& element, std::vector<XmlElement>& all) {
+    for (const XmlElement& child : element.children()) {
+        all.push_back(child);
+        Collect(child, all);
+    }
+}
+
+/// A fault inside the driver makes its call fail, so every result is checked.
+TEST_CASE("mutated tickets and records") {
+    const TestProvider provider;
+    const SettingsBuffer defaults = GetDefaultSettings(provider.printer());
+    const XmlDocument capabilities = provider.GetCapabilities();
+    const Capabilities offered(*capabilities);
+    std::mt19937 random(1);
+    const auto pick = [&random](const auto& from) { return from[random() % std::size(from)]; };
+    const std::wstring_view numbers[] = {L"",     L"-1",    L"0",          L"2",          L"6",
+                                         L"1200", L"32768", L"2147483647", L"99999999999"};
+
+    SettingsBuffer settings = defaults;
+    for (int round = test::FuzzRounds(150, 20'000); round > 0; --round) {
+        const XmlDocument document = provider.ToTicket(settings);
+        const XmlElement root = Ticket(*document).root();
+        for (int change = 0; change < 4; ++change) {
+            const XmlElement feature = pick(root.children());
+            const auto options = offered.options(feature.keyword());
+            std::vector<XmlElement> inner;
+            Collect(feature, inner);
+            if (inner.empty() || random() % 8 == 0) {
+                root.RemoveChild(feature);
+            } else if (feature.keyword() == L"PageDevmodeSnapshot") {
+                std::wstring text = feature.value().text();
+                if (!text.empty()) text[random() % text.size()] = pick(std::wstring_view(L"AB/9z= "));
+                feature.value().SetText(text);
+            } else if (options.empty() || random() % 4 == 0) {
+                pick(inner).SetText(pick(numbers));
+            } else {
+                inner.front().SetAttribute(L"name", pick(options).attribute(L"name"));
+            }
+        }
+        settings = provider.ToSettings(document);
+        if (round % 8 == 0) provider.GetCapabilities(document);
+        REQUIRE(provider->ValidatePrintTicket(document.get()) == kTicketConflictResolved);
+
+        const test::GuardedBytes damaged(test::Mutate(settings.bytes(), random));
+        const HRESULT result =
+            provider->ConvertDevModeToPrintTicket(static_cast<ULONG>(damaged.bytes().size()),
+                                                  reinterpret_cast<DEVMODEW*>(damaged.bytes().data()), document.get());
+        REQUIRE((result == S_OK || result == E_INVALIDARG));
+    }
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,218 @@
+// The module as a COM server. Its one class is the print-ticket provider, which checks the host's arguments and leaves
+// the work to the converter of its driver context.
+
+#include <atomic>
+#include <memory>
+#include <new>
+
+#include "base/Com.h"
+#include "base/CrashGuard.h"
+#include "base/PrintTicketInterface.h"
+#include "base/Trace.h"
+#include "entry/ContextFactory.h"
+#include "printticket/PCLPrintTicket.h"
+#include "printticket/Snapshot.h"
+
+namespace velmo {
+namespace {
+
+/// The live objects and the locks of `LockServer`. The module may be unloaded while there are none.
+constinit std::atomic<ULONG> serverLockCount = 0;
+
+/// Keeps the module loaded for as long as it lives.
+class VrqLockManager {
+public:
+    VrqLockManager() { ++serverLockCount; }
+    VrqLockManager(const VrqLockManager&) = delete;
+    VrqLockManager& operator=(const VrqLockManager&) = delete;
+    virtual ~VrqLockManager() { --serverLockCount; }
+};
+
+/// `IUnknown` for an object with one interface. The object starts with one reference.
+template <typename Interface>
+class ComObject : public Interface, private VrqLockManager {
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) final {
+        if (object == nullptr) return E_POINTER;
+        *object = nullptr;
+        if (iid != IID_IUnknown && iid != __uuidof(Interface)) return E_NOINTERFACE;
+        *object = static_cast<Interface*>(this);
+        AddRef();
+        return S_OK;
+    }
+
+    STDMETHODIMP_(ULONG) AddRef() final { return ++references_; }
+
+    STDMETHODIMP_(ULONG) Release() final {
+        const ULONG left = --references_;
+        if (left == 0) RunGuarded(L"Release", [this] { delete this; });
+        return left;
+    }
+
+private:
+    std::atomic<ULONG> references_ = 1;
+};
+
+template <typename Object>
+HRESULT CreateComObject(REFIID iid, void** object) {
+    const auto made = ComPtr<Object>::Adopt(new (std::nothrow) Object);
+    return made ? made->QueryInterface(iid, object) : E_OUTOFMEMORY;
+}
+
+/// A copy in task memory, which the host frees. Null when memory runs out.
+template <typename T>
+T* CopyForHost(ByteView bytes) {
+    void* copy = CoTaskMemAlloc(bytes.size());
+    CopyBytes(WritableBytesAt(copy, bytes.size()), bytes);
+    return static_cast<T*>(copy);
+}
+
+/// Bound to the printer of the first `GetSupportedVersions` that succeeds.
+class VrqPrintTicketProvider final : public ComObject<IPrintTicketProvider> {
+public:
+    STDMETHODIMP GetSupportedVersions(HANDLE printer, INT** versions, INT* count) override {
+        if (versions == nullptr || count == nullptr) return E_INVALIDARG;
+        *versions = nullptr;
+        *count = 0;
+        return Guarded(L"GetSupportedVersions", E_FAIL, [&] {
+            if (const HRESULT bound = Bind(printer); FAILED(bound)) return bound;
+            const std::optional<INT> version = handler_->version();
+            if (!version) return E_FAIL;
+            *versions = CopyForHost<INT>(BytesOf(*version));
+            *count = *versions ? 1 : 0;
+            return *versions ? S_OK : E_OUTOFMEMORY;
+        });
+    }
+
+    STDMETHODIMP BindPrinter(HANDLE printer, INT /*version*/, DWORD* options, DWORD* devModeFlags, INT* namespaceCount,
+                             BSTR** namespaces) override {
+        if (!printer || !options || !devModeFlags || !namespaceCount || !namespaces) return E_INVALIDARG;
+        *options = *devModeFlags = 0;
+        *namespaceCount = 0;
+        *namespaces = nullptr;
+        return WithHandler(L"BindPrinter", [&] {
+            *devModeFlags = handler_->GetDevModeFlags();
+            UniqueBstr uri = MakeBstr(UriOf(Namespace::Private));
+            *namespaces = uri ? static_cast<BSTR*>(CoTaskMemAlloc(sizeof(BSTR))) : nullptr;
+            if (*namespaces == nullptr) return E_OUTOFMEMORY;
+            **namespaces = uri.release();
+            *namespaceCount = 1;
+            return S_OK;
+        });
+    }
+
+    STDMETHODIMP QueryDeviceNamespace(BSTR* defaultNamespace) override {
+        if (defaultNamespace == nullptr) return E_INVALIDARG;
+        *defaultNamespace = MakeBstr(UriOf(Namespace::Private)).release();
+        return *defaultNamespace ? S_OK : E_OUTOFMEMORY;
+    }
+
+    STDMETHODIMP ConvertPrintTicketToDevMode(IXMLDOMDocument2* ticket, ULONG inputSize, DEVMODEW* input,
+                                             ULONG* outputSize, DEVMODEW** output) override {
+        if (!ticket || inputSize == 0 || !input || !outputSize || !output) return E_INVALIDARG;
+        *outputSize = 0;
+        *output = nullptr;
+        return WithHandler(L"ConvertPrintTicketToDevMode", [&] {
+            const Bytes record = handler_->ConvertPrintTicketToDevMode(*ticket);
+            if (record.empty()) return E_FAIL;
+            *output = CopyForHost<DEVMODEW>(record);
+            if (*output == nullptr) return E_OUTOFMEMORY;
+            *outputSize = static_cast<ULONG>(record.size());
+            return S_OK;
+        });
+    }
+
+    STDMETHODIMP ConvertDevModeToPrintTicket(ULONG size, DEVMODEW* settings, IXMLDOMDocument2* ticket) override {
+        return WithHandler(L"ConvertDevModeToPrintTicket", [&] {
+            const ByteView record = WritableBytesAt(settings, size);
+            if (ticket == nullptr || !IsWholeRecord(record)) return E_INVALIDARG;
+            return handler_->ConvertDevModeToPrintTicket(record, *ticket);
+        });
+    }
+
+    STDMETHODIMP GetPrintCapabilities(IXMLDOMDocument2* ticket, IXMLDOMDocument2** capabilities) override {
+        if (capabilities == nullptr) return E_POINTER;
+        return WithHandler(L"GetPrintCapabilities", [&] {
+            if (*capabilities != nullptr) return handler_->GetPrintCapabilities(ticket, **capabilities);
+            XmlDocument made = CreateXmlDocument();
+            const HRESULT result = made ? handler_->GetPrintCapabilities(ticket, *made) : E_FAIL;
+            if (SUCCEEDED(result)) *capabilities = made.release();
+            return result;
+        });
+    }
+
+    STDMETHODIMP ValidatePrintTicket(IXMLDOMDocument2* ticket) override {
+        if (ticket == nullptr) return E_POINTER;
+        return WithHandler(L"ValidatePrintTicket", [&] {
+            handler_->ValidatePrintTicket(*ticket);
+            return kTicketConflictResolved;
+        });
+    }
+
+private:
+    HRESULT Bind(HANDLE printer) {
+        if (!context_ && printer != nullptr) {
+            if (const auto info = Printer(printer).GetPrinterInfo<PRINTER_INFO_2W>()) {
+                context_ = CreateDriverContext({.printer = printer,
+                                                .printerName = ZStringView(info->pPrinterName),
+                                                .kind = EntryKind::PrintTicket,
+                                                .subKind = EntrySubKind::SettingsCommands,
+                                                .settings = info->pDevMode});
+            }
+        }
+        if (!context_) return E_FAIL;
+        PCLPrintTicket* handler = context_->userData().printTicket();
+        const HRESULT result = handler->Initialize();
+        handler_ = SUCCEEDED(result) ? handler : nullptr;
+        return result;
+    }
+
+    template <typename Work>
+    HRESULT WithHandler(const wchar_t* name, Work work) {
+        if (handler_ == nullptr) return E_UNEXPECTED;
+        return Guarded(name, E_FAIL, [&] {
+            try {
+                return work();
+            } catch (const std::bad_alloc&) {
+                return E_OUTOFMEMORY;
+            }
+        });
+    }
+
+    const ComApartment apartment_;
+    std::unique_ptr<DriverContext> context_;
+    /// The context's converter, once it is ready.
+    PCLPrintTicket* handler_ = nullptr;
+};
+
+class VrqClassFactory final : public ComObject<IClassFactory> {
+public:
+    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override {
+        if (object == nullptr) return E_POINTER;
+        *object = nullptr;
+        return outer ? CLASS_E_NOAGGREGATION : CreateComObject<VrqPrintTicketProvider>(iid, object);
+    }
+
+    STDMETHODIMP LockServer(BOOL lock) override {
+        lock ? ++serverLockCount : --serverLockCount;
+        return S_OK;
+    }
+};
+
+}  // namespace
+}  // namespace velmo
+
+using namespace velmo;
+
+STDAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** object) {
+    TraceScope trace;
+    return trace.Result(Guarded(L"DllGetClassObject", E_FAIL, [&] {
+        if (object != nullptr) *object = nullptr;
+        return classId == kPrintTicketProviderClass ? CreateComObject<VrqClassFactory>(iid, object)
+                                                    : CLASS_E_CLASSNOTAVAILABLE;
+    }));
+}
+
+STDAPI DllCanUnloadNow() {
+    return serverLockCount == 0 ? S_OK : S_FALSE;
+}

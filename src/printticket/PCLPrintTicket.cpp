@@ -1,0 +1,145 @@
+#include "printticket/PCLPrintTicket.h"
+
+#include <limits>
+#include <map>
+#include <utility>
+
+#include "base/Trace.h"
+#include "core/record/RecordIntake.h"
+#include "core/record/RecordMerge.h"
+#include "core/record/SerializedRecord.h"
+#include "printticket/CapabilitiesTemplate.h"
+#include "printticket/Snapshot.h"
+#include "printticket/keywords/Keywords.h"
+#include "settings/groups/PDLSvConflict.h"
+
+namespace velmo {
+namespace {
+
+constexpr std::wstring_view kPriority = L"priority";
+
+/// Where an element of the template comes in the order of application. One without a priority comes last.
+uint32_t PriorityOf(const XmlElement& element) {
+    const auto priority = static_cast<uint32_t>(ParseSchemaInteger(element.attribute(kPriority)).value_or(0));
+    return priority == 0 ? std::numeric_limits<uint32_t>::max() : priority;
+}
+
+}  // namespace
+
+HRESULT PCLPrintTicket::Initialize() {
+    TraceScope trace;
+    CmSvConflict* manager = context_.userData().conflict();
+    if (manager == nullptr) return E_FAIL;
+    PreferLandscapeForSlides();
+    if (!capabilitiesXml_.empty()) return S_OK;
+
+    const XmlDocument document = LoadCapabilitiesTemplate(context_);
+    if (!document) return E_FAIL;
+    const Capabilities capabilities(*document);
+    if (capabilities.root().children().empty()) return E_FAIL;
+    version_ = ParseSchemaInteger(capabilities.root().attribute(L"version"));
+
+    // Before the keywords add their options: a paper's name may well be a number.
+    LocalizeDisplayNames(context_, capabilities);
+
+    features_.emplace(context_, *manager);
+    AddFeatures(capabilities);
+    for (const auto& keyword : features_->keywords) keyword->ApplyDeviceConstraints(capabilities);
+    capabilitiesXml_ = XmlOf(*document);
+    return capabilitiesXml_.empty() ? E_OUTOFMEMORY : S_OK;
+}
+
+void PCLPrintTicket::PreferLandscapeForSlides() const {
+    if (context_.core().GetProcessBaseName() != L"powerpnt" || context_.settings().isLandscape()) return;
+    context_.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+    context_.userData().conflict()->ReloadAllFromRecord();
+}
+
+void PCLPrintTicket::AddFeatures(const Capabilities& capabilities) {
+    std::multimap<uint32_t, std::unique_ptr<CmPskBase>> byPriority;
+    for (const XmlElement& element : capabilities.root().children()) {
+        if (auto keyword = CreateFeature(*features_, element.keyword())) {
+            byPriority.emplace(PriorityOf(element), std::move(keyword));
+        }
+        element.RemoveAttribute(kPriority);
+    }
+    for (auto& [priority, keyword] : byPriority) {
+        if (keyword->Initialize(capabilities)) features_->keywords.push_back(std::move(keyword));
+    }
+}
+
+DWORD PCLPrintTicket::GetDevModeFlags() const {
+    DWORD fields = 0;
+    for (const auto& keyword : features_->keywords) fields |= keyword->devModeFields();
+    return fields;
+}
+
+HRESULT PCLPrintTicket::ConvertDevModeToPrintTicket(ByteView record, IXMLDOMDocument2& document) {
+    TraceScope trace;
+    const auto imported = ImportRecord(context_.core(), record);
+    if (!imported) return S_OK;
+    Ticket ticket(document);
+    if (!ticket) return E_FAIL;
+    LoadRecord(*imported);
+    WriteTicket(ticket, TicketScope::Job);
+    return S_OK;
+}
+
+Bytes PCLPrintTicket::ConvertPrintTicketToDevMode(IXMLDOMDocument2& document) {
+    TraceScope trace;
+    if (!ApplyTicket(Ticket(document))) return {};
+    if (features_->forceColor) context_.settings().dm.dmColor = DMCOLOR_COLOR;
+    return SerializeRecord(context_.core(), context_.settings());
+}
+
+HRESULT PCLPrintTicket::GetPrintCapabilities(IXMLDOMDocument2* ticket, IXMLDOMDocument2& output) {
+    TraceScope trace;
+    if (ticket != nullptr) ApplyTicket(Ticket(*ticket));
+    if (const HRESULT loaded = LoadXml(output, capabilitiesXml_); FAILED(loaded)) return loaded;
+    const Capabilities capabilities(output);
+    for (const auto& keyword : features_->keywords) keyword->WriteCapabilities(capabilities);
+    return S_OK;
+}
+
+void PCLPrintTicket::ValidatePrintTicket(IXMLDOMDocument2& document) {
+    TraceScope trace;
+    Ticket ticket(document);
+    ApplyTicket(ticket);
+    WriteTicket(ticket, ticket.GetTicketScope());
+}
+
+void PCLPrintTicket::LoadRecord(const WorkingSettingsRecord& record) const {
+    context_.settings() = record;
+    AdoptUserDefinedPaper(context_.core(), record.dm);
+    features_->manager.ReloadAllFromRecord();
+}
+
+/// A ticket's scope is that of its widest keyword, so all that it has are applied.
+bool PCLPrintTicket::ApplyTicket(const Ticket& ticket) {
+    if (const auto snapshot = ReadSnapshot(context_.core(), ticket)) LoadRecord(*snapshot);
+    features_->forceColor = false;
+    for (const auto& keyword : features_->keywords) {
+        if (ticket.Find(keyword->name())) keyword->ReadFromTicket(ticket);
+    }
+    return RevalidateWorkingRecord();
+}
+
+bool PCLPrintTicket::RevalidateWorkingRecord() const {
+    WorkingSettingsRecord wishes = context_.settings();
+    WorkingSettingsRecord result = wishes;
+    AdoptUserDefinedPaper(context_.core(), wishes.dm);
+    const bool merged = MergeSettingsRecord(context_.core(), MergeMode::Caller, wishes, result);
+    if (merged) context_.settings() = result;
+    features_->manager.ReloadAllFromRecord();
+    return merged;
+}
+
+void PCLPrintTicket::WriteTicket(Ticket& ticket, TicketScope scope) const {
+    ticket.ClearTicket();
+    WriteSnapshot(context_.core(), context_.settings(), ticket);
+    for (const auto& keyword : features_->keywords) {
+        if (keyword->IsInScope(scope)) keyword->WriteToTicket(ticket);
+    }
+}
+
+}  // namespace velmo

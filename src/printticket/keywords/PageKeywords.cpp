@@ -1,0 +1,170 @@
+#include "printticket/keywords/PageKeywords.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "printticket/keywords/KeywordTables.h"
+
+namespace velmo {
+namespace {
+
+constexpr uint32_t kAutoColor = 0;
+constexpr uint32_t kMonochrome = 1;
+constexpr uint32_t kFullColor = 2;
+
+constexpr std::wstring_view kColorOption = L"Color";
+
+/// The last rows are the further black-and-white modes of the setting. Every value without a row is a colour mode.
+constexpr PskKeywordRow kColorModes[] = {
+    {L"Monochrome", kMonochrome}, {kColorOption, kFullColor}, {L"Monochrome", 4},
+    {L"Monochrome", 5},           {L"Monochrome", 7},
+};
+constexpr FeatureDescriptor kColor{
+    {PCPskPageOutputColor::kName}, SdkFunctionId::Color, kColorModes, DM_COLOR, DC_COLORDEVICE};
+
+constexpr PskKeywordRow kDetections[] = {
+    {L"None", kMonochrome}, {L"None", kFullColor}, {L"OutputColorAutoDetection", kAutoColor}};
+constexpr FeatureDescriptor kDetection{PrivateName(PCPskPageOutputColorAutoDetection::kName), SdkFunctionId::Color,
+                                       kDetections, 0, DC_COLORDEVICE};
+
+constexpr std::wstring_view kResolutionX = L"ResolutionX";
+constexpr std::wstring_view kResolutionY = L"ResolutionY";
+constexpr NamedId<short> kResolutions[] = {
+    {300, PrivateName(L"DPI300")}, {600, PrivateName(L"DPI600")}, {1200, PrivateName(L"DPI1200")}};
+
+}  // namespace
+
+// --- Paper source
+
+bool PCLPskPageInputBin::Initialize(const Capabilities& capabilities) {
+    const XmlElement feature = capabilities.Find(name());
+    const auto offered = context().core().paperSources();
+    for (const auto& [source, option] : InputBinSourceTable()) {
+        if (const PaperSourceInfo* info = FindPaperSource(offered, source)) {
+            capabilities.AddCapabilityOption(feature, option, info->name);
+        }
+    }
+    return !offered.empty();
+}
+
+void PCLPskPageInputBin::ApplyDeviceConstraints(const Capabilities& capabilities) {
+    if (device().category == DeviceCategory::Default)
+        capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
+}
+
+void PCLPskPageInputBin::ReadFromTicket(const Ticket& ticket) {
+    const PaperSource before = settings().defaultSource();
+    const PaperSource chosen = ReadSourceFromTicket(ticket);
+    settings().setDefaultSource(chosen);
+    if (chosen == PaperSource::ByPaperType) return;
+
+    if (settings().source.selection == PaperSelection::Transparency) settings().source.filmSource = chosen;
+    if (before == PaperSource::ByPaperType) LeaveSelectionByPaperType();
+}
+
+PaperSource PCLPskPageInputBin::ReadSourceFromTicket(const Ticket& ticket) const {
+    const auto keyword = ticket.GetTicketOption(name());
+    for (const auto& [source, option] : InputBinSourceTable()) {
+        if (option.local == keyword) return source;
+    }
+    return PaperSource::Auto;
+}
+
+/// The pages that have paper of their own now need a source too.
+void PCLPskPageInputBin::LeaveSelectionByPaperType() const {
+    SourceSettings& source = settings().source;
+    switch (source.selection) {
+    case PaperSelection::FirstAndLast: source.firstPage = source.lastPage = PaperSource::Auto; break;
+    case PaperSelection::FirstSecondAndLast:
+        source.firstPage = source.secondPage = source.lastPage = PaperSource::Auto;
+        break;
+    case PaperSelection::Transparency:
+        source.interleafSource = PaperSource::Auto;
+        settings().setDefaultSource(PaperSource::Auto);
+        break;
+    case PaperSelection::AddCover: source.firstPage = PaperSource::Auto; break;
+    default: break;
+    }
+}
+
+void PCLPskPageInputBin::WriteToTicket(const Ticket& ticket) {
+    PaperSource source = settings().defaultSource();
+    if (settings().source.selection == PaperSelection::Transparency && source != PaperSource::ByPaperType) {
+        source = settings().source.filmSource;
+    }
+    if (const auto option = FindOptionName(InputBinSourceTable(), source)) ticket.SetTicketOption(schemaName(), option);
+}
+
+// --- Colour
+
+PCPskPageOutputColor::PCPskPageOutputColor(KeywordSet& owner) : CmPskFeature(owner, kColor) {}
+
+void PCPskPageOutputColor::ApplyDeviceConstraints(const Capabilities& capabilities) {
+    CmPskFeature::ApplyDeviceConstraints(capabilities);
+    if (device().enabled.has(FlagId::MonoFixedMode))
+        capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
+}
+
+void PCPskPageOutputColor::ReadFromTicket(const Ticket& ticket) {
+    const auto mode = GetTicketValue(ticket);
+    if (mode == kMonochrome) SetColorSdkValue(kMonochrome);
+    if (mode != kFullColor) return;
+
+    const bool forced = IsColorForced();
+    const auto* detection = Find<PCPskPageOutputColorAutoDetection>();
+    const bool automatic = detection && detection->IsAutoDetectionSelected(ticket);
+    if (SetColorSdkValue(automatic ? kAutoColor : kFullColor) && forced) {
+        settings().graphics.colorMode = OutputColor::Monochrome;
+        owner().forceColor = true;
+    }
+}
+
+void PCPskPageOutputColor::WriteToTicket(const Ticket& ticket) {
+    WriteOption(ticket, IsColorForced() ? kColorOption
+                                        : KeywordOf(GetCurrentValue().value_or(kMonochrome)).value_or(kColorOption));
+}
+
+bool PCPskPageOutputColor::IsColorForced() const {
+    const GraphicsSettings& graphics = settings().graphics;
+    return graphics.colorMode == OutputColor::Monochrome && graphics.flags.has(GraphicsFlag::MonoHighGradation);
+}
+
+bool PCPskPageOutputColor::SetColorSdkValue(uint32_t value) const {
+    return GetCurrentValue().value_or(kMonochrome) == value || SetValueIfSupported(value);
+}
+
+PCPskPageOutputColorAutoDetection::PCPskPageOutputColorAutoDetection(KeywordSet& owner)
+    : CmPskFeature(owner, kDetection) {}
+
+bool PCPskPageOutputColorAutoDetection::IsAutoDetectionSelected(const Ticket& ticket) const {
+    return GetTicketValue(ticket) == kAutoColor;
+}
+
+// --- Resolution
+
+void PCPskPageResolution::ApplyDeviceConstraints(const Capabilities& capabilities) {
+    const auto printable = QueryDeviceCapabilityList<SIZE>(DC_ENUMRESOLUTIONS);
+    if (printable.empty()) return;
+    for (const XmlElement& option : capabilities.options(name())) {
+        const LONG dpi = option.scoredProperty(kResolutionX).value().integer().value_or(0);
+        if (std::ranges::count(printable, dpi, &SIZE::cx) == 0)
+            capabilities.Constrain(option, Constraint::DeviceSettings);
+    }
+}
+
+void PCPskPageResolution::ReadFromTicket(const Ticket& ticket) {
+    const XmlElement option = ticket.option(name());
+    const auto dpi = option.scoredProperty(kResolutionX).value().integer();
+    if (dpi && std::in_range<short>(*dpi) && option.scoredProperty(kResolutionY).value().integer()) {
+        settings().dm.dmPrintQuality = static_cast<short>(*dpi);
+    }
+}
+
+void PCPskPageResolution::WriteToTicket(const Ticket& ticket) {
+    const short dpi = settings().dm.dmPrintQuality;
+    const XmlElement option = ticket.SetTicketOption(schemaName(), FindOptionName<short>(kResolutions, dpi));
+    ticket.AddScoredProperty(option, kResolutionX, dpi);
+    ticket.AddScoredProperty(option, kResolutionY, dpi);
+}
+
+}  // namespace velmo

@@ -1,0 +1,163 @@
+#include "printticket/schema/SchemaDocument.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Text.h"
+
+namespace velmo {
+namespace {
+
+/// In the order of `Namespace`.
+constexpr std::wstring_view kUris[] = {
+    L"http://www.example.com/ns/printschema/qox/v200",
+    L"http://www.w3.org/2001/XMLSchema",
+    L"http://www.w3.org/2001/XMLSchema-instance",
+    L"http://schemas.microsoft.com/windows/2003/08/printing/printschemakeywords",
+    L"http://schemas.microsoft.com/windows/2003/08/printing/printschemaframework",
+};
+
+/// In the order of `Constraint`.
+constexpr std::wstring_view kConstraintNames[] = {L"None", L"PrintTicketSettings", L"DeviceSettings"};
+
+constexpr std::wstring_view kDeclaration = L"xmlns:";
+
+constexpr std::wstring_view NameOf(Constraint reason) {
+    return kConstraintNames[std::to_underlying(reason)];
+}
+
+}  // namespace
+
+std::wstring_view UriOf(Namespace space) {
+    return kUris[std::to_underlying(space)];
+}
+
+std::optional<TicketScope> ScopeOfKeyword(std::wstring_view keyword) {
+    if (keyword.starts_with(L"Job")) return TicketScope::Job;
+    if (keyword.starts_with(L"Document")) return TicketScope::Document;
+    if (keyword.starts_with(L"Page")) return TicketScope::Page;
+    return std::nullopt;
+}
+
+SchemaDocument::SchemaDocument(IXMLDOMDocument2& document, std::wstring_view rootTag) {
+    if (XmlElement root = XmlElement::RootOf(document); root.tag() == rootTag) root_ = std::move(root);
+    for (const XmlElement& element : root_.children()) topLevel_.push_back({element.keyword(), element});
+}
+
+XmlElement SchemaDocument::Find(std::wstring_view keyword) const {
+    const auto found = std::ranges::find(topLevel_, keyword, &TopLevelElement::keyword);
+    return found == topLevel_.end() ? XmlElement() : found->element;
+}
+
+void SchemaDocument::DeclareNamespaces() {
+    const auto attributes = root_.attributes();
+    const auto isTaken = [&](const std::wstring& name) {
+        return std::ranges::any_of(attributes, [&](const auto& attribute) { return attribute.first == name; });
+    };
+
+    int nextNumber = 0;
+    for (size_t space = 0; space < kNamespaceCount; ++space) {
+        const auto declared = std::ranges::find_if(attributes, [&](const auto& attribute) {
+            return attribute.first.starts_with(kDeclaration) && attribute.second == kUris[space];
+        });
+        std::wstring name;
+        if (declared != attributes.end()) {
+            name = declared->first;
+        } else {
+            do name = Format(L"xmlns:ns%04d", nextNumber++);
+            while (isTaken(name));
+            root_.SetAttribute(name, kUris[space]);
+        }
+        prefixes_[space] = name.substr(kDeclaration.size());
+    }
+}
+
+std::wstring SchemaDocument::QualifyName(SchemaName name) const {
+    return (prefixes_[std::to_underlying(name.space)] + L':').append(name.local);
+}
+
+XmlElement SchemaDocument::Add(const XmlElement& parent, std::wstring_view tag) const {
+    return parent.Append(QualifyName({tag, Namespace::Framework}), UriOf(Namespace::Framework));
+}
+
+XmlElement SchemaDocument::Add(const XmlElement& parent, std::wstring_view tag, SchemaName name) const {
+    XmlElement element = Add(parent, tag);
+    element.SetAttribute(L"name", QualifyName(name));
+    return element;
+}
+
+XmlElement SchemaDocument::AddValue(const XmlElement& parent, std::wstring_view text) const {
+    return AddTypedValue(parent, L"string", text);
+}
+
+XmlElement SchemaDocument::AddValue(const XmlElement& parent, int32_t number) const {
+    return AddTypedValue(parent, L"integer", std::to_wstring(number));
+}
+
+XmlElement SchemaDocument::AddScoredProperty(const XmlElement& option, std::wstring_view keyword,
+                                             int32_t number) const {
+    XmlElement property = Add(option, L"ScoredProperty", {keyword});
+    AddValue(property, number);
+    return property;
+}
+
+XmlElement SchemaDocument::AddTypedValue(const XmlElement& parent, std::wstring_view type,
+                                         std::wstring_view text) const {
+    XmlElement value = Add(parent, L"Value");
+    value.SetAttribute(QualifyName({L"type", Namespace::XmlSchemaInstance}), UriOf(Namespace::XmlSchemaInstance),
+                       QualifyName({type, Namespace::XmlSchema}));
+    value.SetText(text);
+    return value;
+}
+
+TicketScope Ticket::GetTicketScope() const {
+    TicketScope scope = TicketScope::Page;
+    for (const TopLevelElement& entry : topLevel_)
+        scope = std::max(scope, ScopeOfKeyword(entry.keyword).value_or(scope));
+    return scope;
+}
+
+std::optional<std::wstring> Ticket::GetTicketOption(std::wstring_view feature) const {
+    const std::wstring name = option(feature).attribute(L"name");
+    if (name.empty()) return std::nullopt;
+    return std::wstring(SkipNamespacePrefix(name));
+}
+
+void Ticket::ClearTicket() {
+    for (const TopLevelElement& entry : topLevel_) root().RemoveChild(entry.element);
+    topLevel_.clear();
+    DeclareNamespaces();
+}
+
+XmlElement Ticket::SetTicketOption(SchemaName feature, std::optional<SchemaName> option) const {
+    const XmlElement element = Add(root(), L"Feature", feature);
+    return option ? Add(element, L"Option", *option) : Add(element, L"Option");
+}
+
+XmlElement Capabilities::AddCapabilityOption(const XmlElement& feature, SchemaName option,
+                                             std::wstring_view displayName) const {
+    XmlElement element = Add(feature, L"Option", option);
+    element.SetAttribute(L"constrained", QualifyName({NameOf(Constraint::None)}));
+    if (!displayName.empty()) AddValue(Add(element, L"Property", {L"DisplayName"}), displayName);
+    return element;
+}
+
+void Capabilities::Constrain(const XmlElement& option, Constraint reason) const {
+    const std::wstring mark = option.attribute(L"constrained");
+    const std::wstring_view present = SkipNamespacePrefix(mark);
+    if (present == NameOf(Constraint::None) || present == NameOf(Constraint::PrintTicketSettings)) {
+        option.SetAttribute(L"constrained", QualifyName({NameOf(reason)}));
+    }
+}
+
+void Capabilities::ConstrainOption(std::wstring_view feature, std::wstring_view option, Constraint reason) const {
+    Constrain(Find(feature).child(L"Option", option), reason);
+}
+
+void Capabilities::ConstrainAllOptions(std::wstring_view feature, Constraint reason) const {
+    for (const XmlElement& option : options(feature)) {
+        Constrain(option, option.property(L"IdentityOption") ? Constraint::None : reason);
+    }
+}
+
+}  // namespace velmo

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "printticket/schema/XmlElement.h"
+
+namespace velmo {
+
+/// The namespaces that the driver writes in, in the order in which missing ones are declared.
+enum class Namespace { Private, XmlSchema, XmlSchemaInstance, Keywords, Framework };
+
+std::wstring_view UriOf(Namespace space);
+
+/// The name of a feature, an option, a property or a parameter.
+struct SchemaName {
+    std::wstring_view local;
+    Namespace space = Namespace::Keywords;
+};
+
+/// A name in the driver's own namespace.
+constexpr SchemaName PrivateName(std::wstring_view local) {
+    return {local, Namespace::Private};
+}
+
+/// How much of a job a ticket is about. A wider scope takes in the narrower ones.
+enum class TicketScope { Page = 0, Document = 1, Job = 2 };
+
+/// The scope that a keyword's first word names; nothing for any other.
+std::optional<TicketScope> ScopeOfKeyword(std::wstring_view keyword);
+
+/// Why an option of the capabilities cannot be chosen.
+enum class Constraint { None, PrintTicketSettings, DeviceSettings };
+
+/// What tickets and capabilities have in common: top-level elements found by keyword, and the document's own prefixes.
+class SchemaDocument {
+public:
+    /// False when the document's root is not what its kind requires. It is then empty, and stays so.
+    explicit operator bool() const { return static_cast<bool>(root_); }
+    const XmlElement& root() const { return root_; }
+
+    /// The first top-level element of that keyword, among those that were there at the start.
+    XmlElement Find(std::wstring_view keyword) const;
+
+    /// Learns the prefixes of the root and declares the missing ones there. To be called before anything is written.
+    void DeclareNamespaces();
+
+    std::wstring QualifyName(SchemaName name) const;
+
+    // Each appends an element of the framework to `parent` and returns it.
+
+    XmlElement Add(const XmlElement& parent, std::wstring_view tag) const;
+    XmlElement Add(const XmlElement& parent, std::wstring_view tag, SchemaName name) const;
+    XmlElement AddValue(const XmlElement& parent, std::wstring_view text) const;
+    XmlElement AddValue(const XmlElement& parent, int32_t number) const;
+    XmlElement AddScoredProperty(const XmlElement& option, std::wstring_view keyword, int32_t number) const;
+
+protected:
+    struct TopLevelElement {
+        std::wstring keyword;
+        XmlElement element;
+    };
+
+    SchemaDocument(IXMLDOMDocument2& document, std::wstring_view rootTag);
+
+    std::vector<TopLevelElement> topLevel_;
+
+private:
+    XmlElement AddTypedValue(const XmlElement& parent, std::wstring_view type, std::wstring_view text) const;
+
+    static constexpr size_t kNamespaceCount = 5;
+
+    XmlElement root_;
+    std::array<std::wstring, kNamespaceCount> prefixes_;
+};
+
+/// A caller's print ticket.
+class Ticket : public SchemaDocument {
+public:
+    explicit Ticket(IXMLDOMDocument2& document) : SchemaDocument(document, L"PrintTicket") {}
+
+    /// The widest scope that one of its keywords has.
+    TicketScope GetTicketScope() const;
+
+    /// The selected option of a feature; none when the ticket selects none.
+    XmlElement option(std::wstring_view feature) const { return Find(feature).child(L"Option"); }
+
+    /// The name of that option without its prefix; nothing when it has none.
+    std::optional<std::wstring> GetTicketOption(std::wstring_view feature) const;
+
+    /// Removes all that the ticket says, and makes it ready to be written.
+    void ClearTicket();
+
+    /// Appends a feature with one option, which it returns.
+    XmlElement SetTicketOption(SchemaName feature, std::optional<SchemaName> option) const;
+
+    /// Appends a parameter, to which `AddValue` then gives its value.
+    XmlElement CreateParameterInit(SchemaName parameter) const { return Add(root(), L"ParameterInit", parameter); }
+};
+
+/// The capabilities template, or an answer that is made from it.
+class Capabilities : public SchemaDocument {
+public:
+    explicit Capabilities(IXMLDOMDocument2& document) : SchemaDocument(document, L"PrintCapabilities") {
+        DeclareNamespaces();
+    }
+
+    std::vector<XmlElement> options(std::wstring_view feature) const { return Find(feature).children(L"Option"); }
+
+    /// Appends an option that can be chosen, and returns it.
+    XmlElement AddCapabilityOption(const XmlElement& feature, SchemaName option, std::wstring_view displayName) const;
+
+    /// Gives the option this reason, unless it has one that no ticket can lift.
+    void Constrain(const XmlElement& option, Constraint reason) const;
+    void ConstrainOption(std::wstring_view feature, std::wstring_view option, Constraint reason) const;
+
+    /// The same for each option but the one that switches the feature off, which stays free.
+    void ConstrainAllOptions(std::wstring_view feature, Constraint reason) const;
+};
+
+}  // namespace velmo

@@ -1,0 +1,193 @@
+#include "printticket/schema/XmlElement.h"
+
+#include <cerrno>
+#include <cwchar>
+
+namespace velmo {
+namespace {
+
+/// The text that `get` stores in a `BSTR`; empty when it fails.
+template <typename Get>
+std::wstring TakeText(Get get) {
+    BSTR raw = nullptr;
+    const HRESULT result = get(&raw);
+    const UniqueBstr owned(raw);
+    return result == S_OK ? std::wstring(BstrText(raw)) : std::wstring();
+}
+
+std::wstring TextOf(IXMLDOMNode& node) {
+    return TakeText([&](BSTR* text) { return node.get_text(text); });
+}
+
+std::wstring NameOf(IXMLDOMNode& node) {
+    return TakeText([&](BSTR* name) { return node.get_nodeName(name); });
+}
+
+/// Borrows `text`.
+VARIANT TextVariant(const UniqueBstr& text) {
+    VARIANT variant{};
+    V_VT(&variant) = VT_BSTR;
+    V_BSTR(&variant) = text.get();
+    return variant;
+}
+
+/// Calls `visit` for each child element, until it answers false.
+template <typename Visit>
+void VisitChildren(IXMLDOMElement& parent, Visit visit) {
+    ComPtr<IXMLDOMNode> node;
+    parent.get_firstChild(node.put());
+    while (node) {
+        DOMNodeType type = NODE_INVALID;
+        node->get_nodeType(&type);
+        if (type == NODE_ELEMENT && !visit(XmlElement(node.Query<IXMLDOMElement>(IID_IXMLDOMElement)))) return;
+        ComPtr<IXMLDOMNode> next;
+        node->get_nextSibling(next.put());
+        node = std::move(next);
+    }
+}
+
+}  // namespace
+
+XmlDocument CreateXmlDocument() {
+    XmlDocument document;
+    CoCreateInstance(kDomDocument60, nullptr, CLSCTX_INPROC_SERVER, kDomDocumentInterface, document.putVoid());
+    return document;
+}
+
+HRESULT LoadXml(IXMLDOMDocument2& document, std::wstring_view xml) {
+    const UniqueBstr text = MakeBstr(xml);
+    if (!text) return E_OUTOFMEMORY;
+    VARIANT_BOOL loaded = VARIANT_FALSE;
+    document.put_async(VARIANT_FALSE);
+    const HRESULT result = document.loadXML(text.get(), &loaded);
+    if (FAILED(result)) return result;
+    return loaded == VARIANT_FALSE ? E_FAIL : S_OK;
+}
+
+std::wstring XmlOf(IXMLDOMDocument2& document) {
+    return TakeText([&](BSTR* xml) { return document.get_xml(xml); });
+}
+
+std::wstring_view SkipNamespacePrefix(std::wstring_view name) {
+    const size_t colon = name.find(L':');
+    return colon == std::wstring_view::npos || colon + 1 == name.size() ? name : name.substr(colon + 1);
+}
+
+std::optional<int32_t> ParseSchemaInteger(std::wstring_view text) {
+    const std::wstring terminated(text);
+    wchar_t* end = nullptr;
+    errno = 0;
+    const long number = std::wcstol(terminated.c_str(), &end, 10);
+    if (end == terminated.c_str() || errno != 0 || end[std::wcsspn(end, L" \t\r\n")] != L'\0') return std::nullopt;
+    return number;
+}
+
+XmlElement XmlElement::RootOf(IXMLDOMDocument2& document) {
+    ComPtr<IXMLDOMElement> root;
+    document.get_documentElement(root.put());
+    return XmlElement(std::move(root));
+}
+
+std::wstring XmlElement::tag() const {
+    return element_ ? std::wstring(SkipNamespacePrefix(NameOf(*element_))) : std::wstring();
+}
+
+std::wstring XmlElement::keyword() const {
+    const std::wstring name = attribute(L"name");
+    const size_t colon = name.find(L':');
+    return colon == std::wstring::npos ? std::wstring() : name.substr(colon + 1);
+}
+
+std::wstring XmlElement::attribute(std::wstring_view name) const {
+    if (!element_) return {};
+    VARIANT value{};
+    element_->getAttribute(MakeBstr(name).get(), &value);
+    if (V_VT(&value) != VT_BSTR) return {};
+    const UniqueBstr owned(V_BSTR(&value));
+    return std::wstring(BstrText(owned.get()));
+}
+
+std::vector<std::pair<std::wstring, std::wstring>> XmlElement::attributes() const {
+    std::vector<std::pair<std::wstring, std::wstring>> all;
+    ComPtr<IXMLDOMNamedNodeMap> map;
+    LONG count = 0;
+    if (!element_ || element_->get_attributes(map.put()) != S_OK || FAILED(map->get_length(&count))) return all;
+    for (LONG index = 0; index < count; ++index) {
+        ComPtr<IXMLDOMNode> node;
+        if (map->get_item(index, node.put()) == S_OK) all.emplace_back(NameOf(*node), TextOf(*node));
+    }
+    return all;
+}
+
+std::wstring XmlElement::text() const {
+    return element_ ? TextOf(*element_) : std::wstring();
+}
+
+std::optional<int32_t> XmlElement::integer() const {
+    return ParseSchemaInteger(text());
+}
+
+std::vector<XmlElement> XmlElement::children(std::wstring_view tag) const {
+    std::vector<XmlElement> found;
+    if (!element_) return found;
+    VisitChildren(*element_, [&](XmlElement child) {
+        if (tag.empty() || child.tag() == tag) found.push_back(std::move(child));
+        return true;
+    });
+    return found;
+}
+
+XmlElement XmlElement::child(std::wstring_view tag, std::wstring_view keyword) const {
+    XmlElement found;
+    if (!element_) return found;
+    VisitChildren(*element_, [&](XmlElement child) {
+        if (child.tag() == tag && (keyword.empty() || child.keyword() == keyword)) found = std::move(child);
+        return !found;
+    });
+    return found;
+}
+
+void XmlElement::SetText(std::wstring_view text) const {
+    if (element_) element_->put_text(MakeBstr(text).get());
+}
+
+void XmlElement::SetAttribute(std::wstring_view name, std::wstring_view value) const {
+    if (element_) element_->setAttribute(MakeBstr(name).get(), TextVariant(MakeBstr(value)));
+}
+
+void XmlElement::SetAttribute(std::wstring_view qualifiedName, std::wstring_view uri, std::wstring_view value) const {
+    const auto attribute = CreateNode(NODE_ATTRIBUTE, qualifiedName, uri).Query<IXMLDOMAttribute>(IID_IXMLDOMAttribute);
+    if (!attribute || FAILED(attribute->put_value(TextVariant(MakeBstr(value))))) return;
+    ComPtr<IXMLDOMAttribute> replaced;
+    element_->setAttributeNode(attribute.get(), replaced.put());
+}
+
+void XmlElement::RemoveAttribute(std::wstring_view name) const {
+    if (element_) element_->removeAttribute(MakeBstr(name).get());
+}
+
+XmlElement XmlElement::Append(std::wstring_view qualifiedName, std::wstring_view uri) const {
+    const ComPtr<IXMLDOMNode> node = CreateNode(NODE_ELEMENT, qualifiedName, uri);
+    ComPtr<IXMLDOMNode> appended;
+    if (node) element_->appendChild(node.get(), appended.put());
+    return XmlElement(appended.Query<IXMLDOMElement>(IID_IXMLDOMElement));
+}
+
+void XmlElement::RemoveChild(const XmlElement& child) const {
+    ComPtr<IXMLDOMNode> removed;
+    if (element_ && child) element_->removeChild(child.element_.get(), removed.put());
+}
+
+ComPtr<IXMLDOMNode> XmlElement::CreateNode(DOMNodeType type, std::wstring_view qualifiedName,
+                                           std::wstring_view uri) const {
+    ComPtr<IXMLDOMNode> node;
+    ComPtr<IXMLDOMDocument> document;
+    if (!element_ || element_->get_ownerDocument(document.put()) != S_OK) return node;
+    VARIANT kind{};
+    V_VT(&kind) = VT_I4;
+    V_I4(&kind) = type;
+    document->createNode(kind, MakeBstr(qualifiedName).get(), MakeBstr(uri).get(), node.put());
+    return node;
+}
+
+}  // namespace velmo

@@ -1,0 +1,101 @@
+#include "support/TestProvider.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+/// The reason why an option cannot be chosen; empty when it is not listed.
+std::wstring MarkOf(const XmlDocument& document, std::wstring_view feature, std::wstring_view option) {
+    const std::wstring mark = Capabilities(*document).Find(feature).child(L"Option", option).attribute(L"constrained");
+    return std::wstring(SkipNamespacePrefix(mark));
+}
+
+TEST_CASE("the capabilities list a printer's papers, trays and media under their names") {
+    const TestProvider provider;
+    const XmlDocument document = provider.GetCapabilities();
+    const Capabilities capabilities(*document);
+
+    const auto papers = DeviceCapabilitiesW(provider.printer().name().c_str(), nullptr, DC_PAPERS, nullptr, nullptr);
+    CHECK(std::ssize(capabilities.options(L"PageMediaSize")) == papers);
+    const XmlElement sizes = capabilities.Find(L"PageMediaSize");
+    CHECK(sizes.child(L"Option", L"ISOA4").scoredProperty(L"MediaSizeHeight").value().integer() == 297000);
+    CHECK(sizes.child(L"Option", L"CustomMediaSize").scoredProperty(L"MediaSizeWidth").child(L"ParameterRef"));
+    CHECK(MarkOf(document, L"PageInputBin", L"Cassette1") == L"None");
+    CHECK(MarkOf(document, L"PageInputBin", L"Cassette15").empty());
+    CHECK(MarkOf(document, L"PageMediaType", L"Recycled") == L"None");
+
+    for (const XmlElement& element : capabilities.root().children()) {
+        CAPTURE(element.keyword());
+        CHECK(element.attribute(L"priority").empty());
+        CHECK_FALSE(element.property(L"DisplayName").value().integer());
+        for (const XmlElement& option : element.children(L"Option")) {
+            const XmlElement name = option.property(L"DisplayName").value();
+            CHECK((!name.text().empty() && !name.integer()));
+        }
+    }
+}
+
+TEST_CASE("a paper whose name is a number keeps it") {
+    TestProvider provider;
+    std::wstring name = L"43000";
+    REQUIRE(provider.printer().AddFormEntry({FORM_USER, name.data(), {150'000, 250'000}, {0, 0, 150'000, 250'000}}));
+    provider.Rebind();
+
+    const XmlElement option =
+        Capabilities(*provider.GetCapabilities()).Find(L"PageMediaSize").child(L"Option", L"UserForm300");
+    CHECK(option.property(L"DisplayName").value().text() == name);
+    CHECK(provider.ToSettings(MakeTicket(FeatureXml(L"k:PageMediaSize", L"p:" + option.keyword())))->dmPaperLength ==
+          2500);
+}
+
+TEST_CASE("what the device lacks, and what the ticket rules out, is marked") {
+    struct Case {
+        DeviceModel model;
+        std::wstring ticket;
+        std::wstring_view feature, option, mark;
+    };
+    const std::wstring booklet =
+        FeatureXml(L"k:DocumentDuplex", L"k:TwoSidedLongEdge") + FeatureXml(L"k:DocumentBinding", L"k:Booklet");
+    using enum DeviceModel;
+    const Case cases[] = {
+        {Mono, {}, L"PageOutputColor", L"Color", L"DeviceSettings"},
+        {Mono, {}, L"PageOutputColor", L"Monochrome", L"None"},
+        {Mono, {}, L"DocumentStaple", L"StapleTopLeft", L"DeviceSettings"},
+        {Mono, {}, L"DocumentHolePunch", L"LeftEdge", L"DeviceSettings"},
+        {Colour, {}, L"PageOutputColor", L"Color", L"None"},
+        {Colour, {}, L"DocumentBinding", L"Booklet", L"None"},
+        {Colour, {}, L"DocumentStaple", L"StapleTopLeft", L"None"},
+        {Colour, {}, L"DocumentStaple", L"StapleDualRight", L"DeviceSettings"},
+        {Colour, {}, L"DocumentStaple", L"SaddleStitch", L"PrintTicketSettings"},
+        {Colour, {}, L"DocumentHolePunch", L"LeftEdge", L"None"},
+        {Colour, {}, L"DocumentHolePunch", L"TopEdge", L"PrintTicketSettings"},
+        {Colour, FeatureXml(L"k:PageOrientation", L"k:Landscape"), L"DocumentHolePunch", L"TopEdge", L"None"},
+        {Colour, booklet, L"DocumentStaple", L"SaddleStitch", L"None"},
+        {Colour, booklet, L"DocumentStaple", L"StapleTopLeft", L"PrintTicketSettings"},
+        {Colour, booklet, L"DocumentDuplex", L"TwoSidedShortEdge", L"None"},
+    };
+    for (const DeviceModel model : {Mono, Colour}) {
+        TestProvider provider(model);
+        for (const Case& row : cases) {
+            if (row.model != model) continue;
+            CAPTURE(&row - cases);
+            provider.Rebind();
+            CHECK(MarkOf(provider.GetCapabilities(MakeTicket(row.ticket)), row.feature, row.option) == row.mark);
+        }
+    }
+}
+
+TEST_CASE("the printable area turns with the page") {
+    const TestProvider provider;
+    const XmlDocument document = provider.GetCapabilities(
+        MakeTicket(FeatureXml(L"k:PageMediaSize", L"k:ISOA4") + FeatureXml(L"k:PageOrientation", L"k:Landscape")));
+    const XmlElement size = Capabilities(*document).Find(L"PageImageableSize");
+    const XmlElement area = size.property(L"ImageableArea");
+    CHECK(size.property(L"ImageableSizeWidth").value().integer() == 297000);
+    CHECK(area.property(L"OriginWidth").value().integer() > 0);
+    CHECK(area.property(L"ExtentWidth").value().integer() > 280000);
+    CHECK(area.property(L"ExtentHeight").value().integer() < 210000);
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,188 @@
+#include <functional>
+
+#include "core/record/SerializedRecord.h"
+#include "support/TestContext.h"
+#include "support/TestProvider.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using Record = WorkingSettingsRecord;
+
+struct Conversions {
+    TestProvider provider;
+    std::unique_ptr<DriverContext> context = MakeTestContext(provider.printer(), kPlainRequest);
+
+    Conversions() { LetFinishingCollate(false); }
+
+    void LetFinishingCollate(bool on) {
+        context->deviceOptions().flags().Assign(DeviceOptionFlag::FinishingCollates, on);
+        REQUIRE(context->core().StoreDeviceOptions(context->deviceOptions()));
+        provider.Rebind();
+    }
+
+    Record Load(const SettingsBuffer& settings) const {
+        return LoadSerializedRecord(context->core(), settings.bytes()).value();
+    }
+
+    /// The printer's defaults after `change`, as the driver hands them to an application.
+    SettingsBuffer Settings(const std::function<void(Record&)>& change) const {
+        SettingsBuffer settings = GetDefaultSettings(provider.printer());
+        Record record = Load(settings);
+        change(record);
+        settings.bytes() = SerializeRecord(context->core(), record);
+        return MergeSettings(provider.printer(), MergeSettings(provider.printer(), settings));
+    }
+};
+
+const std::wstring kLongEdge = FeatureXml(L"k:DocumentDuplex", L"k:TwoSidedLongEdge");
+const std::wstring kBooklet = kLongEdge + FeatureXml(L"k:DocumentBinding", L"k:Booklet");
+const std::wstring kCollated = FeatureXml(L"k:DocumentCollate", L"k:Collated");
+
+struct TicketCase {
+    const char* name;
+    std::wstring elements;
+    std::function<bool(const Record&)> holds;
+};
+
+const TicketCase kTickets[] = {
+    {"size", FeatureXml(L"k:PageMediaSize", L"k:ISOA5"),
+     [](const Record& r) { return r.paperSize() == PaperCode::A5 && r.page.paper.form == PaperCode::A5; }},
+    {"custom size",
+     FeatureXml(L"k:PageMediaSize", L"k:CustomMediaSize") + ParameterXml(L"k:PageMediaSizeMediaSizeWidth", L"150099") +
+         ParameterXml(L"k:PageMediaSizeMediaSizeHeight", L"222000"),
+     [](const Record& r) { return r.paperSize() == PaperCode::Custom && r.paperExtent() == PaperExtent{1500, 2220}; }},
+    {"landscape", FeatureXml(L"k:PageOrientation", L"k:Landscape"), [](const Record& r) { return r.isLandscape(); }},
+    {"source", FeatureXml(L"k:PageInputBin", L"p:Cassette2"),
+     [](const Record& r) { return r.defaultSource() == PaperSource::Drawer2; }},
+    {"medium", FeatureXml(L"k:PageInputBin", L"p:None") + FeatureXml(L"k:PageMediaType", L"p:Recycled"),
+     [](const Record& r) { return r.pdl.paper.jobMedia.media == MediaId::Recycled; }},
+    {"black and white", FeatureXml(L"k:PageOutputColor", L"k:Monochrome"),
+     [](const Record& r) { return r.dm.dmColor == DMCOLOR_MONOCHROME; }},
+    {"colour", FeatureXml(L"k:PageOutputColor", L"k:Color"),
+     [](const Record& r) { return r.graphics.colorMode == OutputColor::Color; }},
+    {"detected colour",
+     FeatureXml(L"k:PageOutputColor", L"k:Color") +
+         FeatureXml(L"p:PageOutputColorAutoDetection", L"p:OutputColorAutoDetection"),
+     [](const Record& r) { return r.graphics.flags.has(GraphicsFlag::AutoColor); }},
+    {"resolution",
+     L"<f:Feature name='k:PageResolution'><f:Option><f:ScoredProperty name='k:ResolutionX'><f:Value>1200</f:Value>"
+     L"</f:ScoredProperty><f:ScoredProperty name='k:ResolutionY'><f:Value>1200</f:Value></f:ScoredProperty></f:Option>"
+     L"</f:Feature>",
+     [](const Record& r) { return r.dm.dmPrintQuality == 1200; }},
+    {"six up", PagesPerSheetXml(6), [](const Record& r) { return r.layout.pagesPerSheet == PagesPerSheet::Six; }},
+    {"copies", ParameterXml(L"k:JobCopiesAllDocuments", L"12"), [](const Record& r) { return r.dm.dmCopies == 12; }},
+    {"one-sided", FeatureXml(L"k:DocumentDuplex", L"k:OneSided"),
+     [](const Record& r) { return !r.isPublicTwoSided(); }},
+    {"short edge", FeatureXml(L"k:DocumentDuplex", L"k:TwoSidedShortEdge"),
+     [](const Record& r) {
+         return r.dm.dmDuplex == DMDUP_HORIZONTAL && r.layout.bindingEdge == BindingEdge::ShortTop;
+     }},
+    {"booklet", kBooklet, [](const Record& r) { return r.page.layout == PageLayout::Booklet; }},
+    {"one-sided booklet",
+     FeatureXml(L"k:DocumentDuplex", L"k:OneSided") + FeatureXml(L"k:DocumentBinding", L"k:Booklet"),
+     [](const Record& r) { return r.page.layout == PageLayout::Normal; }},
+    {"saddle stitch", kBooklet + FeatureXml(L"k:DocumentStaple", L"k:SaddleStitch"),
+     [](const Record& r) { return r.layout.booklet.flags.has(BookletFlag::SaddleStitch); }},
+    {"collated", kCollated, [](const Record& r) { return r.dm.dmCollate == DMCOLLATE_TRUE; }},
+    {"uncollated", FeatureXml(L"k:DocumentCollate", L"k:Uncollated"),
+     [](const Record& r) { return r.dm.dmCollate == DMCOLLATE_FALSE; }},
+    {"staple", kCollated + FeatureXml(L"k:DocumentStaple", L"k:StapleDualLeft"),
+     [](const Record& r) {
+         return r.finishing.flags.has(FinishingFlag::Staple) &&
+                r.finishing.staplePosition == StaplePosition::LeftDouble;
+     }},
+    {"staple that moves the binding",
+     FeatureXml(L"k:DocumentDuplex", L"k:OneSided") + kCollated + FeatureXml(L"k:DocumentStaple", L"k:StapleDualTop"),
+     [](const Record& r) {
+         return r.layout.bindingEdge == BindingEdge::ShortTop &&
+                r.finishing.staplePosition == StaplePosition::TopDouble;
+     }},
+    {"punch", FeatureXml(L"k:DocumentHolePunch", L"k:LeftEdge"),
+     [](const Record& r) { return r.finishing.flags.has(FinishingFlag::Punch); }},
+};
+
+TEST_CASE_FIXTURE(Conversions, "a hand-written ticket gives its settings, which then travel unchanged") {
+    for (const TicketCase& ticket : kTickets) {
+        INFO(std::string(ticket.name));
+        provider.Rebind();
+        const SettingsBuffer settings = provider.ToSettings(MakeTicket(ticket.elements));
+        CHECK(ticket.holds(Load(settings)));
+
+        const XmlDocument written = provider.ToTicket(settings);
+        provider.Rebind();
+        CHECK(provider.ToSettings(written).bytes() == settings.bytes());
+
+        // Its keywords alone say the same.
+        const Ticket keywords(*written);
+        keywords.root().RemoveChild(keywords.Find(L"PageDevmodeSnapshot"));
+        provider.Rebind();
+        CHECK(ticket.holds(Load(provider.ToSettings(written))));
+    }
+}
+
+TEST_CASE_FIXTURE(Conversions, "settings that have no keyword travel in the snapshot") {
+    const std::function<void(Record&)> changes[] = {
+        [](Record&) {},
+        [](Record& r) { r.layout.annotations.edging = Edging::Corners; },
+        [](Record& r) { r.page.layout = PageLayout::Poster; },
+        [](Record& r) { r.finishing.flags.Assign(FinishingFlag::Rotate, true); },
+        [](Record& r) { r.layout.bindingEdge = BindingEdge::LongRight; },
+    };
+    for (const auto& change : changes) {
+        CAPTURE(&change - changes);
+        const SettingsBuffer settings = Settings(change);
+        const XmlDocument ticket = provider.ToTicket(settings);
+        provider.Rebind();
+        CHECK(provider.ToSettings(ticket).bytes() == settings.bytes());
+    }
+}
+
+TEST_CASE_FIXTURE(Conversions, "what cannot be understood changes nothing") {
+    const Bytes untouched = provider.ToSettings(MakeTicket()).bytes();
+    const std::wstring tickets[] = {
+        ParameterXml(L"k:JobCopiesAllDocuments", L"65537"),
+        ParameterXml(L"k:JobCopiesAllDocuments", L"0"),
+        ParameterXml(L"k:JobCopiesAllDocuments", L"many"),
+        ParameterXml(L"JobCopiesAllDocuments", L"2"),
+        ParameterXml(L"p:PageDevmodeSnapshot", L"not base 64"),
+        ParameterXml(L"p:PageDevmodeSnapshot", std::wstring(400, L'/')),
+        FeatureXml(L"k:PageMediaSize", L"k:ISOA10"),
+        FeatureXml(L"k:DocumentStaple", L"k:SaddleStitch"),
+        FeatureXml(L"k:PageOutputColor", L"k:Grayscale"),
+        PagesPerSheetXml(3),
+        L"<f:Feature name='k:DocumentDuplex'/>",
+    };
+    for (const std::wstring& elements : tickets) {
+        CAPTURE(elements);
+        provider.Rebind();
+        CHECK(provider.ToSettings(MakeTicket(elements)).bytes() == untouched);
+    }
+}
+
+TEST_CASE_FIXTURE(Conversions, "a printer whose finishing decides on collation ignores the ticket's") {
+    LetFinishingCollate(true);
+    const XmlDocument ticket = MakeTicket(FeatureXml(L"k:DocumentCollate", L"k:Uncollated"));
+    provider->ValidatePrintTicket(ticket.get());
+    CHECK(Ticket(*ticket).GetTicketOption(L"DocumentCollate") == L"Collated");
+}
+
+TEST_CASE_FIXTURE(Conversions, "validation rewrites a ticket within its scope") {
+    const XmlDocument page =
+        MakeTicket(FeatureXml(L"k:PageOrientation", L"k:Landscape") + FeatureXml(L"k:PageScaling", L"k:None"));
+    CHECK(provider->ValidatePrintTicket(page.get()) == kTicketConflictResolved);
+    const Ticket validated(*page);
+    CHECK(validated.root().children().front().keyword() == L"PageDevmodeSnapshot");
+    CHECK(validated.GetTicketOption(L"PageOrientation") == L"Landscape");
+    CHECK(validated.GetTicketScope() == TicketScope::Page);
+    CHECK_FALSE(validated.Find(L"PageScaling"));
+
+    const XmlDocument job = MakeTicket(ParameterXml(L"k:JobCopiesAllDocuments", L"20000"));
+    provider->ValidatePrintTicket(job.get());
+    CHECK(Ticket(*job).Find(L"JobCopiesAllDocuments").value().integer() <= 9999);
+    CHECK(Ticket(*job).Find(L"DocumentDuplex"));
+}
+
+}  // namespace
+}  // namespace velmo

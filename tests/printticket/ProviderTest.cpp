@@ -1,0 +1,88 @@
+#include "support/TestProvider.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the module can be unloaded once the last object and lock are gone") {
+    TestProvider provider;
+    auto& canUnload = provider.printer().Export<decltype(DllCanUnloadNow)>("DllCanUnloadNow");
+    CHECK(canUnload() == S_FALSE);
+    GetProviderFactory(provider.printer())->LockServer(TRUE);
+    provider.Release();
+    CHECK(canUnload() == S_FALSE);
+    GetProviderFactory(provider.printer())->LockServer(FALSE);
+    CHECK(canUnload() == S_OK);
+
+    auto& getClassObject = provider.printer().Export<decltype(DllGetClassObject)>("DllGetClassObject");
+    void* object = nullptr;
+    CHECK(getClassObject(kDomDocument60, IID_IClassFactory, &object) == CLASS_E_CLASSNOTAVAILABLE);
+    CHECK(getClassObject(kPrintTicketProviderClass, IID_IDispatch, &object) == E_NOINTERFACE);
+    CHECK(getClassObject(kPrintTicketProviderClass, IID_IClassFactory, nullptr) == E_POINTER);
+    CHECK(canUnload() == S_OK);
+}
+
+TEST_CASE("a provider without a printer converts nothing") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto factory = GetProviderFactory(printer);
+    ComPtr<IPrintTicketProvider> provider;
+    CHECK(factory->CreateInstance(factory.get(), IID_IUnknown, provider.putVoid()) == CLASS_E_NOAGGREGATION);
+    REQUIRE(factory->CreateInstance(nullptr, __uuidof(IPrintTicketProvider), provider.putVoid()) == S_OK);
+
+    INT* versions = nullptr;
+    INT count = 0;
+    CHECK(provider->GetSupportedVersions(nullptr, &versions, &count) == E_FAIL);
+    CHECK(provider->ValidatePrintTicket(MakeTicket().get()) == E_UNEXPECTED);
+}
+
+TEST_CASE("binding tells the private namespace and the fields that tickets cover") {
+    const TestProvider provider;
+    DWORD options = 1;
+    DWORD fields = 0;
+    INT count = 0;
+    BSTR* namespaces = nullptr;
+    REQUIRE(provider->BindPrinter(provider.printer().handle(), 1, &options, &fields, &count, &namespaces) == S_OK);
+    const UniqueBstr uri(namespaces[0]);
+    CoTaskMemFree(static_cast<void*>(namespaces));
+
+    CHECK(options == 0);
+    CHECK(fields == 0x2019F0F);
+    CHECK(count == 1);
+    CHECK(BstrText(uri.get()).ends_with(L"/ns/printschema/qox/v200"));
+}
+
+TEST_CASE("a record that is cut short is refused, and a foreign one leaves the ticket alone") {
+    const TestProvider provider;
+    SettingsBuffer settings = GetDefaultSettings(provider.printer());
+    const auto size = static_cast<ULONG>(settings.bytes().size());
+    const XmlDocument ticket = MakeTicket(FeatureXml(L"k:PageScaling", L"k:None"));
+    const std::wstring before = XmlOf(*ticket);
+
+    for (const ULONG given : {0UL, 71UL, size - 1}) {
+        CHECK(provider->ConvertDevModeToPrintTicket(given, settings.get(), ticket.get()) == E_INVALIDARG);
+    }
+    CHECK(provider->ConvertDevModeToPrintTicket(size, settings.get(), CreateXmlDocument().get()) == E_FAIL);
+    settings.bytes()[sizeof(DEVMODEW)] = std::byte{'X'};
+    CHECK(provider->ConvertDevModeToPrintTicket(size, settings.get(), ticket.get()) == S_OK);
+    CHECK(XmlOf(*ticket) == before);
+}
+
+TEST_CASE("missing namespaces are declared under prefixes that are free") {
+    const ComApartment apartment;
+    const XmlDocument document = CreateXmlDocument();
+    REQUIRE(LoadXml(*document, L"<f:PrintTicket xmlns:ns0000='urn:other' xmlns:f='" +
+                                   std::wstring(UriOf(Namespace::Framework)) + L"'/>") == S_OK);
+    Ticket ticket(*document);
+    ticket.ClearTicket();
+    ticket.AddValue(ticket.CreateParameterInit(PrivateName(L"Mine")), 7);
+
+    // Parsing it anew shows that every prefix is declared.
+    const XmlDocument reread = CreateXmlDocument();
+    REQUIRE(LoadXml(*reread, XmlOf(*document)) == S_OK);
+    const XmlElement parameter = Ticket(*reread).Find(L"Mine");
+    CHECK(parameter.attribute(L"name") == L"ns0001:Mine");
+    CHECK(XmlOf(*reread).contains(L"ns0003:type=\"ns0002:integer\">7<"));
+}
+
+}  // namespace
+}  // namespace velmo
