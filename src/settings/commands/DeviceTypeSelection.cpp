@@ -160,6 +160,7 @@ bool RegisterPendingImportedType(DriverContext& context) {
     DeviceRecord& device = context.device();
     P6DeviceTypeProfile* profile = context.userData().deviceTypeProfile();
     if (device.holdsImportedType != 1 || context.printer().isPseudo() || profile == nullptr) return false;
+    if (FieldText(device.typeInfo.displayName).empty()) return false;
 
     device.functions.Set(DeviceFunction::TypeChosenByHand);
     // The stored type must not carry the mark, or choosing it would bring the mark back.

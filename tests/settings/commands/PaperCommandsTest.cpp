@@ -133,6 +133,15 @@ TEST_CASE("a cover comes from a listed tray, and a refused tray leaves it off") 
     CHECK(test.settings().pdl.caller.source == PaperSource{294});
 }
 
+TEST_CASE("the pages of a perfect-bound book start at the second, and share the first one's source") {
+    const InsertingPress test;
+    CHECK(test.Set<PagePairs>(Fn::ChapterSources, {}) == Unsupported);
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    CHECK(test.Set<PagePairs>(Fn::ChapterSources, {{{9, 0x10001}, {1, 0x10000}, {9, 0x10002}, {12, 0x10000}}}) == Ok);
+    CHECK(test.pages() == Pages{9, 12});
+    CHECK(SourceOf(test.paper().insertSheets[1]) == PaperSource::MultiInserter2);
+}
+
 TEST_CASE("tab pages are sorted, and the tab paper is noted for their source") {
     const InsertingPress test(MediaOption::TabPaperPerSource);
     CHECK(test.Set(Fn::TabPaperKind, 2) == Unsupported);
@@ -191,6 +200,7 @@ TEST_CASE("pairs keep each page with its source") {
     const InsertingPress one;
     CHECK(one.Set<PagePairs>(Fn::ChapterPageSources, {{{5, 0x10001}, {3, 0x10000}, {5, 0x10002}}}) == Ok);
     CHECK(one.pages() == Pages{3, 5});
+    CHECK(one.paper().inserts.has(InsertFlag::Sheets));
     CHECK(one.Get<PagePairs>(Fn::ChapterPageSources).value_or(PagePairs{}).back().source == 0x10000);
 
     const InsertingPress each(MediaOption::InsertedSheetsPerPage);

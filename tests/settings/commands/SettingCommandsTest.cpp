@@ -1,5 +1,6 @@
 #include <array>
 
+#include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/AccountValues.h"
 #include "settings/commands/topics/WatermarkCommands.h"
@@ -168,6 +169,18 @@ TEST_CASE("a secured or stored job takes its details only while it is one") {
     CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 9);
     settings.pdl.storage.mailboxes = {};
     CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 255);
+}
+
+TEST_CASE("a device that is filed under a name can be chosen by it, and the gate follows the choice") {
+    const TestCommands test(DeviceModel::Colour);
+    DeviceTypeFileValue file{DeviceTypeFileOperation::StoreUnderName, L"Press"};
+    REQUIRE(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(file)) == Ok);
+    CHECK(FieldText(test.List<DeviceTypeValue>(Fn::DeviceType).back().name) == L"Press");
+
+    REQUIRE(test.Set<DeviceTypeValue>(Fn::DeviceType, {2}) == Ok);
+    CHECK_FALSE(test.offers(Fn::SaddleFold));
+    REQUIRE(test.Set<DeviceTypeValue>(Fn::DeviceType, {99, L"Press"}) == Ok);
+    CHECK(test.offers(Fn::SaddleFold));
 }
 
 TEST_CASE("collating, folds and holes go through the finishing items") {

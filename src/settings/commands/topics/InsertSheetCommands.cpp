@@ -389,6 +389,7 @@ InsertSheetEntry MakePlainSheet(const SDK& command, uint32_t page, PaperSource s
 
 void InsertSheets(const SDK& command, std::span<const InsertSheetEntry> sheets, InsertSheetEntry blank) {
     TableOf(command).Replace(sheets, blank);
+    TableOf(command).EnsureKind();
     command.settings().source.selection = PaperSelection::InsertSheets;
 }
 

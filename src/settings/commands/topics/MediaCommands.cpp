@@ -247,8 +247,6 @@ constexpr SelectionRow kSelections[] = {
     {PaperSelection::InsertSheets, {kOther}},
 };
 
-constexpr Flags<InsertFlag> kInsertKinds{InsertFlag::Sheets, InsertFlag::Chapters, InsertFlag::Tabs};
-
 Answer<PageMediaValue> GetPageMedia(const SDK& command) {
     const auto* row = std::ranges::find(kSelections, command.settings().source.selection, &SelectionRow::selection);
     if (row == std::end(kSelections)) return std::unexpected(SdkResult::Disabled);
@@ -267,7 +265,7 @@ void FitInsertsToSelection(const SDK& command, PaperSelection selection) {
         inserts.Clear(kInsertKinds);
     } else if (selection == PaperSelection::InsertSheets) {
         inserts.Clear(InsertFlag::BodyIsTabPaper);
-        if (!inserts.has(kInsertKinds)) inserts.Set(InsertFlag::Sheets);
+        PageTable(command.settings().pdl.paper).EnsureKind();
     } else if (selection != PaperSelection::Transparency && command.has(FeatureId::CoversWithPaperSelection)) {
         inserts.Clear(kInsertKinds | InsertFlag::BodyIsTabPaper);
     } else {

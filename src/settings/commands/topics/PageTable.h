@@ -24,6 +24,8 @@ void SortWithoutRepeats(std::array<Number, Size>& numbers) {
 /// The highest page at which a sheet can be inserted.
 inline constexpr uint32_t kLastInsertPage = 9999;
 
+inline constexpr Flags<InsertFlag> kInsertKinds{InsertFlag::Sheets, InsertFlag::Chapters, InsertFlag::Tabs};
+
 /// The kind of the entries of a table that nobody has filled.
 inline constexpr InsertKind kUnsetInsertKind{3};
 
@@ -53,6 +55,11 @@ public:
 
     /// Gives the entries these pages, whose zeros must come last, and leaves their sources and kinds as they are.
     void SetPages(std::span<const uint32_t, kMaxInsertSheets> pages) const;
+
+    /// Has the job insert plain sheets unless it names a kind already. Validation empties a table without one.
+    void EnsureKind() const {
+        if (!paper_.inserts.has(kInsertKinds)) paper_.inserts.Set(InsertFlag::Sheets);
+    }
 
     /// Empties the table, and leaves it as a new record has it.
     void Reset(PaperSource source = PaperSource::Drawer1) const;
