@@ -20,4 +20,12 @@ std::optional<Bytes> ReadWholeFile(ZStringView path, size_t sizeLimit) {
     return content;
 }
 
+bool WriteWholeFile(ZStringView path, ByteView content) {
+    const UniqueKernelHandle file(NullIfInvalid(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    DWORD written = 0;
+    return file && WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
+           written == content.size();
+}
+
 }  // namespace velmo

@@ -9,6 +9,7 @@
 #include "context/messages/PCMessage.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "printticket/PCLPrintTicket.h"
+#include "settings/favourites/Profile.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/watermarks/PCWaterMark.h"
 
@@ -82,7 +83,7 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     // TODO(ViewSettings): Need::Report.
     // TODO(PCConfiguration): Need::Configuration.
     // TODO(Objective): Need::Objectives.
-    // TODO(Profile): Need::Favourites, then load it. A device-mode context makes its own when first asked.
+    if (needs.has(Need::Favourites)) members.favourites.Emplace(context);
     if (needs.has(Need::Watermarks)) members.watermarks.Emplace(context);
     // TODO(PCColorSettings): Need::ColorSettings.
     // TODO(PCFont): Need::Fonts.

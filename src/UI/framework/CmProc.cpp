@@ -9,6 +9,7 @@
 #include "core/stores/DeviceOptionStore.h"
 #include "ids/PageFramework.h"
 #include "ids/SettingPages.h"
+#include "settings/favourites/Profile.h"
 
 namespace velmo {
 namespace {
@@ -179,8 +180,7 @@ void CmProc::OnApply() {
         return;
     }
     PropSheet_UnChanged(GetParent(window_), window_);
-    // TODO(Profile): for a pseudo handle whose item FavouriteAdded is 0, and a favourites store of version 0x30000 or
-    // later, add the settings as a favourite of the customization and set that item to 1.
+    if (pseudo) GetFavourites(context()).AddDefaultToCustomization(settings());
     context().services().SetSheetResult(parameters_);
 }
 

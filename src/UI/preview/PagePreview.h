@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "UI/DialogId.h"
@@ -9,6 +10,7 @@ namespace velmo {
 
 class DriverContext;
 struct WorkingSettingsRecord;
+enum class PreviewPage : uint32_t;
 
 /// The picture on a page that shows what the settings will print. It reports clicks to the page with `NotifyPage` and a
 /// `PreviewChangeBlock`.
@@ -20,6 +22,12 @@ public:
     virtual void Refresh() = 0;
 
     virtual void HideTip() = 0;
+
+    /// True for the picture of the device, with its paper sources.
+    virtual bool showsDevice() const { return false; }
+
+    /// Makes that picture show, and a click in it choose, the source of these pages.
+    virtual void Highlight(PreviewPage /*pages*/) {}
 
     /// For screens of 256 colours. True when the preview has realized a palette.
     virtual bool OnQueryNewPalette() { return false; }

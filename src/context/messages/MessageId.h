@@ -138,6 +138,16 @@ enum class MessageId : uint32_t {
     DeviceModelNotReceived = 1338,
     PclDeviceModelNotReceived = 1339,
 
+    // Favourites
+    FavouriteNameInvalid = 9001,
+    FavouriteNameTaken = 9002,       ///< Takes a text.
+    ConfirmReplaceFavourite = 9003,  ///< Takes a text.
+    ConfirmDeleteFavourite = 9004,   ///< Takes a text.
+    TooManyFavourites = 9005,        ///< Takes a number.
+    FavouriteNotSaved = 9006,
+    FavouriteUnreadable = 9007,
+    FavouriteNotExported = 9008,
+
     // Wizards
     ConfirmWizardReset = 1324,
     WizardChooseSource = 1325,

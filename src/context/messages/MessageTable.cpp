@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ids/Favourites.h"
+
 namespace velmo {
 namespace {
 
@@ -147,6 +149,18 @@ constexpr MessageRow kMessages[] = {
     {TessaroDeviceTypeNotDetected, text::TessaroDeviceTypeNotDetectedMessage},
     {DeviceModelNotReceived, text::DeviceModelNotReceivedMessage},
     {PclDeviceModelNotReceived, text::PclDeviceModelNotReceivedMessage},
+
+    // Favourites
+    {FavouriteNameInvalid, text::FavouriteNameInvalidMessage},
+    {FavouriteNameTaken, text::FavouriteNameTakenMessage, kWarning, text::WarningCaption, MessageArgument::Text},
+    {ConfirmReplaceFavourite, text::ConfirmReplaceFavouriteMessage, kWarningQuestion, text::WarningCaption,
+     MessageArgument::Text},
+    {ConfirmDeleteFavourite, text::ConfirmDeleteFavouriteMessage, kWarningQuestion, text::WarningCaption,
+     MessageArgument::Text},
+    {TooManyFavourites, text::TooManyFavouritesMessage, kWarning, text::WarningCaption, MessageArgument::Number},
+    {FavouriteNotSaved, text::FavouriteNotSavedMessage},
+    {FavouriteUnreadable, text::FavouriteUnreadableMessage},
+    {FavouriteNotExported, text::FavouriteNotExportedMessage},
 
     // Wizards
     {ConfirmWizardReset, text::ConfirmWizardResetMessage, kQuestionDefaultingToNo, text::NoteCaption},

@@ -10,19 +10,11 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kNameOffset = 2;
 constexpr size_t kStoredChunkSize = 768;
 constexpr size_t kMostStoredChunks = 99;
 
-/// How the values of the selected profile's size and data are named, after "SIZE" and "DATA".
-std::wstring StoredProfileSuffix(CoreContext& core) {
-    const Printer& printer = core.printer();
-    if (printer.GetPrinterDataDword(printer_value::kCurrentProfileHasId) == 1U) {
-        const uint32_t id = printer.GetPrinterDataDword(printer_value::kCurrentProfileId).value_or(0);
-        if (id != 0) return Format(L"ID-%d", id);
-    }
-    return L'-' + printer.GetPrinterDataString(printer_value::kCurrentProfileName)
-                      .value_or(core.moduleInfo().defaultProfileName);
+std::wstring ValueName(const wchar_t* prefix, ProfileKey key) {
+    return prefix + (key.id != 0 ? Format(L"ID-%d", key.id) : L'-' + std::wstring(key.name));
 }
 
 void KeepJobState(JobSettings& profile, const JobSettings& job) {
@@ -99,29 +91,75 @@ Bytes FindCustomizationProfile(CoreContext& core, std::wstring& name) {
     const Bytes profiles = source->GetCustomValue(CustomValueId::Profiles);
     name = source->GetCustomText(CustomValueId::SelectedProfileName).value_or(name);
 
-    const size_t recordSize = GetSerializedRecordSize(core);
-    ByteReader reader(profiles);
-    for (uint32_t index = 0; index < *count; ++index) {
-        const ByteView head = reader.Take(kProfileHeadSize);
-        const ByteView record = reader.Take(recordSize);
-        if (!reader.ok()) break;
-        if (WideTextFromBytes(head.subspan(kNameOffset)) == name) return {record.begin(), record.end()};
+    for (const ByteView profile : SplitProfileList(core, profiles, *count)) {
+        const ByteView record = profile.subspan(sizeof(ProfileHead));
+        if (WideTextFromBytes(profile.subspan(offsetof(ProfileHead, name))) == name)
+            return {record.begin(), record.end()};
     }
     return {};
 }
 
 Bytes ReadStoredProfile(CoreContext& core) {
-    if (core.moduleInfo().defaultProfileName.empty()) return {};
+    const std::wstring& defaultName = core.moduleInfo().defaultProfileName;
+    if (defaultName.empty()) return {};
 
-    const std::wstring suffix = StoredProfileSuffix(core);
-    const auto size = core.printer().GetPrinterDataDword(L"SIZE" + suffix);
-    if (!size || *size <= kProfileHeadSize || *size / kStoredChunkSize >= kMostStoredChunks) return {};
-    const auto profile = ReadSplitPrinterData(core.printer(), L"DATA" + suffix, *size);
-    if (!profile) return {};
+    const Printer& printer = core.printer();
+    const bool hasId = printer.GetPrinterDataDword(printer_value::kCurrentProfileHasId) == 1U;
+    const uint32_t id = hasId ? printer.GetPrinterDataDword(printer_value::kCurrentProfileId).value_or(0) : 0;
+    const std::wstring name = printer.GetPrinterDataString(printer_value::kCurrentProfileName).value_or(defaultName);
+    const Bytes profile = ReadPrinterProfile(printer, {name, id});
+    if (profile.empty()) return {};
 
     Bytes record(GetSerializedRecordSize(core));
-    CopyBytes(record, ByteView(*profile).subspan(kProfileHeadSize));
+    CopyBytes(record, ByteView(profile).subspan(sizeof(ProfileHead)));
     return record;
+}
+
+std::vector<ByteView> SplitProfileList(CoreContext& core, ByteView list, size_t count) {
+    const size_t size = sizeof(ProfileHead) + GetSerializedRecordSize(core);
+    std::vector<ByteView> profiles;
+    for (ByteReader reader(list); profiles.size() < count && reader.remaining() >= size;) {
+        profiles.push_back(reader.Take(size));
+    }
+    return profiles;
+}
+
+Bytes ReadPrinterProfile(const Printer& printer, ProfileKey key) {
+    const auto size = printer.GetPrinterDataDword(ValueName(L"SIZE", key));
+    if (!size || *size <= sizeof(ProfileHead) || *size / kStoredChunkSize >= kMostStoredChunks) return {};
+    return ReadSplitPrinterData(printer, ValueName(L"DATA", key), *size).value_or(Bytes{});
+}
+
+bool WritePrinterProfile(const Printer& printer, ProfileKey key, ByteView profile) {
+    return WritePrinterDataChunks768(printer, ValueName(L"DATA", key), profile) &&
+           printer.SetPrinterDataDword(ValueName(L"SIZE", key), static_cast<uint32_t>(profile.size()));
+}
+
+void DeletePrinterProfile(const Printer& printer, ProfileKey key) {
+    printer.DeletePrinterDataValue(ValueName(L"SIZE", key));
+    DeleteSplitPrinterData(printer, ValueName(L"DATA", key));
+}
+
+std::vector<ProfileTableRow> ReadProfileTable(const Printer& printer) {
+    const auto size = printer.GetPrinterDataDword(printer_value::kProfileTableSize);
+    const auto table = size ? ReadSplitPrinterData(printer, printer_value::kProfileTable, *size) : std::nullopt;
+    if (!table) return {};
+
+    std::vector<ProfileTableRow> rows;
+    for (ByteReader reader(*table);;) {
+        const auto row = reader.Read<ProfileTableRow>();
+        if (row.name[0] == L'\0') return rows;
+        rows.push_back(row);
+    }
+}
+
+bool WriteProfileTable(const Printer& printer, std::span<const ProfileTableRow> rows) {
+    Bytes table;
+    AppendBytes(table, std::as_bytes(rows));
+    Append(table, ProfileTableRow{});
+    return WritePrinterDataChunks768(printer, printer_value::kProfileTable, table) &&
+           printer.SetPrinterDataDword(printer_value::kProfileRowSize, sizeof(ProfileTableRow)) &&
+           printer.SetPrinterDataDword(printer_value::kProfileTableSize, static_cast<uint32_t>(table.size()));
 }
 
 }  // namespace velmo

@@ -5,15 +5,13 @@
 #include "base/SplitPrinterData.h"
 #include "context/DriverContext.h"
 #include "core/customization/CustomizationSource.h"
+#include "core/customization/Profiles.h"
 
 namespace velmo {
 namespace {
 
-constexpr ZStringView kFavouritesValue = L"UIProfileTBL";
-constexpr ZStringView kFavouritesSizeValue = L"UIProfileTBLSize";
-constexpr ZStringView kFavouriteEntrySizeValue = L"UIProfileStructSize";
 constexpr uint32_t kOldFavouriteEntrySize = 68;
-constexpr uint32_t kFavouriteEntrySize = 70;
+constexpr uint32_t kFavouriteEntrySize = sizeof(ProfileTableRow);
 
 /// The last letter of a module's stem tells its role, and that of the user-mode rendering module is "M".
 std::wstring UserModeDriverName(std::wstring_view configFile) {
@@ -69,9 +67,10 @@ Bytes WidenFavourites(ByteView oldTable) {
 }
 
 bool MigrateFavourites(const Printer& printer) {
-    if (printer.GetPrinterDataDword(kFavouriteEntrySizeValue).value_or(0) != 0) return true;
-    const auto oldSize = printer.GetPrinterDataDword(kFavouritesSizeValue);
-    const auto oldTable = oldSize ? ReadSplitPrinterData(printer, kFavouritesValue, *oldSize) : std::nullopt;
+    if (printer.GetPrinterDataDword(printer_value::kProfileRowSize).value_or(0) != 0) return true;
+    const auto oldSize = printer.GetPrinterDataDword(printer_value::kProfileTableSize);
+    const auto oldTable =
+        oldSize ? ReadSplitPrinterData(printer, printer_value::kProfileTable, *oldSize) : std::nullopt;
     if (!oldTable) return false;
 
     Bytes table = WidenFavourites(*oldTable);
@@ -79,9 +78,9 @@ bool MigrateFavourites(const Printer& printer) {
     table.resize(table.size() + kFavouriteEntrySize);
 
     // The sizes come last, so that a table that is refused stays described as the old one that it still is.
-    return WritePrinterDataChunks768(printer, kFavouritesValue, table) &&
-           printer.SetPrinterDataDword(kFavouriteEntrySizeValue, kFavouriteEntrySize) &&
-           printer.SetPrinterDataDword(kFavouritesSizeValue, static_cast<uint32_t>(table.size()));
+    return WritePrinterDataChunks768(printer, printer_value::kProfileTable, table) &&
+           printer.SetPrinterDataDword(printer_value::kProfileRowSize, kFavouriteEntrySize) &&
+           printer.SetPrinterDataDword(printer_value::kProfileTableSize, static_cast<uint32_t>(table.size()));
 }
 
 }  // namespace

@@ -39,5 +39,6 @@ extern const CommandRows kCoverCommands;
 extern const CommandRows kInsertSheetCommands;
 extern const CommandRows kAccountCommands;
 extern const CommandRows kJobStorageCommands;
+extern const CommandRows kFavouriteCommands;
 
 }  // namespace velmo

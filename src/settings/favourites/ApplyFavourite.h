@@ -1,0 +1,29 @@
+#pragma once
+
+// Putting other settings in the place of the context's. The setting items are not told: reload them afterwards.
+
+#include "settings/favourites/FavouriteEntry.h"
+
+namespace velmo {
+
+class DriverContext;
+
+enum class FavouriteOutcome {
+    /// The settings are as they were.
+    Failed,
+    Applied,
+    /// Applied, but the device cannot do all that the favourite asks for.
+    Adjusted,
+};
+
+/// Applies a favourite, fitted to the device. What belongs to the job stays: the output method with its details, and
+/// the document's page size, orientation and copies.
+FavouriteOutcome ApplyFavourite(DriverContext& context, const FavouriteEntry& entry);
+
+/// Gives `settings` what `current` say about the job and its owner, and about the favourite they came from.
+void KeepJobSettings(const WorkingSettingsRecord& current, WorkingSettingsRecord& settings);
+
+/// Fits `settings` to the device and makes them the context's. False, with nothing changed, when they do not merge.
+bool ReplaceRecord(DriverContext& context, const WorkingSettingsRecord& settings);
+
+}  // namespace velmo

@@ -1,0 +1,175 @@
+#include <doctest/doctest.h>
+
+#include "../commands/TestCommands.h"
+#include "base/Files.h"
+#include "core/record/SerializedRecord.h"
+#include "settings/favourites/ApplyFavourite.h"
+#include "settings/favourites/Profile.h"
+
+namespace velmo {
+namespace {
+
+/// The defaults with two pages on each side of the sheet.
+FavouriteEntry TwoUp(const TestSettings& test, std::wstring name, ProfileKind kind = ProfileKind::User) {
+    WorkingSettingsRecord settings = test.context().defaultSettings();
+    settings.page.layout = PageLayout::MultiplePages;
+    settings.layout.pagesPerSheet = PagesPerSheet::Two;
+    FavouriteEntry entry{.name = std::move(name), .comment = L"Saves paper", .icon = 7, .kind = kind};
+    REQUIRE(entry.TakeSettings(test.context().core(), settings));
+    return entry;
+}
+
+/// As another program would find them.
+std::wstring StoredNames(const TestSettings& test) {
+    Profile favourites(test.context());
+    std::wstring names;
+    for (const FavouriteEntry& entry : favourites.entries()) names += entry.name + L';';
+    return names;
+}
+
+SdkResult RunWithText(const TestCommands& test, SdkMode mode, Fn function, std::wstring text) {
+    return test.Run(mode, function, SdkBuffer(text.data()));
+}
+
+SdkResult Add(const TestCommands& test, std::wstring_view name, uint16_t icon = 0, int sizeError = 0) {
+    Bytes block(580);
+    CopyBytes(block, std::as_bytes(std::span(name)));
+    StoreAt(block, 576, icon);
+    AppendBytes(block, TwoUp(test, L"any").record);
+    StoreAt(block, 580 + 70, static_cast<uint16_t>(*LoadAt<uint16_t>(block, 580 + 70) + sizeError));
+    return test.Run(SdkMode::Execute, Fn::AddFavourite, SdkBuffer(block.data()));
+}
+
+}  // namespace
+
+TEST_CASE("favourites persist in their order, and two programs do not lose each other's") {
+    const TestSettings test(DeviceModel::Colour);
+    Profile first(test.context());
+    Profile second(test.context());
+    REQUIRE(second.entries().size() == 1);
+
+    CHECK(first.Save(TwoUp(test, L"Minutes")));
+    CHECK(second.Save(TwoUp(test, L"Drafts")));
+    CHECK(second.Save(TwoUp(test, L"Office", ProfileKind::Printer)));
+    CHECK(second.Save(TwoUp(test, L"Drafts")));
+    CHECK(StoredNames(test) == L"Default settings;Office;Drafts;Minutes;");
+    CHECK(*second.Find(L"Office") == TwoUp(test, L"Office", ProfileKind::Printer));
+    CHECK(test.context().printer().GetPrinterDataDword(L"UIProfileTBLSize") == 140U);
+
+    CHECK_FALSE(first.Delete(L"Office", ProfileKind::User));
+    CHECK(first.Delete(L"Office", ProfileKind::Printer));
+    CHECK(first.Delete(L"Drafts", ProfileKind::User));
+    CHECK(StoredNames(test) == L"Default settings;Minutes;");
+    CHECK_FALSE(test.context().printer().GetPrinterDataDword(L"SIZE-Office"));
+}
+
+TEST_CASE("a favourite holds no PIN, and applying it keeps the job's details and the document's paper") {
+    const TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& settings = test.settings();
+    const FavouriteEntry twoUp = TwoUp(test, L"Drafts");
+    test.Select(SettingId::Orientation, "LANDSCAPE");
+    test.SetNumber(SettingId::Copies, 3);
+    SetFieldText(settings.pdl.securedPrint.pin, L"4711");
+    settings.job.flags.Set(JobFlag::FavoriteModified);
+
+    FavouriteEntry secured{.name = L"Secured"};
+    REQUIRE(secured.TakeSettings(test.context().core(), settings));
+    CHECK(std::ranges::search(secured.record, std::as_bytes(std::span(L"4711", 4))).empty());
+
+    CHECK(ApplyFavourite(test.context(), twoUp) == FavouriteOutcome::Applied);
+    CHECK(settings.page.layout == PageLayout::MultiplePages);
+    CHECK(settings.isLandscape());
+    CHECK(settings.dm.dmCopies == 3);
+    CHECK(FieldText(settings.pdl.securedPrint.pin) == L"4711");
+    CHECK(FieldText(settings.favorite.name) == L"Drafts");
+    CHECK((settings.job.flags.word() & 0x6C) == 0);
+
+    CHECK(ApplyFavourite(test.context(), GetFavourites(test.context()).GetStandardFavourite()) ==
+          FavouriteOutcome::Applied);
+    CHECK(settings.page.layout == PageLayout::Normal);
+    CHECK((settings.job.flags.word() & 0x6C) == 0x40);
+    CHECK(settings.favorite.id == 1);
+}
+
+TEST_CASE("a favourite that the device cannot follow is adjusted, and a damaged one changes nothing") {
+    const TestSettings test(DeviceModel::Mono);
+    WorkingSettingsRecord stapled = test.settings();
+    stapled.finishing.flags.Set(FinishingFlag::Staple);
+    FavouriteEntry entry{.name = L"Stapled"};
+    REQUIRE(entry.TakeSettings(test.context().core(), stapled));
+    CHECK(ApplyFavourite(test.context(), entry) == FavouriteOutcome::Adjusted);
+    CHECK_FALSE(test.settings().finishing.flags.has(FinishingFlag::Staple));
+
+    const Bytes before(BytesOf(test.settings()).begin(), BytesOf(test.settings()).end());
+    entry.record.resize(300);
+    entry.kind = ProfileKind::Printer;
+    CHECK(ApplyFavourite(test.context(), entry) == FavouriteOutcome::Failed);
+    CHECK(std::ranges::equal(before, BytesOf(test.settings())));
+}
+
+TEST_CASE("an enforced favourite reaches users who may not choose") {
+    const TestSettings test(DeviceModel::Colour);
+    Profile& favourites = GetFavourites(test.context());
+    const FavouriteEntry office = TwoUp(test, L"Office", ProfileKind::Printer);
+    REQUIRE(favourites.Save(office));
+    REQUIRE(test.context().userData().WritePermissionLevel(PermissionLevel::Locked));
+
+    for (const auto& [entry, layout] : {std::pair{office, PageLayout::MultiplePages},
+                                        std::pair{favourites.GetStandardFavourite(), PageLayout::Normal}}) {
+        REQUIRE(favourites.Enforce(entry));
+        CHECK(favourites.FindEnforced()->name == entry.name);
+        CHECK(ApplySelectedProfile(test.context().core(), test.settings()));
+        CHECK(test.settings().page.layout == layout);
+    }
+}
+
+TEST_CASE("programs add, list, apply and delete favourites") {
+    const TestCommands test(DeviceModel::Colour);
+    CHECK(Add(test, L"", 0, 4) == SdkResult::Disabled);
+    CHECK(Add(test, L"") == SdkResult::Failed);
+    CHECK(Add(test, L"a\\b") == SdkResult::Failed);
+    CHECK(Add(test, std::wstring(32, L'x')) == SdkResult::Failed);
+    CHECK(Add(test, L"Drafts", 149) == SdkResult::Failed);
+    CHECK(Add(test, L"Drafts", 148) == SdkResult::Ok);
+    CHECK(Add(test, L"Drafts") == SdkResult::Disabled);
+
+    const auto names = test.List<std::array<wchar_t, 32>>(Fn::Favourites);
+    REQUIRE(names.size() == 1);
+    CHECK(FieldText(names[0]) == L"Drafts");
+
+    CHECK(RunWithText(test, SdkMode::SetValue, Fn::Favourites, L"drafts") == SdkResult::Unsupported);
+    CHECK(RunWithText(test, SdkMode::SetValue, Fn::Favourites, L"Drafts") == SdkResult::Ok);
+    CHECK(test.settings().page.layout == PageLayout::MultiplePages);
+    CHECK(RunWithText(test, SdkMode::Execute, Fn::DeleteFavourite, L"Drafts") == SdkResult::Failed);
+    CHECK(test.Reset(Fn::Favourites) == SdkResult::Ok);
+    CHECK(RunWithText(test, SdkMode::Execute, Fn::DeleteFavourite, L"Drafts") == SdkResult::Ok);
+
+    for (int number = 0; number < 50; ++number) REQUIRE(Add(test, Format(L"No. %d", number)) == SdkResult::Ok);
+    CHECK(Add(test, L"One too many") == SdkResult::Disabled);
+}
+
+TEST_CASE("an exported favourite is imported once, and only by its own model") {
+    const TestCommands test(DeviceModel::Colour);
+    const std::wstring path = L"C:\\windows\\temp\\Exported.vfv";
+    const auto import = [&] { return RunWithText(test, SdkMode::Execute, Fn::ImportFavourite, path); };
+
+    FavouriteEntry foreign{.name = L"Foreign"};
+    WorkingSettingsRecord settings = test.settings();
+    SetFieldText(settings.header.modelName, L"Another model");
+    REQUIRE(foreign.TakeSettings(test.context().core(), settings));
+    REQUIRE(WriteFavouriteFile(path, foreign));
+    CHECK(import() == SdkResult::Disabled);
+
+    REQUIRE(WriteFavouriteFile(path, TwoUp(test, L"Office", ProfileKind::Printer)));
+    CHECK(import() == SdkResult::Ok);
+    CHECK(import() == SdkResult::Disabled);
+    CHECK(GetFavourites(test.context()).Find(L"Office")->kind == ProfileKind::User);
+
+    Bytes cut = *ReadWholeFile(path);
+    cut.resize(cut.size() / 2);
+    REQUIRE(WriteWholeFile(path, cut));
+    CHECK_FALSE(ReadFavouriteFile(test.context().core(), path));
+    DeleteFileW(path.c_str());
+}
+
+}  // namespace velmo
