@@ -13,6 +13,18 @@ constexpr StringId MethodEditAndPreview{12812};
 constexpr StringId MethodPromote{12813};
 constexpr StringId MethodHold{12814};
 constexpr StringId MethodTimed{12823};
+
+constexpr StringId MethodPrintTip{14010};
+constexpr StringId MethodStoreTip{14011};
+constexpr StringId MethodInterruptTip{14013};
+constexpr StringId MethodSecuredTip{14014};
+constexpr StringId MethodEditAndPreviewTip{14015};
+constexpr StringId MethodPromoteTip{14016};
+constexpr StringId MethodHoldTip{14017};
+constexpr StringId MethodTimedTip{23102};
+constexpr StringId MethodTimedAtTip{23103};
+constexpr StringId StapleFreeFiveSheetsTip{23771};
+constexpr StringId StapleFreeTenSheetsTip{25415};
 }  // namespace velmo::text
 
 namespace velmo::icon {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "UI/pages/ApplyWarnings.h"
+#include "UI/pages/RowTips.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
 #include "settings/watermarks/PCWaterMark.h"
@@ -51,11 +52,15 @@ void PDLSvBsProc::AddTools() {
     tooltip().AddTool({.control = control::StatusMonitor, .text = text::StatusMonitorTip});
     if (IsItemVisible(SettingId::JobOperation)) {
         tooltip().AddTool(
-            {.kind = ToolKind::ListEntries, .control = control::JobOperation, .makeText = GetEntryTipText});
+            {.kind = ToolKind::ListEntries, .control = control::JobOperation, .makeText = [this](HWND list, int entry) {
+                 return GetJobOperationRowTip(*manager(), SettingId::JobOperation, list, entry);
+             }});
     }
     if (context().has(FeatureId::EcoStaple) && IsItemVisible(SettingId::FinishingMethod)) {
         tooltip().AddTool(
-            {.kind = ToolKind::ListEntries, .control = control::FinishingMethod, .makeText = GetEntryTipText});
+            {.kind = ToolKind::ListEntries,
+             .control = control::FinishingMethod,
+             .makeText = [this](HWND list, int entry) { return GetFinishingMethodRowTip(*manager(), list, entry); }});
     }
 }
 

@@ -157,6 +157,10 @@ std::span<const PaperCode> GetPaperSizeTable(SizeClass sizeClass) {
     return kA3ClassChangeSizes;
 }
 
+bool IsTooLargeForA4Class(PaperCode code) {
+    return std::ranges::count(kTooLargeForA4Class, code) != 0;
+}
+
 bool IsPaperCodeInDeviceList(const DeviceRecord& device, PaperCode code) {
     const auto sizes = StandardSizesOf(device);
     return std::ranges::find(sizes, code) != sizes.end();

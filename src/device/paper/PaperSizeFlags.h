@@ -41,6 +41,9 @@ void SetGroupPaperSizeFlags(DeviceRecord& device, PaperCode source);
 /// The sizes that come and go with a change to the given size class.
 std::span<const PaperCode> GetPaperSizeTable(SizeClass sizeClass);
 
+/// True for the sizes that no device of the A4 class takes.
+bool IsTooLargeForA4Class(PaperCode code);
+
 /// True for the few sizes that every device of the record's size class has.
 bool IsPaperCodeInDeviceList(const DeviceRecord& device, PaperCode code);
 

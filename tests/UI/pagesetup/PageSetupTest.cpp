@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "UI/pages/RowTips.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
@@ -43,6 +44,21 @@ TEST_CASE("the tip of a size gives its measures in both units") {
     TestDialog page(test.context(), DialogId::PageSetup);
     CHECK(PaperSizeTooltipText(test.manager(), page.control(control::OutputSize).handle(), 0) ==
           L"Same as page size:\n210.0 \u00D7 297.0 mm\n8.27 \u00D7 11.69 inches");
+}
+
+TEST_CASE("the tip of timed printing names the time once there is one") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    TestDialog page(test.context(), DialogId::PageSetup);
+    const HWND list = page.control(control::JobOperation).handle();
+    const auto tip = [&] { return GetJobOperationRowTip(test.manager(), SettingId::JobOperation, list, 6); };
+
+    PdlJobSettings& job = test.settings().pdl.job;
+    job.printHour = job.printMinute = kPrintTimeUnset;
+    CHECK(tip() == L"Prints the document at a time that you choose.");
+    job.printHour = 9;
+    job.printMinute = 37;
+    CHECK(tip().contains(L":37"));
 }
 
 void ToggleSize(const Window& list, std::wstring_view name) {

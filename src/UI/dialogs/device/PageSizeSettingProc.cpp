@@ -83,22 +83,6 @@ constexpr ControlId kClosingButtons[] = {control::Ok, control::Cancel, control::
 /// No device takes these; they are only ever printed reduced.
 constexpr PaperCode kOversizes[] = {A2, A0, A1, B1, B2, B3};
 
-constexpr PaperCode kBeyondA4Class[] = {Tabloid,
-                                        Size11x17,
-                                        B4,
-                                        A3,
-                                        Sra3,
-                                        Size12x18,
-                                        Size13x19,
-                                        EnvelopeKaku2,
-                                        ArgentinaOficio,
-                                        EcuadorOficio,
-                                        ArgentinaLetter,
-                                        Size8K,
-                                        Size10x12,
-                                        Banner297x900,
-                                        Banner297x1200};
-
 bool IsListed(const DriverContext& context, PaperCode code) {
     // Outside Japan the same sheet is listed as 11 x 17.
     if (code == Tabloid && context.productClass() != ProductClass::Zepl) return false;
@@ -211,8 +195,7 @@ void PageSizeSettingProc::FillPaperSizeList() {
 /// True for a size that the device cannot take, whatever the administrator says.
 bool PageSizeSettingProc::IsPaperSizeFixed(PaperCode code) const {
     const bool isBanner = code == Banner297x900 || code == Banner297x1200;
-    return IsSpecialLargePaperCode(device(), code) ||
-           (device().isA4Class() && std::ranges::count(kBeyondA4Class, code) != 0) ||
+    return IsSpecialLargePaperCode(device(), code) || (device().isA4Class() && IsTooLargeForA4Class(code)) ||
            (isBanner && !device().enabled.has(FlagId::LongPaper));
 }
 
