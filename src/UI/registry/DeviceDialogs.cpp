@@ -1,3 +1,6 @@
+#include "UI/dialogs/device/DocPropSettingProc.h"
+#include "UI/dialogs/device/FeedAndOutputProcs.h"
+#include "UI/dialogs/device/PCDeviceFunctionProc.h"
 #include "UI/dialogs/device/PageSizeSettingProc.h"
 #include "UI/registry/DialogRows.h"
 
@@ -16,27 +19,17 @@ constexpr DialogRow kRows[] = {
     {DialogId::FontSubstitutions, nullptr, layout::FontSubstitutions, text::DeviceSettingsHelp},
     // TODO(OptionFontProc)
     {DialogId::OptionFonts, nullptr, layout::OptionFonts, text::GeneralHelp},
-    // TODO(PCDeviceFunctionProc)
-    {DialogId::DeviceFunction, nullptr, layout::DeviceFunction, text::DeviceSettingsHelp},
-    // TODO(PDLDeviceDetailSettingsProc)
-    {DialogId::DeviceDetails, nullptr, layout::DeviceDetails, text::DeviceSettingsHelp},
+    {DialogId::DeviceFunction, Page<PCDeviceFunctionProc>, layout::DeviceFunction, text::DeviceSettingsHelp},
+    {DialogId::DeviceDetails, Page<CmSvProc>, layout::DeviceDetails, text::DeviceSettingsHelp},
     {DialogId::PageSizeSettings, Page<PageSizeSettingProc>, layout::PageSizeSettings, text::DeviceSettingsHelp},
-    // TODO(OutputOptionProc)
-    {DialogId::OutputOptions, nullptr, layout::OutputOptions, text::DeviceSettingsHelp},
-    // TODO(PaperSourceSettingProc)
-    {DialogId::InputTray, nullptr, layout::InputTray, text::DeviceSettingsHelp},
-    // TODO(DocPropSettingProc)
-    {DialogId::DeviceProperties1, nullptr, layout::DeviceProperties1, text::DeviceSettingsHelp},
-    // TODO(DocPropSettingProc)
-    {DialogId::DeviceProperties2, nullptr, layout::DeviceProperties2, text::DeviceSettingsHelp},
-    // TODO(DocPropSettingProc)
-    {DialogId::DeviceProperties3, nullptr, layout::DeviceProperties3, text::DeviceSettingsHelp},
-    // TODO(DocPropSettingProc)
-    {DialogId::DeviceProperties4, nullptr, layout::DeviceProperties4, text::DeviceSettingsHelp},
-    // TODO(DocPropSettingProc)
-    {DialogId::DeviceProperties5, nullptr, layout::DeviceProperties5, text::DeviceSettingsHelp},
-    // TODO(DocPropSettingProc)
-    {DialogId::DeviceProperties6, nullptr, layout::DeviceProperties6, text::DeviceSettingsHelp},
+    {DialogId::OutputOptions, Page<OutputOptionProc>, layout::OutputOptions, text::DeviceSettingsHelp},
+    {DialogId::InputTray, Page<PaperSourceSettingProc>, layout::InputTray, text::DeviceSettingsHelp},
+    {DialogId::DeviceProperties1, Page<DocPropSettingProc>, layout::DeviceProperties1, text::DeviceSettingsHelp},
+    {DialogId::DeviceProperties2, Page<DocPropSettingProc>, layout::DeviceProperties2, text::DeviceSettingsHelp},
+    {DialogId::DeviceProperties3, Page<DocPropSettingProc>, layout::DeviceProperties3, text::DeviceSettingsHelp},
+    {DialogId::DeviceProperties4, Page<DocPropSettingProc>, layout::DeviceProperties4, text::DeviceSettingsHelp},
+    {DialogId::DeviceProperties5, Page<DocPropSettingProc>, layout::DeviceProperties5, text::DeviceSettingsHelp},
+    {DialogId::DeviceProperties6, Page<DocPropSettingProc>, layout::DeviceProperties6, text::DeviceSettingsHelp},
     // TODO(TypeSelectProc)
     {DialogId::TypeSelect, nullptr, layout::TypeSelect, text::DeviceSettingsHelp},
     // TODO(TypeEditProc)

@@ -1,5 +1,6 @@
 #include "UI/VersionTexts.h"
 #include "UI/dialogs/AboutProc.h"
+#include "UI/pages/DeviceSettingsProc.h"
 #include "UI/pages/PageSetupProc.h"
 #include "UI/registry/DialogRows.h"
 
@@ -44,9 +45,8 @@ constexpr DialogRow kRows[] = {
     // TODO(QualityProc)
     {DialogId::Quality, nullptr, layout::Quality, text::QualityHelp, kQualityVariants, text::QualityTitle},
 
-    // TODO(DeviceSettingsProc)
     {DialogId::DeviceSettings,
-     nullptr,
+     Page<DeviceSettingsProc>,
      layout::DeviceSettings,
      text::DeviceSettingsHelp,
      {},

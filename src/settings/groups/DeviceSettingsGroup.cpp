@@ -12,11 +12,6 @@
 namespace velmo {
 namespace {
 
-template <class Item = CmSvPushButton>
-constexpr ItemDescriptor Button(const char* key, SettingId id, ControlId control) {
-    return {.kind = Kind<Item>, .key = key, .id = id, .control = control};
-}
-
 /// [CHECKPRINTPROCESSOR] holds unless the printer has another maker's print processor.
 class DevicePropertiesButton final : public CmSvPushButton {
 public:
@@ -38,35 +33,39 @@ public:
 };
 
 constexpr ItemDescriptor PCSvPB_OutputOption =
-    Button("Device$OutputOption", SettingId::DeviceOutputOption, control::DeviceOutputTraysButton);
+    PushButton("Device$OutputOption", SettingId::DeviceOutputOption, control::DeviceOutputTraysButton);
 constexpr ItemDescriptor PCSvPB_AccountManagementSettings =
-    Button("Dev$AccountManagementSettings", SettingId::AccountManagementButton, control::DeviceManagementButton);
+    PushButton("Dev$AccountManagementSettings", SettingId::AccountManagementButton, control::DeviceManagementButton);
 // TODO(PCConfiguration): the action [CHECKUSBPORT] is to answer IsUnknownUsbDevice.
 constexpr ItemDescriptor PCSvPB_GetDeviceStatus =
-    Button("Dev$GetDeviceStatus", SettingId::GetDeviceStatusButton, control::GetDeviceStatus);
-constexpr ItemDescriptor PCSvPB_DocPropSetting = Button<DevicePropertiesButton>(
-    "Dev$DocPropSettingsPB", SettingId::DocumentSettingsButton, control::DevicePropertiesButton);
+    PushButton("Dev$GetDeviceStatus", SettingId::GetDeviceStatusButton, control::GetDeviceStatus);
+constexpr ItemDescriptor PCSvPB_DocPropSetting{.kind = Kind<DevicePropertiesButton>,
+                                               .key = "Dev$DocPropSettingsPB",
+                                               .id = SettingId::DocumentSettingsButton,
+                                               .control = control::DevicePropertiesButton};
 constexpr ItemDescriptor PCSvPB_PageSizeSetting =
-    Button("Dev$PageSizeSettingsPB", SettingId::PageSizeSettingsButton, control::DevicePaperSizesButton);
+    PushButton("Dev$PageSizeSettingsPB", SettingId::PageSizeSettingsButton, control::DevicePaperSizesButton);
 constexpr ItemDescriptor PCSvPB_FunctionSetting =
-    Button("Dev$FunctionSettings", SettingId::FunctionSettingsButton, control::DeviceIdentityButton);
+    PushButton("Dev$FunctionSettings", SettingId::FunctionSettingsButton, control::DeviceIdentityButton);
 constexpr ItemDescriptor PCSvPB_UserNameSettings =
-    Button("Device$UserNameSettings", SettingId::UserNameSettingsButton, control::DeviceUserNameButton);
+    PushButton("Device$UserNameSettings", SettingId::UserNameSettingsButton, control::DeviceUserNameButton);
 constexpr ItemDescriptor PCSvPB_CassetteID =
-    Button("Dev$CassetteID", SettingId::CassetteIdButton, control::DeviceFeedUnitsButton);
+    PushButton("Dev$CassetteID", SettingId::CassetteIdButton, control::DeviceFeedUnitsButton);
 constexpr ItemDescriptor PCSvPB_DevSpecial =
-    Button("Dev$Special", SettingId::DeviceSpecialButton, control::DeviceSpecialButton);
-constexpr ItemDescriptor PCSvPB_AddinInfo =
-    Button<AddinsButton>("Dev$AddinInfo", SettingId::AddinInfoButton, control::DeviceAddinsButton);
+    PushButton("Dev$Special", SettingId::DeviceSpecialButton, control::DeviceSpecialButton);
+constexpr ItemDescriptor PCSvPB_AddinInfo{.kind = Kind<AddinsButton>,
+                                          .key = "Dev$AddinInfo",
+                                          .id = SettingId::AddinInfoButton,
+                                          .control = control::DeviceAddinsButton};
 constexpr ItemDescriptor CmSvPB_FontSettings =
-    Button("Dev$FontSettings", SettingId::FontSettingsButton, control::DeviceFontsButton);
+    PushButton("Dev$FontSettings", SettingId::FontSettingsButton, control::DeviceFontsButton);
 constexpr ItemDescriptor CmSvPB_PaperSourceSettings =
-    Button("Dev$PaperSourceSettings", SettingId::PaperSourceSettingsButton, control::DevicePaperTypesButton);
-constexpr ItemDescriptor CmSvPB_About = Button("Dev$About", SettingId::AboutButton, control::DeviceAboutButton);
+    PushButton("Dev$PaperSourceSettings", SettingId::PaperSourceSettingsButton, control::DevicePaperTypesButton);
+constexpr ItemDescriptor CmSvPB_About = PushButton("Dev$About", SettingId::AboutButton, control::DeviceAboutButton);
 
-constexpr ItemDescriptor PCSvPB_DeviceFuncOK = Button("Devf$OK", SettingId::DeviceFunctionOk, control::Ok);
+constexpr ItemDescriptor PCSvPB_DeviceFuncOK = PushButton("Devf$OK", SettingId::DeviceFunctionOk, control::Ok);
 constexpr ItemDescriptor PCSvPB_DeviceFuncCancel =
-    Button("Device$Cancel", SettingId::DeviceFunctionCancel, control::Cancel);
+    PushButton("Device$Cancel", SettingId::DeviceFunctionCancel, control::Cancel);
 
 }  // namespace
 

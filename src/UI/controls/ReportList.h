@@ -1,0 +1,58 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "base/Handles.h"
+#include "base/Windows.h"
+
+namespace velmo {
+
+/// A list view in report mode whose cells are plain texts. It does not own the window.
+class ReportList {
+public:
+    explicit ReportList(HWND list) : list_(list) {}
+
+    HWND window() const { return list_; }
+
+    /// Adds `LVS_EX_` styles.
+    void AddStyles(DWORD styles) const;
+
+    /// The list destroys the icons with itself.
+    void SetIcons(UniqueImageList icons) const;
+
+    /// Adds columns that share the list's width equally, leaving room for a scroll bar.
+    void AddEqualColumns(std::initializer_list<std::wstring_view> headings) const;
+
+    void Clear() const;
+    void AddRow(std::initializer_list<std::wstring_view> cells, int icon = 0) const;
+    void SetCell(int row, int column, std::wstring_view text) const;
+
+    /// In the list's client area; empty while the row is scrolled out of it, wholly or in part.
+    std::optional<RECT> VisibleCell(int row, int column) const;
+
+    bool hasSelection() const { return ListView_GetSelectedCount(list_) != 0; }
+
+    /// The first selected row; 0 when there is none.
+    int selectedRow() const;
+
+    /// Selects and focuses the row, and scrolls it into view.
+    void SelectRow(int row) const;
+    void Reveal(int row) const;
+
+    bool isChecked(int row) const;
+    void SetChecked(int row, bool checked) const;
+
+    /// Lets a click anywhere on a row work its check box, which the list does only for a click on the box itself.
+    void ToggleClickedRow(POINT click) const;
+
+private:
+    HWND list_;
+};
+
+/// Answers WM_DRAWITEM for a row of an owner-drawn list: it is highlighted in full, and grey while the list is
+/// disabled.
+void DrawReportRow(const DRAWITEMSTRUCT& draw);
+
+}  // namespace velmo

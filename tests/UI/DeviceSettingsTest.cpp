@@ -1,0 +1,202 @@
+#include <doctest/doctest.h>
+
+#include <random>
+
+#include "UI/controls/ReportList.h"
+#include "UI/pages/DeviceSettingsApply.h"
+#include "device/source/FeedUnitRules.h"
+#include "devicetype/ConsistencyRules.h"
+#include "ids/DeviceProperties.h"
+#include "ids/DeviceSettings.h"
+#include "ids/InputTray.h"
+#include "settings/framework/Items.h"
+#include "settings/groups/PDLSvConflict.h"
+#include "support/TestContext.h"
+#include "support/TestDialog.h"
+#include "support/TestPrinter.h"
+
+namespace velmo {
+namespace {
+
+/// The context of Printer Properties, for a device type that lets every option be set.
+struct PrinterProperties {
+    explicit PrinterProperties(bool permission = true) {
+        DriverRequest request = kDeviceSheetRequest;
+        request.permission = permission;
+        context = MakeTestContext(printer, request);
+
+        std::ranges::fill(device().shown.words, UINT32_MAX);
+        for (const FeedUnitField unit : kFeedUnitFields) (device().feed.*unit).hideFlags = 0;
+        manager().ReloadAllFromRecord();
+    }
+
+    DeviceRecord& device() const { return context->device(); }
+    CmSvConflict& manager() const { return *context->userData().conflict(); }
+    bool infoIsCurrent() const { return context->deviceOptions().flags().has(DeviceOptionFlag::DeviceInfoCurrent); }
+
+    TestPrinter printer{DeviceModel::Colour};
+    std::unique_ptr<DriverContext> context;
+};
+
+TEST_CASE("a unit that is taken off takes those with it that depend on it") {
+    const PrinterProperties properties;
+    TestDialog page(*properties.context, DialogId::DeviceSettings);
+
+    page.control(control::DeviceTrimmer).Click();
+    page.control(control::DeviceTopBottomTrimmer).Click();
+    page.control(control::DeviceDuplexUnit).Click();
+    for (const ControlId unit :
+         {control::DeviceSaddleStitcher, control::DeviceTrimmer, control::DeviceTopBottomTrimmer}) {
+        CHECK_FALSE(page.control(unit).checked());
+        CHECK_FALSE(page.control(unit).enabled());
+    }
+
+    REQUIRE(page.Confirm());
+    CHECK_FALSE(properties.device().functions.has(DeviceFunction::Duplex));
+    CHECK((properties.device().finishing.word() & 0x83800) == 0x800);
+}
+
+TEST_CASE("the status line tells whether the options are still the device's own") {
+    const PrinterProperties properties;
+    properties.context->deviceOptions().flags().Set(DeviceOptionFlag::DeviceInfoCurrent);
+    SetFieldText(properties.device().modelName, "V900");
+    TestDialog page(*properties.context, DialogId::DeviceSettings);
+    const auto namesModel = [&] { return page.control(control::DeviceStatusLine).text().contains(L"(V900)"); };
+
+    page.control(control::DeviceSpooling).Select(1);
+    CHECK(namesModel());
+    page.control(control::DeviceOffset).Click();
+    CHECK_FALSE(namesModel());
+    REQUIRE(page.Confirm());
+    CHECK_FALSE(properties.infoIsCurrent());
+}
+
+TEST_CASE("without permission no option can be changed") {
+    const PrinterProperties properties(false);
+    for (const GroupId group : {GroupId::DeviceSettings, GroupId::InputTray}) {
+        for (const CmSvItem* item : properties.manager().FindGroup(group)->items()) {
+            INFO(std::string(item->key()));
+            CHECK((item->controlType() == ControlType::PushButton || !item->enabled()));
+        }
+    }
+    TestDialog page(*properties.context, DialogId::DeviceSettings);
+    CHECK_FALSE(page.control(control::SelectDeviceType).enabled());
+    CHECK_FALSE(page.control(control::GetDeviceStatus).enabled());
+}
+
+TEST_CASE("the rules allow only options that go together") {
+    const PrinterProperties properties;
+    CmSvConflict& manager = properties.manager();
+    std::vector<CmSvItem*> items;
+    for (const GroupId group : {GroupId::DeviceSettings, GroupId::InputTray}) {
+        std::ranges::copy_if(manager.FindGroup(group)->items(), std::back_inserter(items),
+                             [](const CmSvItem* item) { return item->controlType() != ControlType::PushButton; });
+    }
+
+    std::mt19937 random(5);
+    for (int step = 0; step < 1500; ++step) {
+        CmSvItem& item = *items[random() % items.size()];
+        if (!item.enabled() || !item.visible()) continue;
+        if (const auto* choice = dynamic_cast<CmSvMulti*>(&item)) {
+            const size_t index = random() % choice->options().size();
+            if (choice->options()[index].offered()) manager.SetMultiItemIndex(item.id(), index);
+        } else {
+            manager.SetOnOffItemValue(item.id(), !static_cast<CmSvOnOff&>(item).value());
+        }
+        INFO("step ", step, ": ", std::string(item.key()), " = ", item.GetValueText());
+
+        const auto fixed = std::make_unique<DeviceRecord>(properties.device());
+        FixFunctionSettings(*fixed);
+        BuildPaperSourceTableFromUnits(*fixed);
+        REQUIRE(fixed->finishing == properties.device().finishing);
+        REQUIRE(std::ranges::equal(BytesOf(fixed->feed), BytesOf(properties.device().feed)));
+        for (const CmSvItem* other : items) {
+            const auto* choice = dynamic_cast<const CmSvMulti*>(other);
+            REQUIRE((choice == nullptr || choice->current().offered()));
+        }
+    }
+}
+
+TEST_CASE("each change of the device's class is counted once") {
+    const PrinterProperties properties;
+    DeviceRecord& device = properties.device();
+    device.changes = {.sizeClass = 254, .colorClass = 7};
+    DeviceSettingsApply apply(*properties.context);
+
+    device.sizeClass = SizeClass::A4;
+    apply.BeforeStoring();
+    apply.BeforeStoring();
+    CHECK(device.changes.sizeClass == 0);
+    CHECK(device.changes.colorClass == 7);
+}
+
+TEST_CASE("only a change of the drawers dates the tray information") {
+    const PrinterProperties properties;
+    properties.device().sourceInfoEdited = 0;
+    {
+        TestDialog dialog(*properties.context, DialogId::InputTray);
+        dialog.control(control::InputTrayEnvelopeFeeder).Click();
+        REQUIRE(dialog.Confirm());
+        CHECK(properties.device().sourceInfoEdited == 0);
+    }
+    TestDialog dialog(*properties.context, DialogId::InputTray);
+    dialog.control(control::InputTrayBasic).Select(L"None");
+    CHECK(dialog.control(control::InputTrayStackBypass).checked());
+    CHECK_FALSE(dialog.control(control::InputTrayStackBypass).enabled());
+    REQUIRE(dialog.Confirm());
+    CHECK(properties.device().sourceInfoEdited == 1);
+    CHECK(properties.device().feed.optionDeck.option == FeedOption::None);
+}
+
+TEST_CASE("the output trays that the device type does not offer stay as they are") {
+    const PrinterProperties properties;
+    properties.device().shownTrays = Flags<OutputTrayBit>::FromWord(0x10809);
+    properties.device().installedTrays = Flags<OutputTrayBit>::FromWord(0x18);
+    TestDialog dialog(*properties.context, DialogId::OutputOptions);
+
+    const ReportList list(dialog.control(control::OutputOptions).handle());
+    CHECK(dialog.control(control::OutputOptions).items().size() == 4);
+    CHECK(list.isChecked(1));
+    list.SetChecked(1, false);
+    list.SetChecked(3, true);
+    REQUIRE(dialog.Confirm());
+    CHECK(properties.device().installedTrays.word() == 0x810);
+}
+
+TEST_CASE("a detail's value goes into its flag and its variant") {
+    const PrinterProperties properties;
+    properties.device().hidden = {};
+    TestDialog page(*properties.context, DialogId::DeviceProperties3);
+
+    page.control(control::DevicePropertyList).Select(L"Sheets in a stitched booklet");
+    CHECK(page.control(control::DevicePropertyValue).items().size() == 5);
+    page.control(control::DevicePropertyValue).Select(2);
+    page.control(control::DevicePropertyList).Select(L"Creasing");
+    page.control(control::DevicePropertyValue).Select(0);
+    REQUIRE(page.Confirm());
+    CHECK(properties.device().details.maxSheetsPerSet == SheetsPerSetLimit{5});
+    CHECK_FALSE(properties.device().enabled.has(FlagId::Crease));
+}
+
+TEST_CASE("the print processor is used only once that is confirmed, and then nothing is asked when printing") {
+    const PrinterProperties properties;
+    properties.device().hidden = {};
+    properties.device().enabled.Clear(FlagId::PrintProcessor);
+    properties.device().enabled.Set(FlagId::HoldQueue);
+    TestDialog page(*properties.context, DialogId::DeviceProperties6);
+    const Window value = page.control(control::DevicePropertyValue);
+
+    page.control(control::DevicePropertyList).Select(L"Authentication on the print server");
+    value.Select(L"On");
+    CHECK(page.Dismiss(IDNO) != MessageId::None);
+    CHECK(value.text() == L"Off");
+
+    value.Select(L"On");
+    CHECK(page.Dismiss(IDYES) != MessageId::None);
+    page.control(control::DevicePropertyList).Select(L"Ask for the queue when printing");
+    CHECK(value.text() == L"Off");
+    CHECK_FALSE(value.enabled());
+}
+
+}  // namespace
+}  // namespace velmo
