@@ -4,7 +4,7 @@
 
 namespace velmo {
 
-/// Shows the specification that the device has reported, and lets the administrator set its model name.
+/// Shows the identifier and the version that the device has reported, and lets the administrator set its model name.
 class PCDeviceFunctionProc final : public CmSvProc {
 public:
     using CmSvProc::CmSvProc;
