@@ -116,6 +116,34 @@ constexpr ControlId YellowLowDensityRange{27548};
 constexpr ControlId YellowLowDensitySlider{27549};
 constexpr ControlId YellowLowDensityLighter{27554};
 constexpr ControlId YellowLowDensityDarker{27555};
+constexpr ControlId HighDensityScale{27010};
+constexpr ControlId MediumDensityScale{27019};
+constexpr ControlId LowDensityScale{27028};
+constexpr ControlId DensityFineAdjustButton{27489};
+constexpr ControlId BlackDarkSample{27653};
+constexpr ControlId BlackDensityScale{27654};
+constexpr ControlId BlackLightSample{27655};
+constexpr ControlId BlackHighSample{27480};
+constexpr ControlId BlackMediumSample{27481};
+constexpr ControlId BlackLowSample{27482};
+constexpr ControlId CyanDarkSample{27656};
+constexpr ControlId CyanDensityScale{27657};
+constexpr ControlId CyanLightSample{27658};
+constexpr ControlId CyanHighSample{27577};
+constexpr ControlId CyanMediumSample{27578};
+constexpr ControlId CyanLowSample{27579};
+constexpr ControlId MagentaDarkSample{27659};
+constexpr ControlId MagentaDensityScale{27660};
+constexpr ControlId MagentaLightSample{27661};
+constexpr ControlId MagentaHighSample{27580};
+constexpr ControlId MagentaMediumSample{27581};
+constexpr ControlId MagentaLowSample{27582};
+constexpr ControlId YellowDarkSample{27662};
+constexpr ControlId YellowDensityScale{27663};
+constexpr ControlId YellowLightSample{27664};
+constexpr ControlId YellowHighSample{27583};
+constexpr ControlId YellowMediumSample{27584};
+constexpr ControlId YellowLowSample{27585};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -136,3 +164,19 @@ constexpr StringId YellowHighDensityRange{18312};
 constexpr StringId YellowMediumDensityRange{18313};
 constexpr StringId YellowLowDensityRange{18314};
 }  // namespace velmo::text
+
+namespace velmo::icon {
+constexpr IconId DensityScale{6812};
+constexpr IconId BlackHighDensity{20577};
+constexpr IconId BlackMediumDensity{20578};
+constexpr IconId BlackLowDensity{20579};
+constexpr IconId CyanHighDensity{20581};
+constexpr IconId CyanMediumDensity{20582};
+constexpr IconId CyanLowDensity{20583};
+constexpr IconId MagentaHighDensity{20584};
+constexpr IconId MagentaMediumDensity{20585};
+constexpr IconId MagentaLowDensity{20586};
+constexpr IconId YellowHighDensity{20587};
+constexpr IconId YellowMediumDensity{20588};
+constexpr IconId YellowLowDensity{20589};
+}  // namespace velmo::icon

@@ -95,7 +95,6 @@ constexpr StringId FinishingStapleGroup{12829};
 constexpr StringId FinishingStapleFreeCollate{23760};
 constexpr StringId FinishingStapleFreeGroup{23769};
 
-constexpr StringId NoFold{4585};
 constexpr StringId CFold{12928};
 constexpr StringId ZFold{12929};
 constexpr StringId SaddleFold{13317};

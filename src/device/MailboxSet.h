@@ -18,6 +18,13 @@ constexpr bool SelectSingleMailbox(MailboxSet& set, size_t number) {
     return true;
 }
 
+/// Puts mailbox `number` into the set or takes it out. A number that no mailbox has changes nothing.
+constexpr void AssignMailboxBit(MailboxSet& set, size_t number, bool selected) {
+    if (number >= kMailboxCount) return;
+    const unsigned bit = 1U << number % 8;
+    set[number / 8] = static_cast<uint8_t>(selected ? set[number / 8] | bit : set[number / 8] & ~bit);
+}
+
 /// The first mailbox of the set from number `start` on.
 constexpr std::optional<size_t> FindNextMailboxBit(const MailboxSet& set, size_t start) {
     for (size_t number = start; number < kMailboxCount; ++number) {

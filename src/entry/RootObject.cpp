@@ -11,6 +11,7 @@
 #include "printticket/PCLPrintTicket.h"
 #include "settings/favourites/Profile.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/quality/Objective.h"
 #include "settings/watermarks/PCWaterMark.h"
 
 namespace velmo {
@@ -82,8 +83,8 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     if (needs.has(Need::Messages)) members.messages.Emplace(context);
     // TODO(ViewSettings): Need::Report.
     // TODO(PCConfiguration): Need::Configuration.
-    // TODO(Objective): Need::Objectives.
     if (needs.has(Need::Favourites)) members.favourites.Emplace(context);
+    if (needs.has(Need::Objectives)) members.objectives.Emplace(context);
     if (needs.has(Need::Watermarks)) members.watermarks.Emplace(context);
     // TODO(PCColorSettings): Need::ColorSettings.
     // TODO(PCFont): Need::Fonts.

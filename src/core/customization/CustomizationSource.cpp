@@ -141,4 +141,9 @@ std::optional<CustomizationCopyName> GetCustomizationCopyName(CoreContext& core,
     return CustomizationCopyName{std::move(*copyName), fileName, folder};
 }
 
+bool HasCustomCode(CoreContext& core) {
+    const auto source = OpenCustomizationSource(core);
+    return source && source->GetCustomNumber(CustomValueId::CustomCode).value_or(0) != 0;
+}
+
 }  // namespace velmo

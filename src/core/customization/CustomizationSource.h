@@ -72,4 +72,7 @@ struct CustomizationCopyName {
 /// Empty unless the driver's customization file has a title and the names fit `capacity` characters.
 std::optional<CustomizationCopyName> GetCustomizationCopyName(CoreContext& core, size_t capacity);
 
+/// True when the driver has a customization whose code is not 0.
+bool HasCustomCode(CoreContext& core);
+
 }  // namespace velmo

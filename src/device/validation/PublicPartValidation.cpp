@@ -7,15 +7,6 @@
 namespace velmo {
 namespace {
 
-bool RulesOutMonoDistinction(const DeviceRecord& device, const WorkingSettingsRecord& record) {
-    const PdlQualitySettings& quality = record.pdl.quality;
-    return record.quality.tonerSave == DefaultOffOn::On || record.graphics.mode == GraphicsMode::Raster ||
-           (device.isMono() && quality.monoHalftoning == Halftoning::Black) ||
-           (device.isColor() && quality.colorHalftoning == Halftoning::Black) ||
-           ValidationContext::JobLeadsTo(record, JobOperation::Store) || record.overlay.mode != OverlayMode::None ||
-           record.page.layout == PageLayout::Poster || record.page.layout == PageLayout::Booklet;
-}
-
 /// This comes before the merge because high gradation decides how `dmColor` is read.
 void SettleMonoDistinction(const DeviceRecord& device, WorkingSettingsRecord& record) {
     if (record.header.pdlLength <= 0) return;
@@ -77,6 +68,15 @@ void FitCustomPaper(const UserPaperRange& limits, WorkingSettingsRecord& target)
 }
 
 }  // namespace
+
+bool RulesOutMonoDistinction(const DeviceRecord& device, const WorkingSettingsRecord& record) {
+    const PdlQualitySettings& quality = record.pdl.quality;
+    return record.quality.tonerSave == DefaultOffOn::On || record.graphics.mode == GraphicsMode::Raster ||
+           (device.isMono() && quality.monoHalftoning == Halftoning::Black) ||
+           (device.isColor() && quality.colorHalftoning == Halftoning::Black) ||
+           ValidationContext::JobLeadsTo(record, JobOperation::Store) || record.overlay.mode != OverlayMode::None ||
+           record.page.layout == PageLayout::Poster || record.page.layout == PageLayout::Booklet;
+}
 
 bool MergeDevmodePartChecked(CoreContext& core, WorkingSettingsRecord& source, WorkingSettingsRecord& target) {
     const DeviceRecord* device = FindDeviceRecord(core);

@@ -22,6 +22,9 @@ void ValidateDevmodeAgainstDevice(ValidationContext& context);
 /// True when those settings hold only values that some version of the driver writes.
 [[nodiscard]] bool IsPdlPrivateBlockInRange(const DeviceRecord& device, const WorkingSettingsRecord& record);
 
+/// True when another setting keeps the device from telling colours apart in black and white.
+bool RulesOutMonoDistinction(const DeviceRecord& device, const WorkingSettingsRecord& record);
+
 /// On a printer that does not spool, switches off what needs the host. False without device options.
 bool ResetForDisabledSpooling(CoreContext& core, WorkingSettingsRecord& record);
 

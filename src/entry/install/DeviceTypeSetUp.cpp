@@ -53,13 +53,8 @@ bool ApplyTypeSelection(DriverContext& context, const TypeSelection& selection) 
     return true;
 }
 
-bool IsCustomized(CoreContext& core) {
-    const auto source = OpenCustomizationSource(core);
-    return source && source->GetCustomNumber(CustomValueId::CustomCode).value_or(0) != 0;
-}
-
 bool SelectDeviceType(DriverContext& context) {
-    if (IsCustomized(context.core())) return FetchDeviceConfiguration(context, FetchOccasion::Installation);
+    if (HasCustomCode(context.core())) return FetchDeviceConfiguration(context, FetchOccasion::Installation);
 
     const std::wstring key = RegistryPath({kVendorKeyPath, L"Ompcl", MakePrinterKeyName(context.printerName())});
     TypeSelection selection{};

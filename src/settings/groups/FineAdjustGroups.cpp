@@ -286,4 +286,10 @@ void BuildFineAdjustYellowGroup(CmSvGroup& group) {
               PCSvTB_LowDensityYellow, PCSvPB_DensityAdjustDetlYellow_Default);
 }
 
+void BuildTonerDensityGroup(CmSvGroup& group) {
+    group.Link({SettingId::TonerDensityAdjust, SettingId::DensityCyanEdit, SettingId::DensityCyanSlider,
+                SettingId::DensityMagentaEdit, SettingId::DensityMagentaSlider, SettingId::DensityYellowEdit,
+                SettingId::DensityYellowSlider, SettingId::DensityBlackEdit, SettingId::DensityBlackSlider});
+}
+
 }  // namespace velmo

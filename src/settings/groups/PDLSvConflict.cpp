@@ -22,6 +22,8 @@ bool HasOwnPaperTypeDialog(const DriverContext& context) {
     return !context.has(FeatureId::SfpMediaLibrary);
 }
 
+constexpr GroupId kTonerDensityGroup{114};
+
 using enum SharedControls;
 
 // A group that links the items of another comes after it.
@@ -38,7 +40,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::PaperSource, With, BuildPaperSourceGroup},
 
-    {GroupId::Quality, With, nullptr},  // TODO(BuildQualityGroup)
+    {GroupId::Quality, With, BuildQualityGroup},
 
     {GroupId::DeviceSettings, Without, BuildDeviceSettingsGroup},
 
@@ -54,7 +56,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::AutoEject, With, nullptr},  // TODO(BuildAutoEjectGroup)
 
-    {GroupId::ColorDetailsClarvex, Without, nullptr},  // TODO(BuildColorDetailsClarvexGroup)
+    {GroupId::ColorDetailsClarvex, Without, nullptr},  // has no items
 
     {GroupId::LayoutOptions, Without, BuildLayoutOptionsGroup},
 
@@ -82,9 +84,9 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::PaperType, With, BuildPaperTypeGroup, HasOwnPaperTypeDialog},
 
-    {GroupId::QualityDetails, Without, nullptr},  // TODO(BuildQualityDetailsGroup)
+    {GroupId::QualityDetails, Without, BuildQualityDetailsGroup},
 
-    {GroupId::Trapping, Without, nullptr},  // TODO(BuildTrappingGroup)
+    {GroupId::Trapping, Without, BuildTrappingGroup},
 
     {GroupId::FinishingDetails, Without, nullptr},  // TODO(BuildFinishingDetailsGroup)
 
@@ -96,7 +98,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::FinishingBinding, With, BuildFinishingBindingGroup},
 
-    {GroupId::ClarvexSet, Without, nullptr},  // TODO(BuildClarvexSetGroup)
+    {GroupId::ClarvexSet, Without, BuildClarvexSetGroup},
 
     {GroupId::FineAdjustCyan, Without, BuildFineAdjustCyanGroup},
 
@@ -106,9 +108,11 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::FineAdjustBlack, Without, BuildFineAdjustBlackGroup},
 
+    {kTonerDensityGroup, Without, BuildTonerDensityGroup},
+
     {GroupId::BookletCover, With, BuildBookletCoverGroup},
 
-    {GroupId::QualityMode, With, nullptr},  // TODO(BuildQualityModeGroup)
+    {GroupId::QualityMode, With, BuildQualityModeGroup},
 
     {GroupId::BasicSettings, With, nullptr},  // TODO(BuildBasicSettingsGroup)
 

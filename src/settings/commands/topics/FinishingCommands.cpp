@@ -7,6 +7,7 @@
 #include "device/media/MediaCapability.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/MediaCatalog.h"
+#include "ids/CommonChoices.h"
 #include "ids/Finishing.h"
 #include "ids/Locales.h"
 #include "settings/commands/CmSvSDK.h"
@@ -178,7 +179,7 @@ bool ChoosesFold(const SDK& command) {
 
 std::vector<NamedValue> ListFolds(const SDK& command) {
     if (!ChoosesFold(command)) {
-        return {NamedValue::Of(std::to_underlying(FoldCode::Off), command.context.text(text::NoFold)),
+        return {NamedValue::Of(std::to_underlying(FoldCode::Off), command.context.text(text::Off)),
                 NamedValue::Of(std::to_underlying(FoldCode::Z), command.context.text(text::ZFold))};
     }
     std::vector<NamedValue> entries;

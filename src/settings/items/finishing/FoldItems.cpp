@@ -2,6 +2,7 @@
 
 #include "device/media/MediaCapability.h"
 #include "devinfo/MediaCatalog.h"
+#include "ids/CommonChoices.h"
 #include "ids/Finishing.h"
 #include "settings/commands/CurrentMedia.h"
 #include "settings/framework/Items.h"
@@ -10,7 +11,7 @@ namespace velmo {
 namespace {
 
 constexpr Option kFolds[] = {
-    {"OFF", FoldType::Off, text::NoFold, 0},
+    {"OFF", FoldType::Off, text::Off, 0},
     {"CFOLD", FoldType::C, text::CFold, 2},
     {"ZFOLD", FoldType::Z, text::ZFold, 1},
     {"SADDLE", FoldType::Saddle, text::SaddleFold, 3},

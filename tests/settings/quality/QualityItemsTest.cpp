@@ -1,0 +1,209 @@
+#include <doctest/doctest.h>
+
+#include <bit>
+
+#include "settings/quality/ColorProfileFiles.h"
+#include "settings/quality/Objective.h"
+#include "support/RuleWalk.h"
+#include "support/TestSettings.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using Id = SettingId;
+using Fn = SdkFunctionId;
+
+TEST_CASE("the colour mode reaches the public part and the colour settings") {
+    const TestSettings test(DeviceModel::Colour);
+    const WorkingSettingsRecord& record = test.settings();
+    CHECK(test.List(Fn::Color) == std::vector<uint32_t>{1, 2, 0});
+
+    CHECK(test.Set(Fn::Color, 1) == SdkResult::Ok);
+    CHECK(record.dm.dmColor == DMCOLOR_MONOCHROME);
+    CHECK(record.color.monochrome == 1);
+    CHECK(test.value(Id::AutoColor) == "OFF");
+
+    test.Select(Id::Color, "AUTO");
+    CHECK(record.dm.dmColor == DMCOLOR_COLOR);
+    CHECK(record.color.monochrome == 0);
+    CHECK(record.graphics.flags.has(GraphicsFlag::AutoColor));
+}
+
+TEST_CASE("a monochrome printer offers no colour") {
+    const TestSettings test(DeviceModel::Mono);
+    CHECK(test.offered(Id::Color) == "MONO");
+    CHECK(test.Set(Fn::Color, 2) == SdkResult::Disabled);
+    CHECK_FALSE(test.item(Id::Catalog).visible());
+    CHECK_FALSE(test.item(Id::Clarvex).visible());
+    CHECK(test.item(Id::DeviceImageDither).visible());
+    CHECK(test.manager().FindItem(Id::ColorHalftoning) == nullptr);
+    CHECK(test.options(Id::PrintImage).starts_with("DOCUMENT_TABLE DTP GRAPHICS PHOTO CAD"));
+}
+
+TEST_CASE("switching the samples off leaves another layout alone") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    test.Switch(Id::Catalog, true);
+    CHECK(test.settings().page.layout == PageLayout::Catalog);
+    test.settings().page.layout = PageLayout::Booklet;
+    test.Switch(Id::Catalog, false);
+    CHECK(test.settings().page.layout == PageLayout::Booklet);
+}
+
+TEST_CASE("an edited objective is shown as its base, but cannot be applied") {
+    const TestSettings test(DeviceModel::Mono);
+    const PrintObjective editedPhoto{0x84};
+    test.settings().quality.objective = editedPhoto;
+    test.Reload();
+    CHECK(test.value(Id::PrintImage) == "PHOTO");
+
+    const Objective& objectives = *test.context().userData().objectives();
+    CHECK_FALSE(objectives.SelectObjective(editedPhoto));
+    CHECK_FALSE(objectives.SelectObjective(PrintObjective::General));
+    CHECK(objectives.SelectObjective(PrintObjective::Photo));
+}
+
+TEST_CASE("the resolution by number and by name") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::Resolution1200);
+    test.Rebuild();
+
+    CHECK(test.Set(Fn::Resolution, 1200) == SdkResult::Ok);
+    CHECK(test.Get(Fn::Resolution) == 0x04B004B0U);
+    CHECK(test.settings().dm.dmPrintQuality == 1200);
+    CHECK(test.Set(Fn::Resolution, 400) == SdkResult::Unsupported);
+
+    wchar_t name[32] = L"600 dpi";
+    CHECK(test.Run(SdkMode::SetValue, Fn::ResolutionName, SdkBuffer(name)) == SdkResult::Ok);
+    name[0] = L'\0';
+    CHECK(test.Run(SdkMode::SetValue, Fn::ResolutionName, SdkBuffer(name)) == SdkResult::Unsupported);
+    CHECK(test.value(Id::Resolution) == "FINE");
+
+    CHECK(test.Get(Fn::ResolutionName, SdkMode::OptionTextsSize) == (9U + 8 + 8 + 1) * 2);
+}
+
+TEST_CASE("halftones: commands reach rows without a state, and a refused one changes nothing") {
+    TestSettings colour(DeviceModel::Colour);
+    colour.Rebuild();
+    CHECK(colour.Set(Fn::ColorHalftoning, 9) == SdkResult::Ok);
+    CHECK(colour.settings().pdl.quality.colorHalftoning == Halftoning::Pattern3);
+    CHECK(colour.Get(Fn::ColorHalftoning) == 9U);
+
+    TestSettings mono(DeviceModel::Mono);
+    mono.Rebuild();
+    PdlQualitySettings& quality = mono.settings().pdl.quality;
+    quality.presetVariant = 1;
+    CHECK(mono.Set(Fn::MonoHalftoning, 99) == SdkResult::Unsupported);
+    CHECK(quality.presetVariant == 1);
+    CHECK(mono.Set(Fn::MonoHalftoning, 8) == SdkResult::Ok);
+    CHECK(quality.monoHalftoning == Halftoning::Pattern4);
+    CHECK(quality.presetVariant == 2);
+}
+
+TEST_CASE("high gradation and colour distinction share the bit that has the application draw in colour") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    const auto drawsInColor = [&] { return test.settings().graphics.flags.has(GraphicsFlag::MonoHighGradation); };
+
+    test.Select(Id::MonoHighGradation, "ON");
+    test.Select(Id::MonoDistinctionMode, "EDGE");
+    test.Select(Id::MonoHighGradation, "OFF");
+    test.Reload();
+    CHECK(drawsInColor());
+    CHECK(test.value(Id::MonoHighGradation) == "OFF");
+    test.Select(Id::MonoDistinctionMode, "OFF");
+    CHECK_FALSE(drawsInColor());
+}
+
+TEST_CASE("the density command sets the toners that the job uses") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::TonerDensity);
+    test.Rebuild();
+    PdlQualitySettings& quality = test.settings().pdl.quality;
+
+    CHECK(test.Set(Fn::TonerDensityAdjust, 14) == SdkResult::Ok);
+    CHECK((quality.cyanDensity == 13 && quality.blackDensity == 13));
+    CHECK(test.value(Id::DensityYellowEdit) == "4");
+    CHECK(test.Set(Fn::TonerDensityAdjust, 19) == SdkResult::Unsupported);
+
+    test.Select(Id::Color, "MONO");
+    CHECK(test.Set(Fn::TonerDensityAdjust, 2) == SdkResult::Ok);
+    CHECK((quality.cyanDensity == 13 && quality.blackDensity == 1));
+    CHECK(test.Get(Fn::TonerDensityAdjust) == 2U);
+
+    test.Select(Id::Color, "COLOR");
+    CHECK_FALSE(test.Get(Fn::TonerDensityAdjust));
+    CHECK(test.Set(Fn::TonerDensityAdjust, 0x101) == SdkResult::Ok);
+    CHECK(test.Get(Fn::TonerDensityAdjust) == 1U);
+}
+
+TEST_CASE("validation leaves what the quality controls show") {
+    for (const auto model :
+         {std::optional(DeviceModel::Colour), std::optional(DeviceModel::Mono), std::optional<DeviceModel>()}) {
+        TestSettings test(model);
+        using enum GroupId;
+        WalkAtRandom(test, {SharedControls, Quality, QualityDetails, Trapping, ClarvexSet},
+                     {Quality, QualityDetails, Trapping, ClarvexSet}, 1500);
+    }
+}
+
+// A profile library whose handles are the addresses of these rows.
+struct FakeProfile {
+    const char* path;
+    const char* deviceClass;  // null when it cannot be opened
+    std::string_view description;
+};
+
+constexpr FakeProfile kProfiles[] = {
+    {"Q:\\icc\\sRGB Color Space Profile.icm", "mntr", "sRGB"},
+    {"Q:\\icc\\press.icc", "prtr", "Press"},
+    {"Q:\\icc\\broken.icc", nullptr, ""},
+    {"Q:\\icc\\scan.icc", "scnr", "0123456789012345678901234567890123456789012345678901234567890123456789"},
+};
+
+int openHandles = 0;
+
+template <class Function>
+FARPROC Entry(Function* function) {
+    return std::bit_cast<FARPROC>(function);
+}
+
+ColourProfileLibrary MakeProfileLibrary() {
+    return {
+        .initialize = Entry<tinvo::Initialize>([]() -> BOOL { return ++openHandles; }),
+        .terminate = Entry<tinvo::Terminate>([] { --openHandles; }),
+        .getProfileEnumerator = Entry<tinvo::GetProfileEnumerator>([](const char* folder) -> HANDLE {
+            CHECK(std::string(folder) == "Q:\\icc\\");
+            return &++openHandles;
+        }),
+        .disposeProfileEnumerator = Entry<tinvo::DisposeProfileEnumerator>([](HANDLE) { --openHandles; }),
+        .getProfileDescriptor = Entry<tinvo::GetProfileDescriptor>(
+            [](HANDLE, uint32_t number, tinvo::ProfileDescriptor* descriptor) -> uint32_t {
+                return descriptor ? CopyText(descriptor->path, kProfiles[number - 1].path) : std::size(kProfiles);
+            }),
+        .openProfile = Entry<tinvo::OpenProfile>([](const tinvo::ProfileDescriptor* descriptor, uint32_t) -> HANDLE {
+            const auto* found = std::ranges::find(kProfiles, FieldText(descriptor->path), &FakeProfile::path);
+            return found->deviceClass ? ++openHandles, const_cast<FakeProfile*>(found) : nullptr;
+        }),
+        .closeProfile = Entry<tinvo::CloseProfile>([](HANDLE) { --openHandles; }),
+        .getProfileInfo = Entry<tinvo::GetProfileInfo>([](HANDLE profile, tinvo::ProfileHeader* header) -> BOOL {
+            std::copy_n(static_cast<FakeProfile*>(profile)->deviceClass, 4, header->deviceClass.begin());
+            return TRUE;
+        }),
+        .getTagText = Entry<tinvo::GetTagText>([](HANDLE profile, uint32_t, char* text, uint32_t size) -> uint32_t {
+            return static_cast<FakeProfile*>(profile)->description.copy(text, size);
+        })};
+}
+
+TEST_CASE("only input and display profiles are listed") {
+    const auto files = ListColorProfileFiles(MakeProfileLibrary(), "Q:\\icc");
+    REQUIRE(files.size() == 2);
+    CHECK(files[0].fileName == "\\SRGBCO~1.ICM");
+    CHECK(files[1].fileName == "\\scan.icc");
+    CHECK(files[1].description.size() == 63);
+    CHECK(openHandles == 0);
+}
+
+}  // namespace
+}  // namespace velmo
