@@ -276,6 +276,13 @@ bool CmProc::CheckNumbers(std::span<const NumberCheck> checks) const {
     return std::ranges::all_of(checks, [this](const NumberCheck& check) { return CheckNumber(check).has_value(); });
 }
 
+NumberRange CmProc::SpinRange(ControlId upDown, unsigned decimals) const {
+    INT lowest = 0;
+    INT highest = -1;
+    Send(upDown, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lowest), reinterpret_cast<LPARAM>(&highest));
+    return {lowest, highest, decimals};
+}
+
 SettingsDialogResult CmProc::RunSubDialog(DialogId dialog) const {
     HideTip();
     return RunRegisteredDialog(context(), window_, dialog);

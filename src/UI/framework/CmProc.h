@@ -99,6 +99,10 @@ public:
     /// `CheckNumber` for each, as far as the first that fails.
     bool CheckNumbers(std::span<const NumberCheck> checks) const;
 
+    /// The range of an up-down control, for a check that takes what the field's item allows. One that takes nothing
+    /// when the dialog lacks the control.
+    NumberRange SpinRange(ControlId upDown, unsigned decimals = 0) const;
+
     /// Each runs on copies of the settings, which are kept only when the user confirms.
     SettingsDialogResult RunSubDialog(DialogId dialog) const;
     SettingsDialogResult RunSubSheet(SheetId sheet, size_t startPage = 0) const;

@@ -110,6 +110,38 @@ TEST_CASE_FIXTURE(Fixture, "typed numbers") {
     }
 }
 
+TEST_CASE_FIXTURE(Fixture, "typed lengths") {
+    // A gutter of 0 to 30 mm; in inches tenths count, and the millimetres are cut or rounded.
+    constexpr NumberRange kGutter{0, 30, 0};
+    const struct {
+        const wchar_t* text;
+        LengthUnit unit;
+        std::optional<InchEntry> entry;
+        std::optional<int32_t> number;
+    } kCases[] = {
+        {L"30", LengthUnit::Millimetres, {}, 30},
+        {L"31", LengthUnit::Millimetres, {}, {}},
+        {L"1.19", LengthUnit::Inches, InchEntry{1, Rounding::TowardZero}, 27},
+        {L"1.19", LengthUnit::Inches, InchEntry{1, Rounding::Nearest}, 28},
+        {L"1.2", LengthUnit::Inches, InchEntry{1, Rounding::TowardZero}, 30},
+        {L"1.3", LengthUnit::Inches, InchEntry{1, Rounding::Nearest}, {}},
+        {L"-0.1", LengthUnit::Inches, InchEntry{1, Rounding::TowardZero}, {}},
+        // Without a conversion the inch range applies, here 0 to 1.2.
+        {L"1.2", LengthUnit::Inches, {}, 12},
+        {L"1.21", LengthUnit::Inches, {}, 12},
+        {L"1.3", LengthUnit::Inches, {}, {}},
+    };
+    for (const auto& [text, unit, entry, number] : kCases) {
+        INFO(WideToAnsi(text));
+        const NumberCheck check{.field = kField,
+                                .range = kGutter,
+                                .inches = NumberRange{0, 12, 1},
+                                .inchesToMillimetres = entry,
+                                .unit = unit};
+        CHECK(ReadCheckedNumber(*context, text, check) == number);
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "a shortened page scrolls no further than its first and last line") {
     for (const int extraHeight : {0, 30}) {
         PageWindow<CmProc> window(*context, DialogId::About, PageKind::Dialog, extraHeight);
