@@ -1,0 +1,177 @@
+#include "UI/framework/CmSvDetailSettingsProc.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "UI/controls/ReportList.h"
+#include "ids/DetailSettings.h"
+#include "ids/FinishingSummary.h"
+#include "ids/PageFramework.h"
+#include "ids/SettingPages.h"
+#include "settings/framework/CmSvMulti.h"
+#include "settings/framework/CmSvValues.h"
+
+namespace velmo {
+namespace {
+
+/// The shared control that lends itself to an item of this type; none for the types that a list cannot edit.
+ControlId SharedControlFor(ControlType type) {
+    if (type == ControlType::ComboBox) return control::DetailsValueList;
+    if (type == ControlType::Text) return control::DetailsValueText;
+    return ControlId::None;
+}
+
+std::wstring ValueTextOf(const CmSvItem& item) {
+    if (const auto* multi = dynamic_cast<const CmSvMulti*>(&item); multi && multi->hasValue()) {
+        return multi->displayText(multi->current());
+    }
+    if (const auto* text = dynamic_cast<const CmSvString*>(&item)) return text->value();
+    return {};
+}
+
+}  // namespace
+
+CmSvItem* CmSvDetailSettingsProc::itemOf(const DetailRow& row) const {
+    CmSvConflict* conflict = manager();
+    CmSvGroup* group = conflict ? conflict->FindGroup(this->group()) : nullptr;
+    return group ? group->FindItem(row.setting) : nullptr;
+}
+
+DetailButton CmSvDetailSettingsProc::ButtonStateOf(const DetailRow& row, const CmSvItem& item) const {
+    const auto* multi = dynamic_cast<const CmSvMulti*>(&item);
+    if (multi == nullptr || row.buttonStates.empty()) return row.details ? DetailButton::Enabled : DetailButton::Hidden;
+    const RecordValue option = multi->current().value;
+    const auto state = std::ranges::find(row.buttonStates, option, &DetailButtonState::option);
+    return state == row.buttonStates.end() ? DetailButton::Hidden : state->state;
+}
+
+void CmSvDetailSettingsProc::ShowDetailsButton(DetailButton state) const {
+    Show(control::DetailsButton, state != DetailButton::Hidden);
+    Enable(control::DetailsButton, state == DetailButton::Enabled);
+}
+
+// --- The list
+
+void CmSvDetailSettingsProc::InitializeList() {
+    const ReportList list(item(control::DetailsList));
+    list.AddEqualColumns({context().text(text::ColumnName), context().text(text::ColumnSetting)});
+    list.AddStyles(LVS_EX_FULLROWSELECT);
+
+    const auto rows = GetDetailRows();
+    ownControls_.assign(rows.size(), ControlId::None);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        if (const CmSvItem* found = itemOf(rows[index])) ownControls_[index] = found->controlId();
+    }
+}
+
+void CmSvDetailSettingsProc::FillList() {
+    const ReportList list(item(control::DetailsList));
+    const auto rows = GetDetailRows();
+    list.Clear();
+    std::optional<DetailButton> button;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const CmSvItem* found = itemOf(rows[index]);
+        list.AddRow({context().text(rows[index].name), found ? ValueTextOf(*found) : std::wstring()});
+        if (found && index == selected_) button = ButtonStateOf(rows[index], *found);
+    }
+    if (!selected_ || *selected_ >= rows.size()) return;
+    list.SelectRow(static_cast<int>(*selected_));
+    ShowDetailsButton(button.value_or(DetailButton::Hidden));
+}
+
+void CmSvDetailSettingsProc::BindSelectedRow() {
+    CmSvConflict* conflict = manager();
+    const auto rows = GetDetailRows();
+    if (!selected_ || *selected_ >= rows.size() || conflict == nullptr) return;
+
+    // Only the selected row's item holds a shared control, so that the commands of that control reach it alone.
+    ControlId bound = ControlId::None;
+    DetailButton button = DetailButton::Hidden;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        CmSvItem* found = itemOf(rows[index]);
+        if (found == nullptr || SharedControlFor(found->controlType()) == ControlId::None) continue;
+        if (index != *selected_) {
+            found->SetControlId(ownControls_[index]);
+            continue;
+        }
+        bound = SharedControlFor(found->controlType());
+        found->SetControlId(bound);
+        button = ButtonStateOf(rows[index], *found);
+        SetText(control::DetailsValueLabel, rows[index].valueLabel);
+    }
+    conflict->UpdateGroupControls(window(), group(), Refresh::Fill);
+
+    if (const CmSvItem* selected = itemOf(rows[*selected_]); selected && bound != ControlId::None) {
+        Show(control::DetailsValueLabel, selected->visible());
+        Enable(control::DetailsValueLabel, selected->visible() && selected->enabled());
+    }
+    ShowDetailsButton(button);
+    if (bound == control::DetailsValueList) Show(control::DetailsValueText, false);
+    if (bound == control::DetailsValueText) Show(control::DetailsValueList, false);
+
+    subDialog_.reset();
+    if (const auto details = rows[*selected_].details) subDialog_ = SubDialogRow{control::DetailsButton, *details};
+}
+
+void CmSvDetailSettingsProc::ReturnControls() const {
+    const auto rows = GetDetailRows();
+    for (size_t index = 0; index < rows.size() && index < ownControls_.size(); ++index) {
+        CmSvItem* found = itemOf(rows[index]);
+        if (found && SharedControlFor(found->controlType()) != ControlId::None) {
+            found->SetControlId(ownControls_[index]);
+        }
+    }
+}
+
+// --- Handlers
+
+void CmSvDetailSettingsProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    const bool wasRefreshing = std::exchange(refreshing_, true);
+    InitializeList();
+    selected_ = GetDetailRows().empty() ? std::nullopt : std::optional<size_t>(0);
+    if (!selected_) ShowDetailsButton(DetailButton::Hidden);
+    BindSelectedRow();
+    FillList();
+    refreshing_ = wasRefreshing;
+}
+
+void CmSvDetailSettingsProc::OnDestroy() {
+    CmSvProc::OnDestroy();
+    ReturnControls();
+}
+
+bool CmSvDetailSettingsProc::OnCommand(const Command& command) {
+    if (refreshing_) return false;
+    const bool handled = CmSvProc::OnCommand(command);
+    if (!handled) return false;
+
+    refreshing_ = true;
+    if (command.control == control::RestoreDefaults) BindSelectedRow();
+    FillList();
+    refreshing_ = false;
+    return handled;
+}
+
+bool CmSvDetailSettingsProc::OnNotify(const NMHDR& notification) {
+    if (notification.idFrom != std::to_underlying(control::DetailsList) || notification.code != LVN_ITEMCHANGED) {
+        return CmSvProc::OnNotify(notification);
+    }
+    const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
+    if (refreshing_ || (change.uNewState & LVIS_SELECTED) == 0 || change.iItem < 0 ||
+        std::cmp_equal(change.iItem, selected_.value_or(SIZE_MAX))) {
+        return false;
+    }
+    selected_ = static_cast<size_t>(change.iItem);
+    refreshing_ = true;
+    BindSelectedRow();
+    refreshing_ = false;
+    return false;
+}
+
+std::span<const SubDialogRow> CmSvDetailSettingsProc::GetSubDialogTable() const {
+    if (!subDialog_) return {};
+    return {&*subDialog_, 1};
+}
+
+}  // namespace velmo

@@ -1,0 +1,109 @@
+#include "UI/framework/CmSvDetailSettingsProc.h"
+
+#include <windowsx.h>
+
+#include "ids/CommonChoices.h"
+#include "ids/DetailSettings.h"
+#include "ids/SettingPages.h"
+#include "support/PageWindow.h"
+#include "support/TestSettings.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+constexpr DetailButtonState kDitherButton[] = {{RecordValue(0), DetailButton::Disabled}};
+
+constexpr DetailRow kRows[] = {
+    {text::Off, text::On, SettingId::TonerSave},
+    {text::On, text::Off, SettingId::UsePrinterFonts, DialogId::Trapping},
+    {text::Off, text::Off, SettingId::DeviceImageDither, DialogId::Trapping, kDitherButton},
+};
+
+class SampleDetails : public CmSvDetailSettingsProc {
+public:
+    using CmSvDetailSettingsProc::CmSvDetailSettingsProc;
+    using CmSvDetailSettingsProc::GetSubDialogTable;
+
+private:
+    std::span<const DetailRow> GetDetailRows() const override { return kRows; }
+};
+
+struct Fixture {
+    Fixture() {
+        test.Rebuild();
+        list = window.Add(WC_LISTVIEWW, control::DetailsList, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS);
+        window.Add(WC_STATICW, control::DetailsValueLabel);
+        combo = window.Add(WC_COMBOBOXW, control::DetailsValueList, CBS_DROPDOWNLIST);
+        edit = window.Add(WC_EDITW, control::DetailsValueText);
+        button = window.Add(WC_BUTTONW, control::DetailsButton);
+    }
+
+    std::wstring Cell(int row, int column) const {
+        wchar_t text[128]{};
+        ListView_GetItemText(list, row, column, text, 128);
+        return text;
+    }
+
+    void SelectRow(int row) const { ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED); }
+
+    ControlId ControlOf(SettingId id) const { return test.item(id).controlId(); }
+
+    TestSettings test;
+    PageWindow<SampleDetails> window{test.context(), DialogId::QualityDetails, PageKind::Dialog};
+    HWND list;
+    HWND combo;
+    HWND edit;
+    HWND button;
+};
+
+TEST_CASE_FIXTURE(Fixture, "the selected row lends its item the value control, and each gets its own back") {
+    test.Select(SettingId::UsePrinterFonts, "OFF");
+    const ControlId tonerSave = ControlOf(SettingId::TonerSave);
+    const ControlId printerFonts = ControlOf(SettingId::UsePrinterFonts);
+    SampleDetails& page = window.Open();
+
+    CHECK(ListView_GetItemCount(list) == 3);
+    CHECK(ControlOf(SettingId::TonerSave) == control::DetailsValueList);
+    CHECK(ComboBox_GetCount(combo) == 3);
+    CHECK_FALSE(IsWindowVisible(edit));
+    CHECK_FALSE(IsWindowVisible(button));
+    CHECK(page.GetSubDialogTable().empty());
+
+    SelectRow(1);
+    CHECK(ControlOf(SettingId::TonerSave) == tonerSave);
+    CHECK(ControlOf(SettingId::UsePrinterFonts) == control::DetailsValueList);
+    CHECK(ComboBox_GetCount(combo) == 2);
+    CHECK((IsWindowVisible(button) && IsWindowEnabled(button)));
+    REQUIRE(page.GetSubDialogTable().size() == 1);
+    CHECK(page.GetSubDialogTable()[0].dialog == DialogId::Trapping);
+
+    // The value column follows the choice at once.
+    ComboBox_SetCurSel(combo, 1);
+    window.SendCommand(control::DetailsValueList, CBN_SELCHANGE);
+    CHECK(test.value(SettingId::UsePrinterFonts) == "ON");
+    wchar_t chosen[64]{};
+    ComboBox_GetLBText(combo, 1, chosen);
+    CHECK(Cell(1, 1) == chosen);
+
+    DestroyWindow(window.window());
+    CHECK(ControlOf(SettingId::TonerSave) == tonerSave);
+    CHECK(ControlOf(SettingId::UsePrinterFonts) == printerFonts);
+}
+
+TEST_CASE_FIXTURE(Fixture, "the details button follows the option of a row that lists button states") {
+    test.Select(SettingId::DeviceImageDither, "OFF");
+    SampleDetails& page = window.Open();
+    SelectRow(2);
+    CHECK(IsWindowVisible(button));
+    CHECK_FALSE(IsWindowEnabled(button));
+
+    ComboBox_SetCurSel(combo, 1);
+    window.SendCommand(control::DetailsValueList, CBN_SELCHANGE);
+    CHECK(test.value(SettingId::DeviceImageDither) == "ON");
+    CHECK_FALSE(IsWindowVisible(button));
+    CHECK(page.GetSubDialogTable().size() == 1);
+}
+
+}  // namespace
+}  // namespace velmo
