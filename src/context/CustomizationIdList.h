@@ -20,11 +20,21 @@ enum class UiFunctionId : uint16_t {
     EditAndPreview = 8,
     Store = 9,
     Hold = 10,
+    OneSided = 32,  // the printing methods of the Finishing page
+    TwoSided = 33,
+    Booklet = 34,
+    StapleFinishing = 43,  // the finishing methods of the Finishing page
+    Collate = 51,
+    GroupFinishing = 120,
+    StapleGroupFinishing = 122,
     PromotePrint = 131,
     InterruptPrint = 132,
     SecuredPrint = 133,
     TimedPrint = 141,
     Print = 1024,
+    MonochromeColorMode = 1025,  // the colour modes of the Quality page
+    ColorColorMode = 1026,
+    AutoColorMode = 1027,
 };
 
 /// The functions that a customization or a calling program allows or withholds.

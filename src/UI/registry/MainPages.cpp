@@ -2,6 +2,7 @@
 #include "UI/dialogs/AboutProc.h"
 #include "UI/pages/DeviceSettingsProc.h"
 #include "UI/pages/PageSetupProc.h"
+#include "UI/pages/QualityProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -42,8 +43,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::PaperSource, nullptr, layout::PaperSource, text::PaperSourceHelp, kPaperSourceVariants,
      text::PaperSourceTitle},
 
-    // TODO(QualityProc)
-    {DialogId::Quality, nullptr, layout::Quality, text::QualityHelp, kQualityVariants, text::QualityTitle},
+    {DialogId::Quality, Page<QualityProc>, layout::Quality, text::QualityHelp, kQualityVariants, text::QualityTitle},
 
     {DialogId::DeviceSettings,
      Page<DeviceSettingsProc>,

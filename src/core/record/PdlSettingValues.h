@@ -227,6 +227,7 @@ enum class Pcl6Flag : uint32_t {
     GeneralMatching = 0x20,  // a stored black-and-white job had colour matching on
     DeviceImageDither = 0x800,
     OneBitRendering = 0x4000,  // copy of QualityFlag::OneBitRendering
+    ManualColor = 0x8000,      // copy of GraphicsFlag::ManualColor, as the user last set it on the Quality page
 };
 
 enum class ReverseOrder : uint16_t { PrinterDefault = 0, On = 1, Off = 3 };
