@@ -16,4 +16,6 @@ constexpr StringId DeviceSettingsHelp{25631};
 constexpr StringId FavouritesHelp{25632};
 constexpr StringId WizardHelp{25633};
 constexpr StringId TroubleshootingHelp{25634};
+constexpr StringId FineAdjustHelp{25642};
+constexpr StringId ColorPsFineAdjustHelp{25645};
 }  // namespace velmo::text

@@ -1,4 +1,7 @@
+#include "UI/dialogs/quality/DensityAdjustProc.h"
 #include "UI/registry/DialogRows.h"
+#include "ids/DensityAdjustment.h"
+#include "settings/SettingId.h"
 
 namespace velmo {
 namespace {
@@ -22,6 +25,44 @@ constexpr TemplateVariant kTonerDensityVariants[] = {
     {layout::TonerDensityMono, ONLY_IF(!context.device().isColor())},
 };
 
+// --- The density dialogs
+
+constexpr DensityDialog kTonerDensity{.fields = {SettingId::DensityCyanEdit, SettingId::DensityMagentaEdit,
+                                                 SettingId::DensityYellowEdit, SettingId::DensityBlackEdit},
+                                      .pictures = {},
+                                      .isFineAdjustment = false};
+
+#define FINE_ADJUST_PICTURES(Toner)                                                                                 \
+    {control::Toner##LightSample, icon::Toner##LowDensity}, {control::Toner##DarkSample, icon::Toner##HighDensity}, \
+        {control::Toner##DensityScale, icon::DensityScale}, {control::Toner##HighSample, icon::Toner##HighDensity}, \
+        {control::Toner##MediumSample, icon::Toner##MediumDensity},                                                 \
+        {control::Toner##LowSample, icon::Toner##LowDensity}, {control::HighDensityScale, icon::DensityScale},      \
+        {control::MediumDensityScale, icon::DensityScale}, {                                                        \
+        control::LowDensityScale, icon::DensityScale                                                                \
+    }
+
+constexpr DensityPicture kBlackPictures[] = {FINE_ADJUST_PICTURES(Black)};
+constexpr DensityPicture kCyanPictures[] = {FINE_ADJUST_PICTURES(Cyan)};
+constexpr DensityPicture kMagentaPictures[] = {FINE_ADJUST_PICTURES(Magenta)};
+constexpr DensityPicture kYellowPictures[] = {FINE_ADJUST_PICTURES(Yellow)};
+
+constexpr DensityDialog kFineAdjustBlack{
+    .fields = {SettingId::HighDensity, SettingId::MediumDensity, SettingId::LowDensity, SettingId::DensityBlackEdit},
+    .pictures = kBlackPictures,
+    .isFineAdjustment = true};
+constexpr DensityDialog kFineAdjustCyan{.fields = {SettingId::HighDensityCyan, SettingId::MediumDensityCyan,
+                                                   SettingId::LowDensityCyan, SettingId::DensityCyanEdit},
+                                        .pictures = kCyanPictures,
+                                        .isFineAdjustment = true};
+constexpr DensityDialog kFineAdjustMagenta{.fields = {SettingId::HighDensityMagenta, SettingId::MediumDensityMagenta,
+                                                      SettingId::LowDensityMagenta, SettingId::DensityMagentaEdit},
+                                           .pictures = kMagentaPictures,
+                                           .isFineAdjustment = true};
+constexpr DensityDialog kFineAdjustYellow{.fields = {SettingId::HighDensityYellow, SettingId::MediumDensityYellow,
+                                                     SettingId::LowDensityYellow, SettingId::DensityYellowEdit},
+                                          .pictures = kYellowPictures,
+                                          .isFineAdjustment = true};
+
 constexpr DialogRow kRows[] = {
     // TODO(QualityModeProc)
     {DialogId::QualityMode, nullptr, layout::QualityMode, text::QualityHelp},
@@ -31,26 +72,24 @@ constexpr DialogRow kRows[] = {
     {DialogId::ColorAdjustment, nullptr, layout::ColorAdjustment, text::QualityHelp, kColorAdjustmentVariants},
     // TODO(ColorMatchingProc2)
     {DialogId::ColorMatching, nullptr, layout::ColorMatching, text::QualityHelp, kColorMatchingVariants},
-    // TODO(TrappingSetProc)
-    {DialogId::Trapping, nullptr, layout::Trapping, text::QualityHelp, kTrappingVariants},
-    // TODO(ClarvexSetProc)
-    {DialogId::ClarvexSet, nullptr, layout::ClarvexSet, text::QualityHelp},
+    {DialogId::Trapping, Page<CmSvProc>, layout::Trapping, text::QualityHelp, kTrappingVariants},
+    {DialogId::ClarvexSet, Page<CmSvProc>, layout::ClarvexSet, text::QualityHelp},
     // TODO(ColorDetailsClarvexProc)
     {DialogId::ColorDetailsClarvex, nullptr, TemplateId::None, text::QualityHelp},
     // TODO(ThresholdSetProc)
     {DialogId::Threshold, nullptr, TemplateId::None, text::QualityHelp},
     // TODO(SubstitutionSetProc)
     {DialogId::Substitution, nullptr, TemplateId::None, text::QualityHelp},
-    // TODO(TonerDensityCMYKProc)
-    {DialogId::TonerDensity, nullptr, layout::TonerDensity, text::QualityHelp, kTonerDensityVariants},
-    // TODO(PCFineAdjustCyanProc)
-    {DialogId::FineAdjustCyan, nullptr, layout::FineAdjustCyan, text::QualityHelp},
-    // TODO(PCFineAdjustMagentaProc)
-    {DialogId::FineAdjustMagenta, nullptr, layout::FineAdjustMagenta, text::QualityHelp},
-    // TODO(PCFineAdjustYellowProc)
-    {DialogId::FineAdjustYellow, nullptr, layout::FineAdjustYellow, text::QualityHelp},
-    // TODO(PCFineAdjustBlackProc)
-    {DialogId::FineAdjustBlack, nullptr, layout::FineAdjustBlack, text::QualityHelp},
+    {DialogId::TonerDensity, Page<PCTonerDensityCommProc, &kTonerDensity>, layout::TonerDensity, text::QualityHelp,
+     kTonerDensityVariants},
+    {DialogId::FineAdjustCyan, Page<PCTonerDensityCommProc, &kFineAdjustCyan>, layout::FineAdjustCyan,
+     text::QualityHelp},
+    {DialogId::FineAdjustMagenta, Page<PCTonerDensityCommProc, &kFineAdjustMagenta>, layout::FineAdjustMagenta,
+     text::QualityHelp},
+    {DialogId::FineAdjustYellow, Page<PCTonerDensityCommProc, &kFineAdjustYellow>, layout::FineAdjustYellow,
+     text::QualityHelp},
+    {DialogId::FineAdjustBlack, Page<PCTonerDensityCommProc, &kFineAdjustBlack>, layout::FineAdjustBlack,
+     text::QualityHelp},
 };
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include <doctest/doctest.h>
+
+#include "ids/DensityAdjustment.h"
+#include "ids/SettingPages.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// A colour device that adjusts each range of density, with the adjustment switched on.
+struct DensityTest {
+    DensityTest() {
+        test.device().enabled.Set(FlagId::DensityAdjust);
+        test.Rebuild();
+        test.Select(SettingId::TonerDensityAdjust, "ON");
+    }
+
+    TestSettings test{DeviceModel::Colour};
+};
+
+TEST_CASE("a typed density moves its slider, and what cannot be a density goes back to the last one accepted") {
+    DensityTest density;
+    TestDialog dialog(density.test.context(), DialogId::FineAdjustBlack);
+    const Window edit = dialog.control(control::BlackHighDensity);
+    const Window slider = dialog.control(control::BlackHighDensitySlider);
+
+    edit.Type(L"+5");
+    CHECK(slider.Send(TBM_GETPOS) == 5);
+    edit.Type(L"12");
+    CHECK(edit.text() == L"8");
+    CHECK(slider.Send(TBM_GETPOS) == 8);
+    edit.Type(L"-9");
+    CHECK(edit.text() == L"-8");
+    edit.Type(L"1-");
+    CHECK(edit.text() == L"1");
+    edit.Type(L"-");
+    CHECK(slider.Send(TBM_GETPOS) == 1);
+    edit.Leave();
+    CHECK(edit.text() == L"1");
+
+    REQUIRE(dialog.Confirm());
+    CHECK(density.test.settings().pdl.quality.blackLevels.high == 1);
+}
+
+TEST_CASE("after the slider or Restore Defaults, leaving an edit keeps what they set") {
+    DensityTest density;
+    density.test.settings().pdl.quality.cyanDensity = kNeutralDensity + 3;
+    density.test.Reload();
+    TestDialog dialog(density.test.context(), DialogId::FineAdjustCyan);
+    const Window overall = dialog.control(control::CyanDensity);
+    CHECK(overall.text() == L"3");
+
+    dialog.control(control::CyanDensitySlider).Slide(-4);
+    overall.Type(L"-");
+    overall.Leave();
+    CHECK(overall.text() == L"-4");
+
+    dialog.control(control::RestoreDefaults).Click();
+    overall.Type(L"");
+    overall.Leave();
+    CHECK(overall.text() == L"0");
+    REQUIRE(dialog.Confirm());
+    CHECK(density.test.settings().pdl.quality.cyanDensity == kNeutralDensity);
+}
+
+TEST_CASE("a device that cannot adjust the ranges shows only the overall density") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::DensityAdjust);
+    TestDialog dialog(test.context(), DialogId::FineAdjustMagenta);
+    CHECK(dialog.control(control::MagentaDensity).visible());
+    for (const ControlId hidden : {control::MagentaHighDensity, control::MagentaLowDensitySlider,
+                                   control::DensityRangesBox, control::MediumDensityScale}) {
+        CHECK_FALSE(dialog.control(hidden).visible());
+    }
+}
+
+TEST_CASE("the toner density dialog opens the fine adjustment of every toner on a colour device") {
+    DensityTest density;
+    TestDialog dialog(density.test.context(), DialogId::TonerDensity);
+    dialog.control(control::DensityFineAdjustButton).Click();
+    CHECK(dialog.driver().top().pageTitles().size() == 4);
+    dialog.driver().top().Answer(IDCANCEL);
+    REQUIRE(dialog.Cancel());
+}
+
+}  // namespace
+}  // namespace velmo
