@@ -12,15 +12,22 @@ ComPtr<Interface> CreateObject(REFCLSID classId, REFIID interfaceId) {
     return object;
 }
 
-std::optional<BidiValue> ReadValue(IBidiRequest& request, DWORD index) {
-    UniqueHandle<wchar_t*, CloseWith<CoTaskMemFree>> schema;
-    UniqueHandle<BYTE*, CloseWith<CoTaskMemFree>> data;
-    DWORD type = BIDI_NULL;
-    ULONG size = 0;
-    if (FAILED(request.GetOutputData(index, schema.put(), &type, data.put(), &size))) return std::nullopt;
-
-    const ByteView bytes = BytesAt(data.get(), size);
-    return BidiValue{std::wstring(ZStringView(schema.get())), type, Bytes(bytes.begin(), bytes.end())};
+/// Reads what a request was answered; an entry that cannot be read ends the answer with the reason.
+BidiAnswer ReadAnswer(IBidiRequest& request) {
+    BidiAnswer answer;
+    DWORD count = 0;
+    answer.result = request.GetEnumCount(&count);
+    for (DWORD index = 0; SUCCEEDED(answer.result) && index < count; ++index) {
+        UniqueHandle<wchar_t*, CloseWith<CoTaskMemFree>> schema;
+        UniqueHandle<BYTE*, CloseWith<CoTaskMemFree>> data;
+        DWORD type = BIDI_NULL;
+        ULONG size = 0;
+        answer.result = request.GetOutputData(index, schema.put(), &type, data.put(), &size);
+        if (FAILED(answer.result)) break;
+        const ByteView bytes = BytesAt(data.get(), size);
+        answer.values.push_back({std::wstring(ZStringView(schema.get())), type, Bytes(bytes.begin(), bytes.end())});
+    }
+    return answer;
 }
 
 }  // namespace
@@ -48,18 +55,32 @@ std::optional<std::vector<BidiValue>> BidiConnection::Send(ZStringView action, Z
         return std::nullopt;
     }
 
-    DWORD count = 0;
-    if (FAILED(spooler_->SendRecv(action.c_str(), request.get())) || FAILED(request->GetEnumCount(&count))) {
-        return std::nullopt;
-    }
+    if (FAILED(spooler_->SendRecv(action.c_str(), request.get()))) return std::nullopt;
+    BidiAnswer answer = ReadAnswer(*request);
+    if (FAILED(answer.result)) return std::nullopt;
+    return std::move(answer.values);
+}
 
-    std::vector<BidiValue> values;
-    for (DWORD index = 0; index < count; ++index) {
-        auto value = ReadValue(*request, index);
-        if (!value) return std::nullopt;
-        values.push_back(std::move(*value));
+std::optional<std::vector<BidiAnswer>> BidiConnection::SendAll(ZStringView action,
+                                                               std::span<const std::wstring> schemas) const {
+    if (!spooler_) return std::nullopt;
+    const auto container =
+        CreateObject<IBidiRequestContainer>(kBidiRequestContainerClass, kBidiRequestContainerInterface);
+    if (!container) return std::nullopt;
+
+    std::vector<ComPtr<IBidiRequest>> requests;
+    for (const std::wstring& schema : schemas) {
+        auto request = CreateObject<IBidiRequest>(kBidiRequestClass, kBidiRequestInterface);
+        if (request && (FAILED(request->SetSchema(schema.c_str())) || FAILED(container->AddRequest(request.get())))) {
+            request = {};
+        }
+        requests.push_back(std::move(request));
     }
-    return values;
+    if (FAILED(spooler_->MultiSendRecv(action.c_str(), container.get()))) return std::nullopt;
+
+    std::vector<BidiAnswer> answers;
+    for (const auto& request : requests) answers.push_back(request ? ReadAnswer(*request) : BidiAnswer{{}, E_FAIL});
+    return answers;
 }
 
 }  // namespace velmo
