@@ -47,6 +47,11 @@ constexpr ControlId SquareFoldPress{27808};
 constexpr ControlId OrdinaryPress{27809};
 constexpr ControlId PressTypeGroup{27810};
 
+constexpr ControlId BookletIcon{8233};
+constexpr ControlId BookletPicture{8564};
+constexpr ControlId CreepPicture{26699};
+
+constexpr ControlId GutterIcon{27106};
 constexpr ControlId GutterLabel{8567};
 constexpr ControlId Gutter{8568};
 constexpr ControlId GutterSpin{8569};
@@ -62,6 +67,7 @@ constexpr ControlId StapleRight{8577};
 constexpr ControlId StapleTop{8578};
 constexpr ControlId StapleBottom{8579};
 constexpr ControlId StaplePicture{8580};
+constexpr ControlId StaplePreview{8308};
 
 constexpr ControlId CoverSelectByLabel{26851};
 constexpr ControlId CoverSelectBy{26852};
@@ -104,4 +110,5 @@ constexpr IconId OpensTopGrey{6763};
 constexpr IconId OpensBottomGrey{6764};
 constexpr IconId OpensLeftGrey{6765};
 constexpr IconId OpensRightGrey{6766};
+constexpr IconId Gutter{6697};
 }  // namespace velmo::icon

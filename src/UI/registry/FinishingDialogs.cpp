@@ -1,3 +1,6 @@
+#include "ids/FinishingDialogs.h"
+#include "UI/dialogs/finishing/BookletProcs.h"
+#include "UI/framework/CmSvPreviewProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -54,10 +57,8 @@ constexpr DialogRow kRows[] = {
     {DialogId::BookletCover, nullptr, layout::BookletCover, text::FinishingHelp, kBookletCoverVariants},
     // TODO(PCCreaseDetailsProc)
     {DialogId::CreaseDetails, nullptr, layout::CreaseDetails, text::FinishingHelp},
-    // TODO(GutterProc)
-    {DialogId::Gutter, nullptr, layout::Gutter, text::FinishingHelp},
-    // TODO(StapleProc)
-    {DialogId::Staple, nullptr, layout::Staple, text::FinishingHelp},
+    {DialogId::Gutter, Page<GutterProc>, layout::Gutter, text::FinishingHelp},
+    {DialogId::Staple, Page<CmSvPreviewProc, control::StaplePreview>, layout::Staple, text::FinishingHelp},
     // TODO(MixPaperSettingProc)
     {DialogId::MixedPaper, nullptr, layout::MixedPaper, text::FinishingHelp, kMixedPaperVariants},
     // TODO(FinishingAdjustProc)

@@ -1,27 +1,17 @@
 #pragma once
 
-#include <memory>
-
-#include "UI/framework/CmSvProc.h"
-#include "UI/preview/PagePreview.h"
+#include "UI/framework/CmSvPreviewProc.h"
+#include "ids/LayoutOptions.h"
 
 namespace velmo {
 
 /// The first page of the page options: the frame and the texts that are added to each page, with a preview.
-class LayoutOptionsProc final : public CmSvProc {
+class LayoutOptionsProc final : public CmSvPreviewProc {
 public:
-    using CmSvProc::CmSvProc;
+    explicit LayoutOptionsProc(const PageCreation& creation) : CmSvPreviewProc(creation, control::LayoutPreview) {}
 
 private:
-    void OnInitDialog() override;
-    void OnDestroy() override { preview_.reset(); }
-    bool OnCommand(const Command& command) override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
-    void OnKillActive() override;
-    bool OnQueryNewPalette() override { return preview_ && preview_->OnQueryNewPalette(); }
-    void OnPaletteChanged(HWND changer) override;
-
-    std::unique_ptr<PagePreview> preview_;
 };
 
 }  // namespace velmo

@@ -109,8 +109,8 @@ std::optional<int32_t> GutterField::ReadEntry(HWND dialog) const {
 std::optional<int32_t> GutterField::ReadMillimetres(HWND dialog) const {
     const auto entry = ReadEntry(dialog);
     if (!entry || *entry < 0 || *entry > toShown(widest())) return std::nullopt;
-    // Rounding down keeps the widest entry in inches within the range in millimetres.
-    return inches() ? std::min(*entry * 254 / 100, widest()) : *entry;
+    // Tenths of an inch come to the nearest millimetre; the widest entry may round beyond the range, and is kept in it.
+    return inches() ? std::min(InchHundredthsToMmTenths(*entry), widest()) : *entry;
 }
 
 bool GutterField::MatchesRecord(const WorkingSettingsRecord& record) {

@@ -1,0 +1,25 @@
+#include "UI/framework/CmSvPreviewProc.h"
+
+namespace velmo {
+
+void CmSvPreviewProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    preview_ = CreatePreviewForPage(item(previewControl_), context(), settings(), id());
+}
+
+bool CmSvPreviewProc::OnCommand(const Command& command) {
+    const bool changed = CmSvProc::OnCommand(command);
+    if (changed && preview_) preview_->Refresh();
+    return changed;
+}
+
+void CmSvPreviewProc::OnKillActive() {
+    if (preview_) preview_->HideTip();
+    CmSvProc::OnKillActive();
+}
+
+void CmSvPreviewProc::OnPaletteChanged(HWND changer) {
+    if (preview_) preview_->OnPaletteChanged(changer);
+}
+
+}  // namespace velmo
