@@ -1,12 +1,12 @@
 #include "UI/dialogs/layout/LayoutOptionsProc.h"
+#include "UI/dialogs/layout/UserDefinedPaperExProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
 namespace {
 
 constexpr DialogRow kRows[] = {
-    // TODO(UserDefinedPaperExProc)
-    {DialogId::UserDefinedPaper, nullptr, layout::UserDefinedPaper, text::PageSetupHelp},
+    {DialogId::UserDefinedPaper, Page<UserDefinedPaperExProc>, layout::UserDefinedPaper, text::PageSetupHelp},
     {DialogId::LayoutOptions, Page<LayoutOptionsProc>, layout::LayoutOptions, text::PageSetupHelp},
     // TODO(OverlayProc)
     {DialogId::Overlay, nullptr, layout::Overlay, text::PageSetupHelp},

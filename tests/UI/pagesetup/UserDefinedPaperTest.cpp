@@ -1,0 +1,167 @@
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "base/Bytes.h"
+#include "base/Text.h"
+#include "core/CoreContext.h"
+#include "ids/PageSetup.h"
+#include "ids/SettingPages.h"
+#include "ids/UserDefinedPaper.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// The row of the list whose name begins with `name`.
+int RowOf(TestDialog& dialog, std::wstring_view name) {
+    const auto rows = dialog.control(control::PaperList).items();
+    const auto row = std::ranges::find_if(rows, [&](const std::wstring& text) { return text.starts_with(name); });
+    REQUIRE(row != rows.end());
+    return static_cast<int>(row - rows.begin());
+}
+
+void Enter(TestDialog& dialog, std::wstring_view name, std::wstring_view width, std::wstring_view length) {
+    dialog.control(control::PaperInMillimetres).Click();
+    dialog.control(control::PaperName).Type(name);
+    dialog.control(control::PaperWidth).Type(width);
+    dialog.control(control::PaperLength).Type(length);
+    dialog.control(control::SavePaper).Click();
+}
+
+std::vector<std::wstring> CapabilityPaperNames(CoreContext& core) {
+    const DWORD count = core.QueryDeviceCapabilities(DC_PAPERNAMES, nullptr);
+    std::vector<std::array<wchar_t, 64>> names(count);
+    REQUIRE(core.QueryDeviceCapabilities(DC_PAPERNAMES, names.data()) == count);
+    std::vector<std::wstring> texts;
+    for (const auto& name : names) texts.emplace_back(FieldText(name));
+    return texts;
+}
+
+const PaperSizeEntry& Listed(TestSettings& test, std::wstring_view name) {
+    const PaperSizeEntry* paper = FindPaperByName(test.context().core().paperSizes(), name);
+    REQUIRE(paper);
+    return *paper;
+}
+
+TEST_CASE("A saved paper is a page size, also to the capability query, and deleting another keeps it chosen") {
+    TestSettings test(DeviceModel::Colour);
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        Enter(dialog, L"Card", L"150", L"200");
+        Enter(dialog, L"  Stamp ", L"100.05", L"150");
+        CHECK(ListView_GetNextItem(dialog.control(control::PaperList).handle(), -1, LVNI_SELECTED) ==
+              RowOf(dialog, L"Stamp"));
+        REQUIRE(dialog.Confirm());
+        CHECK(dialog.result().result == IDOK);
+    }
+    CHECK(Listed(test, L"Card").size == PaperExtent{1500, 2000});
+    CHECK(Listed(test, L"Stamp").size == PaperExtent{1000, 1500});
+    const auto names = CapabilityPaperNames(test.context().core());
+    CHECK(std::ranges::count(names, L"Card") == 1);
+    {
+        TestDialog page(test.context(), DialogId::PageSetup);
+        const auto sizes = page.control(control::PageSize).items();
+        CHECK(std::ranges::count(sizes, L"Card (custom)") == 1);
+    }
+
+    const PaperSizeEntry& stamp = Listed(test, L"Stamp");
+    const PaperCode stampCode = stamp.code;
+    test.settings().page.paper.Assign(stamp);
+    test.settings().page.outputPaper.Assign(stamp);
+    test.settings().setPaperSize(stamp.code);
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        dialog.control(control::PaperList).Select(RowOf(dialog, L"Stamp"));
+        dialog.control(control::DeletePaper).Click();
+        CHECK(dialog.Dismiss() == MessageId::PaperInUse);
+
+        dialog.control(control::PaperList).Select(RowOf(dialog, L"Card"));
+        dialog.control(control::DeletePaper).Click();
+        CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeletePaper);
+        REQUIRE(dialog.Cancel());
+        CHECK(dialog.result().result == IDOK);  // what was deleted stays deleted
+    }
+    CHECK_FALSE(FindPaperByName(test.context().core().paperSizes(), L"Card"));
+    const PaperCode renumbered = Listed(test, L"Stamp").code;
+    CHECK(renumbered != stampCode);
+    CHECK(test.settings().page.paper.form == renumbered);
+    CHECK(test.settings().page.outputPaper.form == renumbered);
+    CHECK(test.settings().dm.dmPaperSize == static_cast<short>(renumbered));
+}
+
+TEST_CASE("A paper is refused for its name or size, with the field to correct in focus") {
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* width;
+        const wchar_t* length;
+        MessageId message;
+        ControlId focus;
+    };
+    constexpr Case kCases[] = {
+        {L"a4", L"150", L"200", MessageId::PaperNameTaken, control::PaperName},
+        {L"Huge", L"5000", L"6000", MessageId::PaperSizeOutOfRange, control::PaperWidth},
+        {L"Long", L"150", L"90000", MessageId::PaperSizeOutOfRange, control::PaperLength},
+        {L"Wide", L"200", L"150", MessageId::PaperWiderThanLong, control::PaperWidth},
+        {L"Signed", L"-150", L"200", MessageId::PaperSizeOutOfRange, control::PaperWidth},
+        {L"Point", L".5", L"200", MessageId::PaperSizeOutOfRange, control::PaperWidth},
+    };
+    TestSettings test(DeviceModel::Mono);
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    for (const Case& row : kCases) {
+        CAPTURE(std::wstring(row.name));
+        Enter(dialog, row.name, row.width, row.length);
+        CHECK(dialog.Dismiss() == row.message);
+        CHECK(dialog.focused() == row.focus);
+    }
+    // What was edited and not saved is lost only when the user agrees.
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss(IDNO) == MessageId::ConfirmDiscardPaper);
+    REQUIRE(dialog.Cancel());
+    CHECK(dialog.result().result == IDCANCEL);
+    CHECK_FALSE(FindPaperByName(test.context().core().paperSizes(), L"Wide"));
+}
+
+TEST_CASE("A paper of a name already saved is replaced only when the user agrees, and its users take its size") {
+    TestSettings test(DeviceModel::Colour);
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        Enter(dialog, L"Card", L"150", L"200");
+        REQUIRE(dialog.Confirm());
+    }
+    test.settings().page.paper.Assign(Listed(test, L"Card"));
+
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    Enter(dialog, L"CARD", L"160", L"210");
+    CHECK(dialog.Dismiss(IDNO) == MessageId::ConfirmReplacePaper);
+    CHECK(Listed(test, L"Card").size == PaperExtent{1500, 2000});
+    dialog.control(control::SavePaper).Click();
+    CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmReplacePaper);
+    REQUIRE(dialog.Confirm());
+    CHECK(Listed(test, L"Card").size == PaperExtent{1600, 2100});
+    CHECK(test.settings().page.paper.extent == PaperExtent{1600, 2100});
+}
+
+TEST_CASE("The unit is kept on OK and given back on Cancel") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        dialog.control(control::PaperInInches).Click();
+        CHECK(dialog.control(control::PaperWidthRangeInches).visible());
+        CHECK_FALSE(dialog.control(control::PaperWidthRangeMetric).visible());
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK_FALSE(test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches));
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        dialog.control(control::PaperInInches).Click();
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches));
+}
+
+}  // namespace
+}  // namespace velmo
