@@ -1,3 +1,4 @@
+#include "UI/dialogs/layout/FormatSettingsProc.h"
 #include "UI/dialogs/layout/LayoutOptionsProc.h"
 #include "UI/dialogs/layout/UserDefinedPaperExProc.h"
 #include "UI/registry/DialogRows.h"
@@ -12,8 +13,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::Overlay, nullptr, layout::Overlay, text::PageSetupHelp},
     // TODO(WaterMarkProc)
     {DialogId::Watermark, nullptr, layout::Watermark, text::PageSetupHelp},
-    // TODO(FormatSettingsProc)
-    {DialogId::FormatSettings, nullptr, layout::FormatSettings, text::PageSetupHelp},
+    {DialogId::FormatSettings, Page<FormatSettingsProc>, layout::FormatSettings, text::PageSetupHelp},
     // TODO(PCPosterDetailsProc)
     {DialogId::PosterDetails, nullptr, layout::PosterDetails, text::PageSetupHelp},
     // TODO(SelectLanguageProc)

@@ -1,0 +1,74 @@
+#include <doctest/doctest.h>
+
+#include "ids/FormatSettings.h"
+#include "ids/SettingPages.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("The text format keeps its size within 1 to 72 points, and is stored only on OK") {
+    TestSettings test(DeviceModel::Colour);
+    const AnnotationSettings before = test.settings().layout.annotations;
+    {
+        TestDialog dialog(test.context(), DialogId::FormatSettings);
+        const Window size = dialog.control(control::FontSize);
+        struct Case {
+            const wchar_t* typed;
+            const wchar_t* shown;
+        };
+        for (const Case row : {Case{L"99", L"72"}, Case{L"0", L"1"}, Case{L"-5", L"72"}, Case{L"", L"1"},
+                               Case{L"x", L"1"}, Case{L"7", L"7"}}) {
+            CAPTURE(std::wstring(row.typed));
+            size.Type(row.typed);
+            size.Leave();
+            CHECK(size.text() == row.shown);
+        }
+        dialog.control(control::FontStyle).Select(L"Bold italic");
+        dialog.control(control::TextColor).Select(L"Navy");
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK(test.settings().layout.annotations.font.height == before.font.height);
+    CHECK(test.settings().layout.annotations.color == before.color);
+
+    TestDialog dialog(test.context(), DialogId::FormatSettings);
+    dialog.control(control::FontSize).Type(L"99");
+    dialog.control(control::FontStyle).Select(L"Bold italic");
+    dialog.control(control::TextColor).Select(L"Navy");
+    REQUIRE(dialog.Confirm());
+    const AnnotationSettings& after = test.settings().layout.annotations;
+    CHECK(after.font.height == 72);
+    CHECK(after.font.weight == FW_BOLD);
+    CHECK(after.font.italic == 1);
+    CHECK(after.color == RGB(0, 0, 128));
+}
+
+TEST_CASE("The defaults button shows the defaults, which only OK stores") {
+    TestSettings test(DeviceModel::Mono);
+    AnnotationSettings& annotations = test.settings().layout.annotations;
+    annotations.font.height = 30;
+    annotations.font.weight = FW_BOLD;
+    annotations.color = RGB(255, 0, 0);
+    const AnnotationSettings& defaults = test.context().defaultSettings().layout.annotations;
+    {
+        TestDialog dialog(test.context(), DialogId::FormatSettings);
+        CHECK(dialog.control(control::FontSize).text() == L"30");
+        CHECK(dialog.control(control::FontStyle).text() == L"Bold");
+        CHECK(dialog.control(control::TextColor).text() == L"Red");
+        dialog.control(control::RestoreDefaults).Click();
+        CHECK(dialog.control(control::FontSize).text() == std::to_wstring(defaults.font.height));
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK(annotations.font.height == 30);
+    {
+        TestDialog dialog(test.context(), DialogId::FormatSettings);
+        dialog.control(control::RestoreDefaults).Click();
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(test.settings().layout.annotations.font.height == defaults.font.height);
+    CHECK(test.settings().layout.annotations.color == defaults.color);
+}
+
+}  // namespace
+}  // namespace velmo
