@@ -111,4 +111,10 @@ constexpr IconId OpensBottomGrey{6764};
 constexpr IconId OpensLeftGrey{6765};
 constexpr IconId OpensRightGrey{6766};
 constexpr IconId Gutter{6697};
+constexpr IconId BookletSetsOfOneSheet{6484};
+constexpr IconId BookletSets{6485};
+constexpr IconId BookletAllPages{6486};
+constexpr IconId CreepByPrinter{17064};
+constexpr IconId CreepPerPage{17065};
+constexpr IconId CreepEntireCopy{17066};
 }  // namespace velmo::icon

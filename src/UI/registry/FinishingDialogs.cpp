@@ -51,8 +51,8 @@ constexpr TemplateVariant kDrawingShiftVariants[] = {
 };
 
 constexpr DialogRow kRows[] = {
-    // TODO(BookletOptionsProc)
-    {DialogId::BookletOptions, nullptr, layout::BookletOptions, text::FinishingHelp, kBookletOptionsVariants},
+    {DialogId::BookletOptions, Page<BookletOptionsProc>, layout::BookletOptions, text::FinishingHelp,
+     kBookletOptionsVariants},
     // TODO(BookletCoverProc)
     {DialogId::BookletCover, nullptr, layout::BookletCover, text::FinishingHelp, kBookletCoverVariants},
     // TODO(PCCreaseDetailsProc)
