@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "base/Windows.h"
 #include "devicetype/DeviceTypeStore.h"
 #include "devicetype/DeviceTypeTable.h"
+#include "devicetype/typefile/TypeFileKeyRegistry.h"
 
 namespace velmo {
 
@@ -41,6 +43,15 @@ public:
     /// Makes the record consistent after it was filled or edited, and has the device options' header follow it.
     void CompleteRecord();
 
+    /// Stamps `type` with its author, the date and this driver, and writes it as a device type file. False when the
+    /// file cannot be written.
+    bool ExportTypeFile(ZStringView path, DeviceRecord& type);
+
+    /// Reads a device type file into the store, pending until the store is saved, and gives the type's name. Refuses,
+    /// with a message when there is an `owner`, a full store, a file that is not a type of this driver, one of a newer
+    /// version and a name that is taken; the store is then as it was.
+    std::optional<std::wstring> ImportTypeFile(ZStringView path, HWND owner);
+
     /// Removes an imported type from the store. The one that the record holds is refused, with a message.
     bool RemoveImportedType(std::wstring_view displayName, HWND owner);
 
@@ -54,6 +65,8 @@ public:
     std::wstring GetTypeDisplayName() const;
 
 private:
+    TypeFileKeyRegistry& registry();
+    std::unique_ptr<DeviceRecord> LoadTypeFile(ZStringView path, HWND owner);
     void ApplyTypeWithoutPrinter();
     bool IdentifyDevice(HWND owner, bool unknownUsbDevice);
     bool ChooseImportedTypeOfModel(std::string_view modelName);
@@ -64,6 +77,7 @@ private:
 
     DriverContext& context_;
     std::optional<DeviceTypeStore> store_;
+    std::optional<TypeFileKeyRegistry> registry_;
     bool selectionAccepted_ = false;
 };
 

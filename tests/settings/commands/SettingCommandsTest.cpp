@@ -183,6 +183,36 @@ TEST_CASE("a device that is filed under a name can be chosen by it, and the gate
     CHECK(test.offers(Fn::SaddleFold));
 }
 
+TEST_CASE("a type exported from one printer through its file is imported and chosen on another") {
+    wchar_t folder[MAX_PATH]{};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"command.typ";
+    DeleteFileW(path.c_str());
+
+    const TestCommands from(DeviceModel::Colour);
+    DeviceTypeFileValue file{DeviceTypeFileOperation::Export, L"Colour", L"From the office", 3};
+    SetFieldText(file.path, L"");
+    CHECK(from.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(file)) == Failed);
+    SetFieldText(file.path, std::wstring(folder) + L"no such folder\\command.typ");
+    CHECK(from.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(file)) == Failed);
+    SetFieldText(file.path, path);
+    REQUIRE(from.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(file)) == Ok);
+
+    const TestCommands to(DeviceModel::Mono);
+    DeviceTypeFileValue imported{DeviceTypeFileOperation::Import, L"ignored"};
+    SetFieldText(imported.path, path);
+    REQUIRE(to.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(imported)) == Ok);
+    CHECK(FieldText(imported.name) == L"Colour");
+    CHECK(FieldText(to.List<DeviceTypeValue>(Fn::DeviceType).back().name) == L"Colour");
+    REQUIRE(to.Set<DeviceTypeValue>(Fn::DeviceType, {99, L"Colour"}) == Ok);
+    CHECK(to.device().isColor());
+
+    // The second time the name is taken.
+    CHECK(to.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(imported)) == Failed);
+    CHECK(FieldText(imported.name).empty());
+    DeleteFileW(path.c_str());
+}
+
 TEST_CASE("collating, folds and holes go through the finishing items") {
     const TestCommands test(DeviceModel::Colour);
     REQUIRE(test.Set(Fn::Punch, 2) == Ok);

@@ -1,6 +1,8 @@
 // Choosing the printer's device type, and fetching its options from the device.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "context/PCPdlData.h"
 #include "core/customization/PreConfigStatus.h"
@@ -39,15 +41,18 @@ bool ExportType(const SDK& command, const DeviceTypeFileValue& value) {
     const auto type = CopyDeviceAs(command, FieldText(value.name));
     if (!FieldText(value.comment).empty()) SetFieldText(type->typeInfo.description, FieldText(value.comment));
     type->typeInfo.icon = IconOfKind(value.kindCode);
-    // TODO(ExportDeviceTypeFile): write `type` to the path.
-    return false;
+    return ProfileOf(command).ExportTypeFile(std::wstring(FieldText(value.path)), *type);
 }
 
 bool ImportType(const SDK& command, const DeviceTypeFileValue& value) {
     if (FieldText(value.path).empty()) return false;
-    command.buffer.from(offsetof(DeviceTypeFileValue, name)).WriteText(L"", std::size(value.name));
-    // TODO(ImportDeviceTypeFile): import the file, write the type's name in place of the empty one, SaveTypeStore.
-    return false;
+    const SdkBuffer name = command.buffer.from(offsetof(DeviceTypeFileValue, name));
+    name.WriteText(L"", std::size(value.name));
+    P6DeviceTypeProfile& profile = ProfileOf(command);
+    const std::optional<std::wstring> imported = profile.ImportTypeFile(std::wstring(FieldText(value.path)), nullptr);
+    if (!imported || !profile.store().SaveTypeStore()) return false;
+    name.WriteText(*imported, std::size(value.name));
+    return true;
 }
 
 bool StoreTypeUnderName(const SDK& command, const DeviceTypeFileValue& value) {

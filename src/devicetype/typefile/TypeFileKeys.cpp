@@ -1,0 +1,270 @@
+#include "devicetype/typefile/TypeFileKeys.h"
+
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+#include <ranges>
+#include <utility>
+
+namespace velmo {
+namespace {
+
+template <class... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+uint32_t ReadField(const DeviceRecord& device, const RecordField& field) {
+    const ByteView bytes = BytesOf(device);
+    switch (field.size) {
+    case 1: return LoadAt<uint8_t>(bytes, field.offset).value_or(0);
+    case 2: return LoadAt<uint16_t>(bytes, field.offset).value_or(0);
+    default: return LoadAt<uint32_t>(bytes, field.offset).value_or(0);
+    }
+}
+
+void WriteField(DeviceRecord& device, const RecordField& field, uint32_t value) {
+    const MutableByteView bytes = WritableBytesOf(device);
+    switch (field.size) {
+    case 1: StoreAt(bytes, field.offset, static_cast<uint8_t>(value)); break;
+    case 2: StoreAt(bytes, field.offset, static_cast<uint16_t>(value)); break;
+    default: StoreAt(bytes, field.offset, value); break;
+    }
+}
+
+int32_t ReadSignedField(const DeviceRecord& device, const RecordField& field) {
+    const uint32_t value = ReadField(device, field);
+    switch (field.size) {
+    case 1: return static_cast<int8_t>(value);
+    case 2: return static_cast<int16_t>(value);
+    default: return static_cast<int32_t>(value);
+    }
+}
+
+bool IsSet(const DeviceRecord& device, const RecordField& bit) {
+    const uint32_t value = ReadField(device, bit);
+    return bit.store == RecordField::Store::One ? value == 1 : (value & bit.mask) != 0;
+}
+
+void Assign(DeviceRecord& device, const RecordField& bit, bool on) {
+    switch (bit.store) {
+    case RecordField::Store::Bits: {
+        const uint32_t value = ReadField(device, bit);
+        WriteField(device, bit, on ? value | bit.mask : value & ~bit.mask);
+        break;
+    }
+    case RecordField::Store::Value: WriteField(device, bit, on ? bit.value : 0); break;
+    case RecordField::Store::One: WriteField(device, bit, on ? 1 : 0); break;
+    }
+}
+
+RecordField MaskBit(size_t maskOffset, uint32_t id) {
+    constexpr uint32_t kWordCount = 16;
+    const uint32_t word = id >> 24;
+    // No key names a word beyond the mask; such an id would read as clear and change nothing.
+    if (word >= kWordCount) return {static_cast<uint16_t>(maskOffset), 4, 0};
+    return {static_cast<uint16_t>(maskOffset + 4 * word), 4, id & 0x00FFFFFF};
+}
+
+std::wstring Decimal(int32_t value) {
+    wchar_t text[16]{};
+    std::swprintf(text, std::size(text), L"%d", value);
+    return text;
+}
+
+TypeFileWords ExportText(const DeviceRecord& device, const TextKey& key) {
+    std::wstring text;
+    for (size_t i = 0; i < key.capacity; ++i) {
+        const auto unit = LoadAt<wchar_t>(BytesOf(device), key.offset + 2 * i);
+        if (!unit || *unit == L'\0') break;
+        text += *unit;
+    }
+    return {text};
+}
+
+void ImportText(DeviceRecord& device, const TextKey& key, std::wstring_view word) {
+    // Units behind the new terminator keep what they held.
+    const size_t copied = std::min<size_t>(word.size(), key.capacity);
+    for (size_t i = 0; i < copied; ++i) StoreAt(WritableBytesOf(device), key.offset + 2 * i, word[i]);
+    StoreAt(WritableBytesOf(device), key.offset + 2 * std::min<size_t>(word.size(), key.capacity - 1u), L'\0');
+}
+
+/// The first two numbers between dots as major << 8 | minor; 0 for a word that has fewer.
+uint32_t ParseTypeVersion(std::wstring_view word) {
+    constexpr size_t kMaxLength = 31;
+    if (word.empty() || word.size() > kMaxLength) return 0;
+    std::vector<std::wstring_view> parts;
+    for (auto part : word | std::views::split(L'.')) {
+        if (!part.empty()) parts.emplace_back(part.begin(), part.end());
+    }
+    if (parts.size() < 2) return 0;
+    return static_cast<uint32_t>(ParseTypeFileNumber(parts[0])) << 8 |
+           static_cast<uint32_t>(ParseTypeFileNumber(parts[1]));
+}
+
+TypeFileAge CompareTypeVersion(uint32_t fileVersion) {
+    if (TypeFileMeta::kDriverTypeVersion < fileVersion) return TypeFileAge::Newer;
+    return TypeFileMeta::kDriverTypeVersion == fileVersion ? TypeFileAge::Same : TypeFileAge::Older;
+}
+
+template <class Record>
+auto* FindMarginRow(Record& device, PaperCode paper) {
+    const auto row = std::ranges::find(device.margins, paper, &PaperMargins::paper);
+    return row != std::end(device.margins) ? &*row : nullptr;
+}
+
+bool Matches(ChoiceKind kind, const ChoiceWord& choice, uint32_t value) {
+    switch (kind) {
+    case ChoiceKind::Exclusive: return (value & choice.value) != 0;
+    case ChoiceKind::Nested: return choice.test == 0 || (value & choice.test) != 0;
+    default: return value == choice.value;
+    }
+}
+
+TypeFileWords ExportChoice(const DeviceRecord& device, const ChoiceKey& key) {
+    const uint32_t value = ReadField(device, key.field);
+    const bool gated = key.kind == ChoiceKind::FlagGated || key.kind == ChoiceKind::ValueFirst;
+    if (key.kind == ChoiceKind::FlagGated && !IsSet(device, key.flag)) return {L"off"};
+    for (const ChoiceWord& choice : key.words) {
+        if (choice.value == ChoiceWord::kNoValue) continue;
+        if (Matches(key.kind, choice, value)) return {std::wstring(choice.word)};
+    }
+    if (gated && !IsSet(device, key.flag)) return {L"off"};
+    return {};
+}
+
+void ImportChoice(DeviceRecord& device, const ChoiceKey& key, std::wstring_view word) {
+    const auto choice = std::ranges::find(key.words, word, &ChoiceWord::word);
+    if (choice == key.words.end()) return;
+    if (choice->value != ChoiceWord::kNoValue) {
+        const uint32_t held = ReadField(device, key.field);
+        uint32_t value = choice->value;
+        if (key.kind == ChoiceKind::Exclusive) value |= held & ~key.field.mask;
+        if (key.kind == ChoiceKind::Nested) value |= held;
+        WriteField(device, key.field, value);
+    }
+    if (choice->flag != ChoiceFlag::Keep) Assign(device, key.flag, choice->flag == ChoiceFlag::Set);
+}
+
+}  // namespace
+
+RecordField HiddenBit(FlagId id) {
+    return MaskBit(offsetof(DeviceRecord, hidden), std::to_underlying(id));
+}
+
+RecordField EnabledBit(FlagId id) {
+    return MaskBit(offsetof(DeviceRecord, enabled), std::to_underlying(id));
+}
+
+RecordField ShownBit(ShownFlagId id) {
+    return MaskBit(offsetof(DeviceRecord, shown), std::to_underlying(id));
+}
+
+RecordField PaperSizeBit(size_t sizeIndex, PaperSizeFlag flag) {
+    return MaskBit(offsetof(DeviceRecord, paperSizes) + sizeof(PaperSizeFlags) * sizeIndex, std::to_underlying(flag));
+}
+
+int32_t ParseTypeFileNumber(std::wstring_view word) {
+    size_t i = 0;
+    while (i < word.size() && std::iswspace(word[i])) ++i;
+    bool negative = false;
+    if (i < word.size() && (word[i] == L'-' || word[i] == L'+')) negative = word[i++] == L'-';
+    int64_t value = 0;
+    for (; i < word.size() && word[i] >= L'0' && word[i] <= L'9'; ++i) {
+        value = std::min<int64_t>(value * 10 + (word[i] - L'0'), int64_t{INT32_MAX} + 1);
+    }
+    value = negative ? -value : value;
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+std::wstring FormatPaperMarginWords(const DeviceRecord& device, PaperCode paper) {
+    const PaperMargins* row = FindMarginRow(device, paper);
+    if (row == nullptr) return {};
+    const PaperMargins::Edges& a = row->edges;
+    const PaperMargins::Edges& b = row->secondEdges;
+    std::wstring word;
+    for (const int16_t value : {a.left, a.right, a.top, a.bottom, b.left, b.right, b.top, b.bottom}) {
+        if (!word.empty()) word += L'\v';
+        word += Decimal(value);
+    }
+    return word;
+}
+
+void ParsePaperMarginWords(DeviceRecord& device, PaperCode paper, std::wstring_view word) {
+    constexpr size_t kValueCount = 8;
+    PaperMargins* row = FindMarginRow(device, paper);
+    word = word.substr(0, std::min(word.find(L'\0'), word.size()));
+    if (row == nullptr || std::ranges::count(word, L'\v') != kValueCount - 1) return;
+
+    int16_t values[kValueCount];
+    for (int16_t& value : values) {
+        const size_t end = std::min(word.find(L'\v'), word.size());
+        value = static_cast<int16_t>(ParseTypeFileNumber(word.substr(0, end)));
+        word.remove_prefix(std::min(end + 1, word.size()));
+    }
+    row->edges = {values[0], values[1], values[2], values[3]};
+    row->secondEdges = {values[4], values[5], values[6], values[7]};
+}
+
+TypeFileWords ExportKey(const TypeFileKey& key, const DeviceRecord& device, const TypeFileMeta& meta) {
+    return std::visit(Overloaded{
+                          [&](const SwitchKey& k) {
+                              return TypeFileWords{std::wstring(IsSet(device, k.bit) ? k.words.set : k.words.clear)};
+                          },
+                          [&](const ChoiceKey& k) { return ExportChoice(device, k); },
+                          [&](const WordSetKey& k) {
+                              TypeFileWords words;
+                              for (const SetWord& word : k.words) {
+                                  if (IsSet(device, word.bit)) words.emplace_back(word.word);
+                              }
+                              return words;
+                          },
+                          [&](const NumberKey& k) {
+                              const int32_t value = k.isSigned ? ReadSignedField(device, k.field)
+                                                               : static_cast<int32_t>(ReadField(device, k.field));
+                              return TypeFileWords{Decimal(value)};
+                          },
+                          [&](const TextKey& k) { return ExportText(device, k); },
+                          [&](const MarginKey& k) { return TypeFileWords{FormatPaperMarginWords(device, k.paper)}; },
+                          [&](const VersionKey&) {
+                              constexpr uint32_t kVersion = TypeFileMeta::kDriverTypeVersion;
+                              return TypeFileWords{Decimal(kVersion >> 8) + L"." + Decimal(kVersion & 0xFF)};
+                          },
+                          [&](const PdlNameKey&) { return TypeFileWords{meta.driverPdlName}; },
+                          [&](const IgnoredKey&) { return TypeFileWords{}; },
+                      },
+                      key.mechanism);
+}
+
+void ImportKey(const TypeFileKey& key, const TypeFileWords& words, DeviceRecord& device, TypeFileMeta& meta) {
+    if (words.empty()) return;
+    const std::wstring_view first = words.front();
+    std::visit(
+        Overloaded{
+            [&](const SwitchKey& k) {
+                if (first == k.words.set) Assign(device, k.bit, true);
+                if (first == k.words.clear) Assign(device, k.bit, false);
+            },
+            [&](const ChoiceKey& k) { ImportChoice(device, k, first); },
+            [&](const WordSetKey& k) {
+                for (const SetWord& word : k.words) {
+                    if (std::ranges::find(words, word.word) != words.end()) Assign(device, word.bit, true);
+                }
+            },
+            [&](const NumberKey& k) { WriteField(device, k.field, static_cast<uint32_t>(ParseTypeFileNumber(first))); },
+            [&](const TextKey& k) { ImportText(device, k, first); },
+            [&](const MarginKey& k) { ParsePaperMarginWords(device, k.paper, first); },
+            [&](const VersionKey&) {
+                meta.fileTypeVersion = ParseTypeVersion(first);
+                device.typeFileAge = CompareTypeVersion(meta.fileTypeVersion);
+            },
+            [&](const PdlNameKey&) {
+                constexpr size_t kMaxLength = 63;
+                meta.filePdlName = first.substr(0, kMaxLength);
+            },
+            [&](const IgnoredKey&) {},
+        },
+        key.mechanism);
+}
+
+}  // namespace velmo

@@ -1,0 +1,299 @@
+#include <random>
+#include <string>
+
+#include "base/Files.h"
+#include "context/messages/MessageTable.h"
+#include "devicetype/DeviceTypeTable.h"
+#include "devicetype/P6DeviceTypeProfile.h"
+#include "devicetype/RecordReset.h"
+#include "devicetype/typefile/TypeFileKeyRegistry.h"
+#include "devicetype/typefile/TypeFileText.h"
+#include "support/Mutation.h"
+#include "support/PageWindow.h"
+#include "support/TestContext.h"
+#include "support/TestDevice.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using namespace std::literals;
+
+/// The stored form of a text: little-endian units, every byte complemented.
+Bytes Stored(std::u16string_view text) {
+    Bytes bytes;
+    for (const char16_t unit : text) {
+        bytes.push_back(~std::byte(unit & 0xFF));
+        bytes.push_back(~std::byte(unit >> 8));
+    }
+    return bytes;
+}
+
+const std::u16string kHead = u"\xFEFFVELMOGZEPLTYPEFILE\r\n";
+
+std::wstring TempPath(std::wstring_view name) {
+    wchar_t folder[MAX_PATH]{};
+    GetTempPathW(MAX_PATH, folder);
+    return folder + std::wstring(name);
+}
+
+TEST_CASE("a document is stored as one line for each key, its words sorted and joined") {
+    CHECK(WriteTypeFileText({}) == Stored(kHead));
+    CHECK(WriteTypeFileText({{L"k", {}}, {L"", {L"x"}}}).size() == 42);
+
+    const TypeFileDocument document{{L"b", {L"two", L"one", L"three"}}, {L"a", {L"line\r\nbreak"}}};
+    CHECK(WriteTypeFileText(document) == Stored(kHead + u"a=line\0break\r\nb=one\a\athree\a\atwo\r\n"s));
+    CHECK(ReadTypeFileText(WriteTypeFileText(document)) ==
+          TypeFileDocument{{L"a", {L"line\r\nbreak"}}, {L"b", {L"one", L"three", L"two"}}});
+
+    // A later word of a key loses what follows its first line break; an empty word is not read back.
+    CHECK(ReadTypeFileText(WriteTypeFileText({{L"k", {L"", L"x\r\ny"}}})) == TypeFileDocument{{L"k", {L"x"}}});
+}
+
+TEST_CASE("a file is read in either form, and refused without its mark and header") {
+    const std::u16string lines = u"k=one\r\nk=two\r\nx=a=b\r\n=v\r\nempty=\r\nnone\r\nc\r=\rd=e\r\ncut=off";
+    CHECK(ReadTypeFileText(Stored(kHead + lines)) ==
+          TypeFileDocument{{L"c\r=\rd", {L"e"}}, {L"k", {L"one", L"two"}}, {L"x", {L"a=b"}}});
+    CHECK(ReadTypeFileText(Stored(kHead + u"k=a\a\ab\a\a\r\nj=\a\a\a\ac\r\n")) ==
+          TypeFileDocument{{L"j", {L"c"}}, {L"k", {L"a", L"b"}}});
+
+    CHECK_FALSE(ReadTypeFileText(Stored(u"\xFFFEVELMOGZEPLTYPEFILE\r\nk=v\r\n")));
+    CHECK_FALSE(ReadTypeFileText(Stored(u"\xFEFFVELMOGZEPLTYPEFILX\r\nk=v\r\n")));
+    CHECK_FALSE(ReadTypeFileText(Stored(u"\xFEFFVELMO")));
+    Bytes plain = Stored(kHead);
+    for (std::byte& byte : plain) byte = ~byte;
+    CHECK_FALSE(ReadTypeFileText(plain));
+}
+
+struct Keys {
+    TypeFileKeyRegistry registry{L"OMPCL6"};
+    DeviceRecord device = BareDevice();
+
+    void Import(const TypeFileDocument& document) { registry.RunImportCallbacks(document, device); }
+    TypeFileWords Export(const std::wstring& key) const {
+        const TypeFileDocument document = registry.RunExportCallbacks(device);
+        const auto found = document.find(L"gzepl." + key);
+        return found != document.end() ? found->second : TypeFileWords{};
+    }
+};
+
+const std::wstring kSettings = L"gzepl.device-settings.";
+
+TEST_CASE_FIXTURE(Keys, "each mechanism stores its words where the record expects them") {
+    device.margins[3].paper = PaperCode::A4;
+    device.hidden.words[7] = 0x1;
+    device.feed.stackBypass.hideFlags = 0x7;
+    device.enabled.words[3] = 0x41;
+    device.details.crease = DetailMode::Mode3;
+    Import({
+        {kSettings + L"details.single.1200dpiConflict.status", {L"hide", L"show"}},
+        {kSettings + L"details.single.1200dpiConflict.value", {L"on"}},
+        {kSettings + L"details.BICOLOR.value", {L"pattern2"}},
+        {kSettings + L"details.single.Crease.value", {L"off"}},
+        {kSettings + L"details.SecureDetails.BigDot.cyan.value", {L"-12x"}},
+        {kSettings + L"details.SecureDetails.DetailDot.magenta6.value", {L"300"}},
+        {kSettings + L"paper-output-settings.details.item-list.value", {L"copy-tray", L"stacker1-tray", L"x"}},
+        {kSettings + L"paper-output-settings.details.item-list.inner-tray1.ability.value", {L"staple", L"z-fold"}},
+        {kSettings + L"paper-source-settings.paper-size-details.paper-size.a4.margin.value",
+         {L"150\v-5\v\v12ab\v70000\v0\v1\v2"}},
+        {kSettings + L"paper-source-settings.paper-size-details.paper-size.letter.status", {L"hide"}},
+        {kSettings + L"paper-source-settings.paper-source-details.stack-bypass.status", {L"hide"}},
+        {kSettings + L"paper-source-settings.paper-source-details.basic-tray.none.status", {L"hide"}},
+        {kSettings + L"other-settings.user-information-setting.default-value-settings.pin-for-secured-print.value",
+         {L"123456789"}},
+        {kSettings + L"other-settings.use-department-id-management.value", {L"user"}},
+        {kSettings + L"function-settings.fold-unit.value", {L"c-z-fold"}},
+        {kSettings + L"other-settings.department-id-management-setting.pin.value", {L"1234"}},
+        {L"gzepl.meta-info.type-version.value", {L"2..5"}},
+        {L"gzepl.meta-info.type-pdlname.value", {L"TESPCL6"}},
+        {L"gzepl.meta-info.type-icon-id.value", {L"7"}},
+        {L"gzepl.device-settings.unknown.value", {L"on"}},
+    });
+
+    CHECK(StoredAt(device, 11308 + 7 * 4) == 0x101);
+    CHECK(StoredAt(device, 11372 + 7 * 4) == 0x900);  // "on", and the flag of the two-colour variant
+    CHECK(StoredAt<uint8_t>(device, 11453) == 2);
+    CHECK(StoredAt(device, 11372 + 3 * 4) == 0x1);  // "off" of a gated detail only clears its flag
+    CHECK(StoredAt<uint8_t>(device, 11464) == 3);
+    CHECK(StoredAt<int32_t>(device, 11492) == -12);
+    CHECK(StoredAt<uint8_t>(device, 11554) == 300 % 256);
+    CHECK(StoredAt(device, 14560) == 0x10001);
+    CHECK(StoredAt<uint8_t>(device, 14564 + 80 * 9 + 1) == 1);
+    CHECK(StoredAt<uint8_t>(device, 14564 + 80 * 9 + 4) == 1);
+    CHECK(StoredAt<uint8_t>(device, 14564 + 80 * 9 + 0) == 0);
+    CHECK(StoredAt<int16_t>(device, 5036 + 18 * 3) == 150);
+    CHECK(StoredAt<int16_t>(device, 5036 + 18 * 3 + 2) == -5);
+    CHECK(StoredAt<int16_t>(device, 5036 + 18 * 3 + 4) == 0);
+    CHECK(StoredAt<int16_t>(device, 5036 + 18 * 3 + 6) == 12);
+    CHECK(StoredAt<int16_t>(device, 5036 + 18 * 3 + 8) == 4464);
+    CHECK(StoredAt<int16_t>(device, 5036 + 18 * 3 + 14) == 2);
+    CHECK(StoredAt(device, 4524 + 8 * 1) == 0x1);
+    CHECK(StoredAt(device, 11696) == 0x80000000);
+    CHECK(StoredAt(device, 11624) == 0x80);
+    CHECK(std::wstring(device.userDefaults.securedPrintPin) == L"1234567");
+    CHECK(StoredAt(device, 3448) == 0x4);
+    CHECK(StoredAt(device, 12) == 0x0C);
+    CHECK(StoredAt<uint16_t>(device, 4484) == 7);
+    CHECK(registry.meta().fileTypeVersion == 0x205);
+    CHECK(registry.meta().filePdlName == L"TESPCL6");
+    CHECK(StoredAt(device, 17132) == 4);
+    CHECK(StoredAt(device, 312) == 0);
+}
+
+TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
+    device.hidden.Set(FlagId{0x07000100});
+    device.details.twoColor = DetailMode{3};
+    device.details.crease = DetailMode::Mode2;
+    device.enabled.Set(FlagId{0x03000040});
+    device.installedTrays.Set(OutputTrayBit::StackerAStack);
+    device.management = Flags<ManagementMode>::FromWord(0x3);
+    device.foldKinds = Flags<FoldKind>::FromWord(0x60);
+    device.margins[0] = {{150, 150, 120, 120}, {120, 120, 120, 120}, PaperCode::A3};
+    device.feed.stackBypass.hideFlags = 0x80000000;
+
+    CHECK(Export(L"device-settings.details.single.1200dpiConflict.status") == TypeFileWords{L"hide"});
+    CHECK(Export(L"device-settings.details.single.1200dpiConflict.value") == TypeFileWords{L"off"});
+    CHECK(Export(L"device-settings.details.BICOLOR.value").empty());
+    CHECK(Export(L"device-settings.details.single.Crease.value") == TypeFileWords{L"mode2"});
+    CHECK(Export(L"device-settings.paper-output-settings.details.item-list.value") == TypeFileWords{L"stacker1-tray"});
+    CHECK(Export(L"device-settings.other-settings.use-department-id-management.value") == TypeFileWords{L"on"});
+    CHECK(Export(L"device-settings.function-settings.fold-unit.value") == TypeFileWords{L"multi-fold"});
+    CHECK(Export(L"device-settings.paper-source-settings.paper-size-details.paper-size.a3.margin.value") ==
+          TypeFileWords{L"150\v150\v120\v120\v120\v120\v120\v120"});
+    CHECK(Export(L"device-settings.paper-source-settings.paper-size-details.paper-size.b4.margin.value") ==
+          TypeFileWords{L""});
+    CHECK(Export(L"device-settings.paper-source-settings.paper-source-details.stack-bypass.status") ==
+          TypeFileWords{L"hide"});
+    CHECK(Export(L"meta-info.type-version.value") == TypeFileWords{L"2.70"});
+    CHECK(Export(L"meta-info.type-pdlname.value") == TypeFileWords{L"OMPCL6"});
+    CHECK(Export(L"device-settings.other-settings.department-id-management-setting.pin.value").empty());
+}
+
+TEST_CASE("the keys are distinct") {
+    const auto keys = TypeFileKeyTable();
+    CHECK(std::ranges::adjacent_find(keys, {}, &TypeFileKey::key) == keys.end());
+    CHECK(keys.front().key == L"gzepl.device-settings.about.status");
+    CHECK(keys.back().key == L"gzepl.meta-info.type-version.value");
+}
+
+TEST_CASE_FIXTURE(Keys, "every built-in type comes back from its file as it went") {
+    const std::wstring path = TempPath(L"roundtrip.typ");
+    for (const DeviceTypeTableRow& row : GetDeviceTypeTable()) {
+        CAPTURE(row.id.index);
+        DeviceRecord type = BareDevice();
+        row.id.AssignTo(type);
+        ResetRecord(ProductClass::Pcl6, row.id.category, type);
+        SetFieldText(type.typeInfo.displayName, L"Round trip");
+        const TypeFileDocument exported = registry.RunExportCallbacks(type);
+
+        REQUIRE(ExportDeviceTypeFile(registry, path, type));
+        DeviceRecord imported = BareDevice();
+        ResetRecord(ProductClass::Pcl6, DeviceCategory::Generic, imported);
+        REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, imported));
+        TypeFileDocument again = registry.RunExportCallbacks(imported);
+        // The range is stored in 0.1 mm but written in hundredths of its unit.
+        for (const auto* key : {L"min-height", L"max-height", L"min-width", L"max-width"}) {
+            again.erase(kSettings + L"paper-source-settings.paper-size-details.user-paper-range." + key + L".value");
+        }
+        CHECK(again == exported);
+    }
+    DeleteFileW(path.c_str());
+}
+
+TEST_CASE_FIXTURE(Keys, "damaged files are refused or read, and never fault") {
+    const std::wstring path = TempPath(L"mutated.typ");
+    DeviceRecord type = BareDevice();
+    ResetRecord(ProductClass::Pcl6, DeviceCategory::OfficeMfp, type);
+    const Bytes original = WriteTypeFileText(registry.RunExportCallbacks(type));
+    std::mt19937 random(21);
+    for (int round = 0; round < 200; ++round) {
+        const Bytes mutated = test::Mutate(original, random);
+        const test::GuardedBytes guarded(mutated);
+        if (const auto document = ReadTypeFileText(guarded.bytes())) registry.RunImportCallbacks(*document, device);
+    }
+    CHECK_FALSE(ImportDeviceTypeFile(registry, TempPath(L"missing.typ"), ProductClass::Pcl6, device));
+}
+
+struct Printers {
+    const TestPrinter from{DeviceModel::Mono};
+    const TestPrinter to{DeviceModel::Mono};
+    const std::unique_ptr<DriverContext> source = MakeTestContext(from, kDeviceSheetRequest);
+    const std::unique_ptr<DriverContext> target = MakeTestContext(to, kDeviceSheetRequest);
+    P6DeviceTypeProfile& exporter = *source->userData().deviceTypeProfile();
+    P6DeviceTypeProfile& importer = *target->userData().deviceTypeProfile();
+    const std::wstring path = TempPath(L"exported.typ");
+
+    Printers() { DeleteFileW(path.c_str()); }
+    ~Printers() { DeleteFileW(path.c_str()); }
+
+    bool ExportAs(std::wstring_view name) {
+        DeviceRecord type = source->device();
+        SetFieldText(type.typeInfo.displayName, name);
+        return exporter.ExportTypeFile(path, type);
+    }
+    void Rewrite(const std::wstring& key, std::wstring word) {
+        TypeFileDocument document = ReadTypeFileText(ReadWholeFile(path).value()).value();
+        document[key] = {std::move(word)};
+        REQUIRE(WriteWholeFile(path, WriteTypeFileText(document)));
+    }
+};
+
+TEST_CASE_FIXTURE(Printers, "a type exported from one printer is imported on another") {
+    DeviceTypeId{DeviceCategory::OfficeMfp, 9}.AssignTo(source->device());
+    REQUIRE(exporter.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
+    REQUIRE(ExportAs(L"Office 9"));
+    const TypeFileDocument file = ReadTypeFileText(ReadWholeFile(path).value()).value();
+    CHECK(file.at(L"gzepl.meta-info.type-make-application.value") == TypeFileWords{L"Velmo Omnivo PCL6"});
+    CHECK(file.at(L"gzepl.meta-info.type-make-date.value").front().size() == 10);
+
+    CHECK(importer.ImportTypeFile(path, nullptr) == L"Office 9");
+    REQUIRE(importer.store().SaveTypeStore());
+    DeviceTypeId{DeviceCategory::Imported}.AssignTo(target->device());
+    SetFieldText(target->device().typeInfo.displayName, L"Office 9");
+    REQUIRE(importer.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
+    CHECK(target->device().isColor());
+    CHECK(target->device().category == DeviceCategory::Imported);
+}
+
+TEST_CASE_FIXTURE(Printers, "foreign, newer, duplicate and damaged files are refused with their messages") {
+    REQUIRE(ExportAs(L"Mine"));
+    const ScriptedMessages messages;
+    const HWND owner = GetDesktopWindow();
+    MessageId expected = MessageId::DeviceTypeFileInvalid;
+    SUBCASE("another language") {
+        Rewrite(L"gzepl.meta-info.type-pdlname.value", L"TESPCL6");
+    }
+    SUBCASE("a newer version") {
+        Rewrite(L"gzepl.meta-info.type-version.value", L"2.71");
+        expected = MessageId::DeviceTypeFileTooNew;
+    }
+    SUBCASE("no name") {
+        Rewrite(L"gzepl.meta-info.type-display-name.value", L"");
+    }
+    SUBCASE("a name that is taken") {
+        REQUIRE(importer.ImportTypeFile(path, owner));
+        expected = MessageId::DeviceTypeNameTaken;
+    }
+    SUBCASE("not a type file") {
+        REQUIRE(WriteWholeFile(path, Stored(u"\xFEFFsomething else\r\n")));
+    }
+    const size_t before = std::ranges::distance(importer.store().types());
+    CHECK_FALSE(importer.ImportTypeFile(path, owner));
+    CHECK(std::ranges::distance(importer.store().types()) == before);
+    REQUIRE(messages.shown.size() == 1);
+    CHECK(messages.shown.back().text == target->text(FindMessageRow(expected)->text));
+}
+
+TEST_CASE_FIXTURE(Printers, "an older version is accepted, and a full store refuses before reading") {
+    REQUIRE(ExportAs(L"Old"));
+    Rewrite(L"gzepl.meta-info.type-version.value", L"2.5");
+    CHECK(importer.ImportTypeFile(path, nullptr) == L"Old");
+    for (int i = 0; i < 9; ++i) REQUIRE(importer.store().Add(ImportedType(L"Filler " + std::to_wstring(i))));
+    REQUIRE(ExportAs(L"One more"));
+    CHECK_FALSE(importer.ImportTypeFile(path, nullptr));
+    CHECK_FALSE(exporter.ExportTypeFile(TempPath(L"no such folder\\x.typ"), source->device()));
+}
+
+}  // namespace
+}  // namespace velmo
