@@ -5,6 +5,10 @@
 
 #include "base/Library.h"
 
+// clang-format off
+#include <wincrypt.h>
+// clang-format on
+
 namespace velmo {
 namespace {
 
@@ -77,6 +81,32 @@ UniqueKernelHandle CreateFileAsSpooler(ZStringView path, DWORD access, DWORD sha
     if (const SpoolerIdentity spooler; spooler.isAssumed()) return open();
     SetLastError(clientError);
     return {};
+}
+
+std::wstring EncodeBase64(ByteView bytes) {
+    DWORD length = 0;
+    const auto encode = [&](wchar_t* text) {
+        return CryptBinaryToStringW(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<DWORD>(bytes.size()),
+                                    CRYPT_STRING_BASE64 | CRYPT_STRING_NOCRLF, text, &length) != FALSE;
+    };
+    if (bytes.empty() || !encode(nullptr)) return {};
+    std::wstring text(length, L'\0');
+    if (!encode(text.data())) return {};
+    text.resize(std::min<size_t>(length, text.find(L'\0')));
+    return text;
+}
+
+std::optional<Bytes> DecodeBase64(std::wstring_view text) {
+    const auto decode = [&text](BYTE* buffer, DWORD& size) {
+        return CryptStringToBinaryW(text.data(), static_cast<DWORD>(text.size()), CRYPT_STRING_BASE64_ANY, buffer,
+                                    &size, nullptr, nullptr) != FALSE;
+    };
+    DWORD size = 0;
+    if (text.empty() || !decode(nullptr, size)) return std::nullopt;
+    Bytes bytes(size);
+    if (!decode(reinterpret_cast<BYTE*>(bytes.data()), size)) return std::nullopt;
+    bytes.resize(size);
+    return bytes;
 }
 
 std::optional<Bytes> DecodeBase64Text(std::string_view text) {

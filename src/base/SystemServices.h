@@ -44,6 +44,13 @@ private:
 /// with zero bits. Nothing when a character is not in the alphabet; "=" is not.
 [[nodiscard]] std::optional<Bytes> DecodeBase64Text(std::string_view text);
 
+/// Base64 of `bytes` in one line, as devices and tickets carry it. Empty for no bytes.
+[[nodiscard]] std::wstring EncodeBase64(ByteView bytes);
+
+/// Decodes base64 in any of the platform's forms: with or without a header, line breaks and padding. Nothing when
+/// `text` is empty or not base64.
+[[nodiscard]] std::optional<Bytes> DecodeBase64(std::wstring_view text);
+
 /// For which printer a driver context was made, and when, in local time.
 struct SessionRecord {
     HANDLE owner = nullptr;

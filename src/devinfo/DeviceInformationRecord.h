@@ -26,10 +26,10 @@ struct CappedList {
     [[nodiscard]] size_t size() const { return count < Capacity ? count : Capacity; }
 };
 
-struct ValuePair {
+struct BytePair {
     uint32_t first = 0;
     uint32_t second = 0;
-    friend bool operator==(const ValuePair&, const ValuePair&) = default;
+    friend bool operator==(const BytePair&, const BytePair&) = default;
 };
 
 struct ValueTriple {
@@ -51,7 +51,7 @@ struct EngineSpeed {
     uint32_t pagesPerMinute = 0;
 };
 
-struct ResolutionEntry {
+struct DeviceResolution {
     uint32_t kind = 0;
     uint32_t horizontal = 0;  // dpi
     uint32_t vertical = 0;
@@ -135,6 +135,16 @@ struct FinishingUnit2Entry {
     CappedList<FinishingFunction2Entry, 10> functions;
 };
 
+/// A capability that the device answers by name in its control protocol.
+struct CapabilityValueBlock {
+    uint8_t status = 0;
+    uint16_t valueKind = 0;
+    std::array<char, 260> name{};
+    uint8_t firstFlag = 0;
+    uint8_t secondFlag = 0;
+    std::array<char, 260> value{};
+};
+
 /// A medium that the device supports; `size` is its size class.
 struct MediumSupportEntry {
     uint32_t type = 0;
@@ -207,7 +217,7 @@ struct DeviceInformationRecord {
     } specification;
     uint32_t userManagementLevel = 0;
 
-    CappedList<ValuePair, 10> duplexUnit;
+    CappedList<BytePair, 10> duplexUnit;
     CappedList<OptionalUnitDescription, 8> optionalUnits;
     CappedList<MediumStateEntry, 16> mediumStates;
     CappedList<UnitDescription, 16> trays;
@@ -219,8 +229,12 @@ struct DeviceInformationRecord {
     std::array<std::array<char, 64>, 7> trayNames{};
     std::array<char, 24> envelopeName{};
 
+    CapabilityValueBlock jpegFormat;
+    CapabilityValueBlock grayCompensation;
+    CapabilityValueBlock fineLineExpression;
+
     uint32_t trustPrintMode = 0;
-    CappedList<ResolutionEntry, 16> resolutions;
+    CappedList<DeviceResolution, 16> resolutions;
 
     struct DieName {
         uint32_t number = 0;
@@ -234,21 +248,21 @@ struct DeviceInformationRecord {
     CappedList<DeckDescription, 8> decks;
     CappedList<uint32_t, 11> finishingInfo;
     CappedList<uint32_t, 16> secureSchedule;
-    CappedList<ValuePair, 10> authenticationTypes;
+    CappedList<BytePair, 10> authenticationTypes;
     uint32_t securePrintSupport = 0;
     CappedList<MediumSupportEntry, 256> mediumSupported;
-    CappedList<ValuePair, 3> colorModes;
+    CappedList<BytePair, 3> colorModes;
     CappedList<AttributeValue, 128> jobAttributes;
     CappedList<AttributeValue, 128> binderAttributes;
     CappedList<AttributeValue, 128> documentAttributes;
     CappedList<EngineSpeed, 4> engineSpeeds;
-    CappedList<ValuePair, 10> interruptPrint;
+    CappedList<BytePair, 10> interruptPrint;
     CappedList<ValueTriple, 32> colorModes2;
     uint32_t userMustAuthenticate = 0;
     CappedList<KindValue, 8> unicodeSupport;  // kind 4 with value 1: device-control texts are UTF-16
     CappedList<FirmwareEntry, 64> firmware;
     uint32_t maxBinder = 0;
-    CappedList<ValuePair, 32> rotations;  // count as sent
+    CappedList<BytePair, 32> rotations;  // count as sent
 
     struct Locale {
         std::array<char, 4> language{};  // two letters, such as "ja"
@@ -260,9 +274,9 @@ struct DeviceInformationRecord {
     CappedList<uint32_t, 8> biColorExtension;        // count as sent
     CappedList<uint32_t, 32> barcodeAdjustment;      // count as sent
     CappedList<uint32_t, 32> blurryImageCorrection;  // count as sent
-    CappedList<ValuePair, 8> iccProfileUse;
+    CappedList<BytePair, 8> iccProfileUse;
     CappedList<FinishingUnit2Entry, 6> finishingUnits2;
-    CappedList<ValuePair, 10> outputsSupported;
+    CappedList<BytePair, 10> outputsSupported;
     CappedList<AttributeValue, 128> componentAttributes;
     CappedList<uint32_t, 32> colorOutputProfiles;  // count as sent
 

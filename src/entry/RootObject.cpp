@@ -8,6 +8,7 @@
 #include "context/PCPdlData.h"
 #include "context/messages/PCMessage.h"
 #include "devicetype/P6DeviceTypeProfile.h"
+#include "devinfo/PCConfiguration.h"
 #include "printticket/PCLPrintTicket.h"
 #include "settings/favourites/Profile.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -82,7 +83,7 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     if (needs.has(Need::PrintTicket)) members.printTicket.Emplace(context);
     if (needs.has(Need::Messages)) members.messages.Emplace(context);
     // TODO(ViewSettings): Need::Report.
-    // TODO(PCConfiguration): Need::Configuration.
+    if (needs.has(Need::Configuration)) members.configuration.Emplace(context);
     if (needs.has(Need::Favourites)) members.favourites.Emplace(context);
     if (needs.has(Need::Objectives)) members.objectives.Emplace(context);
     if (needs.has(Need::Watermarks)) members.watermarks.Emplace(context);

@@ -50,18 +50,18 @@ TEST_CASE("counted pairs stop at their capacity and keep what came before a cut"
     for (int pair = 0; pair < 12; ++pair) AppendBytes(twelve, Wire({pair, pair + 100}));
     CHECK(ParseDuplexUnit(twelve, *record));
     CHECK(record->duplexUnit.count == 10);
-    CHECK(record->duplexUnit.rows[9] == ValuePair{9, 109});
+    CHECK(record->duplexUnit.rows[9] == BytePair{9, 109});
 
     record = NewRecord();
     CHECK_FALSE(ParseDuplexUnit(Wire({3, 1, 2, 3}), *record));
     CHECK(record->duplexUnit.count == 3);
-    CHECK(record->duplexUnit.rows[0] == ValuePair{1, 2});
-    CHECK(record->duplexUnit.rows[1] == ValuePair{3, 0});
+    CHECK(record->duplexUnit.rows[0] == BytePair{1, 2});
+    CHECK(record->duplexUnit.rows[1] == BytePair{3, 0});
 
     record = NewRecord();
     CHECK(ParseDuplexUnit(Wire({3, 1, 2}), *record));
     CHECK(record->duplexUnit.count == 3);
-    CHECK(record->duplexUnit.rows[0] == ValuePair{1, 2});
+    CHECK(record->duplexUnit.rows[0] == BytePair{1, 2});
 }
 
 TEST_CASE("wide fields are read big-endian") {
@@ -82,7 +82,7 @@ TEST_CASE("wide fields are read big-endian") {
     CHECK(record->engineSpeeds.rows[0].pagesPerMinute == 60);
 
     CHECK(ParseResolution(Wire({1, 1, 1, 0x2C, 1, 0x2C, 1}), *record));
-    const ResolutionEntry& resolution = record->resolutions.rows[0];
+    const DeviceResolution& resolution = record->resolutions.rows[0];
     CHECK(resolution.kind == 1);
     CHECK(resolution.horizontal == 300);
     CHECK(resolution.vertical == 300);
@@ -96,7 +96,7 @@ TEST_CASE("rotations keep the count as sent and store the first 32") {
     CHECK(ParseRotation(forty, *record));
     CHECK(record->rotations.count == 40);
     CHECK(record->rotations.size() == 32);
-    CHECK(record->rotations.rows[31] == ValuePair{31, 1});
+    CHECK(record->rotations.rows[31] == BytePair{31, 1});
 }
 
 TEST_CASE("job encryption lists pass over values beyond the eight they keep") {

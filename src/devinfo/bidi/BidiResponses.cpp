@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/SystemServices.h"
 #include "base/Text.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/bidi/BinaryAnswers.h"
-
-// clang-format off
-#include <wincrypt.h>
-// clang-format on
 
 namespace velmo {
 namespace {
@@ -446,18 +443,7 @@ BidiResponseHandler FindBidiResponseHandler(std::wstring_view path) {
 }
 
 std::optional<Bytes> DecodeBase64Value(ByteView text) {
-    const std::wstring characters = WideTextFromBytes(text);
-    if (characters.empty()) return std::nullopt;
-    const auto decode = [&characters](BYTE* buffer, DWORD& size) {
-        return CryptStringToBinaryW(characters.data(), static_cast<DWORD>(characters.size()), CRYPT_STRING_BASE64_ANY,
-                                    buffer, &size, nullptr, nullptr) != FALSE;
-    };
-    DWORD size = 0;
-    if (!decode(nullptr, size)) return std::nullopt;
-    Bytes bytes(size);
-    if (!decode(reinterpret_cast<BYTE*>(bytes.data()), size)) return std::nullopt;
-    bytes.resize(size);
-    return bytes;
+    return DecodeBase64(WideTextFromBytes(text));
 }
 
 }  // namespace velmo

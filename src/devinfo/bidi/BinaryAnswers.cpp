@@ -39,7 +39,7 @@ bool ReadAllStoreCapped(WireReader& wire, CappedList<Row, Capacity>& list, uint3
     return true;
 }
 
-bool ReadBytePair(WireReader& wire, ValuePair& pair) {
+bool ReadBytePair(WireReader& wire, BytePair& pair) {
     return wire.Byte(pair.first) && wire.Byte(pair.second);
 }
 
@@ -56,7 +56,7 @@ bool ReadByte(WireReader& wire, uint32_t& value) {
 }
 
 template <size_t Capacity>
-bool ParsePairs(ByteView value, CappedList<ValuePair, Capacity>& list) {
+bool ParsePairs(ByteView value, CappedList<BytePair, Capacity>& list) {
     WireReader wire(value);
     return ReadCountedList(wire, list, 1, CountRule::Capped, ReadBytePair);
 }
@@ -337,7 +337,7 @@ bool ParseRotation(ByteView value, DeviceInformationRecord& record) {
 bool ParseResolution(ByteView value, DeviceInformationRecord& record) {
     WireReader wire(value);
     return ReadCountedList(wire, record.resolutions, 1, CountRule::Capped,
-                           [](WireReader& reader, ResolutionEntry& entry) {
+                           [](WireReader& reader, DeviceResolution& entry) {
                                return reader.Byte(entry.kind) && reader.U16(entry.horizontal) &&
                                       reader.U16(entry.vertical) && reader.Byte(entry.flags);
                            });

@@ -1,0 +1,166 @@
+#include <memory>
+
+#include "device/ScriptedDevice.h"
+#include "devinfo/PCConfiguration.h"
+#include "devinfo/bidi/PCBidiMgr.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using device::ScriptedDevice;
+
+constexpr std::wstring_view kConfigurationPaths[] = {
+    L"\\Printer.Velmo.Qox.Device:DeviceModelName",
+    L"\\Printer.Velmo.Qox.Device.TrayInfo2_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data1",
+    L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry",
+    L"",
+    L"\\Printer.Velmo.Qox.Device.FinisherInfo2_Binary:Data",
+};
+
+constexpr std::wstring_view kMediaPaths[] = {L"\\Printer.Velmo.Qox.Media.MediaInfo_Binary.MediaInfoEntry.0:Data"};
+
+/// A printer whose device answers as `description` says.
+struct Fixture {
+    explicit Fixture(std::string_view description = device::ColourDeviceDescription())
+        : context(MakeTestContext(printer, kPlainRequest)),
+          configuration(*context),
+          bidi(configuration.EnsureBidiManager()),
+          device(description) {}
+
+    const TestPrinter printer;
+    std::unique_ptr<DriverContext> context;
+    PCConfiguration configuration;
+    PCBidiMgr& bidi;
+    ScriptedDevice device;
+};
+
+std::string_view TextOf(std::span<const char> field) {
+    return FieldText(field);
+}
+
+/// The text of the last "Set" of `schema`.
+std::wstring SetValueOf(const ScriptedDevice& device, std::wstring_view schema) {
+    std::wstring value;
+    for (const auto& request : device.requests()) {
+        if (request.action == BIDI_ACTION_SET && request.schema == schema) value = request.text();
+    }
+    return value;
+}
+
+TEST_CASE("the device is asked in one exchange after the gate, and its answers fill the record") {
+    Fixture fixture;
+    DeviceQueryStatus status{DeviceQueryCode::NoAnswer};
+    const DeviceInformationRecord* record = fixture.bidi.GetDeviceInformation(status, kConfigurationPaths);
+    REQUIRE(record != nullptr);
+    CHECK(status.code == DeviceQueryCode::Done);
+    CHECK(TextOf(record->modelName) == "Velmo C500");
+    CHECK(record->specification.data1 == 5004);
+    CHECK(record->duplexUnit.count == 1);
+    REQUIRE(record->trays.count == 3);
+    CHECK(TextOf(record->trays.rows[1].name) == "Drawer1");
+    CHECK(record->trays.rows[1].items.rows[0] == 101);
+    CHECK(record->trays.rows[2].value == 550);
+    REQUIRE(record->fileBoxes.size() == 2);
+    CHECK(TextOf(record->fileBoxes[1].name) == "Accounts");
+    CHECK(record->finishers.count == 0);  // after the empty path
+
+    // The device learns the printer's name, and the monitor speaks Unicode since the device does.
+    const auto sets = fixture.device.SchemasOf(BIDI_ACTION_SET);
+    REQUIRE(sets.size() == 2);
+    CHECK(sets[0] == L"\\Printer.Velmo.Qox.Device:PrinterName");
+    CHECK(sets[1] == L"\\Printer.Velmo.Qox.LMAttribute:TqlaUnicodeSupport");
+    CHECK(fixture.device.requests().back().schema == L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry");
+    CHECK(SetValueOf(fixture.device, L"\\Printer.Velmo.Qox.LMAttribute:TqlaUnicodeSupport") == L"Supported");
+    CHECK(fixture.device.leftBound() == 0);
+}
+
+TEST_CASE("media are asked without Unicode, whatever the device supports") {
+    Fixture fixture;
+    DeviceQueryStatus status;
+    const MediaInformationRecord* media = fixture.bidi.GetMediaInformation(status, kMediaPaths);
+    REQUIRE(media != nullptr);
+    REQUIRE(media->mediaInfo.size() == 2);
+    CHECK(TextOf(media->mediaInfo[1].name) == "Heavy");
+    CHECK(media->mediaInfo[1].values[0] == 160);
+    CHECK(SetValueOf(fixture.device, L"\\Printer.Velmo.Qox.LMAttribute:TqlaUnicodeSupport") == L"UnSupported");
+}
+
+TEST_CASE("a device that cannot be bound or sent to is not asked, and the record is no answer") {
+    const char* descriptions[] = {"bind = none\n", "exchange = fails\n"};
+    for (const char* description : descriptions) {
+        CAPTURE(description);
+        Fixture fixture(description);
+        DeviceQueryStatus status;
+        CHECK(fixture.bidi.GetDeviceInformation(status, kConfigurationPaths) == nullptr);
+        CHECK(status.code == DeviceQueryCode::NotAsked);
+        CHECK(fixture.bidi.GetMediaInformation(status, kMediaPaths) == nullptr);
+        CHECK(fixture.device.leftBound() == 0);
+    }
+}
+
+TEST_CASE("a user's rights are enough when an administrator's are refused") {
+    Fixture fixture("bind = user\n\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo M200\n");
+    DeviceQueryStatus status;
+    const DeviceInformationRecord* record = fixture.bidi.GetDeviceInformation(status, kConfigurationPaths);
+    REQUIRE(record != nullptr);
+    CHECK(TextOf(record->modelName) == "Velmo M200");
+}
+
+TEST_CASE("attributes of the language monitor are sent only with their known values") {
+    Fixture fixture;
+    CHECK(fixture.bidi.SetUsbInterfaceProtocol(L"usbprint") == S_OK);
+    CHECK(fixture.bidi.SetUsbInterfaceProtocol(L"USBPRINT") == E_FAIL);
+    CHECK(fixture.bidi.SetAuthenticationMethod(L"method_2") == S_OK);
+    CHECK(fixture.bidi.SetAuthenticationMethod(L"method_3") == E_FAIL);
+    REQUIRE(fixture.device.requests().size() == 2);
+    CHECK(fixture.device.requests()[1].text() == L"method_2");
+}
+
+TEST_CASE("credentials are verified by the device, and refused") {
+    Fixture fixture;
+    DeviceQueryStatus status{DeviceQueryCode::NoMemory};
+    CHECK(fixture.bidi.CheckDepartmentIdPin(L"1234", L"5678", status));
+    CHECK_FALSE(fixture.bidi.CheckDepartmentIdPin(L"1234", L"0000", status));
+    CHECK(status.code == DeviceQueryCode::NoMemory);
+    CHECK(fixture.device.requests()[1].schema == L"\\Printer.Velmo.Qox.Service.CheckUserPassword.1234.0000:Result");
+
+    CHECK(fixture.bidi.CheckUserPassword(L"alice", L"secret", status));
+    CHECK_FALSE(fixture.bidi.CheckUserPassword(L"alice", L"guess", status));
+    CHECK(status.code == DeviceQueryCode::NoMemory);
+}
+
+TEST_CASE("a device that does not answer a check leaves a status that says so") {
+    Fixture silent("");
+    DeviceQueryStatus status;
+    CHECK_FALSE(silent.bidi.CheckUserPassword(L"alice", L"secret", status));
+    CHECK(status.code == DeviceQueryCode::BadArgument);
+}
+
+TEST_CASE("the device-control protocol gives tray names and a user's department") {
+    Fixture fixture;
+    auto record = std::make_unique<DeviceInformationRecord>();
+    CopyText(record->trayNames[5], "old");
+    CHECK(fixture.bidi.RunExecuteMethods(ExecuteMethodGroup::Configuration, {}, {.record = record.get()}) == S_OK);
+    CHECK(TextOf(record->trayNames[0]) == "Bypass tray");
+    CHECK(TextOf(record->trayNames[1]) == "Drawer 1");
+    CHECK(TextOf(record->trayNames[2]) == "Drawer 2");
+    CHECK(TextOf(record->trayNames[5]).empty());
+
+    DepartmentIdReply department{7, 7, 7};
+    CHECK(fixture.bidi.RunExecuteMethods(ExecuteMethodGroup::DepartmentId, "alice", {.department = &department}) ==
+          S_OK);
+    CHECK(department.departmentId == 42);
+    CHECK(department.third == 0);
+    department = {7, 7, 7};
+    CHECK(fixture.bidi.RunExecuteMethods(ExecuteMethodGroup::DepartmentId, "bob", {.department = &department}) == S_OK);
+    CHECK(department.departmentId == 7);
+    CHECK(fixture.bidi.RunExecuteMethods(ExecuteMethodGroup::DepartmentId, "bob", {}) == E_INVALIDARG);
+}
+
+}  // namespace
+}  // namespace velmo

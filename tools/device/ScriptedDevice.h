@@ -1,0 +1,73 @@
+#pragma once
+
+// A printer device that answers as its description file says, for a system that has no real one. While it lives it
+// serves the spooler's bidirectional classes in its process, so a driver that creates them reaches it as it would
+// reach the port's language monitor.
+//
+// The description is text, one statement a line; "#" begins a comment.
+//
+//     bind = user                  which binding succeeds: both (the default), user, none
+//     exchange = fails             every send fails, after binding
+//     \Printer.Velmo.Qox.Device:DeviceModelName = text Velmo C500
+//     \Printer.Velmo.Qox.Device.Specification:Data2 = int 7
+//     \Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data = bytes 01 02 03
+//     \Printer.Velmo.Qox.Device.Locale_Binary:Data = base64 amFKUA==
+//     \Printer.Velmo.Qox.FileBox.FileBoxEntry.0:NameString = text Sales
+//     \Printer.Velmo.Qox.Service.CheckUserPasswordUA = accepts alice secret
+//     tqla 2002 = Tray 1           the answer of a device-control operation, by its request id
+//     tqla 3001 alice = 42 0 0     the department of a user: its id and two further values
+//
+// A "Get" of a path answers every value of that path, and of the paths below it ("path.0:Name" belongs to "path").
+// A "Set" stores its text, so a later "Get" answers it. "bytes" and "base64" values travel as base64 text.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Bidi.h"
+
+namespace velmo::device {
+
+/// One request that the device received.
+struct ReceivedRequest {
+    std::wstring action;
+    std::wstring schema;
+    DWORD type = BIDI_NULL;
+    Bytes input;
+    /// `input` as text, for string inputs.
+    std::wstring text() const;
+};
+
+class ScriptedDevice {
+public:
+    /// Registers the device's classes on the calling thread, which must have COM initialised. A description that
+    /// cannot be read throws `std::invalid_argument` with the line. The device must outlive its objects.
+    explicit ScriptedDevice(std::string_view description);
+    ScriptedDevice(const ScriptedDevice&) = delete;
+    ScriptedDevice& operator=(const ScriptedDevice&) = delete;
+    ~ScriptedDevice();
+
+    /// What it received, in order.
+    const std::vector<ReceivedRequest>& requests() const;
+    void ForgetRequests();
+    /// The schemas asked for with `action`, in order.
+    std::vector<std::wstring> SchemasOf(std::wstring_view action) const;
+
+    /// The number of objects of the device that are still referenced, besides its class factories.
+    long liveObjects() const;
+    /// How many bindings were never undone.
+    long leftBound() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+    std::vector<DWORD> cookies_;
+};
+
+/// The description of a colour device with a two-sided unit, a finisher, three trays and a media library.
+std::string_view ColourDeviceDescription();
+
+}  // namespace velmo::device
