@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "base/Handles.h"
@@ -25,8 +26,16 @@ struct ColourProfileLibrary {
     FARPROC getTagText;
 };
 
-/// Shows the effect of a colour adjustment on the screen.
+/// Shows the effect of a colour adjustment on the screen. Every call but the first takes the handle that `start`
+/// returned, which is 0 when it failed. A conversion works in place, on `count` red, green and blue triplets or on
+/// `count` grey bytes. The adjustments are twice the steps that the user chose. Non-zero answers success.
 struct ColourConversionLibrary {
+    using Start = uint64_t(WINAPI*)(const char* deviceName, uint16_t conversionCode);
+    using End = BOOL(WINAPI*)(uint64_t handle);
+    using SetDefaultForDisplay = BOOL(WINAPI*)(uint64_t handle);
+    using SetPair = BOOL(WINAPI*)(uint64_t handle, int16_t first, int16_t second);
+    using ConvertLine = BOOL(WINAPI*)(uint64_t handle, uint8_t* entries, uint32_t count);
+
     UniqueModule module;
     FARPROC start;
     FARPROC end;

@@ -1,3 +1,4 @@
+#include "UI/dialogs/quality/ColorAdjustmentProc.h"
 #include "UI/dialogs/quality/DensityAdjustProc.h"
 #include "UI/registry/DialogRows.h"
 #include "ids/DensityAdjustment.h"
@@ -68,8 +69,8 @@ constexpr DialogRow kRows[] = {
     {DialogId::QualityMode, nullptr, layout::QualityMode, text::QualityHelp},
     // TODO(QualityDetailsSetProc)
     {DialogId::QualityDetails, nullptr, layout::QualityDetails, text::QualityHelp},
-    // TODO(ColorAdjustmentProc)
-    {DialogId::ColorAdjustment, nullptr, layout::ColorAdjustment, text::QualityHelp, kColorAdjustmentVariants},
+    {DialogId::ColorAdjustment, Page<ColorAdjustmentProc>, layout::ColorAdjustment, text::QualityHelp,
+     kColorAdjustmentVariants},
     // TODO(ColorMatchingProc2)
     {DialogId::ColorMatching, nullptr, layout::ColorMatching, text::QualityHelp, kColorMatchingVariants},
     {DialogId::Trapping, Page<CmSvProc>, layout::Trapping, text::QualityHelp, kTrappingVariants},

@@ -1,0 +1,134 @@
+#include <doctest/doctest.h>
+
+#include "UI/dialogs/quality/ColorAdjustmentProc.h"
+#include "UI/dialogs/quality/ColorSample.h"
+#include "base/Library.h"
+#include "ids/ColorAdjustment.h"
+#include "ids/SettingPages.h"
+#include "support/TestContext.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+std::vector<int8_t> StoredAdjustment(const WorkingSettingsRecord& record, size_t object) {
+    const ColorAdjustment& adjustment = record.color.objects[object].adjustment;
+    return {adjustment.balanceX, adjustment.balanceY, adjustment.brightness, adjustment.contrast};
+}
+
+TEST_CASE("the balance moves with the arrows, each value stopping at its edge, and survives reopening") {
+    TestSettings test(DeviceModel::Colour);
+    {
+        TestDialog page(test.context(), DialogId::ColorAdjustment);
+        for (int i = 0; i < 5; ++i) page.control(control::ArrowUpLeft).Click();
+        CHECK(page.control(control::BalanceX).text() == L"-5");
+        CHECK(page.control(control::BalanceY).text() == L"5");
+        for (const ControlId stopped : {control::ArrowUpLeft, control::ArrowUp, control::ArrowLeft}) {
+            CHECK_FALSE(page.control(stopped).enabled());
+        }
+        REQUIRE(page.control(control::ArrowUpRight).enabled());
+        page.control(control::ArrowUpRight).Click();
+        CHECK(page.control(control::BalanceX).text() == L"-4");
+        CHECK(page.control(control::BalanceY).text() == L"5");
+
+        const Window lightness = page.control(control::Lightness);
+        CHECK(lightness.Send(TBM_GETRANGEMIN) == -5);
+        CHECK(lightness.Send(TBM_GETRANGEMAX) == 5);
+        lightness.Slide(3);
+        CHECK(page.control(control::LightnessValue).text() == L"3");
+        REQUIRE(page.Confirm());
+    }
+    for (const size_t object : {ColorSettings::kText, ColorSettings::kGraphics, ColorSettings::kImages}) {
+        CHECK(StoredAdjustment(test.settings(), object) == std::vector<int8_t>{-8, 10, 6, 0});
+    }
+
+    TestDialog again(test.context(), DialogId::ColorAdjustment);
+    CHECK(again.control(control::BalanceX).text() == L"-4");
+    CHECK(again.control(control::Lightness).Send(TBM_GETPOS) == 3);
+    again.control(control::ArrowDown).Click();
+    REQUIRE(again.Cancel());
+    CHECK(test.settings().color.objects[ColorSettings::kImages].adjustment.balanceY == 10);
+}
+
+TEST_CASE("black and white output keeps the balance neutral but lets lightness be set") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().graphics.colorMode = OutputColor::Monochrome;
+    test.settings().color.objects[ColorSettings::kImages].adjustment = {4, 4, 2, 2};
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    CHECK(page.control(control::BalanceX).text() == L"0");
+    CHECK_FALSE(page.control(control::ArrowRight).enabled());
+    CHECK(page.control(control::Lightness).enabled());
+    CHECK(page.control(control::LightnessValue).text() == L"1");
+
+    page.control(control::RestoreDefaults).Click();
+    CHECK(page.control(control::LightnessValue).text() == L"0");
+    REQUIRE(page.Confirm());
+    CHECK(StoredAdjustment(test.settings(), ColorSettings::kImages) == std::vector<int8_t>{0, 0, 0, 0});
+}
+
+TEST_CASE("a colour block that rules adjustment out opens neutral and stores no adjustment") {
+    TestSettings test(DeviceModel::Colour);
+    ColorSettings& color = test.settings().color;
+    color.objects[ColorSettings::kGraphics].matching = MatchingState::Soravin;
+    color.objects[ColorSettings::kImages].adjustment = {6, 6, 6, 6};
+    color.adjustText = 0;
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    CHECK(page.control(control::LightnessValue).text() == L"0");
+    for (const ControlId disabled : {control::Lightness, control::ArrowUp, control::RestoreDefaults}) {
+        CHECK_FALSE(page.control(disabled).enabled());
+    }
+    CHECK(page.control(control::SampleImage).enabled());
+    REQUIRE(page.Confirm());
+    CHECK(color.adjustText == 1);
+    CHECK(StoredAdjustment(test.settings(), ColorSettings::kImages) == std::vector<int8_t>{0, 0, 0, 0});
+}
+
+TEST_CASE("the values are read from the first kind of object that is adjusted, and halved toward zero") {
+    WorkingSettingsRecord record{};
+    record.color.objects[ColorSettings::kText].adjustment = {-3, 3, 10, -10};
+    record.color.objects[ColorSettings::kGraphics].adjustment = {2, 2, 2, 2};
+    CHECK(ColorAdjustmentProc::ReadAdjustValues(record) == AdjustValues{});
+    record.color.adjustText = 1;
+    CHECK(ColorAdjustmentProc::ReadAdjustValues(record) == AdjustValues{-1, 1, 5, -5});
+    record.color.adjustGraphics = 1;
+    CHECK(ColorAdjustmentProc::ReadAdjustValues(record) == AdjustValues{1, 1, 1, 1});
+
+    ColorAdjustmentProc::WriteAdjustValues(record, {-5, 4, 0, 1});
+    CHECK(StoredAdjustment(record, ColorSettings::kGraphics) == std::vector<int8_t>{-10, 8, 0, 2});
+    CHECK(StoredAdjustment(record, ColorSettings::kText) == std::vector<int8_t>{-10, 8, 0, 2});
+    CHECK(StoredAdjustment(record, ColorSettings::kImages) == std::vector<int8_t>{0, 0, 0, 0});
+}
+
+COLORREF DrawCorner(DriverContext& context, const ColorConversion* conversion, const AdjustValues& values,
+                    bool monochrome) {
+    const WindowDc screen;
+    const UniqueDc dc(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), 92, 120));
+    const ScopedSelection selection(dc.get(), bitmap.get());
+    DrawAdjustedSample(context, conversion,
+                       {.target = dc.get(),
+                        .picture = bitmap::SampleImages,
+                        .monochrome = monochrome,
+                        .values = DoubleAdjustValues(values)});
+    return GetPixel(dc.get(), 0, 0);
+}
+
+TEST_CASE("the samples go through the colour-conversion module, and are drawn as they are without it") {
+    const std::wstring module = JoinPath(FindDirectory(ModulePath(nullptr)), L"VlXPTN32.dll");
+    const TestPrinter printer(DeviceModel::Colour, {module});
+    const auto context = MakeTestContext(printer);
+    // The outline of the picture is #4A5568.
+    constexpr COLORREF kOutline = RGB(0x4A, 0x55, 0x68);
+    CHECK(DrawCorner(*context, nullptr, {5, 0, 0, 0}, false) == kOutline);
+
+    const auto conversion = ColorConversion::Open(*context);
+    REQUIRE(conversion);
+    CHECK(DrawCorner(*context, conversion.get(), {4, 0, 0, 0}, false) == kOutline);
+    CHECK(DrawCorner(*context, conversion.get(), {5, 0, 0, 0}, false) == RGB(0xB5, 0xAA, 0x97));
+    // Grey is (58 red + 121 green + 21 blue) / 200, here 83, and each step of lightness darkens it by 16.
+    CHECK(DrawCorner(*context, conversion.get(), {0, 0, 2, 0}, true) == RGB(51, 51, 51));
+}
+
+}  // namespace
+}  // namespace velmo
