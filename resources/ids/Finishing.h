@@ -71,6 +71,20 @@ constexpr ControlId FinishedHeightRange{27624};
 }  // namespace velmo::control
 
 namespace velmo::text {
+constexpr StringId StapleButton{23505};
+constexpr StringId StapleButtonPlain{23506};
+constexpr StringId MixedPaperSizes{14994};
+constexpr StringId MixedPaperSameWidth{24664};
+constexpr StringId MixedSizesFormat{14734};
+constexpr StringId MixedAlignmentFormat{14735};
+constexpr StringId MixedLetter{12846};
+constexpr StringId MixedLegal{12847};
+constexpr StringId MixedLedger{12848};
+constexpr StringId MixedAlternate{12867};
+constexpr StringId MixedFolded{12868};
+constexpr StringId MixedAlignedAtEdge{12870};
+constexpr StringId MixedZFolded{12871};
+
 constexpr StringId BindLongLeft{4464};
 constexpr StringId BindLongRight{4465};
 constexpr StringId BindShortTop{4466};

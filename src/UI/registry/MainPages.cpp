@@ -1,6 +1,7 @@
 #include "UI/VersionTexts.h"
 #include "UI/dialogs/AboutProc.h"
 #include "UI/pages/DeviceSettingsProc.h"
+#include "UI/pages/FinishingProc.h"
 #include "UI/pages/PageSetupProc.h"
 #include "UI/pages/QualityProc.h"
 #include "UI/registry/DialogRows.h"
@@ -36,8 +37,7 @@ constexpr DialogRow kRows[] = {
 
     {DialogId::PageSetup, Page<PageSetupProc>, layout::PageSetup, text::PageSetupHelp, {}, text::PageSetupTitle},
 
-    // TODO(FinishingProc)
-    {DialogId::Finishing, nullptr, layout::Finishing, text::FinishingHelp, {}, text::FinishingTitle},
+    {DialogId::Finishing, Page<FinishingProc>, layout::Finishing, text::FinishingHelp, {}, text::FinishingTitle},
 
     // TODO(PaperSourceProc)
     {DialogId::PaperSource, nullptr, layout::PaperSource, text::PaperSourceHelp, kPaperSourceVariants,
