@@ -82,6 +82,43 @@ constexpr ControlId BookTopBottomTrimLabel{26862};
 constexpr ControlId BookTopBottomTrim{26863};
 constexpr ControlId BookTopBottomTrimSpin{26864};
 constexpr ControlId BookTopBottomTrimRange{26865};
+
+constexpr ControlId ContentVerticalBox{26873};
+constexpr ControlId ContentVerticalLabel{26874};
+constexpr ControlId ContentVertical{26875};
+constexpr ControlId ContentVerticalSpin{26876};
+constexpr ControlId ContentVerticalRange{26877};
+constexpr ControlId ContentPicture{26878};
+constexpr ControlId CoverShiftBox{26879};
+constexpr ControlId CoverVerticalLabel{26880};
+constexpr ControlId CoverVertical{26881};
+constexpr ControlId CoverVerticalSpin{26882};
+constexpr ControlId CoverVerticalRange{26883};
+constexpr ControlId CoverHorizontalLabel{26884};
+constexpr ControlId CoverHorizontal{26885};
+constexpr ControlId CoverHorizontalSpin{26886};
+constexpr ControlId CoverHorizontalRange{26887};
+constexpr ControlId CoverPicture{26888};
+constexpr ControlId TrimAngleBox{26889};
+constexpr ControlId TrimAngleTopLabel{26890};
+constexpr ControlId TrimAngleTop{26891};
+constexpr ControlId TrimAngleTopSpin{26892};
+constexpr ControlId TrimAngleTopRange{26893};
+constexpr ControlId TrimAngleBottomLabel{26894};
+constexpr ControlId TrimAngleBottom{26895};
+constexpr ControlId TrimAngleBottomSpin{26896};
+constexpr ControlId TrimAngleBottomRange{26897};
+constexpr ControlId TrimAngleForeLabel{26898};
+constexpr ControlId TrimAngleFore{26899};
+constexpr ControlId TrimAngleForeSpin{26900};
+constexpr ControlId TrimAngleForeRange{26901};
+constexpr ControlId TrimAnglePicture{26902};
+constexpr ControlId TrimLocationBox{26903};
+constexpr ControlId TrimLocationLabel{26904};
+constexpr ControlId TrimLocation{26905};
+constexpr ControlId TrimLocationSpin{26906};
+constexpr ControlId TrimLocationRange{26907};
+constexpr ControlId TrimLocationPicture{26908};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -99,6 +136,8 @@ constexpr StringId CutToFinishedSize{13325};
 constexpr StringId CutByTrimWidth{13326};
 constexpr StringId CoverBySource{13764};
 constexpr StringId CoverByType{13765};
+constexpr StringId AdjustmentRangeMillimetres{12837};
+constexpr StringId AdjustmentRangeInches{12838};
 }  // namespace velmo::text
 
 namespace velmo::icon {
@@ -117,4 +156,11 @@ constexpr IconId BookletAllPages{6486};
 constexpr IconId CreepByPrinter{17064};
 constexpr IconId CreepPerPage{17065};
 constexpr IconId CreepEntireCopy{17066};
+constexpr IconId ContentShift{17067};
+constexpr IconId CoverShiftLeft{17068};
+constexpr IconId TrimAngleLeft{17069};
+constexpr IconId TrimLocationLeft{17070};
+constexpr IconId CoverShiftRight{17072};
+constexpr IconId TrimAngleRight{17073};
+constexpr IconId TrimLocationRight{17074};
 }  // namespace velmo::icon

@@ -1,5 +1,6 @@
 #include "ids/FinishingDialogs.h"
 #include "UI/dialogs/finishing/BookletProcs.h"
+#include "UI/dialogs/finishing/FinishingAdjustProc.h"
 #include "UI/framework/CmSvPreviewProc.h"
 #include "UI/registry/DialogRows.h"
 
@@ -61,8 +62,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::Staple, Page<CmSvPreviewProc, control::StaplePreview>, layout::Staple, text::FinishingHelp},
     // TODO(MixPaperSettingProc)
     {DialogId::MixedPaper, nullptr, layout::MixedPaper, text::FinishingHelp, kMixedPaperVariants},
-    // TODO(FinishingAdjustProc)
-    {DialogId::FinishingAdjust, nullptr, layout::FinishingAdjust, text::FinishingHelp},
+    {DialogId::FinishingAdjust, Page<FinishingAdjustProc>, layout::FinishingAdjust, text::FinishingHelp},
     // TODO(CFoldDetailsProc)
     {DialogId::FoldDetails, nullptr, layout::FoldDetails, text::FinishingHelp, kFoldDetailsVariants},
     // TODO(PCSaddleCfoldMicroAdjustProc)

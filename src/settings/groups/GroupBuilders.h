@@ -22,6 +22,7 @@ void BuildMixedPaperGroup(CmSvGroup& group);
 void BuildAutoEjectGroup(CmSvGroup& group);
 void BuildLayoutOptionsGroup(CmSvGroup& group);
 void BuildGutterGroup(CmSvGroup& group);
+void BuildFinishingAdjustGroup(CmSvGroup& group);
 void BuildStapleGroup(CmSvGroup& group);
 void BuildBookletOptionsGroup(CmSvGroup& group);
 void BuildCreaseDetailsGroup(CmSvGroup& group);

@@ -78,7 +78,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::DeviceFunction, Without, BuildDeviceFunctionGroup},
 
-    {GroupId::FinishingAdjust, Without, nullptr},  // TODO(BuildFinishingAdjustGroup)
+    {GroupId::FinishingAdjust, Without, BuildFinishingAdjustGroup},
 
     {GroupId::TabPosition, Without, nullptr},  // TODO(BuildTabPositionGroup)
 

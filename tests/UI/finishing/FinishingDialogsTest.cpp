@@ -1,3 +1,6 @@
+#include <array>
+#include <tuple>
+
 #include "core/datafile/DriverDataRecord.h"
 #include "ids/FinishingDialogs.h"
 #include "support/TestDialog.h"
@@ -6,6 +9,14 @@
 
 namespace velmo {
 namespace {
+
+/// Types `text` and presses OK, which must show `message` and put the user back in the field.
+void CheckRefused(TestDialog& dialog, ControlId field, std::wstring_view text, MessageId message) {
+    dialog.control(field).Type(text);
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == message);
+    CHECK(dialog.focused() == field);
+}
 
 TEST_CASE("a gutter wider than the device allows keeps the dialog open; OK keeps one that fits, Cancel none") {
     TestSettings test;
@@ -16,10 +27,7 @@ TEST_CASE("a gutter wider than the device allows keeps the dialog open; OK keeps
     {
         TestDialog dialog(test.context(), DialogId::Gutter);
         // 2.1 in is 53 mm once cut to whole millimetres.
-        dialog.control(control::Gutter).Type(inches ? L"2.1" : L"51");
-        CHECK_FALSE(dialog.Confirm());
-        CHECK(dialog.Dismiss() == MessageId::GutterOutOfRange);
-        CHECK(dialog.focused() == control::Gutter);
+        CheckRefused(dialog, control::Gutter, inches ? L"2.1" : L"51", MessageId::GutterOutOfRange);
 
         dialog.control(control::Gutter).Type(inches ? L"0.5" : L"13");
         REQUIRE(dialog.Confirm());
@@ -43,17 +51,11 @@ TEST_CASE("the booklet options refuse sheets per set beyond the range, and a gut
 
     TestDialog dialog(test.context(), DialogId::BookletOptions);
     CHECK(dialog.control(control::SheetsPerSet).enabled());
-    dialog.control(control::SheetsPerSet).Type(L"99");
-    CHECK_FALSE(dialog.Confirm());
-    CHECK(dialog.Dismiss() == MessageId::ValueOutOfRange);
-    CHECK(dialog.focused() == control::SheetsPerSet);
+    CheckRefused(dialog, control::SheetsPerSet, L"99", MessageId::ValueOutOfRange);
 
     dialog.control(control::SheetsPerSet).Type(L"3");
     // In inches 2.0 is cut to tenths and rounded to 51 mm.
-    dialog.control(control::BookletGutter).Type(inches ? L"2.0" : L"51");
-    CHECK_FALSE(dialog.Confirm());
-    CHECK(dialog.Dismiss() == MessageId::ValueOutOfRange);
-    CHECK(dialog.focused() == control::BookletGutter);
+    CheckRefused(dialog, control::BookletGutter, inches ? L"2.0" : L"51", MessageId::ValueOutOfRange);
 
     dialog.control(control::BookletGutter).Type(inches ? L"1.19" : L"28");
     REQUIRE(dialog.Confirm());
@@ -70,6 +72,50 @@ TEST_CASE("the sheets per set follow the printing method") {
     CHECK(dialog.control(control::SheetsPerSet).enabled());
     REQUIRE(dialog.Cancel());
     CHECK_FALSE(test.settings().layout.booklet.flags.has(BookletFlag::DivideIntoSets));
+}
+
+TEST_CASE("finishing adjustments are checked in the unit shown, and OK keeps them") {
+    TestSettings test;
+    const bool inches = test.context().userData().usesInches();
+    TestDialog dialog(test.context(), DialogId::FinishingAdjust);
+    CheckRefused(dialog, control::CoverVertical, inches ? L"0.21" : L"5.1", MessageId::ValueOutOfRange);
+    dialog.control(control::CoverVertical).Type(inches ? L"0.10" : L"2.5");
+    CheckRefused(dialog, control::TrimAngleFore, inches ? L"-0.41" : L"-10.1", MessageId::ValueOutOfRange);
+    dialog.control(control::TrimAngleFore).Type(inches ? L"-0.40" : L"-10.0");
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.finishing.coverShiftVertical == 25);
+    CHECK(test.settings().pdl.finishing.trimAngleFore == (inches ? -102 : -100));
+}
+
+TEST_CASE("settings commands adjust a bound book in hundredths of a millimetre, all values of a group or none") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    test.Rebuild();
+    const auto run = [&](SdkMode mode, SdkFunctionId function, std::array<int32_t, 3> values) {
+        const SdkResult result = test.Run(mode, function, SdkBuffer::Of(values));
+        return std::pair{result, values};
+    };
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+
+    CHECK(run(SdkMode::SetValue, SdkFunctionId::ContentPageAdjustment, {123, 0}).first == SdkResult::Disabled);
+    test.Select(SettingId::PrintingSides, "BINDING");
+
+    CHECK(run(SdkMode::SetValue, SdkFunctionId::ContentPageAdjustment, {-123, 0}).first == SdkResult::Ok);
+    CHECK(finishing.contentShiftVertical == -12);
+    CHECK(run(SdkMode::SetValue, SdkFunctionId::ContentPageAdjustment, {501, 0}).first == SdkResult::Disabled);
+    CHECK(finishing.contentShiftVertical == -12);
+
+    CHECK(run(SdkMode::SetValue, SdkFunctionId::CoverPageAdjustment, {100, -600}).first == SdkResult::Disabled);
+    CHECK(run(SdkMode::SetValue, SdkFunctionId::TrimAngle, {1000, -999, 55}).first == SdkResult::Ok);
+    CHECK(std::tuple{finishing.trimAngleTop, finishing.trimAngleBottom, finishing.trimAngleFore} ==
+          std::tuple<int16_t, int16_t, int16_t>{100, -99, 5});
+    CHECK(run(SdkMode::GetValue, SdkFunctionId::TrimAngle, {}).second == std::array<int32_t, 3>{1000, -990, 50});
+    CHECK(run(SdkMode::GetValue, SdkFunctionId::ContentPageAdjustment, {7, 7, 7}).second ==
+          std::array<int32_t, 3>{-120, 0, 7});
+
+    CHECK(run(SdkMode::SetDefault, SdkFunctionId::TrimAngle, {}).first == SdkResult::Ok);
+    CHECK(std::tuple{finishing.trimAngleTop, finishing.trimAngleBottom, finishing.trimAngleFore} ==
+          std::tuple<int16_t, int16_t, int16_t>{0, 0, 0});
 }
 
 }  // namespace
