@@ -1,3 +1,4 @@
+#include "UI/dialogs/paper/CoverAndTabProcs.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -14,12 +15,9 @@ constexpr TemplateVariant kPaperSourceInfoVariants[] = {
 constexpr DialogRow kRows[] = {
     // TODO(InsertingSheetProc)
     {DialogId::InsertingSheet, nullptr, layout::InsertingSheet, text::PaperSourceHelp, kInsertingSheetVariants},
-    // TODO(FrontAndBackCoverProc)
-    {DialogId::FrontAndBackCover, nullptr, layout::FrontAndBackCover, text::PaperSourceHelp},
-    // TODO(TabPaperDetailsProc)
-    {DialogId::TabPaperDetails, nullptr, layout::TabPaperDetails, text::PaperSourceHelp},
-    // TODO(TABPositionProc)
-    {DialogId::TabPosition, nullptr, layout::TabPosition, text::PaperSourceHelp},
+    {DialogId::FrontAndBackCover, Page<FrontAndBackCoverProc>, layout::FrontAndBackCover, text::PaperSourceHelp},
+    {DialogId::TabPaperDetails, Page<TabPaperDetailsProc>, layout::TabPaperDetails, text::PaperSourceHelp},
+    {DialogId::TabPosition, Page<TABPositionProc>, layout::TabPosition, text::PaperSourceHelp},
     // TODO(PaperTypeProc)
     {DialogId::PaperType, nullptr, layout::PaperType, text::PaperSourceHelp},
     // TODO(MediaLibrarySettingsProc)

@@ -39,4 +39,9 @@ inline bool HasSourcePerInsertedSheet(const DeviceRecord& device) {
     return device.has(FeatureId::InsertedSheetsPerPage) || device.mediaOptions.has(MediaOption::InsertedSheetsPerPage);
 }
 
+/// True when a sheet or chapter may come before the first page.
+inline bool CanInsertBeforeFirstPage(const DeviceRecord& device) {
+    return device.has(FeatureId::InsertBeforeFirstPage) || device.mediaOptions.has(MediaOption::InsertBeforeFirstPage);
+}
+
 }  // namespace velmo

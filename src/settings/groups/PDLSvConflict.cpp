@@ -70,9 +70,9 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::FoldDetails, Without, nullptr},  // TODO(BuildFoldDetailsGroup)
 
-    {GroupId::TabPaperDetails, Without, nullptr},  // TODO(BuildTabPaperDetailsGroup)
+    {GroupId::TabPaperDetails, Without, BuildTabPaperDetailsGroup},
 
-    {GroupId::FrontAndBackCover, Without, nullptr},  // TODO(BuildFrontAndBackCoverGroup)
+    {GroupId::FrontAndBackCover, Without, BuildFrontAndBackCoverGroup},
 
     {GroupId::InsertingSheet, Without, nullptr},  // TODO(BuildInsertingSheetGroup)
 
@@ -80,7 +80,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::FinishingAdjust, Without, BuildFinishingAdjustGroup},
 
-    {GroupId::TabPosition, Without, nullptr},  // TODO(BuildTabPositionGroup)
+    {GroupId::TabPosition, Without, BuildTabPositionGroup},
 
     {GroupId::PaperType, With, BuildPaperTypeGroup, HasOwnPaperTypeDialog},
 

@@ -4,6 +4,7 @@
 #include "core/PaperKeywords.h"
 #include "device/source/PaperSourceTable.h"
 #include "ids/SourceNames.h"
+#include "settings/rows/InserterRows.h"
 
 namespace velmo {
 namespace {
@@ -34,7 +35,63 @@ std::vector<OptionRow> BuildTransparencySourceRows(const DriverContext& context)
     return rows;
 }
 
+/// The printer's own sources, without automatic selection, which feeds no particular sheet.
+std::vector<OptionRow> BuildFeedingSourceRows(const DriverContext& context, const SourceFilter& accepts) {
+    auto rows = BuildPaperSourceRows(
+        context, [&](PaperSource source) { return source != PaperSource::Auto && accepts(source); });
+    if (rows.size() > kMaxSourceRows) rows.resize(kMaxSourceRows);
+    return rows;
+}
+
+void AddInserterRow(std::vector<OptionRow>& rows, const InserterRow& tray) {
+    if (rows.size() >= kMaxSourceRows) return;
+    rows.push_back({.keyword = tray.keyword, .value = tray.source, .text = tray.name, .sdkValue = tray.commandCode});
+}
+
+bool IsFolderInserterFitted(const DeviceRecord& device) {
+    return device.feed.folderInserter.isFitted();
+}
+
 }  // namespace
+
+std::vector<OptionRow> BuildInsertionSourceRows(const DriverContext& context, InsertKind kind, bool perfectBinding) {
+    const DeviceRecord& device = context.device();
+    const bool tabs = kind == InsertKind::Tab;
+    auto rows = BuildFeedingSourceRows(context,
+                                       [&](PaperSource source) { return !tabs || IsTabPaperInSource(device, source); });
+    if (kind == InsertKind::Chapter) return rows;
+
+    const auto takes = [&](PaperSource tray) { return !tabs || IsTabPaperAllowedForInserter(device, tray); };
+    const InserterRow& folder = FolderInserterRow();
+    if (IsFolderInserterFitted(device) &&
+        (perfectBinding || IsInserterSourceAvailable(device, folder.source, InserterUse::Sheets, perfectBinding)) &&
+        takes(folder.source)) {
+        AddInserterRow(rows, folder);
+    }
+    for (const InserterRow& tray : GetInserterTrayRows(device, perfectBinding)) {
+        if (!perfectBinding && !IsInserterSourceAvailable(device, tray.source, InserterUse::Sheets, false)) continue;
+        // Plain sheets come from the binder's trays only for a bound book, and from the old inserter only without one.
+        const bool binderTray =
+            tray.source == PaperSource::BinderInserter1 || tray.source == PaperSource::BinderInserter2;
+        const bool oldTray = tray.source == PaperSource::OldInserter1 || tray.source == PaperSource::OldInserter2;
+        if (!tabs && (perfectBinding ? oldTray : binderTray)) continue;
+        if (takes(tray.source)) AddInserterRow(rows, tray);
+    }
+    return rows;
+}
+
+std::vector<OptionRow> BuildCoverSourceRows(const DriverContext& context, InserterUse cover, bool perfectBinding) {
+    const DeviceRecord& device = context.device();
+    auto rows = BuildFeedingSourceRows(context, [](PaperSource) { return true; });
+    const auto serves = [&](PaperSource tray) {
+        return IsInserterSourceAvailable(device, tray, cover, perfectBinding);
+    };
+    if (IsFolderInserterFitted(device) && serves(FolderInserterRow().source)) AddInserterRow(rows, FolderInserterRow());
+    for (const InserterRow& tray : GetInserterTrayRows(device, perfectBinding)) {
+        if (serves(tray.source)) AddInserterRow(rows, tray);
+    }
+    return rows;
+}
 
 std::vector<OptionRow> BuildPaperSourceRows(const DriverContext& context, const SourceFilter& accepts) {
     const auto sources = context.core().paperSources();

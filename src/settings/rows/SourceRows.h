@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/paper/PaperSourceInfo.h"
+#include "core/record/PdlSettingValues.h"
+#include "device/source/FeedUnitRules.h"
 #include "settings/framework/Option.h"
 
 namespace velmo {
@@ -24,6 +26,16 @@ std::vector<OptionRow> BuildPaperSourceRows(const DriverContext& context, const 
 enum class SourceList { Pages, Interleaf, Transparency };
 
 std::vector<OptionRow> BuildPaperSourceRows(const DriverContext& context, SourceList list);
+
+/// A list of sources holds at most this many rows, the inserters' trays included.
+inline constexpr size_t kMaxSourceRows = 100;
+
+/// The sources that sheets of `kind` can be inserted from: the printer's, then the inserters' trays that can feed them.
+/// Chapter pages never come from an inserter.
+std::vector<OptionRow> BuildInsertionSourceRows(const DriverContext& context, InsertKind kind, bool perfectBinding);
+
+/// The sources of a front or back cover: the printer's, then the inserters' trays that can feed that cover.
+std::vector<OptionRow> BuildCoverSourceRows(const DriverContext& context, InserterUse cover, bool perfectBinding);
 
 /// The source that a rule names, if the printer has it.
 std::optional<PaperSource> FindListedSource(const DriverContext& context, std::string_view keyword);

@@ -337,9 +337,7 @@ SdkResult ResetPages(const SDK& command) {
 constexpr uint32_t kSecondPage = 2;
 
 uint32_t FirstInsertPage(const DeviceRecord& device) {
-    const bool beforeFirst =
-        device.has(FeatureId::InsertBeforeFirstPage) || device.mediaOptions.has(MediaOption::InsertBeforeFirstPage);
-    return beforeFirst ? 1 : kSecondPage;
+    return CanInsertBeforeFirstPage(device) ? 1 : kSecondPage;
 }
 
 /// As the device tells its callers. Such a device also takes several sheets at one page.

@@ -1,0 +1,107 @@
+#pragma once
+
+// The dialogs of the Paper Source page: covers, inserted sheets, tab paper and mixed paper.
+
+#include "base/ResourceIds.h"
+
+namespace velmo::control {
+// Front and back covers
+constexpr ControlId CoverSettingsLabel{26948};
+constexpr ControlId CoverSettings{26949};
+constexpr ControlId FrontCoverGroup{26950};
+constexpr ControlId FrontCoverSourceLabel{26937};
+constexpr ControlId FrontCoverSource{26938};
+constexpr ControlId FrontCoverSideLabel{26939};
+constexpr ControlId FrontCoverSide{26940};
+constexpr ControlId FrontCoverPicture{26946};
+constexpr ControlId BackCoverGroup{26951};
+constexpr ControlId BackCoverSourceLabel{26942};
+constexpr ControlId BackCoverSource{26943};
+constexpr ControlId BackCoverSideLabel{26944};
+constexpr ControlId BackCoverSide{26945};
+constexpr ControlId BackCoverPicture{26947};
+
+// Tab paper of inserted sheets
+constexpr ControlId TabInsertShiftLabel{27137};
+constexpr ControlId TabInsertShiftOn{27138};
+constexpr ControlId TabInsertShiftOff{27139};
+constexpr ControlId TabInsertWidthLabel{27125};
+constexpr ControlId TabInsertWidth{27126};
+constexpr ControlId TabInsertWidthSpin{27127};
+constexpr ControlId TabInsertWidthUnit{27128};
+constexpr ControlId TabInsertPaperLabel{27140};
+constexpr ControlId TabInsertPaper{27141};
+
+// Tab paper that the printer makes
+constexpr ControlId TabCreateShiftLabel{26929};
+constexpr ControlId TabCreateShiftOn{26930};
+constexpr ControlId TabCreateShiftOff{26931};
+constexpr ControlId TabCreateWidthLabel{26925};
+constexpr ControlId TabCreateWidth{26926};
+constexpr ControlId TabCreateWidthSpin{26927};
+constexpr ControlId TabCreateWidthUnit{26928};
+constexpr ControlId TabCreatePaperLabel{26932};
+constexpr ControlId TabCreatePaper{26933};
+
+// Inserted sheets
+constexpr ControlId InsertKindLabel{27145};
+constexpr ControlId InsertKind{27146};
+constexpr ControlId InsertSourceLabel{27112};
+constexpr ControlId InsertSource{27113};
+constexpr ControlId InsertSideLabel{27123};
+constexpr ControlId InsertSide{27124};
+constexpr ControlId TabKindLabel{27135};
+constexpr ControlId TabKind{27136};
+constexpr ControlId InsertListFrame{27142};
+constexpr ControlId InsertList{27143};
+constexpr ControlId InsertDelete{27144};
+constexpr ControlId InsertPagesNote{27148};
+constexpr ControlId InsertPages{27149};
+constexpr ControlId InsertPagesLabel{27150};
+constexpr ControlId InsertAdd{27156};
+constexpr ControlId TabPaperFrame{27151};
+constexpr ControlId TabPaperNameLabel{27152};
+constexpr ControlId TabPaperName{27153};
+constexpr ControlId TabPaperLibraryButton{27154};
+constexpr ControlId TabPaperDetailsButton{27155};
+}  // namespace velmo::control
+
+namespace velmo::text {
+constexpr StringId CoverNone{14259};
+constexpr StringId CoverFront{13847};
+constexpr StringId CoverBack{13848};
+constexpr StringId CoverBoth{13849};
+constexpr StringId CoverNotPrinted{12934};
+constexpr StringId PrintedFront{12931};
+constexpr StringId PrintedBack{12932};
+constexpr StringId PrintedBothSides{12933};
+
+constexpr StringId TabPaperA4{12850};
+constexpr StringId TabShiftWidthMetric{13839};
+constexpr StringId TabShiftWidthInch{13877};
+constexpr StringId TabShiftOn{13879};
+constexpr StringId TabShiftOff{13880};
+
+constexpr StringId InsertKindSheet{15227};
+constexpr StringId InsertKindChapter{15228};
+constexpr StringId InsertNotPrinted{13850};
+constexpr StringId TabKind1{22026};
+constexpr StringId TabKind2{22027};
+constexpr StringId TabKind3{23728};
+constexpr StringId TabKind4{23729};
+constexpr StringId InsertPageHeading{14880};
+constexpr StringId InsertKindHeading{14881};
+constexpr StringId InsertPageFormat{14882};
+constexpr StringId InsertSourceHeading{13170};
+constexpr StringId InsertSideHeading{14887};
+constexpr StringId InsertTabPaperHeading{18390};
+constexpr StringId InsertPagesPrompt{15260};
+constexpr StringId InsertSheetPagesPrompt{15261};
+}  // namespace velmo::text
+
+namespace velmo::icon {
+constexpr IconId CoverFront{17179};
+constexpr IconId CoverBack{17181};
+constexpr IconId CoverBoth{17185};
+constexpr IconId CoverNone{17186};
+}  // namespace velmo::icon

@@ -1,0 +1,71 @@
+#include "UI/dialogs/paper/CoverAndTabProcs.h"
+
+#include "device/media/PaperTypes.h"
+#include "device/source/PaperSourceList.h"
+#include "ids/PaperDialogs.h"
+
+namespace velmo {
+namespace {
+
+/// The width of a tab shift, in 0.1 mm or in 0.01 inch as the record says.
+NumberCheck ShiftWidthCheck(ControlId field, uint16_t inInches) {
+    constexpr NumberRange kMillimetres{0, 254, 1};
+    constexpr NumberRange kInches{0, 100, 2};
+    return {.field = field, .range = inInches != 0 ? kInches : kMillimetres, .message = MessageId::TabShiftOutOfRange};
+}
+
+}  // namespace
+
+// --- Covers
+
+void FrontAndBackCoverProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    // Tab paper and the inserters' trays decide what the lists may offer, so they are read again.
+    if (needsReload()) ReloadGroup();
+}
+
+bool FrontAndBackCoverProc::needsReload() const {
+    const PdlPaperSettings& paper = settings().pdl.paper;
+    if (IsTabMedia(paper.jobMedia)) return true;
+    // Folverin offers the inserters' trays in its own way, so a cover taken from one is read again.
+    const bool edited = std::to_underlying(settings().job.operation) & std::to_underlying(JobOperation::Folverin);
+    return edited && (IsInserterSource(paper.frontCoverSource) || IsInserterSource(paper.backCoverSource));
+}
+
+void FrontAndBackCoverProc::UpdateControls() {
+    const Flags<InsertFlag> covers = settings().pdl.paper.inserts;
+    const bool front = covers.has(InsertFlag::FrontCover);
+    const bool back = covers.has(InsertFlag::BackCover);
+
+    // The picture shows the one cover that the job gets; with both, the list's own picture says it.
+    const bool details = context().has(FeatureId::CoverDetails);
+    SetIcon(control::FrontCoverPicture, icon::CoverFront);
+    SetIcon(control::BackCoverPicture, icon::CoverBack);
+    Show(control::FrontCoverPicture, details && front && !back);
+    Show(control::BackCoverPicture, details && back && !front);
+
+    const bool editable = !context().userData().isReadOnly() && context().hasPermission();
+    Enable(control::FrontCoverGroup, editable && front);
+    Enable(control::BackCoverGroup, editable && back);
+}
+
+// --- Tab paper
+
+void TabPaperDetailsProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    // The inserted-sheets dialog may have changed the record without telling these items.
+    ReloadGroup();
+}
+
+bool TabPaperDetailsProc::ValidateInput() {
+    const PdlPaperSettings& paper = settings().pdl.paper;
+    // The width counts only while the job inserts tab paper.
+    if (!paper.inserts.has(InsertFlag::Tabs)) return true;
+    return CheckNumber(ShiftWidthCheck(control::TabInsertWidth, paper.tabInsertInInches)).has_value();
+}
+
+bool TABPositionProc::ValidateInput() {
+    return CheckNumber(ShiftWidthCheck(control::TabCreateWidth, settings().pdl.paper.tabCreateInInches)).has_value();
+}
+
+}  // namespace velmo

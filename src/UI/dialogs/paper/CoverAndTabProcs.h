@@ -1,0 +1,40 @@
+#pragma once
+
+// The dialogs of covers and of tab paper, whose controls are setting items.
+
+#include "UI/framework/CmSvProc.h"
+
+namespace velmo {
+
+/// Which covers a job gets, where each comes from and on which sides it is printed.
+class FrontAndBackCoverProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    void OnInitDialog() override;
+    void UpdateControls() override;
+
+    bool needsReload() const;
+};
+
+/// How far the printing of the tab sheets among the inserted sheets is shifted onto the tab, and their size.
+class TabPaperDetailsProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    void OnInitDialog() override;
+    bool ValidateInput() override;
+};
+
+/// The same for the tab paper that the printer makes.
+class TABPositionProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    bool ValidateInput() override;
+};
+
+}  // namespace velmo

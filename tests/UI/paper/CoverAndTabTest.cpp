@@ -1,0 +1,93 @@
+#include <doctest/doctest.h>
+
+#include "ids/PaperDialogs.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the width of a tab shift is refused beyond an inch, in either unit") {
+    struct Case {
+        uint16_t inInches;
+        const wchar_t* accepted;
+        const wchar_t* refused;
+        uint32_t stored;  // 0.1 mm
+    };
+    for (const Case& unit : {Case{0, L"25.4", L"25.5", 254}, Case{1, L"1.00", L"1.01", 254}}) {
+        TestSettings test(DeviceModel::Colour);
+        test.settings().pdl.paper.tabInsertInInches = unit.inInches;
+        test.settings().pdl.paper.inserts.Set(InsertFlag::Tabs);
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::TabPaperDetails);
+
+        dialog.control(control::TabInsertWidth).Type(unit.refused);
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == MessageId::TabShiftOutOfRange);
+        CHECK(dialog.focused() == control::TabInsertWidth);
+
+        dialog.control(control::TabInsertWidth).Type(unit.accepted);
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().pdl.paper.tabInsertShift == unit.stored);
+    }
+}
+
+TEST_CASE("without tab paper the shift width is not checked, and Cancel keeps the record") {
+    TestSettings test(DeviceModel::Mono);
+    test.settings().pdl.paper.tabInsertInInches = 0;
+    test.settings().pdl.paper.tabInsertShift = 50;
+    test.Reload();
+    {
+        TestDialog dialog(test.context(), DialogId::TabPaperDetails);
+        dialog.control(control::TabInsertWidth).Type(L"");
+        CHECK(dialog.Confirm());
+    }
+    TestDialog dialog(test.context(), DialogId::TabPaperDetails);
+    dialog.control(control::TabInsertWidth).Type(L"12");
+    CHECK(dialog.Cancel());
+    CHECK(test.settings().pdl.paper.tabInsertShift == 50);
+}
+
+TEST_CASE("the tab paper that the printer makes needs a width, and its size counts only without a shift") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.paper.tabCreateInInches = 0;
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::TabPosition);
+    dialog.control(control::TabCreateWidth).Type(L"");
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::TabShiftOutOfRange);
+
+    CHECK_FALSE(dialog.control(control::TabCreatePaper).enabled());
+    dialog.control(control::TabCreateShiftOff).Click();
+    CHECK(dialog.control(control::TabCreatePaper).enabled());
+    CHECK_FALSE(dialog.control(control::TabCreateWidth).enabled());
+    dialog.control(control::TabCreatePaper).Select(L"A4");
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.paper.flags.has(PaperFlag::TabCreateShiftOff));
+    CHECK(test.settings().pdl.paper.tabCreatePaper == PaperCode::A4);
+}
+
+TEST_CASE("a front cover printed on both sides refuses a sheet inserted before page 2") {
+    TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    paper.insertSheets[0] = {.page = 2, .sourceIndex = 0, .printSide = PrintSide::None, .kind = InsertKind::Sheet};
+    paper.insertSheetCount = 1;
+    paper.inserts = InsertFlag::Sheets;
+    paper.frontCoverSide = std::to_underlying(PrintSide::Both);
+    test.Reload();
+
+    TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+    CHECK_FALSE(dialog.control(control::FrontCoverSource).enabled());
+    dialog.control(control::CoverSettings).Select(L"Front cover");
+    CHECK(dialog.Dismiss() == MessageId::SheetCollidesWithCover);
+    CHECK(dialog.control(control::FrontCoverSide).text() == L"Not printed");
+    CHECK(dialog.control(control::FrontCoverSource).enabled());
+    CHECK_FALSE(dialog.control(control::BackCoverSource).enabled());
+    REQUIRE(dialog.Confirm());
+    CHECK(paper.inserts.has(InsertFlag::FrontCover));
+    CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::None));
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,66 @@
+#include <doctest/doctest.h>
+
+#include "settings/rows/InserterRows.h"
+#include "settings/rows/SourceRows.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+std::string Keywords(std::span<const InserterRow> rows) {
+    std::string words;
+    for (const InserterRow& row : rows) words += std::string(words.empty() ? "" : " ") + row.keyword;
+    return words;
+}
+
+TEST_CASE("the inserter trays that a list offers follow the fitted unit and the binding") {
+    TestSettings test(DeviceModel::Colour);
+    FeedUnits& feed = test.device().feed;
+    struct Case {
+        FeedOption inserter;
+        bool binder;
+        bool perfectBinding;
+        const char* trays;
+        uint32_t firstCode;
+    };
+    constexpr Case kCases[] = {
+        {FeedOption::Inserter, false, false, "INSERTIONUNIT1 INSERTIONUNIT2", 0x10000},
+        {FeedOption::OldInserter, false, true, "INSERTIONUNIT1OLD INSERTIONUNIT2OLD", 0x10000},
+        {FeedOption::OldInserter, true, false, "INSERTIONUNIT1OLD INSERTIONUNIT2OLD", 0x101F4},
+        {FeedOption::OldInserter, true, true, "INSERTIONUNITPB1 INSERTIONUNITPB2", 0x101F4},
+        {FeedOption::MultiInserter, true, true, "MULTIINSERTIONUNIT1 MULTIINSERTIONUNIT2 MULTIINSERTIONUNIT3", 0x10000},
+        {FeedOption::None, true, true, "INSERTIONUNITPB1 INSERTIONUNITPB2", 0x101F4},
+        {FeedOption::None, true, false, "", 0},
+    };
+    for (const Case& c : kCases) {
+        feed.inserter.option = c.inserter;
+        feed.binderInserter.option = c.binder ? FeedOption::Fitted : FeedOption::None;
+        const auto rows = GetInserterTrayRows(test.device(), c.perfectBinding);
+        CAPTURE(c.trays);
+        CHECK(Keywords(rows) == c.trays);
+        if (!rows.empty()) CHECK(rows.front().commandCode == c.firstCode);
+    }
+
+    feed.inserter.option = FeedOption::None;
+    feed.binderInserter.option = FeedOption::Fitted;
+    CHECK(Keywords(GetBindingCoverInserterRows(test.device())) == "INSERTIONUNITPB2");
+}
+
+TEST_CASE("the lists of inserted sheets leave out automatic selection and, for chapters, every inserter") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().feed.folderInserter.option = FeedOption::Fitted;
+    const auto has = [](const std::vector<OptionRow>& rows, PaperSource source) {
+        return std::ranges::any_of(rows, [&](const OptionRow& row) { return row.value == source; });
+    };
+    for (const InsertKind kind : {InsertKind::Sheet, InsertKind::Chapter, InsertKind::Tab}) {
+        const auto rows = BuildInsertionSourceRows(test.context(), kind, false);
+        CHECK_FALSE(has(rows, PaperSource::Auto));
+        CHECK_FALSE(has(rows, PaperSource::ByPaperType));
+        if (kind == InsertKind::Chapter) CHECK_FALSE(has(rows, PaperSource::FolderInserter));
+        CHECK(rows.size() <= kMaxSourceRows);
+    }
+    CHECK(has(BuildCoverSourceRows(test.context(), InserterUse::FrontCover, false), PaperSource::Drawer1));
+}
+
+}  // namespace
+}  // namespace velmo
