@@ -119,6 +119,18 @@ constexpr ControlId TrimLocation{26905};
 constexpr ControlId TrimLocationSpin{26906};
 constexpr ControlId TrimLocationRange{26907};
 constexpr ControlId TrimLocationPicture{26908};
+
+constexpr ControlId EjectTimingGroup{27666};
+constexpr ControlId EjectByPrinter{27667};
+constexpr ControlId EjectNever{27668};
+constexpr ControlId EjectBefore{27669};
+constexpr ControlId EjectAfter{27670};
+constexpr ControlId EjectBeforeAndAfter{27671};
+constexpr ControlId UseStackCopies{24812};
+constexpr ControlId StackCopiesLabel{24626};
+constexpr ControlId StackCopies{24627};
+constexpr ControlId StackCopiesSpin{24628};
+constexpr ControlId StackCopiesRange{24629};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -138,6 +150,7 @@ constexpr StringId CoverBySource{13764};
 constexpr StringId CoverByType{13765};
 constexpr StringId AdjustmentRangeMillimetres{12837};
 constexpr StringId AdjustmentRangeInches{12838};
+constexpr StringId StackCopiesRange{12834};
 }  // namespace velmo::text
 
 namespace velmo::icon {

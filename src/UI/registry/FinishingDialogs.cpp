@@ -1,6 +1,7 @@
 #include "ids/FinishingDialogs.h"
 #include "UI/dialogs/finishing/BookletProcs.h"
 #include "UI/dialogs/finishing/FinishingAdjustProc.h"
+#include "UI/dialogs/finishing/FinishingCheckProcs.h"
 #include "UI/framework/CmSvPreviewProc.h"
 #include "UI/registry/DialogRows.h"
 
@@ -69,8 +70,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::SaddleFoldMicroAdjust, nullptr, layout::SaddleFoldMicroAdjust, text::FinishingHelp},
     // TODO(FinishingBindingProc)
     {DialogId::FinishingBinding, nullptr, layout::FinishingBinding, text::FinishingHelp},
-    // TODO(FinishingAutoEjectProc)
-    {DialogId::AutoEject, nullptr, layout::AutoEject, text::FinishingHelp, kAutoEjectVariants},
+    {DialogId::AutoEject, Page<FinishingAutoEjectProc>, layout::AutoEject, text::FinishingHelp, kAutoEjectVariants},
     // TODO(FinishingDetailsSetProc)
     {DialogId::FinishingDetails, nullptr, layout::FinishingDetails, text::FinishingHelp},
     // TODO(FinishingBannerProc)

@@ -54,7 +54,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::MixedPaper, Without, nullptr},  // TODO(BuildMixedPaperGroup)
 
-    {GroupId::AutoEject, With, nullptr},  // TODO(BuildAutoEjectGroup)
+    {GroupId::AutoEject, With, BuildAutoEjectGroup},
 
     {GroupId::ColorDetailsClarvex, Without, nullptr},  // has no items
 

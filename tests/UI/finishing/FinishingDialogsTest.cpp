@@ -1,7 +1,9 @@
 #include <array>
 #include <tuple>
 
+#include "core/PaperIds.h"
 #include "core/datafile/DriverDataRecord.h"
+#include "device/DeviceQueries.h"
 #include "ids/FinishingDialogs.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -116,6 +118,51 @@ TEST_CASE("settings commands adjust a bound book in hundredths of a millimetre, 
     CHECK(run(SdkMode::SetDefault, SdkFunctionId::TrimAngle, {}).first == SdkResult::Ok);
     CHECK(std::tuple{finishing.trimAngleTop, finishing.trimAngleBottom, finishing.trimAngleFore} ==
           std::tuple<int16_t, int16_t, int16_t>{0, 0, 0});
+}
+
+TEST_CASE("a stack of no copies, or of more than 9999, keeps the stacker dialog open") {
+    TestSettings test;
+    test.device().enabled.Set(FlagId::CopyForStack);
+    test.Rebuild();
+    TestDialog dialog(test.context(), DialogId::AutoEject);
+    dialog.control(control::UseStackCopies).Click();
+    CHECK(dialog.control(control::StackCopies).enabled());
+    CheckRefused(dialog, control::StackCopies, L"0", MessageId::StackCopiesOutOfRange);
+    CheckRefused(dialog, control::StackCopies, L"1x", MessageId::StackCopiesOutOfRange);
+    dialog.control(control::StackCopies).Type(L"25");
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.finishing.finisher.has(FinisherFlag::CopiesPerStack));
+    CHECK(test.settings().pdl.finishing.copiesPerStack == 25);
+}
+
+TEST_CASE("a settings command gives the copies of a stack, or 0 to stack the job whole") {
+    TestSettings test;
+    test.device().enabled.Set(FlagId::CopyForStack);
+    test.Rebuild();
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    const int most = GetMaxCopyCount(test.device());
+
+    CHECK(test.Set(SdkFunctionId::UseCopyForStack, 25) == SdkResult::Ok);
+    CHECK(finishing.finisher.has(FinisherFlag::CopiesPerStack));
+    CHECK(finishing.copiesPerStack == 25);
+    CHECK(test.Get(SdkFunctionId::UseCopyForStack) == 25u);
+
+    CHECK(test.Set(SdkFunctionId::UseCopyForStack, most + 1) == SdkResult::Disabled);
+    CHECK(finishing.copiesPerStack == 25);
+
+    CHECK(test.Set(SdkFunctionId::UseCopyForStack, 0) == SdkResult::Ok);
+    CHECK_FALSE(finishing.finisher.has(FinisherFlag::CopiesPerStack));
+    CHECK(finishing.copiesPerStack == 25);
+    CHECK(test.Get(SdkFunctionId::UseCopyForStack) == 0u);
+
+    // The eject timing is the stacker's alone.
+    CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::AutoEjectTiming) == SdkResult::Disabled);
+    finishing.outputTray = OutputTray::StackerAStack;
+    finishing.ejectTiming = EjectTiming::After;
+    test.Reload();
+    CHECK(test.Set(SdkFunctionId::AutoEjectTiming, 0) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::AutoEjectTiming) == SdkResult::Ok);
+    CHECK(finishing.ejectTiming == EjectTiming::PrinterDefault);
 }
 
 }  // namespace

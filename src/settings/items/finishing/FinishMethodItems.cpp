@@ -357,15 +357,9 @@ public:
     }
 };
 
-class CopiesPerOffsetField final : public CmSvDigit {
+class CopiesPerOffsetField final : public CopiesField {
 public:
-    using CmSvDigit::CmSvDigit;
-
-    void UpdateControl(HWND dialog, Refresh refresh) override {
-        SetRange(minimum(), GetMaxCopyCount(context().device()));
-        SetTextLimit(static_cast<uint8_t>(std::to_wstring(maximum()).size()));
-        CmSvDigit::UpdateControl(dialog, refresh);
-    }
+    using CopiesField::CopiesField;
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         if (const auto refusal = refusalToChange()) return *refusal;
@@ -375,6 +369,12 @@ public:
 };
 
 }  // namespace
+
+void CopiesField::UpdateControl(HWND dialog, Refresh refresh) {
+    SetRange(minimum(), GetMaxCopyCount(context().device()));
+    SetTextLimit(static_cast<uint8_t>(std::to_wstring(maximum()).size()));
+    CmSvDigit::UpdateControl(dialog, refresh);
+}
 
 void NoteOffsetChoice(CmSvConflict& manager, bool wanted) {
     WorkingSettingsRecord& record = manager.context().settings();

@@ -2,7 +2,7 @@
 
 // How the copies leave the printer: collated, grouped, stapled, turned or offset.
 
-#include "settings/framework/ItemDescriptor.h"
+#include "settings/framework/EditControls.h"
 
 namespace velmo {
 
@@ -15,6 +15,14 @@ enum class FinishMethod {
     StapleGroup = 4,
     StapleFree = 5,
     StapleFreeGroup = 6,
+};
+
+/// A number of copies, from the item's minimum up to the most that the device prints of one job.
+class CopiesField : public CmSvDigit {
+public:
+    using CmSvDigit::CmSvDigit;
+
+    void UpdateControl(HWND dialog, Refresh refresh) override;
 };
 
 /// Remembers whether the user wants offset, so that it is not switched on by default against that wish.

@@ -1,0 +1,18 @@
+#pragma once
+
+// The small finishing dialogs whose only behaviour of their own is a check of what was typed.
+
+#include "UI/framework/CmSvProc.h"
+
+namespace velmo {
+
+/// When the stacker ejects its stack, and after how many copies.
+class FinishingAutoEjectProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    bool ValidateInput() override;
+};
+
+}  // namespace velmo
