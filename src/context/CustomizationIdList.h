@@ -27,6 +27,8 @@ enum class UiFunctionId : uint16_t {
     Collate = 51,
     GroupFinishing = 120,
     StapleGroupFinishing = 122,
+    PerfectBindingOneSided = 123,
+    PerfectBinding = 124,
     PromotePrint = 131,
     InterruptPrint = 132,
     SecuredPrint = 133,

@@ -75,7 +75,7 @@ CmTooltip::~CmTooltip() {
 }
 
 void CmTooltip::AddTool(TooltipEntry entry) {
-    const HWND window = entry.kind == ToolKind::WizardTab
+    const HWND window = entry.kind == ToolKind::SheetTab
                             ? FindWindowExW(GetParent(dialog_), nullptr, WC_TABCONTROLW, nullptr)
                             : DlgItem(dialog_, entry.control);
     if (window == nullptr) return;
@@ -112,7 +112,7 @@ void CmTooltip::HitTest(POINT position) {
     ClientToScreen(dialog_, &position);
     // By area rather than by the window at that point, which may be a group box around the tool.
     const auto tool = std::ranges::find_if(tools_, [&](const Tool& candidate) {
-        if (candidate.kind == ToolKind::ListEntries || candidate.kind == ToolKind::WizardTab) return false;
+        if (candidate.kind == ToolKind::ListEntries || candidate.kind == ToolKind::SheetTab) return false;
         const auto area = hotAreaOf(candidate);
         return area && PtInRect(&*area, position);
     });
@@ -194,7 +194,7 @@ void CmTooltip::ShowTip(Tool& tool) {
     std::wstring text = textOf(tool, 0);
     if (text.empty()) return;
 
-    const POINT corner = tool.kind == ToolKind::WizardTab
+    const POINT corner = tool.kind == ToolKind::SheetTab
                              ? POINT{area->right + kGapBesideTab, area->top - (area->bottom - area->top)}
                              : POINT{area->left, area->bottom + kGapBelowControl};
     current_ = &tool;
@@ -222,7 +222,7 @@ std::wstring CmTooltip::textOf(const Tool& tool, int entry) const {
 /// Where the mouse brings up the tool's tip, in screen coordinates. Empty while the tool is off or out of sight.
 std::optional<RECT> CmTooltip::hotAreaOf(const Tool& tool) const {
     if (!tool.enabled || !IsWindowVisible(tool.window)) return std::nullopt;
-    if (tool.kind == ToolKind::WizardTab) return FindTab(tool.window, context_.text(text::SimpleWizardTitle));
+    if (tool.kind == ToolKind::SheetTab) return FindTab(tool.window, context_.text(tool.tab));
     return FrameOf(tool.window);
 }
 

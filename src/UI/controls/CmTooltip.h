@@ -21,8 +21,8 @@ enum class ToolKind {
     ListEntries,
     /// A static control that shows an information sign, which lights up with its tip. Off until it is enabled.
     InfoIcon,
-    /// The wizard's tab of the sheet that the page is on. It needs no control id.
-    WizardTab,
+    /// The tab titled `tab` of the sheet that the page is on. It needs no control id.
+    SheetTab,
 };
 
 /// Gives the text of a tip; an empty one shows no tip. `entry` is the index of the hot entry of a list.
@@ -38,6 +38,8 @@ struct TooltipEntry {
     StringId text = StringId::None;
     /// Asked when there is no `text`.
     TipText makeText = nullptr;
+    /// The title of the tab, for ToolKind::SheetTab.
+    StringId tab = StringId::None;
 };
 
 /// The tips of one page or dialog. A tip shows at the first mouse move over its tool, and goes when the mouse leaves or

@@ -46,10 +46,15 @@ bool CustomizedOptions::DrawOption(const DRAWITEMSTRUCT& draw) const {
     if (options == nullptr || options->controlId() != static_cast<ControlId>(draw.CtlID)) return false;
     const OptionRow* row = options->rowAt(draw.hwndItem, static_cast<int>(draw.itemID));
     if (row == nullptr) return false;
-    return DrawSettingComboItem(page_.context(), draw,
-                                {.usable = IsUsable(draw.hwndItem, static_cast<int>(draw.itemID)),
-                                 .picture = row->pictures,
-                                 .widePicture = options->descriptor().look.widePictures});
+    SettingComboEntry entry{.usable = IsUsable(draw.hwndItem, static_cast<int>(draw.itemID)),
+                            .picture = row->pictures,
+                            .widePicture = options->descriptor().look.widePictures};
+    const auto option = std::ranges::find(options_, row->value.number(), &CustomizedOption::value);
+    if (option != options_.end() && option->icon != IconId{}) {
+        entry.picture = OptionPicture<IconId>{option->icon, option->refusedIcon};
+        entry.widePicture = true;
+    }
+    return DrawSettingComboItem(page_.context(), draw, entry);
 }
 
 void CustomizedOptions::RemoveHiddenOptions() const {

@@ -15,6 +15,9 @@ class CmSvProc;
 struct CustomizedOption {
     int64_t value;
     UiFunctionId function;
+    /// Where a page shows the option with icons of its own: while it may be chosen, and while it may not.
+    IconId icon{};
+    IconId refusedIcon{};
 };
 
 /// The options of one combo box of a page that the context's id lists can grey or remove. An option without a row here

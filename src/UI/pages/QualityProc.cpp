@@ -2,7 +2,6 @@
 
 #include "core/customization/CustomizationSource.h"
 #include "core/datafile/DriverDataRecord.h"
-#include "device/defaults/ClassCapabilityMask.h"
 #include "ids/MainPages.h"
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
@@ -206,17 +205,7 @@ void QualityProc::FollowObjective(int16_t previousResolution) const {
 }
 
 void QualityProc::FollowColorMode() const {
-    WorkingSettingsRecord& record = settings();
-    if (!context().has(FeatureId::PreviewColorSwitch) || record.graphics.colorMode != OutputColor::Monochrome) return;
-
-    auto& objects = record.color.objects;
-    if (objects[ColorSettings::kImages].matching != MatchingState::Soravin) return;
-    const ClassCapabilityMask preset =
-        GetClassCapabilityMask(context().productClass(), record.quality.baseObjective(), device());
-    objects[ColorSettings::kText].kind = preset.textMatching.mono;
-    objects[ColorSettings::kGraphics].kind = preset.graphicsMatching.mono;
-    objects[ColorSettings::kImages].kind = preset.imageMatching.mono;
-    for (ObjectColor& object : objects) object.matching = MatchingState::Off;
+    if (settings().graphics.colorMode == OutputColor::Monochrome) DropSoravinMatching(context());
 }
 
 void QualityProc::FollowManualColor(const Command& command) const {

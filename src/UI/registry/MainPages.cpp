@@ -1,5 +1,6 @@
 #include "UI/VersionTexts.h"
 #include "UI/dialogs/AboutProc.h"
+#include "UI/pages/BasicSettingsProc.h"
 #include "UI/pages/DeviceSettingsProc.h"
 #include "UI/pages/FinishingProc.h"
 #include "UI/pages/PageSetupProc.h"
@@ -32,8 +33,12 @@ constexpr TemplateVariant kAboutVariants[] = {
 };
 
 constexpr DialogRow kRows[] = {
-    // TODO(BasicSettingsProc)
-    {DialogId::BasicSettings, nullptr, layout::BasicSettings, text::BasicSettingsHelp, {}, text::BasicSettingsTitle},
+    {DialogId::BasicSettings,
+     Page<BasicSettingsProc>,
+     layout::BasicSettings,
+     text::BasicSettingsHelp,
+     {},
+     text::BasicSettingsTitle},
 
     {DialogId::PageSetup, Page<PageSetupProc>, layout::PageSetup, text::PageSetupHelp, {}, text::PageSetupTitle},
 

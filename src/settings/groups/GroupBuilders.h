@@ -11,6 +11,7 @@ void BuildCommonControlsGroup(CmSvGroup& group);
 void BuildNonGuiSettingsGroup(CmSvGroup& group);
 void BuildPageSetupGroup(CmSvGroup& group);
 void BuildFinishingGroup(CmSvGroup& group);
+void BuildBasicSettingsGroup(CmSvGroup& group);
 void BuildPaperSourceGroup(CmSvGroup& group);
 void BuildQualityGroup(CmSvGroup& group);
 void BuildDeviceSettingsGroup(CmSvGroup& group);

@@ -114,7 +114,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::QualityMode, With, BuildQualityModeGroup},
 
-    {GroupId::BasicSettings, With, nullptr},  // TODO(BuildBasicSettingsGroup)
+    {GroupId::BasicSettings, With, BuildBasicSettingsGroup},
 
     {GroupId::PageRotateDetail, Without, nullptr},  // TODO(BuildPageRotateDetailGroup)
 
