@@ -11,6 +11,7 @@
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/RecordReset.h"
 #include "devinfo/DevicePaperSizes.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/Messages.h"
 
 namespace velmo {
@@ -23,10 +24,14 @@ struct ReportedModel {
 };
 
 /// Nothing when the device does not answer.
-std::optional<ReportedModel> AskForModel(DriverContext& /*context*/) {
-    // TODO(PCConfiguration): for ProductClass::Ps3, GetDeviceModelNameBySnmp, whose name counts (as one that suits no
-    // built-in type) when its flag is clear; else GetDeviceModelName.
-    return std::nullopt;
+std::optional<ReportedModel> AskForModel(DriverContext& context) {
+    // TODO(SnmpManager): for ProductClass::Ps3, GetDeviceModelNameBySnmp first, whose name counts (as one that suits
+    // no built-in type) when its flag is clear.
+    PCConfiguration* configuration = context.userData().configuration();
+    if (configuration == nullptr) return std::nullopt;
+    auto name = configuration->GetDeviceModelName(nullptr);
+    if (!name) return std::nullopt;
+    return ReportedModel{.name = std::move(*name)};
 }
 
 MessageId GetNoModelMessage(ProductClass productClass, bool unknownUsbDevice) {
@@ -61,8 +66,8 @@ TypeOutcome P6DeviceTypeProfile::ApplyDeviceInformation(HWND owner) {
 
     DeviceRecord& device = context_.device();
     const bool byHand = device.functions.has(DeviceFunction::TypeChosenByHand);
-    // TODO(PCConfiguration): IsUnknownUsbDevice.
-    const bool unknownUsbDevice = false;
+    const PCConfiguration* configuration = context_.userData().configuration();
+    const bool unknownUsbDevice = configuration != nullptr && configuration->IsUnknownUsbDevice();
     const auto before = std::make_unique<DeviceRecord>(device);
     const bool canAskDevice = byHand ? !unknownUsbDevice : IdentifyDevice(owner, unknownUsbDevice);
     if (!ApplyNamedType()) {
@@ -155,8 +160,8 @@ bool P6DeviceTypeProfile::FetchDeviceSettings(HWND owner) {
         ShowMessage(context_, owner, MessageId::DeviceQueryFailed);
         return false;
     }
-    // TODO(PCConfiguration): answer RetrieveDeviceSettings(owner), without confirmation.
-    return false;
+    PCConfiguration* configuration = context_.userData().configuration();
+    return configuration != nullptr && configuration->RetrieveDeviceSettings(owner, false);
 }
 
 }  // namespace velmo

@@ -1,10 +1,172 @@
 #include "devinfo/PCConfiguration.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
+#include "base/Trace.h"
 #include "context/DriverContext.h"
+#include "context/messages/PCMessage.h"
+#include "devinfo/ApplyDeviceAnswers.h"
 #include "devinfo/bidi/PCBidiMgr.h"
 
 namespace velmo {
+namespace {
+
+constexpr std::wstring_view kModelNamePath = L"\\Printer.Velmo.Qox.Device:DeviceModelName";
+constexpr std::wstring_view kFileBoxPath = L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry";
+
+/// Everything that the device's configuration is made of. The die name's code comes before its text, which it
+/// decodes.
+constexpr std::wstring_view kConfigurationPaths[] = {
+    L"\\Printer.Velmo.Qox.Device.TrayInfo2_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.MediaState_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.ComponentState_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.OptionalUnits_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.FirmwareVersion_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.ColorMode_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.ColorMode2_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.OutputsSupported_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.FinishingInfo_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.FinishingUnitInfo_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.FinishingUnitInfo2_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.DeckName_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.OutputBinInfo2_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.FinisherInfo2_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.AuthenticationTypeSupported_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.JobAttributes_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.BinderAttributes_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.DocumentAttributes_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.ComponentAttributes_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.SecureSchedulePrint_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.Rotation_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.BlurryImageCorrection_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.BarcodeAdjustment_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.Resolution_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.BiColorExtension_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.JobEncryptionInfoSupported_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.ICCProfileUseSupported_Binary:Data",
+    L"\\Printer.Velmo.Qox.Printer.Capability.ColorOutputProfile_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.EngineSpeed_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.MediumSupported_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.Locale_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data1",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data2",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data3",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data40",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data41",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data42",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data43",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data44",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data45",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data46",
+    L"\\Printer.Velmo.Qox.Device.Specification:Data47",
+    L"\\Printer.Velmo.Qox.Device.Specification:Version",
+    L"\\Printer.Velmo.Qox.Device:UserManagementLevel",
+    L"\\Printer.Velmo.Qox.Device.UserMustAuthentication:Supported",
+    L"\\Printer.Velmo.Qox.Printer.Capability.SecurePrintSupported:Supported",
+    L"\\Printer.Velmo.Qox.Printer.Capability.TrustPrintMode:Mode",
+    L"\\Printer.Velmo.Qox.Printer.Capability.InputTrayByCopiesSupported:Supported",
+    L"\\Printer.Velmo.Qox.Device.Diename:DieNumber",
+    L"\\Printer.Velmo.Qox.Device.Diename:Flag",
+    L"\\Printer.Velmo.Qox.Device.Diename:DetailInfo",
+    L"\\Printer.Velmo.Qox.Device.Diename.DieName:Code",
+    L"\\Printer.Velmo.Qox.Device.Diename.DieName:Count",
+    L"\\Printer.Velmo.Qox.Device.Diename.DieName:String",
+    L"\\Printer.Velmo.Qox.Device:MaxBinder",
+};
+
+/// The media that the device knows and those in its trays.
+constexpr std::wstring_view kMediaPaths[] = {
+    L"\\Printer.Velmo.Qox.Media.MediumSupportInfo.MediumSupportInfoEntry",
+    L"\\Printer.Velmo.Qox.Media.MediaInfo_Binary.MediaInfoEntry.0:Data",
+    L"\\Printer.Velmo.Qox.Media.MediaInfo1_2_Binary.MediaInfoEntry.0:Data",
+    L"\\Printer.Velmo.Qox.Media.MediaInfo1_3_Binary.MediaInfoEntry.0:Data",
+    L"\\Printer.Velmo.Qox.Media.MediaInfo2_Binary.MediaInfoEntry.0:Data",
+    L"\\Printer.Velmo.Qox.Media.MediaInfo2_2_Binary.MediaInfoEntry.0:Data",
+    L"\\Printer.Velmo.Qox.Media.MediaInfo2_3_Binary.MediaInfoEntry.0:Data",
+    L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo_Binary.InputBinsEntry.0:Data",
+    L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo2_Binary.InputBinsEntry.0:Data",
+    L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo3_Binary.InputBinsEntry.0:Data",
+};
+
+/// A device that answers without a model name is taken to have given no answer.
+constexpr uint32_t kNoModelName = 0x80000000;
+
+/// The status of a route that this driver cannot take: the device-information module did not load.
+constexpr int32_t kModuleNotLoaded = -23;
+
+struct DeviceCodeMessage {
+    uint32_t code;
+    MessageId message;
+};
+
+constexpr DeviceCodeMessage kDeviceCodeMessages[] = {
+    {0xC0528004, MessageId::DeviceBusy},
+    {0xC021000F, MessageId::DeviceBusy},
+    {0xC0310017, MessageId::DeviceBusy},
+    {0xC052000C, MessageId::DeviceBusy},
+    {0xC031000C, MessageId::DeviceQueryOutOfMemory},
+    {0xC098800E, MessageId::DeviceQueryOutOfMemory},
+    {0xC0988036, MessageId::DeviceRefusedQuery},
+    {0xC09884C9, MessageId::DeviceRefusedQuery},
+    {0xC098B001, MessageId::DeviceQueryUnsupported},
+};
+
+MessageId MessageOf(const RetrievalResult& result, PdlCode pdlCode) {
+    if (result.status == 0) {
+        if (result.deviceCode == 0) return MessageId::DeviceStatusReceived;
+        const auto* row = std::ranges::find(kDeviceCodeMessages, result.deviceCode, &DeviceCodeMessage::code);
+        return row == std::end(kDeviceCodeMessages) ? MessageId::DeviceQueryFailed : row->message;
+    }
+    if (result.status == -28) return MessageId::DeviceQueryUnsupported;
+    if (result.status >= -26 && result.status <= -21) return MessageId::DeviceNotConnected;
+    if (result.status == static_cast<int32_t>(DeviceQueryCode::NoMemory)) return MessageId::DeviceQueryOutOfMemory;
+    return pdlCode == PdlCode{} ? MessageId::DevicePortUnusable : MessageId::DeviceQueryFailed;
+}
+
+bool IsTessaroPostScript(ProductClass productClass) {
+    return productClass == ProductClass::Ps3 || productClass == ProductClass::TessaroPs3;
+}
+
+/// Shows the wait cursor while it lives, when there is a window to show it over.
+class WaitCursor {
+public:
+    explicit WaitCursor(HWND owner) {
+        HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
+        if (owner != nullptr && wait != nullptr) previous_ = SetCursor(wait);
+        shown_ = owner != nullptr && wait != nullptr;
+    }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+    ~WaitCursor() {
+        if (shown_) SetCursor(previous_);
+    }
+
+private:
+    HCURSOR previous_ = nullptr;
+    bool shown_ = false;
+};
+
+// An optional unit is listed by its kind and its first number.
+bool HasOptionalUnit(const DeviceInformationRecord& record, uint32_t kind, std::optional<uint32_t> number = {}) {
+    return std::ranges::any_of(std::span(record.optionalUnits.rows).first(record.optionalUnits.size()),
+                               [kind, number](const OptionalUnitDescription& unit) {
+                                   return unit.id == kind && (!number || unit.numbers[0] == *number);
+                               });
+}
+
+constexpr uint32_t kFileBoxUnit = 3;
+constexpr uint32_t kDepartmentUnit = 4;
+constexpr std::wstring_view kOptionalUnitsPath = L"\\Printer.Velmo.Qox.Device.OptionalUnits_Binary:Data";
+
+/// A number as the device reads it in a credential: decimal, of at most 8 digits.
+std::wstring CredentialText(uint32_t value) {
+    return std::to_wstring(value).substr(0, 8);
+}
+
+}  // namespace
 
 PCConfiguration::PCConfiguration(DriverContext& context) : context_(context) {}
 
@@ -29,11 +191,177 @@ bool PCConfiguration::IsPrinterOnUsbPort() const {
 
 // The driver keeps no list of the devices that may not be asked over USB, so every device there is one it knows.
 bool PCConfiguration::IsKnownUsbDevice() const {
-    return IsPrinterOnUsbPort();
+    if (!knownUsbDevice_) knownUsbDevice_ = IsPrinterOnUsbPort();
+    return *knownUsbDevice_;
 }
 
 bool PCConfiguration::IsUnknownUsbDevice() const {
     return IsPrinterOnUsbPort() && !IsKnownUsbDevice();
+}
+
+bool PCConfiguration::IsBidiRoute() const {
+    return context_.has(FeatureId::GenericCompatible) || IsPrinterOnUsbPort();
+}
+
+bool PCConfiguration::ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const {
+    ShowMessage(context_, owner, MessageOf(result, context_.driverData().pdl.code));
+    return result.succeeded();
+}
+
+std::optional<std::string> PCConfiguration::GetDeviceModelName(HWND owner) {
+    TraceScope trace;
+    RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    std::optional<std::string> name;
+    if (IsBidiRoute()) {
+        PCBidiMgr& bidi = EnsureBidiManager();
+        bidi.ClearDeviceInformation();
+        DeviceQueryStatus status;
+        const std::wstring_view paths[] = {kModelNamePath};
+        if (const DeviceInformationRecord* record = bidi.GetDeviceInformation(status, paths)) {
+            const std::string_view model = FieldText(record->modelName);
+            if (!model.empty()) name = std::string(model);
+        }
+        result.status = static_cast<int32_t>(status.code);
+        if (result.status == 0 && !name) result.deviceCode = kNoModelName;
+    } else {
+        // TODO(DevCommServices): ask the device-information module for attribute 1056 of object 101.
+        result.status = kModuleNotLoaded;
+    }
+    if (!name) ShowDeviceResultMessage(owner, result);
+    trace.Result(name.has_value());
+    return name;
+}
+
+bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
+    TraceScope trace;
+    if (confirm) {
+        if (owner != nullptr) MessageBeep(MB_ICONASTERISK);
+        if (ShowMessage(context_, owner, MessageId::ConfirmGetDeviceStatus) == IDNO) return trace.Result(false);
+    }
+    const WaitCursor cursor(owner);
+    DeviceRecord& device = context_.device();
+    const ProductClass productClass = context_.productClass();
+
+    // TODO(SnmpManager): a PostScript device without job control is probed by SNMP first; one that does not say it
+    // is the maker's is then described by the Printer MIB alone.
+    RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    const bool retrieved = RunFullRetrieval(result);
+    ShowDeviceResultMessage(owner, result);
+    if (retrieved && IsTessaroPostScript(productClass)) {
+        const bool hostHandles = device.enabled.has(FlagId::DeviceSort) || device.enabled.has(FlagId::HostSort);
+        device.enabled.Assign(FlagId::OutputAppFirst, !hostHandles);
+    }
+    // TODO(DeviceInfoCache): with FeatureId::EditableModelName, store the device's model name, with the suffix of its
+    // language, as the cache's model name and second model name.
+    return trace.Result(retrieved);
+}
+
+bool PCConfiguration::RunFullRetrieval(RetrievalResult& result) {
+    if (!IsBidiRoute()) {
+        // TODO(DevCommServices): the device-library route through the maker's device-information module.
+        result = {kModuleNotLoaded, 0};
+        return false;
+    }
+    const bool retrieved = RetrieveViaBidi(result);
+    bidi_->ClearDeviceInformation();
+    bidi_->ClearMediaInformation();
+    return retrieved;
+}
+
+bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
+    PCBidiMgr& bidi = EnsureBidiManager();
+    bidi.ClearDeviceInformation();
+    bidi.ClearMediaInformation();
+    DeviceQueryStatus status;
+    const std::wstring_view modelPath[] = {kModelNamePath};
+    DeviceInformationRecord* record = bidi.GetDeviceInformation(status, modelPath);
+    result = {static_cast<int32_t>(status.code), 0};
+    if (record == nullptr || FieldText(record->modelName).empty()) {
+        if (result.status == 0) result.deviceCode = kNoModelName;
+        return false;
+    }
+
+    record = bidi.GetDeviceInformation(status, kConfigurationPaths);
+    if (record == nullptr) {
+        result = {static_cast<int32_t>(status.code), 0};
+        return false;
+    }
+    DeviceInformationRecord* answers = record;
+    bidi.RunExecuteMethods(ExecuteMethodGroup::Configuration, {}, {.record = answers});
+    if (HasOptionalUnit(*answers, kFileBoxUnit, 1)) {
+        answers->fileBoxCapability = 1;
+        const std::wstring_view boxes[] = {kFileBoxPath};
+        bidi.GetDeviceInformation(status, boxes);
+    }
+    DeviceRecord& device = context_.device();
+    SetFieldText(device.modelName, FieldText(answers->modelName));
+    const MediaInformationRecord* media = bidi.GetMediaInformation(status, kMediaPaths);
+    const MediaInformationRecord noMedia;
+
+    ApplyDeviceAnswers(context_.productClass(), *answers, media ? *media : noMedia, device);
+    device.retrievalState = 1;
+    result = {};
+    return true;
+}
+
+bool PCConfiguration::VerifyAccountWithDevice(const AccountEntry& account, RetrievalResult& result) {
+    TraceScope trace;
+    result = {static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    if (IsUnknownUsbDevice()) return trace.Result(false);
+    if (!IsBidiRoute()) {
+        // TODO(DevCommServices): the checks of the device-information module, by number or as UTF-8.
+        result.status = kModuleNotLoaded;
+        return trace.Result(false);
+    }
+    PCBidiMgr& bidi = EnsureBidiManager();
+    const bool secondMethod = context_.has(FeatureId::TqlaSecured);
+    bidi.SetAuthenticationMethod(secondMethod ? L"method_2" : L"method_1");
+    DeviceQueryStatus status;
+    const bool valid =
+        context_.device().management.has(ManagementMode::User)
+            ? bidi.CheckUserPassword(account.userName, account.password, status)
+            : bidi.CheckDepartmentIdPin(CredentialText(account.departmentId), CredentialText(account.pin), status);
+    result = {static_cast<int32_t>(status.code), 0};
+    return trace.Result(valid);
+}
+
+bool PCConfiguration::QueryDepartmentId(AccountEntry& account, RetrievalResult& result) {
+    TraceScope trace;
+    result = {static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    if (!IsBidiRoute()) {
+        // TODO(DevCommServices): ask the device-information module for the department of the ID.
+        result.status = kModuleNotLoaded;
+        return trace.Result(false);
+    }
+    PCBidiMgr& bidi = EnsureBidiManager();
+    bidi.ClearDeviceInformation();
+    DeviceQueryStatus status;
+    const std::wstring_view paths[] = {kOptionalUnitsPath};
+    const DeviceInformationRecord* record = bidi.GetDeviceInformation(status, paths);
+    std::string id = WideToAnsi(account.idText);
+    if (record == nullptr || !HasOptionalUnit(*record, kDepartmentUnit) || id.size() > 8) {
+        result = {static_cast<int32_t>(status.code), kDepartmentLookupUnsupported};
+        return trace.Result(false);
+    }
+    id.insert(0, 8 - id.size(), '0');
+    DepartmentIdReply reply{account.departmentId};
+    const HRESULT asked = bidi.RunExecuteMethods(ExecuteMethodGroup::DepartmentId, id, {.department = &reply});
+    bidi.ClearDeviceInformation();
+    if (FAILED(asked)) return trace.Result(false);
+    account.departmentId = reply.departmentId;
+    result = {};
+    return trace.Result(true);
+}
+
+std::optional<uint32_t> PCConfiguration::ParseAccountId(std::wstring_view text, bool lettersAllowed) {
+    uint32_t value = 0;
+    for (const wchar_t character : text) {
+        const bool digit = character >= L'0' && character <= L'9';
+        const bool letter = (character >= L'a' && character <= L'z') || (character >= L'A' && character <= L'Z');
+        if (!digit && !(lettersAllowed && letter)) return std::nullopt;
+        if (!lettersAllowed) value = value * 10 + static_cast<uint32_t>(character - L'0');
+    }
+    return lettersAllowed ? static_cast<uint32_t>(!text.empty()) : value;
 }
 
 }  // namespace velmo

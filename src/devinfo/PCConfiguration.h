@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "base/Com.h"
 
@@ -8,9 +11,31 @@ namespace velmo {
 
 class DriverContext;
 class PCBidiMgr;
+struct DeviceInformationRecord;
+struct MediaInformationRecord;
 
-/// How a context reaches the device of its printer: it asks for the device's configuration, media, model name and
-/// verdicts on accounts, and keeps what the device answered for the context's lifetime.
+/// How a query of the device ended: the driver's status (0, or a `DeviceQueryCode`) and what the device said.
+struct RetrievalResult {
+    int32_t status = 0;
+    uint32_t deviceCode = 0;
+    [[nodiscard]] bool succeeded() const { return status == 0 && deviceCode == 0; }
+};
+
+/// An account to be checked with the device.
+struct AccountEntry {
+    std::wstring idText;  // at most 10 characters
+    uint32_t pin = 0;
+    uint32_t departmentId = 0;
+    std::wstring userName;  // at most 128 characters
+    std::wstring password;  // at most 32 characters
+};
+
+/// The device does not look departments up by their ID text.
+inline constexpr uint32_t kDepartmentLookupUnsupported = 0xC0528002;
+
+/// How a context reaches the device of its printer: it asks for the device's configuration, model name and verdicts
+/// on accounts, and keeps what the device answered for the context's lifetime. Every query blocks the calling thread
+/// until the device answers, with the wait cursor shown when there is an owner window.
 class PCConfiguration {
 public:
     explicit PCConfiguration(DriverContext& context);
@@ -25,15 +50,46 @@ public:
 
     /// True when the printer's port is a USB port.
     [[nodiscard]] bool IsPrinterOnUsbPort() const;
-    /// True when the printer is on a USB port and the driver knows its device; worked out once.
+    /// True when the printer is on a USB port and the driver knows its device. Worked out on first use, which the
+    /// device settings page makes when it opens.
     bool IsKnownUsbDevice() const;
     /// True when the printer is on a USB port with a device that the driver does not know, which is never asked.
     [[nodiscard]] bool IsUnknownUsbDevice() const;
+    /// True when the device is asked over the spooler's bidirectional channel rather than through the maker's
+    /// device-information module.
+    [[nodiscard]] bool IsBidiRoute() const;
+
+    /// Asks the device what it is and what is fitted, and fits the context's device record to the answers. With
+    /// `confirm` the user is asked first; with an `owner` the outcome is shown. The caller completes the record and
+    /// takes it into the settings, whatever the outcome, since a retrieval may have changed part of it.
+    bool RetrieveDeviceSettings(HWND owner, bool confirm);
+
+    /// The model name that the device reports, 8-bit. Nothing when it does not answer, which is shown with an owner.
+    std::optional<std::string> GetDeviceModelName(HWND owner);
+
+    /// The device's verdict on the account: its department ID and PIN or, when the device manages users, its user
+    /// name and password. False also when the device was not asked; `result` says why.
+    bool VerifyAccountWithDevice(const AccountEntry& account, RetrievalResult& result);
+
+    /// Asks the device for the numeric department ID of `account.idText` and stores it in the entry. Fails with
+    /// `kDepartmentLookupUnsupported` for a device that does not look departments up.
+    bool QueryDepartmentId(AccountEntry& account, RetrievalResult& result);
+
+    /// The value of an account ID: with `lettersAllowed`, 1 for letters and digits (0 for none); otherwise the decimal
+    /// value of digits. Nothing for any other character.
+    static std::optional<uint32_t> ParseAccountId(std::wstring_view text, bool lettersAllowed);
+
+    /// Shows the message of a query's result when there is an owner. True for success.
+    bool ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const;
 
 private:
+    bool RunFullRetrieval(RetrievalResult& result);
+    bool RetrieveViaBidi(RetrievalResult& result);
+
     DriverContext& context_;
     std::unique_ptr<ComApartment> apartment_;
     std::unique_ptr<PCBidiMgr> bidi_;
+    mutable std::optional<bool> knownUsbDevice_;
 };
 
 }  // namespace velmo

@@ -42,8 +42,9 @@ struct ReceivedRequest {
 
 class ScriptedDevice {
 public:
-    /// Registers the device's classes on the calling thread, which must have COM initialised. A description that
-    /// cannot be read throws `std::invalid_argument` with the line. The device must outlive its objects.
+    /// Registers the device's classes on the calling thread, in an apartment that it keeps while it lives. A
+    /// description that cannot be read throws `std::invalid_argument` with the line. The device must outlive its
+    /// objects.
     explicit ScriptedDevice(std::string_view description);
     ScriptedDevice(const ScriptedDevice&) = delete;
     ScriptedDevice& operator=(const ScriptedDevice&) = delete;
@@ -63,6 +64,7 @@ public:
     struct State;
 
 private:
+    ComApartment apartment_;
     std::unique_ptr<State> state_;
     std::vector<DWORD> cookies_;
 };

@@ -13,6 +13,7 @@
 #include "device/media/PaperTypes.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
+#include "devinfo/PCConfiguration.h"
 
 namespace velmo {
 namespace {
@@ -55,7 +56,7 @@ void DeviceSettingsApply::BeforeStoring() {
     if (context_.printer().isPseudo()) device.customized = 1;
     // TODO(DeviceInfoCache): SaveDeviceInfoCache.
     ApplyAddinSelection(context_.printer(), context_.productClass(), device);
-    // TODO(PCConfiguration): IsKnownUsbDevice.
+    if (const PCConfiguration* configuration = context_.userData().configuration()) configuration->IsKnownUsbDevice();
     CountChanges(device, now);
     ApplyHeavyMediaLimits(device);
     if (context_.core().UsesLanguageResourceModule()) {

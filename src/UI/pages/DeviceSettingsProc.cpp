@@ -12,6 +12,7 @@
 #include "devicetype/ConsistencyRules.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/DeviceSettings.h"
 #include "ids/InputTray.h"
 #include "ids/MainPages.h"
@@ -62,14 +63,15 @@ StringId LabelOr(StringId label, StringId otherwise) {
     return label == StringId::None ? otherwise : label;
 }
 
-bool IsUnknownUsbDevice() {
-    // TODO(PCConfiguration): answer its IsUnknownUsbDevice.
-    return false;
+bool IsUnknownUsbDevice(const DriverContext& context) {
+    const PCConfiguration* configuration = context.userData().configuration();
+    return configuration != nullptr && configuration->IsUnknownUsbDevice();
 }
 
-std::optional<std::string> GetDeviceModelName() {
-    // TODO(PCConfiguration): answer its GetDeviceModelName. Until then no device can be asked.
-    return std::nullopt;
+/// Shows no message of its own.
+std::optional<std::string> GetDeviceModelName(const DriverContext& context) {
+    PCConfiguration* configuration = context.userData().configuration();
+    return configuration ? configuration->GetDeviceModelName(nullptr) : std::nullopt;
 }
 
 }  // namespace
@@ -87,7 +89,10 @@ std::span<const SubSheetRow> DeviceSettingsProc::GetSubSheetTable() const {
 void DeviceSettingsProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
     DetectInstalledAddins(context().printer(), context().productClass(), device());
-    // TODO(PCConfiguration): with permission, IsKnownUsbDevice.
+    if (PCConfiguration* configuration = context().userData().configuration();
+        configuration != nullptr && !context().userData().isReadOnly()) {
+        configuration->IsKnownUsbDevice();
+    }
     AdoptImportedType();
     CommitDeviceItems();
     AddTools();
@@ -281,14 +286,14 @@ bool DeviceSettingsProc::GetDeviceStatus() {
     if (!device().enabled.has(FlagId::AutoCustomPaper)) return FetchConfiguration(Confirmation::Ask);
 
     MessageBeep(MB_ICONINFORMATION);
-    if (IsUnknownUsbDevice()) {
+    if (IsUnknownUsbDevice(context())) {
         ShowMessage(MessageId::UnknownUsbDevice, context().text(text::DeviceQueryFailedMessage));
         return false;
     }
     if (ShowMessage(MessageId::ConfirmGetDeviceStatus) == IDNO) return false;
 
     const ScopeExit restoreCursor([before = SetCursor(LoadCursorW(nullptr, IDC_WAIT))] { SetCursor(before); });
-    const auto model = GetDeviceModelName();
+    const auto model = GetDeviceModelName(context());
     if (!model) {
         ShowMessage(MessageId::DeviceQueryFailed);
         return false;
@@ -300,10 +305,13 @@ bool DeviceSettingsProc::GetDeviceStatus() {
     return ApplyDeviceType();
 }
 
-bool DeviceSettingsProc::RetrieveDeviceSettings(Confirmation /*confirmation*/) const {
-    // TODO(PCConfiguration): answer its RetrieveDeviceSettings, which shows its own messages.
-    ShowMessage(MessageId::DeviceQueryFailed);
-    return false;
+bool DeviceSettingsProc::RetrieveDeviceSettings(Confirmation confirmation) const {
+    PCConfiguration* configuration = context().userData().configuration();
+    if (configuration == nullptr) {
+        ShowMessage(MessageId::DeviceQueryFailed);
+        return false;
+    }
+    return configuration->RetrieveDeviceSettings(window(), confirmation == Confirmation::Ask);
 }
 
 /// A retrieval that fails part of the way may have changed the record too, so the page follows it either way.

@@ -9,6 +9,7 @@
 #include "device/PrinterValues.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
+#include "devinfo/PCConfiguration.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/SupportedFunctions.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -16,9 +17,9 @@
 namespace velmo {
 namespace {
 
-bool IsAutomaticAllowed(DriverContext& /*context*/) {
-    // TODO(PCConfiguration): false when IsUnknownUsbDevice.
-    return true;
+bool IsAutomaticAllowed(DriverContext& context) {
+    const PCConfiguration* configuration = context.userData().configuration();
+    return configuration == nullptr || !configuration->IsUnknownUsbDevice();
 }
 
 /// A category is its own number; a type has its category in the high half and its index in the low one.

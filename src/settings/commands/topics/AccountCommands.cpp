@@ -1,12 +1,14 @@
 // Department accounting, and the names that go with a job.
 
 #include <algorithm>
+#include <optional>
 
 #include "device/AccountRecord.h"
 #include "device/ByteLimits.h"
 #include "device/PdlRegistry.h"
 #include "device/ResourceLocale.h"
 #include "device/TextChecks.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/Locales.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/topics/AccountValues.h"
@@ -102,11 +104,56 @@ SdkResult SetJobDepartment(const SDK& command, const JobDepartmentValue& value) 
     return SdkResult::Ok;
 }
 
-/// Why the device does not take the login; empty when it does.
-std::optional<VerifyAccountValue::Reason> CheckLogin(const SDK& command, const DepartmentLogin& login) {
-    if (!ValidateAccountIds(command, login)) return VerifyAccountValue::Reason::Malformed;
-    // TODO(PCConfiguration): look the department up on the device, verify its PIN, and give each status its reason.
-    return VerifyAccountValue::Reason::NoAnswer;
+/// What the device said of a login: valid, or not with a reason when there is one to give.
+struct LoginCheck {
+    bool valid = false;
+    std::optional<VerifyAccountValue::Reason> reason;
+};
+
+using Reason = VerifyAccountValue::Reason;
+
+/// Why the department could not be looked up by the device-information module.
+std::optional<Reason> ReasonOfLookup(const RetrievalResult& result, bool numericId) {
+    if (result.status >= 0 && result.deviceCode == 0) return Reason::NoAnswer;
+    switch (result.status) {
+    case -21:
+    case -23:
+    case -24:
+    case -25: return Reason::NotConnected;
+    case -11: return Reason::OutOfMemory;
+    case -28: return numericId ? Reason::NumberUnsupported : Reason::IdNotNumeric;
+    default: break;
+    }
+    switch (result.deviceCode) {
+    case 0xC09884C9: return Reason::DeviceRefused;
+    case 0xC021000F: return Reason::DeviceBusy;
+    case 0xC0528009:
+    case 0xC052800E: return Reason::DepartmentLocked;
+    default: return Reason::NoAnswer;
+    }
+}
+
+LoginCheck CheckLogin(const SDK& command, const DepartmentLogin& login) {
+    PCConfiguration* configuration = command.context.userData().configuration();
+    if (configuration == nullptr || configuration->IsUnknownUsbDevice()) return {};
+    if (!ValidateAccountIds(command, login)) return {.reason = Reason::Malformed};
+
+    AccountEntry account{.idText = std::wstring(FieldText(login.departmentId))};
+    if (account.idText.size() > 9) return {};
+    account.pin = PCConfiguration::ParseAccountId(FieldText(login.pin), false).value_or(0);
+    const std::optional<uint32_t> numericId = PCConfiguration::ParseAccountId(account.idText, false);
+
+    RetrievalResult result;
+    if (!configuration->QueryDepartmentId(account, result)) {
+        if (result.deviceCode != kDepartmentLookupUnsupported) {
+            return {.reason =
+                        configuration->IsBidiRoute() ? std::nullopt : ReasonOfLookup(result, numericId.has_value())};
+        }
+        if (!numericId) return {.reason = Reason::LookupUnsupported};
+        account.departmentId = *numericId;
+    }
+    if (!configuration->VerifyAccountWithDevice(account, result)) return {.reason = Reason::Refused};
+    return {.valid = true};
 }
 
 SdkResult VerifyAccount(const SDK& command) {
@@ -115,9 +162,11 @@ SdkResult VerifyAccount(const SDK& command) {
     const auto login = command.buffer.Read<DepartmentLogin>();
     if (!login) return SdkResult::Failed;
 
-    const auto reason = CheckLogin(command, *login);
-    if (reason) command.buffer.from(offsetof(VerifyAccountValue, reason)).Write<VerifyAccountValue::Reason>(*reason);
-    return OkOr(!reason, SdkResult::Failed);
+    const LoginCheck check = CheckLogin(command, *login);
+    if (check.reason) {
+        command.buffer.from(offsetof(VerifyAccountValue, reason)).Write<VerifyAccountValue::Reason>(*check.reason);
+    }
+    return OkOr(check.valid, SdkResult::Failed);
 }
 
 // --- User and domain names

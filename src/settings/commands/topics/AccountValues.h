@@ -31,7 +31,19 @@ static_assert(sizeof(JobDepartmentValue) == 68);
 
 /// The value of SdkFunctionId::VerifyAccount.
 struct VerifyAccountValue {
-    enum class Reason : uint32_t { Malformed = 1, NoAnswer = 10 };
+    enum class Reason : uint32_t {
+        Malformed = 1,
+        IdNotNumeric = 2,       // the device looks departments up by number only
+        DepartmentLocked = 5,   // the device keeps the department from printing
+        LookupUnsupported = 6,  // and the ID is not a number to look up by
+        Refused = 9,            // the ID or the PIN is wrong
+        NoAnswer = 10,
+        NumberUnsupported = 12,
+        NotConnected = 13,
+        OutOfMemory = 14,
+        DeviceRefused = 15,
+        DeviceBusy = 16,
+    };
 
     DepartmentLogin login;
     Reason reason;  // written only when the check fails

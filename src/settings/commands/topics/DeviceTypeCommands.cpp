@@ -7,6 +7,7 @@
 #include "context/PCPdlData.h"
 #include "core/customization/PreConfigStatus.h"
 #include "devicetype/P6DeviceTypeProfile.h"
+#include "devinfo/PCConfiguration.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/DeviceTypeSelection.h"
 #include "settings/commands/DeviceTypeValues.h"
@@ -86,9 +87,10 @@ SdkResult DeviceTypeFile(const SDK& command) {
 
 // --- The device's own options
 
-bool RetrieveDeviceSettings(const SDK& /*command*/) {
-    // TODO(PCConfiguration): its RetrieveDeviceSettings, without a window; an unknown USB device is not asked.
-    return false;
+bool RetrieveDeviceSettings(const SDK& command) {
+    PCConfiguration* configuration = command.context.userData().configuration();
+    return configuration != nullptr && !configuration->IsUnknownUsbDevice() &&
+           configuration->RetrieveDeviceSettings(nullptr, false);
 }
 
 SdkResult FetchDeviceConfiguration(const SDK& command) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/ProductClass.h"
+#include "device/DeviceRecord.h"
+#include "devinfo/DeviceInformationRecord.h"
+
+namespace velmo {
+
+/// Fits the device record to what the device answered: its size and colour class, whether it is a multifunction
+/// device, its locale, output trays, two-sided unit, finisher and finishing functions, trust printing, specification,
+/// engine speed and job encryption. What the record's type cannot have (its shown flags) is never switched on.
+void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord& answers,
+                        const MediaInformationRecord& media, DeviceRecord& device);
+
+/// The two-sided unit, the finisher and the finishing functions.
+void ApplyFunctionSettings(ProductClass productClass, const DeviceInformationRecord& answers, DeviceRecord& device);
+
+/// The version of the device's controller, its first component of kind 21; 0 without one.
+uint32_t GetControllerVersion(const DeviceInformationRecord& answers);
+
+}  // namespace velmo

@@ -1,0 +1,135 @@
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "device/ScriptedDevice.h"
+#include "devinfo/ApplyDeviceAnswers.h"
+#include "devinfo/PCConfiguration.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using device::ScriptedDevice;
+
+/// A colour printer whose device is asked over the bidirectional channel.
+struct Printer {
+    Printer() : context(MakeTestContext(printer, kPlainRequest)), configuration(*context) {
+        context->device().enabled.Set(FlagId::GenericCompatible);
+    }
+
+    DeviceRecord& device() const { return context->device(); }
+
+    const TestPrinter printer{DeviceModel::Colour};
+    std::unique_ptr<DriverContext> context;
+    PCConfiguration configuration;
+};
+
+std::string WithoutLine(std::string_view description, std::string_view start) {
+    std::string text(description);
+    const size_t begin = text.find(start);
+    if (begin != std::string::npos) text.erase(begin, text.find('\n', begin) - begin);
+    return text;
+}
+
+TEST_CASE("the two-sided unit, the finisher and the model follow the device's answers") {
+    Printer printer;
+    DeviceRecord& device = printer.device();
+    device.shown.Set({ShownFlagId::DuplexUnit, ShownFlagId::Staple, ShownFlagId::Puncher, ShownFlagId::Punch2Holes});
+    device.functions.Clear(DeviceFunction::Duplex);
+    device.finishing.Clear({Finishing::Staple, Finishing::Punch});
+    {
+        ScriptedDevice scripted(device::ColourDeviceDescription());
+        CHECK(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+        CHECK(scripted.leftBound() == 0);
+    }
+    CHECK(device.functions.has(DeviceFunction::Duplex));
+    CHECK(device.finishing.hasAll({Finishing::Staple, Finishing::Punch}));
+    CHECK(device.punchKinds.has(PunchKind::TwoHoles));
+    CHECK(FieldText(device.modelName) == "Velmo C500");
+    CHECK(device.engineSpeed == 50);
+    CHECK(device.retrievalState == 1);
+
+    // The same device without its two-sided unit and finishing units.
+    std::string bare = WithoutLine(device::ColourDeviceDescription(), "\\Printer.Velmo.Qox.Device.DuplexUnit");
+    bare = WithoutLine(bare, "\\Printer.Velmo.Qox.Device.FinishingUnitInfo");
+    ScriptedDevice scripted(bare);
+    CHECK(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+    CHECK_FALSE(device.functions.has(DeviceFunction::Duplex));
+    CHECK_FALSE(device.finishing.has(Finishing::Staple));
+}
+
+TEST_CASE("without a device, or with one that names no model, the record stays as it was") {
+    const char* descriptions[] = {nullptr, "bind = none\n", "exchange = fails\n",
+                                  "\\Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data = bytes 01 01 01\n"};
+    for (const char* description : descriptions) {
+        CAPTURE(description);
+        Printer printer;
+        const auto before = std::make_unique<DeviceRecord>(printer.device());
+        std::optional<ScriptedDevice> scripted;
+        if (description) scripted.emplace(description);
+        CHECK_FALSE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+        CHECK_FALSE(printer.configuration.GetDeviceModelName(nullptr));
+        CHECK(std::memcmp(before.get(), &printer.device(), sizeof(DeviceRecord)) == 0);
+    }
+}
+
+TEST_CASE("the model name is asked alone") {
+    Printer printer;
+    ScriptedDevice scripted("\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo M200\n");
+    CHECK(printer.configuration.GetDeviceModelName(nullptr) == "Velmo M200");
+}
+
+TEST_CASE("the finishing scan finds trimmers by how often the device lists them") {
+    struct Case {
+        std::vector<uint32_t> values;
+        bool trimmer;
+    };
+    const Case cases[] = {{{16, 8, 8}, true}, {{8}, true}, {{8, 8}, false}, {{16, 8}, false}};
+    for (const Case& sample : cases) {
+        auto answers = std::make_unique<DeviceInformationRecord>();
+        answers->finishingUnits.count = 1;
+        auto& functions = answers->finishingUnits.rows[0].functions;
+        functions.count = 1;
+        for (const uint32_t value : sample.values) {
+            auto& values = functions.rows[0].values;
+            values.rows[values.count++].kind = value;
+        }
+        DeviceRecord device{};
+        device.shown.Set(ShownFlagId::ForeTrimmer);
+        ApplyFunctionSettings(ProductClass::Pcl6, *answers, device);
+        CHECK(device.finishing.has(Finishing::ForeTrimmer) == sample.trimmer);
+    }
+}
+
+TEST_CASE("accounts are looked up and verified by the device, and refused") {
+    Printer printer;
+    ScriptedDevice scripted(device::ColourDeviceDescription());
+    RetrievalResult result;
+    AccountEntry account{.idText = L"777", .pin = 5678};
+    REQUIRE(printer.configuration.QueryDepartmentId(account, result));
+    CHECK(account.departmentId == 1234);
+    printer.device().management = ManagementMode::Department;
+    CHECK(printer.configuration.VerifyAccountWithDevice(account, result));
+    account.pin = 5679;
+    CHECK_FALSE(printer.configuration.VerifyAccountWithDevice(account, result));
+
+    printer.device().management = ManagementMode::User;
+    CHECK(printer.configuration.VerifyAccountWithDevice({.userName = L"alice", .password = L"secret"}, result));
+    CHECK_FALSE(printer.configuration.VerifyAccountWithDevice({.userName = L"alice", .password = L"Secret"}, result));
+    CHECK(scripted.requests().back().schema == L"\\Printer.Velmo.Qox.Service.CheckUserPasswordUA");
+}
+
+TEST_CASE("account IDs are numbers, or letters and digits") {
+    CHECK(PCConfiguration::ParseAccountId(L"0042", false) == 42u);
+    CHECK(PCConfiguration::ParseAccountId(L"", false) == 0u);
+    CHECK_FALSE(PCConfiguration::ParseAccountId(L"4a", false));
+    CHECK(PCConfiguration::ParseAccountId(L"4a", true) == 1u);
+    CHECK(PCConfiguration::ParseAccountId(L"", true) == 0u);
+    CHECK_FALSE(PCConfiguration::ParseAccountId(L"a-b", true));
+}
+
+}  // namespace
+}  // namespace velmo
