@@ -1,6 +1,7 @@
 #include "UI/dialogs/layout/FormatSettingsProc.h"
 #include "UI/dialogs/layout/LayoutOptionsProc.h"
 #include "UI/dialogs/layout/UserDefinedPaperExProc.h"
+#include "UI/dialogs/layout/WaterMarkProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -11,8 +12,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::LayoutOptions, Page<LayoutOptionsProc>, layout::LayoutOptions, text::PageSetupHelp},
     // TODO(OverlayProc)
     {DialogId::Overlay, nullptr, layout::Overlay, text::PageSetupHelp},
-    // TODO(WaterMarkProc)
-    {DialogId::Watermark, nullptr, layout::Watermark, text::PageSetupHelp},
+    {DialogId::Watermark, Page<WaterMarkProc>, layout::Watermark, text::PageSetupHelp},
     {DialogId::FormatSettings, Page<FormatSettingsProc>, layout::FormatSettings, text::PageSetupHelp},
     // TODO(PCPosterDetailsProc)
     {DialogId::PosterDetails, nullptr, layout::PosterDetails, text::PageSetupHelp},

@@ -148,6 +148,12 @@ enum class MessageId : uint32_t {
     FavouriteUnreadable = 9007,
     FavouriteNotExported = 9008,
 
+    // Watermarks
+    WatermarkNameTaken = 9101,      ///< Takes a text.
+    ConfirmDeleteWatermark = 9102,  ///< Takes a text.
+    TooManyWatermarks = 9103,       ///< Takes a number.
+    WatermarksNotSaved = 9104,
+
     // Wizards
     ConfirmWizardReset = 1324,
     WizardChooseSource = 1325,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ids/Favourites.h"
+#include "ids/Watermarks.h"
 
 namespace velmo {
 namespace {
@@ -161,6 +162,13 @@ constexpr MessageRow kMessages[] = {
     {FavouriteNotSaved, text::FavouriteNotSavedMessage},
     {FavouriteUnreadable, text::FavouriteUnreadableMessage},
     {FavouriteNotExported, text::FavouriteNotExportedMessage},
+
+    // Watermarks
+    {WatermarkNameTaken, text::WatermarkNameTakenMessage, kWarning, text::WarningCaption, MessageArgument::Text},
+    {ConfirmDeleteWatermark, text::ConfirmDeleteWatermarkMessage, kWarningQuestion, text::WarningCaption,
+     MessageArgument::Text},
+    {TooManyWatermarks, text::TooManyWatermarksMessage, kWarning, text::WarningCaption, MessageArgument::Number},
+    {WatermarksNotSaved, text::WatermarksNotSavedMessage},
 
     // Wizards
     {ConfirmWizardReset, text::ConfirmWizardResetMessage, kQuestionDefaultingToNo, text::NoteCaption},

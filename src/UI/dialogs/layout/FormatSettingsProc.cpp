@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "base/Handles.h"
+#include "UI/controls/ColorCombo.h"
 #include "base/Text.h"
-#include "context/window/Scaling.h"
 #include "ids/FormatSettings.h"
 #include "ids/SettingPages.h"
 
@@ -26,22 +25,6 @@ constexpr FontStyleRow kStyles[] = {
     {text::ItalicStyle, FW_NORMAL, 1},
     {text::BoldStyle, FW_BOLD, 0},
     {text::BoldItalicStyle, FW_BOLD, 1},
-};
-
-struct TextColorRow {
-    StringId text;
-    COLORREF color;
-};
-
-constexpr TextColorRow kColors[] = {
-    {text::BlackColor, RGB(0, 0, 0)},        {text::GrayColor, RGB(128, 128, 128)},
-    {text::SilverColor, RGB(192, 192, 192)}, {text::WhiteColor, RGB(255, 255, 255)},
-    {text::RedColor, RGB(255, 0, 0)},        {text::GreenColor, RGB(0, 255, 0)},
-    {text::BlueColor, RGB(0, 0, 255)},       {text::CyanColor, RGB(0, 255, 255)},
-    {text::MagentaColor, RGB(255, 0, 255)},  {text::YellowColor, RGB(255, 255, 0)},
-    {text::MaroonColor, RGB(128, 0, 0)},     {text::DarkGreenColor, RGB(0, 128, 0)},
-    {text::NavyColor, RGB(0, 0, 128)},       {text::TealColor, RGB(0, 128, 128)},
-    {text::PurpleColor, RGB(128, 0, 128)},   {text::OliveColor, RGB(128, 128, 0)},
 };
 
 constexpr ControlId kFormatControls[] = {control::FontFaceLabel, control::FontFace,      control::FontStyleLabel,
@@ -87,12 +70,7 @@ void FormatSettingsProc::OnInitDialog() {
     Send(control::FontSizeSpin, UDM_SETRANGE32, kSmallestSize, kLargestSize);
     Send(control::FontSize, EM_LIMITTEXT, 2);
 
-    const int height = ScaleByScreenDpiY(context(), 20);
-    Send(control::TextColor, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
-    Send(control::TextColor, CB_SETITEMHEIGHT, 0, height);
-    for (const TextColorRow& row : kColors) {
-        Send(control::TextColor, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(context().text(row.text).c_str()));
-    }
+    ColorCombo(item(control::TextColor)).Fill(context());
     Show(settings().layout.annotations);
 
     const bool editable = !context().userData().isReadOnly();
@@ -107,8 +85,7 @@ void FormatSettingsProc::Show(const AnnotationSettings& annotations) const {
              return row.weight == font.weight && row.italic == font.italic;
          }));
     SetText(control::FontSize, std::to_wstring(font.height));
-    Send(control::TextColor, CB_SETCURSEL,
-         IndexOf(kColors, [&](const TextColorRow& row) { return row.color == annotations.color; }));
+    ColorCombo(item(control::TextColor)).Select(annotations.color);
 }
 
 /// A typeface that is not installed gives way to the default one, then to the list's own default, then to the first.
@@ -159,37 +136,12 @@ void FormatSettingsProc::Store() const {
     font.weight = row.weight;
     font.italic = row.italic;
     font.height = StoredSize(TypedSize(GetText(control::FontSize)));
-    const auto color = Send(control::TextColor, CB_GETCURSEL);
-    annotations.color = kColors[color >= 0 && color < std::ssize(kColors) ? color : 0].color;
+    annotations.color = ColorCombo(item(control::TextColor)).selected();
 }
 
 bool FormatSettingsProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
     if (control != control::TextColor) return false;
-    if (draw.itemID >= std::size(kColors) || !(draw.itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS))) {
-        return true;
-    }
-    const HDC dc = draw.hDC;
-    const bool highlighted = (draw.itemState & (ODS_SELECTED | ODS_FOCUS)) != 0;
-    const bool disabled = (draw.itemState & ODS_DISABLED) != 0;
-    const int ground = highlighted ? COLOR_HIGHLIGHT : disabled ? COLOR_BTNFACE : COLOR_WINDOW;
-    const int ink = highlighted ? COLOR_HIGHLIGHTTEXT : disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT;
-    FillRect(dc, &draw.rcItem, GetSysColorBrush(ground));
-
-    const RECT swatch{draw.rcItem.left + ScaleByDpiX(dc, 1), draw.rcItem.top + ScaleByDpiY(dc, 2),
-                      draw.rcItem.left + ScaleByDpiX(dc, 15), draw.rcItem.top + ScaleByDpiY(dc, 18)};
-    const UniqueBrush brush(CreateSolidBrush(kColors[draw.itemID].color));
-    FillRect(dc, &swatch, brush.get());
-    FrameRect(dc, &swatch, GetSysColorBrush(COLOR_WINDOWTEXT));
-
-    RECT label = draw.rcItem;
-    label.left = swatch.left + ScaleByDpiX(dc, 20);
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF oldColor = SetTextColor(dc, GetSysColor(ink));
-    const std::wstring name = context().text(kColors[draw.itemID].text);
-    DrawTextW(dc, name.c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    SetTextColor(dc, oldColor);
-    SetBkMode(dc, oldMode);
-    if (draw.itemState & ODS_FOCUS) DrawFocusRect(dc, &draw.rcItem);
+    ColorCombo::DrawItem(context(), draw);
     return true;
 }
 

@@ -1,0 +1,99 @@
+#include <doctest/doctest.h>
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "ids/Watermarks.h"
+#include "settings/watermarks/PCWaterMark.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+bool Lists(const std::vector<std::wstring>& names, std::wstring_view name) {
+    return std::ranges::count(names, name) == 1;
+}
+
+TEST_CASE("A new watermark is kept for the user and becomes that of the settings") {
+    TestSettings test(DeviceModel::Colour);
+    {
+        TestDialog dialog(test.context(), DialogId::Watermark);
+        dialog.control(control::AddWatermark).Click();
+        CHECK(dialog.focused() == control::WatermarkName);
+        dialog.control(control::WatermarkName).Type(L" Approved ");
+        dialog.control(control::WatermarkText).Type(L"APPROVED");
+        dialog.control(control::WatermarkFreeAngle).Click();
+        dialog.control(control::WatermarkAngle).Type(L"30");
+        dialog.control(control::WatermarkColor).Select(L"Navy");
+        REQUIRE(dialog.Confirm());
+        CHECK(dialog.result().result == IDOK);
+    }
+    const StampSettings& stamp = test.settings().stamp;
+    CHECK(FieldText(stamp.name) == L"Approved");
+    CHECK(FieldText(stamp.text) == L"APPROVED");
+    CHECK(stamp.color == RGB(0, 0, 128));
+    CHECK(stamp.angle == kFreeStampAngleBase - 300);
+
+    // Read back from the user's store, as another sheet would.
+    PCWaterMark& store = *test.context().userData().watermarks();
+    store.Reload();
+    const auto entries = store.entries();
+    const auto approved = std::ranges::find(entries, std::wstring_view(L"Approved"),
+                                            [](const WatermarkPreset& entry) { return FieldText(entry.name); });
+    REQUIRE(approved != entries.end());
+    CHECK(approved->id >= PCWaterMark::kFirstUserId);
+    CHECK(approved->angle == 30);
+
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    CHECK(Lists(dialog.control(control::WatermarkList).items(), L"Approved"));
+    CHECK(dialog.control(control::WatermarkName).text() == L"Approved");
+    CHECK_FALSE(dialog.control(control::DeleteWatermark).enabled());  // the settings' own stays
+}
+
+TEST_CASE("A watermark's name must be given, not reserved and not taken; Cancel keeps the list") {
+    TestSettings test(DeviceModel::Mono);
+    const size_t before = test.context().userData().watermarks()->entries().size();
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    dialog.control(control::AddWatermark).Click();
+    struct Case {
+        const wchar_t* name;
+        MessageId message;
+    };
+    for (const Case row : {Case{L"  ", MessageId::NameMissing}, Case{L"(Unnamed)", MessageId::NameReserved},
+                           Case{L"copy", MessageId::WatermarkNameTaken}}) {
+        CAPTURE(std::wstring(row.name));
+        dialog.control(control::WatermarkName).Type(row.name);
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == row.message);
+        CHECK(dialog.focused() == control::WatermarkName);
+    }
+    REQUIRE(dialog.Cancel());
+    CHECK(test.context().userData().watermarks()->entries().size() == before);
+}
+
+TEST_CASE("Built-in watermarks are shown as they are, and only the user's own can be deleted") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    const Window list = dialog.control(control::WatermarkList);
+    list.Select(L"COPY");
+    CHECK_FALSE(dialog.control(control::WatermarkName).enabled());
+    CHECK_FALSE(dialog.control(control::WatermarkText).enabled());
+    CHECK_FALSE(dialog.control(control::DeleteWatermark).enabled());
+    CHECK(dialog.control(control::AddWatermark).enabled());
+
+    dialog.control(control::AddWatermark).Click();
+    CHECK(dialog.control(control::WatermarkText).text() == L"COPY");  // a copy of the chosen one
+    CHECK(dialog.control(control::DeleteWatermark).enabled());
+    CHECK(Lists(list.items(), L"New watermark"));
+    dialog.control(control::DeleteWatermark).Click();
+    CHECK(dialog.Dismiss(IDNO) == MessageId::ConfirmDeleteWatermark);
+    CHECK(Lists(list.items(), L"New watermark"));
+    dialog.control(control::DeleteWatermark).Click();
+    CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeleteWatermark);
+    CHECK_FALSE(Lists(list.items(), L"New watermark"));
+    REQUIRE(dialog.Confirm());
+}
+
+}  // namespace
+}  // namespace velmo
