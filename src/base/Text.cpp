@@ -159,6 +159,12 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
+std::wstring_view TrimBlanks(std::wstring_view text) {
+    const size_t first = text.find_first_not_of(L' ');
+    if (first == std::wstring_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+}
+
 std::wstring_view FindFileName(std::wstring_view path) {
     return path.substr(FindDirectory(path).size());
 }

@@ -78,6 +78,9 @@ bool SetFieldText(std::span<char> field, std::string_view text);
 [[nodiscard]] std::wstring Format(const wchar_t* format, ...);
 [[nodiscard, gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
 
+/// `text` without the blanks (U+0020) that it begins or ends with.
+[[nodiscard]] std::wstring_view TrimBlanks(std::wstring_view text);
+
 /// What follows the last backslash of `path`; all of it when there is none.
 [[nodiscard]] std::wstring_view FindFileName(std::wstring_view path);
 [[nodiscard]] std::string_view FindFileNameA(std::string_view path);

@@ -70,13 +70,6 @@ constexpr ControlId kPredefinedControls[] = {
     control::PredefinedLengthRangeMetric, control::PredefinedLengthRangeInches};
 constexpr ControlId kClosingButtons[] = {control::Ok, control::Cancel, control::Help};
 
-/// Leading and trailing blanks are not part of a name.
-std::wstring_view TrimBlanks(std::wstring_view text) {
-    const size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 /// The sizes of the user's papers are whole tenths of a millimetre; the inch value that stands for a limit is taken as
 /// that limit, though converting it back would overshoot it a little.
 std::optional<int32_t> WithinLimits(int32_t tenths, std::optional<int32_t> typedInches, int32_t minimum,

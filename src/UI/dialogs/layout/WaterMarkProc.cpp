@@ -79,12 +79,6 @@ constexpr ControlId kClosingButtons[] = {control::Ok, control::Cancel, control::
 constexpr ControlId kLiveFields[] = {control::WatermarkName,  control::WatermarkText, control::WatermarkSize,
                                      control::WatermarkAngle, control::WatermarkX,    control::WatermarkY};
 
-std::wstring_view TrimBlanks(std::wstring_view text) {
-    const size_t first = text.find_first_not_of(L' ');
-    if (first == std::wstring_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 int DegreesOf(const WatermarkPreset& entry) {
     switch (entry.direction) {
     case WatermarkDirection::DiagonalUp: return kDiagonalDegrees;
