@@ -1,5 +1,7 @@
 // Tickets come from any program, and from files.
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "support/FuzzRounds.h"
@@ -44,7 +46,12 @@ TEST_CASE("mutated tickets and records") {
                 if (!text.empty()) text[random() % text.size()] = pick(std::wstring_view(L"AB/9z= "));
                 feature.value().SetText(text);
             } else if (options.empty() || random() % 4 == 0) {
-                pick(inner).SetText(pick(numbers));
+                // Only a leaf's text: Wine's MSXML frees the children of an element whose text is set, even while
+                // they are still referenced.
+                std::vector<XmlElement> leaves;
+                std::ranges::copy_if(inner, std::back_inserter(leaves),
+                                     [](const XmlElement& element) { return element.children().empty(); });
+                pick(leaves).SetText(pick(numbers));
             } else {
                 inner.front().SetAttribute(L"name", pick(options).attribute(L"name"));
             }

@@ -38,7 +38,8 @@ TEST_CASE("the capabilities list a printer's papers, trays and media under their
 TEST_CASE("a paper whose name is a number keeps it") {
     TestProvider provider;
     std::wstring name = L"43000";
-    REQUIRE(provider.printer().AddFormEntry({FORM_USER, name.data(), {150'000, 250'000}, {0, 0, 150'000, 250'000}}));
+    REQUIRE(provider.printer().AddFormEntry(
+        {FORM_USER, name.data(), {150'000, 250'000}, {10'000, 10'000, 140'000, 240'000}}));
     provider.Rebind();
 
     const XmlElement option =

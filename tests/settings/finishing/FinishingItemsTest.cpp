@@ -185,13 +185,14 @@ TEST_CASE("the rules turn and restrict the staple positions") {
 
 TEST_CASE("the wizard's staple position reaches the record only on loan") {
     const Finisher test;
-    test.Select(Id::StaplePosition, "UPPER_LEFT_S");
+    test.Select(Id::StaplePosition, "LEFT_W");
+    REQUIRE(test.settings().finishing.staplePosition == StaplePosition::LeftDouble);
     test.context().userData().GetWorkBlock<WizardStapleChoice>().position = StaplePosition::LowerRight;
     {
         const PendingStaplePosition loan(test.context(), test.settings());
         CHECK(test.settings().finishing.staplePosition == StaplePosition::LowerRight);
     }
-    CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
+    CHECK(test.settings().finishing.staplePosition == StaplePosition::LeftDouble);
 }
 
 TEST_CASE("asking for any holes takes the best that the unit offers") {
