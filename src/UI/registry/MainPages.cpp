@@ -4,6 +4,7 @@
 #include "UI/pages/DeviceSettingsProc.h"
 #include "UI/pages/FinishingProc.h"
 #include "UI/pages/PageSetupProc.h"
+#include "UI/pages/PaperSourceProc.h"
 #include "UI/pages/QualityProc.h"
 #include "UI/registry/DialogRows.h"
 
@@ -44,8 +45,7 @@ constexpr DialogRow kRows[] = {
 
     {DialogId::Finishing, Page<FinishingProc>, layout::Finishing, text::FinishingHelp, {}, text::FinishingTitle},
 
-    // TODO(PaperSourceProc)
-    {DialogId::PaperSource, nullptr, layout::PaperSource, text::PaperSourceHelp, kPaperSourceVariants,
+    {DialogId::PaperSource, Page<PaperSourceProc>, layout::PaperSource, text::PaperSourceHelp, kPaperSourceVariants,
      text::PaperSourceTitle},
 
     {DialogId::Quality, Page<QualityProc>, layout::Quality, text::QualityHelp, kQualityVariants, text::QualityTitle},

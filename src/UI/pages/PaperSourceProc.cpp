@@ -1,0 +1,484 @@
+#include "UI/pages/PaperSourceProc.h"
+
+#include <algorithm>
+
+#include "context/PCPdlData.h"
+#include "device/DeviceQueries.h"
+#include "device/paper/PaperRules.h"
+#include "device/source/FeedUnitRules.h"
+#include "device/source/PaperSourceTable.h"
+#include "ids/MainPages.h"
+#include "ids/PaperSource.h"
+#include "ids/SettingPages.h"
+#include "settings/pages/CmSvPage.h"
+
+namespace velmo {
+namespace {
+
+constexpr SubDialogRow kSubDialogs[] = {
+    {control::InsertSheetsButton, DialogId::InsertingSheet},
+    {control::IndexPaperButton, DialogId::TabPosition},
+    {control::CoversButton, DialogId::FrontAndBackCover},
+    {control::PaperSourceInfoButton, DialogId::PaperSourceInfo},
+    {control::PaperTypeButton, DialogId::PaperType},
+    {control::DevicePictureButton, DialogId::DevicePreview},
+    {control::Language, DialogId::SelectLanguage},
+    {control::CarbonCopyDetail, DialogId::CarbonCopy},
+};
+
+/// A row of the media library on the page: the paper that one role of one paper selection takes.
+struct MediaRow {
+    PaperSelection selection;
+    ControlId label;
+    ControlId name;
+    ControlId button;
+    MediaLibraryRole role;
+};
+
+using enum PaperSelection;
+using Role = MediaLibraryRole;
+
+constexpr MediaRow kMediaRows[] = {
+    {AllPages, control::AllPagesTypeLabel, control::AllPagesMediaName, control::AllPagesMediaButton, Role::OtherPages},
+    {FirstAndLast, control::FirstPageTypeLabel, control::FirstPageMediaName, control::FirstPageMediaButton,
+     Role::FirstPage},
+    {FirstAndLast, control::OtherPageTypeLabel, control::OtherPageMediaName, control::OtherPageMediaButton,
+     Role::OtherPages},
+    {FirstAndLast, control::LastPageTypeLabel, control::LastPageMediaName, control::LastPageMediaButton,
+     Role::LastPage},
+    {FirstSecondAndLast, control::FirstPage2ndTypeLabel, control::FirstPage2ndMediaName,
+     control::FirstPage2ndMediaButton, Role::FirstPage},
+    {FirstSecondAndLast, control::SecondPage2ndTypeLabel, control::SecondPage2ndMediaName,
+     control::SecondPage2ndMediaButton, Role::SecondPage},
+    {FirstSecondAndLast, control::OtherPage2ndTypeLabel, control::OtherPage2ndMediaName,
+     control::OtherPage2ndMediaButton, Role::OtherPages},
+    {FirstSecondAndLast, control::LastPage2ndTypeLabel, control::LastPage2ndMediaName, control::LastPage2ndMediaButton,
+     Role::LastPage},
+    {Transparency, control::InterleafTypeLabel, control::InterleafMediaName, control::InterleafMediaButton,
+     Role::Interleaf},
+    {Transparency, control::TransparencyTypeLabel, control::TransparencyMediaName, control::TransparencyMediaButton,
+     Role::Transparency},
+    {AddCover, control::CoverPageTypeLabel, control::CoverPageMediaName, control::CoverPageMediaButton,
+     Role::FirstPage},
+    {AddCover, control::OtherPageCoverTypeLabel, control::OtherPageCoverMediaName, control::OtherPageCoverMediaButton,
+     Role::OtherPages},
+    {InsertSheets, control::TextPaperTypeLabel, control::TextPaperMediaName, control::TextPaperMediaButton,
+     Role::OtherPages},
+};
+
+/// The list of paper types under a source. A device with a media library, or a single-function one, has none.
+struct TypeList {
+    SettingId setting;
+    ControlId list;
+    ControlId label;
+};
+
+constexpr TypeList kTypeLists[] = {
+    {SettingId::AllPagesType, control::AllPagesType, control::AllPagesTypeLabel},
+    {SettingId::FirstPageType, control::FirstPageType, control::FirstPageTypeLabel},
+    {SettingId::OtherPageType, control::OtherPageType, control::OtherPageTypeLabel},
+    {SettingId::LastPageType, control::LastPageType, control::LastPageTypeLabel},
+    {SettingId::FirstPage2ndType, control::FirstPage2ndType, control::FirstPage2ndTypeLabel},
+    {SettingId::SecondPage2ndType, control::SecondPage2ndType, control::SecondPage2ndTypeLabel},
+    {SettingId::OtherPage2ndType, control::OtherPage2ndType, control::OtherPage2ndTypeLabel},
+    {SettingId::LastPage2ndType, control::LastPage2ndType, control::LastPage2ndTypeLabel},
+    {SettingId::CoverPageType, control::CoverPageType, control::CoverPageTypeLabel},
+    {SettingId::OtherPageCoverType, control::OtherPageCoverType, control::OtherPageCoverTypeLabel},
+    {SettingId::InterleafType, control::InterleafType, control::InterleafTypeLabel},
+    {SettingId::TextPaperType, control::TextPaperType, control::TextPaperTypeLabel},
+};
+
+/// The source lists that each paper selection shows.
+struct SelectionSources {
+    PaperSelection selection;
+    std::initializer_list<ControlId> sources;
+};
+
+const SelectionSources kSelectionSources[] = {
+    {AllPages, {control::AllPagesSource}},
+    {FirstAndLast, {control::FirstPageSource, control::OtherPageSource, control::LastPageSource}},
+    {FirstSecondAndLast,
+     {control::FirstPage2ndSource, control::SecondPage2ndSource, control::OtherPage2ndSource,
+      control::LastPage2ndSource}},
+    {Transparency, {}},
+    {AddCover, {control::CoverPageSource, control::OtherPageCoverSource}},
+    {InsertSheets, {control::TextPaperSource}},
+};
+
+/// The part of the device picture that a source list stands for.
+struct PicturePart {
+    ControlId source;
+    PreviewPage pages;
+};
+
+constexpr PicturePart kPictureParts[] = {
+    {control::OtherPageSource, PreviewPage::Other},
+    {control::OtherPage2ndSource, PreviewPage::Other},
+    {control::OtherPageCoverSource, PreviewPage::Other},
+    {control::FirstPageSource, PreviewPage::First},
+    {control::FirstPage2ndSource, PreviewPage::First},
+    {control::SecondPage2ndSource, PreviewPage::Second},
+    {control::LastPageSource, PreviewPage::Last},
+    {control::LastPage2ndSource, PreviewPage::Last},
+    {control::CoverPageSource, PreviewPage::Cover},
+    {control::InterleafSource, PreviewPage::Interleaf},
+    {control::TransparencySource, PreviewPage::Transparency},
+    {control::TextPaperSource, PreviewPage::Other},
+};
+
+// The help topics of the parts of the pop-up device picture.
+constexpr StringId kFirstPageTopic{25625};
+constexpr StringId kSecondPageTopic{25626};
+constexpr StringId kLastPageTopic{25628};
+constexpr StringId kCoverTopic{25629};
+constexpr StringId kTransparencyTopic{25631};
+
+MediaChoice& MediaOf(PdlPaperSettings& paper, MediaLibraryRole role) {
+    switch (role) {
+    case Role::FirstPage: return paper.firstPageMedia;
+    case Role::SecondPage: return paper.secondPageMedia;
+    case Role::LastPage: return paper.lastPageMedia;
+    case Role::Interleaf: return paper.interleafPaper;
+    case Role::Transparency: return paper.filmMedia;
+    default: return paper.jobMedia;
+    }
+}
+
+bool IsPageRole(MediaLibraryRole role) {
+    return role == Role::OtherPages || role == Role::FirstPage || role == Role::SecondPage || role == Role::LastPage;
+}
+
+}  // namespace
+
+ControlId PaperSourceProc::previewControl() const {
+    return control::PaperSourcePreview;
+}
+
+std::span<const SubDialogRow> PaperSourceProc::GetSubDialogTable() const {
+    return kSubDialogs;
+}
+
+bool PaperSourceProc::hasMediaLibrary() const {
+    return context().has(FeatureId::MfpMediaLibrary) || context().has(FeatureId::SfpMediaLibrary);
+}
+
+// --- Life of the page
+
+void PaperSourceProc::OnInitDialog() {
+    checkMedia_ = false;
+    PDLSvBsProc::OnInitDialog();
+    Show(control::ManualTwoSided, false);
+    // The paper type of a single-function device stands where the others choose how paper is chosen.
+    const bool singleType = IsItemVisible(SettingId::PaperType);
+    for (const ControlId control : {control::PaperTypeLabel, control::PaperType}) Show(control, singleType);
+    const bool library = hasMediaLibrary();
+    for (const TypeList& type : kTypeLists) {
+        if (IsItemVisible(type.setting)) continue;
+        Show(type.list, false);
+        // With a media library the label names the chosen paper.
+        if (!library) Show(type.label, false);
+    }
+    SetText(control::InterleafPrint, text::PrintOnInterleaf);
+    SetText(control::InterleafSourceLabel, text::InterleafSheets);
+
+    if (context().has(FeatureId::MfpMediaLibrary)) {
+        for (const MediaRow& row : kMediaRows) ShowMediaNameForButton(row.button);
+        UpdateMediaLibraryRows();
+        for (const MediaRow& row : kMediaRows) {
+            tooltip().AddTool({.kind = ToolKind::Label, .control = row.name, .makeText = GetOwnTipText});
+        }
+    } else if (context().has(FeatureId::SfpMediaLibrary)) {
+        ShowMediaNameForButton(control::AllPagesMediaButton);
+        UpdateSingleMediaLibraryRow();
+        tooltip().AddTool({.kind = ToolKind::Label, .control = control::AllPagesMediaName, .makeText = GetOwnTipText});
+    } else {
+        for (const MediaRow& row : kMediaRows) {
+            Show(row.name, false);
+            Show(row.button, false);
+        }
+        Show(control::SfpMediaLibraryButton, false);
+    }
+
+    if (context().sheetMode() == SheetMode::Device) Show(control::Language, false);
+    Show(control::PaperSourceInfoButton,
+         device().shown.has(ShownFlagId::FormToTray) && !context().has(FeatureId::PaperSourceNs));
+}
+
+void PaperSourceProc::OnSetActive() {
+    PDLSvBsProc::OnSetActive();
+    if (PCPdlData* shared = context().userData().pdlData()) shared->tabPaperChosen = false;
+    if (context().has(FeatureId::MfpMediaLibrary)) {
+        UpdateMediaLibraryRows();
+    } else if (context().has(FeatureId::SfpMediaLibrary)) {
+        UpdateSingleMediaLibraryRow();
+    }
+}
+
+void PaperSourceProc::OnKillActive() {
+    tooltip().HideTip();
+    PDLSvBsProc::OnKillActive();
+}
+
+void PaperSourceProc::OnActivate(bool active) {
+    if (!active) tooltip().HideTip();
+    PDLSvBsProc::OnActivate(active);
+}
+
+// --- Commands
+
+bool PaperSourceProc::IsMessageHandled(const Command& command) const {
+    const bool isSource = (std::ranges::count(kPictureParts, command.control, &PicturePart::source) != 0);
+    if (isSource && command.code == CBN_SETFOCUS) return true;
+    if (command.control == control::PaperSelection && command.code == CBN_CLOSEUP) return false;
+    if ((std::ranges::count(kMediaRows, command.control, &MediaRow::name) != 0)) return false;
+    return PDLSvBsProc::IsMessageHandled(command);
+}
+
+bool PaperSourceProc::HighlightPart(const Command& command) const {
+    if (preview() == nullptr || !preview()->showsDevice() || command.code != CBN_SETFOCUS) return false;
+    const auto part = std::ranges::find(kPictureParts, command.control, &PicturePart::source);
+    if (part == std::end(kPictureParts)) return false;
+    preview()->Highlight(part->pages);
+    return true;
+}
+
+bool PaperSourceProc::OnCommand(const Command& command) {
+    if (HighlightPart(command)) return false;
+    if (preview() && preview()->showsDevice() && command.control == control::Favourites) {
+        preview()->Highlight(PreviewPage::Other);
+    }
+
+    const bool changed = RouteCommand(command);
+
+    bool confirmed = false;
+    if (hasMediaLibrary() && command.code == BN_CLICKED) {
+        if (command.control == control::SfpMediaLibraryButton ||
+            (std::ranges::count(kMediaRows, command.control, &MediaRow::button) != 0)) {
+            confirmed = RunMediaLibrary(command.control);
+        }
+    }
+    if (hasMediaLibrary()) {
+        context().has(FeatureId::SfpMediaLibrary) ? UpdateSingleMediaLibraryRow() : UpdateMediaLibraryRows();
+        RefreshPreview();
+    }
+
+    FollowPictureChoice();
+    if (command.control == control::SelectBySource || command.control == control::PaperSelection) {
+        ReloadGroup();
+        Commit({SettingId::BindingLocation});
+        RefreshPreview();
+    }
+    return confirmed || changed;
+}
+
+bool PaperSourceProc::RouteCommand(const Command& command) {
+    bool changed = false;
+    switch (command.control) {
+    case control::RestoreDefaults:
+        if (command.code == BN_CLICKED) {
+            RestoreSourceDefaults(command, changed);
+            return changed;
+        }
+        break;
+    case control::PaperSelection:
+        if (settings().pdl.paper.flags.has(PaperFlag::ByPaperType) && context().has(FeatureId::MfpMediaLibrary)) {
+            BuildPaperSourceTableFromUnits(device());
+        }
+        if (context().has(FeatureId::SfpMediaLibrary)) BuildPaperSourceTableFromUnits(device());
+        break;
+    case control::SelectByType:
+        if (!context().has(FeatureId::NoMediaLibrary)) BuildPaperSourceTableFromUnits(device());
+        changed = PDLSvBsProc::OnCommand(command);
+        if (!IsMediaAllowedInSource(device(), settings().defaultSource(), settings().source.media())) {
+            ShowMessage(MessageId::MediaNotInSource);
+        }
+        return changed;
+    case control::CoverPageSource:
+    case control::OtherPageCoverSource:
+        changed = PDLSvBsProc::OnCommand(command);
+        if (command.code == CBN_SELCHANGE && preview() && preview()->showsDevice()) ReloadGroup();
+        return changed;
+    case control::InsertSheetsButton:
+    case control::IndexPaperButton:
+    case control::CoversButton:
+    case control::PaperSourceInfoButton:
+    case control::DevicePictureButton:
+    case control::ViewSettings: tooltip().HideTip(); break;
+    default: break;
+    }
+    return PDLSvBsProc::OnCommand(command);
+}
+
+/// A postcard or an envelope is fed where such paper goes, whatever the defaults say.
+void PaperSourceProc::RestoreSourceDefaults(const Command& command, bool& changed) {
+    WorkingSettingsRecord& record = settings();
+    const bool perPageMedia = context().has(FeatureId::PaperPerPage) || context().has(FeatureId::SfpMediaLibrary);
+    if (!perPageMedia) {
+        const PaperCode paper = record.page.outputPaper.size;
+        const MediaId defaultMedia = context().defaultSettings().source.media();
+        const MediaId media = IsPostcardPaperCode(paper)                ? MediaId::Postcard
+                              : IsEnvelopePaperCode(paper)              ? MediaId::Envelope
+                              : defaultMedia != MediaId::PrinterDefault ? defaultMedia
+                                                                        : GetSourceSelectionMode(device());
+        changed = PDLSvBsProc::OnCommand(command);
+        record.source.setMedia(media);
+        ReloadGroup();
+        Commit({SettingId::PaperType});
+    } else {
+        changed = PDLSvBsProc::OnCommand(command);
+        if (context().has(FeatureId::SfpMediaLibrary)) {
+            if (IsEnvelopePaperCode(record.page.outputPaper.size)) record.source.setMedia(MediaId::Envelope);
+            if (IsPostcardPaperCode(record.page.outputPaper.size)) record.source.setMedia(MediaId::Postcard);
+        }
+        if (manager()) {
+            const CmSvConflict::Silence silence(*manager());
+            ReloadGroup();
+        }
+    }
+    RefreshPreview();
+    if (!context().has(FeatureId::NoMediaLibrary)) BuildPaperSourceTableFromUnits(device());
+}
+
+bool PaperSourceProc::RunMediaLibrary(ControlId button) {
+    tooltip().HideTip();
+    if (button == control::SfpMediaLibraryButton) {
+        if (!RunSubDialog(DialogId::SfpMediaLibrary).changed) return false;
+        RefreshFavoriteState({.touched = true});
+        if (manager()) manager()->ReloadAllFromRecord();
+        RedrawChanges();
+        Commit({SettingId::BindingLocation});
+        return true;
+    }
+
+    const auto row = std::ranges::find(kMediaRows, button, &MediaRow::button);
+    MediaCatalog(context()).SetRole(row->role);
+    if (!RunSubDialog(DialogId::MediaLibrary).changed) return false;
+
+    RefreshFavoriteState({.touched = true});
+    checkMedia_ = true;
+    ShowMediaNameForButton(button);
+    if (manager()) manager()->ReloadAllFromRecord();
+    RedrawChanges();
+    if (PCPdlData* shared = context().userData().pdlData()) {
+        if (std::exchange(shared->mediaChangedSettings, false)) ShowMessage(MessageId::MediaChangedSettings);
+        const bool tabMedia = MediaCatalog(context()).IsTabMedia(MediaOf(settings().pdl.paper, row->role));
+        if (std::exchange(shared->tabPaperChosen, false) && IsPageRole(row->role) && tabMedia) {
+            ShowMessage(MessageId::TabPaperEndsLayout);
+            settings().page.layout = PageLayout::Normal;
+            if (manager()) {
+                manager()->ReloadAllFromRecord();
+                manager()->UpdateGroupControls(window(), GroupId::PageSetup, Refresh::Change);
+                manager()->UpdateGroupControls(window(), GroupId::BasicSettings, Refresh::Change);
+            }
+        }
+    }
+    Commit({SettingId::BindingLocation});
+    return true;
+}
+
+void PaperSourceProc::FollowPictureChoice() {
+    PCPdlData* shared = context().userData().pdlData();
+    if (shared == nullptr || settings().source.selection == AllPages || !context().has(FeatureId::PreviewPartPicking) ||
+        preview() == nullptr || !preview()->showsDevice() || !std::exchange(shared->pickedInPicture, false)) {
+        return;
+    }
+    FocusControlForTopic(shared->pictureTopic);
+}
+
+void PaperSourceProc::FocusControlForTopic(StringId topic) const {
+    const auto pick = [&]() -> ControlId {
+        switch (settings().source.selection) {
+        case AllPages: return control::AllPagesSource;
+        case FirstAndLast:
+            return topic == kFirstPageTopic  ? control::FirstPageSource
+                   : topic == kLastPageTopic ? control::LastPageSource
+                                             : control::OtherPageSource;
+        case FirstSecondAndLast:
+            return topic == kFirstPageTopic    ? control::FirstPage2ndSource
+                   : topic == kSecondPageTopic ? control::SecondPage2ndSource
+                   : topic == kLastPageTopic   ? control::LastPage2ndSource
+                                               : control::OtherPage2ndSource;
+        case Transparency: return topic == kTransparencyTopic ? control::TransparencySource : control::InterleafSource;
+        case AddCover: return topic == kCoverTopic ? control::CoverPageSource : control::OtherPageCoverSource;
+        case InsertSheets: return control::TextPaperSource;
+        }
+        return ControlId::None;
+    };
+    if (const HWND control = item(pick())) SetFocus(control);
+}
+
+// --- The media library
+
+void PaperSourceProc::UpdateMediaLibraryRows() {
+    const PaperSelection selection = settings().source.selection;
+    const bool perRole = settings().pdl.paper.flags.has(PaperFlag::ByPaperType);
+    for (const MediaRow& row : kMediaRows) {
+        const bool shown =
+            (perRole && row.selection == selection) ||
+            (context().has(FeatureId::SelectPaperType) && selection == AllPages && row.selection == AllPages);
+        if (shown) ShowMediaNameForButton(row.button);
+        for (const ControlId control : {row.label, row.name, row.button}) Show(control, shown);
+    }
+    tooltip().HideTip();
+
+    const PermissionLevel permission = context().userData().permissionLevel();
+    if (permission == PermissionLevel::Full && context().hasPermission()) return;
+    for (const MediaRow& row : kMediaRows) {
+        Enable(row.label, false);
+        Enable(row.name, false);
+    }
+    if ((permission == PermissionLevel::Locked || permission == PermissionLevel::SelectOnly ||
+         !context().hasPermission()) &&
+        perRole) {
+        const auto sources = std::ranges::find(kSelectionSources, selection, &SelectionSources::selection);
+        for (const ControlId source : sources->sources) Show(source, false);
+    }
+}
+
+void PaperSourceProc::UpdateSingleMediaLibraryRow() {
+    const PaperSelection selection = settings().source.selection;
+    if (selection == AllPages) ShowMediaNameForButton(control::AllPagesMediaButton);
+    for (const ControlId control :
+         {control::AllPagesTypeLabel, control::AllPagesMediaName, control::AllPagesMediaButton}) {
+        Show(control, selection == AllPages);
+    }
+    Show(control::SfpMediaLibraryButton,
+         selection == FirstAndLast || selection == FirstSecondAndLast || selection == AddCover);
+    tooltip().HideTip();
+    if (context().userData().permissionLevel() != PermissionLevel::Full || !context().hasPermission()) {
+        Enable(control::AllPagesTypeLabel, false);
+        Enable(control::AllPagesMediaName, false);
+    }
+}
+
+void PaperSourceProc::ShowMediaNameForButton(ControlId button) {
+    if (!hasMediaLibrary()) return;
+    if (context().has(FeatureId::SfpMediaLibrary)) {
+        if (button == control::AllPagesMediaButton) {
+            SetText(control::AllPagesMediaName, GetMediaNameForRole(Role::OtherPages));
+        }
+        return;
+    }
+    const auto pressed = std::ranges::find(kMediaRows, button, &MediaRow::button);
+    if (pressed == std::end(kMediaRows)) return;
+    const std::wstring name = GetMediaNameForRole(pressed->role);
+    for (const MediaRow& row : kMediaRows) {
+        if (row.role == pressed->role) SetText(row.name, name);
+    }
+}
+
+std::wstring PaperSourceProc::GetMediaNameForRole(MediaLibraryRole role) {
+    const MediaCatalog catalog(context());
+    const MediaChoice medium = MediaOf(settings().pdl.paper, role);
+    std::wstring name = catalog.GetBrandMediaDisplayName(medium);
+    if (!std::exchange(checkMedia_, false)) return name;
+
+    const WorkingSettingsRecord& record = settings();
+    const PaperCode paper = record.pdl.finishing.output.has(OutputFlag::PerfectBinding)
+                                ? record.pdl.finishing.bindingBodySize
+                                : record.page.outputPaper.size;
+    if (!catalog.IsPaperSizeAllowedForMedia(medium, paper)) ShowMessage(MessageId::MediaNotInSource);
+    return name;
+}
+
+}  // namespace velmo
