@@ -131,6 +131,36 @@ constexpr ControlId StackCopiesLabel{24626};
 constexpr ControlId StackCopies{24627};
 constexpr ControlId StackCopiesSpin{24628};
 constexpr ControlId StackCopiesRange{24629};
+
+constexpr ControlId FirstNumberLabel{26821};
+constexpr ControlId FirstNumber{26822};
+constexpr ControlId FirstNumberSpin{26823};
+constexpr ControlId FirstNumberRange{26824};
+
+constexpr ControlId CoarseShiftX{26776};
+constexpr ControlId CoarseShiftY{26780};
+constexpr ControlId FrontShiftBox{26788};
+constexpr ControlId FrontShiftTopLabel{26789};
+constexpr ControlId FrontShiftTopRange{26790};
+constexpr ControlId FrontShiftTop{26791};
+constexpr ControlId FrontShiftTopSpin{26792};
+constexpr ControlId FrontShiftRightLabel{26793};
+constexpr ControlId FrontShiftRightRange{26794};
+constexpr ControlId FrontShiftRight{26795};
+constexpr ControlId FrontShiftRightSpin{26796};
+constexpr ControlId BackShiftBox{26797};
+constexpr ControlId BackShiftTopLabel{26798};
+constexpr ControlId BackShiftTopRange{26799};
+constexpr ControlId BackShiftTop{26800};
+constexpr ControlId BackShiftTopSpin{26801};
+constexpr ControlId BackShiftRightLabel{26802};
+constexpr ControlId BackShiftRightRange{26803};
+constexpr ControlId BackShiftRight{26804};
+constexpr ControlId BackShiftRightSpin{26805};
+
+constexpr ControlId PageRotateLabel{27645};
+constexpr ControlId PageRotate{27646};
+constexpr ControlId PageRotateNote{27647};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -151,6 +181,10 @@ constexpr StringId CoverByType{13765};
 constexpr StringId AdjustmentRangeMillimetres{12837};
 constexpr StringId AdjustmentRangeInches{12838};
 constexpr StringId StackCopiesRange{12834};
+constexpr StringId ShiftRangeInches{12832};
+constexpr StringId ShiftRangeMillimetres{12835};
+constexpr StringId RotateRight{23721};
+constexpr StringId RotateLeft{23722};
 }  // namespace velmo::text
 
 namespace velmo::icon {

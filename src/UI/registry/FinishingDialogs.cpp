@@ -75,12 +75,10 @@ constexpr DialogRow kRows[] = {
     {DialogId::FinishingDetails, nullptr, layout::FinishingDetails, text::FinishingHelp},
     // TODO(FinishingBannerProc)
     {DialogId::Banner, nullptr, layout::Banner, text::FinishingHelp},
-    // TODO(FinishingNumberingProc)
-    {DialogId::Numbering, nullptr, layout::Numbering, text::FinishingHelp},
-    // TODO(FinishingDrawingShiftProc)
-    {DialogId::DrawingShift, nullptr, layout::DrawingShift, text::FinishingHelp, kDrawingShiftVariants},
-    // TODO(PageRotateDetailProc)
-    {DialogId::PageRotateDetail, nullptr, layout::PageRotateDetail, text::FinishingHelp},
+    {DialogId::Numbering, Page<FinishingNumberingProc>, layout::Numbering, text::FinishingHelp},
+    {DialogId::DrawingShift, Page<FinishingDrawingShiftProc>, layout::DrawingShift, text::FinishingHelp,
+     kDrawingShiftVariants},
+    {DialogId::PageRotateDetail, Page<CmSvProc>, layout::PageRotateDetail, text::FinishingHelp},
     // TODO(PCDocNameSettingProc)
     {DialogId::DocumentName, nullptr, layout::DocumentName, text::FinishingHelp},
     // TODO(StartBinSettingProc)

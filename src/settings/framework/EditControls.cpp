@@ -160,8 +160,11 @@ bool PCSvPubDigit::ReadControl(HWND dialog, ControlId control) {
     const int32_t number = shown.clamp(entry.value_or(shown.inches ? 0 : -1));
     if (field().badEntry == BadEntry::Refuse && entry != number) return false;
 
-    // Converting an untouched entry back could move the stored value by the rounding error.
-    return number != shown.toShown(value()) && Assign(shown.toStored(number));
+    // Converting an untouched entry back could move the stored value by the rounding error. The limit in inches may
+    // convert to a length just beyond the one that is stored, which the device would not take.
+    const int32_t stored = shown.toStored(number);
+    return number != shown.toShown(value()) &&
+           Assign(minimum() < maximum() ? std::clamp(stored, minimum(), maximum()) : stored);
 }
 
 bool PCSvPubDigit::OnDeltaPos(HWND dialog, const NMUPDOWN& step) {

@@ -92,9 +92,9 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::Banner, Without, nullptr},  // TODO(BuildBannerGroup)
 
-    {GroupId::Numbering, Without, nullptr},  // TODO(BuildNumberingGroup)
+    {GroupId::Numbering, Without, BuildNumberingGroup},
 
-    {GroupId::DrawingShift, Without, nullptr},  // TODO(BuildDrawingShiftGroup)
+    {GroupId::DrawingShift, Without, BuildDrawingShiftGroup},
 
     {GroupId::FinishingBinding, With, BuildFinishingBindingGroup},
 
@@ -116,7 +116,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::BasicSettings, With, BuildBasicSettingsGroup},
 
-    {GroupId::PageRotateDetail, Without, nullptr},  // TODO(BuildPageRotateDetailGroup)
+    {GroupId::PageRotateDetail, Without, BuildPageRotateDetailGroup},
 
     {GroupId::DyrkJobOperation, With, nullptr},  // TODO(BuildDyrkJobOperationGroup)
 

@@ -86,7 +86,8 @@ TEST_CASE("finishing adjustments are checked in the unit shown, and OK keeps the
     dialog.control(control::TrimAngleFore).Type(inches ? L"-0.40" : L"-10.0");
     REQUIRE(dialog.Confirm());
     CHECK(test.settings().pdl.finishing.coverShiftVertical == 25);
-    CHECK(test.settings().pdl.finishing.trimAngleFore == (inches ? -102 : -100));
+    // -0.40 in is -10.16 mm, beyond what the binder takes.
+    CHECK(test.settings().pdl.finishing.trimAngleFore == -100);
 }
 
 TEST_CASE("settings commands adjust a bound book in hundredths of a millimetre, all values of a group or none") {
@@ -163,6 +164,42 @@ TEST_CASE("a settings command gives the copies of a stack, or 0 to stack the job
     CHECK(test.Set(SdkFunctionId::AutoEjectTiming, 0) == SdkResult::Unsupported);
     CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::AutoEjectTiming) == SdkResult::Ok);
     CHECK(finishing.ejectTiming == EjectTiming::PrinterDefault);
+}
+
+TEST_CASE("the first number of the copies lies from 1 to the most copies that the device prints") {
+    TestSettings test;
+    TestDialog dialog(test.context(), DialogId::Numbering);
+    // The field takes no more than four digits.
+    for (const wchar_t* refused : {L"0", L"1 2", L""}) {
+        CheckRefused(dialog, control::FirstNumber, refused, MessageId::StartNumberOutOfRange);
+    }
+    const int most = GetMaxCopyCount(test.device());
+    dialog.control(control::FirstNumber).Type(std::to_wstring(most));
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.finishing.firstCopySetNumber == static_cast<uint32_t>(most));
+}
+
+TEST_CASE("a shift of the print position is checked only while the origin is shifted, and is stored downwards") {
+    TestSettings test;
+    REQUIRE(test.context().has(FeatureId::PrintPositionPerSide));
+    const bool inches = test.context().userData().usesInches();
+    test.settings().pdl.finishing.backShiftTop = -7;
+    test.Reload();
+    {
+        TestDialog dialog(test.context(), DialogId::DrawingShift);
+        CHECK(dialog.control(control::BackShiftTop).text() == (inches ? L"0.3" : L"7"));
+        dialog.control(control::FrontShiftRight).Type(L"99");
+        REQUIRE(dialog.Confirm());
+    }
+    test.settings().pdl.finishing.output.Set(OutputFlag::ShiftOrigin);
+    TestDialog dialog(test.context(), DialogId::DrawingShift);
+    // Entries are cut to the unit: 2.09 in counts as 2.0, 50.9 mm as 50.
+    CheckRefused(dialog, control::FrontShiftRight, inches ? L"2.1" : L"-51", MessageId::ShiftOutOfRange);
+    dialog.control(control::FrontShiftRight).Type(inches ? L"2.09" : L"50.9");
+    dialog.control(control::FrontShiftTop).Type(inches ? L"0.5" : L"13");
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.finishing.frontShiftTop == -13);
+    CHECK(test.settings().pdl.finishing.frontShiftRight == 50);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "UI/dialogs/finishing/FinishingCheckProcs.h"
 
+#include <algorithm>
+
 #include "ids/FinishingDialogs.h"
 
 namespace velmo {
@@ -10,6 +12,46 @@ bool FinishingAutoEjectProc::ValidateInput() {
     const bool counted =
         context().has(FeatureId::CopyForStack) && settings().pdl.finishing.finisher.has(FinisherFlag::CopiesPerStack);
     return !counted || CheckNumber(kStackCopies).has_value();
+}
+
+bool FinishingNumberingProc::ValidateInput() {
+    constexpr NumberCheck kFirstNumber{
+        control::FirstNumber, {1, 9999}, MessageId::StartNumberOutOfRange, std::nullopt, Rounding::Exact};
+    return CheckNumber(kFirstNumber).has_value();
+}
+
+namespace {
+
+// Entries are cut toward zero to the unit of the check.
+constexpr NumberCheck kShiftsPerSide[] = {
+    {control::FrontShiftTop, {-50, 50}, MessageId::ShiftOutOfRange, NumberRange{-20, 20, 1}},
+    {control::FrontShiftRight, {-50, 50}, MessageId::ShiftOutOfRange, NumberRange{-20, 20, 1}},
+    {control::BackShiftTop, {-50, 50}, MessageId::ShiftOutOfRange, NumberRange{-20, 20, 1}},
+    {control::BackShiftRight, {-50, 50}, MessageId::ShiftOutOfRange, NumberRange{-20, 20, 1}},
+};
+constexpr NumberCheck kFineShifts[] = {
+    {control::CoarseShiftX, {-300, 300, 1}, MessageId::ShiftOutOfRange, NumberRange{-120, 120, 2}},
+    {control::CoarseShiftY, {-300, 300, 1}, MessageId::ShiftOutOfRange, NumberRange{-120, 120, 2}},
+};
+constexpr NumberCheck kCoarseShifts[] = {
+    {control::CoarseShiftX, {-30, 30}, MessageId::ShiftOutOfRange, NumberRange{-12, 12, 1}},
+    {control::CoarseShiftY, {-30, 30}, MessageId::ShiftOutOfRange, NumberRange{-12, 12, 1}},
+};
+
+}  // namespace
+
+bool FinishingDrawingShiftProc::ValidateInput() {
+    if (!settings().pdl.finishing.output.has(OutputFlag::ShiftOrigin)) return true;
+    std::span<const NumberCheck> checks = kCoarseShifts;
+    if (context().has(FeatureId::PrintPositionPerSide)) {
+        checks = kShiftsPerSide;
+    } else if (context().has(FeatureId::FinePrintPosition)) {
+        checks = kFineShifts;
+    }
+    // A layout shows only some of the fields.
+    return std::ranges::all_of(checks, [this](const NumberCheck& check) {
+        return item(check.field) == nullptr || CheckNumber(check).has_value();
+    });
 }
 
 }  // namespace velmo

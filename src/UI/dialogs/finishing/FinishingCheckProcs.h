@@ -15,4 +15,22 @@ private:
     bool ValidateInput() override;
 };
 
+/// The first number that is printed on the copies.
+class FinishingNumberingProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    bool ValidateInput() override;
+};
+
+/// How far the print origin moves on each side of the sheet.
+class FinishingDrawingShiftProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    bool ValidateInput() override;
+};
+
 }  // namespace velmo
