@@ -1,3 +1,4 @@
+#include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -45,8 +46,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::JobOwnerName, nullptr, layout::JobOwnerName, text::DeviceSettingsHelp, kJobOwnerNameVariants},
     // TODO(PCUserNameConfirmProc)
     {DialogId::UserNameAtPrintTime, nullptr, layout::UserNameAtPrintTime, text::DeviceSettingsHelp},
-    // TODO(PCTimingPrintSettingsProc)
-    {DialogId::TimedPrint, nullptr, layout::TimedPrint, text::SharedControlsHelp},
+    {DialogId::TimedPrint, Page<PCTimingPrintSettingsProc>, layout::TimedPrint, text::SharedControlsHelp},
 };
 
 }  // namespace

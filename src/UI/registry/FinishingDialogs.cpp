@@ -2,6 +2,7 @@
 #include "UI/dialogs/finishing/BookletProcs.h"
 #include "UI/dialogs/finishing/FinishingAdjustProc.h"
 #include "UI/dialogs/finishing/FinishingCheckProcs.h"
+#include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/framework/CmSvPreviewProc.h"
 #include "UI/registry/DialogRows.h"
 
@@ -79,8 +80,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::DrawingShift, Page<FinishingDrawingShiftProc>, layout::DrawingShift, text::FinishingHelp,
      kDrawingShiftVariants},
     {DialogId::PageRotateDetail, Page<CmSvProc>, layout::PageRotateDetail, text::FinishingHelp},
-    // TODO(PCDocNameSettingProc)
-    {DialogId::DocumentName, nullptr, layout::DocumentName, text::FinishingHelp},
+    {DialogId::DocumentName, Page<PCDocNameSettingProc>, layout::DocumentName, text::FinishingHelp},
     // TODO(StartBinSettingProc)
     {DialogId::StartBin, nullptr, TemplateId::None, text::FinishingHelp},
 };

@@ -1,3 +1,4 @@
+#include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/dialogs/paper/CoverAndTabProcs.h"
 #include "UI/registry/DialogRows.h"
 
@@ -30,8 +31,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::PaperSourceInfo, nullptr, layout::PaperSourceInfo, text::PaperSourceHelp, kPaperSourceInfoVariants},
     // TODO(PCPaperSourceInfoProc)
     {DialogId::EnvelopeSourceInfo, nullptr, layout::EnvelopeSourceInfo, text::PageSetupHelp},
-    // TODO(PCCarbonCopyProc)
-    {DialogId::CarbonCopy, nullptr, layout::CarbonCopy, text::PaperSourceHelp},
+    {DialogId::CarbonCopy, Page<PCCarbonCopyProc>, layout::CarbonCopy, text::PaperSourceHelp},
 };
 
 }  // namespace

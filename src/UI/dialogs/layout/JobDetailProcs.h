@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "UI/framework/CmProc.h"
+
+namespace velmo {
+
+/// The time of day at which a timed job is printed. The record keeps it in UTC; the user sees and types local time.
+class PCTimingPrintSettingsProc final : public CmProc {
+public:
+    using CmProc::CmProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+};
+
+/// The paper sources from which carbon copies of each page are printed, kept by their place in the list.
+class PCCarbonCopyProc final : public CmProc {
+public:
+    using CmProc::CmProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+    bool OnNotify(const NMHDR& notification) override;
+
+    std::vector<PaperSource> sources_;
+};
+
+/// The name under which the device lists the job.
+class PCDocNameSettingProc final : public CmProc {
+public:
+    using CmProc::CmProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+};
+
+}  // namespace velmo

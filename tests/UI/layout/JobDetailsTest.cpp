@@ -1,0 +1,105 @@
+#include <doctest/doctest.h>
+
+#include <string>
+
+#include "base/Text.h"
+#include "ids/JobDetails.h"
+#include "ids/SettingPages.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+SYSTEMTIME PickerTime(TestDialog& dialog) {
+    SYSTEMTIME time{};
+    REQUIRE(dialog.control(control::TimedPrintTime).Send(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&time)) ==
+            GDT_VALID);
+    return time;
+}
+
+TEST_CASE("The print time is typed in local time, kept in UTC, and shown again as it was typed") {
+    TestSettings test(DeviceModel::Colour);
+    PdlJobSettings& job = test.settings().pdl.job;
+    job.printHour = job.printMinute = kPrintTimeUnset;
+    {
+        TestDialog dialog(test.context(), DialogId::TimedPrint);
+        SYSTEMTIME now{};
+        GetLocalTime(&now);
+        const SYSTEMTIME shown = PickerTime(dialog);
+        CHECK(shown.wHour * 60 + shown.wMinute - (now.wHour * 60 + now.wMinute) <= 1);  // nothing stored: now
+
+        SYSTEMTIME typed = shown;
+        typed.wHour = 8;
+        typed.wMinute = 30;
+        const Window picker = dialog.control(control::TimedPrintTime);
+        dialog.driver().Perform([&] { picker.Send(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&typed)); });
+        // Under Wine a click on OK does not get past a date picker that has the focus; Enter does.
+        dialog.driver().Perform([&] { SendMessageW(dialog.frame().handle(), WM_COMMAND, IDOK, 0); });
+        REQUIRE(dialog.driver().finished());
+        dialog.driver().Finish();
+    }
+    TIME_ZONE_INFORMATION zone{};
+    const DWORD kind = GetTimeZoneInformation(&zone);
+    const LONG bias = zone.Bias + (kind == TIME_ZONE_ID_DAYLIGHT ? zone.DaylightBias : 0);  // minutes west of UTC
+    CHECK((job.printHour * 60 + job.printMinute) == ((8 * 60 + 30 + bias) % 1440 + 1440) % 1440);
+
+    TestDialog dialog(test.context(), DialogId::TimedPrint);
+    CHECK(PickerTime(dialog).wHour == 8);
+    CHECK(PickerTime(dialog).wMinute == 30);
+    REQUIRE(dialog.Cancel());
+}
+
+TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
+    TestSettings test(DeviceModel::Colour);
+    auto& chosen = test.settings().pdl.paper.carbonCopySources;
+    std::ranges::fill(chosen, PaperSource::None);
+    const auto check = [](TestDialog& dialog, int row) {
+        ListView_SetCheckState(dialog.control(control::CarbonCopySources).handle(), row, TRUE);
+    };
+    {
+        TestDialog dialog(test.context(), DialogId::CarbonCopy);
+        const auto rows = dialog.control(control::CarbonCopySources).items();
+        REQUIRE(rows.size() >= 4);
+        CHECK(std::ranges::count(rows, L"Auto") == 0);
+        check(dialog, 1);
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK(std::ranges::count(chosen, PaperSource::None) == kSourceListLength);
+    {
+        TestDialog dialog(test.context(), DialogId::CarbonCopy);
+        check(dialog, 1);
+        check(dialog, 3);
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(chosen[0] == PaperSource::None);
+    CHECK(chosen[1] != PaperSource::None);
+    CHECK(chosen[2] == PaperSource::None);
+    CHECK(chosen[3] != PaperSource::None);
+    CHECK(chosen[4] == PaperSource::None);
+
+    TestDialog dialog(test.context(), DialogId::CarbonCopy);
+    dialog.control(control::RestoreDefaults).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(std::ranges::count(chosen, PaperSource::None) == kSourceListLength);
+}
+
+TEST_CASE("The document name can be given only where the device takes one, and is cut at 255 bytes") {
+    TestSettings test(DeviceModel::Colour);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.finisher.Clear(FinisherFlag::DocumentNameGiven);
+    {
+        TestDialog dialog(test.context(), DialogId::DocumentName);
+        CHECK_FALSE(dialog.control(control::JobDocumentName).enabled());
+        REQUIRE(dialog.Cancel());
+    }
+    finishing.finisher.Set(FinisherFlag::DocumentNameGiven);
+    TestDialog dialog(test.context(), DialogId::DocumentName);
+    REQUIRE(dialog.control(control::JobDocumentName).enabled());
+    dialog.control(control::JobDocumentName).Type(std::wstring(300, L'x'));
+    REQUIRE(dialog.Confirm());
+    CHECK(FieldText(finishing.documentName) == std::wstring(255, L'x'));
+}
+
+}  // namespace
+}  // namespace velmo
