@@ -1,6 +1,7 @@
 #include "ids/FinishingDialogs.h"
 #include "UI/dialogs/finishing/BookletProcs.h"
 #include "UI/dialogs/finishing/FinishingAdjustProc.h"
+#include "UI/dialogs/finishing/FinishingBindingProc.h"
 #include "UI/dialogs/finishing/FinishingCheckProcs.h"
 #include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/framework/CmSvPreviewProc.h"
@@ -69,8 +70,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::FoldDetails, nullptr, layout::FoldDetails, text::FinishingHelp, kFoldDetailsVariants},
     // TODO(PCSaddleCfoldMicroAdjustProc)
     {DialogId::SaddleFoldMicroAdjust, nullptr, layout::SaddleFoldMicroAdjust, text::FinishingHelp},
-    // TODO(FinishingBindingProc)
-    {DialogId::FinishingBinding, nullptr, layout::FinishingBinding, text::FinishingHelp},
+    {DialogId::FinishingBinding, Page<FinishingBindingProc>, layout::FinishingBinding, text::FinishingHelp},
     {DialogId::AutoEject, Page<FinishingAutoEjectProc>, layout::AutoEject, text::FinishingHelp, kAutoEjectVariants},
     // TODO(FinishingDetailsSetProc)
     {DialogId::FinishingDetails, nullptr, layout::FinishingDetails, text::FinishingHelp},

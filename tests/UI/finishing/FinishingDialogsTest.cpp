@@ -202,5 +202,24 @@ TEST_CASE("a shift of the print position is checked only while the origin is shi
     CHECK(test.settings().pdl.finishing.frontShiftRight == 50);
 }
 
+TEST_CASE("the binder's trims are checked in the unit that the record keeps for them") {
+    TestSettings test;
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    for (const bool metric : {false, true}) {
+        CAPTURE(metric);
+        finishing.output.Assign(OutputFlag::MetricUnits, metric);
+        finishing.output.Set(OutputFlag::PerfectBinding);
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::FinishingBinding);
+        CheckRefused(dialog, control::BookForeTrim, metric ? L"49.6" : L"1.96", MessageId::TrimWidthOutOfRange);
+        dialog.control(control::BookForeTrim).Type(metric ? L"49.5" : L"1.00");
+        // Only a valid fore edge lets the top and bottom be checked.
+        CheckRefused(dialog, control::BookTopBottomTrim, metric ? L"39.6" : L"1.57", MessageId::TrimWidthOutOfRange);
+        dialog.control(control::BookTopBottomTrim).Type(metric ? L"6.5" : L"0.26");
+        REQUIRE(dialog.Confirm());
+        CHECK(finishing.foreTrimWidth == (metric ? 495 : 254));
+    }
+}
+
 }  // namespace
 }  // namespace velmo
