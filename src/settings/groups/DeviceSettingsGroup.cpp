@@ -1,6 +1,7 @@
 // The Device Settings page, and its dialog that identifies the device.
 
 #include "device/SpoolerSetUp.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/DeviceSettings.h"
 #include "ids/SettingPages.h"
 #include "settings/framework/Items.h"
@@ -32,13 +33,25 @@ public:
     }
 };
 
+/// [CHECKUSBPORT] holds when the printer's device is on a USB port and the driver does not know it.
+class GetDeviceStatusButton final : public CmSvPushButton {
+public:
+    using CmSvPushButton::CmSvPushButton;
+
+    bool DoAction(const RuleAction& action, TaggedValue&) override {
+        const PCConfiguration* configuration = context().userData().configuration();
+        return action.is("CHECKUSBPORT") && configuration != nullptr && configuration->IsUnknownUsbDevice();
+    }
+};
+
 constexpr ItemDescriptor PCSvPB_OutputOption =
     PushButton("Device$OutputOption", SettingId::DeviceOutputOption, control::DeviceOutputTraysButton);
 constexpr ItemDescriptor PCSvPB_AccountManagementSettings =
     PushButton("Dev$AccountManagementSettings", SettingId::AccountManagementButton, control::DeviceManagementButton);
-// TODO(PCConfiguration): the action [CHECKUSBPORT] is to answer IsUnknownUsbDevice.
-constexpr ItemDescriptor PCSvPB_GetDeviceStatus =
-    PushButton("Dev$GetDeviceStatus", SettingId::GetDeviceStatusButton, control::GetDeviceStatus);
+constexpr ItemDescriptor PCSvPB_GetDeviceStatus{.kind = Kind<GetDeviceStatusButton>,
+                                                .key = "Dev$GetDeviceStatus",
+                                                .id = SettingId::GetDeviceStatusButton,
+                                                .control = control::GetDeviceStatus};
 constexpr ItemDescriptor PCSvPB_DocPropSetting{.kind = Kind<DevicePropertiesButton>,
                                                .key = "Dev$DocPropSettingsPB",
                                                .id = SettingId::DocumentSettingsButton,

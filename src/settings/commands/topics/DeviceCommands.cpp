@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "device/DeviceQueries.h"
+#include "devinfo/DeviceAddress.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/DeviceUnits.h"
 
@@ -29,8 +30,12 @@ SdkResult SecondModelName(const SDK& command) {
 SdkResult DeviceAddress(const SDK& command) {
     if (command.mode == SdkMode::ValueType) return WriteSize(command, kAddressCapacity * sizeof(wchar_t));
     if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
-    // TODO(PCConfiguration): its GetDeviceAddress; when that fails or does not fit, ask the device-information module.
-    return SdkResult::Failed;
+    const auto address = GetDeviceAddress(command.context.printer(), command.context.printerName());
+    if (!address || address->size() >= kAddressCapacity) {
+        // TODO(DevCommServices): ask the device-information module for the address.
+        return SdkResult::Failed;
+    }
+    return command.buffer.WriteText(AnsiToWide(*address), kAddressCapacity);
 }
 
 /// Callers tell from the language which colours the driver can render.
