@@ -55,7 +55,6 @@ constexpr ControlId TabKind{27136};
 constexpr ControlId InsertListFrame{27142};
 constexpr ControlId InsertList{27143};
 constexpr ControlId InsertDelete{27144};
-constexpr ControlId InsertPagesNote{27148};
 constexpr ControlId InsertPages{27149};
 constexpr ControlId InsertPagesLabel{27150};
 constexpr ControlId InsertAdd{27156};
@@ -84,6 +83,7 @@ constexpr StringId TabShiftOff{13880};
 
 constexpr StringId InsertKindSheet{15227};
 constexpr StringId InsertKindChapter{15228};
+constexpr StringId InsertKindNone{15229};
 constexpr StringId InsertNotPrinted{13850};
 constexpr StringId TabKind1{22026};
 constexpr StringId TabKind2{22027};

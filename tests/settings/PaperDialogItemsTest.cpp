@@ -62,5 +62,23 @@ TEST_CASE("the lists of inserted sheets leave out automatic selection and, for c
     CHECK(has(BuildCoverSourceRows(test.context(), InserterUse::FrontCover, false), PaperSource::Drawer1));
 }
 
+TEST_CASE("the tab shift width of inserted sheets is set in 0.01 mm, and a refused width changes nothing") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.paper.tabInsertInInches = 1;
+    test.settings().pdl.paper.inserts = InsertFlag::Tabs;
+    test.Reload();
+
+    CHECK(test.Set(SdkFunctionId::InsertSheetShiftWidth, 2550) == SdkResult::Unsupported);
+    CHECK(test.settings().pdl.paper.tabInsertInInches == 1);
+    REQUIRE(test.Set(SdkFunctionId::InsertSheetShiftWidth, 1234) == SdkResult::Ok);
+    CHECK(test.settings().pdl.paper.tabInsertShift == 123);
+    CHECK(test.settings().pdl.paper.tabInsertInInches == 0);
+    CHECK(test.Get(SdkFunctionId::InsertSheetShiftWidth) == 1230);
+
+    test.settings().pdl.paper.tabInsertInInches = 2;
+    CHECK(test.Set(SdkFunctionId::InsertSheetShiftWidth, 500) == SdkResult::Unsupported);
+    CHECK(test.settings().pdl.paper.tabInsertShift == 123);
+}
+
 }  // namespace
 }  // namespace velmo

@@ -1,5 +1,6 @@
 #include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/dialogs/paper/CoverAndTabProcs.h"
+#include "UI/dialogs/paper/InsertingSheetProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -14,8 +15,8 @@ constexpr TemplateVariant kPaperSourceInfoVariants[] = {
 };
 
 constexpr DialogRow kRows[] = {
-    // TODO(InsertingSheetProc)
-    {DialogId::InsertingSheet, nullptr, layout::InsertingSheet, text::PaperSourceHelp, kInsertingSheetVariants},
+    {DialogId::InsertingSheet, Page<InsertingSheetProc>, layout::InsertingSheet, text::PaperSourceHelp,
+     kInsertingSheetVariants},
     {DialogId::FrontAndBackCover, Page<FrontAndBackCoverProc>, layout::FrontAndBackCover, text::PaperSourceHelp},
     {DialogId::TabPaperDetails, Page<TabPaperDetailsProc>, layout::TabPaperDetails, text::PaperSourceHelp},
     {DialogId::TabPosition, Page<TABPositionProc>, layout::TabPosition, text::PaperSourceHelp},

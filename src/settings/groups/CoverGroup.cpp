@@ -21,7 +21,7 @@ constexpr Flags<InsertFlag> kCovers{InsertFlag::FrontCover, InsertFlag::BackCove
 bool RefuseFrontCoverSide(CmSvItem& item, PrintSide side) {
     const WorkingSettingsRecord& settings = item.context().settings();
     if (side == PrintSide::None || settings.source.selection != PaperSelection::InsertSheets) return false;
-    const auto message = FindCoverCollision(item.context(), settings.pdl.paper, side);
+    const auto message = FindCoverCollision(item.context().device(), settings.pdl.paper, side);
     if (!message) return false;
     ShowMessage(item.context(), item.dialog(), *message);
     return true;

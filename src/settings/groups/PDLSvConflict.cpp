@@ -74,7 +74,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::FrontAndBackCover, Without, BuildFrontAndBackCoverGroup},
 
-    {GroupId::InsertingSheet, Without, nullptr},  // TODO(BuildInsertingSheetGroup)
+    {GroupId::InsertingSheet, Without, BuildInsertingSheetGroup},
 
     {GroupId::DeviceFunction, Without, BuildDeviceFunctionGroup},
 

@@ -15,10 +15,10 @@ InsertModes GetInsertModes(const DeviceRecord& device) {
             .tabInAllSources = device.has(FeatureId::TabPaperInAllSources)};
 }
 
-std::optional<MessageId> FindCoverCollision(const DriverContext& context, const PdlPaperSettings& paper,
+std::optional<MessageId> FindCoverCollision(const DeviceRecord& device, const PdlPaperSettings& paper,
                                             PrintSide frontSide) {
     const InsertSheetEntry& first = paper.insertSheets[0];
-    const bool pageOne = GetInsertModes(context.device()).pageOne;
+    const bool pageOne = GetInsertModes(device).pageOne;
     const bool bothSides = frontSide == PrintSide::Both;
     switch (first.kind) {
     case InsertKind::Sheet:
@@ -39,13 +39,13 @@ std::optional<MessageId> FindCoverCollision(const DriverContext& context, const 
     }
 }
 
-std::optional<MessageId> FindInsertCollision(const DriverContext& context, const PdlPaperSettings& paper,
-                                             InsertKind kind, PrintSide side, uint16_t first, uint16_t last) {
+std::optional<MessageId> FindInsertCollision(const DeviceRecord& device, const PdlPaperSettings& paper, InsertKind kind,
+                                             PrintSide side, uint16_t first, uint16_t last) {
     if (!paper.inserts.has(InsertFlag::FrontCover)) return std::nullopt;
     const auto coverSide = static_cast<PrintSide>(paper.frontCoverSide);
     // A cover printed on both sides takes the place of the second page as well.
     const bool coversSecondPage = coverSide == PrintSide::Both && last > 1 && first < 3;
-    const bool beforeFirstPage = GetInsertModes(context.device()).pageOne && coverSide != PrintSide::None && first == 1;
+    const bool beforeFirstPage = GetInsertModes(device).pageOne && coverSide != PrintSide::None && first == 1;
     switch (kind) {
     case InsertKind::Sheet:
         if (coversSecondPage || beforeFirstPage) return MessageId::SheetCollidesWithCover;

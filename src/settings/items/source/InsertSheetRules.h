@@ -24,12 +24,12 @@ InsertModes GetInsertModes(const DeviceRecord& device);
 
 /// The message that forbids a front cover printed on `frontSide` while the first inserted sheet is where it is; empty
 /// when the two go together.
-std::optional<MessageId> FindCoverCollision(const DriverContext& context, const PdlPaperSettings& paper,
+std::optional<MessageId> FindCoverCollision(const DeviceRecord& device, const PdlPaperSettings& paper,
                                             PrintSide frontSide);
 
 /// The same for sheets of `kind` inserted before the pages `first` to `last`, printed on `side`.
-std::optional<MessageId> FindInsertCollision(const DriverContext& context, const PdlPaperSettings& paper,
-                                             InsertKind kind, PrintSide side, uint16_t first, uint16_t last);
+std::optional<MessageId> FindInsertCollision(const DeviceRecord& device, const PdlPaperSettings& paper, InsertKind kind,
+                                             PrintSide side, uint16_t first, uint16_t last);
 
 /// A paper that a rule names, as the lists of inserted sheets and covers look for a source of it.
 struct WantedPaper {

@@ -1,0 +1,210 @@
+#include "UI/dialogs/paper/InsertingSheetProc.h"
+
+#include "UI/controls/ReportList.h"
+#include "base/Placeholders.h"
+#include "device/source/PaperSourceList.h"
+#include "ids/MediaAttributes.h"
+#include "ids/PaperDialogs.h"
+#include "ids/SettingPages.h"
+
+namespace velmo {
+namespace {
+
+constexpr size_t kLongestPageText = 399;
+
+constexpr SubDialogRow kSubDialogs[] = {{control::TabPaperDetailsButton, DialogId::TabPaperDetails}};
+
+constexpr ControlId kListControls[] = {control::InsertListFrame, control::InsertList,       control::InsertDelete,
+                                       control::InsertPages,     control::InsertPagesLabel, control::InsertAdd};
+
+StringId KindText(InsertKind kind) {
+    switch (kind) {
+    case InsertKind::Sheet: return text::InsertKindSheet;
+    case InsertKind::Chapter: return text::InsertKindChapter;
+    default: return text::MediaKindTab;
+    }
+}
+
+}  // namespace
+
+std::span<const SubDialogRow> InsertingSheetProc::GetSubDialogTable() const {
+    return kSubDialogs;
+}
+
+template <class Value>
+Value InsertingSheetProc::chosen(SettingId setting, Value fallback) const {
+    const auto* item = manager() ? manager()->Find<CmSvMulti>(setting) : nullptr;
+    return item && item->hasValue() ? item->current().value.as<Value>() : fallback;
+}
+
+InsertKind InsertingSheetProc::kind() const {
+    return chosen(SettingId::InsertSheet, InsertKind::Sheet);
+}
+
+PaperSource InsertingSheetProc::source() const {
+    return chosen(SettingId::InsertSheetSource, PaperSource::Drawer1);
+}
+
+PrintSide InsertingSheetProc::side() const {
+    return chosen(SettingId::InsertSheetPrintSide, PrintSide::None);
+}
+
+void InsertingSheetProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    Send(control::InsertPages, EM_LIMITTEXT, kLongestPageText);
+    if (context().has(FeatureId::TabPaperInsertion)) {
+        ShowTabPaperName();
+        SetUpColumns();
+        FillList();
+        if (context().userData().isReadOnly()) {
+            for (const ControlId control : kListControls) Enable(control, false);
+        }
+        if (perPage() && !list().entries().empty()) ReportList(item(control::InsertList)).SelectRow(0);
+    }
+    if (tabsBySource()) list().LoadTabPaperFor(source());
+    lastKind_ = kind();
+    UpdatePageLabel();
+    UpdateAddButton();
+    Enable(control::InsertDelete, false);
+}
+
+bool InsertingSheetProc::OnCommand(const Command& command) {
+    switch (command.control) {
+    case control::InsertPages:
+        if (command.code == EN_CHANGE) UpdateAddButton();
+        return false;
+    case control::InsertAdd:
+        if (command.code == BN_CLICKED) AddTypedPages();
+        return false;
+    case control::InsertDelete:
+        if (command.code == BN_CLICKED) DeleteSelected();
+        return false;
+    case control::TabPaperLibraryButton:
+        if (command.code == BN_CLICKED) ChooseTabPaper();
+        return false;
+    case control::Ok:
+        // Without a source for each sheet, all take the one that the dialog shows.
+        if (!perPage()) list().StampAll(source(), side());
+        break;
+    default: break;
+    }
+
+    const bool changed = CmSvProc::OnCommand(command);
+    if (command.control == control::InsertKind && kind() != lastKind_) FollowKind();
+    if ((command.control == control::InsertSource || command.control == control::InsertSide) && tabsBySource()) {
+        list().LoadTabPaperFor(source());
+        ShowTabPaperName();
+    }
+    if (command.control == control::InsertSource || command.control == control::InsertSide) UpdateAddButton();
+    lastKind_ = kind();
+    if (changed) UpdatePageLabel();
+    return changed;
+}
+
+bool InsertingSheetProc::OnNotify(const NMHDR& notification) {
+    if (notification.idFrom == std::to_underlying(control::InsertList) && notification.code == LVN_ITEMCHANGED) {
+        Enable(control::InsertDelete, ReportList(item(control::InsertList)).hasSelection());
+        return false;
+    }
+    return CmSvProc::OnNotify(notification);
+}
+
+void InsertingSheetProc::SetUpColumns() const {
+    const ReportList rows(item(control::InsertList));
+    rows.AddStyles(LVS_EX_FULLROWSELECT);
+    const std::wstring page = context().text(text::InsertPageHeading);
+    const std::wstring what = context().text(tabsBySource() ? text::InsertTabPaperHeading : text::InsertKindHeading);
+    if (perPage()) {
+        rows.AddEqualColumns(
+            {page, what, context().text(text::InsertSourceHeading), context().text(text::InsertSideHeading)});
+    } else {
+        rows.AddEqualColumns({page, what});
+    }
+}
+
+void InsertingSheetProc::FillList() const {
+    const ReportList rows(item(control::InsertList));
+    rows.Clear();
+    const auto* sources = manager() ? manager()->Find<CmSvMulti>(SettingId::InsertSheetSource) : nullptr;
+    const auto* sides = manager() ? manager()->Find<CmSvMulti>(SettingId::InsertSheetPrintSide) : nullptr;
+    const auto textOf = [](const CmSvMulti* item, RecordValue value) {
+        const OptionRow* row = item ? item->findByValue(value) : nullptr;
+        return row ? item->displayText(*row) : std::wstring();
+    };
+    for (const InsertSheetEntry& entry : list().entries()) {
+        const std::wstring page =
+            FillPlaceholders(context().text(text::InsertPageFormat), {std::to_wstring(entry.page)});
+        const std::wstring what = context().text(KindText(entry.kind));
+        if (perPage()) {
+            rows.AddRow(
+                {page, what, textOf(sources, GetSourceIdByIndex(entry.sourceIndex)), textOf(sides, entry.printSide)});
+        } else {
+            rows.AddRow({page, what});
+        }
+    }
+}
+
+void InsertingSheetProc::UpdatePageLabel() const {
+    const bool sheetsOnly = kind() == InsertKind::Sheet && side() == PrintSide::None;
+    SetText(control::InsertPagesLabel, sheetsOnly ? text::InsertSheetPagesPrompt : text::InsertPagesPrompt);
+}
+
+void InsertingSheetProc::UpdateAddButton() const {
+    const bool firstPage = kind() == InsertKind::Tab || modes_.pageOne;
+    const auto ranges = ParsePageText(GetText(control::InsertPages), firstPage);
+    const bool fits = ranges && (!perPage() || list().AcceptsPages(*ranges, side()));
+    Enable(control::InsertAdd, fits && !context().userData().isReadOnly());
+}
+
+void InsertingSheetProc::ShowTabPaperName() const {
+    const MediaChoice medium = list().chosenTabPaper();
+    SetText(control::TabPaperName, medium.isBuiltIn() ? context().text(text::MediaKindTab) : std::wstring());
+}
+
+void InsertingSheetProc::AddTypedPages() {
+    const bool firstPage = kind() == InsertKind::Tab || modes_.pageOne;
+    const auto ranges = ParsePageText(GetText(control::InsertPages), firstPage);
+    if (!ranges) return;
+    InsertSheetList sheets = list();
+    const auto refusal = sheets.Add(*ranges, kind(), source(), side());
+    settings().pdl.paper.insertSheetCount = static_cast<uint16_t>(sheets.CompactAndSort());
+    if (tabsBySource()) sheets.StoreTabPaperFor(source());
+    FillList();
+    if (refusal) ShowMessage(*refusal);
+    SetText(control::InsertPages, L"");
+    FocusAndSelect(control::InsertPages);
+    Enable(control::InsertDelete, false);
+    MarkChanged();
+}
+
+void InsertingSheetProc::DeleteSelected() {
+    const ReportList rows(item(control::InsertList));
+    if (!rows.hasSelection() || !list().Remove(static_cast<size_t>(rows.selectedRow()))) return;
+    FillList();
+    Enable(control::InsertDelete, false);
+    FocusAndSelect(control::InsertPages);
+    UpdateAddButton();
+    MarkChanged();
+}
+
+void InsertingSheetProc::FollowKind() {
+    InsertSheetList sheets = list();
+    if (modes_.tabPerSource) sheets.FollowKind(kind(), source());
+    sheets.Clear(kind(), source(), side());
+    LoadItems({SettingId::InsertSheetPrintSide});
+    RedrawChanges();
+    FillList();
+    Enable(control::InsertDelete, false);
+    UpdateAddButton();
+}
+
+void InsertingSheetProc::ChooseTabPaper() {
+    if (RunSubDialog(DialogId::MediaLibrary).result != IDOK) return;
+    ShowTabPaperName();
+    if (tabsBySource()) {
+        list().StoreTabPaperFor(source());
+        FillList();
+    }
+}
+
+}  // namespace velmo

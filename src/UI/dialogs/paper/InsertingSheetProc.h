@@ -1,0 +1,45 @@
+#pragma once
+
+#include "UI/dialogs/paper/InsertSheetList.h"
+#include "UI/framework/CmSvProc.h"
+
+namespace velmo {
+
+/// The pages at which sheets, chapter pages or tab sheets are inserted, with their source and print side. The list is
+/// kept in the record, and is edited there as the user adds and deletes pages.
+class InsertingSheetProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+    bool OnNotify(const NMHDR& notification) override;
+    std::span<const SubDialogRow> GetSubDialogTable() const override;
+
+    InsertSheetList list() const { return InsertSheetList(settings().pdl.paper, device()); }
+    /// The value of the dialog's item; `fallback` without it.
+    template <class Value>
+    Value chosen(SettingId setting, Value fallback) const;
+    InsertKind kind() const;
+    PaperSource source() const;
+    PrintSide side() const;
+
+    void SetUpColumns() const;
+    void FillList() const;
+    void UpdatePageLabel() const;
+    void UpdateAddButton() const;
+    void ShowTabPaperName() const;
+    void AddTypedPages();
+    void DeleteSelected();
+    void FollowKind();
+    void ChooseTabPaper();
+
+    bool perPage() const { return modes_.perPage; }
+    bool tabsBySource() const { return modes_.tabPerSource && kind() == InsertKind::Tab; }
+
+    const InsertModes modes_ = GetInsertModes(device());
+    InsertKind lastKind_ = InsertKind::Sheet;
+};
+
+}  // namespace velmo

@@ -1,0 +1,129 @@
+#include <doctest/doctest.h>
+
+#include "UI/dialogs/paper/InsertSheetList.h"
+#include "ids/PaperDialogs.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("a page text lists numbers and ranges of at most a hundred pages") {
+    struct Case {
+        const wchar_t* text;
+        bool firstPageAllowed;
+        std::optional<std::vector<PageRange>> ranges;
+    };
+    const Case kCases[] = {
+        {L"2,5-7, 9", false, std::vector<PageRange>{{2, 2}, {5, 7}, {9, 9}}},
+        {L"007", false, std::vector<PageRange>{{7, 7}}},
+        {L" 3 - 4 ", false, std::vector<PageRange>{{3, 4}}},
+        {L"2-101", false, std::vector<PageRange>{{2, 101}}},
+        {L"1", true, std::vector<PageRange>{{1, 1}}},
+        {L"1", false, std::nullopt},
+        {L"", true, std::nullopt},
+        {L"3-", true, std::nullopt},
+        {L"-3", true, std::nullopt},
+        {L"4,,5", true, std::nullopt},
+        {L"4,", true, std::nullopt},
+        {L"0", true, std::nullopt},
+        {L"00", true, std::nullopt},
+        {L"12345", true, std::nullopt},
+        {L"5-3", true, std::nullopt},
+        {L"2a", true, std::nullopt},
+        {L"1 2", true, std::nullopt},
+        {L"2-3-4", true, std::nullopt},
+        {L"2-102", true, std::nullopt},
+        {L"2-101,5", true, std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        CAPTURE(std::string(c.text, c.text + wcslen(c.text)));
+        CHECK(ParsePageText(c.text, c.firstPageAllowed) == c.ranges);
+    }
+}
+
+struct ListFixture {
+    ListFixture() { test.settings().pdl.paper.insertSheetCount = 0; }
+
+    PdlPaperSettings& paper() const { return test.settings().pdl.paper; }
+    InsertSheetList list() const { return InsertSheetList(paper(), test.device()); }
+    std::vector<uint16_t> pages() const {
+        std::vector<uint16_t> numbers;
+        for (const InsertSheetEntry& entry : list().entries()) numbers.push_back(entry.page);
+        return numbers;
+    }
+
+    TestSettings test{DeviceModel::Mono};
+};
+
+TEST_CASE("a page added twice has one sheet, and a full list takes no more") {
+    const ListFixture fixture;
+    REQUIRE_FALSE(GetInsertModes(fixture.test.device()).perPage);
+    InsertSheetList list = fixture.list();
+    CHECK_FALSE(list.Add(std::vector<PageRange>{{5, 5}, {3, 3}, {5, 5}}, InsertKind::Sheet, PaperSource::Drawer1,
+                         PrintSide::None));
+    CHECK(fixture.pages() == std::vector<uint16_t>{3, 5});
+    CHECK(list.CompactAndSort() == 2);
+
+    CHECK_FALSE(list.Add(std::vector<PageRange>{{2, 101}}, InsertKind::Sheet, PaperSource::Drawer1, PrintSide::None));
+    CHECK(list.CompactAndSort() == 100);
+    CHECK(list.Add(std::vector<PageRange>{{102, 103}}, InsertKind::Sheet, PaperSource::Drawer1, PrintSide::None) ==
+          MessageId::TooManyInsertedSheets);
+    CHECK(list.Add(std::vector<PageRange>{{3, 3}}, InsertKind::Sheet, PaperSource::Drawer1, PrintSide::None) ==
+          MessageId::TooManyInsertedSheets);
+    CHECK(list.entries().back().page == 101);
+
+    REQUIRE(list.Remove(0));
+    CHECK(list.entries().size() == 99);
+    CHECK(list.entries().front().page == 3);
+    CHECK_FALSE(list.Remove(99));
+}
+
+TEST_CASE("sheets that collide with a front cover printed on both sides are refused") {
+    const ListFixture fixture;
+    fixture.paper().inserts = InsertFlag::FrontCover;
+    fixture.paper().frontCoverSide = std::to_underlying(PrintSide::Both);
+    InsertSheetList list = fixture.list();
+    const std::vector<PageRange> secondToFourth{{2, 4}};
+    CHECK(list.Add(secondToFourth, InsertKind::Sheet, PaperSource::Drawer1, PrintSide::None) ==
+          MessageId::SheetCollidesWithCover);
+    CHECK_FALSE(list.Add(std::vector<PageRange>{{2, 2}}, InsertKind::Chapter, PaperSource::Drawer1, PrintSide::None));
+    CHECK(list.Add(std::vector<PageRange>{{3, 3}, {2, 2}}, InsertKind::Chapter, PaperSource::Drawer1,
+                   PrintSide::Front) == MessageId::ChapterCollidesWithCover);
+    CHECK(fixture.pages() == std::vector<uint16_t>{2, 3});
+    CHECK(list.Add(std::vector<PageRange>{{1, 1}}, InsertKind::Tab, PaperSource::Drawer1, PrintSide::Front) ==
+          MessageId::TabCollidesWithCover);
+}
+
+TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    test.settings().pdl.paper.inserts = InsertFlag::Sheets;
+    test.settings().pdl.paper.insertSheetCount = 0;
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+
+    dialog.control(control::InsertPages).Type(L"1x");
+    CHECK_FALSE(dialog.control(control::InsertAdd).enabled());
+    dialog.control(control::InsertPages).Type(L"4, 2");
+    REQUIRE(dialog.control(control::InsertAdd).enabled());
+    dialog.control(control::InsertAdd).Click();
+    CHECK(dialog.control(control::InsertPages).text().empty());
+
+    dialog.control(control::InsertPages).Type(L"7");
+    dialog.control(control::InsertAdd).Click();
+    REQUIRE(dialog.Confirm());
+    const PdlPaperSettings& paper = test.settings().pdl.paper;
+    REQUIRE(paper.insertSheetCount == 3);
+    CHECK(paper.insertSheets[0].page == 2);
+    CHECK(paper.insertSheets[2].page == 7);
+
+    TestDialog again(test.context(), DialogId::InsertingSheet);
+    again.control(control::InsertPages).Type(L"9");
+    again.control(control::InsertAdd).Click();
+    CHECK(again.Cancel());
+    CHECK(test.settings().pdl.paper.insertSheetCount == 3);
+}
+
+}  // namespace
+}  // namespace velmo
