@@ -161,6 +161,27 @@ constexpr ControlId BackShiftRightSpin{26805};
 constexpr ControlId PageRotateLabel{27645};
 constexpr ControlId PageRotate{27646};
 constexpr ControlId PageRotateNote{27647};
+
+constexpr ControlId FoldPatternNote{8827};
+constexpr ControlId FoldPattern1{8828};
+constexpr ControlId FoldPattern2{8829};
+constexpr ControlId FoldPattern3{8830};
+constexpr ControlId FoldPattern4{8831};
+constexpr ControlId FoldPattern1Picture{8832};
+constexpr ControlId FoldPattern2Picture{8833};
+constexpr ControlId FoldPattern3Picture{8834};
+constexpr ControlId FoldPattern4Picture{8835};
+constexpr ControlId FoldSheetsLabel{24917};
+constexpr ControlId FoldSheetsRange{24918};
+constexpr ControlId FoldSheets{24919};
+constexpr ControlId FoldSheetsSpin{24920};
+constexpr ControlId AdjustFoldWidth{28198};
+constexpr ControlId FoldWidthButton{28199};
+
+constexpr ControlId FoldWidthLabel{28185};
+constexpr ControlId FoldWidthRange{28186};
+constexpr ControlId FoldWidth{28187};
+constexpr ControlId FoldWidthSpin{28192};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -185,6 +206,7 @@ constexpr StringId ShiftRangeInches{12832};
 constexpr StringId ShiftRangeMillimetres{12835};
 constexpr StringId RotateRight{23721};
 constexpr StringId RotateLeft{23722};
+constexpr StringId CFoldNote{18115};
 }  // namespace velmo::text
 
 namespace velmo::icon {
@@ -210,4 +232,8 @@ constexpr IconId TrimLocationLeft{17070};
 constexpr IconId CoverShiftRight{17072};
 constexpr IconId TrimAngleRight{17073};
 constexpr IconId TrimLocationRight{17074};
+constexpr IconId FoldPattern1{6672};
+constexpr IconId FoldPattern2{6673};
+constexpr IconId FoldPattern3{6674};
+constexpr IconId FoldPattern4{6675};
 }  // namespace velmo::icon

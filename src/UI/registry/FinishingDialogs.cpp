@@ -3,6 +3,7 @@
 #include "UI/dialogs/finishing/FinishingAdjustProc.h"
 #include "UI/dialogs/finishing/FinishingBindingProc.h"
 #include "UI/dialogs/finishing/FinishingCheckProcs.h"
+#include "UI/dialogs/finishing/FoldDetailsProc.h"
 #include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/framework/CmSvPreviewProc.h"
 #include "UI/registry/DialogRows.h"
@@ -66,8 +67,7 @@ constexpr DialogRow kRows[] = {
     // TODO(MixPaperSettingProc)
     {DialogId::MixedPaper, nullptr, layout::MixedPaper, text::FinishingHelp, kMixedPaperVariants},
     {DialogId::FinishingAdjust, Page<FinishingAdjustProc>, layout::FinishingAdjust, text::FinishingHelp},
-    // TODO(CFoldDetailsProc)
-    {DialogId::FoldDetails, nullptr, layout::FoldDetails, text::FinishingHelp, kFoldDetailsVariants},
+    {DialogId::FoldDetails, Page<CFoldDetailsProc>, layout::FoldDetails, text::FinishingHelp, kFoldDetailsVariants},
     // TODO(PCSaddleCfoldMicroAdjustProc)
     {DialogId::SaddleFoldMicroAdjust, nullptr, layout::SaddleFoldMicroAdjust, text::FinishingHelp},
     {DialogId::FinishingBinding, Page<FinishingBindingProc>, layout::FinishingBinding, text::FinishingHelp},

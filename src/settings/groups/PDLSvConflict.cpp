@@ -68,7 +68,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::CreaseDetails, Without, nullptr},  // TODO(BuildCreaseDetailsGroup)
 
-    {GroupId::FoldDetails, Without, nullptr},  // TODO(BuildFoldDetailsGroup)
+    {GroupId::FoldDetails, Without, BuildFoldDetailsGroup},
 
     {GroupId::TabPaperDetails, Without, BuildTabPaperDetailsGroup},
 
@@ -120,7 +120,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::DyrkJobOperation, With, nullptr},  // TODO(BuildDyrkJobOperationGroup)
 
-    {GroupId::SaddleFoldMicroAdjust, Without, nullptr},  // TODO(BuildSaddleFoldMicroAdjustGroup)
+    {GroupId::SaddleFoldMicroAdjust, Without, BuildSaddleFoldMicroAdjustGroup},
 
     {GroupId::SimpleWizardStart, Without, nullptr},  // TODO(BuildSimpleWizardStartGroup)
 

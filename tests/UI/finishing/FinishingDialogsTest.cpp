@@ -221,5 +221,31 @@ TEST_CASE("the binder's trims are checked in the unit that the record keeps for 
     }
 }
 
+TEST_CASE("the sheets of a saddle fold are checked against the range that the folding unit takes") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::SaddleStitch);
+    test.device().details.saddleFoldSheetsPerSet = FoldSheetsLimit::Max3;
+    test.device().finishing.Set(Finishing::Fold);
+    test.device().foldKinds.Set(FoldKind::C);
+    test.settings().pdl.finishing.finisher.Set(FinisherFlag::SaddleFold);
+    test.settings().pdl.finishing.saddleFoldSheetsPerSet = 5;
+    test.Rebuild();
+    // A count beyond the range starts again from one.
+    CHECK(test.value(SettingId::SheetsPerSetSaddleFold) == "5");
+
+    TestDialog dialog(test.context(), DialogId::FoldDetails);
+    CHECK(dialog.control(control::FoldSheets).text() == L"1");
+    CheckRefused(dialog, control::FoldSheets, L"4", MessageId::ValueOutOfRange);
+    dialog.control(control::FoldSheets).Type(L"3");
+    dialog.control(control::FoldPattern2).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.finishing.saddleFoldSheetsPerSet == 3);
+    CHECK(test.settings().pdl.finishing.foldPattern == 1);
+
+    // A saddle fold has two patterns.
+    CHECK(test.List(SdkFunctionId::FoldDetailsPattern) == std::vector<uint32_t>{1, 2});
+    CHECK(test.Set(SdkFunctionId::FoldDetailsPattern, 3) == SdkResult::Unsupported);
+}
+
 }  // namespace
 }  // namespace velmo

@@ -1,0 +1,201 @@
+// The details of a fold: its pattern, the sheets of a saddle fold, and the width of the first panel of a saddle C
+// fold, which has a dialog of its own.
+
+#include <algorithm>
+
+#include "device/DeviceQueries.h"
+#include "ids/Finishing.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/SettingPages.h"
+#include "settings/commands/DeviceUnits.h"
+#include "settings/framework/Items.h"
+#include "settings/groups/GroupBuilders.h"
+#include "settings/items/finishing/TrimItems.h"
+
+namespace velmo {
+namespace {
+
+constexpr Option kFoldPatterns[] = {
+    {.keyword = "FOLDDETAILS_PATTERN1", .value = 0, .sdkValue = 1, .button = control::FoldPattern1},
+    {.keyword = "FOLDDETAILS_PATTERN2", .value = 1, .sdkValue = 2, .button = control::FoldPattern2},
+    {.keyword = "FOLDDETAILS_PATTERN3", .value = 2, .sdkValue = 3, .button = control::FoldPattern3},
+    {.keyword = "FOLDDETAILS_PATTERN4", .value = 3, .sdkValue = 4, .button = control::FoldPattern4},
+};
+
+/// How many patterns the chosen fold has.
+size_t CountFoldPatterns(const PdlFinishingSettings& finishing) {
+    const Flags<FinisherFlag> fold = finishing.finisher;
+    if (finishing.output.has(OutputFlag::CFold) || fold.has(FinisherFlag::DoubleParallelFold)) return 4;
+    if (fold.has({FinisherFlag::HalfFold, FinisherFlag::AccordionFold, FinisherFlag::SaddleFold})) return 2;
+    return fold.has(FinisherFlag::SaddleCFold) ? 4 : 0;
+}
+
+/// Settings commands see only the patterns of the chosen fold.
+class FoldPatternButtons final : public CmSvRadioButton {
+public:
+    using CmSvRadioButton::CmSvRadioButton;
+
+    SdkResult GetOptionCount(SdkFunctionId, SdkBuffer buffer) override {
+        if (!buffer) return SdkResult::Failed;
+        if (!IsFoldAvailable(context().device())) return SdkResult::Unsupported;
+        return buffer.Write<uint32_t>(static_cast<uint32_t>(offered()));
+    }
+
+    SdkResult GetOptionList(SdkFunctionId, SdkBuffer buffer) override {
+        if (!buffer) return SdkResult::Failed;
+        if (!IsFoldAvailable(context().device())) return SdkResult::Unsupported;
+        size_t written = 0;
+        for (const OptionRow& row : options().first(std::min(offered(), options().size()))) {
+            if (row.shown) buffer.Write<uint32_t>(*row.sdkValue, written++);
+        }
+        return written != 0 ? SdkResult::Ok : SdkResult::Disabled;
+    }
+
+    SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
+        const auto input = buffer.Read<uint32_t>();
+        if (!input) return SdkResult::Failed;
+        const size_t count = offered();
+        if (count == 0 || *input > count) return SdkResult::Unsupported;
+        const OptionRow* row = findBySdkValue(*input);
+        // A pattern that no row has is taken without effect, as it always was.
+        if (row == nullptr) return SdkResult::Ok;
+        if (!row->enabled) return SdkResult::Disabled;
+        Select(row);
+        return SdkResult::Ok;
+    }
+
+    SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
+        SelectIndex(0);
+        return SdkResult::Ok;
+    }
+
+private:
+    size_t offered() const { return CountFoldPatterns(context().settings().pdl.finishing); }
+};
+
+/// The sheets of one saddle-folded set; the device's folding unit decides how many it takes.
+class SaddleFoldSheetsField final : public CmSvDigit {
+public:
+    using CmSvDigit::CmSvDigit;
+
+    void Initialize(const WorkingSettingsRecord& record) override {
+        const DeviceRecord& device = context().device();
+        if (!device.finishing.has(Finishing::SaddleStitch)) return SetRange(1, 1);
+        if (record.pdl.finishing.finisher.has(FinisherFlag::SaddleFold)) {
+            const FoldSheetsLimit limit = device.details.saddleFoldSheetsPerSet;
+            return SetRange(1, limit == FoldSheetsLimit::Max3 ? 3 : limit == FoldSheetsLimit::Max5 ? 5 : 1);
+        }
+        SetRange(1, device.details.saddleCFoldSheetsPerSet == FoldSheetsLimit::Max6 ? 6 : 5);
+    }
+
+    /// A count that the device no longer takes starts again from one.
+    void UpdateControl(HWND dialog, Refresh refresh) override {
+        if (!inRange(value())) Assign(minimum());
+        CmSvDigit::UpdateControl(dialog, refresh);
+    }
+};
+
+/// The first panel of a saddle C fold, within the limits of the paper that is folded.
+class FoldWidthField final : public FinishingLengthField {
+public:
+    using FinishingLengthField::FinishingLengthField;
+
+    void Initialize(const WorkingSettingsRecord& record) override {
+        if (!context().device().finishing.has(Finishing::SaddleStitch)) return;
+        SetLimits(GetFoldAdjustLimits(record.page.outputPaper.form));
+    }
+
+    bool LoadFromRecord(const WorkingSettingsRecord& record) override {
+        Assign(std::clamp<int32_t>(record.pdl.finishing.foldWidth, minimum(), maximum()));
+        return true;
+    }
+
+    void StoreToRecord(WorkingSettingsRecord& record) override {
+        record.pdl.finishing.foldWidth = static_cast<int16_t>(std::clamp(value(), minimum(), maximum()));
+    }
+
+    /// The paper has changed: the limits follow it.
+    bool DoAction(const RuleAction&, TaggedValue&) override {
+        const int32_t before = value();
+        Initialize(context().settings());
+        LoadFromRecord(context().settings());
+        MarkForRedraw();
+        if (value() != before) MarkChanged();
+        return true;
+    }
+};
+
+constexpr ItemDescriptor PCSvRB_FoldDetailsPattern{
+    .kind = Kind<FoldPatternButtons>,
+    .key = "Finishing$FoldDetailsPattern",
+    .id = SettingId::FoldDetailsPattern,
+    .related = {control::FoldPatternNote, control::FoldPattern1Picture, control::FoldPattern2Picture,
+                control::FoldPattern3Picture, control::FoldPattern4Picture},
+    .options = kFoldPatterns,
+    .binding = BIND_SETTING(pdl.finishing.foldPattern),
+    .command = {.functions = {SdkFunctionId::FoldDetailsPattern}}};
+
+constexpr ItemDescriptor PCSvDGT_SheetPerSetsSaddle2Fold{
+    .kind = Kind<SaddleFoldSheetsField>,
+    .key = "FoldDetails$SheetPerSetsSaddle2Fold",
+    .id = SettingId::SheetsPerSetSaddleFold,
+    .control = control::FoldSheets,
+    .related = {control::FoldSheetsLabel, control::FoldSheetsRange},
+    .number = {.minimum = 1,
+               .maximum = 5,
+               .spin = control::FoldSheetsSpin,
+               .textLimit = 1,
+               .rangeLabel = control::FoldSheetsRange,
+               .rangeText = text::SheetsPerSetRange},
+    .initial = 5,
+    .binding = BIND_SETTING(pdl.finishing.saddleFoldSheetsPerSet)};
+
+constexpr ItemDescriptor PCSvCK_SaddleCfold_MicroAdjust{
+    .kind = Kind<CmSvCheckBox>,
+    .key = "FoldDetails$CKSaddleCfoldMicroAdjust",
+    .id = SettingId::SaddleCFoldMicroAdjust,
+    .control = control::AdjustFoldWidth,
+    .binding = BIND_SETTING(pdl.finishing.finisher).Bits(FinisherFlag::FoldWidthAdjusted)};
+
+constexpr ItemDescriptor PCSvDGT_Adjust_ASideWidth{
+    .kind = Kind<FoldWidthField>,
+    .key = "Adjust$ASideWidth",
+    .id = SettingId::FoldASideWidth,
+    .control = control::FoldWidth,
+    .related = {control::FoldWidthLabel, control::FoldWidthRange},
+    .number = {.spin = control::FoldWidthSpin,
+               .textLimit = 5,
+               .isSigned = true,
+               .rangeLabel = control::FoldWidthRange,
+               .rangeText = text::TrimRangeMillimetres,
+               .decimals = 1,
+               .inches = InchDisplay{.rangeText = text::TrimRangeInches}}};
+
+constexpr auto PCSvPB_SaddleCfold_MicroAdjust =
+    PushButton("FoldDetails$SaddleCfoldMicroAdjust", SettingId::SaddleCFoldMicroAdjustButton, control::FoldWidthButton);
+constexpr auto PCSvPB_FoldDetails_Cancel =
+    PushButton("FoldDetails$Cancel", SettingId::FoldDetailsCancel, control::Cancel);
+constexpr auto PCSvPB_FoldDetails_OK = PushButton("FoldDetails$OK", SettingId::FoldDetailsOk, control::Ok);
+constexpr auto PCSvPB_FoldDetails_Default =
+    PushButton("FoldDetails$Default", SettingId::FoldDetailsDefaults, control::RestoreDefaults);
+constexpr auto PCSvPB_FoldWidthMicroAdjust_OK =
+    PushButton("FoldWidthMicroAdjust$OK", SettingId::FoldWidthMicroAdjustOk, control::Ok);
+constexpr auto PCSvPB_FoldWidthMicroAdjust_Cancel =
+    PushButton("FoldWidthMicroAdjust$Cancel", SettingId::FoldWidthMicroAdjustCancel, control::Cancel);
+constexpr auto PCSvPB_FoldWidthMicroAdjust_Default =
+    PushButton("FoldWidthMicroAdjust$Default", SettingId::FoldWidthMicroAdjustDefaults, control::RestoreDefaults);
+
+}  // namespace
+
+void BuildFoldDetailsGroup(CmSvGroup& group) {
+    group.Add(PCSvRB_FoldDetailsPattern, PCSvDGT_SheetPerSetsSaddle2Fold, PCSvCK_SaddleCfold_MicroAdjust,
+              PCSvPB_SaddleCfold_MicroAdjust, PCSvPB_FoldDetails_Cancel, PCSvPB_FoldDetails_OK,
+              PCSvPB_FoldDetails_Default);
+}
+
+void BuildSaddleFoldMicroAdjustGroup(CmSvGroup& group) {
+    group.Add(PCSvDGT_Adjust_ASideWidth, PCSvPB_FoldWidthMicroAdjust_OK, PCSvPB_FoldWidthMicroAdjust_Cancel,
+              PCSvPB_FoldWidthMicroAdjust_Default);
+}
+
+}  // namespace velmo
