@@ -80,6 +80,32 @@ struct Keys {
 
 const std::wstring kSettings = L"gzepl.device-settings.";
 
+bool IsWordSet(const std::wstring& key) {
+    return key.ends_with(L".ability.value") || key.ends_with(L"item-list.value") || key.contains(L".support-paper-");
+}
+
+/// The keys of `exported` whose words do not come back in `again`, with both lists. Sets of words only add to the
+/// record that the file is read into, so they may come back with more; and the table of paper sources is full once
+/// every source of every unit has an entry of its own, so later sources may not come back at all.
+std::wstring Losses(const TypeFileDocument& exported, const TypeFileDocument& again, bool sourcesFull) {
+    std::wstring keys;
+    for (const auto& [key, words] : exported) {
+        const auto found = again.find(key);
+        const TypeFileWords back = found != again.end() ? found->second : TypeFileWords{};
+        if (back == words) continue;
+        if (IsWordSet(key) &&
+            std::ranges::all_of(words, [&](const auto& w) { return std::ranges::find(back, w) != back.end(); }))
+            continue;
+        if (sourcesFull && key.contains(L".support-paper-")) continue;
+        keys += key + L":";
+        for (const std::wstring& word : words) keys += L" " + word;
+        keys += L" /";
+        for (const std::wstring& word : back) keys += L" " + word;
+        keys += L"\n";
+    }
+    return keys;
+}
+
 TEST_CASE_FIXTURE(Keys, "each mechanism stores its words where the record expects them") {
     device.margins[3].paper = PaperCode::A4;
     device.hidden.words[7] = 0x1;
@@ -170,8 +196,36 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
     CHECK(Export(L"device-settings.other-settings.department-id-management-setting.pin.value").empty());
 }
 
+TEST_CASE_FIXTURE(Keys, "the user paper range is written in its unit and comes back to the same 0.1 mm") {
+    const std::wstring path = TempPath(L"range.typ");
+    const std::wstring range = kSettings + L"paper-source-settings.paper-size-details.user-paper-range.";
+    struct Case {
+        PaperRangeUnit unit;
+        int32_t length;
+        std::wstring_view word;
+    };
+    for (const Case& c :
+         {Case{PaperRangeUnit::Inch, 1105, L"4.350000"}, Case{PaperRangeUnit::Inch, 4318, L"17.000000"},
+          Case{PaperRangeUnit::Inch, 1000, L"3.940000"}, Case{PaperRangeUnit::Millimetre, 4318, L"431.800000"}}) {
+        CAPTURE(c.length);
+        device.userPaper = {c.unit, c.length, 0, 0, 0};
+        CHECK(Export(L"device-settings.paper-source-settings.paper-size-details.user-paper-range.min-height.value") ==
+              TypeFileWords{std::wstring(c.word)});
+        REQUIRE(ExportDeviceTypeFile(registry, path, device));
+        DeviceRecord imported = BareDevice();
+        REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, imported));
+        CHECK(imported.userPaper.minLength == (c.length == 1000 ? 1001 : c.length));
+    }
+    // Read in hundredths of the unit, rounded: 4.35 inches is 435 although the number is a little less.
+    Import({{range + L"max-width.value", {L"4.35"}}, {range + L"min-width.value", {L" +1e2x"}}});
+    CHECK(device.userPaper.maxWidth == 435);
+    CHECK(device.userPaper.minWidth == 10000);
+    DeleteFileW(path.c_str());
+}
+
 TEST_CASE("the keys are distinct") {
     const auto keys = TypeFileKeyTable();
+    CHECK(keys.size() == 1787);
     CHECK(std::ranges::adjacent_find(keys, {}, &TypeFileKey::key) == keys.end());
     CHECK(keys.front().key == L"gzepl.device-settings.about.status");
     CHECK(keys.back().key == L"gzepl.meta-info.type-version.value");
@@ -188,15 +242,13 @@ TEST_CASE_FIXTURE(Keys, "every built-in type comes back from its file as it went
         const TypeFileDocument exported = registry.RunExportCallbacks(type);
 
         REQUIRE(ExportDeviceTypeFile(registry, path, type));
+        // As the profile does, into a record of the first category; what the file does not say keeps its values.
         DeviceRecord imported = BareDevice();
         ResetRecord(ProductClass::Pcl6, DeviceCategory::Generic, imported);
         REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, imported));
         TypeFileDocument again = registry.RunExportCallbacks(imported);
-        // The range is stored in 0.1 mm but written in hundredths of its unit.
-        for (const auto* key : {L"min-height", L"max-height", L"min-width", L"max-width"}) {
-            again.erase(kSettings + L"paper-source-settings.paper-size-details.user-paper-range." + key + L".value");
-        }
-        CHECK(again == exported);
+        const bool sourcesFull = imported.paperSources[std::size(imported.paperSources) - 1].inUse != 0;
+        CHECK(Losses(exported, again, sourcesFull) == L"");
     }
     DeleteFileW(path.c_str());
 }

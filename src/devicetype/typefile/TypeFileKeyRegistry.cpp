@@ -18,6 +18,7 @@ std::vector<TypeFileKey> BuildTypeFileKeys() {
     AddAreaKeys(keys);
     AddPaperSizeKeys(keys);
     AddPaperSourceKeys(keys);
+    AddFormToTrayKeys(keys);
     AddMetaKeys(keys);
     std::ranges::sort(keys, {}, &TypeFileKey::key);
     return keys;

@@ -1,10 +1,18 @@
 #include "devicetype/typefile/TypeFileKeys.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <ranges>
 #include <utility>
+
+#include "context/Units.h"
+#include "device/media/PaperTypeTable.h"
+#include "device/paper/PaperSizeTable.h"
+#include "device/source/PaperSourceTable.h"
 
 namespace velmo {
 namespace {
@@ -50,7 +58,7 @@ void Assign(DeviceRecord& device, const RecordField& bit, bool on) {
     switch (bit.store) {
     case RecordField::Store::Bits: {
         const uint32_t value = ReadField(device, bit);
-        WriteField(device, bit, on ? value | bit.mask : value & ~bit.mask);
+        WriteField(device, bit, on ? value | bit.mask | bit.value : value & ~bit.mask);
         break;
     }
     case RecordField::Store::Value: WriteField(device, bit, on ? bit.value : 0); break;
@@ -146,7 +154,124 @@ void ImportChoice(DeviceRecord& device, const ChoiceKey& key, std::wstring_view 
     if (choice->flag != ChoiceFlag::Keep) Assign(device, key.flag, choice->flag == ChoiceFlag::Set);
 }
 
+/// A length in the range's unit, with six decimals as every driver version has written it, whatever the locale.
+std::wstring FormatRangeLength(PaperRangeUnit unit, int32_t tenthsOfMm) {
+    const bool inches = unit == PaperRangeUnit::Inch;
+    const int32_t value = inches ? ConvertMmTenthsToInchHundredths(tenthsOfMm) : tenthsOfMm;
+    const int64_t magnitude = std::abs(int64_t{value});
+    const int64_t scale = inches ? 100 : 10;
+    wchar_t text[32]{};
+    std::swprintf(text, std::size(text), inches ? L"%s%lld.%02lld0000" : L"%s%lld.%01lld00000", value < 0 ? L"-" : L"",
+                  magnitude / scale, magnitude % scale);
+    return text;
+}
+
+/// A leading decimal number, as hundredths: "4.35" is 435. Rounding keeps what was written, where cutting would not.
+int32_t ParseRangeLength(std::wstring_view word) {
+    size_t i = 0;
+    while (i < word.size() && std::iswspace(word[i])) ++i;
+    std::string number;
+    if (i < word.size() && (word[i] == L'-' || word[i] == L'+')) {
+        if (word[i] == L'-') number += '-';
+        ++i;
+    }
+    for (; i < word.size() && word[i] < 0x80 && std::strchr("0123456789.eE+-", static_cast<char>(word[i])); ++i) {
+        number += static_cast<char>(word[i]);
+    }
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    const double hundredths = std::round(value * 100);
+    if (!(hundredths > INT32_MIN)) return hundredths != hundredths ? 0 : INT32_MIN;
+    return hundredths < INT32_MAX ? static_cast<int32_t>(hundredths) : INT32_MAX;
+}
+
+TypeFileWords ExportNumber(const DeviceRecord& device, const NumberKey& key) {
+    switch (key.kind) {
+    case NumberKey::Kind::Unsigned: return {Decimal(static_cast<int32_t>(ReadField(device, key.field)))};
+    case NumberKey::Kind::RangeLength:
+        return {FormatRangeLength(device.userPaper.unit, ReadSignedField(device, key.field))};
+    default: return {Decimal(ReadSignedField(device, key.field))};
+    }
+}
+
+void ImportNumber(DeviceRecord& device, const NumberKey& key, std::wstring_view word) {
+    const int32_t value = key.kind == NumberKey::Kind::RangeLength ? ParseRangeLength(word) : ParseTypeFileNumber(word);
+    WriteField(device, key.field, static_cast<uint32_t>(value));
+}
+
+bool SourceHas(const DeviceRecord& device, const SourceWordsKey& key, const SourceWord& word) {
+    return key.words == SourceWordsKey::Words::Sizes
+               ? IsPaperSizeInSourceEntry(device, key.unit, key.source, word.paper)
+               : IsPaperTypeInSourceEntry(device, key.unit, key.source, word.media);
+}
+
+void AddToSource(DeviceRecord& device, const SourceWordsKey& key, DeviceSource source, const SourceWord& word) {
+    if (key.words == SourceWordsKey::Words::Sizes) {
+        AddSourcePaperCode(device, key.unit, source, word.paper);
+    } else {
+        AddSourcePaperType(device, key.unit, source, word.media);
+    }
+}
+
+std::span<const SourceWord> WordsOf(const SourceWordsKey& key) {
+    return key.words == SourceWordsKey::Words::Sizes ? SourceSizeWords() : SourceMediaWords();
+}
+
+TypeFileWords ExportSourceWords(const DeviceRecord& device, const SourceWordsKey& key) {
+    TypeFileWords words;
+    for (const SourceWord& word : WordsOf(key)) {
+        if (SourceHas(device, key, word)) words.emplace_back(word.word);
+    }
+    return words;
+}
+
+void ImportSourceWords(DeviceRecord& device, const SourceWordsKey& key, const TypeFileWords& words) {
+    for (const DeviceSource source : {key.alsoSource, key.source}) {
+        if (source == DeviceSource::None) continue;
+        for (const SourceWord& word : WordsOf(key)) {
+            if (std::ranges::find(words, word.word) != words.end()) AddToSource(device, key, source, word);
+        }
+    }
+}
+
+/// The two banner sizes end in "mm" here, but in "MM" in their own keys.
+std::wstring_view SourceSizeWord(const DevicePaperSize& size) {
+    if (size.code == PaperCode::Banner297x900) return L"297X900mm";
+    if (size.code == PaperCode::Banner297x1200) return L"297X1200mm";
+    return size.fileWord;
+}
+
+/// The films are spelt as words here, and in one piece in their own keys.
+std::wstring_view SourceMediaWord(const PaperType& type) {
+    if (type.id == MediaId::TransparentFilm) return L"transparent-film";
+    if (type.id == MediaId::TranslucentFilm) return L"translucent-film";
+    return type.fileWord;
+}
+
 }  // namespace
+
+std::span<const SourceWord> SourceSizeWords() {
+    static const std::vector<SourceWord> words = [] {
+        std::vector<SourceWord> sizes;
+        for (const DevicePaperSize& size : GetPaperCodeList()) {
+            if (!size.fileWord.empty() && size.group == SizeGroup::Standard)
+                sizes.push_back({.word = SourceSizeWord(size), .paper = size.code});
+        }
+        return sizes;
+    }();
+    return words;
+}
+
+std::span<const SourceWord> SourceMediaWords() {
+    static const std::vector<SourceWord> words = [] {
+        std::vector<SourceWord> media;
+        for (const PaperType& type : PaperTypeTable()) {
+            if (!type.fileWord.empty()) media.push_back({.word = SourceMediaWord(type), .media = type.id});
+        }
+        return media;
+    }();
+    return words;
+}
 
 RecordField HiddenBit(FlagId id) {
     return MaskBit(offsetof(DeviceRecord, hidden), std::to_underlying(id));
@@ -209,21 +334,19 @@ void ParsePaperMarginWords(DeviceRecord& device, PaperCode paper, std::wstring_v
 TypeFileWords ExportKey(const TypeFileKey& key, const DeviceRecord& device, const TypeFileMeta& meta) {
     return std::visit(Overloaded{
                           [&](const SwitchKey& k) {
-                              return TypeFileWords{std::wstring(IsSet(device, k.bit) ? k.words.set : k.words.clear)};
+                              const RecordField& bit = k.exportedBit.size != 0 ? k.exportedBit : k.bit;
+                              return TypeFileWords{std::wstring(IsSet(device, bit) ? k.words.set : k.words.clear)};
                           },
                           [&](const ChoiceKey& k) { return ExportChoice(device, k); },
                           [&](const WordSetKey& k) {
                               TypeFileWords words;
                               for (const SetWord& word : k.words) {
-                                  if (IsSet(device, word.bit)) words.emplace_back(word.word);
+                                  if (word.exported && IsSet(device, word.bit)) words.emplace_back(word.word);
                               }
                               return words;
                           },
-                          [&](const NumberKey& k) {
-                              const int32_t value = k.isSigned ? ReadSignedField(device, k.field)
-                                                               : static_cast<int32_t>(ReadField(device, k.field));
-                              return TypeFileWords{Decimal(value)};
-                          },
+                          [&](const SourceWordsKey& k) { return ExportSourceWords(device, k); },
+                          [&](const NumberKey& k) { return ExportNumber(device, k); },
                           [&](const TextKey& k) { return ExportText(device, k); },
                           [&](const MarginKey& k) { return TypeFileWords{FormatPaperMarginWords(device, k.paper)}; },
                           [&](const VersionKey&) {
@@ -239,32 +362,32 @@ TypeFileWords ExportKey(const TypeFileKey& key, const DeviceRecord& device, cons
 void ImportKey(const TypeFileKey& key, const TypeFileWords& words, DeviceRecord& device, TypeFileMeta& meta) {
     if (words.empty()) return;
     const std::wstring_view first = words.front();
-    std::visit(
-        Overloaded{
-            [&](const SwitchKey& k) {
-                if (first == k.words.set) Assign(device, k.bit, true);
-                if (first == k.words.clear) Assign(device, k.bit, false);
-            },
-            [&](const ChoiceKey& k) { ImportChoice(device, k, first); },
-            [&](const WordSetKey& k) {
-                for (const SetWord& word : k.words) {
-                    if (std::ranges::find(words, word.word) != words.end()) Assign(device, word.bit, true);
-                }
-            },
-            [&](const NumberKey& k) { WriteField(device, k.field, static_cast<uint32_t>(ParseTypeFileNumber(first))); },
-            [&](const TextKey& k) { ImportText(device, k, first); },
-            [&](const MarginKey& k) { ParsePaperMarginWords(device, k.paper, first); },
-            [&](const VersionKey&) {
-                meta.fileTypeVersion = ParseTypeVersion(first);
-                device.typeFileAge = CompareTypeVersion(meta.fileTypeVersion);
-            },
-            [&](const PdlNameKey&) {
-                constexpr size_t kMaxLength = 63;
-                meta.filePdlName = first.substr(0, kMaxLength);
-            },
-            [&](const IgnoredKey&) {},
-        },
-        key.mechanism);
+    std::visit(Overloaded{
+                   [&](const SwitchKey& k) {
+                       if (first == k.words.set) Assign(device, k.bit, true);
+                       if (first == k.words.clear) Assign(device, k.bit, false);
+                   },
+                   [&](const ChoiceKey& k) { ImportChoice(device, k, first); },
+                   [&](const WordSetKey& k) {
+                       for (const SetWord& word : k.words) {
+                           if (std::ranges::find(words, word.word) != words.end()) Assign(device, word.bit, true);
+                       }
+                   },
+                   [&](const SourceWordsKey& k) { ImportSourceWords(device, k, words); },
+                   [&](const NumberKey& k) { ImportNumber(device, k, first); },
+                   [&](const TextKey& k) { ImportText(device, k, first); },
+                   [&](const MarginKey& k) { ParsePaperMarginWords(device, k.paper, first); },
+                   [&](const VersionKey&) {
+                       meta.fileTypeVersion = ParseTypeVersion(first);
+                       device.typeFileAge = CompareTypeVersion(meta.fileTypeVersion);
+                   },
+                   [&](const PdlNameKey&) {
+                       constexpr size_t kMaxLength = 63;
+                       meta.filePdlName = first.substr(0, kMaxLength);
+                   },
+                   [&](const IgnoredKey&) {},
+               },
+               key.mechanism);
 }
 
 }  // namespace velmo

@@ -29,7 +29,7 @@ struct RecordField {
     uint8_t size;  // 1, 2 or 4 bytes
     uint32_t mask = 0xFFFFFFFF;
     Store store = Store::Bits;
-    uint32_t value = 0;
+    uint32_t value = 0;  // of Store::Value; with Store::Bits, bits that are set along with the mask but never tested
 };
 
 /// The bit of a detail, a shown area or a paper size.
@@ -47,10 +47,11 @@ inline constexpr SwitchWords kHideShow{L"hide", L"show"};
 inline constexpr SwitchWords kShowHide{L"show", L"hide"};
 inline constexpr SwitchWords kOnOff{L"on", L"off"};
 
-/// One bit, as one of two words.
+/// One bit, as one of two words. A few keys write a bit that follows the one they read.
 struct SwitchKey {
     RecordField bit;
     SwitchWords words;
+    RecordField exportedBit{.offset = 0, .size = 0};
 };
 
 /// A field that holds one of a few values, one word for each, tried in their order. A detail's word may also set or
@@ -82,15 +83,30 @@ struct ChoiceKey {
 struct SetWord {
     std::wstring_view word;
     RecordField bit;
+    bool exported = true;  // else a spelling that is only read
 };
 struct WordSetKey {
     std::vector<SetWord> words;
 };
 
-/// A signed decimal number.
+/// A decimal number. A length of the user paper range is kept in 0.1 mm but written with six decimals in the unit
+/// of the range, and read in hundredths of that unit, which the import turns into 0.1 mm once all keys are read.
 struct NumberKey {
+    enum class Kind : uint8_t { Signed, Unsigned, RangeLength };
+
     RecordField field;
-    bool isSigned = true;
+    Kind kind = Kind::Signed;
+};
+
+/// The sizes or media that a paper source takes, one word each. The import adds to the entry of the source, and
+/// with `alsoSource` first to that one's.
+struct SourceWordsKey {
+    enum class Words : uint8_t { Sizes, Media };
+
+    UnitMask unit;
+    DeviceSource source;
+    Words words;
+    DeviceSource alsoSource = DeviceSource::None;
 };
 
 /// A text field of `capacity` units, the terminator included.
@@ -112,8 +128,8 @@ struct PdlNameKey {};
 /// A key that a file may hold but that carries nothing.
 struct IgnoredKey {};
 
-using KeyMechanism =
-    std::variant<SwitchKey, ChoiceKey, WordSetKey, NumberKey, TextKey, MarginKey, VersionKey, PdlNameKey, IgnoredKey>;
+using KeyMechanism = std::variant<SwitchKey, ChoiceKey, WordSetKey, SourceWordsKey, NumberKey, TextKey, MarginKey,
+                                  VersionKey, PdlNameKey, IgnoredKey>;
 
 struct TypeFileKey {
     std::wstring key;
@@ -143,5 +159,14 @@ void ParsePaperMarginWords(DeviceRecord& device, PaperCode paper, std::wstring_v
 
 /// A leading, optionally signed decimal number, saturated to 32 bits; 0 without digits.
 int32_t ParseTypeFileNumber(std::wstring_view word);
+
+/// The words of the sizes and the media that paper sources take.
+struct SourceWord {
+    std::wstring_view word;
+    PaperCode paper = PaperCode::None;
+    MediaId media = MediaId::None;
+};
+std::span<const SourceWord> SourceSizeWords();
+std::span<const SourceWord> SourceMediaWords();
 
 }  // namespace velmo

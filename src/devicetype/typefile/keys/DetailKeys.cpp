@@ -318,7 +318,7 @@ void AddDotSizeKeys(KeyList& keys) {
             AddSetting(keys,
                        L"details.SecureDetails.DetailDot." + std::wstring(kDotColors[color]) + std::to_wstring(dot) +
                            L".value",
-                       NumberKey{DetailByte(offset), false});
+                       NumberKey{DetailByte(offset), NumberKey::Kind::Unsigned});
         }
     }
 }

@@ -31,6 +31,7 @@ void AddDetailKeys(KeyList& keys);
 void AddAreaKeys(KeyList& keys);
 void AddPaperSizeKeys(KeyList& keys);
 void AddPaperSourceKeys(KeyList& keys);
+void AddFormToTrayKeys(KeyList& keys);
 void AddMetaKeys(KeyList& keys);
 
 }  // namespace velmo::typekeys
