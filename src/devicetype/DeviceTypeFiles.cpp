@@ -13,8 +13,6 @@
 namespace velmo {
 namespace {
 
-constexpr FeatureId kTessaroLanguage{0x15008000};
-
 /// The account as the domain knows it; empty when the name is too long for the field, none when it cannot be had.
 std::optional<std::wstring> LogonUserName() {
     ULONG size = 0;
@@ -37,19 +35,14 @@ std::wstring MakeDate() {
 }  // namespace
 
 TypeFileKeyRegistry& P6DeviceTypeProfile::registry() {
-    if (!registry_) {
-        const DeviceRecord& device = context_.device();
-        const bool tessaro = IsDeviceFeatureAvailable(device.productClass, device, kTessaroLanguage);
-        registry_.emplace(tessaro ? L"TESPCL6" : L"OMPCL6");
-    }
+    if (!registry_) registry_.emplace(std::wstring(GetProductFamilyWord(context_.productClass())));
     return *registry_;
 }
 
 bool P6DeviceTypeProfile::ExportTypeFile(ZStringView path, DeviceRecord& type) {
     if (const auto author = LogonUserName()) SetFieldText(type.typeInfo.author, *author);
     SetFieldText(type.typeInfo.makeDate, MakeDate());
-    const DeviceRecord& device = context_.device();
-    const bool tessaro = IsDeviceFeatureAvailable(device.productClass, device, kTessaroLanguage);
+    const bool tessaro = IsTessaroClass(context_.productClass());
     SetFieldText(type.typeInfo.application, tessaro ? L"Velmo Morvane PCL6" : L"Velmo Omnivo PCL6");
     return ExportDeviceTypeFile(registry(), path, type);
 }
