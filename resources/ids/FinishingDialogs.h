@@ -182,6 +182,12 @@ constexpr ControlId FoldWidthLabel{28185};
 constexpr ControlId FoldWidthRange{28186};
 constexpr ControlId FoldWidth{28187};
 constexpr ControlId FoldWidthSpin{28192};
+constexpr ControlId FoldWidthPaper{28201};
+constexpr ControlId FoldPanelBLabel{28188};
+constexpr ControlId FoldPanelB{28197};
+constexpr ControlId FoldPanelCLabel{28194};
+constexpr ControlId FoldPanelC{28195};
+constexpr ControlId FoldWidthPicture{28200};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -207,6 +213,9 @@ constexpr StringId ShiftRangeMillimetres{12835};
 constexpr StringId RotateRight{23721};
 constexpr StringId RotateLeft{23722};
 constexpr StringId CFoldNote{18115};
+constexpr StringId FoldedPaperSize{25717};
+constexpr StringId MillimetresUnit{4650};
+constexpr StringId InchesUnit{4651};
 }  // namespace velmo::text
 
 namespace velmo::icon {

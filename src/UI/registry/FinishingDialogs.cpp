@@ -4,6 +4,7 @@
 #include "UI/dialogs/finishing/FinishingBindingProc.h"
 #include "UI/dialogs/finishing/FinishingCheckProcs.h"
 #include "UI/dialogs/finishing/FoldDetailsProc.h"
+#include "UI/dialogs/finishing/SaddleFoldWidthProc.h"
 #include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/framework/CmSvPreviewProc.h"
 #include "UI/registry/DialogRows.h"
@@ -68,8 +69,8 @@ constexpr DialogRow kRows[] = {
     {DialogId::MixedPaper, nullptr, layout::MixedPaper, text::FinishingHelp, kMixedPaperVariants},
     {DialogId::FinishingAdjust, Page<FinishingAdjustProc>, layout::FinishingAdjust, text::FinishingHelp},
     {DialogId::FoldDetails, Page<CFoldDetailsProc>, layout::FoldDetails, text::FinishingHelp, kFoldDetailsVariants},
-    // TODO(PCSaddleCfoldMicroAdjustProc)
-    {DialogId::SaddleFoldMicroAdjust, nullptr, layout::SaddleFoldMicroAdjust, text::FinishingHelp},
+    {DialogId::SaddleFoldMicroAdjust, Page<PCSaddleCfoldMicroAdjustProc>, layout::SaddleFoldMicroAdjust,
+     text::FinishingHelp},
     {DialogId::FinishingBinding, Page<FinishingBindingProc>, layout::FinishingBinding, text::FinishingHelp},
     {DialogId::AutoEject, Page<FinishingAutoEjectProc>, layout::AutoEject, text::FinishingHelp, kAutoEjectVariants},
     // TODO(FinishingDetailsSetProc)

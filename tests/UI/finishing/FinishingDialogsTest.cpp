@@ -5,6 +5,7 @@
 #include "core/datafile/DriverDataRecord.h"
 #include "device/DeviceQueries.h"
 #include "ids/FinishingDialogs.h"
+#include "settings/PaperSizeQueries.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
@@ -245,6 +246,30 @@ TEST_CASE("the sheets of a saddle fold are checked against the range that the fo
     // A saddle fold has two patterns.
     CHECK(test.List(SdkFunctionId::FoldDetailsPattern) == std::vector<uint32_t>{1, 2});
     CHECK(test.Set(SdkFunctionId::FoldDetailsPattern, 3) == SdkResult::Unsupported);
+}
+
+TEST_CASE("the width of the first panel is checked against the paper's limits, and the other panels follow it") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::SaddleStitch);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.finisher.Set(FinisherFlag::SaddleCFold);
+    finishing.output.Set(OutputFlag::MetricUnits);
+    test.Rebuild();
+    const int32_t length = GetFinishedSheetLength(test.context(), test.settings());
+    const AdjustLimits limits = GetFoldAdjustLimits(test.settings().page.outputPaper.form);
+
+    TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+    dialog.control(control::FoldWidth).Type(L"93.1");
+    const int32_t second = (length - 931 + 30) / 2;
+    CHECK(dialog.control(control::FoldPanelB).text() ==
+          std::to_wstring(second / 10) + L"." + std::to_wstring(second % 10) + L" mm");
+
+    const int32_t beyond = limits.metric.max + 10;
+    CheckRefused(dialog, control::FoldWidth, std::to_wstring(beyond / 10) + L".0", MessageId::ValueOutOfRange);
+    dialog.control(control::FoldWidth).Type(L"93.1");
+    REQUIRE(dialog.Confirm());
+    CHECK(finishing.foldWidth == 931);
+    CHECK(finishing.foldWidthPaper == test.settings().page.outputPaper.form);
 }
 
 }  // namespace

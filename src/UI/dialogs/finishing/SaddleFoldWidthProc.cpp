@@ -1,0 +1,94 @@
+#include "UI/dialogs/finishing/SaddleFoldWidthProc.h"
+
+#include <algorithm>
+
+#include "context/Units.h"
+#include "context/utility/DecimalText.h"
+#include "core/paper/PaperSizeList.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/SettingPages.h"
+#include "settings/PaperSizeQueries.h"
+
+namespace velmo {
+namespace {
+
+/// The second and third panels of a saddle C fold overlap by 3 mm.
+constexpr int32_t kPanelOverlap = 30;
+
+constexpr ControlId kEditedControls[] = {control::FoldWidthPaper,  control::FoldPanelBLabel, control::FoldPanelB,
+                                         control::FoldPanelCLabel, control::FoldPanelC,      control::FoldWidth,
+                                         control::RestoreDefaults};
+
+constexpr IconId kPatternPictures[] = {icon::FoldPattern1, icon::FoldPattern2, icon::FoldPattern3, icon::FoldPattern4};
+
+}  // namespace
+
+void PCSaddleCfoldMicroAdjustProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    ShowPaperSize();
+    ShowPanels();
+    const uint8_t pattern = settings().pdl.finishing.foldPattern;
+    SetIcon(control::FoldWidthPicture, kPatternPictures[pattern < std::size(kPatternPictures) ? pattern : 0]);
+    if (context().userData().isReadOnly()) {
+        for (const ControlId control : kEditedControls) Enable(control, false);
+    }
+}
+
+void PCSaddleCfoldMicroAdjustProc::ShowPaperSize() const {
+    const PageSettings& page = settings().page;
+    const PaperCode code = page.flags.has(PageFlag::OutputSizeDiffers) ? page.outputPaper.form : page.paper.form;
+    if (const PaperSizeEntry* paper = FindPaper(context().core().paperSizes(), code)) {
+        SetText(control::FoldWidthPaper, context().text(text::FoldedPaperSize) + L' ' + paper->name);
+    }
+}
+
+/// Follows the entry as it is typed: what remains of the sheet is shared by the other two panels.
+void PCSaddleCfoldMicroAdjustProc::ShowPanels() const {
+    const auto thousandths = ParseLocaleDecimal(context(), GetText(control::FoldWidth));
+    if (!thousandths) return;
+    const AdjustLimits fold = limits();
+    const int32_t length = GetFinishedSheetLength(context(), settings());
+    if (inches()) {
+        const int32_t first = std::clamp<int32_t>(*thousandths / 10, fold.inches.min, fold.inches.max);
+        const int32_t panel = (length - InchHundredthsToMmTenths(first) + kPanelOverlap) / 2;
+        const auto show = [&](ControlId control, int32_t tenthsMm) {
+            const int32_t hundredths = (tenthsMm * 1000 / 254 + 5) / 10;
+            SetText(control, FormatLocaleDecimal(context(), hundredths, 2) + context().text(text::InchesUnit));
+        };
+        show(control::FoldPanelB, panel);
+        show(control::FoldPanelC, panel - kPanelOverlap);
+        return;
+    }
+    const int32_t first = std::clamp<int32_t>(*thousandths / 100, fold.metric.min, fold.metric.max);
+    const int32_t panel = (length - first + kPanelOverlap) / 2;
+    const std::wstring unit = L' ' + context().text(text::MillimetresUnit);
+    SetText(control::FoldPanelB, FormatLocaleDecimal(context(), panel, 1) + unit);
+    SetText(control::FoldPanelC, FormatLocaleDecimal(context(), panel - kPanelOverlap, 1) + unit);
+}
+
+bool PCSaddleCfoldMicroAdjustProc::OnCommand(const Command& command) {
+    if (command.control == control::FoldWidth) ShowPanels();
+    const bool changed = CmSvProc::OnCommand(command);
+    if (command.control == control::RestoreDefaults && manager() != nullptr) {
+        // Each paper has a width of its own to start from.
+        manager()->SetNumericItemValue(SettingId::FoldASideWidth, limits().metric.initial);
+        settings().pdl.finishing.foldWidthPaper = foldedPaper();
+        RedrawChanges();
+        ShowPanels();
+    }
+    return changed;
+}
+
+bool PCSaddleCfoldMicroAdjustProc::ValidateInput() {
+    if (settings().pdl.finishing.finisher.has(FinisherFlag::SaddleCFold)) {
+        const bool shownInInches = inches();
+        const NumberCheck check{.field = control::FoldWidth,
+                                .range = SpinRange(control::FoldWidthSpin, shownInInches ? 2 : 1),
+                                .unit = shownInInches ? LengthUnit::Inches : LengthUnit::Millimetres};
+        if (!CheckNumber(check)) return false;
+    }
+    settings().pdl.finishing.foldWidthPaper = foldedPaper();
+    return true;
+}
+
+}  // namespace velmo
