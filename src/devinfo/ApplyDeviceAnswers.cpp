@@ -1,10 +1,14 @@
 #include "devinfo/ApplyDeviceAnswers.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "base/Text.h"
 #include "device/output/OutputTrays.h"
+#include "device/source/FeedUnitRules.h"
+#include "device/source/FeedUnits.h"
 
 namespace velmo {
 namespace {
@@ -242,6 +246,206 @@ void ScanFinishingUnits(const DeviceInformationRecord& answers, DeviceRecord& de
     }
 }
 
+// Paper-source units
+
+/// Writes a unit's option unless the unit is locked against changes.
+void SetOption(FeedUnit& unit, FeedOption option) {
+    if (!unit.isHidden()) unit.option = option;
+}
+void SetOption(FeedUnit& unit, uint32_t option) {
+    SetOption(unit, FeedOption{option});
+}
+
+/// What the device's trays and finishing units say is fitted.
+struct FittedUnits {
+    bool b101 = false, b102 = false, b103 = false, b141 = false, b142 = false, w = false;
+    bool o121 = false, o121Large = false, o122 = false, o123 = false, o124 = false, e6 = false;
+    bool p = false, qd = false, r = false, x = false, y = false, z = false, f = false, g = false, b = false;
+    uint32_t deckSheets = 0;
+};
+
+struct InserterMarks {
+    bool s = false, t = false, u = false;
+    int value15 = 0;
+};
+
+InserterMarks ScanInserterFunctions(const DeviceInformationRecord& answers) {
+    InserterMarks marks;
+    const auto units = RowsOf(answers.finishingUnits);
+    for (const FinishingUnitEntry& unit : units.first(std::min<size_t>(units.size(), 6))) {
+        for (const FinishingFunctionEntry& function : RowsOf(unit.functions)) {
+            if (function.id == 6) marks.s = marks.t = true;
+            if (function.id == 5) marks.s = true;
+            if (function.id == 8) marks.u = true;
+            const auto values = RowsOf(function.values);
+            marks.value15 += static_cast<int>(
+                std::ranges::count(values.first(std::min<size_t>(values.size(), 4)), 15u, &KindValue::kind));
+        }
+    }
+    return marks;
+}
+
+void NoteUnitId(uint32_t id, uint32_t kind, uint32_t capacity, const InserterMarks& marks, FittedUnits& fitted,
+                FeedUnits& feed) {
+    switch (id) {
+    case 101: fitted.b101 = true; break;
+    case 102: fitted.b102 = true; break;
+    case 103: fitted.b103 = true; break;
+    case 141: fitted.b141 = true; break;
+    case 142: fitted.b142 = true; break;
+    case 121:
+        fitted.o121 = true;
+        fitted.o121Large = fitted.o121Large || capacity >= 2450;
+        break;
+    case 122: fitted.o122 = true; break;
+    case 123: fitted.o123 = true; break;
+    case 124: fitted.o124 = true; break;
+    case 6: fitted.e6 = true; break;
+    case 164:
+        fitted.z = true;
+        fitted.r = false;
+        break;
+    case 165: fitted.z = fitted.y = fitted.r = false; break;
+    case 166: fitted.f = true; break;
+    case 169:
+        fitted.g = true;
+        fitted.f = false;
+        break;
+    case 7:
+    case 18: fitted.b = true; break;
+    default: break;
+    }
+    fitted.w = fitted.w || (fitted.b102 && fitted.b142);
+    if (id == 161 && (kind == 3 || kind == 6)) {
+        fitted.deckSheets += capacity;
+        (kind == 3 ? fitted.p : fitted.qd) = true;
+    } else if (id == 162) {
+        fitted.deckSheets += capacity;
+        fitted.p = fitted.qd = false;
+        fitted.r = true;
+    }
+    if ((id == 161 || id == 162) && (capacity == 2000 || kind == 6)) fitted.x = true;
+    if (id == 163) {
+        fitted.deckSheets += capacity;
+        if (fitted.deckSheets == 6000 || fitted.x) {
+            fitted.y = true;
+            fitted.r = false;
+            return;
+        }
+    }
+    const auto insert = [&feed](FeedOption option, uint32_t lockBit) {
+        if ((feed.inserter.hideFlags & (1u << lockBit)) == 0) SetOption(feed.inserter, option);
+    };
+    if (marks.t && id == 197) insert(FeedOption::Inserter, 21);
+    if (marks.t && id == 187) insert(FeedOption::OldInserter, 22);
+    if (marks.t && id == 200) insert(FeedOption::MultiInserter, 23);
+    if (marks.s && id == 194) SetOption(feed.folderInserter, FeedOption::Fitted);
+    if (marks.u && id == 185) SetOption(feed.binderInserter, FeedOption::Fitted);
+}
+
+uint32_t DrawerCountOf(const FittedUnits& fitted) {
+    uint32_t count = fitted.w      ? 4
+                     : fitted.b103 ? 3
+                     : fitted.b102 ? 2
+                     : fitted.b101 ? 1
+                     : fitted.b142 ? 2
+                     : fitted.b141 ? 1
+                                   : 0;
+    count += fitted.o124 ? 4 : fitted.o123 ? 3 : fitted.o122 ? 2 : fitted.o121 ? 1 : 0;
+    count += fitted.g ? 9 : fitted.f ? 6 : fitted.z ? 4 : (fitted.r || fitted.y) ? 3 : (fitted.qd || fitted.p) ? 1 : 0;
+    return count;
+}
+
+Flags<DrawerOption> DrawerWordOf(uint32_t count) {
+    switch (count) {
+    case 2: return DrawerOption::Two;
+    case 3: return DrawerOption::Three;
+    case 4: return DrawerOption::Four;
+    default: return count >= 5 ? DrawerOption::FiveOrMore : DrawerOption::One;
+    }
+}
+
+/// The basic tray's option; nothing leaves it as it is.
+std::optional<FeedOption> BasicTrayOf(const FittedUnits& fitted, const FeedUnit& unit) {
+    using enum FeedOption;
+    if (fitted.w && unit.offers(BaseDecks2Cassettes2)) return BaseDecks2Cassettes2;
+    if (fitted.b141 || fitted.b142) {
+        if (fitted.b142 && unit.offers(BaseDecks2)) return BaseDecks2;
+        if (!fitted.b142 && unit.offers(BaseDecks1)) return BaseDecks1;
+    }
+    if (fitted.b102) {
+        if (fitted.b103 && unit.offers(BaseCassettes4)) return BaseCassettes4;
+        if (!fitted.b103 && unit.offers(BaseCassettes2)) return BaseCassettes2;
+    } else if (fitted.b101) {
+        if (unit.offers(BaseCassettes1)) return BaseCassettes1;
+    } else if (fitted.b103 && unit.offers(BaseCassettes4)) {
+        return BaseCassettes4;
+    }
+    const bool nothing = !fitted.b101 && !fitted.b102 && !fitted.b103 && !fitted.b142 && !fitted.w;
+    if (nothing && fitted.b141 == fitted.b103 && unit.offers(NoBaseTray)) return NoBaseTray;
+    if (unit.offers(BaseCassettes1)) return BaseCassettes1;
+    return std::nullopt;
+}
+
+/// The first choice that the unit offers; none when it offers neither.
+FeedOption Prefer(const FeedUnit& unit, FeedOption first, FeedOption second) {
+    if (unit.offers(first)) return first;
+    return unit.offers(second) ? second : FeedOption::None;
+}
+
+FeedOption OptionCassetteOf(const FittedUnits& fitted, const FeedUnit& unit, bool otherFamily) {
+    using enum FeedOption;
+    if (fitted.o124 && !fitted.o121 && !fitted.o122 && !fitted.o123) return unit.offers(Cassettes4) ? Cassettes4 : None;
+    if (fitted.o123) {
+        if (fitted.o124) return unit.offers(Cassettes4) ? Cassettes4 : None;
+        return otherFamily ? Prefer(unit, Pedestal3, Cassettes3) : Prefer(unit, Cassettes3, Pedestal3);
+    }
+    if (fitted.o122) return otherFamily ? Prefer(unit, Pedestal2, Cassettes2) : Prefer(unit, Cassettes2, Pedestal2);
+    if (fitted.o121) {
+        if (fitted.o121Large && unit.offers(LargePedestal)) return LargePedestal;
+        return otherFamily ? Prefer(unit, Pedestal1, Cassettes1) : Prefer(unit, Cassettes1, Pedestal1);
+    }
+    return None;
+}
+
+FeedOption DeckOf(const FittedUnits& fitted, const FeedUnit& unit) {
+    using enum FeedOption;
+    const std::pair<bool, FeedOption> decks[] = {
+        {fitted.g, PodDecks3}, {fitted.f, PodDecks2},      {fitted.z, MultiDeckPlusLite}, {fitted.y, MultiDeck},
+        {fitted.r, PodDeck},   {fitted.qd, PaperDeckLite}, {fitted.p, PaperDeck},
+    };
+    for (const auto& [present, option] : decks) {
+        if (present && unit.offers(option)) return option;
+    }
+    return None;
+}
+
+/// The feed units that the device's trays and inserters say are fitted. A model family other than the general one
+/// prefers pedestals to cassettes; the driver knows no model families, so cassettes come first.
+void ApplyPaperSourceUnits(const DeviceInformationRecord& answers, DeviceRecord& device) {
+    if (!device.shown.has(ShownFlagId::PaperSourceDetails) && !device.shown.has(ShownFlagId::DrawerCount)) return;
+    FeedUnits& feed = device.feed;
+    for (FeedUnit* unit : {&feed.inserter, &feed.binderInserter, &feed.folderInserter}) SetOption(*unit, 0u);
+
+    const InserterMarks marks = ScanInserterFunctions(answers);
+    FittedUnits fitted;
+    for (const UnitDescription& unit : RowsOf(answers.trays)) {
+        for (const uint32_t id : RowsOf(unit.items)) NoteUnitId(id, unit.kind, unit.value, marks, fitted, feed);
+    }
+    const int inserted = device.finishing.has(Finishing::PerfectBinding) ? 2 : 1;
+    SetOption(feed.sheetsToInsert,
+              feed.inserter.option == FeedOption::OldInserter && marks.value15 == inserted ? 1u : 0u);
+    if (device.shown.has(ShownFlagId::DrawerCount) && !device.shown.has(ShownFlagId::PaperSourceDetails)) {
+        device.drawers = DrawerWordOf(DrawerCountOf(fitted));
+    }
+    if (const auto basic = BasicTrayOf(fitted, feed.basicTray)) SetOption(feed.basicTray, *basic);
+    SetOption(feed.optionCassette, OptionCassetteOf(fitted, feed.optionCassette, false));
+    SetOption(feed.optionDeck, DeckOf(fitted, feed.optionDeck));
+    SetOption(feed.stackBypass, fitted.b ? 1u : 0u);
+    SetOption(feed.envelopeFeeder, fitted.e6 ? 1u : 0u);
+    if (!IsExtendedPaperUnitSet(device)) SetOption(feed.envelopeAttachment, 0u);
+}
+
 void ApplySecurityAndSpecification(ProductClass productClass, const DeviceInformationRecord& answers,
                                    DeviceRecord& device) {
     if (device.shown.has(ShownFlagId::SecureWatermark)) {
@@ -301,6 +505,7 @@ void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord
     ApplyLocale(answers, device);
     ApplyOutputTrayBits(answers, device);
     ApplyFunctionSettings(productClass, answers, device);
+    ApplyPaperSourceUnits(answers, device);
     ApplySecurityAndSpecification(productClass, answers, device);
     ApplyJobEncryptionKinds(answers, device);
 }

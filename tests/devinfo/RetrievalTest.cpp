@@ -3,6 +3,7 @@
 #include <string>
 
 #include "device/ScriptedDevice.h"
+#include "device/source/FeedUnits.h"
 #include "devinfo/ApplyDeviceAnswers.h"
 #include "devinfo/PCConfiguration.h"
 #include "support/TestContext.h"
@@ -37,7 +38,11 @@ std::string WithoutLine(std::string_view description, std::string_view start) {
 TEST_CASE("the two-sided unit, the finisher and the model follow the device's answers") {
     Printer printer;
     DeviceRecord& device = printer.device();
-    device.shown.Set({ShownFlagId::DuplexUnit, ShownFlagId::Staple, ShownFlagId::Puncher, ShownFlagId::Punch2Holes});
+    device.shown.Set({ShownFlagId::DuplexUnit, ShownFlagId::Staple, ShownFlagId::Puncher, ShownFlagId::Punch2Holes,
+                      ShownFlagId::DrawerCount});
+    device.shown.Clear(ShownFlagId::PaperSourceDetails);
+    device.feed.basicTray = {};
+    device.drawers = DrawerOption::Four;
     device.functions.Clear(DeviceFunction::Duplex);
     device.finishing.Clear({Finishing::Staple, Finishing::Punch});
     {
@@ -50,6 +55,9 @@ TEST_CASE("the two-sided unit, the finisher and the model follow the device's an
     CHECK(device.punchKinds.has(PunchKind::TwoHoles));
     CHECK(FieldText(device.modelName) == "Velmo C500");
     CHECK(device.engineSpeed == 50);
+    // Drawers 101 and 102 are the basic tray's two cassettes.
+    CHECK(device.drawers == DrawerOption::Two);
+    CHECK(device.feed.basicTray.option == FeedOption::BaseCassettes2);
     CHECK(device.retrievalState == 1);
 
     // The same device without its two-sided unit and finishing units.
@@ -101,6 +109,36 @@ TEST_CASE("the finishing scan finds trimmers by how often the device lists them"
         device.shown.Set(ShownFlagId::ForeTrimmer);
         ApplyFunctionSettings(ProductClass::Pcl6, *answers, device);
         CHECK(device.finishing.has(Finishing::ForeTrimmer) == sample.trimmer);
+    }
+}
+
+TEST_CASE("trays tell the basic tray, the option cassettes and the decks") {
+    struct Case {
+        std::vector<std::pair<uint32_t, uint32_t>> trays;  // kind, paper source
+        FeedOption basic;
+        FeedOption cassettes;
+        FeedOption deck;
+    };
+    const Case cases[] = {
+        {{{1, 102}, {1, 142}}, FeedOption::BaseDecks2Cassettes2, FeedOption::None, FeedOption::None},
+        {{{1, 142}, {1, 102}}, FeedOption::BaseDecks2Cassettes2, FeedOption::None, FeedOption::None},
+        {{{1, 101}, {1, 121}, {1, 122}}, FeedOption::BaseCassettes1, FeedOption::Cassettes2, FeedOption::None},
+        {{{3, 161}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::PaperDeck},
+    };
+    for (const Case& sample : cases) {
+        CAPTURE(&sample - cases);
+        auto answers = std::make_unique<DeviceInformationRecord>();
+        for (const auto& [kind, source] : sample.trays) {
+            UnitDescription& tray = answers->trays.rows[answers->trays.count++];
+            tray.kind = kind;
+            tray.items.rows[tray.items.count++] = source;
+        }
+        auto device = std::make_unique<DeviceRecord>();
+        device->shown.Set(ShownFlagId::PaperSourceDetails);
+        ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
+        CHECK(device->feed.basicTray.option == sample.basic);
+        CHECK(device->feed.optionCassette.option == sample.cassettes);
+        CHECK(device->feed.optionDeck.option == sample.deck);
     }
 }
 
