@@ -1,5 +1,6 @@
 #include "UI/dialogs/layout/FormatSettingsProc.h"
 #include "UI/dialogs/layout/LayoutOptionsProc.h"
+#include "UI/dialogs/layout/SelectLanguageProc.h"
 #include "UI/dialogs/layout/UserDefinedPaperExProc.h"
 #include "UI/dialogs/layout/WaterMarkProc.h"
 #include "UI/registry/DialogRows.h"
@@ -16,8 +17,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::FormatSettings, Page<FormatSettingsProc>, layout::FormatSettings, text::PageSetupHelp},
     // TODO(PCPosterDetailsProc)
     {DialogId::PosterDetails, nullptr, layout::PosterDetails, text::PageSetupHelp},
-    // TODO(SelectLanguageProc)
-    {DialogId::SelectLanguage, nullptr, layout::SelectLanguage, text::SharedControlsHelp},
+    {DialogId::SelectLanguage, Page<SelectLanguageProc>, layout::SelectLanguage, text::SharedControlsHelp},
 };
 
 }  // namespace

@@ -105,12 +105,19 @@ std::wstring PreferredLanguages() {
     return GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &length) ? names : std::wstring();
 }
 
-uint32_t ReadUserLanguage(const CoreContext& core) {
-    const std::wstring path = PrinterUserKeyPath(core.moduleInfo().moduleName, core.printerName(), kDriverLocaleValue);
-    return RegistryKey::Open(HKEY_CURRENT_USER, path).ReadDword(kUserLocaleValue).value_or(0);
+std::wstring UserLanguageKeyPath(const CoreContext& core) {
+    return PrinterUserKeyPath(core.moduleInfo().moduleName, core.printerName(), kDriverLocaleValue);
 }
 
 }  // namespace
+
+uint32_t ReadUserLanguage(const CoreContext& core) {
+    return RegistryKey::Open(HKEY_CURRENT_USER, UserLanguageKeyPath(core)).ReadDword(kUserLocaleValue).value_or(0);
+}
+
+bool StoreUserLanguage(const CoreContext& core, uint32_t language) {
+    return RegistryKey::Create(HKEY_CURRENT_USER, UserLanguageKeyPath(core)).WriteDword(kUserLocaleValue, language);
+}
 
 LocaleTable LoadLocaleTable(CoreContext& core) {
     auto table = ReadStoredTable(core.printer());

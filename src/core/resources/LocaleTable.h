@@ -51,6 +51,13 @@ void DeleteStoredLocaleTable(const Printer& printer);
 /// The installed language that suits the user's Windows best; 0 when none does.
 [[nodiscard]] uint32_t ChooseUiLanguage(std::span<const LocaleEntry> table);
 
+/// The user's own choice of language for this printer; 0 when there is none.
+[[nodiscard]] uint32_t ReadUserLanguage(const CoreContext& core);
+
+/// Keeps the user's choice for this printer; 0 follows the administrator's choice or Windows. False when it cannot be
+/// written.
+bool StoreUserLanguage(const CoreContext& core, uint32_t language);
+
 /// The language to speak: the user's choice for this printer, else the administrator's, where the driver is installed
 /// in it; otherwise that of ChooseUiLanguage, and US English as the last resort.
 [[nodiscard]] uint32_t DecideUiLanguage(CoreContext& core);

@@ -1,0 +1,42 @@
+#include <doctest/doctest.h>
+
+#include "core/CoreContext.h"
+#include "core/resources/LocaleTable.h"
+#include "ids/SelectLanguage.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("The user's language is stored once it is confirmed, with a word on when it takes effect") {
+    TestSettings test(DeviceModel::Colour);
+    CoreContext& core = test.context().core();
+    REQUIRE(StoreUserLanguage(core, 0));
+    {
+        TestDialog dialog(test.context(), DialogId::SelectLanguage);
+        const Window choice = dialog.control(control::LanguageChoice);
+        CHECK(choice.enabled());
+        CHECK(choice.text() == L"English");
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == MessageId::LanguageChanged);
+    }
+    CHECK(ReadUserLanguage(core) == 0x409);
+
+    // A choice that is stored already is kept without a word.
+    TestDialog dialog(test.context(), DialogId::SelectLanguage);
+    CHECK(dialog.Confirm());
+    CHECK(ReadUserLanguage(core) == 0x409);
+}
+
+TEST_CASE("A stored language that is not installed shows as the nearest one that is") {
+    TestSettings test(DeviceModel::Mono);
+    REQUIRE(StoreUserLanguage(test.context().core(), 0x809));  // English of the United Kingdom
+    TestDialog dialog(test.context(), DialogId::SelectLanguage);
+    CHECK(dialog.control(control::LanguageChoice).text() == L"English");
+    REQUIRE(dialog.Cancel());
+    CHECK(ReadUserLanguage(test.context().core()) == 0x809);
+}
+
+}  // namespace
+}  // namespace velmo
