@@ -1,26 +1,124 @@
 #include "UI/favourites/PDLCmBsProc.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
+#include <array>
 
 #include "UI/framework/CmProc.h"
+#include "base/Text.h"
+#include "context/window/OptionLists.h"
+#include "ids/Favourites.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
+#include "settings/favourites/ApplyFavourite.h"
+#include "settings/favourites/Profile.h"
 
 namespace velmo {
+namespace {
 
-// TODO(PDLCmBsProc): these four need the favourites store. Until then the list stays empty and applies nothing.
+constexpr std::array kFavouriteIcons = {icon::StarFavourite,     icon::DocumentFavourite, icon::TwoSidedFavourite,
+                                        icon::BookletFavourite,  icon::PhotoFavourite,    icon::ChartFavourite,
+                                        icon::EnvelopeFavourite, icon::LeafFavourite};
 
-void PDLCmBsProc::Initialize() {}
+/// Entries are listed by their place in the store, which stays as long as no favourite is saved or deleted.
+constexpr LPARAM kNoEntry = -1;
 
-bool PDLCmBsProc::OnCommand(const Command& /*command*/) {
-    return false;
+}  // namespace
+
+IconId GetFavouriteIcon(uint16_t icon) {
+    return icon < kFavouriteIcons.size() ? kFavouriteIcons[icon] : kFavouriteIcons.front();
 }
 
-bool PDLCmBsProc::OnDrawItem(ControlId /*control*/, const DRAWITEMSTRUCT& /*draw*/) {
-    return false;
+void PDLCmBsProc::Initialize() {
+    if (page_.context().sheetMode() == SheetMode::Device) return;
+    FillFavoritesList();
+    page_.tooltip().AddTool({.kind = ToolKind::ListEntries,
+                             .control = control::Favourites,
+                             .makeText = [this](HWND, int entry) -> std::wstring {
+                                 const FavouriteEntry* favourite = EntryAt(entry);
+                                 if (favourite == nullptr) return {};
+                                 return favourite->comment.empty() ? favourite->name
+                                                                   : favourite->name + L'\n' + favourite->comment;
+                             }});
+    // Users whom the administrator allows no choice keep the favourite that was set for them.
+    const bool mayChoose = page_.context().userData().permissionLevel() == PermissionLevel::Full;
+    page_.Enable(control::FavouritesLabel, mayChoose);
+    page_.Enable(control::Favourites, mayChoose);
 }
 
-void PDLCmBsProc::OnSetActive() {}
+const FavouriteEntry* PDLCmBsProc::EntryAt(int item) const {
+    const HWND list = page_.item(control::Favourites);
+    if (list == nullptr || item < 0) return nullptr;
+    const LPARAM index = ComboBox_GetItemData(list, item);
+    const auto entries = GetFavourites(page_.context()).entries();
+    if (index == kNoEntry || index == CB_ERR || static_cast<size_t>(index) >= entries.size()) return nullptr;
+    return &entries[static_cast<size_t>(index)];
+}
+
+void PDLCmBsProc::FillFavoritesList() {
+    const HWND list = page_.item(control::Favourites);
+    if (list == nullptr) return;
+    WorkingSettingsRecord& settings = page_.settings();
+    const auto entries = GetFavourites(page_.context()).entries();
+
+    ComboBox_ResetContent(list);
+    int selected = CB_ERR;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const int item = ComboBox_AddString(list, entries[index].name.c_str());
+        ComboBox_SetItemData(list, item, static_cast<LPARAM>(index));
+        if (entries[index].isOriginOf(settings)) selected = item;
+    }
+
+    // Settings that name no listed favourite come from the defaults' one, or else the first.
+    if (selected == CB_ERR && !entries.empty()) {
+        const std::wstring standard(FieldText(page_.context().defaultSettings().favorite.name));
+        selected = std::max(ComboBox_FindStringExact(list, -1, standard.c_str()), 0);
+        const FavouriteEntry* entry = EntryAt(selected);
+        if (entry != nullptr) {
+            entry->MarkAsOriginOf(settings);
+            settings.job.flags.Set(JobFlag::FavoriteModified);
+        }
+    }
+    ComboBox_SetCurSel(list, selected);
+}
+
+bool PDLCmBsProc::OnCommand(const Command& command) {
+    if (command.control != control::Favourites) return false;
+    if (page_.tooltip().FollowList(command.control, command.code)) return false;
+    return command.code == CBN_SELCHANGE && ApplyFavorite();
+}
+
+bool PDLCmBsProc::ApplyFavorite() {
+    const FavouriteEntry* entry = EntryAt(ComboBox_GetCurSel(page_.item(control::Favourites)));
+    if (entry == nullptr) return false;
+    const FavouriteOutcome outcome = ApplyFavourite(page_.context(), *entry);
+    if (outcome == FavouriteOutcome::Failed) return false;
+    if (outcome == FavouriteOutcome::Adjusted) page_.ShowMessage(MessageId::FavouriteAdjusted);
+    RepaintDlgItem(page_.window(), control::Favourites);
+    return true;
+}
+
+bool PDLCmBsProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::Favourites) return false;
+    const FavouriteEntry* entry = EntryAt(static_cast<int>(draw.itemID));
+    if (entry == nullptr) return false;
+
+    // The field of the list shows when the settings were changed since the favourite was chosen.
+    const WorkingSettingsRecord& settings = page_.settings();
+    const bool modified = (draw.itemState & ODS_COMBOBOXEDIT) != 0 &&
+                          settings.job.flags.has(JobFlag::FavoriteModified) && entry->isOriginOf(settings);
+    const std::wstring modifiedText = modified ? page_.context().text(text::ModifiedFavouriteMark) + entry->name : L"";
+    const IconId picture = modified ? icon::ModifiedFavourite : GetFavouriteIcon(entry->icon);
+    return DrawSettingComboItem(page_.context(), draw,
+                                {.picture = OptionPicture<IconId>{picture}, .text = modifiedText});
+}
+
+void PDLCmBsProc::OnSetActive() {
+    const HWND list = page_.item(control::Favourites);
+    if (list == nullptr || page_.context().sheetMode() == SheetMode::Device || ComboBox_GetDroppedState(list)) return;
+    FillFavoritesList();
+}
 
 bool PDLCmBsProc::IsMessageHandled(const Command& command) const {
     return command.is(control::Favourites, CBN_DROPDOWN) || command.is(control::Favourites, CBN_CLOSEUP);

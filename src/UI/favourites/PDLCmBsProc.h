@@ -1,17 +1,22 @@
 #pragma once
 
 #include "UI/framework/PageMessages.h"
+#include "base/ResourceIds.h"
 
 namespace velmo {
 
 class CmProc;
+struct FavouriteEntry;
+
+/// The picture of a favourite's icon number; the first for a number that has none.
+IconId GetFavouriteIcon(uint16_t icon);
 
 /// The strip at the top of a main page, in which a favourite is chosen. `PDLSvBsProc` hands it the page's messages.
 class PDLCmBsProc {
 public:
     explicit PDLCmBsProc(CmProc& page) : page_(page) {}
 
-    /// Fills the list, or hides the strip where favourites do not apply.
+    /// Fills the list, or disables the strip where favourites may not be chosen.
     void Initialize();
 
     /// True for the notifications of the list that the page would otherwise drop.
@@ -33,6 +38,11 @@ public:
     static bool IsSettingControl(ControlId control);
 
 private:
+    void FillFavoritesList();
+    bool ApplyFavorite();
+    /// The entry of the list's item, or null.
+    const FavouriteEntry* EntryAt(int item) const;
+
     CmProc& page_;
 };
 

@@ -138,7 +138,7 @@ bool DrawSettingComboItem(DriverContext& context, const DRAWITEMSTRUCT& item, co
     RECT textArea = item.rcItem;
     textArea.left += DrawPicture(context, item, entry);
     if (!entry.usable) SetTextColor(item.hDC, GetSysColor(COLOR_GRAYTEXT));
-    const std::wstring text = GetEntryText(item);
+    const std::wstring text = entry.text.empty() ? GetEntryText(item) : std::wstring(entry.text);
     DrawTextW(item.hDC, text.c_str(), -1, &textArea, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 
     if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(item.hDC, &item.rcItem);

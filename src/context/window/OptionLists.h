@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "base/ResourceIds.h"
@@ -58,6 +59,8 @@ struct SettingComboEntry {
     std::variant<std::monostate, OptionPicture<IconId>, OptionPicture<MaskedBitmap>> picture;
     /// Leaves 41 pixels for the picture instead of 24.
     bool widePicture = false;
+    /// Shown in place of the entry's own text when not empty.
+    std::wstring_view text;
 };
 
 /// Answers WM_DRAWITEM for an entry of a setting's combo box or list box. False when there was nothing to draw.
