@@ -125,7 +125,30 @@ void CmSvDetailSettingsProc::ReturnControls() const {
 
 // --- Handlers
 
+/// An item whose control this dialog lacks holds none while the dialog is open, so that nothing looks for it here.
+void CmSvDetailSettingsProc::ParkAbsentControls() {
+    CmSvConflict* conflict = manager();
+    CmSvGroup* group = conflict ? conflict->FindGroup(this->group()) : nullptr;
+    if (group == nullptr) return;
+    std::vector<int> present;
+    for (HWND child = GetWindow(window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        present.push_back(GetDlgCtrlID(child));
+    }
+    for (CmSvItem* found : group->items()) {
+        const ControlId own = found->controlId();
+        if (own == ControlId::None || std::ranges::find(present, std::to_underlying(own)) != present.end()) continue;
+        parked_.emplace_back(found, own);
+        found->SetControlId(ControlId::None);
+    }
+}
+
+void CmSvDetailSettingsProc::RestoreParkedControls() {
+    for (const auto& [found, own] : parked_) found->SetControlId(own);
+    parked_.clear();
+}
+
 void CmSvDetailSettingsProc::OnInitDialog() {
+    ParkAbsentControls();
     CmSvProc::OnInitDialog();
     const bool wasRefreshing = std::exchange(refreshing_, true);
     InitializeList();
@@ -139,6 +162,7 @@ void CmSvDetailSettingsProc::OnInitDialog() {
 void CmSvDetailSettingsProc::OnDestroy() {
     CmSvProc::OnDestroy();
     ReturnControls();
+    RestoreParkedControls();
 }
 
 bool CmSvDetailSettingsProc::OnCommand(const Command& command) {

@@ -33,7 +33,7 @@ struct DetailRow {
 /// A dialog that edits a long, device-dependent list of settings through one list and one value control: a drop-down
 /// list for a setting with options, an edit field for a text. The selected row lends its item the value control, and
 /// gets its own control back when another row is selected or the dialog closes, so that the pages showing the same
-/// setting find its item unchanged.
+/// setting find its item unchanged. While the dialog is open, an item whose own control it lacks holds none.
 class CmSvDetailSettingsProc : public CmSvProc {
 public:
     using CmSvProc::CmSvProc;
@@ -49,6 +49,8 @@ protected:
     std::span<const SubDialogRow> GetSubDialogTable() const override;
 
 private:
+    void ParkAbsentControls();
+    void RestoreParkedControls();
     void InitializeList();
     void FillList();
     void BindSelectedRow();
@@ -61,6 +63,8 @@ private:
     /// The control of each row's item when the dialog opened.
     std::vector<ControlId> ownControls_;
     std::optional<SubDialogRow> subDialog_;
+    /// The items of the group whose controls are on other pages, with those controls.
+    std::vector<std::pair<CmSvItem*, ControlId>> parked_;
     /// Set while the dialog writes its own controls, whose commands are then not the user's.
     bool refreshing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "UI/dialogs/quality/ColorAdjustmentProc.h"
 #include "UI/dialogs/quality/DensityAdjustProc.h"
+#include "UI/dialogs/quality/QualityDetailsSetProc.h"
 #include "UI/registry/DialogRows.h"
 #include "ids/DensityAdjustment.h"
 #include "settings/SettingId.h"
@@ -67,8 +68,7 @@ constexpr DensityDialog kFineAdjustYellow{.fields = {SettingId::HighDensityYello
 constexpr DialogRow kRows[] = {
     // TODO(QualityModeProc)
     {DialogId::QualityMode, nullptr, layout::QualityMode, text::QualityHelp},
-    // TODO(QualityDetailsSetProc)
-    {DialogId::QualityDetails, nullptr, layout::QualityDetails, text::QualityHelp},
+    {DialogId::QualityDetails, Page<QualityDetailsSetProc>, layout::QualityDetails, text::QualityHelp},
     {DialogId::ColorAdjustment, Page<ColorAdjustmentProc>, layout::ColorAdjustment, text::QualityHelp,
      kColorAdjustmentVariants},
     // TODO(ColorMatchingProc2)

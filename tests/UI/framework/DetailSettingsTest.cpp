@@ -71,7 +71,8 @@ TEST_CASE_FIXTURE(Fixture, "the selected row lends its item the value control, a
     CHECK(page.GetSubDialogTable().empty());
 
     SelectRow(1);
-    CHECK(ControlOf(SettingId::TonerSave) == tonerSave);
+    // Its own control is on another page, so it holds none until the dialog closes.
+    CHECK(ControlOf(SettingId::TonerSave) == ControlId::None);
     CHECK(ControlOf(SettingId::UsePrinterFonts) == control::DetailsValueList);
     CHECK(ComboBox_GetCount(combo) == 2);
     CHECK((IsWindowVisible(button) && IsWindowEnabled(button)));

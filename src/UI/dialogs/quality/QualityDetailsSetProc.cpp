@@ -1,0 +1,83 @@
+#include "UI/dialogs/quality/QualityDetailsSetProc.h"
+
+#include "ids/DetailSettings.h"
+#include "ids/QualityDetails.h"
+#include "settings/quality/QualityDetails.h"
+
+namespace velmo {
+namespace {
+
+/// Where the toner density row's button leads: the row names the dialog, and the button opens the fine adjustment.
+constexpr DialogId kTonerDensityDetails = DialogId::TonerDensity;
+
+constexpr DetailRow kQualityDetailRows[] = {
+    {text::GraphicsModeRow, text::GraphicsModePrompt, SettingId::GraphicsModeDetail},
+    {text::ResolutionRow, text::ResolutionPrompt, SettingId::Resolution},
+    {text::ColorDepthRow, text::ColorDepthPrompt, SettingId::ColorDepth},
+    {text::MonoHalftonesRow, text::HalftonesPrompt, SettingId::MonoHalftoning},
+    {text::HalftonesRow, text::HalftonesPrompt, SettingId::ColorHalftoning},
+    {text::UseCalibrationRow, text::UseCalibrationPrompt, SettingId::GetCalibrationInfo},
+    {text::TonerSaveRow, text::TonerSavePrompt, SettingId::TonerSave},
+    {text::DraftModeRow, text::DraftModePrompt, SettingId::TonerSave},
+    {text::TonerDensityRow, text::TonerDensityPrompt, SettingId::TonerDensityAdjust, kTonerDensityDetails},
+    {text::AdvancedSmoothingRow, text::AdvancedSmoothingPrompt, SettingId::AdvancedSmooth},
+    {text::TonerReductionRow, text::TonerReductionPrompt, SettingId::TonerReductionMode},
+    {text::LineControlRow, text::LineControlPrompt, SettingId::LineControl},
+    {text::SharpnessRow, text::SharpnessPrompt, SettingId::Sharpness},
+    {text::HyperSharpnessRow, text::HyperSharpnessPrompt, SettingId::HyperSharpness},
+    {text::UsePrinterFontsRow, text::UsePrinterFontsPrompt, SettingId::UsePrinterFonts},
+    {text::TrueTypeModeRow, text::TrueTypeModePrompt, SettingId::TrueTypeMode},
+    {text::ImageDitheringRow, text::ImageDitheringPrompt, SettingId::DeviceImageDither},
+    {text::DensityFineAdjustRow, text::DensityFineAdjustPrompt, SettingId::DensityAdjust},
+    {text::MonoDistinctionRow, text::MonoDistinctionPrompt, SettingId::MonoDistinctionMode},
+    {text::GrayOutRow, text::GrayOutPrompt, SettingId::GrayOut},
+    {text::GrayCompensationRow, text::GrayCompensationPrompt, SettingId::GrayCompensation},
+    {text::GradationSmoothingRow, text::GradationSmoothingPrompt, SettingId::GradationSmoothing},
+    {text::ImageCompressionRow, text::ImageCompressionPrompt, SettingId::ImageCompression},
+    {text::MixedCompressionRow, text::MixedCompressionPrompt, SettingId::ImageCompressionMixed},
+    {text::JpegCompressionRow, text::JpegCompressionPrompt, SettingId::JpegCompression},
+    {text::ColorExtensionRow, text::ColorExtensionPrompt, SettingId::ColorModeExtension},
+    {text::StrokeWidthRow, text::StrokeWidthPrompt, SettingId::PrintStrokeWidthMode},
+    {text::TrappingRow, text::TrappingPrompt, SettingId::Trapping, DialogId::Trapping},
+    {text::TonerVolumeRow, text::TonerVolumePrompt, SettingId::TonerVolumeForColor},
+    {text::MonoHighGradationRow, text::MonoHighGradationPrompt, SettingId::MonoHighGradation},
+    {text::BlackDensityRow, text::BlackDensityPrompt, SettingId::BlackDensityIncreaseMode},
+    {text::ClarvexRow, text::ClarvexPrompt, SettingId::Clarvex, DialogId::ClarvexSet},
+    {text::SharpenTextRow, text::SharpenTextPrompt, SettingId::SharpenText},
+    {text::HighlightThinLinesRow, text::HighlightThinLinesPrompt, SettingId::HighlightThinLine},
+};
+
+/// Of the two names of toner save, the one of this device.
+bool IsRowOffered(const DriverContext& context, const DetailRow& row) {
+    if (row.setting == SettingId::TonerSave) {
+        const bool draftMode = context.has(FeatureId::TessaroTonerSave);
+        if ((row.name == text::DraftModeRow) != draftMode) return false;
+    }
+    return IsQualityDetailOffered(context, row.setting);
+}
+
+constexpr SubSheetRow kColorFineAdjustment[] = {{control::DetailsButton, SheetId::ColorDensity}};
+constexpr SubSheetRow kMonoFineAdjustment[] = {{control::DetailsButton, SheetId::MonoDensity}};
+
+}  // namespace
+
+QualityDetailsSetProc::QualityDetailsSetProc(const PageCreation& creation) : CmSvDetailSettingsProc(creation) {
+    for (const DetailRow& row : kQualityDetailRows) {
+        if (IsRowOffered(context(), row)) rows_.push_back(row);
+    }
+}
+
+std::span<const SubDialogRow> QualityDetailsSetProc::GetSubDialogTable() const {
+    const auto rows = CmSvDetailSettingsProc::GetSubDialogTable();
+    if (!rows.empty() && rows.front().dialog == kTonerDensityDetails) return {};
+    return rows;
+}
+
+std::span<const SubSheetRow> QualityDetailsSetProc::GetSubSheetTable() const {
+    const auto rows = CmSvDetailSettingsProc::GetSubDialogTable();
+    if (rows.empty() || rows.front().dialog != kTonerDensityDetails) return {};
+    const bool allToners = device().isColor() && !context().has(FeatureId::SpecialMonochrome);
+    return allToners ? std::span<const SubSheetRow>(kColorFineAdjustment) : kMonoFineAdjustment;
+}
+
+}  // namespace velmo

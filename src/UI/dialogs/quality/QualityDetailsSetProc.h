@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "UI/framework/CmSvDetailSettingsProc.h"
+
+namespace velmo {
+
+/// The advanced quality settings: the details that the device offers, in one list. The trapping and Clarvex rows open
+/// their dialogs, and the toner density row the fine adjustment of each toner.
+class QualityDetailsSetProc final : public CmSvDetailSettingsProc {
+public:
+    QualityDetailsSetProc(const PageCreation& creation);
+
+private:
+    std::span<const DetailRow> GetDetailRows() const override { return rows_; }
+    std::span<const SubDialogRow> GetSubDialogTable() const override;
+    std::span<const SubSheetRow> GetSubSheetTable() const override;
+
+    /// The rows of the table that the device offers, in its order.
+    std::vector<DetailRow> rows_;
+};
+
+}  // namespace velmo
