@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -30,11 +31,11 @@ struct ColourProfileLibrary {
 /// returned, which is 0 when it failed. A conversion works in place, on `count` red, green and blue triplets or on
 /// `count` grey bytes. The adjustments are twice the steps that the user chose. Non-zero answers success.
 struct ColourConversionLibrary {
-    using Start = uint64_t(WINAPI*)(const char* deviceName, uint16_t conversionCode);
-    using End = BOOL(WINAPI*)(uint64_t handle);
-    using SetDefaultForDisplay = BOOL(WINAPI*)(uint64_t handle);
-    using SetPair = BOOL(WINAPI*)(uint64_t handle, int16_t first, int16_t second);
-    using ConvertLine = BOOL(WINAPI*)(uint64_t handle, uint8_t* entries, uint32_t count);
+    using Start = uint64_t WINAPI(const char* deviceName, uint16_t conversionCode);
+    using End = BOOL WINAPI(uint64_t handle);
+    using SetDefaultForDisplay = BOOL WINAPI(uint64_t handle);
+    using SetPair = BOOL WINAPI(uint64_t handle, int16_t first, int16_t second);
+    using ConvertLine = BOOL WINAPI(uint64_t handle, uint8_t* entries, uint32_t count);
 
     UniqueModule module;
     FARPROC start;
@@ -45,6 +46,12 @@ struct ColourConversionLibrary {
     FARPROC convertRgbLine;
     FARPROC convertGreyLine;
 };
+
+/// Calls an entry point of a library as the function that it is.
+template <class Function, class... Arguments>
+auto CallEntry(FARPROC entryPoint, Arguments... arguments) {
+    return std::bit_cast<Function*>(entryPoint)(arguments...);
+}
 
 std::optional<ColourProfileLibrary> LoadColourProfileLibrary(DriverContext& context);
 std::optional<ColourConversionLibrary> LoadColourConversionLibrary(DriverContext& context);

@@ -13,6 +13,7 @@
 #include "settings/favourites/Profile.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/quality/Objective.h"
+#include "settings/quality/PCColorSettings.h"
 #include "settings/watermarks/PCWaterMark.h"
 
 namespace velmo {
@@ -87,7 +88,7 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     if (needs.has(Need::Favourites)) members.favourites.Emplace(context);
     if (needs.has(Need::Objectives)) members.objectives.Emplace(context);
     if (needs.has(Need::Watermarks)) members.watermarks.Emplace(context);
-    // TODO(PCColorSettings): Need::ColorSettings.
+    if (needs.has(Need::ColorSettings)) members.colorSettings.Emplace(context);
     // TODO(PCFont): Need::Fonts.
     if (needs.has(Need::PdlData)) members.pdlData.Emplace(context);
     // TODO(CmCustomPaper): Need::CustomPaper, then load it.

@@ -1,4 +1,5 @@
 #include "UI/dialogs/quality/ColorAdjustmentProc.h"
+#include "UI/dialogs/quality/ColorMatchingProc2.h"
 #include "UI/dialogs/quality/DensityAdjustProc.h"
 #include "UI/dialogs/quality/QualityDetailsSetProc.h"
 #include "UI/registry/DialogRows.h"
@@ -71,8 +72,8 @@ constexpr DialogRow kRows[] = {
     {DialogId::QualityDetails, Page<QualityDetailsSetProc>, layout::QualityDetails, text::QualityHelp},
     {DialogId::ColorAdjustment, Page<ColorAdjustmentProc>, layout::ColorAdjustment, text::QualityHelp,
      kColorAdjustmentVariants},
-    // TODO(ColorMatchingProc2)
-    {DialogId::ColorMatching, nullptr, layout::ColorMatching, text::QualityHelp, kColorMatchingVariants},
+    {DialogId::ColorMatching, Page<ColorMatchingProc2>, layout::ColorMatching, text::QualityHelp,
+     kColorMatchingVariants},
     {DialogId::Trapping, Page<CmSvProc>, layout::Trapping, text::QualityHelp, kTrappingVariants},
     {DialogId::ClarvexSet, Page<CmSvProc>, layout::ClarvexSet, text::QualityHelp},
     // TODO(ColorDetailsClarvexProc)

@@ -12,14 +12,9 @@ constexpr uint32_t kDescriptionTag = 0x64657363;  // 'desc'
 constexpr uint32_t kLongestDescription = 63;
 constexpr uint32_t kFolderCapacity = 256;
 
-template <class Function, class... Arguments>
-auto Call(FARPROC entryPoint, Arguments... arguments) {
-    return std::bit_cast<Function*>(entryPoint)(arguments...);
-}
-
 std::string GetSystemFolder(const ColourProfileLibrary& library) {
     char folder[kFolderCapacity]{};
-    const bool known = Call<tinvo::GetSysProfilePath>(library.getSysProfilePath, folder, kFolderCapacity);
+    const bool known = CallEntry<tinvo::GetSysProfilePath>(library.getSysProfilePath, folder, kFolderCapacity);
     return std::string(known ? FieldText(folder) : "");
 }
 
@@ -39,16 +34,16 @@ std::string GetShortFileName(const std::string& path) {
 
 std::optional<ColorProfileFile> ReadProfile(const ColourProfileLibrary& library,
                                             const tinvo::ProfileDescriptor& descriptor) {
-    const HANDLE profile = Call<tinvo::OpenProfile>(library.openProfile, &descriptor, kOpenForReading);
+    const HANDLE profile = CallEntry<tinvo::OpenProfile>(library.openProfile, &descriptor, kOpenForReading);
     if (profile == nullptr) return std::nullopt;
-    const ScopeExit close([&] { Call<tinvo::CloseProfile>(library.closeProfile, profile); });
+    const ScopeExit close([&] { CallEntry<tinvo::CloseProfile>(library.closeProfile, profile); });
 
     tinvo::ProfileHeader header{};
-    if (!Call<tinvo::GetProfileInfo>(library.getProfileInfo, profile, &header) || !DescribesDocuments(header)) {
+    if (!CallEntry<tinvo::GetProfileInfo>(library.getProfileInfo, profile, &header) || !DescribesDocuments(header)) {
         return std::nullopt;
     }
     char description[kLongestDescription + 1]{};
-    Call<tinvo::GetTagText>(library.getTagText, profile, kDescriptionTag, description, kLongestDescription + 1);
+    CallEntry<tinvo::GetTagText>(library.getTagText, profile, kDescriptionTag, description, kLongestDescription + 1);
     return ColorProfileFile{AnsiToWide(FieldText(description).substr(0, kLongestDescription)),
                             GetShortFileName(std::string(FieldText(descriptor.path)))};
 }
@@ -57,20 +52,20 @@ std::optional<ColorProfileFile> ReadProfile(const ColourProfileLibrary& library,
 
 std::vector<ColorProfileFile> ListColorProfileFiles(const ColourProfileLibrary& library,
                                                     std::optional<std::string> folder) {
-    if (!Call<tinvo::Initialize>(library.initialize)) return {};
-    const ScopeExit terminate([&] { Call<tinvo::Terminate>(library.terminate); });
+    if (!CallEntry<tinvo::Initialize>(library.initialize)) return {};
+    const ScopeExit terminate([&] { CallEntry<tinvo::Terminate>(library.terminate); });
 
     std::string path = folder ? std::move(*folder) : GetSystemFolder(library);
     if (path.empty()) return {};
     if (!path.ends_with('\\')) path += '\\';
     if (path.size() >= kFolderCapacity) return {};
 
-    const HANDLE enumerator = Call<tinvo::GetProfileEnumerator>(library.getProfileEnumerator, path.c_str());
+    const HANDLE enumerator = CallEntry<tinvo::GetProfileEnumerator>(library.getProfileEnumerator, path.c_str());
     if (enumerator == nullptr) return {};
     const ScopeExit dispose(
-        [&] { Call<tinvo::DisposeProfileEnumerator>(library.disposeProfileEnumerator, enumerator); });
+        [&] { CallEntry<tinvo::DisposeProfileEnumerator>(library.disposeProfileEnumerator, enumerator); });
     const auto describe = [&](uint32_t number, tinvo::ProfileDescriptor* descriptor) {
-        return Call<tinvo::GetProfileDescriptor>(library.getProfileDescriptor, enumerator, number, descriptor);
+        return CallEntry<tinvo::GetProfileDescriptor>(library.getProfileDescriptor, enumerator, number, descriptor);
     };
 
     std::vector<ColorProfileFile> files;

@@ -11,12 +11,6 @@
 namespace velmo {
 namespace {
 
-/// An entry point of the module as the function that it is.
-template <typename Function>
-Function Call(FARPROC entry) {
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(entry));
-}
-
 /// A packed bitmap as the resource holds it: header, colour table, pixels. Empty when the bytes do not hold one
 /// that this can convert.
 struct PackedBitmap {
@@ -204,20 +198,21 @@ std::unique_ptr<ColorConversion> ColorConversion::Open(DriverContext& context) {
 
     const DriverDataRecord& data = context.driverData();
     const std::string name = WideToAnsi(data.modelName).substr(0, 63);
-    const uint64_t handle = Call<ColourConversionLibrary::Start>(library->start)(name.c_str(), data.baseColorSpace);
+    const uint64_t handle =
+        CallEntry<ColourConversionLibrary::Start>(library->start, name.c_str(), data.baseColorSpace);
     if (handle == 0) return nullptr;
-    Call<ColourConversionLibrary::SetDefaultForDisplay>(library->setDefaultForDisplay)(handle);
+    CallEntry<ColourConversionLibrary::SetDefaultForDisplay>(library->setDefaultForDisplay, handle);
     return std::make_unique<ColorConversion>(std::move(*library), handle);
 }
 
 ColorConversion::~ColorConversion() {
-    Call<ColourConversionLibrary::End>(library_.end)(handle_);
+    CallEntry<ColourConversionLibrary::End>(library_.end, handle_);
 }
 
 bool ColorConversion::Convert(const AdjustValues& doubled, bool monochrome, std::span<uint8_t> triplets) const {
     const auto setPair = [this](FARPROC function, int32_t first, int32_t second) {
-        return Call<ColourConversionLibrary::SetPair>(function)(handle_, static_cast<int16_t>(first),
-                                                                static_cast<int16_t>(second)) != FALSE;
+        return CallEntry<ColourConversionLibrary::SetPair>(function, handle_, static_cast<int16_t>(first),
+                                                           static_cast<int16_t>(second)) != FALSE;
     };
     if (!setPair(library_.setColour, doubled.x, doubled.y) ||
         !setPair(library_.setLightnessAndContrast, doubled.l, doubled.c)) {
@@ -225,15 +220,16 @@ bool ColorConversion::Convert(const AdjustValues& doubled, bool monochrome, std:
     }
     const auto count = static_cast<uint32_t>(triplets.size() / 3);
     if (!monochrome) {
-        return Call<ColourConversionLibrary::ConvertLine>(library_.convertRgbLine)(handle_, triplets.data(), count) !=
-               FALSE;
+        return CallEntry<ColourConversionLibrary::ConvertLine>(library_.convertRgbLine, handle_, triplets.data(),
+                                                               count) != FALSE;
     }
     std::vector<uint8_t> grey(count);
     for (size_t i = 0; i < count; ++i) {
         const uint32_t red = triplets[i * 3], green = triplets[i * 3 + 1], blue = triplets[i * 3 + 2];
         grey[i] = static_cast<uint8_t>((58 * red + 121 * green + 21 * blue) / 200);
     }
-    if (Call<ColourConversionLibrary::ConvertLine>(library_.convertGreyLine)(handle_, grey.data(), count) == FALSE) {
+    if (CallEntry<ColourConversionLibrary::ConvertLine>(library_.convertGreyLine, handle_, grey.data(), count) ==
+        FALSE) {
         return false;
     }
     for (size_t i = 0; i < count; ++i) std::fill_n(triplets.begin() + static_cast<ptrdiff_t>(i * 3), 3, grey[i]);
