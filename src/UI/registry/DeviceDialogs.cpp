@@ -1,5 +1,6 @@
 #include "UI/dialogs/device/DocPropSettingProc.h"
 #include "UI/dialogs/device/FeedAndOutputProcs.h"
+#include "UI/dialogs/device/OptionFontProc.h"
 #include "UI/dialogs/device/PCDeviceFunctionProc.h"
 #include "UI/dialogs/device/PageSizeSettingProc.h"
 #include "UI/registry/DialogRows.h"
@@ -17,8 +18,7 @@ constexpr DialogRow kRows[] = {
      kPaperSourceSetupVariants},
     // TODO(FontSubStitutionsProc)
     {DialogId::FontSubstitutions, nullptr, layout::FontSubstitutions, text::DeviceSettingsHelp},
-    // TODO(OptionFontProc)
-    {DialogId::OptionFonts, nullptr, layout::OptionFonts, text::GeneralHelp},
+    {DialogId::OptionFonts, Page<OptionFontProc>, layout::OptionFonts, text::GeneralHelp},
     {DialogId::DeviceFunction, Page<PCDeviceFunctionProc>, layout::DeviceFunction, text::DeviceSettingsHelp},
     {DialogId::DeviceDetails, Page<CmSvProc>, layout::DeviceDetails, text::DeviceSettingsHelp},
     {DialogId::PageSizeSettings, Page<PageSizeSettingProc>, layout::PageSizeSettings, text::DeviceSettingsHelp},

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/ResourceIds.h"
+
+namespace velmo::control {
+constexpr ControlId OptionFontLimit{8601};
+constexpr ControlId InstalledFontsLabel{8602};
+constexpr ControlId InstalledFonts{8603};
+constexpr ControlId AvailableFonts{8604};
+constexpr ControlId RemoveOptionFont{8605};
+constexpr ControlId AddOptionFont{8606};
+constexpr ControlId AvailableFontsLabel{8607};
+}  // namespace velmo::control
+
+namespace velmo::text {
+constexpr StringId OptionFontLimit{4507};
+}  // namespace velmo::text
