@@ -188,6 +188,34 @@ constexpr ControlId FoldPanelB{28197};
 constexpr ControlId FoldPanelCLabel{28194};
 constexpr ControlId FoldPanelC{28195};
 constexpr ControlId FoldWidthPicture{28200};
+
+constexpr ControlId CreaseTypeLabel{27822};
+constexpr ControlId CreaseType{27823};
+constexpr ControlId CreaseSheetsLabel{27825};
+constexpr ControlId CreaseSheets{27826};
+
+constexpr ControlId PosterUseMargin{24893};
+constexpr ControlId PosterMarginLabel{24894};
+constexpr ControlId PosterMargin{24895};
+constexpr ControlId PosterPrintMarks{24896};
+constexpr ControlId PosterAllPages{24899};
+constexpr ControlId PosterChosenPages{24900};
+constexpr ControlId PosterPage01{24901};
+constexpr ControlId PosterPage02{24902};
+constexpr ControlId PosterPage03{24903};
+constexpr ControlId PosterPage04{24904};
+constexpr ControlId PosterPage05{24905};
+constexpr ControlId PosterPage06{24906};
+constexpr ControlId PosterPage07{24907};
+constexpr ControlId PosterPage08{24908};
+constexpr ControlId PosterPage09{24909};
+constexpr ControlId PosterPage10{24910};
+constexpr ControlId PosterPage11{24911};
+constexpr ControlId PosterPage12{24912};
+constexpr ControlId PosterPage13{24913};
+constexpr ControlId PosterPage14{24914};
+constexpr ControlId PosterPage15{24915};
+constexpr ControlId PosterPage16{24916};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -216,6 +244,18 @@ constexpr StringId CFoldNote{18115};
 constexpr StringId FoldedPaperSize{25717};
 constexpr StringId MillimetresUnit{4650};
 constexpr StringId InchesUnit{4651};
+constexpr StringId CreaseOff{25471};
+constexpr StringId CreaseSingle{25469};
+constexpr StringId CreaseDouble{25470};
+constexpr StringId CreaseDoubleSheet{25854};
+constexpr StringId CreaseDoubleForBooklet{25838};
+constexpr StringId CreaseAllSheets{23890};
+constexpr StringId CreaseFrontCover{23891};
+constexpr StringId CreaseBackCover{23892};
+constexpr StringId CreaseBothCovers{23893};
+constexpr StringId PosterMarginThin{23869};
+constexpr StringId PosterMarginNormal{23870};
+constexpr StringId PosterMarginThick{23871};
 }  // namespace velmo::text
 
 namespace velmo::icon {

@@ -61,8 +61,7 @@ constexpr DialogRow kRows[] = {
      kBookletOptionsVariants},
     // TODO(BookletCoverProc)
     {DialogId::BookletCover, nullptr, layout::BookletCover, text::FinishingHelp, kBookletCoverVariants},
-    // TODO(PCCreaseDetailsProc)
-    {DialogId::CreaseDetails, nullptr, layout::CreaseDetails, text::FinishingHelp},
+    {DialogId::CreaseDetails, Page<CmSvProc>, layout::CreaseDetails, text::FinishingHelp},
     {DialogId::Gutter, Page<GutterProc>, layout::Gutter, text::FinishingHelp},
     {DialogId::Staple, Page<CmSvPreviewProc, control::StaplePreview>, layout::Staple, text::FinishingHelp},
     // TODO(MixPaperSettingProc)

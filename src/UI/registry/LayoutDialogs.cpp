@@ -15,8 +15,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::Overlay, nullptr, layout::Overlay, text::PageSetupHelp},
     {DialogId::Watermark, Page<WaterMarkProc>, layout::Watermark, text::PageSetupHelp},
     {DialogId::FormatSettings, Page<FormatSettingsProc>, layout::FormatSettings, text::PageSetupHelp},
-    // TODO(PCPosterDetailsProc)
-    {DialogId::PosterDetails, nullptr, layout::PosterDetails, text::PageSetupHelp},
+    {DialogId::PosterDetails, Page<CmSvProc>, layout::PosterDetails, text::PageSetupHelp},
     {DialogId::SelectLanguage, Page<SelectLanguageProc>, layout::SelectLanguage, text::SharedControlsHelp},
 };
 

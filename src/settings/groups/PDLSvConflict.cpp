@@ -44,7 +44,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::DeviceSettings, Without, BuildDeviceSettingsGroup},
 
-    {GroupId::PosterDetails, Without, nullptr},  // TODO(BuildPosterDetailsGroup)
+    {GroupId::PosterDetails, Without, BuildPosterDetailsGroup},
 
     {GroupId::InputTray, Without, BuildInputTrayGroup},
 
@@ -66,7 +66,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::BookletOptions, Without, BuildBookletOptionsGroup},
 
-    {GroupId::CreaseDetails, Without, nullptr},  // TODO(BuildCreaseDetailsGroup)
+    {GroupId::CreaseDetails, Without, BuildCreaseDetailsGroup},
 
     {GroupId::FoldDetails, Without, BuildFoldDetailsGroup},
 

@@ -272,5 +272,24 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
     CHECK(finishing.foldWidthPaper == test.settings().page.outputPaper.form);
 }
 
+TEST_CASE("each tile of a poster is a bit of its own, chosen only while not all tiles are printed") {
+    TestSettings test;
+    PosterSettings& poster = test.settings().pdl.poster;
+    poster.flags = Flags<PosterFlag>::FromWord(0x07);
+    poster.chosenPages = 0x8001;
+    test.Reload();
+    CHECK(test.value(SettingId::PosterSetMargin) == "ON");
+    CHECK(test.value(SettingId::PosterPrintMarks) == "ON");
+    CHECK(test.value(SettingId::PosterPagesToPrint) == "SPECIFYPAGES");
+
+    TestDialog dialog(test.context(), DialogId::PosterDetails);
+    dialog.control(control::PosterPage08).Click();
+    dialog.control(control::PosterAllPages).Click();
+    CHECK_FALSE(dialog.control(control::PosterPage08).enabled());
+    REQUIRE(dialog.Confirm());
+    CHECK(poster.chosenPages == 0x8081);
+    CHECK(poster.flags.word() == 0x03);
+}
+
 }  // namespace
 }  // namespace velmo
