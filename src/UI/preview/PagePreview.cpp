@@ -1,11 +1,330 @@
 #include "UI/preview/PagePreview.h"
 
-namespace velmo {
+#include <commctrl.h>
 
-std::unique_ptr<PagePreview> CreatePreviewForPage(HWND /*control*/, DriverContext& /*context*/,
-                                                  WorkingSettingsRecord& /*settings*/, DialogId /*page*/) {
-    // TODO(PagePreview): make the preview of the page.
-    return nullptr;
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "UI/framework/PageMessages.h"
+#include "base/CrashGuard.h"
+#include "base/Handles.h"
+#include "base/Text.h"
+#include "context/DriverContext.h"
+#include "context/window/PageNotify.h"
+
+namespace velmo {
+namespace {
+
+// The colours of the driver's pictures.
+constexpr COLORREF kPaper = RGB(0xFF, 0xFF, 0xFF);
+constexpr COLORREF kOutline = RGB(0x4A, 0x55, 0x68);
+constexpr COLORREF kPrinted = RGB(0xA0, 0xAE, 0xC0);
+constexpr COLORREF kShadow = RGB(0xE2, 0xE8, 0xF0);
+constexpr COLORREF kSubject = RGB(0x2B, 0x6C, 0xB0);
+constexpr COLORREF kWarm = RGB(0xDD, 0x6B, 0x20);
+
+/// What lies within this many pixels of an edge of the sheet chooses that edge.
+constexpr int kEdgeBand = 10;
+constexpr int kMargin = 14;
+
+/// A4, for a record that names no size that can be drawn.
+constexpr SIZE kFallbackPaper{2100, 2970};
+
+struct Grid {
+    int columns;
+    int rows;
+};
+
+Grid PagesOnSheet(const WorkingSettingsRecord& record) {
+    if (record.page.layout == PageLayout::Booklet) return {2, 1};
+    if (record.page.layout == PageLayout::Poster) {
+        switch (record.layout.posterSize) {
+        case PosterSize{0}: return {2, 2};
+        case PosterSize{1}: return {3, 3};
+        case PosterSize{2}: return {4, 4};
+        default: return {1, 2};
+        }
+    }
+    if (record.page.layout != PageLayout::MultiplePages) return {1, 1};
+    switch (record.layout.pagesPerSheet) {
+    case PagesPerSheet::Two: return {2, 1};
+    case PagesPerSheet::Four: return {2, 2};
+    case PagesPerSheet::Six: return {3, 2};
+    case PagesPerSheet::Eight: return {4, 2};
+    case PagesPerSheet::Nine: return {3, 3};
+    case PagesPerSheet::Sixteen: return {4, 4};
+    default: return {1, 1};
+    }
+}
+
+void Fill(HDC dc, const RECT& area, COLORREF colour) {
+    const UniqueBrush brush(CreateSolidBrush(colour));
+    FillRect(dc, &area, brush.get());
+}
+
+void Frame(HDC dc, const RECT& area, COLORREF colour) {
+    const UniqueBrush brush(CreateSolidBrush(colour));
+    FrameRect(dc, &area, brush.get());
+}
+
+/// The picture of the sheet that the settings print: its size and orientation, the pages on it, the colour, the edge
+/// that is bound, the staple and the holes. A click on an edge binds it, on a corner staples there, and elsewhere on
+/// the sheet turns two-sided printing on or off.
+class SheetPreview final : public PagePreview {
+public:
+    SheetPreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings)
+        : control_(control), context_(context), settings_(settings) {
+        SetWindowSubclass(control_, SheetPreviewProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        Refresh();
+    }
+
+    ~SheetPreview() override { RemoveWindowSubclass(control_, SheetPreviewProc, 0); }
+
+    SheetPreview(const SheetPreview&) = delete;
+    SheetPreview& operator=(const SheetPreview&) = delete;
+
+    void Refresh() override { InvalidateRect(control_, nullptr, TRUE); }
+    void HideTip() override {}
+
+private:
+    static LRESULT CALLBACK SheetPreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                             DWORD_PTR data) {
+        auto* preview = reinterpret_cast<SheetPreview*>(data);
+        bool handled = false;
+        const LRESULT result =
+            Guarded<LRESULT>(L"SheetPreview", 0, [&] { return preview->HandleMessage(message, lParam, handled); });
+        return handled ? result : DefSubclassProc(window, message, wParam, lParam);
+    }
+
+    LRESULT HandleMessage(UINT message, LPARAM lParam, bool& handled) {
+        switch (message) {
+        case WM_PAINT:
+            handled = true;
+            Paint();
+            return 0;
+        case WM_ERASEBKGND: handled = true; return 1;
+        case WM_LBUTTONDOWN:
+            handled = true;
+            Click({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+            return 0;
+        default: return 0;
+        }
+    }
+
+    /// The sheet's rectangle in the control, as large as fits.
+    RECT SheetArea() const {
+        RECT client{};
+        GetClientRect(control_, &client);
+        SIZE paper{settings_.page.outputPaper.extent.width, settings_.page.outputPaper.extent.length};
+        if (paper.cx <= 0 || paper.cy <= 0) paper = kFallbackPaper;
+        if (settings_.isLandscape()) std::swap(paper.cx, paper.cy);
+
+        const int width = client.right - 2 * kMargin;
+        const int height = client.bottom - 2 * kMargin;
+        if (width <= 0 || height <= 0) return {};
+        int sheetWidth = width;
+        int sheetHeight = MulDiv(width, paper.cy, paper.cx);
+        if (sheetHeight > height) {
+            sheetHeight = height;
+            sheetWidth = MulDiv(height, paper.cx, paper.cy);
+        }
+        const int left = (client.right - sheetWidth) / 2;
+        const int top = (client.bottom - sheetHeight) / 2;
+        return {left, top, left + sheetWidth, top + sheetHeight};
+    }
+
+    bool twoSided() const { return settings_.page.flags.has(PageFlag::TwoSided); }
+
+    /// The edge that binds, as the sheet is drawn: 0 left, 1 right, 2 top, 3 bottom.
+    int BoundSide() const {
+        const bool landscape = settings_.isLandscape();
+        switch (settings_.layout.bindingEdge) {
+        case BindingEdge::LongLeft: return landscape ? 2 : 0;
+        case BindingEdge::LongRight: return landscape ? 3 : 1;
+        case BindingEdge::ShortTop: return landscape ? 1 : 2;
+        case BindingEdge::ShortBottom: return landscape ? 0 : 3;
+        default: return 0;
+        }
+    }
+
+    void Paint() {
+        PAINTSTRUCT paint{};
+        const HDC dc = BeginPaint(control_, &paint);
+        RECT client{};
+        GetClientRect(control_, &client);
+        FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+
+        const RECT sheet = SheetArea();
+        if (sheet.right > sheet.left) {
+            if (twoSided() || settings_.page.layout == PageLayout::Booklet) {
+                RECT back = sheet;
+                OffsetRect(&back, 5, 5);
+                Fill(dc, back, kShadow);
+                Frame(dc, back, kOutline);
+            }
+            Fill(dc, sheet, kPaper);
+            Frame(dc, sheet, kOutline);
+            DrawPages(dc, sheet);
+            DrawFinishing(dc, sheet);
+            DrawWatermark(dc, sheet);
+        }
+        EndPaint(control_, &paint);
+    }
+
+    void DrawPages(HDC dc, const RECT& sheet) const {
+        const Grid grid = PagesOnSheet(settings_);
+        const int cellWidth = (sheet.right - sheet.left) / grid.columns;
+        const int cellHeight = (sheet.bottom - sheet.top) / grid.rows;
+        const bool colour = settings_.graphics.colorMode != OutputColor::Monochrome && context_.device().isColor();
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                RECT page{sheet.left + column * cellWidth, sheet.top + row * cellHeight,
+                          sheet.left + (column + 1) * cellWidth, sheet.top + (row + 1) * cellHeight};
+                InflateRect(&page, -std::max(2, cellWidth / 10), -std::max(2, cellHeight / 12));
+                DrawPage(dc, page, colour);
+                if (grid.columns * grid.rows > 1 && settings_.page.layout != PageLayout::Booklet) {
+                    Frame(dc, page, kPrinted);
+                }
+            }
+        }
+        if (settings_.page.layout == PageLayout::Booklet) {
+            const int middle = (sheet.left + sheet.right) / 2;
+            Fill(dc, {middle, sheet.top, middle + 1, sheet.bottom}, kOutline);
+        }
+    }
+
+    static void DrawPage(HDC dc, const RECT& page, bool colour) {
+        const int height = page.bottom - page.top;
+        const int width = page.right - page.left;
+        if (width < 6 || height < 8) return;
+        // A heading, a picture and lines of text.
+        Fill(dc, {page.left, page.top, page.left + width / 2, page.top + std::max(2, height / 14)}, kOutline);
+        const RECT picture{page.left, page.top + height / 6, page.left + width * 2 / 5, page.top + height / 2};
+        Fill(dc, picture, colour ? kSubject : kPrinted);
+        if (colour) {
+            Fill(dc,
+                 {picture.left, (picture.top + picture.bottom) / 2, (picture.left + picture.right) / 2, picture.bottom},
+                 kWarm);
+        }
+        const int step = std::max(3, height / 10);
+        for (int y = page.top + height / 6; y < page.bottom; y += step) {
+            const int left = y < picture.bottom ? picture.right + 3 : page.left;
+            if (left < page.right) Fill(dc, {left, y, page.right, y + 1}, kPrinted);
+        }
+    }
+
+    void DrawFinishing(HDC dc, const RECT& sheet) const {
+        const Flags<FinishingFlag> finishing = settings_.finishing.flags;
+        if (twoSided() || finishing.has(FinishingFlag::Punch)) {
+            RECT edge = sheet;
+            switch (BoundSide()) {
+            case 0: edge.right = edge.left + 3; break;
+            case 1: edge.left = edge.right - 3; break;
+            case 2: edge.bottom = edge.top + 3; break;
+            default: edge.top = edge.bottom - 3; break;
+            }
+            if (twoSided()) Fill(dc, edge, kSubject);
+            if (finishing.has(FinishingFlag::Punch)) DrawHoles(dc, sheet);
+        }
+        if (finishing.has(FinishingFlag::Staple)) DrawStaple(dc, sheet);
+    }
+
+    void DrawHoles(HDC dc, const RECT& sheet) const {
+        const int side = BoundSide();
+        const bool vertical = side < 2;
+        const int across =
+            vertical ? (side == 0 ? sheet.left + 8 : sheet.right - 8) : (side == 2 ? sheet.top + 8 : sheet.bottom - 8);
+        const int from = vertical ? sheet.top : sheet.left;
+        const int length = vertical ? sheet.bottom - sheet.top : sheet.right - sheet.left;
+        const UniqueBrush brush(CreateSolidBrush(kOutline));
+        const ScopedSelection selection(dc, brush.get());
+        for (const int share : {1, 3}) {
+            const int along = from + length * share / 4;
+            const POINT centre = vertical ? POINT{across, along} : POINT{along, across};
+            Ellipse(dc, centre.x - 3, centre.y - 3, centre.x + 3, centre.y + 3);
+        }
+    }
+
+    void DrawStaple(HDC dc, const RECT& sheet) const {
+        const StaplePosition position = settings_.finishing.staplePosition;
+        const bool right = position == StaplePosition::UpperRight || position == StaplePosition::LowerRight;
+        const bool bottom = position == StaplePosition::LowerLeft || position == StaplePosition::LowerRight;
+        const int x = right ? sheet.right - 12 : sheet.left + 4;
+        const int y = bottom ? sheet.bottom - 12 : sheet.top + 4;
+        const UniquePen pen(CreatePen(PS_SOLID, 2, kWarm));
+        const ScopedSelection selection(dc, pen.get());
+        const bool rising = right != bottom;
+        MoveToEx(dc, x, rising ? y + 8 : y, nullptr);
+        LineTo(dc, x + 8, rising ? y : y + 8);
+    }
+
+    void DrawWatermark(HDC dc, const RECT& sheet) const {
+        if (!settings_.stamp.flags.has(StampFlag::On)) return;
+        const std::wstring name(FieldText(settings_.stamp.name));
+        if (name.empty()) return;
+        const COLORREF oldColour = SetTextColor(dc, kPrinted);
+        const int oldMode = SetBkMode(dc, TRANSPARENT);
+        RECT area = sheet;
+        DrawTextW(dc, name.c_str(), -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+        SetBkMode(dc, oldMode);
+        SetTextColor(dc, oldColour);
+    }
+
+    void Click(POINT point) const {
+        const RECT sheet = SheetArea();
+        if (!PtInRect(&sheet, point)) return;
+        const bool nearLeft = point.x < sheet.left + kEdgeBand;
+        const bool nearRight = point.x >= sheet.right - kEdgeBand;
+        const bool nearTop = point.y < sheet.top + kEdgeBand;
+        const bool nearBottom = point.y >= sheet.bottom - kEdgeBand;
+
+        PreviewNotification click{};
+        if ((nearLeft || nearRight) && (nearTop || nearBottom)) {
+            const StaplePosition corner = nearTop ? (nearLeft ? StaplePosition::UpperLeft : StaplePosition::UpperRight)
+                                                  : (nearLeft ? StaplePosition::LowerLeft : StaplePosition::LowerRight);
+            click = {.area = PreviewArea::StaplePosition, .subArea = std::to_underlying(corner)};
+        } else if (nearLeft || nearRight || nearTop || nearBottom) {
+            const int side = nearLeft ? 0 : nearRight ? 1 : nearTop ? 2 : 3;
+            click = {.area = PreviewArea::BindingLocation, .subArea = std::to_underlying(EdgeOfSide(side))};
+        } else {
+            click = {.area = PreviewArea::PrintingSides, .subArea = twoSided() ? 0u : 1u};
+        }
+        PreviewChangeBlock block;
+        block.sender = control_;
+        block.senderId = static_cast<UINT_PTR>(GetDlgCtrlID(control_));
+        block.code = PageNotifyCode::PreviewChange;
+        block.click = click;
+        NotifyPage(GetParent(control_), block);
+    }
+
+    /// The binding edge that a side of the sheet, as drawn, stands for.
+    BindingEdge EdgeOfSide(int side) const {
+        constexpr std::array kPortrait = {BindingEdge::LongLeft, BindingEdge::LongRight, BindingEdge::ShortTop,
+                                          BindingEdge::ShortBottom};
+        constexpr std::array kLandscape = {BindingEdge::ShortBottom, BindingEdge::ShortTop, BindingEdge::LongLeft,
+                                           BindingEdge::LongRight};
+        return (settings_.isLandscape() ? kLandscape : kPortrait).at(static_cast<size_t>(side));
+    }
+
+    HWND control_;
+    DriverContext& context_;
+    WorkingSettingsRecord& settings_;
+};
+
+}  // namespace
+
+std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& context, WorkingSettingsRecord& settings,
+                                                  DialogId page) {
+    if (control == nullptr) return nullptr;
+    switch (page) {
+    case DialogId::BasicSettings:
+    case DialogId::PageSetup:
+    case DialogId::Finishing:
+    case DialogId::PaperSource:
+    case DialogId::Quality: return std::make_unique<SheetPreview>(control, context, settings);
+    default: return nullptr;
+    }
 }
 
 }  // namespace velmo
