@@ -11,7 +11,7 @@
 #include "device/DeviceDetails.h"
 #include "device/DeviceOptions.h"
 #include "device/FlagMask.h"
-#include "device/UserManagement.h"
+#include "device/accounts/UserManagement.h"
 #include "device/ids/FeatureId.h"
 #include "device/ids/FlagId.h"
 #include "device/ids/PaperSizeFlag.h"

@@ -8,6 +8,8 @@
 #include "context/PCPdlData.h"
 #include "context/messages/PCMessage.h"
 #include "devicetype/P6DeviceTypeProfile.h"
+#include "devinfo/Account.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 #include "printticket/PCLPrintTicket.h"
 #include "settings/favourites/Profile.h"
@@ -93,9 +95,9 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     if (needs.has(Need::PdlData)) members.pdlData.Emplace(context);
     // TODO(CmCustomPaper): Need::CustomPaper, then load it.
     // TODO(Overlay): Need::Overlays.
-    // TODO(Account): Need::Account.
     members.deviceTypeProfile.Emplace(context);
-    // TODO(DeviceInfoCache): always.
+    members.deviceInfo.Emplace(context);
+    if (needs.has(Need::Account)) members.account.Emplace(context);
 }
 
 }  // namespace

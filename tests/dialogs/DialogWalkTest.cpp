@@ -75,6 +75,25 @@ constexpr ControlId kOptionalControls[] = {control::AddFavourite,
                                            control::FinishingMethod,
                                            control::RestoreDefaults};
 
+/// A print-time dialog that the device asks no question for ends before it shows; for as long as this lives, the
+/// device asks.
+class AskingDevice {
+public:
+    AskingDevice(DriverContext& context, DialogId id) : device_(context.device()), functions_(device_.functions) {
+        if (id == DialogId::UserNameAtPrintTime) {
+            device_.functions.Set({DeviceFunction::SetUserInformation, DeviceFunction::ConfirmUserName,
+                                   DeviceFunction::FixNameConfirmation});
+        }
+    }
+    AskingDevice(const AskingDevice&) = delete;
+    AskingDevice& operator=(const AskingDevice&) = delete;
+    ~AskingDevice() { device_.functions = functions_; }
+
+private:
+    DeviceRecord& device_;
+    const Flags<DeviceFunction> functions_;
+};
+
 class Walk {
 public:
     Walk(DeviceModel model, std::wstring printerName)
@@ -101,6 +120,7 @@ private:
     DriverContext& contextOf(DialogId id) const { return BelongsToPrinterProperties(id) ? *properties_ : *document_; }
 
     void Check(DialogId id, TemplateId layout, const std::wstring& name) {
+        const AskingDevice asking(contextOf(id), id);
         PageDefinition definition = GetDialogEntry(contextOf(id), id);
         definition.layout = layout;
 

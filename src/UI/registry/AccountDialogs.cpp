@@ -1,3 +1,8 @@
+#include "UI/dialogs/accounts/HoldQueueProc.h"
+#include "UI/dialogs/accounts/JobAccountGDProc.h"
+#include "UI/dialogs/accounts/MailBoxGDProc.h"
+#include "UI/dialogs/accounts/SecuredPrintGDProc.h"
+#include "UI/dialogs/accounts/UserNameConfirmProc.h"
 #include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/registry/DialogRows.h"
 
@@ -23,29 +28,24 @@ constexpr TemplateVariant kJobOwnerNameVariants[] = {
 constexpr DialogRow kRows[] = {
     // TODO(MailBoxSettingsProc)
     {DialogId::MailBoxSettings, nullptr, layout::MailBoxSettings, text::SharedControlsHelp},
-    // TODO(MailBoxGDProc)
-    {DialogId::MailBoxAtPrintTime, nullptr, layout::MailBoxSettings, text::SharedControlsHelp},
-    // TODO(HoldQueueProc)
-    {DialogId::HoldQueue, nullptr, layout::HoldQueue, text::SharedControlsHelp},
-    // TODO(HoldQueueGDProc)
-    {DialogId::HoldQueueAtPrintTime, nullptr, layout::HoldQueue, text::SharedControlsHelp},
+    {DialogId::MailBoxAtPrintTime, Page<MailBoxGDProc>, layout::MailBoxSettings, text::SharedControlsHelp},
+    {DialogId::HoldQueue, Page<HoldQueueProc>, layout::HoldQueue, text::SharedControlsHelp},
+    {DialogId::HoldQueueAtPrintTime, Page<HoldQueueGDProc>, layout::HoldQueue, text::SharedControlsHelp},
     // TODO(PCSecuredPrintProc)
     {DialogId::SecuredPrint, nullptr, layout::SecuredPrint, text::SharedControlsHelp},
     // TODO(SecuredPrintProc)
     {DialogId::DefaultSecuredPrint, nullptr, layout::DefaultSecuredPrint, text::DeviceSettingsHelp,
      kDefaultSecuredPrintVariants},
-    // TODO(SecuredPrintGDProc)
-    {DialogId::SecuredPrintAtPrintTime, nullptr, layout::SecuredPrintAtPrintTime, text::SharedControlsHelp},
+    {DialogId::SecuredPrintAtPrintTime, Page<SecuredPrintGDProc>, layout::SecuredPrintAtPrintTime,
+     text::SharedControlsHelp},
     // TODO(PCAccountManageProc)
     {DialogId::AccountManagement, nullptr, layout::AccountManagement, text::DeviceSettingsHelp,
      kAccountManagementVariants},
-    // TODO(JobAccountGDProc)
-    {DialogId::JobAccountAtPrintTime, nullptr, layout::JobAccountAtPrintTime, text::DeviceSettingsHelp,
+    {DialogId::JobAccountAtPrintTime, Page<JobAccountGDProc>, layout::JobAccountAtPrintTime, text::DeviceSettingsHelp,
      kJobAccountAtPrintTimeVariants},
     // TODO(JobOwnerNameProc)
     {DialogId::JobOwnerName, nullptr, layout::JobOwnerName, text::DeviceSettingsHelp, kJobOwnerNameVariants},
-    // TODO(PCUserNameConfirmProc)
-    {DialogId::UserNameAtPrintTime, nullptr, layout::UserNameAtPrintTime, text::DeviceSettingsHelp},
+    {DialogId::UserNameAtPrintTime, Page<PCUserNameConfirmProc>, layout::UserNameAtPrintTime, text::DeviceSettingsHelp},
     {DialogId::TimedPrint, Page<PCTimingPrintSettingsProc>, layout::TimedPrint, text::SharedControlsHelp},
 };
 

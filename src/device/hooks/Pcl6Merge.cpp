@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "device/AccountRecord.h"
 #include "device/DeviceQueries.h"
 #include "device/MailboxSet.h"
 #include "device/PdlRegistry.h"
 #include "device/Watermarks.h"
+#include "device/accounts/AccountRecord.h"
 #include "device/defaults/ClassCapabilityMask.h"
 #include "device/hooks/Addins.h"
 #include "device/hooks/Pcl6Hooks.h"

@@ -7,6 +7,7 @@
 #include "base/Module.h"
 #include "context/DriverContext.h"
 #include "core/record/SerializedRecord.h"
+#include "entry/events/PrintTimeExchange.h"
 
 namespace velmo {
 namespace {
@@ -85,8 +86,8 @@ void SendOutputName(const DocumentEvent& event) {
     ExtEscape(event.dc, kOutputNameEscape, static_cast<int>(name.size()), name.data(), 0, nullptr);
 }
 
-int StartDocument(DriverContext& /*context*/, const DocumentEvent& event) {
-    // TODO(JobBlock): run the print-time exchange here; when it fails, return its result without sending the name.
+int StartDocument(DriverContext& context, const DocumentEvent& event) {
+    if (const auto failure = RunPrintTimeExchange(context, event)) return *failure;
     SendOutputName(event);
     return DOCUMENTEVENT_SUCCESS;
 }

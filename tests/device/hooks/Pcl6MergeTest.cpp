@@ -4,7 +4,7 @@
 #include "core/record/DefaultRecord.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/SerializedRecord.h"
-#include "device/AccountRecord.h"
+#include "device/accounts/AccountRecord.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
-#include "device/AccountRecord.h"
 #include "device/ByteLimits.h"
 #include "device/PdlRegistry.h"
 #include "device/ResourceLocale.h"
 #include "device/TextChecks.h"
+#include "device/accounts/AccountRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "ids/Locales.h"
 #include "settings/commands/CommandForms.h"

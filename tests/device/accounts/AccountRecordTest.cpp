@@ -1,4 +1,4 @@
-#include "device/AccountRecord.h"
+#include "device/accounts/AccountRecord.h"
 
 #include "support/TestText.h"
 

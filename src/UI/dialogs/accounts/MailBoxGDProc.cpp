@@ -1,0 +1,170 @@
+#include "UI/dialogs/accounts/MailBoxGDProc.h"
+
+#include "UI/dialogs/accounts/PrintTimeBuffers.h"
+#include "context/window/Scaling.h"
+#include "device/MailboxSet.h"
+#include "ids/MailBox.h"
+#include "ids/SettingPages.h"
+
+namespace velmo {
+namespace {
+
+constexpr int kColumnWidth = 100;
+constexpr size_t kMostNameCharacters = 24;
+
+/// As many as the data file gives the device, and no more than a set can hold.
+size_t MailboxCount(const FeatureBlock& data) {
+    if (data.highestMailbox < data.lowestMailbox) return 0;
+    return std::min<size_t>(size_t{data.highestMailbox} - data.lowestMailbox + 1, kMailboxCount);
+}
+
+std::vector<StringId> ColumnTitles(const DriverContext& context) {
+    if (context.has(FeatureId::BoxStore)) {
+        return {text::MailboxNumberColumn, text::ProofPrintColumn, text::MailboxNameColumn};
+    }
+    if (context.has(FeatureId::NamedBoxes)) return {text::NamedBoxNumberColumn, text::NamedBoxNameColumn};
+    return {text::MailboxNumberColumn, text::MailboxNameColumn};
+}
+
+}  // namespace
+
+MailboxExchange& MailBoxGDProc::exchange() const {
+    return context().userData().GetWorkBlock<PrintTimeExchangeBuffers>().mailbox;
+}
+
+void MailBoxGDProc::OnInitDialog() {
+    CmProc::OnInitDialog();
+    FillList();
+
+    MailboxExchange& box = exchange();
+    const bool usesFileName = box.usesFileName == 1;
+    CheckRadioButton(window(), std::to_underlying(control::UseEnteredName), std::to_underlying(control::UseFileName),
+                     std::to_underlying(usesFileName ? control::UseFileName : control::UseEnteredName));
+    Enable(control::MailboxDocumentName, !usesFileName);
+    Send(control::MailboxDocumentName, EM_LIMITTEXT, kMostNameCharacters);
+    SetText(control::MailboxDocumentName, std::wstring(FieldText(box.documentName)));
+
+    // A booklet cannot be kept as a form.
+    if (settings().page.layout == PageLayout::Booklet) {
+        Enable(control::RegisterForm, false);
+        box.registersForm = 0;
+    }
+    const bool registers = box.registersForm == 1;
+    CheckRadioButton(window(), std::to_underlying(control::RegisterForm), std::to_underlying(control::SendToMailboxes),
+                     std::to_underlying(registers ? control::RegisterForm : control::SendToMailboxes));
+    Enable(control::Mailboxes, !registers);
+    SetWindowPos(window(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void MailBoxGDProc::FillList() const {
+    const HWND list = item(control::Mailboxes);
+    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
+    if (context().has(FeatureId::MultipleBoxes)) {
+        SetWindowLongPtrW(list, GWL_STYLE, GetWindowLongPtrW(list, GWL_STYLE) & ~LONG_PTR{LVS_SINGLESEL});
+    }
+
+    const std::vector<StringId> titles = ColumnTitles(context());
+    RECT client{};
+    GetClientRect(list, &client);
+    // The rows soon need the vertical scroll bar, which the last column must leave room for.
+    int left = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    for (size_t i = 0; i < titles.size(); ++i) {
+        std::wstring title = context().text(titles[i]);
+        const bool last = i + 1 == titles.size();
+        const int width = last ? std::max(left, 0) : ScaleByScreenDpiX(context(), kColumnWidth);
+        left -= width;
+        LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = width, .pszText = title.data()};
+        ListView_InsertColumn(list, static_cast<int>(i), &column);
+    }
+
+    // TODO(PCConfiguration): the names of the boxes, and their proof-print marks, as the device or the store has them.
+    for (size_t number = 0; number < MailboxCount(context().driverData().features); ++number) {
+        std::wstring label = Format(L"%d", static_cast<int>(number));
+        LVITEMW row{.mask = LVIF_TEXT | LVIF_PARAM,
+                    .iItem = static_cast<int>(number),
+                    .pszText = label.data(),
+                    .lParam = static_cast<LPARAM>(number)};
+        ListView_InsertItem(list, &row);
+    }
+    SelectChosenBoxes();
+}
+
+void MailBoxGDProc::SelectChosenBoxes() const {
+    const HWND list = item(control::Mailboxes);
+    const MailboxExchange& box = exchange();
+    const auto select = [list](size_t number, bool focus) {
+        const UINT state = LVIS_SELECTED | (focus ? LVIS_FOCUSED : 0);
+        ListView_SetItemState(list, static_cast<int>(number), state, state);
+        if (focus) ListView_EnsureVisible(list, static_cast<int>(number), FALSE);
+    };
+    if (!context().has(FeatureId::MultipleBoxes)) {
+        if (box.singleMailbox < kMailboxCount) select(box.singleMailbox, true);
+        return;
+    }
+    for (auto number = FindNextMailboxBit(box.mailboxes, 0); number;
+         number = FindNextMailboxBit(box.mailboxes, *number + 1)) {
+        select(*number, false);
+    }
+}
+
+void MailBoxGDProc::StoreSelection() const {
+    MailboxExchange& box = exchange();
+    const HWND list = item(control::Mailboxes);
+    box.mailboxes = {};
+    box.selectedCount = 0;
+    for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0;
+         row = ListView_GetNextItem(list, row, LVNI_SELECTED)) {
+        AssignMailboxBit(box.mailboxes, static_cast<size_t>(row), true);
+        ++box.selectedCount;
+    }
+}
+
+bool MailBoxGDProc::OnCommand(const Command& command) {
+    MailboxExchange& box = exchange();
+    switch (command.control) {
+    case control::UseEnteredName:
+    case control::UseFileName:
+        box.usesFileName = command.control == control::UseFileName;
+        Enable(control::MailboxDocumentName, box.usesFileName == 0);
+        return false;
+    case control::RegisterForm:
+    case control::SendToMailboxes:
+        box.registersForm = command.control == control::RegisterForm;
+        Enable(control::Mailboxes, box.registersForm == 0);
+        return false;
+    case control::MailboxDocumentName:
+        if (command.code == EN_CHANGE) {
+            SetFieldText(box.documentName,
+                         std::wstring_view(GetText(control::MailboxDocumentName)).substr(0, kMostNameCharacters));
+        }
+        return false;
+    case control::Ok: StoreSelection(); return CmProc::OnCommand(command);
+    default: return CmProc::OnCommand(command);
+    }
+}
+
+/// A click beside the rows keeps the selection, which a list view would otherwise clear.
+bool MailBoxGDProc::OnNotify(const NMHDR& notification) {
+    const bool handled = CmProc::OnNotify(notification);
+    if (static_cast<ControlId>(notification.idFrom) != control::Mailboxes) return handled;
+
+    if (notification.code == LVN_ITEMCHANGED) {
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
+        if ((change.uNewState & LVIS_SELECTED) != 0 && !context().has(FeatureId::MultipleBoxes)) {
+            exchange().singleMailbox = static_cast<uint8_t>(change.lParam);
+        }
+        return true;
+    }
+    if (notification.code == LVN_ITEMCHANGING) {
+        const bool buttonDown = (GetKeyState(VK_LBUTTON) & 0x8000) != 0 || (GetKeyState(VK_RBUTTON) & 0x8000) != 0;
+        LVHITTESTINFO hit{};
+        GetCursorPos(&hit.pt);
+        ScreenToClient(notification.hwndFrom, &hit.pt);
+        const bool beside = buttonDown && ListView_HitTest(notification.hwndFrom, &hit) < 0;
+        SetMessageResult(beside ? TRUE : FALSE);
+        return true;
+    }
+    return handled;
+}
+
+}  // namespace velmo

@@ -1,0 +1,219 @@
+// The questions that the rendering side asks the user at the start of a document.
+
+#include "base/Module.h"
+#include "base/Registry.h"
+#include "device/PdlRegistry.h"
+#include "device/accounts/SecuredPrintStore.h"
+#include "entry/events/DocumentEvents.h"
+#include "entry/events/JobBlock.h"
+#include "host/WindowDriver.h"
+#include "ids/Accounts.h"
+#include "ids/MailBox.h"
+#include "support/ImportRedirect.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+/// The rendering side: hands out `block`, and keeps each block that is written back with the escape that wrote it.
+struct Renderer {
+    JobBlock block{};
+    bool readable = true;
+    bool confirms = true;
+    std::vector<std::pair<int, JobBlock>> writes;
+    uint32_t mode = 0;
+};
+
+Renderer renderer;
+
+int WINAPI ScriptedEscape(HDC, int code, int inputSize, LPCSTR input, int outputSize, LPSTR output) {
+    const ByteView in = BytesAt(input, inputSize);
+    if (code == QUERYESCSUPPORT) {
+        const uint32_t asked = LoadAt<uint32_t>(in).value_or(0);
+        return asked == 0x3000 ? renderer.readable : asked == 0x300B ? renderer.confirms : asked == 12544;
+    }
+    if (code == 0x3000) return StoreAt(WritableBytesAt(output, outputSize), 0, renderer.block) ? 1 : -1;
+    if (code == 12544) {
+        renderer.mode = LoadAt<uint32_t>(in).value_or(renderer.mode);
+        return StoreAt(WritableBytesAt(output, outputSize), 0, renderer.mode) ? 1 : -1;
+    }
+    if (code >= 0x3001 && code <= 0x300B) renderer.writes.emplace_back(code, LoadAt<JobBlock>(in).value_or(JobBlock{}));
+    return 1;
+}
+
+std::vector<int> WrittenEscapes() {
+    std::vector<int> codes;
+    for (const auto& write : renderer.writes) codes.push_back(write.first);
+    return codes;
+}
+
+const JobBlock& LastWritten() {
+    REQUIRE(!renderer.writes.empty());
+    return renderer.writes.back().second;
+}
+
+struct StartOfDocument {
+    StartOfDocument() {
+        renderer = {};
+        DeviceRecord& device = context->device();
+        device.functions.Set(
+            {DeviceFunction::SetUserInformation, DeviceFunction::ConfirmUserName, DeviceFunction::FixNameConfirmation});
+        device.userDefaults.confirmSecuredPrint = 0;
+        device.userDefaults.fixSecuredPrintConfirmation = 1;
+        device.management.Clear({ManagementMode::Off, ManagementMode::User});
+        device.management.Set(ManagementMode::Department);
+    }
+
+    /// Starts the event; the dialogs that it shows are worked through the driver that this returns.
+    std::unique_ptr<WindowDriver> Start(Flags<PrintTimeStep> steps) {
+        renderer.block.steps = steps;
+        return std::make_unique<WindowDriver>(
+            [this] { result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input}); });
+    }
+
+    std::wstring StoredValueText(ZStringView value) const {
+        const auto path = BuildPrinterRegistryPath(printer, printer.name(), L"Secured");
+        REQUIRE(path);
+        const auto bytes = RegistryKey::Open(HKEY_CURRENT_USER, *path).ReadBytes(value);
+        REQUIRE(bytes);
+        return std::wstring(reinterpret_cast<const wchar_t*>(bytes->data()), bytes->size() / sizeof(wchar_t));
+    }
+
+    TestPrinter printer{DeviceModel::Colour};
+    std::unique_ptr<DriverContext> context =
+        MakeTestContext(printer, {.kind = EntryKind::DocumentEvent, .subKind = EntrySubKind::StartDocument});
+    const ImportRedirect escapes{ModuleHandle(), "ExtEscape", ScriptedEscape};
+    DOCINFOW document{.cbSize = sizeof(document), .lpszDocName = L"Quarterly report"};
+    DOCINFOW* input = &document;
+    int result = 0;
+};
+
+TEST_CASE_FIXTURE(StartOfDocument, "each question is answered in turn, and the answers go back at their places") {
+    renderer.block.mailboxCount = 0;
+    SetFieldText(renderer.block.holdQueueName, L"Team");
+    renderer.block.securedPrintMode = 1;
+    renderer.block.reserved849[3] = 0x5A;
+    auto driver = Start({PrintTimeStep::HoldQueue, PrintTimeStep::Mailbox, PrintTimeStep::SecuredPrint,
+                         PrintTimeStep::ConfirmUserName});
+
+    CHECK(driver->top().control(control::HoldQueueName).text() == L"Team");
+    driver->top().control(control::HoldQueueName).Type(L"Night");
+    driver->top().Answer(IDOK);
+
+    driver->top().control(control::Mailboxes).Select(2);
+    driver->top().Answer(IDOK);
+
+    const Window secured = driver->top();
+    CHECK(secured.control(control::SecuredDocumentName).text() == L"Quarterly report");
+    CHECK((secured.control(control::SecuredPin).style() & ES_PASSWORD) != 0);
+    secured.control(control::SecuredUserName).Type(L"ana");
+    secured.control(control::SecuredPin).Type(L"0042");
+    secured.Answer(IDOK);
+
+    CHECK(driver->top().control(control::SecuredUserName).text() == L"ana");
+    driver->top().control(control::SecuredUserName).Type(L"ana.lima");
+    driver->top().Answer(IDOK);
+    driver->Finish();
+
+    CHECK(result == DOCUMENTEVENT_SUCCESS);
+    CHECK(WrittenEscapes() == std::vector{0x3004, 0x3003, 0x3001, 0x300B});
+    const JobBlock& block = LastWritten();
+    CHECK(FieldText(block.holdQueueName) == L"Night");
+    CHECK((block.holdQueue.accepted == 1 && block.holdQueue.cancelled == 0));
+    CHECK(block.mailboxes[0] == 0x04);
+    CHECK(block.mailboxCount == 1);
+    CHECK(block.mailbox.accepted == 1);
+    CHECK(FieldText(block.documentName) == L"Quarterly report");
+    CHECK(FieldText(block.pin) == L"0042");
+    CHECK(FieldText(block.userName) == L"ana.lima");
+    CHECK((block.securedPrint.accepted == 1 && block.securedPrint.cancelled == 0));
+    CHECK(block.reserved849[3] == 0x5A);
+    CHECK_FALSE(context->isJobCancelled());
+
+    // The PIN is remembered, leading zeros and all, but nobody reads it in the registry.
+    SecuredPrintBlock last{};
+    REQUIRE(ReadLastSecuredPrintDataValue({printer, printer.name()}, last));
+    CHECK(FieldText(last.pin) == L"");
+    CHECK(FieldText(last.userName) == L"ana.lima");
+    const auto stored = ReadSecuredPrintDataValue({printer, printer.name()});
+    REQUIRE(stored);
+    CHECK(FieldText(stored->pin) == L"0042");
+    CHECK(StoredValueText(L"DATA").find(L"ana") == std::wstring::npos);
+}
+
+TEST_CASE_FIXTURE(StartOfDocument, "a cancelled question cancels the job, and the later ones are not asked") {
+    auto driver =
+        Start({PrintTimeStep::HoldQueue, PrintTimeStep::Mailbox, PrintTimeStep::Account, PrintTimeStep::SecuredPrint});
+    driver->top().Answer(IDCANCEL);
+    // The mailbox is still asked for, so that the rendering side learns of both.
+    driver->top().Answer(IDOK);
+    driver->Finish();
+
+    CHECK(result == DOCUMENTEVENT_SUCCESS);
+    CHECK(WrittenEscapes() == std::vector{0x3004, 0x3003});
+    CHECK((LastWritten().holdQueue.accepted == 0 && LastWritten().holdQueue.cancelled == 1));
+    CHECK(renderer.mode == 1);
+    CHECK(context->isJobCancelled());
+}
+
+TEST_CASE_FIXTURE(StartOfDocument, "an account that the device cannot check is not taken") {
+    auto driver = Start({PrintTimeStep::Account, PrintTimeStep::SecuredPrint});
+    const Window account = driver->top();
+    CHECK((account.control(control::JobDepartmentPin).style() & ES_PASSWORD) != 0);
+    account.control(control::JobDepartmentId).Type(L"123");
+    account.control(control::JobDepartmentPin).Type(L"77");
+    account.Answer(IDOK);
+    CHECK(driver->depth() == 2);
+    driver->top().Answer(IDOK);
+    CHECK(driver->top().handle() == account.handle());
+    account.Answer(IDCANCEL);
+    driver->Finish();
+
+    CHECK(WrittenEscapes() == std::vector{0x3002});
+    CHECK((LastWritten().account.accepted == 0 && LastWritten().account.cancelled == 1));
+    CHECK(context->isJobCancelled());
+}
+
+TEST_CASE_FIXTURE(StartOfDocument, "a secured-print PIN must be one to seven digits") {
+    renderer.block.securedPrintMode = 1;
+    auto driver = Start(PrintTimeStep::SecuredPrint);
+    const Window secured = driver->top();
+    for (const wchar_t* pin : {L"", L"12a"}) {
+        secured.control(control::SecuredPin).Type(pin);
+        secured.Answer(IDOK);
+        REQUIRE(driver->depth() == 2);
+        CHECK(driver->top().message().find(L"1 to 7 digits") != std::wstring::npos);
+        driver->top().Answer(IDOK);
+    }
+    secured.Answer(IDCANCEL);
+    driver->Finish();
+    CHECK((LastWritten().securedPrint.accepted == 0 && LastWritten().securedPrint.cancelled == 1));
+}
+
+TEST_CASE_FIXTURE(StartOfDocument, "a stored PIN answers a job that asks only when none is known") {
+    SecuredPrintBlock known{};
+    SetFieldText(known.userName, L"ana");
+    SetFieldText(known.pin, L"0042");
+    REQUIRE(WriteSecuredPrintDataValue({printer, printer.name()}, known));
+
+    renderer.block.securedPrintMode = 0;
+    auto driver = Start(PrintTimeStep::SecuredPrint);
+    driver->Finish();
+    CHECK(FieldText(LastWritten().pin) == L"0042");
+    CHECK(LastWritten().securedPrint.accepted == 1);
+}
+
+TEST_CASE_FIXTURE(StartOfDocument, "a rendering side without a job block prints without questions") {
+    for (const bool readable : {false, true}) {
+        renderer.readable = readable;
+        auto driver = Start({});
+        driver->Finish();
+        CHECK(result == DOCUMENTEVENT_SUCCESS);
+        CHECK(renderer.writes.empty());
+    }
+}
+
+}  // namespace
+}  // namespace velmo
