@@ -42,6 +42,24 @@ constexpr ControlId JobLoginUser{24841};
 constexpr ControlId JobLoginPassword{24842};
 constexpr ControlId JobLoginPasswordLabel{24843};
 
+// Account management
+constexpr ControlId DepartmentManagement{24726};
+constexpr ControlId SkipMonochromeJobs{24727};
+constexpr ControlId UserManagement{24832};
+constexpr ControlId AccountUserName{24833};
+constexpr ControlId AccountPassword{24834};
+constexpr ControlId UserEntryNeeded{24835};
+constexpr ControlId SkipUserCheck{24836};
+constexpr ControlId AccountUserNameLabel{27068};
+constexpr ControlId AccountPasswordNote{27072};
+constexpr ControlId DepartmentIdLabel{27077};
+constexpr ControlId DepartmentId{27078};
+constexpr ControlId AccountPinLabel{27079};
+constexpr ControlId DepartmentPin{27080};
+constexpr ControlId DepartmentEntryNeeded{27081};
+constexpr ControlId VerifyAccount{27082};
+constexpr ControlId SkipDepartmentCheck{27447};
+
 // The job owner
 constexpr ControlId OwnerFromLogon{27159};
 constexpr ControlId OwnerFromComputer{27160};
@@ -68,6 +86,7 @@ namespace velmo::text {
 constexpr StringId DepartmentNotAskedFromDialog{16237};
 constexpr StringId DepartmentNotAskedForJob{16238};
 constexpr StringId UserNotAsked{25098};
+constexpr StringId FourDigitPinNote{24519};
 }  // namespace velmo::text
 
 namespace velmo::icon {

@@ -13,6 +13,7 @@
 #include "device/media/PaperTypes.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 
 namespace velmo {
@@ -54,7 +55,7 @@ void DeviceSettingsApply::BeforeStoring() {
     const Traits now(device);
 
     if (context_.printer().isPseudo()) device.customized = 1;
-    // TODO(DeviceInfoCache): SaveDeviceInfoCache.
+    if (DeviceInfoCache* cache = context_.userData().deviceInfo()) cache->Save();
     ApplyAddinSelection(context_.printer(), context_.productClass(), device);
     if (const PCConfiguration* configuration = context_.userData().configuration()) configuration->IsKnownUsbDevice();
     CountChanges(device, now);

@@ -1,7 +1,11 @@
 #include "UI/dialogs/accounts/HoldQueueProc.h"
 #include "UI/dialogs/accounts/JobAccountGDProc.h"
+#include "UI/dialogs/accounts/JobOwnerNameProc.h"
 #include "UI/dialogs/accounts/MailBoxGDProc.h"
+#include "UI/dialogs/accounts/PCAccountManageProc.h"
+#include "UI/dialogs/accounts/PCSecuredPrintProc.h"
 #include "UI/dialogs/accounts/SecuredPrintGDProc.h"
+#include "UI/dialogs/accounts/SecuredPrintProc.h"
 #include "UI/dialogs/accounts/UserNameConfirmProc.h"
 #include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/registry/DialogRows.h"
@@ -31,20 +35,17 @@ constexpr DialogRow kRows[] = {
     {DialogId::MailBoxAtPrintTime, Page<MailBoxGDProc>, layout::MailBoxSettings, text::SharedControlsHelp},
     {DialogId::HoldQueue, Page<HoldQueueProc>, layout::HoldQueue, text::SharedControlsHelp},
     {DialogId::HoldQueueAtPrintTime, Page<HoldQueueGDProc>, layout::HoldQueue, text::SharedControlsHelp},
-    // TODO(PCSecuredPrintProc)
-    {DialogId::SecuredPrint, nullptr, layout::SecuredPrint, text::SharedControlsHelp},
-    // TODO(SecuredPrintProc)
-    {DialogId::DefaultSecuredPrint, nullptr, layout::DefaultSecuredPrint, text::DeviceSettingsHelp,
+    {DialogId::SecuredPrint, Page<PCSecuredPrintProc>, layout::SecuredPrint, text::SharedControlsHelp},
+    {DialogId::DefaultSecuredPrint, Page<SecuredPrintProc>, layout::DefaultSecuredPrint, text::DeviceSettingsHelp,
      kDefaultSecuredPrintVariants},
     {DialogId::SecuredPrintAtPrintTime, Page<SecuredPrintGDProc>, layout::SecuredPrintAtPrintTime,
      text::SharedControlsHelp},
-    // TODO(PCAccountManageProc)
-    {DialogId::AccountManagement, nullptr, layout::AccountManagement, text::DeviceSettingsHelp,
+    {DialogId::AccountManagement, Page<PCAccountManageProc>, layout::AccountManagement, text::DeviceSettingsHelp,
      kAccountManagementVariants},
     {DialogId::JobAccountAtPrintTime, Page<JobAccountGDProc>, layout::JobAccountAtPrintTime, text::DeviceSettingsHelp,
      kJobAccountAtPrintTimeVariants},
-    // TODO(JobOwnerNameProc)
-    {DialogId::JobOwnerName, nullptr, layout::JobOwnerName, text::DeviceSettingsHelp, kJobOwnerNameVariants},
+    {DialogId::JobOwnerName, Page<JobOwnerNameProc>, layout::JobOwnerName, text::DeviceSettingsHelp,
+     kJobOwnerNameVariants},
     {DialogId::UserNameAtPrintTime, Page<PCUserNameConfirmProc>, layout::UserNameAtPrintTime, text::DeviceSettingsHelp},
     {DialogId::TimedPrint, Page<PCTimingPrintSettingsProc>, layout::TimedPrint, text::SharedControlsHelp},
 };
