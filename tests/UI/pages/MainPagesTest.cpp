@@ -1,0 +1,89 @@
+#include <doctest/doctest.h>
+
+#include "ids/BasicSettings.h"
+#include "ids/Finishing.h"
+#include "ids/MainPages.h"
+#include "ids/PageSetup.h"
+#include "ids/Quality.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// Clicks the preview of a page at a point given in hundredths of its width and height.
+void ClickPreview(TestDialog& page, int across, int down) {
+    const Window preview = page.control(control::Preview);
+    RECT client{};
+    GetClientRect(preview.handle(), &client);
+    preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right * across / 100, client.bottom * down / 100));
+}
+
+TEST_CASE("the Finishing page keeps a refused number of copies per offset, and its preview turns two-sided off") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.settings().page.flags.has(PageFlag::TwoSided));
+    TestDialog page(test.context(), DialogId::Finishing);
+
+    ClickPreview(page, 50, 50);
+    CHECK(page.control(control::PrintingSides).text() == L"One-sided");
+
+    for (const wchar_t* refused : {L"0", L"1x"}) {
+        CAPTURE(WideToAnsi(refused));
+        page.control(control::CopiesPerOffset).Type(refused);
+        CHECK_FALSE(page.Confirm());
+        CHECK(page.Dismiss() == MessageId::OffsetCopiesOutOfRange);
+        CHECK(page.focused() == control::CopiesPerOffset);
+    }
+    page.control(control::CopiesPerOffset).Type(L"5");
+    REQUIRE(page.Confirm());
+    CHECK_FALSE(test.settings().page.flags.has(PageFlag::TwoSided));
+    CHECK(test.settings().pdl.finishing.copiesPerOffset == 5);
+}
+
+TEST_CASE("a click on an edge of the preview binds that edge") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::Finishing);
+    // Down the middle from the top of the picture, until the sheet's top edge is met.
+    const std::wstring before = page.control(control::BindingLocation).text();
+    for (int down = 0; down < 40 && page.control(control::BindingLocation).text() == before; ++down) {
+        ClickPreview(page, 50, down);
+    }
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().layout.bindingEdge == BindingEdge::ShortTop);
+}
+
+TEST_CASE("the Quality page calls the colour settings of a black-and-white device greyscale ones") {
+    for (const auto& [model, manual] : {std::pair{DeviceModel::Colour, L"Manual colour settings"},
+                                        std::pair{DeviceModel::Mono, L"Manual greyscale settings"}}) {
+        TestSettings test(model);
+        TestDialog page(test.context(), DialogId::Quality);
+        CHECK(page.control(control::ManualColor).text() == manual);
+    }
+}
+
+TEST_CASE("Basic Settings changes the same settings as their own pages, and lists the favourites") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::BasicSettings);
+    CHECK_FALSE(page.control(control::Favourites).items().empty());
+    CHECK(page.control(control::Favourites).text() == std::wstring(FieldText(test.settings().favorite.name)));
+
+    page.control(control::PrintingSides).Select(L"One-sided");
+    page.control(control::Copies).Type(L"3");
+    page.control(control::Landscape).Click();
+    REQUIRE(page.Confirm());
+    CHECK_FALSE(test.settings().page.flags.has(PageFlag::TwoSided));
+    CHECK(test.settings().dm.dmCopies == 3);
+    CHECK(test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE);
+}
+
+TEST_CASE("Basic Settings cannot be left with copies out of range") {
+    TestSettings test(DeviceModel::Mono);
+    TestDialog page(test.context(), DialogId::BasicSettings);
+    page.control(control::Copies).Type(L"0");
+    CHECK_FALSE(page.Confirm());
+    CHECK(page.Dismiss() == MessageId::CopiesInvalid);
+    CHECK(page.focused() == control::Copies);
+}
+
+}  // namespace
+}  // namespace velmo
