@@ -1,5 +1,6 @@
 #include "UI/dialogs/device/DocPropSettingProc.h"
 #include "UI/dialogs/device/FeedAndOutputProcs.h"
+#include "UI/dialogs/device/FontSubStitutionsProc.h"
 #include "UI/dialogs/device/OptionFontProc.h"
 #include "UI/dialogs/device/PCDeviceFunctionProc.h"
 #include "UI/dialogs/device/PageSizeSettingProc.h"
@@ -16,8 +17,7 @@ constexpr DialogRow kRows[] = {
     // TODO(PCPaperSourceSetProc)
     {DialogId::PaperSourceSetup, nullptr, layout::PaperSourceSetup, text::DeviceSettingsHelp,
      kPaperSourceSetupVariants},
-    // TODO(FontSubStitutionsProc)
-    {DialogId::FontSubstitutions, nullptr, layout::FontSubstitutions, text::DeviceSettingsHelp},
+    {DialogId::FontSubstitutions, Page<FontSubStitutionsProc>, layout::FontSubstitutions, text::DeviceSettingsHelp},
     {DialogId::OptionFonts, Page<OptionFontProc>, layout::OptionFonts, text::GeneralHelp},
     {DialogId::DeviceFunction, Page<PCDeviceFunctionProc>, layout::DeviceFunction, text::DeviceSettingsHelp},
     {DialogId::DeviceDetails, Page<CmSvProc>, layout::DeviceDetails, text::DeviceSettingsHelp},

@@ -39,5 +39,38 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
     CHECK(installed[1] == 11);
 }
 
+TEST_CASE("A TrueType font is printed with a device font of the device or of an installed font set") {
+    TestSettings test(DeviceModel::Colour);
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    data.fonts.entries = {{L"Courier", 0, 0, 5}, {L"Univers", 0, 0, 6}};
+    data.deviceOptions.fontCards.entries = {{L"OCR", 12, {{L"OCR-B", 0, 0, 21}}}};
+    uint16_t(&installed)[3] = test.context().deviceOptions().header().optionFonts;
+    installed[0] = 12;
+    std::wstring face;
+    {
+        TestDialog page(test.context(), DialogId::FontSubstitutions);
+        const Window list = page.control(control::Substitutions);
+        REQUIRE_FALSE(list.items().empty());
+        face = list.items().front().substr(0, list.items().front().find(L'\t'));
+        CHECK(page.control(control::SubstitutedFont).text() == face);
+        CHECK(page.control(control::DeviceFont).items() ==
+              std::vector<std::wstring>{L"Download as soft font", L"Courier", L"Univers", L"OCR-B"});
+        page.control(control::DeviceFont).Select(L"OCR-B");
+        CHECK(list.items().front() == face + L"\tOCR-B");
+        REQUIRE(page.Confirm());
+    }
+    const auto stored = test.context().core().GetFontSubstitutionTable(FontTableKind::Stored).Find(face);
+    REQUIRE(stored);
+    CHECK(stored->substitute == L"OCR-B");
+    CHECK(stored->fontId == DeviceFontId{21});
+
+    // Without its font set the substitution falls back to a download.
+    installed[0] = 0;
+    TestDialog page(test.context(), DialogId::FontSubstitutions);
+    CHECK(page.control(control::Substitutions).items().front() == face + L"\tDownload as soft font");
+    CHECK(page.control(control::DeviceFont).items().size() == 3);
+    REQUIRE(page.Cancel());
+}
+
 }  // namespace
 }  // namespace velmo

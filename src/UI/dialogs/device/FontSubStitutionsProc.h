@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "UI/framework/CmProc.h"
+#include "core/fonts/FontSubstitutionTable.h"
+
+namespace velmo {
+
+/// For each TrueType font, whether the device prints it with one of its own fonts, and which, or whether it is sent
+/// along. The device fonts are those the device has and those of the installed option font sets; a substitution whose
+/// font went with an option font set becomes a download when the page is shown again.
+class FontSubStitutionsProc final : public CmProc {
+public:
+    using CmProc::CmProc;
+
+    struct Substitution {
+        std::wstring trueType;
+        std::wstring deviceFont;  // empty for a download
+        DeviceFontId fontId = DeviceFontId::None;
+    };
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+    void OnSetActive() override;
+    void OnApply() override;
+
+    void FillDeviceFonts();
+    void LoadSubstitutions(const FontSubstitutionTable& table);
+    void FillList() const;
+    std::wstring LineOf(const Substitution& entry) const;
+    void ShowSelected() const;
+    void OnDeviceFontChosen();
+    void DropMissingDeviceFonts();
+
+    std::vector<Substitution> entries_;
+    std::array<uint16_t, 3> optionFonts_{0xFFFF, 0xFFFF, 0xFFFF};  // those the device fonts were listed for
+    std::wstring download_;
+};
+
+}  // namespace velmo
