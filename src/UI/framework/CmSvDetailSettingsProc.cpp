@@ -106,8 +106,10 @@ void CmSvDetailSettingsProc::BindSelectedRow() {
         Enable(control::DetailsValueLabel, selected->visible() && selected->enabled());
     }
     ShowDetailsButton(button);
-    if (bound == control::DetailsValueList) Show(control::DetailsValueText, false);
-    if (bound == control::DetailsValueText) Show(control::DetailsValueList, false);
+    // A row whose setting this device lacks has nothing to edit.
+    if (bound != control::DetailsValueText) Show(control::DetailsValueText, false);
+    if (bound != control::DetailsValueList) Show(control::DetailsValueList, false);
+    if (bound == ControlId::None) SetText(control::DetailsValueLabel, L"");
 
     subDialog_.reset();
     if (const auto details = rows[*selected_].details) subDialog_ = SubDialogRow{control::DetailsButton, *details};
@@ -153,7 +155,11 @@ void CmSvDetailSettingsProc::OnInitDialog() {
     const bool wasRefreshing = std::exchange(refreshing_, true);
     InitializeList();
     selected_ = GetDetailRows().empty() ? std::nullopt : std::optional<size_t>(0);
-    if (!selected_) ShowDetailsButton(DetailButton::Hidden);
+    if (!selected_) {
+        ShowDetailsButton(DetailButton::Hidden);
+        Show(control::DetailsValueList, false);
+        Show(control::DetailsValueText, false);
+    }
     BindSelectedRow();
     FillList();
     refreshing_ = wasRefreshing;

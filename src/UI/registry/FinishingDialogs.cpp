@@ -3,6 +3,7 @@
 #include "UI/dialogs/finishing/FinishingAdjustProc.h"
 #include "UI/dialogs/finishing/FinishingBindingProc.h"
 #include "UI/dialogs/finishing/FinishingCheckProcs.h"
+#include "UI/dialogs/finishing/FinishingDetailsSetProc.h"
 #include "UI/dialogs/finishing/FoldDetailsProc.h"
 #include "UI/dialogs/finishing/SaddleFoldWidthProc.h"
 #include "UI/dialogs/layout/JobDetailProcs.h"
@@ -72,8 +73,7 @@ constexpr DialogRow kRows[] = {
      text::FinishingHelp},
     {DialogId::FinishingBinding, Page<FinishingBindingProc>, layout::FinishingBinding, text::FinishingHelp},
     {DialogId::AutoEject, Page<FinishingAutoEjectProc>, layout::AutoEject, text::FinishingHelp, kAutoEjectVariants},
-    // TODO(FinishingDetailsSetProc)
-    {DialogId::FinishingDetails, nullptr, layout::FinishingDetails, text::FinishingHelp},
+    {DialogId::FinishingDetails, Page<FinishingDetailsSetProc>, layout::FinishingDetails, text::FinishingHelp},
     // TODO(FinishingBannerProc)
     {DialogId::Banner, nullptr, layout::Banner, text::FinishingHelp},
     {DialogId::Numbering, Page<FinishingNumberingProc>, layout::Numbering, text::FinishingHelp},

@@ -88,7 +88,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::Trapping, Without, BuildTrappingGroup},
 
-    {GroupId::FinishingDetails, Without, nullptr},  // TODO(BuildFinishingDetailsGroup)
+    {GroupId::FinishingDetails, Without, BuildFinishingDetailsGroup},
 
     {GroupId::Banner, Without, nullptr},  // TODO(BuildBannerGroup)
 
