@@ -63,6 +63,19 @@ constexpr ControlId TabPaperNameLabel{27152};
 constexpr ControlId TabPaperName{27153};
 constexpr ControlId TabPaperLibraryButton{27154};
 constexpr ControlId TabPaperDetailsButton{27155};
+
+// Mixed paper sizes
+constexpr ControlId MixedPairsLabel{26710};
+constexpr ControlId MixedPairs{26711};
+constexpr ControlId MixedPatternLabel{26712};
+constexpr ControlId MixedPattern1{26713};
+constexpr ControlId MixedPattern2{26714};
+constexpr ControlId MixedPattern3{26715};
+constexpr ControlId MixedPattern4{26716};
+constexpr ControlId MixedMarginLabel{26724};
+constexpr ControlId MixedMargin{26725};
+constexpr ControlId MixedMarginSpin{26726};
+constexpr ControlId MixedMarginRange{26727};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -97,6 +110,13 @@ constexpr StringId InsertSideHeading{14887};
 constexpr StringId InsertTabPaperHeading{18390};
 constexpr StringId InsertPagesPrompt{15260};
 constexpr StringId InsertSheetPagesPrompt{15261};
+
+constexpr StringId MixedA3A4{12859};
+constexpr StringId MixedA4A5{12860};
+constexpr StringId MixedB4B5{12845};
+constexpr StringId MixedLetter11x17{12843};
+constexpr StringId MixedLetterLegal{12844};
+constexpr StringId MixedSameSize{24022};
 }  // namespace velmo::text
 
 namespace velmo::icon {

@@ -7,6 +7,7 @@
 #include "UI/dialogs/finishing/FoldDetailsProc.h"
 #include "UI/dialogs/finishing/SaddleFoldWidthProc.h"
 #include "UI/dialogs/layout/JobDetailProcs.h"
+#include "UI/dialogs/paper/CoverAndTabProcs.h"
 #include "UI/framework/CmSvPreviewProc.h"
 #include "UI/registry/DialogRows.h"
 
@@ -65,8 +66,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::CreaseDetails, Page<CmSvProc>, layout::CreaseDetails, text::FinishingHelp},
     {DialogId::Gutter, Page<GutterProc>, layout::Gutter, text::FinishingHelp},
     {DialogId::Staple, Page<CmSvPreviewProc, control::StaplePreview>, layout::Staple, text::FinishingHelp},
-    // TODO(MixPaperSettingProc)
-    {DialogId::MixedPaper, nullptr, layout::MixedPaper, text::FinishingHelp, kMixedPaperVariants},
+    {DialogId::MixedPaper, Page<MixPaperSettingProc>, layout::MixedPaper, text::FinishingHelp, kMixedPaperVariants},
     {DialogId::FinishingAdjust, Page<FinishingAdjustProc>, layout::FinishingAdjust, text::FinishingHelp},
     {DialogId::FoldDetails, Page<CFoldDetailsProc>, layout::FoldDetails, text::FinishingHelp, kFoldDetailsVariants},
     {DialogId::SaddleFoldMicroAdjust, Page<PCSaddleCfoldMicroAdjustProc>, layout::SaddleFoldMicroAdjust,

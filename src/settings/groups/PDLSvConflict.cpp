@@ -52,7 +52,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::JobOwnerName, With, nullptr},  // TODO(BuildJobOwnerNameGroup)
 
-    {GroupId::MixedPaper, Without, nullptr},  // TODO(BuildMixedPaperGroup)
+    {GroupId::MixedPaper, Without, BuildMixedPaperGroup},
 
     {GroupId::AutoEject, With, BuildAutoEjectGroup},
 

@@ -89,5 +89,34 @@ TEST_CASE("a front cover printed on both sides refuses a sheet inserted before p
     CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::None));
 }
 
+TEST_CASE("the margin of mixed paper sizes is refused beyond the data file's limit, and kept in millimetres") {
+    TestSettings test(DeviceModel::Colour);
+    const DriverDataRecord* driverData = test.context().core().driverData();
+    REQUIRE(driverData);
+    const auto most = static_cast<int32_t>(driverData->maxBindingMargin);
+    REQUIRE(most >= 3);
+    const bool inches = test.context().userData().usesInches();
+    test.settings().layout.gutter = 1;
+    test.Reload();
+
+    TestDialog dialog(test.context(), DialogId::MixedPaper);
+    dialog.control(control::MixedMargin).Type(inches ? L"9.9" : std::to_wstring(most + 1));
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::GutterOutOfRange);
+    CHECK(dialog.focused() == control::MixedMargin);
+
+    // 0.1 inch is 2.54 mm, of which whole millimetres are kept.
+    dialog.control(control::MixedMargin).Type(inches ? L"0.1" : L"2");
+    dialog.control(control::MixedPattern3).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().layout.gutter == 2);
+    CHECK(test.settings().pdl.finishing.mixedPaper.pattern == 3);
+
+    TestDialog again(test.context(), DialogId::MixedPaper);
+    again.control(control::MixedPattern4).Click();
+    CHECK(again.Cancel());
+    CHECK(test.settings().pdl.finishing.mixedPaper.pattern == 3);
+}
+
 }  // namespace
 }  // namespace velmo

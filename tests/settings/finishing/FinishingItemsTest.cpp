@@ -178,6 +178,7 @@ TEST_CASE("the rules turn and restrict the staple positions") {
     CHECK(test.Act(Id::StaplePosition, {"PORTRAIT"}) == "UPPER_LEFT_S");
     test.pdl().mixedPaper = {MixedPaperFlag::On, MixedPaperKind::A4WithA5, 4};
     test.device().details.mixedPaper = MixedPaperMode::Both;
+    test.device().details.mixedPaperA4A5 = MixedA4A5::OneSidedOnly;  // else the pair is not offered for A4
     test.Reload();
     CHECK(test.Act(Id::StaplePosition, {"MIX_POINT"}) == "UPPER_RIGHT_S");
     CHECK(test.Set(Function::StaplePosition, 3) == SdkResult::Disabled);

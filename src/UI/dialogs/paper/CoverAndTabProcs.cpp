@@ -2,7 +2,10 @@
 
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
+#include "ids/FinishingDialogs.h"
 #include "ids/PaperDialogs.h"
+#include "ids/SettingPages.h"
+#include "settings/items/source/MixedPaperMargin.h"
 
 namespace velmo {
 namespace {
@@ -66,6 +69,30 @@ bool TabPaperDetailsProc::ValidateInput() {
 
 bool TABPositionProc::ValidateInput() {
     return CheckNumber(ShiftWidthCheck(control::TabCreateWidth, settings().pdl.paper.tabCreateInInches)).has_value();
+}
+
+// --- Mixed paper sizes
+
+bool MixPaperSettingProc::ValidateInput() {
+    // Where the device places the sheets itself, it takes any margin.
+    if (context().has(FeatureId::NoDeviceBindMargin)) return true;
+    const DriverDataRecord* driverData = context().core().driverData();
+    const auto most = static_cast<int32_t>(driverData ? driverData->maxBindingMargin : 0);
+    return CheckNumber({.field = control::MixedMargin,
+                        .range = {0, most, 0},
+                        .message = MessageId::GutterOutOfRange,
+                        .inches = NumberRange{0, MostInchTenthsWithin(most), 1}})
+        .has_value();
+}
+
+bool MixPaperSettingProc::OnCommand(const Command& command) {
+    const bool changed = CmSvProc::OnCommand(command);
+    // The finishing and punching that the pair allows follow once the dialog is confirmed.
+    if (command.control == control::Ok) {
+        CommitSilently({SettingId::FinishingMethod, SettingId::Punch});
+        RedrawChanges();
+    }
+    return changed;
 }
 
 }  // namespace velmo

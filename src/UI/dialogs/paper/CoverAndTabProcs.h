@@ -1,6 +1,6 @@
 #pragma once
 
-// The dialogs of covers and of tab paper, whose controls are setting items.
+// The dialogs of covers, tab paper and mixed paper sizes, whose controls are setting items.
 
 #include "UI/framework/CmSvProc.h"
 
@@ -35,6 +35,16 @@ public:
 
 private:
     bool ValidateInput() override;
+};
+
+/// Which two sizes a job mixes, how they are aligned, and the margin.
+class MixPaperSettingProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    bool ValidateInput() override;
+    bool OnCommand(const Command& command) override;
 };
 
 }  // namespace velmo
