@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/Registry.h"
 #include "base/Text.h"
 #include "base/Trace.h"
 #include "context/DriverContext.h"
 #include "context/messages/PCMessage.h"
+#include "device/PdlRegistry.h"
 #include "devinfo/ApplyDeviceAnswers.h"
 #include "devinfo/bidi/PCBidiMgr.h"
 
@@ -168,6 +170,8 @@ std::wstring CredentialText(uint32_t value) {
 
 }  // namespace
 
+// TODO(PCConfiguration): read the stored mailbox tables ("BoxName", "ProofPrint", "BoxNameStringCode" and
+// "BoxTimeStamp" of the printer's key and data), so that a context knows the names before it asks the device.
 PCConfiguration::PCConfiguration(DriverContext& context) : context_(context) {}
 
 // The manager goes before the apartment it was made in.
@@ -299,6 +303,7 @@ bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
     const MediaInformationRecord noMedia;
 
     ApplyDeviceAnswers(context_.productClass(), *answers, media ? *media : noMedia, device);
+    TakeMailBoxInfo(answers, false);
     device.retrievalState = 1;
     result = {};
     return true;
@@ -362,6 +367,87 @@ std::optional<uint32_t> PCConfiguration::ParseAccountId(std::wstring_view text, 
         if (!lettersAllowed) value = value * 10 + static_cast<uint32_t>(character - L'0');
     }
     return lettersAllowed ? static_cast<uint32_t>(!text.empty()) : value;
+}
+
+void PCConfiguration::TakeMailBoxInfo(const DeviceInformationRecord* record, bool store) {
+    mailBoxesFromDevice_ = false;
+    MailBoxInfo taken;
+    bool named = false;
+    if (record != nullptr && !record->fileBoxes.empty()) {
+        const auto boxes =
+            std::span(record->fileBoxes).first(std::min(record->fileBoxes.size(), MailBoxInfo::kCapacity));
+        const uint32_t first = boxes.front().number;
+        for (const FileBoxEntry& box : boxes) {
+            if (box.number >= MailBoxInfo::kCapacity) continue;
+            // Proof-print flags count from the first box; one that falls outside the table is not kept.
+            if (const uint32_t flag = box.number - first; box.number >= first && flag < MailBoxInfo::kCapacity) {
+                taken.proofPrint[flag] = box.jobExecutePrint == 3 ? 1 : 0;
+            }
+            const std::string_view name = FieldText(box.name);
+            if (name.empty()) continue;
+            if (!CopyText(taken.names[box.number], name)) {
+                mailBoxes_ = taken;
+                mailBoxesNamed_ = named;
+                return;
+            }
+            taken.codePages[box.number] = box.nameCode;
+            named = true;
+        }
+    }
+    mailBoxes_ = taken;
+    mailBoxesNamed_ = named;
+    mailBoxesFromDevice_ = record != nullptr && !record->fileBoxes.empty();
+    // TODO(DeviceInfoCache): StoreMailBoxInfo with the three tables.
+    if (!store || !mailBoxesFromDevice_) return;
+    GetSystemTime(&mailBoxes_.stamp);
+    WriteMailBoxInfoStore(mailBoxes_);
+}
+
+void PCConfiguration::RefreshMailBoxInfo(HWND owner) {
+    TraceScope trace;
+    RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    if (!IsBidiRoute()) {
+        // TODO(DevCommServices): the file boxes from the device-information module.
+        result.status = kModuleNotLoaded;
+        ShowDeviceResultMessage(owner, result);
+        return;
+    }
+    PCBidiMgr& bidi = EnsureBidiManager();
+    bidi.ClearDeviceInformation();
+    DeviceQueryStatus status;
+    const std::wstring_view interrupt[] = {L"\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data"};
+    const DeviceInformationRecord* record = bidi.GetDeviceInformation(status, interrupt);
+    const auto pairs = record ? std::span(record->interruptPrint.rows).first(record->interruptPrint.size())
+                              : std::span<const BytePair>();
+    if (std::ranges::find(pairs, BytePair{3, 1}) != pairs.end()) {
+        const std::wstring_view boxes[] = {kFileBoxPath};
+        record = bidi.GetDeviceInformation(status, boxes);
+    }
+    result = {static_cast<int32_t>(status.code), 0};
+    if (ShowDeviceResultMessage(owner, result) && record != nullptr) TakeMailBoxInfo(record, true);
+    bidi.ClearDeviceInformation();
+}
+
+/// Every value is written, and the store counts as written only when all of them were.
+bool PCConfiguration::WriteMailBoxInfoStore(const MailBoxInfo& info) const {
+    const auto path = BuildPdlKeyPath(context_.driverData().pdl.code, context_.printerName(), L"MailBoxInfo");
+    if (!path) return false;
+    const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, *path);
+    if (!key) return false;
+    for (const wchar_t* name : {L"BoxName", L"ProofPrint", L"BoxTimeStamp", L"BoxNameStringCode"})
+        key.DeleteValue(name);
+
+    const auto& features = context_.driverData().features;
+    const size_t boxes =
+        features.highestMailbox >= features.lowestMailbox
+            ? std::min<size_t>(features.highestMailbox - features.lowestMailbox + 1, MailBoxInfo::kCapacity)
+            : 0;
+    const ByteView names = std::as_bytes(std::span(info.names)).first(boxes * MailBoxInfo::kNameSize);
+    bool written = key.WriteBinary(L"BoxTimeStamp", BytesOf(info.stamp));
+    written = key.WriteBinary(L"BoxName", names) && written;
+    written = key.WriteBinary(L"ProofPrint", BytesOf(info.proofPrint)) && written;
+    written = key.WriteBinary(L"BoxNameStringCode", BytesOf(info.codePages)) && written;
+    return written;
 }
 
 }  // namespace velmo

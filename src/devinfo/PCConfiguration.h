@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Com.h"
+#include "devinfo/MailBoxInfo.h"
 
 namespace velmo {
 
@@ -79,10 +80,25 @@ public:
     /// value of digits. Nothing for any other character.
     static std::optional<uint32_t> ParseAccountId(std::wstring_view text, bool lettersAllowed);
 
+    /// The device's mailboxes as last taken from its answers in this context.
+    [[nodiscard]] const MailBoxInfo& mailBoxInfo() const { return mailBoxes_; }
+    /// True after the mailbox names were last taken from a device answer.
+    [[nodiscard]] bool IsMailBoxInfoFromDevice() const { return mailBoxesFromDevice_; }
+    /// True when one of the taken mailboxes has a name.
+    [[nodiscard]] bool HasNamedMailBoxes() const { return mailBoxesNamed_; }
+
+    /// Takes the file boxes of a device answer as the mailboxes, and with `store` writes them to the printer's key.
+    /// A name that does not fit stops the taking, with nothing stored.
+    void TakeMailBoxInfo(const DeviceInformationRecord* record, bool store);
+
+    /// Asks the device for its file boxes and stores them. Shows the outcome with an owner.
+    void RefreshMailBoxInfo(HWND owner);
+
     /// Shows the message of a query's result when there is an owner. True for success.
     bool ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const;
 
 private:
+    bool WriteMailBoxInfoStore(const MailBoxInfo& info) const;
     bool RunFullRetrieval(RetrievalResult& result);
     bool RetrieveViaBidi(RetrievalResult& result);
 
@@ -90,6 +106,9 @@ private:
     std::unique_ptr<ComApartment> apartment_;
     std::unique_ptr<PCBidiMgr> bidi_;
     mutable std::optional<bool> knownUsbDevice_;
+    MailBoxInfo mailBoxes_;
+    bool mailBoxesFromDevice_ = false;
+    bool mailBoxesNamed_ = false;
 };
 
 }  // namespace velmo

@@ -59,6 +59,10 @@ TEST_CASE("the two-sided unit, the finisher and the model follow the device's an
     CHECK(device.drawers == DrawerOption::Two);
     CHECK(device.feed.basicTray.option == FeedOption::BaseCassettes2);
     CHECK(device.retrievalState == 1);
+    const MailBoxInfo& boxes = printer.configuration.mailBoxInfo();
+    CHECK(FieldText(boxes.names[1]) == "Accounts");
+    CHECK(boxes.proofPrint[1] == 1);
+    CHECK(printer.configuration.IsMailBoxInfoFromDevice());
 
     // The same device without its two-sided unit and finishing units.
     std::string bare = WithoutLine(device::ColourDeviceDescription(), "\\Printer.Velmo.Qox.Device.DuplexUnit");
@@ -140,6 +144,30 @@ TEST_CASE("trays tell the basic tray, the option cassettes and the decks") {
         CHECK(device->feed.optionCassette.option == sample.cassettes);
         CHECK(device->feed.optionDeck.option == sample.deck);
     }
+}
+
+TEST_CASE("mailboxes keep their number, and proof-print flags count from the first box") {
+    Printer printer;
+    auto record = std::make_unique<DeviceInformationRecord>();
+    const auto box = [](uint32_t number, const char* name, uint32_t kind) {
+        FileBoxEntry entry{.number = number, .nameCode = 1010, .jobExecutePrint = kind};
+        CopyText(entry.name, name);
+        return entry;
+    };
+    record->fileBoxes = {box(5, "Five", 3), box(2, "Two", 3), box(120, "Far", 3), box(6, "", 0)};
+    printer.configuration.TakeMailBoxInfo(record.get(), false);
+    const MailBoxInfo& boxes = printer.configuration.mailBoxInfo();
+    CHECK(FieldText(boxes.names[5]) == "Five");
+    CHECK(FieldText(boxes.names[2]) == "Two");
+    CHECK(boxes.codePages[2] == 1010);
+    CHECK(boxes.proofPrint[0] == 1);  // box 5
+    CHECK(boxes.proofPrint[1] == 0);  // box 6
+    CHECK(std::ranges::count(boxes.proofPrint, 1) == 1);
+    CHECK(printer.configuration.HasNamedMailBoxes());
+
+    printer.configuration.TakeMailBoxInfo(nullptr, false);
+    CHECK(FieldText(printer.configuration.mailBoxInfo().names[5]).empty());
+    CHECK_FALSE(printer.configuration.IsMailBoxInfoFromDevice());
 }
 
 TEST_CASE("accounts are looked up and verified by the device, and refused") {

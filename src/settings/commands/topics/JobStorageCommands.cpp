@@ -5,6 +5,8 @@
 #include "device/ByteLimits.h"
 #include "device/MailboxSet.h"
 #include "device/TextChecks.h"
+#include "devinfo/DeviceText.h"
+#include "devinfo/PCConfiguration.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/topics/AccountValues.h"
 
@@ -115,9 +117,21 @@ SdkResult ResetJobMailbox(const SDK& command) {
 }
 
 /// The mailboxes that the device has named, by number.
-Answer<std::vector<MailboxNameValue>> ListNamedMailboxes(const SDK& /*command*/) {
-    // TODO(PCConfiguration): the used entries of its MailBoxInfo, among as many as the data file has mailboxes.
-    return std::unexpected(SdkResult::Failed);
+Answer<std::vector<MailboxNameValue>> ListNamedMailboxes(const SDK& command) {
+    const PCConfiguration* configuration = command.context.userData().configuration();
+    if (configuration == nullptr) return std::unexpected(SdkResult::Failed);
+    const MailBoxInfo& info = configuration->mailBoxInfo();
+    const auto& features = command.context.driverData().features;
+    std::vector<MailboxNameValue> named;
+    for (uint32_t number = features.lowestMailbox; number <= features.highestMailbox && number < MailBoxInfo::kCapacity;
+         ++number) {
+        const std::string_view name = FieldText(info.names[number]);
+        if (name.empty()) continue;
+        MailboxNameValue value{.number = number};
+        CopyText(value.name, ConvertDeviceText(name, DeviceCharset{info.codePages[number]}));
+        named.push_back(value);
+    }
+    return named;
 }
 
 Answer<MailboxNameValue> GetMailboxName(const SDK& command) {
