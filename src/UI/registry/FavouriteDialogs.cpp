@@ -1,11 +1,11 @@
+#include "UI/dialogs/favourites/AddProfileProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
 namespace {
 
 constexpr DialogRow kRows[] = {
-    // TODO(AddProfileProc)
-    {DialogId::AddFavourite, nullptr, layout::AddFavourite, text::SharedControlsHelp},
+    {DialogId::AddFavourite, Page<AddProfileProc>, layout::AddFavourite, text::SharedControlsHelp},
     // TODO(EditProfileProc)
     {DialogId::EditFavourites, nullptr, layout::EditFavourites, text::SharedControlsHelp},
     // TODO(PriProfileProc)
