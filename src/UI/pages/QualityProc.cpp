@@ -1,5 +1,6 @@
 #include "UI/pages/QualityProc.h"
 
+#include "UI/pages/ObjectiveChange.h"
 #include "core/customization/CustomizationSource.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "ids/MainPages.h"
@@ -28,19 +29,9 @@ constexpr SubSheetRow kSubSheets[] = {
     {control::ColorSettings, SheetId::ColorSettings},
 };
 
-constexpr int16_t kHighResolution = 1200;
-constexpr int16_t kStandardResolution = 600;
-
 /// The quality details dialog shows these, so it must find them as the record now has them.
 constexpr auto kDetailSettings = {SettingId::GraphicsModeDetail, SettingId::TonerSave, SettingId::UsePrinterFonts,
                                   SettingId::TrueTypeMode};
-
-/// The device profile that each kind of object is matched with belongs to the device, not to the objective.
-void TakeDefaultDeviceProfiles(ColorSettings& color, const ColorSettings& defaults) {
-    for (size_t object = 0; object < std::size(color.deviceProfiles); ++object) {
-        color.deviceProfiles[object].kind = defaults.deviceProfiles[object].kind;
-    }
-}
 
 /// The colour mode that Restore defaults gives in Printer Properties. Unless a customization set the driver's default,
 /// it is automatic, and an automatic one becomes what the device can do.
@@ -166,41 +157,7 @@ void QualityProc::PrepareDefaults() const {
 }
 
 void QualityProc::FollowObjective(int16_t previousResolution) const {
-    WorkingSettingsRecord& record = settings();
-    record.graphics.flags.Clear(GraphicsFlag::ManualColor);
-    ApplyObjective();
-    if (const Objective* objectives = context().userData().objectives()) {
-        objectives->SelectObjective(record.quality.objective);
-    }
-
-    const PrintObjective objective = record.quality.baseObjective();
-    const bool mayDropResolution = objective == PrintObjective::HighDefinition ||
-                                   objective == PrintObjective::HighDefinitionMode ||
-                                   context().has(FeatureId::ResolutionDefault1200);
-    const CmSvList* resolutions = manager() ? manager()->Find<CmSvList>(SettingId::Resolution) : nullptr;
-    if (mayDropResolution && resolutions != nullptr) {
-        const auto operation = std::to_underlying(record.job.operation);
-        const bool stores =
-            (operation & std::to_underlying(JobOperation::Store)) != 0 ||
-            (record.job.operation == JobOperation::Folverin && record.pdl.job.savedOperation == JobOperation::Store);
-        for (const OptionRow& row : resolutions->options()) {
-            if (row.value != kHighResolution || row.offered()) continue;
-            if (context().has(FeatureId::SingleBox) && stores) {
-                record.graphics.resolution = kStandardResolution;
-                record.dm.dmPrintQuality = kStandardResolution;
-            }
-            TakeDefaultDeviceProfiles(record.color, context().defaultSettings().color);
-        }
-    }
-
-    if (manager() == nullptr) return;
-    manager()->ReloadAllFromRecord();
-    manager()->UpdateGroupControls(window(), group(), Refresh::Change);
-    if (record.graphics.resolution != previousResolution) {
-        const CmSvConflict::Silence silence(*manager());
-        CommitSilently({SettingId::Resolution});
-        manager()->UpdateGroupControls(window(), group(), Refresh::Fill);
-    }
+    FollowObjectiveChange(*this, previousResolution, DeviceProfileReset::WithResolution);
     RefreshPreview();
 }
 

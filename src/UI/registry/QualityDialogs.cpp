@@ -2,6 +2,7 @@
 #include "UI/dialogs/quality/ColorMatchingProc2.h"
 #include "UI/dialogs/quality/DensityAdjustProc.h"
 #include "UI/dialogs/quality/QualityDetailsSetProc.h"
+#include "UI/dialogs/quality/QualityModeProc.h"
 #include "UI/registry/DialogRows.h"
 #include "ids/DensityAdjustment.h"
 #include "settings/SettingId.h"
@@ -67,8 +68,7 @@ constexpr DensityDialog kFineAdjustYellow{.fields = {SettingId::HighDensityYello
                                           .isFineAdjustment = true};
 
 constexpr DialogRow kRows[] = {
-    // TODO(QualityModeProc)
-    {DialogId::QualityMode, nullptr, layout::QualityMode, text::QualityHelp},
+    {DialogId::QualityMode, Page<QualityModeProc>, layout::QualityMode, text::QualityHelp},
     {DialogId::QualityDetails, Page<QualityDetailsSetProc>, layout::QualityDetails, text::QualityHelp},
     {DialogId::ColorAdjustment, Page<ColorAdjustmentProc>, layout::ColorAdjustment, text::QualityHelp,
      kColorAdjustmentVariants},
