@@ -1,8 +1,10 @@
 #include <doctest/doctest.h>
 
+#include "UI/dialogs/quality/ColorAdjustMap.h"
 #include "UI/dialogs/quality/ColorAdjustmentProc.h"
 #include "UI/dialogs/quality/ColorSample.h"
 #include "base/Library.h"
+#include "context/PDLUserData.h"
 #include "ids/ColorAdjustment.h"
 #include "ids/SettingPages.h"
 #include "support/TestContext.h"
@@ -128,6 +130,31 @@ TEST_CASE("the samples go through the colour-conversion module, and are drawn as
     CHECK(DrawCorner(*context, conversion.get(), {5, 0, 0, 0}, false) == RGB(0xB5, 0xAA, 0x97));
     // Grey is (58 red + 121 green + 21 blue) / 200, here 83, and each step of lightness darkens it by 16.
     CHECK(DrawCorner(*context, conversion.get(), {0, 0, 2, 0}, true) == RGB(51, 51, 51));
+}
+
+}  // namespace
+}  // namespace velmo
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the map's marker moves in whole cells of a grid with a middle") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.context().userData().screenDpi().y == 100);
+    const UniqueWindow control(
+        CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 181, 181, nullptr, nullptr, nullptr, nullptr));
+    AdjustmentView view;
+    const ColorAdjustMap map(test.context(), control.get(), view, nullptr);
+
+    CHECK(map.size() == 181);
+    CHECK(map.MarkerOrigin(0, 0).x == 57);
+    CHECK(map.MarkerOrigin(0, 0).y == 57);
+    CHECK(map.MarkerOrigin(-5, 5).x == 2);
+    CHECK(map.MarkerOrigin(-5, 5).y == 2);
+    CHECK(map.MarkerOrigin(5, -5).x == 112);
+    CHECK(map.ValuesAt(map.MarkerOrigin(3, -2)) == AdjustValues{3, -2, 0, 0});
+    // A free position goes to the nearer cell.
+    CHECK(map.ValuesAt(map.SnapToCell({57 + 3, 57 + 7})) == AdjustValues{0, -1, 0, 0});
 }
 
 }  // namespace
