@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "ids/PageSetup.h"
+#include "ids/SettingPages.h"
 #include "ids/Watermarks.h"
 #include "settings/watermarks/PCWaterMark.h"
 #include "support/TestDialog.h"
@@ -93,6 +95,21 @@ TEST_CASE("Built-in watermarks are shown as they are, and only the user's own ca
     CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeleteWatermark);
     CHECK_FALSE(Lists(list.items(), L"New watermark"));
     REQUIRE(dialog.Confirm());
+}
+
+TEST_CASE("Page Setup opens the editor and offers the watermark that it added") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::Stamp).Click();
+    page.control(control::EditStamp).Click();
+    const Window editor = page.driver().top();
+    editor.control(control::AddWatermark).Click();
+    editor.control(control::WatermarkName).Type(L"Approved");
+    editor.control(IDOK).Click();
+    CHECK(Lists(page.control(control::StampSelect).items(), L"Approved"));
+    CHECK(page.control(control::StampSelect).text() == L"Approved");
+    REQUIRE(page.Confirm());
+    CHECK(FieldText(test.settings().stamp.name) == L"Approved");
 }
 
 }  // namespace
