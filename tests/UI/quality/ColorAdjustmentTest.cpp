@@ -6,6 +6,7 @@
 #include "base/Library.h"
 #include "context/PDLUserData.h"
 #include "ids/ColorAdjustment.h"
+#include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
@@ -155,6 +156,22 @@ TEST_CASE("the map's marker moves in whole cells of a grid with a middle") {
     CHECK(map.ValuesAt(map.MarkerOrigin(3, -2)) == AdjustValues{3, -2, 0, 0});
     // A free position goes to the nearer cell.
     CHECK(map.ValuesAt(map.SnapToCell({57 + 3, 57 + 7})) == AdjustValues{0, -1, 0, 0});
+}
+
+}  // namespace
+}  // namespace velmo
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the Quality page opens the colour settings with the adjustment and the matching") {
+    TestSettings test(DeviceModel::Colour);
+    test.Switch(SettingId::ColorMode, true);
+    TestDialog page(test.context(), DialogId::Quality);
+    page.control(control::ColorSettings).Click();
+    CHECK(page.driver().top().pageTitles() == std::vector<std::wstring>{L"Colour adjustment", L"Colour matching"});
+    page.driver().top().Answer(IDCANCEL);
+    REQUIRE(page.Cancel());
 }
 
 }  // namespace
