@@ -64,6 +64,10 @@ constexpr ControlId TabPaperName{27153};
 constexpr ControlId TabPaperLibraryButton{27154};
 constexpr ControlId TabPaperDetailsButton{27155};
 
+// The book cover warning
+constexpr ControlId BookCoverWarningIcon{27160};
+constexpr ControlId BookCoverWarningText{27161};
+
 // Mixed paper sizes
 constexpr ControlId MixedPairsLabel{26710};
 constexpr ControlId MixedPairs{26711};

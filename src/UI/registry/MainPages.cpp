@@ -1,5 +1,6 @@
 #include "UI/VersionTexts.h"
 #include "UI/dialogs/AboutProc.h"
+#include "UI/dialogs/paper/CoverAndTabProcs.h"
 #include "UI/pages/BasicSettingsProc.h"
 #include "UI/pages/DeviceSettingsProc.h"
 #include "UI/pages/FinishingProc.h"
@@ -62,8 +63,7 @@ constexpr DialogRow kRows[] = {
 
     {DialogId::About, Page<AboutProc>, layout::About, text::GeneralHelp, kAboutVariants},
 
-    // TODO(BookCoverWarningProc)
-    {DialogId::BookCoverWarning, nullptr, layout::BookCoverWarning, text::GeneralHelp},
+    {DialogId::BookCoverWarning, Page<BookCoverWarningProc>, layout::BookCoverWarning, text::GeneralHelp},
 
     // TODO(PopupDevPrevProc)
     {DialogId::DevicePreview, nullptr, layout::DevicePreview, text::SharedControlsHelp},

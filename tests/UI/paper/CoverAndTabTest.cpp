@@ -118,5 +118,13 @@ TEST_CASE("the margin of mixed paper sizes is refused beyond the data file's lim
     CHECK(test.settings().pdl.finishing.mixedPaper.pattern == 3);
 }
 
+TEST_CASE("the book cover warning closes only by OK") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::BookCoverWarning);
+    dialog.frame().Send(WM_COMMAND, IDCANCEL);
+    CHECK(dialog.frame().exists());
+    CHECK(dialog.Confirm());
+}
+
 }  // namespace
 }  // namespace velmo

@@ -71,6 +71,19 @@ bool TABPositionProc::ValidateInput() {
     return CheckNumber(ShiftWidthCheck(control::TabCreateWidth, settings().pdl.paper.tabCreateInInches)).has_value();
 }
 
+// --- The book cover warning
+
+void BookCoverWarningProc::OnInitDialog() {
+    CmProc::OnInitDialog();
+    Send(control::BookCoverWarningIcon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_INFORMATION)));
+}
+
+bool BookCoverWarningProc::OnCommand(const Command& command) {
+    // Esc and the close box send IDCANCEL, which this notice does not take.
+    if (command.control == control::Ok) Close(IDOK);
+    return false;
+}
+
 // --- Mixed paper sizes
 
 bool MixPaperSettingProc::ValidateInput() {

@@ -37,6 +37,16 @@ private:
     bool ValidateInput() override;
 };
 
+/// Tells how to load the covers of a book. It has only OK, and cannot be closed otherwise.
+class BookCoverWarningProc final : public CmProc {
+public:
+    using CmProc::CmProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+};
+
 /// Which two sizes a job mixes, how they are aligned, and the margin.
 class MixPaperSettingProc final : public CmSvProc {
 public:
