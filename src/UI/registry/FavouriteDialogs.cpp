@@ -1,4 +1,5 @@
 #include "UI/dialogs/favourites/AddProfileProc.h"
+#include "UI/dialogs/favourites/EditProfileProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -6,8 +7,7 @@ namespace {
 
 constexpr DialogRow kRows[] = {
     {DialogId::AddFavourite, Page<AddProfileProc>, layout::AddFavourite, text::SharedControlsHelp},
-    // TODO(EditProfileProc)
-    {DialogId::EditFavourites, nullptr, layout::EditFavourites, text::SharedControlsHelp},
+    {DialogId::EditFavourites, Page<EditProfileProc>, layout::EditFavourites, text::SharedControlsHelp},
     // TODO(PriProfileProc)
     {DialogId::FavouritesList, nullptr, layout::FavouritesList, text::FavouritesHelp},
     // TODO(AttributionProc)
