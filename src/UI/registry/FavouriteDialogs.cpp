@@ -1,5 +1,6 @@
 #include "UI/dialogs/favourites/AddProfileProc.h"
 #include "UI/dialogs/favourites/EditProfileProc.h"
+#include "UI/dialogs/favourites/PriProfileProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -8,8 +9,7 @@ namespace {
 constexpr DialogRow kRows[] = {
     {DialogId::AddFavourite, Page<AddProfileProc>, layout::AddFavourite, text::SharedControlsHelp},
     {DialogId::EditFavourites, Page<EditProfileProc>, layout::EditFavourites, text::SharedControlsHelp},
-    // TODO(PriProfileProc)
-    {DialogId::FavouritesList, nullptr, layout::FavouritesList, text::FavouritesHelp},
+    {DialogId::FavouritesList, Page<PriProfileProc>, layout::FavouritesList, text::FavouritesHelp},
     // TODO(AttributionProc)
     {DialogId::FavouriteAttributes, nullptr, layout::FavouriteAttributes, text::FavouritesHelp},
 };

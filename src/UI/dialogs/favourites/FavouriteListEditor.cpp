@@ -130,9 +130,10 @@ void FavouriteListEditor::ExportSelected() const {
     if (path && !WriteFavouriteFile(*path, *entry)) dialog_.ShowMessage(MessageId::FavouriteNotExported);
 }
 
-bool FavouriteListEditor::changed() const {
-    return rows_.size() != stored_.size() ||
-           std::ranges::any_of(rows_, [](const Row& row) { return row.storedName != row.entry.name; });
+std::vector<FavouriteEntry> FavouriteListEditor::current() const {
+    std::vector<FavouriteEntry> entries;
+    for (const Row& row : rows_) entries.push_back(row.entry);
+    return entries;
 }
 
 bool FavouriteListEditor::Save() {

@@ -38,8 +38,8 @@ public:
     /// The settings that came from a renamed favourite go on naming it.
     void FollowRenames(WorkingSettingsRecord& settings) const;
 
-    /// Whether `Save` has something to do.
-    bool changed() const;
+    /// The favourites as the user leaves them.
+    std::vector<FavouriteEntry> current() const;
 
 private:
     /// A favourite as the user leaves it, and the name under which it is stored; empty when it is to be stored anew.

@@ -1,0 +1,137 @@
+#include "UI/dialogs/favourites/PriProfileProc.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "UI/favourites/PDLCmBsProc.h"
+#include "context/window/OptionLists.h"
+#include "ids/Favourites.h"
+#include "settings/favourites/Profile.h"
+
+namespace velmo {
+namespace {
+
+struct PermissionRadio {
+    ControlId radio;
+    PermissionLevel level;
+};
+
+constexpr PermissionRadio kPermissionRadios[] = {
+    {control::PermitEditing, PermissionLevel::Full},
+    {control::PermitChoosing, PermissionLevel::SelectOnly},
+    {control::PermitNothing, PermissionLevel::Locked},
+};
+
+}  // namespace
+
+PriProfileProc::PriProfileProc(const PageCreation& creation) : CmProc(creation), list_(*this, ProfileKind::Printer) {}
+
+void PriProfileProc::OnInitDialog() {
+    list_.Load();
+    const PermissionLevel level = context().userData().ReadPermissionLevel();
+    for (const PermissionRadio& row : kPermissionRadios) SetChecked(row.radio, row.level == level);
+
+    const FavouriteEntry* enforced = GetFavourites(context()).FindEnforced();
+    FillEnforcedChoices(enforced ? std::wstring_view(enforced->name) : std::wstring_view{});
+}
+
+/// The driver's own and those of a customization come first, then the printer's as the list now has them.
+void PriProfileProc::FillEnforcedChoices(std::wstring_view select) {
+    enforceable_.clear();
+    for (const FavouriteEntry& entry : GetFavourites(context()).entries()) {
+        if (entry.kind != ProfileKind::User && entry.kind != ProfileKind::Printer) enforceable_.push_back(entry);
+    }
+    std::ranges::move(list_.current(), std::back_inserter(enforceable_));
+
+    const HWND combo = item(control::EnforcedFavourite);
+    ComboBox_ResetContent(combo);
+    int chosen = 0;
+    for (size_t index = 0; index < enforceable_.size(); ++index) {
+        const int entry = ComboBox_AddString(combo, enforceable_[index].name.c_str());
+        ComboBox_SetItemData(combo, entry, index);
+        if (enforceable_[index].name == select) chosen = entry;
+    }
+    ComboBox_SetCurSel(combo, chosen);
+}
+
+PermissionLevel PriProfileProc::chosenLevel() const {
+    const auto checked = std::ranges::find_if(kPermissionRadios, [&](const auto& row) { return IsChecked(row.radio); });
+    return checked != std::end(kPermissionRadios) ? checked->level : PermissionLevel::Full;
+}
+
+const FavouriteEntry* PriProfileProc::chosenEnforced() const {
+    const HWND combo = item(control::EnforcedFavourite);
+    const int entry = ComboBox_GetCurSel(combo);
+    if (entry < 0) return nullptr;
+    const auto index = static_cast<size_t>(ComboBox_GetItemData(combo, entry));
+    return index < enforceable_.size() ? &enforceable_[index] : nullptr;
+}
+
+void PriProfileProc::UpdateControls() {
+    const bool mayChange = context().hasPermission();
+    const bool selected = list_.selected() != nullptr;
+    Enable(control::FavouriteList, mayChange);
+    // TODO(AttributionProc): New and Edit open the sheet of one favourite, whose first page names it.
+    Enable(control::NewFavourite, false);
+    Enable(control::ChangeFavourite, false);
+    Enable(control::DeleteFavourite, mayChange && selected);
+    Enable(control::ImportFavourite, mayChange);
+    Enable(control::ExportFavourite, mayChange && selected);
+    for (const PermissionRadio& row : kPermissionRadios) Enable(row.radio, mayChange);
+    Enable(control::EnforcedFavourite, mayChange && IsChecked(control::PermitNothing));
+}
+
+bool PriProfileProc::OnCommand(const Command& command) {
+    if (command.control == control::FavouriteList && command.code == LBN_SELCHANGE) {
+        list_.OnCommand(command);
+        UpdateControls();
+        return false;
+    }
+    if (list_.OnCommand(command)) {
+        const FavouriteEntry* enforced = chosenEnforced();
+        FillEnforcedChoices(enforced ? std::wstring_view(enforced->name) : std::wstring_view{});
+        return true;
+    }
+    const bool radio =
+        std::ranges::any_of(kPermissionRadios, [&](const auto& row) { return row.radio == command.control; });
+    if (radio && command.code == BN_CLICKED) return true;
+    if (command.control == control::EnforcedFavourite && command.code == CBN_SELCHANGE) return true;
+    return CmProc::OnCommand(command);
+}
+
+/// The favourite that users are held to is stored after the list, which may have just brought it.
+bool PriProfileProc::StorePermission() {
+    const PermissionLevel level = chosenLevel();
+    const FavouriteEntry* enforced = chosenEnforced();
+    if (level == PermissionLevel::Locked && (enforced == nullptr || !GetFavourites(context()).Enforce(*enforced))) {
+        return false;
+    }
+    return context().userData().WritePermissionLevel(level);
+}
+
+void PriProfileProc::OnApply() {
+    if (context().hasPermission()) {
+        const bool listSaved = list_.Save();
+        if (!listSaved || !StorePermission()) {
+            if (listSaved) ShowMessage(MessageId::FavouriteNotSaved);
+            SetMessageResult(PSNRET_INVALID_NOCHANGEPAGE);
+            return;
+        }
+        list_.Load();
+    }
+    CmProc::OnApply();
+}
+
+bool PriProfileProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (list_.OnDrawItem(control, draw)) return true;
+    if (control == control::EnforcedFavourite && static_cast<int>(draw.itemID) >= 0 &&
+        draw.itemData < enforceable_.size()) {
+        const FavouriteEntry& entry = enforceable_[draw.itemData];
+        return DrawSettingComboItem(
+            context(), draw, {.picture = OptionPicture<IconId>{GetFavouriteIcon(entry.icon)}, .text = entry.name});
+    }
+    return CmProc::OnDrawItem(control, draw);
+}
+
+}  // namespace velmo

@@ -1,0 +1,71 @@
+#include <doctest/doctest.h>
+
+#include "ids/Favourites.h"
+#include "settings/favourites/Profile.h"
+#include "support/TestContext.h"
+#include "support/TestDialog.h"
+#include "support/TestPrinter.h"
+
+namespace velmo {
+namespace {
+
+struct PrinterProperties {
+    explicit PrinterProperties(bool permission) {
+        DriverRequest request = kDeviceSheetRequest;
+        request.permission = permission;
+        context = MakeTestContext(printer, request);
+    }
+
+    TestPrinter printer{DeviceModel::Colour};
+    std::unique_ptr<DriverContext> context;
+};
+
+TEST_CASE("The printer's favourites page holds users to the chosen favourite on Apply, and deletes only then") {
+    const PrinterProperties properties(true);
+    DriverContext& context = *properties.context;
+    FavouriteEntry team{
+        .name = L"Team drafts", .comment = L"Two-sided, in grey", .icon = 2, .kind = ProfileKind::Printer};
+    REQUIRE(team.TakeSettings(context.core(), context.settings()));
+    REQUIRE(GetFavourites(context).Save(team));
+    {
+        TestDialog page(context, DialogId::FavouritesList);
+        CHECK(page.control(control::FavouriteList).items() == std::vector<std::wstring>{L"Team drafts"});
+        CHECK(page.control(control::FavouriteDescription).text() == L"Two-sided, in grey");
+        CHECK(page.control(control::PermitEditing).checked());
+        CHECK_FALSE(page.control(control::EnforcedFavourite).enabled());
+
+        page.control(control::DeleteFavourite).Click();
+        CHECK(page.Dismiss(IDYES) == MessageId::ConfirmDeleteFavourite);
+        CHECK(page.control(control::FavouriteList).items().empty());
+        REQUIRE(page.Cancel());
+    }
+    REQUIRE(GetFavourites(context).Find(L"Team drafts") != nullptr);
+    {
+        TestDialog page(context, DialogId::FavouritesList);
+        page.control(control::PermitNothing).Click();
+        CHECK(page.control(control::EnforcedFavourite).enabled());
+        page.control(control::EnforcedFavourite).Select(L"Team drafts");
+        REQUIRE(page.Confirm());
+    }
+    CHECK(context.userData().ReadPermissionLevel() == PermissionLevel::Locked);
+    const FavouriteEntry* enforced = GetFavourites(context).FindEnforced();
+    REQUIRE(enforced != nullptr);
+    CHECK(enforced->name == L"Team drafts");
+
+    CHECK(context.userData().WritePermissionLevel(PermissionLevel::Full));
+    CHECK(GetFavourites(context).Delete(L"Team drafts", ProfileKind::Printer));
+}
+
+TEST_CASE("Without the right to change the printer nothing on the favourites page can be used") {
+    const PrinterProperties properties(false);
+    TestDialog page(*properties.context, DialogId::FavouritesList);
+    for (const ControlId control :
+         {control::FavouriteList, control::NewFavourite, control::ChangeFavourite, control::DeleteFavourite,
+          control::ImportFavourite, control::ExportFavourite, control::PermitEditing, control::PermitChoosing,
+          control::PermitNothing, control::EnforcedFavourite}) {
+        CHECK_FALSE(page.control(control).enabled());
+    }
+}
+
+}  // namespace
+}  // namespace velmo
