@@ -35,7 +35,36 @@ constexpr StringId ControllerType{25705};
 constexpr StringId ControllerTypeAbout{25711};
 constexpr StringId TessaroCategory{24669};
 constexpr StringId TessaroCategoryAbout{25077};
+
+// The dialogs that choose and export a device type.
+constexpr StringId TypeFileFilterName{24922};
+constexpr StringId TypeFilePattern{24924};
+constexpr StringId TypeFileExtension{24926};
+constexpr StringId ImportTypeTip{24608};
+constexpr StringId DeleteTypeTip{24609};
 }  // namespace velmo::text
+
+namespace velmo::control {
+// Choosing a device type
+constexpr ControlId TypeAutomatic{28029};
+constexpr ControlId TypeFromList{28030};
+constexpr ControlId TypeList{28108};
+constexpr ControlId TypeListLabel{28050};
+constexpr ControlId ImportType{28109};
+constexpr ControlId DeleteType{28110};
+constexpr ControlId TypeAsksDevice{28028};
+constexpr ControlId TypeDescription{28111};
+constexpr ControlId TypeDescriptionLabel{28026};
+
+// Exporting one
+constexpr ControlId TypeNameLabel{28031};
+constexpr ControlId TypeName{28032};
+constexpr ControlId TypeIconsLabel{28033};
+constexpr ControlId TypeIcons{28034};
+constexpr ControlId TypeCommentLabel{28035};
+constexpr ControlId TypeComment{28036};
+constexpr ControlId ExportTypeNow{28037};
+}  // namespace velmo::control
 
 namespace velmo::icon {
 constexpr IconId PrinterDevice{22520};
@@ -53,4 +82,13 @@ constexpr IconId WideDevice{22531};
 constexpr IconId StackerDevice{22532};
 constexpr IconId NetworkDevice{22533};
 constexpr IconId ControllerDevice{22561};
+
+constexpr IconId ImportType{22544};
+constexpr IconId ImportTypeFocused{22545};
+constexpr IconId ImportTypePressed{22546};
+constexpr IconId ImportTypeDisabled{22547};
+constexpr IconId DeleteType{22548};
+constexpr IconId DeleteTypeFocused{22549};
+constexpr IconId DeleteTypePressed{22550};
+constexpr IconId DeleteTypeDisabled{22551};
 }  // namespace velmo::icon

@@ -4,6 +4,8 @@
 #include "UI/dialogs/device/OptionFontProc.h"
 #include "UI/dialogs/device/PCDeviceFunctionProc.h"
 #include "UI/dialogs/device/PageSizeSettingProc.h"
+#include "UI/dialogs/devicetype/TypeEditProc.h"
+#include "UI/dialogs/devicetype/TypeSelectProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -30,10 +32,8 @@ constexpr DialogRow kRows[] = {
     {DialogId::DeviceProperties4, Page<DocPropSettingProc>, layout::DeviceProperties4, text::DeviceSettingsHelp},
     {DialogId::DeviceProperties5, Page<DocPropSettingProc>, layout::DeviceProperties5, text::DeviceSettingsHelp},
     {DialogId::DeviceProperties6, Page<DocPropSettingProc>, layout::DeviceProperties6, text::DeviceSettingsHelp},
-    // TODO(TypeSelectProc)
-    {DialogId::TypeSelect, nullptr, layout::TypeSelect, text::DeviceSettingsHelp},
-    // TODO(TypeEditProc)
-    {DialogId::TypeExport, nullptr, layout::TypeExport, text::DeviceSettingsHelp},
+    {DialogId::TypeSelect, Page<TypeSelectProc>, layout::TypeSelect, text::DeviceSettingsHelp},
+    {DialogId::TypeExport, Page<TypeEditProc>, layout::TypeExport, text::DeviceSettingsHelp},
 };
 
 }  // namespace

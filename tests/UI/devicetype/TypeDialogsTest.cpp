@@ -1,0 +1,142 @@
+#include <doctest/doctest.h>
+
+#include <commdlg.h>
+
+#include "base/Files.h"
+#include "devicetype/P6DeviceTypeProfile.h"
+#include "devicetype/typefile/TypeFileText.h"
+#include "ids/DeviceTypes.h"
+#include "support/ImportRedirect.h"
+#include "support/TestContext.h"
+#include "support/TestDialog.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+/// Stands in for the file dialogs: remembers the name that was offered and chooses `path`.
+struct ScriptedFileDialogs {
+    static inline std::wstring path;
+    static inline std::wstring offered;
+    static inline int shown = 0;
+
+    static BOOL WINAPI Choose(OPENFILENAMEW* choice) {
+        ++shown;
+        offered = choice->lpstrFile;
+        if (path.empty()) return FALSE;
+        path.copy(choice->lpstrFile, path.size());
+        choice->lpstrFile[path.size()] = L'\0';
+        return TRUE;
+    }
+
+    ScriptedFileDialogs() {
+        shown = 0;
+        offered.clear();
+    }
+
+    ImportRedirect open{ModuleHandle(), "GetOpenFileNameW", Choose};
+    ImportRedirect save{ModuleHandle(), "GetSaveFileNameW", Choose};
+};
+
+std::wstring TempPath(std::wstring_view name) {
+    wchar_t folder[MAX_PATH]{};
+    GetTempPathW(MAX_PATH, folder);
+    return folder + std::wstring(name);
+}
+
+struct TwoPrinters {
+    TestPrinter from{DeviceModel::Colour};
+    TestPrinter to{DeviceModel::Mono};
+    std::unique_ptr<DriverContext> source = MakeTestContext(from, kDeviceSheetRequest);
+    std::unique_ptr<DriverContext> target = MakeTestContext(to, kDeviceSheetRequest);
+    ScriptedFileDialogs files;
+    const std::wstring path = TempPath(L"dialog.typ");
+
+    TwoPrinters() {
+        DeleteFileW(path.c_str());
+        ScriptedFileDialogs::path = path;
+    }
+    ~TwoPrinters() { DeleteFileW(path.c_str()); }
+
+    void Export(std::wstring_view name) {
+        TestDialog dialog(*source, DialogId::TypeExport);
+        dialog.control(control::TypeName).Type(name);
+        dialog.control(control::TypeComment).Type(L"From the office");
+        dialog.control(control::TypeIcons).Select(2);
+        dialog.control(control::ExportTypeNow).Click();
+    }
+};
+
+TEST_CASE_FIXTURE(TwoPrinters, "the export dialog writes the type under the name, description and picture chosen") {
+    {
+        TestDialog dialog(*source, DialogId::TypeExport);
+        CHECK(dialog.control(control::TypeIcons).items().size() == 15);
+        dialog.control(control::ExportTypeNow).Click();
+        CHECK(dialog.Dismiss() == MessageId::NameMissing);
+        CHECK(dialog.focused() == control::TypeName);
+        CHECK(ScriptedFileDialogs::shown == 0);
+
+        dialog.control(control::TypeName).Type(L"Office: 9");
+        ScriptedFileDialogs::path.clear();  // cancelled
+        dialog.control(control::ExportTypeNow).Click();
+        CHECK(ScriptedFileDialogs::offered.empty());
+        CHECK(dialog.Dismiss() == MessageId::None);
+    }
+    ScriptedFileDialogs::path = path;
+    Export(L"Office 9");
+    CHECK(ScriptedFileDialogs::offered == L"Office 9");
+    const TypeFileDocument file = ReadTypeFileText(ReadWholeFile(path).value()).value();
+    CHECK(file.at(L"gzepl.meta-info.type-display-name.value") == TypeFileWords{L"Office 9"});
+    CHECK(file.at(L"gzepl.meta-info.type-description.value") == TypeFileWords{L"From the office"});
+    CHECK(file.at(L"gzepl.meta-info.type-icon-id.value") == TypeFileWords{L"3"});
+    CHECK(FieldText(source->device().typeInfo.displayName).empty());
+}
+
+TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, chosen and removed on another") {
+    Export(L"Office 9");
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    dialog.control(control::TypeFromList).Click();
+    const size_t listed = dialog.control(control::TypeList).items().size();
+    CHECK_FALSE(dialog.control(control::DeleteType).enabled());
+
+    dialog.control(control::ImportType).Click();
+    CHECK(dialog.control(control::TypeList).items().size() == listed + 1);
+    const Window list = dialog.control(control::TypeList);
+    CHECK(list.items().at(list.selection()) == L"Office 9");
+    CHECK(dialog.control(control::TypeDescription).text() == L"From the office");
+    CHECK(dialog.control(control::DeleteType).enabled());
+
+    SUBCASE("chosen") {
+        dialog.control(control::ImportType).Click();  // again: the name is taken
+        CHECK(dialog.Dismiss() == MessageId::DeviceTypeNameTaken);
+        CHECK(dialog.control(control::TypeList).items().size() == listed + 1);
+        REQUIRE(dialog.Confirm());
+        CHECK(target->device().category == DeviceCategory::Imported);
+        CHECK(FieldText(target->device().typeInfo.displayName) == L"Office 9");
+        CHECK(target->device().functions.has(DeviceFunction::TypeChosenByHand));
+        CHECK(target->userData().deviceTypeProfile()->selectionAccepted());
+    }
+    SUBCASE("removed") {
+        const int position = dialog.control(control::TypeList).selection();
+        dialog.control(control::DeleteType).Click();
+        CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeleteDeviceType);
+        CHECK(dialog.control(control::TypeList).items().size() == listed);
+        CHECK(dialog.control(control::TypeList).selection() == position - 1);
+        CHECK(dialog.Cancel());
+        CHECK_FALSE(target->userData().deviceTypeProfile()->selectionAccepted());
+        CHECK(target->userData().deviceTypeProfile()->store().types().empty());
+    }
+}
+
+TEST_CASE_FIXTURE(TwoPrinters, "a category chosen by hand leaves the index at 0") {
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    dialog.control(control::TypeFromList).Click();
+    dialog.control(control::TypeList).Select(2);
+    REQUIRE(dialog.Confirm());
+    CHECK(target->device().typeIndex == 0);
+    CHECK(target->device().category == DeviceCategory::Press);
+}
+
+}  // namespace
+}  // namespace velmo
