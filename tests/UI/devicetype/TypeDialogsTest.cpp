@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "base/Files.h"
+#include "devicetype/DeviceTypeTable.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/typefile/TypeFileText.h"
 #include "ids/DeviceTypes.h"
@@ -89,7 +90,8 @@ TEST_CASE_FIXTURE(TwoPrinters, "the export dialog writes the type under the name
     const TypeFileDocument file = ReadTypeFileText(ReadWholeFile(path).value()).value();
     CHECK(file.at(L"gzepl.meta-info.type-display-name.value") == TypeFileWords{L"Office 9"});
     CHECK(file.at(L"gzepl.meta-info.type-description.value") == TypeFileWords{L"From the office"});
-    CHECK(file.at(L"gzepl.meta-info.type-icon-id.value") == TypeFileWords{L"3"});
+    CHECK(file.at(L"gzepl.meta-info.type-icon-id.value") ==
+          TypeFileWords{std::to_wstring(DeviceTypeIconTable()[2].number)});
     CHECK(FieldText(source->device().typeInfo.displayName).empty());
 }
 
