@@ -322,7 +322,8 @@ std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& c
     case DialogId::PageSetup:
     case DialogId::Finishing:
     case DialogId::PaperSource:
-    case DialogId::Quality: return std::make_unique<SheetPreview>(control, context, settings);
+    case DialogId::Quality:
+    case DialogId::QualityMode: return std::make_unique<SheetPreview>(control, context, settings);
     default: return nullptr;
     }
 }
