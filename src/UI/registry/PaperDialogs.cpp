@@ -20,8 +20,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::FrontAndBackCover, Page<FrontAndBackCoverProc>, layout::FrontAndBackCover, text::PaperSourceHelp},
     {DialogId::TabPaperDetails, Page<TabPaperDetailsProc>, layout::TabPaperDetails, text::PaperSourceHelp},
     {DialogId::TabPosition, Page<TABPositionProc>, layout::TabPosition, text::PaperSourceHelp},
-    // TODO(PaperTypeProc)
-    {DialogId::PaperType, nullptr, layout::PaperType, text::PaperSourceHelp},
+    {DialogId::PaperType, Page<PaperTypeProc>, layout::PaperType, text::PaperSourceHelp},
     // TODO(MediaLibrarySettingsProc)
     {DialogId::MediaLibrary, nullptr, layout::MediaLibrary, text::PaperSourceHelp},
     // TODO(SFPMediaLibraryProc)

@@ -71,6 +71,44 @@ bool TABPositionProc::ValidateInput() {
     return CheckNumber(ShiftWidthCheck(control::TabCreateWidth, settings().pdl.paper.tabCreateInInches)).has_value();
 }
 
+// --- Paper types
+
+void PaperTypeProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    const PermissionLevel level = context().userData().permissionLevel();
+    const bool mayRestore =
+        level != PermissionLevel::Locked && level != PermissionLevel::SelectOnly && context().hasPermission();
+    Enable(control::RestoreDefaults, mayRestore);
+}
+
+bool PaperTypeProc::OnCommand(const Command& command) {
+    if (command.is(control::RestoreDefaults, BN_CLICKED)) RestoreDefaultTypes();
+    return CmSvProc::OnCommand(command);
+}
+
+void PaperTypeProc::RestoreDefaultTypes() const {
+    using Media = MediaChoice PdlPaperSettings::*;
+    constexpr Media kFirstAndLast[] = {&PdlPaperSettings::firstPageMedia, &PdlPaperSettings::lastPageMedia,
+                                       &PdlPaperSettings::jobMedia};
+    constexpr Media kFirstSecondAndLast[] = {&PdlPaperSettings::firstPageMedia, &PdlPaperSettings::secondPageMedia,
+                                             &PdlPaperSettings::lastPageMedia, &PdlPaperSettings::jobMedia};
+    constexpr Media kCover[] = {&PdlPaperSettings::firstPageMedia, &PdlPaperSettings::jobMedia};
+
+    std::span<const Media> restored;
+    switch (settings().source.selection) {
+    case PaperSelection::FirstAndLast: restored = kFirstAndLast; break;
+    case PaperSelection::FirstSecondAndLast: restored = kFirstSecondAndLast; break;
+    case PaperSelection::AddCover: restored = kCover; break;
+    default: break;
+    }
+    PdlPaperSettings& paper = settings().pdl.paper;
+    const PdlPaperSettings& defaults = context().defaultSettings().pdl.paper;
+    for (const Media media : restored) (paper.*media).media = (defaults.*media).media;
+    if (context().has(FeatureId::PlainPaperByDefault) && paper.jobMedia.media == MediaId::PrinterDefault) {
+        paper.jobMedia.media = MediaId::Plain;
+    }
+}
+
 // --- The book cover warning
 
 void BookCoverWarningProc::OnInitDialog() {

@@ -37,6 +37,19 @@ private:
     bool ValidateInput() override;
 };
 
+/// The paper type of each kind of page. Restore Defaults also takes the default types of the pages that the paper
+/// selection names.
+class PaperTypeProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+
+    void RestoreDefaultTypes() const;
+};
+
 /// Tells how to load the covers of a book. It has only OK, and cannot be closed otherwise.
 class BookCoverWarningProc final : public CmProc {
 public:
