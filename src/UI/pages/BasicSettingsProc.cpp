@@ -257,6 +257,8 @@ bool BasicSettingsProc::OnPrintingSidesCommand(const Command& command) {
 bool BasicSettingsProc::OnBookletOptions(const Command& command) {
     const WorkingSettingsRecord before = settings();
     bool changed = PDLSvBsProc::OnCommand(command);
+    CommitSilently({SettingId::FinishingMethod, SettingId::Punch});
+    RedrawChanges();
     ReloadGroup();
     Commit({SettingId::PrintingSides});
     RedrawChanges();
