@@ -86,6 +86,7 @@ namespace velmo::text {
 constexpr StringId DepartmentNotAskedFromDialog{16237};
 constexpr StringId DepartmentNotAskedForJob{16238};
 constexpr StringId UserNotAsked{25098};
+constexpr StringId UserLoginRefused{25105};
 constexpr StringId FourDigitPinNote{24519};
 }  // namespace velmo::text
 

@@ -12,6 +12,7 @@ constexpr ControlId Mailboxes{26631};
 constexpr ControlId UseEnteredName{26632};
 constexpr ControlId MailboxDocumentNameLabel{26633};
 constexpr ControlId UseFileName{26634};
+constexpr ControlId MailboxRefresh{24931};
 }  // namespace velmo::control
 
 namespace velmo::text {

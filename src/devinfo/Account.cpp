@@ -4,6 +4,8 @@
 #include "device/ResourceLocale.h"
 #include "device/TextChecks.h"
 #include "devinfo/DeviceInfoCache.h"
+#include "devinfo/DeviceQueryStatus.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/Accounts.h"
 #include "ids/Locales.h"
 
@@ -12,9 +14,32 @@ namespace {
 
 constexpr uint32_t kLargestPin = 9'999'999;
 constexpr size_t kLongestPinText = 8;
+constexpr size_t kMostPinDigits = 7;
+constexpr size_t kLongestLoginText = 32;
 
 bool ManagesUsers(const DeviceRecord& device) {
     return device.management.has(ManagementMode::User);
+}
+
+/// Why a query of the device reached no verdict, in a message that takes a text.
+MessageId MessageOfFailedQuery(const RetrievalResult& result) {
+    constexpr int32_t kNoConnectionFirst = -26;
+    constexpr int32_t kNoConnectionLast = -21;
+    if (result.status >= kNoConnectionFirst && result.status <= kNoConnectionLast)
+        return MessageId::AccountNoConnection;
+    if (result.status == std::to_underlying(DeviceQueryCode::NoMemory)) return MessageId::AccountOutOfMemory;
+    if (result.status != 0) return MessageId::AccountCheckFailed;
+    switch (result.deviceCode) {
+    case 0xC0528009:
+    case 0xC052800A:
+    case 0xC052800E:
+    case 0xC0310002: return MessageId::AccountRefusedByDevice;
+    case 0xC021000F: return MessageId::AccountDeviceNotReady;
+    case 0xC052000C: return MessageId::AccountDeviceBusy;
+    case 0xC098800E:
+    case 0xC031000C: return MessageId::AccountCheckOutOfMemory;
+    default: return MessageId::AccountCheckFailed;
+    }
 }
 
 }  // namespace
@@ -48,41 +73,67 @@ AccountCheck PCAccountMgr::CheckAccountRecord(const AccountRecord& record, bool 
 
 AccountCheck PCAccountMgr::CheckDepartmentAccount(std::wstring_view id, PinValue pin, bool fromDialog) {
     if (!ValidateIdAndPin(id, FormatPin(pin), false)) {
-        const bool alphanumeric = idForm() == AccountIdForm::Alphanumeric;
-        return {.message =
-                    alphanumeric ? MessageId::AlphanumericDepartmentInputInvalid : MessageId::DepartmentInputInvalid};
+        return {.message = allowsLetters() ? MessageId::AlphanumericDepartmentInputInvalid
+                                           : MessageId::DepartmentInputInvalid};
     }
     if (!fromDialog && context_.device().accounts.departmentAuthAtDevice != 0) return {.accepted = true};
 
-    // TODO(PCConfiguration): look the department up through the device-information module or over bidi, then
-    // VerifyAccountWithDevice, and give each status and error its message. Until then no device can be asked.
-    return {.message = MessageId::AccountCheckFailed,
-            .text = fromDialog ? text::DepartmentNotAskedFromDialog : text::DepartmentNotAskedForJob};
+    PCConfiguration* configuration = context_.userData().configuration();
+    if (configuration == nullptr) return {};
+    const StringId text = fromDialog ? text::DepartmentNotAskedFromDialog : text::DepartmentNotAskedForJob;
+    if (configuration->IsUnknownUsbDevice()) return {.message = MessageId::UnknownUsbDevice, .text = text};
+
+    AccountEntry account{.idText = std::wstring(id), .pin = pin.value};
+    RetrievalResult result;
+    if (!configuration->QueryDepartmentId(account, result)) {
+        if (result.deviceCode != kDepartmentLookupUnsupported) {
+            return {.message = MessageOfFailedQuery(result), .text = text};
+        }
+        const auto number = PCConfiguration::ParseAccountId(id, false);
+        if (!number) return {.message = MessageId::AccountIdNotNumeric, .text = text};
+        account.departmentId = *number;
+    }
+    const bool accepted = configuration->VerifyAccountWithDevice(account, result);
+    if (!fromDialog)
+        return accepted ? AccountCheck{.accepted = true} : AccountCheck{.message = MessageId::DepartmentRefused};
+    if (!accepted && result.status < 0) return {.message = MessageId::DeviceQueryFailed};
+    return {.accepted = accepted, .message = accepted ? MessageId::DepartmentVerified : MessageId::DepartmentRefused};
 }
 
-AccountCheck PCAccountMgr::CheckUserAccount(std::wstring_view /*userName*/, std::wstring_view /*password*/,
-                                            bool fromDialog) {
+AccountCheck PCAccountMgr::CheckUserAccount(std::wstring_view userName, std::wstring_view password, bool fromDialog) {
     const DeviceRecord& device = context_.device();
     if (ManagesUsers(device) && device.accounts.userAuthAtDevice != 0 && !fromDialog) return {.accepted = true};
 
-    // TODO(PCConfiguration): IsUnknownUsbDevice, then VerifyAccountWithDevice with the first 32 characters of the
-    // name and the password, and its status and error as a message. Until then no device can be asked.
-    return {.message = MessageId::AccountCheckFailed, .text = text::UserNotAsked};
+    PCConfiguration* configuration = context_.userData().configuration();
+    if (configuration == nullptr) return {};
+    if (configuration->IsUnknownUsbDevice())
+        return {.message = MessageId::UnknownUsbDevice, .text = text::UserNotAsked};
+
+    // The device's fields hold 32 characters and their terminator.
+    const AccountEntry account{.userName = std::wstring(userName.substr(0, kLongestLoginText)),
+                               .password = std::wstring(password.substr(0, kLongestLoginText))};
+    RetrievalResult result;
+    const bool accepted = configuration->VerifyAccountWithDevice(account, result);
+    if (accepted) return {.accepted = true, .message = fromDialog ? MessageId::UserVerified : MessageId::None};
+    if (fromDialog && result.status < 0) return {.message = MessageId::DeviceQueryFailed};
+    if (!result.succeeded() && result.deviceCode != 0)
+        return {.message = MessageOfFailedQuery(result), .text = text::UserNotAsked};
+    return {.message = MessageId::UserRefused, .text = text::UserLoginRefused};
 }
 
-AccountIdForm PCAccountMgr::idForm() const {
-    return MatchesResourceString(context_.core(), text::AlphanumericIdLocale) ? AccountIdForm::Alphanumeric
-                                                                              : AccountIdForm::Digits;
+bool PCAccountMgr::allowsLetters() const {
+    return MatchesResourceString(context_.core(), text::AlphanumericIdLocale);
 }
 
 bool PCAccountMgr::ValidateIdAndPin(std::wstring_view id, std::wstring_view pin, bool allowEmptyId) const {
     if (id.empty() && !allowEmptyId) return false;
-    const AccountIdForm form = idForm();
-    const auto number = ParseAccountId(id, form);
-    if (!number || (form == AccountIdForm::Digits && !id.empty() && *number == 0)) return false;
+    const bool letters = allowsLetters();
+    const auto number = PCConfiguration::ParseAccountId(id, letters);
+    if (!number || (!letters && !id.empty() && *number == 0)) return false;
     if (pin.empty()) return true;
     const auto value = ParsePin(pin);
-    return value && IsAllDigits(pin) && value->value >= 1 && value->value <= kLargestPin && pin.size() <= 7;
+    return value && IsAllDigits(pin) && pin.size() <= kMostPinDigits && value->value >= 1 &&
+           value->value <= kLargestPin;
 }
 
 std::wstring PCAccountMgr::FormatPin(PinValue pin) {
@@ -94,7 +145,7 @@ std::wstring PCAccountMgr::FormatPin(PinValue pin) {
 
 std::optional<PinValue> PCAccountMgr::ParsePin(std::wstring_view text) {
     if (text.size() > kLongestPinText) return std::nullopt;
-    const uint32_t value = ParseAccountId(text, AccountIdForm::Digits).value_or(0xFFFF'FFFF);
+    const uint32_t value = PCConfiguration::ParseAccountId(text, false).value_or(0xFFFF'FFFF);
     return PinValue{.digits = static_cast<uint8_t>(text.size()), .value = value};
 }
 

@@ -41,7 +41,8 @@ public:
 
     /// An ID of the locale's form, not all zeros where only digits count, and a PIN that is empty or 1 to 9,999,999.
     bool ValidateIdAndPin(std::wstring_view id, std::wstring_view pin, bool allowEmptyId) const;
-    AccountIdForm idForm() const;
+    /// Whether department IDs may hold letters, as they may in some regions.
+    bool allowsLetters() const;
 
     /// The PIN's digits with its leading zeros; empty for no PIN.
     static std::wstring FormatPin(PinValue pin);

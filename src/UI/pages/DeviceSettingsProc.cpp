@@ -7,11 +7,14 @@
 #include "base/Placeholders.h"
 #include "base/ScopeExit.h"
 #include "context/PCPdlData.h"
+#include "device/ByteLimits.h"
 #include "device/PrinterValues.h"
+#include "device/accounts/UserNames.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "devicetype/ConsistencyRules.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 #include "ids/DeviceSettings.h"
 #include "ids/InputTray.h"
@@ -177,10 +180,26 @@ bool DeviceSettingsProc::RunCommand(const Command& command) {
     case control::DevicePropertiesButton: return EditDeviceProperties(command);
     case control::SelectDeviceType: return SelectDeviceType(command);
     case control::GetDeviceStatus: return GetDeviceStatus();
-    // TODO(DeviceInfoCache): after control::DeviceSetUserName, give its account record the name of
-    // GetDefaultAccountUserName, cut to the device's limit for user names.
+    case control::DeviceSetUserName: {
+        const bool changed = ChangeOption(command);
+        TakeDefaultUserName();
+        return changed;
+    }
     default: return ChangeOption(command);
     }
+}
+
+void DeviceSettingsProc::TakeDefaultUserName() const {
+    DeviceInfoCache* cache = context().userData().deviceInfo();
+    const auto user = GetDefaultAccountUserName(context().printer(), context().printerName(), device());
+    if (cache == nullptr || !user) return;
+    cache->LoadSecuredPrintSettings();
+    AccountRecord account = cache->LoadAccountRecord();
+    const std::wstring_view name =
+        TruncateToByteLength(user->name, {GetUserNameMaxBytes(device()), GetNameEncoding(device())});
+    if (FieldText(account.userName) == name) return;
+    SetFieldText(account.userName, name);
+    cache->StoreAccountRecord(account);
 }
 
 bool DeviceSettingsProc::ChangeOption(const Command& command) {

@@ -33,6 +33,8 @@ private:
     // Each runs one control's command with what has to follow, and answers whether anything changed.
     bool RunCommand(const Command& command);
     bool ChangeOption(const Command& command);
+    /// Gives the user's account the name that the owner settings now give.
+    void TakeDefaultUserName() const;
     bool ChangeSizeClass(const Command& command);
     bool ChangeDeviceKind(const Command& command);
     bool EditFeedUnits(const Command& command);

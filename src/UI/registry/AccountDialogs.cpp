@@ -2,6 +2,7 @@
 #include "UI/dialogs/accounts/JobAccountGDProc.h"
 #include "UI/dialogs/accounts/JobOwnerNameProc.h"
 #include "UI/dialogs/accounts/MailBoxGDProc.h"
+#include "UI/dialogs/accounts/MailBoxSettingsProc.h"
 #include "UI/dialogs/accounts/PCAccountManageProc.h"
 #include "UI/dialogs/accounts/PCSecuredPrintProc.h"
 #include "UI/dialogs/accounts/SecuredPrintGDProc.h"
@@ -30,8 +31,7 @@ constexpr TemplateVariant kJobOwnerNameVariants[] = {
 };
 
 constexpr DialogRow kRows[] = {
-    // TODO(MailBoxSettingsProc)
-    {DialogId::MailBoxSettings, nullptr, layout::MailBoxSettings, text::SharedControlsHelp},
+    {DialogId::MailBoxSettings, Page<MailBoxSettingsProc>, layout::MailBoxSettings, text::SharedControlsHelp},
     {DialogId::MailBoxAtPrintTime, Page<MailBoxGDProc>, layout::MailBoxSettings, text::SharedControlsHelp},
     {DialogId::HoldQueue, Page<HoldQueueProc>, layout::HoldQueue, text::SharedControlsHelp},
     {DialogId::HoldQueueAtPrintTime, Page<HoldQueueGDProc>, layout::HoldQueue, text::SharedControlsHelp},

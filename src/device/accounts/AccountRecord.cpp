@@ -46,21 +46,6 @@ std::optional<std::wstring> FormatZeroPadded(PinValue pin) {
     return text;
 }
 
-std::optional<uint32_t> ParseAccountId(std::wstring_view text, AccountIdForm form) {
-    const auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
-    const auto isLetter = [](wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); };
-    if (form == AccountIdForm::Alphanumeric) {
-        if (!std::ranges::all_of(text, [&](wchar_t c) { return isDigit(c) || isLetter(c); })) return std::nullopt;
-        return 1;
-    }
-    uint32_t value = 0;
-    for (const wchar_t c : text) {
-        if (!isDigit(c)) return std::nullopt;
-        value = value * 10 + static_cast<uint32_t>(c - L'0');
-    }
-    return value;
-}
-
 std::optional<AccountRecord> UpgradeAccountData(ByteView plain) {
     if (plain.size() == sizeof(AccountRecord)) return LoadAt<AccountRecord>(plain);
     if (plain.size() == sizeof(EarlierAccountRecord))

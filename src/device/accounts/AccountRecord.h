@@ -47,13 +47,6 @@ struct AccountRecord {
 static_assert(offsetof(AccountRecord, pin) == 24 && offsetof(AccountRecord, password) == 314);
 static_assert(sizeof(AccountRecord) == 396);
 
-/// How a department ID may be written.
-enum class AccountIdForm { Digits = 1, Alphanumeric = 2 };
-
-/// The number of an ID: its decimal value, or 1 for any alphanumeric one. Nothing for a character that the form does
-/// not allow.
-[[nodiscard]] std::optional<uint32_t> ParseAccountId(std::wstring_view text, AccountIdForm form);
-
 /// The record from its plain bytes in the current or the earlier form; nothing for any other size.
 [[nodiscard]] std::optional<AccountRecord> UpgradeAccountData(ByteView plain);
 

@@ -2,6 +2,7 @@
 
 #include "base/DataProtection.h"
 #include "base/Registry.h"
+#include "device/DeviceRecord.h"
 #include "device/PdlRegistry.h"
 
 namespace velmo {
@@ -116,6 +117,12 @@ std::optional<uint32_t> GetConfirmUserNameFlag(const SecuredPrintKey& key) {
 
 bool SetConfirmUserNameFlag(const SecuredPrintKey& key, uint32_t value) {
     return WriteFlag(key, kConfirmUserNameValue, value);
+}
+
+bool IsUserNameConfirmed(const SecuredPrintKey& key, const DeviceRecord& device) {
+    const bool suggested = device.functions.has(DeviceFunction::ConfirmUserName);
+    if (key.printer.isPseudo() || device.functions.has(DeviceFunction::FixNameConfirmation)) return suggested;
+    return GetConfirmUserNameFlag(key).transform([](uint32_t value) { return value != 0; }).value_or(suggested);
 }
 
 std::optional<uint32_t> GetUseLastSettingFlag(const SecuredPrintKey& key) {

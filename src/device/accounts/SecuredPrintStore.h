@@ -14,6 +14,8 @@
 
 namespace velmo {
 
+struct DeviceRecord;
+
 /// The user name and PIN of secured print, as the dialogs and the device-information cache hand them round.
 struct SecuredPrintBlock {
     /// Belongs to the secured-print pages; the store leaves it alone.
@@ -34,6 +36,10 @@ struct SecuredPrintKey {
 /// "ConfirmUserName": whether the user is asked to confirm the name of each job. Empty when it was never stored.
 [[nodiscard]] std::optional<uint32_t> GetConfirmUserNameFlag(const SecuredPrintKey& key);
 bool SetConfirmUserNameFlag(const SecuredPrintKey& key, uint32_t value);
+
+/// Whether the user's jobs confirm their user name: as the device fixes it, else as the user chose, else as the device
+/// suggests. A pseudo handle has no user, and gets the suggestion.
+[[nodiscard]] bool IsUserNameConfirmed(const SecuredPrintKey& key, const DeviceRecord& device);
 
 /// "UseLastSetting": whether the print-time dialog starts from what was entered last.
 [[nodiscard]] std::optional<uint32_t> GetUseLastSettingFlag(const SecuredPrintKey& key);

@@ -120,10 +120,7 @@ std::optional<OwnerName> GetJobOwnerName(const DeviceRecord& device) {
     case OwnerDataType::File: owner = ReadJobOwnerFile(*path); break;
     default: return std::nullopt;
     }
-    if (owner && owner->domain.empty()) {
-        owner->domain =
-            IsSystemAccount(ThreadUserName()) ? GetInteractiveUserName().domain : GetLogonDomainName(device);
-    }
+    if (owner && owner->domain.empty()) owner->domain = GetJobDomainName(device);
     return owner;
 }
 
@@ -175,6 +172,10 @@ std::wstring GetLogonDomainName(const DeviceRecord& device) {
     if (!logonDomain) return accountDomain;
     if (EqualsIgnoringCase(*logonDomain, computer)) return {};
     return *logonDomain;
+}
+
+std::wstring GetJobDomainName(const DeviceRecord& device) {
+    return IsSystemAccount(ThreadUserName()) ? GetInteractiveUserName().domain : GetLogonDomainName(device);
 }
 
 OwnerName GetInteractiveUserName() {

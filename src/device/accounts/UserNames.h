@@ -30,6 +30,9 @@ struct OwnerName {
 /// The domain that the device is told: the administrator's, or the user's logon domain unless that is this machine.
 [[nodiscard]] std::wstring GetLogonDomainName(const DeviceRecord& device);
 
+/// The domain of the calling user; inside the spooler, that of the interactive user.
+[[nodiscard]] std::wstring GetJobDomainName(const DeviceRecord& device);
+
 /// The user who last logged on interactively, from the logon records; "Unknown User" when they name nobody.
 [[nodiscard]] OwnerName GetInteractiveUserName();
 

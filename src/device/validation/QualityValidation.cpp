@@ -1,3 +1,4 @@
+#include "device/accounts/SecuredPrintStore.h"
 #include "device/hooks/Pcl6Merge.h"
 #include "device/validation/ObjectivePreset.h"
 #include "device/validation/PresetValues.h"
@@ -231,8 +232,7 @@ private:
     bool confirmsUserName() const {
         const Flags<DeviceFunction> functions = context_.device.functions;
         if (!functions.has(DeviceFunction::SetUserInformation)) return false;
-        // TODO(GetConfirmUserNameFlag): without DeviceFunction::FixNameConfirmation the user's stored answer holds.
-        return functions.has(DeviceFunction::ConfirmUserName);
+        return IsUserNameConfirmed({context_.core.printer(), context_.core.printerName()}, context_.device);
     }
 
     /// A job that asks its user something has to be rendered in the user's own session.

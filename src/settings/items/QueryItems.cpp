@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "device/ColorProfileSettings.h"
+#include "device/accounts/SecuredPrintStore.h"
 #include "device/defaults/ClassCapabilityMask.h"
 #include "device/media/PaperTypes.h"
 #include "settings/framework/Items.h"
@@ -104,9 +105,8 @@ std::optional<bool> UsesAddin(DriverContext& context, const RuleAction& action) 
 }
 
 bool ConfirmsUserName(DriverContext& context, const RuleAction& action) {
-    // TODO(GetConfirmUserNameFlag): on a real printer without DeviceFunction::FixNameConfirmation the user's stored
-    // answer holds.
-    return action.is("CONFIRMUSERNAMEON") && context.device().functions.has(DeviceFunction::ConfirmUserName);
+    return action.is("CONFIRMUSERNAMEON") &&
+           IsUserNameConfirmed({context.printer(), context.printerName()}, context.device());
 }
 
 // --- Tab paper

@@ -4,6 +4,7 @@
 #include "device/TextChecks.h"
 #include "device/accounts/UserNames.h"
 #include "devinfo/Account.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/Accounts.h"
 #include "ids/SettingPages.h"
 
@@ -14,11 +15,16 @@ constexpr size_t kMostPinDigits = 7;
 constexpr size_t kMostPasswordCharacters = 32;
 constexpr ByteLimit kPasswordLimit{32};
 
-size_t DepartmentIdLength(AccountIdForm form) {
-    return form == AccountIdForm::Alphanumeric ? 8 : 7;
+size_t DepartmentIdLength(bool lettersAllowed) {
+    return lettersAllowed ? 8 : 7;
 }
 
 }  // namespace
+
+bool JobAccountGDProc::cannotAskDevice() const {
+    const PCConfiguration* configuration = context().userData().configuration();
+    return configuration != nullptr && configuration->IsUnknownUsbDevice();
+}
 
 bool JobAccountGDProc::logsIn() const {
     return device().management.has(ManagementMode::User);
@@ -40,10 +46,12 @@ void JobAccountGDProc::OnInitDialog() {
     const AccountOptions& options = device().accounts;
     const bool stored = logsIn() ? options.userAllowPin != 0 && record().loginEntryNeeded == 0
                                  : options.departmentAllowPin != 0 && record().departmentEntryNeeded == 0;
-    // TODO(PCConfiguration): when the refusal comes from a device that cannot be asked (IsUnknownUsbDevice), close
-    // with IDCANCEL instead of showing the fields.
     if (stored && VerifyAccount()) {
         Close(IDOK);
+        return;
+    }
+    if (stored && cannotAskDevice()) {
+        Close(IDCANCEL);
         return;
     }
     if (logsIn()) {
@@ -58,7 +66,7 @@ void JobAccountGDProc::OnInitDialog() {
 }
 
 void JobAccountGDProc::InitDepartmentFields() const {
-    Send(control::JobDepartmentId, EM_LIMITTEXT, DepartmentIdLength(account_->idForm()));
+    Send(control::JobDepartmentId, EM_LIMITTEXT, DepartmentIdLength(account_->allowsLetters()));
     SetText(control::JobDepartmentId, std::wstring(FieldText(record().departmentId)));
 
     Send(control::JobDepartmentPin, EM_LIMITTEXT, kMostPinDigits);
@@ -110,7 +118,11 @@ bool JobAccountGDProc::OnCommand(const Command& command) {
             SetFieldText(record().password, TruncateToByteLength(GetText(control::JobLoginPassword), kPasswordLimit));
         }
         return false;
-    case control::Ok: return VerifyAccount() && CmProc::OnCommand(command);
+    case control::Ok:
+        if (VerifyAccount()) return CmProc::OnCommand(command);
+        // A device that cannot be asked will not take any account.
+        if (cannotAskDevice()) Close(IDCANCEL);
+        return false;
     default: return CmProc::OnCommand(command);
     }
 }

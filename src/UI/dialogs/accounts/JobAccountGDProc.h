@@ -19,6 +19,7 @@ private:
     bool OnCommand(const Command& command) override;
 
     bool logsIn() const;
+    bool cannotAskDevice() const;
     AccountRecord& record() const;
     void InitDepartmentFields() const;
     void InitLoginFields() const;

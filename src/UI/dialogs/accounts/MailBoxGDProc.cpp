@@ -1,5 +1,6 @@
 #include "UI/dialogs/accounts/MailBoxGDProc.h"
 
+#include "UI/dialogs/accounts/MailBoxSettingsProc.h"
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
 #include "context/window/Scaling.h"
 #include "device/MailboxSet.h"
@@ -34,6 +35,8 @@ MailboxExchange& MailBoxGDProc::exchange() const {
 
 void MailBoxGDProc::OnInitDialog() {
     CmProc::OnInitDialog();
+    // The names are fetched in the settings, not while printing.
+    Show(control::MailboxRefresh, false);
     FillList();
 
     MailboxExchange& box = exchange();
@@ -59,9 +62,7 @@ void MailBoxGDProc::OnInitDialog() {
 void MailBoxGDProc::FillList() const {
     const HWND list = item(control::Mailboxes);
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
-    if (context().has(FeatureId::MultipleBoxes)) {
-        SetWindowLongPtrW(list, GWL_STYLE, GetWindowLongPtrW(list, GWL_STYLE) & ~LONG_PTR{LVS_SINGLESEL});
-    }
+    AllowSeveralMailboxes(list, context().has(FeatureId::MultipleBoxes));
 
     const std::vector<StringId> titles = ColumnTitles(context());
     RECT client{};

@@ -62,7 +62,7 @@ void PCAccountManageProc::OnInitDialog() {
 void PCAccountManageProc::InitDepartmentControls() {
     const AccountOptions& options = device().accounts;
     const bool forbidden = device().enabled.has(FlagId::PrintProcessor);
-    Send(control::DepartmentId, EM_LIMITTEXT, manager_->idForm() == AccountIdForm::Alphanumeric ? 8 : 7);
+    Send(control::DepartmentId, EM_LIMITTEXT, manager_->allowsLetters() ? 8 : 7);
     SetText(control::DepartmentId, std::wstring(FieldText(edited_.departmentId)));
     UpdateOkButton();
 
@@ -155,9 +155,8 @@ void PCAccountManageProc::DisableLockedControls() {
 
 bool PCAccountManageProc::ValidateInput() {
     if (manager_->ValidateIdAndPin(GetText(control::DepartmentId), GetText(control::DepartmentPin), true)) return true;
-    return RefuseField(control::DepartmentId, manager_->idForm() == AccountIdForm::Alphanumeric
-                                                  ? MessageId::AlphanumericDepartmentInputInvalid
-                                                  : MessageId::DepartmentInputInvalid);
+    return RefuseField(control::DepartmentId, manager_->allowsLetters() ? MessageId::AlphanumericDepartmentInputInvalid
+                                                                        : MessageId::DepartmentInputInvalid);
 }
 
 void PCAccountManageProc::OnDepartmentManagement() const {

@@ -4,6 +4,7 @@
 #include "UI/registry/DialogRegistry.h"
 #include "context/DriverContext.h"
 #include "devinfo/Account.h"
+#include "devinfo/PCConfiguration.h"
 
 namespace velmo {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr size_t kLongestDocumentName = 255;
 constexpr size_t kLongestUserName = 128;
 constexpr size_t kLongestPin = 32;
+constexpr size_t kLongestPassword = 32;
 constexpr size_t kLongestQueueName = 24;
 constexpr size_t kLongestDepartmentId = 9;
 constexpr uint8_t kStoredDepartment = 0;
@@ -34,6 +36,25 @@ std::wstring_view Prefix(std::span<const wchar_t> field, size_t most) {
 bool HandBack(std::span<wchar_t> first, std::wstring_view firstText, std::span<wchar_t> second,
               std::wstring_view secondText) {
     return CopyText(first, firstText) && CopyText(second, secondText);
+}
+
+/// Whether the device takes the stored account as it is, so that the user need not be asked.
+bool IsTakenByDevice(DriverContext& context, const PCAccountMgr& account, const AccountRecord& record) {
+    PCConfiguration* configuration = context.userData().configuration();
+    if (configuration == nullptr) return false;
+    AccountEntry entry;
+    if (context.device().management.has(ManagementMode::User)) {
+        entry.userName = FieldText(record.userName).substr(0, kLongestUserName);
+        entry.password = FieldText(record.password).substr(0, kLongestPassword);
+    } else {
+        const std::wstring pinText = PCAccountMgr::FormatPin(record.pin);
+        if (!account.ValidateIdAndPin(FieldText(record.departmentId), pinText, false)) return false;
+        entry.idText = FieldText(record.departmentId);
+        entry.departmentId = PCConfiguration::ParseAccountId(entry.idText, false).value_or(0);
+        entry.pin = record.pin.value;
+    }
+    RetrievalResult result;
+    return configuration->VerifyAccountWithDevice(entry, result);
 }
 
 int HandBackDepartment(const AccountRecord& record, std::span<wchar_t> id, std::span<wchar_t> pin) {
@@ -96,9 +117,9 @@ int RunDepartmentIdDialogForJob(DriverContext& context, std::span<wchar_t> id, s
         return IDOK;
     }
 
-    // TODO(PCConfiguration): unless the account must be entered, and when ValidateIdAndPin takes it,
-    // VerifyAccountWithDevice with the printer, the ID with its number and the PIN; when the device takes them, hand
-    // them back without asking. Until then the user is always asked.
+    if (record.departmentEntryNeeded != 1 && IsTakenByDevice(context, *account, record)) {
+        return HandBackDepartment(record, id, pin);
+    }
     const int result = RunForJob(context, DialogId::JobAccountAtPrintTime);
     return result == IDOK ? HandBackDepartment(record, id, pin) : result;
 }
@@ -113,9 +134,9 @@ int RunUserLoginDialogForJob(DriverContext& context, std::span<wchar_t> userName
         SetFieldText(record.password, {});
         record.loginEntryNeeded = 1;
     }
-    // TODO(PCConfiguration): unless the login must be entered, VerifyAccountWithDevice with the printer, the first 128
-    // characters of the name and 32 of the password; when the device takes them, hand them back without asking.
-
+    if (record.loginEntryNeeded != 1 && IsTakenByDevice(context, *account, record)) {
+        return HandBack(userName, FieldText(record.userName), password, FieldText(record.password)) ? IDOK : IDCANCEL;
+    }
     const int result = RunForJob(context, DialogId::JobAccountAtPrintTime);
     if (result != IDOK) return result;
     // A password that the job's field cannot hold whole is refused rather than cut.

@@ -20,15 +20,10 @@ SecuredPrintKey KeyOf(const DriverContext& context) {
 
 }  // namespace
 
-/// The device may fix the answer; otherwise the user's stored choice holds, and the device's default without one.
+/// Only where the owner settings are in force.
 bool PCUserNameConfirmProc::AsksForConfirmation() const {
-    const Flags<DeviceFunction> functions = device().functions;
-    if (!functions.has(DeviceFunction::SetUserInformation)) return false;
-    const bool byDefault = functions.has(DeviceFunction::ConfirmUserName);
-    if (functions.has(DeviceFunction::FixNameConfirmation)) return byDefault;
-    return GetConfirmUserNameFlag(KeyOf(context()))
-        .transform([](uint32_t value) { return value != 0; })
-        .value_or(byDefault);
+    return device().functions.has(DeviceFunction::SetUserInformation) &&
+           IsUserNameConfirmed(KeyOf(context()), device());
 }
 
 void PCUserNameConfirmProc::OnInitDialog() {

@@ -8,6 +8,7 @@
 #include "device/ResourceLocale.h"
 #include "device/TextChecks.h"
 #include "device/accounts/AccountRecord.h"
+#include "device/accounts/UserNames.h"
 #include "devinfo/PCConfiguration.h"
 #include "ids/Locales.h"
 #include "settings/commands/CommandForms.h"
@@ -171,15 +172,16 @@ SdkResult VerifyAccount(const SDK& command) {
 
 // --- User and domain names
 
-/// The name that the next job would carry; empty when it cannot be found out.
-std::optional<std::wstring> FindJobUserName(const SDK& /*command*/) {
-    // TODO(GetJobOwnerName): the configured owner's name, or else GetJobUserName.
-    return std::nullopt;
+/// The name that the next job would carry.
+std::optional<std::wstring> FindJobUserName(const SDK& command) {
+    const DriverContext& context = command.context;
+    if (const auto owner = GetJobOwnerName(command.device())) return owner->owner;
+    return GetJobUserName(context.printer(), context.printerName(), command.device());
 }
 
-std::optional<std::wstring> FindJobDomainName(const SDK& /*command*/) {
-    // TODO(GetJobOwnerName): the configured owner's domain, or else that of the logon or the interactive user.
-    return std::nullopt;
+std::optional<std::wstring> FindJobDomainName(const SDK& command) {
+    if (const auto owner = GetJobOwnerName(command.device())) return owner->domain;
+    return GetJobDomainName(command.device());
 }
 
 /// A name of less than `Capacity` characters, cut to `limit`, in a zero-filled field of `Size` bytes.

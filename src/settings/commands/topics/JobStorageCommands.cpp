@@ -5,6 +5,7 @@
 #include "device/ByteLimits.h"
 #include "device/MailboxSet.h"
 #include "device/TextChecks.h"
+#include "device/accounts/UserNames.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/PCConfiguration.h"
 #include "settings/commands/CommandForms.h"
@@ -30,9 +31,13 @@ bool ValidateSecuredPrintCredentials(std::wstring_view user, std::wstring_view p
     return user.size() * ((user.front() & kDoubleByteBits) != 0 ? 2 : 1) <= mostBytes;
 }
 
-bool HasValidDefaultUser(const SDK& /*command*/, size_t /*mostBytes*/) {
-    // TODO(GetDefaultAccountUserName): validate its name and PIN; an empty PIN is `userDefaults.securedPrintPin`.
-    return false;
+bool HasValidDefaultUser(const SDK& command, size_t mostBytes) {
+    const DriverContext& context = command.context;
+    const auto user = GetDefaultAccountUserName(context.printer(), context.printerName(), command.device());
+    if (!user) return false;
+    const std::wstring_view pin =
+        user->pin.empty() ? FieldText(command.device().userDefaults.securedPrintPin) : std::wstring_view(user->pin);
+    return ValidateSecuredPrintCredentials(user->name, pin, mostBytes);
 }
 
 template <size_t NameCapacity>

@@ -1,0 +1,118 @@
+#include <doctest/doctest.h>
+
+#include "devinfo/DeviceInfoCache.h"
+#include "ids/Accounts.h"
+#include "ids/SettingPages.h"
+#include "support/TestContext.h"
+#include "support/TestDialog.h"
+#include "support/TestPrinter.h"
+
+namespace velmo {
+namespace {
+
+struct PrinterProperties {
+    explicit PrinterProperties(bool permission = true) {
+        DriverRequest request = kDeviceSheetRequest;
+        request.permission = permission;
+        context = MakeTestContext(printer, request);
+    }
+
+    DeviceRecord& device() const { return context->device(); }
+
+    TestPrinter printer{DeviceModel::Colour};
+    std::unique_ptr<DriverContext> context;
+};
+
+TEST_CASE_FIXTURE(PrinterProperties, "the job owner's default PIN is digits, and Cancel keeps the owner as it was") {
+    device().userDefaults.nameSource = UserNameSource::LogonName;
+    {
+        TestDialog dialog(*context, DialogId::JobOwnerName);
+        CHECK((dialog.control(control::DefaultSecuredPin).style() & ES_PASSWORD) != 0);
+        dialog.control(control::OwnerSpecified).Click();
+        CHECK_FALSE(dialog.control(control::Ok).enabled());
+        dialog.control(control::OwnerName).Type(L"Front desk");
+        CHECK(dialog.control(control::Ok).enabled());
+        CHECK(dialog.Cancel());
+    }
+    CHECK(device().userDefaults.nameSource == UserNameSource::LogonName);
+
+    TestDialog dialog(*context, DialogId::JobOwnerName);
+    dialog.control(control::OwnerFromComputer).Click();
+    CHECK_FALSE(dialog.control(control::OwnerName).enabled());
+    CHECK_FALSE(dialog.control(control::DomainSpecified).enabled());
+    for (const wchar_t* pin : {L"12a", L"-5"}) {
+        dialog.control(control::DefaultSecuredPin).Type(pin);
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == MessageId::PinInvalid);
+        CHECK(dialog.focused() == control::DefaultSecuredPin);
+    }
+    dialog.control(control::DefaultSecuredPin).Type(L"0012");
+    CHECK(dialog.Confirm());
+    CHECK(device().userDefaults.nameSource == UserNameSource::ComputerName);
+    CHECK(FieldText(device().userDefaults.securedPrintPin) == L"0012");
+}
+
+TEST_CASE_FIXTURE(PrinterProperties, "the secured-print settings keep an empty PIN, and refuse one that is no number") {
+    TestDialog dialog(*context, DialogId::DefaultSecuredPrint);
+    CHECK((dialog.control(control::DefaultPin).style() & ES_PASSWORD) != 0);
+    dialog.control(control::DefaultPin).Type(L"4x");
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::PinInvalid);
+    dialog.control(control::DefaultPin).Type(L"");
+    dialog.control(control::ConfirmUserName).Click();
+    CHECK(dialog.Confirm());
+
+    const SecuredPrintValues stored = context->userData().deviceInfo()->LoadSecuredPrintSettings();
+    CHECK(FieldText(stored.block.pin) == L"");
+    CHECK(stored.confirmUserNameFound);
+}
+
+TEST_CASE("without the right to change the printer, no switch of account management can change") {
+    for (const ManagementMode mode : {ManagementMode::Department, ManagementMode::User}) {
+        const PrinterProperties properties(false);
+        properties.device().management = mode;
+        std::ranges::fill(properties.device().shown.words, UINT32_MAX);
+        TestDialog dialog(*properties.context, DialogId::AccountManagement);
+        for (const ControlId control :
+             {control::DepartmentManagement, control::SkipMonochromeJobs, control::SkipDepartmentCheck,
+              control::UserManagement, control::SkipUserCheck}) {
+            if (const auto found = dialog.page().FindControl(std::to_underlying(control)))
+                CHECK_FALSE(found->enabled());
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(PrinterProperties, "a department ID of zeros is refused, and a good one goes to the cache") {
+    device().management = ManagementMode::Department;
+    device().accounts.departmentAllowPin = 1;
+    TestDialog dialog(*context, DialogId::AccountManagement);
+    CHECK((dialog.control(control::DepartmentPin).style() & ES_PASSWORD) != 0);
+    dialog.control(control::DepartmentId).Type(L"000");
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() != MessageId::None);
+    CHECK(dialog.focused() == control::DepartmentId);
+
+    dialog.control(control::DepartmentId).Type(L"205");
+    dialog.control(control::DepartmentPin).Type(L"0077");
+    CHECK(dialog.Confirm());
+    const AccountRecord account = context->userData().deviceInfo()->LoadAccountRecord();
+    CHECK(FieldText(account.departmentId) == L"205");
+    CHECK((account.pin.digits == 4 && account.pin.value == 77));
+}
+
+TEST_CASE("the hold queue is kept in the settings on OK only") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context = MakeTestContext(printer);
+    const auto unnamed = [&] { return context->settings().pdl.storage.holdFlags.has(HoldQueueFlag::UsesDocumentName); };
+    const bool before = unnamed();
+    for (const bool confirm : {false, true}) {
+        TestDialog dialog(*context, DialogId::HoldQueue);
+        dialog.control(before ? control::HoldQueueNamed : control::HoldQueueUnnamed).Click();
+        CHECK(dialog.control(control::HoldQueueName).enabled() == before);
+        CHECK((confirm ? dialog.Confirm() : dialog.Cancel()));
+        CHECK(unnamed() == (confirm ? !before : before));
+    }
+}
+
+}  // namespace
+}  // namespace velmo
