@@ -1,4 +1,5 @@
 #include "UI/dialogs/favourites/AddProfileProc.h"
+#include "UI/dialogs/favourites/AttributionProc.h"
 #include "UI/dialogs/favourites/EditProfileProc.h"
 #include "UI/dialogs/favourites/PriProfileProc.h"
 #include "UI/registry/DialogRows.h"
@@ -10,8 +11,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::AddFavourite, Page<AddProfileProc>, layout::AddFavourite, text::SharedControlsHelp},
     {DialogId::EditFavourites, Page<EditProfileProc>, layout::EditFavourites, text::SharedControlsHelp},
     {DialogId::FavouritesList, Page<PriProfileProc>, layout::FavouritesList, text::FavouritesHelp},
-    // TODO(AttributionProc)
-    {DialogId::FavouriteAttributes, nullptr, layout::FavouriteAttributes, text::FavouritesHelp},
+    {DialogId::FavouriteAttributes, Page<AttributionProc>, layout::FavouriteAttributes, text::FavouritesHelp},
 };
 
 }  // namespace

@@ -57,9 +57,15 @@ public:
     /// happens once for each customization.
     void AddDefaultToCustomization(const WorkingSettingsRecord& settings);
 
+    /// The favourite whose sheet is open, whose name, icon and comment the sheet's first page edits. Null while none
+    /// is.
+    FavouriteEntry* edited() { return edited_ ? &*edited_ : nullptr; }
+    void SetEdited(std::optional<FavouriteEntry> entry) { edited_ = std::move(entry); }
+
 private:
     DriverContext& context_;
     std::vector<FavouriteEntry> entries_;
+    std::optional<FavouriteEntry> edited_;
 };
 
 /// The context's store, which is made now for an entry that does not start with one.

@@ -56,6 +56,31 @@ TEST_CASE("The printer's favourites page holds users to the chosen favourite on 
     CHECK(GetFavourites(context).Delete(L"Team drafts", ProfileKind::Printer));
 }
 
+TEST_CASE("New on the printer's favourites page names a favourite in its sheet, which is stored on Apply") {
+    const PrinterProperties properties(true);
+    DriverContext& context = *properties.context;
+    context.settings().dm.dmCopies = 3;
+    {
+        TestDialog page(context, DialogId::FavouritesList);
+        page.control(control::NewFavourite).Click();
+        const Window sheet = page.driver().top();
+        sheet.currentPage().control(control::FavouriteName).Type(L"Posters");
+        sheet.currentPage().control(control::FavouriteComment).Type(L"A3, on card");
+        sheet.currentPage().control(control::FavouriteIcon).Select(L"Photo");
+        sheet.Answer(IDOK);
+        CHECK(page.control(control::FavouriteList).items() == std::vector<std::wstring>{L"Posters"});
+        CHECK(page.control(control::FavouriteDescription).text() == L"A3, on card");
+        REQUIRE(page.Confirm());
+    }
+    const FavouriteEntry* saved = GetFavourites(context).Find(L"Posters");
+    REQUIRE(saved != nullptr);
+    CHECK(saved->kind == ProfileKind::Printer);
+    CHECK(saved->icon == 4);
+    CHECK(saved->LoadSettings(context.core())->dm.dmCopies == 3);
+    CHECK(GetFavourites(context).edited() == nullptr);
+    CHECK(GetFavourites(context).Delete(L"Posters", ProfileKind::Printer));
+}
+
 TEST_CASE("Without the right to change the printer nothing on the favourites page can be used") {
     const PrinterProperties properties(false);
     TestDialog page(*properties.context, DialogId::FavouritesList);

@@ -93,9 +93,16 @@ bool FavouriteListEditor::DeleteSelected() {
     return true;
 }
 
-void FavouriteListEditor::Put(FavouriteEntry entry) {
+bool FavouriteListEditor::isNameTaken(std::wstring_view name, std::wstring_view except) const {
+    return name != except && isNameTaken(name, nullptr);
+}
+
+void FavouriteListEditor::Put(FavouriteEntry entry, std::wstring_view replacing) {
     entry.kind = kind_;
     const std::wstring name = entry.name;
+    if (!replacing.empty() && replacing != name) {
+        std::erase_if(rows_, [&](const Row& row) { return row.entry.name == replacing; });
+    }
     const auto same = std::ranges::find_if(rows_, [&](const Row& row) { return row.entry.name == name; });
     if (same != rows_.end()) {
         *same = {std::move(entry), {}};

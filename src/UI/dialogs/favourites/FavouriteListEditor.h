@@ -28,8 +28,11 @@ public:
     /// Gives the selected favourite a new name, or refuses it in the field `nameField`. True when it was renamed.
     bool RenameSelected(ControlId nameField);
 
-    /// Adds the favourite, or puts it in place of the one of the same name, and selects it.
-    void Put(FavouriteEntry entry);
+    /// Adds the favourite, or puts it in place of the one of the same name or named `replacing`, and selects it.
+    void Put(FavouriteEntry entry, std::wstring_view replacing = {});
+
+    /// Whether another favourite than the one named `except` has this name.
+    bool isNameTaken(std::wstring_view name, std::wstring_view except) const;
 
     /// Deletes first, so that a favourite can take the name that another gave up. On failure the user is told, and
     /// the list shows what is now stored.

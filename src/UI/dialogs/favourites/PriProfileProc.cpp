@@ -72,9 +72,8 @@ void PriProfileProc::UpdateControls() {
     const bool mayChange = context().hasPermission();
     const bool selected = list_.selected() != nullptr;
     Enable(control::FavouriteList, mayChange);
-    // TODO(AttributionProc): New and Edit open the sheet of one favourite, whose first page names it.
-    Enable(control::NewFavourite, false);
-    Enable(control::ChangeFavourite, false);
+    Enable(control::NewFavourite, mayChange && !GetFavourites(context()).isFull(ProfileKind::Printer));
+    Enable(control::ChangeFavourite, mayChange && selected);
     Enable(control::DeleteFavourite, mayChange && selected);
     Enable(control::ImportFavourite, mayChange);
     Enable(control::ExportFavourite, mayChange && selected);
@@ -88,7 +87,11 @@ bool PriProfileProc::OnCommand(const Command& command) {
         UpdateControls();
         return false;
     }
-    if (list_.OnCommand(command)) {
+    const bool clicked = command.code == BN_CLICKED;
+    const bool edited = (command.control == control::NewFavourite && clicked && EditInSheet({})) ||
+                        (command.control == control::ChangeFavourite && clicked && list_.selected() != nullptr &&
+                         EditInSheet(*list_.selected()));
+    if (edited || list_.OnCommand(command)) {
         const FavouriteEntry* enforced = chosenEnforced();
         FillEnforcedChoices(enforced ? std::wstring_view(enforced->name) : std::wstring_view{});
         return true;
@@ -98,6 +101,41 @@ bool PriProfileProc::OnCommand(const Command& command) {
     if (radio && command.code == BN_CLICKED) return true;
     if (command.control == control::EnforcedFavourite && command.code == CBN_SELCHANGE) return true;
     return CmProc::OnCommand(command);
+}
+
+/// Runs the sheet of one favourite on its settings (a new one starts from the printer's defaults), and puts what it
+/// ends with in the list. The page's own settings stay as they were.
+bool PriProfileProc::EditInSheet(FavouriteEntry entry) {
+    const std::wstring originalName = entry.name;
+    const ScopedSettingsCopy scope(context());
+    if (!entry.record.empty()) {
+        auto stored = entry.LoadSettings(context().core());
+        if (!stored) {
+            ShowMessage(MessageId::FavouriteUnreadable);
+            return false;
+        }
+        context().settings() = std::move(*stored);
+    }
+
+    Profile& favourites = GetFavourites(context());
+    favourites.SetEdited(entry);
+    const SettingsDialogResult result = RunSubSheet(SheetId::EditFavourite);
+    std::optional<FavouriteEntry> named;
+    if (const FavouriteEntry* edited = favourites.edited()) named = *edited;
+    favourites.SetEdited(std::nullopt);
+    if (result.result <= 0 || !named) return false;
+    entry = std::move(*named);
+
+    if (list_.isNameTaken(entry.name, originalName) &&
+        ShowMessage(MessageId::ConfirmReplaceFavourite, ZStringView(entry.name)) != IDYES) {
+        return false;
+    }
+    if (!entry.TakeSettings(context().core(), context().settings())) {
+        ShowMessage(MessageId::FavouriteNotSaved);
+        return false;
+    }
+    list_.Put(std::move(entry), originalName);
+    return true;
 }
 
 /// The favourite that users are held to is stored after the list, which may have just brought it.

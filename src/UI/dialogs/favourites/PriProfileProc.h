@@ -23,6 +23,7 @@ private:
     PermissionLevel chosenLevel() const;
     const FavouriteEntry* chosenEnforced() const;
     bool StorePermission();
+    bool EditInSheet(FavouriteEntry entry);
 
     FavouriteListEditor list_;
     /// Those that users who may not choose can be held to: the driver's own and the printer's.
