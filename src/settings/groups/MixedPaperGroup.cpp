@@ -68,11 +68,11 @@ public:
 
     bool LoadFromRecord(const WorkingSettingsRecord& record) override {
         if (options().empty()) return false;
-        MixedPaperKind& kind = context().settings().pdl.finishing.mixedPaper.kind;
-        if (!SelectValue(record.pdl.finishing.mixedPaper.kind)) {
-            SelectIndex(0);
-            kind = current().value.as<MixedPaperKind>();
-        }
+        if (SelectValue(record.pdl.finishing.mixedPaper.kind)) return true;
+        SelectIndex(0);
+        // Only a job that mixes sizes needs a pair; the others keep their record as it came.
+        MixedPaperSettings& mixed = context().settings().pdl.finishing.mixedPaper;
+        if (mixed.isOn()) mixed.kind = current().value.as<MixedPaperKind>();
         return true;
     }
 
@@ -121,14 +121,14 @@ constexpr Option kPatterns[] = {
     {"MIXEDPAPER_PATTERN4", 4, text::MixedZFolded, 4, control::MixedPattern4},
 };
 
-/// A record that names no pattern yet has the first.
+/// A job that mixes sizes but names no pattern yet has the first.
 class MixedPaperPattern final : public CmSvRadioButton {
 public:
     using CmSvRadioButton::CmSvRadioButton;
 
     bool LoadFromRecord(const WorkingSettingsRecord& record) override {
-        uint8_t& pattern = context().settings().pdl.finishing.mixedPaper.pattern;
-        if (record.pdl.finishing.mixedPaper.pattern == 0) pattern = 1;
+        MixedPaperSettings& mixed = context().settings().pdl.finishing.mixedPaper;
+        if (record.pdl.finishing.mixedPaper.pattern == 0 && mixed.isOn()) mixed.pattern = 1;
         return SelectValue(record.pdl.finishing.mixedPaper.pattern == 0 ? 1 : record.pdl.finishing.mixedPaper.pattern);
     }
 };
