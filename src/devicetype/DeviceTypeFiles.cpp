@@ -42,7 +42,7 @@ TypeFileKeyRegistry& P6DeviceTypeProfile::registry() {
 bool P6DeviceTypeProfile::ExportTypeFile(ZStringView path, DeviceRecord& type) {
     if (const auto author = LogonUserName()) SetFieldText(type.typeInfo.author, *author);
     SetFieldText(type.typeInfo.makeDate, MakeDate());
-    const bool tessaro = IsTessaroClass(context_.productClass());
+    const bool tessaro = context_.has(FeatureId::TessaroDriver);
     SetFieldText(type.typeInfo.application, tessaro ? L"Velmo Morvane PCL6" : L"Velmo Omnivo PCL6");
     return ExportDeviceTypeFile(registry(), path, type);
 }

@@ -111,7 +111,9 @@ TEST_CASE("a save that fails says so, and loses neither the old record nor the n
     {
         const ImportRedirect fullDisk(ModuleHandle(), "SetPrinterDataW", RefuseRecords);
         CHECK_FALSE(store.SaveTypeStore());
+        CHECK_FALSE(store.Add(ImportedType(L"Two")));
     }
+    CHECK_FALSE(store.FindByName(L"Two"));
     CHECK(Has(printer, L"ImportedType1"));
     CHECK(store.SaveTypeStore());
     const auto record = Open(printer, Discard).LoadImportedTypeRecord(L"One", ProductClass::Pcl6);

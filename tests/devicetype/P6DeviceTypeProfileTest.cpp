@@ -123,6 +123,16 @@ TEST_CASE("without a printer, the one imported type is held in memory") {
 
     REQUIRE(profile.store().Add(ImportedType(L"Ours")));
     CHECK(profile.store().isFull());
+    // It is held in place of the first, which stays.
+    wchar_t folder[MAX_PATH]{};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = folder + std::wstring(L"held.typ");
+    DeviceRecord theirs = device;
+    SetFieldText(theirs.typeInfo.displayName, L"Theirs");
+    REQUIRE(profile.ExportTypeFile(path, theirs));
+    CHECK_FALSE(profile.ImportTypeFile(path, nullptr));
+    CHECK(profile.store().FindByName(L"Ours"));
+    DeleteFileW(path.c_str());
     device.category = DeviceCategory::Imported;
     CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
     CHECK(profile.GetTypeDisplayName() == L"Ours");

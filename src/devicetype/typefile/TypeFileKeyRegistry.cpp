@@ -42,11 +42,10 @@ void ConvertUserPaperRange(UserPaperRange& range) {
 }
 
 void CompleteImportedRecord(ProductClass productClass, DeviceRecord& device) {
-    constexpr FeatureId kJobControlByDefault{0x17000020};
     RebuildEnabledMedia(device);
     CopyPaperSizeFlagsToGroup(device, PaperCode::Letter);
     ConvertUserPaperRange(device.userPaper);
-    if (IsDeviceFeatureAvailable(productClass, device, kJobControlByDefault))
+    if (IsDeviceFeatureAvailable(productClass, device, FeatureId::NeedsJobControlMode))
         device.enabled.Set(FlagId::JobControlMode);
     // They are options of the installation, never hidden by a type.
     for (const FlagId flag : kInstallationFlags) device.hidden.Clear(flag);

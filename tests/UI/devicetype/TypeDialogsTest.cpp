@@ -83,6 +83,11 @@ TEST_CASE_FIXTURE(TwoPrinters, "the export dialog writes the type under the name
         dialog.control(control::ExportTypeNow).Click();
         CHECK(ScriptedFileDialogs::offered.empty());
         CHECK(dialog.Dismiss() == MessageId::None);
+
+        ScriptedFileDialogs::path = TempPath(L"no such folder\\dialog.typ");
+        dialog.control(control::ExportTypeNow).Click();
+        CHECK(dialog.Dismiss() == MessageId::DeviceTypeNotExported);
+        CHECK(dialog.frame().exists());
     }
     ScriptedFileDialogs::path = path;
     Export(L"Office 9");
@@ -129,6 +134,27 @@ TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, ch
         CHECK_FALSE(target->userData().deviceTypeProfile()->selectionAccepted());
         CHECK(target->userData().deviceTypeProfile()->store().types().empty());
     }
+}
+
+TEST_CASE_FIXTURE(TwoPrinters, "choosing the type that is already chosen keeps the device check as the user set it") {
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    dialog.control(control::TypeFromList).Click();
+    const Window list = dialog.control(control::TypeList);
+    const Window asks = dialog.control(control::TypeAsksDevice);
+    list.Select(2);
+    REQUIRE(asks.enabled());
+    const bool asked = asks.checked();
+    asks.Click();
+    list.Select(2);
+    CHECK(asks.checked() != asked);
+}
+
+TEST_CASE_FIXTURE(TwoPrinters, "settings that may not be changed leave the choice of type closed") {
+    target->userData().SetPermissionLevel(PermissionLevel::Locked);
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    for (const ControlId id :
+         {control::TypeList, control::TypeFromList, control::TypeAutomatic, control::TypeAsksDevice})
+        CHECK_FALSE(dialog.control(id).enabled());
 }
 
 TEST_CASE_FIXTURE(TwoPrinters, "a category chosen by hand leaves the index at 0") {

@@ -75,6 +75,12 @@ void TypeSelectProc::OnInitDialog() {
         EnableList(false);
         Enable(control::TypeAsksDevice, false);
     }
+    if (context().userData().isReadOnly()) {
+        for (const ControlId control : {control::TypeList, control::TypeListLabel, control::TypeFromList,
+                                        control::TypeAutomatic, control::TypeAsksDevice}) {
+            Enable(control, false);
+        }
+    }
     tooltip().AddTool({.control = control::ImportType, .text = text::ImportTypeTip});
     tooltip().AddTool({.control = control::DeleteType, .text = text::DeleteTypeTip});
     if (IsWindowEnabled(item(control::TypeList))) SetFocus(item(control::TypeList));
@@ -127,6 +133,7 @@ void TypeSelectProc::FillTypeList(bool first, const std::wstring& select) {
         }
     }
     Send(control::TypeList, LB_SETCURSEL, selection);
+    currentSelection_ = selection;
 }
 
 int TypeSelectProc::selectedItem() const {
@@ -207,8 +214,11 @@ bool TypeSelectProc::OnCommand(const Command& command) {
         return false;
     }
     if (command.is(control::TypeList, LBN_SELCHANGE)) {
-        ShowTypeDescription();
-        UpdateAutoGetCheckBox();
+        if (selectedItem() != currentSelection_) {
+            currentSelection_ = selectedItem();
+            ShowTypeDescription();
+            UpdateAutoGetCheckBox();
+        }
         UpdateDeleteButton();
         return false;
     }
@@ -238,7 +248,8 @@ bool TypeSelectProc::DeleteSelectedType() {
     if (!profile_->RemoveImportedType(itemText(item), window())) return false;
 
     Send(control::TypeList, LB_DELETESTRING, item);
-    Send(control::TypeList, LB_SETCURSEL, item > 0 ? item - 1 : 0);
+    currentSelection_ = item > 0 ? item - 1 : 0;
+    Send(control::TypeList, LB_SETCURSEL, currentSelection_);
     ShowTypeDescription();
     UpdateAutoGetCheckBox();
     UpdateDeleteButton();

@@ -39,6 +39,7 @@ private:
     const ImportSlot* slotOf(int item) const;
 
     P6DeviceTypeProfile* profile_ = nullptr;
+    int currentSelection_ = -1;  // a click on the item that is already chosen keeps what the user set beside it
     DeviceCategory savedCategory_ = DeviceCategory::None;
     uint32_t savedIndex_ = 0;
     std::wstring savedName_;
