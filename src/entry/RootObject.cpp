@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "UI/viewsettings/ViewSettings.h"
 #include "base/Flags.h"
 #include "context/DriverContext.h"
 #include "context/PCPdlData.h"
@@ -85,7 +86,7 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     // Each mark becomes a line like that of the messages, in this order.
     if (needs.has(Need::PrintTicket)) members.printTicket.Emplace(context);
     if (needs.has(Need::Messages)) members.messages.Emplace(context);
-    // TODO(ViewSettings): Need::Report.
+    if (needs.has(Need::Report)) members.report.Emplace(context);
     if (needs.has(Need::Configuration)) members.configuration.Emplace(context);
     if (needs.has(Need::Favourites)) members.favourites.Emplace(context);
     if (needs.has(Need::Objectives)) members.objectives.Emplace(context);

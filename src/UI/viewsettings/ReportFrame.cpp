@@ -1,0 +1,101 @@
+// The lines that frame the report: whose settings they are, the rules between groups, and the environment.
+
+#include <string>
+#include <vector>
+
+#include "UI/VersionTexts.h"
+#include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ViewSettings.h"
+#include "base/Handles.h"
+#include "base/Printer.h"
+#include "base/Text.h"
+#include "context/DriverContext.h"
+#include "core/record/WorkingSettingsRecord.h"
+#include "ids/About.h"
+#include "ids/SettingsReport.h"
+
+namespace velmo {
+namespace {
+
+std::wstring_view FileNamePart(std::wstring_view path) {
+    const size_t slash = path.find_last_of(L'\\');
+    return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+}
+
+void WriteFileLine(ReportBuilder& report, std::wstring_view path) {
+    const std::wstring_view name = FileNamePart(path);
+    if (name.empty()) return;
+    report.Name(name);
+    report.Value(FormatFileVersionAndDate(std::wstring(path)), false);
+}
+
+/// The texts of a list that ends with an empty one; none for a null list.
+std::vector<std::wstring_view> MultiText(const wchar_t* list) {
+    std::vector<std::wstring_view> texts;
+    for (const wchar_t* entry = list; entry != nullptr && *entry != L'\0'; entry += texts.back().size() + 1) {
+        texts.emplace_back(entry);
+    }
+    return texts;
+}
+
+int CALLBACK CollectProfile(LPWSTR name, LPARAM names) {
+    reinterpret_cast<std::vector<std::wstring>*>(names)->emplace_back(name);
+    return 1;
+}
+
+}  // namespace
+
+void WriteHeaderSection(ReportBuilder& report) {
+    const std::wstring_view made = FieldText(report.current().header.modelName);
+    const std::wstring& printer = report.context().printerName();
+    report.Name(text::ReportSettingsName);
+    report.Value(made, false);
+    // Settings that were made under another name mark the printer's line, but not the heading.
+    report.Name(text::ReportPrinterName);
+    report.Line(made == printer ? printer : printer + kBoldMark);
+}
+
+void WriteDashRule(ReportBuilder& report) {
+    if (report.isCopying()) report.Line(std::wstring(72, L'-'));
+}
+
+void WriteEnvironmentSection(ReportBuilder& report) {
+    const DriverContext& context = report.context();
+    report.Heading(text::ReportEnvironment, false);
+    if (context.productClass() == ProductClass::Pcl6) report.Name(text::ReportPcl6Driver);
+    if (context.productClass() == ProductClass::TessaroPcl6) report.Name(text::ReportTessaroPcl6Driver);
+    report.Value(GetDriverVersionLine(context), false);
+
+    report.Name(text::ReportDeviceLibrary);
+    const std::wstring library = GetDeviceLibraryVersion(context);
+    report.Value(library.empty() ? std::wstring_view(L"--") : library, false);
+
+    report.Name(text::ReportOperatingSystem);
+    WriteOperatingSystem(report);
+
+    if (context.printer().isPseudo()) return;
+    report.Line(std::wstring_view());
+    report.Heading(text::ReportInstalledFiles, false);
+    WriteInstalledFiles(report);
+}
+
+std::vector<std::wstring> ListColorProfiles(const std::wstring& printerName) {
+    std::vector<std::wstring> names;
+    const UniqueDc dc(CreateDCW(L"WINSPOOL", printerName.c_str(), nullptr, nullptr));
+    if (dc) EnumICMProfilesW(dc.get(), CollectProfile, reinterpret_cast<LPARAM>(&names));
+    return names;
+}
+
+void WriteInstalledFiles(ReportBuilder& report) {
+    const DriverContext& context = report.context();
+    const auto driver = context.printer().GetPrinterDriverInfo<DRIVER_INFO_3W>();
+    if (!driver) return;
+    for (const std::wstring_view file : MultiText(driver->pDependentFiles)) WriteFileLine(report, file);
+    for (const wchar_t* file : {driver->pHelpFile, driver->pDataFile, driver->pConfigFile, driver->pDriverPath}) {
+        if (file != nullptr && *file != L'\0') WriteFileLine(report, file);
+    }
+    if (driver->pMonitorName != nullptr) WriteFileLine(report, GetMonitorDriverPath(driver->pMonitorName));
+    for (const std::wstring& profile : ListColorProfiles(context.printerName())) WriteFileLine(report, profile);
+}
+
+}  // namespace velmo

@@ -1,0 +1,40 @@
+#include "UI/viewsettings/ReportRows.h"
+
+#include <algorithm>
+#include <string>
+
+#include "context/DriverContext.h"
+
+namespace velmo {
+
+StringId FindValueName(std::span<const ReportValueName> names, int32_t value, StringId otherwise) {
+    const auto found = std::ranges::find(names, value, &ReportValueName::value);
+    return found == names.end() ? otherwise : found->text;
+}
+
+void WriteRow(ReportBuilder& report, const ReportRow& row) {
+    if (row.when != nullptr && !row.when(report)) return;
+    const int32_t current = row.field(report.current());
+    const int32_t initial = row.field(report.defaults());
+    report.Name(row.label, row.indent);
+    const StringId name = FindValueName(row.names, current, row.otherwise);
+    // A value without a name of its own still shows, so that no line is left without one.
+    if (name == StringId::None) {
+        report.Value(std::to_wstring(current), current != initial);
+    } else {
+        report.Value(name, current != initial);
+    }
+}
+
+void WriteRows(ReportBuilder& report, std::span<const ReportRow> rows) {
+    for (const ReportRow& row : rows) WriteRow(report, row);
+}
+
+void WriteSteps(ReportBuilder& report, std::span<const ReportStep> steps) {
+    for (const ReportStep& step : steps) {
+        if (step.writer != nullptr) step.writer(report);
+        if (step.row != nullptr) WriteRow(report, *step.row);
+    }
+}
+
+}  // namespace velmo

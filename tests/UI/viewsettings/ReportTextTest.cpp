@@ -1,0 +1,131 @@
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "UI/viewsettings/ReportRows.h"
+#include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ViewSettings.h"
+#include "context/PDLUserData.h"
+#include "ids/CommonChoices.h"
+#include "ids/SettingsReport.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+size_t CountMarks(const std::wstring& text) {
+    return static_cast<size_t>(std::ranges::count(text, kBoldMark));
+}
+
+}  // namespace
+
+TEST_CASE("a changed value marks its line and the title of its section once") {
+    ReportText text;
+    text.AppendLine(L"Title");
+    text.AppendItemName(L"A");
+    text.AppendItemValue(L"1", false);
+    CHECK(text.str() == L"Title\r\nA\t1\r\n");
+
+    text.AppendItemName(L"B");
+    text.AppendItemValue(L"2", true);
+    text.AppendItemName(L"  C");
+    text.AppendItemValue(L"3", true);
+    CHECK(text.str() == L"Title\x11\r\nA\t1\r\nB\t2\x11\r\n  C\t3\x11\r\n");
+    CHECK(CountMarks(text.str()) == 3);
+
+    text.AppendContinuation(L"4", false);
+    CHECK(text.str().ends_with(L"\x11\r\n\t4\r\n"));
+}
+
+TEST_CASE("a full text ends with its cut append and takes nothing after it") {
+    ReportText text(8);  // seven characters and the terminator
+    CHECK(text.AppendItemName(L"Name"));
+    CHECK_FALSE(text.AppendItemValue(L"Value", false));
+    CHECK(text.str() == L"Name\tVa");
+    CHECK(text.full());
+    CHECK_FALSE(text.AppendLine(L"x"));
+    CHECK(text.str() == L"Name\tVa");
+
+    // The mark of the title goes in, and the last character makes room for it.
+    ReportText marked(10);
+    marked.AppendLine(L"T");
+    marked.AppendItemName(L"N");
+    CHECK(marked.AppendItemValue(L"v", true));
+    CHECK(marked.str() == L"T\x11\r\nN\tv\x11\r");
+}
+
+TEST_CASE("format texts take their arguments by number, and leave what they cannot fill") {
+    struct Case {
+        std::wstring_view format;
+        std::wstring_view expected;
+    };
+    for (const Case& c : {
+             Case{L"%1 mm", L"210.0 mm"},
+             Case{L"%2 of %1", L"3 of 210.0"},
+             Case{L"100%% %3 %s %", L"100% %3 %s %"},
+             Case{L"", L""},
+         }) {
+        CHECK(FormatReportText(c.format, {L"210.0", L"3"}) == c.expected);
+    }
+}
+
+TEST_CASE("the report's separator, unknown sections and the clipboard text") {
+    const TestSettings test;
+    ViewSettings* report = test.context().userData().report();
+    REQUIRE(report != nullptr);
+
+    CHECK(report->BuildSection(ReportSection::Separator).str() == kSectionSeparator);
+    CHECK(kSectionSeparator.size() == 76);
+    CHECK(report->BuildSection(ReportSection{6}).empty());
+    CHECK(report->BuildSection(ReportSection{-4}).empty());
+
+    // Settings made under another name mark the printer's line, and in the clipboard that mark is visible.
+    SetFieldText(test.settings().header.modelName, L"Another printer");
+    const std::wstring header = report->BuildSection(ReportSection::Header).str();
+    CHECK(header.ends_with(test.printer().name() + L"\x11\r\n"));
+    CHECK(header.find(L"\x11\r\n") == header.size() - 3);
+
+    const std::wstring clipboard = report->BuildClipboardText();
+    CHECK(CountMarks(clipboard) == 0);
+    CHECK(clipboard.starts_with(header.substr(0, header.size() - 3)));
+    CHECK(clipboard.find(test.printer().name() + L"*\r\n") != std::wstring::npos);
+    size_t separators = 0;
+    for (size_t at = clipboard.find(kSectionSeparator); at != std::wstring::npos;
+         at = clipboard.find(kSectionSeparator, at + 1)) {
+        ++separators;
+    }
+    CHECK(separators == 7);
+    CHECK_FALSE(report->isCopying());
+}
+
+TEST_CASE("a row shows the name of the current value, bold when it differs from the default") {
+    const TestSettings test;
+    ReportText text;
+    ReportBuilder report(*test.context().userData().report(), text);
+    report.Line(L"T");
+
+    WriteManualTwoSided(report);
+    test.settings().pdl.paper.flags.Set(PaperFlag::ManualTwoSided);
+    WriteManualTwoSided(report);
+    const std::wstring off = test.context().text(text::Off);
+    const std::wstring on = test.context().text(text::On);
+    const std::wstring label = test.context().text(text::ReportManualTwoSided);
+    CHECK(text.str() == L"T\x11\r\n" + label + L"\t" + off + L"\r\n" + label + L"\t" + on + L"\x11\r\n");
+
+    // Pages that do not all take the same paper have no such line.
+    ReportText none;
+    ReportBuilder other(*test.context().userData().report(), none);
+    other.Line(L"T");
+    test.settings().source.selection = PaperSelection::FirstAndLast;
+    WriteManualTwoSided(other);
+    CHECK(none.str() == L"T\r\n");
+
+    // A value that has no name shows as its number.
+    constexpr ReportValueName kZero[] = {{0, text::On}};
+    const ReportRow row{.label = text::ReportManualTwoSided, .field = REPORT_FIELD(source.selection), .names = kZero};
+    WriteRow(other, row);
+    CHECK(none.str() == L"T\x11\r\n" + label + L"\t1\x11\r\n");
+}
+
+}  // namespace velmo
