@@ -9,6 +9,7 @@
 #include "device/PrinterValues.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/SupportedFunctions.h"
@@ -143,7 +144,8 @@ bool PublishDeviceRecord(DriverContext& context, bool fetched) {
     context.deviceOptions().flags().Assign(DeviceOptionFlag::DeviceInfoCurrent, fetched);
     if (fetched) {
         UpdateCustomPaperLimits(context);
-        // TODO(DeviceInfoCache): SaveDeviceInfoCache, with FeatureId::EditableModelName.
+        DeviceInfoCache* cache = context.userData().deviceInfo();
+        if (cache != nullptr && context.has(FeatureId::EditableModelName)) cache->Save();
     }
 
     context.core().ReloadPaperSources();
