@@ -5,16 +5,19 @@
 
 #include <cstdio>
 
+#include "support/FuzzRounds.h"
+
 namespace {
 
 /// Ends the program when a case runs too long, so that a window left open fails the run instead of hanging it.
-/// A case that needs more time says so with `doctest::timeout`.
+/// A case that needs more time says so with `doctest::timeout`. The long mutation runs are allowed hours.
 class TimeLimit : public doctest::IReporter {
 public:
     explicit TimeLimit(const doctest::ContextOptions&) {}
 
     void test_case_start(const doctest::TestCaseData& testCase) override {
-        const double seconds = testCase.m_timeout > 0 ? testCase.m_timeout : kDefaultSeconds;
+        const double usual = velmo::test::IsLongFuzzRun() ? kLongFuzzSeconds : kDefaultSeconds;
+        const double seconds = testCase.m_timeout > 0 ? testCase.m_timeout : usual;
         CreateTimerQueueTimer(&timer_, nullptr, Expire, const_cast<char*>(testCase.m_name),
                               static_cast<DWORD>(seconds * 1000), 0, WT_EXECUTEONLYONCE);
     }
@@ -36,6 +39,7 @@ public:
 
 private:
     static constexpr double kDefaultSeconds = 180;
+    static constexpr double kLongFuzzSeconds = 4 * 60 * 60;
 
     static void CALLBACK Expire(void* name, BOOLEAN) {
         std::printf("Time limit passed in \"%s\"\n", static_cast<const char*>(name));
