@@ -1,5 +1,7 @@
 #include "core/CoreContext.h"
 
+#include <algorithm>
+
 #include "core/record/RecordIntake.h"
 #include "core/record/SerializedRecord.h"
 #include "support/TestCore.h"
@@ -20,6 +22,21 @@ TEST_CASE("A context closes only the printer that it opened") {
     const Printer own = opened->printer();
     opened.reset();
     CHECK_FALSE(own.GetPrinterInfo<PRINTER_INFO_2W>());
+}
+
+TEST_CASE("Printers on one data file keep the margins of their own devices") {
+    const auto a4Margins = [](CoreContext& core) {
+        return core.driverData()->findPaper(PaperCode::A4)->geometry.marginDots;
+    };
+    TestCore narrow;
+    std::ranges::fill(narrow.device().margins, PaperMargins{.edges = {60, 60, 60, 60}, .paper = PaperCode::A4});
+    narrow.StoreAndReopen();
+    const ValueQuad own = a4Margins(*narrow);
+
+    const TestCore usual;
+    CHECK(a4Margins(*usual) != own);
+    CHECK(a4Margins(*narrow) == own);
+    CHECK(a4Margins(narrow.Reopen()) == own);
 }
 
 TEST_CASE("Without a data file a context answers nothing, and takes no record") {
