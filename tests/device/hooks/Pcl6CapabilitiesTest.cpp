@@ -93,8 +93,7 @@ TEST_CASE("The paper lists agree with each other, and have the user's forms amon
     CHECK(LOWORD(smallest) == std::ranges::min(sizes, {}, &PaperExtent::width).width);
 }
 
-// TODO(Validation): there are no sources until ReadPaperSourceInfo lists them.
-TEST_CASE("The sources are listed with their names, and the papers in them once each" * doctest::skip()) {
+TEST_CASE("The sources are listed with their names, and the papers in them once each") {
     TestCore core;
     const auto bins = ListOf<uint16_t>(*core, DC_BINS);
     const auto names = ListOf<std::array<wchar_t, 24>>(*core, DC_BINNAMES);
