@@ -8,6 +8,7 @@
 #include "core/record/DefaultRecord.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/RecordMerge.h"
+#include "core/record/stream/RecordReaders.h"
 #include "core/stores/PrinterFlags.h"
 
 namespace velmo {
@@ -197,7 +198,10 @@ void FillDefaultHookSlots(CoreHostTable& table) {
 
     // Records are widened in one step of their own, whose streams are never handed out.
     table.widenPdlPart = [](Host, void*, void*) -> BOOL { return FALSE; };
-    table.finishWidenedRecord = [](Host, WorkingSettingsRecord*) -> BOOL { return FALSE; };
+    table.finishWidenedRecord = [](Host, WorkingSettingsRecord* record) -> BOOL {
+        if (record) AdjustWidenedRecord(*record);
+        return record != nullptr;
+    };
 
     table.checkAfterMerge = [](Host host, WorkingSettingsRecord* record) -> BOOL {
         return record && CheckAfterMerge(CoreOf(host), *record);

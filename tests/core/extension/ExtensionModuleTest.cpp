@@ -35,6 +35,21 @@ TEST_CASE("An extension module finds the host's services in their slots") {
     CHECK_FALSE(GetModuleHandleW(L"extension.dll"));
 }
 
+TEST_CASE("The host finishes a widened record as the core does") {
+    const TestCore core;
+    ExtensionHost host(*core);
+    WorkingSettingsRecord record = *GetDefaultWorkingRecord(*core);
+    record.graphics.resolution = 300;
+    record.graphics.bitsPerPixel = 0;
+    record.graphics.mode = GraphicsMode::Raster;
+
+    REQUIRE(host.table.finishWidenedRecord(&host.table, &record));
+    CHECK(record.dm.dmPrintQuality == 300);
+    CHECK(record.graphics.bitsPerPixel == 1);
+    CHECK(record.graphics.surfaceBitsPerPixel == 24);
+    CHECK_FALSE(host.table.finishWidenedRecord(&host.table, nullptr));
+}
+
 TEST_CASE("A library that is missing or no extension module is refused") {
     const TestCore core;
     CHECK_FALSE(core->extension());
