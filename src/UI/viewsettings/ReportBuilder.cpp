@@ -80,8 +80,13 @@ std::wstring ReportBuilder::Format(StringId format, std::initializer_list<std::w
 }
 
 std::wstring ReportBuilder::Length(int32_t tenthsMm) const {
-    if (usesInches())
+    return Length(tenthsMm, usesInches() ? LengthUnit::Inches : LengthUnit::Millimetres);
+}
+
+std::wstring ReportBuilder::Length(int32_t tenthsMm, LengthUnit unit) const {
+    if (unit == LengthUnit::Inches) {
         return Format(text::ReportLengthInches, {FixedPoint(ConvertMmTenthsToInchHundredths(tenthsMm), 2)});
+    }
     return Format(text::ReportLengthMillimetres, {FixedPoint(tenthsMm, 1)});
 }
 

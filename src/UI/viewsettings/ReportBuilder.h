@@ -32,6 +32,9 @@ struct WorkingSettingsRecord;
 ///     }
 ///
 /// Most writers are rows of `ReportRow` instead (ReportRows.h).
+/// The unit of a length that the report shows.
+enum class LengthUnit { Millimetres, Inches };
+
 class ReportBuilder {
 public:
     /// `report` and `text` must outlive the builder.
@@ -76,6 +79,8 @@ public:
     std::wstring Format(StringId format, std::initializer_list<std::wstring_view> arguments) const;
     /// A length kept in 0.1 mm, in the unit that the user chose, with the unit: "210.0 mm", "8.27 in".
     std::wstring Length(int32_t tenthsMm) const;
+    /// The same in a unit that a setting of its own chose.
+    std::wstring Length(int32_t tenthsMm, LengthUnit unit) const;
 
     // Appending. Each does nothing once the text is full.
 
