@@ -13,13 +13,19 @@ bool IsFullPath(std::wstring_view path) {
 
 /// Empty when the system does not tell its directory.
 std::wstring SystemPathOf(std::wstring_view fileName) {
-    std::array<wchar_t, MAX_PATH> directory{};
-    const UINT length = GetSystemDirectoryW(directory.data(), directory.size());
-    if (length == 0 || length >= directory.size()) return {};
-    return JoinPath(FieldText(directory), FindFileName(fileName));
+    const std::wstring directory = SystemDirectory();
+    if (directory.empty()) return {};
+    return JoinPath(directory, FindFileName(fileName));
 }
 
 }  // namespace
+
+std::wstring SystemDirectory() {
+    std::array<wchar_t, MAX_PATH> directory{};
+    const UINT length = GetSystemDirectoryW(directory.data(), directory.size());
+    if (length == 0 || length >= directory.size()) return {};
+    return std::wstring(FieldText(directory));
+}
 
 UniqueModule LoadSystemLibrary(ZStringView fileName) {
     return LoadLibraryAt(SystemPathOf(fileName));

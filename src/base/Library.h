@@ -22,6 +22,9 @@ template <typename Function>
     return module ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
 }
 
+/// The system directory of Windows; empty when the system does not tell it.
+[[nodiscard]] std::wstring SystemDirectory();
+
 /// The full path of a loaded module, or of the host program for null. Empty on failure.
 [[nodiscard]] std::wstring ModulePath(HMODULE module);
 

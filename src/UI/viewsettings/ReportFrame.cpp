@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UI/VersionTexts.h"
+#include "UI/viewsettings/EnvironmentTexts.h"
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
 #include "base/Handles.h"
@@ -26,7 +27,7 @@ void WriteFileLine(ReportBuilder& report, std::wstring_view path) {
     const std::wstring_view name = FileNamePart(path);
     if (name.empty()) return;
     report.Name(name);
-    report.Value(FormatFileVersionAndDate(std::wstring(path)), false);
+    report.Value(FormatFileVersionAndDate(report.context(), std::wstring(path)), false);
 }
 
 /// The texts of a list that ends with an empty one; none for a null list.
