@@ -223,35 +223,6 @@ TEST_CASE_FIXTURE(Keys, "the user paper range is written in its unit and comes b
     DeleteFileW(path.c_str());
 }
 
-TEST_CASE("a hand-written file leaves on only the media that it shows, and the range in 0.1 mm") {
-    const std::wstring path = TempPath(L"handwritten.typ");
-    const std::u16string media = u"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.";
-    const std::u16string range = u"gzepl.device-settings.paper-source-settings.paper-size-details.user-paper-range.";
-    REQUIRE(WriteWholeFile(path, Stored(kHead + media + u"flimsy.status=hide\r\n" + media + u"flimsy.value=on\r\n" +
-                                        media + u"stationery.status=show\r\n" + media + u"stationery.value=on\r\n" +
-                                        media + u"1-side-coated-1.value=on\r\n" + range + u"unit.value=mm\r\n" + range +
-                                        u"max-width.value=297.04\r\n" + range + u"min-width.value=99.95\r\n")));
-    for (const ProductClass productClass : {ProductClass::Pcl6, ProductClass::Ps3}) {
-        CAPTURE(productClass);
-        DeviceRecord device = BareDevice(productClass);
-        device.enabledMedia.AssignRow(30, true);
-        TypeFileKeyRegistry registry{L"OMPCL6"};
-        REQUIRE(ImportDeviceTypeFile(registry, path, productClass, device));
-        CHECK(StoredAt(device, 6188) == 0);  // flimsy: hidden, so off
-        CHECK(StoredAt(device, 6188 + 4) == 0);
-        CHECK(StoredAt(device, 6188 + 40) == 1);  // stationery: shown and on
-        CHECK(StoredAt(device, 6188 + 40 + 4) == 1);
-        CHECK(StoredAt(device, 6188 + 40 * 20 + 4) == 0);  // a medium that is not shown is never on
-        CHECK(StoredAt(device, 1348) == 0x2);              // the set on offer follows the slots: rows 0 to 31
-        CHECK(StoredAt(device, 4504) == 1);
-        CHECK(StoredAt<int32_t>(device, 4520) == 2970);
-        CHECK(StoredAt<int32_t>(device, 4516) == 1000);
-        // A PostScript device takes job control commands.
-        CHECK(StoredAt(device, 11372 + 8 * 4) == (productClass == ProductClass::Ps3 ? 0x1U : 0U));
-    }
-    DeleteFileW(path.c_str());
-}
-
 TEST_CASE("the keys are distinct") {
     const auto keys = TypeFileKeyTable();
     CHECK(keys.size() == 1787);

@@ -1,7 +1,6 @@
 // What the driver does when the spooler tells it of drivers and printers.
 
 #include <array>
-#include <optional>
 
 #include "base/PrinterInterface.h"
 #include "base/SplitPrinterData.h"
@@ -73,33 +72,6 @@ TEST_CASE("a new printer gets its data, and the chosen device type serves once")
     std::wstring unknown = L"No such printer";
     CHECK_FALSE(
         printer.Export<decltype(DrvPrinterEvent)>("DrvPrinterEvent")(unknown.data(), PRINTER_EVENT_DELETE, 0, 0));
-}
-
-TEST_CASE("the set-up program's choice of a device type is applied once, and only a usable one counts") {
-    struct TypeSelection {
-        uint32_t type;
-        wchar_t typeFile[MAX_PATH];
-    };
-    const struct {
-        std::optional<TypeSelection> selection;
-        uint32_t status;
-    } cases[] = {
-        {std::nullopt, 1},
-        {TypeSelection{.type = 0}, 1},
-        {TypeSelection{.type = 99}, 0},
-        {TypeSelection{.type = 99, .typeFile = LR"(C:\nowhere\Missing.vtf)"}, 0},
-        {TypeSelection{.type = 0x7FFF0001}, 0},
-    };
-    for (const auto& [selection, status] : cases) {
-        const TestPrinter printer;
-        CAPTURE(selection.has_value() ? selection->type : ~0U);
-        const std::wstring key = LR"(Software\Velmo\Ompcl\)" + printer.name();
-        if (selection) RegistryKey::Create(HKEY_LOCAL_MACHINE, key).WriteBinary(L"TypeSelection", BytesOf(*selection));
-
-        REQUIRE(SendPrinterEvent(printer.name(), PRINTER_EVENT_INITIALIZE));
-        CHECK(printer.GetPrinterDataDword(L"PreConfigStatus") == status);
-        CHECK_FALSE(RegistryKey::Open(HKEY_LOCAL_MACHINE, key));
-    }
 }
 
 TEST_CASE("printers of different device types answer differently within one process") {

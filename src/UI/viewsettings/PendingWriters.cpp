@@ -4,14 +4,6 @@
 
 namespace velmo {
 
-void WritePaperSourceSection(ReportBuilder& /*report*/) {
-    // TODO(PCViewSettings): the lines of the paper source page.
-}
-
-void WriteQualitySection(ReportBuilder& /*report*/) {
-    // TODO(PCViewSettings): the lines of the quality page.
-}
-
 void WriteDeviceSettingsSection(ReportBuilder& /*report*/) {
     // TODO(PCViewSettings): the lines of the device settings page.
 }
@@ -20,19 +12,64 @@ void WriteDeviceConfiguration(ReportBuilder& /*report*/) {
     // TODO(PCViewSettings): the device configuration.
 }
 
-void WriteOperatingSystem(ReportBuilder& report) {
-    // TODO(PCViewSettings): the name and the version of the system.
-    report.Value(L"--", false);
+void WritePaperSourceSettings(ReportBuilder& /*report*/) {
+    // TODO(CmViewSettingsBold): the paper source lines of the settings core.
 }
 
-std::wstring FormatFileVersionAndDate(const std::wstring& /*path*/) {
-    // TODO(PCViewSettings): the version and the date of the file.
-    return L"--";
+void WriteCatalogLayout(ReportBuilder& /*report*/) {
+    // TODO(CmViewSettingsBold): the catalogue's colour adjustments.
 }
 
-std::wstring GetMonitorDriverPath(const std::wstring& /*monitor*/) {
-    // TODO(PCViewSettings): the module of the port monitor.
-    return {};
+void WriteCatalogFlags(ReportBuilder& /*report*/) {
+    // TODO(CmViewSettingsBold): the catalogue's switches.
+}
+
+void WriteColorMatching(ReportBuilder& /*report*/) {
+    // TODO(ViewSettings): the colour matching block.
+}
+
+void WriteTonerSave(ReportBuilder& /*report*/) {
+    // TODO(ViewSettings): toner save.
+}
+
+void WriteGradationPriority(ReportBuilder& /*report*/) {
+    // TODO(ViewSettings): line control.
+}
+
+void WriteItem231Mode(ReportBuilder& /*report*/) {
+    // TODO(ViewSettings): grey printed with black toner.
+}
+
+void WriteOption15966(ReportBuilder& /*report*/) {
+    // TODO(ViewSettings): the first option of the device's quality.
+}
+
+void WriteOption15967(ReportBuilder& /*report*/) {
+    // TODO(ViewSettings): the second option of the device's quality.
+}
+
+void WriteOption15972(ReportBuilder& /*report*/) {
+    // TODO(ViewSettings): the third option of the device's quality.
+}
+
+void WriteDensityAdjustment(ReportBuilder& /*report*/) {
+    // TODO(PCViewSettings): the density adjustment.
+}
+
+void WritePaperSelection(ReportBuilder& /*report*/) {
+    // TODO(PCViewSettings): how paper is chosen for the pages of the job.
+}
+
+void WriteInsertedSheets(ReportBuilder& /*report*/) {
+    // TODO(PCViewSettings): covers, inserted sheets, tab paper and interleaves.
+}
+
+void WritePaperType(ReportBuilder& /*report*/) {
+    // TODO(PCViewSettings): the paper type of each group of pages.
+}
+
+void WritePaperSourceValue(ReportBuilder& /*report*/, int16_t /*current*/, int16_t /*initial*/) {
+    // TODO(CmViewSettingsBold): the name of a paper source as a value.
 }
 
 }  // namespace velmo

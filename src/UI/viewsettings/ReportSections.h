@@ -29,12 +29,6 @@ void WriteOperatingSystem(ReportBuilder& report);
 /// A line for each of the driver's files, the port monitor's module and the printer's colour profiles.
 void WriteInstalledFiles(ReportBuilder& report);
 
-/// The product version and the date of a file, as the value of its line.
-std::wstring FormatFileVersionAndDate(const std::wstring& path);
-
-/// The path of the port monitor's module; empty when it is not known.
-std::wstring GetMonitorDriverPath(const std::wstring& monitor);
-
 /// The paths of the colour profiles that the printer's device context has.
 std::vector<std::wstring> ListColorProfiles(const std::wstring& printerName);
 
@@ -50,8 +44,48 @@ void WritePaperSelection(ReportBuilder& report);
 void WriteFeedStandardPaperVertically(ReportBuilder& report);
 /// Covers, inserted sheets, tab paper and interleaves.
 void WriteInsertedSheets(ReportBuilder& report);
+/// The paper source lines of the settings core: how paper is chosen, and the source of each group of pages.
+void WritePaperSourceSettings(ReportBuilder& report);
+/// Where tab paper is shifted to, or the tab paper size, for a job printed on tab paper.
+void WriteTabPaperShift(ReportBuilder& report);
+/// The trays that the device may take paper from, in order.
+void WriteSourceSelectionList(ReportBuilder& report);
+/// How standard and custom sizes are fed, as far as the device offers it.
+void WriteSourceOptionGroup(ReportBuilder& report);
 
 /// The name and the value of the line of a paper source, bold when `current` differs from `initial`.
 void WritePaperSourceValue(ReportBuilder& report, int16_t current, int16_t initial);
+
+// Quality page
+
+/// The quality lines that follow the objective, the colour mode and the colour matching, in their fixed order.
+void WriteQualityDetails(ReportBuilder& report);
+/// The catalogue's colour adjustments, and its three switches.
+void WriteCatalogLayout(ReportBuilder& report);
+void WriteCatalogFlags(ReportBuilder& report);
+/// The colour matching of each kind of object, or the device's matching profile.
+void WriteColorMatching(ReportBuilder& report);
+void WriteTonerSave(ReportBuilder& report);
+void WriteGradationPriority(ReportBuilder& report);
+void WriteItem231Mode(ReportBuilder& report);
+void WriteOption15966(ReportBuilder& report);
+void WriteOption15967(ReportBuilder& report);
+void WriteOption15972(ReportBuilder& report);
+void WriteDensityAdjustment(ReportBuilder& report);
+
+// The device's special modes, each under the feature that offers it
+
+/// Curl correction: a switch, or the device's levels.
+void WriteByte691Mode(ReportBuilder& report);
+/// Dot thinning.
+void WriteByte694Mode(ReportBuilder& report);
+/// The form mode.
+void WriteByte617Mode(ReportBuilder& report);
+/// Barcode adjustment.
+void WriteByte613Mode(ReportBuilder& report);
+/// Whether the job carries a document name of its own, and the name.
+void WriteFlagAndText696(ReportBuilder& report);
+/// Whether a custom size that equals a standard size is treated as that size.
+void WriteLayoutFlagBit7(ReportBuilder& report);
 
 }  // namespace velmo

@@ -72,6 +72,7 @@ enum class FeatureId : uint32_t {
     MonoHalftones = 0x04000800,
     DraftMode = 0x04001000,  // toner saving is offered under this name
     MonoDepthResetWhenHigh = 0x04010000,
+    ColorTextSwitch = 0x04040000,  // no device has it yet
     MonoDepthResetWhenDefault = 0x04020000,
     MatchingOption = 0x04080000,
     AdvancedSmoothing = 0x04200000,

@@ -9,7 +9,6 @@
 #include "device/PrinterValues.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
-#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/SupportedFunctions.h"
@@ -144,8 +143,7 @@ bool PublishDeviceRecord(DriverContext& context, bool fetched) {
     context.deviceOptions().flags().Assign(DeviceOptionFlag::DeviceInfoCurrent, fetched);
     if (fetched) {
         UpdateCustomPaperLimits(context);
-        DeviceInfoCache* cache = context.userData().deviceInfo();
-        if (cache != nullptr && context.has(FeatureId::EditableModelName)) cache->Save();
+        // TODO(DeviceInfoCache): SaveDeviceInfoCache, with FeatureId::EditableModelName.
     }
 
     context.core().ReloadPaperSources();

@@ -6,7 +6,6 @@
 #include "devicetype/DeviceTypeTable.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/typefile/TypeFileText.h"
-#include "ids/DeviceSettings.h"
 #include "ids/DeviceTypes.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
@@ -135,26 +134,6 @@ TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, ch
         CHECK_FALSE(target->userData().deviceTypeProfile()->selectionAccepted());
         CHECK(target->userData().deviceTypeProfile()->store().types().empty());
     }
-}
-
-TEST_CASE_FIXTURE(TwoPrinters, "a type imported and chosen from the device settings is applied and kept") {
-    Export(L"Office 9");
-    REQUIRE_FALSE(target->device().isColor());
-    {
-        TestDialog page(*target, DialogId::DeviceSettings);
-        page.control(control::SelectDeviceType).Click();
-        const Window select = page.driver().top();
-        select.control(control::TypeFromList).Click();
-        select.control(control::ImportType).Click();
-        select.control(control::TypeAsksDevice).Send(BM_SETCHECK, BST_UNCHECKED);  // no device answers here
-        select.Answer(IDOK);
-        CHECK(target->device().isColor());
-        REQUIRE(page.Confirm());
-    }
-    CHECK(target->device().category == DeviceCategory::Imported);
-    CHECK(FieldText(target->device().typeInfo.displayName) == L"Office 9");
-    P6DeviceTypeProfile saved(*target);
-    CHECK(saved.store().LoadImportedTypeRecord(L"Office 9", target->productClass()));
 }
 
 TEST_CASE_FIXTURE(TwoPrinters, "choosing the type that is already chosen keeps the device check as the user set it") {

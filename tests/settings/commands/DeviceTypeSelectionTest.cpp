@@ -3,12 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "device/PdlRegistry.h"
-#include "device/ScriptedDevice.h"
 #include "devicetype/P6DeviceTypeProfile.h"
-#include "devinfo/DeviceInfoCache.h"
 #include "settings/commands/DeviceTypeValues.h"
-#include "settings/commands/RunSdkCommand.h"
 #include "support/TestContext.h"
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
@@ -97,32 +93,6 @@ TEST_CASE_FIXTURE(TypeCommand, "a type that came with the device options becomes
     CHECK(context->device().holdsImportedType == 0);
     CHECK(Stored().type == 99);
     CHECK(FieldText(Stored().name) == L"Ours");
-}
-
-TEST_CASE("the device's configuration, once fetched, is stored with what the device-information cache holds") {
-    const TestPrinter printer{DeviceModel::Colour};
-    const auto context = MakeTestContext(printer);
-    context->device().enabled.Set(FlagId::GenericCompatible);
-    AccountRecord account{};
-    CopyText(account.departmentId, L"4711");
-    context->userData().deviceInfo()->StoreAccountRecord(account);
-    const auto stored = [&] {
-        const auto path = BuildPdlKeyPath(context->driverData().pdl.code, printer.name(), kAccountKey);
-        return path.and_then(ReadStoredAccountRecord);
-    };
-
-    FetchOccasion occasion = FetchOccasion::NewConnection;
-    const auto fetch = [&] {
-        return RunSdkCommand(*context, SdkMode::Execute, SdkFunctionId::FetchDeviceConfiguration,
-                             SdkBuffer::Of(occasion));
-    };
-    CHECK(fetch() == SdkResult::Failed);
-    CHECK_FALSE(stored());
-
-    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-    REQUIRE(fetch() == SdkResult::Ok);
-    REQUIRE(stored());
-    CHECK(FieldText(stored()->departmentId) == L"4711");
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+
+// The labels and values of the layout, finishing and paper source lines of the settings report.
+
+#include "base/ResourceIds.h"
+
+namespace velmo::text {
+constexpr StringId ReportPageLayout{4604};
+constexpr StringId ReportPageOrder{4606};
+constexpr StringId ReportPrintStyle{4676};
+constexpr StringId ReportFinishing{4683};
+constexpr StringId ReportStaplePosition{4667};
+constexpr StringId ReportStapleCollateUnit{12826};
+constexpr StringId ReportStapleGroupUnit{12827};
+constexpr StringId ReportBookletBinding{4691};
+constexpr StringId ReportBookletNoStitch{4692};
+constexpr StringId ReportBookletStitch{4693};
+constexpr StringId ReportBookletGutter{4696};
+constexpr StringId ReportSheetsPerSet{4700};
+constexpr StringId ReportNumber{4806};
+constexpr StringId ReportOneInOnePriority{23730};
+constexpr StringId ReportBookletMargin{23540};
+constexpr StringId ReportPosterDetails{23865};
+constexpr StringId ReportPosterOverlap{23866};
+constexpr StringId ReportPosterMargin{23867};
+constexpr StringId ReportPosterMarginWidth{23868};
+constexpr StringId ReportPosterCutLines{23872};
+constexpr StringId ReportPosterPages{23873};
+constexpr StringId ReportPosterAllPages{23874};
+constexpr StringId ReportPosterChosenPages{23875};
+constexpr StringId ReportPosterPageList{23876};
+constexpr StringId ReportPageSizeSettings{24998};
+constexpr StringId ReportFeedCustomVertically{13870};
+constexpr StringId ReportSourceOption15{23531};
+constexpr StringId ReportSourceOption16{23532};
+constexpr StringId ReportSourceSelection{25286};
+constexpr StringId ReportSourceSelectionFirst{25287};
+constexpr StringId ReportSourceSelectionList{25288};
+constexpr StringId ReportSourceSelectionEntry{14719};
+constexpr StringId ReportTabPaper{23542};
+constexpr StringId ReportTabPaperSource{13878};
+constexpr StringId ReportTabPaperCreated{16296};
+constexpr StringId ReportTabPaperReady{16295};
+constexpr StringId ReportTabPaperSize{13881};
+constexpr StringId ReportTabShift{16298};
+constexpr StringId ReportTabPaperHeading{13873};
+constexpr StringId ReportTabShiftUnit{14993};
+constexpr StringId ReportTabShiftInches{13672};
+constexpr StringId ReportTabShiftMillimetres{13671};
+constexpr StringId ReportForeEdgeTrim{18221};
+constexpr StringId ReportTrimOn{13669};
+constexpr StringId ReportTrimOffFinished{15667};
+constexpr StringId ReportTrimOff{13668};
+constexpr StringId ReportTrimWidthOfSize{23640};
+constexpr StringId ReportTrimWidth{13673};
+constexpr StringId ReportTopBottomTrimOfSize{23641};
+constexpr StringId ReportCrease{23897};
+constexpr StringId ReportCreaseKind{23895};
+constexpr StringId ReportCreasedSheets{23896};
+constexpr StringId ReportPerforation{25462};
+constexpr StringId ReportSaddlePress{18205};
+constexpr StringId ReportSaddlePressLevel{18206};
+constexpr StringId ReportCopiesPerOffset{13678};
+constexpr StringId ReportCopiesFormat{13679};
+constexpr StringId ReportPlainPaperMode{18021};
+constexpr StringId ReportWrinkleEscape{18124};
+constexpr StringId ReportSpecialServiceC{18130};
+constexpr StringId ReportStillnessMode{25293};
+constexpr StringId ReportSpecialPrintMode{13793};
+constexpr StringId ReportSpecialPrint1{18155};
+constexpr StringId ReportSpecialPrint2{18156};
+constexpr StringId ReportPageRotate{23723};
+constexpr StringId ReportPageRotateDirection{23724};
+constexpr StringId ReportKrvAdvanced{18335};
+constexpr StringId ReportKrvAdvancedOn{17744};
+constexpr StringId ReportKrvAdvancedOff{17743};
+constexpr StringId ReportPaperSelection{4701};
+constexpr StringId ReportSamePaperForAllPages{4702};
+constexpr StringId ReportPaperSource{4716};
+constexpr StringId ReportTrayName{4712};
+constexpr StringId ReportNoTrayName{4713};
+}  // namespace velmo::text

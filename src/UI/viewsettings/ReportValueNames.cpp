@@ -1,0 +1,116 @@
+#include "UI/viewsettings/ReportValueNames.h"
+
+#include "context/DriverContext.h"
+#include "core/record/WorkingSettingsRecord.h"
+#include "device/ResourceLocale.h"
+#include "ids/ColorMatching.h"
+#include "ids/CommonChoices.h"
+#include "ids/DeviceSettings.h"
+#include "ids/Finishing.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/Locales.h"
+#include "ids/PaperDialogs.h"
+#include "ids/Quality.h"
+#include "ids/ReportQuality.h"
+
+namespace velmo {
+namespace {
+
+constexpr int32_t ValueOf(auto value) {
+    return static_cast<int32_t>(value);
+}
+
+using enum OutputTray;
+
+constexpr ReportValueName kPaperOutputs[] = {
+    {ValueOf(Auto), text::OutputAuto},
+    {ValueOf(Right), text::OutputRight},
+    {ValueOf(InnerFinisher), text::OutputInnerFinisher},
+    {ValueOf(InnerFinisherUpper), text::OutputInnerFinisherUpper},
+    {ValueOf(FinisherUpper), text::OutputFinisherUpper},
+    {ValueOf(FinisherLower), text::OutputFinisherLower},
+    {ValueOf(SampleUpper), text::OutputSampleUpper},
+    {ValueOf(SampleLower), text::OutputSampleLower},
+    {ValueOf(OldFinisherUpper), text::OutputFinisherUpper},
+    {ValueOf(OldFinisherLower), text::OutputFinisherLower},
+    {ValueOf(Inner), text::OutputInner},
+    {ValueOf(InnerUpper), text::OutputInnerUpper},
+    {ValueOf(StackerAStack), text::OutputStackerAStack},
+    {ValueOf(StackerBStack), text::OutputStackerBStack},
+    {ValueOf(StackerASample), text::OutputStackerASample},
+    {ValueOf(StackerBSample), text::OutputStackerBSample},
+    {ValueOf(OldStackerAStack), text::OutputStackerAStack},
+    {ValueOf(OldStackerBStack), text::OutputStackerBStack},
+    {ValueOf(OldStackerASample), text::OutputStackerASample},
+    {ValueOf(OldStackerBSample), text::OutputStackerBSample},
+    {ValueOf(StackerAAutoChange), text::OutputStackerAThenB},
+    {ValueOf(StackerBAutoChange), text::OutputStackerBThenA},
+    {ValueOf(OldStackerAAutoChange), text::OutputStackerAThenB},
+    {ValueOf(OldStackerBAutoChange), text::OutputStackerBThenA},
+    {ValueOf(DfdAdapter), text::OutputDfdAdapter},
+};
+
+constexpr ReportValueName kInsertionPositions[] = {
+    {0, text::InsertNotPrinted},
+    {1, text::PrintedFront},
+    {2, text::PrintedBack},
+    {3, text::PrintedBothSides},
+};
+
+template <StringId kTwoOrFourHoles>
+constexpr ReportValueName kPuncherTypes[] = {
+    {ValueOf(PunchKind::TwoHoles), text::Puncher2Holes},
+    {ValueOf(PunchKind::TwoOrThreeHoles), text::Puncher2Or3Holes},
+    {ValueOf(PunchKind::TwoOrFourHoles), kTwoOrFourHoles},
+    {ValueOf(PunchKind::FourHoles), text::PuncherSwedish},
+};
+
+constexpr StringId kLevels[] = {text::ReportLevel10, text::ReportLevel14, text::ReportLevel18, text::ReportLevel22};
+
+}  // namespace
+
+std::span<const ReportValueName> GetPaperOutputNameTable() {
+    return kPaperOutputs;
+}
+
+std::span<const ReportValueName> GetInsertionPositionNameTable() {
+    return kInsertionPositions;
+}
+
+std::span<const ReportValueName> GetPuncherTypeNameTable(const DriverContext& context) {
+    if (MatchesResourceString(context.core(), text::OverseasLocale)) return kPuncherTypes<text::PuncherFrench>;
+    return kPuncherTypes<text::Puncher2Or4Holes>;
+}
+
+StringId GetColorModeStringId(const DriverContext& context, uint32_t value) {
+    const bool trueCms = context.has(FeatureId::TrueCms);
+    switch (value) {
+    case 0: return trueCms ? text::TrueCmsPerceptual : text::PerceptualMatching;
+    case 1: return text::ColorimetricMatching;
+    case 2: return trueCms ? text::VividPhotoMatching : text::SaturationMatching;
+    case 3: return text::ReportSaturationAlt;
+    case 4: return trueCms ? text::TrueCmsGeneral : text::GeneralMatching;
+    case 5: return text::VividPhotoMatching;
+    case 100: return text::TrueCmsSpecialRed;
+    case 127: return text::DownloadedProfile;
+    default: return StringId::None;
+    }
+}
+
+StringId GetLevelStringId(uint32_t value) {
+    return value < std::size(kLevels) ? kLevels[value] : StringId::None;
+}
+
+StringId GetBindingLocationStringId(const DriverContext& context, const WorkingSettingsRecord& record) {
+    const bool opensRight = record.layout.booklet.opening != BookletOpening::LeftOrTop;
+    // Two, six and eight pages to a booklet page lie across it, so the portrait names belong to a landscape page.
+    const PagesPerSheet pages = record.layout.pagesPerSheet;
+    const bool turned = context.has(FeatureId::DeviceBookletWithNup) &&
+                        record.pdl.layout.flags.has(PdlLayoutFlag::BookletMultiplePages) &&
+                        (pages == PagesPerSheet::Two || pages == PagesPerSheet::Six || pages == PagesPerSheet::Eight);
+    const short portrait = turned ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    if (record.dm.dmOrientation == portrait) return opensRight ? text::OpensRight : text::OpensLeft;
+    return opensRight ? text::OpensBottom : text::OpensTop;
+}
+
+}  // namespace velmo

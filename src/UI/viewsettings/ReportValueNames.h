@@ -1,0 +1,35 @@
+#pragma once
+
+// How the settings report names stored values, so that every line names a value the same way.
+
+#include <cstdint>
+#include <span>
+
+#include "UI/viewsettings/ReportRows.h"
+
+namespace velmo {
+
+class DriverContext;
+struct WorkingSettingsRecord;
+
+/// The output trays, by `OutputTray`. Old and new trays of one kind share a text.
+[[nodiscard]] std::span<const ReportValueName> GetPaperOutputNameTable();
+
+/// Where an inserted sheet is printed: not at all, on the front, on the back or on both sides.
+[[nodiscard]] std::span<const ReportValueName> GetInsertionPositionNameTable();
+
+/// The kinds of puncher, by their bit of `PunchKind`; the 2-or-4-hole puncher is named for the driver's language.
+[[nodiscard]] std::span<const ReportValueName> GetPuncherTypeNameTable(const DriverContext& context);
+
+/// The colour-matching method of a colour mode value; the devices that match by their own profiles name some of them
+/// otherwise. StringId::None for a value without a name.
+[[nodiscard]] StringId GetColorModeStringId(const DriverContext& context, uint32_t value);
+
+/// The matching level 0 to 3; StringId::None for any other.
+[[nodiscard]] StringId GetLevelStringId(uint32_t value);
+
+/// The edge at which a booklet of `record` opens. The layouts of several pages to a booklet page turn the page, and
+/// with it the edge's name.
+[[nodiscard]] StringId GetBindingLocationStringId(const DriverContext& context, const WorkingSettingsRecord& record);
+
+}  // namespace velmo

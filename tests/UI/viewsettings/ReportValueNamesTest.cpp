@@ -1,0 +1,68 @@
+#include <doctest/doctest.h>
+
+#include "UI/viewsettings/ReportValueNames.h"
+#include "context/DriverContext.h"
+#include "ids/ColorMatching.h"
+#include "ids/Finishing.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/PaperDialogs.h"
+#include "ids/Quality.h"
+#include "ids/ReportQuality.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("old and new output trays of one kind share a name, and an unknown value has none") {
+    const auto names = GetPaperOutputNameTable();
+    CHECK(names.size() == 25);
+    CHECK(FindValueName(names, 2) == text::OutputFinisherUpper);
+    CHECK(FindValueName(names, 3) == text::OutputFinisherUpper);
+    CHECK(FindValueName(names, 24) == text::OutputStackerAStack);
+    CHECK(FindValueName(names, 35) == text::OutputStackerAStack);
+    CHECK(FindValueName(names, 41) == text::OutputDfdAdapter);
+    CHECK(FindValueName(names, 5) == StringId::None);
+    CHECK(FindValueName(GetInsertionPositionNameTable(), 3) == text::PrintedBothSides);
+}
+
+TEST_CASE("colour modes and matching levels outside their lists have no name") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    CHECK(GetColorModeStringId(*context, 1) == text::ColorimetricMatching);
+    CHECK(GetColorModeStringId(*context, 5) == text::VividPhotoMatching);
+    CHECK(GetColorModeStringId(*context, 127) == text::DownloadedProfile);
+    for (const uint32_t unnamed : {6U, 99U, 101U, 126U, 128U})
+        CHECK(GetColorModeStringId(*context, unnamed) == StringId::None);
+    CHECK(GetLevelStringId(0) == text::ReportLevel10);
+    CHECK(GetLevelStringId(3) == text::ReportLevel22);
+    CHECK(GetLevelStringId(4) == StringId::None);
+}
+
+TEST_CASE("a booklet opens at the side that its orientation and its pages per sheet make the binding edge") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    WorkingSettingsRecord& record = context->settings();
+    record.pdl.layout.flags.Clear(PdlLayoutFlag::BookletMultiplePages);
+
+    struct Case {
+        short orientation;
+        BookletOpening opening;
+        StringId name;
+    };
+    const Case cases[] = {
+        {DMORIENT_PORTRAIT, BookletOpening::LeftOrTop, text::OpensLeft},
+        {DMORIENT_PORTRAIT, BookletOpening::RightOrBottom, text::OpensRight},
+        {DMORIENT_LANDSCAPE, BookletOpening::LeftOrTop, text::OpensTop},
+        {DMORIENT_LANDSCAPE, BookletOpening::RightOrBottom, text::OpensBottom},
+        {0, BookletOpening::LeftOrTop, text::OpensTop},
+    };
+    for (const Case& c : cases) {
+        record.dm.dmOrientation = c.orientation;
+        record.layout.booklet.opening = c.opening;
+        CHECK(GetBindingLocationStringId(*context, record) == c.name);
+    }
+}
+
+}  // namespace
+}  // namespace velmo
