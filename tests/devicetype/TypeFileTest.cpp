@@ -265,6 +265,21 @@ TEST_CASE_FIXTURE(Keys, "damaged files are refused or read, and never fault") {
         if (const auto document = ReadTypeFileText(guarded.bytes())) registry.RunImportCallbacks(*document, device);
     }
     CHECK_FALSE(ImportDeviceTypeFile(registry, TempPath(L"missing.typ"), ProductClass::Pcl6, device));
+
+    // Every key meets words that no driver writes.
+    const std::wstring hostile[] = {L"1e400",
+                                    L"-1e400",
+                                    L"nan",
+                                    L"-2147483649",
+                                    L"99999999999999999999",
+                                    L"\v\v\v\v\v\v\v",
+                                    L"\r\n",
+                                    std::wstring(5000, L'9'),
+                                    L"=\a"};
+    for (const TypeFileKey& key : TypeFileKeyTable()) {
+        for (const std::wstring& word : hostile) Import({{key.key, {word, word}}});
+    }
+    CHECK(registry.meta().filePdlName.size() <= 63);
 }
 
 struct Printers {
