@@ -79,4 +79,12 @@ constexpr StringId ReportSamePaperForAllPages{4702};
 constexpr StringId ReportPaperSource{4716};
 constexpr StringId ReportTrayName{4712};
 constexpr StringId ReportNoTrayName{4713};
+constexpr StringId ReportStapleUpperLeft{4668};
+constexpr StringId ReportStapleLowerLeft{4669};
+constexpr StringId ReportStapleLeftDouble{4670};
+constexpr StringId ReportStapleUpperRight{4671};
+constexpr StringId ReportStapleLowerRight{4672};
+constexpr StringId ReportStapleRightDouble{4673};
+constexpr StringId ReportStapleTopDouble{4674};
+constexpr StringId ReportStapleBottomDouble{4675};
 }  // namespace velmo::text

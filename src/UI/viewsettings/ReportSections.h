@@ -56,6 +56,24 @@ void WriteSourceOptionGroup(ReportBuilder& report);
 /// The name and the value of the line of a paper source, bold when `current` differs from `initial`.
 void WritePaperSourceValue(ReportBuilder& report, int16_t current, int16_t initial);
 
+// Page layout
+
+/// One-sided, two-sided, booklet or perfect binding.
+void WritePrintStyle(ReportBuilder& report);
+/// Pages per sheet, or the poster's size.
+void WritePageLayout(ReportBuilder& report);
+void WritePageOrder(ReportBuilder& report);
+/// Where a perfect-bound book opens; for any other job, the booklet's details.
+void WriteBindingLocation(ReportBuilder& report);
+void WriteCollateAndStaple(ReportBuilder& report);
+/// Stitching, sheets per set, the opening and the gutter of a booklet.
+void WriteBookletDetails(ReportBuilder& report);
+void WriteOneInOnePriority(ReportBuilder& report);
+/// Borders, margin, cut lines and the tiles that are printed.
+void WritePosterDetails(ReportBuilder& report);
+/// The staple position of `record`, named for its orientation; StringId::None for none.
+StringId GetStapleLocationStringId(const WorkingSettingsRecord& record);
+
 // Quality page
 
 /// The quality lines that follow the objective, the colour mode and the colour matching, in their fixed order.

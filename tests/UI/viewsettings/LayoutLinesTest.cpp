@@ -1,0 +1,99 @@
+#include <doctest/doctest.h>
+
+#include <string>
+
+#include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ViewSettings.h"
+#include "context/PDLUserData.h"
+#include "core/record/WorkingSettingsRecord.h"
+#include "ids/Finishing.h"
+#include "ids/PageSetup.h"
+#include "ids/ReportLayout.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// The text that `write` appends to a section of its own, after the title "T".
+template <typename Write>
+std::wstring Written(const TestSettings& test, Write write) {
+    ReportText text;
+    ReportBuilder report(*test.context().userData().report(), text);
+    report.Line(L"T");
+    write(report);
+    return text.str().substr(text.str().find(L"\r\n") + 2);
+}
+
+std::wstring Line(const TestSettings& test, StringId label, StringId value, bool bold) {
+    return test.context().text(label) + L"\t" + test.context().text(value) + (bold ? L"\x11" : L"") + L"\r\n";
+}
+
+TEST_CASE("pages per sheet are marked by their number, and by their kind when both are two") {
+    const TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).page.layout = PageLayout::Scaled;
+    settings.page.layout = PageLayout::MultiplePages;
+
+    struct Case {
+        PagesPerSheet current;
+        PagesPerSheet initial;
+        StringId name;
+        bool bold;
+    };
+    const Case cases[] = {
+        {PagesPerSheet::Sixteen, PagesPerSheet::Sixteen, text::SixteenPagesPerSheet, false},
+        {PagesPerSheet::Two, PagesPerSheet::Two, text::TwoPagesPerSheet, true},
+        {PagesPerSheet::Four, PagesPerSheet::Two, text::FourPagesPerSheet, true},
+    };
+    for (const Case& c : cases) {
+        settings.layout.pagesPerSheet = c.current;
+        const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).layout.pagesPerSheet = c.initial;
+        CHECK(Written(test, WritePageLayout) == Line(test, text::ReportPageLayout, c.name, c.bold));
+    }
+}
+
+TEST_CASE("stapling names its kind and its position, and a default without a position staples at the upper left") {
+    const TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    settings.page.layout = PageLayout::Normal;
+    settings.dm.dmOrientation = DMORIENT_PORTRAIT;
+    settings.finishing.flags.Set({FinishingFlag::Collate, FinishingFlag::Staple, FinishingFlag::Group});
+    settings.finishing.staplePosition = StaplePosition::UpperLeft;
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    initial.finishing.staplePosition = StaplePosition::None;
+
+    const std::wstring lines = Written(test, WriteCollateAndStaple);
+    CHECK(lines.starts_with(test.context().text(text::ReportFinishing) + L"\t"));
+    CHECK(lines.ends_with(Line(test, text::ReportStaplePosition, text::ReportStapleUpperLeft, false)));
+
+    settings.dm.dmOrientation = DMORIENT_LANDSCAPE;
+    CHECK(GetStapleLocationStringId(settings) == text::ReportStapleUpperRight);
+    settings.finishing.staplePosition = StaplePosition::None;
+    CHECK(GetStapleLocationStringId(settings) == StringId::None);
+}
+
+TEST_CASE("a booklet names its stitching, its opening and its gutter; print type follows booklet and binding") {
+    const TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    settings.page.layout = PageLayout::Booklet;
+    settings.layout.booklet.flags.Set(BookletFlag::UseGutter);
+    settings.layout.booklet.gutter = 125;
+    const std::wstring booklet = Written(test, WriteBookletDetails);
+    CHECK(booklet.find(test.context().text(text::ReportBookletMargin)) != std::wstring::npos);
+    CHECK((booklet.find(L"12.5 mm") != std::wstring::npos || booklet.find(L"0.49 in") != std::wstring::npos));
+    CHECK(Written(test, WritePrintStyle)
+              .starts_with(test.context().text(text::ReportPrintStyle) + L"\t" +
+                           test.context().text(text::BookletPrinting)));
+
+    settings.page.layout = PageLayout::Normal;
+    settings.page.flags.Set(PageFlag::TwoSided);
+    settings.pdl.finishing.output.Set(OutputFlag::PerfectBinding);
+    CHECK(Written(test, WritePrintStyle).find(test.context().text(text::PerfectBindingTwoSided)) != std::wstring::npos);
+    CHECK(Written(test, WriteBookletDetails).empty());
+}
+
+}  // namespace
+}  // namespace velmo
