@@ -174,7 +174,9 @@ void FillItemSlots(CoreHostTable& table) {
         return GetDeviceBlockItem(GivenOrOwnHeader(host, block), id, WritableBytesAt(buffer, size));
     };
     table.setDeviceItem = [](Host host, void* block, DeviceItemId id, const void* value, uint16_t size) -> BOOL {
-        return SetDeviceBlockItem(GivenOrOwnHeader(host, block), id, value, size);
+        const MutableByteView header = GivenOrOwnHeader(host, block);
+        return LoadAt<DeviceOptionHeader>(header)->headerSize == sizeof(DeviceOptionHeader) &&
+               SetDeviceBlockItem(header, id, value, size);
     };
 }
 

@@ -50,6 +50,21 @@ TEST_CASE("The host finishes a widened record as the core does") {
     CHECK_FALSE(host.table.finishWidenedRecord(&host.table, nullptr));
 }
 
+TEST_CASE("The host writes device items only into a block of the current layout") {
+    const TestCore core;
+    ExtensionHost host(*core);
+    const uint32_t flags = 0x5;
+    DeviceOptionHeader block{.format = DeviceOptionHeader::kCurrentFormat, .headerSize = 36};
+    CHECK(host.table.setDeviceItem(&host.table, &block, DeviceItemId::Flags, &flags, sizeof(flags)));
+    CHECK(block.flags.word() == 0x5);
+
+    for (const auto& [format, headerSize] : {std::pair<uint16_t, uint16_t>{0x0200, 40}, {28, 36}, {0x0100, 36}}) {
+        DeviceOptionHeader other{.format = format, .headerSize = headerSize};
+        CHECK_FALSE(host.table.setDeviceItem(&host.table, &other, DeviceItemId::Flags, &flags, sizeof(flags)));
+        CHECK(other.flags.word() == 0);
+    }
+}
+
 TEST_CASE("A library that is missing or no extension module is refused") {
     const TestCore core;
     CHECK_FALSE(core->extension());
