@@ -55,7 +55,7 @@ std::unique_ptr<DeviceRecord> P6DeviceTypeProfile::LoadTypeFile(ZStringView path
     auto type = std::make_unique<DeviceRecord>();
     ResetRecord(context_.productClass(), DeviceCategory::Generic, *type);
     TypeFileKeyRegistry& keys = registry();
-    keys.ForgetFilePdlName();
+    keys.ForgetFileMeta();
     if (!ImportDeviceTypeFile(keys, path, context_.productClass(), *type))
         return refuse(MessageId::DeviceTypeFileInvalid);
     if (keys.meta().filePdlName != keys.meta().driverPdlName) return refuse(MessageId::DeviceTypeFileInvalid);

@@ -352,6 +352,17 @@ TEST_CASE_FIXTURE(Printers, "foreign, newer, duplicate and damaged files are ref
     CHECK(messages.shown.back().text == target->text(FindMessageRow(expected)->text));
 }
 
+TEST_CASE_FIXTURE(Printers, "a file that says no version is not judged by the file read before it") {
+    REQUIRE(ExportAs(L"Newer"));
+    Rewrite(L"gzepl.meta-info.type-version.value", L"2.71");
+    CHECK_FALSE(importer.ImportTypeFile(path, nullptr));
+    REQUIRE(ExportAs(L"Unversioned"));
+    TypeFileDocument document = ReadTypeFileText(ReadWholeFile(path).value()).value();
+    document.erase(L"gzepl.meta-info.type-version.value");
+    REQUIRE(WriteWholeFile(path, WriteTypeFileText(document)));
+    CHECK(importer.ImportTypeFile(path, nullptr) == L"Unversioned");
+}
+
 TEST_CASE_FIXTURE(Printers, "an older version is accepted, and a full store refuses before reading") {
     REQUIRE(ExportAs(L"Old"));
     Rewrite(L"gzepl.meta-info.type-version.value", L"2.5");

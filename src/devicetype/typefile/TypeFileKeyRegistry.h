@@ -21,8 +21,11 @@ public:
 
     const TypeFileMeta& meta() const { return meta_; }
 
-    /// Forgets the language name of the last file; its version stays until a file brings another.
-    void ForgetFilePdlName() { meta_.filePdlName.clear(); }
+    /// Forgets what the last file said of itself, so that a file that does not say it is judged on its own.
+    void ForgetFileMeta() {
+        meta_.filePdlName.clear();
+        meta_.fileTypeVersion = 0;
+    }
 
     /// The words of every key that has any.
     TypeFileDocument RunExportCallbacks(const DeviceRecord& device) const;
