@@ -1,6 +1,7 @@
 #include "UI/pages/BasicSettingsProc.h"
 
 #include "UI/pages/PaperSizeCommands.h"
+#include "UI/wizard/EnvelopeWizard.h"
 
 #include <cstring>
 
@@ -126,8 +127,10 @@ bool BasicSettingsProc::OnCommand(const Command& command) {
         RefreshPreview();
         ReinitializeItems(*this, kTrimSettings);
         RedrawChanges();
-        // TODO(ConfirmEnvelopeSettings): with FeatureId::EnvelopeWizard, unless a new page size left a chosen output
-        // size as it was; when it answers true, refresh the preview.
+        if (OffersEnvelopeWizard(*this, command) && ConfirmEnvelopeSettings(*this)) {
+            RefreshPreview();
+            RefreshFavoriteState({.touched = true});
+        }
     }
     if (command.control == control::QualityModeButton) ReloadGroup();
     return changed;
@@ -182,9 +185,13 @@ bool BasicSettingsProc::RouteCommand(const Command& command) {
         RefreshPreview();
         return changed;
     }
-    case control::EnvelopeSettings:
-        // TODO(RunSubDialogChain): the envelope dialogs, on the page's record; a change touches the favourite.
-        return PDLSvBsProc::OnCommand(command);
+    case control::EnvelopeSettings: {
+        PDLSvBsProc::OnCommand(command);
+        if (command.code != BN_CLICKED || !RunSubDialogChain(*this, false)) return false;
+        RefreshPreview();
+        RefreshFavoriteState({.touched = true});
+        return true;
+    }
     default: return PDLSvBsProc::OnCommand(command);
     }
 }

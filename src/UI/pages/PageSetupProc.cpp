@@ -1,6 +1,7 @@
 #include "UI/pages/PageSetupProc.h"
 
 #include "UI/pages/PaperSizeCommands.h"
+#include "UI/wizard/EnvelopeWizard.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
@@ -65,7 +66,10 @@ bool PageSetupProc::OnCommand(const Command& command) {
         LoadItems({SettingId::Edging, SettingId::PrintDatePosition, SettingId::PrintUserPosition,
                    SettingId::PrintPagePosition});
         break;
-    // TODO(RunSubDialogChain): control::EnvelopeSettings runs the envelope dialogs; a change touches the favourite.
+    case control::EnvelopeSettings:
+        if (command.code != BN_CLICKED) break;
+        PDLSvBsProc::OnCommand(command);
+        return AfterEnvelopeWizard(RunSubDialogChain(*this, false));
     default: break;
     }
     return PDLSvBsProc::OnCommand(command);
@@ -83,9 +87,15 @@ bool PageSetupProc::OnSizeCommand(const Command& command) {
                       {SettingId::TrimmerSizeTopBottomExtend, SettingId::TrimmerSizeExtend, SettingId::FoldASideWidth});
     RedrawChanges();
 
-    // TODO(ConfirmEnvelopeSettings): with FeatureId::EnvelopeWizard, unless a new page size left a chosen output size
-    // as it was; when it answers true, refresh the preview and answer true.
+    if (OffersEnvelopeWizard(*this, command) && AfterEnvelopeWizard(ConfirmEnvelopeSettings(*this))) return true;
     return changed;
+}
+
+bool PageSetupProc::AfterEnvelopeWizard(bool changed) {
+    if (!changed) return false;
+    RefreshPreview();
+    RefreshFavoriteState({.touched = true});
+    return true;
 }
 
 bool PageSetupProc::EditCustomPaper() {

@@ -20,6 +20,7 @@ private:
 
     bool OnSizeCommand(const Command& command);
     bool EditCustomPaper();
+    bool AfterEnvelopeWizard(bool changed);
     bool RestoreDefaults(const Command& command);
 };
 

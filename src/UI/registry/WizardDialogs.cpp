@@ -1,4 +1,5 @@
 #include "UI/registry/DialogRows.h"
+#include "UI/wizard/EnvelopeSteps.h"
 
 namespace velmo {
 namespace {
@@ -29,14 +30,12 @@ constexpr DialogRow kRows[] = {
     {DialogId::WizardHandoutPaperSource, nullptr, layout::WizardHandoutPaperSource, text::WizardHelp},
     // TODO(SimpleWizardHandoutProc_3)
     {DialogId::WizardHandoutSummary, nullptr, layout::WizardHandoutSummary, text::WizardHelp},
-    // TODO(EnvelopeSettingProc)
-    {DialogId::WizardEnvelope, nullptr, layout::WizardEnvelope, text::PageSetupHelp},
-    // TODO(L4EnvelopeSetting_2_Proc)
-    {DialogId::WizardEnvelopeSource, nullptr, layout::WizardEnvelopeSource, text::PageSetupHelp},
-    // TODO(_EnvelopeSetting_3_Proc)
-    {DialogId::WizardEnvelopeSummary, nullptr, layout::WizardEnvelopeSummary, text::PageSetupHelp},
-    // TODO(PCEnvelopeSetting_FlapSetting_Proc)
-    {DialogId::WizardEnvelopeFlap, nullptr, layout::WizardEnvelopeFlap, text::PageSetupHelp},
+    {DialogId::WizardEnvelope, Page<EnvelopeSettingProc>, layout::WizardEnvelope, text::PageSetupHelp},
+    {DialogId::WizardEnvelopeSource, Page<L4EnvelopeSetting_2_Proc>, layout::WizardEnvelopeSource, text::PageSetupHelp},
+    {DialogId::WizardEnvelopeSummary, Page<_EnvelopeSetting_3_Proc>, layout::WizardEnvelopeSummary,
+     text::PageSetupHelp},
+    {DialogId::WizardEnvelopeFlap, Page<PCEnvelopeSetting_FlapSetting_Proc>, layout::WizardEnvelopeFlap,
+     text::PageSetupHelp},
 };
 
 }  // namespace

@@ -1,0 +1,333 @@
+#include "UI/wizard/EnvelopeSteps.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Placeholders.h"
+#include "device/paper/PaperRules.h"
+#include "devinfo/MediaCatalog.h"
+#include "ids/Messages.h"
+#include "ids/PaperSource.h"
+#include "ids/SettingPages.h"
+#include "ids/Wizard.h"
+#include "settings/ItemQueries.h"
+#include "settings/rows/SourceRows.h"
+
+namespace velmo {
+namespace {
+
+/// How an envelope of one style and flap lies, for each of the three directions that the user can choose.
+struct DirectionRow {
+    EnvelopeStyle style;
+    uint16_t direction;
+    bool flap;
+    short orientation;  // as dmOrientation
+    bool rotate;
+};
+
+constexpr auto J = EnvelopeStyle::Japanese;
+constexpr auto W = EnvelopeStyle::Western;
+
+constexpr DirectionRow kDirections[] = {
+    {J, 1, false, 2, true}, {J, 1, true, 2, false},  {J, 2, true, 2, true},  {J, 2, false, 2, false},
+    {J, 3, true, 1, true},  {J, 3, false, 1, false}, {W, 1, false, 1, true}, {W, 1, true, 1, false},
+    {W, 2, true, 1, true},  {W, 2, false, 1, false}, {W, 3, false, 2, true}, {W, 3, true, 2, false},
+};
+
+/// The same, for user-defined envelopes on the devices that turn them the other way.
+constexpr DirectionRow kCustomDirections[] = {
+    {J, 1, false, 2, false}, {J, 1, true, 2, true},   {J, 2, true, 2, false},  {J, 2, false, 2, true},
+    {J, 3, true, 1, true},   {J, 3, false, 1, false}, {W, 1, false, 1, false}, {W, 1, true, 1, true},
+    {W, 2, true, 1, false},  {W, 2, false, 1, true},  {W, 3, false, 2, false}, {W, 3, true, 2, false},
+};
+
+std::span<const DirectionRow> ActiveDirections(const EnvelopeWorkBlock& block) {
+    if (block.directionTableVariant == 2 && block.paperCode == PaperCode::Custom) return kCustomDirections;
+    return kDirections;
+}
+
+/// The radio button and the text of each direction.
+struct DirectionChoice {
+    ControlId button;
+    ControlId picture;
+    StringId text;
+};
+
+constexpr std::array<DirectionChoice, 3> kDirectionChoices{{
+    {control::EnvelopeDirection1, control::EnvelopeDirection1Picture, text::EnvelopeDirection1Text},
+    {control::EnvelopeDirection2, control::EnvelopeDirection2Picture, text::EnvelopeDirection2Text},
+    {control::EnvelopeDirection3, control::EnvelopeDirection3Picture, text::EnvelopeDirection3Text},
+}};
+
+/// The four choices of the flap dialog, in the order of its radio buttons.
+struct FlapChoice {
+    EnvelopeStyle style;
+    bool flap;
+    ControlId button;
+    StringId text;
+};
+
+constexpr std::array<FlapChoice, 4> kFlapChoices{{
+    {W, true, control::WesternWithFlap, text::WesternEnvelopeWithFlap},
+    {W, false, control::WesternWithoutFlap, text::WesternEnvelopeWithoutFlap},
+    {J, true, control::JapaneseWithFlap, text::JapaneseEnvelopeWithFlap},
+    {J, false, control::JapaneseWithoutFlap, text::JapaneseEnvelopeWithoutFlap},
+}};
+
+const FlapChoice& FlapChoiceOf(const EnvelopeWorkBlock& block) {
+    return *std::ranges::find_if(kFlapChoices, [&](const FlapChoice& choice) {
+        return choice.style == block.style && choice.flap == block.flap;
+    });
+}
+
+}  // namespace
+
+void PCSimpleWizardENVBaseProc::DisableWhenLocked(std::initializer_list<ControlId> controls) const {
+    if (!manager() || !GetSettingsLockState(*manager())) return;
+    for (const ControlId control : controls) Enable(control, false);
+}
+
+// --- The first step
+
+void EnvelopeSettingProc::OnInitDialog() {
+    PCSimpleWizardENVBaseProc::OnInitDialog();
+    FillSizeList();
+    SelectDirectionChoice();
+    ShowMediaText();
+    DisableWhenLocked({control::EnvelopeSizeLabel, control::EnvelopeStyleLabel, control::EnvelopeSize,
+                       control::EnvelopeStyleButton, control::EnvelopeMediaLabel, control::EnvelopeMedia,
+                       control::EnvelopeMediaButton, control::EnvelopeDirectionLabel, control::EnvelopeDirection1,
+                       control::EnvelopeDirection2, control::EnvelopeDirection3});
+    SetFocus(item(control::Ok));
+}
+
+void EnvelopeSettingProc::FillSizeList() const {
+    EnvelopeWorkBlock& choices = block();
+    const auto& rows = choices.sizeRows;
+    if (rows.empty()) return;
+    auto chosen = std::ranges::find(rows, choices.sizeId, &EnvelopeSizeRow::value);
+    if (chosen == rows.end()) {
+        chosen = rows.begin();
+        choices.sizeId = chosen->value;
+    }
+    choices.sizeName = chosen->name;
+
+    Send(control::EnvelopeSize, CB_RESETCONTENT);
+    for (const EnvelopeSizeRow& row : rows) {
+        Send(control::EnvelopeSize, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name.c_str()));
+    }
+    Send(control::EnvelopeSize, CB_SETCURSEL, static_cast<WPARAM>(chosen - rows.begin()));
+}
+
+void EnvelopeSettingProc::OnSizeSelected() const {
+    EnvelopeWorkBlock& choices = block();
+    const auto index = Send(control::EnvelopeSize, CB_GETCURSEL);
+    if (index < 0 || static_cast<size_t>(index) >= choices.sizeRows.size()) return;
+    const EnvelopeSizeRow& row = choices.sizeRows[static_cast<size_t>(index)];
+    if (row.value == choices.sizeId) return;
+
+    choices.sizeId = row.value;
+    const PaperSizeEntry* paper = FindPaper(context().core().paperSizes(), row.value);
+    choices.paperCode = paper ? paper->sizeCode : PaperCode::None;
+    choices.sizeName = row.name;
+    if (choices.paperCode != PaperCode::Custom) {
+        choices.style = IsJapaneseEnvelopeCode(choices.paperCode) ? EnvelopeStyle::Japanese : EnvelopeStyle::Western;
+    }
+    SelectDirectionChoice();
+    if (choices.paperCode == PaperCode::Custom && choices.media.media == MediaId{}) ShowMediaText();
+}
+
+/// Finds the direction in which the envelope lies as the choices have it, or else chooses the usual one.
+void EnvelopeSettingProc::SelectDirectionChoice() const {
+    EnvelopeWorkBlock& choices = block();
+    // TODO(SelectEnvelopeFeedTable): the flap, the turn and the directions on offer follow what the device's sources
+    // can feed.
+    choices.flapChanged = false;
+    choices.direction = 0;
+    for (const DirectionRow& row : ActiveDirections(choices)) {
+        if (row.style == choices.style && row.orientation == choices.orientation && row.flap == choices.flap &&
+            row.rotate == choices.rotate) {
+            choices.direction = row.direction;
+        }
+    }
+    if (choices.direction == 0) {
+        const bool sideways = (choices.style == W && choices.orientation == DMORIENT_LANDSCAPE) ||
+                              (choices.style == J && choices.orientation == DMORIENT_PORTRAIT);
+        choices.direction = sideways ? 3 : 1;
+        ApplyDirectionChoice();
+    }
+    ShowDirection();
+}
+
+void EnvelopeSettingProc::ApplyDirectionChoice() const {
+    EnvelopeWorkBlock& choices = block();
+    for (const DirectionRow& row : ActiveDirections(choices)) {
+        if (row.style != choices.style || row.direction != choices.direction) continue;
+        choices.orientation = row.orientation;
+        if (row.flap == choices.flap) choices.rotate = row.rotate;
+    }
+}
+
+void EnvelopeSettingProc::ShowDirection() const {
+    for (size_t i = 0; i < kDirectionChoices.size(); ++i) {
+        SetChecked(kDirectionChoices[i].button, block().direction == i + 1);
+    }
+}
+
+/// The medium must suit envelopes; a user-defined envelope is printed as one.
+void EnvelopeSettingProc::ShowMediaText() const {
+    EnvelopeWorkBlock& choices = block();
+    const MediaCatalog catalog(context());
+    if (!catalog.IsEnvelopeMedia(choices.media)) {
+        if (choices.paperCode == PaperCode::Custom) {
+            choices.media = {BrandId::BuiltIn, MediaId::Envelope};
+        } else if (choices.media.media != MediaId{}) {
+            choices.media = {};
+        }
+    }
+    const bool none = choices.media == MediaChoice{};
+    choices.mediaText = none ? context().text(text::MediaAutomatic) : catalog.GetBrandMediaDisplayName(choices.media);
+    SetText(control::EnvelopeMedia, choices.mediaText);
+}
+
+bool EnvelopeSettingProc::OnCommand(const Command& command) {
+    EnvelopeWorkBlock& choices = block();
+    for (size_t i = 0; i < kDirectionChoices.size(); ++i) {
+        if (command.control == kDirectionChoices[i].button && IsChecked(command.control)) {
+            choices.direction = static_cast<uint16_t>(i + 1);
+            ApplyDirectionChoice();
+        }
+    }
+    if (command.is(control::EnvelopeSize, CBN_SELCHANGE)) OnSizeSelected();
+    if (command.is(control::EnvelopeStyleButton, BN_CLICKED)) {
+        RunSubDialog(DialogId::WizardEnvelopeFlap);
+        if (choices.flapAccepted && IsWizardEnvelopeCode(choices.paperCode)) SelectDirectionChoice();
+    }
+    if (command.is(control::EnvelopeMediaButton, BN_CLICKED)) {
+        MediaCatalog(context()).SetRole(MediaLibraryRole::OtherPages);
+        RunSubDialog(DialogId::EnvelopeMediaLibrary);
+        ShowMediaText();
+    }
+    if (command.is(control::Ok, BN_CLICKED) && !Proceed()) return false;
+    return PCSimpleWizardENVBaseProc::OnCommand(command);
+}
+
+/// Next: without a size the step stays open.
+bool EnvelopeSettingProc::Proceed() const {
+    EnvelopeWorkBlock& choices = block();
+    if (choices.sizeId == PaperCode::None) {
+        ShowMessage(MessageId::WizardChooseEnvelopeSize);
+        return false;
+    }
+    choices.next = DialogId::WizardEnvelopeSource;
+    ApplyDirectionChoice();
+    choices.styleText = context().text(FlapChoiceOf(choices).text);
+    choices.directionText = context().text(kDirectionChoices[choices.direction - 1].text);
+    return true;
+}
+
+// --- The flap dialog
+
+void PCEnvelopeSetting_FlapSetting_Proc::OnInitDialog() {
+    PCSimpleWizardENVBaseProc::OnInitDialog();
+    EnvelopeWorkBlock& choices = block();
+    // TODO(SelectEnvelopeFeedTable): only the choices that some source can feed in this direction are enabled.
+    SetChecked(FlapChoiceOf(choices).button, true);
+    choices.flapChanged = false;
+    choices.flapAccepted = false;
+    DisableWhenLocked({control::EnvelopeFlapLabel, control::WesternWithFlap, control::WesternWithoutFlap,
+                       control::JapaneseWithFlap, control::JapaneseWithoutFlap});
+    SetFocus(item(control::Ok));
+}
+
+bool PCEnvelopeSetting_FlapSetting_Proc::OnCommand(const Command& command) {
+    if (command.is(control::Ok, BN_CLICKED)) {
+        EnvelopeWorkBlock& choices = block();
+        const auto checked =
+            std::ranges::find_if(kFlapChoices, [&](const FlapChoice& choice) { return IsChecked(choice.button); });
+        if (checked != kFlapChoices.end()) {
+            choices.flapChanged = checked->style == choices.style && checked->flap != choices.flap;
+            choices.style = checked->style;
+            choices.flap = checked->flap;
+        }
+        choices.flapAccepted = true;
+    }
+    return PCSimpleWizardENVBaseProc::OnCommand(command);
+}
+
+// --- The second step
+
+void L4EnvelopeSetting_2_Proc::OnInitDialog() {
+    PCSimpleWizardENVBaseProc::OnInitDialog();
+    // TODO(SelectEnvelopeFeedTable): the source that feeds the envelope is chosen, when the one of the settings does
+    // not.
+    ShowSourceName();
+    ShowLoadingText();
+    DisableWhenLocked({control::EnvelopeSource, control::EnvelopeSourceButton, control::EnvelopeLoadingText});
+    SetFocus(item(control::Ok));
+}
+
+void L4EnvelopeSetting_2_Proc::ShowSourceName() const {
+    EnvelopeWorkBlock& choices = block();
+    const auto rows = BuildPaperSourceRows(context(), SourceList::Pages);
+    const auto row = std::ranges::find(rows, RecordValue{choices.sourceId}, &OptionRow::value);
+    choices.sourceName = row == rows.end()          ? std::wstring()
+                         : row->displayText.empty() ? context().text(row->text)
+                                                    : row->displayText;
+    SetText(control::EnvelopeSource, context().text(text::EnvelopeSourceCaption) + L" " + choices.sourceName);
+}
+
+void L4EnvelopeSetting_2_Proc::ShowLoadingText() const {
+    // TODO(GetEnvelopeLoadingPicture): the picture and the instructions of the source's feed.
+    block().loadingPicture = BitmapId::None;
+    SetText(control::EnvelopeLoadingText, text::EnvelopeLoadingWithoutPicture);
+}
+
+bool L4EnvelopeSetting_2_Proc::OnCommand(const Command& command) {
+    if (command.is(control::Ok, BN_CLICKED)) block().next = DialogId::WizardEnvelopeSummary;
+    if (command.is(control::EnvelopeSourceButton, BN_CLICKED)) {
+        RunSubDialog(DialogId::EnvelopeSourceInfo);
+        ShowSourceName();
+    }
+    if (command.is(control::WizardBack, BN_CLICKED)) {
+        block().next = DialogId::WizardEnvelope;
+        Close(std::to_underlying(control::WizardBack));
+        return false;
+    }
+    return PCSimpleWizardENVBaseProc::OnCommand(command);
+}
+
+// --- The summary
+
+void _EnvelopeSetting_3_Proc::OnInitDialog() {
+    PCSimpleWizardENVBaseProc::OnInitDialog();
+    const EnvelopeWorkBlock& choices = block();
+    std::wstring summary;
+    AppendSummaryLine(summary, context().text(text::EnvelopeSummaryTitle), 0);
+    AppendSummaryLine(summary, text::EnvelopeSummarySize, choices.sizeName, 1);
+    AppendSummaryLine(summary, text::EnvelopeSummaryStyle, choices.styleText, 1);
+    AppendSummaryLine(summary, text::EnvelopeSummaryMedia, choices.mediaText, 1);
+    AppendSummaryLine(summary, text::EnvelopeSummaryDirection, choices.directionText, 1);
+    SetText(control::EnvelopeSummary, summary);
+
+    summary.clear();
+    AppendSummaryLine(summary, context().text(text::EnvelopeSourceSummaryTitle), 0);
+    const std::wstring source = FillPlaceholders(context().text(text::EnvelopeSourceSummaryLine), {choices.sourceName});
+    AppendSummaryLine(summary, text::EnvelopeSourceSummaryLabel, source, 1);
+    SetText(control::EnvelopeSourceSummary, summary);
+
+    DisableWhenLocked({control::EnvelopeSummaryLabel, control::EnvelopeSummary, control::EnvelopeSourceSummary});
+    SetFocus(item(control::Ok));
+}
+
+bool _EnvelopeSetting_3_Proc::OnCommand(const Command& command) {
+    if (command.is(control::Ok, BN_CLICKED)) block().next = kWizardFinished;
+    if (command.is(control::WizardBack, BN_CLICKED)) {
+        block().next = DialogId::WizardEnvelopeSource;
+        Close(std::to_underlying(control::WizardBack));
+        return false;
+    }
+    return PCSimpleWizardENVBaseProc::OnCommand(command);
+}
+
+}  // namespace velmo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "UI/wizard/EnvelopeWizard.h"
+#include "UI/wizard/WizardStepProc.h"
+
+namespace velmo {
+
+/// The base of the envelope wizard's steps, which share the context's `EnvelopeWorkBlock`.
+class PCSimpleWizardENVBaseProc : public PCSimpleWizardBaseProc {
+public:
+    using PCSimpleWizardBaseProc::PCSimpleWizardBaseProc;
+
+protected:
+    EnvelopeWorkBlock& block() const { return GetEnvelopeWorkBlock(context()); }
+    /// Disables the controls when the user may not change the settings.
+    void DisableWhenLocked(std::initializer_list<ControlId> controls) const;
+};
+
+/// The first step: the envelope's size, the direction it is printed in, and its style and medium.
+class EnvelopeSettingProc : public PCSimpleWizardENVBaseProc {
+public:
+    using PCSimpleWizardENVBaseProc::PCSimpleWizardENVBaseProc;
+
+protected:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+
+    void SelectDirectionChoice() const;
+
+private:
+    void FillSizeList() const;
+    void OnSizeSelected() const;
+    void ApplyDirectionChoice() const;
+    void ShowMediaText() const;
+    void ShowDirection() const;
+    bool Proceed() const;
+};
+
+/// The style and flap of the envelope, opened from the first step. It changes the choices only on OK.
+class PCEnvelopeSetting_FlapSetting_Proc final : public PCSimpleWizardENVBaseProc {
+public:
+    using PCSimpleWizardENVBaseProc::PCSimpleWizardENVBaseProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+};
+
+/// The second step: the source that feeds the envelope, and how to load it.
+class L4EnvelopeSetting_2_Proc final : public PCSimpleWizardENVBaseProc {
+public:
+    using PCSimpleWizardENVBaseProc::PCSimpleWizardENVBaseProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+    void ShowSourceName() const;
+    void ShowLoadingText() const;
+};
+
+/// The last step: what the wizard will set.
+class _EnvelopeSetting_3_Proc final : public PCSimpleWizardENVBaseProc {
+public:
+    using PCSimpleWizardENVBaseProc::PCSimpleWizardENVBaseProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+};
+
+}  // namespace velmo

@@ -1,0 +1,89 @@
+#pragma once
+
+// The envelope wizard: the choices that its steps share, and how they come from and go into the settings.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "UI/wizard/WizardChain.h"
+#include "base/ResourceIds.h"
+#include "core/PaperIds.h"
+
+namespace velmo {
+
+class CmSvProc;
+class DriverContext;
+struct Command;
+struct WorkingSettingsRecord;
+
+/// How an envelope opens, which decides how it is fed.
+enum class EnvelopeStyle : uint32_t { Japanese = 0, Western = 1 };
+
+/// One entry of the wizard's list of envelope sizes.
+struct EnvelopeSizeRow {
+    /// A value of the output size; `PaperCode::None` for the entry that asks the user to choose.
+    PaperCode value = PaperCode::None;
+    StringId text = StringId::None;
+    std::wstring name;
+};
+
+/// The choices of the envelope wizard, which its steps share. One per context; each run starts it afresh.
+struct EnvelopeWorkBlock {
+    /// The envelope, as an output size: `PaperCode::None` while none is chosen.
+    PaperCode sizeId = PaperCode::None;
+    /// That size's first code, which is `PaperCode::Custom` for every user-defined one.
+    PaperCode paperCode = PaperCode::None;
+    PaperSource sourceId{};
+    MediaChoice media{};
+    short orientation = 1;  // as dmOrientation
+    EnvelopeStyle style = EnvelopeStyle::Western;
+    bool rotate = false;  // printed turned by 180 degrees
+    bool flap = false;
+    /// The flap dialog changed the flap but not the style, so the feed follows the flap.
+    bool flapChanged = false;
+    bool flapAccepted = false;
+    std::vector<EnvelopeSizeRow> sizeRows;
+    /// 2 when the device's user-defined envelopes take the second table of directions.
+    uint16_t directionTableVariant = 0;
+    uint16_t direction = 0;  // 1 to 3
+    IconId directionPicture = IconId::None;
+    BitmapId loadingPicture = BitmapId::None;
+    std::wstring sizeName;
+    std::wstring mediaText;
+    std::wstring styleText;
+    std::wstring directionText;
+    std::wstring sourceName;
+    /// The chain was started from the wizard's own page.
+    bool fromStartPage = false;
+    DialogId next = kWizardCancelled;
+};
+
+EnvelopeWorkBlock& GetEnvelopeWorkBlock(DriverContext& context);
+
+/// True for the sizes that the wizard offers: the common envelopes and the user-defined size.
+bool IsWizardEnvelopeCode(PaperCode code);
+
+/// Fills the choices from the settings.
+void LoadEnvelopeWorkBlock(const DriverContext& context, const WorkingSettingsRecord& record, EnvelopeWorkBlock& block);
+
+/// The envelope sizes that the output size offers, led by an entry to choose one when the chain was started from the
+/// wizard's page.
+std::vector<EnvelopeSizeRow> BuildEnvelopeSizeRows(const DriverContext& context, const WorkingSettingsRecord& record,
+                                                   const EnvelopeWorkBlock& block);
+
+/// Writes the choices into the settings through their items. True when applied.
+bool ApplyEnvelopeSettings(DriverContext& context, const EnvelopeWorkBlock& block);
+
+/// Runs the envelope wizard from `page`. True when the user finished it and the settings have changed.
+bool RunSubDialogChain(const CmSvProc& page, bool fromStartPage);
+
+/// Whether choosing a size by `command` may have made the job one on envelopes: the device has the wizard, and the
+/// size chosen is the one printed on.
+bool OffersEnvelopeWizard(const CmSvProc& page, const Command& command);
+
+/// After a new page or output size was chosen: when the job now looks like one on envelopes, offers the wizard. True
+/// when it ran and changed the settings.
+bool ConfirmEnvelopeSettings(const CmSvProc& page);
+
+}  // namespace velmo

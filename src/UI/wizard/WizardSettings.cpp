@@ -1,0 +1,85 @@
+#include "UI/wizard/WizardSettings.h"
+
+#include "UI/framework/CmProc.h"
+#include "context/PDLUserData.h"
+#include "settings/conflict/CmSvConflict.h"
+#include "settings/favourites/Profile.h"
+#include "settings/framework/CmSvMulti.h"
+#include "settings/groups/PDLSvConflict.h"
+
+namespace velmo {
+namespace {
+
+const CmSvMulti* FindChoice(const CmSvConflict* manager, SettingId id) {
+    return manager ? manager->Find<CmSvMulti>(id) : nullptr;
+}
+
+/// What the wizard keeps of the settings that it starts from: the document's paper, copies and orientation, the job
+/// and its owner, and the favourite that the settings came from.
+void KeepDocumentAndJob(const WorkingSettingsRecord& current, WorkingSettingsRecord& fresh) {
+    fresh.dm.dmPaperSize = current.dm.dmPaperSize;
+    fresh.dm.dmPaperWidth = current.dm.dmPaperWidth;
+    fresh.dm.dmPaperLength = current.dm.dmPaperLength;
+    fresh.dm.dmCopies = current.dm.dmCopies;
+    fresh.dm.dmOrientation = current.dm.dmOrientation;
+    fresh.page.paper = current.page.paper;
+    fresh.job = current.job;
+    fresh.mailbox = current.mailbox;
+    fresh.pdl.securedPrint = current.pdl.securedPrint;
+    fresh.pdl.account = current.pdl.account;
+    fresh.pdl.caller = current.pdl.caller;
+    fresh.pdl.storage = current.pdl.storage;
+    fresh.pdl.job = current.pdl.job;
+    fresh.favorite = current.favorite;
+}
+
+}  // namespace
+
+bool IsItemValue(const CmSvConflict* manager, SettingId id, RecordValue value) {
+    const CmSvMulti* item = FindChoice(manager, id);
+    return item && item->hasValue() && item->current().value == value;
+}
+
+bool IsItemOptionSelectable(const CmSvConflict* manager, SettingId id, RecordValue value) {
+    if (IsItemValue(manager, id, value)) return true;
+    const CmSvMulti* item = FindChoice(manager, id);
+    if (!item || !manager->IsItemVisible(id) || !manager->IsItemEnabled(id)) return false;
+    const OptionRow* row = item->findByValue(value);
+    return row && row->enabled;
+}
+
+bool SelectEnabledItemOption(CmSvConflict* manager, SettingId id, RecordValue value) {
+    if (IsItemValue(manager, id, value)) return true;
+    if (!IsItemOptionSelectable(manager, id, value)) return false;
+    const CmSvMulti* item = FindChoice(manager, id);
+    const CmSvConflict::Silence silence(*manager);
+    return manager->SetMultiItemIndex(id, item->indexOf(*item->findByValue(value)));
+}
+
+bool ResetRecordForWizard(DriverContext& context) {
+    const FavouriteEntry standard = GetFavourites(context).GetStandardFavourite();
+    std::optional<WorkingSettingsRecord> fresh = standard.LoadSettings(context.core());
+    if (!fresh) return false;
+
+    WorkingSettingsRecord& current = context.settings();
+    KeepDocumentAndJob(current, *fresh);
+    current = *fresh;
+    current.job.flags.Clear(JobFlag::FavoriteModified);
+
+    PDLSvConflict* manager = context.userData().conflict();
+    if (!manager) return true;
+    {
+        const CmSvConflict::Silence silence(*manager);
+        manager->ReloadAllFromRecord();
+    }
+    const StaplePosition corner = current.isLandscape() ? StaplePosition::LowerLeft : StaplePosition::UpperLeft;
+    SelectEnabledItemOption(manager, SettingId::StaplePosition, corner);
+    return true;
+}
+
+bool ConfirmWizardReset(const CmProc& page) {
+    if (page.ShowMessage(MessageId::ConfirmWizardReset) != IDYES) return false;
+    return ResetRecordForWizard(page.context());
+}
+
+}  // namespace velmo

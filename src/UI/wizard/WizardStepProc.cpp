@@ -1,0 +1,106 @@
+#include "UI/wizard/WizardStepProc.h"
+
+#include <algorithm>
+
+#include "base/Handles.h"
+#include "ids/SettingPages.h"
+#include "ids/Wizard.h"
+
+namespace velmo {
+namespace {
+
+/// The steps of each wizard, in their order, and their titles.
+struct WizardSteps {
+    std::array<DialogId, 3> steps;
+    std::array<StringId, 3> titles;
+};
+
+constexpr WizardSteps kWizards[] = {
+    {{DialogId::WizardEnvelope, DialogId::WizardEnvelopeSource, DialogId::WizardEnvelopeSummary},
+     {text::EnvelopeStepSize, text::WizardStepPaper, text::WizardStepSummary}},
+};
+
+constexpr COLORREF kCurrentStepColour = RGB(62, 80, 112);
+constexpr COLORREF kOtherStepColour = RGB(187, 187, 187);
+constexpr int kBarHeight = 3;
+
+}  // namespace
+
+void PCSimpleWizardBaseProc::AppendSummaryLine(std::wstring& summary, std::wstring_view text, int level) {
+    summary.append(static_cast<size_t>(std::clamp(level, 0, 3)) * 5, L' ');
+    summary.append(text);
+    summary.append(L"\r\n");
+}
+
+void PCSimpleWizardBaseProc::AppendSummaryLine(std::wstring& summary, StringId label, std::wstring_view value,
+                                               int level) const {
+    AppendSummaryLine(summary, context().text(label) + L" " + std::wstring(value), level);
+}
+
+void PCSimpleWizardBaseProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    for (const WizardSteps& wizard : kWizards) {
+        const auto found = std::ranges::find(wizard.steps, id());
+        if (found == wizard.steps.end()) continue;
+        step_ = static_cast<int>(found - wizard.steps.begin());
+        for (size_t i = 0; i < titles_.size(); ++i) titles_[i] = context().text(wizard.titles[i]);
+        canGoBack_ = step_ > 0;
+        canGoNext_ = step_ < 2;
+    }
+    Enable(control::WizardBack, canGoBack_);
+}
+
+void PCSimpleWizardBaseProc::SetCanGoNext(bool can) {
+    canGoNext_ = can;
+    Enable(control::Ok, can);
+}
+
+bool PCSimpleWizardBaseProc::OnCommand(const Command& command) {
+    if (command.is(control::WizardSteps, STN_CLICKED)) {
+        OnBandClicked();
+        return false;
+    }
+    return CmSvProc::OnCommand(command);
+}
+
+/// A click on the step before this one goes back, one on the step after it goes on.
+void PCSimpleWizardBaseProc::OnBandClicked() const {
+    RECT band{};
+    POINT point{};
+    if (!GetWindowRect(item(control::WizardSteps), &band) || !GetCursorPos(&point)) return;
+    const LONG third = (band.right - band.left) / 3;
+    if (third <= 0) return;
+    const int section = std::min(2, static_cast<int>((point.x - band.left) / third));
+    if (canGoBack_ && section == step_ - 1) {
+        PostMessageW(window(), WM_COMMAND, MAKEWPARAM(std::to_underlying(control::WizardBack), BN_CLICKED), 0);
+    } else if (canGoNext_ && section == step_ + 1) {
+        PostMessageW(window(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+}
+
+bool PCSimpleWizardBaseProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::WizardSteps) return CmSvProc::OnDrawItem(control, draw);
+    DrawStepBand(draw);
+    return true;
+}
+
+void PCSimpleWizardBaseProc::DrawStepBand(const DRAWITEMSTRUCT& draw) const {
+    const RECT& area = draw.rcItem;
+    const LONG width = area.right - area.left;
+    FillRect(draw.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(draw.hDC, TRANSPARENT);
+    SetTextColor(draw.hDC, GetSysColor(COLOR_BTNTEXT));
+    for (int i = 0; i < 3; ++i) {
+        const LONG left = area.left + width * i / 3;
+        const LONG right = area.left + width * (i + 1) / 3;
+        const RECT bar{left, area.bottom - kBarHeight, right, area.bottom};
+        const UniqueBrush brush(CreateSolidBrush(i == step_ ? kCurrentStepColour : kOtherStepColour));
+        FillRect(draw.hDC, &bar, brush.get());
+
+        RECT title{left + 2, area.top, right - 1, area.bottom - kBarHeight};
+        DrawTextW(draw.hDC, titles_[static_cast<size_t>(i)].c_str(), -1, &title,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
+}
+
+}  // namespace velmo
