@@ -24,20 +24,6 @@
 namespace velmo {
 namespace {
 
-template <typename Read>
-bool Differs(const ReportBuilder& report, Read read) {
-    return read(report.current()) != read(report.defaults());
-}
-
-/// The value's name, or the stored number where it has none, so that no line is left without a value.
-void ValueOrNumber(ReportBuilder& report, StringId name, int32_t number, bool bold) {
-    if (name == StringId::None) {
-        report.Value(std::to_wstring(number), bold);
-    } else {
-        report.Value(name, bold);
-    }
-}
-
 int32_t NumberOf(auto value) {
     return static_cast<int32_t>(value);
 }
@@ -186,11 +172,11 @@ void WritePageLayout(ReportBuilder& report) {
         const bool kindChanged = (layout == PageLayout::MultiplePages && initialLayout != PageLayout::MultiplePages) ||
                                  (asPages && !initialAsPages);
         const bool bold = pages != initialPages || (pages == 0 && initialPages == 0 && kindChanged);
-        ValueOrNumber(report, FindValueName(kPagesPerSheet, pages), pages, bold);
+        WriteNamedValue(report, FindValueName(kPagesPerSheet, pages), pages, bold);
     } else if (layout == PageLayout::Poster) {
         const int32_t size = NumberOf(current.layout.posterSize);
         const bool bold = layout != initialLayout || size != NumberOf(initial.layout.posterSize);
-        ValueOrNumber(report, FindValueName(kPosterSizes, size), size, bold);
+        WriteNamedValue(report, FindValueName(kPosterSizes, size), size, bold);
     } else {
         report.Value(text::OnePagePerSheet, pages != initialPages || initialLayout == PageLayout::Poster);
     }
@@ -216,7 +202,7 @@ void WritePageOrder(ReportBuilder& report) {
         }
     }
     report.Name(text::ReportPageOrder);
-    ValueOrNumber(report, name, order, order != NumberOf(report.defaults().layout.pageOrder));
+    WriteNamedValue(report, name, order, order != NumberOf(report.defaults().layout.pageOrder));
 }
 
 void WritePrintStyle(ReportBuilder& report) {
@@ -288,8 +274,8 @@ void WriteCollateAndStaple(ReportBuilder& report) {
     if (initial.finishing.staplePosition == StaplePosition::None)
         initial.finishing.staplePosition = StaplePosition::UpperLeft;
     report.Name(text::ReportStaplePosition);
-    ValueOrNumber(report, place, NumberOf(current.finishing.staplePosition),
-                  place != GetStapleLocationStringId(initial));
+    WriteNamedValue(report, place, NumberOf(current.finishing.staplePosition),
+                    place != GetStapleLocationStringId(initial));
 }
 
 void WriteBookletDetails(ReportBuilder& report) {
@@ -349,7 +335,7 @@ void WritePosterDetails(ReportBuilder& report) {
             {0, text::PosterMarginThin}, {1, text::PosterMarginNormal}, {2, text::PosterMarginThick}};
         const int32_t width = NumberOf(poster.margin);
         report.Name(text::ReportPosterMarginWidth, ReportIndent::Two);
-        ValueOrNumber(report, FindValueName(kMargins, width), width, poster.margin != initialPoster.margin);
+        WriteNamedValue(report, FindValueName(kMargins, width), width, poster.margin != initialPoster.margin);
     }
     report.Name(text::ReportPosterCutLines, ReportIndent::One);
     report.OnOff(flag(poster, PosterFlag::PrintMarks), flag(initialPoster, PosterFlag::PrintMarks));

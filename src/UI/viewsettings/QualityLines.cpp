@@ -352,12 +352,6 @@ constexpr ReportRow kCustomSizeAsStandard{
 
 // --- Writers with more than one line, or whose value or mark follows a rule of its own
 
-/// Whether `flag` differs between the records.
-template <typename Read>
-bool Differs(const ReportBuilder& report, Read read) {
-    return read(report.current()) != read(report.defaults());
-}
-
 void WriteColorMode(ReportBuilder& report) {
     if (!IsColor(report)) return;
     static constexpr ReportValueName kModes[] = {
@@ -587,7 +581,7 @@ void WriteObjective(ReportBuilder& report) {
         {8, text::ReportObjectiveSet8},
         {9, text::ReportObjectiveSet9},
         {10, text::ReportObjectiveSet10},
-        {11, text::ReportObjectiveOther},
+        {11, text::ReportOther},
         {12, text::ObjectiveHighDefinition},
         {13, text::ObjectiveSpecialRed},
         {14, text::ObjectiveDraft},
@@ -613,7 +607,7 @@ void WriteObjective(ReportBuilder& report) {
     if (report.context().printer().isPseudo() || IsCustomizedDriver(report.context())) {
         initial &= static_cast<uint16_t>(~kObjectiveEdited);
     }
-    StringId name = FindValueName(kObjectives, current, text::ReportObjectiveOther);
+    StringId name = FindValueName(kObjectives, current, text::ReportOther);
     if (current == std::to_underlying(PrintObjective::Photo)) {
         name = IsColor(report) && !report.has(FeatureId::NoColorimetricMatching) ? text::ObjectiveVividPhoto
                                                                                  : text::ObjectivePhoto;
@@ -685,11 +679,7 @@ void WriteModeDetail(ReportBuilder& report) {
         if (current.surfaceBitsPerPixel == kFullColorBits) name = text::HighQualityGraphics;
     }
     report.Name(text::ReportModeDetail);
-    if (name == StringId::None) {
-        report.Value(std::to_wstring(current.bitsPerPixel), bold);
-    } else {
-        report.Value(name, bold);
-    }
+    WriteNamedValue(report, name, current.bitsPerPixel, bold);
 }
 
 /// Whether the resolution list offers any choice at all.
@@ -707,13 +697,8 @@ void WriteResolution(ReportBuilder& report) {
         {300, text::Resolution300}, {600, text::Resolution600}, {1200, text::Resolution1200}};
     const auto dpi = [](const WorkingSettingsRecord& r) { return static_cast<int32_t>(r.graphics.resolution); };
     report.Name(text::ReportResolution);
-    const StringId name = FindValueName(kResolutions, dpi(report.current()));
-    const bool bold = Differs(report, dpi);
-    if (name == StringId::None) {
-        report.Value(std::to_wstring(dpi(report.current())), bold);
-    } else {
-        report.Value(name, bold);
-    }
+    WriteNamedValue(report, FindValueName(kResolutions, dpi(report.current())), dpi(report.current()),
+                    Differs(report, dpi));
 }
 
 constexpr ReportValueName kHalftones[] = {
@@ -836,11 +821,7 @@ void WriteByte691Mode(ReportBuilder& report) {
     const int32_t current = mode(report.current());
     const bool bold = Differs(report, mode) || Differs(report, curl);
     const StringId name = FindValueName(kModes, current);
-    if (name == StringId::None) {
-        report.Value(std::to_wstring(current), bold);
-    } else {
-        report.Value(name, bold);
-    }
+    WriteNamedValue(report, name, current, bold);
 }
 
 void WriteFlagAndText696(ReportBuilder& report) {

@@ -84,10 +84,12 @@ std::wstring ReportBuilder::Length(int32_t tenthsMm) const {
 }
 
 std::wstring ReportBuilder::Length(int32_t tenthsMm, LengthUnit unit) const {
-    if (unit == LengthUnit::Inches) {
-        return Format(text::ReportLengthInches, {FixedPoint(ConvertMmTenthsToInchHundredths(tenthsMm), 2)});
-    }
+    if (unit == LengthUnit::Inches) return Inches(ConvertMmTenthsToInchHundredths(tenthsMm));
     return Format(text::ReportLengthMillimetres, {FixedPoint(tenthsMm, 1)});
+}
+
+std::wstring ReportBuilder::Inches(int32_t hundredthsInch) const {
+    return Format(text::ReportLengthInches, {FixedPoint(hundredthsInch, 2)});
 }
 
 void ReportBuilder::Name(StringId label, ReportIndent indent) const {

@@ -81,6 +81,8 @@ public:
     std::wstring Length(int32_t tenthsMm) const;
     /// The same in a unit that a setting of its own chose.
     std::wstring Length(int32_t tenthsMm, LengthUnit unit) const;
+    /// A length that is kept in 0.01 inch: "8.27 in".
+    std::wstring Inches(int32_t hundredthsInch) const;
 
     // Appending. Each does nothing once the text is full.
 

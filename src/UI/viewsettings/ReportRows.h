@@ -50,6 +50,15 @@ struct ReportRow {
 /// The value names of a switch: 1 is on, 0 off.
 inline constexpr ReportValueName kReportOnOff[] = {{0, text::Off}, {1, text::On}};
 
+/// Whether `read` gives the current record another value than the default record.
+template <typename Read>
+bool Differs(const ReportBuilder& report, Read read) {
+    return read(report.current()) != read(report.defaults());
+}
+
+/// The value `name`, or the stored number where the value has no name, so that no line is left without a value.
+void WriteNamedValue(ReportBuilder& report, StringId name, int32_t number, bool bold);
+
 /// Writes the row when its condition holds.
 void WriteRow(ReportBuilder& report, const ReportRow& row);
 void WriteRows(ReportBuilder& report, std::span<const ReportRow> rows);
