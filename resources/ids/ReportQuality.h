@@ -155,4 +155,5 @@ constexpr StringId ReportMonoHighGradation{23727};
 constexpr StringId ReportReduceGraphics{25383};
 constexpr StringId ReportSharpenText{25233};
 constexpr StringId ReportDeepenImages{25202};
+constexpr StringId ReportOther{4586};
 }  // namespace velmo::text

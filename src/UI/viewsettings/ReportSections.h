@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UI/viewsettings/ReportBuilder.h"
+#include "core/PaperIds.h"
 
 namespace velmo {
 
@@ -73,6 +74,31 @@ void WriteOneInOnePriority(ReportBuilder& report);
 void WritePosterDetails(ReportBuilder& report);
 /// The staple position of `record`, named for its orientation; StringId::None for none.
 StringId GetStapleLocationStringId(const WorkingSettingsRecord& record);
+
+// Finishing
+
+/// The sizes, sources and cut of a perfect-bound book, with the binder's adjustments.
+void WriteBindingDetails(ReportBuilder& report);
+/// The perfect binder's shifts and trimming angles, where the device has the binder.
+void WriteBindingPositions(ReportBuilder& report);
+/// The heading of the perfect binding lines, bold when any of them is.
+void WritePaperSettingsHeading(ReportBuilder& report);
+/// The name of the paper size `code`, or of the driver's fallback size, as the value of the line.
+void AppendPaperSizeValue(ReportBuilder& report, PaperCode code, bool bold);
+void WritePerforation(ReportBuilder& report);
+/// Whether booklets are pressed flat, and how hard.
+void WriteBookletFlatten(ReportBuilder& report);
+void WriteCopiesPerOffset(ReportBuilder& report);
+void WriteCreaseSettings(ReportBuilder& report);
+/// What the trimmer cuts off a booklet at the fore edge, and at the top and the bottom.
+void WriteTrimmerWidths(ReportBuilder& report);
+void WritePlainPaperMode(ReportBuilder& report);
+void WriteWrinkleEscape(ReportBuilder& report);
+void WriteSpecialServiceC(ReportBuilder& report);
+void WriteStillnessMode(ReportBuilder& report);
+void WriteSpecialPrintMode(ReportBuilder& report);
+/// Whether pages are rotated, and which way.
+void WritePageRotate(ReportBuilder& report);
 
 // Quality page
 
