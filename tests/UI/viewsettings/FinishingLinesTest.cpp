@@ -9,19 +9,11 @@
 #include "ids/Finishing.h"
 #include "ids/FinishingSummary.h"
 #include "ids/ReportLayout.h"
+#include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
 namespace {
-
-template <typename Write>
-std::wstring Written(const TestSettings& test, Write write) {
-    ReportText text;
-    ReportBuilder report(*test.context().userData().report(), text);
-    report.Line(L"T");
-    write(report);
-    return text.str().substr(text.str().find(L"\r\n") + 2);
-}
 
 /// The line of `label`, from its name to its line end.
 std::wstring LineOf(const TestSettings& test, const std::wstring& text, StringId label) {
@@ -46,7 +38,7 @@ TEST_CASE("a default trim width of 20 counts as the 65 that the trimmer starts a
     };
     for (const Case c : {Case{65, false}, Case{20, true}}) {
         settings.pdl.finishing.foreTrimWidth = c.width;
-        const std::wstring line = LineOf(test, Written(test, WriteBindingDetails), text::SummaryForeTrim);
+        const std::wstring line = LineOf(test, WrittenLines(test, WriteBindingDetails), text::SummaryForeTrim);
         REQUIRE_FALSE(line.empty());
         CHECK(line.ends_with(L"\x11") == c.bold);
     }
@@ -57,11 +49,11 @@ TEST_CASE("page rotation shows its direction only while it is on") {
     WorkingSettingsRecord& settings = test.settings();
     settings = test.context().defaultSettings();
     settings.pdl.finishing.finisher.Clear(FinisherFlag::PageRotation);
-    CHECK(LineOf(test, Written(test, WritePageRotate), text::ReportPageRotateDirection).empty());
+    CHECK(LineOf(test, WrittenLines(test, WritePageRotate), text::ReportPageRotateDirection).empty());
 
     settings.pdl.finishing.finisher.Set(FinisherFlag::PageRotation);
     settings.pdl.finishing.pageRotation = PageRotation::Auto;
-    const std::wstring lines = Written(test, WritePageRotate);
+    const std::wstring lines = WrittenLines(test, WritePageRotate);
     CHECK(lines.find(L"  " + test.context().text(text::ReportPageRotateDirection) + L"\t" +
                      test.context().text(text::OutputAuto)) != std::wstring::npos);
 }

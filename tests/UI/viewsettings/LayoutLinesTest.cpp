@@ -9,20 +9,11 @@
 #include "ids/Finishing.h"
 #include "ids/PageSetup.h"
 #include "ids/ReportLayout.h"
+#include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
 namespace {
-
-/// The text that `write` appends to a section of its own, after the title "T".
-template <typename Write>
-std::wstring Written(const TestSettings& test, Write write) {
-    ReportText text;
-    ReportBuilder report(*test.context().userData().report(), text);
-    report.Line(L"T");
-    write(report);
-    return text.str().substr(text.str().find(L"\r\n") + 2);
-}
 
 std::wstring Line(const TestSettings& test, StringId label, StringId value, bool bold) {
     return test.context().text(label) + L"\t" + test.context().text(value) + (bold ? L"\x11" : L"") + L"\r\n";
@@ -49,7 +40,7 @@ TEST_CASE("pages per sheet are marked by their number, and by their kind when bo
     for (const Case& c : cases) {
         settings.layout.pagesPerSheet = c.current;
         const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).layout.pagesPerSheet = c.initial;
-        CHECK(Written(test, WritePageLayout) == Line(test, text::ReportPageLayout, c.name, c.bold));
+        CHECK(WrittenLines(test, WritePageLayout) == Line(test, text::ReportPageLayout, c.name, c.bold));
     }
 }
 
@@ -64,7 +55,7 @@ TEST_CASE("stapling names its kind and its position, and a default without a pos
     auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
     initial.finishing.staplePosition = StaplePosition::None;
 
-    const std::wstring lines = Written(test, WriteCollateAndStaple);
+    const std::wstring lines = WrittenLines(test, WriteCollateAndStaple);
     CHECK(lines.starts_with(test.context().text(text::ReportFinishing) + L"\t"));
     CHECK(lines.ends_with(Line(test, text::ReportStaplePosition, text::ReportStapleUpperLeft, false)));
 
@@ -81,18 +72,19 @@ TEST_CASE("a booklet names its stitching, its opening and its gutter; print type
     settings.page.layout = PageLayout::Booklet;
     settings.layout.booklet.flags.Set(BookletFlag::UseGutter);
     settings.layout.booklet.gutter = 125;
-    const std::wstring booklet = Written(test, WriteBookletDetails);
+    const std::wstring booklet = WrittenLines(test, WriteBookletDetails);
     CHECK(booklet.find(test.context().text(text::ReportBookletMargin)) != std::wstring::npos);
     CHECK((booklet.find(L"12.5 mm") != std::wstring::npos || booklet.find(L"0.49 in") != std::wstring::npos));
-    CHECK(Written(test, WritePrintStyle)
+    CHECK(WrittenLines(test, WritePrintStyle)
               .starts_with(test.context().text(text::ReportPrintStyle) + L"\t" +
                            test.context().text(text::BookletPrinting)));
 
     settings.page.layout = PageLayout::Normal;
     settings.page.flags.Set(PageFlag::TwoSided);
     settings.pdl.finishing.output.Set(OutputFlag::PerfectBinding);
-    CHECK(Written(test, WritePrintStyle).find(test.context().text(text::PerfectBindingTwoSided)) != std::wstring::npos);
-    CHECK(Written(test, WriteBookletDetails).empty());
+    CHECK(WrittenLines(test, WritePrintStyle).find(test.context().text(text::PerfectBindingTwoSided)) !=
+          std::wstring::npos);
+    CHECK(WrittenLines(test, WriteBookletDetails).empty());
 }
 
 }  // namespace
