@@ -6,22 +6,24 @@
 namespace velmo::rules {
 
 void TraceText::Print(const char* format, ...) {
-    Piece piece{};
     std::va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(piece.data(), piece.size(), format, arguments);
+    Append(format, arguments);
     va_end(arguments);
-    text_ += piece.data();
 }
 
 void TraceText::PrintLine(const char* format, ...) {
-    Piece piece{};
     std::va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(piece.data(), piece.size(), format, arguments);
+    Append(format, arguments);
     va_end(arguments);
-    text_ += piece.data();
     EndLine();
+}
+
+void TraceText::Append(const char* format, std::va_list arguments) {
+    Piece piece{};
+    std::vsnprintf(piece.data(), piece.size(), format, arguments);
+    text_ += piece.data();
 }
 
 void TraceText::EndLine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdarg>
 
 #include "rules/run/Host.h"
 #include "rules/support/Heap.h"
@@ -26,6 +27,8 @@ public:
 
 private:
     using Piece = std::array<char, 512>;
+
+    [[gnu::format(printf, 2, 0)]] void Append(const char* format, std::va_list arguments);
 
     const Host& host_;
     String text_;
