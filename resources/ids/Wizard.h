@@ -5,6 +5,16 @@
 #include "base/ResourceIds.h"
 
 namespace velmo::control {
+constexpr ControlId WizardHandoutChoice{30000};
+constexpr ControlId WizardBookletChoice{30001};
+constexpr ControlId WizardEnvelopeChoice{30002};
+constexpr ControlId WizardHandoutTitle{30004};
+constexpr ControlId WizardHandoutNote{30005};
+constexpr ControlId WizardBookletTitle{30006};
+constexpr ControlId WizardBookletNote{30007};
+constexpr ControlId WizardEnvelopeTitle{30008};
+constexpr ControlId WizardEnvelopeNote{30009};
+
 constexpr ControlId WizardBack{30010};
 constexpr ControlId WizardSteps{30011};
 

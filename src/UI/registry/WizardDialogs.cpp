@@ -1,5 +1,7 @@
 #include "UI/registry/DialogRows.h"
 #include "UI/wizard/EnvelopeSteps.h"
+#include "UI/wizard/SimpleWizardProc.h"
+#include "UI/wizard/WizardStapleProc.h"
 
 namespace velmo {
 namespace {
@@ -9,8 +11,12 @@ constexpr TemplateVariant kWizardBookletOthersVariants[] = {
 };
 
 constexpr DialogRow kRows[] = {
-    // TODO(SimpleWizardProc)
-    {DialogId::SimpleWizard, nullptr, layout::SimpleWizard, text::WizardHelp, {}, text::SimpleWizardTitle},
+    {DialogId::SimpleWizard,
+     Page<SimpleWizardProc>,
+     layout::SimpleWizard,
+     text::WizardHelp,
+     {},
+     text::SimpleWizardTitle},
     // TODO(SimpleWizardBookletProc)
     {DialogId::WizardBooklet, nullptr, layout::WizardBooklet, text::WizardHelp},
     // TODO(SimpleWizardBookletProc_2)
@@ -22,8 +28,7 @@ constexpr DialogRow kRows[] = {
     // TODO(PCSimpleWizardBookletOthersProc)
     {DialogId::WizardBookletOthers, nullptr, layout::WizardBookletOthers, text::WizardHelp,
      kWizardBookletOthersVariants},
-    // TODO(PCSimpleWizardStapleProc)
-    {DialogId::WizardStaple, nullptr, layout::Staple, text::WizardHelp},
+    {DialogId::WizardStaple, Page<PCSimpleWizardStapleProc>, layout::Staple, text::WizardHelp},
     // TODO(SimpleWizardHandoutProc)
     {DialogId::WizardHandout, nullptr, layout::WizardHandout, text::WizardHelp},
     // TODO(SimpleWizardHandoutProc_2)

@@ -122,7 +122,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::SaddleFoldMicroAdjust, Without, BuildSaddleFoldMicroAdjustGroup},
 
-    {GroupId::SimpleWizardStart, Without, nullptr},  // TODO(BuildSimpleWizardStartGroup)
+    {GroupId::SimpleWizardStart, Without, BuildSimpleWizardStartGroup, HasWizard},
 
     {GroupId::WizardStaple, Without, BuildWizardStapleGroup, HasWizard},
 

@@ -1,0 +1,81 @@
+#include "UI/wizard/SimpleWizardProc.h"
+
+#include "UI/wizard/EnvelopeWizard.h"
+#include "ids/Wizard.h"
+
+namespace velmo {
+namespace {
+
+struct ChoiceRow {
+    SettingId setting;
+    std::array<ControlId, 3> controls;  // the button, its title and its note
+};
+
+constexpr std::array<ChoiceRow, 3> kChoices{{
+    {SettingId::WizardHandout, {control::WizardHandoutChoice, control::WizardHandoutTitle, control::WizardHandoutNote}},
+    {SettingId::WizardBooklet, {control::WizardBookletChoice, control::WizardBookletTitle, control::WizardBookletNote}},
+    {SettingId::WizardEnvelope,
+     {control::WizardEnvelopeChoice, control::WizardEnvelopeTitle, control::WizardEnvelopeNote}},
+}};
+
+POINT TopLeftInDialog(HWND dialog, HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    POINT corner{rect.left, rect.top};
+    ScreenToClient(dialog, &corner);
+    return corner;
+}
+
+}  // namespace
+
+void SimpleWizardProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    for (size_t row = 0; row < kChoices.size(); ++row) {
+        for (size_t i = 0; i < 3; ++i) slots_[row][i] = TopLeftInDialog(window(), item(kChoices[row].controls[i]));
+    }
+    LayOutChoices();
+}
+
+void SimpleWizardProc::OnSetActive() {
+    CmSvProc::OnSetActive();
+    ReloadGroup();
+    LayOutChoices();
+}
+
+void SimpleWizardProc::LayOutChoices() const {
+    size_t slot = 0;
+    for (const ChoiceRow& row : kChoices) {
+        const bool shown = IsItemVisible(row.setting);
+        for (size_t i = 0; i < 3; ++i) {
+            const HWND control = item(row.controls[i]);
+            if (shown) {
+                SetWindowPos(control, nullptr, slots_[slot][i].x, slots_[slot][i].y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
+        }
+        if (shown) ++slot;
+    }
+}
+
+bool SimpleWizardProc::OnCommand(const Command& command) {
+    if (command.is(control::WizardEnvelopeChoice, BN_CLICKED)) {
+        const bool changed = RunSubDialogChain(*this, true);
+        CmSvProc::OnCommand(command);
+        return AfterWizard(changed);
+    }
+    // TODO(RunHandoutWizardChain): control::WizardHandoutChoice starts the handout's wizard.
+    // TODO(RunWizardSubDialogChain): control::WizardBookletChoice starts the booklet's wizard.
+    return CmSvProc::OnCommand(command);
+}
+
+/// The settings now differ from the favourite that they came from, and the user is told where they went.
+bool SimpleWizardProc::AfterWizard(bool changed) const {
+    if (!changed) return false;
+    settings().job.flags.Set(JobFlag::FavoriteModified);
+    MarkChanged();
+    ShowMessage(MessageId::WizardFinished);
+    return true;
+}
+
+}  // namespace velmo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "UI/framework/CmSvPreviewProc.h"
+#include "core/record/SettingValues.h"
+
+namespace velmo {
+
+/// The staple position of the handout wizard, chosen on a preview. It is held apart from the settings until the
+/// wizard finishes, so Cancel puts back the position that held when the dialog opened.
+class PCSimpleWizardStapleProc final : public CmSvPreviewProc {
+public:
+    explicit PCSimpleWizardStapleProc(const PageCreation& creation);
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+
+    StaplePosition savedPosition_ = StaplePosition::UpperLeft;
+};
+
+}  // namespace velmo

@@ -1,0 +1,26 @@
+// The wizard's page of Printing Preferences.
+
+#include "ids/Wizard.h"
+#include "settings/framework/ButtonControls.h"
+#include "settings/framework/Items.h"
+#include "settings/groups/GroupBuilders.h"
+
+namespace velmo {
+namespace {
+
+constexpr ItemDescriptor PCSvPB_SimpleWizard_Envelope{
+    .kind = Kind<CmSvPushButton>,
+    .key = "SimpleWizard$Envelope",
+    .id = SettingId::WizardEnvelope,
+    .control = control::WizardEnvelopeChoice,
+    .related = {control::WizardEnvelopeTitle, control::WizardEnvelopeNote}};
+
+}  // namespace
+
+void BuildSimpleWizardStartGroup(CmSvGroup& group) {
+    // TODO(PCSvPB_SimpleWizard_handout): the handout's choice, once its wizard can run.
+    // TODO(PCSvPB_SimpleWizard_Booklet): the booklet's choice, with its questions of what the device can do.
+    group.Add(PCSvPB_SimpleWizard_Envelope);
+}
+
+}  // namespace velmo
