@@ -4,14 +4,6 @@
 
 namespace velmo {
 
-void WriteDeviceSettingsSection(ReportBuilder& /*report*/) {
-    // TODO(PCViewSettings): the lines of the device settings page.
-}
-
-void WriteDeviceConfiguration(ReportBuilder& /*report*/) {
-    // TODO(PCViewSettings): the device configuration.
-}
-
 void WritePaperSourceSettings(ReportBuilder& /*report*/) {
     // TODO(CmViewSettingsBold): the paper source lines of the settings core.
 }
