@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "UI/OutputTrayNames.h"
 #include "UI/viewsettings/ReportRows.h"
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ReportValueNames.h"
@@ -431,32 +432,14 @@ void WritePaperSourceUnits(ReportBuilder& report) {
     }
 }
 
-struct OutputTrayName {
-    OutputTrayBit bit;
-    StringId name;
-};
-
 void WriteOutputTrayStates(ReportBuilder& report) {
-    static constexpr uint32_t kTrayBits[] = {0x1,     0x2,      0x4,      0x8,      0x10,     0x20,    0x40,
-                                             0x80,    0x100,    0x200,    0x400,    0x10000,  0x20000, 0x40000,
-                                             0x80000, 0x100000, 0x200000, 0x400000, 0x800000, 0x800};
-    static constexpr StringId kTrayNames[] = {
-        text::OptionRightTray,         text::OptionInnerFinisher,    text::OptionInnerFinisherUpper,
-        text::OptionFinisherUpper,     text::OptionFinisherLower,    text::OptionSampleUpper,
-        text::OptionSampleLower,       text::OptionOldFinisherUpper, text::OptionOldFinisherLower,
-        text::OptionInnerTray,         text::OptionInnerTrayUpper,   text::OptionStackerAStack,
-        text::OptionStackerBStack,     text::OptionStackerASample,   text::OptionStackerBSample,
-        text::OptionOldStackerAStack,  text::OptionOldStackerBStack, text::OptionOldStackerASample,
-        text::OptionOldStackerBSample, text::OptionDfdAdapter,
-    };
     const DeviceRecord& device = report.device();
     report.Line(text::ReportOutputTrays);
     IndentedLine(report, text::ReportOutputTrayColumns, ReportIndent::One);
-    for (size_t i = 0; i < std::size(kTrayBits); ++i) {
-        const auto bit = static_cast<OutputTrayBit>(kTrayBits[i]);
-        if (!device.shownTrays.has(bit)) continue;
-        report.Name(device.installedTrays.has(bit) ? text::On : text::Off, ReportIndent::Two);
-        report.Line(kTrayNames[i]);
+    for (const auto& [tray, name] : kOutputTrayNames) {
+        if (!device.shownTrays.has(tray)) continue;
+        report.Name(device.installedTrays.has(tray) ? text::On : text::Off, ReportIndent::Two);
+        report.Line(name);
     }
 }
 

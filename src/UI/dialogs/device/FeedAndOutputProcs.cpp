@@ -1,41 +1,11 @@
 #include "UI/dialogs/device/FeedAndOutputProcs.h"
 
+#include "UI/OutputTrayNames.h"
 #include "UI/controls/ReportList.h"
 #include "ids/DeviceSettings.h"
 #include "ids/SettingPages.h"
 
 namespace velmo {
-namespace {
-
-struct OutputOption {
-    OutputTrayBit tray;
-    StringId name;
-};
-
-constexpr OutputOption kOutputOptionTable[] = {
-    {OutputTrayBit::Right, text::OptionRightTray},
-    {OutputTrayBit::InnerFinisher, text::OptionInnerFinisher},
-    {OutputTrayBit::InnerFinisherUpper, text::OptionInnerFinisherUpper},
-    {OutputTrayBit::FinisherUpper, text::OptionFinisherUpper},
-    {OutputTrayBit::FinisherLower, text::OptionFinisherLower},
-    {OutputTrayBit::SampleUpper, text::OptionSampleUpper},
-    {OutputTrayBit::SampleLower, text::OptionSampleLower},
-    {OutputTrayBit::OldFinisherUpper, text::OptionOldFinisherUpper},
-    {OutputTrayBit::OldFinisherLower, text::OptionOldFinisherLower},
-    {OutputTrayBit::Inner, text::OptionInnerTray},
-    {OutputTrayBit::InnerUpper, text::OptionInnerTrayUpper},
-    {OutputTrayBit::StackerAStack, text::OptionStackerAStack},
-    {OutputTrayBit::StackerBStack, text::OptionStackerBStack},
-    {OutputTrayBit::StackerASample, text::OptionStackerASample},
-    {OutputTrayBit::StackerBSample, text::OptionStackerBSample},
-    {OutputTrayBit::OldStackerAStack, text::OptionOldStackerAStack},
-    {OutputTrayBit::OldStackerBStack, text::OptionOldStackerBStack},
-    {OutputTrayBit::OldStackerASample, text::OptionOldStackerASample},
-    {OutputTrayBit::OldStackerBSample, text::OptionOldStackerBSample},
-    {OutputTrayBit::DfdAdapter, text::OptionDfdAdapter},
-};
-
-}  // namespace
 
 bool PaperSourceSettingProc::drawersChanged() const {
     const FeedUnits& feed = device().feed;
@@ -63,7 +33,7 @@ void OutputOptionProc::FillOutputOptionList() {
     list.AddStyles(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
     list.AddEqualColumns({context().text(text::OutputOptionColumn)});
 
-    for (const auto& [tray, name] : kOutputOptionTable) {
+    for (const auto& [tray, name] : kOutputTrayNames) {
         if (!device().shownTrays.has(tray)) continue;
         list.AddRow({context().text(name)});
         list.SetChecked(static_cast<int>(trays_.size()), device().installedTrays.has(tray));
