@@ -33,6 +33,8 @@ enum class PseudoHandleItem : uint32_t {
 /// That program builds and owns it; the blocks it points to are `GlobalAlloc` memory.
 struct PseudoPrinterHandle {
     static constexpr uint32_t kMark = 0x2FB8;
+    /// The mode in which the pages of Printing Preferences show no favourites strip.
+    static constexpr uint32_t kModeWithoutFavourites = 2;
     /// The only mode in which the print server's forms may be listed.
     static constexpr uint32_t kModeWithForms = 4;
 

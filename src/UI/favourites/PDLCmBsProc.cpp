@@ -7,6 +7,7 @@
 
 #include "UI/framework/CmProc.h"
 #include "base/Text.h"
+#include "context/window/Controls.h"
 #include "context/window/OptionLists.h"
 #include "ids/Favourites.h"
 #include "ids/MainPages.h"
@@ -31,7 +32,11 @@ IconId GetFavouriteIcon(uint16_t icon) {
 }
 
 void PDLCmBsProc::Initialize() {
-    if (page_.context().sheetMode() == SheetMode::Device) return;
+    if (isStripHidden()) {
+        KeepStripHidden();
+        MoveControlsUp(page_.window(), kStripHeight);
+        return;
+    }
     FillFavoritesList();
     page_.tooltip().AddTool({.kind = ToolKind::ListEntries,
                              .control = control::Favourites,
@@ -41,10 +46,28 @@ void PDLCmBsProc::Initialize() {
                                  return favourite->comment.empty() ? favourite->name
                                                                    : favourite->name + L'\n' + favourite->comment;
                              }});
-    // Users whom the administrator allows no choice keep the favourite that was set for them.
-    const bool mayChoose = page_.context().userData().permissionLevel() == PermissionLevel::Full;
+    // Users whom the administrator holds to a favourite, and those who may not change the printer, keep the one they
+    // have; so do the documents of the job-operation program's layouts.
+    const PDLUserData& user = page_.context().userData();
+    const PermissionLevel level = user.permissionLevel();
+    const bool mayChoose = level != PermissionLevel::Locked && level != PermissionLevel::NoPermission &&
+                           user.layoutMode() == LayoutMode::Normal;
     page_.Enable(control::FavouritesLabel, mayChoose);
     page_.Enable(control::Favourites, mayChoose);
+}
+
+bool PDLCmBsProc::isStripHidden() const {
+    const Printer& printer = page_.context().printer();
+    return page_.context().sheetMode() == SheetMode::Device ||
+           (printer.isPseudo() && printer.pseudoMode() == PseudoPrinterHandle::kModeWithoutFavourites);
+}
+
+void PDLCmBsProc::KeepStripHidden() const {
+    if (!isStripHidden()) return;
+    constexpr ControlId kStrip[] = {control::FavouritesLabel,     control::Favourites,        control::AddFavourite,
+                                    control::EditFavourite,       control::JobOperationLabel, control::JobOperation,
+                                    control::JobOperationDetails, control::FolverinLock,      control::StripRule};
+    for (const ControlId control : kStrip) page_.Show(control, false);
 }
 
 const FavouriteEntry* PDLCmBsProc::EntryAt(int item) const {
@@ -60,14 +83,21 @@ void PDLCmBsProc::FillFavoritesList() {
     const HWND list = page_.item(control::Favourites);
     if (list == nullptr) return;
     WorkingSettingsRecord& settings = page_.settings();
-    const auto entries = GetFavourites(page_.context()).entries();
+    Profile& favourites = GetFavourites(page_.context());
+    const PermissionLevel level = page_.context().userData().permissionLevel();
+    // A user held to a favourite has the one that the administrator chose, whatever the settings say.
+    const FavouriteEntry* enforced = level == PermissionLevel::Locked ? favourites.FindEnforced() : nullptr;
+    const auto entries = favourites.entries();
 
     ComboBox_ResetContent(list);
     int selected = CB_ERR;
     for (size_t index = 0; index < entries.size(); ++index) {
-        const int item = ComboBox_AddString(list, entries[index].name.c_str());
+        const FavouriteEntry& entry = entries[index];
+        // Who may only choose, chooses among the favourites that were set up for all.
+        if (level == PermissionLevel::SelectOnly && entry.kind == ProfileKind::User) continue;
+        const int item = ComboBox_AddString(list, entry.name.c_str());
         ComboBox_SetItemData(list, item, static_cast<LPARAM>(index));
-        if (entries[index].isOriginOf(settings)) selected = item;
+        if (entry.isOriginOf(settings) || &entry == enforced) selected = item;
     }
 
     // Settings that name no listed favourite come from the defaults' one, or else the first.
@@ -116,7 +146,7 @@ bool PDLCmBsProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
 
 void PDLCmBsProc::OnSetActive() {
     const HWND list = page_.item(control::Favourites);
-    if (list == nullptr || page_.context().sheetMode() == SheetMode::Device || ComboBox_GetDroppedState(list)) return;
+    if (list == nullptr || isStripHidden() || ComboBox_GetDroppedState(list)) return;
     FillFavoritesList();
 }
 
@@ -126,7 +156,7 @@ bool PDLCmBsProc::IsMessageHandled(const Command& command) const {
 
 void PDLCmBsProc::MarkModified() {
     Flags<JobFlag>& job = page_.settings().job.flags;
-    if (page_.context().sheetMode() == SheetMode::Device || job.has(JobFlag::FavoriteModified)) return;
+    if (isStripHidden() || job.has(JobFlag::FavoriteModified)) return;
     job.Set(JobFlag::FavoriteModified);
     RepaintDlgItem(page_.window(), control::Favourites);
 }

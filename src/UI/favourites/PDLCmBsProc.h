@@ -14,10 +14,17 @@ IconId GetFavouriteIcon(uint16_t icon);
 /// The strip at the top of a main page, in which a favourite is chosen. `PDLSvBsProc` hands it the page's messages.
 class PDLCmBsProc {
 public:
+    /// In dialog units, from the top of the page.
+    static constexpr int kStripHeight = 45;
+
     explicit PDLCmBsProc(CmProc& page) : page_(page) {}
 
-    /// Fills the list, or disables the strip where favourites may not be chosen.
+    /// Fills the list, and disables it where favourites may not be chosen. Where no favourite applies (Printer
+    /// Properties, and the sheet of one favourite) the strip is hidden and the page's controls move up into its place.
     void Initialize();
+
+    /// Where the strip is hidden, hides its controls again, since their items show them whenever they are redrawn.
+    void KeepStripHidden() const;
 
     /// True for the notifications of the list that the page would otherwise drop.
     bool IsMessageHandled(const Command& command) const;
@@ -38,6 +45,7 @@ public:
     static bool IsSettingControl(ControlId control);
 
 private:
+    bool isStripHidden() const;
     void FillFavoritesList();
     bool ApplyFavorite();
     /// The entry of the list's item, or null.

@@ -228,6 +228,7 @@ void PDLSvBsProc::DisableLockedControls() {
 void PDLSvBsProc::HideHiddenControls() {
     outputMethod_.RemoveHiddenMethods();
     CmSvProc::HideHiddenControls();
+    favourites_.KeepStripHidden();
 }
 
 bool PDLSvBsProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {

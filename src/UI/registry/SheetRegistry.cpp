@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "UI/favourites/PDLCmBsProc.h"
 #include "UI/registry/DialogRegistry.h"
 #include "base/Trace.h"
 #include "context/DriverContext.h"
@@ -9,9 +10,6 @@ namespace velmo {
 namespace {
 
 using enum DialogId;
-
-/// In dialog units. The main pages have no use for their favourites strip while a favourite is being edited.
-constexpr int kFavouritesStripHeight = 45;
 
 SheetEntry GetColorSettingsSheet(const DriverContext& context) {
     const bool special = context.has(FeatureId::SpecialMonochrome);
@@ -79,11 +77,13 @@ SettingsDialogResult RunRegisteredSheet(DriverContext& context, HWND owner, Shee
 
     std::vector<PageDefinition> pages;
     for (const DialogId page : sheet->pages) pages.push_back(GetDialogEntry(context, page));
-    return RunSettingsDialogWithItems(context, owner,
-                                      {.title = sheet->title,
-                                       .pages = pages,
-                                       .startPage = startPage,
-                                       .heightReduction = id == SheetId::EditFavourite ? kFavouritesStripHeight : 0});
+    return RunSettingsDialogWithItems(
+        context, owner,
+        {.title = sheet->title,
+         .pages = pages,
+         .startPage = startPage,
+         // The main pages have no use for their favourites strip while a favourite is being edited.
+         .heightReduction = id == SheetId::EditFavourite ? PDLCmBsProc::kStripHeight : 0});
 }
 
 }  // namespace velmo

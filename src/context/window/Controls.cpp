@@ -93,6 +93,26 @@ void ShowDlgItem(HWND dialog, ControlId control, bool show) {
     }
 }
 
+void MoveControlUp(HWND child, int units) {
+    const HWND parent = GetParent(child);
+    RECT eight{0, 0, 0, 8};
+    if (parent == nullptr || !MapDialogRect(parent, &eight) || eight.bottom <= 0) return;
+    const LONG unitsHigh = eight.bottom;  // pixels of 8 dialog units
+
+    RECT bounds{};
+    GetWindowRect(child, &bounds);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&bounds), 2);
+    const LONG top = (bounds.top * 8 + unitsHigh / 2) / unitsHigh - units;
+    MoveWindow(child, bounds.left, (top * unitsHigh + 4) / 8, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               TRUE);
+}
+
+void MoveControlsUp(HWND dialog, int units) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        MoveControlUp(child, units);
+    }
+}
+
 void RepaintDlgItem(HWND dialog, ControlId control) {
     if (HWND window = DlgItem(dialog, control); window != nullptr && IsWindowVisible(window)) {
         ShowWindow(window, SW_HIDE);

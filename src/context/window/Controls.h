@@ -22,6 +22,13 @@ void EnableDlgItem(HWND dialog, ControlId control, bool enable);
 /// Shows and enables the control, or hides and disables it.
 void ShowDlgItem(HWND dialog, ControlId control, bool show);
 
+/// Moves a child window of a dialog up by `units` dialog units, rounded as the dialog rounds its template; it keeps
+/// its left edge and its size.
+void MoveControlUp(HWND child, int units);
+
+/// The same for every control of the dialog. Windows inside a control stay where their control puts them.
+void MoveControlsUp(HWND dialog, int units);
+
 /// Makes a visible control, and what it covers, paint again.
 void RepaintDlgItem(HWND dialog, ControlId control);
 

@@ -1,6 +1,8 @@
 #include <doctest/doctest.h>
 
 #include "ids/Favourites.h"
+#include "ids/MainPages.h"
+#include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
@@ -79,6 +81,38 @@ TEST_CASE("New on the printer's favourites page names a favourite in its sheet, 
     CHECK(saved->LoadSettings(context.core())->dm.dmCopies == 3);
     CHECK(GetFavourites(context).edited() == nullptr);
     CHECK(GetFavourites(context).Delete(L"Posters", ProfileKind::Printer));
+}
+
+/// In dialog units of the page.
+int TopOf(const Window& page, ControlId control) {
+    RECT bounds{};
+    GetWindowRect(page.control(control).handle(), &bounds);
+    MapWindowPoints(HWND_DESKTOP, page.handle(), reinterpret_cast<POINT*>(&bounds), 2);
+    RECT eight{0, 0, 0, 8};
+    MapDialogRect(page.handle(), &eight);
+    return (bounds.top * 8 + eight.bottom / 2) / eight.bottom;
+}
+
+TEST_CASE("The pages of a favourite's sheet have no favourites strip, and their controls take its place") {
+    const PrinterProperties properties(true);
+    TestDialog favourites(*properties.context, DialogId::FavouritesList);
+    favourites.control(control::NewFavourite).Click();
+    const Window sheet = favourites.driver().top();
+    sheet.currentPage().control(control::FavouriteName).Type(L"Posters");
+    for (const int index : {1, 2, 3, 4}) {
+        const Window page = sheet.SelectPage(index);
+        CAPTURE(WideToAnsi(page.text()));
+        for (const ControlId strip : {control::Favourites, control::AddFavourite, control::JobOperation,
+                                      control::JobOperationDetails, control::StripRule}) {
+            CAPTURE(std::to_underlying(strip));
+            if (const auto shown = page.FindControl(std::to_underlying(strip))) CHECK_FALSE(shown->visible());
+        }
+        // The preview stands 52 units down on a page of Printing Preferences.
+        const std::optional<Window> preview = page.FindControl(std::to_underlying(control::Preview));
+        if (preview) CHECK(TopOf(page, control::Preview) == 7);
+        CHECK(TopOf(page, control::RestoreDefaults) == 279 - 45);
+    }
+    sheet.Answer(IDCANCEL);
 }
 
 TEST_CASE("Without the right to change the printer nothing on the favourites page can be used") {

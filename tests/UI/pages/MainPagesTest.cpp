@@ -5,6 +5,7 @@
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "ids/Quality.h"
+#include "settings/favourites/Profile.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -74,6 +75,44 @@ TEST_CASE("Basic Settings changes the same settings as their own pages, and list
     CHECK_FALSE(test.settings().page.flags.has(PageFlag::TwoSided));
     CHECK(test.settings().dm.dmCopies == 3);
     CHECK(test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE);
+}
+
+TEST_CASE("the favourites that a user may choose follow what the administrator permits") {
+    TestSettings test(DeviceModel::Colour);
+    DriverContext& context = test.context();
+    Profile& favourites = GetFavourites(context);
+    FavouriteEntry team{.name = L"Team", .kind = ProfileKind::Printer};
+    FavouriteEntry mine{.name = L"Mine", .kind = ProfileKind::User};
+    REQUIRE(team.TakeSettings(context.core(), context.settings()));
+    REQUIRE(mine.TakeSettings(context.core(), context.settings()));
+    REQUIRE(favourites.Save(team));
+    REQUIRE(favourites.Save(mine));
+    REQUIRE(favourites.Enforce(team));
+    const std::wstring standard(FieldText(context.defaultSettings().favorite.name));
+
+    struct Case {
+        PermissionLevel level;
+        bool listsOwn;
+        bool mayChoose;
+        std::wstring chosen;
+    };
+    for (const Case& row :
+         {Case{PermissionLevel::Full, true, true, standard}, Case{PermissionLevel::SelectOnly, false, true, standard},
+          Case{PermissionLevel::Locked, true, false, L"Team"},
+          Case{PermissionLevel::NoPermission, true, false, standard}}) {
+        CAPTURE(std::to_underlying(row.level));
+        context.userData().SetPermissionLevel(row.level);
+        TestDialog page(context, DialogId::BasicSettings);
+        const Window list = page.control(control::Favourites);
+        CHECK(std::ranges::count(list.items(), L"Mine") == (row.listsOwn ? 1 : 0));
+        CHECK(std::ranges::count(list.items(), L"Team") == 1);
+        CHECK(list.enabled() == row.mayChoose);
+        CHECK(page.control(control::FavouritesLabel).enabled() == row.mayChoose);
+        CHECK(list.text() == row.chosen);
+    }
+    context.userData().SetPermissionLevel(PermissionLevel::Full);
+    CHECK(favourites.Delete(L"Team", ProfileKind::Printer));
+    CHECK(favourites.Delete(L"Mine", ProfileKind::User));
 }
 
 TEST_CASE("Basic Settings cannot be left with copies out of range") {
