@@ -172,6 +172,7 @@ protected:
 
     /// Sets what the sender of the notification that is being handled gets back; 0 unless this is called.
     void SetMessageResult(LRESULT result) { messageResult_ = result; }
+    LRESULT messageResult() const { return messageResult_; }
 
     /// Ends a modal dialog. Only IDOK keeps what it edited.
     void Close(INT_PTR result) const { EndDialog(window_, result); }

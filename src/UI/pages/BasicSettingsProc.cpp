@@ -91,7 +91,8 @@ bool BasicSettingsProc::IsMessageHandled(const Command& command) const {
 
 void BasicSettingsProc::OnSetActive() {
     ReloadGroup();
-    if (manager()) manager()->UpdateGroupControls(window(), group(), Refresh::Fill);
+    // The page order lists the orders of the present layout, which another page may have changed.
+    RedrawItems({SettingId::PageOrder});
     Commit({SettingId::PrintingSides});
     PDLSvBsProc::OnSetActive();
     ResetLayoutControlsForTabPaper(*this);

@@ -447,6 +447,8 @@ bool FinishingProc::ValidateInput() {
 }
 
 void FinishingProc::OnKillActive() {
+    // Whatever already keeps the page open has said so to the user.
+    if (messageResult() != 0) return;
     if (!ValidateInput()) {
         SetMessageResult(TRUE);
         return;

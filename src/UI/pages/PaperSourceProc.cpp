@@ -1,15 +1,20 @@
 #include "UI/pages/PaperSourceProc.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "context/PCPdlData.h"
 #include "device/DeviceQueries.h"
+#include "device/media/PaperTypes.h"
+#include "device/paper/MixedPaper.h"
 #include "device/paper/PaperRules.h"
 #include "device/source/FeedUnitRules.h"
 #include "device/source/PaperSourceTable.h"
 #include "ids/MainPages.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
+#include "settings/framework/ListControls.h"
 #include "settings/pages/CmSvPage.h"
 
 namespace velmo {
@@ -268,7 +273,18 @@ bool PaperSourceProc::OnCommand(const Command& command) {
         Commit({SettingId::BindingLocation});
         RefreshPreview();
     }
+    // The binding location, committed after the library's dialog, may have changed what the group shows.
+    if (command.control == control::AllPagesMediaButton) ReloadGroup();
     return confirmed || changed;
+}
+
+PaperSelection PaperSourceProc::chosenSelection(const Command& command) const {
+    const PaperSelection stored = settings().source.selection;
+    const HWND list = item(control::PaperSelection);
+    const auto* selection = manager() ? manager()->Find<CmSvList>(SettingId::PaperSelection) : nullptr;
+    if (command.code != CBN_SELCHANGE || list == nullptr || selection == nullptr) return stored;
+    const OptionRow* row = selection->rowAt(list, ComboBox_GetCurSel(list));
+    return row ? row->value.as<PaperSelection>() : stored;
 }
 
 bool PaperSourceProc::RouteCommand(const Command& command) {
@@ -280,12 +296,13 @@ bool PaperSourceProc::RouteCommand(const Command& command) {
             return changed;
         }
         break;
-    case control::PaperSelection:
-        if (settings().pdl.paper.flags.has(PaperFlag::ByPaperType) && context().has(FeatureId::MfpMediaLibrary)) {
-            BuildPaperSourceTableFromUnits(device());
-        }
-        if (context().has(FeatureId::SfpMediaLibrary)) BuildPaperSourceTableFromUnits(device());
+    case control::PaperSelection: {
+        const bool byType = settings().pdl.paper.flags.has(PaperFlag::ByPaperType);
+        if (byType && context().has(FeatureId::MfpMediaLibrary)) BuildPaperSourceTableFromUnits(device());
+        const bool allPagesByType = context().has(FeatureId::SelectPaperType) && chosenSelection(command) == AllPages;
+        if (allPagesByType || context().has(FeatureId::SfpMediaLibrary)) BuildPaperSourceTableFromUnits(device());
         break;
+    }
     case control::SelectByType:
         if (!context().has(FeatureId::NoMediaLibrary)) BuildPaperSourceTableFromUnits(device());
         changed = PDLSvBsProc::OnCommand(command);
@@ -468,17 +485,31 @@ void PaperSourceProc::ShowMediaNameForButton(ControlId button) {
 }
 
 std::wstring PaperSourceProc::GetMediaNameForRole(MediaLibraryRole role) {
-    const MediaCatalog catalog(context());
     const MediaChoice medium = MediaOf(settings().pdl.paper, role);
-    std::wstring name = catalog.GetBrandMediaDisplayName(medium);
-    if (!std::exchange(checkMedia_, false)) return name;
-
-    const WorkingSettingsRecord& record = settings();
-    const PaperCode paper = record.pdl.finishing.output.has(OutputFlag::PerfectBinding)
-                                ? record.pdl.finishing.bindingBodySize
-                                : record.page.outputPaper.size;
-    if (!catalog.IsPaperSizeAllowedForMedia(medium, paper)) ShowMessage(MessageId::MediaNotInSource);
+    std::wstring name = MediaCatalog(context()).GetBrandMediaDisplayName(medium);
+    if (std::exchange(checkMedia_, false) && !TakesSheet(medium)) ShowMessage(MessageId::MediaNotInSource);
     return name;
+}
+
+PaperCode PaperSourceProc::sheetSize() const {
+    const WorkingSettingsRecord& record = settings();
+    const Flags<OutputFlag> output = record.pdl.finishing.output;
+    if (output.has(OutputFlag::PerfectBinding)) return record.pdl.finishing.bindingBodySize;
+    const bool deviceFoldsBooklet = IsSourceKind2Allowed(device(), context().deviceOptions().spoolMode(), record.pdl) &&
+                                    record.page.layout == PageLayout::Booklet && output.has(OutputFlag::DeviceBooklet);
+    const PaperCode paper = record.page.outputPaper.size;
+    return deviceFoldsBooklet ? GetDoubledPaperCode(paper, true) : paper;
+}
+
+bool PaperSourceProc::TakesSheet(MediaChoice medium) const {
+    const PaperCode paper = sheetSize();
+    // Narrow paper of a size of the user's own is also weighed.
+    const bool weighs = (paper == PaperCode::Custom || IsUserFormCode(paper)) &&
+                        IsHeavyMediaAllowed(device(), static_cast<uint16_t>(settings().page.outputPaper.extent.width));
+    const MediaCatalog catalog(context());
+    if (medium.isBuiltIn() && !IsPaperSizeAllowedForMedia(device(), paper, medium.media)) return false;
+    if (!medium.isBuiltIn() && !catalog.IsPaperSizeAllowedForMedia(medium, paper)) return false;
+    return !weighs || catalog.IsWeightAllowedWhenNarrow(medium);
 }
 
 }  // namespace velmo

@@ -24,6 +24,8 @@ private:
     std::span<const SubDialogRow> GetSubDialogTable() const override;
 
     bool hasMediaLibrary() const;
+    /// The selection that the command leaves, which the record does not yet hold while the list's choice is routed.
+    PaperSelection chosenSelection(const Command& command) const;
     bool RouteCommand(const Command& command);
     void RestoreSourceDefaults(const Command& command, bool& changed);
     bool HighlightPart(const Command& command) const;
@@ -36,6 +38,10 @@ private:
     /// The name of the medium chosen for the role. After the library's dialog it is also checked against the paper.
     std::wstring GetMediaNameForRole(MediaLibraryRole role);
     void FocusControlForTopic(StringId topic) const;
+    /// The size of the sheets that the job's body is printed on.
+    PaperCode sheetSize() const;
+    /// Whether the medium comes in that size and, for narrow paper of the user's own size, weighs little enough.
+    bool TakesSheet(MediaChoice medium) const;
 
     /// Set when the library's dialog was confirmed, so that the next name shown is checked against the paper.
     bool checkMedia_ = false;
