@@ -21,6 +21,7 @@
 #include "device/TextChecks.h"
 #include "device/accounts/SecuredPrintStore.h"
 #include "device/accounts/UserNames.h"
+#include "device/media/PaperTypeTable.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "devicetype/P6DeviceTypeProfile.h"
@@ -498,6 +499,7 @@ void WriteDeviceCapabilities(ReportBuilder& report) {
 void WritePaperSourceStates(ReportBuilder& report) {
     const PaperSourceInfoList sources = ReadPaperSourceInfo(report.context().core());
     const auto papers = report.context().core().paperSizes();
+    const bool mediaColumn = report.has(FeatureId::SfpMediaLibrary) || !report.device().isSfp();
     for (const PaperSourceInfo& source : sources) {
         std::wstring size = report.Text(text::ReportUnknown);
         if (const PaperSizeEntry* paper = FindPaper(papers, source.paper); paper != nullptr) {
@@ -505,11 +507,32 @@ void WritePaperSourceStates(ReportBuilder& report) {
             size = code == 256 || (code >= 300 && code <= 4000) ? report.Text(text::ReportCustomSize)
                                                                 : std::wstring(FieldText(paper->name));
         }
+        // Each source is a further part of the list's value: TAB, name, TAB, size and so on.
         report.Name(std::wstring_view());
         report.Name(FieldText(source.name));
-        // TODO(PCConfiguration): the medium, the paper level and the state of the source, as the device reported
-        // them; until then the line ends with the size.
-        report.Line(size);
+        if (mediaColumn) {
+            report.Name(size);
+            // TODO(PCConfiguration): the paper level and the state of the source, as the device reported them.
+            report.Line(GetMediaDisplayText(report.context(), {source.brand, source.media}));
+        } else {
+            report.Line(size);
+        }
+    }
+}
+
+void WriteMediaLibraryMedia(ReportBuilder& report) {
+    const DeviceRecord& device = report.device();
+    for (const MediaEntry& entry : report.context().driverData().media.entries) {
+        const auto index = FindPaperTypeIndex(entry.value);
+        if (!index || *index >= std::size(device.paperTypes)) continue;
+        const PaperTypeSlot& slot = device.paperTypes[*index];
+        if (slot.shown == 0) continue;
+        const auto weight = [](uint16_t grams) { return grams == 0 ? std::wstring() : std::to_wstring(grams); };
+        report.Name(slot.on == 1 ? text::ReportAvailable : text::ReportNotAvailable, ReportIndent::Two);
+        const bool numbered = !entry.name.empty() && IsAllDigits(entry.name);
+        report.Name(numbered ? report.Text(StringId{static_cast<uint32_t>(std::stoul(entry.name))}) : entry.name);
+        report.Name(weight(slot.minWeight));
+        report.Line(weight(slot.maxWeight));
     }
 }
 
@@ -517,6 +540,8 @@ void WritePaperSourceInformation(ReportBuilder& report) {
     report.Line(text::ReportSourceInformation);
     IndentedLine(report, text::ReportSourceColumns, ReportIndent::One);
     WritePaperSourceStates(report);
+    IndentedLine(report, text::ReportLibraryMedia, ReportIndent::One);
+    WriteMediaLibraryMedia(report);
 }
 
 void WriteDocumentPropertyTables(ReportBuilder& report) {

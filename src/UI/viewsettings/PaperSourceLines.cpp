@@ -4,10 +4,12 @@
 
 #include "UI/viewsettings/ReportRows.h"
 #include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ReportValueNames.h"
 #include "context/DriverContext.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
 #include "device/media/PaperTypes.h"
+#include "devinfo/MediaCatalog.h"
 #include "ids/CommonChoices.h"
 #include "ids/Finishing.h"
 #include "ids/PaperDialogs.h"
@@ -51,10 +53,18 @@ bool IsTabPaperJob(const ReportBuilder& report) {
     const bool chosen = current.source.selection == PaperSelection::AllPages &&
                         (report.has(FeatureId::SelectPaperType) || HasFlag(current, PaperFlag::ByPaperType));
     if (!chosen || !report.IsShown(SettingId::IndexPaperButton) || !report.context().printer()) return false;
+    // Where the device keeps a media library, it knows which of its media are tab paper.
+    if (report.has(FeatureId::MfpMediaLibrary))
+        return MediaCatalog(report.context()).IsTabMedia(current.pdl.paper.jobMedia);
     return IsTabMedia(current.pdl.paper.jobMedia);
 }
 
 }  // namespace
+
+void WritePaperSourceValue(ReportBuilder& report, int16_t current, int16_t initial) {
+    const std::wstring name = GetReportSourceName(report.context(), static_cast<PaperSource>(current));
+    report.Value(name.empty() ? report.Text(text::ReportUnknown) : name, current != initial);
+}
 
 void WriteTabPaperShift(ReportBuilder& report) {
     if (!IsTabPaperJob(report)) return;

@@ -60,8 +60,4 @@ void WritePaperType(ReportBuilder& /*report*/) {
     // TODO(PCViewSettings): the paper type of each group of pages.
 }
 
-void WritePaperSourceValue(ReportBuilder& /*report*/, int16_t /*current*/, int16_t /*initial*/) {
-    // TODO(CmViewSettingsBold): the name of a paper source as a value.
-}
-
 }  // namespace velmo

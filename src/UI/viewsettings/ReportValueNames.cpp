@@ -1,17 +1,23 @@
 #include "UI/viewsettings/ReportValueNames.h"
 
 #include "context/DriverContext.h"
+#include "core/paper/PaperSourceInfo.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/ResourceLocale.h"
+#include "device/source/PaperSourceList.h"
+#include "devinfo/MediaCatalog.h"
 #include "ids/ColorMatching.h"
 #include "ids/CommonChoices.h"
 #include "ids/DeviceSettings.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/Locales.h"
+#include "ids/MediaNames.h"
 #include "ids/PaperDialogs.h"
+#include "ids/PaperSource.h"
 #include "ids/Quality.h"
 #include "ids/ReportQuality.h"
+#include "settings/paper/UnitLabels.h"
 
 namespace velmo {
 namespace {
@@ -99,6 +105,24 @@ StringId GetColorModeStringId(const DriverContext& context, uint32_t value) {
 
 StringId GetLevelStringId(uint32_t value) {
     return value < std::size(kLevels) ? kLevels[value] : StringId::None;
+}
+
+std::wstring GetReportSourceName(const DriverContext& context, PaperSource source) {
+    if (IsInserterSource(source)) {
+        const StringId tray = GetInserterSourceNameId(context.device(), source, false);
+        if (tray != StringId::None) return context.text(tray);
+    }
+    const PaperSourceInfo* info = FindPaperSource(context.core().paperSources(), source);
+    return info != nullptr ? std::wstring(FieldText(info->name)) : std::wstring();
+}
+
+std::wstring GetMediaDisplayText(const DriverContext& context, MediaChoice medium) {
+    if (medium.media == MediaId::PrinterDefault) {
+        if (context.has(FeatureId::SelectPaperType)) return context.text(text::MediaAutomatic);
+        if (context.has(FeatureId::SfpMediaLibrary) && medium.isBuiltIn())
+            return context.text(text::MediaPrinterDefault);
+    }
+    return MediaCatalog(context).GetBrandMediaDisplayName(medium);
 }
 
 StringId GetBindingLocationStringId(const DriverContext& context, const WorkingSettingsRecord& record) {

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "UI/viewsettings/ReportRows.h"
+#include "core/PaperIds.h"
 
 namespace velmo {
 
@@ -27,6 +29,14 @@ struct WorkingSettingsRecord;
 
 /// The matching level 0 to 3; StringId::None for any other.
 [[nodiscard]] StringId GetLevelStringId(uint32_t value);
+
+/// The name of a paper source as the pages show it; an inserter's tray is named by its place. Empty for a source
+/// that the printer does not have.
+[[nodiscard]] std::wstring GetReportSourceName(const DriverContext& context, PaperSource source);
+
+/// The name of a medium, the device's own or a built-in one; medium 0 reads as automatic or as the printer's default
+/// where the device chooses the paper type itself.
+[[nodiscard]] std::wstring GetMediaDisplayText(const DriverContext& context, MediaChoice medium);
 
 /// The edge at which a booklet of `record` opens. The layouts of several pages to a booklet page turn the page, and
 /// with it the edge's name.

@@ -2,6 +2,8 @@
 
 #include "UI/viewsettings/ReportValueNames.h"
 #include "context/DriverContext.h"
+#include "core/paper/PaperSourceInfo.h"
+#include "device/source/PaperSourceList.h"
 #include "ids/ColorMatching.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
@@ -62,6 +64,18 @@ TEST_CASE("a booklet opens at the side that its orientation and its pages per sh
         record.layout.booklet.opening = c.opening;
         CHECK(GetBindingLocationStringId(*context, record) == c.name);
     }
+}
+
+TEST_CASE("a paper source is named as the printer lists it, and one that it lacks has no name") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    const auto sources = context->core().paperSources();
+    REQUIRE_FALSE(sources.empty());
+    for (const PaperSourceInfo& source : sources) {
+        if (IsInserterSource(source.source)) continue;
+        CHECK(GetReportSourceName(*context, source.source) == FieldText(source.name));
+    }
+    CHECK(GetReportSourceName(*context, PaperSource{0x3FFF}).empty());
 }
 
 }  // namespace
