@@ -1,57 +1,62 @@
 #include "UI/registry/DialogRows.h"
+#include "UI/viewsettings/ViewSettingsProc.h"
 
 namespace velmo {
 namespace {
 
 constexpr DialogRow kRows[] = {
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewSettings, nullptr, layout::ViewSettings, text::SharedControlsHelp},
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewFavourite, nullptr, layout::ViewSettings, text::SharedControlsHelp},
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewPageSetup, nullptr, layout::ViewSettingsPage, text::SharedControlsHelp, {}, text::PageSetupTitle},
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewFinishing, nullptr, layout::ViewSettingsPage, text::SharedControlsHelp, {}, text::FinishingTitle},
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewPaperSource,
-     nullptr,
-     layout::ViewSettingsPage,
-     text::SharedControlsHelp,
-     {},
-     text::PaperSourceTitle},
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewQuality, nullptr, layout::ViewSettingsPage, text::SharedControlsHelp, {}, text::QualityTitle},
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewDeviceSettings,
-     nullptr,
-     layout::ViewSettingsPage,
-     text::SharedControlsHelp,
-     {},
-     text::DeviceSettingsTitle},
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewFavouritePageSetup,
-     nullptr,
+    {DialogId::ViewSettings, Page<ViewSettingsProc>, layout::ViewSettings, text::SharedControlsHelp},
+    {DialogId::ViewFavourite, Page<ViewSettingsProc>, layout::ViewSettings, text::SharedControlsHelp},
+    {DialogId::ViewPageSetup,
+     Page<ViewSettingsProc>,
      layout::ViewSettingsPage,
      text::SharedControlsHelp,
      {},
      text::PageSetupTitle},
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewFavouriteFinishing,
-     nullptr,
+    {DialogId::ViewFinishing,
+     Page<ViewSettingsProc>,
      layout::ViewSettingsPage,
      text::SharedControlsHelp,
      {},
      text::FinishingTitle},
-    // TODO(ViewSettingsProc)
-    {DialogId::ViewFavouritePaperSource,
-     nullptr,
+    {DialogId::ViewPaperSource,
+     Page<ViewSettingsProc>,
      layout::ViewSettingsPage,
      text::SharedControlsHelp,
      {},
      text::PaperSourceTitle},
-    // TODO(ViewSettingsProc)
+    {DialogId::ViewQuality,
+     Page<ViewSettingsProc>,
+     layout::ViewSettingsPage,
+     text::SharedControlsHelp,
+     {},
+     text::QualityTitle},
+    {DialogId::ViewDeviceSettings,
+     Page<ViewSettingsProc>,
+     layout::ViewSettingsPage,
+     text::SharedControlsHelp,
+     {},
+     text::DeviceSettingsTitle},
+    {DialogId::ViewFavouritePageSetup,
+     Page<ViewSettingsProc>,
+     layout::ViewSettingsPage,
+     text::SharedControlsHelp,
+     {},
+     text::PageSetupTitle},
+    {DialogId::ViewFavouriteFinishing,
+     Page<ViewSettingsProc>,
+     layout::ViewSettingsPage,
+     text::SharedControlsHelp,
+     {},
+     text::FinishingTitle},
+    {DialogId::ViewFavouritePaperSource,
+     Page<ViewSettingsProc>,
+     layout::ViewSettingsPage,
+     text::SharedControlsHelp,
+     {},
+     text::PaperSourceTitle},
     {DialogId::ViewFavouriteQuality,
-     nullptr,
+     Page<ViewSettingsProc>,
      layout::ViewSettingsPage,
      text::SharedControlsHelp,
      {},

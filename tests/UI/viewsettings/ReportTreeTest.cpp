@@ -1,0 +1,37 @@
+#include <doctest/doctest.h>
+
+#include <string>
+#include <vector>
+
+#include "UI/viewsettings/ReportTree.h"
+
+namespace velmo {
+
+TEST_CASE("a section text becomes the lines of the tree, with levels, bold marks and continued values") {
+    const std::wstring text =
+        L"Title\x11\r\n"
+        L"Name\tValue\r\n"
+        L"  Below\tdeeper\x11\r\n"
+        L"    Further\tstill\r\n"
+        L"Size\tA4\x11\r\n"
+        L"\t210 x 297 mm\x11\r\n"
+        L"Last\twithout end";
+    const std::vector<ReportTreeLine> expected{
+        {1, L"Title", true},
+        {2, L"Name Value", false},
+        {3, L"Below deeper", true},
+        {4, L"Further still", false},
+        {2, L"Size A4 | 210 x 297 mm", true},
+    };
+    CHECK(ParseReportText(text, L'|') == expected);
+}
+
+TEST_CASE("a long line of the tree is cut, and an empty text has no lines") {
+    const std::wstring longName(600, L'x');
+    const std::vector<ReportTreeLine> lines = ParseReportText(L"T\r\n" + longName + L"\tv\r\n", L'|');
+    REQUIRE(lines.size() == 2);
+    CHECK(lines[1].text == std::wstring(259, L'x'));
+    CHECK(ParseReportText(L"", L'|').empty());
+}
+
+}  // namespace velmo
