@@ -30,6 +30,11 @@ constexpr TextColorRow kColors[] = {
 
 }  // namespace
 
+StringId GetTextColorName(COLORREF color) {
+    const auto* found = std::ranges::find(kColors, color, &TextColorRow::color);
+    return found == std::end(kColors) ? StringId::None : found->text;
+}
+
 void ColorCombo::Fill(const DriverContext& context) const {
     const int height = ScaleByScreenDpiY(context, 20);
     SendMessageW(combo_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "base/ResourceIds.h"
 #include "base/Windows.h"
 
 namespace velmo {
 
 class DriverContext;
+
+/// The name of one of the sixteen colours that a text printed on the page can have; StringId::None for any other.
+StringId GetTextColorName(COLORREF color);
 
 /// An owner-drawn combo box of the sixteen colours that a text printed on the page can have. Each entry shows a swatch
 /// and the colour's name.

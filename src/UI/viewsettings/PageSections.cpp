@@ -5,10 +5,6 @@
 
 namespace velmo {
 
-void WritePageSetupSection(ReportBuilder& /*report*/) {
-    // TODO(PCViewSettings): the lines of the page setup page.
-}
-
 void WriteFinishingSection(ReportBuilder& /*report*/) {
     // TODO(PCViewSettings): the lines of the finishing page.
 }

@@ -12,19 +12,6 @@
 #include "settings/groups/PDLSvConflict.h"
 
 namespace velmo {
-namespace {
-
-/// `value` with `decimals` places after the point: 2100 with 1 is "210.0", -5 with 2 is "-0.05".
-std::wstring FixedPoint(int32_t value, int decimals) {
-    int32_t scale = 1;
-    for (int i = 0; i < decimals; ++i) scale *= 10;
-    const int64_t magnitude = std::llabs(int64_t{value});
-    std::wstring fraction = std::to_wstring(magnitude % scale);
-    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), L'0');
-    return (value < 0 ? L"-" : L"") + std::to_wstring(magnitude / scale) + L"." + fraction;
-}
-
-}  // namespace
 
 ReportBuilder::ReportBuilder(ViewSettings& report, ReportText& text)
     : report_(report),
@@ -85,11 +72,11 @@ std::wstring ReportBuilder::Length(int32_t tenthsMm) const {
 
 std::wstring ReportBuilder::Length(int32_t tenthsMm, LengthUnit unit) const {
     if (unit == LengthUnit::Inches) return Inches(ConvertMmTenthsToInchHundredths(tenthsMm));
-    return Format(text::ReportLengthMillimetres, {FixedPoint(tenthsMm, 1)});
+    return Format(text::ReportLengthMillimetres, {FormatFixedPoint(tenthsMm, 1)});
 }
 
 std::wstring ReportBuilder::Inches(int32_t hundredthsInch) const {
-    return Format(text::ReportLengthInches, {FixedPoint(hundredthsInch, 2)});
+    return Format(text::ReportLengthInches, {FormatFixedPoint(hundredthsInch, 2)});
 }
 
 void ReportBuilder::Name(StringId label, ReportIndent indent) const {

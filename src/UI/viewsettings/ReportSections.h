@@ -21,6 +21,9 @@ void WriteDeviceSettingsSection(ReportBuilder& report);
 void WriteDeviceConfiguration(ReportBuilder& report);
 void WriteEnvironmentSection(ReportBuilder& report);
 
+/// The form overlay of the job.
+void WriteOverlay(ReportBuilder& report);
+
 /// 72 "-" and CR LF, between groups of lines; only in the clipboard text.
 void WriteDashRule(ReportBuilder& report);
 

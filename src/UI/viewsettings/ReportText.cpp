@@ -1,6 +1,7 @@
 #include "UI/viewsettings/ReportText.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace velmo {
 
@@ -66,6 +67,15 @@ std::wstring FormatReportText(std::wstring_view format, std::initializer_list<st
         }
     }
     return result;
+}
+
+std::wstring FormatFixedPoint(int32_t value, int decimals) {
+    int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const int64_t magnitude = std::llabs(int64_t{value});
+    std::wstring fraction = std::to_wstring(magnitude % scale);
+    fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), L'0');
+    return (value < 0 ? L"-" : L"") + std::to_wstring(magnitude / scale) + (decimals > 0 ? L"." + fraction : L"");
 }
 
 }  // namespace velmo

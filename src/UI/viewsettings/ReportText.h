@@ -8,6 +8,7 @@
 // begins with a TAB continues the value of the line above. Once any value of a section is marked, so is its title.
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -67,5 +68,8 @@ std::wstring_view IndentBlanks(ReportIndent indent);
 /// `format` with "%1" to "%9" replaced by the arguments and "%%" by "%". A placeholder without an argument, and any
 /// other "%", stand as they are, so that no wording of a resource text can make the result unsafe.
 std::wstring FormatReportText(std::wstring_view format, std::initializer_list<std::wstring_view> arguments);
+
+/// `value` with `decimals` places behind the point: 2100 with 1 is "210.0", -5 with 2 is "-0.05".
+std::wstring FormatFixedPoint(int32_t value, int decimals);
 
 }  // namespace velmo

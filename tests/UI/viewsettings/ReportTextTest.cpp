@@ -8,6 +8,7 @@
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
 #include "ids/CommonChoices.h"
+#include "ids/Entry.h"
 #include "ids/SettingsReport.h"
 #include "support/TestSettings.h"
 
@@ -126,6 +127,27 @@ TEST_CASE("a row shows the name of the current value, bold when it differs from 
     const ReportRow row{.label = text::ReportManualTwoSided, .field = REPORT_FIELD(source.selection), .names = kZero};
     WriteRow(other, row);
     CHECK(none.str() == L"T\x11\r\n" + label + L"\t1\x11\r\n");
+}
+
+}  // namespace velmo
+
+namespace velmo {
+
+TEST_CASE("the page setup section: no mark for the defaults, and a changed setting marks its line and the title") {
+    const TestSettings test;
+    ViewSettings& report = *test.context().userData().report();
+    const std::wstring unchanged = report.BuildSection(ReportSection::PageSetup).str();
+    CHECK(unchanged.starts_with(test.context().text(text::PageSetupTitle) + L"\r\n"));
+    CHECK(std::ranges::count(unchanged, kBoldMark) == 0);
+    CHECK(unchanged.find(L"\r\n\r\n") == std::wstring::npos);
+
+    test.settings().dm.dmOrientation = OtherOrientation(test.context().defaultSettings().dm.dmOrientation);
+    const std::wstring changed = report.BuildSection(ReportSection::PageSetup).str();
+    CHECK(std::ranges::count(changed, kBoldMark) == 2);
+    const std::wstring line = test.context().text(text::ReportOrientation) + L"\t";
+    const size_t at = changed.find(line);
+    REQUIRE(at != std::wstring::npos);
+    CHECK(changed.substr(at, changed.find(L"\r\n", at) - at).ends_with(kBoldMark));
 }
 
 }  // namespace velmo
