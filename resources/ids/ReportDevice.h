@@ -67,7 +67,7 @@ constexpr StringId ReportOneDrawer{13266};
 constexpr StringId ReportTwoDrawers{13267};
 constexpr StringId ReportThreeDrawers{13268};
 constexpr StringId ReportFourDrawers{13269};
-constexpr StringId ReportNoDrawers{25008};
+constexpr StringId ReportFiveDrawers{25008};
 constexpr StringId ReportInserter{24942};
 constexpr StringId ReportEnvelopeAttachment{25065};
 constexpr StringId ReportUnitBinderInserter{24943};

@@ -14,6 +14,7 @@
 #include "context/DriverContext.h"
 #include "context/PDLUserData.h"
 #include "core/datafile/DriverDataRecord.h"
+#include "core/datafile/EntryName.h"
 #include "core/paper/PaperSizeList.h"
 #include "core/stores/DeviceOptionBlock.h"
 #include "device/ByteLimits.h"
@@ -355,7 +356,7 @@ StringId DrawerCountName(const DeviceRecord& device) {
     if (device.drawers.has(DrawerOption::Two)) return text::ReportTwoDrawers;
     if (device.drawers.has(DrawerOption::Three)) return text::ReportThreeDrawers;
     if (device.drawers.has(DrawerOption::Four)) return text::ReportFourDrawers;
-    if (device.drawers.has(DrawerOption::FiveOrMore)) return text::ReportNoDrawers;
+    if (device.drawers.has(DrawerOption::FiveOrMore)) return text::ReportFiveDrawers;
     return text::UnitsOther;
 }
 
@@ -459,8 +460,7 @@ void WritePaperSizeStates(ReportBuilder& report) {
             name = report.Text(text::CustomSizesEntry);
         } else {
             if (entry.name.size() >= 32 || !IsAllDigits(entry.name)) continue;
-            const auto id = static_cast<uint32_t>(entry.name.empty() ? 0 : std::stoul(entry.name));
-            name = report.Text(StringId{id});
+            name = TextOfEntryName(report.context().resources(), entry.name);
             offered = on && !IsSpecialLargePaperCode(device, entry.code);
         }
         report.Name(offered ? text::ReportAvailable : text::ReportNotAvailable, ReportIndent::Two);
@@ -529,8 +529,7 @@ void WriteMediaLibraryMedia(ReportBuilder& report) {
         if (slot.shown == 0) continue;
         const auto weight = [](uint16_t grams) { return grams == 0 ? std::wstring() : std::to_wstring(grams); };
         report.Name(slot.on == 1 ? text::ReportAvailable : text::ReportNotAvailable, ReportIndent::Two);
-        const bool numbered = !entry.name.empty() && IsAllDigits(entry.name);
-        report.Name(numbered ? report.Text(StringId{static_cast<uint32_t>(std::stoul(entry.name))}) : entry.name);
+        report.Name(TextOfEntryName(report.context().resources(), entry.name));
         report.Name(weight(slot.minWeight));
         report.Line(weight(slot.maxWeight));
     }
