@@ -512,7 +512,8 @@ void WritePaperSourceStates(ReportBuilder& report) {
         report.Name(FieldText(source.name));
         if (mediaColumn) {
             report.Name(size);
-            // TODO(PCConfiguration): the paper level and the state of the source, as the device reported them.
+            // TODO(PCConfiguration): the paper level and the state of the source, as the device reported them, with
+            // their columns named in the heading above.
             report.Line(GetMediaDisplayText(report.context(), {source.brand, source.media}));
         } else {
             report.Line(size);
