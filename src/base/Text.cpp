@@ -110,6 +110,14 @@ bool SetFieldText(std::span<char> field, std::string_view text) {
     return CopyPadded(field, text);
 }
 
+std::wstring BuildFileFilter(std::wstring_view name, std::wstring_view pattern) {
+    std::wstring filter(name);
+    filter.push_back(L'\0');
+    filter.append(pattern);
+    filter.push_back(L'\0');
+    return filter;
+}
+
 std::wstring WideTextFromBytes(ByteView bytes) {
     std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
     CopyBytes(std::as_writable_bytes(std::span(text)), bytes);

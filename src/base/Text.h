@@ -56,6 +56,9 @@ bool AnsiToWideBounded(std::span<wchar_t> field, std::string_view text);
 bool CopyText(std::span<wchar_t> field, std::wstring_view text);
 bool CopyText(std::span<char> field, std::string_view text);
 
+/// A type of file for the system's file dialog: its name and its pattern, each ended by a null, and a null after both.
+[[nodiscard]] std::wstring BuildFileFilter(std::wstring_view name, std::wstring_view pattern);
+
 /// Like `CopyText`, and zeroes the rest of the field, so that records which are stored or compared keep no residue.
 bool SetFieldText(std::span<wchar_t> field, std::wstring_view text);
 bool SetFieldText(std::span<char> field, std::string_view text);

@@ -15,6 +15,7 @@
 #include "printticket/PCLPrintTicket.h"
 #include "settings/favourites/Profile.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/overlays/Overlay.h"
 #include "settings/quality/Objective.h"
 #include "settings/quality/PCColorSettings.h"
 #include "settings/watermarks/PCWaterMark.h"
@@ -95,7 +96,7 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     // TODO(PCFont): Need::Fonts.
     if (needs.has(Need::PdlData)) members.pdlData.Emplace(context);
     // TODO(CmCustomPaper): Need::CustomPaper, then load it.
-    // TODO(Overlay): Need::Overlays.
+    if (needs.has(Need::Overlays)) members.overlays.Emplace(context);
     members.deviceTypeProfile.Emplace(context);
     members.deviceInfo.Emplace(context);
     if (needs.has(Need::Account)) members.account.Emplace(context);

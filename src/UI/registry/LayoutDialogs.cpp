@@ -1,5 +1,6 @@
 #include "UI/dialogs/layout/FormatSettingsProc.h"
 #include "UI/dialogs/layout/LayoutOptionsProc.h"
+#include "UI/dialogs/layout/OverlayProc.h"
 #include "UI/dialogs/layout/SelectLanguageProc.h"
 #include "UI/dialogs/layout/UserDefinedPaperExProc.h"
 #include "UI/dialogs/layout/WaterMarkProc.h"
@@ -11,8 +12,7 @@ namespace {
 constexpr DialogRow kRows[] = {
     {DialogId::UserDefinedPaper, Page<UserDefinedPaperExProc>, layout::UserDefinedPaper, text::PageSetupHelp},
     {DialogId::LayoutOptions, Page<LayoutOptionsProc>, layout::LayoutOptions, text::PageSetupHelp},
-    // TODO(OverlayProc)
-    {DialogId::Overlay, nullptr, layout::Overlay, text::PageSetupHelp},
+    {DialogId::Overlay, Page<OverlayProc>, layout::Overlay, text::PageSetupHelp},
     {DialogId::Watermark, Page<WaterMarkProc>, layout::Watermark, text::PageSetupHelp},
     {DialogId::FormatSettings, Page<FormatSettingsProc>, layout::FormatSettings, text::PageSetupHelp},
     {DialogId::PosterDetails, Page<CmSvProc>, layout::PosterDetails, text::PageSetupHelp},
