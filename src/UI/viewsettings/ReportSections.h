@@ -80,6 +80,13 @@ StringId GetStapleLocationStringId(const WorkingSettingsRecord& record);
 
 // Finishing
 
+/// Offset, rotation, punching and folding, as far as the finisher offers them.
+void WriteFinishingOptions(ReportBuilder& report);
+/// The output tray, copies per stack and when the stack is ejected.
+void WritePaperOutputSettings(ReportBuilder& report);
+/// The advanced options of the finishing page, in their fixed order.
+void WriteAdvancedSettingsList(ReportBuilder& report);
+
 /// The sizes, sources and cut of a perfect-bound book, with the binder's adjustments.
 void WriteBindingDetails(ReportBuilder& report);
 /// The perfect binder's shifts and trimming angles, where the device has the binder.
