@@ -33,7 +33,7 @@ void CloseDroppedList(HWND focus) {
 CmProc::CmProc(const PageCreation& creation)
     : window_(creation.window),
       parameters_(creation.parameters),
-      helpTopic_(creation.helpTopic),
+      helpTopic_(MapHelpTopicForProductClass(&creation.parameters.context, creation.helpTopic)),
       scroller_(window_, parameters_.extraHeight),
       contextHelp_(window_, parameters_) {}
 

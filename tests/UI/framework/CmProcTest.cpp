@@ -178,6 +178,21 @@ TEST_CASE_FIXTURE(Fixture, "help opens only after one confirmation") {
     CHECK(openedAddress == L"https://help.velmo.example/pcl6/en/finishing");
 }
 
+TEST_CASE_FIXTURE(Fixture, "the product-class dialogs take their help topics from the PCL6 help") {
+    REQUIRE(IsPcl6Class(context->productClass()));
+    struct Case {
+        uint16_t topic;
+        uint16_t mapped;
+    };
+    // 25645 has no PCL6 topic, and takes that of the first row.
+    for (const Case row : {Case{25642, 25630}, Case{25636, 25624}, Case{25635, 25633}, Case{25645, 25624},
+                           Case{25627, 25627}, Case{25648, 25648}}) {
+        CAPTURE(row.topic);
+        CHECK(MapHelpTopicForProductClass(context.get(), StringId{row.topic}) == StringId{row.mapped});
+    }
+    CHECK(MapHelpTopicForProductClass(nullptr, StringId{25642}) == StringId{25642});
+}
+
 TEST_CASE_FIXTURE(Fixture, "the first device page stores the device options, or says that it could not") {
     context = MakeTestContext(printer, kDeviceSheetRequest);
     PageWindow<CmProc> window(*context, DialogId::DeviceSettings, PageKind::FirstDevicePage);

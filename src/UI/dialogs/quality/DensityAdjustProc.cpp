@@ -38,7 +38,6 @@ StringId HelpTopicOf(const PageCreation& creation, const DensityDialog& dialog) 
     if (!dialog.isFineAdjustment) return creation.helpTopic;
     const DriverContext& context = creation.parameters.context;
     const bool colorPs = IsPs3Class(context.productClass()) && context.device().isColor();
-    // TODO(MapHelpTopicForProductClass): pass the topic through the product class's table of help topics.
     return colorPs ? text::ColorPsFineAdjustHelp : text::FineAdjustHelp;
 }
 
