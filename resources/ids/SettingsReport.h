@@ -127,4 +127,9 @@ constexpr StringId ReportEjectDisabled{23733};
 constexpr StringId ReportEjectBefore{23734};
 constexpr StringId ReportEjectAfter{23735};
 constexpr StringId ReportEjectBeforeAndAfter{23736};
+constexpr StringId ReportGrayCompensation{25141};
+constexpr StringId ReportPrinterFonts{15966};
+constexpr StringId ReportTrueTypeDownload{15967};
+constexpr StringId ReportDeviceDither{15972};
+constexpr StringId ReportDensity{13910};
 }  // namespace velmo::text

@@ -24,34 +24,6 @@ void WriteColorMatching(ReportBuilder& /*report*/) {
     // TODO(ViewSettings): the colour matching block.
 }
 
-void WriteTonerSave(ReportBuilder& /*report*/) {
-    // TODO(ViewSettings): toner save.
-}
-
-void WriteGradationPriority(ReportBuilder& /*report*/) {
-    // TODO(ViewSettings): line control.
-}
-
-void WriteItem231Mode(ReportBuilder& /*report*/) {
-    // TODO(ViewSettings): grey printed with black toner.
-}
-
-void WriteOption15966(ReportBuilder& /*report*/) {
-    // TODO(ViewSettings): the first option of the device's quality.
-}
-
-void WriteOption15967(ReportBuilder& /*report*/) {
-    // TODO(ViewSettings): the second option of the device's quality.
-}
-
-void WriteOption15972(ReportBuilder& /*report*/) {
-    // TODO(ViewSettings): the third option of the device's quality.
-}
-
-void WriteDensityAdjustment(ReportBuilder& /*report*/) {
-    // TODO(PCViewSettings): the density adjustment.
-}
-
 void WritePaperSelection(ReportBuilder& /*report*/) {
     // TODO(PCViewSettings): how paper is chosen for the pages of the job.
 }
