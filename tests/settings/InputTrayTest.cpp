@@ -24,5 +24,45 @@ TEST_CASE("feed units are kept in the device record, which also says what is hid
     CHECK(test.Act(SettingId::InputTrayStackBypass, {"HIDE"}));
 }
 
+TEST_CASE("the rules may ask whether a source is fitted, and whether it takes a size") {
+    TestSettings test(DeviceModel::Colour);
+    // This printer's table has no envelope feeder.
+    FeedUnits& feed = test.device().feed;
+    feed.optionCassette.option = feed.optionDeck.option = FeedOption::None;
+    struct Case {
+        const char* name;
+        FeedOption basicTray;
+        FeedOption bypass;
+        FeedOption envelopeFeeder;
+        const char* source;
+        bool fitted;
+    };
+    constexpr FeedOption kNone = FeedOption::None;
+    constexpr FeedOption kFitted = FeedOption::Fitted;
+    constexpr FeedOption kOneDrawer = FeedOption::BaseCassettes1;
+    constexpr FeedOption kTwoDrawers = FeedOption::BaseCassettes2;
+    for (const Case row : {
+             Case{"automatic selection always", kNone, kNone, kNone, "AUTO", true},
+             Case{"the second of two drawers", kTwoDrawers, kFitted, kNone, "CASSETTE2", true},
+             Case{"the second of one drawer", kOneDrawer, kFitted, kNone, "CASSETTE2", false},
+             Case{"the second of two, with the envelope feeder", kTwoDrawers, kFitted, kFitted, "CASSETTE2", true},
+             Case{"manual feed with the bypass", kTwoDrawers, kFitted, kNone, "MANUAL", true},
+             Case{"manual feed without it", kTwoDrawers, kNone, kNone, "MANUAL", false},
+             Case{"an inserter, which is no drawer", kOneDrawer, kFitted, kNone, "INSERTIONUNIT1", true},
+             Case{"a source that the table lacks", kTwoDrawers, kFitted, kFitted, "NOSUCHSOURCE", false},
+         }) {
+        CAPTURE(std::string(row.name));
+        feed.basicTray.option = row.basicTray;
+        feed.stackBypass.option = row.bypass;
+        feed.envelopeFeeder.option = row.envelopeFeeder;
+        CHECK(test.Act(SettingId::PaperSourceTable, {"CHECKPAPERSOURCE", row.source}).has_value() == row.fitted);
+    }
+
+    CHECK(test.Act(SettingId::PaperSourceTable, {"CHECKPAPERSIZE", "AUTO", "A4"}));
+    CHECK_FALSE(test.Act(SettingId::PaperSourceTable, {"CHECKPAPERSIZE", "AUTO", "NOSUCHSIZE"}));
+    CHECK_FALSE(test.Act(SettingId::PaperSourceTable, {"CHECKPAPERSIZE", "NOSUCHSOURCE", "A4"}));
+    CHECK_FALSE(test.Act(SettingId::PaperSourceTable, {"REFRESH", "AUTO"}));
+}
+
 }  // namespace
 }  // namespace velmo

@@ -1,6 +1,10 @@
 #include "settings/items/TableItems.h"
 
+#include "core/KeywordTable.h"
 #include "core/PaperKeywords.h"
+#include "device/source/FeedUnitRules.h"
+#include "device/source/FeedUnits.h"
+#include "settings/PaperSizeQueries.h"
 #include "settings/framework/Items.h"
 #include "settings/rows/PaperRows.h"
 
@@ -119,7 +123,43 @@ constexpr CmSvSecondKey kSourceColumns[] = {
     {"Ftadel", SettingKind::OnOff, OfSource<ChoosesTray>},
 };
 
-// TODO(PCSvMulti_PaperSourceTable): the actions "CHECKPAPERSOURCE" and "CHECKPAPERSIZE".
+/// The sources of "CASSETTE1" to "CASSETTE15", in the order in which drawers are fitted.
+constexpr uint16_t kDrawerOrder[] = {1, 3, 2, 264, 265, 266, 267, 268, 269, 271, 272, 273, 274, 275, 276};
+
+/// The inserters, which the table lists under other names or not at all.
+constexpr Keyword<PaperSource> kInserterNames[] = {
+    {PaperSource{292}, "INSERTIONUNIT1"},      {PaperSource{293}, "INSERTIONUNIT2"},
+    {PaperSource{294}, "INSERTIONUNIT1OLD"},   {PaperSource{295}, "INSERTIONUNIT2OLD"},
+    {PaperSource{296}, "MULTIINSERTIONUNIT1"}, {PaperSource{297}, "MULTIINSERTIONUNIT2"},
+    {PaperSource{298}, "MULTIINSERTIONUNIT3"}, {PaperSource{291}, "PFINSERTIONUNIT"},
+    {PaperSource{299}, "INSERTIONUNITPB1"},    {PaperSource{300}, "INSERTIONUNITPB2"},
+};
+
+constexpr PaperSource kAutomaticSelection{7};
+constexpr PaperSource kManualFeed{4};
+constexpr PaperSource kEnvelopeFeeder{5};
+
+/// Whether the device has as many sources as `source` needs: automatic selection always, manual feed and the envelope
+/// feeder when they are fitted, and a drawer when as many drawers as its place in the order are.
+bool HasSourceFitted(const DeviceRecord& device, PaperSource source) {
+    if (source == kAutomaticSelection) return true;
+    const FeedUnits& feed = device.feed;
+    const bool withoutBypass = IsPodDeck(feed.optionDeck.option) || feed.stackBypass.option == FeedOption::None;
+    if (withoutBypass && source == kManualFeed) return false;
+
+    // Automatic selection, and the bypass when there is one, are counted among the sources but are no drawers.
+    auto limit = static_cast<uint16_t>(CountInstalledPaperSources(device) + CountOptionPaperSources(device) -
+                                       (withoutBypass ? 1 : 2));
+    if (feed.envelopeFeeder.option != FeedOption::None) {
+        --limit;
+    } else if (source == kEnvelopeFeeder) {
+        return false;
+    }
+    const auto* listed = std::ranges::find(kDrawerOrder, std::to_underlying(source));
+    const size_t position = listed == std::end(kDrawerOrder) ? 0 : static_cast<size_t>(listed - kDrawerOrder) + 1;
+    return position <= limit;
+}
+
 class PaperSourceTable final : public CmSvMulti {
 public:
     using CmSvMulti::CmSvMulti;
@@ -131,6 +171,29 @@ public:
             rows.push_back({.keyword = KeywordOf(source.source), .value = source.source, .displayText = source.name});
         }
         SetOptions(std::move(rows));
+    }
+
+    /// "CHECKPAPERSOURCE" asks whether a source is fitted, "CHECKPAPERSIZE" whether it takes a size of the form table.
+    bool DoAction(const RuleAction& action, TaggedValue&) override {
+        const bool checkSource = action.is("CHECKPAPERSOURCE");
+        if (!checkSource && !action.is("CHECKPAPERSIZE")) return false;
+        const auto source = SourceNamed(action[1]);
+        if (!source) return false;
+        if (checkSource) return HasSourceFitted(context().device(), *source);
+
+        const auto* forms = manager().Find<CmSvMulti>(SettingId::FormTable);
+        const OptionRow* form = forms ? forms->findByKeyword(action[2]) : nullptr;
+        if (form == nullptr) return false;
+        const auto code = form->value.as<PaperCode>();
+        return FindPaper(context().core().paperSizes(), code) != nullptr &&
+               IsPaperSizeAvailableForSource(context(), *source, code);
+    }
+
+private:
+    std::optional<PaperSource> SourceNamed(std::string_view keyword) const {
+        if (const auto inserter = FindCode(kInserterNames, keyword)) return inserter;
+        const OptionRow* row = findByKeyword(keyword);
+        return row ? std::optional(row->value.as<PaperSource>()) : std::nullopt;
     }
 };
 
