@@ -105,10 +105,14 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
 }  // namespace
 
 void CreateRootObject(DriverContext& context) {
-    const EntrySetUp* setUp = FindSetUp(context);
-    if (setUp == nullptr) return;
-
     PDLUserData& root = context.userData();
+    const EntrySetUp* setUp = FindSetUp(context);
+    if (setUp == nullptr) {
+        // The one member that costs nothing until it is asked, and that any entry may come to ask.
+        root.members().deviceInfo.Emplace(context);
+        return;
+    }
+
     root.InitializeCommon();
     CreateMembers(context, root.members(), setUp->needs);
     if (setUp->items) root.members().conflict.Emplace(context, *setUp->items).BuildControls();

@@ -1,4 +1,6 @@
 #include <array>
+#include <string>
+#include <utility>
 
 #include "context/window/DialogRunner.h"
 #include "entry/ContextFactory.h"
@@ -104,6 +106,56 @@ TEST_CASE("edits of a copy reach the settings only when every level commits") {
         CHECK(&context->settings() == &original);
         CHECK((original.dm.dmCopies == 7) == outerCommits);
         CHECK((context->device().engineSpeed == 321) == outerCommits);
+    }
+}
+
+/// The names of the shared objects that the context's root object holds, in a fixed order.
+std::string MembersOf(const DriverContext& context) {
+    const PDLUserData& root = context.userData();
+    const std::pair<const char*, bool> members[] = {
+        {"ticket", root.printTicket() != nullptr},    {"messages", root.messages() != nullptr},
+        {"report", root.report() != nullptr},         {"configuration", root.configuration() != nullptr},
+        {"favourites", root.favourites() != nullptr}, {"objectives", root.objectives() != nullptr},
+        {"watermarks", root.watermarks() != nullptr}, {"colours", root.colorSettings() != nullptr},
+        {"pdl", root.pdlData() != nullptr},           {"overlays", root.overlays() != nullptr},
+        {"account", root.account() != nullptr},       {"type", root.deviceTypeProfile() != nullptr},
+        {"info", root.deviceInfo() != nullptr},       {"rules", root.conflict() != nullptr},
+    };
+    std::string names;
+    for (const auto& [name, present] : members) {
+        if (present) names += names.empty() ? name : std::string(" ") + name;
+    }
+    return names;
+}
+
+TEST_CASE("each kind of entry gets the shared objects that it needs, and the rules where it shows settings") {
+    const TestPrinter printer(DeviceModel::Colour);
+    using enum EntryKind;
+    using Sub = EntrySubKind;
+    const struct {
+        EntryKind kind;
+        EntrySubKind subKind;
+        std::string_view members;
+    } cases[] = {
+        {DocumentSheets, Sub::DocumentSheetsInitialise,
+         "messages report configuration favourites objectives watermarks colours pdl overlays account type info rules"},
+        {DocumentSheets, Sub::SettingsRecordRequest, "info"},
+        {PrinterUpgrade, PrinterUpgradeSubKind(1), "info"},
+        {PrinterEvent, PrinterEventSubKind(PRINTER_EVENT_CACHE_REFRESH),
+         "configuration favourites objectives pdl type info"},
+        {PrinterEvent, Sub::PrinterInitialise, "configuration favourites objectives pdl type info rules"},
+        {DocumentEvent, DocumentEventSubKind(DOCUMENTEVENT_CREATEDCPRE), "info"},
+        {DocumentEvent, Sub::StartDocument,
+         "messages report configuration favourites objectives watermarks colours pdl overlays account type info"},
+        {PrintQuery, Sub::PrintQuery, "info"},
+        {DeviceMode, Sub{84}, "messages configuration objectives watermarks pdl account type info"},
+        {EntryKind::PrintTicket, Sub::SettingsCommands,
+         "ticket messages configuration objectives watermarks pdl account type info rules"},
+    };
+    for (const auto& [kind, subKind, members] : cases) {
+        CAPTURE(std::to_underlying(kind));
+        CAPTURE(std::to_underlying(subKind));
+        CHECK(MembersOf(*MakeTestContext(printer, {.kind = kind, .subKind = subKind})) == members);
     }
 }
 
