@@ -2,6 +2,7 @@
 
 #include "PlatformMeter.h"
 #include "base/PrinterInterface.h"
+#include "entry/devicemode/DeviceModeExports.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -49,6 +50,24 @@ TEST_CASE_FIXTURE(InstalledPrinter, "asking for a capability") {
         PrintCost(title, cost);
         CHECK(cost.ownMilliseconds < 0.2);
     }
+}
+
+TEST_CASE_FIXTURE(InstalledPrinter, "a settings query on a binding") {
+    auto& open = printer.Export<decltype(VelmoDeviceModeInit)>("VelmoDeviceModeInit");
+    auto& query = printer.Export<decltype(VelmoDeviceModeW)>("VelmoDeviceModeW");
+    auto& close = printer.Export<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm");
+    DeviceModeBinding* binding = open(name.c_str(), settings.get());
+    REQUIRE(binding != nullptr);
+    constexpr DWORD kGetValue = 2, kCollate = 0x10041;
+
+    DWORD value = 9;
+    const CallCost cost = MeasureCalls(driver, kRounds, [&] {
+        REQUIRE(query(nullptr, name.c_str(), &binding, kGetValue, kCollate, settings.get(), &value) == 0);
+    });
+    PrintCost("Query on a binding", cost);
+    close(binding);
+    CHECK(value <= 1);
+    CHECK(cost.ownMilliseconds < 0.05);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ enum class EntrySubKind : uint32_t {
     PrintQuery = 61,
     /// A device-mode or print-ticket context that runs settings commands.
     SettingsCommands = 80,
+    /// A device-mode call that needs no setting items: it reads what the record or the data file says.
+    SettingsCommandsWithoutItems = 84,
+    /// A device-mode call of a job operation.
+    JobOperationCommands = 86,
     PinPointDialog = 94,
     PinPointSheet = 95,
 };

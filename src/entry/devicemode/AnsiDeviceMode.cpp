@@ -1,0 +1,245 @@
+// The 8-bit form of the device-mode interface: everything is widened on the way in and narrowed on the way out.
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "base/Trace.h"
+#include "entry/devicemode/DeviceModeEngine.h"
+#include "settings/commands/SdkCommand.h"
+
+namespace velmo {
+namespace {
+
+constexpr size_t kNameCharacters = 32;
+/// Longer texts from the caller are refused rather than read on without end.
+constexpr size_t kLongestText = MAX_PATH;
+
+// The functions whose buffers hold texts.
+constexpr uint32_t kModelName = std::to_underlying(SdkFunctionId::ModelName);
+constexpr uint32_t kPaperSizes = std::to_underlying(SdkFunctionId::PaperSizes);
+constexpr uint32_t kStamps = 0x10067;
+constexpr uint32_t kPaperNames = 0x1007D;
+constexpr uint32_t kPrinterLocation = 0x101CC;
+
+/// The public fields of DEVMODEA and DEVMODEW are alike but for the two names.
+constexpr size_t kAnsiMiddle = offsetof(DEVMODEA, dmSpecVersion);
+constexpr size_t kWideMiddle = offsetof(DEVMODEW, dmSpecVersion);
+constexpr size_t kMiddleSize = offsetof(DEVMODEA, dmFormName) - kAnsiMiddle;
+constexpr size_t kAnsiTail = offsetof(DEVMODEA, dmLogPixels);
+constexpr size_t kWideTail = offsetof(DEVMODEW, dmLogPixels);
+constexpr size_t kTailSize = sizeof(DEVMODEA) - kAnsiTail;
+static_assert(kMiddleSize == offsetof(DEVMODEW, dmFormName) - kWideMiddle);
+static_assert(kTailSize == sizeof(DEVMODEW) - kWideTail);
+
+std::wstring WidenField(const BYTE (&field)[kNameCharacters]) {
+    return AnsiToWide(FieldText(std::span(reinterpret_cast<const char*>(field), kNameCharacters)));
+}
+
+std::span<char> CharField(BYTE (&field)[kNameCharacters]) {
+    return {reinterpret_cast<char*>(field), kNameCharacters};
+}
+
+/// The caller's 8-bit text at `text`, read no further than its terminator; empty when it has none in reach.
+std::optional<std::wstring> WidenCallerText(const void* text) {
+    if (text == nullptr) return std::nullopt;
+    const auto* chars = static_cast<const char*>(text);
+    const size_t length = strnlen(chars, kLongestText);
+    if (length == kLongestText) return std::nullopt;
+    return AnsiToWide({chars, length});
+}
+
+/// The wide form of the caller's record, its private part copied after the DEVMODEW.
+Bytes WidenRecord(const DEVMODEA& ansi) {
+    const size_t publicSize = std::min<size_t>(ansi.dmSize, sizeof(DEVMODEA));
+    const ByteView callers = BytesAt(&ansi, size_t{ansi.dmSize} + ansi.dmDriverExtra);
+    Bytes wide(sizeof(DEVMODEW) + ansi.dmDriverExtra);
+    DEVMODEW fields{};
+    CopyText(fields.dmDeviceName, WidenField(ansi.dmDeviceName));
+    if (publicSize > offsetof(DEVMODEA, dmFormName)) CopyText(fields.dmFormName, WidenField(ansi.dmFormName));
+    if (publicSize > kAnsiMiddle) {
+        CopyBytes(WritableBytesOf(fields).subspan(kWideMiddle, kMiddleSize),
+                  callers.subspan(kAnsiMiddle, std::min(kMiddleSize, publicSize - kAnsiMiddle)));
+    }
+    if (publicSize > kAnsiTail) {
+        CopyBytes(WritableBytesOf(fields).subspan(kWideTail, kTailSize),
+                  callers.subspan(kAnsiTail, publicSize - kAnsiTail));
+    }
+    fields.dmSize = sizeof(DEVMODEW);
+    fields.dmDriverExtra = ansi.dmDriverExtra;
+    CopyBytes(wide, BytesOf(fields));
+    CopyBytes(MutableByteView(wide).subspan(sizeof(DEVMODEW)), callers.subspan(ansi.dmSize));
+    return wide;
+}
+
+/// Puts the wide record back into the caller's, inside the caller's own dmSize + dmDriverExtra bytes.
+void NarrowRecord(ByteView wideBytes, DEVMODEA& ansi) {
+    const auto wide = LoadAt<DEVMODEW>(wideBytes);
+    if (!wide) return;
+    const size_t publicSize = std::min<size_t>(ansi.dmSize, sizeof(DEVMODEA));
+    const MutableByteView callers = WritableBytesAt(&ansi, size_t{ansi.dmSize} + ansi.dmDriverExtra);
+
+    DEVMODEA fields{};
+    WideToAnsiBounded(CharField(fields.dmDeviceName), FieldText(wide->dmDeviceName));
+    WideToAnsiBounded(CharField(fields.dmFormName), FieldText(wide->dmFormName));
+    CopyBytes(WritableBytesOf(fields).subspan(kAnsiMiddle, kMiddleSize),
+              BytesOf(*wide).subspan(kWideMiddle, kMiddleSize));
+    CopyBytes(WritableBytesOf(fields).subspan(kAnsiTail, kTailSize), BytesOf(*wide).subspan(kWideTail, kTailSize));
+    fields.dmSize = ansi.dmSize;
+    fields.dmDriverExtra = ansi.dmDriverExtra;
+
+    const ByteView widePrivate = wideBytes.subspan(std::min(wideBytes.size(), size_t{wide->dmSize}));
+    CopyBytes(callers.first(publicSize), BytesOf(fields));
+    CopyBytes(callers.subspan(ansi.dmSize), widePrivate);
+}
+
+/// Writes a wide text field as 8-bit text into a field of the caller's.
+void NarrowText(const std::byte* wide, size_t characters, void* output, size_t bytes) {
+    std::wstring text(characters, L'\0');
+    std::memcpy(text.data(), wide, characters * sizeof(wchar_t));
+    WideToAnsiBounded({static_cast<char*>(output), bytes}, FieldText(std::span<const wchar_t>(text)));
+}
+
+/// The wide buffer that one command gets in place of the caller's, and what is done with its answer.
+class BufferTranslation {
+public:
+    BufferTranslation(const AnsiDeviceModeCall& request, const std::function<uint32_t(uint32_t, void*)>& run)
+        : request_(request) {
+        const auto mode = static_cast<SdkMode>(request.mode);
+        const auto count = [&] {
+            uint32_t n = 0;
+            return run(std::to_underlying(SdkMode::OptionCount), &n) == 0 ? n : 0;
+        };
+        const auto text = [&] {
+            if (auto wide = WidenCallerText(request.buffer)) {
+                Bytes copy((wide->size() + 1) * sizeof(wchar_t));
+                std::memcpy(copy.data(), wide->data(), wide->size() * sizeof(wchar_t));
+                return copy;
+            }
+            refused_ = true;
+            return Bytes{};
+        };
+        switch (request.function) {
+        case kModelName:
+        case kPrinterLocation:
+            if (mode == SdkMode::GetValue) wide_ = Bytes(64);
+            break;
+        case kPaperSizes:
+            if (mode == SdkMode::OptionList) wide_ = Bytes(size_t{count()} * 72);
+            break;
+        case kStamps:
+            if (mode == SdkMode::GetValue) wide_ = Bytes(128);
+            if (mode == SdkMode::SetValue) wide_ = text();
+            if (mode == SdkMode::OptionList) wide_ = Bytes(51 * 128);
+            break;
+        case kPaperNames:
+            if (mode == SdkMode::SetValue) wide_ = text();
+            if (mode == SdkMode::OptionList) wide_ = Bytes(size_t{count()} * 64);
+            break;
+        default: break;
+        }
+    }
+
+    /// What the engine is given: the wide buffer, or the caller's own.
+    void* buffer() {
+        if (refused_) return nullptr;
+        return wide_ ? static_cast<void*>(wide_->data()) : request_.buffer;
+    }
+
+    /// Narrows the answer into the caller's buffer.
+    void Return() const {
+        void* out = request_.buffer;
+        if (out == nullptr || refused_) return;
+        const auto mode = static_cast<SdkMode>(request_.mode);
+        auto* bytes = static_cast<std::byte*>(out);
+        switch (request_.function) {
+        case kModelName:
+        case kPrinterLocation:
+            if (mode == SdkMode::GetValue) NarrowText(wide_->data(), kNameCharacters, out, 64);
+            break;
+        case kPaperSizes:
+            if (mode != SdkMode::OptionList) break;
+            // Each entry keeps its place, its numbers and its size; only its name becomes 8-bit text.
+            for (size_t at = 0; at + 72 <= wide_->size(); at += 72) {
+                std::memcpy(bytes + at, wide_->data() + at, 4);
+                NarrowText(wide_->data() + at + 4, kNameCharacters, bytes + at + 4, 32);
+                std::memcpy(bytes + at + 68, wide_->data() + at + 68, 4);
+            }
+            break;
+        case kStamps:
+            if (mode == SdkMode::GetValue) {
+                NarrowText(wide_->data(), kNameCharacters, bytes, 32);
+                NarrowText(wide_->data() + 64, kNameCharacters, bytes + 64, 32);
+            }
+            if (mode == SdkMode::OptionList) {
+                for (size_t at = 0; at < wide_->size() && wide_->at(at) != std::byte{0}; at += 128) {
+                    NarrowText(wide_->data() + at, kNameCharacters, bytes + at, 64);
+                    NarrowText(wide_->data() + at + 64, kNameCharacters, bytes + at + 64, 64);
+                }
+            }
+            break;
+        case kPaperNames:
+            if (mode == SdkMode::GetValue) {
+                // The wide answer was written into the caller's buffer, and is narrowed where it stands.
+                std::array<std::byte, 64> wide{};
+                std::memcpy(wide.data(), bytes, wide.size());
+                std::memset(bytes, 0, wide.size());
+                NarrowText(wide.data(), kNameCharacters, bytes, 64);
+            }
+            if (mode == SdkMode::OptionList) {
+                for (size_t at = 0; at + 64 <= wide_->size(); at += 64) {
+                    NarrowText(wide_->data() + at, kNameCharacters, bytes + at, 64);
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+
+private:
+    const AnsiDeviceModeCall& request_;
+    std::optional<Bytes> wide_;
+    bool refused_ = false;
+};
+
+}  // namespace
+
+uint32_t RunDeviceModeCommandA(const AnsiDeviceModeCall& request, CallResources& call) {
+    TraceScope trace;
+    if (request.settings == nullptr) return trace.Result(std::to_underlying(DeviceModeResult::Failed));
+
+    Bytes wide = WidenRecord(*request.settings);
+    std::wstring name;
+    if (request.printerName != nullptr) {
+        const auto widened = WidenCallerText(request.printerName);
+        if (!widened) return trace.Result(std::to_underlying(DeviceModeResult::Failed));
+        name = *widened;
+    }
+    const auto run = [&](uint32_t mode, void* buffer) {
+        CallResources own;
+        return RunDeviceModeCommand({.printerName = name,
+                                     .binding = request.binding,
+                                     .mode = mode,
+                                     .function = request.function,
+                                     .settings = reinterpret_cast<DEVMODEW*>(wide.data()),
+                                     .buffer = buffer},
+                                    own);
+    };
+
+    BufferTranslation translation(request, run);
+    const uint32_t result = RunDeviceModeCommand({.printerName = name,
+                                                  .binding = request.binding,
+                                                  .mode = request.mode,
+                                                  .function = request.function,
+                                                  .settings = reinterpret_cast<DEVMODEW*>(wide.data()),
+                                                  .buffer = translation.buffer()},
+                                                 call);
+    if (result == 0) translation.Return();
+    const auto mode = static_cast<SdkMode>(request.mode);
+    if (mode == SdkMode::SetValue || mode == SdkMode::SetDefault || mode == SdkMode::Execute) {
+        NarrowRecord(wide, *request.settings);
+    }
+    return trace.Result(result);
+}
+
+}  // namespace velmo

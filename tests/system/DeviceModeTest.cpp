@@ -1,0 +1,218 @@
+// Settings commands as other programs send them, through the device-mode interface.
+
+#include <algorithm>
+
+#include "entry/devicemode/DeviceModeExports.h"
+#include "support/EventLogSpy.h"
+#include "support/Mutation.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using Binding = DeviceModeBinding;
+using WideCall = decltype(VelmoDeviceModeW);
+using AnsiCall = decltype(VelmoDeviceModeA);
+using InitCall = decltype(VelmoDeviceModeInit);
+using TermCall = decltype(VelmoDeviceModeTerm);
+
+constexpr DWORD kQuerySize = 0, kCount = 1, kGet = 2, kSet = 3, kList = 4;
+constexpr DWORD kSdkVersion = 0x10000, kModelName = 0x1000D, kCollate = 0x10041, kBatchQuery = 0x10051;
+
+class DeviceModeInterface {
+public:
+    DeviceModeInterface()
+        : wide_(printer.Export<WideCall>("VelmoDeviceModeW")),
+          traced_(printer.Export<WideCall>("VelmoDeviceMode")),
+          ansi_(printer.Export<AnsiCall>("VelmoDeviceModeA")),
+          init_(printer.Export<InitCall>("VelmoDeviceModeInit")),
+          term_(printer.Export<TermCall>("VelmoDeviceModeTerm")) {}
+
+    DWORD Run(DWORD mode, DWORD function, SettingsBuffer& settings, void* buffer, Binding** binding = nullptr) const {
+        return wide_(nullptr, name.c_str(), binding, mode, function, settings.get(), buffer);
+    }
+
+    DWORD RunAnsi(DWORD mode, DWORD function, Bytes& settings, void* buffer, Binding** binding = nullptr) const {
+        return ansi_(nullptr, ansiName.c_str(), binding, mode, function, reinterpret_cast<DEVMODEA*>(settings.data()),
+                     buffer);
+    }
+
+    /// The caller's record in 8-bit text: the names narrowed, the private part moved up behind DEVMODEA.
+    Bytes AnsiRecord() const {
+        const Bytes& wide = defaults.bytes();
+        Bytes ansi(sizeof(DEVMODEA) + defaults->dmDriverExtra);
+        auto& fields = *reinterpret_cast<DEVMODEA*>(ansi.data());
+        std::memcpy(&fields.dmSpecVersion, &defaults->dmSpecVersion, offsetof(DEVMODEW, dmFormName) - 64);
+        std::memcpy(&fields.dmLogPixels, &defaults->dmLogPixels, sizeof(DEVMODEA) - offsetof(DEVMODEA, dmLogPixels));
+        fields.dmSize = sizeof(DEVMODEA);
+        std::copy(wide.begin() + defaults->dmSize, wide.end(), ansi.begin() + sizeof(DEVMODEA));
+        return ansi;
+    }
+
+    Binding* Open() const { return init_(name.c_str(), defaults.get()); }
+    DWORD Close(Binding* binding) const { return term_(binding); }
+    WideCall& traced() const { return traced_; }
+
+    TestPrinter printer{DeviceModel::Colour};
+    std::wstring name = printer.name();
+    std::string ansiName = WideToAnsi(name);
+    SettingsBuffer defaults = GetDefaultSettings(printer);
+
+protected:
+    WideCall& wide_;
+    WideCall& traced_;
+    AnsiCall& ansi_;
+    InitCall& init_;
+    TermCall& term_;
+};
+
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "a record that is not the driver's own, or too short to take the answer, is refused") {
+    SettingsBuffer foreign = defaults;
+    foreign.bytes()[221] = std::byte{'X'};
+    SettingsBuffer short320 = defaults;
+    short320->dmDriverExtra = 100;
+    // Long enough to be recognised, too short for the settings that a change writes back.
+    SettingsBuffer cut = defaults;
+    cut->dmDriverExtra = 400;
+    const Bytes cutBefore = cut.bytes();
+
+    DWORD value = 1;
+    CHECK(wide_(nullptr, name.c_str(), nullptr, kGet, kSdkVersion, nullptr, &value) == 6);
+    CHECK(Run(kGet, kSdkVersion, foreign, &value) == 6);
+    CHECK(Run(kGet, kSdkVersion, short320, &value) == 6);
+    CHECK(Run(kGet, kSdkVersion, cut, &value) == 0);
+    CHECK(value == 0x50000);
+    value = 0;
+    CHECK(Run(kSet, kCollate, cut, &value) == 6);
+    CHECK(cut.bytes() == cutBefore);
+
+    Bytes ansi;
+    CHECK(RunAnsi(kGet, kSdkVersion, ansi, &value) == 1);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "a value set through the interface comes back in the caller's record") {
+    SettingsBuffer settings = defaults;
+    for (const DWORD collate : {0U, 1U, 0U}) {
+        CAPTURE(collate);
+        DWORD value = collate;
+        REQUIRE(Run(kSet, kCollate, settings, &value) == 0);
+        value = 7;
+        CHECK(Run(kGet, kCollate, settings, &value) == 0);
+        CHECK(value == collate);
+    }
+    CHECK(settings.bytes() != defaults.bytes());
+    CHECK(settings->dmSize + settings->dmDriverExtra == defaults.bytes().size());
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "a binding keeps its context while the record changes only where a command applies") {
+    Binding* binding = Open();
+    REQUIRE(binding != nullptr);
+    SettingsBuffer settings = defaults;
+    DWORD value = 0;
+    REQUIRE(Run(kSet, kCollate, settings, &value, &binding) == 0);
+    CHECK(Run(kGet, kCollate, settings, &value, &binding) == 0);
+    CHECK(value == 0U);
+
+    // A record of another size is never taken for the saved one.
+    SettingsBuffer longer = settings;
+    longer.bytes().resize(longer.bytes().size() + 8);
+    longer->dmDriverExtra += 8;
+    value = 9;
+    CHECK(Run(kGet, kCollate, longer, &value, &binding) == 0);
+    CHECK(value == 0U);
+
+    // The caller's record rules: the context that was bound to the other one is not used for it.
+    DWORD unbound = 9;
+    REQUIRE(Run(kGet, kCollate, defaults, &unbound) == 0);
+    CHECK(unbound != 0U);
+    value = 9;
+    CHECK(Run(kGet, kCollate, defaults, &value, &binding) == 0);
+    CHECK(value == unbound);
+    CHECK(Close(binding) == 0);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "the 8-bit form widens the record and narrows the answers") {
+    Bytes ansi = AnsiRecord();
+    Bytes model(64, std::byte{0xCC});
+    REQUIRE(RunAnsi(kGet, kModelName, ansi, model.data()) == 0);
+    const std::string_view text = AsChars(model);
+    CHECK(text.find('\0') < 32);
+    CHECK_FALSE(text.substr(0, text.find('\0')).empty());
+
+    // A record in the older, shorter form: nothing is written behind the caller's own bytes.
+    Bytes older = AnsiRecord();
+    auto& fields = *reinterpret_cast<DEVMODEA*>(older.data());
+    fields.dmSize = 148;
+    older.erase(older.begin() + 148, older.begin() + sizeof(DEVMODEA));
+    const size_t claimed = older.size();
+    older.resize((claimed + 8) / 8 * 8, std::byte{0xAB});
+    const test::GuardedBytes guarded(older);
+    DWORD value = 0;
+    auto* record = reinterpret_cast<DEVMODEA*>(guarded.bytes().data());
+    const DWORD result = printer.Export<AnsiCall>("VelmoDeviceModeA")(nullptr, ansiName.c_str(), nullptr, kSet,
+                                                                      kCollate, record, &value);
+    CHECK((result == 0 || result == 6));
+    CHECK(std::ranges::all_of(guarded.bytes().subspan(claimed), [](std::byte b) { return b == std::byte{0xAB}; }));
+    CHECK(record->dmSize == 148);
+}
+
+/// Runs the command on exactly these bytes, with a page behind them that may not be touched.
+DWORD RunOnGuarded(const DeviceModeInterface& api, DWORD mode, DWORD function, SettingsBuffer& settings,
+                   Binding** binding, size_t size) {
+    const test::GuardedBytes guarded{Bytes(size)};
+    return api.Run(mode, function, settings, size == 0 ? nullptr : guarded.bytes().data(), binding);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "every query on a binding stays inside the announced size and changes nothing") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    Binding* binding = Open();
+    REQUIRE(binding != nullptr);
+    for (DWORD function = 0x10000; function <= 0x10240; ++function) {
+        if (function == kBatchQuery) continue;  // its buffer has a size of its own
+        CAPTURE(function);
+        SettingsBuffer settings = defaults;
+        for (Binding** bound : {&binding, static_cast<Binding**>(nullptr)}) {
+            if (bound == nullptr && function % 16 != 0) continue;  // each unbound call opens the printer anew
+            const auto announced = [&](DWORD mode) {
+                DWORD word = 0;
+                return RunOnGuarded(*this, mode, function, settings, bound, sizeof(word)) == 0
+                           ? (Run(mode, function, settings, &word, bound), size_t{word})
+                           : size_t{0};
+            };
+            const size_t size = announced(kQuerySize);
+            const size_t count = announced(kCount);
+            const std::pair<DWORD, size_t> queries[] = {
+                {kGet, size}, {kList, count * size}, {7, count * 8}, {10, announced(9)}, {5, 0}, {11, 0},
+            };
+            for (const auto& [mode, bytes] : queries) {
+                CAPTURE(mode);
+                RunOnGuarded(*this, mode, function, settings, bound, 0);
+                if (size != 0) RunOnGuarded(*this, mode, function, settings, bound, bytes);
+            }
+            CHECK(settings.bytes() == defaults.bytes());
+        }
+        CHECK(crashes.events().empty());
+    }
+    CHECK(Close(binding) == 0);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "the traced form answers as the plain one, and a fault is reported and answers 1") {
+    const EventLogSpy log(GetModuleHandleW(L"Qtrx90ui.dll"));
+    SettingsBuffer settings = defaults;
+    DWORD value = 0;
+    CHECK(traced()(nullptr, name.c_str(), nullptr, kGet, kSdkVersion, settings.get(), &value) == 0);
+    CHECK(value == 0x50000);
+    CHECK(log.events().empty());
+
+    CHECK(traced()(nullptr, name.c_str(), nullptr, kGet, kSdkVersion, settings.get(), reinterpret_cast<void*>(0x100)) ==
+          1);
+    REQUIRE(log.events().size() == 1);
+    CHECK(log.events()[0].texts.at(0) == L"VelmoDeviceMode");
+}
+
+}  // namespace
+}  // namespace velmo
