@@ -24,16 +24,8 @@ void WriteColorMatching(ReportBuilder& /*report*/) {
     // TODO(ViewSettings): the colour matching block.
 }
 
-void WritePaperSelection(ReportBuilder& /*report*/) {
-    // TODO(PCViewSettings): how paper is chosen for the pages of the job.
-}
-
 void WriteInsertedSheets(ReportBuilder& /*report*/) {
     // TODO(PCViewSettings): covers, inserted sheets, tab paper and interleaves.
-}
-
-void WritePaperType(ReportBuilder& /*report*/) {
-    // TODO(PCViewSettings): the paper type of each group of pages.
 }
 
 }  // namespace velmo

@@ -1,0 +1,38 @@
+#include <doctest/doctest.h>
+
+#include <string>
+
+#include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ViewSettings.h"
+#include "context/PDLUserData.h"
+#include "ids/SettingsReport.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+
+TEST_CASE("a selection of paper for the first and last pages lists the source of each group, marked where it changed") {
+    const TestSettings test;
+    ReportText text;
+    ReportBuilder report(*test.context().userData().report(), text);
+    report.Line(L"T");
+    test.settings().source.selection = PaperSelection::FirstAndLast;
+    test.settings().pdl.paper.flags.Clear(PaperFlag::ByPaperType);
+    WritePaperSelection(report);
+
+    const std::wstring& lines = text.str();
+    const auto line = [&](StringId label) {
+        const std::wstring name = test.context().text(label) + L"\t";
+        const size_t at = lines.find(L"\n" + name);
+        return at == std::wstring::npos ? std::wstring() : lines.substr(at + 1, lines.find(L'\r', at) - at - 1);
+    };
+    CHECK(line(text::ReportPaperChoice).ends_with(test.context().text(text::ReportFirstAndLast) + kBoldMark));
+    for (const StringId group : {text::ReportFirstPage, text::ReportOtherPages, text::ReportLastPage}) {
+        CAPTURE(test.context().text(group));
+        const std::wstring shown = line(group);
+        REQUIRE_FALSE(shown.empty());
+        CHECK_FALSE(shown.ends_with(kBoldMark));
+    }
+    CHECK(line(text::ReportSecondPage).empty());
+}
+
+}  // namespace velmo
