@@ -1,0 +1,104 @@
+// Laying a customization down on an installed printer, as the customization tool does.
+
+#include "core/customization/CustomValueId.h"
+#include "datacompiler/TokenFileWriter.h"
+#include "entry/install/CustomizationSetUp.h"
+#include "support/DataFiles.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using datacompiler::TokenFileWriter;
+
+struct CustomizedPrinter {
+    TestPrinter printer{DeviceModel::Colour};
+    std::wstring name = printer.name();
+    decltype(SetupCustomizedDriverEx)& setUp =
+        printer.Export<decltype(SetupCustomizedDriverEx)>("SetupCustomizedDriverEx");
+
+    DWORD SetUp(const wchar_t* source) const {
+        const CustomizeSetupRequest request{.size = sizeof(request), .printerName = name.c_str(), .source = source};
+        return setUp(&request);
+    }
+
+    /// A profile of the printer's defaults, with the head that the tool writes.
+    Bytes Profile(std::wstring_view profileName, uint16_t kind, uint16_t icon) const {
+        const Bytes record = GetDefaultSettings(printer).bytes();
+        Bytes profile(584);
+        StoreAt(profile, 0, static_cast<uint16_t>(584 + record.size()));
+        CopyBytes(std::span(profile).subspan(2), std::as_bytes(std::span(profileName)));
+        StoreAt(profile, 578, icon);
+        StoreAt(profile, 580, kind);
+        AppendBytes(profile, record);
+        return profile;
+    }
+};
+
+TEST_CASE_FIXTURE(CustomizedPrinter,
+                  "a request without its name or its source is refused before the printer is opened") {
+    auto& simple = printer.Export<decltype(SetupCustomizedDriver)>("SetupCustomizedDriver");
+    CHECK(simple(nullptr) == ERROR_INVALID_PARAMETER);
+    CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+
+    const struct {
+        uint32_t size;
+        const wchar_t* printerName;
+        const wchar_t* source;
+    } cases[] = {{0, name.c_str(), L"x"}, {16, nullptr, nullptr}, {24, name.c_str(), nullptr}};
+    for (const auto& [size, printerName, source] : cases) {
+        CAPTURE(size);
+        const CustomizeSetupRequest request{.size = size, .printerName = printerName, .source = source};
+        CHECK(setUp(&request) == ERROR_INVALID_PARAMETER);
+    }
+    CHECK(setUp(nullptr) == ERROR_INVALID_PARAMETER);
+}
+
+TEST_CASE_FIXTURE(CustomizedPrinter, "a source that cannot be read leaves the old customization in place") {
+    printer.SetPrinterDataDword(L"PermitEdit", 1);
+    printer.SetPrinterDataDword(L"CustomVOVCustomCode", 42);
+    CHECK(SetUp(L"Z:\\nowhere\\Missing.vov") == ERROR_READ_FAULT);
+    CHECK(GetLastError() == ERROR_READ_FAULT);
+    CHECK(printer.GetPrinterDataDword(L"PermitEdit") == 1U);
+    CHECK(printer.GetPrinterDataDword(L"CustomVOVCustomCode") == 42U);
+}
+
+TEST_CASE_FIXTURE(CustomizedPrinter,
+                  "a customization replaces the old one and lists its profiles in rows of 70 bytes") {
+    printer.SetPrinterDataDword(L"PermitEdit", 1);
+    printer.SetPrinterDataDword(L"CustomVOVCustomCode", 42);
+    Bytes profiles = Profile(L"Office", 16, 3);
+    AppendBytes(profiles, Profile(L"Drafts", 2, 5));
+    const test::ScratchFile file(L"SetUp.vov", TokenFileWriter()
+                                                   .Add(CustomValueId::CustomCode, 7)
+                                                   .Add(CustomValueId::Profiles, profiles)
+                                                   .Add(CustomValueId::ProfileCount, 2)
+                                                   .Finish());
+
+    REQUIRE(SetUp(file.path().c_str()) == ERROR_SUCCESS);
+    CHECK(printer.GetPrinterDataDword(L"CustomVOVCustomCode") == 7U);
+    CHECK_FALSE(printer.GetPrinterDataString(L"CustomVOVCustomCommnet"));
+    CHECK(printer.GetPrinterDataDword(L"CustomVOVDefaultProfileCount") == 2U);
+
+    CHECK(printer.GetPrinterDataDword(L"UIProfileStructSize") == 70U);
+    REQUIRE(printer.GetPrinterDataDword(L"UIProfileTBLSize") == 3 * 70U);
+    Bytes table(3 * 70);
+    REQUIRE(printer.GetPrinterDataBytes(L"UIProfileTBL01", table));
+    CHECK(std::wstring_view(reinterpret_cast<const wchar_t*>(table.data())) == L"Office");
+    CHECK(LoadAt<uint16_t>(table, 64) == 16U);
+    CHECK(LoadAt<uint16_t>(table, 66) == 3U);
+    CHECK(std::wstring_view(reinterpret_cast<const wchar_t*>(table.data() + 70)) == L"Drafts");
+    CHECK(LoadAt<uint16_t>(table, 70 + 64) == 1U);
+    CHECK(LoadAt<uint16_t>(table, 70 + 66) == 5U);
+    CHECK(std::ranges::all_of(std::span(table).subspan(140), [](std::byte b) { return b == std::byte{0}; }));
+
+    const auto global = printer.GetPrinterInfo<PRINTER_INFO_8W>();
+    REQUIRE(global);
+    REQUIRE(global->pDevMode != nullptr);
+    CHECK(global->pDevMode->dmSize == 220);
+    CHECK(AsChars(BytesAt(global->pDevMode, 228)).substr(220, 5) == "Velmo");
+}
+
+}  // namespace
+}  // namespace velmo
