@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <functional>
 
 #include "host/WindowDriver.h"
+#include "ids/DeviceSettings.h"
+#include "ids/Favourites.h"
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "ids/Quality.h"
+#include "ids/SettingPages.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -54,6 +58,55 @@ TEST_CASE("an edit on each page reaches the returned record, but only with OK") 
             if (chosen) CHECK(row.shows(*chosen->get()));
         }
     }
+}
+
+/// The stapling rows of the finishing list stay, greyed, on a device without a stapler.
+bool OffersStapling(const Window& finishing) {
+    return finishing.control(control::StaplePositionButton).enabled();
+}
+
+/// Opens Printer Properties, sets the stapler as asked, and tells whether it was fitted before.
+bool FitStapler(const TestPrinter& printer, bool fitted) {
+    WindowDriver driver([&] { EditPrinterProperties(printer); });
+    const Window stapler = driver.top().SelectPage(L"Device Settings").control(control::DeviceStapler);
+    const bool before = stapler.checked();
+    if (before != fitted) stapler.Click();
+    driver.top().Answer(IDOK);
+    driver.Finish();
+    return before;
+}
+
+TEST_CASE("a device option set in Printer Properties outlasts the sheet and decides what Printing Preferences offers") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto finishingOffersStapling = [&] {
+        WindowDriver driver([&] { EditSettings(printer, GetDefaultSettings(printer)); });
+        const bool offered = OffersStapling(driver.top().SelectPage(L"Finishing"));
+        driver.top().Answer(IDCANCEL);
+        driver.Finish();
+        return offered;
+    };
+    REQUIRE(FitStapler(printer, false));
+    CHECK_FALSE(finishingOffersStapling());
+    CHECK_FALSE(FitStapler(printer, true));
+    CHECK(finishingOffersStapling());
+}
+
+TEST_CASE("a favourite added in one sheet is offered in the next") {
+    const TestPrinter printer(DeviceModel::Mono);
+    constexpr std::wstring_view kName = L"Kept between sheets";
+    {
+        WindowDriver driver([&] { EditSettings(printer, GetDefaultSettings(printer)); });
+        driver.top().SelectPage(L"Basic Settings").control(control::AddFavourite).Click();
+        driver.top().control(control::FavouriteName).Type(kName);
+        driver.top().Answer(IDOK);
+        driver.top().Answer(IDOK);
+        driver.Finish();
+    }
+    WindowDriver driver([&] { EditSettings(printer, GetDefaultSettings(printer)); });
+    const auto listed = driver.top().SelectPage(L"Basic Settings").control(control::Favourites).items();
+    CHECK(std::ranges::count(listed, std::wstring(kName)) == 1);
+    driver.top().Answer(IDCANCEL);
+    driver.Finish();
 }
 
 }  // namespace
