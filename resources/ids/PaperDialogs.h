@@ -67,6 +67,7 @@ constexpr ControlId TabPaperDetailsButton{27155};
 // The book cover warning
 constexpr ControlId BookCoverWarningIcon{27160};
 constexpr ControlId BookCoverWarningText{27161};
+constexpr ControlId DevicePreviewPicture{27158};
 
 // Mixed paper sizes
 constexpr ControlId MixedPairsLabel{26710};

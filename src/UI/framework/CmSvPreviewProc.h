@@ -14,6 +14,9 @@ public:
         : CmSvProc(creation), previewControl_(previewControl) {}
 
 protected:
+    /// Null when the dialog has none.
+    PagePreview* preview() const { return preview_.get(); }
+
     void OnInitDialog() override;
     void OnDestroy() override { preview_.reset(); }
     bool OnCommand(const Command& command) override;

@@ -323,7 +323,8 @@ std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& c
     case DialogId::Finishing:
     case DialogId::PaperSource:
     case DialogId::Quality:
-    case DialogId::QualityMode: return std::make_unique<SheetPreview>(control, context, settings);
+    case DialogId::QualityMode:
+    case DialogId::DevicePreview: return std::make_unique<SheetPreview>(control, context, settings);
     default: return nullptr;
     }
 }

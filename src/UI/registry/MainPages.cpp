@@ -1,6 +1,7 @@
 #include "UI/VersionTexts.h"
 #include "UI/dialogs/AboutProc.h"
 #include "UI/dialogs/paper/CoverAndTabProcs.h"
+#include "UI/dialogs/paper/PopupDevPrevProc.h"
 #include "UI/pages/BasicSettingsProc.h"
 #include "UI/pages/DeviceSettingsProc.h"
 #include "UI/pages/FinishingProc.h"
@@ -65,8 +66,7 @@ constexpr DialogRow kRows[] = {
 
     {DialogId::BookCoverWarning, Page<BookCoverWarningProc>, layout::BookCoverWarning, text::GeneralHelp},
 
-    // TODO(PopupDevPrevProc)
-    {DialogId::DevicePreview, nullptr, layout::DevicePreview, text::SharedControlsHelp},
+    {DialogId::DevicePreview, Page<PopupDevPrevProc>, layout::DevicePreview, text::SharedControlsHelp},
 };
 
 }  // namespace

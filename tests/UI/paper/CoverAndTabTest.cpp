@@ -126,5 +126,17 @@ TEST_CASE("the book cover warning closes only by OK") {
     CHECK(dialog.Confirm());
 }
 
+TEST_CASE("the pop-up picture keeps the settings however it is closed") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::DevicePreview);
+    CHECK(dialog.control(control::DevicePreviewPicture).visible());
+    // As Esc and the close box do.
+    const HWND frame = dialog.frame().handle();
+    dialog.driver().Perform([frame] { SendMessageW(frame, WM_COMMAND, IDCANCEL, 0); });
+    REQUIRE(dialog.driver().finished());
+    dialog.driver().Finish();
+    CHECK(dialog.result().result == IDOK);
+}
+
 }  // namespace
 }  // namespace velmo
