@@ -148,4 +148,16 @@ constexpr StringId ReportFirstAndLast{13857};
 constexpr StringId ReportFirstSecondAndLast{13858};
 constexpr StringId ReportTransparencySelection{13859};
 constexpr StringId ReportAddCover{13853};
+constexpr StringId ReportInsertSource{15252};
+constexpr StringId ReportInsertPaperType{15251};
+constexpr StringId ReportInsertPrintSide{13884};
+constexpr StringId ReportInsertPages{15249};
+constexpr StringId ReportNoInsertedSheets{14773};
+constexpr StringId ReportInsertBeforePage{15668};
+constexpr StringId ReportInsertNumber{14779};
+constexpr StringId ReportBlankSheetBefore{25231};
+constexpr StringId ReportPrintedSheetBefore{25232};
+constexpr StringId ReportTabPaperMedium{18391};
+constexpr StringId ReportInsertedSheets{16297};
+constexpr StringId ReportInsertKind{15245};
 }  // namespace velmo::text

@@ -24,8 +24,4 @@ void WriteColorMatching(ReportBuilder& /*report*/) {
     // TODO(ViewSettings): the colour matching block.
 }
 
-void WriteInsertedSheets(ReportBuilder& /*report*/) {
-    // TODO(PCViewSettings): covers, inserted sheets, tab paper and interleaves.
-}
-
 }  // namespace velmo

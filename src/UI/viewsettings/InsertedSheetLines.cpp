@@ -1,0 +1,234 @@
+// Inserted sheets: their paper, kind, sources, print sides and pages, and the tab paper.
+
+#include <algorithm>
+#include <string>
+
+#include "UI/viewsettings/ReportRows.h"
+#include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ReportValueNames.h"
+#include "context/DriverContext.h"
+#include "core/record/WorkingSettingsRecord.h"
+#include "device/DeviceRecord.h"
+#include "device/media/JobMedia.h"
+#include "device/source/PaperSourceList.h"
+#include "ids/Finishing.h"
+#include "ids/FinishingSummary.h"
+#include "ids/MediaAttributes.h"
+#include "ids/PaperDialogs.h"
+#include "ids/ReportLayout.h"
+#include "ids/ReportQuality.h"
+#include "ids/SettingsReport.h"
+
+namespace velmo {
+namespace {
+
+constexpr Flags<InsertFlag> kInsertKinds{InsertFlag::Sheets, InsertFlag::Chapters, InsertFlag::Tabs};
+
+const PdlPaperSettings& PaperOf(const WorkingSettingsRecord& record) {
+    return record.pdl.paper;
+}
+
+std::span<const InsertSheetEntry> EntriesOf(const PdlPaperSettings& paper) {
+    return std::span(paper.insertSheets).first(std::min<size_t>(paper.insertSheetCount, kMaxInsertSheets));
+}
+
+bool Contains(std::span<const InsertSheetEntry> entries, const InsertSheetEntry& entry) {
+    return std::ranges::find(entries, entry) != entries.end();
+}
+
+PaperSource SourceOf(const InsertSheetEntry& entry) {
+    return GetSourceIdByIndex(entry.sourceIndex);
+}
+
+/// Each sheet has a source and a print side of its own, rather than those of the first.
+bool HasSheetsOfTheirOwn(const ReportBuilder& report) {
+    return report.has(FeatureId::InsertedSheetsPerPage) ||
+           report.device().mediaOptions.has(MediaOption::InsertedSheetsPerPage);
+}
+
+/// The tab paper of each source is chosen on the printer rather than in the driver.
+bool HasTabPaperPerSource(const ReportBuilder& report) {
+    return report.has(FeatureId::TabPaperPerSource) || report.device().mediaOptions.has(MediaOption::TabPaperPerSource);
+}
+
+bool SheetsDiffer(const ReportBuilder& report, bool ownSides) {
+    const PdlPaperSettings& current = PaperOf(report.current());
+    const PdlPaperSettings& initial = PaperOf(report.defaults());
+    const std::span<const InsertSheetEntry> now = EntriesOf(current);
+    const std::span<const InsertSheetEntry> before = EntriesOf(initial);
+    if (now.size() != before.size() || (current.inserts & kInsertKinds) != (initial.inserts & kInsertKinds))
+        return true;
+    if (ownSides)
+        return !std::ranges::all_of(before, [now](const InsertSheetEntry& entry) { return Contains(now, entry); });
+    return !std::ranges::equal(now, before);
+}
+
+StringId GetInsertKindStringId(Flags<InsertFlag> inserts) {
+    if (inserts.has(InsertFlag::Chapters)) return text::InsertKindChapter;
+    return inserts.has(InsertFlag::Tabs) ? text::MediaKindTab : text::InsertKindSheet;
+}
+
+StringId GetPrintSideStringId(PrintSide side) {
+    return FindValueName(GetInsertionPositionNameTable(), static_cast<int32_t>(side), text::InsertNotPrinted);
+}
+
+/// The paper that the sheets are taken from: a source, or a paper type.
+void WriteInsertedSheetPaper(ReportBuilder& report) {
+    const WorkingSettingsRecord& current = report.current();
+    const WorkingSettingsRecord& initial = report.defaults();
+    if (!PaperOf(current).flags.has(PaperFlag::ByPaperType)) {
+        report.Name(text::ReportInsertSource);
+        WritePaperSourceValue(report, current.dm.dmDefaultSource, initial.dm.dmDefaultSource);
+        return;
+    }
+    MediaChoice compared = PaperOf(initial).jobMedia;
+    if (report.has(FeatureId::SelectPaperType)) {
+        MediaId fallback = MediaId{2};  // plain paper
+        if (!report.device().enabledMedia.has(fallback)) {
+            const MediaId first =
+                FindFirstDataFileMediaInSet(report.context().driverData(), report.device().enabledMedia);
+            if (first != MediaId::None) fallback = first;
+        }
+        compared = {BrandId{0}, fallback};
+    }
+    const std::wstring shown = GetMediaDisplayText(report.context(), PaperOf(current).jobMedia);
+    report.Name(text::ReportInsertPaperType);
+    report.Value(shown, shown != GetMediaDisplayText(report.context(), compared));
+}
+
+void WriteSimpleSheets(ReportBuilder& report) {
+    const std::span<const InsertSheetEntry> now = EntriesOf(PaperOf(report.current()));
+    const std::span<const InsertSheetEntry> before = EntriesOf(PaperOf(report.defaults()));
+    // While the list is empty, its first entry holds the source and side that the next sheet gets.
+    const InsertSheetEntry first = PaperOf(report.current()).insertSheets[0];
+    const InsertSheetEntry initialFirst = PaperOf(report.defaults()).insertSheets[0];
+    report.Name(text::ReportPaperSource, ReportIndent::Two);
+    WritePaperSourceValue(report, static_cast<int16_t>(SourceOf(first)), static_cast<int16_t>(SourceOf(initialFirst)));
+    report.Name(text::ReportInsertPrintSide, ReportIndent::Two);
+    report.Value(GetPrintSideStringId(first.printSide), first.printSide != initialFirst.printSide);
+
+    const bool listDiffers = now.size() != before.size() || !std::ranges::equal(now, before);
+    report.Name(text::ReportInsertPages, ReportIndent::One);
+    if (now.empty()) {
+        report.Value(text::ReportNoInsertedSheets, listDiffers);
+        return;
+    }
+    report.Value(std::wstring_view(), listDiffers);
+    for (size_t i = 0; i < now.size(); ++i) {
+        const std::wstring page = report.Format(text::ReportInsertBeforePage, {std::to_wstring(now[i].page)});
+        const std::wstring number = report.Format(text::ReportInsertNumber, {std::to_wstring(i + 1)});
+        report.Name(number, ReportIndent::Two);
+        report.Value(page, !Contains(before, now[i]));
+    }
+}
+
+void WriteOwnSheets(ReportBuilder& report) {
+    const PdlPaperSettings& current = PaperOf(report.current());
+    const PdlPaperSettings& initial = PaperOf(report.defaults());
+    const std::span<const InsertSheetEntry> now = EntriesOf(current);
+    const std::span<const InsertSheetEntry> before = EntriesOf(initial);
+    if (now.empty()) {
+        report.Name(text::ReportNoInsertedSheets, ReportIndent::One);
+        report.Value(std::wstring_view(), !before.empty());
+        return;
+    }
+    for (const InsertSheetEntry& entry : now) {
+        const bool bold = !Contains(before, entry);
+        const StringId format =
+            entry.printSide == PrintSide::None ? text::ReportBlankSheetBefore : text::ReportPrintedSheetBefore;
+        report.Name(report.Format(format, {std::to_wstring(entry.page)}), ReportIndent::One);
+        report.Value(std::wstring_view(), bold);
+        if (HasTabPaperPerSource(report) && current.inserts.has(InsertFlag::Tabs)) {
+            const auto sources = std::span(current.tabSources);
+            const auto found = std::ranges::find(sources, SourceOf(entry));
+            const size_t j = static_cast<size_t>(found - sources.begin());
+            const MediaChoice medium = found == sources.end()
+                                           ? MediaChoice{BrandId{0}, MediaId{0}}
+                                           : MediaChoice{current.tabSourceBrands[j], current.tabSourceMedia[j]};
+            report.Name(text::ReportTabPaperMedium, ReportIndent::Two);
+            report.Value(GetMediaDisplayText(report.context(), medium), bold);
+        }
+        report.Name(text::ReportPaperSource, ReportIndent::Two);
+        report.Value(GetReportSourceName(report.context(), SourceOf(entry)), bold);
+        report.Name(text::ReportInsertPrintSide, ReportIndent::Two);
+        report.Value(GetPrintSideStringId(entry.printSide), bold);
+    }
+}
+
+/// "0.39 in" or "10.0 mm", by the unit that the tab shift was set in.
+std::wstring TabShiftText(const ReportBuilder& report, uint32_t tenthsMm, bool inches) {
+    if (!inches)
+        return report.Format(text::SummaryLengthMillimetres, {FormatFixedPoint(static_cast<int32_t>(tenthsMm), 1)});
+    const uint32_t hundredths = (tenthsMm * 1000 / 254 + 5) / 10;
+    return report.Format(text::SummaryLengthInches, {FormatFixedPoint(static_cast<int32_t>(hundredths), 2)});
+}
+
+/// Tab paper between the pages: where its tabs are shifted to, or its size.
+void WriteTabPaperSettings(ReportBuilder& report) {
+    const PdlPaperSettings& current = PaperOf(report.current());
+    const PdlPaperSettings& initial = PaperOf(report.defaults());
+    if (!current.inserts.has(InsertFlag::Tabs)) return;
+    const bool inches = (current.tabInsertInInches & 1) != 0;
+    const bool shiftDiffers = current.tabInsertShift != initial.tabInsertShift;
+    if (!report.has(FeatureId::TabPaper)) {
+        // Both lines belong below the heading, one level down.
+        report.Heading(text::ReportTabPaperHeading, false);
+        report.Name(text::ReportTabShiftUnit, ReportIndent::One);
+        report.Value(inches ? text::ReportTabShiftInches : text::ReportTabShiftMillimetres,
+                     inches != ((initial.tabInsertInInches & 1) != 0));
+        report.Name(text::ReportTabShift, ReportIndent::One);
+        report.Value(TabShiftText(report, current.tabInsertShift, current.tabInsertInInches != 0), shiftDiffers);
+        return;
+    }
+    const bool bySize = current.flags.has(PaperFlag::TabInsertShiftOff);
+    const bool bySizeBefore = initial.flags.has(PaperFlag::TabInsertShiftOff);
+    const bool onDevice = !HasTabPaperPerSource(report);
+    const auto tabMedium = [](const MediaChoice& pair) {
+        // A built-in kind with a count of tabs: 2 to 4 tabs are media 43 to 45, any other count media 22.
+        if (pair.brand != BrandId{0}) return static_cast<MediaId>(pair.media);
+        switch (static_cast<int>(pair.media)) {
+        case 2: return MediaId{43};
+        case 3: return MediaId{44};
+        case 4: return MediaId{45};
+        default: return MediaId{22};
+        }
+    };
+    bool bold = bySize != bySizeBefore || (!bySize && shiftDiffers) ||
+                (bySize && current.tabInsertPaper != initial.tabInsertPaper);
+    const bool mediumDiffers =
+        current.tabMedia.brand != initial.tabMedia.brand || tabMedium(current.tabMedia) != tabMedium(initial.tabMedia);
+    if (onDevice) bold = bold || mediumDiffers;
+    report.Heading(text::MediaKindTab, bold, ReportIndent::One);
+    if (onDevice) {
+        report.Name(text::ReportInsertPaperType, ReportIndent::Two);
+        report.Value(GetMediaDisplayText(report.context(), {current.tabMedia.brand, tabMedium(current.tabMedia)}),
+                     mediumDiffers);
+    }
+    report.Name(text::ReportTabPaperSource, ReportIndent::Two);
+    report.Value(bySize ? text::ReportTabPaperCreated : text::ReportTabPaperReady, bySize != bySizeBefore);
+    if (!bySize) {
+        report.Name(text::ReportTabShift, ReportIndent::Two);
+        report.Value(TabShiftText(report, current.tabInsertShift, inches), shiftDiffers);
+        return;
+    }
+    report.Name(text::ReportTabPaperSize, ReportIndent::Two);
+    report.Value(current.tabInsertPaper == PaperCode{1} ? text::MixedLetter : text::TabPaperA4,
+                 current.tabInsertPaper != initial.tabInsertPaper);
+}
+
+}  // namespace
+
+void WriteInsertedSheets(ReportBuilder& report) {
+    if (report.current().source.selection != PaperSelection::InsertSheets) return;
+    WriteInsertedSheetPaper(report);
+    const bool ownSides = HasSheetsOfTheirOwn(report);
+    report.Heading(text::ReportInsertedSheets, SheetsDiffer(report, ownSides));
+    const Flags<InsertFlag> inserts = PaperOf(report.current()).inserts;
+    report.Name(text::ReportInsertKind, ReportIndent::One);
+    report.Value(GetInsertKindStringId(inserts),
+                 (inserts & kInsertKinds) != (PaperOf(report.defaults()).inserts & kInsertKinds));
+    ownSides ? WriteOwnSheets(report) : WriteSimpleSheets(report);
+    WriteTabPaperSettings(report);
+}
+
+}  // namespace velmo
