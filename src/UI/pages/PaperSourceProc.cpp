@@ -200,6 +200,8 @@ void PaperSourceProc::OnInitDialog() {
         for (const MediaRow& row : kMediaRows) {
             Show(row.name, false);
             Show(row.button, false);
+            // A label that stands for no list of paper types has nothing to name.
+            if (std::ranges::count(kTypeLists, row.label, &TypeList::label) == 0) Show(row.label, false);
         }
         Show(control::SfpMediaLibraryButton, false);
     }

@@ -4,6 +4,7 @@
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
+#include "ids/PaperSource.h"
 #include "ids/Quality.h"
 #include "settings/favourites/Profile.h"
 #include "support/TestDialog.h"
@@ -113,6 +114,18 @@ TEST_CASE("the favourites that a user may choose follow what the administrator p
     context.userData().SetPermissionLevel(PermissionLevel::Full);
     CHECK(favourites.Delete(L"Team", ProfileKind::Printer));
     CHECK(favourites.Delete(L"Mine", ProfileKind::User));
+}
+
+TEST_CASE("Paper Source of a device without a media library shows no label of a media row") {
+    TestSettings test(DeviceModel::Mono);
+    REQUIRE_FALSE(test.context().has(FeatureId::MfpMediaLibrary));
+    REQUIRE_FALSE(test.context().has(FeatureId::SfpMediaLibrary));
+    TestDialog page(test.context(), DialogId::PaperSource);
+    for (const ControlId label : {control::TransparencyTypeLabel, control::InterleafTypeLabel,
+                                  control::AllPagesTypeLabel, control::TransparencyMediaName}) {
+        CAPTURE(std::to_underlying(label));
+        CHECK_FALSE(page.control(label).visible());
+    }
 }
 
 TEST_CASE("Basic Settings cannot be left with copies out of range") {
