@@ -36,8 +36,12 @@ enum class EntrySubKind : uint32_t {
     SettingsCommandsWithoutItems = 84,
     /// A device-mode call of a job operation.
     JobOperationCommands = 86,
-    PinPointDialog = 94,
-    PinPointSheet = 95,
+    PinPointDialog = 91,
+    PinPointSheet = 92,
+    PinPointMessage = 93,
+    /// The sheet of settings that a program opens by itself.
+    PinPointSettingsSheet = 94,
+    PinPointWatermarks = 95,
 };
 
 /// The sub-kind of a document-sheets call with the given PROPSHEETUI_REASON.

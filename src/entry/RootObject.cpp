@@ -70,8 +70,8 @@ constexpr EntrySetUp kEntrySetUps[] = {
     {EntryKind::PrintTicket, EntrySubKind::SettingsCommands, kForCommands | Need::PrintTicket,
      Audience::WithoutDialogs},
     {EntryKind::PrintTicket, {}, kForCommands | Need::PrintTicket},
-    {EntryKind::PinPoint, EntrySubKind::PinPointDialog, kForWindows, Audience::Dialogs},
-    {EntryKind::PinPoint, EntrySubKind::PinPointSheet, kForWindows, Audience::Dialogs},
+    {EntryKind::PinPoint, EntrySubKind::PinPointSettingsSheet, kForWindows, Audience::Dialogs},
+    {EntryKind::PinPoint, EntrySubKind::PinPointWatermarks, kForWindows, Audience::Dialogs},
     {EntryKind::PinPoint, {}, kForWindows},
 };
 
