@@ -4,10 +4,6 @@
 
 namespace velmo {
 
-void WriteAdvancedSettingsList(ReportBuilder& /*report*/) {
-    // TODO(ViewSettings): the advanced options of the finishing page.
-}
-
 void WritePaperSourceSettings(ReportBuilder& /*report*/) {
     // TODO(CmViewSettingsBold): the paper source lines of the settings core.
 }
