@@ -1,0 +1,89 @@
+#include <doctest/doctest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "UI/viewsettings/ViewSettings.h"
+#include "context/PDLUserData.h"
+#include "ids/SettingsReport.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+struct TreeItem {
+    std::wstring text;
+    bool bold;
+};
+
+TreeItem ReadItem(HWND tree, HTREEITEM item) {
+    std::array<wchar_t, 260> text{};
+    TVITEMW query{.mask = TVIF_TEXT | TVIF_STATE, .hItem = item, .stateMask = TVIS_BOLD};
+    query.pszText = text.data();
+    query.cchTextMax = static_cast<int>(text.size());
+    SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&query));
+    return {text.data(), (query.state & TVIS_BOLD) != 0};
+}
+
+std::vector<HTREEITEM> Children(HWND tree, HTREEITEM parent) {
+    std::vector<HTREEITEM> items;
+    auto item =
+        reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(parent)));
+    for (; item != nullptr; item = reinterpret_cast<HTREEITEM>(
+                                SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::wstring ReadClipboard() {
+    if (!OpenClipboard(nullptr)) return {};
+    std::wstring text;
+    if (const HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(block))) {
+            text = chars;
+            GlobalUnlock(block);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+}  // namespace
+
+TEST_CASE(
+    "the summary shows the five page sections, a changed setting and its section in bold, and copies the report") {
+    const TestSettings test;
+    test.settings().dm.dmOrientation = OtherOrientation(test.context().defaultSettings().dm.dmOrientation);
+    TestDialog dialog(test.context(), DialogId::ViewSettings);
+    const HWND tree = dialog.control(control::ReportTree).handle();
+
+    const std::vector<HTREEITEM> sections = Children(tree, TVI_ROOT);
+    REQUIRE(sections.size() == 5);
+    CHECK(ReadItem(tree, sections[0]).bold);
+    for (size_t i = 1; i < sections.size(); ++i) CHECK_FALSE(ReadItem(tree, sections[i]).bold);
+
+    const std::wstring orientation = test.context().text(text::ReportOrientation) + L" ";
+    size_t bold = 0;
+    for (const HTREEITEM item : Children(tree, sections[0])) {
+        const TreeItem line = ReadItem(tree, item);
+        CAPTURE(line.text);
+        CHECK(line.bold == line.text.starts_with(orientation));
+        bold += line.bold ? 1 : 0;
+    }
+    CHECK(bold == 1);
+
+    dialog.control(control::CopyReport).Click();
+    const std::wstring first = ReadClipboard();
+    dialog.control(control::CopyReport).Click();
+    CHECK(ReadClipboard() == first);
+    // The operating system line needs the dialog's COM apartment, so the text is checked by its parts here.
+    CHECK(first.find(kBoldMark) == std::wstring::npos);
+    CHECK(first.find(test.context().text(text::ReportOrientation) + L"\t") != std::wstring::npos);
+    CHECK(first.find(test.context().text(text::ReportEnvironment)) != std::wstring::npos);
+    CHECK(Children(tree, TVI_ROOT).size() == 5);
+}
+
+}  // namespace velmo
