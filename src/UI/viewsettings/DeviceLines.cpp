@@ -33,6 +33,7 @@
 #include "ids/InputTray.h"
 #include "ids/MediaNames.h"
 #include "ids/PageSizeSettings.h"
+#include "ids/PaperSource.h"
 #include "ids/ReportDevice.h"
 #include "ids/ReportQuality.h"
 #include "ids/UnitLabels.h"
@@ -497,12 +498,18 @@ void WriteDeviceCapabilities(ReportBuilder& report) {
 // --- Paper in the trays
 
 void WritePaperSourceStates(ReportBuilder& report) {
-    const PaperSourceInfoList sources = ReadPaperSourceInfo(report.context().core());
-    const auto papers = report.context().core().paperSizes();
+    CoreContext& core = report.context().core();
+    const PaperSourceInfoList sources = ReadPaperSourceInfo(core);
+    // Without an answer of the device the rows hold only what the driver assumes, which the report does not pass off
+    // as the trays' contents.
+    const bool reported = HasReportedTrayStatus(core, report.device());
+    const auto papers = core.paperSizes();
     const bool mediaColumn = report.has(FeatureId::SfpMediaLibrary) || !report.device().isSfp();
     for (const PaperSourceInfo& source : sources) {
         std::wstring size = report.Text(text::ReportUnknown);
-        if (const PaperSizeEntry* paper = FindPaper(papers, source.paper); paper != nullptr) {
+        const PaperSizeEntry* paper =
+            reported && source.paper != PaperCode{} ? FindPaper(papers, source.paper) : nullptr;
+        if (paper != nullptr) {
             const auto code = static_cast<int32_t>(source.paper);
             size = code == 256 || (code >= 300 && code <= 4000) ? report.Text(text::ReportCustomSize)
                                                                 : std::wstring(FieldText(paper->name));
@@ -514,7 +521,8 @@ void WritePaperSourceStates(ReportBuilder& report) {
             report.Name(size);
             // TODO(PCConfiguration): the paper level and the state of the source, as the device reported them, with
             // their columns named in the heading above.
-            report.Line(GetMediaDisplayText(report.context(), {source.brand, source.media}));
+            report.Line(reported ? GetMediaDisplayText(report.context(), {source.brand, source.media})
+                                 : report.Text(text::MediaUnknown));
         } else {
             report.Line(size);
         }

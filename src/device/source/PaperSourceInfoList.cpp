@@ -91,6 +91,11 @@ TrayStatusRows ReadTrayStatus(CoreContext& core, const DeviceRecord& device) {
     return ReadUserCopy(core, device.sourceInfoTime).value_or(std::to_array(device.sourceInfo));
 }
 
+bool HasReportedTrayStatus(CoreContext& core, const DeviceRecord& device) {
+    if (ReadUserCopy(core, device.sourceInfoTime)) return true;
+    return device.sourceInfoFetched != 0 && device.sourceInfoEdited == 0;
+}
+
 const TrayStatus* FindTrayStatus(std::span<const TrayStatus> rows, PaperSource source) {
     for (const TrayStatus& row : rows) {
         if (row.sourceName[0] == L'\0') break;

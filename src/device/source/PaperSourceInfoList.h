@@ -31,6 +31,10 @@ std::optional<TrayStatusRows> WidenTrayStatusRows(ByteView stored);
 /// The tray rows of the user's copy when that is at least as new as the device record's, else the record's.
 TrayStatusRows ReadTrayStatus(CoreContext& core, const DeviceRecord& device);
 
+/// Whether the rows that `ReadTrayStatus` gives are what the device reported: the user's copy is current, or the
+/// record's own rows were fetched and not edited by hand since.
+bool HasReportedTrayStatus(CoreContext& core, const DeviceRecord& device);
+
 /// The row of `source` among the rows in use, or null.
 const TrayStatus* FindTrayStatus(std::span<const TrayStatus> rows, PaperSource source);
 

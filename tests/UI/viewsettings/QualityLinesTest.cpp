@@ -6,6 +6,9 @@
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "device/DeviceRecord.h"
+#include "device/source/PaperSourceInfoList.h"
+#include "ids/ReportDevice.h"
 #include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
@@ -47,6 +50,27 @@ TEST_CASE("the sections of the paper source, the quality and the device name eve
             }
         }
     }
+}
+
+TEST_CASE("the trays' paper is reported only once the device has told it") {
+    TestSettings test(DeviceModel::Colour);
+    ViewSettings& report = *test.context().userData().report();
+    DeviceRecord& device = test.device();
+    REQUIRE(device.shown.has(ShownFlagId::FormToTray));
+    const PaperSourceInfoList sources = ReadPaperSourceInfo(test.context().core());
+    REQUIRE_FALSE(sources.empty());
+    const std::wstring automatic = L"\t" + std::wstring(FieldText(sources.front().name)) + L"\t";
+    const std::wstring unknown = test.context().text(text::ReportUnknown);
+
+    device.sourceInfoFetched = 0;
+    std::wstring text = report.BuildSection(ReportSection::DeviceConfiguration).str();
+    REQUIRE(text.find(automatic) != std::wstring::npos);
+    CHECK(text.substr(text.find(automatic) + automatic.size()).starts_with(unknown + L"\t"));
+
+    device.sourceInfoFetched = 1;
+    device.sourceInfoEdited = 0;
+    text = report.BuildSection(ReportSection::DeviceConfiguration).str();
+    CHECK_FALSE(text.substr(text.find(automatic) + automatic.size()).starts_with(unknown));
 }
 
 }  // namespace
