@@ -4,18 +4,6 @@
 
 namespace velmo {
 
-void WritePaperSourceSettings(ReportBuilder& /*report*/) {
-    // TODO(CmViewSettingsBold): the paper source lines of the settings core.
-}
-
-void WriteCatalogLayout(ReportBuilder& /*report*/) {
-    // TODO(CmViewSettingsBold): the catalogue's colour adjustments.
-}
-
-void WriteCatalogFlags(ReportBuilder& /*report*/) {
-    // TODO(CmViewSettingsBold): the catalogue's switches.
-}
-
 void WriteColorMatching(ReportBuilder& /*report*/) {
     // TODO(ViewSettings): the colour matching block.
 }

@@ -36,3 +36,28 @@ TEST_CASE("a selection of paper for the first and last pages lists the source of
 }
 
 }  // namespace velmo
+
+namespace velmo {
+
+TEST_CASE("the catalogue's brightness shows whole steps, toward zero, with the text of its direction") {
+    const TestSettings test;
+    struct Case {
+        int8_t halfSteps;
+        StringId format;
+        std::wstring_view number;
+    };
+    for (const Case& c : {Case{-3, text::ReportDarker, L"1"}, Case{0, text::ReportAdjustNone, L""},
+                          Case{1, text::ReportAdjustNone, L""}, Case{4, text::ReportLighter, L"2"}}) {
+        CAPTURE(int{c.halfSteps});
+        test.settings().color.adjustImages = 1;
+        test.settings().color.objects[ColorSettings::kImages].adjustment.brightness = c.halfSteps;
+        ReportText text;
+        ReportBuilder report(*test.context().userData().report(), text);
+        WriteCatalogLayout(report);
+        const std::wstring expected = test.context().text(text::ReportCatalogBrightness) + L"\t" +
+                                      FormatReportText(test.context().text(c.format), {c.number});
+        CHECK(text.str().find(L"  " + expected) != std::wstring::npos);
+    }
+}
+
+}  // namespace velmo
