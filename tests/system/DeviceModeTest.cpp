@@ -1,6 +1,7 @@
 // Settings commands as other programs send them, through the device-mode interface.
 
 #include <algorithm>
+#include <functional>
 
 #include "entry/devicemode/DeviceModeExports.h"
 #include "support/EventLogSpy.h"
@@ -159,40 +160,52 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "the 8-bit form widens the record and nar
     CHECK(record->dmSize == 148);
 }
 
-/// Runs the command on exactly these bytes, with a page behind them that may not be touched.
-DWORD RunOnGuarded(const DeviceModeInterface& api, DWORD mode, DWORD function, SettingsBuffer& settings,
-                   Binding** binding, size_t size) {
+/// One function of one form of the interface, run in a mode on a buffer.
+using Runner = std::function<DWORD(DWORD mode, void* buffer)>;
+
+/// Runs the command on exactly `size` bytes, with a page behind them that may not be touched.
+DWORD RunOnGuarded(const Runner& run, DWORD mode, size_t size) {
     const test::GuardedBytes guarded{Bytes(size)};
-    return api.Run(mode, function, settings, size == 0 ? nullptr : guarded.bytes().data(), binding);
+    return run(mode, size == 0 ? nullptr : guarded.bytes().data());
 }
 
-TEST_CASE_FIXTURE(DeviceModeInterface, "every query on a binding stays inside the announced size and changes nothing") {
+/// Every query, without a buffer and with one of the size that the function announces.
+void RunAllQueries(const Runner& run) {
+    const auto announced = [&](DWORD mode) {
+        DWORD word = 0;
+        return RunOnGuarded(run, mode, sizeof(word)) == 0 ? (run(mode, &word), size_t{word}) : size_t{0};
+    };
+    const size_t size = announced(kQuerySize);
+    const size_t count = announced(kCount);
+    const std::pair<DWORD, size_t> queries[] = {
+        {kGet, size}, {kList, count * size}, {7, count * 8}, {10, announced(9)}, {5, 0}, {11, 0},
+    };
+    for (const auto& [mode, bytes] : queries) {
+        CAPTURE(mode);
+        RunOnGuarded(run, mode, 0);
+        if (size != 0) RunOnGuarded(run, mode, bytes);
+    }
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "every query stays inside the announced size and changes nothing") {
     const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
     Binding* binding = Open();
     REQUIRE(binding != nullptr);
+    const Bytes ansiDefaults = AnsiRecord();
     for (DWORD function = 0x10000; function <= 0x10240; ++function) {
         if (function == kBatchQuery) continue;  // its buffer has a size of its own
         CAPTURE(function);
-        SettingsBuffer settings = defaults;
         for (Binding** bound : {&binding, static_cast<Binding**>(nullptr)}) {
-            if (bound == nullptr && function % 16 != 0) continue;  // each unbound call opens the printer anew
-            const auto announced = [&](DWORD mode) {
-                DWORD word = 0;
-                return RunOnGuarded(*this, mode, function, settings, bound, sizeof(word)) == 0
-                           ? (Run(mode, function, settings, &word, bound), size_t{word})
-                           : size_t{0};
-            };
-            const size_t size = announced(kQuerySize);
-            const size_t count = announced(kCount);
-            const std::pair<DWORD, size_t> queries[] = {
-                {kGet, size}, {kList, count * size}, {7, count * 8}, {10, announced(9)}, {5, 0}, {11, 0},
-            };
-            for (const auto& [mode, bytes] : queries) {
-                CAPTURE(mode);
-                RunOnGuarded(*this, mode, function, settings, bound, 0);
-                if (size != 0) RunOnGuarded(*this, mode, function, settings, bound, bytes);
-            }
+            // Each call without a binding opens the printer anew, so those are only a sample.
+            if (bound == nullptr && function % 16 != 0) continue;
+            CAPTURE(bound != nullptr);
+            SettingsBuffer settings = defaults;
+            RunAllQueries([&](DWORD mode, void* buffer) { return Run(mode, function, settings, buffer, bound); });
             CHECK(settings.bytes() == defaults.bytes());
+
+            Bytes ansi = ansiDefaults;
+            RunAllQueries([&](DWORD mode, void* buffer) { return RunAnsi(mode, function, ansi, buffer, bound); });
+            CHECK(ansi == ansiDefaults);
         }
         CHECK(crashes.events().empty());
     }
