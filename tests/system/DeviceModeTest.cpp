@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "entry/devicemode/DeviceModeExports.h"
+#include "settings/commands/CommandTable.h"
 #include "support/EventLogSpy.h"
 #include "support/Mutation.h"
 #include "support/TestPrinter.h"
@@ -210,6 +211,48 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "every query stays inside the announced s
         CHECK(crashes.events().empty());
     }
     CHECK(Close(binding) == 0);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "each value that a command lists can be set on a binding and read back") {
+    Binding* binding = Open();
+    REQUIRE(binding != nullptr);
+    size_t readBack = 0;
+    for (DWORD function = 0x10000; function <= 0x10240; ++function) {
+        const auto id = static_cast<SdkFunctionId>(function);
+        // The lists of the two tables of pages are those of their sources.
+        if (!FindCommand(id) || function == kBatchQuery || id == SdkFunctionId::DeviceType ||
+            id == SdkFunctionId::ChapterPages || id == SdkFunctionId::ChapterPageSources ||
+            id == SdkFunctionId::ChapterSources) {
+            continue;
+        }
+        CAPTURE(function);
+        SettingsBuffer settings = defaults;
+        DWORD size = 0;
+        DWORD count = 0;
+        if (Run(kQuerySize, function, settings, &size, &binding) != 0 ||
+            Run(kCount, function, settings, &count, &binding) != 0 || size == 0 || count == 0) {
+            continue;
+        }
+        Bytes list(size_t{size} * count);
+        Bytes value(size);
+        if (Run(kList, function, settings, list.data(), &binding) != 0 ||
+            Run(kGet, function, settings, value.data(), &binding) == 2) {
+            continue;
+        }
+        for (size_t offset = 0; offset < list.size(); offset += size) {
+            CAPTURE(offset / size);
+            std::copy_n(list.begin() + static_cast<ptrdiff_t>(offset), size, value.begin());
+            const DWORD result = Run(kSet, function, settings, value.data(), &binding);
+            if (result == 3) continue;  // disabled in the present state
+            CHECK(result == 0);
+            Bytes read(size);
+            CHECK(Run(kGet, function, settings, read.data(), &binding) == 0);
+            CHECK((read == value));
+            ++readBack;
+        }
+    }
+    CHECK(Close(binding) == 0);
+    CHECK(readBack > 10);
 }
 
 TEST_CASE_FIXTURE(DeviceModeInterface,
