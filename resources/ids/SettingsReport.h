@@ -243,4 +243,5 @@ constexpr StringId ReportMoreContrast{4743};
 constexpr StringId ReportCatalogImages{4850};
 constexpr StringId ReportCatalogGraphics{4851};
 constexpr StringId ReportCatalogText{4852};
+constexpr StringId ReportApplicationMatching{4812};
 }  // namespace velmo::text

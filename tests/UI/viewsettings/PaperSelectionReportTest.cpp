@@ -1,10 +1,12 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
+#include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
 #include "support/TestSettings.h"
 
@@ -58,6 +60,38 @@ TEST_CASE("the catalogue's brightness shows whole steps, toward zero, with the t
                                       FormatReportText(test.context().text(c.format), {c.number});
         CHECK(text.str().find(L"  " + expected) != std::wstring::npos);
     }
+}
+
+}  // namespace velmo
+
+namespace velmo {
+
+TEST_CASE("colour matching: a black-and-white device has only the level, a colour device marks a new method alone") {
+    const auto lines = [](const TestSettings& test) {
+        ReportText text;
+        ReportBuilder report(*test.context().userData().report(), text);
+        report.Line(L"T");
+        WriteColorMatching(report);
+        return text.str();
+    };
+    const auto labelled = [](const TestSettings& test, StringId label) {
+        return L"\n  " + test.context().text(label) + L"\t";
+    };
+    const TestSettings mono(DeviceModel::Mono);
+    const std::wstring monoLines = lines(mono);
+    CHECK(monoLines.find(labelled(mono, text::ReportMatchingLevel)) != std::wstring::npos);
+    CHECK(monoLines.find(labelled(mono, text::ReportMatchingMethod)) == std::wstring::npos);
+
+    const TestSettings colour(DeviceModel::Colour);
+    CHECK(std::ranges::count(lines(colour), kBoldMark) == 0);
+    for (ObjectColor& object : colour.settings().color.objects) {
+        object.kind = object.kind == MatchingKind::Saturation ? MatchingKind::Colorimetric : MatchingKind::Saturation;
+    }
+    const std::wstring changed = lines(colour);
+    CHECK(std::ranges::count(changed, kBoldMark) == 2);
+    const size_t method = changed.find(labelled(colour, text::ReportMatchingMethod));
+    REQUIRE(method != std::wstring::npos);
+    CHECK(changed.find(L"\x11\r\n", method) < changed.find(L"\n", method + 1));
 }
 
 }  // namespace velmo
