@@ -104,6 +104,9 @@ struct PCSvPubDigit::Display {
     uint8_t textLimit;
 
     int32_t toShown(int32_t stored) const { return inches ? ConvertMmTenthsToInchHundredths(stored) : stored; }
+    /// What the field shows for a stored value. A length at a limit may convert to inches just past the limit in
+    /// inches, which the field would then refuse although nobody typed it.
+    int32_t shownFor(int32_t stored) const { return inches ? clamp(toShown(stored)) : toShown(stored); }
     int32_t toStored(int32_t shown) const { return inches ? InchHundredthsToMmTenths(shown) : shown; }
     int32_t clamp(int32_t shown) const { return std::min(std::max(shown, minimum), maximum); }
 };
@@ -144,7 +147,7 @@ void PCSvPubDigit::UpdateControl(HWND dialog, Refresh refresh) {
     const Display shown = display();
     ShowControls(dialog, refresh, field().spin);
     LimitInput(dialog, shown.minimum, shown.maximum, shown.textLimit);
-    ShowEntry(dialog, shown, shown.toShown(value()));
+    ShowEntry(dialog, shown, shown.shownFor(value()));
     ShowRange(dialog, shown.rangeText, FormatLocaleDecimal(context(), shown.minimum, shown.decimals),
               FormatLocaleDecimal(context(), shown.maximum, shown.decimals));
     EnableControls(dialog, field().spin);
@@ -163,7 +166,7 @@ bool PCSvPubDigit::ReadControl(HWND dialog, ControlId control) {
     // Converting an untouched entry back could move the stored value by the rounding error. The limit in inches may
     // convert to a length just beyond the one that is stored, which the device would not take.
     const int32_t stored = shown.toStored(number);
-    return number != shown.toShown(value()) &&
+    return number != shown.shownFor(value()) &&
            Assign(minimum() < maximum() ? std::clamp(stored, minimum(), maximum()) : stored);
 }
 

@@ -3,8 +3,10 @@
 #include <windowsx.h>
 
 #include "UI/pages/ApplyWarnings.h"
+#include "ids/Finishing.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
+#include "settings/items/finishing/TrimItems.h"
 #include "support/PageWindow.h"
 #include "support/TestContext.h"
 #include "support/TestSettings.h"
@@ -112,6 +114,38 @@ TEST_CASE_FIXTURE(Fixture, "a warning is given once, and again after a change") 
     SendMessageW(centre, BM_CLICK, 0, 0);
     window.Notify(PSN_APPLY);
     CHECK(messages.shown.size() == 2);
+}
+
+TEST_CASE("a length at its limit shows in inches within the limits in inches, and stays as it is when left") {
+    constexpr ItemDescriptor kTrim[] = {
+        {.kind = Kind<FinishingLengthField>,
+         .key = "Test$Trim",
+         .id = SettingId::TrimmerSize,
+         .control = control::ForeTrim,
+         .number = {.minimum = 20,
+                    .maximum = 200,
+                    .spin = control::ForeTrimSpin,
+                    .textLimit = 5,
+                    .decimals = 1,
+                    .inches = InchDisplay{.minimum = 8, .maximum = 78}},
+         .binding = BIND_SETTING(pdl.finishing.foreTrimWidth)},
+    };
+    TestSettings test;
+    test.Rebuild(kTrim);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    for (const auto& [stored, shown] : {std::pair{200, L"0.78"}, std::pair{20, L"0.08"}, std::pair{100, L"0.39"}}) {
+        CAPTURE(stored);
+        finishing.output.Clear(OutputFlag::MetricUnits);
+        finishing.foreTrimWidth = static_cast<int16_t>(stored);
+        test.Reload();
+        PageWindow<MainPage> window(test.context(), DialogId::PageSetup, PageKind::HostPage);
+        const HWND field = window.Add(WC_EDITW, control::ForeTrim);
+        window.Add(UPDOWN_CLASSW, control::ForeTrimSpin);
+        window.Open();
+        CHECK(WideToAnsi(GetControlText(field)) == WideToAnsi(shown));
+        window.SendCommand(control::ForeTrim, EN_KILLFOCUS);
+        CHECK(finishing.foreTrimWidth == stored);
+    }
 }
 
 TEST_CASE("an overlay file has to be made for the output size and the orientation") {
