@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/PseudoPrinterHandle.h"
 #include "entry/devicemode/DeviceModeExports.h"
 #include "settings/commands/CommandTable.h"
 #include "support/EventLogSpy.h"
@@ -253,6 +254,28 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "each value that a command lists can be s
     }
     CHECK(Close(binding) == 0);
     CHECK(readBack > 10);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "a customization program's pseudo printer can be bound in place of a printer") {
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    REQUIRE(driver);
+    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+    CopyText(block->renderingModule, driver->pDriverPath);
+    CopyText(block->dataFile, driver->pDataFile);
+
+    Binding* binding = init_(name.c_str(), reinterpret_cast<const DEVMODEW*>(block.get()));
+    REQUIRE(binding != nullptr);
+    SettingsBuffer settings = defaults;
+    DWORD value = 0;
+    CHECK(Run(kGet, kSdkVersion, settings, &value, &binding) == 0);
+    CHECK(value == 0x50000);
+    value = 0;
+    CHECK(Run(kSet, kCollate, settings, &value, &binding) == 0);
+    value = 9;
+    CHECK(Run(kGet, kCollate, settings, &value, &binding) == 0);
+    CHECK(value == 0U);
+    CHECK(Close(binding) == 0);
+    CHECK(block->mark == PseudoPrinterHandle::kMark);
 }
 
 TEST_CASE_FIXTURE(DeviceModeInterface,
