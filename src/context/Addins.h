@@ -79,6 +79,11 @@ public:
 
     /// The document events that the add-ins want to be told of, a list for each.
     virtual std::vector<std::vector<DWORD>> QueryDocumentEventFilter() = 0;
+
+    /// Lets the add-ins answer a call of the device-mode interface that is meant for them. The result of the last one
+    /// that handled it; empty when none did.
+    virtual std::optional<uint32_t> OnDeviceModeCall(uint32_t mode, uint32_t function, DEVMODEW* settings,
+                                                     void* buffer) = 0;
 };
 
 }  // namespace velmo

@@ -19,6 +19,7 @@ class ScriptedAddins final : public Addins {
     void OnUpgradePrinter(DWORD, BYTE*) override {}
     bool OnDocumentEvent(const DocumentEvent& event, bool) override { return event.code != DOCUMENTEVENT_STARTDOCPRE; }
     std::vector<std::vector<DWORD>> QueryDocumentEventFilter() override { return {{5, 3}, {3, 4}}; }
+    std::optional<uint32_t> OnDeviceModeCall(uint32_t, uint32_t, DEVMODEW*, void*) override { return {}; }
 };
 
 uint32_t printTimeMode = 0;

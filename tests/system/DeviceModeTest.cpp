@@ -93,6 +93,11 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
 
     Bytes ansi;
     CHECK(RunAnsi(kGet, kSdkVersion, ansi, &value) == 1);
+
+    // The add-ins' own function, on a printer that has none.
+    SettingsBuffer settings = defaults;
+    CHECK(Run(kSet, 0x1997A0, settings, &value) == 1);
+    CHECK(settings.bytes() == defaults.bytes());
 }
 
 TEST_CASE_FIXTURE(DeviceModeInterface, "a value set through the interface comes back in the caller's record") {

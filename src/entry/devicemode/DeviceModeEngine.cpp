@@ -4,6 +4,7 @@
 
 #include "base/PseudoPrinterHandle.h"
 #include "base/Trace.h"
+#include "context/Addins.h"
 #include "core/record/SerializedRecord.h"
 #include "entry/ContextFactory.h"
 #include "settings/commands/SdkCommand.h"
@@ -115,8 +116,11 @@ std::unique_ptr<DriverContext> BuildContext(HANDLE printer, ZStringView printerN
 uint32_t Dispatch(DriverContext& context, const DeviceModeCall& request) {
     const auto mode = static_cast<SdkMode>(request.mode);
     if (request.function == kAddinFunction) {
-        // TODO(AddinHostRecord): let the loaded add-ins answer their own function.
-        return std::to_underlying(SdkResult::Failed);
+        Addins* addins = context.LoadAddins();
+        const auto answer =
+            addins ? addins->OnDeviceModeCall(request.mode, request.function, request.settings, request.buffer)
+                   : std::nullopt;
+        return answer.value_or(std::to_underlying(SdkResult::Failed));
     }
     if (request.function >= kFirstSettingsFunction) {
         return std::to_underlying(context.services().RunSettingsCommand(
@@ -127,8 +131,22 @@ uint32_t Dispatch(DriverContext& context, const DeviceModeCall& request) {
 }
 
 /// Writes the context's settings into the caller's record. It fits, as the command was not run otherwise.
-void WriteSettingsBack(DriverContext& context, MutableByteView record) {
-    StoreSerializedRecord(context.core(), record, context.settings());
+/// `before` is what the record said of host processing before an add-in's command: when the add-in turned host
+/// processing on, the driver's own request for it is not passed on.
+void WriteSettingsBack(DriverContext& context, MutableByteView record, std::optional<Flags<JobFlag>> before) {
+    WorkingSettingsRecord settings = context.settings();
+    const Flags<JobFlag> after = settings.job.flags;
+    if (before && before->has(JobFlag::Folverin) && !before->has(JobFlag::FolverinSwitch) &&
+        after.hasAll({JobFlag::Folverin, JobFlag::FolverinSwitch})) {
+        settings.job.flags.Clear(JobFlag::FolverinSwitch);
+    }
+    StoreSerializedRecord(context.core(), record, settings);
+}
+
+/// The job flags of the caller's record as it came.
+std::optional<Flags<JobFlag>> JobFlagsOf(DriverContext& context, ByteView record) {
+    const auto loaded = LoadSerializedRecord(context.core(), record);
+    return loaded ? std::optional(loaded->job.flags) : std::nullopt;
 }
 
 }  // namespace
@@ -203,11 +221,14 @@ uint32_t RunDeviceModeCommand(const DeviceModeCall& request, CallResources& call
         return trace.Result(std::to_underlying(DeviceModeResult::BadRecord));
     }
 
+    const bool addinSets =
+        request.function == kAddinFunction && static_cast<SdkMode>(request.mode) == SdkMode::SetValue;
+    const auto flagsBefore = addinSets ? JobFlagsOf(*context, record) : std::nullopt;
     const uint32_t result = Dispatch(*context, request);
 
     bool renewCopy = built;
     if (result == 0 && changes) {
-        WriteSettingsBack(*context, record);
+        WriteSettingsBack(*context, record, flagsBefore);
         renewCopy |= request.function >= kFirstSettingsFunction &&
                      request.function != std::to_underlying(SdkFunctionId::OpenPropertySheets);
     }
