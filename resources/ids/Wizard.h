@@ -18,6 +18,21 @@ constexpr ControlId WizardEnvelopeNote{30009};
 constexpr ControlId WizardBack{30010};
 constexpr ControlId WizardSteps{30011};
 
+constexpr ControlId HandoutOneSided{8352};
+constexpr ControlId HandoutTwoSided{8353};
+constexpr ControlId HandoutOnePage{30031};
+constexpr ControlId HandoutTwoPages{30032};
+constexpr ControlId HandoutFourPages{30033};
+constexpr ControlId HandoutStaple{30034};
+constexpr ControlId HandoutEcoStaple{30035};
+constexpr ControlId HandoutBindingLabel{30024};
+constexpr ControlId HandoutBindLeft{30065};
+constexpr ControlId HandoutBindRight{30066};
+constexpr ControlId HandoutSourcesLabel{8581};
+constexpr ControlId HandoutSources{8591};
+constexpr ControlId HandoutPaperSize{30064};
+constexpr ControlId HandoutSummary{30036};
+
 constexpr ControlId EnvelopeStyleLabel{28144};
 constexpr ControlId EnvelopeSizeLabel{28153};
 constexpr ControlId EnvelopeSize{28155};
@@ -56,6 +71,30 @@ constexpr ControlId JapaneseWithoutFlapPicture{28171};
 
 namespace velmo::text {
 constexpr StringId EnvelopeStepSize{25787};
+constexpr StringId HandoutStepLayout{25735};
+
+constexpr StringId HandoutPaperSize{25754};
+constexpr StringId HandoutSourceColumn{25783};
+constexpr StringId HandoutSizeColumn{25762};
+constexpr StringId HandoutMediaColumn{25850};
+constexpr StringId HandoutLevelColumn{25808};
+constexpr StringId HandoutSizeHeading{13171};
+constexpr StringId HandoutMediaHeading{25006};
+constexpr StringId HandoutLevelHeading{23970};
+constexpr StringId HandoutSummaryTitle{25740};
+constexpr StringId HandoutSummaryOrientation{25760};
+constexpr StringId HandoutPortrait{4602};
+constexpr StringId HandoutLandscape{4603};
+constexpr StringId HandoutSummarySides{25759};
+constexpr StringId HandoutSummaryFinishing{25755};
+constexpr StringId HandoutStapleText{25757};
+constexpr StringId HandoutEcoStapleText{25758};
+constexpr StringId HandoutSummaryPaper{25761};
+
+constexpr StringId WizardLevelNotEmpty{25791};
+constexpr StringId WizardLevelEmpty{25793};
+constexpr StringId WizardLevelPercent{25794};
+constexpr StringId WizardLevelUnknown{25795};
 constexpr StringId WizardStepPaper{25737};
 constexpr StringId WizardStepSummary{25739};
 

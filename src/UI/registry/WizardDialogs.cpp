@@ -1,5 +1,6 @@
 #include "UI/registry/DialogRows.h"
 #include "UI/wizard/EnvelopeSteps.h"
+#include "UI/wizard/HandoutWizard.h"
 #include "UI/wizard/SimpleWizardProc.h"
 #include "UI/wizard/WizardStapleProc.h"
 
@@ -23,18 +24,15 @@ constexpr DialogRow kRows[] = {
     {DialogId::WizardBookletPaperSource, nullptr, layout::WizardBookletPaperSource, text::WizardHelp},
     // TODO(SimpleWizardBookletProc_3)
     {DialogId::WizardBookletSummary, nullptr, layout::WizardBookletSummary, text::WizardHelp},
-    // TODO(SimpleWizardSelPaperSizeProc)
-    {DialogId::WizardPaperSize, nullptr, layout::WizardPaperSize, text::WizardHelp},
+    {DialogId::WizardPaperSize, Page<SimpleWizardSelPaperSizeProc>, layout::WizardPaperSize, text::WizardHelp},
     // TODO(PCSimpleWizardBookletOthersProc)
     {DialogId::WizardBookletOthers, nullptr, layout::WizardBookletOthers, text::WizardHelp,
      kWizardBookletOthersVariants},
     {DialogId::WizardStaple, Page<PCSimpleWizardStapleProc>, layout::Staple, text::WizardHelp},
-    // TODO(SimpleWizardHandoutProc)
-    {DialogId::WizardHandout, nullptr, layout::WizardHandout, text::WizardHelp},
-    // TODO(SimpleWizardHandoutProc_2)
-    {DialogId::WizardHandoutPaperSource, nullptr, layout::WizardHandoutPaperSource, text::WizardHelp},
-    // TODO(SimpleWizardHandoutProc_3)
-    {DialogId::WizardHandoutSummary, nullptr, layout::WizardHandoutSummary, text::WizardHelp},
+    {DialogId::WizardHandout, Page<SimpleWizardHandoutProc>, layout::WizardHandout, text::WizardHelp},
+    {DialogId::WizardHandoutPaperSource, Page<SimpleWizardHandoutProc_2>, layout::WizardHandoutPaperSource,
+     text::WizardHelp},
+    {DialogId::WizardHandoutSummary, Page<SimpleWizardHandoutProc_3>, layout::WizardHandoutSummary, text::WizardHelp},
     {DialogId::WizardEnvelope, Page<EnvelopeSettingProc>, layout::WizardEnvelope, text::PageSetupHelp},
     {DialogId::WizardEnvelopeSource, Page<L4EnvelopeSetting_2_Proc>, layout::WizardEnvelopeSource, text::PageSetupHelp},
     {DialogId::WizardEnvelopeSummary, Page<_EnvelopeSetting_3_Proc>, layout::WizardEnvelopeSummary,

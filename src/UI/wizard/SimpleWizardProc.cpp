@@ -1,6 +1,7 @@
 #include "UI/wizard/SimpleWizardProc.h"
 
 #include "UI/wizard/EnvelopeWizard.h"
+#include "UI/wizard/HandoutWizard.h"
 #include "ids/Wizard.h"
 
 namespace velmo {
@@ -9,10 +10,18 @@ namespace {
 struct ChoiceRow {
     SettingId setting;
     std::array<ControlId, 3> controls;  // the button, its title and its note
+    /// What the device needs for the job, besides what the rules ask.
+    bool (*canDo)(const DeviceRecord& device) = [](const DeviceRecord&) { return true; };
 };
 
+bool CanStapleHandouts(const DeviceRecord& device) {
+    return device.finishing.has(Finishing::Staple) && device.functions.has(DeviceFunction::Duplex);
+}
+
 constexpr std::array<ChoiceRow, 3> kChoices{{
-    {SettingId::WizardHandout, {control::WizardHandoutChoice, control::WizardHandoutTitle, control::WizardHandoutNote}},
+    {SettingId::WizardHandout,
+     {control::WizardHandoutChoice, control::WizardHandoutTitle, control::WizardHandoutNote},
+     CanStapleHandouts},
     {SettingId::WizardBooklet, {control::WizardBookletChoice, control::WizardBookletTitle, control::WizardBookletNote}},
     {SettingId::WizardEnvelope,
      {control::WizardEnvelopeChoice, control::WizardEnvelopeTitle, control::WizardEnvelopeNote}},
@@ -45,7 +54,7 @@ void SimpleWizardProc::OnSetActive() {
 void SimpleWizardProc::LayOutChoices() const {
     size_t slot = 0;
     for (const ChoiceRow& row : kChoices) {
-        const bool shown = IsItemVisible(row.setting);
+        const bool shown = IsItemVisible(row.setting) && row.canDo(device());
         for (size_t i = 0; i < 3; ++i) {
             const HWND control = item(row.controls[i]);
             if (shown) {
@@ -64,7 +73,11 @@ bool SimpleWizardProc::OnCommand(const Command& command) {
         CmSvProc::OnCommand(command);
         return AfterWizard(changed);
     }
-    // TODO(RunHandoutWizardChain): control::WizardHandoutChoice starts the handout's wizard.
+    if (command.is(control::WizardHandoutChoice, BN_CLICKED)) {
+        const bool changed = RunHandoutWizardChain(*this);
+        CmSvProc::OnCommand(command);
+        return AfterWizard(changed);
+    }
     // TODO(RunWizardSubDialogChain): control::WizardBookletChoice starts the booklet's wizard.
     return CmSvProc::OnCommand(command);
 }

@@ -18,6 +18,8 @@ struct WizardSteps {
 constexpr WizardSteps kWizards[] = {
     {{DialogId::WizardEnvelope, DialogId::WizardEnvelopeSource, DialogId::WizardEnvelopeSummary},
      {text::EnvelopeStepSize, text::WizardStepPaper, text::WizardStepSummary}},
+    {{DialogId::WizardHandout, DialogId::WizardHandoutPaperSource, DialogId::WizardHandoutSummary},
+     {text::HandoutStepLayout, text::WizardStepPaper, text::WizardStepSummary}},
 };
 
 constexpr COLORREF kCurrentStepColour = RGB(62, 80, 112);

@@ -126,7 +126,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::WizardStaple, Without, BuildWizardStapleGroup, HasWizard},
 
-    {GroupId::WizardHandout, Without, nullptr, HasWizard},  // TODO(BuildWizardHandoutGroup)
+    {GroupId::WizardHandout, Without, BuildWizardHandoutGroup, HasWizard},
 
     {GroupId::WizardHandoutPaperSource, Without, nullptr, HasWizard},  // TODO(BuildWizardHandoutPaperSourceGroup)
 

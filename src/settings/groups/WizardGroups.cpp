@@ -8,6 +8,13 @@
 namespace velmo {
 namespace {
 
+constexpr ItemDescriptor PCSvPB_SimpleWizard_handout{
+    .kind = Kind<CmSvPushButton>,
+    .key = "SimpleWizard$Handout",
+    .id = SettingId::WizardHandout,
+    .control = control::WizardHandoutChoice,
+    .related = {control::WizardHandoutTitle, control::WizardHandoutNote}};
+
 constexpr ItemDescriptor PCSvPB_SimpleWizard_Envelope{
     .kind = Kind<CmSvPushButton>,
     .key = "SimpleWizard$Envelope",
@@ -17,10 +24,13 @@ constexpr ItemDescriptor PCSvPB_SimpleWizard_Envelope{
 
 }  // namespace
 
+void BuildWizardHandoutGroup(CmSvGroup& group) {
+    group.Link({SettingId::PageOrder});
+}
+
 void BuildSimpleWizardStartGroup(CmSvGroup& group) {
-    // TODO(PCSvPB_SimpleWizard_handout): the handout's choice, once its wizard can run.
     // TODO(PCSvPB_SimpleWizard_Booklet): the booklet's choice, with its questions of what the device can do.
-    group.Add(PCSvPB_SimpleWizard_Envelope);
+    group.Add(PCSvPB_SimpleWizard_handout, PCSvPB_SimpleWizard_Envelope);
 }
 
 }  // namespace velmo

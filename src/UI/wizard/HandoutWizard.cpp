@@ -1,0 +1,436 @@
+#include "UI/wizard/HandoutWizard.h"
+
+#include <algorithm>
+#include <array>
+
+#include "UI/wizard/WizardSettings.h"
+#include "base/Placeholders.h"
+#include "context/PDLUserData.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "ids/Finishing.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/PageSetup.h"
+#include "ids/PaperDialogs.h"
+#include "ids/ReportDevice.h"
+#include "ids/SettingPages.h"
+#include "ids/Wizard.h"
+#include "settings/framework/CmSvMulti.h"
+#include "settings/groups/PDLSvConflict.h"
+#include "settings/items/finishing/StapleItems.h"
+
+namespace velmo {
+namespace {
+
+// The record values of the choices that the handout needs.
+constexpr RecordValue kOneSided = 0;
+constexpr RecordValue kTwoSided = 1;
+constexpr RecordValue kStaple = 3;
+constexpr RecordValue kEcoStaple = 5;
+constexpr RecordValue kEcoStapleSet = 6;
+constexpr RecordValue kOnePage = 0;
+
+/// The value that each radio button of the steps stands for.
+struct RadioValue {
+    ControlId button;
+    RecordValue value;
+};
+
+constexpr RadioValue kRadioValues[] = {
+    {control::Portrait, 0},         {control::Landscape, 1},        {control::HandoutOneSided, 0},
+    {control::HandoutTwoSided, 1},  {control::HandoutOnePage, 0},   {control::HandoutTwoPages, 1},
+    {control::HandoutFourPages, 2}, {control::HandoutStaple, 3},    {control::HandoutEcoStaple, 5},
+    {control::HandoutBindLeft, 0},  {control::HandoutBindRight, 1},
+};
+
+/// The settings that the radio buttons of the first step choose, with their buttons.
+struct RadioGroup {
+    SettingId setting;
+    std::array<ControlId, 3> buttons;
+};
+
+constexpr RadioGroup kLayoutGroups[] = {
+    {SettingId::PrintingSides, {control::HandoutOneSided, control::HandoutTwoSided}},
+    {SettingId::PageLayout, {control::HandoutOnePage, control::HandoutTwoPages, control::HandoutFourPages}},
+    {SettingId::FinishingMethod, {control::HandoutStaple, control::HandoutEcoStaple}},
+    {SettingId::BindingLocation, {control::HandoutBindLeft, control::HandoutBindRight}},
+    {SettingId::Orientation, {control::Portrait, control::Landscape}},
+};
+
+std::optional<RecordValue> ValueOf(ControlId button) {
+    const auto found = std::ranges::find(kRadioValues, button, &RadioValue::button);
+    return found == std::end(kRadioValues) ? std::nullopt : std::optional(found->value);
+}
+
+StaplePosition& PendingStaple(DriverContext& context) {
+    return context.userData().GetWorkBlock<WizardStapleChoice>().position;
+}
+
+/// Brings the settings to where a stapled handout can be made, asking to start from the standard settings where they
+/// do not allow it. False when that cannot be done.
+class HandoutPreparation {
+public:
+    explicit HandoutPreparation(const CmSvProc& page)
+        : page_(page), context_(page.context()), manager_(page.manager()) {}
+
+    bool Run() {
+        const PaperCode size = GetWizardWorkBlock(context_).devicePaperSize;
+        if (!Set(SettingId::OutputSize, size)) return false;
+        if (context_.settings().finishing.flags.has(FinishingFlag::Punch) && !Reset({})) return false;
+        if (!IsItemOptionSelectable(manager_, SettingId::PrintingSides, kTwoSided) && !Reset({})) return false;
+        if (!IsItemValue(manager_, SettingId::PrintingSides, kOneSided) &&
+            !IsItemValue(manager_, SettingId::PrintingSides, kTwoSided) && !Set(SettingId::PrintingSides, kTwoSided)) {
+            return false;
+        }
+        const bool ecoStapler = context_.device().finishing.has(Finishing::EcoStaple);
+        const bool staples = IsItemOptionSelectable(manager_, SettingId::FinishingMethod, kStaple);
+        if ((!staples || (ecoStapler && !IsItemOptionSelectable(manager_, SettingId::FinishingMethod, kEcoStaple))) &&
+            !Reset({SettingId::PrintingSides})) {
+            return false;
+        }
+        if (!IsStapled() && !Set(SettingId::FinishingMethod, kStaple)) return false;
+        if (!IsItemOptionSelectable(manager_, SettingId::PageLayout, kOnePage) &&
+            !Reset({SettingId::PrintingSides, SettingId::FinishingMethod})) {
+            return false;
+        }
+        if (!Set(SettingId::PageLayout, kOnePage)) return false;
+        const bool binding =
+            manager_->IsItemVisible(SettingId::BindingLocation) && manager_->IsItemEnabled(SettingId::BindingLocation);
+        return binding || Reset({SettingId::PrintingSides, SettingId::FinishingMethod, SettingId::PageLayout});
+    }
+
+private:
+    bool Set(SettingId id, RecordValue value) const { return SelectEnabledItemOption(manager_, id, value); }
+
+    bool IsStapled() const {
+        return IsItemValue(manager_, SettingId::FinishingMethod, kStaple) ||
+               IsItemValue(manager_, SettingId::FinishingMethod, kEcoStaple) ||
+               IsItemValue(manager_, SettingId::FinishingMethod, kEcoStapleSet);
+    }
+
+    /// Starts from the standard settings, and makes again the choices that were made before.
+    bool Reset(std::initializer_list<SettingId> again) const {
+        if (!ConfirmWizardReset(page_)) return false;
+        if (!Set(SettingId::OutputSize, GetWizardWorkBlock(context_).devicePaperSize)) return false;
+        for (const SettingId id : again) {
+            const RecordValue value = id == SettingId::PrintingSides     ? kTwoSided
+                                      : id == SettingId::FinishingMethod ? kStaple
+                                                                         : kOnePage;
+            if (!Set(id, value)) return false;
+        }
+        return true;
+    }
+
+    const CmSvProc& page_;
+    DriverContext& context_;
+    CmSvConflict* manager_;
+};
+
+/// The wizard starts from the staple position of the settings when they staple, else from the usual corner.
+void StartStaplePosition(DriverContext& context) {
+    const WorkingSettingsRecord& record = context.settings();
+    StaplePosition& pending = PendingStaple(context);
+    if (record.finishing.flags.has(FinishingFlag::Staple)) {
+        pending = record.finishing.staplePosition;
+    } else {
+        pending = record.isLandscape() ? StaplePosition::LowerLeft : StaplePosition::UpperLeft;
+    }
+    if (CmSvConflict* manager = context.userData().conflict()) {
+        manager->LoadItemsFromRecord(record, {SettingId::WizardPosition});
+    }
+}
+
+std::wstring SizeText(const DriverContext& context, const WizardSourceRow* row) {
+    const std::wstring name = row ? row->sizeName : context.text(text::ReportUnknown);
+    return FillPlaceholders(context.text(text::HandoutPaperSize), {name});
+}
+
+}  // namespace
+
+bool RunHandoutWizardChain(const CmSvProc& page) {
+    DriverContext& context = page.context();
+    if (!page.manager()) return false;
+    WizardWorkBlock& block = GetWizardWorkBlock(context);
+    block = {};
+    block.devicePaperSize = context.driverData().defaultPaper;
+
+    const WizardChain chain{
+        .next = block.next,
+        .first = DialogId::WizardHandout,
+        .prepare =
+            [&] {
+                if (!HandoutPreparation(page).Run()) return false;
+                // TODO(PCConfiguration): the device's trays and media are to be fetched afresh before the rows are
+                // built.
+                block.rows = BuildWizardPaperSourceRows(context);
+                if (AreAllWizardSourcesUnusable(context, block.rows)) {
+                    page.ShowMessage(MessageId::WizardNoSource);
+                    return false;
+                }
+                StartStaplePosition(context);
+                return true;
+            },
+    };
+    return RunWizardChain(page, chain);
+}
+
+bool PCSimpleWizardHtBaseProc::SetItemFromChoice(const Command& command, SettingId setting) const {
+    const std::optional<RecordValue> value = ValueOf(command.control);
+    if (!value || IsItemValue(manager(), setting, *value)) return false;
+    return SelectEnabledItemOption(manager(), setting, *value);
+}
+
+// --- The first step
+
+void SimpleWizardHandoutProc::OnInitDialog() {
+    PCSimpleWizardHtBaseProc::OnInitDialog();
+    if (IsItemValue(manager(), SettingId::FinishingMethod, kEcoStapleSet)) {
+        SelectEnabledItemOption(manager(), SettingId::FinishingMethod, kEcoStaple);
+    }
+    ShowChoices();
+    SetFocus(item(control::Ok));
+}
+
+std::span<const SubDialogRow> SimpleWizardHandoutProc::GetSubDialogTable() const {
+    static constexpr SubDialogRow kRows[] = {{control::StaplePositionButton, DialogId::WizardStaple}};
+    return kRows;
+}
+
+/// Each radio button shows the setting's value, and is enabled when its value can be chosen.
+void SimpleWizardHandoutProc::ShowChoices() const {
+    for (const RadioGroup& group : kLayoutGroups) {
+        for (const ControlId button : group.buttons) {
+            if (button == ControlId::None) continue;
+            const RecordValue value = *ValueOf(button);
+            SetChecked(button, IsItemValue(manager(), group.setting, value));
+            Enable(button, IsItemOptionSelectable(manager(), group.setting, value));
+        }
+    }
+    const bool onePage = IsItemValue(manager(), SettingId::PageLayout, kOnePage);
+    Enable(control::PageOrder, !onePage);
+    Enable(control::PageOrderLabel, !onePage);
+}
+
+bool SimpleWizardHandoutProc::OnCommand(const Command& command) {
+    if (command.is(control::Ok, BN_CLICKED)) block().next = DialogId::WizardHandoutPaperSource;
+    bool changed = false;
+    if (command.code == BN_CLICKED) {
+        for (const RadioGroup& group : kLayoutGroups) {
+            if (std::ranges::find(group.buttons, command.control) != group.buttons.end())
+                changed = SetItemFromChoice(command, group.setting);
+        }
+    }
+    changed = PCSimpleWizardHtBaseProc::OnCommand(command) || changed;
+    if (command.control != control::Ok && command.control != control::Cancel) ShowChoices();
+    return changed;
+}
+
+// --- The second step
+
+void SimpleWizardHandoutProc_2::OnInitDialog() {
+    PCSimpleWizardHtBaseProc::OnInitDialog();
+    const HWND list = item(control::HandoutSources);
+    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
+    const std::array<std::pair<StringId, int>, 4> columns{{{text::InsertSourceHeading, 110},
+                                                           {text::HandoutSizeHeading, 90},
+                                                           {text::HandoutMediaHeading, 110},
+                                                           {text::HandoutLevelHeading, 70}}};
+    for (size_t i = 0; i < columns.size(); ++i) {
+        std::wstring title = context().text(columns[i].first);
+        LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = columns[i].second, .pszText = title.data()};
+        ListView_InsertColumn(list, static_cast<int>(i), &column);
+    }
+    FillSources();
+    UpdateNextState();
+    SetFocus(list);
+}
+
+void SimpleWizardHandoutProc_2::FillSources() const {
+    WizardWorkBlock& choices = block();
+    const HWND list = item(control::HandoutSources);
+    ListView_DeleteAllItems(list);
+    for (size_t i = 0; i < choices.rows.size(); ++i) {
+        const WizardSourceRow& row = choices.rows[i];
+        choices.bodyBlocked[i] = IsHandoutSourceUnusable(context(), row, i == 0);
+        std::wstring name = row.sourceName;
+        LVITEMW entry{.mask = LVIF_TEXT, .iItem = static_cast<int>(i), .pszText = name.data()};
+        ListView_InsertItem(list, &entry);
+        const std::array<const std::wstring*, 3> texts{&row.sizeName, &row.mediaName, &row.levelText};
+        for (size_t column = 0; column < texts.size(); ++column) {
+            ListView_SetItemText(list, static_cast<int>(i), static_cast<int>(column + 1),
+                                 const_cast<wchar_t*>(texts[column]->c_str()));
+        }
+    }
+    if (choices.body)
+        ListView_SetItemState(list, static_cast<int>(*choices.body), LVIS_SELECTED | LVIS_FOCUSED,
+                              LVIS_SELECTED | LVIS_FOCUSED);
+    SetText(control::HandoutPaperSize, SizeText(context(), choices.bodyRow()));
+}
+
+bool SimpleWizardHandoutProc_2::OnNotify(const NMHDR& notification) {
+    if (notification.idFrom == std::to_underlying(control::HandoutSources) && notification.code == LVN_ITEMCHANGED) {
+        const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
+        if ((change.uNewState & LVIS_SELECTED) != 0 && change.iItem >= 0) {
+            block().body = static_cast<size_t>(change.iItem);
+            SetText(control::HandoutPaperSize, SizeText(context(), block().bodyRow()));
+            UpdateNextState();
+        }
+        return true;
+    }
+    return PCSimpleWizardHtBaseProc::OnNotify(notification);
+}
+
+void SimpleWizardHandoutProc_2::UpdateNextState() {
+    SetCanGoNext(!block().isBodyBlocked());
+}
+
+bool SimpleWizardHandoutProc_2::OnCommand(const Command& command) {
+    if (command.is(control::WizardBack, BN_CLICKED)) {
+        block().next = DialogId::WizardHandout;
+        Close(IDOK);
+        return false;
+    }
+    if (command.is(control::Ok, BN_CLICKED) && !Proceed()) return false;
+    return PCSimpleWizardHtBaseProc::OnCommand(command);
+}
+
+bool SimpleWizardHandoutProc_2::Proceed() const {
+    WizardWorkBlock& choices = block();
+    const WizardSourceRow* row = choices.bodyRow();
+    if (!row) {
+        const bool usable = !AreAllWizardSourcesUnusable(context(), choices.rows);
+        ShowMessage(usable ? MessageId::WizardChooseSource : MessageId::WizardNoHandoutSource);
+        return false;
+    }
+    if (row->sizeCode == PaperCode::None) {
+        RunSubDialog(DialogId::WizardPaperSize);
+        if (row->sizeCode == PaperCode::None) return false;
+    }
+    ApplySource(*row);
+    FitStaplePosition(*row);
+    choices.next = DialogId::WizardHandoutSummary;
+    return true;
+}
+
+void SimpleWizardHandoutProc_2::ApplySource(const WizardSourceRow& row) const {
+    SelectEnabledItemOption(manager(), SettingId::PaperSelection, PaperSelection::AllPages);
+    SelectEnabledItemOption(manager(), SettingId::AllPagesSource, row.sourceId);
+    if (context().has(FeatureId::MfpMediaLibrary)) {
+        if (settings().pdl.paper.jobMedia.media != MediaId::PrinterDefault) settings().pdl.paper.jobMedia = {};
+    } else {
+        SelectEnabledItemOption(manager(), SettingId::AllPagesType, MediaId::PrinterDefault);
+    }
+}
+
+/// A position that the source's paper cannot be stapled in moves to a corner that it can, and the user is told.
+void SimpleWizardHandoutProc_2::FitStaplePosition(const WizardSourceRow& row) const {
+    StaplePosition& position = PendingStaple(context());
+    const StaplePosition before = position;
+    const PaperCode code = IsUserFormCode(row.sizeCode) ? PaperCode::Custom : row.sizeCode;
+    const bool portrait = !settings().isLandscape();
+    const auto can = [&](PaperSizeFlag flag, uint16_t feed) {
+        return GetPaperSizeFlagMapped(device(), code, flag) && row.feed == feed;
+    };
+    switch (position) {
+    case StaplePosition::TopDouble:
+        if (!can(PaperSizeFlag::DoubleStapleShort, 1)) position = StaplePosition::UpperLeft;
+        break;
+    case StaplePosition::LeftDouble:
+        if (!can(PaperSizeFlag::DoubleStapleLong, 2))
+            position = portrait ? StaplePosition::UpperLeft : StaplePosition::LowerLeft;
+        break;
+    case StaplePosition::RightDouble:
+        if (!can(PaperSizeFlag::DoubleStapleLong, 2))
+            position = portrait ? StaplePosition::UpperRight : StaplePosition::LowerRight;
+        break;
+    case StaplePosition::BottomDouble:
+        if (!can(PaperSizeFlag::DoubleStapleShort, 1)) position = StaplePosition::LowerLeft;
+        break;
+    default: break;
+    }
+    if (position == before) return;
+    ShowMessage(MessageId::WizardStapleMoved);
+    manager()->LoadItemsFromRecord(settings(), {SettingId::WizardPosition});
+}
+
+// --- The summary
+
+void SimpleWizardHandoutProc_3::OnInitDialog() {
+    PCSimpleWizardHtBaseProc::OnInitDialog();
+    const WorkingSettingsRecord& record = settings();
+    std::wstring summary;
+    AppendSummaryLine(summary, context().text(text::HandoutSummaryTitle), 0);
+    AppendSummaryLine(summary, text::HandoutSummaryOrientation,
+                      context().text(record.isLandscape() ? text::HandoutLandscape : text::HandoutPortrait), 1);
+    AppendSummaryLine(summary, text::HandoutSummarySides,
+                      context().text(record.page.flags.has(PageFlag::TwoSided) ? text::TwoSided : text::OneSided), 1);
+    const bool eco = IsItemValue(manager(), SettingId::FinishingMethod, kEcoStaple);
+    AppendSummaryLine(summary, text::HandoutSummaryFinishing,
+                      context().text(eco ? text::HandoutEcoStapleText : text::HandoutStapleText), 1);
+    summary += L"\r\n";
+    AppendSummaryLine(summary, context().text(text::HandoutSummaryPaper), 0);
+    if (const WizardSourceRow* row = block().bodyRow()) {
+        AppendSummaryLine(summary, text::HandoutSizeColumn, row->sizeName, 1);
+        AppendSummaryLine(summary, text::HandoutMediaColumn, row->mediaName, 1);
+        AppendSummaryLine(summary, text::HandoutSourceColumn, row->sourceName, 1);
+        AppendSummaryLine(summary, text::HandoutLevelColumn, row->levelText, 1);
+    }
+    SetText(control::HandoutSummary, summary);
+    SetFocus(item(control::Ok));
+}
+
+bool SimpleWizardHandoutProc_3::OnCommand(const Command& command) {
+    if (command.is(control::WizardBack, BN_CLICKED)) {
+        block().next = DialogId::WizardHandoutPaperSource;
+        Close(IDOK);
+        return false;
+    }
+    if (command.is(control::Ok, BN_CLICKED)) {
+        WizardWorkBlock& choices = block();
+        choices.next = kWizardFinished;
+        const StaplePosition position = PendingStaple(context());
+        settings().finishing.staplePosition = position;
+        if (const WizardSourceRow* row = choices.bodyRow()) {
+            SelectEnabledItemOption(manager(), SettingId::OutputSize, row->sizeCode);
+        }
+        manager()->LoadItemsFromRecord(settings(), {SettingId::StaplePosition});
+        SelectEnabledItemOption(manager(), SettingId::StaplePosition, position);
+    }
+    return PCSimpleWizardHtBaseProc::OnCommand(command);
+}
+
+// --- The output size
+
+void SimpleWizardSelPaperSizeProc::OnInitDialog() {
+    PCSimpleWizardHtBaseProc::OnInitDialog();
+    const auto papers = context().core().paperSizes();
+    const PaperCode preferred = block().devicePaperSize;
+    for (const PaperSizeEntry& paper : papers) {
+        if (paper.sizeCode == PaperCode::Custom || !IsPaperSizeFlagSet(device(), paper.code, PaperSizeFlag::On))
+            continue;
+        const auto at = Send(control::OutputSize, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(paper.name));
+        Send(control::OutputSize, CB_SETITEMDATA, static_cast<WPARAM>(at), std::to_underlying(paper.code));
+        if (paper.code == preferred || Send(control::OutputSize, CB_GETCURSEL) < 0) {
+            Send(control::OutputSize, CB_SETCURSEL, static_cast<WPARAM>(at));
+        }
+    }
+}
+
+bool SimpleWizardSelPaperSizeProc::OnCommand(const Command& command) {
+    if (command.is(control::Ok, BN_CLICKED)) {
+        WizardWorkBlock& choices = block();
+        const auto at = Send(control::OutputSize, CB_GETCURSEL);
+        if (choices.body && *choices.body < choices.rows.size() && at >= 0) {
+            WizardSourceRow& row = choices.rows[*choices.body];
+            const auto code =
+                static_cast<PaperCode>(Send(control::OutputSize, CB_GETITEMDATA, static_cast<WPARAM>(at)));
+            if (const PaperSizeEntry* paper = FindPaper(context().core().paperSizes(), code)) {
+                row.sizeCode = paper->code;
+                row.sizeName = FieldText(paper->name);
+                row.feed = 1;
+            }
+        }
+    }
+    return PCSimpleWizardHtBaseProc::OnCommand(command);
+}
+
+}  // namespace velmo

@@ -1,0 +1,124 @@
+#include "UI/wizard/WizardWorkBlock.h"
+
+#include "base/Placeholders.h"
+#include "context/DriverContext.h"
+#include "context/PDLUserData.h"
+#include "core/CoreContext.h"
+#include "device/media/PaperTypes.h"
+#include "device/paper/PaperRules.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "device/source/PaperSourceInfoList.h"
+#include "devinfo/MediaCatalog.h"
+#include "ids/PaperSource.h"
+#include "ids/ReportDevice.h"
+#include "ids/Wizard.h"
+
+namespace velmo {
+namespace {
+
+constexpr Flags<PaperSizeFlag> kStaples{PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong,
+                                        PaperSizeFlag::DoubleStapleShort, PaperSizeFlag::DoubleStapleLong};
+constexpr Flags<PaperSizeFlag> kEcoStaples{PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong};
+
+bool IsCustomCode(PaperCode code) {
+    return code == PaperCode::Custom || IsUserFormCode(code);
+}
+
+std::wstring LevelText(const DriverContext& context, int16_t level) {
+    if (level == TrayStatus::kLevelNotEmpty) return context.text(text::WizardLevelNotEmpty);
+    if (level == 0) return context.text(text::WizardLevelEmpty);
+    if (level > 0 && level <= 100) {
+        return FillPlaceholders(context.text(text::WizardLevelPercent), {std::to_wstring(level)});
+    }
+    return context.text(text::WizardLevelUnknown);
+}
+
+bool HasAnySizeFlag(const DeviceRecord& device, PaperCode code, Flags<PaperSizeFlag> flags) {
+    for (uint32_t bit = 1; bit != 0 && bit <= 0x00800000; bit <<= 1) {
+        const auto flag = PaperSizeFlag{bit};
+        if (flags.has(flag) && IsPaperSizeFlagSet(device, code, flag)) return true;
+    }
+    return false;
+}
+
+bool IsSizeAllowed(const DeviceRecord& device, PaperCode code) {
+    if (code == PaperCode::None) return true;
+    if (IsCustomCode(code)) return false;
+    return IsPaperSizeFlagSet(device, code, PaperSizeFlag::On);
+}
+
+bool IsStapleSize(const DeviceRecord& device, PaperCode code) {
+    return code == PaperCode::None || HasAnySizeFlag(device, code, kStaples | kEcoStaples);
+}
+
+bool IsMediaStapled(const DriverContext& context, const WizardSourceRow& row) {
+    const MediaId media = row.media.media;
+    if (media == MediaId::PrinterDefault || media == MediaId::None) return true;
+    if (!row.media.isBuiltIn()) return true;  // the device's own media answer for themselves
+    return IsPaperTypeAbilityAllowed(context.device(), media, {MediaAbility::Staple, MediaAbility::EcoStaple});
+}
+
+/// An envelope attachment takes the place of a drawer, which can then feed nothing else.
+bool IsTakenByEnvelopes(const DeviceRecord& device, const WizardSourceRow& row, bool first) {
+    if (first && device.feed.optionDeck.isFitted()) return false;
+    const auto attachment = static_cast<uint32_t>(device.feed.envelopeAttachment.option);
+    switch (row.sourceId) {
+    case PaperSource::Drawer1: return attachment == 0x1FFFFFF;
+    case PaperSource::Drawer3: return attachment == 0x7FFFFFF || attachment == 0x1FFFFFFF;
+    case PaperSource::Drawer2: return attachment == 0x3FFFFFF || attachment == 0x1FFFFFFF;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+WizardWorkBlock& GetWizardWorkBlock(DriverContext& context) {
+    return context.userData().GetWorkBlock<WizardWorkBlock>();
+}
+
+std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) {
+    const DeviceRecord& device = context.device();
+    const TrayStatusRows trays = ReadTrayStatus(context.core(), device);
+    const MediaCatalog catalog(context);
+    const auto papers = context.core().paperSizes();
+    const std::wstring unknownSize = context.text(text::ReportUnknown);
+    const std::wstring unknownMedia = context.text(text::MediaUnknown);
+
+    std::vector<WizardSourceRow> rows;
+    for (const PaperSourceInfo& source : ReadPaperSourceInfo(context.core())) {
+        if (source.choosesTray) continue;
+        if (rows.size() == WizardWorkBlock::kMaxRows) break;
+        WizardSourceRow& row = rows.emplace_back();
+        row.sourceId = source.source;
+        row.sourceName = FieldText(source.name);
+        const TrayStatus* tray = FindTrayStatus(trays, source.source);
+        row.levelText = LevelText(context, tray ? tray->level : TrayStatus::kLevelUnknown);
+
+        const PaperSizeEntry* paper = tray ? FindPaper(papers, tray->paper) : nullptr;
+        row.sizeCode = paper ? paper->sizeCode : PaperCode::None;
+        const bool longEdge =
+            GetPaperFeedCode(context.productClass(), row.sizeCode, row.sourceId) == PaperFeedCode::LongEdge;
+        row.feed = longEdge ? 2 : 1;
+        row.sizeName = !paper                          ? unknownSize
+                       : IsCustomCode(paper->sizeCode) ? context.text(text::ReportCustomSize)
+                                                       : std::wstring(FieldText(paper->name));
+        row.media = tray ? tray->medium() : MediaChoice{};
+        row.mediaName = tray ? catalog.GetBrandMediaDisplayName(row.media) : unknownMedia;
+    }
+    return rows;
+}
+
+bool IsHandoutSourceUnusable(const DriverContext& context, const WizardSourceRow& row, bool first) {
+    const DeviceRecord& device = context.device();
+    return !IsSizeAllowed(device, row.sizeCode) || !IsStapleSize(device, row.sizeCode) ||
+           !IsMediaStapled(context, row) || IsTakenByEnvelopes(device, row, first);
+}
+
+bool AreAllWizardSourcesUnusable(const DriverContext& context, std::span<const WizardSourceRow> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!IsHandoutSourceUnusable(context, rows[i], i == 0)) return false;
+    }
+    return true;
+}
+
+}  // namespace velmo

@@ -1,0 +1,137 @@
+#include <doctest/doctest.h>
+
+#include <cstring>
+
+#include "UI/wizard/WizardWorkBlock.h"
+#include "context/PDLUserData.h"
+#include "ids/PageSetup.h"
+#include "ids/SettingPages.h"
+#include "ids/Wizard.h"
+#include "settings/items/finishing/StapleItems.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// A colour printer that staples and prints on both sides, with the wizard's page.
+struct HandoutPrinter {
+    HandoutPrinter() {
+        test.device().enabled.Set(FlagId::SimpleWizard);
+        test.device().finishing.Set(Finishing::Staple);
+        test.device().functions.Set(DeviceFunction::Duplex);
+        test.Rebuild();
+    }
+    TestSettings test{DeviceModel::Colour};
+};
+
+/// Presses the button of the step that is open and returns the step that follows.
+Window Press(TestDialog& page, ControlId button) {
+    page.driver().top().control(button).Click();
+    return page.driver().top();
+}
+
+/// Answers a question to start from the standard settings, if the wizard asks it.
+void AllowReset(TestDialog& page) {
+    if (page.driver().top().message().find(L"standard settings") != std::wstring::npos) page.Dismiss(IDYES);
+}
+
+TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled two-sided job") {
+    HandoutPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    REQUIRE(page.control(control::WizardHandoutChoice).visible());
+    page.control(control::WizardHandoutChoice).Click();
+    AllowReset(page);
+
+    Window layout = page.driver().top();
+    REQUIRE(layout.FindControl(std::to_underlying(control::HandoutStaple)).has_value());
+    layout.control(control::HandoutTwoSided).Click();
+    layout.control(control::HandoutStaple).Click();
+    CHECK(layout.control(control::HandoutStaple).checked());
+
+    Window sources = Press(page, control::Ok);
+    REQUIRE(sources.FindControl(std::to_underlying(control::HandoutSources)).has_value());
+    REQUIRE_FALSE(sources.control(control::HandoutSources).items().empty());
+    // Back finds the layout as it was left.
+    layout = Press(page, control::WizardBack);
+    CHECK(layout.control(control::HandoutTwoSided).checked());
+    sources = Press(page, control::Ok);
+
+    // No source chosen: the step stays.
+    sources.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardChooseSource);
+    sources.control(control::HandoutSources).Select(0);
+    Window next = Press(page, control::Ok);
+    if (next.FindControl(std::to_underlying(control::OutputSize))) next = Press(page, control::Ok);
+    if (page.driver().top().message().find(L"position") != std::wstring::npos) page.Dismiss();
+
+    Window summary = page.driver().top();
+    REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+    const std::wstring text = summary.control(control::HandoutSummary).text();
+    CHECK(text.find(L"Printing: Two-sided") != std::wstring::npos);
+    CHECK(text.find(L"Finishing: Staple") != std::wstring::npos);
+    summary.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardFinished);
+
+    CHECK(test.settings().page.flags.has(PageFlag::TwoSided));
+    CHECK(test.settings().finishing.flags.has(FinishingFlag::Staple));
+    CHECK(test.settings().finishing.staplePosition ==
+          test.context().userData().GetWorkBlock<WizardStapleChoice>().position);
+    CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
+}
+
+TEST_CASE("cancelling the handout wizard at any step leaves every byte of the settings") {
+    for (const int steps : {0, 1}) {
+        CAPTURE(steps);
+        HandoutPrinter printer;
+        TestSettings& test = printer.test;
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        WorkingSettingsRecord before;
+        std::memcpy(&before, &test.settings(), sizeof before);
+
+        page.control(control::WizardHandoutChoice).Click();
+        AllowReset(page);
+        page.driver().top().control(control::HandoutTwoSided).Click();
+        for (int i = 0; i < steps; ++i) Press(page, control::Ok);
+        page.driver().top().control(control::Cancel).Click();
+
+        CHECK(page.driver().depth() == 1);
+        CHECK(page.Dismiss() == MessageId::None);
+        CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+    }
+}
+
+TEST_CASE("a source is ruled out for handouts by its size, or by the envelope attachment in its drawer") {
+    HandoutPrinter printer;
+    TestSettings& test = printer.test;
+    const WizardSourceRow unknown{.sourceId = PaperSource::Drawer1};
+    WizardSourceRow custom = unknown;
+    custom.sizeCode = PaperCode::Custom;
+    CHECK_FALSE(IsHandoutSourceUnusable(test.context(), unknown, false));
+    CHECK(IsHandoutSourceUnusable(test.context(), custom, false));
+    CHECK(AreAllWizardSourcesUnusable(test.context(), {}));
+    CHECK(AreAllWizardSourcesUnusable(test.context(), std::span(&custom, 1)));
+
+    struct Case {
+        uint32_t attachment;
+        PaperSource source;
+        bool unusable;
+    };
+    const Case cases[] = {
+        {0x1FFFFFF, PaperSource::Drawer1, true},   {0x1FFFFFF, PaperSource::Drawer2, false},
+        {0x7FFFFFF, PaperSource::Drawer3, true},   {0x3FFFFFF, PaperSource::Drawer2, true},
+        {0x1FFFFFFF, PaperSource::Drawer2, true},  {0x1FFFFFFF, PaperSource::Drawer3, true},
+        {0x1FFFFFFF, PaperSource::Drawer1, false}, {0x7FFFFFF, PaperSource::StackBypass, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.attachment);
+        CAPTURE(std::to_underlying(c.source));
+        test.device().feed.envelopeAttachment.option = FeedOption{c.attachment};
+        const WizardSourceRow row{.sourceId = c.source};
+        CHECK(IsHandoutSourceUnusable(test.context(), row, false) == c.unusable);
+    }
+}
+
+}  // namespace
+}  // namespace velmo
