@@ -32,6 +32,8 @@ constexpr ControlId HandoutSourcesLabel{8581};
 constexpr ControlId HandoutSources{8591};
 constexpr ControlId HandoutPaperSize{30064};
 constexpr ControlId HandoutSummary{30036};
+constexpr ControlId BookletBindLeft{30052};
+constexpr ControlId BookletBindRight{30053};
 
 constexpr ControlId EnvelopeStyleLabel{28144};
 constexpr ControlId EnvelopeSizeLabel{28153};
@@ -83,13 +85,20 @@ constexpr StringId HandoutMediaHeading{25006};
 constexpr StringId HandoutLevelHeading{23970};
 constexpr StringId HandoutSummaryTitle{25740};
 constexpr StringId HandoutSummaryOrientation{25760};
-constexpr StringId HandoutPortrait{4602};
-constexpr StringId HandoutLandscape{4603};
 constexpr StringId HandoutSummarySides{25759};
 constexpr StringId HandoutSummaryFinishing{25755};
 constexpr StringId HandoutStapleText{25757};
 constexpr StringId HandoutEcoStapleText{25758};
 constexpr StringId HandoutSummaryPaper{25761};
+
+constexpr StringId BookletStepLayout{25745};
+constexpr StringId BookletSummaryTitle{25777};
+constexpr StringId BookletSummaryBinding{25782};
+constexpr StringId BookletSummaryMethod{25784};
+constexpr StringId BookletBindLeftText{25750};
+constexpr StringId BookletBindRightText{25751};
+constexpr StringId BookletAtOnceText{25778};
+constexpr StringId BookletInSetsText{25779};
 
 constexpr StringId WizardLevelNotEmpty{25791};
 constexpr StringId WizardLevelEmpty{25793};

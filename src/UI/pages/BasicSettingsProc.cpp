@@ -1,6 +1,7 @@
 #include "UI/pages/BasicSettingsProc.h"
 
 #include "UI/pages/PaperSizeCommands.h"
+#include "UI/wizard/BookletWizard.h"
 #include "UI/wizard/EnvelopeWizard.h"
 
 #include <cstring>
@@ -243,7 +244,7 @@ bool BasicSettingsProc::OnPrintingSidesCommand(const Command& command) {
             }
         }
         if (IsItemVisible(SettingId::WizardBooklet) && ShowMessage(MessageId::ConfirmBookletWizard) == IDYES) {
-            // TODO(RunSubDialogChain): the booklet chain of the simple wizard, for this page.
+            if (RunWizardSubDialogChain(*this)) followed = true;
         }
         if (followed) {
             RefreshFavoriteState({.touched = true});

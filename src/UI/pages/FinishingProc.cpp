@@ -1,6 +1,7 @@
 #include "UI/pages/FinishingProc.h"
 
 #include <commctrl.h>
+#include "UI/wizard/BookletWizard.h"
 
 #include <algorithm>
 
@@ -606,7 +607,7 @@ bool FinishingProc::ChoosePrintingSides(const Command& command) {
             }
         }
         if (IsItemVisible(SettingId::WizardBooklet) && ShowMessage(MessageId::ConfirmBookletWizard) == IDYES) {
-            // TODO(RunSubDialogChain): the booklet chain of the simple wizard, for this page.
+            if (RunWizardSubDialogChain(*this)) followed = true;
         }
         if (followed) {
             RefreshFavoriteState({.touched = true});

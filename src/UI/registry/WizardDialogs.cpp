@@ -1,4 +1,5 @@
 #include "UI/registry/DialogRows.h"
+#include "UI/wizard/BookletWizard.h"
 #include "UI/wizard/EnvelopeSteps.h"
 #include "UI/wizard/HandoutWizard.h"
 #include "UI/wizard/SimpleWizardProc.h"
@@ -18,12 +19,10 @@ constexpr DialogRow kRows[] = {
      text::WizardHelp,
      {},
      text::SimpleWizardTitle},
-    // TODO(SimpleWizardBookletProc)
-    {DialogId::WizardBooklet, nullptr, layout::WizardBooklet, text::WizardHelp},
-    // TODO(SimpleWizardBookletProc_2)
-    {DialogId::WizardBookletPaperSource, nullptr, layout::WizardBookletPaperSource, text::WizardHelp},
-    // TODO(SimpleWizardBookletProc_3)
-    {DialogId::WizardBookletSummary, nullptr, layout::WizardBookletSummary, text::WizardHelp},
+    {DialogId::WizardBooklet, Page<SimpleWizardBookletProc>, layout::WizardBooklet, text::WizardHelp},
+    {DialogId::WizardBookletPaperSource, Page<SimpleWizardBookletProc_2>, layout::WizardBookletPaperSource,
+     text::WizardHelp},
+    {DialogId::WizardBookletSummary, Page<SimpleWizardBookletProc_3>, layout::WizardBookletSummary, text::WizardHelp},
     {DialogId::WizardPaperSize, Page<SimpleWizardSelPaperSizeProc>, layout::WizardPaperSize, text::WizardHelp},
     // TODO(PCSimpleWizardBookletOthersProc)
     {DialogId::WizardBookletOthers, nullptr, layout::WizardBookletOthers, text::WizardHelp,

@@ -13,6 +13,7 @@
 #include "ids/PaperDialogs.h"
 #include "ids/ReportDevice.h"
 #include "ids/SettingPages.h"
+#include "ids/SettingsReport.h"
 #include "ids/Wizard.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -139,19 +140,12 @@ void StartStaplePosition(DriverContext& context) {
     }
 }
 
-std::wstring SizeText(const DriverContext& context, const WizardSourceRow* row) {
-    const std::wstring name = row ? row->sizeName : context.text(text::ReportUnknown);
-    return FillPlaceholders(context.text(text::HandoutPaperSize), {name});
-}
-
 }  // namespace
 
 bool RunHandoutWizardChain(const CmSvProc& page) {
     DriverContext& context = page.context();
     if (!page.manager()) return false;
-    WizardWorkBlock& block = GetWizardWorkBlock(context);
-    block = {};
-    block.devicePaperSize = context.driverData().defaultPaper;
+    WizardWorkBlock& block = RestartWizardWorkBlock(context);
 
     const WizardChain chain{
         .next = block.next,
@@ -159,10 +153,7 @@ bool RunHandoutWizardChain(const CmSvProc& page) {
         .prepare =
             [&] {
                 if (!HandoutPreparation(page).Run()) return false;
-                // TODO(PCConfiguration): the device's trays and media are to be fetched afresh before the rows are
-                // built.
-                block.rows = BuildWizardPaperSourceRows(context);
-                if (AreAllWizardSourcesUnusable(context, block.rows)) {
+                if (!ListWizardSources(context, block, IsHandoutSourceUnusable)) {
                     page.ShowMessage(MessageId::WizardNoSource);
                     return false;
                 }
@@ -226,61 +217,8 @@ bool SimpleWizardHandoutProc::OnCommand(const Command& command) {
 
 // --- The second step
 
-void SimpleWizardHandoutProc_2::OnInitDialog() {
-    PCSimpleWizardHtBaseProc::OnInitDialog();
-    const HWND list = item(control::HandoutSources);
-    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
-    const std::array<std::pair<StringId, int>, 4> columns{{{text::InsertSourceHeading, 110},
-                                                           {text::HandoutSizeHeading, 90},
-                                                           {text::HandoutMediaHeading, 110},
-                                                           {text::HandoutLevelHeading, 70}}};
-    for (size_t i = 0; i < columns.size(); ++i) {
-        std::wstring title = context().text(columns[i].first);
-        LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = columns[i].second, .pszText = title.data()};
-        ListView_InsertColumn(list, static_cast<int>(i), &column);
-    }
-    FillSources();
-    UpdateNextState();
-    SetFocus(list);
-}
-
-void SimpleWizardHandoutProc_2::FillSources() const {
-    WizardWorkBlock& choices = block();
-    const HWND list = item(control::HandoutSources);
-    ListView_DeleteAllItems(list);
-    for (size_t i = 0; i < choices.rows.size(); ++i) {
-        const WizardSourceRow& row = choices.rows[i];
-        choices.bodyBlocked[i] = IsHandoutSourceUnusable(context(), row, i == 0);
-        std::wstring name = row.sourceName;
-        LVITEMW entry{.mask = LVIF_TEXT, .iItem = static_cast<int>(i), .pszText = name.data()};
-        ListView_InsertItem(list, &entry);
-        const std::array<const std::wstring*, 3> texts{&row.sizeName, &row.mediaName, &row.levelText};
-        for (size_t column = 0; column < texts.size(); ++column) {
-            ListView_SetItemText(list, static_cast<int>(i), static_cast<int>(column + 1),
-                                 const_cast<wchar_t*>(texts[column]->c_str()));
-        }
-    }
-    if (choices.body)
-        ListView_SetItemState(list, static_cast<int>(*choices.body), LVIS_SELECTED | LVIS_FOCUSED,
-                              LVIS_SELECTED | LVIS_FOCUSED);
-    SetText(control::HandoutPaperSize, SizeText(context(), choices.bodyRow()));
-}
-
-bool SimpleWizardHandoutProc_2::OnNotify(const NMHDR& notification) {
-    if (notification.idFrom == std::to_underlying(control::HandoutSources) && notification.code == LVN_ITEMCHANGED) {
-        const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
-        if ((change.uNewState & LVIS_SELECTED) != 0 && change.iItem >= 0) {
-            block().body = static_cast<size_t>(change.iItem);
-            SetText(control::HandoutPaperSize, SizeText(context(), block().bodyRow()));
-            UpdateNextState();
-        }
-        return true;
-    }
-    return PCSimpleWizardHtBaseProc::OnNotify(notification);
-}
-
-void SimpleWizardHandoutProc_2::UpdateNextState() {
-    SetCanGoNext(!block().isBodyBlocked());
+bool SimpleWizardHandoutProc_2::IsUnusable(const WizardSourceRow& row, bool first) const {
+    return IsHandoutSourceUnusable(context(), row, first);
 }
 
 bool SimpleWizardHandoutProc_2::OnCommand(const Command& command) {
@@ -290,24 +228,15 @@ bool SimpleWizardHandoutProc_2::OnCommand(const Command& command) {
         return false;
     }
     if (command.is(control::Ok, BN_CLICKED) && !Proceed()) return false;
-    return PCSimpleWizardHtBaseProc::OnCommand(command);
+    return PCSimpleWizardSourceStepProc::OnCommand(command);
 }
 
 bool SimpleWizardHandoutProc_2::Proceed() const {
-    WizardWorkBlock& choices = block();
-    const WizardSourceRow* row = choices.bodyRow();
-    if (!row) {
-        const bool usable = !AreAllWizardSourcesUnusable(context(), choices.rows);
-        ShowMessage(usable ? MessageId::WizardChooseSource : MessageId::WizardNoHandoutSource);
-        return false;
-    }
-    if (row->sizeCode == PaperCode::None) {
-        RunSubDialog(DialogId::WizardPaperSize);
-        if (row->sizeCode == PaperCode::None) return false;
-    }
-    ApplySource(*row);
-    FitStaplePosition(*row);
-    choices.next = DialogId::WizardHandoutSummary;
+    if (!ConfirmSource()) return false;
+    const WizardSourceRow& row = *block().bodyRow();
+    ApplySource(row);
+    FitStaplePosition(row);
+    block().next = DialogId::WizardHandoutSummary;
     return true;
 }
 
@@ -360,7 +289,7 @@ void SimpleWizardHandoutProc_3::OnInitDialog() {
     std::wstring summary;
     AppendSummaryLine(summary, context().text(text::HandoutSummaryTitle), 0);
     AppendSummaryLine(summary, text::HandoutSummaryOrientation,
-                      context().text(record.isLandscape() ? text::HandoutLandscape : text::HandoutPortrait), 1);
+                      context().text(record.isLandscape() ? text::ReportLandscape : text::ReportPortrait), 1);
     AppendSummaryLine(summary, text::HandoutSummarySides,
                       context().text(record.page.flags.has(PageFlag::TwoSided) ? text::TwoSided : text::OneSided), 1);
     const bool eco = IsItemValue(manager(), SettingId::FinishingMethod, kEcoStaple);

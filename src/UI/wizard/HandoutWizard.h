@@ -2,6 +2,7 @@
 
 // The handout wizard: copies printed on both sides, several pages to a sheet, and stapled.
 
+#include "UI/wizard/WizardSourceStep.h"
 #include "UI/wizard/WizardStepProc.h"
 #include "UI/wizard/WizardWorkBlock.h"
 
@@ -35,16 +36,14 @@ private:
 };
 
 /// The second step: the paper source, with what it holds.
-class SimpleWizardHandoutProc_2 final : public PCSimpleWizardHtBaseProc {
+class SimpleWizardHandoutProc_2 final : public PCSimpleWizardSourceStepProc {
 public:
-    using PCSimpleWizardHtBaseProc::PCSimpleWizardHtBaseProc;
+    using PCSimpleWizardSourceStepProc::PCSimpleWizardSourceStepProc;
 
 private:
-    void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
-    bool OnNotify(const NMHDR& notification) override;
-    void FillSources() const;
-    void UpdateNextState();
+    bool IsUnusable(const WizardSourceRow& row, bool first) const override;
+    MessageId noSourceMessage() const override { return MessageId::WizardNoHandoutSource; }
     bool Proceed() const;
     void ApplySource(const WizardSourceRow& row) const;
     void FitStaplePosition(const WizardSourceRow& row) const;

@@ -1,7 +1,10 @@
 #include "UI/wizard/SimpleWizardProc.h"
 
+#include "UI/wizard/BookletWizard.h"
 #include "UI/wizard/EnvelopeWizard.h"
 #include "UI/wizard/HandoutWizard.h"
+#include "context/PDLUserData.h"
+#include "core/stores/DeviceOptionBlock.h"
 #include "ids/Wizard.h"
 
 namespace velmo {
@@ -11,18 +14,27 @@ struct ChoiceRow {
     SettingId setting;
     std::array<ControlId, 3> controls;  // the button, its title and its note
     /// What the device needs for the job, besides what the rules ask.
-    bool (*canDo)(const DeviceRecord& device) = [](const DeviceRecord&) { return true; };
+    bool (*canDo)(DriverContext& context) = [](DriverContext&) { return true; };
 };
 
-bool CanStapleHandouts(const DeviceRecord& device) {
+bool CanStapleHandouts(DriverContext& context) {
+    const DeviceRecord& device = context.device();
     return device.finishing.has(Finishing::Staple) && device.functions.has(DeviceFunction::Duplex);
+}
+
+/// The driver can lay out a booklet, or the device can, in some size.
+bool CanMakeBooklets(DriverContext& context) {
+    return context.deviceOptions().spoolMode() != SpoolMode::Disabled ||
+           !context.userData().BuildBookletPaperList().empty();
 }
 
 constexpr std::array<ChoiceRow, 3> kChoices{{
     {SettingId::WizardHandout,
      {control::WizardHandoutChoice, control::WizardHandoutTitle, control::WizardHandoutNote},
      CanStapleHandouts},
-    {SettingId::WizardBooklet, {control::WizardBookletChoice, control::WizardBookletTitle, control::WizardBookletNote}},
+    {SettingId::WizardBooklet,
+     {control::WizardBookletChoice, control::WizardBookletTitle, control::WizardBookletNote},
+     CanMakeBooklets},
     {SettingId::WizardEnvelope,
      {control::WizardEnvelopeChoice, control::WizardEnvelopeTitle, control::WizardEnvelopeNote}},
 }};
@@ -54,7 +66,7 @@ void SimpleWizardProc::OnSetActive() {
 void SimpleWizardProc::LayOutChoices() const {
     size_t slot = 0;
     for (const ChoiceRow& row : kChoices) {
-        const bool shown = IsItemVisible(row.setting) && row.canDo(device());
+        const bool shown = IsItemVisible(row.setting) && row.canDo(context());
         for (size_t i = 0; i < 3; ++i) {
             const HWND control = item(row.controls[i]);
             if (shown) {
@@ -78,7 +90,11 @@ bool SimpleWizardProc::OnCommand(const Command& command) {
         CmSvProc::OnCommand(command);
         return AfterWizard(changed);
     }
-    // TODO(RunWizardSubDialogChain): control::WizardBookletChoice starts the booklet's wizard.
+    if (command.is(control::WizardBookletChoice, BN_CLICKED)) {
+        const bool changed = RunWizardSubDialogChain(*this);
+        CmSvProc::OnCommand(command);
+        return AfterWizard(changed);
+    }
     return CmSvProc::OnCommand(command);
 }
 

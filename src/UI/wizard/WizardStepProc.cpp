@@ -20,6 +20,8 @@ constexpr WizardSteps kWizards[] = {
      {text::EnvelopeStepSize, text::WizardStepPaper, text::WizardStepSummary}},
     {{DialogId::WizardHandout, DialogId::WizardHandoutPaperSource, DialogId::WizardHandoutSummary},
      {text::HandoutStepLayout, text::WizardStepPaper, text::WizardStepSummary}},
+    {{DialogId::WizardBooklet, DialogId::WizardBookletPaperSource, DialogId::WizardBookletSummary},
+     {text::BookletStepLayout, text::WizardStepPaper, text::WizardStepSummary}},
 };
 
 constexpr COLORREF kCurrentStepColour = RGB(62, 80, 112);

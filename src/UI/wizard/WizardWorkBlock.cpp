@@ -1,5 +1,7 @@
 #include "UI/wizard/WizardWorkBlock.h"
 
+#include <algorithm>
+
 #include "base/Placeholders.h"
 #include "context/DriverContext.h"
 #include "context/PDLUserData.h"
@@ -76,6 +78,22 @@ WizardWorkBlock& GetWizardWorkBlock(DriverContext& context) {
     return context.userData().GetWorkBlock<WizardWorkBlock>();
 }
 
+WizardWorkBlock& RestartWizardWorkBlock(DriverContext& context) {
+    WizardWorkBlock& block = GetWizardWorkBlock(context);
+    block = {};
+    block.devicePaperSize = context.driverData().defaultPaper;
+    return block;
+}
+
+bool ListWizardSources(DriverContext& context, WizardWorkBlock& block, SourceRule unusable) {
+    // TODO(PCConfiguration): the device's trays and media are to be fetched afresh before the rows are built.
+    block.rows = BuildWizardPaperSourceRows(context);
+    for (size_t i = 0; i < block.rows.size(); ++i) {
+        if (!unusable(context, block.rows[i], i == 0)) return true;
+    }
+    return false;
+}
+
 std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) {
     const DeviceRecord& device = context.device();
     const TrayStatusRows trays = ReadTrayStatus(context.core(), device);
@@ -108,17 +126,25 @@ std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) 
     return rows;
 }
 
-bool IsHandoutSourceUnusable(const DriverContext& context, const WizardSourceRow& row, bool first) {
+bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row, bool first) {
     const DeviceRecord& device = context.device();
     return !IsSizeAllowed(device, row.sizeCode) || !IsStapleSize(device, row.sizeCode) ||
            !IsMediaStapled(context, row) || IsTakenByEnvelopes(device, row, first);
 }
 
-bool AreAllWizardSourcesUnusable(const DriverContext& context, std::span<const WizardSourceRow> rows) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!IsHandoutSourceUnusable(context, rows[i], i == 0)) return false;
+bool IsBookletBodyUnusable(DriverContext& context, const WizardSourceRow& row, bool first) {
+    const DeviceRecord& device = context.device();
+    if (!IsSizeAllowed(device, row.sizeCode) || IsTakenByEnvelopes(device, row, first)) return true;
+    if (row.sizeCode != PaperCode::None) {
+        if (!GetPaperSizeFlagMapped(device, row.sizeCode, PaperSizeFlag::SaddleStitch)) return true;
+        // Only the first ten sizes of the device's list can be folded into a booklet.
+        const auto booklets = context.userData().BuildBookletPaperList();
+        const auto listed = booklets.first(std::min<size_t>(booklets.size(), 10));
+        if (std::ranges::find(listed, row.sizeCode) == listed.end()) return true;
     }
-    return true;
+    const MediaId media = row.media.media;
+    return row.media.isBuiltIn() && media != MediaId::PrinterDefault && media != MediaId::None &&
+           !IsPaperTypeAbilityAllowed(device, media, MediaAbility::SaddleStitch);
 }
 
 }  // namespace velmo

@@ -41,21 +41,36 @@ struct WizardWorkBlock {
     PaperCode devicePaperSize = PaperCode::None;
     DialogId next = kWizardCancelled;
 
+    // The booklet's own choices.
+    /// 1 for all pages at once, 2 for sets of sheets.
+    uint32_t printingMethod = 1;
+    /// The driver may lay out the booklet itself.
+    bool hostBookletAllowed = true;
+
     const WizardSourceRow* bodyRow() const { return body && *body < rows.size() ? &rows[*body] : nullptr; }
     bool isBodyBlocked() const { return body && *body < rows.size() && bodyBlocked[*body]; }
 };
 
 WizardWorkBlock& GetWizardWorkBlock(DriverContext& context);
 
+/// The block, started afresh for a run of a wizard.
+WizardWorkBlock& RestartWizardWorkBlock(DriverContext& context);
+
+/// Whether a row may not carry a wizard's job. The first row may be a deck, which no envelope attachment occupies.
+using SourceRule = bool (*)(DriverContext& context, const WizardSourceRow& row, bool first);
+
+/// Lists the printer's sources in the block. False when none of them can carry the job.
+bool ListWizardSources(DriverContext& context, WizardWorkBlock& block, SourceRule unusable);
+
 /// The printer's paper sources, with what the device last reported about their paper, as far as a list can hold.
 std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context);
 
 /// True when the row cannot carry a stapled handout: its size, its medium or the envelope attachment that occupies
 /// its drawer rules it out. The first row may be a deck, which no attachment occupies.
-bool IsHandoutSourceUnusable(const DriverContext& context, const WizardSourceRow& row, bool first);
+bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row, bool first);
 
-/// True when none of the rows can carry a stapled handout: their size, their medium or the envelope attachment that
-/// occupies them rules them out. True for no rows at all.
-bool AreAllWizardSourcesUnusable(const DriverContext& context, std::span<const WizardSourceRow> rows);
+/// True when the row cannot carry the body of a booklet: its size cannot be folded into one, or its medium cannot be
+/// stitched.
+bool IsBookletBodyUnusable(DriverContext& context, const WizardSourceRow& row, bool first);
 
 }  // namespace velmo

@@ -15,6 +15,13 @@ constexpr ItemDescriptor PCSvPB_SimpleWizard_handout{
     .control = control::WizardHandoutChoice,
     .related = {control::WizardHandoutTitle, control::WizardHandoutNote}};
 
+constexpr ItemDescriptor PCSvPB_SimpleWizard_Booklet{
+    .kind = Kind<CmSvPushButton>,
+    .key = "SimpleWizard$Booklet",
+    .id = SettingId::WizardBooklet,
+    .control = control::WizardBookletChoice,
+    .related = {control::WizardBookletTitle, control::WizardBookletNote}};
+
 constexpr ItemDescriptor PCSvPB_SimpleWizard_Envelope{
     .kind = Kind<CmSvPushButton>,
     .key = "SimpleWizard$Envelope",
@@ -29,8 +36,8 @@ void BuildWizardHandoutGroup(CmSvGroup& group) {
 }
 
 void BuildSimpleWizardStartGroup(CmSvGroup& group) {
-    // TODO(PCSvPB_SimpleWizard_Booklet): the booklet's choice, with its questions of what the device can do.
-    group.Add(PCSvPB_SimpleWizard_handout, PCSvPB_SimpleWizard_Envelope);
+    // TODO(PCSvPB_SimpleWizard_Booklet): the booklet's choice answers the rules' questions of what the device can do.
+    group.Add(PCSvPB_SimpleWizard_handout, PCSvPB_SimpleWizard_Booklet, PCSvPB_SimpleWizard_Envelope);
 }
 
 }  // namespace velmo

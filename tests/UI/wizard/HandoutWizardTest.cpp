@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "UI/wizard/WizardSteps.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
 #include "ids/PageSetup.h"
@@ -14,30 +15,8 @@
 namespace velmo {
 namespace {
 
-/// A colour printer that staples and prints on both sides, with the wizard's page.
-struct HandoutPrinter {
-    HandoutPrinter() {
-        test.device().enabled.Set(FlagId::SimpleWizard);
-        test.device().finishing.Set(Finishing::Staple);
-        test.device().functions.Set(DeviceFunction::Duplex);
-        test.Rebuild();
-    }
-    TestSettings test{DeviceModel::Colour};
-};
-
-/// Presses the button of the step that is open and returns the step that follows.
-Window Press(TestDialog& page, ControlId button) {
-    page.driver().top().control(button).Click();
-    return page.driver().top();
-}
-
-/// Answers a question to start from the standard settings, if the wizard asks it.
-void AllowReset(TestDialog& page) {
-    if (page.driver().top().message().find(L"standard settings") != std::wstring::npos) page.Dismiss(IDYES);
-}
-
 TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled two-sided job") {
-    HandoutPrinter printer;
+    WizardPrinter printer;
     TestSettings& test = printer.test;
     TestDialog page(test.context(), DialogId::SimpleWizard);
     REQUIRE(page.control(control::WizardHandoutChoice).visible());
@@ -84,7 +63,7 @@ TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled t
 TEST_CASE("cancelling the handout wizard at any step leaves every byte of the settings") {
     for (const int steps : {0, 1}) {
         CAPTURE(steps);
-        HandoutPrinter printer;
+        WizardPrinter printer;
         TestSettings& test = printer.test;
         TestDialog page(test.context(), DialogId::SimpleWizard);
         WorkingSettingsRecord before;
@@ -103,15 +82,13 @@ TEST_CASE("cancelling the handout wizard at any step leaves every byte of the se
 }
 
 TEST_CASE("a source is ruled out for handouts by its size, or by the envelope attachment in its drawer") {
-    HandoutPrinter printer;
+    WizardPrinter printer;
     TestSettings& test = printer.test;
     const WizardSourceRow unknown{.sourceId = PaperSource::Drawer1};
     WizardSourceRow custom = unknown;
     custom.sizeCode = PaperCode::Custom;
     CHECK_FALSE(IsHandoutSourceUnusable(test.context(), unknown, false));
     CHECK(IsHandoutSourceUnusable(test.context(), custom, false));
-    CHECK(AreAllWizardSourcesUnusable(test.context(), {}));
-    CHECK(AreAllWizardSourcesUnusable(test.context(), std::span(&custom, 1)));
 
     struct Case {
         uint32_t attachment;

@@ -14,15 +14,22 @@ RECT RectOf(const Window& window) {
     return rect;
 }
 
-TEST_CASE("the wizard's page moves the envelope up into the first row, whose wizard asks for a size first") {
+TEST_CASE("the wizard's page moves the rows up past one that the device cannot do, and the envelope asks for a size") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType});
+    test.device().finishing.Clear(Finishing::Staple);
     test.Rebuild();
     TestDialog page(test.context(), DialogId::SimpleWizard);
     const Window envelope = page.control(control::WizardEnvelopeChoice);
     CHECK(envelope.visible());
-    CHECK_FALSE(page.control(control::WizardBookletChoice).visible());
-    CHECK(RectOf(envelope).top == RectOf(page.control(control::WizardHandoutChoice)).top);
+    // Without a stapler there is no handout: the booklet takes its row, and the envelope the booklet's.
+    const Window handout = page.control(control::WizardHandoutChoice);
+    const Window booklet = page.control(control::WizardBookletChoice);
+    CHECK_FALSE(handout.visible());
+    REQUIRE(booklet.visible());
+    CHECK(RectOf(booklet).top == RectOf(handout).top);
+    CHECK(RectOf(envelope).top > RectOf(booklet).top);
+    CHECK(RectOf(envelope).top < RectOf(booklet).bottom + (RectOf(booklet).bottom - RectOf(booklet).top));
 
     envelope.Click();
     Window step = page.driver().top();

@@ -1,0 +1,50 @@
+#pragma once
+
+// The booklet wizard: sheets printed on both sides and folded in the middle.
+
+#include "UI/wizard/WizardSourceStep.h"
+
+namespace velmo {
+
+/// Runs the booklet wizard from `page`. True when the user finished it and the settings have changed; otherwise they
+/// are as they were, a reset that the wizard made included.
+bool RunWizardSubDialogChain(const CmSvProc& page);
+
+/// The first step: how the booklet is made, how it opens, and the orientation of its pages.
+class SimpleWizardBookletProc final : public PCSimpleWizardBaseProc {
+public:
+    using PCSimpleWizardBaseProc::PCSimpleWizardBaseProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+    WizardWorkBlock& block() const { return GetWizardWorkBlock(context()); }
+    void ShowChoices() const;
+    void ApplyPrintingMethod(uint32_t method) const;
+    bool ValidateSheetsPerSet() const;
+    int32_t maxSheetsPerSet() const;
+};
+
+/// The second step: the paper source of the booklet's sheets.
+class SimpleWizardBookletProc_2 final : public PCSimpleWizardSourceStepProc {
+public:
+    using PCSimpleWizardSourceStepProc::PCSimpleWizardSourceStepProc;
+
+private:
+    bool OnCommand(const Command& command) override;
+    bool IsUnusable(const WizardSourceRow& row, bool first) const override;
+    MessageId noSourceMessage() const override { return MessageId::WizardNoBodySource; }
+    void ApplySource(const WizardSourceRow& row) const;
+};
+
+/// The last step: what the wizard will set.
+class SimpleWizardBookletProc_3 final : public PCSimpleWizardBaseProc {
+public:
+    using PCSimpleWizardBaseProc::PCSimpleWizardBaseProc;
+
+private:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+};
+
+}  // namespace velmo

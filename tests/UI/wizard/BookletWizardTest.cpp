@@ -1,0 +1,79 @@
+#include <doctest/doctest.h>
+
+#include <cstring>
+
+#include "UI/wizard/WizardSteps.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/PageSetup.h"
+#include "ids/SettingPages.h"
+#include "ids/Wizard.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// Chooses the first source and gives it a size when the device has reported none.
+Window ChooseSource(TestDialog& page) {
+    page.driver().top().control(control::HandoutSources).Select(0);
+    Window next = Press(page, control::Ok);
+    if (next.FindControl(std::to_underlying(control::OutputSize))) next = Press(page, control::Ok);
+    return next;
+}
+
+TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet in sets of the sheets it was given") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    REQUIRE(page.control(control::WizardBookletChoice).visible());
+    page.control(control::WizardBookletChoice).Click();
+    AllowReset(page);
+
+    Window layout = page.driver().top();
+    REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
+    REQUIRE(layout.control(control::DivideIntoSets).enabled());
+    layout.control(control::DivideIntoSets).Click();
+    layout.control(control::SheetsPerSet).Type(L"0");
+    layout.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::ValueOutOfRange);
+    layout.control(control::SheetsPerSet).Type(L"3");
+    Press(page, control::Ok);
+
+    Window summary = ChooseSource(page);
+    REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+    // Back and on again keep the source and its size.
+    Press(page, control::WizardBack);
+    summary = Press(page, control::Ok);
+    const std::wstring text = summary.control(control::HandoutSummary).text();
+    CHECK(text.find(L"Printing method: Divided into sets") != std::wstring::npos);
+    summary.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardFinished);
+
+    CHECK(test.settings().page.layout == PageLayout::Booklet);
+    CHECK(test.settings().layout.booklet.flags.has(BookletFlag::DivideIntoSets));
+    CHECK(test.settings().layout.booklet.sheetsPerSet == 3);
+}
+
+TEST_CASE("cancelling the booklet wizard at any step leaves every byte of the settings") {
+    for (const int steps : {0, 1, 2}) {
+        CAPTURE(steps);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        WorkingSettingsRecord before;
+        std::memcpy(&before, &test.settings(), sizeof before);
+
+        page.control(control::WizardBookletChoice).Click();
+        AllowReset(page);
+        if (steps >= 1) Press(page, control::Ok);
+        if (steps >= 2) ChooseSource(page);
+        page.driver().top().control(control::Cancel).Click();
+
+        CHECK(page.driver().depth() == 1);
+        CHECK(page.Dismiss() == MessageId::None);
+        CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+    }
+}
+
+}  // namespace
+}  // namespace velmo

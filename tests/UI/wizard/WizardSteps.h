@@ -1,0 +1,34 @@
+#pragma once
+
+// Walking the wizards' steps as a user would.
+
+#include <string>
+
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+
+/// A colour printer that staples and prints on both sides, with the wizard's page.
+struct WizardPrinter {
+    WizardPrinter() {
+        test.device().enabled.Set(FlagId::SimpleWizard);
+        test.device().finishing.Set(Finishing::Staple);
+        test.device().functions.Set(DeviceFunction::Duplex);
+        test.Rebuild();
+    }
+    TestSettings test{DeviceModel::Colour};
+};
+
+/// Presses the button of the step that is open and returns the window that then takes the input.
+inline Window Press(TestDialog& page, ControlId button) {
+    page.driver().top().control(button).Click();
+    return page.driver().top();
+}
+
+/// Answers the question whether to start from the standard settings, if the wizard asks it.
+inline void AllowReset(TestDialog& page) {
+    if (page.driver().top().message().find(L"standard settings") != std::wstring::npos) page.Dismiss(IDYES);
+}
+
+}  // namespace velmo
