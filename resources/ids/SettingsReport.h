@@ -244,4 +244,10 @@ constexpr StringId ReportCatalogImages{4850};
 constexpr StringId ReportCatalogGraphics{4851};
 constexpr StringId ReportCatalogText{4852};
 constexpr StringId ReportApplicationMatching{4812};
+constexpr StringId ReportFrontCover{13882};
+constexpr StringId ReportBackCover{13883};
+constexpr StringId ReportCovers{23544};
+constexpr StringId ReportCoversUsed{13885};
+constexpr StringId ReportFrontCoverDetails{13886};
+constexpr StringId ReportBackCoverDetails{13887};
 }  // namespace velmo::text

@@ -8,9 +8,11 @@
 #include "UI/viewsettings/ReportValueNames.h"
 #include "context/DriverContext.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "core/stores/DeviceOptionBlock.h"
 #include "device/DeviceRecord.h"
 #include "device/media/JobMedia.h"
 #include "device/source/PaperSourceList.h"
+#include "devinfo/MediaCatalog.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingSummary.h"
 #include "ids/MediaAttributes.h"
@@ -18,6 +20,7 @@
 #include "ids/ReportLayout.h"
 #include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
+#include "settings/conflict/CmSvConflict.h"
 
 namespace velmo {
 namespace {
@@ -216,7 +219,132 @@ void WriteTabPaperSettings(ReportBuilder& report) {
                  current.tabInsertPaper != initial.tabInsertPaper);
 }
 
+// Covers
+
+/// Whether the job can have covers at all, whatever its paper selection.
+bool CoversApply(const ReportBuilder& report) {
+    const WorkingSettingsRecord& current = report.current();
+    const bool booklet = current.page.layout == PageLayout::Booklet;
+    const bool spoolOff = report.context().deviceOptions().header().spoolMode == SpoolMode::Disabled;
+    if (!report.has(FeatureId::CoversWithPaperSelection) && (booklet || spoolOff)) return false;
+    if (current.page.layout == PageLayout::Poster) return false;
+    const Flags<FinishingFlag> finishing = current.finishing.flags;
+    return !finishing.has(FinishingFlag::Group) && finishing.has({FinishingFlag::Collate, FinishingFlag::Staple});
+}
+
+bool IsTabPaper(const ReportBuilder& report, MediaChoice medium) {
+    return MediaCatalog(report.context()).IsTabMedia(medium);
+}
+
+/// Whether the paper selection leaves room for covers.
+bool SelectionAllowsCovers(const ReportBuilder& report, bool details) {
+    const WorkingSettingsRecord& current = report.current();
+    const PdlPaperSettings& paper = PaperOf(current);
+    const bool byType = paper.flags.has(PaperFlag::ByPaperType);
+    switch (current.source.selection) {
+    case PaperSelection::AllPages:
+        if (current.dm.dmFields == 0 && report.context().printer().isPseudo()) return false;
+        if (details) return !IsTabPaper(report, paper.jobMedia) || (!byType && !report.has(FeatureId::SelectPaperType));
+        return !(byType && IsTabPaper(report, paper.jobMedia));
+    case PaperSelection::FirstAndLast:
+    case PaperSelection::FirstSecondAndLast: {
+        if (details) {
+            const bool second = current.source.selection == PaperSelection::FirstSecondAndLast;
+            if (IsTabPaper(report, paper.jobMedia) || IsTabPaper(report, paper.firstPageMedia) ||
+                IsTabPaper(report, paper.lastPageMedia) || (second && IsTabPaper(report, paper.secondPageMedia))) {
+                return false;
+            }
+        }
+        return report.has(FeatureId::CoversWithPaperSelection);
+    }
+    case PaperSelection::AddCover: return report.has(FeatureId::CoversWithPaperSelection);
+    case PaperSelection::InsertSheets: return !details || !IsTabPaper(report, paper.jobMedia);
+    default: return false;
+    }
+}
+
+struct CoverRow {
+    InsertFlag bit;
+    int16_t PdlPaperSettings::* side;
+    PaperSource PdlPaperSettings::* source;
+    StringId label;
+    StringId detailLabel;
+};
+
+constexpr CoverRow kCovers[] = {
+    {InsertFlag::FrontCover, &PdlPaperSettings::frontCoverSide, &PdlPaperSettings::frontCoverSource,
+     text::ReportFrontCover, text::ReportFrontCoverDetails},
+    {InsertFlag::BackCover, &PdlPaperSettings::backCoverSide, &PdlPaperSettings::backCoverSource, text::ReportBackCover,
+     text::ReportBackCoverDetails},
+};
+
+bool CoverDiffers(const ReportBuilder& report, const CoverRow& cover) {
+    const PdlPaperSettings& current = PaperOf(report.current());
+    const PdlPaperSettings& initial = PaperOf(report.defaults());
+    return current.inserts.has(cover.bit) &&
+           (current.*cover.source != initial.*cover.source || current.*cover.side != initial.*cover.side);
+}
+
+void WriteCoverSideAndSource(ReportBuilder& report, const CoverRow& cover, ReportIndent indent, bool sideFirst) {
+    const PdlPaperSettings& current = PaperOf(report.current());
+    const PdlPaperSettings& initial = PaperOf(report.defaults());
+    const auto side = [&] {
+        report.Name(text::ReportInsertPrintSide, indent);
+        report.Value(GetPrintSideStringId(static_cast<PrintSide>(current.*cover.side)),
+                     current.*cover.side != initial.*cover.side);
+    };
+    const auto source = [&] {
+        report.Name(text::ReportPaperSource, indent);
+        WritePaperSourceValue(report, static_cast<int16_t>(current.*cover.source),
+                              static_cast<int16_t>(initial.*cover.source));
+    };
+    if (sideFirst) {
+        side();
+        source();
+    } else {
+        source();
+        side();
+    }
+}
+
+void WriteCoverSettings(ReportBuilder& report) {
+    if (!SelectionAllowsCovers(report, false) || !CoversApply(report)) return;
+    const PdlPaperSettings& current = PaperOf(report.current());
+    const PdlPaperSettings& initial = PaperOf(report.defaults());
+    for (const CoverRow& cover : kCovers) {
+        const bool on = current.inserts.has(cover.bit);
+        report.Name(cover.label);
+        report.Value(on ? text::ReportYes : text::ReportNo, on != initial.inserts.has(cover.bit));
+        if (on) WriteCoverSideAndSource(report, cover, ReportIndent::One, true);
+    }
+}
+
+void WriteCoverDetails(ReportBuilder& report) {
+    if (!SelectionAllowsCovers(report, true) || !CoversApply(report)) return;
+    const CmSvConflict* items = report.conflict();
+    if (items != nullptr && !items->IsItemEnabled(SettingId::CoversButton)) return;
+    const PdlPaperSettings& current = PaperOf(report.current());
+    const PdlPaperSettings& initial = PaperOf(report.defaults());
+    constexpr Flags<InsertFlag> kCoverBits{InsertFlag::FrontCover, InsertFlag::BackCover};
+    const bool which = (current.inserts & kCoverBits) != (initial.inserts & kCoverBits);
+    report.Heading(text::ReportCovers, which || CoverDiffers(report, kCovers[0]) || CoverDiffers(report, kCovers[1]));
+    const bool front = current.inserts.has(InsertFlag::FrontCover);
+    const bool back = current.inserts.has(InsertFlag::BackCover);
+    report.Name(text::ReportCoversUsed, ReportIndent::One);
+    report.Value(front ? (back ? text::CoverBoth : text::CoverFront) : (back ? text::CoverBack : text::CoverNone),
+                 which);
+    for (const CoverRow& cover : kCovers) {
+        if (!current.inserts.has(cover.bit)) continue;
+        report.Heading(cover.detailLabel, CoverDiffers(report, cover), ReportIndent::One);
+        WriteCoverSideAndSource(report, cover, ReportIndent::Two, false);
+    }
+}
+
 }  // namespace
+
+void WriteCovers(ReportBuilder& report) {
+    report.has(FeatureId::CoverDetails) ? WriteCoverDetails(report) : WriteCoverSettings(report);
+}
 
 void WriteInsertedSheets(ReportBuilder& report) {
     if (report.current().source.selection != PaperSelection::InsertSheets) return;

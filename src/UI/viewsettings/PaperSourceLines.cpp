@@ -130,7 +130,8 @@ void WritePaperSourceSection(ReportBuilder& report) {
     if (report.has(FeatureId::PaperPerPage)) {
         WritePaperSelection(report);
         WriteTabPaperShift(report);
-        if (report.has(FeatureId::InsertedSheets) || report.has(FeatureId::Covers)) WriteInsertedSheets(report);
+        if (report.has(FeatureId::InsertedSheets)) WriteInsertedSheets(report);
+        if (report.has(FeatureId::Covers)) WriteCovers(report);
         if (report.has(FeatureId::ManualDuplex)) WriteManualTwoSided(report);
         if (report.has(FeatureId::CarbonCopy)) WriteSourceSelectionList(report);
         if (report.has(FeatureId::RestrictedInputTray)) WriteRow(report, kRestrictedInputTray);

@@ -46,8 +46,10 @@ void WriteManualTwoSided(ReportBuilder& report);
 void WritePaperSelection(ReportBuilder& report);
 /// Whether standard sizes are fed vertically; the caller tests the feature.
 void WriteFeedStandardPaperVertically(ReportBuilder& report);
-/// Covers, inserted sheets, tab paper and interleaves.
+/// Inserted sheets with their pages and the tab paper.
 void WriteInsertedSheets(ReportBuilder& report);
+/// The front and back covers, their sources and print sides.
+void WriteCovers(ReportBuilder& report);
 /// The paper source lines of the settings core: how paper is chosen, and the source of each group of pages.
 void WritePaperSourceSettings(ReportBuilder& report);
 /// Where tab paper is shifted to, or the tab paper size, for a job printed on tab paper.
