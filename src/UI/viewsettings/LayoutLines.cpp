@@ -35,14 +35,6 @@ bool BookletAsPagesPerSheet(const ReportBuilder& report, const WorkingSettingsRe
            record.page.layout == PageLayout::Booklet;
 }
 
-constexpr ReportValueName kPagesPerSheet[] = {
-    {0, text::TwoPagesPerSheet},   {1, text::FourPagesPerSheet}, {2, text::SixPagesPerSheet},
-    {3, text::EightPagesPerSheet}, {4, text::NinePagesPerSheet}, {5, text::SixteenPagesPerSheet},
-};
-
-constexpr ReportValueName kPosterSizes[] = {
-    {0, text::Poster2x2}, {1, text::Poster3x3}, {2, text::Poster4x4}, {3, text::Poster1x2}};
-
 constexpr ReportValueName kPageOrders[] = {
     {0, text::LeftToRight},    {1, text::RightToLeft},     {2, text::TopToBottom},  {3, text::BottomToTop},
     {4, text::AcrossFromLeft}, {5, text::AcrossFromRight}, {6, text::DownFromLeft}, {7, text::DownFromRight},
@@ -172,11 +164,11 @@ void WritePageLayout(ReportBuilder& report) {
         const bool kindChanged = (layout == PageLayout::MultiplePages && initialLayout != PageLayout::MultiplePages) ||
                                  (asPages && !initialAsPages);
         const bool bold = pages != initialPages || (pages == 0 && initialPages == 0 && kindChanged);
-        WriteNamedValue(report, FindValueName(kPagesPerSheet, pages), pages, bold);
+        WriteNamedValue(report, FindValueName(GetPagesPerSheetNameTable(), pages), pages, bold);
     } else if (layout == PageLayout::Poster) {
         const int32_t size = NumberOf(current.layout.posterSize);
         const bool bold = layout != initialLayout || size != NumberOf(initial.layout.posterSize);
-        WriteNamedValue(report, FindValueName(kPosterSizes, size), size, bold);
+        WriteNamedValue(report, FindValueName(GetPosterSizeNameTable(), size), size, bold);
     } else {
         report.Value(text::OnePagePerSheet, pages != initialPages || initialLayout == PageLayout::Poster);
     }

@@ -6,6 +6,7 @@
 #include "UI/controls/ColorCombo.h"
 #include "UI/viewsettings/ReportRows.h"
 #include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ReportValueNames.h"
 #include "base/Text.h"
 #include "context/DriverContext.h"
 #include "context/Units.h"
@@ -100,14 +101,6 @@ constexpr ReportRow kOrientation{
     .otherwise = text::ReportLandscape,
 };
 
-constexpr ReportValueName kPagesPerSheet[] = {
-    {0, text::TwoPagesPerSheet},   {1, text::FourPagesPerSheet}, {2, text::SixPagesPerSheet},
-    {3, text::EightPagesPerSheet}, {4, text::NinePagesPerSheet}, {5, text::SixteenPagesPerSheet},
-};
-
-constexpr ReportValueName kPosterSizes[] = {
-    {0, text::Poster2x2}, {1, text::Poster3x3}, {2, text::Poster4x4}, {3, text::Poster1x2}};
-
 /// Several pages on a sheet: N-up, or a booklet with several pages on each of its pages.
 bool IsMultiplePages(const WorkingSettingsRecord& record) {
     return record.page.layout == PageLayout::MultiplePages ||
@@ -124,10 +117,11 @@ void WriteBasicPageLayout(ReportBuilder& report) {
     report.Name(text::ReportPageLayout);
     if (IsMultiplePages(current)) {
         const bool bold = current.layout.pagesPerSheet != initial.layout.pagesPerSheet || !IsMultiplePages(initial);
-        report.Value(FindValueName(kPagesPerSheet, pages, text::ReportOther), bold);
+        report.Value(FindValueName(GetPagesPerSheetNameTable(), pages, text::ReportOther), bold);
     } else if (layout == PageLayout::Poster) {
-        report.Value(FindValueName(kPosterSizes, static_cast<int32_t>(current.layout.posterSize), text::ReportOther),
-                     initialLayout != layout || current.layout.posterSize != initial.layout.posterSize);
+        report.Value(
+            FindValueName(GetPosterSizeNameTable(), static_cast<int32_t>(current.layout.posterSize), text::ReportOther),
+            initialLayout != layout || current.layout.posterSize != initial.layout.posterSize);
     } else if (layout <= PageLayout::Booklet) {
         report.Value(text::OnePagePerSheet, IsMultiplePages(initial) || initialLayout >= PageLayout::MultiplePages);
     } else {

@@ -13,6 +13,7 @@
 #include "ids/FinishingDialogs.h"
 #include "ids/Locales.h"
 #include "ids/MediaNames.h"
+#include "ids/PageSetup.h"
 #include "ids/PaperDialogs.h"
 #include "ids/PaperSource.h"
 #include "ids/Quality.h"
@@ -74,6 +75,20 @@ constexpr ReportValueName kPuncherTypes[] = {
 constexpr StringId kLevels[] = {text::ReportLevel10, text::ReportLevel14, text::ReportLevel18, text::ReportLevel22};
 
 }  // namespace
+
+std::span<const ReportValueName> GetPagesPerSheetNameTable() {
+    static constexpr ReportValueName kPagesPerSheet[] = {
+        {0, text::TwoPagesPerSheet},   {1, text::FourPagesPerSheet}, {2, text::SixPagesPerSheet},
+        {3, text::EightPagesPerSheet}, {4, text::NinePagesPerSheet}, {5, text::SixteenPagesPerSheet},
+    };
+    return kPagesPerSheet;
+}
+
+std::span<const ReportValueName> GetPosterSizeNameTable() {
+    static constexpr ReportValueName kPosterSizes[] = {
+        {0, text::Poster2x2}, {1, text::Poster3x3}, {2, text::Poster4x4}, {3, text::Poster1x2}};
+    return kPosterSizes;
+}
 
 std::span<const ReportValueName> GetPaperOutputNameTable() {
     return kPaperOutputs;

@@ -14,6 +14,12 @@ namespace velmo {
 class DriverContext;
 struct WorkingSettingsRecord;
 
+/// The choices of pages on a sheet, by `PagesPerSheet`.
+[[nodiscard]] std::span<const ReportValueName> GetPagesPerSheetNameTable();
+
+/// The sizes of a poster, by `PosterSize`.
+[[nodiscard]] std::span<const ReportValueName> GetPosterSizeNameTable();
+
 /// The output trays, by `OutputTray`. Old and new trays of one kind share a text.
 [[nodiscard]] std::span<const ReportValueName> GetPaperOutputNameTable();
 
