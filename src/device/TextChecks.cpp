@@ -30,6 +30,10 @@ bool IsAllDigits(std::wstring_view text) {
     return std::ranges::all_of(text, [](wchar_t c) { return std::iswdigit(c) != 0; });
 }
 
+bool IsPinText(std::wstring_view pin) {
+    return pin.size() <= kMostPinDigits && IsAllDigits(pin);
+}
+
 bool IsNotAllZeroId(std::wstring_view id) {
     return id.empty() || id.find_first_not_of(L'0') != std::wstring_view::npos;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <string_view>
 
 #include "base/Windows.h"
@@ -9,6 +10,12 @@ namespace velmo {
 
 /// True for an empty text too.
 bool IsAllDigits(std::wstring_view text);
+
+/// The most digits that a PIN has, of secured print and of an account alike.
+inline constexpr size_t kMostPinDigits = 7;
+
+/// A PIN as the user types it: digits only, and no more than kMostPinDigits. An empty text passes: no PIN.
+bool IsPinText(std::wstring_view pin);
 
 /// False for an id of nothing but zeros, which devices reserve. An empty id passes.
 bool IsNotAllZeroId(std::wstring_view id);

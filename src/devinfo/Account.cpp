@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint32_t kLargestPin = 9'999'999;
 constexpr size_t kLongestPinText = 8;
-constexpr size_t kMostPinDigits = 7;
 constexpr size_t kLongestLoginText = 32;
 
 bool ManagesUsers(const DeviceRecord& device) {
@@ -132,8 +131,7 @@ bool PCAccountMgr::ValidateIdAndPin(std::wstring_view id, std::wstring_view pin,
     if (!number || (!letters && !id.empty() && *number == 0)) return false;
     if (pin.empty()) return true;
     const auto value = ParsePin(pin);
-    return value && IsAllDigits(pin) && pin.size() <= kMostPinDigits && value->value >= 1 &&
-           value->value <= kLargestPin;
+    return value && IsPinText(pin) && value->value >= 1 && value->value <= kLargestPin;
 }
 
 std::wstring PCAccountMgr::FormatPin(PinValue pin) {

@@ -4,6 +4,8 @@
 #include "base/Registry.h"
 #include "device/PdlRegistry.h"
 #include "device/accounts/SecuredPrintStore.h"
+#include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/PCConfiguration.h"
 #include "entry/events/DocumentEvents.h"
 #include "entry/events/JobBlock.h"
 #include "host/WindowDriver.h"
@@ -22,6 +24,9 @@ struct Renderer {
     JobBlock block{};
     bool readable = true;
     bool confirms = true;
+    /// What the block's escapes answer when they are sent: 1, or a failure.
+    int readAnswer = 1;
+    int writeAnswer = 1;
     std::vector<std::pair<int, JobBlock>> writes;
     uint32_t mode = 0;
 };
@@ -34,12 +39,18 @@ int WINAPI ScriptedEscape(HDC, int code, int inputSize, LPCSTR input, int output
         const uint32_t asked = LoadAt<uint32_t>(in).value_or(0);
         return asked == 0x3000 ? renderer.readable : asked == 0x300B ? renderer.confirms : asked == 12544;
     }
-    if (code == 0x3000) return StoreAt(WritableBytesAt(output, outputSize), 0, renderer.block) ? 1 : -1;
+    if (code == 0x3000) {
+        if (renderer.readAnswer <= 0) return renderer.readAnswer;
+        return StoreAt(WritableBytesAt(output, outputSize), 0, renderer.block) ? 1 : -1;
+    }
     if (code == 12544) {
         renderer.mode = LoadAt<uint32_t>(in).value_or(renderer.mode);
         return StoreAt(WritableBytesAt(output, outputSize), 0, renderer.mode) ? 1 : -1;
     }
-    if (code >= 0x3001 && code <= 0x300B) renderer.writes.emplace_back(code, LoadAt<JobBlock>(in).value_or(JobBlock{}));
+    if (code >= 0x3001 && code <= 0x300B) {
+        renderer.writes.emplace_back(code, LoadAt<JobBlock>(in).value_or(JobBlock{}));
+        return renderer.writeAnswer;
+    }
     return 1;
 }
 
@@ -205,6 +216,41 @@ TEST_CASE_FIXTURE(StartOfDocument, "a stored PIN answers a job that asks only wh
     CHECK(LastWritten().securedPrint.accepted == 1);
 }
 
+TEST_CASE_FIXTURE(StartOfDocument, "the mailboxes are listed by number, with the names that the device gave them") {
+    auto record = std::make_unique<DeviceInformationRecord>();
+    const auto box = [](uint32_t number, const char* name) {
+        FileBoxEntry entry{.number = number, .nameCode = 1010};
+        CopyText(entry.name, name);
+        return entry;
+    };
+    record->fileBoxes = {box(3, "Caf\xC3\xA9"), box(7, "A name of forty characters, cut at 32.."), box(8, "")};
+    REQUIRE(context->userData().configuration() != nullptr);
+    context->userData().configuration()->TakeMailBoxInfo(record.get(), false);
+
+    auto driver = Start(PrintTimeStep::Mailbox);
+    const Window list = driver->top().control(control::Mailboxes);
+    // The name is the last column, whichever the device has before it.
+    const auto header = reinterpret_cast<HWND>(list.Send(LVM_GETHEADER));
+    const int nameColumn = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) - 1;
+    REQUIRE(nameColumn >= 1);
+    const auto nameOf = [&](int row) {
+        std::wstring text(64, L'\0');
+        LVITEMW cell{.iSubItem = nameColumn, .pszText = text.data(), .cchTextMax = static_cast<int>(text.size())};
+        list.Send(LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&cell));
+        return std::wstring(text.c_str());
+    };
+    // Numbers 0 to 99 of the driver data.
+    CHECK(list.items().size() == 100);
+    CHECK(list.items()[42] == L"42");
+    CHECK(nameOf(3) == L"Caf\u00E9");
+    CHECK(nameOf(7) == L"A name of forty characters, cut ");
+    CHECK(nameOf(8).empty());
+    CHECK(nameOf(0).empty());
+    driver->top().Answer(IDCANCEL);
+    driver->Finish();
+    CHECK((LastWritten().mailbox.accepted == 0 && LastWritten().mailbox.cancelled == 1));
+}
+
 TEST_CASE_FIXTURE(StartOfDocument, "a rendering side without a job block prints without questions") {
     for (const bool readable : {false, true}) {
         renderer.readable = readable;
@@ -213,6 +259,24 @@ TEST_CASE_FIXTURE(StartOfDocument, "a rendering side without a job block prints 
         CHECK(result == DOCUMENTEVENT_SUCCESS);
         CHECK(renderer.writes.empty());
     }
+    for (const int failure : {0, -1}) {
+        renderer.readAnswer = failure;
+        auto driver = Start(PrintTimeStep::HoldQueue);
+        driver->Finish();
+        CHECK(result == DOCUMENTEVENT_SUCCESS);
+        CHECK(renderer.writes.empty());
+    }
+}
+
+TEST_CASE_FIXTURE(StartOfDocument, "a rendering side that fails to take the answers back still gets the job") {
+    renderer.writeAnswer = -1;
+    auto driver = Start({PrintTimeStep::HoldQueue, PrintTimeStep::Mailbox});
+    driver->top().Answer(IDOK);
+    driver->top().Answer(IDOK);
+    driver->Finish();
+    CHECK(result == DOCUMENTEVENT_SUCCESS);
+    CHECK(WrittenEscapes() == std::vector{0x3004, 0x3003});
+    CHECK_FALSE(context->isJobCancelled());
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ struct [[gnu::packed]] PinValue {
 /// The PIN's digits; empty for no PIN, and nothing for one of more than seven digits.
 [[nodiscard]] std::optional<std::wstring> FormatZeroPadded(PinValue pin);
 
+/// The most characters of a login password, which are as many bytes as the device takes of it.
+inline constexpr size_t kMostPasswordCharacters = 32;
+
 /// The account that a user prints to on one printer. Stored as it stands, under the user's data protection.
 /// "+N" is a field's byte offset. Texts come from storage and may lack their terminator.
 struct AccountRecord {

@@ -266,16 +266,16 @@ std::optional<DefaultAccountUser> GetDefaultAccountUserName(const Printer& print
         return user;
     }
     user.imposed = defaults.prohibitNameChange != 0;
-    const auto source = std::to_underlying(defaults.nameSource);
-    if ((source & std::to_underlying(UserNameSource::ComputerName)) != 0) {
-        user.name = GetThisComputerName();
-    } else if ((source & std::to_underlying(UserNameSource::Entered)) == 0) {
-        const std::wstring account = GetSamCompatibleUserName();
-        user.name = account.empty() ? GetLogonUserName() : ReplaceSystem(account);
-    } else {
-        user.name = FieldText(defaults.userName);
-    }
+    user.name = GetOwnerSettingsUserName(defaults);
     return user;
+}
+
+std::wstring GetOwnerSettingsUserName(const UserDefaults& defaults) {
+    const auto source = std::to_underlying(defaults.nameSource);
+    if ((source & std::to_underlying(UserNameSource::ComputerName)) != 0) return GetThisComputerName();
+    if ((source & std::to_underlying(UserNameSource::Entered)) != 0) return std::wstring(FieldText(defaults.userName));
+    const std::wstring account = GetSamCompatibleUserName();
+    return account.empty() ? GetLogonUserName() : ReplaceSystem(account);
 }
 
 std::wstring GetJobUserName(const Printer& printer, std::wstring_view printerName, const DeviceRecord& device) {

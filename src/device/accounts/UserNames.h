@@ -13,6 +13,7 @@
 namespace velmo {
 
 struct DeviceRecord;
+struct UserDefaults;
 
 /// Each at most 255 characters.
 struct OwnerName {
@@ -67,6 +68,10 @@ struct DefaultAccountUser {
 [[nodiscard]] std::optional<DefaultAccountUser> GetDefaultAccountUserName(
     const Printer& printer, std::wstring_view printerName, const DeviceRecord& device,
     std::optional<std::wstring_view> given = std::nullopt);
+
+/// The name that the administrator's owner settings choose: this computer's, the entered one, or the user's own
+/// account, with "SYSTEM" replaced by the interactive user.
+[[nodiscard]] std::wstring GetOwnerSettingsUserName(const UserDefaults& defaults);
 
 /// The name that a job carries as its user.
 [[nodiscard]] std::wstring GetJobUserName(const Printer& printer, std::wstring_view printerName,

@@ -11,9 +11,7 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kMostPinDigits = 7;
-constexpr size_t kMostPasswordCharacters = 32;
-constexpr ByteLimit kPasswordLimit{32};
+constexpr ByteLimit kPasswordLimit{kMostPasswordCharacters};
 
 size_t DepartmentIdLength(bool lettersAllowed) {
     return lettersAllowed ? 8 : 7;

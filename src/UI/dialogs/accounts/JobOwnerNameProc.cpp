@@ -8,8 +8,6 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kMostPinDigits = 7;
-
 constexpr ControlId kSecuredPrintDefaults[] = {control::ConfirmUserInfoDefault, control::ConfirmUserInfoFixed,
                                                control::ConfirmUserNameDefault, control::ConfirmUserNameFixed};
 
@@ -124,7 +122,7 @@ void JobOwnerNameProc::DisableAllWithoutPermission() const {
 
 bool JobOwnerNameProc::ValidateInput() {
     const std::wstring pin = GetText(control::DefaultSecuredPin);
-    if (pin.size() > kMostPinDigits || !IsAllDigits(pin)) {
+    if (!IsPinText(pin)) {
         return RefuseField(control::DefaultSecuredPin, MessageId::PinInvalid);
     }
     return true;

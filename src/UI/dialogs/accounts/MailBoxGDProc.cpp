@@ -4,6 +4,8 @@
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
 #include "context/window/Scaling.h"
 #include "device/MailboxSet.h"
+#include "devinfo/DeviceText.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/MailBox.h"
 #include "ids/SettingPages.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kColumnWidth = 100;
 constexpr size_t kMostNameCharacters = 24;
+constexpr size_t kMostBoxNameCharacters = 32;
 
 /// As many as the data file gives the device, and no more than a set can hold.
 size_t MailboxCount(const FeatureBlock& data) {
@@ -78,7 +81,7 @@ void MailBoxGDProc::FillList() const {
         ListView_InsertColumn(list, static_cast<int>(i), &column);
     }
 
-    // TODO(PCConfiguration): the names of the boxes, and their proof-print marks, as the device or the store has them.
+    const PCConfiguration* configuration = context().userData().configuration();
     for (size_t number = 0; number < MailboxCount(context().driverData().features); ++number) {
         std::wstring label = Format(L"%d", static_cast<int>(number));
         LVITEMW row{.mask = LVIF_TEXT | LVIF_PARAM,
@@ -86,8 +89,25 @@ void MailBoxGDProc::FillList() const {
                     .pszText = label.data(),
                     .lParam = static_cast<LPARAM>(number)};
         ListView_InsertItem(list, &row);
+        if (configuration != nullptr) ShowBoxDetails(configuration->mailBoxInfo(), number);
     }
     SelectChosenBoxes();
+}
+
+/// The name of a box as the device gave it, and on a device that stores boxes whether it is a proof-print box.
+void MailBoxGDProc::ShowBoxDetails(const MailBoxInfo& boxes, size_t number) const {
+    const HWND list = item(control::Mailboxes);
+    const int row = static_cast<int>(number);
+    const bool storesBoxes = context().has(FeatureId::BoxStore);
+    if (storesBoxes) {
+        std::wstring mark = boxes.proofPrint[number] == 1 ? context().text(text::ProofPrintMark) : L" ";
+        ListView_SetItemText(list, row, 1, mark.data());
+    }
+    const std::string_view name = FieldText(boxes.names[number]);
+    if (name.empty()) return;
+    std::wstring shown = ConvertDeviceText(name, DeviceCharset{boxes.codePages[number]});
+    shown.resize(std::min(shown.size(), kMostBoxNameCharacters));
+    ListView_SetItemText(list, row, storesBoxes ? 2 : 1, shown.data());
 }
 
 void MailBoxGDProc::SelectChosenBoxes() const {

@@ -11,9 +11,7 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kMostPinDigits = 7;
-constexpr size_t kMostPasswordCharacters = 32;
-constexpr ByteLimit kPasswordLimit{32};
+constexpr ByteLimit kPasswordLimit{kMostPasswordCharacters};
 
 /// The switches of the device's account management, which only the administrator may change.
 constexpr ControlId kManagementSwitches[] = {control::DepartmentManagement, control::SkipMonochromeJobs,

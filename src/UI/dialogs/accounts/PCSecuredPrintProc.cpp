@@ -10,22 +10,10 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kMostPinDigits = 7;
 constexpr size_t kFourDigits = 4;
 
 ByteLimit UserNameLimit(const DeviceRecord& device) {
     return {GetUserNameMaxBytes(device), GetNameEncoding(device)};
-}
-
-/// The name that the owner settings give, where the user has none of his own.
-std::wstring DefaultName(const DeviceRecord& device) {
-    const auto source = std::to_underlying(device.userDefaults.nameSource);
-    if ((source & std::to_underlying(UserNameSource::ComputerName)) != 0) return GetThisComputerName();
-    if ((source & std::to_underlying(UserNameSource::Entered)) != 0) {
-        return std::wstring(FieldText(device.userDefaults.userName));
-    }
-    const std::wstring account = GetSamCompatibleUserName();
-    return account.empty() ? GetLogonUserName() : account;
 }
 
 }  // namespace
@@ -60,7 +48,8 @@ void PCSecuredPrintProc::OnInitDialog() {
 void PCSecuredPrintProc::FillUserName() const {
     const uint32_t fixedName = device().userDefaults.prohibitNameChange;
     const bool ownName = fixedName == 0 && !FieldText(loaded_.userName).empty();
-    const std::wstring name = ownName ? std::wstring(FieldText(edited_.userName)) : DefaultName(device());
+    const std::wstring name =
+        ownName ? std::wstring(FieldText(edited_.userName)) : GetOwnerSettingsUserName(device().userDefaults);
     if (!name.empty()) {
         SetText(control::DefaultUserName, std::wstring(TruncateToByteLength(name, UserNameLimit(device()))));
     }
@@ -77,7 +66,7 @@ bool PCSecuredPrintProc::ValidateInput() {
         if (pin.size() == kFourDigits && IsAllDigits(pin)) return true;
         return RefuseField(control::DefaultPin, MessageId::FourDigitPinInvalid);
     }
-    if (pin.size() <= kMostPinDigits && IsAllDigits(pin)) return true;
+    if (IsPinText(pin)) return true;
     return RefuseField(control::DefaultPin, MessageId::PinInvalid);
 }
 

@@ -12,7 +12,6 @@ namespace {
 constexpr size_t kLongestDocumentName = 255;
 constexpr size_t kLongestUserName = 128;
 constexpr size_t kLongestPin = 32;
-constexpr size_t kLongestPassword = 32;
 constexpr size_t kLongestQueueName = 24;
 constexpr size_t kLongestDepartmentId = 9;
 constexpr uint8_t kStoredDepartment = 0;
@@ -45,7 +44,7 @@ bool IsTakenByDevice(DriverContext& context, const PCAccountMgr& account, const 
     AccountEntry entry;
     if (context.device().management.has(ManagementMode::User)) {
         entry.userName = FieldText(record.userName).substr(0, kLongestUserName);
-        entry.password = FieldText(record.password).substr(0, kLongestPassword);
+        entry.password = FieldText(record.password).substr(0, kMostPasswordCharacters);
     } else {
         const std::wstring pinText = PCAccountMgr::FormatPin(record.pin);
         if (!account.ValidateIdAndPin(FieldText(record.departmentId), pinText, false)) return false;

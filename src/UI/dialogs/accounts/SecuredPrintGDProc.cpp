@@ -11,7 +11,6 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kMostPinDigits = 7;
 constexpr ByteLimit kDocumentNameLimit{255};
 
 enum class AskingMode : uint16_t { UnlessPinKnown = 0, UnlessPinKnownAndUnconfirmed = 2 };
@@ -109,7 +108,7 @@ bool SecuredPrintGDProc::ValidateInput() {
     for (const ControlId field : {control::SecuredDocumentName, control::SecuredUserName}) {
         if (GetText(field).empty()) return RefuseField(field, MessageId::SecuredInputInvalid);
     }
-    if (pin.empty() || pin.size() > kMostPinDigits || !IsAllDigits(pin)) {
+    if (pin.empty() || !IsPinText(pin)) {
         return RefuseField(control::SecuredPin, MessageId::SecuredInputInvalid);
     }
     return true;

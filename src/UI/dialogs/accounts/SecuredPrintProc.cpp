@@ -9,8 +9,6 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kMostPinDigits = 7;
-
 constexpr SubDialogRow kSubDialogs[] = {{control::JobOwnerButton, DialogId::JobOwnerName}};
 
 constexpr ControlId kPinControls[] = {control::DefaultPinLabel, control::DefaultPin, control::DefaultPinNote,
@@ -130,8 +128,7 @@ void SecuredPrintProc::DisableLockedControls() {
 
 bool SecuredPrintProc::ValidateInput() {
     const std::wstring pin = GetText(control::DefaultPin);
-    if (pin.size() > kMostPinDigits || !IsAllDigits(pin))
-        return RefuseField(control::DefaultPin, MessageId::PinInvalid);
+    if (!IsPinText(pin)) return RefuseField(control::DefaultPin, MessageId::PinInvalid);
     return true;
 }
 
