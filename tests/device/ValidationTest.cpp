@@ -177,6 +177,57 @@ TEST_CASE("Values come back inside their ranges") {
     CHECK_FALSE(IsPdlPrivateBlockInRange(core.device(), record));
 }
 
+TEST_CASE("An objective is renumbered for the device's colour adjustment, and one it cannot print falls back") {
+    struct Case {
+        int asked;
+        int usual;   // on a device with the usual colour adjustment
+        int simple;  // on one with the simple colour adjustment
+    };
+    const Case cases[] = {
+        {2, 2, 26}, {6, 6, 24}, {12, 12, 25}, {26, 2, 26}, {24, 6, 24}, {25, 12, 25},  {7, 7, 7},
+        {1, 7, 7},  {3, 3, 7},  {15, 7, 15},  {23, 7, 23}, {13, 7, 7},  {256, 256, 7}, {257, 257, 257},
+    };
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Set({FlagId::Objective, FlagId::Resolution1200});
+    device.enabled.Clear({FlagId::ExternalController, FlagId::ChinaRed});
+    const Record defaults = *GetDefaultWorkingRecord(*core);
+
+    for (const bool simple : {false, true}) {
+        device.enabled.Assign(FlagId::TrueCms, simple);
+        device.enabled.Assign(FlagId::SimpleColorAdjust, simple);
+        for (const Case& c : cases) {
+            CAPTURE(simple);
+            CAPTURE(c.asked);
+            Record record = defaults;
+            record.quality.objective = PrintObjective{static_cast<uint16_t>(c.asked)};
+            CHECK(std::to_underlying(Validated(core, record).quality.objective) == (simple ? c.simple : c.usual));
+        }
+    }
+}
+
+TEST_CASE("A device that keeps every job in a mailbox turns each job into one to be kept") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Set({FlagId::BoxStore, FlagId::SecurePrint});
+    device.functions.Set(DeviceFunction::StoreOnly);
+    Record record = *GetDefaultWorkingRecord(*core);
+    const auto operation = [&](uint16_t asked) {
+        record.job.operation = JobOperation{asked};
+        return std::to_underlying(Validated(core, record).job.operation);
+    };
+    for (const BoxStore mode : {BoxStore::Single, BoxStore::Multiple}) {
+        device.details.boxStore = mode;
+        CHECK(operation(0x10) == 0x4);
+        CHECK(operation(0x1) == 0x4);
+        CHECK(operation(0x12) == 0x6);  // a bit that names no operation stays
+    }
+    device.details.boxStore = BoxStore::Off;
+    CHECK(operation(0x10) == 0x10);
+}
+
 TEST_CASE("A printer that does not spool keeps nothing that needs the host") {
     TestCore core;
     FitEverything(core);
