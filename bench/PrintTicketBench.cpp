@@ -21,6 +21,15 @@ TEST_CASE("print tickets") {
 
     CHECK(measure("Settings to ticket", [&] { provider.ToTicket(settings); }) < 5);
     CHECK(measure("Ticket to settings", [&] { provider.ToSettings(ticket); }) < 5);
+
+    // A program that switches between two sets of settings makes the driver read each anew.
+    const SettingsBuffer landscape = provider.ToSettings(MakeTicket(FeatureXml(L"k:PageOrientation", L"k:Landscape")));
+    const XmlDocument landscapeTicket = provider.ToTicket(landscape);
+    bool flip = false;
+    CHECK(measure("Settings to ticket, switching", [&] { provider.ToTicket((flip = !flip) ? landscape : settings); }) <
+          5);
+    CHECK(measure("Ticket to settings, switching",
+                  [&] { provider.ToSettings((flip = !flip) ? landscapeTicket : ticket); }) < 5);
     measure("Print capabilities", [&] { provider.GetCapabilities(ticket); });
     measure("Binding a printer", [&] { provider.Rebind(); });
 }

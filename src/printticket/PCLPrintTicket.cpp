@@ -1,5 +1,6 @@
 #include "printticket/PCLPrintTicket.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <utility>
@@ -49,10 +50,11 @@ HRESULT PCLPrintTicket::Initialize() {
     return capabilitiesXml_.empty() ? E_OUTOFMEMORY : S_OK;
 }
 
-void PCLPrintTicket::PreferLandscapeForSlides() const {
+void PCLPrintTicket::PreferLandscapeForSlides() {
     if (context_.core().GetProcessBaseName() != L"powerpnt" || context_.settings().isLandscape()) return;
     context_.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
     context_.userData().conflict()->ReloadAllFromRecord();
+    managerRecord_.reset();
 }
 
 void PCLPrintTicket::AddFeatures(const Capabilities& capabilities) {
@@ -108,10 +110,16 @@ void PCLPrintTicket::ValidatePrintTicket(IXMLDOMDocument2& document) {
     WriteTicket(ticket, ticket.GetTicketScope());
 }
 
-void PCLPrintTicket::LoadRecord(const WorkingSettingsRecord& record) const {
+void PCLPrintTicket::LoadRecord(const WorkingSettingsRecord& record) {
     context_.settings() = record;
     AdoptUserDefinedPaper(context_.core(), record.dm);
+    ReloadManager();
+}
+
+void PCLPrintTicket::ReloadManager() {
+    if (managerRecord_ && std::ranges::equal(BytesOf(*managerRecord_), BytesOf(context_.settings()))) return;
     features_->manager.ReloadAllFromRecord();
+    managerRecord_ = context_.settings();
 }
 
 /// A ticket's scope is that of its widest keyword, so all that it has are applied.
@@ -124,13 +132,13 @@ bool PCLPrintTicket::ApplyTicket(const Ticket& ticket) {
     return RevalidateWorkingRecord();
 }
 
-bool PCLPrintTicket::RevalidateWorkingRecord() const {
+bool PCLPrintTicket::RevalidateWorkingRecord() {
     WorkingSettingsRecord wishes = context_.settings();
     WorkingSettingsRecord result = wishes;
     AdoptUserDefinedPaper(context_.core(), wishes.dm);
     const bool merged = MergeSettingsRecord(context_.core(), MergeMode::Caller, wishes, result);
     if (merged) context_.settings() = result;
-    features_->manager.ReloadAllFromRecord();
+    ReloadManager();
     return merged;
 }
 

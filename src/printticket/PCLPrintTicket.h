@@ -39,11 +39,12 @@ public:
     void ValidatePrintTicket(IXMLDOMDocument2& document);
 
 private:
-    void PreferLandscapeForSlides() const;
+    void PreferLandscapeForSlides();
     void AddFeatures(const Capabilities& capabilities);
-    void LoadRecord(const WorkingSettingsRecord& record) const;
+    void LoadRecord(const WorkingSettingsRecord& record);
     bool ApplyTicket(const Ticket& ticket);
-    bool RevalidateWorkingRecord() const;
+    bool RevalidateWorkingRecord();
+    void ReloadManager();
     void WriteTicket(Ticket& ticket, TicketScope scope) const;
 
     DriverContext& context_;
@@ -51,6 +52,9 @@ private:
     std::optional<int32_t> version_;
     /// The template, localized and fitted to the device.
     std::wstring capabilitiesXml_;
+    /// The working record as the settings manager last read it. Reading it again would change nothing, and would
+    /// cost more than all else that a conversion does.
+    std::optional<WorkingSettingsRecord> managerRecord_;
 };
 
 }  // namespace velmo
