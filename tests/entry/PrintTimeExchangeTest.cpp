@@ -3,7 +3,9 @@
 #include "base/Module.h"
 #include "base/Registry.h"
 #include "device/PdlRegistry.h"
+#include "device/ScriptedDevice.h"
 #include "device/accounts/SecuredPrintStore.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "entry/events/DocumentEvents.h"
@@ -185,6 +187,38 @@ TEST_CASE_FIXTURE(StartOfDocument, "an account that the device cannot check is n
     CHECK(WrittenEscapes() == std::vector{0x3002});
     CHECK((LastWritten().account.accepted == 0 && LastWritten().account.cancelled == 1));
     CHECK(context->isJobCancelled());
+}
+
+TEST_CASE_FIXTURE(StartOfDocument,
+                  "a remembered login that the device takes goes to the job, beside the hold queue") {
+    context->device().enabled.Set(FlagId::GenericCompatible);
+    context->device().management.Clear(ManagementMode::Department);
+    context->device().management.Set(ManagementMode::User);
+    context->device().accounts.userAllowPin = 1;
+    AccountRecord remembered{};
+    SetFieldText(remembered.userName, L"alice");
+    SetFieldText(remembered.password, L"secret");
+    REQUIRE(context->userData().deviceInfo() != nullptr);
+    context->userData().deviceInfo()->StoreAccountRecord(remembered);
+    renderer.block.accountDeviceChecks = 1;
+    renderer.block.holdQueueFlags = 0x0101;
+    SetFieldText(renderer.block.holdQueueName, L"Team");
+
+    renderer.block.steps = PrintTimeStep::Account;
+    // The device answers in the apartment of the thread that prints.
+    WindowDriver driver([this] {
+        const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+        result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input});
+    });
+    driver.Finish();
+    CHECK(WrittenEscapes() == std::vector{0x3002});
+    const JobBlock& block = LastWritten();
+    CHECK((block.account.accepted == 1 && block.account.cancelled == 0));
+    CHECK(FieldText(block.loginUserName) == L"alice");
+    CHECK(FieldText(block.loginPassword) == L"secret");
+    CHECK(block.holdQueueFlags == 0x0101);
+    CHECK(FieldText(block.holdQueueName) == L"Team");
+    CHECK_FALSE(context->isJobCancelled());
 }
 
 TEST_CASE_FIXTURE(StartOfDocument, "a secured-print PIN must be one to seven digits") {
