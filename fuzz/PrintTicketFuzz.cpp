@@ -34,6 +34,8 @@ TEST_CASE("mutated tickets and records") {
     for (int round = test::FuzzRounds(150, 20'000); round > 0; --round) {
         const XmlDocument document = provider.ToTicket(settings);
         const XmlElement root = Ticket(*document).root();
+        // The driver reads back every record that it writes, so the ticket always has something to mutate.
+        REQUIRE_FALSE(root.children().empty());
         for (int change = 0; change < 4; ++change) {
             const XmlElement feature = pick(root.children());
             const auto options = offered.options(feature.keyword());
