@@ -13,8 +13,10 @@
 #include "host/WindowDriver.h"
 #include "ids/Accounts.h"
 #include "ids/MailBox.h"
+#include "support/DataFiles.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
+#include "support/TestDialog.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -189,8 +191,7 @@ TEST_CASE_FIXTURE(StartOfDocument, "an account that the device cannot check is n
     CHECK(context->isJobCancelled());
 }
 
-TEST_CASE_FIXTURE(StartOfDocument,
-                  "a remembered login that the device takes goes to the job, beside the hold queue") {
+TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goes to the job, beside the hold queue") {
     context->device().enabled.Set(FlagId::GenericCompatible);
     context->device().management.Clear(ManagementMode::Department);
     context->device().management.Set(ManagementMode::User);
@@ -283,6 +284,17 @@ TEST_CASE_FIXTURE(StartOfDocument, "the mailboxes are listed by number, with the
     driver->top().Answer(IDCANCEL);
     driver->Finish();
     CHECK((LastWritten().mailbox.accepted == 0 && LastWritten().mailbox.cancelled == 1));
+}
+
+TEST_CASE("a data file that gives more mailboxes than a set holds lists no more than a set holds") {
+    const test::ScratchFile data(
+        L"ManyMailboxes.xpd", test::MakeDriverDataVariant(
+                                  "Device { Finishing state=ON { Mailbox state=ON { MailboxRange min=0 max=150 } } }"));
+    const TestPrinter printer(DeviceModel::Colour, {data.path()});
+    const auto context = MakeTestContext(printer);
+    REQUIRE(context->driverData().features.highestMailbox == 150);
+    TestDialog dialog(*context, DialogId::MailBoxAtPrintTime);
+    CHECK(dialog.control(control::Mailboxes).items().size() == 100);
 }
 
 TEST_CASE_FIXTURE(StartOfDocument, "a rendering side without a job block prints without questions") {
