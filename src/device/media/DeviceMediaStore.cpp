@@ -66,11 +66,33 @@ uint32_t DeviceMediaStore::GetBrandMediaCharset() const {
         .value_or(0);
 }
 
+bool DeviceMediaStore::SaveDeviceMediaList(std::span<const DeviceMediaRow> rows, uint32_t charset) const {
+    // The count goes last: until then a reader finds the former count, which the new rows cannot bear out if fewer.
+    return CountFetch() && ReplaceSplitPrinterData(printer_, media_value::kRows, std::as_bytes(rows)) &&
+           printer_.SetPrinterDataDword(media_value::kCharset, charset) &&
+           printer_.SetPrinterDataDword(media_value::kCount, static_cast<uint32_t>(rows.size()));
+}
+
+bool DeviceMediaStore::SaveBrandMediaCache(std::span<const DeviceMediaRow> rows, uint32_t charset) const {
+    if (keyPath_.empty()) return false;
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, keyPath_);
+    // A counter left from before would make the cache current while its other values are half written.
+    cache.DeleteValue(media_value::kFetchCounter);
+    return cache.WriteBinary(media_value::kRows, std::as_bytes(rows)) &&
+           cache.WriteDword(media_value::kCharset, charset) &&
+           cache.WriteDword(media_value::kCount, static_cast<uint32_t>(rows.size())) &&
+           cache.WriteBinary(media_value::kFetchCounter, BytesOf(CurrentCacheCounter()));
+}
+
 bool DeviceMediaStore::BumpMediaGetCount() const {
-    const uint32_t next = CurrentCacheCounter();
-    printer_.SetPrinterDataDword(media_value::kFetchCounter, next > INT32_MAX ? 0 : next);
+    CountFetch();
     printer_.SetPrinterDataDword(media_value::kCount, 0);
     return DeleteSplitPrinterData(printer_, media_value::kRows);
+}
+
+bool DeviceMediaStore::CountFetch() const {
+    const uint32_t next = CurrentCacheCounter();
+    return printer_.SetPrinterDataDword(media_value::kFetchCounter, next > INT32_MAX ? 0 : next);
 }
 
 void DeviceMediaStore::DeleteBrandMediaCache() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,14 @@ public:
     /// Keeps the record's enabled media in the user's cache.
     bool SaveMediaAvailability(const DeviceRecord& device, CacheCounter counter) const;
 
+    /// Makes a fetched list the printer's, for all its users, and counts that as a fetch. Each value is written only
+    /// when the one before it was.
+    bool SaveDeviceMediaList(std::span<const DeviceMediaRow> rows, uint32_t charset) const;
+
+    /// Keeps a fetched list in the user's cache, current for the printer's list as it stands. The counter is written
+    /// last, so that a cache whose rows could not all be written is never taken for current.
+    bool SaveBrandMediaCache(std::span<const DeviceMediaRow> rows, uint32_t charset) const;
+
     /// Empties the printer's list and counts that as a fetch, which puts every user's cache out of date.
     bool BumpMediaGetCount() const;
 
@@ -66,6 +75,8 @@ public:
 
 private:
     uint32_t CurrentCacheCounter() const;
+    /// Writes the printer's next fetch counter, which puts every user's cache out of date.
+    bool CountFetch() const;
     /// Empty unless the cache is current.
     RegistryKey OpenCurrentCache() const;
     /// The printer's count when `cache` is empty.

@@ -91,6 +91,40 @@ TEST_CASE("saving the enabled media gives a new cache its counter and leaves an 
         DeviceMediaStore(printer, PdlCode{288}, printer.name()).SaveMediaAvailability(device, CacheCounter::Create));
 }
 
+TEST_CASE("a fetched list saved for the printer puts the caches out of date until the user's own copy is saved") {
+    const TestPrinter printer;
+    const DeviceMediaStore store(printer, PdlCode::Pcl6, printer.name());
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, store.keyPath());
+    const DeviceMediaRow fetched[] = {{.key = Library(3, 7), .name = "Heavy"}, {.key = Library(3, 8), .name = "Tab"}};
+    StoreList(printer, 9, StoredRows(9, 144));
+    printer.SetPrinterDataDword(L"MediaGetCnt", 4);
+    REQUIRE(store.SaveBrandMediaCache(std::span(fetched).first(1), 17));
+    REQUIRE(store.GetBrandMediaCount() == 1);
+
+    REQUIRE(store.SaveDeviceMediaList(fetched, 2026));
+    CHECK(printer.GetPrinterDataDword(L"MediaGetCnt") == 5u);
+    CHECK(store.IsMediaCacheStale());
+    const auto shared = store.ReadBrandMediaList().value();
+    CHECK(shared.fromPrinter);
+    REQUIRE(shared.rows.size() == 2);
+    CHECK(shared.rows[1].key == Library(3, 8));
+    CHECK(store.GetBrandMediaCharset() == 2026);
+
+    REQUIRE(store.SaveBrandMediaCache(fetched, 17));
+    CHECK(cache.ReadDword(L"MediaGetCnt") == 6u);
+    const auto own = store.ReadBrandMediaList().value();
+    CHECK_FALSE(own.fromPrinter);
+    CHECK(own.rows.size() == 2);
+    CHECK(store.GetBrandMediaCharset() == 17);
+
+    // The counter wraps to 0 past the largest positive value.
+    printer.SetPrinterDataDword(L"MediaGetCnt", 0x7FFFFFFE);
+    REQUIRE(store.SaveDeviceMediaList({}, 0));
+    REQUIRE(store.BumpMediaGetCount());
+    CHECK(printer.GetPrinterDataDword(L"MediaGetCnt") == 0u);
+    CHECK(store.ReadBrandMediaList().value().rows.empty());
+}
+
 TEST_CASE("media rows sort by signed ids or unsigned name bytes, and equal ones keep their order") {
     DeviceMediaRow rows[] = {{.key = Library(1, 2), .name = "\xE4"},
                              {.key = Library(1, 1), .name = "b"},
