@@ -6,10 +6,7 @@
 namespace velmo {
 namespace {
 
-constexpr ZStringView kCustomProfileListValue = L"DLCustomProfileList";
-
-using ProfileName = std::array<wchar_t, 128>;
-using CustomProfileList = std::array<ProfileName, 16>;
+using CustomProfileList = std::array<CustomProfileName, kCustomProfileCapacity>;
 
 bool HasColorAdjustment(const ColorSettings& color) {
     return std::ranges::any_of(color.objects,
@@ -23,7 +20,7 @@ std::vector<std::wstring> ReadCustomProfileNames(const Printer& printer) {
     if (!printer.GetPrinterDataBytes(kCustomProfileListValue, std::as_writable_bytes(std::span(list)))) return {};
 
     std::vector<std::wstring> names;
-    for (const ProfileName& name : list) {
+    for (const CustomProfileName& name : list) {
         if (!FieldText(name).empty()) names.emplace_back(FieldText(name));
     }
     return names;

@@ -2,6 +2,7 @@
 
 // Colour profiles that the device holds, and the settings that they cannot be used with.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@
 #include "device/DeviceRecord.h"
 
 namespace velmo {
+
+/// The printer's value with the names of the custom profiles that were downloaded to the device.
+inline constexpr ZStringView kCustomProfileListValue = L"DLCustomProfileList";
+inline constexpr size_t kCustomProfileCapacity = 16;
+using CustomProfileName = std::array<wchar_t, 128>;
 
 /// The names of the custom profiles that were downloaded to the device; at most 16.
 std::vector<std::wstring> ReadCustomProfileNames(const Printer& printer);

@@ -1,18 +1,43 @@
 #include "devinfo/PCConfiguration.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
 
 #include "base/Registry.h"
 #include "base/Text.h"
 #include "base/Trace.h"
 #include "context/DriverContext.h"
 #include "context/messages/PCMessage.h"
+#include "device/ColorProfileSettings.h"
 #include "device/PdlRegistry.h"
 #include "devinfo/ApplyDeviceAnswers.h"
+#include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/DeviceText.h"
 #include "devinfo/bidi/PCBidiMgr.h"
 
 namespace velmo {
 namespace {
+
+constexpr ZStringView kInnerProfileCountValue = L"InnerProfileCount";
+constexpr ZStringView kInnerProfileListValue = L"InnerProfileList";
+
+/// The code set of a profile that was downloaded for printing rather than built into the device.
+constexpr uint32_t kDownloadCodeSet = 3;
+constexpr uint32_t kReadyState = 2;
+
+/// One of the device's own colour profiles as the printer's data keeps it.
+struct InnerProfileListEntry {
+    std::array<char, 128> name;
+    std::array<char, 128> innerFileName;
+    std::array<std::byte, 128> reserved;
+    uint8_t usedFlag;
+    uint8_t colorSpace;
+    uint16_t reserved2;
+    uint32_t originalNameSwitch;
+};
+static_assert(sizeof(InnerProfileListEntry) == 392 && offsetof(InnerProfileListEntry, usedFlag) == 384);
 
 constexpr std::wstring_view kModelNamePath = L"\\Printer.Velmo.Qox.Device:DeviceModelName";
 constexpr std::wstring_view kFileBoxPath = L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry";
@@ -304,6 +329,9 @@ bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
 
     ApplyDeviceAnswers(context_.productClass(), *answers, media ? *media : noMedia, device);
     TakeMailBoxInfo(answers, false);
+    // TODO(PCConfiguration): reset the colour-profile lists before each retrieval, then keep the answers' with
+    // SaveCustomDownloadProfileList when the device takes custom profiles and SaveInnerProfileList on the classes that
+    // keep their own.
     device.retrievalState = 1;
     result = {};
     return true;
@@ -429,6 +457,40 @@ void PCConfiguration::RefreshMailBoxInfo(HWND owner) {
 }
 
 /// Every value is written, and the store counts as written only when all of them were.
+bool PCConfiguration::SaveCustomDownloadProfileList(const DeviceInformationRecord& record) const {
+    std::array<CustomProfileName, kCustomProfileCapacity> names{};
+    size_t count = 0;
+    for (const CustomProfileEntry& profile : record.customProfiles) {
+        if (profile.codeSet != kDownloadCodeSet || profile.state != kReadyState) continue;
+        if (count == names.size()) break;
+        SetFieldText(names[count++], ConvertDeviceText(profile.name, DeviceCharset{profile.nameCode}));
+    }
+    return count != 0 && context_.printer().SetPrinterDataBinary(kCustomProfileListValue, BytesOf(names));
+}
+
+bool PCConfiguration::SaveInnerProfileList(const DeviceInformationRecord& record) const {
+    std::vector<InnerProfileListEntry> rows;
+    for (const IccProfile& profile : record.iccProfiles) {
+        if (profile.entry.codeSet == kDownloadCodeSet) continue;
+        InnerProfileListEntry& row = rows.emplace_back(InnerProfileListEntry{
+            .usedFlag = profile.entry.usedFlag,
+            .colorSpace = profile.entry.colorSpace,
+            .originalNameSwitch = profile.entry.originalNameSwitch,
+        });
+        // A name that fills its field would be stored without its end.
+        if (!SetFieldText(row.name, FieldText(profile.entry.name)) ||
+            !SetFieldText(row.innerFileName, FieldText(profile.file.innerFileName))) {
+            return false;
+        }
+    }
+    if (rows.empty()) return false;
+    const Printer& printer = context_.printer();
+    if (!printer.SetPrinterDataBinary(kInnerProfileListValue, std::as_bytes(std::span(rows)))) return false;
+    if (printer.SetPrinterDataDword(kInnerProfileCountValue, static_cast<uint32_t>(rows.size()))) return true;
+    printer.DeletePrinterDataValue(kInnerProfileListValue);
+    return false;
+}
+
 bool PCConfiguration::WriteMailBoxInfoStore(const MailBoxInfo& info) const {
     const auto path = BuildPdlKeyPath(context_.driverData().pdl.code, context_.printerName(), L"MailBoxInfo");
     if (!path) return false;

@@ -94,6 +94,13 @@ public:
     /// Asks the device for its file boxes and stores them. Shows the outcome with an owner.
     void RefreshMailBoxInfo(HWND owner);
 
+    /// Keeps the names of the custom profiles that the device holds for printing, at most 16, in the printer's data.
+    /// False when it has none or the write failed.
+    bool SaveCustomDownloadProfileList(const DeviceInformationRecord& record) const;
+    /// Keeps the device's own colour profiles, with their count, in the printer's data: both or neither. False when
+    /// it has none, when a name does not fit its field, or when a write failed.
+    bool SaveInnerProfileList(const DeviceInformationRecord& record) const;
+
     /// Shows the message of a query's result when there is an owner. True for success.
     bool ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const;
 

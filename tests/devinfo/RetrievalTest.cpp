@@ -2,9 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "device/ColorProfileSettings.h"
 #include "device/ScriptedDevice.h"
 #include "device/source/FeedUnits.h"
 #include "devinfo/ApplyDeviceAnswers.h"
+#include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
@@ -33,6 +35,57 @@ std::string WithoutLine(std::string_view description, std::string_view start) {
     const size_t begin = text.find(start);
     if (begin != std::string::npos) text.erase(begin, text.find('\n', begin) - begin);
     return text;
+}
+
+IccProfile InnerProfile(std::string_view name, uint8_t codeSet, std::string_view file = "inner.icc") {
+    IccProfile profile{.entry = {.usedFlag = 1, .colorSpace = 2, .codeSet = codeSet, .originalNameSwitch = 7}};
+    std::ranges::copy(name.substr(0, profile.entry.name.size()), profile.entry.name.begin());
+    std::ranges::copy(file, profile.file.innerFileName.begin());
+    return profile;
+}
+
+TEST_CASE("the device's own colour profiles are kept with their count, or not at all") {
+    const Printer printer;
+    const velmo::Printer& data = printer.context->printer();
+    DeviceInformationRecord record;
+    CHECK_FALSE(printer.configuration.SaveInnerProfileList(record));
+
+    record.iccProfiles = {InnerProfile("Office", 0), InnerProfile("Downloaded", 3), InnerProfile("Photo", 1, "p.icc")};
+    REQUIRE(printer.configuration.SaveInnerProfileList(record));
+    CHECK(data.GetPrinterDataDword(L"InnerProfileCount") == 2u);
+    const Bytes list = data.GetPrinterDataValue(L"InnerProfileList").value().data;
+    REQUIRE(list.size() == 2 * 392);
+    CHECK(std::string_view(reinterpret_cast<const char*>(list.data()) + 392) == "Photo");
+    CHECK(std::string_view(reinterpret_cast<const char*>(list.data()) + 392 + 128) == "p.icc");
+    CHECK(LoadAt<uint8_t>(list, 392 + 385) == 2);
+    CHECK(LoadAt<uint32_t>(list, 392 + 388) == 7u);
+
+    // A name that fills its field leaves the former list and count as they were.
+    for (const IccProfile& unfit :
+         {InnerProfile(std::string(128, 'n'), 0), InnerProfile("Long", 0, std::string(128, 'f'))}) {
+        record.iccProfiles = {InnerProfile("Office", 0), InnerProfile("Photo", 1), unfit};
+        CHECK_FALSE(printer.configuration.SaveInnerProfileList(record));
+        CHECK(data.GetPrinterDataDword(L"InnerProfileCount") == 2u);
+        CHECK(data.GetPrinterDataValue(L"InnerProfileList").value().data == list);
+    }
+}
+
+TEST_CASE("the downloaded custom profiles that are ready keep their names, sixteen at most") {
+    const Printer printer;
+    DeviceInformationRecord record;
+    record.customProfiles.push_back({.codeSet = 3, .state = 1, .name = "Not ready"});
+    record.customProfiles.push_back({.codeSet = 0, .state = 2, .name = "Built in"});
+    CHECK_FALSE(printer.configuration.SaveCustomDownloadProfileList(record));
+
+    for (int i = 1; i <= 20; ++i) {
+        record.customProfiles.push_back(
+            {.codeSet = 3, .state = 2, .nameCode = 106, .name = "Profile " + std::to_string(i)});
+    }
+    REQUIRE(printer.configuration.SaveCustomDownloadProfileList(record));
+    const auto names = ReadCustomProfileNames(printer.context->printer());
+    REQUIRE(names.size() == 16);
+    CHECK(names.front() == L"Profile 1");
+    CHECK(names.back() == L"Profile 16");
 }
 
 TEST_CASE("the two-sided unit, the finisher and the model follow the device's answers") {
