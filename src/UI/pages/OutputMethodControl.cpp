@@ -72,16 +72,21 @@ bool CanAnyMethodFollowEditing(const DriverContext& context) {
 }  // namespace
 
 const CmSvList* OutputMethodControl::list() const {
-    return page_.manager() ? page_.manager()->Find<CmSvList>(SettingId::JobOperation) : nullptr;
+    return page_.manager() ? page_.manager()->Find<CmSvList>(setting_) : nullptr;
+}
+
+JobOperation OutputMethodControl::operation() const {
+    const WorkingSettingsRecord& settings = page_.settings();
+    return setting_ == SettingId::JobOperation ? settings.job.operation : settings.pdl.job.savedOperation;
 }
 
 bool OutputMethodControl::OpenOutputMethodDialog() const {
-    const auto dialog = MethodOf(page_.settings().job.operation).details;
+    const auto dialog = MethodOf(operation()).details;
     return dialog && page_.RunSubDialog(*dialog).changed;
 }
 
 void OutputMethodControl::OfferDetails() const {
-    const OutputMethod method = MethodOf(page_.settings().job.operation);
+    const OutputMethod method = MethodOf(operation());
     if (method.question == MessageId::None) return;
 
     const DeviceRecord& device = page_.device();
@@ -99,7 +104,7 @@ void OutputMethodControl::OfferDetails() const {
 }
 
 bool OutputMethodControl::IsOutputMethodUsable(int entry) const {
-    const OptionRow* row = list()->rowAt(page_.item(control::JobOperation), entry);
+    const OptionRow* row = list()->rowAt(page_.item(combo_), entry);
     return row == nullptr || !IsGreyed(page_.context(), MethodOf(row->value.as<JobOperation>()).greyedBy);
 }
 
@@ -107,7 +112,7 @@ bool OutputMethodControl::SkipUnusableOutputMethod() const {
     const CmSvList* methods = list();
     if (methods == nullptr || !page_.context().disableList()) return false;
 
-    const HWND combo = page_.item(control::JobOperation);
+    const HWND combo = page_.item(combo_);
     int present = ComboBox_GetCount(combo) - 1;
     while (present > 0 && methods->rowAt(combo, present) != &methods->current()) --present;
     return SkipDisabledComboSelection(combo, present, [this](int entry) { return IsOutputMethodUsable(entry); });
@@ -127,7 +132,7 @@ void OutputMethodControl::DisableIdleDetails() const {
 }
 
 void OutputMethodControl::RemoveHiddenMethods() const {
-    const HWND combo = page_.item(control::JobOperation);
+    const HWND combo = page_.item(combo_);
     const CmSvList* methods = page_.context().hideList() ? list() : nullptr;
     if (combo == nullptr || methods == nullptr || ComboBox_GetCount(combo) <= 1) return;
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "base/ResourceIds.h"
 #include "base/Windows.h"
+#include "core/record/SettingValues.h"
+#include "ids/SettingPages.h"
+#include "settings/SettingId.h"
 
 namespace velmo {
 
@@ -9,9 +13,12 @@ class CmSvProc;
 
 /// What the output-method list of a main page and its details button do beyond their setting items: they open the
 /// dialog of the chosen method, and withhold the methods that a customization or a calling program does not allow.
+/// The list of the operation that follows editing and previewing works the same way.
 class OutputMethodControl {
 public:
-    explicit OutputMethodControl(const CmSvProc& page) : page_(page) {}
+    explicit OutputMethodControl(const CmSvProc& page, SettingId setting = SettingId::JobOperation,
+                                 ControlId combo = control::JobOperation)
+        : page_(page), setting_(setting), combo_(combo) {}
 
     /// Runs the dialog of the present method, if it has one. True when that changed the settings.
     bool OpenOutputMethodDialog() const;
@@ -33,9 +40,12 @@ public:
 
 private:
     const CmSvList* list() const;
+    JobOperation operation() const;
     bool IsOutputMethodUsable(int entry) const;
 
     const CmSvProc& page_;
+    SettingId setting_;
+    ControlId combo_;
 };
 
 }  // namespace velmo

@@ -4,6 +4,7 @@
 
 #include "UI/pages/ApplyWarnings.h"
 #include "UI/pages/RowTips.h"
+#include "ids/JobOperations.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
 #include "settings/watermarks/PCWaterMark.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int32_t kAnyNumber = std::numeric_limits<int32_t>::max();
 
 bool HasEntryTips(ControlId combo) {
-    return combo == control::JobOperation || combo == control::FinishingMethod;
+    return combo == control::JobOperation || combo == control::FinishingMethod || combo == control::DyrkJobOperation;
 }
 
 /// Copies that the host collates are limited by the size of its spool file.

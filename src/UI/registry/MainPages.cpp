@@ -5,6 +5,7 @@
 #include "UI/pages/BasicSettingsProc.h"
 #include "UI/pages/DeviceSettingsProc.h"
 #include "UI/pages/FinishingProc.h"
+#include "UI/pages/PDLDYRKDetailProc.h"
 #include "UI/pages/PageSetupProc.h"
 #include "UI/pages/PaperSourceProc.h"
 #include "UI/pages/QualityProc.h"
@@ -59,8 +60,7 @@ constexpr DialogRow kRows[] = {
      {},
      text::DeviceSettingsTitle},
 
-    // TODO(PDLDYRKDetailProc)
-    {DialogId::DyrkJobOperation, nullptr, layout::DyrkJobOperation, text::SharedControlsHelp},
+    {DialogId::DyrkJobOperation, Page<PDLDYRKDetailProc>, layout::DyrkJobOperation, text::SharedControlsHelp},
 
     {DialogId::About, Page<AboutProc>, layout::About, text::GeneralHelp, kAboutVariants},
 

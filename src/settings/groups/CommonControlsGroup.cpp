@@ -8,4 +8,8 @@ void BuildCommonControlsGroup(CmSvGroup& group) {
               CmSvPB_EditProfile2, CmSvPB_ViewSettings2, CmSvCK_FolverinLock2);
 }
 
+void BuildDyrkJobOperationGroup(CmSvGroup& group) {
+    group.Add(PCSvCB_DYRKJobOperation, PCSvCB_DYRKJobOperationResult, PCSvPB_DYRKJobOperationsDetailSetting);
+}
+
 }  // namespace velmo

@@ -118,7 +118,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::PageRotateDetail, Without, BuildPageRotateDetailGroup},
 
-    {GroupId::DyrkJobOperation, With, nullptr},  // TODO(BuildDyrkJobOperationGroup)
+    {GroupId::DyrkJobOperation, With, BuildDyrkJobOperationGroup},
 
     {GroupId::SaddleFoldMicroAdjust, Without, BuildSaddleFoldMicroAdjustGroup},
 

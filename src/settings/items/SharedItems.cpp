@@ -1,5 +1,6 @@
 #include "settings/items/SharedItems.h"
 
+#include "ids/JobOperations.h"
 #include "ids/OutputMethods.h"
 #include "ids/SettingPages.h"
 #include "settings/ItemQueries.h"
@@ -78,6 +79,18 @@ private:
     }
 };
 
+/// Editing and previewing is followed by any other operation, but not by itself.
+constexpr std::span<const Option> kFollowingOperations(kJobOperations, std::size(kJobOperations) - 1);
+static_assert(kJobOperations[std::size(kJobOperations) - 1].value == RecordValue(JobOperation::Folverin));
+
+/// Shows what the job-operation program is to do after editing; only the list above it chooses that.
+class JobOperationResultBox final : public CmSvComboBox {
+public:
+    using CmSvComboBox::CmSvComboBox;
+
+    void StoreToRecord(WorkingSettingsRecord& /*record*/) override {}
+};
+
 }  // namespace
 
 std::span<const Option> GetJobOperationOptionTable() {
@@ -96,6 +109,28 @@ constexpr ItemDescriptor PCSvCB_JobOperation{
     .command = {.functions = {SdkFunctionId::JobOperationFlag, SdkFunctionId::JobOperation},
                 .defaultValue = JobOperation::Print,
                 .listsOptions = true}};
+
+constexpr ItemDescriptor PCSvCB_DYRKJobOperation{.kind = Kind<CmSvComboBox>,
+                                                 .key = "DYRK$JobOperation",
+                                                 .id = SettingId::DyrkJobOperation,
+                                                 .control = control::DyrkJobOperation,
+                                                 .related = {control::DyrkJobOperationLabel},
+                                                 .options = kFollowingOperations,
+                                                 .look = {.rowHeight = 20},
+                                                 .binding = BIND_SETTING(pdl.job.savedOperation)};
+
+constexpr ItemDescriptor PCSvCB_DYRKJobOperationResult{.kind = Kind<JobOperationResultBox>,
+                                                       .key = "DYRK$JobOperationResult",
+                                                       .id = SettingId::DyrkJobOperationResult,
+                                                       .control = control::DyrkJobOperationResult,
+                                                       .related = {control::DyrkJobOperationResultLabel},
+                                                       .options = kFollowingOperations,
+                                                       .look = {.rowHeight = 20},
+                                                       .binding = BIND_SETTING(pdl.job.savedOperation)};
+
+constexpr ItemDescriptor PCSvPB_DYRKJobOperationsDetailSetting{Kind<CmSvPushButton>, "DYRK$JobOperationsDetailSetting",
+                                                               SettingId::DyrkJobOperationDetailsButton,
+                                                               control::DyrkJobOperationDetails};
 
 constexpr ItemDescriptor CmSvCK_FolverinLock2{.kind = Kind<CmSvCheckBox>,
                                               .key = "Bs$FolverinLock",
