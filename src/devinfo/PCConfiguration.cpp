@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "base/Registry.h"
+#include "base/SplitPrinterData.h"
 #include "base/Text.h"
 #include "base/Trace.h"
 #include "context/DriverContext.h"
 #include "context/messages/PCMessage.h"
 #include "device/ColorProfileSettings.h"
 #include "device/PdlRegistry.h"
+#include "device/TextChecks.h"
 #include "devinfo/ApplyDeviceAnswers.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceText.h"
@@ -19,6 +21,12 @@
 
 namespace velmo {
 namespace {
+
+constexpr ZStringView kMailBoxKey = L"MailBoxInfo";
+constexpr ZStringView kBoxTimeStamp = L"BoxTimeStamp";
+constexpr ZStringView kBoxName = L"BoxName";
+constexpr ZStringView kProofPrint = L"ProofPrint";
+constexpr ZStringView kBoxNameStringCode = L"BoxNameStringCode";
 
 constexpr ZStringView kInnerProfileCountValue = L"InnerProfileCount";
 constexpr ZStringView kInnerProfileListValue = L"InnerProfileList";
@@ -195,9 +203,45 @@ std::wstring CredentialText(uint32_t value) {
 
 }  // namespace
 
-// TODO(PCConfiguration): read the stored mailbox tables ("BoxName", "ProofPrint", "BoxNameStringCode" and
-// "BoxTimeStamp" of the printer's key and data), so that a context knows the names before it asks the device.
-PCConfiguration::PCConfiguration(DriverContext& context) : context_(context) {}
+PCConfiguration::PCConfiguration(DriverContext& context) : context_(context) {
+    LoadStoredMailBoxInfo();
+}
+
+// The user's key has the tables as this user last fetched them, the printer's data as any user last did: the later
+// serve, and the user's when the two are as old.
+void PCConfiguration::LoadStoredMailBoxInfo() {
+    const Printer& printer = context_.printer();
+    const auto path = BuildPdlKeyPath(context_.driverData().pdl.code, context_.printerName(), kMailBoxKey);
+    const RegistryKey key = path ? RegistryKey::Open(HKEY_CURRENT_USER, *path) : RegistryKey{};
+    SYSTEMTIME userStamp{};
+    SYSTEMTIME printerStamp{};
+    if (!key.ReadInto(kBoxTimeStamp, WritableBytesOf(userStamp))) userStamp = {};
+    if (!printer.GetPrinterDataBytes(kBoxTimeStamp, WritableBytesOf(printerStamp))) printerStamp = {};
+
+    const MutableByteView names = std::as_writable_bytes(std::span(mailBoxes_.names)).first(StoredMailBoxNameSize());
+    const MutableByteView proofPrint = WritableBytesOf(mailBoxes_.proofPrint);
+    const MutableByteView codePages = WritableBytesOf(mailBoxes_.codePages);
+    if (CompareSystemTimes(userStamp, printerStamp) < 0) {
+        mailBoxesStored_ = ReadSplitPrinterData(printer, kBoxName, names);
+        ReadSplitPrinterData(printer, kProofPrint, proofPrint);
+        ReadSplitPrinterData(printer, kBoxNameStringCode, codePages);
+    } else {
+        mailBoxesStored_ = key.ReadInto(kBoxName, names).has_value();
+        key.ReadInto(kProofPrint, proofPrint);
+        key.ReadInto(kBoxNameStringCode, codePages);
+    }
+    // A name that fills its field is kept only as far as the field holds it with its end.
+    for (auto& name : mailBoxes_.names) name.back() = '\0';
+}
+
+size_t PCConfiguration::StoredMailBoxNameSize() const {
+    const auto& features = context_.driverData().features;
+    const size_t boxes =
+        features.highestMailbox >= features.lowestMailbox
+            ? std::min<size_t>(features.highestMailbox - features.lowestMailbox + 1, MailBoxInfo::kCapacity)
+            : 0;
+    return boxes * MailBoxInfo::kNameSize;
+}
 
 // The manager goes before the apartment it was made in.
 PCConfiguration::~PCConfiguration() {
@@ -492,23 +536,17 @@ bool PCConfiguration::SaveInnerProfileList(const DeviceInformationRecord& record
 }
 
 bool PCConfiguration::WriteMailBoxInfoStore(const MailBoxInfo& info) const {
-    const auto path = BuildPdlKeyPath(context_.driverData().pdl.code, context_.printerName(), L"MailBoxInfo");
+    const auto path = BuildPdlKeyPath(context_.driverData().pdl.code, context_.printerName(), kMailBoxKey);
     if (!path) return false;
     const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, *path);
     if (!key) return false;
-    for (const wchar_t* name : {L"BoxName", L"ProofPrint", L"BoxTimeStamp", L"BoxNameStringCode"})
-        key.DeleteValue(name);
+    for (const ZStringView name : {kBoxName, kProofPrint, kBoxTimeStamp, kBoxNameStringCode}) key.DeleteValue(name);
 
-    const auto& features = context_.driverData().features;
-    const size_t boxes =
-        features.highestMailbox >= features.lowestMailbox
-            ? std::min<size_t>(features.highestMailbox - features.lowestMailbox + 1, MailBoxInfo::kCapacity)
-            : 0;
-    const ByteView names = std::as_bytes(std::span(info.names)).first(boxes * MailBoxInfo::kNameSize);
-    bool written = key.WriteBinary(L"BoxTimeStamp", BytesOf(info.stamp));
-    written = key.WriteBinary(L"BoxName", names) && written;
-    written = key.WriteBinary(L"ProofPrint", BytesOf(info.proofPrint)) && written;
-    written = key.WriteBinary(L"BoxNameStringCode", BytesOf(info.codePages)) && written;
+    const ByteView names = std::as_bytes(std::span(info.names)).first(StoredMailBoxNameSize());
+    bool written = key.WriteBinary(kBoxTimeStamp, BytesOf(info.stamp));
+    written = key.WriteBinary(kBoxName, names) && written;
+    written = key.WriteBinary(kProofPrint, BytesOf(info.proofPrint)) && written;
+    written = key.WriteBinary(kBoxNameStringCode, BytesOf(info.codePages)) && written;
     return written;
 }
 

@@ -84,6 +84,8 @@ public:
     [[nodiscard]] const MailBoxInfo& mailBoxInfo() const { return mailBoxes_; }
     /// True after the mailbox names were last taken from a device answer.
     [[nodiscard]] bool IsMailBoxInfoFromDevice() const { return mailBoxesFromDevice_; }
+    /// True when the mailbox names were found stored when the context began.
+    [[nodiscard]] bool HasStoredMailBoxNames() const { return mailBoxesStored_; }
     /// True when one of the taken mailboxes has a name.
     [[nodiscard]] bool HasNamedMailBoxes() const { return mailBoxesNamed_; }
 
@@ -105,6 +107,9 @@ public:
     bool ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const;
 
 private:
+    void LoadStoredMailBoxInfo();
+    /// Of the names of the mailboxes that the driver's data gives, a hundred at most.
+    size_t StoredMailBoxNameSize() const;
     bool WriteMailBoxInfoStore(const MailBoxInfo& info) const;
     bool RunFullRetrieval(RetrievalResult& result);
     bool RetrieveViaBidi(RetrievalResult& result);
@@ -116,6 +121,7 @@ private:
     MailBoxInfo mailBoxes_;
     bool mailBoxesFromDevice_ = false;
     bool mailBoxesNamed_ = false;
+    bool mailBoxesStored_ = false;
 };
 
 }  // namespace velmo

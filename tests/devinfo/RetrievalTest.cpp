@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "base/SplitPrinterData.h"
 #include "device/ColorProfileSettings.h"
 #include "device/ScriptedDevice.h"
 #include "device/source/FeedUnits.h"
@@ -221,6 +222,31 @@ TEST_CASE("mailboxes keep their number, and proof-print flags count from the fir
     printer.configuration.TakeMailBoxInfo(nullptr, false);
     CHECK(FieldText(printer.configuration.mailBoxInfo().names[5]).empty());
     CHECK_FALSE(printer.configuration.IsMailBoxInfoFromDevice());
+}
+
+TEST_CASE("a new context finds the mailbox names that were stored last, by the user or for the printer") {
+    Printer printer;
+    CHECK_FALSE(PCConfiguration(*printer.context).HasStoredMailBoxNames());
+    auto record = std::make_unique<DeviceInformationRecord>();
+    record->fileBoxes.push_back({.number = 5, .nameCode = 1010});
+    CopyText(record->fileBoxes[0].name, "Five");
+    printer.configuration.TakeMailBoxInfo(record.get(), true);
+
+    const PCConfiguration own(*printer.context);
+    CHECK(own.HasStoredMailBoxNames());
+    CHECK(FieldText(own.mailBoxInfo().names[5]) == "Five");
+    CHECK(own.mailBoxInfo().codePages[5] == 1010);
+
+    // Later tables in the printer's data win; a name that fills its field loses its last byte.
+    const auto& features = printer.context->driverData().features;
+    const size_t boxes = std::min<size_t>(features.highestMailbox - features.lowestMailbox + 1, 100);
+    std::vector<std::array<char, 66>> names(boxes);
+    names[5].fill('s');
+    REQUIRE(WriteSplitPrinterData(printer.printer, L"BoxName", std::as_bytes(std::span(names))));
+    REQUIRE(printer.printer.SetPrinterDataBinary(L"BoxTimeStamp", BytesOf(SYSTEMTIME{.wYear = 9000})));
+    const PCConfiguration shared(*printer.context);
+    CHECK(shared.HasStoredMailBoxNames());
+    CHECK(FieldText(shared.mailBoxInfo().names[5]) == std::string(65, 's'));
 }
 
 TEST_CASE("accounts are looked up and verified by the device, and refused") {
