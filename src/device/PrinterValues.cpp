@@ -41,7 +41,8 @@ void ResetEmfDespooling(const Printer& printer) {
 }
 
 void DetectInstalledAddins(const Printer& printer, ProductClass productClass, DeviceRecord& device) {
-    if (!printer) return;
+    // A pseudo handle keeps no switches, so reading them would only clear the record's.
+    if (!printer || printer.isPseudo()) return;
     for (const auto& [addin, flag] : kAddinFlags) {
         const ZStringView name = AddinName(addin, productClass);
         device.enabled.Assign(flag, !name.empty() && IsPrinterFlagSet(printer, name));
@@ -49,7 +50,7 @@ void DetectInstalledAddins(const Printer& printer, ProductClass productClass, De
 }
 
 void ApplyAddinSelection(const Printer& printer, ProductClass productClass, const DeviceRecord& device) {
-    if (!printer) return;
+    if (!printer || printer.isPseudo()) return;
     for (const auto& [addin, flag] : kAddinFlags) {
         const ZStringView name = AddinName(addin, productClass);
         if (!name.empty()) SetPrinterFlag(printer, name, device.enabled.has(flag));

@@ -2,6 +2,9 @@
 
 #include <doctest/doctest.h>
 
+#include <memory>
+
+#include "base/PseudoPrinterHandle.h"
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
 
@@ -37,6 +40,9 @@ TEST_CASE("add-in switches travel under the names of the product class") {
     CHECK_FALSE(device.enabled.has(FlagId::EncryptedPrintAddin));
 
     DetectInstalledAddins(Printer(), ProductClass::Pcl6, device);
+    CHECK(device.enabled.has(FlagId::AccessManagementAddin));
+    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+    DetectInstalledAddins(Printer(block.get()), ProductClass::Pcl6, device);
     CHECK(device.enabled.has(FlagId::AccessManagementAddin));
 }
 
