@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UI/OutputTrayNames.h"
+#include "UI/dialogs/device/DeviceProperties.h"
 #include "UI/viewsettings/ReportRows.h"
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ReportValueNames.h"
@@ -556,10 +557,19 @@ void WriteDocumentPropertyTables(ReportBuilder& report) {
     static constexpr StringId kCommonTables[] = {text::ReportPropertiesPaper,   text::ReportPropertiesFinishing,
                                                  text::ReportPropertiesQuality, text::ReportPropertiesLayout,
                                                  text::ReportPropertiesOutput,  text::ReportPropertiesJobs};
+    static constexpr DialogId kPages[] = {DialogId::DeviceProperties1, DialogId::DeviceProperties2,
+                                          DialogId::DeviceProperties3, DialogId::DeviceProperties4,
+                                          DialogId::DeviceProperties5, DialogId::DeviceProperties6};
+    static_assert(std::size(kPages) == std::size(kCommonTables));
     report.Line(text::ReportDocumentProperties);
-    for (const StringId table : kCommonTables) {
-        IndentedLine(report, table, ReportIndent::One);
-        // TODO(ViewSettings): the rows of each document-property table, from GetDocPropTable.
+    for (size_t i = 0; i < std::size(kCommonTables); ++i) {
+        IndentedLine(report, kCommonTables[i], ReportIndent::One);
+        // Each detail as the device properties show it, marked where the device differs from its class.
+        for (const DocPropRow& row : GetFunctionTable(report.context(), report.device(), kPages[i])) {
+            const StringId value = GetValueTextId(report.device(), row.key);
+            report.Name(row.name, ReportIndent::Two);
+            report.Value(value, value != GetValueTextId(report.defaultDevice(), row.key));
+        }
     }
 }
 
