@@ -116,9 +116,7 @@ TEST_CASE_FIXTURE(Conversions, "a hand-written ticket gives its settings, which 
     }
 }
 
-// TODO(Finishing.rules): the rules restrict the staple positions to the bound edge. Until they do, every position is
-// offered, so none is refused and the binding never moves.
-TEST_CASE_FIXTURE(Conversions, "a staple off the bound edge moves the binding" * doctest::skip()) {
+TEST_CASE_FIXTURE(Conversions, "a staple off the bound edge moves the binding") {
     const std::wstring ticket = FeatureXml(L"k:DocumentDuplex", L"k:OneSided") + kCollated +
                                 FeatureXml(L"k:DocumentStaple", L"k:StapleDualTop");
     const Record record = Load(provider.ToSettings(MakeTicket(ticket)));

@@ -174,11 +174,20 @@ public:
             return row && row->enabled;
         }
 
-        if (action.is("DISABLE_POINT")) {
-            ApplyStapleDisablePoint(AllowedBy(action, Digits::Alone));
-        } else if (action.is("MIX_POINT")) {
-            ApplyStapleMixPoint(AllowedBy(action, Digits::Leading));
-        } else if (action.is("SET_TABLE")) {
+        if (action.is("DISABLE_POINT") || action.is("MIX_POINT")) {
+            // Only a position that moved is stored, so that a record without one keeps having none.
+            const size_t before = currentIndex();
+            if (action.is("DISABLE_POINT")) {
+                ApplyStapleDisablePoint(AllowedBy(action, Digits::Alone));
+            } else {
+                ApplyStapleMixPoint(AllowedBy(action, Digits::Leading));
+            }
+            if (currentIndex() != before) MarkChanged();
+            result = keywordResult();
+            return true;
+        }
+
+        if (action.is("SET_TABLE")) {
             if (!SetTable(FindOrientation(action[1]))) return false;
         } else if (const auto orientation = FindOrientation(action[0])) {
             TurnButtons(orientation == DMORIENT_LANDSCAPE);
@@ -275,9 +284,15 @@ private:
         Restrict(allowed, kNumbered);
     }
 
+    /// False while the record holds no position, as it does for a job that has never been stapled.
+    bool holdsPosition() const {
+        const RecordBinding& binding = descriptor().binding;
+        return binding.canRead() && findByValue(binding.Read(context(), context().settings())) != nullptr;
+    }
+
     void Restrict(PositionSet allowed, std::span<const StaplePosition> preferred) {
         for (const OptionRow& row : options()) SetOptionEnabled(row, allowed.has(row.value.as<StaplePosition>()));
-        if (current().enabled) return;
+        if (current().enabled || !holdsPosition()) return;
         const auto first = std::ranges::find_if(preferred, [&](StaplePosition other) { return allowed.has(other); });
         if (first != preferred.end()) SelectValue(*first);
     }

@@ -1,0 +1,66 @@
+// The finishing items together with the shipped rules.
+
+#include <doctest/doctest.h>
+
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+using Id = SettingId;
+
+/// A one-sided, unstapled job on a printer with a stapler.
+struct StapledJob : TestSettings {
+    StapledJob() : TestSettings(DeviceModel::Colour) {
+        REQUIRE(item(Id::StaplePositionButton).visible());
+        Select(Id::PrintingSides, "ONESIDED");
+        Select(Id::FinishingMethod, "SORT");
+    }
+};
+
+TEST_CASE("only the positions on the bound edge are offered, and a chosen one moves along with the binding") {
+    const StapledJob test;
+    test.Select(Id::FinishingMethod, "STAPLE");
+
+    struct Case {
+        const char* position;
+        const char* edge;
+        const char* offered;
+        StaplePosition moved;
+    };
+    const Case cases[] = {
+        {"LEFT_W", "SHORTTR", "UPPER_LEFT_S TOP_W UPPER_RIGHT_S", StaplePosition::UpperLeft},
+        {"LOWER_LEFT_S", "SHORTTR", "UPPER_LEFT_S TOP_W UPPER_RIGHT_S", StaplePosition::UpperLeft},
+        {"UPPER_LEFT_S", "SHORTTR", "UPPER_LEFT_S TOP_W UPPER_RIGHT_S", StaplePosition::UpperLeft},
+        {"TOP_W", "LONGLT", "UPPER_LEFT_S LEFT_W LOWER_LEFT_S", StaplePosition::UpperLeft},
+        {"UPPER_RIGHT_S", "LONGLT", "UPPER_LEFT_S LEFT_W LOWER_LEFT_S", StaplePosition::UpperLeft},
+        {"UPPER_LEFT_S", "LONGLT", "UPPER_LEFT_S LEFT_W LOWER_LEFT_S", StaplePosition::UpperLeft},
+    };
+    for (const Case& change : cases) {
+        CAPTURE(change.position);
+        CAPTURE(change.edge);
+        test.Select(Id::BindingLocation, std::string_view(change.edge) == "LONGLT" ? "SHORTTR" : "LONGLT");
+        test.Select(Id::StaplePosition, change.position);
+        test.Select(Id::BindingLocation, change.edge);
+        CHECK(test.offered(Id::StaplePosition) == change.offered);
+        CHECK(test.settings().finishing.staplePosition == change.moved);
+    }
+
+    // One that the binding does not allow is refused.
+    test.Select(Id::StaplePosition, "TOP_W");
+    CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
+}
+
+TEST_CASE("a job without a staple position keeps having none when the binding moves") {
+    const StapledJob test;
+    REQUIRE(test.settings().finishing.staplePosition == StaplePosition::None);
+    for (const char* edge : {"SHORTTR", "LONGLT"}) {
+        CAPTURE(edge);
+        test.Select(Id::BindingLocation, edge);
+        CHECK(test.settings().finishing.staplePosition == StaplePosition::None);
+    }
+    CHECK(test.offered(Id::StaplePosition) == "UPPER_LEFT_S LEFT_W LOWER_LEFT_S");
+}
+
+}  // namespace
+}  // namespace velmo
