@@ -28,4 +28,8 @@ constexpr StringId NoOverlayFiles{4411};
 constexpr StringId OverlayFiles{4412};
 constexpr StringId OverlayFileTitle{4433};
 constexpr StringId OverlayFileFolder{4434};
+constexpr StringId OverlayFilePaper{4435};
+constexpr StringId OverlayFileOrientation{4436};
+constexpr StringId OverlayPortrait{4437};
+constexpr StringId OverlayLandscape{4438};
 }  // namespace velmo::text

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "UI/framework/CmProc.h"
+#include "settings/overlays/Overlay.h"
 
 namespace velmo {
 namespace {
@@ -14,22 +15,7 @@ struct WarningState {
     bool given = false;
 };
 
-#pragma pack(push, 1)
-/// The start of an overlay file, as far as it tells the paper. Lengths are in 0.1 mm.
-struct OverlayPaperHeader {
-    std::byte unused0[64];
-    PaperCode paper;
-    std::byte unused66[2];
-    uint8_t landscape;
-    std::byte unused69[314];
-    uint16_t width;
-    uint16_t length;
-};
-#pragma pack(pop)
-static_assert(offsetof(OverlayPaperHeader, landscape) == 68 && offsetof(OverlayPaperHeader, width) == 383);
-static_assert(sizeof(OverlayPaperHeader) == 387);
-
-bool IsSameSize(const PaperDescriptor& paper, const OverlayPaperHeader& file) {
+bool IsSameSize(const PaperDescriptor& paper, const OverlayFileHeader& file) {
     const PaperCode code = file.paper;
     if (paper.size != PaperCode::Custom) return paper.size == code;
     if (code != PaperCode::Custom && !IsUserFormCode(code)) return false;
@@ -43,13 +29,9 @@ void CheckOverlayFilePaper(const CmProc& page) {
     const WorkingSettingsRecord& settings = page.settings();
     if (settings.overlay.mode != OverlayMode::UseForm || settings.pdl.overlay.useLocation != FormLocation::File) return;
 
-    const std::wstring path = AnsiToWide(FieldText(settings.overlay.path));
-    const UniqueKernelHandle file(
-        NullIfInvalid(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)));
-    std::array<std::byte, sizeof(OverlayPaperHeader)> header{};
-    DWORD read = 0;
-    if (!file || !ReadFile(file.get(), header.data(), sizeof(header), &read, nullptr)) return;
-    if (OverlayPaperDiffers(settings, ByteView(header).first(read))) page.ShowMessage(MessageId::OverlayPaperDiffers);
+    const auto header = Overlay::ReadFileHeader(settings);
+    if (!header) return;
+    if (OverlayPaperDiffers(settings, BytesOf(*header))) page.ShowMessage(MessageId::OverlayPaperDiffers);
 }
 
 void CheckOverlayCombination(const CmProc& page) {
@@ -76,7 +58,7 @@ void CheckBookCoverWarning(const CmProc& page) {
 }  // namespace
 
 bool OverlayPaperDiffers(const WorkingSettingsRecord& settings, ByteView header) {
-    OverlayPaperHeader file{};
+    OverlayFileHeader file{};
     if (header.size() < sizeof(file)) return false;
     std::memcpy(&file, header.data(), sizeof(file));
     return !IsSameSize(settings.page.outputPaper, file) ||

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "core/record/WorkingSettingsRecord.h"
 #include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
+#include "settings/overlays/Overlay.h"
 
 namespace velmo {
 namespace {
@@ -47,8 +49,20 @@ bool WriteFileLine(const ReportBuilder& report, bool& bold) {
     return true;
 }
 
-void WriteFileInformation(const ReportBuilder& /*report*/, bool /*bold*/) {
-    // TODO(Overlay): the header of the form file, and its information as continuation lines.
+/// What the form file tells of its paper, a continuation line for each line of it; nothing for a file that cannot be
+/// read.
+void WriteFileInformation(const ReportBuilder& report, bool bold) {
+    const Overlay* overlays = report.context().userData().overlays();
+    const auto header = Overlay::ReadFileHeader(report.current());
+    if (overlays == nullptr || !header) return;
+    report.Name(text::ReportOverlayFileInformation, ReportIndent::One);
+    report.Value(L"", bold);
+    const std::wstring info = overlays->FormatFileInfo(*header);
+    for (size_t start = 0; start < info.size();) {
+        const size_t end = std::min(info.find(L"\r\n", start), info.size());
+        report.Continuation(std::wstring_view(info).substr(start, end - start), bold);
+        start = end + 2;
+    }
 }
 
 void WriteFormTexts(const ReportBuilder& report, bool bold) {

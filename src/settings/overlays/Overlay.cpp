@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "base/Handles.h"
 #include "base/Registry.h"
 #include "base/Text.h"
 #include "context/DriverContext.h"
+#include "core/paper/PaperSizeList.h"
+#include "core/record/WorkingSettingsRecord.h"
 #include "device/PdlRegistry.h"
 #include "ids/Overlay.h"
 
@@ -100,6 +103,30 @@ bool Overlay::IsUsableFile(std::wstring_view path, OverlayMode mode) {
     }
     default: return false;
     }
+}
+
+std::optional<OverlayFileHeader> Overlay::ReadFileHeader(const WorkingSettingsRecord& record) {
+    const std::wstring path = AnsiToWide(FieldText(record.overlay.path));
+    if (path.empty()) return std::nullopt;
+    const UniqueKernelHandle file(
+        NullIfInvalid(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)));
+    OverlayFileHeader header{};
+    DWORD read = 0;
+    if (!file || !ReadFile(file.get(), &header, sizeof(header), &read, nullptr) || read != sizeof(header)) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+std::wstring Overlay::FormatFileInfo(const OverlayFileHeader& header) const {
+    const PaperSizeEntry* paper = FindPaper(context_.core().paperSizes(), header.paper);
+    std::wstring size = paper ? std::wstring(FieldText(paper->name)) : std::wstring();
+    if (size.empty()) {
+        // A form made on a paper that this printer does not list: its measures, in millimetres.
+        size = std::to_wstring(header.width / 10) + L" x " + std::to_wstring(header.length / 10) + L" mm";
+    }
+    return context_.text(text::OverlayFilePaper) + L" " + size + L"\r\n" + context_.text(text::OverlayFileOrientation) +
+           L" " + context_.text(header.landscape != 0 ? text::OverlayLandscape : text::OverlayPortrait);
 }
 
 OverlayEntry MakeOverlayEntry(std::wstring_view path) {

@@ -2,16 +2,19 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/record/PaperDescriptor.h"
 #include "core/record/SettingValues.h"
 
 namespace velmo {
 
 class DriverContext;
+struct WorkingSettingsRecord;
 
 /// An overlay file that the user has chosen before: its title, as the system shows it, and its path. Stored as it is.
 struct OverlayEntry {
@@ -19,6 +22,21 @@ struct OverlayEntry {
     wchar_t path[128];
 };
 static_assert(sizeof(OverlayEntry) == 512);
+
+#pragma pack(push, 1)
+/// The start of an overlay file, as far as it tells the paper that the form was made on. Lengths are in 0.1 mm.
+struct OverlayFileHeader {
+    std::byte unused0[64];
+    PaperCode paper;
+    std::byte unused66[2];
+    uint8_t landscape;
+    std::byte unused69[314];
+    uint16_t width;
+    uint16_t length;
+};
+#pragma pack(pop)
+static_assert(offsetof(OverlayFileHeader, landscape) == 68 && offsetof(OverlayFileHeader, width) == 383);
+static_assert(sizeof(OverlayFileHeader) == 387);
 
 /// Which of the two lists an entry is for: the forms that jobs were printed over, or the files that jobs were saved to.
 enum class OverlayList { Use, Create };
@@ -51,6 +69,12 @@ public:
     /// Whether a path that the user chose can serve `mode`: an existing file to print over, or a place to save to in a
     /// folder that exists.
     static bool IsUsableFile(std::wstring_view path, OverlayMode mode);
+
+    /// The header of the form file that `record` names; empty when there is none or it cannot be read whole.
+    static std::optional<OverlayFileHeader> ReadFileHeader(const WorkingSettingsRecord& record);
+
+    /// What the header tells of the form's paper, a line for each: its size and its orientation.
+    std::wstring FormatFileInfo(const OverlayFileHeader& header) const;
 
 private:
     static size_t Index(OverlayList list) { return list == OverlayList::Use ? 0 : 1; }
