@@ -26,6 +26,10 @@ std::vector<std::wstring> ReadCustomProfileNames(const Printer& printer) {
     return names;
 }
 
+bool DeleteCustomProfileList(const Printer& printer) {
+    return printer.DeletePrinterDataValue(kCustomProfileListValue);
+}
+
 bool UsesDeviceProfile(const ColorSettings& color) {
     const MatchingKind kind = color.objects[ColorSettings::kText].kind;
     return kind == MatchingKind::CustomProfile || kind == MatchingKind::DownloadedProfile;

@@ -19,6 +19,8 @@ using CustomProfileName = std::array<wchar_t, 128>;
 
 /// The names of the custom profiles that were downloaded to the device; at most 16.
 std::vector<std::wstring> ReadCustomProfileNames(const Printer& printer);
+/// Forgets the profiles that were downloaded for the device.
+bool DeleteCustomProfileList(const Printer& printer);
 
 /// True when a custom or a downloaded profile takes the place of a rendering intent.
 bool UsesDeviceProfile(const ColorSettings& color);

@@ -5,11 +5,13 @@
 #include "base/Trace.h"
 #include "context/DriverContext.h"
 #include "context/PCPdlData.h"
+#include "context/PDLUserData.h"
 #include "context/messages/PCMessage.h"
 #include "device/media/DeviceMediaStore.h"
 #include "devicetype/ConsistencyRules.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/RecordReset.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DevicePaperSizes.h"
 #include "devinfo/PCConfiguration.h"
 #include "ids/Messages.h"
@@ -81,7 +83,7 @@ TypeOutcome P6DeviceTypeProfile::ApplyDeviceInformation(HWND owner) {
     if (device.autoGetDeviceInfo != 0 && canAskDevice) {
         fetched = FetchDeviceSettings(owner);
     } else {
-        // TODO(DeviceInfoCache): StoreMailBoxInfo with no mailboxes.
+        if (DeviceInfoCache* cache = context_.userData().deviceInfo()) cache->StoreMailBoxInfo(MailBoxInfo{});
         if (device.autoGetDeviceInfo != 0 && byHand) {
             ShowMessage(context_, owner, MessageId::UnknownUsbDevice, context_.text(text::DeviceQueryFailedMessage));
         }
@@ -148,7 +150,7 @@ void P6DeviceTypeProfile::FitPaperSizes() {
 }
 
 void P6DeviceTypeProfile::ForgetFormerDevice() {
-    // TODO(PCConfiguration): SaveDeviceProfileData.
+    ResetDeviceInformation(context_);
     const DeviceMediaStore media(context_.printer(), context_.driverData().pdl.code, context_.printerName());
     media.BumpMediaGetCount();
     media.DeleteBrandMediaCache();

@@ -1,6 +1,7 @@
 #include "devicetype/P6DeviceTypeProfile.h"
 
 #include "context/DriverContext.h"
+#include "context/PDLUserData.h"
 #include "context/messages/PCMessage.h"
 #include "device/DeviceDefaults.h"
 #include "device/PrinterValues.h"
@@ -11,6 +12,7 @@
 #include "devicetype/ConsistencyRules.h"
 #include "devicetype/ModelCatalogue.h"
 #include "devicetype/UserPaperLimits.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DevicePaperSizes.h"
 #include "ids/Locales.h"
 
@@ -73,8 +75,11 @@ void P6DeviceTypeProfile::CompleteRecord() {
     FixDetailValues(productClass, device);
     SyncMediaEnabledSet(productClass, device, MatchesResourceString(context_.core(), text::OverseasLocale));
     BuildPaperSourceTableFromUnits(device);
-    // TODO(DeviceInfoCache): ask GetIrregularPaperSetting, which also knows a value that is not saved yet.
-    device.enabled.Assign(FlagId::CustomPaper, ReadIrregularPaperSetting(context_.printer()) != 0);
+    // The cache also knows a value that is not saved yet.
+    DeviceInfoCache* cache = context_.userData().deviceInfo();
+    const uint32_t irregularPaper =
+        cache ? cache->GetIrregularPaperSetting() : ReadIrregularPaperSetting(context_.printer());
+    device.enabled.Assign(FlagId::CustomPaper, irregularPaper != 0);
     ApplyAuthenticationDefaults(device);
     ApplyHeavyMediaLimits(device);
     MirrorInHeader(device, context_.deviceOptions().header());

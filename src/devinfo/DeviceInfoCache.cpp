@@ -1,15 +1,60 @@
 #include "devinfo/DeviceInfoCache.h"
 
+#include <algorithm>
+
 #include "base/DataProtection.h"
 #include "base/Registry.h"
+#include "base/SplitPrinterData.h"
 #include "context/DriverContext.h"
+#include "context/PDLUserData.h"
 #include "device/PdlRegistry.h"
+#include "device/PrinterValues.h"
+#include "device/hooks/Addins.h"
+#include "devinfo/PCConfiguration.h"
+#include "ids/Entry.h"
 
 namespace velmo {
 namespace {
 
 constexpr uint16_t kAccountVersion = 2;
 constexpr size_t kLongestPrinterName = 255;
+constexpr size_t kLongestModelName = 31;
+constexpr size_t kLongestModelNameOrg = 63;
+constexpr uint32_t kValueMissing = 0xFFFFFFFF;
+
+namespace value {
+constexpr ZStringView kTonerStatus = L"TonerStatus_Detail";
+constexpr ZStringView kModelName = L"ModelName";
+constexpr ZStringView kModelName2 = L"ModelName2";
+constexpr ZStringView kModelNameOrg = L"ModelNameOrg";
+constexpr ZStringView kPagesPerMinute = L"PrintPagePerMinute";
+}  // namespace value
+
+std::wstring Truncated(std::wstring_view text, size_t longest) {
+    return std::wstring(text.substr(0, std::min(text.find(L'\0'), longest)));
+}
+
+/// The product's own model name, which a printer has until the device or the user names its model. The names of the
+/// other classes are kept by the resources of their drivers.
+std::optional<StringId> DefaultModelNameId(const DriverContext& context) {
+    const bool zeplLx = context.driverData().pdl.code == PdlCode::ZeplLX;
+    switch (context.productClass()) {
+    case ProductClass::Krv: return StringId{static_cast<uint16_t>(zeplLx ? 25079 : 25080)};
+    case ProductClass::Pcl6: return text::GenericModelName;
+    case ProductClass::Zepl: return StringId{25033};
+    case ProductClass::Ps3: return StringId{25069};
+    case ProductClass::TessaroKrv: return StringId{static_cast<uint16_t>(zeplLx ? 25237 : 25238)};
+    case ProductClass::TessaroPcl6: return text::TessaroModelName;
+    case ProductClass::TessaroPs3: return StringId{25236};
+    case ProductClass::KrvDl: return StringId{25432};
+    default: return std::nullopt;
+    }
+}
+
+std::wstring DefaultModelName(const DriverContext& context) {
+    const auto id = DefaultModelNameId(context);
+    return id ? Truncated(context.resources().Text(*id), kLongestModelName) : std::wstring();
+}
 
 /// The administrator has taken account management out of the user's hands.
 bool ForbidsAccountManagement(const DeviceRecord& device) {
@@ -151,18 +196,134 @@ bool DeviceInfoCache::WriteSecuredPrintSettings() {
     return written && switches;
 }
 
+uint32_t DeviceInfoCache::GetIrregularPaperSetting() {
+    if (!irregularPaper_) irregularPaper_ = ReadIrregularPaperSetting(context_.printer());
+    return *irregularPaper_;
+}
+
+void DeviceInfoCache::SetIrregularPaperSetting(uint32_t value) {
+    irregularPaper_ = value;
+    irregularPaperDirty_ = true;
+}
+
+void DeviceInfoCache::StoreMailBoxInfo(const MailBoxInfo& info) {
+    mailBoxes_ = info;
+    mailBoxDirty_ = true;
+}
+
+std::wstring DeviceInfoCache::GetModelName(ModelName& name, ZStringView value) {
+    if (!name.loaded) {
+        const auto stored = context_.printer().GetPrinterDataString(value);
+        name.text = stored ? Truncated(*stored, kLongestModelName) : DefaultModelName(context_);
+        name.loaded = true;
+    }
+    return name.text;
+}
+
+std::wstring DeviceInfoCache::GetModelNameInfo() {
+    return GetModelName(modelName_, value::kModelName);
+}
+
+std::wstring DeviceInfoCache::GetModelName2Info() {
+    return GetModelName(modelName2_, value::kModelName2);
+}
+
+void DeviceInfoCache::StoreModelNameInfo(std::wstring_view name) {
+    modelName_ = {.text = Truncated(name, kLongestModelName), .loaded = true, .dirty = true};
+}
+
+void DeviceInfoCache::StoreModelName2Info(std::wstring_view name) {
+    modelName2_ = {.text = Truncated(name, kLongestModelName), .loaded = true, .dirty = true};
+}
+
+void DeviceInfoCache::StoreModelNameOrg(std::wstring_view name) {
+    modelNameOrg_ = Truncated(name, kLongestModelNameOrg);
+    modelNameOrgDirty_ = true;
+}
+
+void DeviceInfoCache::StorePrintPagePerMinute(uint64_t pages) {
+    pagesPerMinute_ = pages;
+    pagesPerMinuteDirty_ = true;
+}
+
+/// Once written, the name is read again when next asked for, as the printer now has it.
+bool DeviceInfoCache::WriteModelName(ModelName& name, ZStringView value) {
+    if (!context_.printer().SetPrinterDataString(value, name.text)) return false;
+    name.dirty = name.loaded = false;
+    return true;
+}
+
+bool DeviceInfoCache::WriteMailBoxInfo() {
+    const Printer& printer = context_.printer();
+    GetSystemTime(&mailBoxes_.stamp);
+    const bool names = WriteSplitPrinterData(printer, mailbox_value::kBoxName, BytesOf(mailBoxes_.names));
+    const bool flags = WriteSplitPrinterData(printer, mailbox_value::kProofPrint, BytesOf(mailBoxes_.proofPrint));
+    const bool codes = WriteSplitPrinterData(printer, mailbox_value::kBoxNameStringCode, BytesOf(mailBoxes_.codePages));
+    return printer.SetPrinterDataBinary(mailbox_value::kBoxTimeStamp, BytesOf(mailBoxes_.stamp)) && names && flags &&
+           codes;
+}
+
+/// Values that follow the device record rather than a caller; they are written at every save.
+bool DeviceInfoCache::WriteDeviceValues() {
+    const Printer& printer = context_.printer();
+    const DeviceRecord& device = context_.device();
+    bool written = printer.SetPrinterDataDword(value::kTonerStatus, device.tonerStatusDetail);
+    if (device.enabled.has(FlagId::EncryptedPrintAddin) &&
+        printer.GetPrinterDataDword(printer_value::kEncryptedSecuredPrintInUse).value_or(kValueMissing) ==
+            kValueMissing) {
+        written = printer.SetPrinterDataDword(printer_value::kEncryptedSecuredPrintInUse, 0) && written;
+    }
+    return written;
+}
+
 bool DeviceInfoCache::Save() {
     if (!HasUsableName(context_)) return false;
+    const Printer& printer = context_.printer();
     bool saved = true;
-    if (accountDirty_) {
-        accountDirty_ = !WriteAccountRecord();
-        saved = !accountDirty_;
+    // Each write that fails keeps its value to be written at the next save.
+    const auto write = [&saved](bool& dirty, bool written) {
+        dirty = !written;
+        saved = saved && written;
+    };
+    if (accountDirty_) write(accountDirty_, WriteAccountRecord());
+    if (securedPrintDirty_) write(securedPrintDirty_, WriteSecuredPrintSettings());
+    if (irregularPaperDirty_) write(irregularPaperDirty_, WriteIrregularPaperSetting(printer, *irregularPaper_));
+    if (mailBoxDirty_) write(mailBoxDirty_, WriteMailBoxInfo());
+    WriteDeviceValues();
+    if (modelName_.dirty) saved = WriteModelName(modelName_, value::kModelName) && saved;
+    if (modelNameOrgDirty_) {
+        printer.DeletePrinterDataValue(value::kModelNameOrg);
+        write(modelNameOrgDirty_,
+              modelNameOrg_.empty() || printer.SetPrinterDataString(value::kModelNameOrg, modelNameOrg_));
     }
-    if (securedPrintDirty_) {
-        securedPrintDirty_ = !WriteSecuredPrintSettings();
-        saved = saved && !securedPrintDirty_;
+    if (pagesPerMinuteDirty_) {
+        write(pagesPerMinuteDirty_,
+              printer.SetPrinterDataValue(value::kPagesPerMinute, REG_QWORD, BytesOf(pagesPerMinute_)));
     }
+    if (modelName2_.dirty) saved = WriteModelName(modelName2_, value::kModelName2) && saved;
     return saved;
+}
+
+void ResetDeviceInformation(DriverContext& context) {
+    DeviceInfoCache* cache = context.userData().deviceInfo();
+    const PCConfiguration* configuration = context.userData().configuration();
+    if (cache == nullptr || configuration == nullptr) return;
+    const Printer& printer = context.printer();
+    printer.DeletePrinterDataValue(L"DLProfileName");
+    printer.SetPrinterDataDword(L"ICCProfileSize", 0);
+    printer.DeletePrinterDataValue(L"ICCProfile");
+    printer.SetPrinterDataDword(L"ICCProfileAllSize", 0);
+    printer.DeletePrinterDataValue(L"ICCProfileAll");
+    printer.DeletePrinterDataValue(value::kPagesPerMinute);
+    // TODO(CalibrationStore): delete the calibration store of the printer that the device type profile keeps.
+    cache->StoreMailBoxInfo(MailBoxInfo{});
+    configuration->DeleteCustomDownloadProfileList();
+    configuration->ClearInnerProfileList();
+    // A class without a name of its own keeps the printer's, which then becomes the second name too.
+    const std::wstring name = DefaultModelNameId(context) ? DefaultModelName(context) : cache->GetModelNameInfo();
+    cache->StoreModelNameInfo(name);
+    cache->StoreModelName2Info(name);
+    cache->StoreModelNameOrg({});
 }
 
 }  // namespace velmo

@@ -10,11 +10,13 @@
 #include "base/Text.h"
 #include "base/Trace.h"
 #include "context/DriverContext.h"
+#include "context/PDLUserData.h"
 #include "context/messages/PCMessage.h"
 #include "device/ColorProfileSettings.h"
 #include "device/PdlRegistry.h"
 #include "device/TextChecks.h"
 #include "devinfo/ApplyDeviceAnswers.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/bidi/PCBidiMgr.h"
@@ -23,10 +25,10 @@ namespace velmo {
 namespace {
 
 constexpr ZStringView kMailBoxKey = L"MailBoxInfo";
-constexpr ZStringView kBoxTimeStamp = L"BoxTimeStamp";
-constexpr ZStringView kBoxName = L"BoxName";
-constexpr ZStringView kProofPrint = L"ProofPrint";
-constexpr ZStringView kBoxNameStringCode = L"BoxNameStringCode";
+using mailbox_value::kBoxName;
+using mailbox_value::kBoxNameStringCode;
+using mailbox_value::kBoxTimeStamp;
+using mailbox_value::kProofPrint;
 
 constexpr ZStringView kInnerProfileCountValue = L"InnerProfileCount";
 constexpr ZStringView kInnerProfileListValue = L"InnerProfileList";
@@ -196,6 +198,30 @@ constexpr uint32_t kFileBoxUnit = 3;
 constexpr uint32_t kDepartmentUnit = 4;
 constexpr std::wstring_view kOptionalUnitsPath = L"\\Printer.Velmo.Qox.Device.OptionalUnits_Binary:Data";
 
+constexpr size_t kLongestModelName = 31;
+
+/// Up to four speeds, each in the 16 bits that its kind gives it.
+uint64_t PackEngineSpeeds(const DeviceInformationRecord& record) {
+    uint64_t packed = 0;
+    for (const EngineSpeed& speed : std::span(record.engineSpeeds.rows).first(record.engineSpeeds.size())) {
+        if (speed.kind >= 1 && speed.kind <= 4) packed += uint64_t{speed.pagesPerMinute} << (16 * (speed.kind - 1));
+    }
+    return packed;
+}
+
+/// The device's model name with the language that this driver speaks to it, within the length of a model name.
+std::wstring ModelNameWithLanguage(const DriverContext& context) {
+    std::wstring name = AnsiToWide(FieldText(context.device().modelName)).substr(0, kLongestModelName);
+    const bool zeplLx = context.driverData().pdl.code == PdlCode::ZeplLX;
+    const wchar_t* suffix = context.has(FeatureId::ZeplDriver)   ? L" ZEPL"
+                            : context.has(FeatureId::KrvDriver)  ? (zeplLx ? L" ZEPLLX" : L" KRV II")
+                            : context.has(FeatureId::Ps3Driver)  ? L" PS3"
+                            : context.has(FeatureId::Pcl6Driver) ? L" PCL6"
+                                                                 : L"";
+    if (name.size() < kLongestModelName) name = (name + suffix).substr(0, kLongestModelName);
+    return name;
+}
+
 /// A number as the device reads it in a credential: decimal, of at most 8 digits.
 std::wstring CredentialText(uint32_t value) {
     return std::to_wstring(value).substr(0, 8);
@@ -276,6 +302,21 @@ bool PCConfiguration::IsBidiRoute() const {
     return context_.has(FeatureId::GenericCompatible) || IsPrinterOnUsbPort();
 }
 
+bool PCConfiguration::DeleteCustomDownloadProfileList() const {
+    return DeleteCustomProfileList(context_.printer());
+}
+
+bool PCConfiguration::ClearInnerProfileList() const {
+    const Printer& printer = context_.printer();
+    const bool counted = printer.SetPrinterDataDword(kInnerProfileCountValue, 0);
+    return printer.DeletePrinterDataValue(kInnerProfileListValue) && counted;
+}
+
+bool PCConfiguration::IsDeviceLibraryUsable() const {
+    // TODO(DevCommServices): load the device-information module and open the printer's device with it.
+    return false;
+}
+
 bool PCConfiguration::ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const {
     ShowMessage(context_, owner, MessageOf(result, context_.driverData().pdl.code));
     return result.succeeded();
@@ -324,8 +365,12 @@ bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
         const bool hostHandles = device.enabled.has(FlagId::DeviceSort) || device.enabled.has(FlagId::HostSort);
         device.enabled.Assign(FlagId::OutputAppFirst, !hostHandles);
     }
-    // TODO(DeviceInfoCache): with FeatureId::EditableModelName, store the device's model name, with the suffix of its
-    // language, as the cache's model name and second model name.
+    DeviceInfoCache* cache = context_.userData().deviceInfo();
+    if (retrieved && cache != nullptr && context_.has(FeatureId::EditableModelName)) {
+        const std::wstring name = ModelNameWithLanguage(context_);
+        cache->StoreModelNameInfo(name);
+        cache->StoreModelName2Info(name);
+    }
     return trace.Result(retrieved);
 }
 
@@ -377,6 +422,10 @@ bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
     // SaveCustomDownloadProfileList when the device takes custom profiles and SaveInnerProfileList on the classes that
     // keep their own.
     device.retrievalState = 1;
+    if (DeviceInfoCache* cache = context_.userData().deviceInfo()) {
+        cache->StoreModelNameOrg(AnsiToWide(FieldText(device.modelName)));
+        if (answers->engineSpeeds.size() != 0) cache->StorePrintPagePerMinute(PackEngineSpeeds(*answers));
+    }
     result = {};
     return true;
 }
@@ -469,7 +518,9 @@ void PCConfiguration::TakeMailBoxInfo(const DeviceInformationRecord* record, boo
     mailBoxes_ = taken;
     mailBoxesNamed_ = named;
     mailBoxesFromDevice_ = record != nullptr && !record->fileBoxes.empty();
-    // TODO(DeviceInfoCache): StoreMailBoxInfo with the three tables.
+    if (DeviceInfoCache* cache = context_.userData().deviceInfo(); cache && mailBoxesFromDevice_) {
+        cache->StoreMailBoxInfo(mailBoxes_);
+    }
     if (!store || !mailBoxesFromDevice_) return;
     GetSystemTime(&mailBoxes_.stamp);
     WriteMailBoxInfoStore(mailBoxes_);

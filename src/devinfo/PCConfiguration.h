@@ -103,6 +103,13 @@ public:
     /// it has none, when a name does not fit its field, or when a write failed.
     bool SaveInnerProfileList(const DeviceInformationRecord& record) const;
 
+    /// Forget the profiles that were kept for the former device.
+    bool DeleteCustomDownloadProfileList() const;
+    bool ClearInnerProfileList() const;
+
+    /// True when the maker's device-information module loads and opens the printer's device.
+    [[nodiscard]] bool IsDeviceLibraryUsable() const;
+
     /// Shows the message of a query's result when there is an owner. True for success.
     bool ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const;
 

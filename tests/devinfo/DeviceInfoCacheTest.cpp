@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <memory>
-
-#include <doctest/doctest.h>
+#include <string>
 
 #include "base/Registry.h"
+#include "base/SplitPrinterData.h"
+#include "context/PDLUserData.h"
 #include "device/PdlRegistry.h"
+#include "device/PrinterValues.h"
+#include "ids/Entry.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
+#include "support/TestText.h"
 
 namespace velmo {
 namespace {
@@ -43,6 +47,116 @@ TEST_CASE("an account outlives its context, kept where the registry shows none o
         const auto bytes = std::as_bytes(std::span(secret));
         CHECK(std::ranges::search(*stored, bytes).empty());
     }
+}
+
+/// A colour printer as Printer Properties has it, with the context's own cache.
+struct Printer {
+    Printer() : context(MakeTestContext(printer, kDeviceSheetRequest)), cache(*context->userData().deviceInfo()) {}
+
+    /// A cache as the next context would make it, which knows only what was saved.
+    [[nodiscard]] std::unique_ptr<DeviceInfoCache> Reopened() const {
+        return std::make_unique<DeviceInfoCache>(*context);
+    }
+
+    const TestPrinter printer{DeviceModel::Colour};
+    std::unique_ptr<DriverContext> context;
+    DeviceInfoCache& cache;
+};
+
+MailBoxInfo NamedBoxes() {
+    MailBoxInfo info;
+    CopyText(info.names[0], "First");
+    CopyText(info.names[99], "Last");
+    info.proofPrint[99] = 1;
+    info.codePages[99] = 1010;
+    return info;
+}
+
+TEST_CASE("what the cache holds is written at the save, and read by the next context") {
+    Printer printer;
+    const velmo::Printer& spooler = printer.printer;
+    const std::wstring productName = printer.context->text(text::GenericModelName);
+    REQUIRE_FALSE(productName.empty());
+    CHECK(printer.cache.GetModelNameInfo() == productName);
+
+    printer.cache.StoreModelNameInfo(L"Front desk printer of the second floor, east wing");
+    printer.cache.StoreModelName2Info(L"Second");
+    printer.cache.StoreModelNameOrg(L"Velmo C500");
+    printer.cache.StorePrintPagePerMinute(0x0032'0028);
+    printer.cache.StoreMailBoxInfo(NamedBoxes());
+    printer.context->device().tonerStatusDetail = 7;
+    CHECK(printer.cache.GetModelNameInfo().size() == 31);
+    CHECK_FALSE(spooler.GetPrinterDataString(L"ModelName2"));  // nothing before the save
+    REQUIRE(printer.cache.Save());
+
+    const auto next = printer.Reopened();
+    CHECK(next->GetModelNameInfo() == L"Front desk printer of the secon");
+    CHECK(next->GetModelName2Info() == L"Second");
+    CHECK(spooler.GetPrinterDataString(L"ModelNameOrg") == L"Velmo C500");
+    CHECK(spooler.GetPrinterDataDword(L"TonerStatus_Detail") == 7U);
+    const auto speed = spooler.GetPrinterDataValue(L"PrintPagePerMinute");
+    REQUIRE(speed);
+    CHECK(speed->type == REG_QWORD);
+    CHECK(speed->data.size() == 8);
+    CHECK(speed->data[0] == std::byte{0x28});
+    CHECK(speed->data[2] == std::byte{0x32});
+
+    // The names go in chunks of 1,024 bytes, with the time of the save.
+    MailBoxInfo stored;
+    CHECK(ReadSplitPrinterData(spooler, L"BoxName", WritableBytesOf(stored.names)));
+    CHECK(ReadSplitPrinterData(spooler, L"ProofPrint", WritableBytesOf(stored.proofPrint)));
+    CHECK(ReadSplitPrinterData(spooler, L"BoxNameStringCode", WritableBytesOf(stored.codePages)));
+    CHECK(spooler.GetPrinterDataValue(L"BoxName07"));
+    CHECK_FALSE(spooler.GetPrinterDataValue(L"BoxName08"));
+    CHECK(FieldText(stored.names[99]) == "Last");
+    CHECK(stored.proofPrint[99] == 1);
+    CHECK(stored.codePages[99] == 1010);
+    const auto stamp = spooler.GetPrinterDataValue(L"BoxTimeStamp");
+    REQUIRE(stamp);
+    CHECK(stamp->data.size() == sizeof(SYSTEMTIME));
+
+    // An empty original name is removed rather than written.
+    printer.cache.StoreModelNameOrg({});
+    REQUIRE(printer.cache.Save());
+    CHECK_FALSE(spooler.GetPrinterDataValue(L"ModelNameOrg"));
+}
+
+TEST_CASE("an irregular-paper value that is not saved yet is the one read") {
+    Printer printer;
+    REQUIRE(WriteIrregularPaperSetting(printer.printer, 0));
+    CHECK(printer.cache.GetIrregularPaperSetting() == 0);
+    printer.cache.SetIrregularPaperSetting(1);
+    CHECK(printer.cache.GetIrregularPaperSetting() == 1);
+    CHECK(ReadIrregularPaperSetting(printer.printer) == 0);
+    REQUIRE(printer.cache.Save());
+    CHECK(ReadIrregularPaperSetting(printer.printer) == 1);
+    CHECK(printer.Reopened()->GetIrregularPaperSetting() == 1);
+}
+
+TEST_CASE("another device type forgets what the device said") {
+    Printer printer;
+    const velmo::Printer& spooler = printer.printer;
+    printer.cache.StoreModelNameInfo(L"Velmo C500 PCL6");
+    printer.cache.StoreModelName2Info(L"Velmo C500 PCL6");
+    printer.cache.StoreModelNameOrg(L"Velmo C500");
+    printer.cache.StorePrintPagePerMinute(50);
+    printer.cache.StoreMailBoxInfo(NamedBoxes());
+    REQUIRE(printer.cache.Save());
+    REQUIRE(spooler.SetPrinterDataDword(L"ICCProfileSize", 300));
+
+    ResetDeviceInformation(*printer.context);
+    CHECK_FALSE(spooler.GetPrinterDataValue(L"PrintPagePerMinute"));
+    CHECK(spooler.GetPrinterDataDword(L"ICCProfileSize") == 0U);
+    REQUIRE(printer.cache.Save());
+
+    const std::wstring productName = printer.context->text(text::GenericModelName);
+    const auto next = printer.Reopened();
+    CHECK(next->GetModelNameInfo() == productName);
+    CHECK(next->GetModelName2Info() == productName);
+    CHECK_FALSE(spooler.GetPrinterDataValue(L"ModelNameOrg"));
+    MailBoxInfo stored = NamedBoxes();
+    CHECK(ReadSplitPrinterData(spooler, L"BoxName", WritableBytesOf(stored.names)));
+    CHECK(FieldText(stored.names[99]).empty());
 }
 
 }  // namespace

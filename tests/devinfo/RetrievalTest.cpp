@@ -3,10 +3,12 @@
 #include <string>
 
 #include "base/SplitPrinterData.h"
+#include "context/PDLUserData.h"
 #include "device/ColorProfileSettings.h"
 #include "device/ScriptedDevice.h"
 #include "device/source/FeedUnits.h"
 #include "devinfo/ApplyDeviceAnswers.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "support/TestContext.h"
@@ -109,6 +111,12 @@ TEST_CASE("the two-sided unit, the finisher and the model follow the device's an
     CHECK(device.punchKinds.has(PunchKind::TwoHoles));
     CHECK(FieldText(device.modelName) == "Velmo C500");
     CHECK(device.engineSpeed == 50);
+    // The cache keeps the model as the device named it, and its speed.
+    REQUIRE(printer.context->userData().deviceInfo()->Save());
+    CHECK(printer.printer.GetPrinterDataString(L"ModelNameOrg") == L"Velmo C500");
+    const auto speed = printer.printer.GetPrinterDataValue(L"PrintPagePerMinute");
+    REQUIRE(speed);
+    CHECK(speed->data == Bytes{std::byte{50}, {}, {}, {}, {}, {}, {}, {}});
     // Drawers 101 and 102 are the basic tray's two cassettes.
     CHECK(device.drawers == DrawerOption::Two);
     CHECK(device.feed.basicTray.option == FeedOption::BaseCassettes2);

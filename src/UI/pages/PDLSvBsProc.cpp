@@ -4,6 +4,8 @@
 
 #include "UI/pages/ApplyWarnings.h"
 #include "UI/pages/RowTips.h"
+#include "context/PDLUserData.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/JobOperations.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
@@ -154,7 +156,10 @@ bool PDLSvBsProc::RunSharedButton(ControlId button, FavouriteState& favourite) {
     case control::AddFavourite: return favourite.changed = AddFavorite();
     case control::EditFavourite: return favourite.changed = RunSubDialog(DialogId::EditFavourites).result == IDOK;
     case control::JobOperationDetails: return outputMethod_.OpenOutputMethodDialog();
-    // TODO(PCConfiguration): control::StatusMonitor answers IsDeviceLibraryUsable.
+    case control::StatusMonitor: {
+        const PCConfiguration* configuration = context().userData().configuration();
+        return configuration != nullptr && configuration->IsDeviceLibraryUsable();
+    }
     default: return false;
     }
 }

@@ -320,8 +320,9 @@ void WriteDeviceVersionAndModel(ReportBuilder& report) {
             version == 0 ? std::wstring() : std::to_wstring(version >> 8) + L"." + std::to_wstring(version & 0xFF);
         Plain(report, text::ReportSpecificationVersion, ReportIndent::None, text);
     }
-    if (Shown(report, ShownFlagId::FunctionVersion) && report.has(FeatureId::EditableModelName)) {
-        // TODO(DeviceInfoCache): the model name that the device reported, from the cache, as line 25035.
+    DeviceInfoCache* cache = report.context().userData().deviceInfo();
+    if (cache != nullptr && Shown(report, ShownFlagId::FunctionVersion) && report.has(FeatureId::EditableModelName)) {
+        Plain(report, text::ReportModelName, ReportIndent::None, cache->GetModelNameInfo());
     }
 }
 

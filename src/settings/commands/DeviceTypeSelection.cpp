@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "context/DriverContext.h"
+#include "context/PDLUserData.h"
 #include "device/PrinterValues.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/UserPaperLimits.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/SupportedFunctions.h"
@@ -143,7 +145,10 @@ bool PublishDeviceRecord(DriverContext& context, bool fetched) {
     context.deviceOptions().flags().Assign(DeviceOptionFlag::DeviceInfoCurrent, fetched);
     if (fetched) {
         UpdateCustomPaperLimits(context);
-        // TODO(DeviceInfoCache): SaveDeviceInfoCache, with FeatureId::EditableModelName.
+        if (DeviceInfoCache* cache = context.userData().deviceInfo();
+            cache && context.has(FeatureId::EditableModelName)) {
+            cache->Save();
+        }
     }
 
     context.core().ReloadPaperSources();

@@ -5,7 +5,9 @@
 
 #include "UI/controls/Accessibility.h"
 #include "base/CrashGuard.h"
+#include "context/PDLUserData.h"
 #include "device/hooks/Addins.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "ids/DeviceProperties.h"
 #include "ids/SettingPages.h"
 
@@ -207,7 +209,9 @@ bool DocPropSettingProc::TakeChosenValue() {
     }
     SetFunctionValue(device(), key, value);
 
-    // TODO(DeviceInfoCache): for FlagId::CustomPaper, SetIrregularPaperSetting(value != 0).
+    if (DeviceInfoCache* cache = context().userData().deviceInfo(); cache && key == FlagId::CustomPaper) {
+        cache->SetIrregularPaperSetting(value != 0 ? 1 : 0);
+    }
     if (key == FlagId::OutputAppFirst) {
         context().deviceOptions().flags().Assign(DeviceOptionFlag::FinishingCollates, value != 0);
     }

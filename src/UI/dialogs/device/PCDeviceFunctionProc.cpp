@@ -2,6 +2,8 @@
 
 #include "UI/controls/ByteLimitedEdit.h"
 #include "base/Placeholders.h"
+#include "context/PDLUserData.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "ids/DeviceSettings.h"
 #include "ids/SettingPages.h"
 
@@ -45,19 +47,33 @@ void PCDeviceFunctionProc::ShowDeviceVersion() const {
     if (version != 0) SetText(control::SpecificationVersion, Format(L"%u.0", version >> 8));
 }
 
-void PCDeviceFunctionProc::SetUpModelNameEdit() const {
+void PCDeviceFunctionProc::SetUpModelNameEdit() {
     LimitEditBytes(item(control::ModelName), kModelNameLimit, DoubleBytes::Refused);
 
-    // TODO(DeviceInfoCache): show its model name, and on OK hand a changed one to StoreModelNameInfo and tell the
-    // Device Settings page's sheet. Until there is a cache, the name can be neither read nor kept.
-    const bool editable =
-        context().userData().deviceInfo() != nullptr && context().hasPermission() && !context().printer().isPseudo();
+    // Without a cache the name can be neither read nor kept.
+    DeviceInfoCache* cache = context().userData().deviceInfo();
+    if (cache != nullptr) {
+        modelName_ = cache->GetModelNameInfo();
+        SetText(control::ModelName, modelName_);
+    }
+    const bool editable = cache != nullptr && context().hasPermission() && !context().printer().isPseudo();
     for (const ControlId control : {control::ModelNameLabel, control::ModelName, control::ModelNameNote}) {
         Enable(control, editable);
     }
 }
 
+/// A changed name is kept to be saved with the Device Settings page, which is marked as changed.
+void PCDeviceFunctionProc::StoreModelName() const {
+    DeviceInfoCache* cache = context().userData().deviceInfo();
+    const std::wstring typed = GetText(control::ModelName).substr(0, kModelNameLimit.bytes);
+    if (cache == nullptr || typed == modelName_) return;
+    const HWND page = GetWindow(window(), GW_OWNER);
+    if (page != nullptr) PropSheet_Changed(GetParent(page), page);
+    cache->StoreModelNameInfo(typed);
+}
+
 bool PCDeviceFunctionProc::OnCommand(const Command& command) {
+    if (command.control == control::Ok && context().has(FeatureId::EditableModelName)) StoreModelName();
     if (command.control == control::ModelName) Enable(control::Ok, !GetText(control::ModelName).empty());
     return CmSvProc::OnCommand(command);
 }

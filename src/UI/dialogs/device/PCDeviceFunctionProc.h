@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "UI/framework/CmSvProc.h"
 
 namespace velmo {
@@ -15,8 +17,11 @@ private:
 
     void ShowDeviceIdentifier() const;
     void ShowDeviceVersion() const;
-    void SetUpModelNameEdit() const;
+    void SetUpModelNameEdit();
+    void StoreModelName() const;
     void ShowLine(ControlId label, ControlId value, ShownFlagId shownBy) const;
+
+    std::wstring modelName_;  // as the cache had it
 };
 
 }  // namespace velmo

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "context/PDLUserData.h"
 #include "device/DeviceQueries.h"
 #include "devinfo/DeviceAddress.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/DeviceUnits.h"
 
@@ -16,15 +18,19 @@ constexpr size_t kModelNameCapacity = 32;
 constexpr size_t kAddressCapacity = 64;
 
 std::wstring GetModelName(const SDK& command) {
-    // TODO(DeviceInfoCache): with FeatureId::EditableModelName, the cache's model name comes first.
+    DeviceInfoCache* cache = command.context.userData().deviceInfo();
+    if (cache != nullptr && command.context.has(FeatureId::EditableModelName)) {
+        if (std::wstring name = cache->GetModelNameInfo(); !name.empty()) return name;
+    }
     return command.context.driverData().modelName;
 }
 
 SdkResult SecondModelName(const SDK& command) {
     if (command.mode == SdkMode::ValueType) return WriteSize(command, kModelNameCapacity * sizeof(wchar_t));
     if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
-    // TODO(DeviceInfoCache): its second model name; without a cache the name is empty.
-    return command.buffer.WriteText(L"", kModelNameCapacity);
+    // Without a cache the name is empty.
+    DeviceInfoCache* cache = command.context.userData().deviceInfo();
+    return command.buffer.WriteText(cache ? cache->GetModelName2Info() : std::wstring(), kModelNameCapacity);
 }
 
 SdkResult DeviceAddress(const SDK& command) {
