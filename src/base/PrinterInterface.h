@@ -92,6 +92,14 @@ inline constexpr DWORD CDM_CONVERT = 0x01;
 inline constexpr DWORD CDM_CONVERT351 = 0x02;
 inline constexpr DWORD CDM_DRIVER_DEFAULT = 0x04;
 
+/// The document-property header of a program that restricts what the document sheet offers. Its size field tells it
+/// from the spooler's own.
+struct ExtendedDocumentHeader {
+    DOCUMENTPROPERTYHEADER standard;
+    const void* callerIdList;
+};
+static_assert(sizeof(ExtendedDocumentHeader) == 56);
+
 // `DrvDocumentEvent`, `DrvDriverEvent` and `DrvPrinterEvent` are in the toolchain's header.
 extern "C" {
 LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam);

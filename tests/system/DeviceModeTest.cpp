@@ -5,6 +5,8 @@
 
 #include "base/PseudoPrinterHandle.h"
 #include "entry/devicemode/DeviceModeExports.h"
+#include "host/WindowDriver.h"
+#include "ids/MainPages.h"
 #include "settings/commands/CommandTable.h"
 #include "support/EventLogSpy.h"
 #include "support/Mutation.h"
@@ -281,6 +283,57 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "a customization program's pseudo printer
     CHECK(value == 0U);
     CHECK(Close(binding) == 0);
     CHECK(block->mark == PseudoPrinterHandle::kMark);
+}
+
+/// The block of the command that opens the sheets: the owner window, then the state that the sheet leaves.
+struct SheetBlock {
+    HWND owner = nullptr;
+    uint32_t state = 0;
+    std::byte unused[12]{};
+};
+static_assert(sizeof(SheetBlock) == 24);
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "the sheets opened for a caller edit the bound record only when confirmed") {
+    constexpr DWORD kExecute = 8, kOpenSheets = 0x1002B;
+    Binding* binding = Open();
+    REQUIRE(binding != nullptr);
+    // The record as any command that may change it writes it back unchanged.
+    SettingsBuffer written = defaults;
+    DWORD collate = 0;
+    REQUIRE(Run(kGet, kCollate, written, &collate, &binding) == 0);
+    REQUIRE(Run(kSet, kCollate, written, &collate, &binding) == 0);
+
+    SettingsBuffer settings = written;
+    DWORD size = 0;
+    CHECK(Run(kQuerySize, kOpenSheets, settings, &size, &binding) == 0);
+    CHECK(size == sizeof(SheetBlock));
+    SheetBlock block;
+    CHECK(Run(kGet, kOpenSheets, settings, &block, &binding) == 2);
+    CHECK(Run(kExecute, kOpenSheets, settings, nullptr, &binding) == 1);
+    CHECK(settings.bytes() == written.bytes());
+
+    for (const int button : {IDCANCEL, IDOK}) {
+        CAPTURE(button);
+        block = {};
+        std::optional<DWORD> result;
+        WindowDriver driver([&] { result = Run(kExecute, kOpenSheets, settings, &block, &binding); });
+        const Window sheet = driver.top();
+        CHECK(sheet.text() == name + L" Properties");
+        sheet.SelectPage(L"Basic Settings").control(control::Copies).Type(L"3");
+        sheet.SelectPage(L"Quality");
+        sheet.Answer(button);
+        driver.Finish();
+
+        CHECK(result == 0U);
+        CHECK(block.state == (button == IDOK ? 1U : 2U));
+        if (button == IDCANCEL) CHECK(settings.bytes() == written.bytes());
+    }
+    CHECK(settings->dmCopies == 3);
+    // The binding keeps the edit for the next command.
+    SettingsBuffer again = written;
+    REQUIRE(Run(kSet, kCollate, again, &collate, &binding) == 0);
+    CHECK(again->dmCopies == 3);
+    CHECK(Close(binding) == 0);
 }
 
 TEST_CASE_FIXTURE(DeviceModeInterface,

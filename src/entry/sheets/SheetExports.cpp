@@ -21,13 +21,6 @@ constexpr LONG kFailed = -1;
 constexpr LONG kCrashed = 0;
 constexpr LONG kDone = 1;
 
-/// The header of a program that restricts what the document sheet offers.
-struct ExtendedDocumentHeader {
-    DOCUMENTPROPERTYHEADER standard;
-    const void* callerIdList;
-};
-static_assert(sizeof(ExtendedDocumentHeader) == 56);
-
 /// What tells the two sheets apart.
 class SheetProtocol {
 public:

@@ -6,10 +6,10 @@ namespace velmo {
 namespace {
 
 constexpr const CommandRows* kTopics[] = {
-    &kGeneralCommands,     &kJobValueCommands,       &kDeviceCommands,     &kDeviceTypeCommands,
-    &kQualityCommands,     &kColourMatchingCommands, &kWatermarkCommands,  &kFinishingCommands,
-    &kPaperSizeCommands,   &kPaperSourceCommands,    &kMediaCommands,      &kCoverCommands,
-    &kInsertSheetCommands, &kAccountCommands,        &kJobStorageCommands, &kFavouriteCommands,
+    &kGeneralCommands,        &kJobValueCommands,  &kDeviceCommands,      &kDeviceTypeCommands, &kQualityCommands,
+    &kColourMatchingCommands, &kWatermarkCommands, &kFinishingCommands,   &kPaperSizeCommands,  &kPaperSourceCommands,
+    &kMediaCommands,          &kCoverCommands,     &kInsertSheetCommands, &kAccountCommands,    &kJobStorageCommands,
+    &kFavouriteCommands,      &kSheetCommands,
 };
 
 }  // namespace

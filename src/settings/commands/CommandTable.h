@@ -40,5 +40,6 @@ extern const CommandRows kInsertSheetCommands;
 extern const CommandRows kAccountCommands;
 extern const CommandRows kJobStorageCommands;
 extern const CommandRows kFavouriteCommands;
+extern const CommandRows kSheetCommands;
 
 }  // namespace velmo
