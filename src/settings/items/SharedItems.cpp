@@ -83,13 +83,10 @@ private:
 constexpr std::span<const Option> kFollowingOperations(kJobOperations, std::size(kJobOperations) - 1);
 static_assert(kJobOperations[std::size(kJobOperations) - 1].value == RecordValue(JobOperation::Folverin));
 
-/// Shows what the job-operation program is to do after editing; only the list above it chooses that.
-class JobOperationResultBox final : public CmSvComboBox {
-public:
-    using CmSvComboBox::CmSvComboBox;
-
-    void StoreToRecord(WorkingSettingsRecord& /*record*/) override {}
-};
+/// What the job-operation program is to do after editing. Only the list that chooses it stores it.
+RecordValue ReadFollowingOperation(DriverContext& /*context*/, const WorkingSettingsRecord& record) {
+    return RecordValue(record.pdl.job.savedOperation);
+}
 
 }  // namespace
 
@@ -119,14 +116,14 @@ constexpr ItemDescriptor PCSvCB_DYRKJobOperation{.kind = Kind<CmSvComboBox>,
                                                  .look = {.rowHeight = 20},
                                                  .binding = BIND_SETTING(pdl.job.savedOperation)};
 
-constexpr ItemDescriptor PCSvCB_DYRKJobOperationResult{.kind = Kind<JobOperationResultBox>,
+constexpr ItemDescriptor PCSvCB_DYRKJobOperationResult{.kind = Kind<CmSvComboBox>,
                                                        .key = "DYRK$JobOperationResult",
                                                        .id = SettingId::DyrkJobOperationResult,
                                                        .control = control::DyrkJobOperationResult,
                                                        .related = {control::DyrkJobOperationResultLabel},
                                                        .options = kFollowingOperations,
                                                        .look = {.rowHeight = 20},
-                                                       .binding = BIND_SETTING(pdl.job.savedOperation)};
+                                                       .binding = RecordBinding(ReadFollowingOperation)};
 
 constexpr ItemDescriptor PCSvPB_DYRKJobOperationsDetailSetting{Kind<CmSvPushButton>, "DYRK$JobOperationsDetailSetting",
                                                                SettingId::DyrkJobOperationDetailsButton,
