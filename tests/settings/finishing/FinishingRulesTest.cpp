@@ -62,5 +62,34 @@ TEST_CASE("a job without a staple position keeps having none when the binding mo
     CHECK(test.offered(Id::StaplePosition) == "UPPER_LEFT_S LEFT_W LOWER_LEFT_S");
 }
 
+TEST_CASE("a size that the stapler cannot take offers no stapling, and a stapled job on it is sorted or grouped") {
+    const StapledJob test;
+    struct Case {
+        const char* pageSize;
+        const char* outputSize;
+        const char* method;
+        const char* becomes;
+    };
+    const Case cases[] = {
+        {"A4", "A5", "STAPLE", "SORT"},
+        {"A5", "DRAFT", "STAPLE", "SORT"},
+        {"A4", "ENV_DL", "STAPLEGROUP", "GROUP"},
+        {"A5", "A4", "STAPLE", "STAPLE"},
+        {"A4", "DRAFT", "STAPLEGROUP", "STAPLEGROUP"},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.method) + " on " + change.pageSize + " to " + change.outputSize;
+        CAPTURE(what);
+        test.Select(Id::OutputSize, "DRAFT");
+        test.Select(Id::PageSize, "A4");
+        test.Select(Id::FinishingMethod, change.method);
+        test.Select(Id::OutputSize, change.outputSize);
+        test.Select(Id::PageSize, change.pageSize);
+        CHECK(test.value(Id::FinishingMethod) == change.becomes);
+        const bool stapled = std::string_view(change.becomes).starts_with("STAPLE");
+        CHECK(test.offered(Id::FinishingMethod).contains("STAPLE ") == stapled);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
