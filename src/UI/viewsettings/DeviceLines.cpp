@@ -565,11 +565,11 @@ void WriteDocumentPropertyTables(ReportBuilder& report) {
     report.Line(text::ReportDocumentProperties);
     for (size_t i = 0; i < std::size(kCommonTables); ++i) {
         IndentedLine(report, kCommonTables[i], ReportIndent::One);
-        // Each detail as the device properties show it, marked where the device differs from its class.
+        // Each detail as the device properties show it. Device lines are never marked: the user does not change
+        // them on these pages.
         for (const DocPropRow& row : GetFunctionTable(report.context(), report.device(), kPages[i])) {
-            const StringId value = GetValueTextId(report.device(), row.key);
             report.Name(row.name, ReportIndent::Two);
-            report.Value(value, value != GetValueTextId(report.defaultDevice(), row.key));
+            report.Value(GetValueTextId(report.device(), row.key), false);
         }
     }
 }
