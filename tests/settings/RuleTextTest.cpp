@@ -12,6 +12,9 @@
 #include "settings/conflict/RuleBridge.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/ruletext/CmSvCnfRuleMng.h"
+#include "settings/ruletext/RuleEnvelope.h"
+#include "support/DataFiles.h"
+#include "support/TestContext.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -141,6 +144,120 @@ TEST_CASE("the shipped rules name only known keys, keywords and variables") {
             }
         }
     }
+}
+
+TEST_CASE("the rule version is read from its clause, and only from a clause that says it plainly") {
+    struct Case {
+        std::string_view text;
+        uint32_t version;
+    };
+    constexpr Case kCases[] = {
+        {"CommonRuleVersion(120).", 120},
+        {"CommonRuleVersion(120) :- true.", 120},
+        {"CommonRuleVersion (120).", 120},
+        {"# a comment\n  CommonRuleVersion( 007).", 7},
+        {"CommonRuleVersion(7 ).", 100},
+        {"A(1). B :- C. CommonRuleVersion(111).", 111},
+        {"CommonRuleVersion(120) :- false.", 100},
+        {"CommonRuleVersion(1 20).", 100},
+        {"# CommonRuleVersion(120).", 100},
+        {"CommonRuleversion(120).", 100},
+        // The end of the first clause fails it, and the skip takes the next clause with it.
+        {"abc. CommonRuleVersion(120).", 100},
+        {"", 100},
+    };
+    for (const Case& c : kCases) CHECK_MESSAGE(ParseRuleVersion(c.text) == c.version, c.text);
+}
+
+TEST_CASE("the rules are taken out of their envelope, and a malformed envelope gives none") {
+    struct Case {
+        std::string_view envelope;
+        std::optional<std::string_view> rules;
+    };
+    const Case cases[] = {
+        {"<size>12</size><rule>ab</rule>", "ab"},
+        {"<?xml version=\"1.0\"?>\n<!-- rules --><r><size> 4 </size><rule>abcdef</rule></r>", "abcd"},
+        {"\xEF\xBB\xBF<size>9</size><![CDATA[x]]><rule>a\xC3\xA9z</rule>", "az"},
+        {"<size>2</size><rule>ab</rule><rule>cd</rule>", "cd"},
+        {"<rule>ab</rule>", std::nullopt},
+        {"<size>12</size><rule>a\vb</rule>", std::nullopt},
+        {"<size>12</size><!-- a -- b --><rule>ab</rule>", std::nullopt},
+        {"<size>12</size><? a ? b ?><rule>ab</rule>", std::nullopt},
+        {"<size>1x</size><rule>ab</rule>", std::nullopt},
+        {"<size>12</size>< rule>ab</rule>", std::nullopt},
+        {"<size>12</size><rule>ab</rule x>", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const EnvelopedRules found = ParseXmlRules(c.envelope);
+        CHECK_MESSAGE(found.text == c.rules, c.envelope);
+    }
+    CHECK(ParseXmlRules("<size>40</size><rule>CommonRuleVersion(115). A(ON).</rule>").version == 115);
+}
+
+/// A rule source that names a file, as a data file can.
+RuleSource RuleFile(std::string name, RuleSourceMode mode = RuleSourceMode::FileName) {
+    return {.mode = mode, .fileName = std::move(name)};
+}
+
+ByteView BytesOfText(std::string_view text) {
+    return std::as_bytes(std::span(text));
+}
+
+TEST_CASE("a rule file is read from the driver's folder, and from no other") {
+    TestSettings test;
+    const std::wstring folder = test.context().core().GetDriverDirectoryName();
+    const std::wstring parent(FindDirectory(std::wstring_view(folder).substr(0, folder.find_last_not_of(L'\\'))));
+    REQUIRE_FALSE(parent.empty());
+
+    constexpr std::string_view kEnvelope = "<size>40</size><rule>CommonRuleVersion(115). A(ON).</rule>";
+    const test::ScratchFile inside(L"Inside.rules", BytesOfText(kEnvelope), folder);
+    const test::ScratchFile outside(L"Outside.rules", BytesOfText(kEnvelope), parent);
+    const test::ScratchFile declared(L"Declared.rules", BytesOfText(std::string("<?xml?>").append(kEnvelope)), folder);
+    const test::ScratchFile plain(L"Plain.rules", BytesOfText("CommonRuleVersion(115). A(ON)."), folder);
+
+    const CmSvCnfRuleMng found(test.context(), RuleFile("Inside.rules"));
+    CHECK(found.GetMainRules() == "CommonRuleVersion(115). A(ON).");
+    CHECK(found.GetCommonRuleVersion() == 115);
+    CHECK(found.GetInitialRules().empty());
+
+    // The name comes from a data file; it must not lead anywhere else.
+    const std::string outsideFromParent = WideToAnsi(JoinPath(parent, L"Outside.rules"));
+    for (const std::string& name : {std::string("..\\Outside.rules"), std::string("../Outside.rules"),
+                                    std::string("sub\\..\\..\\Outside.rules"), outsideFromParent, std::string("..")}) {
+        const CmSvCnfRuleMng refused(test.context(), RuleFile(name));
+        CHECK_MESSAGE(refused.GetMainRules().empty(), name);
+        CHECK(refused.GetCommonRuleVersion() == kUnstatedRuleVersion);
+    }
+
+    // A packed file cannot be unpacked here, so only a file that declares itself an envelope is read as one.
+    CHECK(CmSvCnfRuleMng(test.context(), RuleFile("Declared.rules", RuleSourceMode::ZipFile)).GetMainRules() ==
+          "CommonRuleVersion(115). A(ON).");
+    CHECK(CmSvCnfRuleMng(test.context(), RuleFile("Inside.rules", RuleSourceMode::ZipFile)).GetMainRules().empty());
+    CHECK(CmSvCnfRuleMng(test.context(), RuleFile("Plain.rules", RuleSourceMode::ZipFile)).GetMainRules().empty());
+    CHECK(CmSvCnfRuleMng(test.context(), RuleFile("Plain.rules")).GetMainRules().empty());
+}
+
+TEST_CASE("rule sets before version 110 get the capabilities as facts first") {
+    TestSettings test;
+    for (const auto& [version, hasFacts] : {std::pair{"109", true}, {"110", false}}) {
+        const CmSvCnfRuleMng texts(
+            test.context(), {.text = std::string("CommonRuleVersion(") + version + ").", .mode = RuleSourceMode::Text});
+        CHECK(texts.GetInitialRules().starts_with("# Initial Rule >\n") == hasFacts);
+        CHECK(texts.GetInitialRules().empty() != hasFacts);
+    }
+}
+
+TEST_CASE("a printer whose rule file is missing gets its settings all the same") {
+    const test::ScratchFile data(
+        L"MissingRules.xpd", test::MakeDriverDataVariant("Rules { RuleFile kind=FILENAME name=\"Missing.rules\" }"));
+    const TestPrinter printer(DeviceModel::Colour, {data.path()});
+    const auto context = MakeTestContext(printer);
+    REQUIRE(context->driverData().ruleSource.mode == RuleSourceMode::FileName);
+
+    PDLSvConflict manager(*context, Audience::Dialogs);
+    CHECK(manager.BuildControls());
+    CHECK(manager.SetNumericItemValue(SettingId::Copies, 3));
+    CHECK(context->settings().dm.dmCopies == 3);
 }
 
 }  // namespace
