@@ -9,8 +9,18 @@ enum class DeviceQueryCode : int32_t {
     Done = 0,
     BadArgument = -1,
     NoAnswer = -2,
+    /// The device keeps no file boxes.
+    NoFileBoxes = -3,
     NoMemory = -11,
     NoSha256 = -13,
+    /// The driver folder of the printer is unknown, so the device-information module cannot be found.
+    NoDriverFolder = -21,
+    /// The device-information module is not there or does not load.
+    ModuleNotLoaded = -23,
+    /// The module has no interface export, gave no interface, or did not start.
+    NoModuleExport = -24,
+    NoModuleInterface = -25,
+    ModuleNotStarted = -26,
     /// Skipped, or failed before anything reached the device.
     NotAsked = -27,
 };

@@ -20,6 +20,8 @@
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/bidi/PCBidiMgr.h"
+#include "devinfo/module/DeviceInfoConnection.h"
+#include "devinfo/module/ModuleQueries.h"
 
 namespace velmo {
 namespace {
@@ -133,6 +135,25 @@ constexpr uint32_t kNoModelName = 0x80000000;
 
 /// The status of a route that this driver cannot take: the device-information module did not load.
 constexpr int32_t kModuleNotLoaded = -23;
+
+constexpr size_t kLongestDeviceModelName = 260;
+
+/// What the configuration is asked for through the device-information module: every device value that the driver
+/// decodes, the file boxes and the colour profiles.
+DeviceQueryPlan ConfigurationPlan() {
+    DeviceQueryPlan plan{.wantFileBoxCapability = true, .wantFileBoxes = true, .wantIccProfiles = true};
+    for (const quor::AttributePath& row : quor::kDeviceAttributes) {
+        const bool listed = std::ranges::any_of(plan.listedAttributes, [&](const ListedAttribute& attribute) {
+            return attribute.attributeId == row.attribute;
+        });
+        if (listed || row.attribute == quor::kModelNameAttribute) continue;
+        const bool ofTrays = row.attribute == quor::kTrayInfoAttribute || row.attribute == quor::kMediaStateAttribute ||
+                             row.attribute == quor::kDeckNameAttribute ||
+                             row.attribute == quor::kComponentStateAttribute;
+        plan.listedAttributes.push_back({ofTrays ? quor::kTrayObject : quor::kDeviceObject, row.attribute});
+    }
+    return plan;
+}
 
 struct DeviceCodeMessage {
     uint32_t code;
@@ -313,8 +334,11 @@ bool PCConfiguration::ClearInnerProfileList() const {
 }
 
 bool PCConfiguration::IsDeviceLibraryUsable() const {
-    // TODO(DevCommServices): load the device-information module and open the printer's device with it.
-    return false;
+    TraceScope trace;
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    return trace.Result(connection.Open(context_.printer(), context_.printerName(), status));
 }
 
 bool PCConfiguration::ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const {
@@ -338,8 +362,16 @@ std::optional<std::string> PCConfiguration::GetDeviceModelName(HWND owner) {
         result.status = static_cast<int32_t>(status.code);
         if (result.status == 0 && !name) result.deviceCode = kNoModelName;
     } else {
-        // TODO(DevCommServices): ask the device-information module for attribute 1056 of object 101.
-        result.status = kModuleNotLoaded;
+        DevCommServices services;
+        DeviceInfoConnection connection(services);
+        DeviceQueryStatus status;
+        if (connection.Open(context_.printer(), context_.printerName(), status)) {
+            const auto model =
+                services.ReadDeviceModelName(status, connection.module(), connection.device(), kLongestDeviceModelName);
+            if (model && !model->empty()) name = *model;
+        }
+        result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+        if (result.succeeded() && !name) result.deviceCode = kNoModelName;
     }
     if (!name) ShowDeviceResultMessage(owner, result);
     trace.Result(name.has_value());
@@ -375,11 +407,7 @@ bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
 }
 
 bool PCConfiguration::RunFullRetrieval(RetrievalResult& result) {
-    if (!IsBidiRoute()) {
-        // TODO(DevCommServices): the device-library route through the maker's device-information module.
-        result = {kModuleNotLoaded, 0};
-        return false;
-    }
+    if (!IsBidiRoute()) return RetrieveViaModule(result);
     const bool retrieved = RetrieveViaBidi(result);
     bidi_->ClearDeviceInformation();
     bidi_->ClearMediaInformation();
@@ -411,23 +439,45 @@ bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
         const std::wstring_view boxes[] = {kFileBoxPath};
         bidi.GetDeviceInformation(status, boxes);
     }
-    DeviceRecord& device = context_.device();
-    SetFieldText(device.modelName, FieldText(answers->modelName));
     const MediaInformationRecord* media = bidi.GetMediaInformation(status, kMediaPaths);
     const MediaInformationRecord noMedia;
+    TakeRetrievedAnswers(*answers, media ? *media : noMedia);
+    result = {};
+    return true;
+}
 
-    ApplyDeviceAnswers(context_.productClass(), *answers, media ? *media : noMedia, device);
-    TakeMailBoxInfo(answers, false);
+bool PCConfiguration::RetrieveViaModule(RetrievalResult& result) {
+    const auto answers = std::make_unique<DeviceInformationRecord>();
+    DevCommServices services;
+    DeviceQueryPlan plan = ConfigurationPlan();
+    DeviceQueryStatus status;
+    const bool fetched =
+        FetchDeviceConfigurationViaModule(services, *answers, plan, context_.printer(), context_.printerName(), status);
+    result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+    if (!fetched) {
+        if (result.succeeded()) result.deviceCode = kNoModelName;
+        return false;
+    }
+    // TODO(PCConfiguration): the media lists through the module, which answers them as tables of object 601.
+    TakeRetrievedAnswers(*answers, MediaInformationRecord{});
+    result = {};
+    return true;
+}
+
+void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answers,
+                                           const MediaInformationRecord& media) {
+    DeviceRecord& device = context_.device();
+    SetFieldText(device.modelName, FieldText(answers.modelName));
+    ApplyDeviceAnswers(context_.productClass(), answers, media, device);
+    TakeMailBoxInfo(&answers, false);
     // TODO(PCConfiguration): reset the colour-profile lists before each retrieval, then keep the answers' with
     // SaveCustomDownloadProfileList when the device takes custom profiles and SaveInnerProfileList on the classes that
     // keep their own.
     device.retrievalState = 1;
     if (DeviceInfoCache* cache = context_.userData().deviceInfo()) {
         cache->StoreModelNameOrg(AnsiToWide(FieldText(device.modelName)));
-        if (answers->engineSpeeds.size() != 0) cache->StorePrintPagePerMinute(PackEngineSpeeds(*answers));
+        if (answers.engineSpeeds.size() != 0) cache->StorePrintPagePerMinute(PackEngineSpeeds(answers));
     }
-    result = {};
-    return true;
 }
 
 bool PCConfiguration::VerifyAccountWithDevice(const AccountEntry& account, RetrievalResult& result) {
@@ -530,9 +580,13 @@ void PCConfiguration::RefreshMailBoxInfo(HWND owner) {
     TraceScope trace;
     RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     if (!IsBidiRoute()) {
-        // TODO(DevCommServices): the file boxes from the device-information module.
-        result.status = kModuleNotLoaded;
-        ShowDeviceResultMessage(owner, result);
+        const auto record = std::make_unique<DeviceInformationRecord>();
+        DevCommServices services;
+        DeviceQueryStatus status;
+        RefreshFileBoxesViaModule(services, *record, context_.printer(), context_.printerName(), std::nullopt, 0,
+                                  status);
+        result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+        if (ShowDeviceResultMessage(owner, result)) TakeMailBoxInfo(record.get(), true);
         return;
     }
     PCBidiMgr& bidi = EnsureBidiManager();

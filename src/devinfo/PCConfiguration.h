@@ -120,6 +120,9 @@ private:
     bool WriteMailBoxInfoStore(const MailBoxInfo& info) const;
     bool RunFullRetrieval(RetrievalResult& result);
     bool RetrieveViaBidi(RetrievalResult& result);
+    bool RetrieveViaModule(RetrievalResult& result);
+    /// Fits the context's device record, the mailboxes and the cache to what the device answered.
+    void TakeRetrievedAnswers(const DeviceInformationRecord& answers, const MediaInformationRecord& media);
 
     DriverContext& context_;
     std::unique_ptr<ComApartment> apartment_;

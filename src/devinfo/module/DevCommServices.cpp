@@ -1,0 +1,345 @@
+#include "devinfo/module/DevCommServices.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "base/Library.h"
+#include "base/Printer.h"
+#include "base/Trace.h"
+#include "devinfo/bidi/BidiResponses.h"
+
+namespace velmo {
+namespace {
+
+/// No value of a device comes near this; a larger one is taken for a fault of the module.
+constexpr uint32_t kMaxValueSize = 1 << 20;
+
+template <typename Item>
+std::span<const Item> Items(const Item* items, size_t count) {
+    return items != nullptr ? std::span(items, count) : std::span<const Item>();
+}
+
+bool CopyValue(const quor::Value& value, std::vector<ModuleValue>& values) {
+    if (value.size > kMaxValueSize || (value.size != 0 && value.data == nullptr)) return false;
+    const ByteView bytes = BytesAt(value.data, value.size);
+    values.push_back({value.type, Bytes(bytes.begin(), bytes.end())});
+    return true;
+}
+
+/// What one request in flight shares with the module's thread. The module calls back once per answer page; the
+/// waiting thread reads what the callback wrote only after the event is set, which is the callback's last act.
+struct PendingRequest {
+    UniqueKernelHandle event{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
+    int32_t completion = 0;
+    bool copyFailed = false;
+    /// Copies one answer page into `sink`; false when it cannot.
+    bool (*take)(void* sink, const void* answer) = nullptr;
+    void* sink = nullptr;
+};
+
+bool TakeAnswer(PendingRequest& pending, const void* answer) noexcept {
+    try {
+        return pending.take(pending.sink, answer);
+    } catch (...) {
+        return false;
+    }
+}
+
+void OnAnswer(void* context, uint32_t /*unused*/, uint32_t /*unused*/, int32_t status, const void* answer) {
+    auto* pending = static_cast<PendingRequest*>(context);
+    if (pending == nullptr) return;
+    pending->completion = status;
+    if (answer != nullptr && !TakeAnswer(*pending, answer)) pending->copyFailed = true;
+    SetEvent(pending->event.get());
+}
+
+/// Sends one request and waits for its page. False when the module refused it or reported a failure, or the answer
+/// could not be copied; the status tells which. The module's own status becomes the library result.
+bool SendAndWait(quor::RequestEntry entry, uint64_t device, const void* request, PendingRequest& pending,
+                 DeviceQueryStatus& status) {
+    pending.completion = 0;
+    pending.copyFailed = false;
+    ResetEvent(pending.event.get());
+    uint32_t requestId = 0;
+    const int32_t sent = entry == nullptr ? -1 : entry(device, OnAnswer, &requestId, request, &pending);
+    if (sent < 0) {
+        status = {DeviceQueryCode::Done, status.libraryResult, sent};
+        return false;
+    }
+    WaitForSingleObject(pending.event.get(), INFINITE);
+    if (pending.completion < 0) {
+        status = {DeviceQueryCode::Done, status.libraryResult, pending.completion};
+        return false;
+    }
+    status.libraryResult = pending.completion;
+    if (pending.copyFailed) {
+        status.code = DeviceQueryCode::NoMemory;
+        return false;
+    }
+    return true;
+}
+
+bool CopyAttributeGroups(void* sink, const void* answer) {
+    auto& objects = *static_cast<std::vector<ModuleObject>*>(sink);
+    const auto& groups = *static_cast<const quor::AttributeGroupsAnswer*>(answer);
+    for (const quor::AttributeGroup& group : Items(groups.groups, groups.groupCount)) {
+        ModuleObject& object = objects.emplace_back(ModuleObject{group.objectId});
+        for (const quor::AttributeEntry& entry : Items(group.entries, group.entryCount)) {
+            ModuleAttribute& attribute = object.attributes.emplace_back(ModuleAttribute{entry.attributeId});
+            if (entry.status != 0) continue;
+            for (const quor::Value& value : Items(entry.values, entry.valueCount)) {
+                if (!CopyValue(value, attribute.values)) return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The pages of a listing, and the word that asks for the next.
+template <typename Item>
+struct Pages {
+    std::vector<Item> items;
+    uint16_t continuation = 0;
+    size_t lastPage = 0;
+};
+
+bool CopyObjectList(void* sink, const void* answer) {
+    auto& pages = *static_cast<Pages<uint32_t>*>(sink);
+    const auto& list = *static_cast<const quor::ObjectListAnswer*>(answer);
+    const auto ids = Items(list.ids, list.count);
+    pages.items.insert(pages.items.end(), ids.begin(), ids.end());
+    pages.continuation = list.continuation;
+    pages.lastPage = ids.size();
+    return true;
+}
+
+bool CopyTableRows(void* sink, const void* answer) {
+    auto& pages = *static_cast<Pages<ModuleValue>*>(sink);
+    const auto& table = *static_cast<const quor::TableAnswer*>(answer);
+    pages.continuation = table.continuation;
+    pages.lastPage = 0;
+    if (table.kind != quor::kValueRowTable) return true;  // rows of a kind that the driver does not read
+    for (const quor::Value* row : Items(table.rows, table.rowCount)) {
+        if (row != nullptr && !CopyValue(*row, pages.items)) return false;
+        ++pages.lastPage;
+    }
+    return true;
+}
+
+/// Asks page after page while the module says that more follow and the last page brought something, up to
+/// `limit` items. The items of every page, or none when a page failed.
+template <typename Item, typename Query>
+std::vector<Item> CollectPages(DeviceQueryStatus& status, quor::RequestEntry entry, uint64_t device, Query query,
+                               bool (*take)(void*, const void*), std::initializer_list<int32_t> more, size_t limit) {
+    Pages<Item> pages;
+    PendingRequest pending{.take = take, .sink = &pages};
+    if (!pending.event) return {};
+    for (;;) {
+        if (!SendAndWait(entry, device, &query, pending, status)) return {};
+        const bool moreToCome = std::ranges::find(more, status.libraryResult) != more.end();
+        if (!moreToCome || pages.lastPage == 0 || pages.items.size() >= limit) break;
+        query.header = {.continuation = pages.continuation, .kind = quor::PageKind::Next};
+        query.total = static_cast<uint16_t>(std::min<size_t>(pages.items.size(), UINT16_MAX));
+    }
+    if (pages.items.size() > limit) pages.items.resize(limit);
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    return std::move(pages.items);
+}
+
+template <typename Entry>
+void AssignObjectIds(std::vector<Entry>& list, std::span<const uint32_t> objects, uint32_t Entry::* id) {
+    if (list.size() < objects.size()) list.resize(objects.size());
+    for (size_t index = 0; index < objects.size(); ++index) list[index].*id = objects[index];
+}
+
+/// Every entry of the list gets the id of its object, and there is one for each object.
+void AssignObjectIds(DeviceInformationRecord& record, const quor::ObjectCategory& list,
+                     std::span<const uint32_t> objects) {
+    if (list.list == quor::kFileBoxList) AssignObjectIds(record.fileBoxes, objects, &FileBoxEntry::objectId);
+    if (list.list == quor::kFormList) AssignObjectIds(record.forms, objects, &FormEntry::objectHandle);
+    if (list.list == quor::kCustomProfileList) {
+        AssignObjectIds(record.customProfiles, objects, &CustomProfileEntry::objectId);
+    }
+    if (list.list == quor::kIccProfileList) {
+        if (record.iccProfiles.size() < objects.size()) record.iccProfiles.resize(objects.size());
+        for (size_t index = 0; index < objects.size(); ++index)
+            record.iccProfiles[index].entry.objectId = objects[index];
+    }
+}
+
+}  // namespace
+
+int32_t DevCommServices::LoadDeviceModule(std::wstring_view firstFile, std::wstring_view secondFile,
+                                          ZStringView printerName) {
+    TraceScope trace;
+    if (module_) return trace.Result(-1);
+    const OpenedPrinter printer = OpenedPrinter::OpenWithBestAccess(printerName);
+    const auto driver = printer ? printer.GetPrinterDriverInfo<DRIVER_INFO_2W>() : SpoolerInfo<DRIVER_INFO_2W>();
+    const std::wstring_view driverPath = driver && driver->pDriverPath ? driver->pDriverPath : L"";
+    const std::wstring_view fileName = FindFileName(driverPath);
+    if (fileName.size() == driverPath.size())
+        return trace.Result(static_cast<int32_t>(DeviceQueryCode::NoDriverFolder));
+    directory_ = std::wstring(driverPath.substr(0, driverPath.size() - fileName.size() - 1));
+    for (const std::wstring_view file : {firstFile, secondFile}) {
+        if (!file.empty() && !module_) module_ = LoadLibraryAt(JoinPath(directory_, file));
+    }
+    return trace.Result(module_ ? 0 : static_cast<int32_t>(DeviceQueryCode::ModuleNotLoaded));
+}
+
+void* DevCommServices::GetDeviceModuleProc(const char* name) const {
+    return name != nullptr ? FindExport<void>(module_.get(), name) : nullptr;
+}
+
+void DevCommServices::UnloadDeviceModule() {
+    module_.reset();
+    directory_.clear();
+}
+
+std::vector<std::vector<ModuleObject>> DevCommServices::GetDeviceAttributes(
+    DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
+    std::span<const DeviceAttributeRequest> requests) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    std::vector<std::vector<ModuleObject>> answers;
+    if (requests.empty()) {
+        status.code = DeviceQueryCode::Done;
+        return answers;
+    }
+    if (module == nullptr || device == 0) {
+        status.code = DeviceQueryCode::BadArgument;
+        return answers;
+    }
+    static constexpr uint32_t kUnicodeCondition = quor::kUnicodeConditionValue;
+    std::vector<ModuleObject> objects;
+    PendingRequest pending{.take = CopyAttributeGroups, .sink = &objects};
+    if (!pending.event) return answers;
+    for (const DeviceAttributeRequest& request : requests) {
+        if (request.objects.size() > UINT16_MAX || request.attributes.size() > UINT16_MAX) {
+            status.code = DeviceQueryCode::BadArgument;
+            return answers;
+        }
+        quor::AttributeQuery query{
+            .conditionSize = static_cast<uint8_t>(request.unicodeTexts ? sizeof(kUnicodeCondition) : 0),
+            .conditionKind = request.unicodeTexts ? quor::kUnicodeConditionKind : uint8_t{0},
+            .condition = request.unicodeTexts ? &kUnicodeCondition : nullptr,
+            .objectCount = static_cast<uint16_t>(request.objects.size()),
+            .objects = request.objects.data(),
+            .attributeCount = static_cast<uint16_t>(request.attributes.size()),
+            .attributes = request.attributes.data(),
+        };
+        objects.clear();
+        if (!SendAndWait(module->getAttributes, device, &query, pending, status)) return answers;
+        answers.push_back(std::move(objects));
+    }
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    trace.Result(answers.size());
+    return answers;
+}
+
+std::vector<uint32_t> DevCommServices::ListDeviceObjects(DeviceQueryStatus& status, const quor::Interface* module,
+                                                         uint64_t device, const quor::ObjectCategory& category) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    if (module == nullptr || device == 0) {
+        status.code = DeviceQueryCode::Done;
+        return {};
+    }
+    const quor::ObjectListQuery query{.category = category.category, .subCode = category.subCode};
+    return CollectPages<uint32_t>(status, module->listObjects, device, query, CopyObjectList, {quor::kMoreToCome},
+                                  quor::kMaxListEntries);
+}
+
+std::vector<ModuleValue> DevCommServices::ListObjectAttributes(DeviceQueryStatus& status, const quor::Interface* module,
+                                                               uint64_t device, uint32_t objectId,
+                                                               uint16_t attributeId) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    if (module == nullptr || device == 0) {
+        status.code = DeviceQueryCode::BadArgument;
+        return {};
+    }
+    const quor::ObjectAttributeQuery query{.objectId = objectId, .attributeId = attributeId};
+    return CollectPages<ModuleValue>(status, module->listObjectAttributes, device, query, CopyTableRows,
+                                     {quor::kMoreToCome, quor::kMoreTableRows}, quor::kMaxListEntries);
+}
+
+bool DevCommServices::StoreDeviceResults(DeviceInformationRecord& record,
+                                         std::span<const std::vector<ModuleObject>> answers) {
+    const BidiTargets targets{.device = &record};
+    bool whole = true;
+    for (const auto& objects : answers) {
+        for (const ModuleObject& object : objects) {
+            for (const ModuleAttribute& attribute : object.attributes) {
+                auto paths = std::views::filter(quor::kDeviceAttributes, [&](const quor::AttributePath& row) {
+                    return row.attribute == attribute.id;
+                });
+                auto path = paths.begin();
+                for (const ModuleValue& value : attribute.values) {
+                    if (path == paths.end()) break;
+                    const std::wstring_view schema = (path++)->path;
+                    const BidiResponseHandler handler = FindBidiResponseHandler(schema);
+                    if (handler == nullptr) continue;
+                    const BidiAnswer answer{.values = {{std::wstring(schema), value.type, value.data}}};
+                    whole = SUCCEEDED(handler(answer, targets)) && whole;
+                }
+            }
+        }
+    }
+    return whole;
+}
+
+bool DevCommServices::StoreEntryResults(DeviceInformationRecord& record, const quor::ObjectCategory& list,
+                                        std::span<const uint32_t> objects,
+                                        std::span<const std::vector<ModuleObject>> answers) {
+    objects = objects.first(std::min<size_t>(objects.size(), list.capacity));
+    BidiAnswer entries;
+    for (const auto& answer : answers) {
+        for (const ModuleObject& object : answer) {
+            const auto found = std::ranges::find(objects, object.objectId);
+            if (found == objects.end()) continue;
+            const std::wstring entry = std::wstring(list.list) + L'.' + std::to_wstring(found - objects.begin()) + L':';
+            for (const ModuleAttribute& attribute : object.attributes) {
+                auto properties = std::views::filter(quor::kEntryAttributes, [&](const quor::EntryAttribute& row) {
+                    return row.list == list.list && row.attribute == attribute.id;
+                });
+                auto property = properties.begin();
+                for (const ModuleValue& value : attribute.values) {
+                    if (property == properties.end()) break;
+                    entries.values.push_back({entry + std::wstring((property++)->property), value.type, value.data});
+                }
+            }
+        }
+    }
+    const BidiResponseHandler handler = FindBidiResponseHandler(list.list);
+    const bool whole = handler != nullptr && SUCCEEDED(handler(entries, {.device = &record}));
+    AssignObjectIds(record, list, objects);
+    return whole;
+}
+
+std::optional<std::string> DevCommServices::ReadDeviceModelName(DeviceQueryStatus& status,
+                                                                const quor::Interface* module, uint64_t device,
+                                                                size_t size) {
+    const DeviceAttributeRequest request{.objects = {quor::kDeviceObject}, .attributes = {quor::kModelNameAttribute}};
+    const auto answers = GetDeviceAttributes(status, module, device, std::span(&request, 1));
+    if (!IsClean(status)) return std::nullopt;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    StoreDeviceResults(*record, answers);
+    const std::string_view name = FieldText(record->modelName);
+    return std::string(name.substr(0, size == 0 ? 0 : std::min(name.size(), size - 1)));
+}
+
+std::optional<uint32_t> DevCommServices::ReadFileBoxCapability(DeviceQueryStatus& status, const quor::Interface* module,
+                                                               uint64_t device) {
+    const DeviceAttributeRequest request{.objects = {quor::kFileBoxObject},
+                                         .attributes = {quor::kInterruptPrintAttribute}};
+    const auto answers = GetDeviceAttributes(status, module, device, std::span(&request, 1));
+    if (!IsClean(status)) return std::nullopt;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    StoreDeviceResults(*record, answers);
+    const auto pairs = std::span(record->interruptPrint.rows).first(record->interruptPrint.size());
+    return std::ranges::find(pairs, BytePair{3, 1}) != pairs.end() ? 1u : 0u;
+}
+
+}  // namespace velmo

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Handles.h"
+#include "base/Text.h"
+#include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/DeviceQueryStatus.h"
+#include "devinfo/module/ModuleAttributes.h"
+#include "devinfo/module/QuorInterface.h"
+
+namespace velmo {
+
+/// One value of a module answer, owned.
+struct ModuleValue {
+    uint32_t type = 0;
+    Bytes data;
+};
+
+struct ModuleAttribute {
+    uint16_t id = 0;
+    std::vector<ModuleValue> values;  // empty when the device has no such attribute
+};
+
+/// The attributes that the module answered for one object.
+struct ModuleObject {
+    uint32_t objectId = 0;
+    std::vector<ModuleAttribute> attributes;
+};
+
+/// What is asked of some objects: the attributes of each, and whether texts are to come in UTF-16.
+struct DeviceAttributeRequest {
+    std::vector<uint32_t> objects;
+    std::vector<uint16_t> attributes;
+    bool unicodeTexts = false;
+};
+
+/// An attribute of an object, as a plan lists it.
+struct ListedAttribute {
+    uint32_t objectId = 0;
+    uint16_t attributeId = 0;
+};
+
+/// Talks to the maker's device-information module for one device operation: loads the module from the printer's
+/// driver folder, and turns each of its asynchronous requests into a call that blocks the calling thread until the
+/// module has answered, with the answers copied into owned containers. The module is unloaded with this object.
+class DevCommServices {
+public:
+    DevCommServices() = default;
+    DevCommServices(const DevCommServices&) = delete;
+    DevCommServices& operator=(const DevCommServices&) = delete;
+    ~DevCommServices() = default;
+
+    /// Loads the first file from the driver folder of the named printer, else the second. 0 when one loaded; -1
+    /// when a module is held already, -21 when the folder is unknown, -23 when neither file loads.
+    int32_t LoadDeviceModule(std::wstring_view firstFile, std::wstring_view secondFile, ZStringView printerName);
+    /// The export of the loaded module; null when none is held.
+    [[nodiscard]] void* GetDeviceModuleProc(const char* name) const;
+    void UnloadDeviceModule();
+
+    /// Sends one attribute query per request, each after the last was answered, and returns an answer for each
+    /// request sent. The status is {NoAnswer} until all went, and tells the first failure, which ends the sending.
+    std::vector<std::vector<ModuleObject>> GetDeviceAttributes(DeviceQueryStatus& status, const quor::Interface* module,
+                                                               uint64_t device,
+                                                               std::span<const DeviceAttributeRequest> requests);
+
+    /// The ids of the objects of a category, page after page while the module has more.
+    std::vector<uint32_t> ListDeviceObjects(DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
+                                            const quor::ObjectCategory& category);
+
+    /// The rows of one attribute of an object, page after page while the module has more.
+    std::vector<ModuleValue> ListObjectAttributes(DeviceQueryStatus& status, const quor::Interface* module,
+                                                  uint64_t device, uint32_t objectId, uint16_t attributeId);
+
+    /// Decodes the device's values in the answers into the record, where the bidirectional channel would put them.
+    /// With a `list`, the answers are of the entries of that list, in the order of `objects`: the list is replaced by
+    /// one entry for each object. False when a value was not decoded whole; what was decoded stays.
+    static bool StoreDeviceResults(DeviceInformationRecord& record, std::span<const std::vector<ModuleObject>> answers);
+    static bool StoreEntryResults(DeviceInformationRecord& record, const quor::ObjectCategory& list,
+                                  std::span<const uint32_t> objects,
+                                  std::span<const std::vector<ModuleObject>> answers);
+
+    /// The model name of the device, at most `size` - 1 bytes. Nothing with a failing status.
+    std::optional<std::string> ReadDeviceModelName(DeviceQueryStatus& status, const quor::Interface* module,
+                                                   uint64_t device, size_t size);
+    /// 1 when the device keeps file boxes; nothing with a failing status.
+    std::optional<uint32_t> ReadFileBoxCapability(DeviceQueryStatus& status, const quor::Interface* module,
+                                                  uint64_t device);
+
+private:
+    UniqueModule module_;
+    std::wstring directory_;
+};
+
+/// True for the answers that the status tells of: a query that went, with no failure of the driver or the device.
+[[nodiscard]] inline bool IsClean(const DeviceQueryStatus& status) {
+    return status.code == DeviceQueryCode::Done && status.deviceError == 0;
+}
+
+}  // namespace velmo

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "base/Printer.h"
+#include "devinfo/module/DevCommServices.h"
+
+namespace velmo {
+
+/// A printer's device opened through the maker's device-information module: the module loaded from the driver
+/// folder and started, and the device opened by the printer's name and, where the port gives one, its address.
+/// Closes the device, stops the module and unloads it when it goes.
+class DeviceInfoConnection {
+public:
+    explicit DeviceInfoConnection(DevCommServices& services) : services_(services) {}
+    DeviceInfoConnection(const DeviceInfoConnection&) = delete;
+    DeviceInfoConnection& operator=(const DeviceInfoConnection&) = delete;
+    ~DeviceInfoConnection() { Close(); }
+
+    /// True when the device is open. Otherwise the status tells why, and what was done is undone.
+    bool Open(const Printer& printer, ZStringView printerName, DeviceQueryStatus& status);
+    void Close();
+
+    [[nodiscard]] DevCommServices& services() const { return services_; }
+    [[nodiscard]] const quor::Interface* module() const { return module_; }
+    [[nodiscard]] uint64_t device() const { return device_; }
+    [[nodiscard]] bool isOpen() const { return openResult_ == 0; }
+
+private:
+    DevCommServices& services_;
+    const quor::Interface* module_ = nullptr;
+    uint64_t device_ = 0;
+    int32_t initResult_ = -1;
+    int32_t openResult_ = -1;
+};
+
+/// True when the device reports `expected` as its model name, or a name that the driver knows for `modelId`. A
+/// different name is `NotAsked`.
+bool CheckDeviceModel(const DeviceInfoConnection& connection, DeviceQueryStatus& status, std::string_view expected,
+                      uint32_t modelId);
+
+/// True when the driver knows `name` as one that a device of `modelId` reports.
+[[nodiscard]] bool IsKnownModelName(uint32_t modelId, std::string_view name);
+
+/// True when the device takes texts in UTF-16 (it lists kind 4 with value 1). The pairs go into the record.
+bool QueryUnicodeSupportViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                  DeviceQueryStatus& status);
+
+}  // namespace velmo

@@ -1,0 +1,182 @@
+#include "devinfo/module/ModuleQueries.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Trace.h"
+
+namespace velmo {
+namespace {
+
+constexpr size_t kLongestModelName = 260;
+constexpr uint32_t kControllerFirmware = 21;
+constexpr std::string_view kRovkControllers[] = {"ROVK", "ROVK2-Lite", "ROVK2"};
+
+/// How the device's objects of one list are asked for.
+struct EntryListQuery {
+    const quor::ObjectCategory& category;
+    std::span<const uint16_t> attributes;
+    size_t objectsPerRequest;
+    enum class Texts { AsDevice, Never, Unicode } texts;
+};
+
+constexpr uint16_t kFileBoxAttributes[] = {10601, 10617, 10911};
+constexpr uint16_t kFormAttributes[] = {11804, 11806, 231};
+constexpr uint16_t kIccProfileAttributes[] = {12502, 12507, 178, 288, 12506, 179, 12508};
+constexpr uint16_t kCustomProfileAttributes[] = {11918, 179, 178};
+
+bool UnicodeTexts(const DeviceInfoConnection& connection, EntryListQuery::Texts texts) {
+    if (texts != EntryListQuery::Texts::AsDevice) return texts == EntryListQuery::Texts::Unicode;
+    DeviceQueryStatus scratch;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    return QueryUnicodeSupportViaModule(connection, *record, scratch);
+}
+
+/// Lists the objects, asks for their attributes a few objects a request, and stores the answers. True when the
+/// answers were stored; a listing that brought nothing leaves the list and reports the listing's status.
+bool GetEntryList(const DeviceInfoConnection& connection, DeviceInformationRecord& record, const EntryListQuery& query,
+                  DeviceQueryStatus& status) {
+    DevCommServices& services = connection.services();
+    const std::vector<uint32_t> objects =
+        services.ListDeviceObjects(status, connection.module(), connection.device(), query.category);
+    if (objects.empty() || !IsClean(status)) return false;
+
+    const bool unicode = UnicodeTexts(connection, query.texts);
+    std::vector<DeviceAttributeRequest> requests;
+    for (size_t first = 0; first < objects.size(); first += query.objectsPerRequest) {
+        const auto part = std::span(objects).subspan(first, std::min(query.objectsPerRequest, objects.size() - first));
+        requests.push_back({.objects = {part.begin(), part.end()},
+                            .attributes = {query.attributes.begin(), query.attributes.end()},
+                            .unicodeTexts = unicode});
+    }
+    const auto answers = services.GetDeviceAttributes(status, connection.module(), connection.device(), requests);
+    if (!IsClean(status) || answers.empty()) return false;
+    const bool stored = DevCommServices::StoreEntryResults(record, query.category, objects, answers);
+    status = {stored ? DeviceQueryCode::Done : DeviceQueryCode::BadArgument, status.libraryResult, 0};
+    return stored;
+}
+
+/// A step of the fetch that leaves a failing status ends it.
+bool StepFailed(bool done, DeviceQueryStatus& status) {
+    if (!done) status = {DeviceQueryCode::BadArgument, status.libraryResult, 0};
+    return !IsClean(status);
+}
+
+}  // namespace
+
+bool HasRovkController(const DeviceInformationRecord& record) {
+    return std::ranges::any_of(
+        std::span(record.firmware.rows).first(record.firmware.size()), [](const FirmwareEntry& entry) {
+            return entry.id == kControllerFirmware &&
+                   std::ranges::find(kRovkControllers, FieldText(entry.text)) != std::end(kRovkControllers);
+        });
+}
+
+bool GetFileBoxesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                           DeviceQueryStatus& status) {
+    GetEntryList(connection, record, {quor::kFileBoxes, kFileBoxAttributes, 4, EntryListQuery::Texts::AsDevice},
+                 status);
+    return true;
+}
+
+bool GetFormsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                       DeviceQueryStatus& status) {
+    GetEntryList(connection, record, {quor::kForms, kFormAttributes, 1, EntryListQuery::Texts::AsDevice}, status);
+    return true;
+}
+
+bool GetIccProfilesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                             DeviceQueryStatus& status) {
+    GetEntryList(connection, record, {quor::kIccProfiles, kIccProfileAttributes, 2, EntryListQuery::Texts::AsDevice},
+                 status);
+    return true;
+}
+
+bool GetCustomProfilesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                DeviceQueryStatus& status) {
+    return GetEntryList(connection, record,
+                        {quor::kCustomProfiles, kCustomProfileAttributes, 1, EntryListQuery::Texts::Unicode}, status);
+}
+
+bool GetListedAttributesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                  std::span<const ListedAttribute> attributes, DeviceQueryStatus& status) {
+    status = {};
+    if (attributes.empty()) return true;
+    std::vector<DeviceAttributeRequest> requests;
+    std::optional<bool> unicode;
+    for (const ListedAttribute& listed : attributes) {
+        const bool takesCondition = listed.attributeId == quor::kDieNameAttribute;
+        if (takesCondition && !unicode) unicode = UnicodeTexts(connection, EntryListQuery::Texts::AsDevice);
+        requests.push_back({.objects = {listed.objectId},
+                            .attributes = {listed.attributeId},
+                            .unicodeTexts = takesCondition && *unicode});
+    }
+    const auto answers =
+        connection.services().GetDeviceAttributes(status, connection.module(), connection.device(), requests);
+    if (!IsClean(status) || answers.empty()) return true;
+    DevCommServices::StoreDeviceResults(record, answers);
+    status = {DeviceQueryCode::Done, status.libraryResult, 0};
+    return true;
+}
+
+bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformationRecord& record,
+                                       DeviceQueryPlan& plan, const Printer& printer, ZStringView printerName,
+                                       DeviceQueryStatus& status) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 0, 0};
+    DeviceInfoConnection connection(services);
+    if (!connection.Open(printer, printerName, status)) return trace.Result(false);
+
+    const auto name = services.ReadDeviceModelName(status, connection.module(), connection.device(), kLongestModelName);
+    if (!name) return trace.Result(false);
+    if (name->empty()) {
+        status = {DeviceQueryCode::NotAsked, status.libraryResult, 0};
+        return trace.Result(false);
+    }
+    SetFieldText(record.modelName, name->substr(0, record.modelName.size() - 1));
+
+    uint32_t fileBoxCapability = 1;
+    if (plan.wantFileBoxCapability) {
+        const auto capability = services.ReadFileBoxCapability(status, connection.module(), connection.device());
+        if (!capability) return trace.Result(false);
+        fileBoxCapability = *capability;
+        record.fileBoxCapability = fileBoxCapability;
+    }
+    if (!plan.listedAttributes.empty() &&
+        StepFailed(GetListedAttributesViaModule(connection, record, plan.listedAttributes, status), status)) {
+        return trace.Result(false);
+    }
+    if (plan.wantFileBoxes && fileBoxCapability == 1 &&
+        StepFailed(GetFileBoxesViaModule(connection, record, status), status)) {
+        return trace.Result(false);
+    }
+    if (plan.wantForms && StepFailed(GetFormsViaModule(connection, record, status), status)) {
+        return trace.Result(false);
+    }
+    if (plan.wantIccProfiles && StepFailed(GetIccProfilesViaModule(connection, record, status), status)) {
+        return trace.Result(false);
+    }
+    plan.hasRovkController = HasRovkController(record);
+    GetCustomProfilesViaModule(connection, record, status);
+    status = {DeviceQueryCode::Done, status.libraryResult, 0};
+    return trace.Result(true);
+}
+
+bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecord& record, const Printer& printer,
+                               ZStringView printerName, std::optional<std::string_view> expectedModel, uint32_t modelId,
+                               DeviceQueryStatus& status) {
+    TraceScope trace;
+    DeviceInfoConnection connection(services);
+    if (!connection.Open(printer, printerName, status)) return trace.Result(false);
+    if (expectedModel && !CheckDeviceModel(connection, status, *expectedModel, modelId)) return trace.Result(false);
+    const auto capability = services.ReadFileBoxCapability(status, connection.module(), connection.device());
+    if (!capability) return trace.Result(false);
+    if (*capability == 0) {
+        status = {DeviceQueryCode::NoFileBoxes, status.libraryResult, 0};
+        return trace.Result(false);
+    }
+    GetFileBoxesViaModule(connection, record, status);
+    return trace.Result(IsClean(status));
+}
+
+}  // namespace velmo

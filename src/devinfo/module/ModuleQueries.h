@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "base/Printer.h"
+#include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/module/DeviceInfoConnection.h"
+
+namespace velmo {
+
+/// What to ask of a device through the device-information module.
+struct DeviceQueryPlan {
+    bool checkModel = false;
+    bool wantFileBoxCapability = false;
+    bool hasRovkController = false;  // written by the query: the device's controller is of the Rovk family
+    std::vector<ListedAttribute> listedAttributes;
+    bool wantFileBoxes = false;
+    bool wantForms = false;
+    bool wantIccProfiles = false;
+};
+
+/// Reads the device's model name and what the plan asks into the record. False, with the status, when the device
+/// could not be asked, gave no model name, or a step failed; the custom profiles are read last and never fail it.
+bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformationRecord& record,
+                                       DeviceQueryPlan& plan, const Printer& printer, ZStringView printerName,
+                                       DeviceQueryStatus& status);
+
+/// Asks for the device's file boxes, after its model when `expectedModel` is given. False, with the status, when
+/// it was not asked or keeps no file boxes (`NoFileBoxes`).
+bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecord& record, const Printer& printer,
+                               ZStringView printerName, std::optional<std::string_view> expectedModel, uint32_t modelId,
+                               DeviceQueryStatus& status);
+
+// On an open connection. Each replaces its list with an entry for each object that the device lists, and leaves it
+// as it was when the device lists none. True unless the status could not be told.
+
+bool GetFileBoxesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                           DeviceQueryStatus& status);
+bool GetFormsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                       DeviceQueryStatus& status);
+bool GetIccProfilesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                             DeviceQueryStatus& status);
+/// False also when the profiles could not be stored.
+bool GetCustomProfilesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                DeviceQueryStatus& status);
+
+/// One request for each listed attribute; the die name's texts come in UTF-16 when the device takes them.
+bool GetListedAttributesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                  std::span<const ListedAttribute> attributes, DeviceQueryStatus& status);
+
+/// True when the firmware list names a controller of the Rovk family.
+[[nodiscard]] bool HasRovkController(const DeviceInformationRecord& record);
+
+}  // namespace velmo

@@ -1,0 +1,181 @@
+#pragma once
+
+// What the driver and the maker's device-information module pass each other. The module is a separate DLL in the
+// driver's folder; its export `QUOR_GetInterface` hands out a table of entry points, and everything here crosses
+// that boundary, so layouts are fixed: little-endian, pointers of 64 bits.
+//
+// The module answers every request on a thread of its own, once per answer page, through the caller's callback. An
+// answer lives only while the callback runs. Attribute values carry the device's own value as the printer's
+// bidirectional schema sends it (its type and bytes), so that one decoder serves both routes.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace velmo::quor {
+
+inline constexpr uint32_t kInterfaceVersion = 1088;
+inline constexpr uint16_t kProtocolVersion = 480;
+inline constexpr char kGetInterfaceExport[] = "QUOR_GetInterface";
+
+/// Completion statuses that the callback reports beside failures (negative) and success (0 to 3).
+inline constexpr int32_t kMoreToCome = 4;
+inline constexpr int32_t kMoreTableRows = 29;
+
+enum class PageKind : uint8_t { First = 1, Next = 3 };
+
+/// Called once per answer page: (context, two words the driver does not use, status, answer or null).
+using Callback = void (*)(void* context, uint32_t, uint32_t, int32_t status, const void* answer);
+/// An asynchronous request: (device handle, callback, out request id, request block, callback context). Negative
+/// when refused, and then no callback follows.
+using RequestEntry = int32_t (*)(uint64_t device, Callback callback, uint32_t* requestId, const void* request,
+                                 void* context);
+
+/// The module's table of entry points, counted from 0.
+struct Interface {
+    void* reserved0;
+    int32_t (*initialize)();          // 1: 0 on success
+    void (*terminate)(int32_t zero);  // 2
+    void* reserved3;
+    void* reserved4;
+    void* reserved5;
+    void* reserved6[4];                                                         // 6 to 9
+    int32_t (*open)(const wchar_t* name, uint32_t nameForm, uint64_t* device);  // 10: 0 on success
+    int32_t (*close)(uint64_t device);                                          // 11
+    void* reserved12;
+    RequestEntry reserved13[6];         // 13 to 18
+    RequestEntry getAttributes;         // 19
+    RequestEntry listObjects;           // 20
+    RequestEntry listObjectAttributes;  // 21
+    RequestEntry reserved22;
+};
+static_assert(offsetof(Interface, open) == 10 * 8 && offsetof(Interface, getAttributes) == 19 * 8);
+static_assert(offsetof(Interface, listObjectAttributes) == 21 * 8 && sizeof(Interface) == 23 * 8);
+
+using GetInterfaceExport = const Interface* (*)(uint32_t version);
+
+/// The name form of `open`: the printer's name alone, or "printer!!!address".
+enum class NameForm : uint32_t { PrinterName = 0, WithAddress = 1 };
+
+// Requests
+
+/// Entry 19: attributes of a few objects, with a condition that the module applies to texts.
+struct AttributeQuery {
+    uint16_t version = kProtocolVersion;
+    uint8_t conditionSize = 0;
+    uint8_t conditionKind = 0;
+    uint32_t reserved0 = 0;
+    const void* condition = nullptr;
+    uint16_t objectCount = 0;
+    uint8_t reserved1[6]{};
+    const uint32_t* objects = nullptr;
+    uint16_t attributeCount = 0;
+    uint8_t reserved2[6]{};
+    const uint16_t* attributes = nullptr;
+    uint8_t reserved3[24]{};
+};
+static_assert(sizeof(AttributeQuery) == 72 && offsetof(AttributeQuery, objects) == 24);
+static_assert(offsetof(AttributeQuery, attributeCount) == 32 && offsetof(AttributeQuery, attributes) == 40);
+
+/// Texts in UTF-16: the condition's kind and its value.
+inline constexpr uint8_t kUnicodeConditionKind = 2;
+inline constexpr uint32_t kUnicodeConditionValue = 1010;
+
+/// The start of every paged request. `continuation` is 0 on the first page and then the first word of the last answer.
+struct PageHeader {
+    uint16_t continuation = 0;
+    uint16_t version = kProtocolVersion;
+    PageKind kind = PageKind::First;
+    uint8_t reserved = 0;
+};
+static_assert(sizeof(PageHeader) == 6);
+
+/// Entry 20: the objects of a category, paged.
+struct ObjectListQuery {
+    PageHeader header;
+    uint16_t category = 0;
+    uint8_t reserved0[4]{};
+    uint32_t subCode = 0;
+    uint8_t reserved1[4]{};
+    uint16_t total = 0;  // ids received so far
+    uint8_t reserved2[2]{};
+};
+static_assert(sizeof(ObjectListQuery) == 24 && offsetof(ObjectListQuery, subCode) == 12);
+static_assert(offsetof(ObjectListQuery, total) == 20);
+
+/// Entry 21: the rows of one attribute of an object, paged.
+struct ObjectAttributeQuery {
+    PageHeader header;
+    uint8_t reserved0[10]{};
+    uint32_t objectId = 0;
+    uint16_t attributeId = 0;
+    uint16_t total = 0;  // rows received so far
+    uint8_t reserved1[24]{};
+};
+static_assert(sizeof(ObjectAttributeQuery) == 48 && offsetof(ObjectAttributeQuery, objectId) == 16);
+static_assert(offsetof(ObjectAttributeQuery, total) == 22);
+
+// Answers
+
+/// One value: its bidirectional type (`BIDI_INT`, `BIDI_TEXT`, ...) and bytes, as the device sends it.
+struct Value {
+    uint32_t type = 0;
+    uint32_t size = 0;
+    const std::byte* data = nullptr;
+};
+static_assert(sizeof(Value) == 16);
+
+/// An attribute with its values; an attribute that fills several fields has one value for each.
+struct AttributeEntry {
+    uint16_t attributeId = 0;
+    uint16_t status = 0;  // nonzero: the device has no such attribute, and no values came
+    uint16_t valueCount = 0;
+    uint8_t reserved[2]{};
+    const Value* values = nullptr;
+};
+static_assert(sizeof(AttributeEntry) == 16);
+
+struct AttributeGroup {
+    uint32_t objectId = 0;
+    uint16_t entryCount = 0;
+    uint8_t reserved[2]{};
+    const AttributeEntry* entries = nullptr;
+};
+static_assert(sizeof(AttributeGroup) == 16);
+
+/// The answer of entry 19.
+struct AttributeGroupsAnswer {
+    uint16_t groupCount = 0;
+    uint8_t reserved0[6]{};
+    const AttributeGroup* groups = nullptr;
+    uint8_t reserved1[24]{};
+};
+static_assert(sizeof(AttributeGroupsAnswer) == 40);
+
+/// The answer of entry 20: one page of object ids.
+struct ObjectListAnswer {
+    uint16_t continuation = 0;
+    uint8_t reserved0[14]{};
+    uint16_t count = 0;
+    uint8_t reserved1[6]{};
+    const uint32_t* ids = nullptr;
+    uint8_t reserved2[24]{};
+};
+static_assert(sizeof(ObjectListAnswer) == 56 && offsetof(ObjectListAnswer, count) == 16);
+static_assert(offsetof(ObjectListAnswer, ids) == 24);
+
+/// A table whose rows are values of the device, each a whole row of the list that the attribute names.
+inline constexpr uint16_t kValueRowTable = 1;
+
+/// The answer of entry 21: one page of rows.
+struct TableAnswer {
+    uint16_t continuation = 0;
+    uint8_t reserved0[6]{};
+    uint16_t kind = 0;
+    uint8_t reserved1[4]{};
+    uint16_t rowCount = 0;
+    const Value* const* rows = nullptr;
+    uint8_t reserved2[24]{};
+};
+static_assert(sizeof(TableAnswer) == 48 && offsetof(TableAnswer, kind) == 8 && offsetof(TableAnswer, rowCount) == 14);
+
+}  // namespace velmo::quor

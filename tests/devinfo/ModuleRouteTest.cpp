@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "base/Library.h"
+#include "context/PDLUserData.h"
+#include "device/ScriptedDevice.h"
+#include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/PCConfiguration.h"
+#include "devinfo/module/DeviceInfoConnection.h"
+#include "devinfo/module/ModuleQueries.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using device::ScriptedDevice;
+
+/// The stand-in for the maker's device-information module, installed beside the driver.
+std::wstring ModuleFile() {
+    const std::wstring program = ModulePath(nullptr);
+    return JoinPath(program.substr(0, program.size() - FindFileName(program).size()), L"VlxQUOR2.dll");
+}
+
+/// A colour printer on a network port, whose device is asked through the device-information module.
+struct ModulePrinter {
+    ModulePrinter() : context(MakeTestContext(printer, kPlainRequest)), configuration(*context) {}
+
+    DeviceRecord& device() const { return context->device(); }
+
+    const TestPrinter printer{DeviceModel::Colour, {ModuleFile()}};
+    std::unique_ptr<DriverContext> context;
+    PCConfiguration configuration;
+};
+
+/// The colour device, whose interrupt print says that it keeps file boxes.
+std::string ColourDevice() {
+    return std::string(device::ColourDeviceDescription()) +
+           "\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data = bytes 01 03 01\n";
+}
+
+std::string WithoutLines(std::string text, std::string_view start) {
+    for (size_t begin = text.find(start); begin != std::string::npos; begin = text.find(start)) {
+        text.erase(begin, text.find('\n', begin) - begin);
+    }
+    return text;
+}
+
+TEST_CASE("the device-information module opens the printer's device only when the device is there") {
+    const ModulePrinter printer;
+    CHECK_FALSE(printer.configuration.IsBidiRoute());
+    CHECK_FALSE(printer.configuration.IsDeviceLibraryUsable());
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    CHECK(printer.configuration.IsDeviceLibraryUsable());
+    CHECK(scripted.leftBound() == 0);
+}
+
+TEST_CASE("a retrieval through the module fits the trays, finisher, model and mailboxes to the device") {
+    ModulePrinter printer;
+    DeviceRecord& device = printer.device();
+    device.shown.Set({ShownFlagId::Staple, ShownFlagId::Puncher, ShownFlagId::Punch2Holes, ShownFlagId::DrawerCount});
+    device.shown.Clear(ShownFlagId::PaperSourceDetails);
+    device.feed.basicTray = {};
+    device.drawers = DrawerOption::Four;
+    device.finishing.Clear({Finishing::Staple, Finishing::Punch});
+    {
+        const ScriptedDevice scripted(ColourDevice());
+        CHECK(printer.configuration.GetDeviceModelName(nullptr) == "Velmo C500");
+        REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+    }
+    CHECK(FieldText(device.modelName) == "Velmo C500");
+    CHECK(device.finishing.hasAll({Finishing::Staple, Finishing::Punch}));
+    CHECK(device.punchKinds.has(PunchKind::TwoHoles));
+    CHECK(device.engineSpeed == 50);
+    CHECK(device.drawers == DrawerOption::Two);
+    CHECK(device.feed.basicTray.option == FeedOption::BaseCassettes2);
+    CHECK(device.retrievalState == 1);
+    const MailBoxInfo& boxes = printer.configuration.mailBoxInfo();
+    CHECK(FieldText(boxes.names[0]) == "Sales");
+    CHECK(FieldText(boxes.names[1]) == "Accounts");
+    CHECK(boxes.proofPrint[1] == 1);
+
+    // Without its finishing unit the same device takes the stapler away.
+    const ScriptedDevice bare(
+        WithoutLines(std::string(device::ColourDeviceDescription()), "\\Printer.Velmo.Qox.Device.FinishingUnitInfo"));
+    CHECK(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+    CHECK_FALSE(device.finishing.has(Finishing::Staple));
+}
+
+TEST_CASE("without a device, or with one that names no model, a retrieval through the module changes nothing") {
+    const char* descriptions[] = {nullptr, "bind = none\n",
+                                  "\\Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data = bytes 01 01 01\n"};
+    for (const char* description : descriptions) {
+        CAPTURE(description);
+        ModulePrinter printer;
+        const DeviceRecord before = printer.device();
+        const auto scripted = description ? std::make_unique<ScriptedDevice>(description) : nullptr;
+        CHECK_FALSE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+        CHECK_FALSE(printer.configuration.GetDeviceModelName(nullptr));
+        CHECK(std::ranges::equal(BytesOf(printer.device()), BytesOf(before)));
+    }
+}
+
+TEST_CASE("file boxes are listed page by page and asked four at a time, each entry with its object") {
+    const ModulePrinter printer;
+    std::string description = "\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data = bytes 01 03 01\n";
+    for (int box = 0; box < 9; ++box) {
+        description += "\\Printer.Velmo.Qox.FileBox.FileBoxEntry." + std::to_string(box) + ":Number = int " +
+                       std::to_string(box) + "\n";
+        description += "\\Printer.Velmo.Qox.FileBox.FileBoxEntry." + std::to_string(box) + ":NameString = text Box " +
+                       std::to_string(box) + "\n";
+    }
+    DevCommServices services;
+    DeviceQueryStatus status;
+    {
+        const ScriptedDevice scripted(description);
+        DeviceInformationRecord record;
+        REQUIRE(RefreshFileBoxesViaModule(services, record, printer.printer, printer.printer.name(), std::nullopt, 0,
+                                          status));
+        REQUIRE(record.fileBoxes.size() == 9);
+        CHECK(FieldText(record.fileBoxes[8].name) == "Box 8");
+        CHECK(record.fileBoxes[8].number == 8);
+        CHECK(record.fileBoxes[0].objectId != record.fileBoxes[8].objectId);
+    }
+
+    // A device whose interrupt print lists no file boxes keeps none.
+    const ScriptedDevice without(
+        "\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data = bytes 01 03 00\n");
+    DeviceInformationRecord empty;
+    CHECK_FALSE(
+        RefreshFileBoxesViaModule(services, empty, printer.printer, printer.printer.name(), std::nullopt, 0, status));
+    CHECK(status.code == DeviceQueryCode::NoFileBoxes);
+    CHECK(empty.fileBoxes.empty());
+}
+
+TEST_CASE("the model check takes the expected name, byte for byte") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    CHECK(CheckDeviceModel(connection, status, "Velmo C500", 0));
+    CHECK_FALSE(CheckDeviceModel(connection, status, "Velmo c500", 0));
+    CHECK(status.code == DeviceQueryCode::NotAsked);
+    DeviceInformationRecord record;
+    CHECK(QueryUnicodeSupportViaModule(connection, record, status));
+}
+
+TEST_CASE("only a controller firmware named exactly as one of the Rovk family counts") {
+    DeviceInformationRecord record;
+    record.firmware.count = 2;
+    record.firmware.rows[0] = {.id = 20};
+    SetFieldText(record.firmware.rows[0].text, "ROVK");
+    record.firmware.rows[1] = {.id = 21};
+    SetFieldText(record.firmware.rows[1].text, "ROVK2-Lite2");
+    CHECK_FALSE(HasRovkController(record));
+    SetFieldText(record.firmware.rows[1].text, "ROVK2");
+    CHECK(HasRovkController(record));
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,214 @@
+// A device-information module that answers from the printer's device over the bidirectional channel, as the
+// scripted device serves it. Objects and attributes are turned into the schema paths that carry them; each answer is
+// built on the caller's thread and handed back from a thread of the module's own, as the real module does.
+//
+// Object ids of list entries are the list's place among the categories, then the entry's index. A listing comes in
+// pages of four ids.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Bidi.h"
+#include "devinfo/module/ModuleAttributes.h"
+#include "devinfo/module/QuorInterface.h"
+
+namespace velmo::quor {
+namespace {
+
+constexpr size_t kPageSize = 4;
+
+/// The printers that are open; a device handle is an index into it plus one.
+std::vector<std::wstring>& OpenDevices() {
+    static std::vector<std::wstring> devices;
+    return devices;
+}
+
+const std::wstring* DeviceName(uint64_t device) {
+    auto& devices = OpenDevices();
+    return device != 0 && device <= devices.size() && !devices[device - 1].empty() ? &devices[device - 1] : nullptr;
+}
+
+/// The values of one path and those below it.
+std::vector<BidiValue> Get(const std::wstring& printer, std::wstring_view path) {
+    const BidiConnection connection(printer);
+    return connection.Send(BIDI_ACTION_GET, std::wstring(path)).value_or(std::vector<BidiValue>{});
+}
+
+/// The value of exactly this path; a null value when the device has none.
+BidiValue GetOne(const std::wstring& printer, std::wstring_view path) {
+    for (BidiValue& value : Get(printer, path)) {
+        if (value.schema == path) return std::move(value);
+    }
+    return {};
+}
+
+/// An answer and everything that it points to, alive until the callback has returned.
+struct Job {
+    Callback callback = nullptr;
+    void* context = nullptr;
+    int32_t status = 0;
+    std::vector<BidiValue> values;
+    std::vector<Value> wireValues;
+    std::vector<AttributeEntry> entries;
+    std::vector<AttributeGroup> groups;
+    std::vector<uint32_t> ids;
+    std::vector<const Value*> rows;
+    AttributeGroupsAnswer attributes;
+    ObjectListAnswer list;
+    TableAnswer table;
+    const void* answer = nullptr;
+};
+
+DWORD WINAPI Deliver(void* parameter) {
+    const std::unique_ptr<Job> job(static_cast<Job*>(parameter));
+    job->callback(job->context, 0, 0, job->status, job->answer);
+    return 0;
+}
+
+int32_t Post(std::unique_ptr<Job> job) {
+    const HANDLE thread = CreateThread(nullptr, 0, Deliver, job.get(), 0, nullptr);
+    if (thread == nullptr) return -1;
+    job.release();
+    CloseHandle(thread);
+    return 0;
+}
+
+void ToWire(Job& job) {
+    job.wireValues.reserve(job.values.size());
+    for (const BidiValue& value : job.values) {
+        job.wireValues.push_back({value.type, static_cast<uint32_t>(value.data.size()), value.data.data()});
+    }
+}
+
+/// The paths of the values that an attribute of an object carries.
+std::vector<std::wstring> PathsOf(uint32_t object, uint16_t attribute) {
+    std::vector<std::wstring> paths;
+    const size_t category = object >> 16;
+    if (category == 0) {
+        for (const AttributePath& row : kDeviceAttributes) {
+            if (row.attribute == attribute) paths.emplace_back(row.path);
+        }
+        return paths;
+    }
+    if (category > std::size(kObjectCategories)) return paths;
+    const std::wstring_view list = kObjectCategories[category - 1].list;
+    const std::wstring entry = std::wstring(list) + L'.' + std::to_wstring(object & 0xFFFF) + L':';
+    for (const EntryAttribute& row : kEntryAttributes) {
+        if (row.list == list && row.attribute == attribute) paths.push_back(entry + std::wstring(row.property));
+    }
+    return paths;
+}
+
+int32_t GetAttributes(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
+    const std::wstring* printer = DeviceName(device);
+    const auto* query = static_cast<const AttributeQuery*>(request);
+    if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    if (requestId != nullptr) *requestId = 19;
+    auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
+    struct Asked {
+        uint32_t object;
+        uint16_t attribute;
+        size_t first;
+        size_t count;
+    };
+    std::vector<Asked> asked;
+    for (const uint32_t object : std::span(query->objects, query->objectCount)) {
+        for (const uint16_t attribute : std::span(query->attributes, query->attributeCount)) {
+            const std::vector<std::wstring> paths = PathsOf(object, attribute);
+            asked.push_back({object, attribute, job->values.size(), paths.size()});
+            for (const std::wstring& path : paths) job->values.push_back(GetOne(*printer, path));
+        }
+    }
+    ToWire(*job);
+    job->entries.reserve(asked.size());
+    for (const Asked& entry : asked) {
+        const auto values = std::span(job->wireValues).subspan(entry.first, entry.count);
+        const bool known = std::ranges::any_of(values, [](const Value& value) { return value.type != BIDI_NULL; });
+        job->entries.push_back({.attributeId = entry.attribute,
+                                .status = static_cast<uint16_t>(known ? 0 : 1),
+                                .valueCount = static_cast<uint16_t>(known ? values.size() : 0),
+                                .values = known ? values.data() : nullptr});
+    }
+    const size_t perObject = query->attributeCount;
+    for (size_t index = 0; index < query->objectCount; ++index) {
+        job->groups.push_back({.objectId = query->objects[index],
+                               .entryCount = static_cast<uint16_t>(perObject),
+                               .entries = job->entries.data() + index * perObject});
+    }
+    job->attributes = {.groupCount = static_cast<uint16_t>(job->groups.size()), .groups = job->groups.data()};
+    job->answer = &job->attributes;
+    return Post(std::move(job));
+}
+
+int32_t ListObjects(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
+    const std::wstring* printer = DeviceName(device);
+    const auto* query = static_cast<const ObjectListQuery*>(request);
+    if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    if (requestId != nullptr) *requestId = 20;
+    const auto* category = std::ranges::find_if(kObjectCategories, [&](const ObjectCategory& row) {
+        return row.category == query->category && row.subCode == query->subCode;
+    });
+    if (category == std::end(kObjectCategories)) return -2;
+    const uint32_t tag = static_cast<uint32_t>(category - std::begin(kObjectCategories) + 1) << 16;
+
+    std::vector<uint32_t> ids;
+    for (const BidiValue& value : Get(*printer, category->list)) {
+        const std::wstring_view rest = std::wstring_view(value.schema).substr(category->list.size());
+        if (!rest.starts_with(L'.')) continue;
+        const uint32_t index = std::wcstoul(std::wstring(rest.substr(1)).c_str(), nullptr, 10);
+        if (std::ranges::find(ids, tag | index) == ids.end()) ids.push_back(tag | index);
+    }
+    std::ranges::sort(ids);
+    const size_t first = query->header.kind == PageKind::First ? 0 : std::min<size_t>(query->total, ids.size());
+    const size_t count = std::min(kPageSize, ids.size() - first);
+    auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
+    job->status = first + count < ids.size() ? kMoreToCome : 0;
+    job->ids.assign(ids.begin() + static_cast<ptrdiff_t>(first), ids.begin() + static_cast<ptrdiff_t>(first + count));
+    job->list = {.continuation = static_cast<uint16_t>(first + count),
+                 .count = static_cast<uint16_t>(job->ids.size()),
+                 .ids = job->ids.data()};
+    job->answer = &job->list;
+    return Post(std::move(job));
+}
+
+int32_t Initialize() {
+    return 0;
+}
+
+void Terminate(int32_t /*zero*/) {}
+
+int32_t Open(const wchar_t* name, uint32_t form, uint64_t* device) {
+    if (name == nullptr || device == nullptr) return -1;
+    std::wstring printer(name);
+    const size_t address = printer.find(L"!!!");
+    if ((address != std::wstring::npos) != (form == static_cast<uint32_t>(NameForm::WithAddress))) return -3;
+    if (address != std::wstring::npos) printer.resize(address);
+    if (!BidiConnection(printer).bound()) return -4;
+    OpenDevices().push_back(printer);
+    *device = OpenDevices().size();
+    return 0;
+}
+
+int32_t Close(uint64_t device) {
+    if (DeviceName(device) == nullptr) return -1;
+    OpenDevices()[device - 1].clear();
+    return 0;
+}
+
+const Interface kInterface{
+    .initialize = Initialize,
+    .terminate = Terminate,
+    .open = Open,
+    .close = Close,
+    .getAttributes = GetAttributes,
+    .listObjects = ListObjects,
+};
+
+}  // namespace
+}  // namespace velmo::quor
+
+extern "C" const velmo::quor::Interface* QUOR_GetInterface(uint32_t version) {
+    return version == velmo::quor::kInterfaceVersion ? &velmo::quor::kInterface : nullptr;
+}
