@@ -280,7 +280,8 @@ bool DevCommServices::StoreDeviceResults(DeviceInformationRecord& record,
                     if (path == paths.end()) break;
                     const std::wstring_view schema = (path++)->path;
                     const BidiResponseHandler handler = FindBidiResponseHandler(schema);
-                    if (handler == nullptr) continue;
+                    // A field that the device does not have keeps its place among the attribute's values.
+                    if (handler == nullptr || value.type == BIDI_NULL) continue;
                     const BidiAnswer answer{.values = {{std::wstring(schema), value.type, value.data}}};
                     whole = SUCCEEDED(handler(answer, targets)) && whole;
                 }
@@ -307,6 +308,10 @@ bool DevCommServices::StoreEntryResults(DeviceInformationRecord& record, const q
                 auto property = properties.begin();
                 for (const ModuleValue& value : attribute.values) {
                     if (property == properties.end()) break;
+                    if (value.type == BIDI_NULL) {
+                        ++property;
+                        continue;
+                    }
                     entries.values.push_back({entry + std::wstring((property++)->property), value.type, value.data});
                 }
             }
