@@ -27,7 +27,8 @@ bool FeedsTransparencies(const DriverContext& context, PaperSource source) {
 std::vector<OptionRow> BuildTransparencySourceRows(const DriverContext& context) {
     auto rows = BuildPaperSourceRows(context, [&](PaperSource source) { return FeedsTransparencies(context, source); });
     const DeviceRecord& device = context.device();
-    if (CountUsablePaperSources(device) == 0 && device.feed.stackBypass.option == FeedOption::None) {
+    if (rows.size() < kMaxSourceRows && CountUsablePaperSources(device) == 0 &&
+        device.feed.stackBypass.option == FeedOption::None) {
         rows.push_back({.keyword = KeywordOf(PaperSource::StackBypass),
                         .value = PaperSource::StackBypass,
                         .text = text::SourceStackBypass});
@@ -37,10 +38,8 @@ std::vector<OptionRow> BuildTransparencySourceRows(const DriverContext& context)
 
 /// The printer's own sources, without automatic selection, which feeds no particular sheet.
 std::vector<OptionRow> BuildFeedingSourceRows(const DriverContext& context, const SourceFilter& accepts) {
-    auto rows = BuildPaperSourceRows(
-        context, [&](PaperSource source) { return source != PaperSource::Auto && accepts(source); });
-    if (rows.size() > kMaxSourceRows) rows.resize(kMaxSourceRows);
-    return rows;
+    return BuildPaperSourceRows(context,
+                                [&](PaperSource source) { return source != PaperSource::Auto && accepts(source); });
 }
 
 void AddInserterRow(std::vector<OptionRow>& rows, const InserterRow& tray) {
@@ -98,6 +97,7 @@ std::vector<OptionRow> BuildPaperSourceRows(const DriverContext& context, const 
     std::vector<OptionRow> rows;
     rows.reserve(sources.size());
     for (const PaperSourceInfo& info : sources) {
+        if (rows.size() == kMaxSourceRows) break;
         if (info.source == PaperSource::ByPaperType || info.name[0] == L'\0' || !accepts(info.source)) continue;
         rows.push_back({.keyword = KeywordOf(info.source), .value = info.source, .displayText = info.name});
     }

@@ -18,17 +18,17 @@ class DriverContext;
 
 using SourceFilter = std::function<bool(PaperSource)>;
 
-/// A row for each named source of the printer that `accepts`, in the printer's order. PaperSource::ByPaperType is no
-/// place that paper comes from, so it is never among them.
+/// A list of sources holds at most this many rows, the inserters' trays included.
+inline constexpr size_t kMaxSourceRows = 100;
+
+/// A row for each named source of the printer that `accepts`, in the printer's order, up to `kMaxSourceRows`.
+/// PaperSource::ByPaperType is no place that paper comes from, so it is never among them.
 std::vector<OptionRow> BuildPaperSourceRows(const DriverContext& context, const SourceFilter& accepts);
 
 /// What a list of sources feeds.
 enum class SourceList { Pages, Interleaf, Transparency };
 
 std::vector<OptionRow> BuildPaperSourceRows(const DriverContext& context, SourceList list);
-
-/// A list of sources holds at most this many rows, the inserters' trays included.
-inline constexpr size_t kMaxSourceRows = 100;
 
 /// The sources that sheets of `kind` can be inserted from: the printer's, then the inserters' trays that can feed them.
 /// Chapter pages never come from an inserter.
