@@ -39,6 +39,12 @@ TEST_CASE("a monochrome printer offers no colour") {
     CHECK(test.item(Id::DeviceImageDither).visible());
     CHECK(test.manager().FindItem(Id::ColorHalftoning) == nullptr);
     CHECK(test.options(Id::PrintImage).starts_with("DOCUMENT_TABLE DTP GRAPHICS PHOTO CAD"));
+
+    // Nor does any colour depth differ from another, so restoring the defaults leaves it be.
+    WorkingSettingsRecord other = test.settings();
+    other.quality.colorDepth =
+        test.settings().quality.colorDepth == ColorDepth::High ? ColorDepth::Highest : ColorDepth::High;
+    CHECK(test.item(Id::ColorDepth).MatchesRecord(other));
 }
 
 TEST_CASE("switching the samples off leaves another layout alone") {

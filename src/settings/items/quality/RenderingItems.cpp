@@ -181,6 +181,11 @@ class ColorDepthBox final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
+    /// A monochrome device prints no colour, so whatever depth a record holds is as good as any other.
+    bool MatchesRecord(const WorkingSettingsRecord& record) override {
+        return !context().device().isColor() || CmSvComboBox::MatchesRecord(record);
+    }
+
     SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
         if (!supported() || !LoadFromRecord(context().settings())) return SdkResult::Unsupported;
         return CmSvComboBox::GetValue(function, buffer);
