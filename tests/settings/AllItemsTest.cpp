@@ -2,7 +2,9 @@
 
 #include <doctest/doctest.h>
 
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "settings/groups/PDLSvConflict.h"
 #include "support/TestSettings.h"
@@ -31,26 +33,64 @@ TEST_CASE("every item has a key of its own, and every listed option a text") {
 }
 
 TEST_CASE("every value of a bound item is stored and loaded back") {
-    TestSettings test;
-    test.Rebuild();
-    const WorkingSettingsRecord settings = test.settings();
-    const DeviceOptionBlock deviceOptions = test.context().deviceOptions();
+    for (const std::optional<DeviceModel> model :
+         {std::optional<DeviceModel>(), std::optional(DeviceModel::Colour), std::optional(DeviceModel::Mono)}) {
+        INFO("model ", model ? std::to_underlying(*model) : 0U);
+        TestSettings test(model);
+        test.Rebuild();
+        const WorkingSettingsRecord settings = test.settings();
+        const DeviceOptionBlock deviceOptions = test.context().deviceOptions();
 
-    for (const auto& item : test.manager().items()) {
-        if (!item->descriptor().binding.canWrite()) continue;
-        const auto checkStored = [&] {
-            INFO(std::string(item->key()), " = ", item->GetValueText());
-            item->StoreToRecord(test.settings());
-            CHECK(item->MatchesRecord(test.settings()));
-            test.settings() = settings;
-            test.context().deviceOptions() = deviceOptions;
-        };
-        if (auto* choice = dynamic_cast<CmSvMulti*>(item.get())) {
-            for (size_t index = 0; choice->SelectIndex(index); ++index) checkStored();
-        } else if (auto* number = dynamic_cast<CmSvNumeric*>(item.get())) {
-            for (const int32_t limit : {number->minimum(), number->maximum()}) number->Assign(limit), checkStored();
-        } else if (auto* onOff = dynamic_cast<CmSvOnOff*>(item.get())) {
-            for (const bool on : {true, false}) onOff->Assign(on), checkStored();
+        for (const auto& item : test.manager().items()) {
+            if (!item->descriptor().binding.canWrite()) continue;
+            const auto checkStored = [&] {
+                INFO(std::string(item->key()), " = ", item->GetValueText());
+                item->StoreToRecord(test.settings());
+                CHECK(item->MatchesRecord(test.settings()));
+                test.settings() = settings;
+                test.context().deviceOptions() = deviceOptions;
+            };
+            if (auto* choice = dynamic_cast<CmSvMulti*>(item.get())) {
+                for (size_t index = 0; choice->SelectIndex(index); ++index) checkStored();
+            } else if (auto* number = dynamic_cast<CmSvNumeric*>(item.get())) {
+                for (const int32_t limit : {number->minimum(), number->maximum()}) number->Assign(limit), checkStored();
+            } else if (auto* onOff = dynamic_cast<CmSvOnOff*>(item.get())) {
+                for (const bool on : {true, false}) onOff->Assign(on), checkStored();
+            }
+        }
+    }
+}
+
+TEST_CASE("what a user chooses reaches the public part of the record, on either printer") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        INFO("model ", std::to_underlying(model));
+        TestSettings test(model);
+        test.Rebuild();
+        const DEVMODEW& dm = test.settings().dm;
+
+        test.Select(SettingId::PageSize, "A5");
+        CHECK(dm.dmPaperSize == DMPAPER_A5);
+        test.Select(SettingId::Orientation, "LANDSCAPE");
+        CHECK(dm.dmOrientation == DMORIENT_LANDSCAPE);
+        test.SetNumber(SettingId::Copies, 7);
+        CHECK(dm.dmCopies == 7);
+        test.Select(SettingId::PrintingSides, "TWOSIDED");
+        CHECK(dm.dmDuplex != DMDUP_SIMPLEX);
+        test.Select(SettingId::PrintingSides, "ONESIDED");
+        CHECK(dm.dmDuplex == DMDUP_SIMPLEX);
+        test.Select(SettingId::FinishingMethod, "SORT");
+        CHECK(dm.dmCollate == DMCOLLATE_TRUE);
+        test.Select(SettingId::FinishingMethod, "GROUP");
+        CHECK(dm.dmCollate == DMCOLLATE_FALSE);
+        test.Select(SettingId::AllPagesSource, "MANUAL");
+        CHECK(dm.dmDefaultSource == 4);
+        test.Select(SettingId::Resolution, "FINE");
+        CHECK(dm.dmPrintQuality == 600);
+        test.Select(SettingId::Color, "MONO");
+        CHECK(dm.dmColor == DMCOLOR_MONOCHROME);
+        if (model == DeviceModel::Colour) {
+            test.Select(SettingId::Color, "COLOR");
+            CHECK(dm.dmColor == DMCOLOR_COLOR);
         }
     }
 }
