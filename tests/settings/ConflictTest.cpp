@@ -133,6 +133,31 @@ TEST_CASE("commands that cannot be served say so and change nothing") {
     CHECK(test.settings().dm.dmCopies == 1);
 }
 
+TEST_CASE("Restore Defaults resets the group and then its linked groups, and no other") {
+    Settings test;
+    test.Rebuild(std::span(kItems).first(4));
+    CmSvConflict& manager = test.manager();
+    constexpr GroupId kLinked{901};
+    manager.AddGroup(kLinked).Add(kItems[4]);
+    manager.AddGroup(GroupId{902}).Add(kItems[7]);
+    manager.FindGroup(Settings::kGroup)->SetLinkedGroups({kLinked});
+
+    const WorkingSettingsRecord& defaults = test.context().defaultSettings();
+    REQUIRE(defaults.dm.dmCopies == 1);
+    REQUIRE(defaults.layout.booklet.gutter == 100);
+    REQUIRE(static_cast<int>(defaults.layout.booklet.opening) == 0);
+    test.SetNumber(kCopies, 7);
+    test.SetNumber(kGutter, 25);
+    test.Select(kSide, "RIGHT");
+
+    manager.ResetGroupToDefaults(Settings::kGroup);
+    CHECK(test.settings().dm.dmCopies == 1);
+    CHECK(test.value(kCopies) == "1");
+    CHECK(test.settings().layout.booklet.gutter == 100);
+    CHECK(static_cast<int>(test.settings().layout.booklet.opening) == 1);
+    CHECK(test.value(kSide) == "RIGHT");
+}
+
 // --- The finishing method and its dependents
 
 constexpr Option kMethods[] = {{"OFF", 0, {}, 0}, {"STAPLE", 1, {}, 1}};
