@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
+#include "device/media/PaperTypes.h"
+#include "device/source/PaperSourceList.h"
+#include "device/source/PaperSourceTable.h"
 #include "settings/framework/Items.h"
 
 namespace velmo {
@@ -78,6 +81,27 @@ PrintedSides MixedPaperSides(const CmSvConflict& manager) {
         return PrintedSides::Unknown;
     }
     return sides->current().keyword == "TWOSIDED" ? PrintedSides::Two : PrintedSides::One;
+}
+
+std::vector<MediaId> FindFeedableTabPapers(const CmSvConflict& manager) {
+    const DeviceRecord& device = manager.context().device();
+    const auto* kinds = manager.Find<CmSvMulti>(SettingId::IndexPaperType);
+    const auto* sources = manager.Find<CmSvMulti>(SettingId::InsertSheetSource);
+    std::vector<MediaId> tabs;
+    if (!kinds || !sources) return tabs;
+
+    const auto canFeed = [&](MediaId media) {
+        return std::ranges::any_of(sources->options(), [&](const OptionRow& row) {
+            const auto source = row.value.as<PaperSource>();
+            return row.offered() && (IsInserterSource(source) ? IsMediaAllowedInInserter(device, source, media)
+                                                              : IsMediaAllowedInSource(device, source, media));
+        });
+    };
+    for (const OptionRow& kind : kinds->options()) {
+        const MediaId tab = TabPaperOfKind(kind.value.as<uint32_t>());
+        if (GetPaperTypeValue(device, tab) && canFeed(tab)) tabs.push_back(tab);
+    }
+    return tabs;
 }
 
 bool IsDeviceBookletChosen(const CmSvConflict& manager) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "device/paper/MixedPaper.h"
 #include "settings/SettingId.h"
@@ -46,5 +47,9 @@ PrintedSides MixedPaperSides(const CmSvConflict& manager);
 
 /// True when the chosen booklet is laid out by the device, on sheets of twice the output size.
 bool IsDeviceBookletChosen(const CmSvConflict& manager);
+
+/// The tab papers of "Chapter$IndexPaperType" that are switched on and that an offered source of
+/// "Chapter$PaperSource" can feed. Empty when either item is missing.
+std::vector<MediaId> FindFeedableTabPapers(const CmSvConflict& manager);
 
 }  // namespace velmo

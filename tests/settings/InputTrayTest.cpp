@@ -61,6 +61,8 @@ TEST_CASE("the rules may ask whether a source is fitted, and whether it takes a 
     CHECK(test.Act(SettingId::PaperSourceTable, {"CHECKPAPERSIZE", "AUTO", "A4"}));
     CHECK_FALSE(test.Act(SettingId::PaperSourceTable, {"CHECKPAPERSIZE", "AUTO", "NOSUCHSIZE"}));
     CHECK_FALSE(test.Act(SettingId::PaperSourceTable, {"CHECKPAPERSIZE", "NOSUCHSOURCE", "A4"}));
+    CHECK_FALSE(test.Act(SettingId::PaperSourceTable, {"CHECKPAPERSIZE", "AUTO"}));
+    CHECK_FALSE(test.Act(SettingId::PaperSourceTable, {"CHECKPAPERSOURCE"}));
     CHECK_FALSE(test.Act(SettingId::PaperSourceTable, {"REFRESH", "AUTO"}));
 }
 

@@ -4,6 +4,7 @@
 // it is off, can do nothing, and changes to it are ignored.
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "device/DeviceRecord.h"
@@ -12,6 +13,12 @@ namespace velmo {
 
 /// The tab papers that a device record can switch on.
 inline constexpr MediaId kTabMedia[] = {MediaId::Tab, MediaId::Tab2, MediaId::Tab3, MediaId::Tab4};
+
+/// The tab paper that a tab kind of 1 to 4 stands for, as the record and the tab kind list keep it; the first one for
+/// any other kind.
+constexpr MediaId TabPaperOfKind(uint32_t kind) {
+    return kind >= 1 && kind <= std::size(kTabMedia) ? kTabMedia[kind - 1] : kTabMedia[0];
+}
 
 /// The plain and recycled papers, of which a device needs one to offer interleaf sheets.
 inline constexpr MediaId kInterleafMedia[] = {MediaId::Plain, MediaId::Recycled, MediaId::Recycled2,

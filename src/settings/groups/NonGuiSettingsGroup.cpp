@@ -1,4 +1,5 @@
 #include "settings/groups/GroupBuilders.h"
+#include "settings/items/MediaChecks.h"
 #include "settings/items/NonGuiChoices.h"
 #include "settings/items/NonGuiSwitches.h"
 #include "settings/items/NonGuiValues.h"
@@ -14,7 +15,7 @@ void BuildNonGuiSettingsGroup(CmSvGroup& group) {
     group.Add(PCSvMulti_PaperSourceTable, PDLSvMulti_FormTable);
     group.Add(PCSvOnOff_IndexTab, PCSvOnOff_BookletNup, PDLSvOnOff_BindMarginInch, PDLSvOnOff_ResetShift,
               PDLSvOnOff_MultiBinder, PDLSvOnOff_DocPropFolverinSW, PDLSvMulti_OverlayChoice, PDLSvOnOff_StackerShift);
-    // TODO(PCSvOnOff_AvailableMedia) TODO(PCSv_NonGUICheckMediaLibrary)
+    group.Add(PCSvOnOff_AvailableMedia, PCSv_NonGUICheckMediaLibrary);
 
     group.Add(PCSv_NonGUICheckOutputTray, PCSvNonGUI_CheckPaperSizes, PCSvNonGUI_CheckOutputTray);
     group.Add(PCSv_NonSVCheckInsertList, PDLSv_NonGUICheckAvailablePaperType);

@@ -177,6 +177,8 @@ public:
     bool DoAction(const RuleAction& action, TaggedValue&) override {
         const bool checkSource = action.is("CHECKPAPERSOURCE");
         if (!checkSource && !action.is("CHECKPAPERSIZE")) return false;
+        // A missing word must not match a row whose keyword is empty.
+        if (action.size() < (checkSource ? 2U : 3U)) return false;
         const auto source = SourceNamed(action[1]);
         if (!source) return false;
         if (checkSource) return HasSourceFitted(context().device(), *source);

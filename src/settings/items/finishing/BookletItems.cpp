@@ -43,7 +43,8 @@ public:
         if (!method) return SdkResult::Failed;
 
         const OptionRow* row = findBySdkValue(*method);
-        if (*method == kDivideIntoSets && row->enabled) {
+        // A refused row changes no count either.
+        if (*method == kDivideIntoSets && row && row->enabled) {
             CmSvNumeric* sheets = sheetsPerSet();
             const int32_t count = buffer.Read<MethodCommand>()->sheetsPerSet;
             if (!sheets || !sheets->inRange(count)) return SdkResult::Unsupported;

@@ -194,23 +194,7 @@ private:
     }
 
     bool takeAllTabPapers(Flags<OutputTrayBit> trays) const {
-        const auto* kinds = manager().Find<CmSvMulti>(SettingId::IndexPaperType);
-        const auto* sources = manager().Find<CmSvMulti>(SettingId::InsertSheetSource);
-        if (!kinds || !sources) return true;
-
-        return std::ranges::all_of(kinds->options(), [&](const OptionRow& kind) {
-            const size_t index = kind.value.as<size_t>() - 1;
-            const MediaId tab = kTabMedia[index < std::size(kTabMedia) ? index : 0];
-            return !GetPaperTypeValue(device(), tab) || !canFeed(*sources, tab) || take(trays, tab);
-        });
-    }
-
-    bool canFeed(const CmSvMulti& sources, MediaId media) const {
-        return std::ranges::any_of(sources.options(), [&](const OptionRow& row) {
-            const auto source = row.value.as<PaperSource>();
-            return row.offered() && (IsInserterSource(source) ? IsMediaAllowedInInserter(device(), source, media)
-                                                              : IsMediaAllowedInSource(device(), source, media));
-        });
+        return std::ranges::all_of(FindFeedableTabPapers(manager()), [&](MediaId tab) { return take(trays, tab); });
     }
 };
 

@@ -69,7 +69,13 @@ public:
     }
 
     SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
-        if (!isByName(function)) return buffer.Write(CodeOf(current()));
+        if (!isByName(function)) {
+            // A row without a resolution of the commands, or no row at all, reads as the lowest one.
+            const int16_t dpi = current().value.as<int16_t>();
+            if (IsCommandResolution(dpi)) return buffer.Write(CodeOf(dpi));
+            const SdkResult written = buffer.Write(CodeOf(kQuickDpi));
+            return written == SdkResult::Ok ? SdkResult::Unsupported : written;
+        }
         return current().shown ? buffer.WriteText(displayText(current()), kNameCapacity) : SdkResult::Unsupported;
     }
 
@@ -119,7 +125,9 @@ private:
     static constexpr size_t kNameCapacity = 32;
 
     static bool isByName(SdkFunctionId function) { return function == SdkFunctionId::ResolutionName; }
-    static uint32_t CodeOf(const OptionRow& row) { return MAKELONG(row.value.as<WORD>(), row.value.as<WORD>()); }
+    static uint32_t CodeOf(int16_t dpi) { return MAKELONG(static_cast<WORD>(dpi), static_cast<WORD>(dpi)); }
+    static uint32_t CodeOf(const OptionRow& row) { return CodeOf(row.value.as<int16_t>()); }
+    static bool IsCommandResolution(int16_t dpi) { return std::ranges::count(kResolutions, dpi, &Option::value) != 0; }
     static SdkBuffer nameField(SdkBuffer list, size_t index) {
         return list.from(index * kNameCapacity * sizeof(wchar_t));
     }
@@ -138,7 +146,7 @@ private:
     }
 
     SdkResult SelectResolution(int16_t dpi) {
-        if (std::ranges::count(kResolutions, dpi, &Option::value) == 0) return SdkResult::Unsupported;
+        if (!IsCommandResolution(dpi)) return SdkResult::Unsupported;
         WorkingSettingsRecord& record = context().settings();
         if (record.graphics.resolution == dpi) return SdkResult::Ok;
 

@@ -1,0 +1,138 @@
+#include <doctest/doctest.h>
+
+#include "device/media/DeviceMediaStore.h"
+#include "device/media/PaperTypes.h"
+#include "devinfo/MediaCatalog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+constexpr MediaChoice kPlain{BrandId::BuiltIn, MediaId::Plain};
+constexpr MediaChoice kTab{BrandId::BuiltIn, MediaId::Tab};
+constexpr MediaChoice kLibraryPaper{BrandId{3}, MediaId{17}};
+
+/// A device whose only media are those that a test switches on, and whose library holds one plain paper.
+struct MediaDevice : TestSettings {
+    MediaDevice() {
+        ClearPaperTypeSlots(device());
+        device().enabledMedia = {};
+        settings().pdl.paper = {};
+        Rebuild();
+
+        const DeviceMediaRow libraryPaper{.key = kLibraryPaper,
+                                          .weight = 260,
+                                          .material = Material::Plain,
+                                          .kind = MediaKind::Ordinary,
+                                          .color = MediaColor::White};
+        const DeviceMediaStore store(printer(), context().driverData().pdl.code, context().printerName());
+        REQUIRE(store.SaveDeviceMediaList(std::span(&libraryPaper, 1), 0));
+        MediaCatalog(context()).ForgetDeviceMedia();
+    }
+
+    /// Switched on and usable, with nothing but `abilities`.
+    void Offer(MediaId media, Flags<MediaAbility> abilities) const {
+        EnablePaperType(device(), media, 60, 105);
+        FindPaperTypeSlot(device(), media)->abilities = abilities;
+    }
+
+    bool Available(const char* function) const { return Act(SettingId::AvailableMedia, {function}).has_value(); }
+    std::optional<std::string> Check(std::initializer_list<const char*> words) const {
+        return Act(SettingId::CheckMediaLibrary, words);
+    }
+};
+
+TEST_CASE("a finishing is available when some usable medium, built-in or of the library, takes it") {
+    const MediaDevice test;
+    CHECK_FALSE(test.Available("STAPLE"));
+
+    // The library's paper stands for the switched-on paper of its weight, which need not be usable itself.
+    EnablePaperType(test.device(), MediaId::Plain, 60, 105);
+    FindPaperTypeSlot(test.device(), MediaId::Plain)->abilities = MediaAbility::Staple;
+    test.device().enabledMedia = {};
+    CHECK(test.Available("STAPLE"));
+    CHECK_FALSE(test.Available("PUNCH"));
+    CHECK_FALSE(test.Available("NO_SUCH_FINISHING"));
+    CHECK_FALSE(test.Available(""));
+
+    // Tab paper alone never makes stapled groups, whatever it can do.
+    test.Offer(MediaId::Tab, MediaAbility::Staple);
+    CHECK_FALSE(test.Available("STAPLEGROUP"));
+    test.Offer(MediaId::Recycled, {});
+    CHECK(test.Available("STAPLEGROUP"));
+}
+
+TEST_CASE("a booklet with a second page needs a medium that is both stitched and printed on both sides") {
+    const MediaDevice test;
+    test.settings().source.selection = PaperSelection::FirstSecondAndLast;
+    test.Offer(MediaId::Plain, MediaAbility::SaddleStitch);
+    test.Offer(MediaId::Recycled, MediaAbility::Duplex);
+    CHECK_FALSE(test.Available("CENTER"));
+    test.Offer(MediaId::Recycled, {MediaAbility::Duplex, MediaAbility::SaddleStitch});
+    CHECK(test.Available("CENTER"));
+}
+
+TEST_CASE("the check of every chosen finishing leaves tab paper out while the job is sorted into sets") {
+    const MediaDevice test;
+    test.Offer(MediaId::Tab, {MediaAbility::Duplex, MediaAbility::Staple});
+    test.Select(SettingId::PrintingSides, "TWOSIDED");
+    test.Select(SettingId::FinishingMethod, "OFF");
+    CHECK_FALSE(test.Available("CHECKALL"));
+    test.Offer(MediaId::Plain, MediaAbility::Duplex);
+    CHECK(test.Available("CHECKALL"));
+}
+
+TEST_CASE("the media of a page are asked what they are and what they take") {
+    const MediaDevice test;
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.Offer(MediaId::Plain, {});
+
+    SUBCASE("whether the medium is one of the library's, which always succeeds") {
+        paper.firstPageMedia = kLibraryPaper;
+        CHECK(test.Check({"FIRST", "CHK_REVERSE"}) == "ON");
+        paper.firstPageMedia = kPlain;
+        CHECK(test.Check({"FIRST", "CHK_REVERSE"}) == "OFF");
+        paper.firstPageMedia = {BrandId{3}, MediaId{99}};
+        CHECK_FALSE(test.Check({"FIRST", "CHK_REVERSE"}));
+    }
+    SUBCASE("a failed offset check is noted in the record, and a later one that passes clears it") {
+        paper.jobMedia = kPlain;
+        CHECK_FALSE(test.Check({"OTHER", "SHIFT"}));
+        CHECK(paper.flags.has(PaperFlag::NoOffset));
+        FindPaperTypeSlot(test.device(), MediaId::Plain)->abilities = MediaAbility::Offset;
+        CHECK(test.Check({"OTHER", "SHIFT"}));
+        CHECK_FALSE(paper.flags.has(PaperFlag::NoOffset));
+    }
+    SUBCASE("a tab-paper cover is never stapled as a group") {
+        test.Offer(MediaId::Tab, MediaAbility::Staple);
+        paper.firstPageMedia = kTab;
+        CHECK_FALSE(test.Check({"COVER", "STAPLEGROUP"}));
+        CHECK(test.Check({"COVER", "INDEXTAB_2"}));
+        CHECK_FALSE(test.Check({"COVER", "TRANSPARENCY"}));
+    }
+    SUBCASE("tab paper is asked about only while tabs are inserted") {
+        test.settings().source.selection = PaperSelection::AllPages;
+        CHECK(test.Check({"INTERLEAF", "STAPLE"}));
+        test.settings().source.selection = PaperSelection::InsertSheets;
+        paper.inserts.Set(InsertFlag::Tabs);
+        paper.tabMedia = {BrandId::BuiltIn, MediaId{2}};
+        test.Offer(MediaId::Tab2, {});
+        CHECK_FALSE(test.Check({"TABINSERT", "STAPLE"}));
+        FindPaperTypeSlot(test.device(), MediaId::Tab2)->abilities = MediaAbility::Staple;
+        CHECK(test.Check({"TABINSERT", "STAPLE"}));
+    }
+    SUBCASE("no medium on a single-function device is left to it") {
+        paper.jobMedia = {};
+        test.device().kind = DeviceKind::Sfp;
+        CHECK(test.Check({"PAPERTYPE", "AUTO"}));
+        CHECK(test.Check({"PAPERTYPE", "PUNCH"}));
+        test.device().kind = DeviceKind::Mfp;
+        CHECK_FALSE(test.Check({"PAPERTYPE", "AUTO"}));
+    }
+    CHECK_FALSE(test.Check({"NO_SUCH_PAGE", "STAPLE"}));
+    CHECK_FALSE(test.Check({"FIRST", "NO_SUCH_CHECK"}));
+    CHECK_FALSE(test.Check({"FIRST"}));
+}
+
+}  // namespace
+}  // namespace velmo
