@@ -371,9 +371,13 @@ public:
 }  // namespace
 
 void CopiesField::UpdateControl(HWND dialog, Refresh refresh) {
+    FollowDevice();
+    CmSvDigit::UpdateControl(dialog, refresh);
+}
+
+void CopiesField::FollowDevice() {
     SetRange(minimum(), GetMaxCopyCount(context().device()));
     SetTextLimit(static_cast<uint8_t>(std::to_wstring(maximum()).size()));
-    CmSvDigit::UpdateControl(dialog, refresh);
 }
 
 void NoteOffsetChoice(CmSvConflict& manager, bool wanted) {

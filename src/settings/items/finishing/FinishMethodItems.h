@@ -23,6 +23,10 @@ public:
     using CmSvDigit::CmSvDigit;
 
     void UpdateControl(HWND dialog, Refresh refresh) override;
+
+protected:
+    /// Takes the range, and room for its digits, from the device as it is now.
+    void FollowDevice();
 };
 
 /// Remembers whether the user wants offset, so that it is not switched on by default against that wish.

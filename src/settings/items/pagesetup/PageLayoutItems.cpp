@@ -8,6 +8,7 @@
 #include "ids/SettingPages.h"
 #include "settings/ItemQueries.h"
 #include "settings/framework/Items.h"
+#include "settings/items/finishing/FinishMethodItems.h"
 
 namespace velmo {
 namespace {
@@ -257,23 +258,12 @@ constexpr Option kOrientations[] = {
     {.keyword = "LANDSCAPE", .value = 1, .sdkValue = DMORIENT_LANDSCAPE, .button = control::Landscape},
 };
 
-class CopiesField final : public CmSvDigit {
+/// Commands may set the copies of a job before any page has shown them.
+class JobCopiesField final : public CopiesField {
 public:
-    using CmSvDigit::CmSvDigit;
+    using CopiesField::CopiesField;
 
     void Initialize(const WorkingSettingsRecord&) override { FollowDevice(); }
-
-    void UpdateControl(HWND dialog, Refresh refresh) override {
-        FollowDevice();
-        CmSvDigit::UpdateControl(dialog, refresh);
-    }
-
-private:
-    void FollowDevice() {
-        const int most = GetMaxCopyCount(context().device());
-        SetRange(1, most);
-        SetTextLimit(static_cast<uint8_t>(std::to_string(most).size()));
-    }
 };
 
 }  // namespace
@@ -333,7 +323,7 @@ constexpr ItemDescriptor CmSvRB_Orientation{
     .command = {.functions = {FunctionOf(SettingId::Orientation)}, .valueType = sizeof(int16_t)}};
 
 constexpr ItemDescriptor PCSvDGT_Copy{
-    .kind = Kind<CopiesField>,
+    .kind = Kind<JobCopiesField>,
     .key = "Devmode$Copy",
     .id = SettingId::Copies,
     .control = control::Copies,
