@@ -47,8 +47,8 @@ void RequireRules(CmSvConflict& manager, std::string_view rules) {
 
 }  // namespace
 
-TestSettings::TestSettings(std::optional<DeviceModel> model, Audience audience)
-    : printer_(model),
+TestSettings::TestSettings(std::optional<DeviceModel> model, Audience audience, const std::vector<std::wstring>& files)
+    : printer_(model, files),
       audience_(audience),
       context_(audience == Audience::Dialogs ? MakeTestContext(printer_) : MakeTestContext(printer_, kCommandRequest)) {
 }

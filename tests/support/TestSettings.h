@@ -23,7 +23,9 @@ namespace velmo {
 ///     CHECK(test.Set(SdkFunctionId::PageLayout, 99) == SdkResult::Unsupported);
 class TestSettings {
 public:
-    explicit TestSettings(std::optional<DeviceModel> model = std::nullopt, Audience audience = Audience::Dialogs);
+    /// `files` are further files of the driver, as `TestPrinter` takes them.
+    explicit TestSettings(std::optional<DeviceModel> model = std::nullopt, Audience audience = Audience::Dialogs,
+                          const std::vector<std::wstring>& files = {});
 
     /// Makes all items anew, for the device and the record as they are now, with `rules` in place of the shipped ones.
     /// Without rules nothing is ever hidden, disabled or changed behind the test's back.
