@@ -12,29 +12,34 @@
 namespace velmo {
 namespace {
 
+/// A printer that the driver has not heard of, and both models as they are installed.
+const std::optional<DeviceModel> kModels[] = {std::nullopt, DeviceModel::Colour, DeviceModel::Mono};
+
 TEST_CASE("the shipped rules load without an error") {
     const TestSettings test;
     CHECK(test.context().userData().members().conflict.Emplace(test.context(), Audience::Dialogs).BuildControls());
 }
 
 TEST_CASE("every item has a key of its own, and every listed option a text") {
-    const TestSettings test;
-    std::set<std::string> keys;
-    for (const auto& item : test.manager().items()) {
-        INFO(std::string(item->key()));
-        CHECK(keys.insert(item->key()).second);
+    for (const std::optional<DeviceModel> model : kModels) {
+        INFO("model ", model ? std::to_underlying(*model) : 0U);
+        const TestSettings test(model);
+        std::set<std::string> keys;
+        for (const auto& item : test.manager().items()) {
+            INFO(std::string(item->key()));
+            CHECK(keys.insert(item->key()).second);
 
-        const auto* list = dynamic_cast<const CmSvList*>(item.get());
-        for (const OptionRow& row : list ? list->options() : std::span<const OptionRow>()) {
-            INFO(row.keyword);
-            CHECK_FALSE(list->displayText(row).empty());
+            const auto* list = dynamic_cast<const CmSvList*>(item.get());
+            for (const OptionRow& row : list ? list->options() : std::span<const OptionRow>()) {
+                INFO(row.keyword);
+                CHECK_FALSE(list->displayText(row).empty());
+            }
         }
     }
 }
 
 TEST_CASE("every value of a bound item is stored and loaded back") {
-    for (const std::optional<DeviceModel> model :
-         {std::optional<DeviceModel>(), std::optional(DeviceModel::Colour), std::optional(DeviceModel::Mono)}) {
+    for (const std::optional<DeviceModel> model : kModels) {
         INFO("model ", model ? std::to_underlying(*model) : 0U);
         TestSettings test(model);
         test.Rebuild();
