@@ -33,5 +33,25 @@ TEST_CASE("without a media library the paper-type lists are empty, and neither l
     CHECK(paper.firstPageMedia.media == MediaId::Heavy);
 }
 
+TEST_CASE("the paper type of a single-function printer answers what a medium takes and where it is fed") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().kind = DeviceKind::Sfp;
+    test.device().enabled.Clear(FlagId::MediaLibrary);  // so that the page itself lists the type
+    test.Rebuild();
+    const auto ask = [&](std::initializer_list<const char*> words) {
+        return test.Act(SettingId::PaperType, words).has_value();
+    };
+
+    CHECK(ask({"CHECKCAP", "INDEXTAB", "INDEXTAB_4"}));
+    CHECK_FALSE(ask({"CHECKCAP", "INDEXTAB", "INDEXTAB_5"}));
+    CHECK(ask({"CHECKCAP", "STAPLE", "NO_SUCH_MEDIUM"}));  // what the printer chooses takes anything
+    CHECK_FALSE(ask({"CHECKCAP", "INDEXTAB"}));
+
+    // Postcards and envelopes are fed wherever their size is.
+    CHECK(ask({"CHECKCONFLICT_SOURCE_TYPE", "NO_SUCH_SOURCE", "POSTCARD", "JAPANESE_POSTCARD"}));
+    CHECK_FALSE(ask({"CHECKCONFLICT_SOURCE_TYPE", "NO_SUCH_SOURCE", "PLANE", "A4"}));
+    CHECK_FALSE(ask({"CHECKCONFLICT_SOURCE_TYPE", "NO_SUCH_SOURCE", "POSTCARD"}));
+}
+
 }  // namespace
 }  // namespace velmo
