@@ -20,6 +20,17 @@ TEST_CASE("the shipped rules load without an error") {
     CHECK(test.context().userData().members().conflict.Emplace(test.context(), Audience::Dialogs).BuildControls());
 }
 
+TEST_CASE("a device without the wizard has the items of its start page, but none of its steps") {
+    TestSettings test;
+    test.device().enabled.Clear(FlagId::SimpleWizard);
+    REQUIRE_FALSE(test.context().has(FeatureId::SimpleWizard));
+    test.Rebuild();
+
+    CHECK(test.manager().FindGroup(GroupId::SimpleWizardStart) != nullptr);
+    CHECK(test.manager().FindGroup(GroupId::WizardStaple) == nullptr);
+    CHECK(test.manager().FindGroup(GroupId::WizardHandout) == nullptr);
+}
+
 TEST_CASE("every item has a key of its own, and every listed option a text") {
     for (const std::optional<DeviceModel> model : kModels) {
         INFO("model ", model ? std::to_underlying(*model) : 0U);

@@ -140,8 +140,8 @@ void EnvelopeSettingProc::OnSizeSelected() const {
 /// Finds the direction in which the envelope lies as the choices have it, or else chooses the usual one.
 void EnvelopeSettingProc::SelectDirectionChoice() const {
     EnvelopeWorkBlock& choices = block();
-    // TODO(SelectEnvelopeFeedTable): the flap, the turn and the directions on offer follow what the device's sources
-    // can feed.
+    // TODO(FitEnvelopeFeed): the flap, the turn and the directions on offer follow what the sources in the block's
+    // feed table can feed.
     choices.flapChanged = false;
     choices.direction = 0;
     for (const DirectionRow& row : ActiveDirections(choices)) {
@@ -231,7 +231,8 @@ bool EnvelopeSettingProc::Proceed() const {
 void PCEnvelopeSetting_FlapSetting_Proc::OnInitDialog() {
     PCSimpleWizardENVBaseProc::OnInitDialog();
     EnvelopeWorkBlock& choices = block();
-    // TODO(SelectEnvelopeFeedTable): only the choices that some source can feed in this direction are enabled.
+    // TODO(IsEnvelopeFeedAvailable): only the choices that some source of the feed table can feed in this direction
+    // are enabled.
     SetChecked(FlapChoiceOf(choices).button, true);
     choices.flapChanged = false;
     choices.flapAccepted = false;
@@ -259,8 +260,8 @@ bool PCEnvelopeSetting_FlapSetting_Proc::OnCommand(const Command& command) {
 
 void L4EnvelopeSetting_2_Proc::OnInitDialog() {
     PCSimpleWizardENVBaseProc::OnInitDialog();
-    // TODO(SelectEnvelopeFeedTable): the source that feeds the envelope is chosen, when the one of the settings does
-    // not.
+    // TODO(FindEnvelopeFeed): the source that feeds the envelope is chosen from the feed table, when the one of the
+    // settings does not.
     ShowSourceName();
     ShowLoadingText();
     DisableWhenLocked({control::EnvelopeSource, control::EnvelopeSourceButton, control::EnvelopeLoadingText});
@@ -278,7 +279,8 @@ void L4EnvelopeSetting_2_Proc::ShowSourceName() const {
 }
 
 void L4EnvelopeSetting_2_Proc::ShowLoadingText() const {
-    // TODO(GetEnvelopeLoadingPicture): the picture and the instructions of the source's feed.
+    // TODO(GetLoadingPicture): the picture and the instructions that FindEnvelopeLoading gives for the source, once
+    // the loading pictures are drawn.
     block().loadingPicture = BitmapId::None;
     SetText(control::EnvelopeLoadingText, text::EnvelopeLoadingWithoutPicture);
 }

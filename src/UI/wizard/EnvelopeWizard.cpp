@@ -161,8 +161,10 @@ bool IsWizardEnvelopeCode(PaperCode code) {
 
 void LoadEnvelopeWorkBlock(const DriverContext& context, const WorkingSettingsRecord& record,
                            EnvelopeWorkBlock& block) {
-    // TODO(SelectEnvelopeFeedTable): the device's feed table and its table of directions; without them no source is
-    // known to feed an envelope.
+    if (const auto feed = SelectEnvelopeFeedTable(context.productClass(), context.device())) {
+        block.feedTable = feed->table;
+        block.directionTableVariant = feed->directionTableVariant;
+    }
     const PaperDescriptor& paper =
         record.page.flags.has(PageFlag::OutputSizeDiffers) ? record.page.outputPaper : record.page.paper;
     block.sizeId = paper.form;
@@ -174,7 +176,6 @@ void LoadEnvelopeWorkBlock(const DriverContext& context, const WorkingSettingsRe
     block.rotate = record.pdl.finishing.output.has(OutputFlag::Rotate180);
     block.flap = record.pdl.envelope.has(EnvelopeFlag::Flap);
     block.media = record.pdl.paper.jobMedia;
-    (void)context;
 }
 
 std::vector<EnvelopeSizeRow> BuildEnvelopeSizeRows(const DriverContext& context, const WorkingSettingsRecord& record,

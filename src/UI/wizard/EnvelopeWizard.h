@@ -9,6 +9,7 @@
 #include "UI/wizard/WizardChain.h"
 #include "base/ResourceIds.h"
 #include "core/PaperIds.h"
+#include "device/source/EnvelopeFeed.h"
 
 namespace velmo {
 
@@ -16,9 +17,6 @@ class CmSvProc;
 class DriverContext;
 struct Command;
 struct WorkingSettingsRecord;
-
-/// How an envelope opens, which decides how it is fed.
-enum class EnvelopeStyle : uint32_t { Japanese = 0, Western = 1 };
 
 /// One entry of the wizard's list of envelope sizes.
 struct EnvelopeSizeRow {
@@ -44,6 +42,8 @@ struct EnvelopeWorkBlock {
     bool flapChanged = false;
     bool flapAccepted = false;
     std::vector<EnvelopeSizeRow> sizeRows;
+    /// How the device's sources feed envelopes; empty when the device type does not say.
+    EnvelopeFeedTable feedTable;
     /// 2 when the device's user-defined envelopes take the second table of directions.
     uint16_t directionTableVariant = 0;
     uint16_t direction = 0;  // 1 to 3

@@ -122,7 +122,9 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::SaddleFoldMicroAdjust, Without, BuildSaddleFoldMicroAdjustGroup},
 
-    {GroupId::SimpleWizardStart, Without, BuildSimpleWizardStartGroup, HasWizard},
+    // The start page's items exist on every device, so that rules and commands may ask them; only the steps of the
+    // wizard are left out where the device has none.
+    {GroupId::SimpleWizardStart, Without, BuildSimpleWizardStartGroup},
 
     {GroupId::WizardStaple, Without, BuildWizardStapleGroup, HasWizard},
 
