@@ -112,17 +112,20 @@ TEST_CASE("what a user chooses reaches the public part of the record, on either 
 }
 
 TEST_CASE("no item takes a missing buffer for a value, or a missing word for an action") {
-    const TestSettings test(std::nullopt, Audience::WithoutDialogs);
-    for (const auto& item : test.manager().items()) {
-        INFO(std::string(item->key()));
-        test.Act(item->id(), {});
-        for (const SdkFunctionId function : item->descriptor().command.functions) {
-            for (const SdkMode mode : {SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetValue}) {
-                CHECK(test.Run(mode, function) != SdkResult::Ok);
-            }
-            for (const SdkMode mode :
-                 {SdkMode::OptionCount, SdkMode::OptionList, SdkMode::OptionTextsSize, SdkMode::OptionTexts}) {
-                test.Run(mode, function);
+    for (const std::optional<DeviceModel> model : kModels) {
+        INFO("model ", model ? std::to_underlying(*model) : 0U);
+        const TestSettings test(model, Audience::WithoutDialogs);
+        for (const auto& item : test.manager().items()) {
+            INFO(std::string(item->key()));
+            test.Act(item->id(), {});
+            for (const SdkFunctionId function : item->descriptor().command.functions) {
+                for (const SdkMode mode : {SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetValue}) {
+                    CHECK(test.Run(mode, function) != SdkResult::Ok);
+                }
+                for (const SdkMode mode :
+                     {SdkMode::OptionCount, SdkMode::OptionList, SdkMode::OptionTextsSize, SdkMode::OptionTexts}) {
+                    test.Run(mode, function);
+                }
             }
         }
     }
