@@ -16,6 +16,7 @@
 #include "ids/SettingPages.h"
 #include "settings/framework/ListControls.h"
 #include "settings/pages/CmSvPage.h"
+#include "settings/paper/MediaChoices.h"
 
 namespace velmo {
 namespace {
@@ -308,9 +309,7 @@ bool PaperSourceProc::RouteCommand(const Command& command) {
     case control::SelectByType:
         if (!context().has(FeatureId::NoMediaLibrary)) BuildPaperSourceTableFromUnits(device());
         changed = PDLSvBsProc::OnCommand(command);
-        if (!IsMediaAllowedInSource(device(), settings().defaultSource(), settings().source.media())) {
-            ShowMessage(MessageId::MediaNotInSource);
-        }
+        if (!CheckMediaChoicesAgainstPaper(context(), settings())) ShowMessage(MessageId::MediaNotInSource);
         return changed;
     case control::CoverPageSource:
     case control::OtherPageCoverSource:
@@ -345,10 +344,7 @@ void PaperSourceProc::RestoreSourceDefaults(const Command& command, bool& change
         Commit({SettingId::PaperType});
     } else {
         changed = PDLSvBsProc::OnCommand(command);
-        if (context().has(FeatureId::SfpMediaLibrary)) {
-            if (IsEnvelopePaperCode(record.page.outputPaper.size)) record.source.setMedia(MediaId::Envelope);
-            if (IsPostcardPaperCode(record.page.outputPaper.size)) record.source.setMedia(MediaId::Postcard);
-        }
+        if (context().has(FeatureId::SfpMediaLibrary)) AdjustMainMediaForPaperKind(context(), record);
         if (manager()) {
             const CmSvConflict::Silence silence(*manager());
             ReloadGroup();
@@ -489,29 +485,10 @@ void PaperSourceProc::ShowMediaNameForButton(ControlId button) {
 std::wstring PaperSourceProc::GetMediaNameForRole(MediaLibraryRole role) {
     const MediaChoice medium = MediaOf(settings().pdl.paper, role);
     std::wstring name = MediaCatalog(context()).GetBrandMediaDisplayName(medium);
-    if (std::exchange(checkMedia_, false) && !TakesSheet(medium)) ShowMessage(MessageId::MediaNotInSource);
+    if (std::exchange(checkMedia_, false) && !IsMediumFitForSheet(context(), settings(), medium)) {
+        ShowMessage(MessageId::MediaNotInSource);
+    }
     return name;
-}
-
-PaperCode PaperSourceProc::sheetSize() const {
-    const WorkingSettingsRecord& record = settings();
-    const Flags<OutputFlag> output = record.pdl.finishing.output;
-    if (output.has(OutputFlag::PerfectBinding)) return record.pdl.finishing.bindingBodySize;
-    const bool deviceFoldsBooklet = IsSourceKind2Allowed(device(), context().deviceOptions().spoolMode(), record.pdl) &&
-                                    record.page.layout == PageLayout::Booklet && output.has(OutputFlag::DeviceBooklet);
-    const PaperCode paper = record.page.outputPaper.size;
-    return deviceFoldsBooklet ? GetDoubledPaperCode(paper, true) : paper;
-}
-
-bool PaperSourceProc::TakesSheet(MediaChoice medium) const {
-    const PaperCode paper = sheetSize();
-    // Narrow paper of a size of the user's own is also weighed.
-    const bool weighs = (paper == PaperCode::Custom || IsUserFormCode(paper)) &&
-                        IsHeavyMediaAllowed(device(), static_cast<uint16_t>(settings().page.outputPaper.extent.width));
-    const MediaCatalog catalog(context());
-    if (medium.isBuiltIn() && !IsPaperSizeAllowedForMedia(device(), paper, medium.media)) return false;
-    if (!medium.isBuiltIn() && !catalog.IsPaperSizeAllowedForMedia(medium, paper)) return false;
-    return !weighs || catalog.IsWeightAllowedWhenNarrow(medium);
 }
 
 }  // namespace velmo

@@ -38,10 +38,6 @@ private:
     /// The name of the medium chosen for the role. After the library's dialog it is also checked against the paper.
     std::wstring GetMediaNameForRole(MediaLibraryRole role);
     void FocusControlForTopic(StringId topic) const;
-    /// The size of the sheets that the job's body is printed on.
-    PaperCode sheetSize() const;
-    /// Whether the medium comes in that size and, for narrow paper of the user's own size, weighs little enough.
-    bool TakesSheet(MediaChoice medium) const;
 
     /// Set when the library's dialog was confirmed, so that the next name shown is checked against the paper.
     bool checkMedia_ = false;

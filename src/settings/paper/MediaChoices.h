@@ -1,0 +1,26 @@
+#pragma once
+
+// Whether the media that a job is printed on suit its paper, and keeping them so.
+
+#include "core/PaperIds.h"
+#include "core/record/WorkingSettingsRecord.h"
+
+namespace velmo {
+
+class DriverContext;
+
+/// The sheet that the job's pages are printed on: the body of a perfect-bound book, the doubled sheet of a booklet
+/// that the device folds, or else the output size.
+PaperCode GetMediaSheetSize(const DriverContext& context, const WorkingSettingsRecord& record);
+
+/// Whether the medium comes in the size of that sheet and, for a narrow sheet of the user's own size, in its weight.
+bool IsMediumFitForSheet(const DriverContext& context, const WorkingSettingsRecord& record, MediaChoice medium);
+
+/// Whether every medium that the paper selection uses is fit for the sheet. False names the first that is not.
+bool CheckMediaChoicesAgainstPaper(const DriverContext& context, const WorkingSettingsRecord& record);
+
+/// Gives the job an envelope or postcard medium when its output size is one, and takes such a medium away from any
+/// other size.
+void AdjustMainMediaForPaperKind(const DriverContext& context, WorkingSettingsRecord& record);
+
+}  // namespace velmo
