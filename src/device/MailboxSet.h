@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,16 @@ constexpr std::optional<size_t> FindNextMailboxBit(const MailboxSet& set, size_t
         if ((set[number / 8] >> number % 8 & 1) != 0) return number;
     }
     return std::nullopt;
+}
+
+/// How many mailboxes the set holds. Bits past the last mailbox are not counted.
+constexpr size_t CountMailboxes(const MailboxSet& set) {
+    size_t count = 0;
+    for (size_t byte = 0; byte < set.size(); ++byte) {
+        const unsigned used = byte * 8 + 8 <= kMailboxCount ? 0xFFU : (1U << kMailboxCount % 8) - 1;
+        count += static_cast<size_t>(std::popcount(static_cast<unsigned>(set[byte] & used)));
+    }
+    return count;
 }
 
 }  // namespace velmo

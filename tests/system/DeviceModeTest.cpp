@@ -4,12 +4,17 @@
 #include <functional>
 
 #include "base/PseudoPrinterHandle.h"
+#include "base/Registry.h"
+#include "base/ScopeExit.h"
+#include "device/PdlRegistry.h"
 #include "entry/devicemode/DeviceModeExports.h"
 #include "host/WindowDriver.h"
 #include "ids/MainPages.h"
 #include "settings/commands/CommandTable.h"
+#include "settings/watermarks/PCWaterMark.h"
 #include "support/EventLogSpy.h"
 #include "support/Mutation.h"
+#include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -167,6 +172,36 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "the 8-bit form widens the record and nar
     CHECK((result == 0 || result == 6));
     CHECK(std::ranges::all_of(guarded.bytes().subspan(claimed), [](std::byte b) { return b == std::byte{0xAB}; }));
     CHECK(record->dmSize == 148);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "the 8-bit list of watermarks holds as many entries as the count says") {
+    constexpr DWORD kWatermarks = 0x10067;
+    {
+        const auto context = MakeTestContext(printer);
+        PCWaterMark& list = *context->userData().watermarks();
+        std::vector edited(list.entries().begin(), list.entries().end());
+        for (size_t n = 0; n < PCWaterMark::kMaxUserWatermarks; ++n) {
+            WatermarkPreset added = edited.back();
+            added.id = *PCWaterMark::FindFreeId(edited);
+            added.kind = WatermarkKind::UserDefined;
+            SetFieldText(added.name, L"Mine " + std::to_wstring(n));
+            edited.push_back(added);
+        }
+        REQUIRE(list.Replace(edited));
+    }
+    const ScopeExit forget([&] {
+        RegistryKey::Create(HKEY_CURRENT_USER, *BuildPdlKeyPath(PdlCode::Pcl6, name, L"Watermarks"))
+            .DeleteValue(L"List");
+    });
+
+    Bytes ansi = AnsiRecord();
+    DWORD count = 0;
+    REQUIRE(RunAnsi(kCount, kWatermarks, ansi, &count) == 0);
+    REQUIRE(count > 51);
+    const test::GuardedBytes listed{Bytes(size_t{count} * 128)};
+    REQUIRE(RunAnsi(kList, kWatermarks, ansi, listed.bytes().data()) == 0);
+    const std::string_view last = AsChars(listed.bytes().subspan((count - 1) * 128, 64));
+    CHECK(last.substr(0, last.find('\0')) == "Mine 49");
 }
 
 /// One function of one form of the interface, run in a mode on a buffer.

@@ -130,7 +130,7 @@ public:
         case kStamps:
             if (mode == SdkMode::GetValue) wide_ = Bytes(128);
             if (mode == SdkMode::SetValue) wide_ = text();
-            if (mode == SdkMode::OptionList) wide_ = Bytes(51 * 128);
+            if (mode == SdkMode::OptionList) wide_ = Bytes(size_t{count()} * 128);
             break;
         case kPaperNames:
             if (mode == SdkMode::SetValue) wide_ = text();

@@ -48,7 +48,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::InputTray, Without, BuildInputTrayGroup},
 
-    {GroupId::MailBoxSettings, Without, nullptr},  // TODO(BuildMailBoxSettingsGroup)
+    {GroupId::MailBoxSettings, Without, BuildMailBoxSettingsGroup},
 
     {GroupId::JobOwnerName, With, nullptr},  // TODO(BuildJobOwnerNameGroup)
 

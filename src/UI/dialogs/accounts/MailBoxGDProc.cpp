@@ -1,34 +1,15 @@
 #include "UI/dialogs/accounts/MailBoxGDProc.h"
 
-#include "UI/dialogs/accounts/MailBoxSettingsProc.h"
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
-#include "context/window/Scaling.h"
 #include "device/MailboxSet.h"
-#include "devinfo/DeviceText.h"
-#include "devinfo/PCConfiguration.h"
 #include "ids/MailBox.h"
 #include "ids/SettingPages.h"
+#include "settings/items/MailBoxItems.h"
 
 namespace velmo {
 namespace {
 
-constexpr int kColumnWidth = 100;
 constexpr size_t kMostNameCharacters = 24;
-constexpr size_t kMostBoxNameCharacters = 32;
-
-/// As many as the data file gives the device, and no more than a set can hold.
-size_t MailboxCount(const FeatureBlock& data) {
-    if (data.highestMailbox < data.lowestMailbox) return 0;
-    return std::min<size_t>(size_t{data.highestMailbox} - data.lowestMailbox + 1, kMailboxCount);
-}
-
-std::vector<StringId> ColumnTitles(const DriverContext& context) {
-    if (context.has(FeatureId::BoxStore)) {
-        return {text::MailboxNumberColumn, text::ProofPrintColumn, text::MailboxNameColumn};
-    }
-    if (context.has(FeatureId::NamedBoxes)) return {text::NamedBoxNumberColumn, text::NamedBoxNameColumn};
-    return {text::MailboxNumberColumn, text::MailboxNameColumn};
-}
 
 }  // namespace
 
@@ -66,48 +47,8 @@ void MailBoxGDProc::FillList() const {
     const HWND list = item(control::Mailboxes);
     ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
     AllowSeveralMailboxes(list, context().has(FeatureId::MultipleBoxes));
-
-    const std::vector<StringId> titles = ColumnTitles(context());
-    RECT client{};
-    GetClientRect(list, &client);
-    // The rows soon need the vertical scroll bar, which the last column must leave room for.
-    int left = client.right - GetSystemMetrics(SM_CXVSCROLL);
-    for (size_t i = 0; i < titles.size(); ++i) {
-        std::wstring title = context().text(titles[i]);
-        const bool last = i + 1 == titles.size();
-        const int width = last ? std::max(left, 0) : ScaleByScreenDpiX(context(), kColumnWidth);
-        left -= width;
-        LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = width, .pszText = title.data()};
-        ListView_InsertColumn(list, static_cast<int>(i), &column);
-    }
-
-    const PCConfiguration* configuration = context().userData().configuration();
-    for (size_t number = 0; number < MailboxCount(context().driverData().features); ++number) {
-        std::wstring label = Format(L"%d", static_cast<int>(number));
-        LVITEMW row{.mask = LVIF_TEXT | LVIF_PARAM,
-                    .iItem = static_cast<int>(number),
-                    .pszText = label.data(),
-                    .lParam = static_cast<LPARAM>(number)};
-        ListView_InsertItem(list, &row);
-        if (configuration != nullptr) ShowBoxDetails(configuration->mailBoxInfo(), number);
-    }
+    FillMailboxList(context(), list);
     SelectChosenBoxes();
-}
-
-/// The name of a box as the device gave it, and on a device that stores boxes whether it is a proof-print box.
-void MailBoxGDProc::ShowBoxDetails(const MailBoxInfo& boxes, size_t number) const {
-    const HWND list = item(control::Mailboxes);
-    const int row = static_cast<int>(number);
-    const bool storesBoxes = context().has(FeatureId::BoxStore);
-    if (storesBoxes) {
-        std::wstring mark = boxes.proofPrint[number] == 1 ? context().text(text::ProofPrintMark) : L" ";
-        ListView_SetItemText(list, row, 1, mark.data());
-    }
-    const std::string_view name = FieldText(boxes.names[number]);
-    if (name.empty()) return;
-    std::wstring shown = ConvertDeviceText(name, DeviceCharset{boxes.codePages[number]});
-    shown.resize(std::min(shown.size(), kMostBoxNameCharacters));
-    ListView_SetItemText(list, row, storesBoxes ? 2 : 1, shown.data());
 }
 
 void MailBoxGDProc::SelectChosenBoxes() const {

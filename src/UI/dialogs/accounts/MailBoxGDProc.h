@@ -4,7 +4,6 @@
 
 namespace velmo {
 
-struct MailBoxInfo;
 struct MailboxExchange;
 
 /// Asks at print time which mailboxes of the device a job is stored in, and under which name, through the root
@@ -20,7 +19,6 @@ private:
 
     MailboxExchange& exchange() const;
     void FillList() const;
-    void ShowBoxDetails(const MailBoxInfo& boxes, size_t number) const;
     void SelectChosenBoxes() const;
     void StoreSelection() const;
 };

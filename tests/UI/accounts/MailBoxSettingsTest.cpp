@@ -1,0 +1,79 @@
+#include <doctest/doctest.h>
+
+#include "core/datafile/DriverDataRecord.h"
+#include "device/MailboxSet.h"
+#include "ids/MailBox.h"
+#include "ids/SettingPages.h"
+#include "settings/items/MailBoxItems.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the mailboxes are as many as the data file gives, and no more than a set holds") {
+    const std::tuple<uint32_t, uint32_t, size_t> cases[] = {{1, 10, 10}, {0, 0, 1}, {1, 250, 100}, {7, 3, 0}};
+    for (const auto& [lowest, highest, count] : cases) {
+        FeatureBlock data;
+        data.lowestMailbox = lowest;
+        data.highestMailbox = highest;
+        CHECK(GetMailboxCount(data) == count);
+    }
+
+    MailboxSet set{};
+    set.back() = 0xFF;  // mailboxes 96 to 99, and four bits that no mailbox has
+    AssignMailboxBit(set, 3, true);
+    CHECK(CountMailboxes(set) == 5);
+}
+
+TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores what the user picks") {
+    const TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& settings = test.settings();
+    settings.job.operation = JobOperation::Store;
+    settings.job.flags.Clear({JobFlag::MailboxRegistersForm, JobFlag::MailboxUsesDocumentName});
+    SelectSingleMailbox(settings.pdl.storage.mailboxes, 2);
+    settings.pdl.storage.mailboxCount = 1;
+    SetFieldText(settings.mailbox.documentName, L"Minutes");
+    test.Reload();
+
+    const size_t boxes = GetMailboxCount(test.context().driverData().features);
+    REQUIRE(boxes > 3);
+    {
+        // Filling the list selects the stored box, which must not lose count of itself.
+        TestDialog dialog(test.context(), DialogId::MailBoxSettings);
+        CHECK(dialog.Confirm());
+    }
+    CHECK(FindNextMailboxBit(settings.pdl.storage.mailboxes, 0) == 2);
+    CHECK(settings.pdl.storage.mailboxCount == 1);
+    {
+        TestDialog dialog(test.context(), DialogId::MailBoxSettings);
+        Window list = dialog.control(control::Mailboxes);
+        const std::vector<std::wstring> rows = list.items();
+        REQUIRE(rows.size() == boxes);
+        CHECK(rows[0] == L"0");
+        CHECK(rows[boxes - 1] == std::to_wstring(boxes - 1));
+        CHECK(list.selection() == 2);
+        CHECK(dialog.control(control::MailboxDocumentName).text() == L"Minutes");
+        CHECK(dialog.control(control::SendToMailboxes).checked());
+        CHECK(dialog.control(control::UseEnteredName).checked());
+
+        list.Select(3);
+        dialog.control(control::UseFileName).Click();
+        CHECK(dialog.Confirm());
+    }
+    CHECK(settings.mailbox.number == 3);
+    CHECK(FindNextMailboxBit(settings.pdl.storage.mailboxes, 0) == 3);
+    CHECK(settings.pdl.storage.mailboxCount == 1);
+    CHECK(settings.job.flags.has(JobFlag::MailboxUsesDocumentName));
+    CHECK_FALSE(settings.job.flags.has(JobFlag::MailboxRegistersForm));
+
+    TestDialog dialog(test.context(), DialogId::MailBoxSettings);
+    dialog.control(control::RegisterForm).Click();
+    dialog.control(control::MailboxDocumentName).Type(L"Agenda");
+    CHECK(dialog.Confirm());
+    CHECK(settings.job.flags.has(JobFlag::MailboxRegistersForm));
+    CHECK(FieldText(settings.mailbox.documentName) == L"Agenda");
+}
+
+}  // namespace
+}  // namespace velmo
