@@ -1,7 +1,8 @@
-// The lists of paper types on the paper source page.
+// The lists of the paper source page: paper types, and the sources of the pages.
 
 #include <doctest/doctest.h>
 
+#include "settings/items/source/PaperSelectionItems.h"
 #include "support/DataFiles.h"
 #include "support/TestSettings.h"
 
@@ -51,6 +52,63 @@ TEST_CASE("the paper type of a single-function printer answers what a medium tak
     CHECK(ask({"CHECKCONFLICT_SOURCE_TYPE", "NO_SUCH_SOURCE", "POSTCARD", "JAPANESE_POSTCARD"}));
     CHECK_FALSE(ask({"CHECKCONFLICT_SOURCE_TYPE", "NO_SUCH_SOURCE", "PLANE", "A4"}));
     CHECK_FALSE(ask({"CHECKCONFLICT_SOURCE_TYPE", "NO_SUCH_SOURCE", "POSTCARD"}));
+}
+
+struct WithoutRules : TestSettings {
+    WithoutRules() : TestSettings(DeviceModel::Colour) { Rebuild(); }
+
+    /// Two sources that every list of the page offers.
+    std::pair<PaperSource, PaperSource> twoSources() const {
+        const auto rows = choice(SettingId::FirstPage2ndSource).options();
+        REQUIRE(rows.size() >= 2);
+        return {rows[0].value.as<PaperSource>(), rows[1].value.as<PaperSource>()};
+    }
+
+    SdkResult SetSelection(PaperSelectionValue value) const {
+        return Run(SdkMode::SetValue, SdkFunctionId::PaperSelection, SdkBuffer::Of(value));
+    }
+};
+
+TEST_CASE("the paper selection command sets the mode and the sources of its pages together") {
+    const WithoutRules test;
+    const auto [first, other] = test.twoSources();
+    WorkingSettingsRecord& settings = test.settings();
+
+    CHECK(test.SetSelection({.mode = 3, .firstPage = first, .otherPages = other}) == SdkResult::Ok);
+    CHECK(settings.source.selection == PaperSelection::AddCover);
+    CHECK(settings.source.firstPage == first);
+    CHECK(settings.defaultSource() == other);
+
+    PaperSelectionValue read{.secondPage = PaperSource{999}, .lastPage = PaperSource{999}};
+    CHECK(test.Run(SdkMode::GetValue, SdkFunctionId::PaperSelection, SdkBuffer::Of(read)) == SdkResult::Ok);
+    CHECK(read.mode == 3);
+    CHECK(read.firstPage == first);
+    CHECK(read.otherPages == other);
+    CHECK(read.lastPage == PaperSource{999});  // not a page of this mode
+}
+
+TEST_CASE("a paper selection with a source that a page cannot take changes nothing") {
+    const WithoutRules test;
+    const auto [first, other] = test.twoSources();
+    WorkingSettingsRecord& settings = test.settings();
+    REQUIRE(test.SetSelection(
+                {.mode = 2, .firstPage = first, .secondPage = first, .otherPages = first, .lastPage = first}) ==
+            SdkResult::Ok);
+    const WorkingSettingsRecord before = settings;
+    const std::string firstPage = test.value(SettingId::FirstPage2ndSource);
+
+    const PaperSelectionValue unlisted{
+        .mode = 2, .firstPage = other, .secondPage = PaperSource{999}, .otherPages = first, .lastPage = other};
+    CHECK(test.SetSelection(unlisted) == SdkResult::Unsupported);
+    CHECK(settings.source.selection == before.source.selection);
+    CHECK(settings.source.firstPage == before.source.firstPage);
+    CHECK(settings.defaultSource() == before.defaultSource());
+    CHECK(test.value(SettingId::FirstPage2ndSource) == firstPage);
+    CHECK_FALSE(test.manager().FindItem(SettingId::FirstPage2ndSource)->changed());
+
+    CHECK(test.SetSelection({.mode = 77, .otherPages = other}) == SdkResult::Unsupported);
+    CHECK(settings.source.selection == before.source.selection);
+    CHECK(settings.defaultSource() == first);
 }
 
 }  // namespace
