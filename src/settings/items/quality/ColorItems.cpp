@@ -16,9 +16,14 @@ namespace {
 // --- Objective
 
 constexpr Keyword<PrintObjective> kObjectiveKeywords[] = {
-    {PrintObjective::General, "GENERAL"},       {PrintObjective::DocumentAndTable, "DOCUMENT_TABLE"},
-    {PrintObjective::Publication, "DTP"},       {PrintObjective::Graphics, "GRAPHICS"},
-    {PrintObjective::Photo, "PHOTO"},           {PrintObjective::Cad, "CAD"},
+    {PrintObjective::DocumentAndTable, "DOCUMENT_TABLE"},
+    {PrintObjective::Publication, "DTP"},
+    {PrintObjective::Graphics, "GRAPHICS"},
+    {PrintObjective::Photo, "PHOTO"},
+    {PrintObjective::TonerSave, "TONERSAVE"},
+    {PrintObjective::Cad, "CAD"},
+    {PrintObjective::Other, "OTHER"},
+    {PrintObjective::General, "GENERAL"},
     {PrintObjective::SpecialRed, "SPECIALRED"},
 };
 
