@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "core/paper/UserFormsEditor.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "settings/ItemQueries.h"
 #include "settings/PaperSizeQueries.h"
@@ -59,6 +60,24 @@ TEST_CASE("the rules read the cells of the form and source tables") {
     )");
     CHECK(test.value(SettingId::PaperCenter) == "ON");
     CHECK(test.value(SettingId::Stamp) == "ON");
+}
+
+TEST_CASE("the form table's rows follow the printer's forms when the items are reloaded") {
+    const WithoutRules test;
+    UserFormsEditor editor(test.context().core());
+    const auto reload = [&] {
+        test.context().core().ReloadPaperSizes();
+        test.Reload();
+        return test.choice(SettingId::FormTable).findByKeyword("USER300");
+    };
+    REQUIRE(editor.AddForm(L"Rule card", {1500, 2000}) == FormStatus::Done);
+    const OptionRow* added = reload();
+    REQUIRE(added != nullptr);
+    CHECK(added->value == PaperCode{300});
+
+    // A form that has gone is no row of the table, whatever took its place in the list.
+    REQUIRE(editor.DeleteForm(L"Rule card") == FormStatus::Done);
+    CHECK(reload() == nullptr);
 }
 
 TEST_CASE("a layout is spread over the kind and the two sizes") {
