@@ -34,6 +34,10 @@ struct CalibrationEntry {
     uint32_t subtype = 0;
     CalibrationItems first;
     CalibrationItems second;
+    uint32_t objectId = 0;  // of the device
+    /// The resolution triple (8, horizontal, vertical dpi), the density characteristic, the target medium, and the
+    /// input, output and halftone output data depths.
+    std::array<uint32_t, 8> parameters{};
 };
 
 /// An entry's values in the order cyan, magenta, yellow, black.

@@ -10,6 +10,7 @@
 #include "device/PdlRegistry.h"
 #include "device/PrinterValues.h"
 #include "device/hooks/Addins.h"
+#include "devinfo/CalibrationStore.h"
 #include "devinfo/PCConfiguration.h"
 #include "ids/Entry.h"
 
@@ -315,7 +316,7 @@ void ResetDeviceInformation(DriverContext& context) {
     printer.SetPrinterDataDword(L"ICCProfileAllSize", 0);
     printer.DeletePrinterDataValue(L"ICCProfileAll");
     printer.DeletePrinterDataValue(value::kPagesPerMinute);
-    // TODO(CalibrationStore): delete the calibration store of the printer that the device type profile keeps.
+    DeleteCalibrationStore(printer, context.printerName());
     cache->StoreMailBoxInfo(MailBoxInfo{});
     configuration->DeleteCustomDownloadProfileList();
     configuration->ClearInnerProfileList();

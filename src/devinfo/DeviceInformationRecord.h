@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Bytes.h"
 #include "base/Windows.h"
+#include "device/Calibration.h"
 
 namespace velmo {
 
@@ -197,6 +199,15 @@ struct CustomProfileEntry {
     std::string name;
 };
 
+/// A calibration table of the device, for the calibration entry of the same object.
+struct CalibrationLutEntry {
+    uint32_t firstWord = 0;
+    uint32_t secondWord = 0;
+    uint32_t objectId = 0;
+    uint32_t presence = 0;  // nonzero when the device has a table
+    Bytes data;
+};
+
 /// One colour profile, with what the device says about its file.
 struct IccProfile {
     IccProfileEntry entry;
@@ -293,6 +304,8 @@ struct DeviceInformationRecord {
     std::vector<FormEntry> forms;
     std::vector<IccProfile> iccProfiles;
     std::vector<CustomProfileEntry> customProfiles;
+    std::vector<CalibrationEntry> calibrations;
+    std::vector<CalibrationLutEntry> calibrationLuts;
 };
 
 /// A medium that the device knows.

@@ -15,13 +15,18 @@
 #include "device/ColorProfileSettings.h"
 #include "device/PdlRegistry.h"
 #include "device/TextChecks.h"
+#include "device/source/PaperSourceInfoList.h"
 #include "devinfo/ApplyDeviceAnswers.h"
+#include "devinfo/CalibrationStore.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceText.h"
+#include "devinfo/PaperSourceRows.h"
+#include "devinfo/bidi/CalibrationAnswers.h"
 #include "devinfo/bidi/PCBidiMgr.h"
 #include "devinfo/module/DeviceInfoConnection.h"
 #include "devinfo/module/ModuleQueries.h"
+#include "ids/Messages.h"
 
 namespace velmo {
 namespace {
@@ -129,6 +134,22 @@ constexpr std::wstring_view kMediaPaths[] = {
     L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo2_Binary.InputBinsEntry.0:Data",
     L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo3_Binary.InputBinsEntry.0:Data",
 };
+
+/// What the trays hold and how they stand.
+constexpr std::wstring_view kPaperSourcePaths[] = {
+    L"\\Printer.Velmo.Qox.Device.DeckName_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.TrayInfo2_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.MediaState_Binary:Data",
+    L"\\Printer.Velmo.Qox.Device.ComponentState_Binary:Data",
+};
+
+/// The same through the device-information module: all of them attributes of the tray object.
+DeviceQueryPlan PaperSourcePlan() {
+    return {.listedAttributes = {{quor::kTrayObject, quor::kMediaStateAttribute},
+                                 {quor::kTrayObject, quor::kTrayInfoAttribute},
+                                 {quor::kTrayObject, quor::kDeckNameAttribute},
+                                 {quor::kTrayObject, quor::kComponentStateAttribute}}};
+}
 
 /// A device that answers without a model name is taken to have given no answer.
 constexpr uint32_t kNoModelName = 0x80000000;
@@ -478,6 +499,103 @@ void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answer
         cache->StoreModelNameOrg(AnsiToWide(FieldText(device.modelName)));
         if (answers.engineSpeeds.size() != 0) cache->StorePrintPagePerMinute(PackEngineSpeeds(answers));
     }
+}
+
+bool PCConfiguration::FetchPaperSourceInfo(DeviceQueryStatus& status) {
+    TraceScope trace;
+    if (context_.has(FeatureId::UseBidi) || IsPrinterOnUsbPort()) {
+        PCBidiMgr& bidi = EnsureBidiManager();
+        bidi.ClearDeviceInformation();
+        DeviceInformationRecord* record = bidi.GetDeviceInformation(status, kPaperSourcePaths);
+        if (record == nullptr) return trace.Result(false);
+        bidi.RunExecuteMethods(ExecuteMethodGroup::TrayNames, {}, {.record = record});
+        ApplyTrayInformation(context_, *record, context_.device());
+        bidi.ClearDeviceInformation();
+        return trace.Result(true);
+    }
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    DevCommServices services;
+    const std::string model = WideToAnsi(context_.driverData().modelName);
+    if (!GetPaperSourceInfoViaModule(services, *record, PaperSourcePlan(), context_.printer(), context_.printerName(),
+                                     model, 0, status)) {
+        return trace.Result(false);
+    }
+    ApplyTrayInformation(context_, *record, context_.device());
+    return trace.Result(true);
+}
+
+bool PCConfiguration::RefreshPaperSourceInfo(HWND owner, bool confirm) {
+    TraceScope trace;
+    if (owner == nullptr) return trace.Result(false);
+    if (confirm) {
+        MessageBeep(MB_ICONASTERISK);
+        if (ShowMessage(context_, owner, MessageId::ConfirmGetDeviceStatus) == IDNO) return trace.Result(false);
+    }
+    const WaitCursor cursor(owner);
+    RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    DeviceQueryStatus status{DeviceQueryCode::NoAnswer};
+    if (FetchPaperSourceInfo(status)) {
+        DeviceRecord& device = context_.device();
+        GetSystemTime(&device.sourceInfoTime);
+        const bool stored = WritePaperSourceInfoStore(device.sourceInfo, device.sourceInfoTime);
+        result = {stored ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
+    } else {
+        result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+    }
+    if (!confirm) return trace.Result(false);
+    return trace.Result(ShowDeviceResultMessage(owner, result));
+}
+
+bool PCConfiguration::WritePaperSourceInfoStore(std::span<const TrayStatus> rows, const SYSTEMTIME& stamp) const {
+    const auto path = BuildPdlKeyPath(context_.driverData().pdl.code, context_.printerName(), tray_cache::kSubKey);
+    if (!path) return false;
+    const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, *path);
+    if (!key) return false;
+    key.DeleteValue(tray_cache::kTime);
+    key.DeleteValue(tray_cache::kRows);
+    // Both are written whatever becomes of the first; a reader takes the rows only with a time that is current.
+    const bool stamped = key.WriteBinary(tray_cache::kTime, BytesOf(stamp));
+    return key.WriteBinary(tray_cache::kRows, std::as_bytes(rows)) && stamped;
+}
+
+bool PCConfiguration::GetCalibrationData(HWND owner) {
+    TraceScope trace;
+    if (IsUnknownUsbDevice()) {
+        ShowMessage(context_, owner, MessageId::UnknownUsbDevice, context_.text(text::DeviceQueryFailedMessage));
+        return trace.Result(false);
+    }
+    if (owner != nullptr) MessageBeep(MB_ICONASTERISK);
+    if (ShowMessage(context_, owner, MessageId::ConfirmGetDeviceStatus) == IDNO) return trace.Result(false);
+    const WaitCursor cursor(owner);
+    RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    FetchCalibration(*record, result);
+    return trace.Result(ShowDeviceResultMessage(owner, result));
+}
+
+bool PCConfiguration::FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result) {
+    if (!IsBidiRoute()) {
+        // TODO(DevCommServices): the calibration entries and tables through the device-information module.
+        result = {static_cast<int32_t>(DeviceQueryCode::NotAsked), 0};
+        return false;
+    }
+    EnsureBidiManager();
+    DeviceQueryStatus status;
+    const std::wstring& printerName = context_.printerName();
+    if (!GetCalibrationEntriesViaBidi(record, status, printerName)) {
+        result = {static_cast<int32_t>(status.code), 0};
+        return false;
+    }
+    DeleteCalibrationStore(context_.printer(), printerName);
+    const std::vector<uint32_t> selected = SelectCalibrationTables(record, context_.has(FeatureId::Calibration600Dpi));
+    if (!selected.empty() && !GetCalibrationLutsViaBidi(record, selected, status, printerName)) {
+        result = {static_cast<int32_t>(status.code), 0};
+        return false;
+    }
+    const bool stored =
+        StoreCalibrationPatterns(context_.printer(), printerName, record, selected, context_.device().isColor());
+    result = {stored ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
+    return stored;
 }
 
 bool PCConfiguration::VerifyAccountWithDevice(const AccountEntry& account, RetrievalResult& result) {

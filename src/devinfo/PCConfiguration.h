@@ -6,6 +6,8 @@
 #include <string>
 
 #include "base/Com.h"
+#include "device/DeviceRecord.h"
+#include "devinfo/DeviceQueryStatus.h"
 #include "devinfo/MailBoxInfo.h"
 
 namespace velmo {
@@ -107,6 +109,20 @@ public:
     bool DeleteCustomDownloadProfileList() const;
     bool ClearInnerProfileList() const;
 
+    /// Asks the device for its trays and their states and fills the device record's paper-source rows. False, with
+    /// the status, when no answer was applied.
+    bool FetchPaperSourceInfo(DeviceQueryStatus& status);
+    /// Asks the device for its trays, as `FetchPaperSourceInfo`, and keeps the rows for the user with the time of the
+    /// answer. With `confirm` the user is asked first and the outcome is shown; only then is the result true. Does
+    /// nothing without an owner.
+    bool RefreshPaperSourceInfo(HWND owner, bool confirm);
+    /// Keeps the rows for the user under the printer's key, with their time. True when all was written.
+    bool WritePaperSourceInfoStore(std::span<const TrayStatus> rows, const SYSTEMTIME& stamp) const;
+
+    /// Asks the device for its calibration tables and keeps those that the printer uses for the user, where printing
+    /// reads them. Asks the user first and shows the outcome. True when the tables were kept.
+    bool GetCalibrationData(HWND owner);
+
     /// True when the maker's device-information module loads and opens the printer's device.
     [[nodiscard]] bool IsDeviceLibraryUsable() const;
 
@@ -121,6 +137,7 @@ private:
     bool RunFullRetrieval(RetrievalResult& result);
     bool RetrieveViaBidi(RetrievalResult& result);
     bool RetrieveViaModule(RetrievalResult& result);
+    bool FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result);
     /// Fits the context's device record, the mailboxes and the cache to what the device answered.
     void TakeRetrievedAnswers(const DeviceInformationRecord& answers, const MediaInformationRecord& media);
 

@@ -18,19 +18,13 @@ namespace {
 
 using device::ScriptedDevice;
 
-/// The stand-in for the maker's device-information module, installed beside the driver.
-std::wstring ModuleFile() {
-    const std::wstring program = ModulePath(nullptr);
-    return JoinPath(program.substr(0, program.size() - FindFileName(program).size()), L"VlxQUOR2.dll");
-}
-
 /// A colour printer on a network port, whose device is asked through the device-information module.
 struct ModulePrinter {
     ModulePrinter() : context(MakeTestContext(printer, kPlainRequest)), configuration(*context) {}
 
     DeviceRecord& device() const { return context->device(); }
 
-    const TestPrinter printer{DeviceModel::Colour, {ModuleFile()}};
+    const TestPrinter printer{DeviceModel::Colour, {DeviceInformationModuleFile()}};
     std::unique_ptr<DriverContext> context;
     PCConfiguration configuration;
 };

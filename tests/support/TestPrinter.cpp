@@ -1,5 +1,6 @@
 #include "support/TestPrinter.h"
 
+#include "base/Library.h"
 #include "winspool/SpoolerKeys.h"
 
 namespace velmo {
@@ -48,6 +49,11 @@ TestPrinter::TestPrinter(std::optional<DeviceModel> model, const std::vector<std
 TestPrinter::~TestPrinter() {
     DeleteBarePrinter(name_);
     if (--printersAlive == 0) ForgetUserState();
+}
+
+std::wstring DeviceInformationModuleFile() {
+    const std::wstring program = ModulePath(nullptr);
+    return JoinPath(program.substr(0, program.size() - FindFileName(program).size()), L"VlxQUOR2.dll");
 }
 
 }  // namespace velmo

@@ -41,4 +41,7 @@ private:
     OpenedPrinter opened_;
 };
 
+/// The stand-in for the maker's device-information module, to be installed beside the driver with a `TestPrinter`.
+[[nodiscard]] std::wstring DeviceInformationModuleFile();
+
 }  // namespace velmo

@@ -79,6 +79,10 @@ ScriptValue ParseValue(std::wstring path, std::string_view text) {
         for (const std::string_view word : Words(rest)) bytes.push_back(static_cast<std::byte>(NumberOf(word, 16)));
         value.type = BIDI_STRING;
         value.data = TextBytes(EncodeBase64(bytes));
+    } else if (kind == "blob") {
+        for (const std::string_view word : Words(rest))
+            value.data.push_back(static_cast<std::byte>(NumberOf(word, 16)));
+        value.type = BIDI_BLOB;
     } else if (kind == "base64") {
         value.type = BIDI_STRING;
         value.data = TextBytes(MultiByteToWide(rest, CP_UTF8));

@@ -12,6 +12,7 @@
 //     \Printer.Velmo.Qox.Device.Specification:Data2 = int 7
 //     \Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data = bytes 01 02 03
 //     \Printer.Velmo.Qox.Device.Locale_Binary:Data = base64 amFKUA==
+//     \Printer.Velmo.Qox.Resource.Calibration.CalibrationData = blob 01 00 00 00    raw bytes, not base64 text
 //     \Printer.Velmo.Qox.FileBox.FileBoxEntry.0:NameString = text Sales
 //     \Printer.Velmo.Qox.Service.CheckUserPasswordUA = accepts alice secret
 //     tqla 2002 = Tray 1           the answer of a device-control operation, by its request id

@@ -1,8 +1,10 @@
 #include "UI/pages/QualityProc.h"
 
 #include "UI/pages/ObjectiveChange.h"
+#include "context/PDLUserData.h"
 #include "core/customization/CustomizationSource.h"
 #include "core/datafile/DriverDataRecord.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/MainPages.h"
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
@@ -93,7 +95,9 @@ bool QualityProc::OnCommand(const Command& command) {
         if (manager()) manager()->LoadItemsFromRecord(settings(), kDetailSettings);
         break;
     case control::GetCalibration:
-        // TODO(PCConfiguration): GetCalibrationData with the page's window, which reports its own failure.
+        if (PCConfiguration* configuration = context().userData().configuration()) {
+            configuration->GetCalibrationData(window());
+        }
         break;
     default: break;
     }

@@ -22,7 +22,9 @@ constexpr StringId kDrawerNames[] = {
 };
 static_assert(std::size(kDrawerNames) == std::size(kDrawerSources));
 
-StringId NameOf(const DeviceRecord& device, PaperSource source) {
+}  // namespace
+
+StringId PaperSourceName(const DeviceRecord& device, PaperSource source) {
     const FeedOption envelopes = device.feed.envelopeAttachment.option;
     const bool both = envelopes == FeedOption::EnvelopeOnDrawers2And3;
     if (source == PaperSource::Drawer1 && envelopes == FeedOption::EnvelopeOnDrawer1)
@@ -40,6 +42,8 @@ StringId NameOf(const DeviceRecord& device, PaperSource source) {
     default: return kDrawerNames[std::ranges::find(kDrawerSources, source) - kDrawerSources];
     }
 }
+
+namespace {
 
 std::optional<TrayStatusRows> ReadUserCopy(CoreContext& core, const SYSTEMTIME& notBefore) {
     const DriverDataRecord* driverData = core.driverData();
@@ -124,7 +128,7 @@ PaperSourceInfoList ReadPaperSourceInfo(CoreContext& core) {
     PaperSourceInfoList list;
     for (const PaperSource source : ListPaperSources(*device)) {
         PaperSourceInfo& info = list.emplace_back(Describe(source, FindTrayStatus(trays, source)));
-        SetFieldText(info.name, core.resources().Text(NameOf(*device, source)));
+        SetFieldText(info.name, core.resources().Text(PaperSourceName(*device, source)));
     }
     return list;
 }

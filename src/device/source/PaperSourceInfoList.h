@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Bytes.h"
+#include "base/ResourceIds.h"
 #include "base/Text.h"
 #include "core/paper/PaperSourceInfo.h"
 #include "device/DeviceRecord.h"
@@ -37,6 +38,9 @@ bool HasReportedTrayStatus(CoreContext& core, const DeviceRecord& device);
 
 /// The row of `source` among the rows in use, or null.
 const TrayStatus* FindTrayStatus(std::span<const TrayStatus> rows, PaperSource source);
+
+/// The name that the user sees for a paper source of the device.
+StringId PaperSourceName(const DeviceRecord& device, PaperSource source);
 
 /// Automatic selection, the bypass, the envelope feeder, the drawers and selection by paper type, as far as offered.
 std::vector<PaperSource> ListPaperSources(const DeviceRecord& device);

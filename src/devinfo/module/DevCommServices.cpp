@@ -6,6 +6,7 @@
 #include "base/Library.h"
 #include "base/Printer.h"
 #include "base/Trace.h"
+#include "device/PdlRegistry.h"
 #include "devinfo/bidi/BidiResponses.h"
 
 namespace velmo {
@@ -174,13 +175,9 @@ int32_t DevCommServices::LoadDeviceModule(std::wstring_view firstFile, std::wstr
                                           ZStringView printerName) {
     TraceScope trace;
     if (module_) return trace.Result(-1);
-    const OpenedPrinter printer = OpenedPrinter::OpenWithBestAccess(printerName);
-    const auto driver = printer ? printer.GetPrinterDriverInfo<DRIVER_INFO_2W>() : SpoolerInfo<DRIVER_INFO_2W>();
-    const std::wstring_view driverPath = driver && driver->pDriverPath ? driver->pDriverPath : L"";
-    const std::wstring_view fileName = FindFileName(driverPath);
-    if (fileName.size() == driverPath.size())
-        return trace.Result(static_cast<int32_t>(DeviceQueryCode::NoDriverFolder));
-    directory_ = std::wstring(driverPath.substr(0, driverPath.size() - fileName.size() - 1));
+    const auto folder = GetDriverFolderOfPrinter(printerName);
+    if (!folder) return trace.Result(static_cast<int32_t>(DeviceQueryCode::NoDriverFolder));
+    directory_ = *folder;
     for (const std::wstring_view file : {firstFile, secondFile}) {
         if (!file.empty() && !module_) module_ = LoadLibraryAt(JoinPath(directory_, file));
     }

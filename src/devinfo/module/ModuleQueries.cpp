@@ -179,4 +179,16 @@ bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecor
     return trace.Result(IsClean(status));
 }
 
+bool GetPaperSourceInfoViaModule(DevCommServices& services, DeviceInformationRecord& record,
+                                 const DeviceQueryPlan& plan, const Printer& printer, ZStringView printerName,
+                                 std::string_view expectedModel, uint32_t modelId, DeviceQueryStatus& status) {
+    TraceScope trace;
+    DeviceInfoConnection connection(services);
+    if (!connection.Open(printer, printerName, status)) return trace.Result(false);
+    if (plan.checkModel && !CheckDeviceModel(connection, status, expectedModel, modelId)) return trace.Result(false);
+    GetListedAttributesViaModule(connection, record, plan.listedAttributes, status);
+    // The tray names come by the device-control protocol, which the driver does not speak through the module.
+    return trace.Result(IsClean(status));
+}
+
 }  // namespace velmo

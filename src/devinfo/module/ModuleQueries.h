@@ -33,6 +33,12 @@ bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecor
                                ZStringView printerName, std::optional<std::string_view> expectedModel, uint32_t modelId,
                                DeviceQueryStatus& status);
 
+/// Asks for the plan's listed attributes, after the device's model when the plan says so. False, with the status,
+/// when the device was not asked or a query failed.
+bool GetPaperSourceInfoViaModule(DevCommServices& services, DeviceInformationRecord& record,
+                                 const DeviceQueryPlan& plan, const Printer& printer, ZStringView printerName,
+                                 std::string_view expectedModel, uint32_t modelId, DeviceQueryStatus& status);
+
 // On an open connection. Each replaces its list with an entry for each object that the device lists, and leaves it
 // as it was when the device lists none. True unless the status could not be told.
 

@@ -1,0 +1,114 @@
+#include <memory>
+#include <string>
+
+#include "base/Registry.h"
+#include "context/PDLUserData.h"
+#include "device/PdlRegistry.h"
+#include "device/ScriptedDevice.h"
+#include "devinfo/CalibrationStore.h"
+#include "devinfo/PCConfiguration.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using device::ScriptedDevice;
+
+CalibrationEntry Entry(uint32_t id, uint32_t halftone, std::array<uint32_t, 8> parameters) {
+    return {.subtype = halftone, .objectId = id, .parameters = parameters};
+}
+
+std::wstring StorePath(const TestPrinter& printer) {
+    return BuildPrinterRegistryPath(printer, printer.name(), L"\\Calibration\\TABLE").value();
+}
+
+TEST_CASE("the tables of 600 or 1200 dpi both ways are taken, with the halftone of their density characteristic") {
+    DeviceInformationRecord record;
+    record.calibrations = {
+        Entry(1, 2, {8, 600, 1200, 3}), Entry(2, 2, {8, 1200, 1200, 3}), Entry(3, 4, {8, 600, 600, 1}),
+        Entry(4, 2, {8, 600, 600, 1}),  Entry(5, 3, {8, 600, 600, 2}),   Entry(6, 3, {7, 600, 600, 2}),
+        Entry(7, 1, {8, 300, 300, 3}),  Entry(8, 1, {8, 600, 600, 4}),
+    };
+    CHECK(SelectCalibrationTables(record, false) == std::vector<uint32_t>{2, 3, 5});
+    CHECK(SelectCalibrationTables(record, true) == std::vector<uint32_t>{2, 3, 4, 5});
+}
+
+TEST_CASE("a pattern's table is as large as its input depth says, and a monochrome one fills its fourth plane") {
+    const CalibrationEntry entry = Entry(1, 2, {8, 600, 600, 3, 7, 8, 10, 1});
+    CalibrationLutEntry table{.objectId = 1, .presence = 1, .data = Bytes(4000, std::byte{0x5A})};
+    CalibrationPattern pattern;
+    REQUIRE(CopyCalibrationEntry(entry, table, pattern, false));
+    REQUIRE(pattern.table.size() == 2048);
+    CHECK(std::ranges::all_of(std::span(pattern.table).first(1536), [](std::byte b) { return b == std::byte{}; }));
+    CHECK(
+        std::ranges::all_of(std::span(pattern.table).subspan(1536), [](std::byte b) { return b == std::byte{0x5A}; }));
+    CHECK(pattern.resolution == std::array<uint32_t, 3>{8, 600, 600});
+    CHECK(pattern.outputDataDepth == 10);
+
+    table.data = {std::byte{1}, std::byte{2}};
+    REQUIRE(CopyCalibrationEntry(entry, table, pattern, true));
+    CHECK(pattern.table[1] == std::byte{2});
+    CHECK(pattern.table[2] == std::byte{});
+
+    // A depth whose table could not be made is refused, and the pattern keeps what it had.
+    CHECK_FALSE(CopyCalibrationEntry(Entry(1, 2, {8, 600, 600, 3, 7, 61}), table, pattern, true));
+    CHECK(pattern.table.size() == 2048);
+}
+
+TEST_CASE("saved patterns are numbered from 0 and counted, and deleting removes them with the store") {
+    const TestPrinter printer(DeviceModel::Colour);
+    CalibrationPattern pattern{.halftoneType = 2, .resolution = {8, 600, 600}, .inputDataDepth = 1};
+    pattern.table.assign(16, std::byte{7});
+    REQUIRE(SaveCalibrationPattern(printer, printer.name(), pattern, 0));
+    REQUIRE(SaveCalibrationPattern(printer, printer.name(), pattern, 1));
+    REQUIRE(SaveCalibrationPatternCount(printer, printer.name(), 2));
+    const std::wstring path = StorePath(printer);
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, path).ReadDword(L"PatternNum") == 2u);
+    const RegistryKey second = RegistryKey::Open(HKEY_CURRENT_USER, path + L"\\Pattern1");
+    CHECK(second.ReadDword(L"Halftone_Type") == 2u);
+    CHECK(second.ReadBytes(L"Calib_Table").value().size() == 16);
+    CHECK(second.ReadBytes(L"Resolution").value().size() == 12);
+
+    CHECK(DeleteCalibrationStore(printer, printer.name()));
+    CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, path + L"\\Pattern0"));
+    CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, path));
+    CHECK_FALSE(DeleteCalibrationStore(printer, printer.name()));
+}
+
+// One entry of 1200 dpi, halftone 2, input depth 2, and its table of four bytes.
+constexpr std::string_view kCalibration =
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData = blob 05 00 00 00 EA 07 0C 00 02 00 1D 00 0A 00 14 00 "
+    "1E 00 FA 00 02 00 00 00 08 00 B0 04 B0 04 00 00 03 00 00 00 07 00 00 00 02 00 00 00 08 00 00 00 01 00 00 00\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT = blob 05 00 00 00 AA BB CC DD\n";
+
+TEST_CASE("the device's calibration over the bidirectional channel becomes the user's patterns") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    context->device().enabled.Set(FlagId::GenericCompatible);
+    PCConfiguration configuration(*context);
+    {
+        const ScriptedDevice scripted(kCalibration);
+        REQUIRE(configuration.GetCalibrationData(nullptr));
+    }
+    const RegistryKey pattern = RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer) + L"\\Pattern0");
+    const SYSTEMTIME expected{2026, 12, 2, 29, 10, 20, 30, 250};
+    CHECK(pattern.ReadBytes(L"Time_Stamp") == Bytes(BytesOf(expected).begin(), BytesOf(expected).end()));
+    CHECK(pattern.ReadDword(L"Target_Medium_Type") == 7u);
+    Bytes table(32);
+    table[0] = std::byte{0xAA};
+    table[1] = std::byte{0xBB};
+    table[2] = std::byte{0xCC};
+    table[3] = std::byte{0xDD};
+    CHECK(pattern.ReadBytes(L"Calib_Table") == table);
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+
+    // A device without calibration leaves the user's patterns as they were.
+    const ScriptedDevice none("");
+    CHECK_FALSE(configuration.GetCalibrationData(nullptr));
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+}
+
+}  // namespace
+}  // namespace velmo

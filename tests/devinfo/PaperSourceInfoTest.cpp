@@ -1,0 +1,174 @@
+#include <memory>
+#include <string>
+
+#include "base/Library.h"
+#include "base/Registry.h"
+#include "device/PdlRegistry.h"
+#include "device/ScriptedDevice.h"
+#include "device/source/PaperSourceInfoList.h"
+#include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/PCConfiguration.h"
+#include "devinfo/PaperSourceRows.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using device::ScriptedDevice;
+
+/// A printer with a stack bypass and two drawers, asked over the bidirectional channel or through the module.
+struct SourcePrinter {
+    explicit SourcePrinter(bool bidi) : context(MakeTestContext(printer, kPlainRequest)), configuration(*context) {
+        DeviceRecord& device = context->device();
+        device.enabled.Assign(FlagId::UseBidi, bidi);
+        device.feed.basicTray.option = FeedOption::BaseCassettes2;
+        device.feed.optionCassette.option = FeedOption::None;
+        device.feed.optionDeck.option = FeedOption::None;
+        device.feed.stackBypass.option = FeedOption::Fitted;
+        device.feed.envelopeFeeder.option = FeedOption::None;
+    }
+
+    DeviceRecord& device() const { return context->device(); }
+
+    const TestPrinter printer{DeviceModel::Colour, {DeviceInformationModuleFile()}};
+    std::unique_ptr<DriverContext> context;
+    PCConfiguration configuration;
+};
+
+// Two trays: the stack bypass, half full, and drawer 1, which holds paper but is not ready. Both hold A4.
+constexpr std::string_view kTrays =
+    "\\Printer.Velmo.Qox.Device.TrayInfo2_Binary:Data = bytes 02 00 00 00 0C 53 74 61 63 6B 20 42 79 70 61 73 73 02 "
+    "01 64 00 00 00 00 64 01 00 00 08 44 72 61 77 65 72 20 31 01 01 65 00 00 00 02 26\n"
+    "\\Printer.Velmo.Qox.Device.MediaState_Binary:Data = bytes 02 00 00 02 00 00 00 00 00 00 00 00 00 00 00 00 01 32 "
+    "00 00 00 02 00 00 01 00 00 00 00 00 00 00 00 00 02 FE 00\n"
+    "tqla 2002 = Bypass tray\n";
+
+/// The colour device with these two trays in place of its own.
+std::string DeviceWithTrays() {
+    std::string text(device::ColourDeviceDescription());
+    const size_t begin = text.find("\\Printer.Velmo.Qox.Device.TrayInfo2");
+    text.erase(begin, text.find('\n', begin) - begin);
+    return text + std::string(kTrays);
+}
+
+UnitDescription Tray(uint32_t id, std::string_view name) {
+    UnitDescription tray{.id = id};
+    SetFieldText(tray.name, name);
+    return tray;
+}
+
+TEST_CASE("a tray's name gives its position, after the envelope feeder and the option cassettes") {
+    struct Case {
+        std::string_view name;
+        bool envelopes;
+        FeedOption cassettes;
+        std::optional<size_t> position;
+    };
+    const Case cases[] = {
+        {"Stack Bypass", true, FeedOption::None, 0}, {"Drawer 1", false, FeedOption::None, 1},
+        {"Drawer 1", true, FeedOption::None, 2},     {"CASSETTE5", true, FeedOption::None, 6},
+        {"Drawer 6", true, FeedOption::None, 6},     {"ENVELOPE", true, FeedOption::None, 1},
+        {"Deck2", true, FeedOption::None, 4},        {"DECK", true, FeedOption::Cassettes2, 5},
+        {"DECK", false, FeedOption::Pedestal3, 5},   {"drawer 1", false, FeedOption::None, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        CHECK(TrayPosition(c.name, c.envelopes, c.cassettes) == c.position);
+    }
+}
+
+TEST_CASE("the reported trays fill the rows of the printer's paper sources") {
+    SourcePrinter printer(true);
+    DeviceRecord& device = printer.device();
+    DeviceInformationRecord answers;
+    answers.trays.count = 4;
+    answers.trays.rows[0] = Tray(7, "Stack Bypass");
+    answers.trays.rows[1] = Tray(8, "Drawer 1");
+    answers.trays.rows[2] = Tray(9, "Drawer2");
+    answers.trays.rows[3] = Tray(10, "Somewhere");
+    answers.mediumStates.count = 3;
+    answers.mediumStates.rows[0].values = {7, 50, 1, 2};
+    answers.mediumStates.rows[1].values = {8, 254, 2, 2};
+    answers.mediumStates.rows[2].values = {9, 101, 1, 999};
+    SetFieldText(answers.trayNames[0], "Bypass tray");
+    SetFieldText(answers.trayNames[1], "Upper drawer, the long name");
+    // Drawer 1 is reported by the device as its base cassette 1.
+    answers.componentState.states.count = 1;
+    answers.componentState.states.rows[0] = 0x110065;
+
+    ApplyTrayInformation(*printer.context, answers, device);
+    const TrayStatus& bypass = device.sourceInfo[0];
+    CHECK(bypass.source == PaperSource::StackBypass);
+    CHECK(FieldText(bypass.trayName) == "Bypass tray");
+    CHECK(bypass.level == 50);
+    CHECK(bypass.state == TrayState::Ready);
+    CHECK(bypass.paper == PaperCode::A4);
+    CHECK(bypass.media == MediaId::NotLoaded);
+    CHECK(bypass.listedByDevice == 0);
+    const TrayStatus& drawer1 = device.sourceInfo[1];
+    CHECK(drawer1.source == PaperSource::Drawer1);
+    CHECK(FieldText(drawer1.trayName) == "Upper drawer, the");
+    CHECK(drawer1.level == TrayStatus::kLevelNotEmpty);
+    CHECK(drawer1.state == TrayState::NotReady);
+    CHECK(drawer1.listedByDevice == 1);
+    const TrayStatus& drawer2 = device.sourceInfo[2];
+    CHECK(drawer2.source == PaperSource::Drawer2);
+    CHECK(drawer2.level == TrayStatus::kLevelUnknown);
+    CHECK(drawer2.paper == PaperCode{});
+    CHECK(device.sourceInfo[3].sourceName[0] == L'\0');
+    CHECK(device.sourceInfo[3].listedByDevice == 0xFFFF);
+    CHECK(device.sourceInfoFetched == 1);
+
+    // Without a stack bypass every tray moves up a row, and the bypass's falls away.
+    device.feed.stackBypass.option = FeedOption::None;
+    ApplyTrayInformation(*printer.context, answers, device);
+    CHECK(device.sourceInfo[0].source == PaperSource::Drawer1);
+    CHECK(device.sourceInfo[0].level == TrayStatus::kLevelNotEmpty);
+}
+
+TEST_CASE("the paper sources are fetched over either route and kept for the user with their time") {
+    for (const bool bidi : {true, false}) {
+        CAPTURE(bidi);
+        SourcePrinter printer(bidi);
+        DeviceRecord& device = printer.device();
+        const ScriptedDevice scripted(DeviceWithTrays());
+        DeviceQueryStatus status;
+        REQUIRE(printer.configuration.FetchPaperSourceInfo(status));
+        CHECK(device.sourceInfo[0].level == 50);
+        CHECK(device.sourceInfo[0].paper == PaperCode::A4);
+        CHECK(device.sourceInfo[1].level == TrayStatus::kLevelNotEmpty);
+        CHECK(device.sourceInfo[1].state == TrayState::NotReady);
+        // Only the bidirectional channel asks for the tray names.
+        CHECK(FieldText(device.sourceInfo[0].trayName) == (bidi ? "Bypass tray" : ""));
+
+        const SYSTEMTIME stamp{2026, 12, 2, 29, 10, 20, 30, 250};
+        REQUIRE(printer.configuration.WritePaperSourceInfoStore(device.sourceInfo, stamp));
+        REQUIRE(printer.configuration.WritePaperSourceInfoStore(device.sourceInfo, stamp));
+        const auto path =
+            BuildPdlKeyPath(printer.context->driverData().pdl.code, printer.printer.name(), tray_cache::kSubKey);
+        const RegistryKey key = RegistryKey::Open(HKEY_CURRENT_USER, path.value());
+        CHECK(key.ReadBytes(tray_cache::kRows).value().size() == 2010);
+        CHECK(key.ReadBytes(tray_cache::kTime).value().size() == 16);
+        DWORD values = 0;
+        RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &values, nullptr, nullptr,
+                         nullptr, nullptr);
+        CHECK(values == 2);
+    }
+}
+
+TEST_CASE("without a device the paper sources keep what they had, and a refresh without a window asks nothing") {
+    SourcePrinter printer(false);
+    DeviceRecord& device = printer.device();
+    device.sourceInfo[0].level = 40;
+    DeviceQueryStatus status;
+    CHECK_FALSE(printer.configuration.FetchPaperSourceInfo(status));
+    CHECK(device.sourceInfo[0].level == 40);
+    const ScriptedDevice scripted(DeviceWithTrays());
+    CHECK_FALSE(printer.configuration.RefreshPaperSourceInfo(nullptr, false));
+    CHECK(device.sourceInfo[0].level == 40);
+}
+
+}  // namespace
+}  // namespace velmo
