@@ -177,6 +177,9 @@ protected:
     /// Ends a modal dialog. Only IDOK keeps what it edited.
     void Close(INT_PTR result) const { EndDialog(window_, result); }
 
+    /// True for a page of a sheet that the host runs, whose Apply and Cancel are the sheet's.
+    bool takesPartInApply() const;
+
 private:
     bool Route(UINT message, WPARAM wParam, LPARAM lParam);
     bool Initialize();
@@ -185,7 +188,6 @@ private:
     bool Settle(bool changed);
     bool StoreDeviceOptions() const;
     void HideTip() const;
-    bool takesPartInApply() const;
 
     // First, so that whatever a subclass holds of COM is gone before it.
     const ComApartment com_;

@@ -97,7 +97,7 @@ void CmSvProc::OnApply() {
 
 void CmSvProc::OnReset() {
     const auto page = items();
-    if (page && (pageKind() == PageKind::OwnSheetPage || pageKind() == PageKind::Dialog)) page->OnDialogReset();
+    if (page && !takesPartInApply()) page->OnDialogReset();
 }
 
 bool CmSvProc::OnPreviewChange(const PreviewNotification& click) {
