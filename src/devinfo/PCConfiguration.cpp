@@ -479,8 +479,17 @@ bool PCConfiguration::RetrieveViaModule(RetrievalResult& result) {
         if (result.succeeded()) result.deviceCode = kNoModelName;
         return false;
     }
-    // TODO(PCConfiguration): the media lists through the module, which answers them as tables of object 601.
-    TakeRetrievedAnswers(*answers, MediaInformationRecord{});
+    std::vector<ListedAttribute> mediaTables;
+    for (const quor::AttributePath& table : quor::kMediaAttributes) {
+        mediaTables.push_back({quor::kTrayObject, table.attribute});
+    }
+    MediaInformationRecord media;
+    // Without its media the device keeps what the driver offers of them.
+    if (!GetMediaInformationViaModule(services, media, mediaTables, context_.printer(), context_.printerName(),
+                                      status)) {
+        media = {};
+    }
+    TakeRetrievedAnswers(*answers, media);
     result = {};
     return true;
 }

@@ -129,6 +129,26 @@ TEST_CASE("file boxes are listed page by page and asked four at a time, each ent
     CHECK(empty.fileBoxes.empty());
 }
 
+TEST_CASE("the media tables come through the module page by page into the media lists") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    DevCommServices services;
+    MediaInformationRecord media;
+    DeviceQueryStatus status;
+    const ListedAttribute tables[] = {{quor::kTrayObject, 322}, {quor::kTrayObject, 342}};
+    REQUIRE(GetMediaInformationViaModule(services, media, tables, printer.printer, printer.printer.name(), status));
+    REQUIRE(media.mediaInfo.size() == 2);
+    CHECK(FieldText(media.mediaInfo[0].name) == "Plain");
+    CHECK(media.mediaInfo[1].mediaId == 0x16);
+    CHECK(media.mediaInfo1_2.empty());
+
+    // An attribute that the module does not know fails the fetch with the module's refusal.
+    const ListedAttribute unknown[] = {{quor::kTrayObject, 999}};
+    CHECK_FALSE(
+        GetMediaInformationViaModule(services, media, unknown, printer.printer, printer.printer.name(), status));
+    CHECK(status.deviceError == -2);
+}
+
 TEST_CASE("the model check takes the expected name, byte for byte") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(device::ColourDeviceDescription());

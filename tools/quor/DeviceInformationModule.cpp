@@ -173,6 +173,31 @@ int32_t ListObjects(uint64_t device, Callback callback, uint32_t* requestId, con
     return Post(std::move(job));
 }
 
+/// The rows of a media table come one a page, the first page answering that more follow.
+int32_t ListObjectAttributes(uint64_t device, Callback callback, uint32_t* requestId, const void* request,
+                             void* context) {
+    const std::wstring* printer = DeviceName(device);
+    const auto* query = static_cast<const ObjectAttributeQuery*>(request);
+    if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    if (requestId != nullptr) *requestId = 21;
+    const auto* table = std::ranges::find(kMediaAttributes, query->attributeId, &AttributePath::attribute);
+    if (query->objectId != kTrayObject || table == std::end(kMediaAttributes)) return -2;
+    auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
+    if (BidiValue row = GetOne(*printer, table->path); row.type != BIDI_NULL) job->values.push_back(std::move(row));
+    ToWire(*job);
+    const bool first = query->header.kind == PageKind::First;
+    job->status = first && !job->wireValues.empty() ? kMoreTableRows : 0;
+    if (first) {
+        for (const Value& value : job->wireValues) job->rows.push_back(&value);
+    }
+    job->table = {.continuation = 1,
+                  .kind = kValueRowTable,
+                  .rowCount = static_cast<uint16_t>(job->rows.size()),
+                  .rows = job->rows.data()};
+    job->answer = &job->table;
+    return Post(std::move(job));
+}
+
 int32_t Initialize() {
     return 0;
 }
@@ -204,6 +229,7 @@ const Interface kInterface{
     .close = Close,
     .getAttributes = GetAttributes,
     .listObjects = ListObjects,
+    .listObjectAttributes = ListObjectAttributes,
 };
 
 }  // namespace

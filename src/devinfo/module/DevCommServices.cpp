@@ -320,6 +320,20 @@ bool DevCommServices::StoreEntryResults(DeviceInformationRecord& record, const q
     return whole;
 }
 
+bool DevCommServices::StoreObjectAttributeResults(MediaInformationRecord& media, uint16_t attributeId,
+                                                  std::span<const ModuleValue> rows) {
+    const auto* table = std::ranges::find(quor::kMediaAttributes, attributeId, &quor::AttributePath::attribute);
+    if (table == std::end(quor::kMediaAttributes)) return false;
+    const BidiResponseHandler handler = FindBidiResponseHandler(table->path);
+    if (handler == nullptr) return false;
+    bool whole = true;
+    for (const ModuleValue& row : rows) {
+        const BidiAnswer answer{.values = {{std::wstring(table->path), row.type, row.data}}};
+        whole = SUCCEEDED(handler(answer, {.media = &media})) && whole;
+    }
+    return whole;
+}
+
 std::optional<std::string> DevCommServices::ReadDeviceModelName(DeviceQueryStatus& status,
                                                                 const quor::Interface* module, uint64_t device,
                                                                 size_t size) {

@@ -84,6 +84,10 @@ public:
                                   std::span<const uint32_t> objects,
                                   std::span<const std::vector<ModuleObject>> answers);
 
+    /// Decodes the rows of a media table into the media record. False when a row was not decoded whole.
+    static bool StoreObjectAttributeResults(MediaInformationRecord& media, uint16_t attributeId,
+                                            std::span<const ModuleValue> rows);
+
     /// The model name of the device, at most `size` - 1 bytes. Nothing with a failing status.
     std::optional<std::string> ReadDeviceModelName(DeviceQueryStatus& status, const quor::Interface* module,
                                                    uint64_t device, size_t size);

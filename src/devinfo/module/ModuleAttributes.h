@@ -91,6 +91,20 @@ inline constexpr AttributePath kDeviceAttributes[] = {
     {2463, L"\\Printer.Velmo.Qox.Device.FinishingUnitInfo2_Binary:Data"},
 };
 
+/// The media lists, as tables of the tray object whose rows are the channel's values of that list: the media that
+/// the device knows, their weights, and the media in its input bins, each as devices of three ages send them.
+inline constexpr AttributePath kMediaAttributes[] = {
+    {322, L"\\Printer.Velmo.Qox.Media.MediaInfo_Binary.MediaInfoEntry.0:Data"},
+    {2356, L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo_Binary.InputBinsEntry.0:Data"},
+    {342, L"\\Printer.Velmo.Qox.Media.MediaInfo1_2_Binary.MediaInfoEntry.0:Data"},
+    {2396, L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo2_Binary.InputBinsEntry.0:Data"},
+    {351, L"\\Printer.Velmo.Qox.Media.MediaInfo1_3_Binary.MediaInfoEntry.0:Data"},
+    {2425, L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo3_Binary.InputBinsEntry.0:Data"},
+    {321, L"\\Printer.Velmo.Qox.Media.MediaInfo2_Binary.MediaInfoEntry.0:Data"},
+    {341, L"\\Printer.Velmo.Qox.Media.MediaInfo2_2_Binary.MediaInfoEntry.0:Data"},
+    {350, L"\\Printer.Velmo.Qox.Media.MediaInfo2_3_Binary.MediaInfoEntry.0:Data"},
+};
+
 /// The objects of a category that the module lists, and the list of the channel that holds them.
 struct ObjectCategory {
     uint16_t category;

@@ -191,4 +191,22 @@ bool GetPaperSourceInfoViaModule(DevCommServices& services, DeviceInformationRec
     return trace.Result(IsClean(status));
 }
 
+bool GetMediaInformationViaModule(DevCommServices& services, MediaInformationRecord& media,
+                                  std::span<const ListedAttribute> items, const Printer& printer,
+                                  ZStringView printerName, DeviceQueryStatus& status) {
+    TraceScope trace;
+    DeviceInfoConnection connection(services);
+    if (!connection.Open(printer, printerName, status)) return trace.Result(false);
+    for (const ListedAttribute& item : items) {
+        const std::vector<ModuleValue> rows = services.ListObjectAttributes(
+            status, connection.module(), connection.device(), item.objectId, item.attributeId);
+        if (!IsClean(status)) return trace.Result(false);
+        if (!rows.empty() && !DevCommServices::StoreObjectAttributeResults(media, item.attributeId, rows)) {
+            status = {DeviceQueryCode::BadArgument, status.libraryResult, 0};
+        }
+    }
+    status = {DeviceQueryCode::Done, status.libraryResult, 0};
+    return trace.Result(true);
+}
+
 }  // namespace velmo

@@ -39,6 +39,12 @@ bool GetPaperSourceInfoViaModule(DevCommServices& services, DeviceInformationRec
                                  const DeviceQueryPlan& plan, const Printer& printer, ZStringView printerName,
                                  std::string_view expectedModel, uint32_t modelId, DeviceQueryStatus& status);
 
+/// Asks for the media tables of the tray object, one attribute after the other, into the media record. False, with
+/// the status, when the device was not asked or a table could not be read; the tables read before it stay.
+bool GetMediaInformationViaModule(DevCommServices& services, MediaInformationRecord& media,
+                                  std::span<const ListedAttribute> items, const Printer& printer,
+                                  ZStringView printerName, DeviceQueryStatus& status);
+
 // On an open connection. Each replaces its list with an entry for each object that the device lists, and leaves it
 // as it was when the device lists none. True unless the status could not be told.
 
