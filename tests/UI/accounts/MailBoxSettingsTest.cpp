@@ -2,6 +2,8 @@
 
 #include "core/datafile/DriverDataRecord.h"
 #include "device/MailboxSet.h"
+#include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/MailBox.h"
 #include "ids/SettingPages.h"
 #include "settings/items/MailBoxItems.h"
@@ -38,6 +40,11 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
 
     const size_t boxes = GetMailboxCount(test.context().driverData().features);
     REQUIRE(boxes > 3);
+    // The names that the device gave, and which box prints a proof.
+    auto answers = std::make_unique<DeviceInformationRecord>();
+    answers->fileBoxes.push_back({.number = 0, .nameCode = 1010, .jobExecutePrint = 3});
+    CopyText(answers->fileBoxes[0].name, "Accounts");
+    test.context().userData().configuration()->TakeMailBoxInfo(answers.get(), false);
     {
         // Filling the list selects the stored box, which must not lose count of itself.
         TestDialog dialog(test.context(), DialogId::MailBoxSettings);
@@ -53,6 +60,15 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
         CHECK(rows[0] == L"0");
         CHECK(rows[boxes - 1] == std::to_wstring(boxes - 1));
         CHECK(list.selection() == 2);
+        const auto cell = [&](int row, int column) {
+            wchar_t text[64]{};
+            ListView_GetItemText(list.handle(), row, column, text, 64);
+            return std::wstring(text);
+        };
+        CHECK(cell(0, 1) == L"Yes");
+        CHECK(cell(0, 2) == L"Accounts");
+        CHECK(cell(2, 1) == L" ");
+        CHECK(cell(2, 2).empty());
         CHECK(dialog.control(control::MailboxDocumentName).text() == L"Minutes");
         CHECK(dialog.control(control::SendToMailboxes).checked());
         CHECK(dialog.control(control::UseEnteredName).checked());
@@ -68,6 +84,10 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
     CHECK_FALSE(settings.job.flags.has(JobFlag::MailboxRegistersForm));
 
     TestDialog dialog(test.context(), DialogId::MailBoxSettings);
+    // Asking the device for the names is confirmed first; declined, the list stays as it is.
+    dialog.control(control::MailboxRefresh).Click();
+    CHECK(dialog.Dismiss(IDNO) == MessageId::ConfirmGetDeviceStatus);
+    CHECK(dialog.control(control::Mailboxes).items().size() == boxes);
     dialog.control(control::RegisterForm).Click();
     dialog.control(control::MailboxDocumentName).Type(L"Agenda");
     CHECK(dialog.Confirm());
