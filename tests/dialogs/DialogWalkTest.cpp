@@ -53,6 +53,12 @@ std::vector<const DialogRow*> ChosenDialogs() {
     return rows;
 }
 
+/// Printer Properties shows them too, in the sheet of one favourite, without the favourites strip.
+bool AlsoInPrinterProperties(DialogId id) {
+    constexpr DialogId kPages[] = {DialogId::PageSetup, DialogId::Finishing, DialogId::PaperSource, DialogId::Quality};
+    return std::ranges::count(kPages, id) > 0;
+}
+
 bool BelongsToPrinterProperties(DialogId id) {
     constexpr DialogId kOthers[] = {DialogId::DeviceSettings,      DialogId::FavouritesList,
                                     DialogId::JobOwnerName,        DialogId::AccountManagement,
@@ -107,28 +113,33 @@ public:
 
     /// Returns the template that this printer gets.
     TemplateId Visit(DialogId id) {
-        const TemplateId layout = SelectDialogTemplate(contextOf(id), id);
-        Check(id, layout, NameOf(id) + L'-' + printerName_);
+        DriverContext& context = contextOf(id);
+        const TemplateId layout = SelectDialogTemplate(context, id);
+        Check(context, id, layout, NameOf(id) + L'-' + printerName_);
+        if (AlsoInPrinterProperties(id)) {
+            Check(*properties_, id, SelectDialogTemplate(*properties_, id),
+                  NameOf(id) + L'-' + printerName_ + L"-properties");
+        }
         return layout;
     }
 
     void VisitVariant(DialogId id, TemplateId layout) {
-        Check(id, layout, NameOf(id) + L'-' + std::to_wstring(std::to_underlying(layout)));
+        Check(contextOf(id), id, layout, NameOf(id) + L'-' + std::to_wstring(std::to_underlying(layout)));
     }
 
 private:
     DriverContext& contextOf(DialogId id) const { return BelongsToPrinterProperties(id) ? *properties_ : *document_; }
 
-    void Check(DialogId id, TemplateId layout, const std::wstring& name) {
-        const AskingDevice asking(contextOf(id), id);
-        PageDefinition definition = GetDialogEntry(contextOf(id), id);
+    void Check(DriverContext& context, DialogId id, TemplateId layout, const std::wstring& name) {
+        const AskingDevice asking(context, id);
+        PageDefinition definition = GetDialogEntry(context, id);
         definition.layout = layout;
 
         const EventLogSpy crashes(ModuleHandle());
         MissingControlSpy spy;
         std::vector<std::wstring> faults;
         try {
-            faults = OpenAndInspect(definition, name);
+            faults = OpenAndInspect(context, definition, name);
         } catch (const HostError& error) {
             faults.push_back(AnsiToWide(error.what()));
         }
@@ -143,8 +154,9 @@ private:
         CHECK_MESSAGE(report.empty(), WideToAnsi(name + report));
     }
 
-    std::vector<std::wstring> OpenAndInspect(const PageDefinition& definition, const std::wstring& name) const {
-        TestDialog dialog(contextOf(definition.dialog), definition);
+    std::vector<std::wstring> OpenAndInspect(DriverContext& context, const PageDefinition& definition,
+                                             const std::wstring& name) const {
+        TestDialog dialog(context, definition);
         dialog.driver().CancelDownTo(1);
         if (const std::wstring folder = Variable(L"QTRX_PICTURES"); !folder.empty()) {
             dialog.frame().SavePicture(JoinPath(folder, name + L".png"));

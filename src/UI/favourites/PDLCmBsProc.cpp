@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "context/window/Controls.h"
 #include "context/window/OptionLists.h"
+#include "context/window/Scaling.h"
 #include "ids/Favourites.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
@@ -24,6 +25,16 @@ constexpr std::array kFavouriteIcons = {icon::StarFavourite,     icon::DocumentF
 
 /// Entries are listed by their place in the store, which stays as long as no favourite is saved or deleted.
 constexpr LPARAM kNoEntry = -1;
+
+/// Of the field and of each entry, at 96 dpi: room for a small icon beside the name.
+constexpr int kEntryHeight = 20;
+
+void SetEntryHeight(const CmProc& page, HWND list) {
+    if ((GetWindowLongW(list, GWL_STYLE) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) == 0) return;
+    const int height = ScaleByScreenDpiY(page.context(), kEntryHeight);
+    ComboBox_SetItemHeight(list, -1, height);
+    ComboBox_SetItemHeight(list, 0, height);
+}
 
 }  // namespace
 
@@ -54,6 +65,7 @@ void PDLCmBsProc::Initialize() {
                            user.layoutMode() == LayoutMode::Normal;
     page_.Enable(control::FavouritesLabel, mayChoose);
     page_.Enable(control::Favourites, mayChoose);
+    if (const HWND list = page_.item(control::Favourites)) SetEntryHeight(page_, list);
 }
 
 bool PDLCmBsProc::isStripHidden() const {
