@@ -8,7 +8,7 @@
 namespace velmo {
 namespace {
 
-/// In pixels: the picture's distance from the entry's corner, and the text's from its left edge.
+/// In pixels at 96 dpi: the picture's distance from the entry's corner, and the text's from its left edge.
 struct PictureLayout {
     int margin;
     int textIndent;
@@ -68,7 +68,8 @@ int DrawPicture(DriverContext& context, const DRAWITEMSTRUCT& item, const Settin
             DrawIconEx(item.hDC, x, top, picture.get(), size.cx, size.cy, 0, nullptr, DI_NORMAL);
         }
         SetMapMode(item.hDC, oldMapMode);
-        return layout.textIndent;
+        // The icons come in the system's sizes, which grow with the screen's resolution.
+        return ScaleByDpiX(item.hDC, layout.textIndent);
     }
     if (const auto* bitmaps = std::get_if<OptionPicture<MaskedBitmap>>(&entry.picture)) {
         const bool useDisabled = greyed && bitmaps->disabled.image != BitmapId::None;

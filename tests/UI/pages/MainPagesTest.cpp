@@ -6,6 +6,7 @@
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "ids/Quality.h"
+#include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -68,6 +69,11 @@ TEST_CASE("Basic Settings changes the same settings as their own pages, and list
     TestDialog page(test.context(), DialogId::BasicSettings);
     CHECK_FALSE(page.control(control::Favourites).items().empty());
     CHECK(page.control(control::Favourites).text() == std::wstring(FieldText(test.settings().favorite.name)));
+    // The two lists of the strip are alike, each entry with a small icon.
+    for (const WPARAM entry : {static_cast<WPARAM>(-1), WPARAM{0}}) {
+        CHECK(page.control(control::Favourites).Send(CB_GETITEMHEIGHT, entry, 0) ==
+              page.control(control::JobOperation).Send(CB_GETITEMHEIGHT, entry, 0));
+    }
 
     page.control(control::PrintingSides).Select(L"One-sided");
     page.control(control::Copies).Type(L"3");
