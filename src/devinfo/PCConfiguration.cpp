@@ -583,11 +583,7 @@ bool PCConfiguration::GetCalibrationData(HWND owner) {
 }
 
 bool PCConfiguration::FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result) {
-    if (!IsBidiRoute()) {
-        // TODO(DevCommServices): the calibration entries and tables through the device-information module.
-        result = {static_cast<int32_t>(DeviceQueryCode::NotAsked), 0};
-        return false;
-    }
+    if (!IsBidiRoute()) return FetchCalibrationViaModule(record, result);
     EnsureBidiManager();
     DeviceQueryStatus status;
     const std::wstring& printerName = context_.printerName();
@@ -599,6 +595,26 @@ bool PCConfiguration::FetchCalibration(DeviceInformationRecord& record, Retrieva
     const std::vector<uint32_t> selected = SelectCalibrationTables(record, context_.has(FeatureId::Calibration600Dpi));
     if (!selected.empty() && !GetCalibrationLutsViaBidi(record, selected, status, printerName)) {
         result = {static_cast<int32_t>(status.code), 0};
+        return false;
+    }
+    const bool stored =
+        StoreCalibrationPatterns(context_.printer(), printerName, record, selected, context_.device().isColor());
+    result = {stored ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
+    return stored;
+}
+
+bool PCConfiguration::FetchCalibrationViaModule(DeviceInformationRecord& record, RetrievalResult& result) {
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    const std::wstring& printerName = context_.printerName();
+    const bool fetched =
+        connection.Open(context_.printer(), printerName, status) &&
+        CollectCalibrationEntriesViaModule(connection, record, context_.printer(), printerName, status);
+    const std::vector<uint32_t> selected =
+        fetched ? SelectCalibrationTables(record, context_.has(FeatureId::Calibration600Dpi)) : std::vector<uint32_t>{};
+    if (!fetched || (!selected.empty() && !GetCalibrationLutsViaModule(connection, record, selected, status))) {
+        result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
         return false;
     }
     const bool stored =

@@ -138,6 +138,7 @@ private:
     bool RetrieveViaBidi(RetrievalResult& result);
     bool RetrieveViaModule(RetrievalResult& result);
     bool FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result);
+    bool FetchCalibrationViaModule(DeviceInformationRecord& record, RetrievalResult& result);
     /// Fits the context's device record, the mailboxes and the cache to what the device answered.
     void TakeRetrievedAnswers(const DeviceInformationRecord& answers, const MediaInformationRecord& media);
 

@@ -110,5 +110,42 @@ TEST_CASE("the device's calibration over the bidirectional channel becomes the u
     CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
 }
 
+// The same entry as the device-information module lists it, and its table.
+constexpr std::string_view kModuleCalibration =
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:Kind = int 2\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:TimeStamp = blob EA 07 0C 00 02 00 1D 00 0A 00 14 00 "
+    "1E 00 FA 00\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:Subtype = int 2\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:Resolution = blob 08 00 00 00 B0 04 00 00 B0 04 00 "
+    "00\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:DensityCharacteristic = int 3\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:TargetMediumType = int 7\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:InputDataDepth = int 2\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.1:Kind = int 2\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.1:Resolution = blob 08 00 00 00 58 02 00 00 B0 04 00 "
+    "00\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT = blob 05 00 00 00 AA BB CC DD\n";
+
+TEST_CASE("the device's calibration through the device-information module becomes the user's patterns") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    PCConfiguration configuration(*context);
+    REQUIRE_FALSE(configuration.IsBidiRoute());
+    {
+        const ScriptedDevice scripted(kModuleCalibration);
+        REQUIRE(configuration.GetCalibrationData(nullptr));
+    }
+    // The entry at 600 x 1200 dpi is not the printer's.
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+    const RegistryKey pattern = RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer) + L"\\Pattern0");
+    const SYSTEMTIME expected{2026, 12, 2, 29, 10, 20, 30, 250};
+    CHECK(pattern.ReadBytes(L"Time_Stamp") == Bytes(BytesOf(expected).begin(), BytesOf(expected).end()));
+    CHECK(pattern.ReadDword(L"Input_Data_Depth") == 2u);
+    const Bytes table = pattern.ReadBytes(L"Calib_Table").value();
+    REQUIRE(table.size() == 32);
+    CHECK(table[3] == std::byte{0xDD});
+    CHECK(table[4] == std::byte{});
+}
+
 }  // namespace
 }  // namespace velmo

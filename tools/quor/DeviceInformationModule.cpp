@@ -6,6 +6,7 @@
 // pages of four ids.
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,6 +199,25 @@ int32_t ListObjectAttributes(uint64_t device, Callback callback, uint32_t* reque
     return Post(std::move(job));
 }
 
+/// Every calibration entry has the table that the device answers to the bidirectional channel, after its object id.
+int32_t GetCalibrationData(uint64_t device, uint32_t /*one*/, uint32_t objectId, uint32_t /*zero*/, std::byte* buffer,
+                           uint32_t size, uint32_t* written) {
+    const std::wstring* printer = DeviceName(device);
+    if (printer == nullptr || buffer == nullptr) return -1;
+    const BidiValue answer = GetOne(*printer, L"\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT");
+    if (answer.type != BIDI_BLOB || answer.data.size() < 4) return -2;
+    const auto table = ByteView(answer.data).subspan(4);
+    const CalibrationDataHeader header{.objectId = objectId,
+                                       .presence = 1,
+                                       .size = static_cast<uint32_t>(table.size()),
+                                       .offset = sizeof(CalibrationDataHeader)};
+    if (sizeof(header) + table.size() > size) return -3;
+    std::memcpy(buffer, &header, sizeof(header));
+    std::memcpy(buffer + sizeof(header), table.data(), table.size());
+    if (written != nullptr) *written = static_cast<uint32_t>(sizeof(header) + table.size());
+    return 0;
+}
+
 int32_t Initialize() {
     return 0;
 }
@@ -227,6 +247,7 @@ const Interface kInterface{
     .terminate = Terminate,
     .open = Open,
     .close = Close,
+    .getCalibrationData = GetCalibrationData,
     .getAttributes = GetAttributes,
     .listObjects = ListObjects,
     .listObjectAttributes = ListObjectAttributes,

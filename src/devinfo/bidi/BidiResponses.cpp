@@ -364,6 +364,47 @@ HRESULT HandleMediumSupportInfoEntries(const BidiAnswer& answer, const BidiTarge
                            });
 }
 
+constexpr std::wstring_view kCalibrationList = L"\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry";
+
+/// A value of exactly this many bytes, little-endian; nothing else is taken.
+template <PlainData T>
+bool StoreExact(T& field, const BidiValue& value) {
+    if (value.data.size() != sizeof(T)) return false;
+    CopyBytes(WritableBytesOf(field), value.data);
+    return true;
+}
+
+HRESULT HandleCalibrationEntries(const BidiAnswer& answer, const BidiTargets& targets) {
+    if (targets.device == nullptr) return E_FAIL;
+    return HandleEntryList(answer, kCalibrationList, targets.device->calibrations, kMaxListEntries,
+                           [](CalibrationEntry& entry, std::wstring_view property, const BidiValue& value) {
+                               auto& parameters = entry.parameters;
+                               if (property == L"Kind")
+                                   entry.type = IntegerOf(value);
+                               else if (property == L"TimeStamp")
+                                   return StoreExact(entry.time, value);
+                               else if (property == L"Subtype")
+                                   entry.subtype = IntegerOf(value);
+                               else if (property == L"Resolution") {
+                                   std::array<uint32_t, 3> triple{};
+                                   if (!StoreExact(triple, value)) return false;
+                                   std::ranges::copy(triple, parameters.begin());
+                               } else if (property == L"DensityCharacteristic")
+                                   parameters[3] = IntegerOf(value);
+                               else if (property == L"TargetMediumType")
+                                   parameters[4] = IntegerOf(value);
+                               else if (property == L"InputDataDepth")
+                                   parameters[5] = IntegerOf(value);
+                               else if (property == L"OutputDataDepth")
+                                   parameters[6] = IntegerOf(value);
+                               else if (property == L"HalftoneOutputDataDepth")
+                                   parameters[7] = IntegerOf(value);
+                               else
+                                   return false;
+                               return true;
+                           });
+}
+
 // The table
 
 struct BidiResponseRow {
@@ -377,6 +418,7 @@ constexpr BidiResponseRow kBidiResponseHandlers[] = {
     {kFormList, HandleFormEntries},
     {kIccProfileList, HandleIccProfileEntries},
     {kCustomProfileList, HandleCustomProfileEntries},
+    {kCalibrationList, HandleCalibrationEntries},
     {L"\\Printer.Velmo.Qox.Device.TrayInfo2_Binary:Data", HandleBinary<ParseTrayInfo2>},
     {L"\\Printer.Velmo.Qox.Device.MediaState_Binary:Data", HandleBinary<ParseMediumState>},
     {L"\\Printer.Velmo.Qox.Device.ComponentState_Binary:Data", HandleBinary<ParseComponentState>},

@@ -162,6 +162,9 @@ void AssignObjectIds(DeviceInformationRecord& record, const quor::ObjectCategory
     if (list.list == quor::kCustomProfileList) {
         AssignObjectIds(record.customProfiles, objects, &CustomProfileEntry::objectId);
     }
+    if (list.list == quor::kCalibrationList) {
+        AssignObjectIds(record.calibrations, objects, &CalibrationEntry::objectId);
+    }
     if (list.list == quor::kIccProfileList) {
         if (record.iccProfiles.size() < objects.size()) record.iccProfiles.resize(objects.size());
         for (size_t index = 0; index < objects.size(); ++index)

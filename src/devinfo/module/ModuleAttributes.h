@@ -119,12 +119,16 @@ inline constexpr std::wstring_view kIccProfileList = L"\\Printer.Velmo.Qox.Resou
 inline constexpr std::wstring_view kCustomProfileList =
     L"\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry";
 
+inline constexpr std::wstring_view kCalibrationList = L"\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry";
+
 inline constexpr uint32_t kMaxListEntries = 10'000;
 inline constexpr ObjectCategory kFileBoxes{1002, 4033, kFileBoxList, 100};
 inline constexpr ObjectCategory kForms{1015, 4037, kFormList, kMaxListEntries};
 inline constexpr ObjectCategory kIccProfiles{1019, 101, kIccProfileList, kMaxListEntries};
 inline constexpr ObjectCategory kCustomProfiles{1016, 101, kCustomProfileList, kMaxListEntries};
-inline constexpr ObjectCategory kObjectCategories[] = {kFileBoxes, kForms, kIccProfiles, kCustomProfiles};
+inline constexpr ObjectCategory kCalibrations{1013, 101, kCalibrationList, kMaxListEntries};
+inline constexpr ObjectCategory kObjectCategories[] = {kFileBoxes, kForms, kIccProfiles, kCustomProfiles,
+                                                       kCalibrations};
 
 /// A property of an entry of a list. An attribute that fills several properties has a row for each, in the order in
 /// which its values come; a name's character set comes before the name, which it decodes.
@@ -159,6 +163,15 @@ inline constexpr EntryAttribute kEntryAttributes[] = {
     {kCustomProfileList, 11918, L"Name"},
     {kCustomProfileList, 179, L"State"},
     {kCustomProfileList, 178, L"CodeSet"},
+    {kCalibrationList, 178, L"Kind"},
+    {kCalibrationList, 180, L"TimeStamp"},
+    {kCalibrationList, 11610, L"Subtype"},
+    {kCalibrationList, 11616, L"Resolution"},
+    {kCalibrationList, 11617, L"DensityCharacteristic"},
+    {kCalibrationList, 11612, L"TargetMediumType"},
+    {kCalibrationList, 11618, L"InputDataDepth"},
+    {kCalibrationList, 11611, L"OutputDataDepth"},
+    {kCalibrationList, 11619, L"HalftoneOutputDataDepth"},
 };
 
 }  // namespace velmo::quor

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Trace.h"
+#include "devinfo/CalibrationStore.h"
 
 namespace velmo {
 namespace {
@@ -24,6 +25,7 @@ constexpr uint16_t kFileBoxAttributes[] = {10601, 10617, 10911};
 constexpr uint16_t kFormAttributes[] = {11804, 11806, 231};
 constexpr uint16_t kIccProfileAttributes[] = {12502, 12507, 178, 288, 12506, 179, 12508};
 constexpr uint16_t kCustomProfileAttributes[] = {11918, 179, 178};
+constexpr uint16_t kCalibrationAttributes[] = {178, 180, 11610, 11616, 11617, 11612, 11618, 11611, 11619};
 
 bool UnicodeTexts(const DeviceInfoConnection& connection, EntryListQuery::Texts texts) {
     if (texts != EntryListQuery::Texts::AsDevice) return texts == EntryListQuery::Texts::Unicode;
@@ -177,6 +179,63 @@ bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecor
     }
     GetFileBoxesViaModule(connection, record, status);
     return trace.Result(IsClean(status));
+}
+
+bool CollectCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                        const Printer& printer, std::wstring_view printerName,
+                                        DeviceQueryStatus& status) {
+    TraceScope trace;
+    const std::vector<uint32_t> objects =
+        connection.services().ListDeviceObjects(status, connection.module(), connection.device(), quor::kCalibrations);
+    if (objects.empty() || !IsClean(status)) {
+        if (IsClean(status)) status = {DeviceQueryCode::NotAsked, status.libraryResult, 0};
+        return trace.Result(false);
+    }
+    DeleteCalibrationStore(printer, printerName);
+    std::vector<DeviceAttributeRequest> requests;
+    for (const uint32_t object : objects) {
+        requests.push_back({.objects = {object},
+                            .attributes = {std::begin(kCalibrationAttributes), std::end(kCalibrationAttributes)}});
+    }
+    const auto answers =
+        connection.services().GetDeviceAttributes(status, connection.module(), connection.device(), requests);
+    if (!IsClean(status) || answers.empty()) return trace.Result(false);
+    const bool stored = DevCommServices::StoreEntryResults(record, quor::kCalibrations, objects, answers);
+    status = {stored ? DeviceQueryCode::Done : DeviceQueryCode::BadArgument, status.libraryResult, 0};
+    return trace.Result(stored);
+}
+
+bool GetCalibrationLutsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                 std::span<const uint32_t> objectIds, DeviceQueryStatus& status) {
+    TraceScope trace;
+    const quor::Interface* module = connection.module();
+    if (module == nullptr || module->getCalibrationData == nullptr) {
+        status = {DeviceQueryCode::BadArgument, 0, 0};
+        return trace.Result(false);
+    }
+    std::vector<CalibrationLutEntry> tables;
+    Bytes buffer(quor::kCalibrationBufferSize);
+    for (const uint32_t id : objectIds) {
+        std::ranges::fill(buffer, std::byte{});
+        uint32_t written = 0;
+        const int32_t read = module->getCalibrationData(connection.device(), 1, id, 0, buffer.data(),
+                                                        static_cast<uint32_t>(buffer.size()), &written);
+        const auto header = LoadAt<quor::CalibrationDataHeader>(buffer);
+        // The table must lie wholly in the buffer; the device says where.
+        const auto table = header ? Slice(ByteView(buffer), header->offset, header->size) : std::nullopt;
+        if (read < 0 || !table) {
+            status = {DeviceQueryCode::Done, status.libraryResult, read < 0 ? read : -1};
+            return trace.Result(false);
+        }
+        tables.push_back({.firstWord = header->firstWord,
+                          .secondWord = header->secondWord,
+                          .objectId = id,
+                          .presence = header->presence,
+                          .data = {table->begin(), table->end()}});
+    }
+    record.calibrationLuts = std::move(tables);
+    status = {DeviceQueryCode::Done, status.libraryResult, 0};
+    return trace.Result(true);
 }
 
 bool GetPaperSourceInfoViaModule(DevCommServices& services, DeviceInformationRecord& record,

@@ -62,6 +62,18 @@ bool GetCustomProfilesViaModule(const DeviceInfoConnection& connection, DeviceIn
 bool GetListedAttributesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                   std::span<const ListedAttribute> attributes, DeviceQueryStatus& status);
 
+/// Lists the device's calibration entries with what the tables are for into the record, after deleting the user's
+/// stored patterns. True when the entries were stored; false, with the status, when the device has none or could not
+/// be asked.
+bool CollectCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                        const Printer& printer, std::wstring_view printerName,
+                                        DeviceQueryStatus& status);
+
+/// Reads the tables of these objects in order into the record's tables, which are replaced only when every one was
+/// read.
+bool GetCalibrationLutsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                 std::span<const uint32_t> objectIds, DeviceQueryStatus& status);
+
 /// True when the firmware list names a controller of the Rovk family.
 [[nodiscard]] bool HasRovkController(const DeviceInformationRecord& record);
 

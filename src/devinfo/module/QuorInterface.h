@@ -41,7 +41,9 @@ struct Interface {
     void* reserved6[4];                                                         // 6 to 9
     int32_t (*open)(const wchar_t* name, uint32_t nameForm, uint64_t* device);  // 10: 0 on success
     int32_t (*close)(uint64_t device);                                          // 11
-    void* reserved12;
+    /// 12: a calibration table into `buffer`: (device, 1, object id, 0, buffer, its size, out size written).
+    int32_t (*getCalibrationData)(uint64_t device, uint32_t one, uint32_t objectId, uint32_t zero, std::byte* buffer,
+                                  uint32_t size, uint32_t* written);
     RequestEntry reserved13[6];         // 13 to 18
     RequestEntry getAttributes;         // 19
     RequestEntry listObjects;           // 20
@@ -55,6 +57,20 @@ using GetInterfaceExport = const Interface* (*)(uint32_t version);
 
 /// The name form of `open`: the printer's name alone, or "printer!!!address".
 enum class NameForm : uint32_t { PrinterName = 0, WithAddress = 1 };
+
+/// The head of a calibration table's answer; the table is `size` bytes from `offset` of the same buffer.
+struct CalibrationDataHeader {
+    uint32_t firstWord;
+    uint32_t secondWord;
+    uint32_t objectId;
+    uint32_t presence;
+    uint32_t size;
+    uint32_t offset;
+};
+static_assert(sizeof(CalibrationDataHeader) == 24);
+
+/// The buffer that a calibration table is read into.
+inline constexpr uint32_t kCalibrationBufferSize = 33'000;
 
 // Requests
 
