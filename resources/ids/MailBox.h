@@ -23,3 +23,7 @@ constexpr StringId ProofPrintMark{12805};
 constexpr StringId NamedBoxNumberColumn{18274};
 constexpr StringId NamedBoxNameColumn{18275};
 }  // namespace velmo::text
+
+namespace velmo::icon {
+constexpr IconId MailboxRefresh{22557};
+}  // namespace velmo::icon

@@ -22,6 +22,14 @@ bool VisualStyle::DrawBackground(HDC target, int part, int state, const RECT& ar
     return theme_ && draw && SUCCEEDED(draw(theme_, target, part, state, &area, nullptr));
 }
 
+bool VisualStyle::DrawText(HDC target, int part, int state, std::wstring_view text, DWORD flags,
+                           const RECT& area) const {
+    auto* draw = FindExport<decltype(DrawThemeText)>(library_.get(), "DrawThemeText");
+    RECT place = area;
+    return theme_ && draw &&
+           SUCCEEDED(draw(theme_, target, part, state, text.data(), static_cast<int>(text.size()), flags, 0, &place));
+}
+
 UniqueRegion VisualStyle::GetBackgroundRegion(int part, int state, const RECT& area) const {
     auto* get = FindExport<decltype(GetThemeBackgroundRegion)>(library_.get(), "GetThemeBackgroundRegion");
     UniqueRegion region;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/Handles.h"
 #include "base/Text.h"
 
@@ -16,6 +18,9 @@ public:
 
     /// False, with nothing drawn, when the host program has the classic look.
     bool DrawBackground(HDC target, int part, int state, const RECT& area) const;
+
+    /// False, with nothing drawn, when the host program has the classic look. `flags` are those of DrawTextW.
+    bool DrawText(HDC target, int part, int state, std::wstring_view text, DWORD flags, const RECT& area) const;
 
     /// The shape of that background; empty with the classic look.
     UniqueRegion GetBackgroundRegion(int part, int state, const RECT& area) const;
