@@ -124,7 +124,12 @@ void PCLPrintTicket::ReloadManager() {
 
 /// A ticket's scope is that of its widest keyword, so all that it has are applied.
 bool PCLPrintTicket::ApplyTicket(const Ticket& ticket) {
-    if (const auto snapshot = ReadSnapshot(context_.core(), ticket)) LoadRecord(*snapshot);
+    if (auto snapshot = ReadSnapshot(context_.core(), ticket)) {
+        // Fitted first, as the result will be: a snapshot of settings that the printer cannot print as they stand
+        // (its own defaults may be such) would otherwise have the settings manager read all settings twice.
+        FitToPrinter(*snapshot);
+        LoadRecord(*snapshot);
+    }
     features_->forceColor = false;
     for (const auto& keyword : features_->keywords) {
         if (ticket.Find(keyword->name())) keyword->ReadFromTicket(ticket);
@@ -132,12 +137,17 @@ bool PCLPrintTicket::ApplyTicket(const Ticket& ticket) {
     return RevalidateWorkingRecord();
 }
 
-bool PCLPrintTicket::RevalidateWorkingRecord() {
-    WorkingSettingsRecord wishes = context_.settings();
+bool PCLPrintTicket::FitToPrinter(WorkingSettingsRecord& record) const {
+    WorkingSettingsRecord wishes = record;
     WorkingSettingsRecord result = wishes;
     AdoptUserDefinedPaper(context_.core(), wishes.dm);
-    const bool merged = MergeSettingsRecord(context_.core(), MergeMode::Caller, wishes, result);
-    if (merged) context_.settings() = result;
+    if (!MergeSettingsRecord(context_.core(), MergeMode::Caller, wishes, result)) return false;
+    record = result;
+    return true;
+}
+
+bool PCLPrintTicket::RevalidateWorkingRecord() {
+    const bool merged = FitToPrinter(context_.settings());
     ReloadManager();
     return merged;
 }

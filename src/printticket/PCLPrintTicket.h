@@ -43,6 +43,8 @@ private:
     void AddFeatures(const Capabilities& capabilities);
     void LoadRecord(const WorkingSettingsRecord& record);
     bool ApplyTicket(const Ticket& ticket);
+    /// Merges the record into itself as a caller's record is merged. Unchanged, and false, when that fails.
+    bool FitToPrinter(WorkingSettingsRecord& record) const;
     bool RevalidateWorkingRecord();
     void ReloadManager();
     void WriteTicket(Ticket& ticket, TicketScope scope) const;
