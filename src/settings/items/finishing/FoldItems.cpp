@@ -111,7 +111,10 @@ public:
         return SelectValue(click.detail == 0 ? CenterFold::Off : FoldedAnd(true, trimmed));
     }
 
-    bool IsEnabled(SdkFunctionId) const override { return enabled() && findByValue(CenterFold::Stitch)->offered(); }
+    bool IsEnabled(SdkFunctionId) const override {
+        const OptionRow* stitched = findByValue(CenterFold::Stitch);
+        return enabled() && stitched && stitched->offered();
+    }
 
     SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
         if (function != SdkFunctionId::CenterFoldMode) return buffer.Write(IsStitched(fold()));
