@@ -107,6 +107,23 @@ TEST_CASE("halftones: commands reach rows without a state, and a refused one cha
     CHECK(quality.presetVariant == 2);
 }
 
+TEST_CASE("a colour depth is set by its command code, and a refused one leaves the preset variant alone") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    WorkingSettingsRecord& record = test.settings();
+    record.graphics.verticalResolution = 1200;  // where a command's choice counts as the user's own
+    record.pdl.quality.presetVariant = 1;
+    record.quality.colorDepth = ColorDepth::Standard;
+    CmSvItem& depth = test.item(Id::ColorDepth);
+    const auto set = [&](uint32_t code) { return depth.SetValue(Fn::ColorDepth, SdkBuffer::Of(code)); };
+
+    CHECK(set(4) == SdkResult::Unsupported);  // the stored value of the highest depth is no command code
+    CHECK(record.pdl.quality.presetVariant == 1);
+    CHECK(set(3) == SdkResult::Ok);
+    CHECK(test.value(Id::ColorDepth) == "HQ2");
+    CHECK(record.pdl.quality.presetVariant == 2);
+}
+
 TEST_CASE("high gradation and colour distinction share the bit that has the application draw in colour") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();
