@@ -121,4 +121,18 @@ void MediaCatalog::SetRole(MediaLibraryRole role) const {
     state_.role = role;
 }
 
+MediaChoice* FindRoleMedium(PdlPaperSettings& paper, MediaLibraryRole role) {
+    switch (role) {
+    case MediaLibraryRole::OtherPages: return &paper.jobMedia;
+    case MediaLibraryRole::FirstPage: return &paper.firstPageMedia;
+    case MediaLibraryRole::SecondPage: return &paper.secondPageMedia;
+    case MediaLibraryRole::LastPage: return &paper.lastPageMedia;
+    case MediaLibraryRole::TabPaper: return &paper.tabMedia;
+    case MediaLibraryRole::Interleaf: return &paper.interleafPaper;
+    case MediaLibraryRole::Transparency: return &paper.filmMedia;
+    case MediaLibraryRole::TabPaperOfSource: return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace velmo

@@ -10,6 +10,7 @@
 namespace velmo {
 
 class DriverContext;
+struct PdlPaperSettings;
 
 /// The pages or sheets for which a medium is being chosen from the media library.
 enum class MediaLibraryRole : uint32_t {
@@ -70,5 +71,9 @@ private:
     const DriverContext& context_;
     State& state_;
 };
+
+/// Where the settings keep the medium of `role`. Tab paper keeps a kind in place of a built-in medium (see
+/// `TabMediumOf`). Null for a role that stores no medium.
+MediaChoice* FindRoleMedium(PdlPaperSettings& paper, MediaLibraryRole role);
 
 }  // namespace velmo

@@ -140,14 +140,8 @@ constexpr StringId kCoverTopic{25629};
 constexpr StringId kTransparencyTopic{25631};
 
 MediaChoice& MediaOf(PdlPaperSettings& paper, MediaLibraryRole role) {
-    switch (role) {
-    case Role::FirstPage: return paper.firstPageMedia;
-    case Role::SecondPage: return paper.secondPageMedia;
-    case Role::LastPage: return paper.lastPageMedia;
-    case Role::Interleaf: return paper.interleafPaper;
-    case Role::Transparency: return paper.filmMedia;
-    default: return paper.jobMedia;
-    }
+    MediaChoice* medium = FindRoleMedium(paper, role);
+    return medium ? *medium : paper.jobMedia;
 }
 
 bool IsPageRole(MediaLibraryRole role) {

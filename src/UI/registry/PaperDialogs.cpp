@@ -1,6 +1,7 @@
 #include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/dialogs/paper/CoverAndTabProcs.h"
 #include "UI/dialogs/paper/InsertingSheetProc.h"
+#include "UI/dialogs/paper/MediaLibraryProcs.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -21,12 +22,10 @@ constexpr DialogRow kRows[] = {
     {DialogId::TabPaperDetails, Page<TabPaperDetailsProc>, layout::TabPaperDetails, text::PaperSourceHelp},
     {DialogId::TabPosition, Page<TABPositionProc>, layout::TabPosition, text::PaperSourceHelp},
     {DialogId::PaperType, Page<PaperTypeProc>, layout::PaperType, text::PaperSourceHelp},
-    // TODO(MediaLibrarySettingsProc)
-    {DialogId::MediaLibrary, nullptr, layout::MediaLibrary, text::PaperSourceHelp},
-    // TODO(SFPMediaLibraryProc)
-    {DialogId::SfpMediaLibrary, nullptr, layout::SfpMediaLibrary, text::PaperSourceHelp},
-    // TODO(PCMediaLibrarySettingsProc)
-    {DialogId::EnvelopeMediaLibrary, nullptr, layout::EnvelopeMediaLibrary, text::PageSetupHelp},
+    {DialogId::MediaLibrary, Page<MediaLibrarySettingsProc>, layout::MediaLibrary, text::PaperSourceHelp},
+    {DialogId::SfpMediaLibrary, Page<SFPMediaLibraryProc>, layout::SfpMediaLibrary, text::PaperSourceHelp},
+    {DialogId::EnvelopeMediaLibrary, Page<PCMediaLibrarySettingsProc>, layout::EnvelopeMediaLibrary,
+     text::PageSetupHelp},
     // TODO(PCPaperSourceInfoProc)
     {DialogId::PaperSourceInfo, nullptr, layout::PaperSourceInfo, text::PaperSourceHelp, kPaperSourceInfoVariants},
     // TODO(PCPaperSourceInfoProc)

@@ -3,6 +3,7 @@
 #include "UI/controls/ReportList.h"
 #include "base/Placeholders.h"
 #include "device/source/PaperSourceList.h"
+#include "devinfo/MediaCatalog.h"
 #include "ids/MediaAttributes.h"
 #include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
@@ -199,6 +200,7 @@ void InsertingSheetProc::FollowKind() {
 }
 
 void InsertingSheetProc::ChooseTabPaper() {
+    MediaCatalog(context()).SetRole(MediaLibraryRole::TabPaper);
     if (RunSubDialog(DialogId::MediaLibrary).result != IDOK) return;
     ShowTabPaperName();
     if (tabsBySource()) {

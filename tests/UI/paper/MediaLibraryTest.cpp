@@ -1,0 +1,151 @@
+#include <doctest/doctest.h>
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "devinfo/MediaCatalog.h"
+#include "ids/MediaLibrary.h"
+#include "ids/PaperSource.h"
+#include "ids/SettingPages.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+constexpr MediaChoice kPlain2{BrandId::BuiltIn, MediaId::Plain2};
+
+void ClickColumn(TestDialog& dialog, int column) {
+    const Window list = dialog.control(control::MediaList);
+    NMLISTVIEW click{
+        .hdr = {.hwndFrom = list.handle(), .idFrom = static_cast<UINT_PTR>(list.id()), .code = LVN_COLUMNCLICK},
+        .iItem = -1,
+        .iSubItem = column};
+    dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+}
+
+TEST_CASE("the media library stores the chosen medium for the paper it was opened for, and only on OK") {
+    TestSettings test(DeviceModel::Colour);
+    struct Case {
+        MediaLibraryRole role;
+        MediaChoice PdlPaperSettings::* field;
+    };
+    for (const Case& paper : {Case{MediaLibraryRole::FirstPage, &PdlPaperSettings::firstPageMedia},
+                              Case{MediaLibraryRole::LastPage, &PdlPaperSettings::lastPageMedia},
+                              Case{MediaLibraryRole::OtherPages, &PdlPaperSettings::jobMedia}}) {
+        CAPTURE(paper.role);
+        test.settings().pdl.paper.*paper.field = {};
+        MediaCatalog(test.context()).SetRole(paper.role);
+        {
+            TestDialog dialog(test.context(), DialogId::MediaLibrary);
+            dialog.control(control::MediaList).Select(L"Plain 2 (80-90 g/m²)");
+            CHECK(dialog.Cancel());
+            CHECK(test.settings().pdl.paper.*paper.field == MediaChoice{});
+        }
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        dialog.control(control::MediaList).Select(L"Plain 2 (80-90 g/m²)");
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().pdl.paper.*paper.field == kPlain2);
+    }
+}
+
+TEST_CASE("a medium that cannot carry the job is refused, and the dialog stays open") {
+    TestSettings test(DeviceModel::Colour);
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    // Tab paper needs whole sets, collated and stapled.
+    dialog.control(control::MediaList).Select(L"Tab 1 (151-180 g/m²)");
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::MediaUnusable);
+    CHECK(test.settings().pdl.paper.jobMedia == MediaChoice{});
+    dialog.control(control::MediaList).Select(L"Plain 2 (80-90 g/m²)");
+    CHECK(dialog.Confirm());
+}
+
+TEST_CASE("the media library shows the current medium chosen, and its first column sorts both ways") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.paper.jobMedia = kPlain2;
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    const Window list = dialog.control(control::MediaList);
+    const std::vector<std::wstring> shown = list.items();
+    REQUIRE(shown.size() > 3);
+    CHECK(shown[static_cast<size_t>(list.selection())] == L"Plain 2 (80-90 g/m²)");
+
+    ClickColumn(dialog, 0);
+    const std::vector<std::wstring> ascending = list.items();
+    ClickColumn(dialog, 0);
+    const std::vector<std::wstring> descending = list.items();
+    // The row that chooses no medium keeps its place; the media around it are in order.
+    CHECK(std::ranges::is_sorted(std::span(ascending).subspan(1)));
+    CHECK(std::ranges::is_sorted(std::span(descending).subspan(1), std::greater<>()));
+    CHECK(ascending.front() == shown.front());
+}
+
+TEST_CASE("tab paper is chosen from the tab papers alone, and kept as its kind") {
+    TestSettings test(DeviceModel::Colour);
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::TabPaper);
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    CHECK_FALSE(dialog.control(control::MediaRefresh).visible());
+    std::vector<std::wstring> shown = dialog.control(control::MediaList).items();
+    // A device that chooses paper by type lets the job's tab paper be left to the device.
+    if (!shown.empty() && shown.front() == L"Automatic") shown.erase(shown.begin());
+    REQUIRE_FALSE(shown.empty());
+    for (const std::wstring& name : shown) {
+        CAPTURE(WideToAnsi(name));
+        CHECK(name.find(L"Tab") != std::wstring::npos);
+    }
+}
+
+TEST_CASE("a paper selection shows the media of its own papers on the single-function page") {
+    TestSettings test(DeviceModel::Mono);
+    struct Case {
+        PaperSelection selection;
+        std::initializer_list<ControlId> shown;
+    };
+    const Case kCases[] = {
+        {PaperSelection::FirstAndLast,
+         {control::FirstPageMediaName, control::OtherPageMediaName, control::LastPageMediaName}},
+        {PaperSelection::FirstSecondAndLast,
+         {control::FirstPage2ndMediaName, control::SecondPage2ndMediaName, control::OtherPage2ndMediaName,
+          control::LastPage2ndMediaName}},
+        {PaperSelection::AddCover, {control::CoverPageMediaName, control::OtherPageCoverMediaName}},
+        {PaperSelection::Transparency, {}},
+    };
+    const ControlId all[] = {
+        control::FirstPageMediaName,    control::OtherPageMediaName,     control::LastPageMediaName,
+        control::FirstPage2ndMediaName, control::SecondPage2ndMediaName, control::OtherPage2ndMediaName,
+        control::LastPage2ndMediaName,  control::CoverPageMediaName,     control::OtherPageCoverMediaName};
+    for (const Case& selection : kCases) {
+        CAPTURE(selection.selection);
+        test.settings().source.selection = selection.selection;
+        test.settings().pdl.paper.firstPageMedia = {};
+        test.settings().pdl.paper.jobMedia = kPlain2;
+        TestDialog dialog(test.context(), DialogId::SfpMediaLibrary);
+        for (const ControlId name : all) {
+            const bool expected = std::ranges::count(selection.shown, name) != 0;
+            CHECK(dialog.control(name).visible() == expected);
+        }
+        if (selection.selection == PaperSelection::FirstAndLast) {
+            CHECK(dialog.control(control::FirstPageMediaName).text() == L"Printer default");
+            CHECK(dialog.control(control::OtherPageMediaName).text() ==
+                  MediaCatalog(test.context()).GetBrandMediaDisplayName(kPlain2));
+        }
+    }
+}
+
+TEST_CASE("Restore defaults on the single-function page puts back the media of the shown papers only") {
+    TestSettings test(DeviceModel::Mono);
+    const PdlPaperSettings defaults = test.context().defaultSettings().pdl.paper;
+    test.settings().source.selection = PaperSelection::AddCover;
+    test.settings().pdl.paper.firstPageMedia = kPlain2;
+    test.settings().pdl.paper.lastPageMedia = kPlain2;
+    TestDialog dialog(test.context(), DialogId::SfpMediaLibrary);
+    dialog.control(control::RestoreDefaults).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.paper.firstPageMedia == defaults.firstPageMedia);
+    CHECK(test.settings().pdl.paper.lastPageMedia == kPlain2);
+}
+
+}  // namespace
+}  // namespace velmo
