@@ -2,6 +2,7 @@
 #include "UI/dialogs/paper/CoverAndTabProcs.h"
 #include "UI/dialogs/paper/InsertingSheetProc.h"
 #include "UI/dialogs/paper/MediaLibraryProcs.h"
+#include "UI/dialogs/paper/PaperSourceInfoProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -26,10 +27,9 @@ constexpr DialogRow kRows[] = {
     {DialogId::SfpMediaLibrary, Page<SFPMediaLibraryProc>, layout::SfpMediaLibrary, text::PaperSourceHelp},
     {DialogId::EnvelopeMediaLibrary, Page<PCMediaLibrarySettingsProc>, layout::EnvelopeMediaLibrary,
      text::PageSetupHelp},
-    // TODO(PCPaperSourceInfoProc)
-    {DialogId::PaperSourceInfo, nullptr, layout::PaperSourceInfo, text::PaperSourceHelp, kPaperSourceInfoVariants},
-    // TODO(PCPaperSourceInfoProc)
-    {DialogId::EnvelopeSourceInfo, nullptr, layout::EnvelopeSourceInfo, text::PageSetupHelp},
+    {DialogId::PaperSourceInfo, Page<PCPaperSourceInfoProc>, layout::PaperSourceInfo, text::PaperSourceHelp,
+     kPaperSourceInfoVariants},
+    {DialogId::EnvelopeSourceInfo, Page<PCPaperSourceInfoProc>, layout::EnvelopeSourceInfo, text::PageSetupHelp},
     {DialogId::CarbonCopy, Page<PCCarbonCopyProc>, layout::CarbonCopy, text::PaperSourceHelp},
 };
 

@@ -1,0 +1,200 @@
+#include "UI/dialogs/paper/PaperSourceInfoProc.h"
+
+#include "UI/wizard/EnvelopeWizard.h"
+#include "context/window/Scaling.h"
+#include "device/source/PaperSourceInfoList.h"
+#include "device/source/PaperSourceTable.h"
+#include "devinfo/PCConfiguration.h"
+#include "ids/MediaLibrary.h"
+#include "ids/Messages.h"
+#include "ids/PaperDialogs.h"
+#include "ids/PaperSource.h"
+#include "ids/ReportDevice.h"
+#include "ids/SettingPages.h"
+#include "ids/Wizard.h"
+
+namespace velmo {
+namespace {
+
+/// The list holds at most as many sources as a device has.
+constexpr size_t kMostSources = 16;
+constexpr int kListMargin = 20;  // pixels at 96 dpi
+
+StringId StateText(TrayState state) {
+    switch (state) {
+    case TrayState::Ready: return text::SourceStateReady;
+    case TrayState::NotReady: return text::SourceStateNotReady;
+    default: return text::SourceStateUnknown;
+    }
+}
+
+}  // namespace
+
+bool PCPaperSourceInfoProc::showsMedia() const {
+    return device().isMfp() || context().has(FeatureId::SfpMediaLibrary);
+}
+
+bool PCPaperSourceInfoProc::showsState() const {
+    return context().has(FeatureId::RestrictedInputTray);
+}
+
+void PCPaperSourceInfoProc::OnInitDialog() {
+    CmProc::OnInitDialog();
+    ListView_SetExtendedListViewStyleEx(item(control::SourceList), LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    AddColumns();
+    FillInfoSourceList();
+    SetFocus(item(control::Cancel));
+    if (context().userData().isReadOnly()) {
+        Enable(control::SourceRefresh, false);
+        if (choosesSource()) {
+            Enable(control::SourceListLabel, false);
+            Enable(control::SourceList, false);
+        }
+    }
+    if (!choosesSource()) return;
+    UpdateInfoOkButton();
+    if (IsWindowEnabled(item(control::SourceList))) {
+        SetFocus(item(control::SourceList));
+    } else if (IsWindowEnabled(item(control::Ok))) {
+        SetFocus(item(control::Ok));
+    }
+}
+
+void PCPaperSourceInfoProc::AddColumns() const {
+    const HWND list = item(control::SourceList);
+    RECT client{};
+    GetClientRect(list, &client);
+    const int width = client.right - ScaleByScreenDpiX(context(), kListMargin);
+    const bool media = showsMedia();
+    const bool state = showsState();
+    const int unit = width / (media ? 10 : 7);
+
+    struct Column {
+        StringId title;
+        int width;
+    };
+    std::vector<Column> columns = {{text::InsertSourceHeading, state ? 2 * unit : 3 * unit},
+                                   {text::HandoutSizeHeading, 2 * unit}};
+    if (media) columns.push_back({text::HandoutMediaHeading, state ? 15 * unit / 6 : 3 * unit});
+    columns.push_back({text::HandoutLevelHeading, 2 * unit});
+    if (state) columns.push_back({text::SourceStateColumn, 10 * unit / 6});
+    for (size_t i = 0; i < columns.size(); ++i) {
+        std::wstring title = context().text(columns[i].title);
+        const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = columns[i].width, .pszText = title.data()};
+        ListView_InsertColumn(list, static_cast<int>(i), &column);
+    }
+}
+
+void PCPaperSourceInfoProc::FillInfoSourceList() {
+    const HWND list = item(control::SourceList);
+    ListView_DeleteAllItems(list);
+    rows_ = BuildWizardPaperSourceRows(context());
+    if (rows_.size() > kMostSources) rows_.resize(kMostSources);
+
+    // What the device reported counts only while nobody has edited the sources since.
+    const bool reported = HasReportedTrayStatus(context().core(), device());
+    const TrayStatusRows trays = ReadTrayStatus(context().core(), device());
+    const EnvelopeWorkBlock* envelope = choosesSource() ? &GetEnvelopeWorkBlock(context()) : nullptr;
+
+    blocked_.assign(rows_.size(), false);
+    int selected = 0;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const WizardSourceRow& row = rows_[i];
+        if (envelope != nullptr) {
+            blocked_[i] = !CanSourceFeedPaperSize(device(), row.sourceId, envelope->paperCode);
+            if (row.sourceId == envelope->sourceId) selected = static_cast<int>(i);
+        }
+        std::wstring name = row.sourceName;
+        const LVITEMW entry{.mask = LVIF_TEXT | LVIF_PARAM,
+                            .iItem = static_cast<int>(i),
+                            .pszText = name.data(),
+                            .lParam = static_cast<LPARAM>(i)};
+        const int index = ListView_InsertItem(list, &entry);
+
+        const TrayStatus* tray = FindTrayStatus(trays, row.sourceId);
+        std::vector<std::wstring> cells;
+        cells.push_back(reported ? row.sizeName : context().text(text::ReportUnknown));
+        if (showsMedia()) cells.push_back(reported ? row.mediaName : context().text(text::MediaUnknown));
+        cells.push_back(reported ? row.levelText : context().text(text::WizardLevelUnknown));
+        if (showsState()) {
+            cells.push_back(context().text(StateText(reported && tray ? tray->state : TrayState::Unknown)));
+        }
+        for (size_t column = 0; column < cells.size(); ++column) {
+            ListView_SetItemText(list, index, static_cast<int>(column + 1), cells[column].data());
+        }
+    }
+    if (!rows_.empty()) {
+        ListView_SetItemState(list, selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ListView_EnsureVisible(list, selected, FALSE);
+    }
+}
+
+int PCPaperSourceInfoProc::selectedRow() const {
+    return ListView_GetNextItem(item(control::SourceList), -1, LVNI_SELECTED);
+}
+
+bool PCPaperSourceInfoProc::isBlocked(int row) const {
+    return row < 0 || static_cast<size_t>(row) >= blocked_.size() || blocked_[static_cast<size_t>(row)];
+}
+
+void PCPaperSourceInfoProc::UpdateInfoOkButton() const {
+    if (choosesSource()) Enable(control::Ok, !isBlocked(selectedRow()));
+}
+
+// A source that cannot feed the envelope is shown greyed.
+LRESULT PCPaperSourceInfoProc::OnCustomDraw(const NMLVCUSTOMDRAW& draw) const {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && choosesSource() &&
+        isBlocked(static_cast<int>(draw.nmcd.dwItemSpec))) {
+        const_cast<NMLVCUSTOMDRAW&>(draw).clrText = GetSysColor(COLOR_GRAYTEXT);
+    }
+    return CDRF_DODEFAULT;
+}
+
+bool PCPaperSourceInfoProc::OnNotify(const NMHDR& notification) {
+    if (static_cast<ControlId>(notification.idFrom) == control::SourceList) {
+        if (notification.code == NM_CUSTOMDRAW) {
+            SetMessageResult(OnCustomDraw(reinterpret_cast<const NMLVCUSTOMDRAW&>(notification)));
+            return true;
+        }
+        if (notification.code == LVN_ITEMCHANGED) UpdateInfoOkButton();
+    }
+    return CmProc::OnNotify(notification);
+}
+
+bool PCPaperSourceInfoProc::OnCommand(const Command& command) {
+    if (command.is(control::SourceRefresh, BN_CLICKED)) Refresh();
+    return CmProc::OnCommand(command);
+}
+
+bool PCPaperSourceInfoProc::ValidateInput() {
+    if (!choosesSource() || context().userData().isReadOnly()) return true;
+    const int row = selectedRow();
+    if (isBlocked(row)) return false;
+    GetEnvelopeWorkBlock(context()).sourceId = rows_[static_cast<size_t>(row)].sourceId;
+    return true;
+}
+
+void PCPaperSourceInfoProc::Refresh() {
+    PCConfiguration* configuration = context().userData().configuration();
+    if (configuration == nullptr) return;
+    if (configuration->IsUnknownUsbDevice()) {
+        ShowMessage(MessageId::UnknownUsbDevice, context().text(text::DeviceQueryFailedMessage));
+        return;
+    }
+    if (configuration->GetDeviceModelName(window())) {
+        // TODO(PCConfiguration): RefreshPaperSourceInfo, or GetDeviceMediaInformation on a device with a media
+        // library, after its confirmation.
+        ShowMessage(MessageId::DeviceQueryFailed);
+    }
+    FillInfoSourceList();
+    UpdateInfoOkButton();
+}
+
+void PCPaperSourceInfoProc::DisableLockedControls() {
+    CmProc::DisableLockedControls();
+    // The customization's set-up has no device to ask.
+    if (context().printer().isPseudo()) Enable(control::SourceRefresh, false);
+}
+
+}  // namespace velmo

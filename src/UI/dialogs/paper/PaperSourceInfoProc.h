@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "UI/framework/CmProc.h"
+#include "UI/wizard/WizardWorkBlock.h"
+
+namespace velmo {
+
+/// Shows the paper sources of the device as it last reported them: size, medium, paper left and state. As a step of
+/// the envelope wizard it also chooses the source of the envelopes, among those that can feed the envelope's size.
+class PCPaperSourceInfoProc : public CmProc {
+public:
+    using CmProc::CmProc;
+
+protected:
+    void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
+    bool OnNotify(const NMHDR& notification) override;
+    bool ValidateInput() override;
+    void DisableLockedControls() override;
+
+private:
+    bool choosesSource() const { return id() == DialogId::EnvelopeSourceInfo; }
+    bool showsMedia() const;
+    bool showsState() const;
+
+    void AddColumns() const;
+    void FillInfoSourceList();
+    void UpdateInfoOkButton() const;
+    int selectedRow() const;
+    bool isBlocked(int row) const;
+    LRESULT OnCustomDraw(const NMLVCUSTOMDRAW& draw) const;
+    void Refresh();
+
+    std::vector<WizardSourceRow> rows_;
+    /// The sources that cannot feed the envelope, in the order of the rows.
+    std::vector<bool> blocked_;
+};
+
+}  // namespace velmo
