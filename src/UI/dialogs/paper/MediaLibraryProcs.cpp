@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "UI/dialogs/paper/PaperInformationRefresh.h"
 #include "UI/wizard/EnvelopeWizard.h"
 #include "base/Placeholders.h"
 #include "context/window/Scaling.h"
@@ -13,10 +14,8 @@
 #include "device/paper/PaperRules.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "devinfo/MediaAttributeNames.h"
-#include "devinfo/PCConfiguration.h"
 #include "ids/MediaAttributes.h"
 #include "ids/MediaLibrary.h"
-#include "ids/Messages.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "settings/commands/topics/PageTable.h"
@@ -378,16 +377,10 @@ bool PCMediaLibrarySettingsProc::ValidateInput() {
 }
 
 void PCMediaLibrarySettingsProc::Refresh() {
-    PCConfiguration* configuration = context().userData().configuration();
-    if (configuration == nullptr) return;
-    if (configuration->IsUnknownUsbDevice()) {
-        ShowMessage(MessageId::UnknownUsbDevice, context().text(text::DeviceQueryFailedMessage));
-        return;
-    }
-    if (!configuration->GetDeviceModelName(window())) return;
-    // TODO(PCConfiguration): GetDeviceMediaInformation for the printer, after its confirmation; then the weights that
-    // the device reported and the list afresh.
-    ShowMessage(MessageId::DeviceQueryFailed);
+    if (!RefreshPaperInformation(*this)) return;
+    CollectMedia();
+    FillMediaList();
+    UpdateMediaOkButton();
 }
 
 void PCMediaLibrarySettingsProc::DisableLockedControls() {

@@ -1,12 +1,11 @@
 #include "UI/dialogs/paper/PaperSourceInfoProc.h"
 
+#include "UI/dialogs/paper/PaperInformationRefresh.h"
 #include "UI/wizard/EnvelopeWizard.h"
 #include "context/window/Scaling.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceTable.h"
-#include "devinfo/PCConfiguration.h"
 #include "ids/MediaLibrary.h"
-#include "ids/Messages.h"
 #include "ids/PaperDialogs.h"
 #include "ids/PaperSource.h"
 #include "ids/ReportDevice.h"
@@ -176,17 +175,7 @@ bool PCPaperSourceInfoProc::ValidateInput() {
 }
 
 void PCPaperSourceInfoProc::Refresh() {
-    PCConfiguration* configuration = context().userData().configuration();
-    if (configuration == nullptr) return;
-    if (configuration->IsUnknownUsbDevice()) {
-        ShowMessage(MessageId::UnknownUsbDevice, context().text(text::DeviceQueryFailedMessage));
-        return;
-    }
-    if (configuration->GetDeviceModelName(window())) {
-        // TODO(PCConfiguration): RefreshPaperSourceInfo, or GetDeviceMediaInformation on a device with a media
-        // library, after its confirmation.
-        ShowMessage(MessageId::DeviceQueryFailed);
-    }
+    RefreshPaperInformation(*this);
     FillInfoSourceList();
     UpdateInfoOkButton();
 }
