@@ -132,6 +132,13 @@ constexpr ControlId StackCopies{24627};
 constexpr ControlId StackCopiesSpin{24628};
 constexpr ControlId StackCopiesRange{24629};
 
+constexpr ControlId BannerSelectByLabel{26811};
+constexpr ControlId BannerPaperGroup{26812};
+constexpr ControlId BannerBySource{26813};
+constexpr ControlId BannerByType{26814};
+constexpr ControlId BannerSource{26816};
+constexpr ControlId BannerPaperType{26818};
+
 constexpr ControlId FirstNumberLabel{26821};
 constexpr ControlId FirstNumber{26822};
 constexpr ControlId FirstNumberSpin{26823};
@@ -224,6 +231,8 @@ constexpr ControlId ReverseOrder{24793};
 }  // namespace velmo::control
 
 namespace velmo::text {
+constexpr StringId BannerBySource{25746};
+constexpr StringId BannerByType{25747};
 constexpr StringId OpensLeft{4472};
 constexpr StringId OpensRight{4473};
 constexpr StringId OpensTop{4474};

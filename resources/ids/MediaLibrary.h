@@ -14,6 +14,14 @@ constexpr ControlId MediaRefresh{24701};
 constexpr ControlId SourceListLabel{8581};
 constexpr ControlId SourceList{8591};
 constexpr ControlId SourceRefresh{24933};
+
+// Setting up the paper sources
+constexpr ControlId SourceName{8586};
+constexpr ControlId FixedSize{8588};
+constexpr ControlId MediaWeightsLabel{27750};
+constexpr ControlId MediaWeights{27751};
+constexpr ControlId WeightEditor{28023};
+constexpr ControlId OnlyLoadedPaper{27635};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -31,6 +39,9 @@ constexpr StringId MediaColourOtherFilm{13300};
 constexpr StringId WeightUnit{13311};
 constexpr StringId NoValue{13846};
 constexpr StringId SourceStateColumn{25713};
+constexpr StringId WeightMediaColumn{22083};
+constexpr StringId WeightLowestColumn{22084};
+constexpr StringId WeightHighestColumn{22085};
 constexpr StringId SourceStateUnknown{25741};
 constexpr StringId SourceStateReady{25742};
 constexpr StringId SourceStateNotReady{25743};

@@ -4,6 +4,7 @@
 #include "UI/dialogs/device/OptionFontProc.h"
 #include "UI/dialogs/device/PCDeviceFunctionProc.h"
 #include "UI/dialogs/device/PageSizeSettingProc.h"
+#include "UI/dialogs/device/PaperSourceSetProc.h"
 #include "UI/dialogs/devicetype/TypeEditProc.h"
 #include "UI/dialogs/devicetype/TypeSelectProc.h"
 #include "UI/registry/DialogRows.h"
@@ -16,8 +17,7 @@ constexpr TemplateVariant kPaperSourceSetupVariants[] = {
 };
 
 constexpr DialogRow kRows[] = {
-    // TODO(PCPaperSourceSetProc)
-    {DialogId::PaperSourceSetup, nullptr, layout::PaperSourceSetup, text::DeviceSettingsHelp,
+    {DialogId::PaperSourceSetup, Page<PCPaperSourceSetProc>, layout::PaperSourceSetup, text::DeviceSettingsHelp,
      kPaperSourceSetupVariants},
     {DialogId::FontSubstitutions, Page<FontSubStitutionsProc>, layout::FontSubstitutions, text::DeviceSettingsHelp},
     {DialogId::OptionFonts, Page<OptionFontProc>, layout::OptionFonts, text::GeneralHelp},

@@ -74,8 +74,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::FinishingBinding, Page<FinishingBindingProc>, layout::FinishingBinding, text::FinishingHelp},
     {DialogId::AutoEject, Page<FinishingAutoEjectProc>, layout::AutoEject, text::FinishingHelp, kAutoEjectVariants},
     {DialogId::FinishingDetails, Page<FinishingDetailsSetProc>, layout::FinishingDetails, text::FinishingHelp},
-    // TODO(FinishingBannerProc)
-    {DialogId::Banner, nullptr, layout::Banner, text::FinishingHelp},
+    {DialogId::Banner, Page<CmSvProc>, layout::Banner, text::FinishingHelp},
     {DialogId::Numbering, Page<FinishingNumberingProc>, layout::Numbering, text::FinishingHelp},
     {DialogId::DrawingShift, Page<FinishingDrawingShiftProc>, layout::DrawingShift, text::FinishingHelp,
      kDrawingShiftVariants},

@@ -90,7 +90,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::FinishingDetails, Without, BuildFinishingDetailsGroup},
 
-    {GroupId::Banner, Without, nullptr},  // TODO(BuildBannerGroup)
+    {GroupId::Banner, Without, BuildBannerGroup},
 
     {GroupId::Numbering, Without, BuildNumberingGroup},
 

@@ -377,7 +377,7 @@ bool PCMediaLibrarySettingsProc::ValidateInput() {
 }
 
 void PCMediaLibrarySettingsProc::Refresh() {
-    if (!RefreshPaperInformation(*this)) return;
+    if (!RefreshPaperInformation(*this, true)) return;
     CollectMedia();
     FillMediaList();
     UpdateMediaOkButton();

@@ -6,7 +6,7 @@
 
 namespace velmo {
 
-bool RefreshPaperInformation(const CmProc& page) {
+bool RefreshPaperInformation(const CmProc& page, bool withMedia) {
     PCConfiguration* configuration = page.context().userData().configuration();
     if (configuration == nullptr) return false;
     if (configuration->IsUnknownUsbDevice()) {
@@ -15,8 +15,9 @@ bool RefreshPaperInformation(const CmProc& page) {
     }
     // A device that tells no model name has already been reported as silent.
     if (!configuration->GetDeviceModelName(page.window())) return false;
-    // TODO(PCConfiguration): RefreshPaperSourceInfo, or GetDeviceMediaInformation on a device with a media library,
-    // after its confirmation; then the weights that the device reported.
+    if (!withMedia) return configuration->RefreshPaperSourceInfo(page.window(), true);
+    // TODO(PCConfiguration): GetDeviceMediaInformation for the printer, after its confirmation, which also takes the
+    // paper-source rows and the weights that the device reports.
     page.ShowMessage(MessageId::DeviceQueryFailed);
     return false;
 }

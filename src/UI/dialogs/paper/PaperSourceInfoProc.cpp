@@ -29,18 +29,70 @@ StringId StateText(TrayState state) {
 
 }  // namespace
 
-bool PCPaperSourceInfoProc::showsMedia() const {
-    return device().isMfp() || context().has(FeatureId::SfpMediaLibrary);
+SourceListColumns SourceListColumnsOf(const DriverContext& context) {
+    return {.media = context.device().isMfp() || context.has(FeatureId::SfpMediaLibrary),
+            .state = context.has(FeatureId::RestrictedInputTray)};
 }
 
-bool PCPaperSourceInfoProc::showsState() const {
-    return context().has(FeatureId::RestrictedInputTray);
+void AddSourceListColumns(const DriverContext& context, HWND list, SourceListColumns columns) {
+    ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    RECT client{};
+    GetClientRect(list, &client);
+    const int width = client.right - ScaleByScreenDpiX(context, kListMargin);
+    const int unit = width / (columns.media ? 10 : 7);
+
+    struct Column {
+        StringId title;
+        int width;
+    };
+    std::vector<Column> shown = {{text::InsertSourceHeading, columns.state ? 2 * unit : 3 * unit},
+                                 {text::HandoutSizeHeading, 2 * unit}};
+    if (columns.media) shown.push_back({text::HandoutMediaHeading, columns.state ? 15 * unit / 6 : 3 * unit});
+    shown.push_back({text::HandoutLevelHeading, 2 * unit});
+    if (columns.state) shown.push_back({text::SourceStateColumn, 10 * unit / 6});
+    for (size_t i = 0; i < shown.size(); ++i) {
+        std::wstring title = context.text(shown[i].title);
+        const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = shown[i].width, .pszText = title.data()};
+        ListView_InsertColumn(list, static_cast<int>(i), &column);
+    }
+}
+
+std::vector<WizardSourceRow> FillSourceList(DriverContext& context, HWND list, SourceListColumns columns) {
+    ListView_DeleteAllItems(list);
+    std::vector<WizardSourceRow> rows = BuildWizardPaperSourceRows(context);
+    if (rows.size() > kMostSources) rows.resize(kMostSources);
+
+    // What the device reported counts only while nobody has edited the sources since.
+    const DeviceRecord& device = context.device();
+    const bool reported = HasReportedTrayStatus(context.core(), device);
+    const TrayStatusRows trays = ReadTrayStatus(context.core(), device);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const WizardSourceRow& row = rows[i];
+        std::wstring name = row.sourceName;
+        const LVITEMW entry{.mask = LVIF_TEXT | LVIF_PARAM,
+                            .iItem = static_cast<int>(i),
+                            .pszText = name.data(),
+                            .lParam = static_cast<LPARAM>(i)};
+        const int index = ListView_InsertItem(list, &entry);
+
+        const TrayStatus* tray = FindTrayStatus(trays, row.sourceId);
+        std::vector<std::wstring> cells;
+        cells.push_back(reported ? row.sizeName : context.text(text::ReportUnknown));
+        if (columns.media) cells.push_back(reported ? row.mediaName : context.text(text::MediaUnknown));
+        cells.push_back(reported ? row.levelText : context.text(text::WizardLevelUnknown));
+        if (columns.state) {
+            cells.push_back(context.text(StateText(reported && tray ? tray->state : TrayState::Unknown)));
+        }
+        for (size_t column = 0; column < cells.size(); ++column) {
+            ListView_SetItemText(list, index, static_cast<int>(column + 1), cells[column].data());
+        }
+    }
+    return rows;
 }
 
 void PCPaperSourceInfoProc::OnInitDialog() {
     CmProc::OnInitDialog();
-    ListView_SetExtendedListViewStyleEx(item(control::SourceList), LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    AddColumns();
+    AddSourceListColumns(context(), item(control::SourceList), SourceListColumnsOf(context()));
     FillInfoSourceList();
     SetFocus(item(control::Cancel));
     if (context().userData().isReadOnly()) {
@@ -59,67 +111,16 @@ void PCPaperSourceInfoProc::OnInitDialog() {
     }
 }
 
-void PCPaperSourceInfoProc::AddColumns() const {
-    const HWND list = item(control::SourceList);
-    RECT client{};
-    GetClientRect(list, &client);
-    const int width = client.right - ScaleByScreenDpiX(context(), kListMargin);
-    const bool media = showsMedia();
-    const bool state = showsState();
-    const int unit = width / (media ? 10 : 7);
-
-    struct Column {
-        StringId title;
-        int width;
-    };
-    std::vector<Column> columns = {{text::InsertSourceHeading, state ? 2 * unit : 3 * unit},
-                                   {text::HandoutSizeHeading, 2 * unit}};
-    if (media) columns.push_back({text::HandoutMediaHeading, state ? 15 * unit / 6 : 3 * unit});
-    columns.push_back({text::HandoutLevelHeading, 2 * unit});
-    if (state) columns.push_back({text::SourceStateColumn, 10 * unit / 6});
-    for (size_t i = 0; i < columns.size(); ++i) {
-        std::wstring title = context().text(columns[i].title);
-        const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = columns[i].width, .pszText = title.data()};
-        ListView_InsertColumn(list, static_cast<int>(i), &column);
-    }
-}
-
 void PCPaperSourceInfoProc::FillInfoSourceList() {
     const HWND list = item(control::SourceList);
-    ListView_DeleteAllItems(list);
-    rows_ = BuildWizardPaperSourceRows(context());
-    if (rows_.size() > kMostSources) rows_.resize(kMostSources);
-
-    // What the device reported counts only while nobody has edited the sources since.
-    const bool reported = HasReportedTrayStatus(context().core(), device());
-    const TrayStatusRows trays = ReadTrayStatus(context().core(), device());
-    const EnvelopeWorkBlock* envelope = choosesSource() ? &GetEnvelopeWorkBlock(context()) : nullptr;
-
+    rows_ = FillSourceList(context(), list, SourceListColumnsOf(context()));
     blocked_.assign(rows_.size(), false);
     int selected = 0;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const WizardSourceRow& row = rows_[i];
-        if (envelope != nullptr) {
-            blocked_[i] = !CanSourceFeedPaperSize(device(), row.sourceId, envelope->paperCode);
-            if (row.sourceId == envelope->sourceId) selected = static_cast<int>(i);
-        }
-        std::wstring name = row.sourceName;
-        const LVITEMW entry{.mask = LVIF_TEXT | LVIF_PARAM,
-                            .iItem = static_cast<int>(i),
-                            .pszText = name.data(),
-                            .lParam = static_cast<LPARAM>(i)};
-        const int index = ListView_InsertItem(list, &entry);
-
-        const TrayStatus* tray = FindTrayStatus(trays, row.sourceId);
-        std::vector<std::wstring> cells;
-        cells.push_back(reported ? row.sizeName : context().text(text::ReportUnknown));
-        if (showsMedia()) cells.push_back(reported ? row.mediaName : context().text(text::MediaUnknown));
-        cells.push_back(reported ? row.levelText : context().text(text::WizardLevelUnknown));
-        if (showsState()) {
-            cells.push_back(context().text(StateText(reported && tray ? tray->state : TrayState::Unknown)));
-        }
-        for (size_t column = 0; column < cells.size(); ++column) {
-            ListView_SetItemText(list, index, static_cast<int>(column + 1), cells[column].data());
+    if (choosesSource()) {
+        const EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(context());
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            blocked_[i] = !CanSourceFeedPaperSize(device(), rows_[i].sourceId, envelope.paperCode);
+            if (rows_[i].sourceId == envelope.sourceId) selected = static_cast<int>(i);
         }
     }
     if (!rows_.empty()) {
@@ -175,7 +176,8 @@ bool PCPaperSourceInfoProc::ValidateInput() {
 }
 
 void PCPaperSourceInfoProc::Refresh() {
-    RefreshPaperInformation(*this);
+    RefreshPaperInformation(*this,
+                            context().has(FeatureId::MfpMediaLibrary) || context().has(FeatureId::SfpMediaLibrary));
     FillInfoSourceList();
     UpdateInfoOkButton();
 }

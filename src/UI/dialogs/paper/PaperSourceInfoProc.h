@@ -7,6 +7,19 @@
 
 namespace velmo {
 
+/// The columns of a list of paper sources: source, size, medium, paper left and state, as far as the device has them.
+struct SourceListColumns {
+    bool media = false;
+    bool state = false;
+};
+
+SourceListColumns SourceListColumnsOf(const DriverContext& context);
+void AddSourceListColumns(const DriverContext& context, HWND list, SourceListColumns columns);
+
+/// Fills the list with the printer's sources, at most 16, and what the device last reported about them. Each row's
+/// item data is its index in the answer.
+std::vector<WizardSourceRow> FillSourceList(DriverContext& context, HWND list, SourceListColumns columns);
+
 /// Shows the paper sources of the device as it last reported them: size, medium, paper left and state. As a step of
 /// the envelope wizard it also chooses the source of the envelopes, among those that can feed the envelope's size.
 class PCPaperSourceInfoProc : public CmProc {
@@ -22,10 +35,6 @@ protected:
 
 private:
     bool choosesSource() const { return id() == DialogId::EnvelopeSourceInfo; }
-    bool showsMedia() const;
-    bool showsState() const;
-
-    void AddColumns() const;
     void FillInfoSourceList();
     void UpdateInfoOkButton() const;
     int selectedRow() const;

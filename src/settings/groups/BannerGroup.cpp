@@ -1,0 +1,144 @@
+// The paper of the banner sheet: from a paper source of the printer, or by paper type from the media library.
+
+#include <algorithm>
+
+#include "context/DriverContext.h"
+#include "core/datafile/DriverDataRecord.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/SettingPages.h"
+#include "settings/framework/Items.h"
+#include "settings/groups/GroupBuilders.h"
+#include "settings/rows/PaperTypeRows.h"
+#include "settings/rows/SourceRows.h"
+
+namespace velmo {
+namespace {
+
+/// The media that a banner sheet may be printed on: those of the media library that are enabled, of the plain,
+/// recycled and coloured papers that the device takes for it.
+std::vector<MediaId> ListBannerMedia(const DriverContext& context) {
+    const DriverDataRecord& data = context.driverData();
+    std::vector<MediaId> media;
+    if (!data.media.supported) return media;
+    const DeviceRecord& device = context.device();
+    // Devices that number their heavy papers take no second or third plain paper for a banner.
+    const bool fewerPlain = context.has(FeatureId::NumberedHeavyPaperNames);
+    for (const MediaEntry& entry : data.media.entries) {
+        const MediaId id = entry.value;
+        if (!device.enabledMedia.has(id)) continue;
+        const bool usable = id == MediaId::Plain || id == MediaId::Recycled || id == MediaId::Color ||
+                            id == MediaId::Recycled2 || id == MediaId::Recycled5 || id == MediaId::Recycled7 ||
+                            (!fewerPlain && (id == MediaId::Plain2 || id == MediaId::Plain3));
+        if (usable && std::ranges::count(media, id) == 0) media.push_back(id);
+    }
+    return media;
+}
+
+// The values are the flag's bit in place.
+constexpr Option kBannerSelections[] = {
+    {.keyword = "PAPER_SOURCE", .value = 0, .text = text::BannerBySource, .button = control::BannerBySource},
+    {.keyword = "PAPER_TYPE",
+     .value = BannerPaperFlag::ByPaperType,
+     .text = text::BannerByType,
+     .button = control::BannerByType},
+};
+
+/// Whether the paper type or the paper source decides. While the type does, the source is stored as the one that
+/// stands for paper types, and the source chosen before is remembered for going back.
+class BannerSelectBy final : public CmSvRadioButton {
+public:
+    using CmSvRadioButton::CmSvRadioButton;
+
+    void Initialize(const WorkingSettingsRecord& record) override {
+        const auto source = static_cast<PaperSource>(record.dm.dmDefaultSource);
+        remembered_ = source == PaperSource::ByPaperType ? context().driverData().defaultSource : source;
+    }
+
+    void StoreToRecord(WorkingSettingsRecord& record) override {
+        CmSvRadioButton::StoreToRecord(record);
+        PaperSource& source = record.pdl.finishing.bannerSource;
+        if (record.pdl.finishing.bannerPaper.has(BannerPaperFlag::ByPaperType)) {
+            if (source != PaperSource::ByPaperType) remembered_ = source;
+            source = PaperSource::ByPaperType;
+        } else if (source == PaperSource::ByPaperType) {
+            source = remembered_;
+        }
+    }
+
+    /// "GETAVAILABLEMEDIATOP": whether the media library has a medium for the banner sheet.
+    bool DoAction(const RuleAction& action, TaggedValue& result) override {
+        if (!action.is("GETAVAILABLEMEDIATOP")) return false;
+        result = TaggedValue::OnOff(!ListBannerMedia(context()).empty());
+        return true;
+    }
+
+private:
+    PaperSource remembered_{};
+};
+
+class BannerSource final : public CmSvComboBox {
+public:
+    using CmSvComboBox::CmSvComboBox;
+
+    void Initialize(const WorkingSettingsRecord& /*record*/) override {
+        SetOptions(BuildPaperSourceRows(context(), [](PaperSource) { return true; }));
+    }
+};
+
+/// A stored medium that the list lacks gives way to the list's first, or to the printer's default.
+class BannerPaperType final : public CmSvComboBox {
+public:
+    using CmSvComboBox::CmSvComboBox;
+
+    void Initialize(const WorkingSettingsRecord& /*record*/) override {
+        SetOptions(BuildPaperTypeRows(context(), ListBannerMedia(context())));
+        if (options().empty()) SetVisible(false);
+    }
+
+    bool LoadFromRecord(const WorkingSettingsRecord& record) override {
+        if (CmSvComboBox::LoadFromRecord(record)) return true;
+        SelectIndex(0);
+        context().settings().pdl.finishing.bannerMedia =
+            options().empty() ? MediaId::PrinterDefault : static_cast<MediaId>(current().value.number());
+        return true;
+    }
+
+    void StoreToRecord(WorkingSettingsRecord& record) override {
+        CmSvComboBox::StoreToRecord(record);
+        if (record.pdl.finishing.bannerPaper.has(BannerPaperFlag::ByPaperType)) {
+            record.pdl.finishing.bannerSource = PaperSource::ByPaperType;
+        }
+    }
+};
+
+constexpr ItemDescriptor PCSvRB_BannerSelectBy{
+    .kind = Kind<BannerSelectBy>,
+    .key = "Detl$BannerSelectBy",
+    .id = SettingId::BannerSelectBy,
+    .related = {control::BannerSelectByLabel, control::BannerPaperGroup},
+    .options = kBannerSelections,
+    .binding = BIND_SETTING(pdl.finishing.bannerPaper).Bits(BannerPaperFlag::ByPaperType)};
+
+constexpr ItemDescriptor PCSvCB_BannerSelectPaper{.kind = Kind<BannerSource>,
+                                                  .key = "Detl$BannerSelectPaper",
+                                                  .id = SettingId::BannerSelectPaper,
+                                                  .control = control::BannerSource,
+                                                  .binding = BIND_SETTING(pdl.finishing.bannerSource)};
+
+constexpr ItemDescriptor PCSvCB_BannerSelectPaperType{.kind = Kind<BannerPaperType>,
+                                                      .key = "Detl$BannerSelectPaperType",
+                                                      .id = SettingId::BannerSelectPaperType,
+                                                      .control = control::BannerPaperType,
+                                                      .binding = BIND_SETTING(pdl.finishing.bannerMedia)};
+
+constexpr auto PCSvPB_BannerSelectDetl_Default =
+    PushButton("BannerSelect$Default", SettingId::BannerSelectDefaults, control::RestoreDefaults);
+
+}  // namespace
+
+void BuildBannerGroup(CmSvGroup& group) {
+    group.Add(PCSvRB_BannerSelectBy, PCSvCB_BannerSelectPaper, PCSvCB_BannerSelectPaperType,
+              PCSvPB_BannerSelectDetl_Default);
+}
+
+}  // namespace velmo

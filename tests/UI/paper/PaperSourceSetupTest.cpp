@@ -1,0 +1,51 @@
+#include <doctest/doctest.h>
+
+#include "device/media/PaperTypes.h"
+#include "ids/MediaLibrary.h"
+#include "ids/SettingPages.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// Double-clicks a weight of the first row, types the weight and presses Enter.
+void EditFirstWeight(TestDialog& dialog, int column, std::wstring_view weight) {
+    const Window list = dialog.control(control::MediaWeights);
+    NMITEMACTIVATE click{
+        .hdr = {.hwndFrom = list.handle(), .idFrom = static_cast<UINT_PTR>(list.id()), .code = NM_DBLCLK},
+        .iItem = 0,
+        .iSubItem = column};
+    dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    const Window editor = dialog.control(control::WeightEditor);
+    editor.Type(weight);
+    editor.Send(WM_KEYDOWN, VK_RETURN, 0);
+}
+
+TEST_CASE("the weights of a paper type are edited in place, and a range that is not one keeps the dialog open") {
+    TestSettings test(DeviceModel::Colour);
+    const MediaId first = MediaId::Plain;
+    REQUIRE(FindPaperTypeSlot(test.device(), first) != nullptr);
+    {
+        TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+        REQUIRE(dialog.control(control::MediaWeights).items().front() == L"Plain 1 (64-79 g/m²)");
+        EditFirstWeight(dialog, 1, L"70");
+        EditFirstWeight(dialog, 2, L"70");
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == MessageId::WeightRangeInvalid);
+        CHECK(dialog.control(control::MediaWeights).selection() == 0);
+        EditFirstWeight(dialog, 2, L"85");
+        REQUIRE(dialog.Confirm());
+    }
+    const PaperTypeSlot& slot = *FindPaperTypeSlot(test.device(), first);
+    CHECK(slot.minWeight == 70);
+    CHECK(slot.maxWeight == 85);
+
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    EditFirstWeight(dialog, 1, L"60");
+    CHECK(dialog.Cancel());
+    CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 70);
+}
+
+}  // namespace
+}  // namespace velmo

@@ -1,0 +1,49 @@
+#include <doctest/doctest.h>
+
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the banner sheet's paper by type stands for its source, and going back restores the source") {
+    TestSettings test(DeviceModel::Colour);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.bannerPaper = {};
+    finishing.bannerSource = PaperSource::Drawer2;
+    test.Reload();
+
+    test.Select(SettingId::BannerSelectBy, "PAPER_TYPE");
+    CHECK(finishing.bannerPaper.has(BannerPaperFlag::ByPaperType));
+    CHECK(finishing.bannerSource == PaperSource::ByPaperType);
+    // Already standing for the type, the source stays remembered.
+    test.Select(SettingId::BannerSelectBy, "PAPER_TYPE");
+    test.Select(SettingId::BannerSelectBy, "PAPER_SOURCE");
+    CHECK_FALSE(finishing.bannerPaper.has(BannerPaperFlag::ByPaperType));
+    CHECK(finishing.bannerSource == PaperSource::Drawer2);
+}
+
+TEST_CASE("a banner sheet is printed on plain, recycled or coloured paper of the media library") {
+    TestSettings test(DeviceModel::Colour);
+    const std::string offered = test.options(SettingId::BannerSelectPaperType);
+    CAPTURE(offered);
+    CHECK(offered.find("PLANE") != std::string::npos);
+    CHECK(offered.find("THICK") == std::string::npos);
+    CHECK(offered.find("TRANSPARENCY") == std::string::npos);
+
+    // A medium that the list lacks gives way to its first.
+    test.settings().pdl.finishing.bannerMedia = MediaId::Transparency;
+    test.Reload();
+    CHECK(test.settings().pdl.finishing.bannerMedia != MediaId::Transparency);
+    CHECK(offered.starts_with(test.value(SettingId::BannerSelectPaperType)));
+}
+
+TEST_CASE("the paper sources of the banner sheet leave out the choice by paper type") {
+    TestSettings test(DeviceModel::Colour);
+    const std::string sources = test.options(SettingId::BannerSelectPaper);
+    CAPTURE(sources);
+    CHECK_FALSE(sources.empty());
+    CHECK(sources.find("PAPERTYPE") == std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmo
