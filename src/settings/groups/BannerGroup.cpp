@@ -76,6 +76,7 @@ private:
     PaperSource remembered_{};
 };
 
+/// Without rows there is no choice to store, and the record keeps what it holds.
 class BannerSource final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
@@ -83,9 +84,14 @@ public:
     void Initialize(const WorkingSettingsRecord& /*record*/) override {
         SetOptions(BuildPaperSourceRows(context(), [](PaperSource) { return true; }));
     }
+
+    void StoreToRecord(WorkingSettingsRecord& record) override {
+        if (!options().empty()) CmSvComboBox::StoreToRecord(record);
+    }
 };
 
-/// A stored medium that the list lacks gives way to the list's first, or to the printer's default.
+/// A stored medium that the list lacks gives way to the list's first. Without rows (no media library, or none of its
+/// media suits a banner) the record keeps what it holds.
 class BannerPaperType final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
@@ -96,14 +102,14 @@ public:
     }
 
     bool LoadFromRecord(const WorkingSettingsRecord& record) override {
-        if (CmSvComboBox::LoadFromRecord(record)) return true;
+        if (options().empty() || CmSvComboBox::LoadFromRecord(record)) return true;
         SelectIndex(0);
-        context().settings().pdl.finishing.bannerMedia =
-            options().empty() ? MediaId::PrinterDefault : static_cast<MediaId>(current().value.number());
+        context().settings().pdl.finishing.bannerMedia = static_cast<MediaId>(current().value.number());
         return true;
     }
 
     void StoreToRecord(WorkingSettingsRecord& record) override {
+        if (options().empty()) return;
         CmSvComboBox::StoreToRecord(record);
         if (record.pdl.finishing.bannerPaper.has(BannerPaperFlag::ByPaperType)) {
             record.pdl.finishing.bannerSource = PaperSource::ByPaperType;

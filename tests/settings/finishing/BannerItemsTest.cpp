@@ -37,6 +37,16 @@ TEST_CASE("a banner sheet is printed on plain, recycled or coloured paper of the
     CHECK(offered.starts_with(test.value(SettingId::BannerSelectPaperType)));
 }
 
+TEST_CASE("without a medium for the banner sheet its paper type stays as stored") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabledMedia = {};
+    test.settings().pdl.finishing.bannerMedia = MediaId::Plain2;
+    test.Rebuild();
+    CHECK(test.options(SettingId::BannerSelectPaperType).empty());
+    test.Select(SettingId::BannerSelectBy, "PAPER_TYPE");
+    CHECK(test.settings().pdl.finishing.bannerMedia == MediaId::Plain2);
+}
+
 TEST_CASE("the paper sources of the banner sheet leave out the choice by paper type") {
     TestSettings test(DeviceModel::Colour);
     const std::string sources = test.options(SettingId::BannerSelectPaper);
