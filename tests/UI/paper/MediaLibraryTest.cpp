@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "device/media/PaperTypes.h"
 #include "devinfo/MediaCatalog.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PaperSource.h"
@@ -60,6 +61,20 @@ TEST_CASE("a medium that cannot carry the job is refused, and the dialog stays o
     CHECK(test.settings().pdl.paper.jobMedia == MediaChoice{});
     dialog.control(control::MediaList).Select(L"Plain 2 (80-90 g/m²)");
     CHECK(dialog.Confirm());
+}
+
+TEST_CASE("a very heavy paper is chosen with a notice on the devices that warn of it") {
+    TestSettings test(DeviceModel::Colour);
+    PaperTypeSlot* slot = FindPaperTypeSlot(test.device(), MediaId::Heavy6);
+    REQUIRE(slot != nullptr);
+    slot->referenceWeight = 280;
+    test.settings().header.familyNumber = 1006;
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    dialog.control(control::MediaList).Select(L"Heavy 6 (257-300 g/m²)");
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::HeavyPaperNotice);
+    CHECK(test.settings().pdl.paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Heavy6});
 }
 
 TEST_CASE("the media library shows the current medium chosen, and its first column sorts both ways") {

@@ -428,6 +428,10 @@ void PCSFPMediaLibraryProc::OnInitDialog() {
     justChosen_ = false;
     CmProc::OnInitDialog();
     UpdateSFPMediaControls();
+    // A name may be longer than its text has room for.
+    for (const SfpMediaGroup& group : kSfpGroups) {
+        tooltip().AddTool({.kind = ToolKind::Label, .control = group.name, .makeText = GetOwnTipText});
+    }
 }
 
 bool PCSFPMediaLibraryProc::IsMessageHandled(const Command& command) const {
