@@ -162,6 +162,7 @@ private:
         }
         if (!context_) return E_FAIL;
         PCLPrintTicket* handler = context_->userData().printTicket();
+        if (handler == nullptr) return E_OUTOFMEMORY;  // the context could not make it
         const HRESULT result = handler->Initialize();
         handler_ = SUCCEEDED(result) ? handler : nullptr;
         return result;
