@@ -208,10 +208,12 @@ void PaperSourceProc::OnInitDialog() {
 
 void PaperSourceProc::OnSetActive() {
     PDLSvBsProc::OnSetActive();
+    if (!hasMediaLibrary()) return;
+    // With a library, only tab paper chosen in its dialog is checked here; without one, the layout pages act on it.
     if (PCPdlData* shared = context().userData().pdlData()) shared->tabPaperChosen = false;
     if (context().has(FeatureId::MfpMediaLibrary)) {
         UpdateMediaLibraryRows();
-    } else if (context().has(FeatureId::SfpMediaLibrary)) {
+    } else {
         UpdateSingleMediaLibraryRow();
     }
 }
