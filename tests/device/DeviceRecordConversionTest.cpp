@@ -2,6 +2,7 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -41,7 +42,11 @@ public:
     }
 
     std::unique_ptr<DeviceRecord> Convert(uint32_t stamp = 0) const {
-        auto device = std::make_unique<DeviceRecord>();
+        return ConvertOnto(std::make_unique<DeviceRecord>(), stamp);
+    }
+
+    /// Converts into a record that already holds something, as a record converted in place does.
+    std::unique_ptr<DeviceRecord> ConvertOnto(std::unique_ptr<DeviceRecord> device, uint32_t stamp = 0) const {
         REQUIRE(ConvertDeviceRecord(ProductClass::Pcl6, stamp ? stamp : layout_.stamp, bytes_, *device));
         return device;
     }
@@ -86,6 +91,26 @@ TEST_CASE("An imported type is taken whole") {
         CHECK(device->category == DeviceCategory::Imported);
         CHECK(device->margins[0].edges.left == 33);
         CHECK(FindPaperTypeSlot(*device, MediaId::Plain)->abilities.word() == 0x11);
+    }
+}
+
+TEST_CASE("A slot of a layout without reference weights gets none, whatever the record held before") {
+    for (const OldLayout& layout : std::span(kLayouts).first(2)) {
+        for (const uint8_t category : {4, 99}) {
+            INFO("stamp ", layout.stamp, ", category ", int{category});
+            Stored stored(layout, category);
+            const size_t plain = layout.slots + layout.slotSize;
+            stored.Put(plain, uint32_t{1});
+            stored.Put(plain + 4, uint32_t{1});
+            stored.Put(plain + 20, uint32_t{0x78});  // the output trays, the last field of a short slot
+
+            auto before = std::make_unique<DeviceRecord>();
+            for (PaperTypeSlot& slot : before->paperTypes) slot.referenceWeight = 157;
+            const auto device = stored.ConvertOnto(std::move(before));
+            CHECK(std::ranges::all_of(device->paperTypes,
+                                      [](const PaperTypeSlot& slot) { return slot.referenceWeight == 0; }));
+            if (category == 99) CHECK(FindPaperTypeSlot(*device, MediaId::Plain)->outputTrays.word() == 0x78);
+        }
     }
 }
 
