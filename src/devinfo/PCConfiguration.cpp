@@ -414,6 +414,11 @@ bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
     RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     const bool retrieved = RunFullRetrieval(result);
     ShowDeviceResultMessage(owner, result);
+    // A device without a media library of its own tells what its trays hold as well.
+    // TODO(PCConfiguration): with a media library, GetDeviceMediaInformation in its retrieval mode instead.
+    if (retrieved && !context_.has(FeatureId::MfpMediaLibrary) && !context_.has(FeatureId::SfpMediaLibrary)) {
+        RefreshPaperSourceInfo(owner, false);
+    }
     if (retrieved && IsTessaroPostScript(productClass)) {
         const bool hostHandles = device.enabled.has(FlagId::DeviceSort) || device.enabled.has(FlagId::HostSort);
         device.enabled.Assign(FlagId::OutputAppFirst, !hostHandles);
@@ -504,6 +509,16 @@ void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answer
     // SaveCustomDownloadProfileList when the device takes custom profiles and SaveInnerProfileList on the classes that
     // keep their own.
     device.retrievalState = 1;
+    // A monochrome device keeps calibration tables for printing, which come along; a colour device has none to give.
+    if (!device.hidden.has(FlagId::GetCalibration) || device.enabled.has(FlagId::GetCalibration)) {
+        bool calibrated = false;
+        if (!device.isColor()) {
+            const auto calibration = std::make_unique<DeviceInformationRecord>();
+            RetrievalResult fetched{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+            calibrated = FetchCalibration(*calibration, fetched) && fetched.succeeded();
+        }
+        device.enabled.Assign(FlagId::GetCalibration, calibrated);
+    }
     if (DeviceInfoCache* cache = context_.userData().deviceInfo()) {
         cache->StoreModelNameOrg(AnsiToWide(FieldText(device.modelName)));
         if (answers.engineSpeeds.size() != 0) cache->StorePrintPagePerMinute(PackEngineSpeeds(answers));

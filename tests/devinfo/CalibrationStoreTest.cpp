@@ -110,6 +110,27 @@ TEST_CASE("the device's calibration over the bidirectional channel becomes the u
     CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
 }
 
+TEST_CASE("a retrieval takes a monochrome device's calibration along and says whether it came") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    DeviceRecord& device = context->device();
+    device.enabled.Set(FlagId::GenericCompatible);
+    device.hidden.Clear(FlagId::GetCalibration);
+    PCConfiguration configuration(*context);
+    const std::string model = "\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo M40\n";
+    {
+        const ScriptedDevice scripted(model + std::string(kCalibration));
+        REQUIRE(configuration.RetrieveDeviceSettings(nullptr, false));
+    }
+    REQUIRE_FALSE(device.isColor());
+    CHECK(device.enabled.has(FlagId::GetCalibration));
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+
+    const ScriptedDevice uncalibrated(model);
+    REQUIRE(configuration.RetrieveDeviceSettings(nullptr, false));
+    CHECK_FALSE(device.enabled.has(FlagId::GetCalibration));
+}
+
 // The same entry as the device-information module lists it, and its table.
 constexpr std::string_view kModuleCalibration =
     "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:Kind = int 2\n"

@@ -47,6 +47,7 @@ BidiValue GetOne(const std::wstring& printer, std::wstring_view path) {
 
 /// An answer and everything that it points to, alive until the callback has returned.
 struct Job {
+    HMODULE self = nullptr;
     Callback callback = nullptr;
     void* context = nullptr;
     int32_t status = 0;
@@ -62,15 +63,28 @@ struct Job {
     const void* answer = nullptr;
 };
 
+/// The thread holds a reference to this module, which it gives up only as it ends: the caller may unload the module
+/// as soon as the callback has told it the answer, while this thread still runs here.
 DWORD WINAPI Deliver(void* parameter) {
-    const std::unique_ptr<Job> job(static_cast<Job*>(parameter));
-    job->callback(job->context, 0, 0, job->status, job->answer);
-    return 0;
+    HMODULE self = nullptr;
+    {
+        const std::unique_ptr<Job> job(static_cast<Job*>(parameter));
+        self = job->self;
+        job->callback(job->context, 0, 0, job->status, job->answer);
+    }
+    FreeLibraryAndExitThread(self, 0);
 }
 
 int32_t Post(std::unique_ptr<Job> job) {
+    if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&Deliver), &job->self)) {
+        return -1;
+    }
+    const HMODULE self = job->self;
     const HANDLE thread = CreateThread(nullptr, 0, Deliver, job.get(), 0, nullptr);
-    if (thread == nullptr) return -1;
+    if (thread == nullptr) {
+        FreeLibrary(self);
+        return -1;
+    }
     job.release();
     CloseHandle(thread);
     return 0;
