@@ -112,16 +112,18 @@ AccountRecord DeviceInfoCache::LoadAccountRecord() {
         ReadAccountRecord();
         accountLoaded_ = true;
     }
+    // A switch that the device decides is written at the next save even when the cache already holds it, so that
+    // the record that a job reads from the registry says what the pages show.
     const DeviceRecord& device = context_.device();
     const AccountOptions& options = device.accounts;
-    if (ManagesUsers(device) && options.userAllowPin == 0 && account_.loginEntryNeeded != 1) {
+    if (ManagesUsers(device) && options.userAllowPin == 0) {
         account_.loginEntryNeeded = 1;
         accountDirty_ = true;
-    } else if (!ManagesUsers(device) && options.departmentAllowPin == 0 && account_.departmentEntryNeeded != 1) {
+    } else if (!ManagesUsers(device) && options.departmentAllowPin == 0) {
         account_.departmentEntryNeeded = 1;
         accountDirty_ = true;
     }
-    if (ForbidsAccountManagement(device) && (account_.departmentEntryNeeded != 0 || account_.loginEntryNeeded != 0)) {
+    if (ForbidsAccountManagement(device)) {
         account_.departmentEntryNeeded = account_.loginEntryNeeded = 0;
         accountDirty_ = true;
     }
@@ -134,6 +136,8 @@ void DeviceInfoCache::StoreAccountRecord(const AccountRecord& record) {
 }
 
 bool DeviceInfoCache::WriteAccountRecord() {
+    // A pseudo handle has no key of its own, and so nothing to keep.
+    if (context_.printer().isPseudo()) return true;
     const auto path = AccountKeyPath(context_);
     if (!path) return false;
     account_.size = sizeof(AccountRecord);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/DataProtection.h"
 #include "base/Registry.h"
 #include "base/SplitPrinterData.h"
 #include "context/PDLUserData.h"
@@ -47,6 +48,52 @@ TEST_CASE("an account outlives its context, kept where the registry shows none o
         const auto bytes = std::as_bytes(std::span(secret));
         CHECK(std::ranges::search(*stored, bytes).empty());
     }
+}
+
+TEST_CASE("the account switches that the device decides reach the registry, beside the fields it keeps") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    DeviceRecord& device = context->device();
+    device.management.Clear(ManagementMode::User);
+    device.accounts.departmentAllowPin = 0;
+    device.enabled.Clear(FlagId::PrintProcessor);
+    const auto path = BuildPdlKeyPath(context->driverData().pdl.code, context->printerName(), kAccountKey);
+    REQUIRE(path);
+    {
+        // The default already has department management on; a job must find it on too.
+        DeviceInfoCache cache(*context);
+        const AccountRecord loaded = cache.LoadAccountRecord();
+        CHECK(loaded.size == sizeof(AccountRecord));
+        CHECK(loaded.version == 2);
+        CHECK(loaded.departmentEntryNeeded == 1);
+        REQUIRE(cache.Save());
+        const auto stored = ReadStoredAccountRecord(*path);
+        REQUIRE(stored);
+        CHECK(stored->departmentEntryNeeded == 1);
+    }
+    AccountRecord keptByStore = *ReadStoredAccountRecord(*path);
+    keptByStore.reserved48 = 48;
+    keptByStore.reserved392 = 392;
+    const auto secret = ProtectForCurrentUser(BytesOf(keptByStore));
+    REQUIRE(secret);
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, *path).WriteBinary(kAccountValue, *secret));
+
+    DeviceInfoCache cache(*context);
+    AccountRecord edited = cache.LoadAccountRecord();
+    edited.reserved48 = 1;
+    edited.reserved52 = 1;
+    CopyText(edited.departmentId, L"77");
+    cache.StoreAccountRecord(edited);
+    device.enabled.Set(FlagId::PrintProcessor);
+    CHECK(cache.LoadAccountRecord().departmentEntryNeeded == 0);
+    REQUIRE(cache.Save());
+    const auto stored = ReadStoredAccountRecord(*path);
+    REQUIRE(stored);
+    CHECK(FieldText(stored->departmentId) == L"77");
+    CHECK(stored->departmentEntryNeeded == 0);
+    CHECK(stored->reserved48 == 48);
+    CHECK(stored->reserved52 == 0);
+    CHECK(stored->reserved392 == 392);
 }
 
 /// A colour printer as Printer Properties has it, with the context's own cache.
