@@ -16,6 +16,7 @@ namespace velmo {
 
 struct MediaCatalog::State {
     std::optional<std::vector<DeviceMediaRow>> deviceRows;
+    std::optional<std::optional<BuiltInMediaWeights>> builtInWeights;
     DeviceCharset charset = DeviceCharset::Unknown;
     MediaLibraryRole role = MediaLibraryRole::OtherPages;
 };
@@ -32,8 +33,17 @@ MediaRows MediaCatalog::deviceRows() const {
     return *state_.deviceRows;
 }
 
+const BuiltInMediaWeights* MediaCatalog::builtInWeights() const {
+    if (!state_.builtInWeights) {
+        const DeviceMediaStore store(context_.printer(), context_.driverData().pdl.code, context_.printerName());
+        state_.builtInWeights = store.ReadBuiltInMediaWeights(context_.device().resetTime);
+    }
+    return state_.builtInWeights->has_value() ? &**state_.builtInWeights : nullptr;
+}
+
 void MediaCatalog::ForgetDeviceMedia() const {
     state_.deviceRows.reset();
+    state_.builtInWeights.reset();
 }
 
 std::vector<DeviceMediaRow> MediaCatalog::BuildMediaLibraryRows() const {
@@ -55,7 +65,13 @@ std::optional<DeviceMediaRow> MediaCatalog::FindRow(MediaChoice medium) const {
     }
     const auto index = FindPaperTypeIndex(medium.media);
     if (!index || !context_.driverData().media.supported) return std::nullopt;
-    return MakeBuiltinMediaRow(PaperTypeTable()[*index], &context_.device());
+    DeviceMediaRow row = MakeBuiltinMediaRow(PaperTypeTable()[*index], &context_.device());
+    // The weight that the device last reported outweighs the device type's.
+    if (const BuiltInMediaWeights* fetched = builtInWeights(); fetched && *index < fetched->weights.size()) {
+        const uint16_t weight = fetched->weights[*index];
+        if (weight != BuiltInMediaWeights::kNoWeight) row.weight = weight;
+    }
+    return row;
 }
 
 std::wstring MediaCatalog::GetBrandMediaDisplayName(MediaChoice medium) const {

@@ -10,6 +10,7 @@
 namespace velmo {
 
 class DriverContext;
+struct BuiltInMediaWeights;
 struct PdlPaperSettings;
 
 /// The pages or sheets for which a medium is being chosen from the media library.
@@ -33,7 +34,7 @@ public:
     /// The device's own media, in stored order. Valid until `ForgetDeviceMedia`.
     MediaRows deviceRows() const;
 
-    /// To be called when the stored list has changed.
+    /// To be called when the stored list, or the weights fetched with it, have changed.
     void ForgetDeviceMedia() const;
 
     /// The built-in media that the data file's library lists, in its order.
@@ -67,6 +68,8 @@ private:
     struct State;
 
     const DeviceMediaRow* FindDeviceRow(MediaChoice medium) const;
+    /// Null when the user keeps none that are current for the device record.
+    const BuiltInMediaWeights* builtInWeights() const;
 
     const DriverContext& context_;
     State& state_;

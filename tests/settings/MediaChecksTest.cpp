@@ -1,5 +1,8 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+
+#include "base/Registry.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/MediaCatalog.h"
@@ -132,6 +135,42 @@ TEST_CASE("the media of a page are asked what they are and what they take") {
     CHECK_FALSE(test.Check({"NO_SUCH_PAGE", "STAPLE"}));
     CHECK_FALSE(test.Check({"FIRST", "NO_SUCH_CHECK"}));
     CHECK_FALSE(test.Check({"FIRST"}));
+}
+
+TEST_CASE("the weights that the device last reported stand for those of its type, unless the type was reset since") {
+    const MediaDevice test;
+    EnablePaperType(test.device(), MediaId::Plain, 60, 105);
+    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.context().printerName());
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, store.keyPath());
+    const auto weightOfPlain = [&] {
+        MediaCatalog catalog(test.context());
+        catalog.ForgetDeviceMedia();
+        const auto row = catalog.FindRow(kPlain);
+        REQUIRE(row);
+        return row->weight;
+    };
+    const uint16_t ofType = weightOfPlain();
+
+    BuiltInMediaWeights fetched;
+    std::ranges::fill(fetched.weights, BuiltInMediaWeights::kNoWeight);
+    const size_t plain = *FindPaperTypeIndex(MediaId::Plain);
+    fetched.weights[plain] = 99;
+    REQUIRE(cache.WriteBinary(media_value::kWeights, BytesOf(fetched)));
+    SYSTEMTIME when = test.device().resetTime;
+    REQUIRE(cache.WriteBinary(media_value::kWeightsTime, BytesOf(when)));
+    CHECK(weightOfPlain() == 99);
+
+    fetched.weights[plain] = BuiltInMediaWeights::kNoWeight;  // a row the device gave no weight for
+    REQUIRE(cache.WriteBinary(media_value::kWeights, BytesOf(fetched)));
+    CHECK(weightOfPlain() == ofType);
+
+    fetched.weights[plain] = 99;
+    REQUIRE(cache.WriteBinary(media_value::kWeights, BytesOf(fetched).first(sizeof(fetched) - 1)));
+    CHECK(weightOfPlain() == ofType);
+
+    REQUIRE(cache.WriteBinary(media_value::kWeights, BytesOf(fetched)));
+    test.device().resetTime.wYear = static_cast<WORD>(when.wYear + 1);
+    CHECK(weightOfPlain() == ofType);
 }
 
 }  // namespace

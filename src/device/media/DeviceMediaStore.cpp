@@ -4,6 +4,7 @@
 
 #include "base/SplitPrinterData.h"
 #include "device/PdlRegistry.h"
+#include "device/TextChecks.h"
 
 namespace velmo {
 namespace {
@@ -16,6 +17,13 @@ constexpr uint32_t kNoCounter = 0xFFFFFFFF;
 std::optional<Bytes> ReadPrinterRows(const Printer& printer, size_t count) {
     if (auto bytes = ReadSplitPrinterData(printer, media_value::kRows, count * sizeof(DeviceMediaRow))) return bytes;
     return ReadSplitPrinterData(printer, media_value::kRows, count * kOldRowSize);
+}
+
+/// A value of exactly the size of T.
+template <typename T>
+std::optional<T> LoadWhole(const std::optional<Bytes>& stored) {
+    if (!stored || stored->size() != sizeof(T)) return std::nullopt;
+    return LoadAt<T>(*stored);
 }
 
 }  // namespace
@@ -40,6 +48,14 @@ std::optional<DeviceMediaList> DeviceMediaStore::ReadBrandMediaList() const {
     auto rows = stored ? WidenMediaRows(*stored, count) : std::nullopt;
     if (!rows) return std::nullopt;
     return DeviceMediaList{.rows = std::move(*rows), .fromPrinter = !cache};
+}
+
+std::optional<BuiltInMediaWeights> DeviceMediaStore::ReadBuiltInMediaWeights(const SYSTEMTIME& notBefore) const {
+    if (keyPath_.empty()) return std::nullopt;
+    const RegistryKey cache = RegistryKey::Open(HKEY_CURRENT_USER, keyPath_);
+    const auto stamp = LoadWhole<SYSTEMTIME>(cache.ReadBytes(media_value::kWeightsTime));
+    if (!stamp || std::is_lt(CompareSystemTimes(*stamp, notBefore))) return std::nullopt;
+    return LoadWhole<BuiltInMediaWeights>(cache.ReadBytes(media_value::kWeights));
 }
 
 bool DeviceMediaStore::SaveMediaAvailability(const DeviceRecord& device, CacheCounter counter) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,12 +21,22 @@ inline constexpr ZStringView kCount = L"MediaCount";
 inline constexpr ZStringView kCharset = L"MediaCharCode";
 inline constexpr ZStringView kRows = L"MediaParameter";         // split into chunks in the printer's data
 inline constexpr ZStringView kEnabledSet = L"MediaAvailArray";  // in the cache only
+inline constexpr ZStringView kWeights = L"Type1GsmList";        // in the cache only, with the time of the fetch
+inline constexpr ZStringView kWeightsTime = L"TimeStamp";
 }  // namespace media_value
 
 /// The media that a device has reported.
 struct DeviceMediaList {
     std::vector<DeviceMediaRow> rows;
     bool fromPrinter = false;  // rather than from the user's cache
+};
+
+/// The weights in g/m2 that a device reported for the built-in media, one per row of the paper type table, as many as
+/// the stored list has room for. A row that the device gave no weight for holds kNoWeight.
+struct BuiltInMediaWeights {
+    static constexpr size_t kRows = 128;
+    static constexpr uint16_t kNoWeight = 0xFFFF;
+    std::array<uint16_t, kRows> weights{};
 };
 
 /// What SaveMediaAvailability does about a cache that has no fetch counter yet.
@@ -51,6 +62,10 @@ public:
 
     /// The current list, in stored order. Nothing when it is not all there; no rows when none were ever stored.
     std::optional<DeviceMediaList> ReadBrandMediaList() const;
+
+    /// The weights that the user's cache holds, unless they were fetched before `notBefore` (the time the device
+    /// record was last reset), or are not all there.
+    std::optional<BuiltInMediaWeights> ReadBuiltInMediaWeights(const SYSTEMTIME& notBefore) const;
 
     /// Keeps the record's enabled media in the user's cache.
     bool SaveMediaAvailability(const DeviceRecord& device, CacheCounter counter) const;
