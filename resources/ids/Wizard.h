@@ -116,7 +116,10 @@ constexpr StringId EnvelopeDirection2Text{25773};
 constexpr StringId EnvelopeDirection3Text{25774};
 
 constexpr StringId EnvelopeSourceCaption{25481};
+constexpr StringId EnvelopeLoadingWithPicture{25506};
 constexpr StringId EnvelopeLoadingWithoutPicture{25507};
+constexpr StringId EnvelopeLoadingFlapClosed{25519};
+constexpr StringId EnvelopeLoadingFlapOpen{25520};
 constexpr StringId EnvelopeLoadingPrintSideUp{25517};
 constexpr StringId EnvelopeLoadingPrintSideDown{25518};
 
@@ -129,3 +132,28 @@ constexpr StringId EnvelopeSourceSummaryTitle{25775};
 constexpr StringId EnvelopeSourceSummaryLine{25776};
 constexpr StringId EnvelopeSourceSummaryLabel{25846};
 }  // namespace velmo::text
+
+namespace velmo::bitmap {
+// How to load an envelope, by source and kind of envelope. "Fixed" feeds cannot print the envelope turned round.
+constexpr BitmapId EnvelopeInBypassJapaneseFlap{21046};
+constexpr BitmapId EnvelopeInBypassWesternFlap{21048};
+constexpr BitmapId EnvelopeInBypassWesternFlapFixed{21049};
+constexpr BitmapId EnvelopeInBypassJapanese{21050};
+constexpr BitmapId EnvelopeInBypassJapaneseFixed{21051};
+constexpr BitmapId EnvelopeInBypassWesternFixed{21053};
+constexpr BitmapId EnvelopeInDrawerJapaneseFlap{21054};
+constexpr BitmapId EnvelopeInDrawerWesternFlap{21056};
+constexpr BitmapId EnvelopeInDrawerWesternFlapFixed{21057};
+constexpr BitmapId EnvelopeInDrawerJapanese{21058};
+constexpr BitmapId EnvelopeInDrawerJapaneseFixed{21059};
+constexpr BitmapId EnvelopeInDrawerWesternFixed{21061};
+constexpr BitmapId EnvelopeInDeckJapanese{21062};
+constexpr BitmapId EnvelopeInDeckWesternFlap{21063};
+constexpr BitmapId EnvelopeInDeckJapaneseFlap{21064};
+constexpr BitmapId EnvelopeInDeckWesternFixed{21065};
+constexpr BitmapId EnvelopeInMultiDeckJapanese{21066};
+constexpr BitmapId EnvelopeInMultiDeckWesternFlap{21067};
+constexpr BitmapId EnvelopeInMultiDeckJapaneseFlap{21068};
+constexpr BitmapId EnvelopeInMultiDeckWesternFixed{21069};
+constexpr BitmapId EnvelopeInSecondDrawerWesternFlap{21070};
+}  // namespace velmo::bitmap

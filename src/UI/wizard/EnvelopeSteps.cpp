@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/Placeholders.h"
+#include "context/window/Bitmaps.h"
 #include "device/paper/PaperRules.h"
 #include "devinfo/MediaCatalog.h"
 #include "ids/Messages.h"
@@ -78,6 +79,16 @@ const FlapChoice& FlapChoiceOf(const EnvelopeWorkBlock& block) {
     return *std::ranges::find_if(kFlapChoices, [&](const FlapChoice& choice) {
         return choice.style == block.style && choice.flap == block.flap;
     });
+}
+
+/// The loading picture over the whole box, on the dialog's ground where it is magenta.
+void DrawLoadingPicture(DriverContext& context, const DRAWITEMSTRUCT& draw, BitmapId picture) {
+    const RECT& area = draw.rcItem;
+    FillRect(draw.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
+    if (picture == BitmapId::None) return;
+    DrawColorKeyedBitmap(context, draw.hDC,
+                         Placement::Stretched(area.left, area.top, area.right - area.left, area.bottom - area.top),
+                         picture, RGB(0xFF, 0, 0xFF));
 }
 
 }  // namespace
@@ -279,10 +290,25 @@ void L4EnvelopeSetting_2_Proc::ShowSourceName() const {
 }
 
 void L4EnvelopeSetting_2_Proc::ShowLoadingText() const {
-    // TODO(GetLoadingPicture): the picture and the instructions that FindEnvelopeLoading gives for the source, once
-    // the loading pictures are drawn.
-    block().loadingPicture = BitmapId::None;
-    SetText(control::EnvelopeLoadingText, text::EnvelopeLoadingWithoutPicture);
+    EnvelopeWorkBlock& choices = block();
+    choices.loadingPicture = GetEnvelopeLoadingPicture(context(), choices);
+    InvalidateRect(item(control::EnvelopeLoadingPicture), nullptr, TRUE);
+    if (choices.loadingPicture == BitmapId::None) {
+        SetText(control::EnvelopeLoadingText, text::EnvelopeLoadingWithoutPicture);
+        return;
+    }
+    const EnvelopeFeedRow* row = FindEnvelopeFeedRow(context().device(), choices.feedTable, choices.sourceId);
+    const std::wstring instructions = context().text(row ? row->instructions : text::EnvelopeLoadingPrintSideUp);
+    const std::wstring flap =
+        context().text(choices.flap ? text::EnvelopeLoadingFlapOpen : text::EnvelopeLoadingFlapClosed);
+    SetText(control::EnvelopeLoadingText,
+            FillPlaceholders(context().text(text::EnvelopeLoadingWithPicture), {instructions, flap}));
+}
+
+bool L4EnvelopeSetting_2_Proc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::EnvelopeLoadingPicture) return PCSimpleWizardENVBaseProc::OnDrawItem(control, draw);
+    DrawLoadingPicture(context(), draw, block().loadingPicture);
+    return true;
 }
 
 bool L4EnvelopeSetting_2_Proc::OnCommand(const Command& command) {
@@ -290,6 +316,7 @@ bool L4EnvelopeSetting_2_Proc::OnCommand(const Command& command) {
     if (command.is(control::EnvelopeSourceButton, BN_CLICKED)) {
         RunSubDialog(DialogId::EnvelopeSourceInfo);
         ShowSourceName();
+        ShowLoadingText();
     }
     if (command.is(control::WizardBack, BN_CLICKED)) {
         block().next = DialogId::WizardEnvelope;
@@ -320,6 +347,12 @@ void _EnvelopeSetting_3_Proc::OnInitDialog() {
 
     DisableWhenLocked({control::EnvelopeSummaryLabel, control::EnvelopeSummary, control::EnvelopeSourceSummary});
     SetFocus(item(control::Ok));
+}
+
+bool _EnvelopeSetting_3_Proc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::EnvelopeLoadingPicture) return PCSimpleWizardENVBaseProc::OnDrawItem(control, draw);
+    DrawLoadingPicture(context(), draw, block().loadingPicture);
+    return true;
 }
 
 bool _EnvelopeSetting_3_Proc::OnCommand(const Command& command) {

@@ -54,7 +54,9 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
     void ShowSourceName() const;
+    /// Chooses the loading picture for the source and says how to load the envelopes.
     void ShowLoadingText() const;
 };
 
@@ -66,6 +68,7 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
 };
 
 }  // namespace velmo

@@ -11,6 +11,7 @@
 #include "devinfo/MediaCatalog.h"
 #include "ids/Messages.h"
 #include "ids/PageSetup.h"
+#include "settings/PaperSizeQueries.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
 
@@ -197,6 +198,13 @@ std::vector<EnvelopeSizeRow> BuildEnvelopeSizeRows(const DriverContext& context,
         rows.push_back({.value = paper->code, .text = option.text, .name = sizes->displayText(option)});
     }
     return rows;
+}
+
+BitmapId GetEnvelopeLoadingPicture(const DriverContext& context, const EnvelopeWorkBlock& block) {
+    if (!IsPaperSizeAvailableForSource(context, block.sourceId, block.paperCode)) return BitmapId::None;
+    const auto loading = FindEnvelopeLoading(context.device(), block.feedTable, block.sourceId,
+                                             {.paper = block.paperCode, .style = block.style, .flap = block.flap});
+    return loading ? loading->picture : BitmapId::None;
 }
 
 bool ApplyEnvelopeSettings(DriverContext& context, const EnvelopeWorkBlock& block) {

@@ -72,6 +72,10 @@ void LoadEnvelopeWorkBlock(const DriverContext& context, const WorkingSettingsRe
 std::vector<EnvelopeSizeRow> BuildEnvelopeSizeRows(const DriverContext& context, const WorkingSettingsRecord& record,
                                                    const EnvelopeWorkBlock& block);
 
+/// How the envelope of the choices is loaded into their source; none when the source does not take its size or the
+/// device type does not describe that feed.
+BitmapId GetEnvelopeLoadingPicture(const DriverContext& context, const EnvelopeWorkBlock& block);
+
 /// Writes the choices into the settings through their items. True when applied.
 bool ApplyEnvelopeSettings(DriverContext& context, const EnvelopeWorkBlock& block);
 

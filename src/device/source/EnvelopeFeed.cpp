@@ -10,6 +10,7 @@ namespace {
 
 using enum PaperCode;
 using enum EnvelopeStyle;
+using namespace bitmap;
 
 constexpr bool kFlap = true;
 constexpr bool kNoFlap = false;
@@ -30,8 +31,6 @@ constexpr FeedCondition kPressMultiDeck[] = {{FeedConditionUnit::BasicTray, Mask
                                              {FeedConditionUnit::OptionDeck, Mask(0x80000)}};
 constexpr FeedCondition kOfficeDrawers[] = {{FeedConditionUnit::BasicTray, Mask(0x2)}};
 
-// The loading pictures are known by number: each shows one kind of source with the envelope lying one way in it.
-
 /// The pictures of one source of a press. Its bypass, drawers and decks take the same envelopes, each shown in its own
 /// pictures.
 struct PressPictures {
@@ -41,8 +40,10 @@ struct PressPictures {
     BitmapId westernFixed;
 };
 
-constexpr PressPictures kPressBypass{BitmapId{21050}, BitmapId{21046}, BitmapId{21048}, BitmapId{21053}};
-constexpr PressPictures kPressDrawer{BitmapId{21058}, BitmapId{21054}, BitmapId{21056}, BitmapId{21061}};
+constexpr PressPictures kPressBypass{EnvelopeInBypassJapanese, EnvelopeInBypassJapaneseFlap,
+                                     EnvelopeInBypassWesternFlap, EnvelopeInBypassWesternFixed};
+constexpr PressPictures kPressDrawer{EnvelopeInDrawerJapanese, EnvelopeInDrawerJapaneseFlap,
+                                     EnvelopeInDrawerWesternFlap, EnvelopeInDrawerWesternFixed};
 
 constexpr std::array<EnvelopeFeedEntry, 13> PressEntries(const PressPictures& p) {
     return {{
@@ -74,9 +75,10 @@ constexpr std::array<EnvelopeFeedEntry, 14> DeckEntries(const PressPictures& p) 
     return entries;
 }
 
-constexpr auto kPressDeckEntries = DeckEntries({BitmapId{21062}, BitmapId{21064}, BitmapId{21063}, BitmapId{21065}});
-constexpr auto kPressMultiDeckEntries =
-    DeckEntries({BitmapId{21066}, BitmapId{21068}, BitmapId{21067}, BitmapId{21069}});
+constexpr auto kPressDeckEntries = DeckEntries(
+    {EnvelopeInDeckJapanese, EnvelopeInDeckJapaneseFlap, EnvelopeInDeckWesternFlap, EnvelopeInDeckWesternFixed});
+constexpr auto kPressMultiDeckEntries = DeckEntries({EnvelopeInMultiDeckJapanese, EnvelopeInMultiDeckJapaneseFlap,
+                                                     EnvelopeInMultiDeckWesternFlap, EnvelopeInMultiDeckWesternFixed});
 
 constexpr EnvelopeFeedRow kPressFeed[] = {
     {PaperSource::StackBypass, kBypassFitted, kPressBypassEntries, text::EnvelopeLoadingPrintSideUp},
@@ -89,36 +91,36 @@ constexpr EnvelopeFeedRow kPressFeed[] = {
 };
 
 constexpr EnvelopeFeedEntry kOfficeBypassEntries[] = {
-    {EnvelopeChou4, kNoFlap, Japanese, kFixed, BitmapId{21051}},
-    {EnvelopeChou40, kNoFlap, Japanese, kFixed, BitmapId{21051}},
-    {EnvelopeKaku2, kNoFlap, Japanese, kTurnable, BitmapId{21050}},
-    {EnvelopeChou3, kNoFlap, Japanese, kTurnable, BitmapId{21050}},
-    {EnvelopeYou0, kFlap, Western, kTurnable, BitmapId{21048}},
-    {EnvelopeC5, kFlap, Western, kFixed, BitmapId{21049}},
-    {EnvelopeMonarch, kFlap, Western, kFixed, BitmapId{21049}},
-    {EnvelopeDL, kFlap, Western, kFixed, BitmapId{21049}},
-    {Envelope10, kFlap, Western, kFixed, BitmapId{21049}},
-    {Custom, kFlap, Western, kTurnable, BitmapId{21048}},
-    {Custom, kNoFlap, Japanese, kTurnable, BitmapId{21050}},
+    {EnvelopeChou4, kNoFlap, Japanese, kFixed, EnvelopeInBypassJapaneseFixed},
+    {EnvelopeChou40, kNoFlap, Japanese, kFixed, EnvelopeInBypassJapaneseFixed},
+    {EnvelopeKaku2, kNoFlap, Japanese, kTurnable, EnvelopeInBypassJapanese},
+    {EnvelopeChou3, kNoFlap, Japanese, kTurnable, EnvelopeInBypassJapanese},
+    {EnvelopeYou0, kFlap, Western, kTurnable, EnvelopeInBypassWesternFlap},
+    {EnvelopeC5, kFlap, Western, kFixed, EnvelopeInBypassWesternFlapFixed},
+    {EnvelopeMonarch, kFlap, Western, kFixed, EnvelopeInBypassWesternFlapFixed},
+    {EnvelopeDL, kFlap, Western, kFixed, EnvelopeInBypassWesternFlapFixed},
+    {Envelope10, kFlap, Western, kFixed, EnvelopeInBypassWesternFlapFixed},
+    {Custom, kFlap, Western, kTurnable, EnvelopeInBypassWesternFlap},
+    {Custom, kNoFlap, Japanese, kTurnable, EnvelopeInBypassJapanese},
 };
 
 constexpr EnvelopeFeedEntry kOfficeFirstDrawerEntries[] = {
-    {EnvelopeChou3, kNoFlap, Japanese, kFixed, BitmapId{21059}},
-    {EnvelopeYou0, kFlap, Western, kFixed, BitmapId{21057}},
-    {EnvelopeC5, kFlap, Western, kFixed, BitmapId{21057}},
-    {EnvelopeMonarch, kFlap, Western, kFixed, BitmapId{21057}},
-    {EnvelopeDL, kFlap, Western, kFixed, BitmapId{21057}},
-    {Envelope10, kFlap, Western, kFixed, BitmapId{21057}},
+    {EnvelopeChou3, kNoFlap, Japanese, kFixed, EnvelopeInDrawerJapaneseFixed},
+    {EnvelopeYou0, kFlap, Western, kFixed, EnvelopeInDrawerWesternFlapFixed},
+    {EnvelopeC5, kFlap, Western, kFixed, EnvelopeInDrawerWesternFlapFixed},
+    {EnvelopeMonarch, kFlap, Western, kFixed, EnvelopeInDrawerWesternFlapFixed},
+    {EnvelopeDL, kFlap, Western, kFixed, EnvelopeInDrawerWesternFlapFixed},
+    {Envelope10, kFlap, Western, kFixed, EnvelopeInDrawerWesternFlapFixed},
 };
 
 constexpr EnvelopeFeedEntry kOfficeSecondDrawerEntries[] = {
-    {EnvelopeKaku2, kNoFlap, Japanese, kTurnable, BitmapId{21058}},
-    {EnvelopeChou3, kNoFlap, Japanese, kTurnable, BitmapId{21058}},
-    {EnvelopeYou0, kFlap, Western, kTurnable, BitmapId{21056}},
-    {EnvelopeC5, kFlap, Western, kTurnable, BitmapId{21070}},
-    {EnvelopeMonarch, kFlap, Western, kTurnable, BitmapId{21070}},
-    {EnvelopeDL, kFlap, Western, kTurnable, BitmapId{21070}},
-    {Envelope10, kFlap, Western, kTurnable, BitmapId{21070}},
+    {EnvelopeKaku2, kNoFlap, Japanese, kTurnable, EnvelopeInDrawerJapanese},
+    {EnvelopeChou3, kNoFlap, Japanese, kTurnable, EnvelopeInDrawerJapanese},
+    {EnvelopeYou0, kFlap, Western, kTurnable, EnvelopeInDrawerWesternFlap},
+    {EnvelopeC5, kFlap, Western, kTurnable, EnvelopeInSecondDrawerWesternFlap},
+    {EnvelopeMonarch, kFlap, Western, kTurnable, EnvelopeInSecondDrawerWesternFlap},
+    {EnvelopeDL, kFlap, Western, kTurnable, EnvelopeInSecondDrawerWesternFlap},
+    {Envelope10, kFlap, Western, kTurnable, EnvelopeInSecondDrawerWesternFlap},
 };
 
 constexpr EnvelopeFeedRow kOfficeFeed[] = {
@@ -181,12 +183,17 @@ bool MatchesFeedCondition(const DeviceRecord& device, std::span<const FeedCondit
     });
 }
 
-std::optional<EnvelopeLoading> FindEnvelopeLoading(const DeviceRecord& device, EnvelopeFeedTable table,
-                                                   PaperSource source, const EnvelopeToFeed& envelope) {
+const EnvelopeFeedRow* FindEnvelopeFeedRow(const DeviceRecord& device, EnvelopeFeedTable table, PaperSource source) {
     const auto row = std::ranges::find_if(table, [&](const EnvelopeFeedRow& feed) {
         return feed.source == source && MatchesFeedCondition(device, feed.condition);
     });
-    if (row == table.end()) return std::nullopt;
+    return row == table.end() ? nullptr : &*row;
+}
+
+std::optional<EnvelopeLoading> FindEnvelopeLoading(const DeviceRecord& device, EnvelopeFeedTable table,
+                                                   PaperSource source, const EnvelopeToFeed& envelope) {
+    const EnvelopeFeedRow* row = FindEnvelopeFeedRow(device, table, source);
+    if (!row) return std::nullopt;
 
     const auto entry = std::ranges::find_if(row->entries, [&](const EnvelopeFeedEntry& candidate) {
         return candidate.paper == envelope.paper && candidate.flap == envelope.flap &&

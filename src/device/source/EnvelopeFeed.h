@@ -72,6 +72,9 @@ struct EnvelopeLoading {
     StringId instructions;
 };
 
+/// The first row of the source whose condition holds; null when the table has none.
+const EnvelopeFeedRow* FindEnvelopeFeedRow(const DeviceRecord& device, EnvelopeFeedTable table, PaperSource source);
+
 /// From the first row of the source whose condition holds, the first entry of the envelope. Empty when the table has
 /// none; whether the source takes the size is for the caller to ask.
 std::optional<EnvelopeLoading> FindEnvelopeLoading(const DeviceRecord& device, EnvelopeFeedTable table,

@@ -6,6 +6,7 @@
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
+#include "settings/PaperSizeQueries.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -151,6 +152,33 @@ TEST_CASE("only a job on envelope paper with nothing that envelopes cannot take 
     page.control(control::PageSize).Select(L"A4");
     page.control(control::PageSize).Select(envelopes.front().name);
     CHECK(page.Dismiss(IDNO) == MessageId::None);
+}
+
+TEST_CASE("the source step shows how to load the envelope into a source whose feed the device type describes") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    test.device().category = DeviceCategory::LaterOfficeMfp;
+    test.device().typeIndex = 1;
+    test.device().feed.stackBypass.option = FeedOption::Fitted;
+    test.device().feed.basicTray.option = FeedOption{0x1};
+    test.Rebuild();
+
+    EnvelopeWorkBlock block;
+    LoadEnvelopeWorkBlock(test.context(), test.settings(), block);
+    REQUIRE_FALSE(block.feedTable.empty());
+    block.paperCode = PaperCode::EnvelopeC5;
+    block.style = EnvelopeStyle::Western;
+    block.flap = true;
+    block.sourceId = PaperSource::StackBypass;
+    CHECK(GetEnvelopeLoadingPicture(test.context(), block) == bitmap::EnvelopeInBypassWesternFlapFixed);
+
+    // The feed describes no such envelope; the drawer's feed does, but the drawer does not take the size.
+    block.flap = false;
+    CHECK(GetEnvelopeLoadingPicture(test.context(), block) == BitmapId::None);
+    block.flap = true;
+    block.sourceId = PaperSource::Drawer1;
+    REQUIRE_FALSE(IsPaperSizeAvailableForSource(test.context(), PaperSource::Drawer1, PaperCode::EnvelopeC5));
+    CHECK(GetEnvelopeLoadingPicture(test.context(), block) == BitmapId::None);
 }
 
 }  // namespace
