@@ -14,6 +14,7 @@
 #include "core/stores/DeviceOptionBlock.h"
 #include "device/BookletLimits.h"
 #include "device/DeviceRecord.h"
+#include "devinfo/PosterPages.h"
 #include "ids/CommonChoices.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
@@ -39,35 +40,6 @@ constexpr ReportValueName kPageOrders[] = {
     {0, text::LeftToRight},    {1, text::RightToLeft},     {2, text::TopToBottom},  {3, text::BottomToTop},
     {4, text::AcrossFromLeft}, {5, text::AcrossFromRight}, {6, text::DownFromLeft}, {7, text::DownFromRight},
 };
-
-/// The tiles of each poster size, one bit each.
-uint16_t PosterTiles(PosterSize size) {
-    switch (static_cast<int>(size)) {
-    case 0: return 0x000F;
-    case 1: return 0x01FF;
-    case 2: return 0xFFFF;
-    case 3: return 0x0003;
-    default: return 0;
-    }
-}
-
-/// "1-3, 5" for the tiles of `mask`, tile n being bit n - 1.
-std::wstring PageRanges(uint16_t mask) {
-    std::wstring text;
-    for (int page = 0; page < 16;) {
-        if ((mask & (1u << page)) == 0) {
-            ++page;
-            continue;
-        }
-        int last = page;
-        while (last + 1 < 16 && (mask & (1u << (last + 1))) != 0) ++last;
-        if (!text.empty()) text += L", ";
-        text += std::to_wstring(page + 1);
-        if (last > page) text += L"-" + std::to_wstring(last + 1);
-        page = last + 1;
-    }
-    return text;
-}
 
 StringId OpeningName(const WorkingSettingsRecord& record) {
     const bool right = record.layout.booklet.opening != BookletOpening::LeftOrTop;
@@ -309,8 +281,8 @@ void WritePosterDetails(ReportBuilder& report) {
     const PosterSettings& initialPoster = initial.pdl.poster;
     const auto flag = [](const PosterSettings& p, PosterFlag f) { return p.flags.has(f); };
     const auto overlap = [](const WorkingSettingsRecord& r) { return r.page.flags.has(PageFlag::PosterBorders); };
-    const uint16_t pages = poster.chosenPages & PosterTiles(current.layout.posterSize);
-    const uint16_t initialPages = initialPoster.chosenPages & PosterTiles(initial.layout.posterSize);
+    const uint16_t pages = poster.chosenPages & GetPosterPageMask(current.layout.posterSize);
+    const uint16_t initialPages = initialPoster.chosenPages & GetPosterPageMask(initial.layout.posterSize);
     const bool pagesChanged = pages != initialPages;
 
     const bool anyChanged = Differs(report, overlap) || poster.flags != initialPoster.flags ||
@@ -338,7 +310,7 @@ void WritePosterDetails(ReportBuilder& report) {
                  chosen != flag(initialPoster, PosterFlag::ChosenPagesOnly));
     if (!chosen) return;
     report.Name(text::ReportPosterPageList, ReportIndent::Two);
-    const std::wstring list = PageRanges(pages);
+    const std::wstring list = FormatPageRanges(pages);
     report.Value(list.empty() ? report.Text(text::ReportNoTrayName) : list, pagesChanged);
 }
 
