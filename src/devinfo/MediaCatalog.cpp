@@ -121,6 +121,10 @@ bool MediaCatalog::IsWeightAllowedWhenNarrow(MediaChoice medium) const {
     return !CheckMediaWeightLimit(device, SelectMediaByWeight(device, *row), static_cast<int16_t>(row->weight));
 }
 
+bool MediaCatalog::HasEnabledDeviceMedia() const {
+    return HasEnabledDeviceMediaWithAbility(MediaAbility::Interleaf);
+}
+
 bool MediaCatalog::HasEnabledDeviceMediaWithAbility(Flags<MediaAbility> abilities, Tabs tabs) const {
     const DeviceRecord& device = context_.device();
     return std::ranges::any_of(context_.driverData().media.entries, [&](const MediaEntry& entry) {

@@ -56,6 +56,9 @@ public:
     /// Whether the medium's weight lets it be fed in a narrow user-defined size. True for one that is not known.
     bool IsWeightAllowedWhenNarrow(MediaChoice medium) const;
 
+    /// Whether the data file's library lists an enabled medium that can be put between transparencies.
+    bool HasEnabledDeviceMedia() const;
+
     /// Whether the data file's library lists an enabled medium that has all of `abilities`.
     enum class Tabs { Included, Excluded };
     bool HasEnabledDeviceMediaWithAbility(Flags<MediaAbility> abilities, Tabs tabs = Tabs::Included) const;

@@ -65,6 +65,17 @@ TEST_CASE("a finishing is available when some usable medium, built-in or of the 
     CHECK(test.Available("STAPLEGROUP"));
 }
 
+TEST_CASE("between transparencies goes only a medium that can be put there") {
+    const MediaDevice test;
+    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.context().printerName());
+    REQUIRE(store.SaveDeviceMediaList({}, 0));
+    MediaCatalog(test.context()).ForgetDeviceMedia();
+    test.Offer(MediaId::Recycled, {});
+    CHECK_FALSE(test.Available("INTERLEAF"));
+    test.Offer(MediaId::Recycled, MediaAbility::Interleaf);
+    CHECK(test.Available("INTERLEAF"));
+}
+
 TEST_CASE("a booklet with a second page needs a medium that is both stitched and printed on both sides") {
     const MediaDevice test;
     test.settings().source.selection = PaperSelection::FirstSecondAndLast;

@@ -140,7 +140,7 @@ public:
         if (function == "OHPCASSETTE") return CountUsablePaperSources(device()) != 0;
         if (function == "UNSUPPORT_OHP") return !GetPaperTypeValue(device(), MediaId::Transparency);
         if (function == "INTERLEAF") {
-            return catalog().HasEnabledDeviceMediaWithAbility({}) ||
+            return catalog().HasEnabledDeviceMedia() ||
                    std::ranges::any_of(catalog().deviceRows(),
                                        [&](const DeviceMediaRow& row) { return IsMediaRecordUsable(device(), row); });
         }
