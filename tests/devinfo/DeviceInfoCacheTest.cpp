@@ -96,6 +96,29 @@ TEST_CASE("the account switches that the device decides reach the registry, besi
     CHECK(stored->reserved392 == 392);
 }
 
+TEST_CASE("a secured-print PIN outlives its context, and its user name becomes the account's") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    {
+        DeviceInfoCache cache(*context);
+        CHECK_FALSE(cache.LoadSecuredPrintSettings().dataFound);
+        SecuredPrintValues settings;
+        CopyText(settings.block.pin, L"0815");
+        CopyText(settings.block.userName, L"Ottilie");
+        settings.confirmUserName = 1;
+        cache.StoreSecuredPrintSettings(settings);
+        CHECK(FieldText(cache.LoadAccountRecord().userName) == L"Ottilie");
+        REQUIRE(cache.Save());
+    }
+    DeviceInfoCache reopened(*context);
+    const SecuredPrintValues loaded = reopened.LoadSecuredPrintSettings();
+    CHECK(loaded.dataFound);
+    CHECK(loaded.confirmUserNameFound);
+    CHECK(loaded.confirmUserName == 1);
+    CHECK(FieldText(loaded.block.pin) == L"0815");
+    CHECK(FieldText(reopened.LoadAccountRecord().userName) == L"Ottilie");
+}
+
 /// A colour printer as Printer Properties has it, with the context's own cache.
 struct Printer {
     Printer() : context(MakeTestContext(printer, kDeviceSheetRequest)), cache(*context->userData().deviceInfo()) {}
