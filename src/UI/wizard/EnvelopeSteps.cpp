@@ -81,13 +81,13 @@ const FlapChoice& FlapChoiceOf(const EnvelopeWorkBlock& block) {
     });
 }
 
-/// The loading picture over the whole box, on the dialog's ground where it is magenta.
+/// The loading picture, as large as the box takes, on the dialog's ground where it is magenta.
 void DrawLoadingPicture(DriverContext& context, const DRAWITEMSTRUCT& draw, BitmapId picture) {
     const RECT& area = draw.rcItem;
     FillRect(draw.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
     if (picture == BitmapId::None) return;
     DrawColorKeyedBitmap(context, draw.hDC,
-                         Placement::Stretched(area.left, area.top, area.right - area.left, area.bottom - area.top),
+                         Placement::Fitted(area.left, area.top, area.right - area.left, area.bottom - area.top),
                          picture, RGB(0xFF, 0, 0xFF));
 }
 

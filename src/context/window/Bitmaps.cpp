@@ -78,6 +78,14 @@ size_t PixelOffset(const BITMAPINFOHEADER& header) {
 }  // namespace
 
 RECT Placement::areaOn(HDC target, SIZE own) const {
+    if (fitted_ && size_ && own.cx > 0 && own.cy > 0) {
+        // The side that meets the box first sets the scale.
+        const bool byWidth = int64_t{size_->cx} * own.cy <= int64_t{size_->cy} * own.cx;
+        const SIZE fitted = byWidth ? SIZE{size_->cx, static_cast<LONG>(int64_t{size_->cx} * own.cy / own.cx)}
+                                    : SIZE{static_cast<LONG>(int64_t{size_->cy} * own.cx / own.cy), size_->cy};
+        const POINT corner{origin_.x + (size_->cx - fitted.cx) / 2, origin_.y + (size_->cy - fitted.cy) / 2};
+        return {corner.x, corner.y, corner.x + fitted.cx, corner.y + fitted.cy};
+    }
     const SIZE size = scaled_ ? ScaleByDpi(target, own) : size_.value_or(own);
     return {origin_.x, origin_.y, origin_.x + size.cx, origin_.y + size.cy};
 }

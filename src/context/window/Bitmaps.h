@@ -22,17 +22,22 @@ public:
     static constexpr Placement Stretched(int x, int y, int width, int height) {
         return {{x, y}, SIZE{width, height}, false};
     }
+    /// As large as the box takes without changing the picture's proportions, in the box's centre.
+    static constexpr Placement Fitted(int x, int y, int width, int height) {
+        return {{x, y}, SIZE{width, height}, false, true};
+    }
 
     /// The rectangle that a picture of size `own` covers on `target`.
     RECT areaOn(HDC target, SIZE own) const;
 
 private:
-    constexpr Placement(POINT origin, std::optional<SIZE> size, bool scaled)
-        : origin_(origin), size_(size), scaled_(scaled) {}
+    constexpr Placement(POINT origin, std::optional<SIZE> size, bool scaled, bool fitted = false)
+        : origin_(origin), size_(size), scaled_(scaled), fitted_(fitted) {}
 
     POINT origin_;
     std::optional<SIZE> size_;
     bool scaled_;
+    bool fitted_;
 };
 
 /// An image and the monochrome bitmap that is black where the image is drawn and white where the background stays.

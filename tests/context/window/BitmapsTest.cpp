@@ -64,5 +64,16 @@ TEST_CASE_FIXTURE(Target, "a colour-keyed picture leaves the ground where it has
     CHECK(pixels() == std::vector{kGround, kGreen, kGround, kRed, kGreen});
 }
 
+TEST_CASE("a fitted picture keeps its proportions and stands in the middle of its box") {
+    const auto area = [](Placement placement, SIZE own) {
+        const RECT r = placement.areaOn(nullptr, own);
+        return std::vector<LONG>{r.left, r.top, r.right, r.bottom};
+    };
+    CHECK(area(Placement::Fitted(0, 0, 100, 62), {150, 176}) == std::vector<LONG>{24, 0, 76, 62});
+    CHECK(area(Placement::Fitted(10, 20, 40, 100), {2, 1}) == std::vector<LONG>{10, 60, 50, 80});
+    // A picture without a size fills the box.
+    CHECK(area(Placement::Fitted(10, 20, 40, 100), {0, 0}) == std::vector<LONG>{10, 20, 50, 120});
+}
+
 }  // namespace
 }  // namespace velmo
