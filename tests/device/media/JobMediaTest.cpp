@@ -202,5 +202,25 @@ TEST_CASE("a check that needs no ability passes, unless it is not about finishin
     }
 }
 
+TEST_CASE("a finishing is blocked by a medium that lacks any of the abilities it needs") {
+    struct Case {
+        int kind;
+        uint32_t abilities;
+    };
+    // Kinds that share an ability, and the one that needs two.
+    const Case cases[] = {{45, 0x10}, {46, 0x40}, {47, 0x40}, {27, 0x800}, {39, 0x2000000}, {44, 0x8000}, {48, 0x11}};
+    for (const Case& c : cases) {
+        CAPTURE(c.kind);
+        DeviceRecord device = BareDevice();
+        AddMedium(device, Plain, 60, 90, c.abilities);
+        CHECK_FALSE(IsFinishingBlockedForMedia(device, Plain, FinishingCheck(c.kind)));
+        AddMedium(device, Plain, 60, 90, c.abilities & (c.abilities - 1));
+        CHECK(IsFinishingBlockedForMedia(device, Plain, FinishingCheck(c.kind)));
+        CHECK_FALSE(IsFinishingBlockedForMedia(device, PrinterDefault, FinishingCheck(c.kind)));
+    }
+    const DeviceRecord device = BareDevice();
+    CHECK_FALSE(IsFinishingBlockedForMedia(device, Plain, FinishingCheck::Collate));
+}
+
 }  // namespace
 }  // namespace velmo
