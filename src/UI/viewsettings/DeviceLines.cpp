@@ -555,9 +555,10 @@ void WritePaperSourceInformation(ReportBuilder& report) {
 }
 
 void WriteDocumentPropertyTables(ReportBuilder& report) {
-    static constexpr StringId kCommonTables[] = {text::ReportPropertiesPaper,   text::ReportPropertiesFinishing,
-                                                 text::ReportPropertiesQuality, text::ReportPropertiesLayout,
-                                                 text::ReportPropertiesOutput,  text::ReportPropertiesJobs};
+    // Each table under the title of the device properties page that shows it.
+    static constexpr StringId kCommonTables[] = {text::ReportPropertiesOutputMethod, text::ReportPropertiesPageSetup,
+                                                 text::ReportPropertiesFinishing,    text::ReportPropertiesPaperSource,
+                                                 text::ReportPropertiesQuality,      text::ReportPropertiesOther};
     static constexpr DialogId kPages[] = {DialogId::DeviceProperties1, DialogId::DeviceProperties2,
                                           DialogId::DeviceProperties3, DialogId::DeviceProperties4,
                                           DialogId::DeviceProperties5, DialogId::DeviceProperties6};

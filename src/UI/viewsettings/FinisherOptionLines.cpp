@@ -114,9 +114,11 @@ void WriteSaddleFoldDetails(const ReportBuilder& report) {
                  Differs(pdl.finisher, initialPdl.finisher, Flags<FinisherFlag>(FinisherFlag::FoldWidthAdjusted)));
     if (!on) return;
     const AdjustLimits limits = GetFoldAdjustLimits(report.current().page.outputPaper.form);
+    // A customized driver keeps a fold width of its own among its defaults; any other starts from the paper's.
+    const int32_t initial = IsCustomizedDriver(report.context()) ? initialPdl.foldWidth : limits.metric.initial;
     report.Name(text::ReportFoldWidth);
     if (pdl.output.has(OutputFlag::MetricUnits)) {
-        report.Value(report.Length(pdl.foldWidth, LengthUnit::Millimetres), pdl.foldWidth != limits.metric.initial);
+        report.Value(report.Length(pdl.foldWidth, LengthUnit::Millimetres), pdl.foldWidth != initial);
         return;
     }
     const auto inches = [&limits](int32_t tenthsMm) {
@@ -124,7 +126,7 @@ void WriteSaddleFoldDetails(const ReportBuilder& report) {
                           int32_t{limits.inches.max});
     };
     const int32_t shown = inches(pdl.foldWidth);
-    report.Value(report.Inches(shown), shown != inches(limits.metric.initial));
+    report.Value(report.Inches(shown), shown != inches(initial));
 }
 
 void WriteFold(const ReportBuilder& report) {

@@ -16,11 +16,18 @@
 #include "ids/Locales.h"
 #include "ids/Quality.h"
 #include "ids/QualityDetails.h"
+#include "ids/ReportLayout.h"
 #include "ids/ReportQuality.h"
 #include "settings/conflict/CmSvConflict.h"
 #include "settings/framework/CmSvMulti.h"
 
 namespace velmo {
+
+bool IsCustomizedDriver(const DriverContext& context) {
+    const auto customization = OpenCustomizationSource(context.core());
+    return customization && customization->GetCustomNumber(CustomValueId::CustomCode).has_value();
+}
+
 namespace {
 
 // Settings that this driver's pages do not have; the lines that they gate show once a page has them.
@@ -563,12 +570,6 @@ void WriteColorBalance(ReportBuilder& report) {
 
 // --- Objective, resolution and halftones
 
-/// A customized driver carries a code of its own; its objectives have no details that a user could have edited.
-bool IsCustomizedDriver(const DriverContext& context) {
-    const auto customization = OpenCustomizationSource(context.core());
-    return customization && customization->GetCustomNumber(CustomValueId::CustomCode).has_value();
-}
-
 void WriteObjective(ReportBuilder& report) {
     static constexpr ReportValueName kObjectives[] = {
         {0, text::ReportObjectiveOther},
@@ -834,7 +835,9 @@ void WriteFlagAndText696(ReportBuilder& report) {
     const std::wstring_view current = FieldText(report.current().pdl.finishing.documentName);
     const std::wstring_view initial = FieldText(report.defaults().pdl.finishing.documentName);
     report.Name(text::ReportDocumentNameText, ReportIndent::One);
-    report.Value(current, current != initial);
+    // The page can leave the name empty; the line then says so rather than reading as a heading.
+    const bool bold = current != initial;
+    current.empty() ? report.Value(text::ReportNoTrayName, bold) : report.Value(current, bold);
 }
 
 void WriteQualityDetails(ReportBuilder& report) {

@@ -36,6 +36,10 @@ void WriteInstalledFiles(ReportBuilder& report);
 /// The paths of the colour profiles that the printer's device context has.
 std::vector<std::wstring> ListColorProfiles(const std::wstring& printerName);
 
+/// True when the driver carries a customization code of its own. Such a driver's defaults are its own choice, so the
+/// report compares with them rather than with the device's.
+bool IsCustomizedDriver(const DriverContext& context);
+
 // Paper source page
 
 /// The paper type of each group of pages.

@@ -1,14 +1,22 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
+#include "core/CoreContext.h"
+#include "core/customization/CustomValueId.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "datacompiler/TokenFileWriter.h"
+#include "device/DeviceQueries.h"
+#include "device/DeviceRecord.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingSummary.h"
 #include "ids/ReportLayout.h"
+#include "ids/SettingsReport.h"
+#include "support/DataFiles.h"
 #include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
@@ -56,6 +64,36 @@ TEST_CASE("page rotation shows its direction only while it is on") {
     const std::wstring lines = WrittenLines(test, WritePageRotate);
     CHECK(lines.find(L"  " + test.context().text(text::ReportPageRotateDirection) + L"\t" +
                      test.context().text(text::OutputAuto)) != std::wstring::npos);
+}
+
+TEST_CASE("a customized driver's own fold width is the default that the fold width is compared with") {
+    const TestSettings test(DeviceModel::Colour);
+    std::ranges::fill(test.device().enabled.words, ~0U);
+    test.device().enabled.Clear({FlagId::GenericCompatible, FlagId::ExternalController});
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    for (WorkingSettingsRecord* record : {&settings, &initial}) {
+        record->pdl.finishing.finisher.Set({FinisherFlag::SaddleCFold, FinisherFlag::FoldWidthAdjusted});
+        record->pdl.finishing.output.Set(OutputFlag::MetricUnits);
+    }
+    const int32_t paperDefault = GetFoldAdjustLimits(settings.page.outputPaper.form).metric.initial;
+    initial.pdl.finishing.foldWidth = static_cast<int16_t>(paperDefault + 10);
+    settings.pdl.finishing.foldWidth = initial.pdl.finishing.foldWidth;
+    const auto marked = [&test] {
+        const std::wstring line = LineOf(test, WrittenLines(test, WriteFinishingOptions), text::ReportFoldWidth);
+        REQUIRE_FALSE(line.empty());
+        return line.ends_with(L"\x11");
+    };
+    CHECK(marked());
+
+    const test::ScratchFile file(L"Custom.vov",
+                                 datacompiler::TokenFileWriter().Add(CustomValueId::CustomCode, 7).Finish(),
+                                 test.context().core().GetDriverDirectoryName());
+    test.printer().SetPrinterDataString(L"RenameConfigFile02", L"Custom.vov");
+    CHECK_FALSE(marked());
+    settings.pdl.finishing.foldWidth = static_cast<int16_t>(paperDefault);
+    CHECK(marked());
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ReportTree.h"
 #include "UI/viewsettings/ViewSettings.h"
+#include "base/Text.h"
 #include "context/PDLUserData.h"
+#include "core/record/WorkingSettingsRecord.h"
+#include "device/DeviceRecord.h"
 #include "ids/SettingsReport.h"
 #include "support/TestSettings.h"
+#include "support/TestText.h"
 
 namespace velmo {
 namespace {
@@ -30,7 +36,69 @@ void CheckShape(ViewSettings& report) {
     }
 }
 
+/// The item lines of `text` whose name or value is empty. A heading, whose lines follow it one level deeper, has
+/// no value of its own; a line that begins with a TAB goes on with the line above.
+std::vector<std::wstring> LinesWithoutText(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(L"\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        std::erase(lines.back(), kBoldMark);
+        start = end + 2;
+    }
+    const auto depth = [](const std::wstring& line) { return line.find_first_not_of(L' '); };
+    std::vector<std::wstring> found;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::wstring& line = lines[i];
+        const size_t tab = line.find(L'\t');
+        const bool heading = i + 1 < lines.size() && depth(lines[i + 1]) > depth(line);
+        const bool emptyName = depth(line) == tab && tab != 0;
+        const bool emptyValue =
+            !heading && tab != std::wstring::npos && line.find_first_not_of(L"\t ", tab) == std::wstring::npos;
+        if (line.empty() || emptyName || emptyValue) found.push_back(line);
+    }
+    return found;
+}
+
 }  // namespace
+
+TEST_CASE("with every feature of the device and every finishing and quality option on, each line has its text") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(static_cast<int>(model));
+        const TestSettings test(model);
+        DeviceRecord& device = test.device();
+        std::ranges::fill(device.enabled.words, ~0U);
+        std::ranges::fill(device.shown.words, ~0U);
+        std::ranges::fill(device.hidden.words, 0U);
+        // A device that passes for a generic printer, or one behind another controller, leaves most pages out.
+        device.enabled.Clear({FlagId::GenericCompatible, FlagId::ExternalController});
+        WorkingSettingsRecord& settings = test.settings();
+        PdlFinishingSettings& finishing = settings.pdl.finishing;
+        finishing.finisher = Flags<FinisherFlag>::FromWord(~0U);
+        finishing.finisher.Clear({FinisherFlag::HalfFold, FinisherFlag::AccordionFold, FinisherFlag::DoubleParallelFold,
+                                  FinisherFlag::SaddleFold});
+        finishing.output = Flags<OutputFlag>::FromWord(~0U);
+        finishing.output.Clear({OutputFlag::CFold, OutputFlag::MetricUnits});
+        finishing.punchType = PunchType{1};
+        settings.pdl.quality.flags = Flags<QualityFlag>::FromWord(~0U);
+        settings.pdl.quality.userFlags = Flags<QualityFlag>::FromWord(~0U);
+        settings.graphics.flags = Flags<GraphicsFlag>::FromWord(~0U);
+
+        ViewSettings& report = *test.context().userData().report();
+        // Perfect binding leaves the finishing options out; the second round shows them.
+        for (const bool binding : {true, false}) {
+            CAPTURE(binding);
+            finishing.output.Assign(OutputFlag::PerfectBinding, binding);
+            CheckShape(report);
+            for (const ReportSection section :
+                 {ReportSection::PageSetup, ReportSection::Finishing, ReportSection::PaperSource,
+                  ReportSection::Quality, ReportSection::DeviceSettings}) {
+                const std::wstring text = report.BuildSection(section).str();
+                for (const std::wstring& line : LinesWithoutText(text)) FAIL_CHECK(WideToAnsi(line));
+            }
+        }
+    }
+}
 
 TEST_CASE("no line of the report is dropped by the tree, for the defaults and for tab paper between the pages") {
     const TestSettings test(DeviceModel::Colour);
