@@ -58,6 +58,15 @@ std::optional<BuiltInMediaWeights> DeviceMediaStore::ReadBuiltInMediaWeights(con
     return LoadWhole<BuiltInMediaWeights>(cache.ReadBytes(media_value::kWeights));
 }
 
+bool DeviceMediaStore::StoreGsmList(const BuiltInMediaWeights& weights, const SYSTEMTIME& fetched) const {
+    if (keyPath_.empty()) return false;
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, keyPath_);
+    cache.DeleteValue(media_value::kWeightsTime);
+    cache.DeleteValue(media_value::kWeights);
+    return cache.WriteBinary(media_value::kWeights, BytesOf(weights)) &&
+           cache.WriteBinary(media_value::kWeightsTime, BytesOf(fetched));
+}
+
 bool DeviceMediaStore::SaveMediaAvailability(const DeviceRecord& device, CacheCounter counter) const {
     if (keyPath_.empty()) return false;
     const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, keyPath_);

@@ -67,6 +67,10 @@ public:
     /// record was last reset), or are not all there.
     std::optional<BuiltInMediaWeights> ReadBuiltInMediaWeights(const SYSTEMTIME& notBefore) const;
 
+    /// Keeps the weights of a fetch in the user's cache with the time of the fetch, in place of those kept before.
+    /// The time goes last, so that weights that could not all be written are never read. False when either failed.
+    bool StoreGsmList(const BuiltInMediaWeights& weights, const SYSTEMTIME& fetched) const;
+
     /// Keeps the record's enabled media in the user's cache.
     bool SaveMediaAvailability(const DeviceRecord& device, CacheCounter counter) const;
 

@@ -1,5 +1,7 @@
 #include "device/media/DeviceMediaStore.h"
 
+#include <algorithm>
+
 #include "base/SplitPrinterData.h"
 #include "device/media/PaperTypes.h"
 #include "support/TestDevice.h"
@@ -123,6 +125,33 @@ TEST_CASE("a fetched list saved for the printer puts the caches out of date unti
     REQUIRE(store.BumpMediaGetCount());
     CHECK(printer.GetPrinterDataDword(L"MediaGetCnt") == 0u);
     CHECK(store.ReadBrandMediaList().value().rows.empty());
+}
+
+TEST_CASE("fetched weights are kept with the time of the fetch and replace those of an earlier one") {
+    const TestPrinter printer;
+    const DeviceMediaStore store(printer, PdlCode::Pcl6, printer.name());
+    BuiltInMediaWeights weights;
+    std::ranges::fill(weights.weights, BuiltInMediaWeights::kNoWeight);
+    weights.weights[0] = 0x0102;
+    weights.weights[127] = 80;
+    const SYSTEMTIME fetched{.wYear = 2026, .wMonth = 3, .wDay = 4, .wHour = 5};
+    REQUIRE(store.StoreGsmList(weights, fetched));
+
+    const RegistryKey cache = RegistryKey::Open(HKEY_CURRENT_USER, store.keyPath());
+    const auto stored = cache.ReadBytes(L"Type1GsmList").value();
+    REQUIRE(stored.size() == 256);
+    CHECK(stored[0] == std::byte{0x02});
+    CHECK(stored[1] == std::byte{0x01});
+    CHECK(stored[2] == std::byte{0xFF});
+    CHECK(stored[254] == std::byte{80});
+    CHECK(cache.ReadBytes(L"TimeStamp").value().size() == 16);
+    CHECK(store.ReadBuiltInMediaWeights(SYSTEMTIME{.wYear = 2026, .wMonth = 3, .wDay = 4}).value().weights[127] == 80);
+    CHECK_FALSE(store.ReadBuiltInMediaWeights(SYSTEMTIME{.wYear = 2026, .wMonth = 3, .wDay = 5}));
+
+    weights.weights[127] = 90;
+    REQUIRE(store.StoreGsmList(weights, SYSTEMTIME{.wYear = 2027, .wMonth = 1, .wDay = 1}));
+    CHECK(store.ReadBuiltInMediaWeights(SYSTEMTIME{.wYear = 2026, .wMonth = 12, .wDay = 31}).value().weights[127] ==
+          90);
 }
 
 TEST_CASE("media rows sort by signed ids or unsigned name bytes, and equal ones keep their order") {
