@@ -58,6 +58,11 @@ void TestSettings::Rebuild(std::string_view rules) {
     RequireRules(manager(), rules);
 }
 
+void TestSettings::Reopen() {
+    const bool loaded = context_->userData().members().conflict.Emplace(*context_, audience_).BuildControls();
+    REQUIRE_MESSAGE(loaded, manager().rules().lastError());
+}
+
 void TestSettings::Rebuild(std::span<const ItemDescriptor> items, std::string_view rules) {
     context_->userData().members().conflict.Emplace(*context_, audience_).AddGroup(kGroup).Add(items);
     RequireRules(manager(), rules);

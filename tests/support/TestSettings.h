@@ -31,6 +31,9 @@ public:
     /// Without rules nothing is ever hidden, disabled or changed behind the test's back.
     void Rebuild(std::string_view rules = {});
 
+    /// Makes all items anew with the shipped rules, as a page does after the test changed the device.
+    void Reopen();
+
     /// The same with only `items`, which form the group `kGroup`.
     void Rebuild(std::span<const ItemDescriptor> items, std::string_view rules = {});
     static constexpr GroupId kGroup = GroupId::PageSetup;

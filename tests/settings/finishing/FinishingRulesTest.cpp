@@ -16,6 +16,15 @@ struct StapledJob : TestSettings {
         Select(Id::PrintingSides, "ONESIDED");
         Select(Id::FinishingMethod, "SORT");
     }
+
+    /// Chooses `method` on A4, printed as it is, and then moves to the sizes.
+    void MoveTo(const char* method, const char* pageSize, const char* outputSize) const {
+        Select(Id::OutputSize, "DRAFT");
+        Select(Id::PageSize, "A4");
+        Select(Id::FinishingMethod, method);
+        Select(Id::OutputSize, outputSize);
+        Select(Id::PageSize, pageSize);
+    }
 };
 
 TEST_CASE("only the positions on the bound edge are offered, and a chosen one moves along with the binding") {
@@ -80,14 +89,43 @@ TEST_CASE("a size that the stapler cannot take offers no stapling, and a stapled
     for (const Case& change : cases) {
         const std::string what = std::string(change.method) + " on " + change.pageSize + " to " + change.outputSize;
         CAPTURE(what);
-        test.Select(Id::OutputSize, "DRAFT");
-        test.Select(Id::PageSize, "A4");
-        test.Select(Id::FinishingMethod, change.method);
-        test.Select(Id::OutputSize, change.outputSize);
-        test.Select(Id::PageSize, change.pageSize);
+        test.MoveTo(change.method, change.pageSize, change.outputSize);
         CHECK(test.value(Id::FinishingMethod) == change.becomes);
         const bool stapled = std::string_view(change.becomes).starts_with("STAPLE");
         CHECK(test.offered(Id::FinishingMethod).contains("STAPLE ") == stapled);
+    }
+}
+
+TEST_CASE("a size that the crimper cannot take offers no staple-free stapling, and such a job is sorted or grouped") {
+    StapledJob test;
+    test.device().finishing.Set(Finishing::EcoStaple);
+    test.Reopen();
+    REQUIRE(test.options(Id::FinishingMethod).contains("ECOSTAPLEGROUP"));
+    struct Case {
+        const char* pageSize;
+        const char* outputSize;
+        const char* method;
+        const char* becomes;
+        bool crimps;
+        bool staples;
+    };
+    const Case cases[] = {
+        {"A4", "LEGAL", "ECOSTAPLE", "SORT", false, true},
+        {"LEGAL", "DRAFT", "ECOSTAPLEGROUP", "GROUP", false, true},
+        {"A4", "A5", "ECOSTAPLEGROUP", "GROUP", false, false},
+        {"A5", "A4", "ECOSTAPLE", "ECOSTAPLE", true, true},
+        {"A4", "DRAFT", "ECOSTAPLEGROUP", "ECOSTAPLEGROUP", true, true},
+        {"A4", "LEGAL", "STAPLE", "STAPLE", false, true},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.method) + " on " + change.pageSize + " to " + change.outputSize;
+        CAPTURE(what);
+        test.MoveTo(change.method, change.pageSize, change.outputSize);
+        CHECK(test.value(Id::FinishingMethod) == change.becomes);
+        const std::string offered = test.offered(Id::FinishingMethod) + " ";
+        CHECK(offered.contains("ECOSTAPLE ") == change.crimps);
+        CHECK(offered.contains("ECOSTAPLEGROUP ") == change.crimps);
+        CHECK(offered.contains(" STAPLE ") == change.staples);
     }
 }
 
