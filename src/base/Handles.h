@@ -17,6 +17,9 @@ public:
     LastErrorKeeper& operator=(const LastErrorKeeper&) = delete;
     ~LastErrorKeeper() { SetLastError(error_); }
 
+    /// The error as it was when the scope began.
+    DWORD saved() const { return error_; }
+
 private:
     DWORD error_ = GetLastError();
 };
