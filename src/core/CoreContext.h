@@ -149,6 +149,11 @@ public:
     bool StoreFontSubstitutionTable(const FontSubstitutionTable& table);
     void ReloadFontSubstitutionTable() { storedFonts_.reset(); }
 
+    /// The id of the device font of exactly that device name; none for an empty name or a font the device lacks.
+    DeviceFontId QueryDeviceFontId(std::wstring_view deviceName) const {
+        return deviceName.empty() ? DeviceFontId::None : hooks_.GetDeviceFontId(deviceName);
+    }
+
     // Capabilities
 
     /// Answers as `DrvDeviceCapabilities` does, for the caller's record.

@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+
 #include "core/CoreContext.h"
 #include "ids/OptionFonts.h"
 #include "ids/SettingPages.h"
@@ -42,8 +44,8 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
 TEST_CASE("A TrueType font is printed with a device font of the device or of an installed font set") {
     TestSettings test(DeviceModel::Colour);
     DriverDataRecord& data = *test.context().core().editableDriverData();
-    data.fonts.entries = {{L"Courier", 0, 0, 5}, {L"Univers", 0, 0, 6}};
-    data.deviceOptions.fontCards.entries = {{L"OCR", 12, {{L"OCR-B", 0, 0, 21}}}};
+    // A font set may list a font that the device does not know; that one is never offered.
+    data.deviceOptions.fontCards.entries = {{L"Bar codes", 12, {{L"Codabar", 0, 0, 0}, {L"No such font", 0, 0, 7}}}};
     uint16_t(&installed)[3] = test.context().deviceOptions().header().optionFonts;
     installed[0] = 12;
     std::wstring face;
@@ -53,22 +55,26 @@ TEST_CASE("A TrueType font is printed with a device font of the device or of an 
         REQUIRE_FALSE(list.items().empty());
         face = list.items().front().substr(0, list.items().front().find(L'\t'));
         CHECK(page.control(control::SubstitutedFont).text() == face);
-        CHECK(page.control(control::DeviceFont).items() ==
-              std::vector<std::wstring>{L"Download as soft font", L"Courier", L"Univers", L"OCR-B"});
-        page.control(control::DeviceFont).Select(L"OCR-B");
-        CHECK(list.items().front() == face + L"\tOCR-B");
+        const std::vector<std::wstring> fonts = page.control(control::DeviceFont).items();
+        REQUIRE(fonts.size() > 3);
+        CHECK(fonts.front() == L"Download as soft font");
+        CHECK(std::ranges::count(fonts, L"Arial Bold") == 1);  // a resident font, named once
+        CHECK(fonts.back() == L"Codabar");
+        CHECK(std::ranges::count(fonts, L"No such font") == 0);
+        page.control(control::DeviceFont).Select(L"Codabar");
+        CHECK(list.items().front() == face + L"\tCodabar");
         REQUIRE(page.Confirm());
     }
     const auto stored = test.context().core().GetFontSubstitutionTable(FontTableKind::Stored).Find(face);
     REQUIRE(stored);
-    CHECK(stored->substitute == L"OCR-B");
-    CHECK(stored->fontId == DeviceFontId{21});
+    CHECK(stored->substitute == L"Codabar");
+    CHECK(stored->fontId == DeviceFontId{0x6D});  // the device's id, not the font set's
 
     // Without its font set the substitution falls back to a download.
     installed[0] = 0;
     TestDialog page(test.context(), DialogId::FontSubstitutions);
     CHECK(page.control(control::Substitutions).items().front() == face + L"\tDownload as soft font");
-    CHECK(page.control(control::DeviceFont).items().size() == 3);
+    CHECK(std::ranges::count(page.control(control::DeviceFont).items(), L"Codabar") == 0);
     REQUIRE(page.Cancel());
 }
 

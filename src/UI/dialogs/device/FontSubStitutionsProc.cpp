@@ -23,28 +23,32 @@ void FontSubStitutionsProc::OnInitDialog() {
 }
 
 /// The device's own fonts, then those of the installed option font sets, each name once; the download comes first.
+/// A font is offered only under the id that the device knows it by.
 void FontSubStitutionsProc::FillDeviceFonts() {
     const auto& installed = context().deviceOptions().header().optionFonts;
     if (std::ranges::equal(installed, optionFonts_)) return;
     std::ranges::copy(installed, optionFonts_.begin());
 
-    const DriverDataRecord& data = context().driverData();
-    std::vector<const FontEntry*> fonts;
-    for (const FontEntry& font : data.fonts.entries) fonts.push_back(&font);
-    for (const FontCardEntry& card : data.deviceOptions.fontCards.entries) {
+    CoreContext& core = context().core();
+    std::vector<std::wstring> names;
+    for (const FontSubstitution& font : core.GetFontSubstitutionTable(FontTableKind::DeviceDefault).entries()) {
+        names.emplace_back(font.substitute);
+    }
+    for (const FontCardEntry& card : context().driverData().deviceOptions.fontCards.entries) {
         if (card.id == 0 || std::ranges::count(installed, card.id) == 0) continue;
-        for (const FontEntry& font : card.fonts) fonts.push_back(&font);
+        for (const FontEntry& font : card.fonts) names.push_back(font.name);
     }
 
     Send(control::DeviceFont, CB_RESETCONTENT);
     Send(control::DeviceFont, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(download_.c_str()));
     Send(control::DeviceFont, CB_SETITEMDATA, 0, 0);
-    for (const FontEntry* font : fonts) {
+    for (const std::wstring& name : names) {
+        const DeviceFontId id = core.QueryDeviceFontId(name);
         const auto known = Send(control::DeviceFont, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                reinterpret_cast<LPARAM>(font->name.c_str()));
-        if (font->id == 0 || font->name.empty() || known != CB_ERR) continue;
-        const auto row = Send(control::DeviceFont, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(font->name.c_str()));
-        Send(control::DeviceFont, CB_SETITEMDATA, row, font->id);
+                                reinterpret_cast<LPARAM>(name.c_str()));
+        if (id == DeviceFontId::None || known != CB_ERR) continue;
+        const auto row = Send(control::DeviceFont, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        Send(control::DeviceFont, CB_SETITEMDATA, row, static_cast<LPARAM>(id));
     }
 }
 
