@@ -6,6 +6,7 @@
 #include "ids/SettingPages.h"
 #include "settings/framework/Items.h"
 #include "settings/groups/GroupBuilders.h"
+#include "settings/items/pagesetup/PageLayoutItems.h"
 
 namespace velmo {
 namespace {
@@ -135,8 +136,9 @@ void BuildCreaseDetailsGroup(CmSvGroup& group) {
 }
 
 void BuildPosterDetailsGroup(CmSvGroup& group) {
-    group.Add(PCSvCK_PosterSetMargin, PCSvCB_PosterMargin, PCSvCK_PosterPrintMarks, PCSvPB_Poster_Default,
-              PCSvRB_PosterPagesToPrint);
+    // The page setup's own border check box, a second time.
+    group.Add(CmSvCK_PSTBorder, PCSvCK_PosterSetMargin, PCSvCB_PosterMargin, PCSvCK_PosterPrintMarks,
+              PCSvPB_Poster_Default, PCSvRB_PosterPagesToPrint);
     group.Add(kPosterPageItems);
 }
 

@@ -5,6 +5,7 @@
 #include "core/datafile/DriverDataRecord.h"
 #include "device/DeviceQueries.h"
 #include "ids/FinishingDialogs.h"
+#include "ids/PageSetup.h"
 #include "settings/PaperSizeQueries.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -289,6 +290,20 @@ TEST_CASE("each tile of a poster is a bit of its own, chosen only while not all 
     REQUIRE(dialog.Confirm());
     CHECK(poster.chosenPages == 0x8081);
     CHECK(poster.flags.word() == 0x03);
+}
+
+TEST_CASE("the poster details set whether the tiles are printed with borders") {
+    TestSettings test;
+    test.settings().page.flags.Clear(PageFlag::PosterBorders);
+    test.Reload();
+    {
+        TestDialog dialog(test.context(), DialogId::PosterDetails);
+        CHECK_FALSE(dialog.control(control::PosterBorder).checked());
+        dialog.control(control::PosterBorder).Click();
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(test.settings().page.flags.has(PageFlag::PosterBorders));
+    CHECK(test.value(SettingId::PosterBorder) == "ON");
 }
 
 }  // namespace
