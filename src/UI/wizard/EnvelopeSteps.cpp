@@ -12,6 +12,7 @@
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
 #include "settings/ItemQueries.h"
+#include "settings/PaperSizeQueries.h"
 #include "settings/rows/SourceRows.h"
 
 namespace velmo {
@@ -104,6 +105,7 @@ void EnvelopeSettingProc::OnInitDialog() {
     PCSimpleWizardENVBaseProc::OnInitDialog();
     FillSizeList();
     SelectDirectionChoice();
+    EnableDirectionChoices();
     ShowMediaText();
     DisableWhenLocked({control::EnvelopeSizeLabel, control::EnvelopeStyleLabel, control::EnvelopeSize,
                        control::EnvelopeStyleButton, control::EnvelopeMediaLabel, control::EnvelopeMedia,
@@ -145,15 +147,19 @@ void EnvelopeSettingProc::OnSizeSelected() const {
         choices.style = IsJapaneseEnvelopeCode(choices.paperCode) ? EnvelopeStyle::Japanese : EnvelopeStyle::Western;
     }
     SelectDirectionChoice();
+    EnableDirectionChoices();
     if (choices.paperCode == PaperCode::Custom && choices.media.media == MediaId{}) ShowMediaText();
 }
 
 /// Finds the direction in which the envelope lies as the choices have it, or else chooses the usual one.
 void EnvelopeSettingProc::SelectDirectionChoice() const {
     EnvelopeWorkBlock& choices = block();
-    // TODO(FitEnvelopeFeed): the flap, the turn and the directions on offer follow what the sources in the block's
-    // feed table can feed.
+    if (choices.flapChanged &&
+        IsEnvelopeFeedAvailable(context(), choices, choices.style, choices.flap, !choices.rotate)) {
+        choices.rotate = !choices.rotate;
+    }
     choices.flapChanged = false;
+    FitEnvelopeFeed(context(), choices, false);
     choices.direction = 0;
     for (const DirectionRow& row : ActiveDirections(choices)) {
         if (row.style == choices.style && row.orientation == choices.orientation && row.flap == choices.flap &&
@@ -176,6 +182,20 @@ void EnvelopeSettingProc::ApplyDirectionChoice() const {
         if (row.style != choices.style || row.direction != choices.direction) continue;
         choices.orientation = row.orientation;
         if (row.flap == choices.flap) choices.rotate = row.rotate;
+    }
+    FitEnvelopeFeed(context(), choices, true);
+}
+
+/// A direction is on offer when some source feeds the envelope in it, in whichever style and flap.
+void EnvelopeSettingProc::EnableDirectionChoices() const {
+    const EnvelopeWorkBlock& choices = block();
+    for (size_t i = 0; i < kDirectionChoices.size(); ++i) {
+        const bool fed =
+            !HasEnvelopeFeed(choices) || std::ranges::any_of(ActiveDirections(choices), [&](const DirectionRow& row) {
+                return row.direction == i + 1 &&
+                       IsEnvelopeFeedAvailable(context(), choices, row.style, row.flap, row.rotate);
+            });
+        Enable(kDirectionChoices[i].button, fed);
     }
 }
 
@@ -242,14 +262,31 @@ bool EnvelopeSettingProc::Proceed() const {
 void PCEnvelopeSetting_FlapSetting_Proc::OnInitDialog() {
     PCSimpleWizardENVBaseProc::OnInitDialog();
     EnvelopeWorkBlock& choices = block();
-    // TODO(IsEnvelopeFeedAvailable): only the choices that some source of the feed table can feed in this direction
-    // are enabled.
     SetChecked(FlapChoiceOf(choices).button, true);
+    EnableFlapChoices();
     choices.flapChanged = false;
     choices.flapAccepted = false;
     DisableWhenLocked({control::EnvelopeFlapLabel, control::WesternWithFlap, control::WesternWithoutFlap,
                        control::JapaneseWithFlap, control::JapaneseWithoutFlap});
     SetFocus(item(control::Ok));
+}
+
+/// A style and flap is on offer when some source feeds it in the chosen direction; a user-defined envelope may lie in
+/// any. When only one is on offer there is nothing to choose.
+void PCEnvelopeSetting_FlapSetting_Proc::EnableFlapChoices() const {
+    const EnvelopeWorkBlock& choices = block();
+    std::array<bool, kFlapChoices.size()> fed{};
+    for (size_t i = 0; i < kFlapChoices.size(); ++i) {
+        const FlapChoice& choice = kFlapChoices[i];
+        fed[i] =
+            !HasEnvelopeFeed(choices) || std::ranges::any_of(ActiveDirections(choices), [&](const DirectionRow& row) {
+                return row.style == choice.style && row.flap == choice.flap && row.orientation == choices.orientation &&
+                       (choices.paperCode == PaperCode::Custom || row.direction == choices.direction) &&
+                       IsEnvelopeFeedAvailable(context(), choices, row.style, row.flap, row.rotate);
+            });
+    }
+    const bool onlyOne = std::ranges::count(fed, true) == 1;
+    for (size_t i = 0; i < kFlapChoices.size(); ++i) Enable(kFlapChoices[i].button, fed[i] && !onlyOne);
 }
 
 bool PCEnvelopeSetting_FlapSetting_Proc::OnCommand(const Command& command) {
@@ -271,12 +308,24 @@ bool PCEnvelopeSetting_FlapSetting_Proc::OnCommand(const Command& command) {
 
 void L4EnvelopeSetting_2_Proc::OnInitDialog() {
     PCSimpleWizardENVBaseProc::OnInitDialog();
-    // TODO(FindEnvelopeFeed): the source that feeds the envelope is chosen from the feed table, when the one of the
-    // settings does not.
+    SelectDefaultSource();
     ShowSourceName();
     ShowLoadingText();
     DisableWhenLocked({control::EnvelopeSource, control::EnvelopeSourceButton, control::EnvelopeLoadingText});
     SetFocus(item(control::Ok));
+}
+
+/// The source of the settings when it takes and feeds the envelope, else the first that does.
+void L4EnvelopeSetting_2_Proc::SelectDefaultSource() const {
+    EnvelopeWorkBlock& choices = block();
+    const EnvelopeToFeed envelope{.paper = choices.paperCode, .style = choices.style, .flap = choices.flap};
+    if (IsPaperSizeAvailableForSource(context(), choices.sourceId, choices.paperCode) &&
+        FindEnvelopeFeed(context().device(), choices.feedTable, choices.sourceId, envelope, choices.rotate)) {
+        return;
+    }
+    if (const auto source = FindEnvelopeFeedSource(context(), choices, choices.style, choices.flap, choices.rotate)) {
+        choices.sourceId = *source;
+    }
 }
 
 void L4EnvelopeSetting_2_Proc::ShowSourceName() const {

@@ -31,6 +31,7 @@ private:
     void FillSizeList() const;
     void OnSizeSelected() const;
     void ApplyDirectionChoice() const;
+    void EnableDirectionChoices() const;
     void ShowMediaText() const;
     void ShowDirection() const;
     bool Proceed() const;
@@ -44,6 +45,7 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
+    void EnableFlapChoices() const;
 };
 
 /// The second step: the source that feeds the envelope, and how to load it.
@@ -55,6 +57,7 @@ private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
     bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
+    void SelectDefaultSource() const;
     void ShowSourceName() const;
     /// Chooses the loading picture for the source and says how to load the envelopes.
     void ShowLoadingText() const;

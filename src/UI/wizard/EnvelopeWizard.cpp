@@ -14,6 +14,7 @@
 #include "settings/PaperSizeQueries.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/rows/SourceRows.h"
 
 namespace velmo {
 namespace {
@@ -205,6 +206,45 @@ BitmapId GetEnvelopeLoadingPicture(const DriverContext& context, const EnvelopeW
     const auto loading = FindEnvelopeLoading(context.device(), block.feedTable, block.sourceId,
                                              {.paper = block.paperCode, .style = block.style, .flap = block.flap});
     return loading ? loading->picture : BitmapId::None;
+}
+
+std::optional<PaperSource> FindEnvelopeFeedSource(const DriverContext& context, const EnvelopeWorkBlock& block,
+                                                  EnvelopeStyle style, bool flap, bool rotate) {
+    if (!HasEnvelopeFeed(block)) return std::nullopt;
+    const EnvelopeToFeed envelope{.paper = block.paperCode, .style = style, .flap = flap};
+    for (const OptionRow& row : BuildPaperSourceRows(context, SourceList::Pages)) {
+        const auto source = row.value.as<PaperSource>();
+        if (IsPaperSizeAvailableForSource(context, source, block.paperCode) &&
+            FindEnvelopeFeed(context.device(), block.feedTable, source, envelope, rotate)) {
+            return source;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsEnvelopeFeedAvailable(const DriverContext& context, const EnvelopeWorkBlock& block, EnvelopeStyle style,
+                             bool flap, bool rotate) {
+    return FindEnvelopeFeedSource(context, block, style, flap, rotate).has_value();
+}
+
+void FitEnvelopeFeed(const DriverContext& context, EnvelopeWorkBlock& block, bool flapFollows) {
+    const auto fed = [&](bool flap, bool rotate) {
+        return IsEnvelopeFeedAvailable(context, block, block.style, flap, rotate);
+    };
+    const bool flap = block.flap;
+    const bool rotate = block.rotate;
+    if (fed(flap, rotate)) return;
+    // Turning the flap over helps only when a source feeds the other flap; without one the user's choice stays.
+    if (!fed(!flap, !rotate) && !fed(!flap, rotate) && !fed(flap, !rotate)) return;
+    if (flapFollows && fed(!flap, !rotate)) {
+        block.flap = !flap;
+        block.rotate = !rotate;
+    } else if (fed(flap, !rotate)) {
+        block.rotate = !rotate;
+    } else {
+        block.flap = !flap;
+        if (!fed(!flap, rotate)) block.rotate = !rotate;
+    }
 }
 
 bool ApplyEnvelopeSettings(DriverContext& context, const EnvelopeWorkBlock& block) {

@@ -3,6 +3,7 @@
 // The envelope wizard: the choices that its steps share, and how they come from and go into the settings.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,25 @@ std::vector<EnvelopeSizeRow> BuildEnvelopeSizeRows(const DriverContext& context,
 /// How the envelope of the choices is loaded into their source; none when the source does not take its size or the
 /// device type does not describe that feed.
 BitmapId GetEnvelopeLoadingPicture(const DriverContext& context, const EnvelopeWorkBlock& block);
+
+/// The first offered source that takes the block's size and feeds its envelope in that style and flap, turned when
+/// `rotate`. Empty when there is none or the device type does not describe its feed.
+std::optional<PaperSource> FindEnvelopeFeedSource(const DriverContext& context, const EnvelopeWorkBlock& block,
+                                                  EnvelopeStyle style, bool flap, bool rotate);
+
+/// True when some offered source takes the block's size and feeds its envelope in that style and flap, turned when
+/// `rotate`. False when the device type does not describe its feed.
+bool IsEnvelopeFeedAvailable(const DriverContext& context, const EnvelopeWorkBlock& block, EnvelopeStyle style,
+                             bool flap, bool rotate);
+
+/// True when the device type describes how its sources feed envelopes, so that the wizard offers only what they feed.
+inline bool HasEnvelopeFeed(const EnvelopeWorkBlock& block) {
+    return !block.feedTable.empty();
+}
+
+/// Moves the block's flap and turn to a combination that some source feeds. With `flapFollows`, the flap and the turn
+/// may change together when the turn alone does not help. Nothing changes when no source feeds the style at all.
+void FitEnvelopeFeed(const DriverContext& context, EnvelopeWorkBlock& block, bool flapFollows);
 
 /// Writes the choices into the settings through their items. True when applied.
 bool ApplyEnvelopeSettings(DriverContext& context, const EnvelopeWorkBlock& block);

@@ -168,6 +168,10 @@ UnitMask FittedMask(const DeviceRecord& device, FeedConditionUnit unit) {
     return UnitMask{0};
 }
 
+bool Feeds(const EnvelopeFeedEntry& entry, const EnvelopeToFeed& envelope) {
+    return entry.paper == envelope.paper && entry.flap == envelope.flap && entry.style == envelope.style;
+}
+
 }  // namespace
 
 std::optional<EnvelopeFeedSelection> SelectEnvelopeFeedTable(ProductClass productClass, const DeviceRecord& device) {
@@ -195,12 +199,22 @@ std::optional<EnvelopeLoading> FindEnvelopeLoading(const DeviceRecord& device, E
     const EnvelopeFeedRow* row = FindEnvelopeFeedRow(device, table, source);
     if (!row) return std::nullopt;
 
-    const auto entry = std::ranges::find_if(row->entries, [&](const EnvelopeFeedEntry& candidate) {
-        return candidate.paper == envelope.paper && candidate.flap == envelope.flap &&
-               candidate.style == envelope.style;
-    });
+    const auto entry = std::ranges::find_if(
+        row->entries, [&](const EnvelopeFeedEntry& candidate) { return Feeds(candidate, envelope); });
     if (entry == row->entries.end()) return std::nullopt;
     return EnvelopeLoading{entry->picture, row->instructions};
+}
+
+bool FindEnvelopeFeed(const DeviceRecord& device, EnvelopeFeedTable table, PaperSource source,
+                      const EnvelopeToFeed& envelope, bool rotate) {
+    // Only a ZEPL device keeps a feed from printing the envelope turned.
+    const bool turnRestricted = rotate && device.productClass == ProductClass::Zepl;
+    return std::ranges::any_of(table, [&](const EnvelopeFeedRow& row) {
+        return row.source == source && MatchesFeedCondition(device, row.condition) &&
+               std::ranges::any_of(row.entries, [&](const EnvelopeFeedEntry& entry) {
+                   return Feeds(entry, envelope) && !(turnRestricted && entry.rotationRestricted);
+               });
+    });
 }
 
 }  // namespace velmo

@@ -80,4 +80,9 @@ const EnvelopeFeedRow* FindEnvelopeFeedRow(const DeviceRecord& device, EnvelopeF
 std::optional<EnvelopeLoading> FindEnvelopeLoading(const DeviceRecord& device, EnvelopeFeedTable table,
                                                    PaperSource source, const EnvelopeToFeed& envelope);
 
+/// True when a row of the source whose condition holds feeds the envelope, printed turned by 180 degrees when
+/// `rotate`. Whether the source takes the size is for the caller to ask.
+bool FindEnvelopeFeed(const DeviceRecord& device, EnvelopeFeedTable table, PaperSource source,
+                      const EnvelopeToFeed& envelope, bool rotate);
+
 }  // namespace velmo

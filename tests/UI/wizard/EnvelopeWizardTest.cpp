@@ -181,5 +181,101 @@ TEST_CASE("the source step shows how to load the envelope into a source whose fe
     CHECK(GetEnvelopeLoadingPicture(test.context(), block) == BitmapId::None);
 }
 
+/// An office device type whose feed is described: the bypass takes C5 only with its flap open, and the first drawer,
+/// which also feeds it, does not take the size.
+struct OfficeEnvelopePrinter : EnvelopePrinter {
+    OfficeEnvelopePrinter() {
+        test.device().category = DeviceCategory::LaterOfficeMfp;
+        test.device().typeIndex = 1;
+        test.device().feed.stackBypass.option = FeedOption::Fitted;
+        test.device().feed.basicTray.option = FeedOption{0x1};
+        test.Rebuild();
+    }
+
+    EnvelopeWorkBlock C5(bool flap, bool rotate) {
+        EnvelopeWorkBlock block;
+        LoadEnvelopeWorkBlock(test.context(), test.settings(), block);
+        block.sizeId = block.paperCode = PaperCode::EnvelopeC5;
+        block.style = EnvelopeStyle::Western;
+        block.flap = flap;
+        block.rotate = rotate;
+        return block;
+    }
+};
+
+TEST_CASE("the wizard's flap and turn move to what a source of the device type feeds") {
+    OfficeEnvelopePrinter printer;
+    const DriverContext& context = printer.test.context();
+    const EnvelopeWorkBlock fed = printer.C5(true, false);
+    REQUIRE_FALSE(fed.feedTable.empty());
+    CHECK(IsEnvelopeFeedAvailable(context, fed, EnvelopeStyle::Western, true, false));
+    CHECK(IsEnvelopeFeedAvailable(context, fed, EnvelopeStyle::Western, true, true));
+    CHECK_FALSE(IsEnvelopeFeedAvailable(context, fed, EnvelopeStyle::Western, false, false));
+    CHECK_FALSE(IsEnvelopeFeedAvailable(context, fed, EnvelopeStyle::Japanese, false, false));
+    CHECK(FindEnvelopeFeedSource(context, fed, EnvelopeStyle::Western, true, false) == PaperSource::StackBypass);
+
+    struct Case {
+        bool flap, rotate, flapFollows;
+        bool flapAfter, rotateAfter;
+    };
+    const Case cases[] = {
+        {true, true, false, true, true},  {true, false, true, true, false}, {false, false, false, true, false},
+        {false, true, true, true, false}, {false, true, false, true, true},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.flap);
+        CAPTURE(c.rotate);
+        CAPTURE(c.flapFollows);
+        EnvelopeWorkBlock block = printer.C5(c.flap, c.rotate);
+        FitEnvelopeFeed(context, block, c.flapFollows);
+        CHECK(block.flap == c.flapAfter);
+        CHECK(block.rotate == c.rotateAfter);
+    }
+
+    // No source feeds a Western Chou 4, so nothing is moved; nor on a device type that does not describe its feed.
+    EnvelopeWorkBlock unfed = printer.C5(false, true);
+    unfed.sizeId = unfed.paperCode = PaperCode::EnvelopeChou4;
+    FitEnvelopeFeed(context, unfed, true);
+    CHECK_FALSE(unfed.flap);
+    CHECK(unfed.rotate);
+    EnvelopeWorkBlock undescribed = printer.C5(false, true);
+    undescribed.feedTable = {};
+    CHECK_FALSE(IsEnvelopeFeedAvailable(context, undescribed, EnvelopeStyle::Western, true, false));
+    FitEnvelopeFeed(context, undescribed, true);
+    CHECK_FALSE(undescribed.flap);
+}
+
+TEST_CASE("the wizard offers only the flaps that a source feeds and chooses a source that feeds the envelope") {
+    OfficeEnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    test.settings().dm.dmDefaultSource = static_cast<short>(std::to_underlying(PaperSource::Drawer1));
+    test.Reload();
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::EnvelopeSettings).Click();
+
+    Window size = Step(page, DialogId::WizardEnvelope);
+    const std::vector<std::wstring> envelopes = size.control(control::EnvelopeSize).items();
+    const auto c5 =
+        std::ranges::find_if(envelopes, [](const std::wstring& name) { return name.find(L"C5") != name.npos; });
+    REQUIRE(c5 != envelopes.end());
+    size.control(control::EnvelopeSize).Select(static_cast<int>(c5 - envelopes.begin()));
+    CHECK(GetEnvelopeWorkBlock(test.context()).flap);
+
+    // Only the Western envelope with its flap open is fed, so there is nothing to choose.
+    size.control(control::EnvelopeStyleButton).Click();
+    Window flaps = page.driver().top();
+    for (const ControlId choice : {control::WesternWithFlap, control::WesternWithoutFlap, control::JapaneseWithFlap,
+                                   control::JapaneseWithoutFlap}) {
+        CHECK_FALSE(flaps.control(choice).enabled());
+    }
+    CHECK(flaps.control(control::WesternWithFlap).checked());
+    flaps.control(control::Cancel).Click();
+
+    size.control(control::Ok).Click();
+    Step(page, DialogId::WizardEnvelopeSource);
+    CHECK(GetEnvelopeWorkBlock(test.context()).sourceId == PaperSource::StackBypass);
+    page.driver().top().control(control::Cancel).Click();
+}
+
 }  // namespace
 }  // namespace velmo

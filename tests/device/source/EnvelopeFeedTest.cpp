@@ -109,5 +109,46 @@ TEST_CASE("the loading picture is that of the source's first row that holds, and
     CHECK(FindEnvelopeLoading(office, feed->table, PaperSource::Drawer1, c5Flap)->instructions == StringId{25517});
 }
 
+TEST_CASE("a source feeds an envelope from any of its rows that holds, turned unless a ZEPL feed forbids it") {
+    using enum EnvelopeStyle;
+    struct Case {
+        DeviceRecord device;
+        PaperSource source;
+        EnvelopeToFeed envelope;
+        bool rotate;
+        bool fed;
+    };
+    const EnvelopeToFeed customWestern{PaperCode::Custom, Western, false};
+    const EnvelopeToFeed customWesternFlap{PaperCode::Custom, Western, true};
+    DeviceRecord zeplPress = Press();
+    zeplPress.productClass = ProductClass::Zepl;
+    zeplPress.typeIndex = 8;
+    DeviceRecord noBypass = Press();
+    noBypass.feed.stackBypass.option = FeedOption::None;
+    const Case cases[] = {
+        {Press(), PaperSource::StackBypass, customWestern, false, true},
+        {Press(), PaperSource::StackBypass, customWestern, true, true},
+        {zeplPress, PaperSource::StackBypass, customWestern, false, true},
+        {zeplPress, PaperSource::StackBypass, customWestern, true, false},
+        {zeplPress, PaperSource::StackBypass, {PaperCode::EnvelopeKaku2, Japanese, false}, true, true},
+        {noBypass, PaperSource::StackBypass, customWestern, false, false},
+        {Press(), PaperSource::StackBypass, customWesternFlap, false, true},
+        {Press(), PaperSource::StackBypass, {PaperCode::EnvelopeC5, Western, false}, false, false},
+        {Press(), PaperSource::Drawer1, customWestern, false, false},
+        // Only the other deck's row of drawer 5 holds, and only the decks feed this envelope.
+        {Press(0x7FFFF), PaperSource::Drawer5, customWesternFlap, true, true},
+        {Press(), PaperSource::Drawer3, {PaperCode::Custom, Western, true}, false, true},
+        {Press(), PaperSource::Drawer5, customWesternFlap, false, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.source));
+        CAPTURE(std::to_underlying(c.envelope.paper));
+        CAPTURE(c.rotate);
+        const auto feed = SelectEnvelopeFeedTable(c.device.productClass, c.device);
+        REQUIRE(feed);
+        CHECK(FindEnvelopeFeed(c.device, feed->table, c.source, c.envelope, c.rotate) == c.fed);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
