@@ -42,6 +42,8 @@ constexpr ReportValueName kDefaultOffOn[] = {{0, text::PrinterDefault}, {1, text
 constexpr ReportValueName kDefaultSwitch[] = {{0, text::PrinterDefault}, {1, text::SwitchedOff}, {2, text::SwitchedOn}};
 constexpr ReportValueName kSkipBlankPages[] = {
     {0, text::ReportSkipBlankDefault}, {2, text::SwitchedOff}, {3, text::ReportSkipBlankAuto}};
+/// A device without the second automatic choice names the panel's choice as the control does.
+constexpr ReportValueName kSkipBlankPagesWithoutAuto[] = {{0, text::OutputAuto}, {2, text::SwitchedOff}};
 constexpr ReportValueName kOutputFaces[] = {
     {0, text::PrinterDefault}, {1, text::ReportFaceDown}, {2, text::ReportFaceUp}};
 constexpr ReportValueName kReverseOrders[] = {{1, text::ReverseOrderOn}, {3, text::ReverseOrderOff}};
@@ -98,16 +100,9 @@ constexpr ReportRow kRowsAfterDocumentName[] = {
          },
      .names = kDefaultOffOn,
      .otherwise = text::PrinterDefault},
-    {.when =
-         [](const ReportBuilder& report) {
-             return report.has(FeatureId::SkipBlankPages) && report.IsShown(SettingId::SkipWhitePage);
-         },
-     .label = text::ReportSkipBlankPages,
-     .field =
-         [](const WorkingSettingsRecord& record) {
-             return ClassOf<0, 2, 3>(static_cast<int32_t>(record.pdl.finishing.skipBlankPages));
-         },
-     .names = kSkipBlankPages},
+};
+
+constexpr ReportRow kRowsAfterSkipBlankPages[] = {
     {.when = [](const ReportBuilder& report) { return report.has(FeatureId::FaceOfOutputCopies); },
      .label = text::ReportOutputFace,
      .field =
@@ -134,6 +129,18 @@ constexpr ReportRow kRowsAfterDocumentName[] = {
          },
      .names = kBackSides},
 };
+
+void WriteSkipBlankPages(ReportBuilder& report) {
+    if (!report.has(FeatureId::SkipBlankPages) || !report.IsShown(SettingId::SkipWhitePage)) return;
+    WriteRow(report, {.label = text::ReportSkipBlankPages,
+                      .field =
+                          [](const WorkingSettingsRecord& record) {
+                              return ClassOf<0, 2, 3>(static_cast<int32_t>(record.pdl.finishing.skipBlankPages));
+                          },
+                      .names = report.has(FeatureId::SkipBlankPagesWithoutAuto)
+                                   ? std::span<const ReportValueName>(kSkipBlankPagesWithoutAuto)
+                                   : std::span<const ReportValueName>(kSkipBlankPages)});
+}
 
 constexpr ReportRow kSecureWatermark{.when =
                                          [](const ReportBuilder& report) {
@@ -355,33 +362,38 @@ void WriteDuplexCheck(ReportBuilder& report) {
 }
 
 /// A shift of the print origin, in whole millimetres or in 0.1 mm.
-void WriteShift(const ReportBuilder& report, StringId label, int32_t current, int32_t initial, bool tenths) {
+void WriteShift(const ReportBuilder& report, StringId label, ReportIndent indent, int32_t current, int32_t initial,
+                bool tenths) {
     const int32_t scale = tenths ? 1 : 10;
-    WriteShownLength(report, label, ReportIndent::One, scale * current, scale * initial);
+    WriteShownLength(report, label, indent, scale * current, scale * initial);
 }
 
 void WriteShiftOrigin(ReportBuilder& report) {
     const PdlFinishingSettings& current = report.current().pdl.finishing;
     const PdlFinishingSettings& initial = report.defaults().pdl.finishing;
     const bool on = current.output.has(OutputFlag::ShiftOrigin);
-    if (report.IsShown(SettingId::ShiftOrigin) && !report.has(FeatureId::NoPrintStartPosition)) {
+    // TODO(PCSvCB_ShiftOriginCB): the switch has no setting item yet, so it is never shown and its line is left out.
+    const bool headed = report.IsShown(SettingId::ShiftOrigin) && !report.has(FeatureId::NoPrintStartPosition);
+    if (headed) {
         report.Name(text::ReportShiftOrigin);
         const bool deviceDefault = report.device().kind == DeviceKind::Mfp;
         report.Value(on ? text::On : (deviceDefault ? text::PrinterDefault : text::Off),
                      on != initial.output.has(OutputFlag::ShiftOrigin));
     }
     if (!on) return;
+    // Without their own line the shifts stand at the top level, rather than below the option before them.
+    const ReportIndent in = headed ? ReportIndent::One : ReportIndent::None;
     if (report.has(FeatureId::PrintPositionPerSide)) {
-        WriteShift(report, text::ReportFrontSideTop, -current.frontShiftTop, -initial.frontShiftTop, false);
-        WriteShift(report, text::ReportFrontSideRight, current.frontShiftRight, initial.frontShiftRight, false);
-        WriteShift(report, text::ReportBackSideTop, -current.backShiftTop, -initial.backShiftTop, false);
-        WriteShift(report, text::ReportBackSideRight, current.backShiftRight, initial.backShiftRight, false);
+        WriteShift(report, text::ReportFrontSideTop, in, -current.frontShiftTop, -initial.frontShiftTop, false);
+        WriteShift(report, text::ReportFrontSideRight, in, current.frontShiftRight, initial.frontShiftRight, false);
+        WriteShift(report, text::ReportBackSideTop, in, -current.backShiftTop, -initial.backShiftTop, false);
+        WriteShift(report, text::ReportBackSideRight, in, current.backShiftRight, initial.backShiftRight, false);
     } else if (report.has(FeatureId::FinePrintPosition)) {
-        WriteShift(report, text::ReportShiftAcross, current.fineShiftX, initial.fineShiftX, true);
-        WriteShift(report, text::ReportShiftDown, -current.fineShiftY, -initial.fineShiftY, true);
+        WriteShift(report, text::ReportShiftAcross, in, current.fineShiftX, initial.fineShiftX, true);
+        WriteShift(report, text::ReportShiftDown, in, -current.fineShiftY, -initial.fineShiftY, true);
     } else {
-        WriteShift(report, text::ReportShiftAcross, current.coarseShiftX, initial.coarseShiftX, false);
-        WriteShift(report, text::ReportShiftDown, -current.coarseShiftY, -initial.coarseShiftY, false);
+        WriteShift(report, text::ReportShiftAcross, in, current.coarseShiftX, initial.coarseShiftX, false);
+        WriteShift(report, text::ReportShiftDown, in, -current.coarseShiftY, -initial.coarseShiftY, false);
     }
 }
 
@@ -392,6 +404,8 @@ void WriteAdvancedSettingsList(ReportBuilder& report) {
     WriteBannerPage(report);
     WriteFlagAndText696(report);
     WriteRows(report, kRowsAfterDocumentName);
+    WriteSkipBlankPages(report);
+    WriteRows(report, kRowsAfterSkipBlankPages);
     if (!Generic(report)) WritePageRotate(report);
     WriteRow(report, kSecureWatermark);
     WriteCopyNumbering(report);

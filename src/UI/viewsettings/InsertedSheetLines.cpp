@@ -63,7 +63,11 @@ bool SheetsDiffer(const ReportBuilder& report, bool ownSides) {
         return true;
     if (ownSides)
         return !std::ranges::all_of(before, [now](const InsertSheetEntry& entry) { return Contains(now, entry); });
-    return !std::ranges::equal(now, before);
+    // All sheets take the source and the side of the first entry, which is kept even while the list is empty.
+    const InsertSheetEntry& first = current.insertSheets[0];
+    const InsertSheetEntry& initialFirst = initial.insertSheets[0];
+    return !std::ranges::equal(now, before) || SourceOf(first) != SourceOf(initialFirst) ||
+           first.printSide != initialFirst.printSide;
 }
 
 StringId GetInsertKindStringId(Flags<InsertFlag> inserts) {

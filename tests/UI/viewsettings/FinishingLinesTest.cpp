@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
@@ -94,6 +95,25 @@ TEST_CASE("a customized driver's own fold width is the default that the fold wid
     CHECK_FALSE(marked());
     settings.pdl.finishing.foldWidth = static_cast<int16_t>(paperDefault);
     CHECK(marked());
+}
+
+TEST_CASE("shifts of the print origin without their own switch line stand at the top, not below another option") {
+    const TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.finishing.output.Set(OutputFlag::ShiftOrigin);
+    const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteAdvancedSettingsList));
+    REQUIRE(LineOf(test, WrittenLines(test, WriteAdvancedSettingsList), text::ReportShiftOrigin).empty());
+    // Whichever pair of shifts the device has, its lines are not indented.
+    size_t shifts = 0;
+    for (const StringId label : {text::ReportShiftAcross, text::ReportShiftDown, text::ReportFrontSideTop,
+                                 text::ReportFrontSideRight, text::ReportBackSideTop, text::ReportBackSideRight}) {
+        const std::wstring name = test.context().text(label) + L"\t";
+        for (const std::wstring& line : lines) {
+            if (!line.contains(name)) continue;
+            CHECK(line.starts_with(name));
+            ++shifts;
+        }
+    }
+    CHECK(shifts >= 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "context/PDLUserData.h"
 #include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
+#include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -92,6 +93,32 @@ TEST_CASE("colour matching: a black-and-white device has only the level, a colou
     const size_t method = changed.find(labelled(colour, text::ReportMatchingMethod));
     REQUIRE(method != std::wstring::npos);
     CHECK(changed.find(L"\x11\r\n", method) < changed.find(L"\n", method + 1));
+}
+
+}  // namespace velmo
+
+namespace velmo {
+
+TEST_CASE("inserted sheets that all take one source mark their heading when only that source changed") {
+    const TestSettings test(DeviceModel::Mono);
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    const std::wstring heading = test.context().text(text::ReportInsertedSheets) + L"\t";
+    const auto headingOf = [&] {
+        const std::wstring lines = WrittenLines(test, WriteInsertedSheets);
+        const size_t at = lines.find(heading);
+        REQUIRE(at != std::wstring::npos);
+        return lines.substr(at, lines.find(L"\r\n", at) - at);
+    };
+    // An empty list still keeps the source and the side that the next sheet gets, and the lines below show them.
+    CHECK(headingOf() == heading);
+    for (const InsertSheetEntry entry :
+         {InsertSheetEntry{.sourceIndex = 3}, InsertSheetEntry{.printSide = PrintSide::Back}}) {
+        test.settings().pdl.paper.insertSheets[0] = entry;
+        CHECK(headingOf() == heading + kBoldMark);
+    }
+    test.settings().pdl.paper.insertSheets[0] = test.context().defaultSettings().pdl.paper.insertSheets[0];
+    test.settings().pdl.paper.insertSheetCount = 1;
+    CHECK(headingOf() == heading + kBoldMark);
 }
 
 }  // namespace velmo
