@@ -318,9 +318,7 @@ void L4EnvelopeSetting_2_Proc::OnInitDialog() {
 /// The source of the settings when it takes and feeds the envelope, else the first that does.
 void L4EnvelopeSetting_2_Proc::SelectDefaultSource() const {
     EnvelopeWorkBlock& choices = block();
-    const EnvelopeToFeed envelope{.paper = choices.paperCode, .style = choices.style, .flap = choices.flap};
-    if (IsPaperSizeAvailableForSource(context(), choices.sourceId, choices.paperCode) &&
-        FindEnvelopeFeed(context().device(), choices.feedTable, choices.sourceId, envelope, choices.rotate)) {
+    if (HasEnvelopeFeed(choices) && IsPaperSizeFeedableFromSource(context(), choices.sourceId, choices.paperCode)) {
         return;
     }
     if (const auto source = FindEnvelopeFeedSource(context(), choices, choices.style, choices.flap, choices.rotate)) {

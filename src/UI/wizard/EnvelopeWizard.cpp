@@ -208,18 +208,35 @@ BitmapId GetEnvelopeLoadingPicture(const DriverContext& context, const EnvelopeW
     return loading ? loading->picture : BitmapId::None;
 }
 
+namespace {
+
+/// The source takes the envelope's size, and a row of the feed that holds for the device's units feeds the envelope.
+bool FeedsFromSource(const DriverContext& context, const EnvelopeWorkBlock& block, PaperSource source,
+                     const EnvelopeToFeed& envelope, bool rotate) {
+    return IsPaperSizeAvailableForSource(context, source, envelope.paper) &&
+           FindEnvelopeFeed(context.device(), block.feedTable, source, envelope, rotate);
+}
+
+}  // namespace
+
 std::optional<PaperSource> FindEnvelopeFeedSource(const DriverContext& context, const EnvelopeWorkBlock& block,
                                                   EnvelopeStyle style, bool flap, bool rotate) {
     if (!HasEnvelopeFeed(block)) return std::nullopt;
     const EnvelopeToFeed envelope{.paper = block.paperCode, .style = style, .flap = flap};
     for (const OptionRow& row : BuildPaperSourceRows(context, SourceList::Pages)) {
         const auto source = row.value.as<PaperSource>();
-        if (IsPaperSizeAvailableForSource(context, source, block.paperCode) &&
-            FindEnvelopeFeed(context.device(), block.feedTable, source, envelope, rotate)) {
-            return source;
-        }
+        if (FeedsFromSource(context, block, source, envelope, rotate)) return source;
     }
     return std::nullopt;
+}
+
+bool IsPaperSizeFeedableFromSource(DriverContext& context, PaperSource source, PaperCode code) {
+    const EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(context);
+    // A device type that does not describe its feed leaves the choice to the sizes that each source takes, as the
+    // wizard's other steps do; refusing every source would leave the user nothing to choose.
+    if (!HasEnvelopeFeed(block)) return IsPaperSizeAvailableForSource(context, source, code);
+    return FeedsFromSource(context, block, source, {.paper = code, .style = block.style, .flap = block.flap},
+                           block.rotate);
 }
 
 bool IsEnvelopeFeedAvailable(const DriverContext& context, const EnvelopeWorkBlock& block, EnvelopeStyle style,

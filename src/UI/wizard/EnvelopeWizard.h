@@ -82,6 +82,11 @@ BitmapId GetEnvelopeLoadingPicture(const DriverContext& context, const EnvelopeW
 std::optional<PaperSource> FindEnvelopeFeedSource(const DriverContext& context, const EnvelopeWorkBlock& block,
                                                   EnvelopeStyle style, bool flap, bool rotate);
 
+/// Whether the source takes the paper size and feeds the envelope of the context's wizard choices: their style, flap
+/// and turn, as the device type describes its feed. A custom paper of a standard size is taken for Letter when the
+/// sizes of the source are asked. A device type that does not describe its feed answers by the sizes alone.
+bool IsPaperSizeFeedableFromSource(DriverContext& context, PaperSource source, PaperCode code);
+
 /// True when some offered source takes the block's size and feeds its envelope in that style and flap, turned when
 /// `rotate`. False when the device type does not describe its feed.
 bool IsEnvelopeFeedAvailable(const DriverContext& context, const EnvelopeWorkBlock& block, EnvelopeStyle style,

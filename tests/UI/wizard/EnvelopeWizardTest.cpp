@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "UI/wizard/EnvelopeWizard.h"
+#include "device/source/PaperSourceList.h"
+#include "device/source/PaperSourceTable.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
@@ -202,6 +204,99 @@ struct OfficeEnvelopePrinter : EnvelopePrinter {
         return block;
     }
 };
+
+/// Lets every source of the device take `sizes`, under every option of its units.
+void LetSourcesTake(DeviceRecord& device, std::initializer_list<PaperCode> sizes) {
+    for (PaperSourceEntry& entry : device.paperSources) entry = {};
+    for (const PaperSource source : {PaperSource::StackBypass, PaperSource::Drawer1, PaperSource::Drawer2,
+                                     PaperSource::Drawer3, PaperSource::Drawer5}) {
+        const DeviceSource listed = FindDeviceSource(device, source);
+        for (const PaperCode size : sizes) AddSourcePaperCode(device, UnitMask::Any, listed, size);
+    }
+}
+
+TEST_CASE("a source feeds the wizard's envelope when it takes the size and its feed row has the envelope") {
+    using enum PaperSource;
+    using enum EnvelopeStyle;
+    using PaperCode::Custom, PaperCode::EnvelopeC5, PaperCode::EnvelopeYou0, PaperCode::EnvelopeKaku2,
+        PaperCode::EnvelopeChou3, PaperCode::Envelope10;
+    enum class Type { Office, Press };
+    struct Case {
+        Type type;
+        ProductClass productClass;
+        PaperSource source;
+        PaperCode paper;
+        EnvelopeStyle style;
+        bool flap, rotate;
+        bool fed;
+    };
+    constexpr ProductClass Pcl6 = ProductClass::Pcl6;
+    constexpr ProductClass Zepl = ProductClass::Zepl;
+    const Case cases[] = {
+        // The office bypass: C5 only with its flap open, and on a ZEPL device never turned.
+        {Type::Office, Pcl6, StackBypass, EnvelopeC5, Western, true, false, true},
+        {Type::Office, Pcl6, StackBypass, EnvelopeC5, Western, false, false, false},
+        {Type::Office, Pcl6, StackBypass, EnvelopeC5, Japanese, true, false, false},
+        {Type::Office, Pcl6, StackBypass, EnvelopeC5, Western, true, true, true},
+        {Type::Office, Zepl, StackBypass, EnvelopeC5, Western, true, true, false},
+        {Type::Office, Zepl, StackBypass, EnvelopeYou0, Western, true, true, true},
+        {Type::Office, Zepl, Drawer2, EnvelopeKaku2, Japanese, false, true, true},
+        // Kaku 2 is fed by the second drawer only; the third has no feed row at all.
+        {Type::Office, Pcl6, Drawer1, EnvelopeKaku2, Japanese, false, false, false},
+        {Type::Office, Pcl6, Drawer3, EnvelopeC5, Western, true, false, false},
+        // No source takes a No. 10 envelope, though every feed row has it.
+        {Type::Office, Pcl6, StackBypass, Envelope10, Western, true, false, false},
+        // The press's drawers and its deck feed the same envelopes, turned or not; Western ones only with the flap
+        // open, but for a user-defined one.
+        {Type::Press, Pcl6, Drawer3, EnvelopeChou3, Japanese, true, false, true},
+        {Type::Press, Pcl6, Drawer5, EnvelopeChou3, Japanese, true, true, true},
+        {Type::Press, Pcl6, Drawer5, EnvelopeC5, Western, false, false, false},
+        {Type::Press, Pcl6, Drawer5, Custom, Western, false, false, true},
+        {Type::Press, Pcl6, StackBypass, EnvelopeKaku2, Western, false, false, false},
+        {Type::Press, Pcl6, Drawer1, EnvelopeChou3, Japanese, true, false, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.type == Type::Press);
+        CAPTURE(std::to_underlying(c.productClass));
+        CAPTURE(std::to_underlying(c.source));
+        CAPTURE(std::to_underlying(c.paper));
+        CAPTURE(c.flap);
+        CAPTURE(c.rotate);
+        EnvelopePrinter printer;
+        DeviceRecord& device = printer.test.device();
+        device.productClass = c.productClass;
+        device.feed.stackBypass.option = FeedOption::Fitted;
+        if (c.type == Type::Office) {
+            device.category = DeviceCategory::LaterOfficeMfp;
+            device.typeIndex = 1;
+            device.feed.basicTray.option = FeedOption{0x1};
+        } else {
+            device.category = DeviceCategory::Press;
+            device.typeIndex = 9;
+            device.feed.basicTray.option = FeedOption{0x3F};
+            device.feed.optionDeck.option = FeedOption{0xFFFF};
+        }
+        LetSourcesTake(device, {EnvelopeC5, EnvelopeYou0, EnvelopeKaku2, EnvelopeChou3, Custom});
+
+        EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(printer.test.context());
+        const auto feed = SelectEnvelopeFeedTable(c.type == Type::Office ? c.productClass : ProductClass::Pcl6, device);
+        REQUIRE(feed);
+        block.feedTable = feed->table;
+        block.style = c.style;
+        block.flap = c.flap;
+        block.rotate = c.rotate;
+        CHECK(IsPaperSizeFeedableFromSource(printer.test.context(), c.source, c.paper) == c.fed);
+    }
+}
+
+TEST_CASE("without a described feed a source feeds the wizard's envelope when it takes the size") {
+    EnvelopePrinter printer;
+    DeviceRecord& device = printer.test.device();
+    LetSourcesTake(device, {PaperCode::EnvelopeC5});
+    REQUIRE(GetEnvelopeWorkBlock(printer.test.context()).feedTable.empty());
+    CHECK(IsPaperSizeFeedableFromSource(printer.test.context(), PaperSource::Drawer1, PaperCode::EnvelopeC5));
+    CHECK_FALSE(IsPaperSizeFeedableFromSource(printer.test.context(), PaperSource::Drawer1, PaperCode::EnvelopeDL));
+}
 
 TEST_CASE("the wizard's flap and turn move to what a source of the device type feeds") {
     OfficeEnvelopePrinter printer;

@@ -4,7 +4,6 @@
 #include "UI/wizard/EnvelopeWizard.h"
 #include "context/window/Scaling.h"
 #include "device/source/PaperSourceInfoList.h"
-#include "device/source/PaperSourceTable.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PaperDialogs.h"
 #include "ids/PaperSource.h"
@@ -119,7 +118,7 @@ void PCPaperSourceInfoProc::FillInfoSourceList() {
     if (choosesSource()) {
         const EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(context());
         for (size_t i = 0; i < rows_.size(); ++i) {
-            blocked_[i] = !CanSourceFeedPaperSize(device(), rows_[i].sourceId, envelope.paperCode);
+            blocked_[i] = !IsPaperSizeFeedableFromSource(context(), rows_[i].sourceId, envelope.paperCode);
             if (rows_[i].sourceId == envelope.sourceId) selected = static_cast<int>(i);
         }
     }
