@@ -70,7 +70,8 @@ enum class DeviceFunction : uint32_t {
     Duplex = 0x1,
     SecureWatermark = 0x20,  // "secure-printing-function-of-device" in type files
     SetUserInformation = 0x400,
-    StoreOnly = 0x100,  // every job goes to a mailbox
+    DeviceMediaInTray = 0x800,  // a tray holds one of the device's own media
+    StoreOnly = 0x100,          // every job goes to a mailbox
     ConfirmUserName = 0x8000,
     FixNameConfirmation = 0x10000,
     OnlyLoadedPaper = 0x80000,  // offer only the media that are in the trays

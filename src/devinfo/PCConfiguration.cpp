@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "base/Registry.h"
@@ -14,6 +15,7 @@
 #include "context/messages/PCMessage.h"
 #include "device/ColorProfileSettings.h"
 #include "device/PdlRegistry.h"
+#include "device/ResourceLocale.h"
 #include "device/TextChecks.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "devinfo/ApplyDeviceAnswers.h"
@@ -21,11 +23,13 @@
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceText.h"
+#include "devinfo/MediaCatalog.h"
 #include "devinfo/PaperSourceRows.h"
 #include "devinfo/bidi/CalibrationAnswers.h"
 #include "devinfo/bidi/PCBidiMgr.h"
 #include "devinfo/module/DeviceInfoConnection.h"
 #include "devinfo/module/ModuleQueries.h"
+#include "ids/Locales.h"
 #include "ids/Messages.h"
 
 namespace velmo {
@@ -134,6 +138,15 @@ constexpr std::wstring_view kMediaPaths[] = {
     L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo2_Binary.InputBinsEntry.0:Data",
     L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo3_Binary.InputBinsEntry.0:Data",
 };
+
+/// The weights of the media that the device knows, as devices of three ages send them.
+constexpr std::span<const quor::AttributePath> kMediaWeightAttributes = std::span(quor::kMediaAttributes).last(3);
+
+constexpr std::wstring_view kTrayInfoPath = L"\\Printer.Velmo.Qox.Device.TrayInfo2_Binary:Data";
+
+/// A single-function device that is not sold overseas offers vellum 2 and tracing paper whatever its type says.
+constexpr size_t kVellum2Slot = 43;
+constexpr size_t kTracingSlot = 45;
 
 /// What the trays hold and how they stand.
 constexpr std::wstring_view kPaperSourcePaths[] = {
@@ -414,10 +427,15 @@ bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
     RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     const bool retrieved = RunFullRetrieval(result);
     ShowDeviceResultMessage(owner, result);
-    // A device without a media library of its own tells what its trays hold as well.
-    // TODO(PCConfiguration): with a media library, GetDeviceMediaInformation in its retrieval mode instead.
-    if (retrieved && !context_.has(FeatureId::MfpMediaLibrary) && !context_.has(FeatureId::SfpMediaLibrary)) {
+    // The trays tell what they hold as well; a device with a media library of its own tells it with its media, and
+    // the media offered stay those that the user had.
+    if (retrieved && (context_.has(FeatureId::MfpMediaLibrary) || context_.has(FeatureId::SfpMediaLibrary))) {
+        const MediaSet offered = device.enabledMedia;
+        GetDeviceMediaInformation(owner, MediaFetchMode::Retrieval, false, false);
+        device.enabledMedia = offered;
+    } else if (retrieved) {
         RefreshPaperSourceInfo(owner, false);
+        RefreshMediaWeights(owner);
     }
     if (retrieved && IsTessaroPostScript(productClass)) {
         const bool hostHandles = device.enabled.has(FlagId::DeviceSort) || device.enabled.has(FlagId::HostSort);
@@ -568,6 +586,127 @@ bool PCConfiguration::RefreshPaperSourceInfo(HWND owner, bool confirm) {
     }
     if (!confirm) return trace.Result(false);
     return trace.Result(ShowDeviceResultMessage(owner, result));
+}
+
+bool PCConfiguration::GetDeviceMediaInformation(HWND owner, MediaFetchMode mode, bool skipPaperSource, bool confirm) {
+    TraceScope trace;
+    const bool interactive = mode == MediaFetchMode::Interactive && confirm;
+    if (interactive) {
+        if (owner != nullptr) MessageBeep(MB_ICONASTERISK);
+        if (ShowMessage(context_, owner, MessageId::ConfirmGetDeviceStatus) == IDNO) return trace.Result(false);
+    }
+    const WaitCursor cursor(owner);
+    RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    const auto media = std::make_unique<MediaInformationRecord>();
+    const auto trays = std::make_unique<CappedList<UnitDescription, 16>>();
+    if (!QueryDeviceMedia(MediaQuery::All, *media, trays.get(), result)) {
+        return trace.Result(interactive && ShowDeviceResultMessage(owner, result));
+    }
+
+    DeviceRecord& device = context_.device();
+    MediaCatalog(context_).ForgetDeviceMedia();
+    if (!skipPaperSource) {
+        DeviceQueryStatus status;
+        FetchPaperSourceInfo(status);
+    }
+    GetSystemTime(&device.sourceInfoTime);
+    const bool described = context_.has(FeatureId::TrayDescriptions);
+    const bool kept = DecodeMediaInfo(*this, ChooseMediaAnswerVersion(*media), *media,
+                                      described ? trays.get() : nullptr, device, mode);
+    TakeMediaWeights(*media);
+    SettleMediaLibrary(*media, mode, skipPaperSource);
+    mediaListChanged_ = mode == MediaFetchMode::Interactive;
+    // A list that could not be kept is not reported as fetched: the former one stays in its store.
+    result = {kept ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
+    if (interactive) return trace.Result(ShowDeviceResultMessage(owner, result));
+    return trace.Result(kept);
+}
+
+void PCConfiguration::RefreshMediaWeights(HWND owner) {
+    TraceScope trace;
+    const WaitCursor cursor(owner);
+    RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    const auto media = std::make_unique<MediaInformationRecord>();
+    if (QueryDeviceMedia(MediaQuery::WeightsOnly, *media, nullptr, result)) TakeMediaWeights(*media);
+    trace.Result(result.succeeded());
+}
+
+bool PCConfiguration::TakeMediaListChange() {
+    return std::exchange(mediaListChanged_, false);
+}
+
+bool PCConfiguration::QueryDeviceMedia(MediaQuery query, MediaInformationRecord& media,
+                                       CappedList<UnitDescription, 16>* trays, RetrievalResult& result) {
+    DeviceQueryStatus status;
+    if (IsBidiRoute()) {
+        PCBidiMgr& bidi = EnsureBidiManager();
+        bidi.ClearDeviceInformation();
+        bidi.ClearMediaInformation();
+        if (trays != nullptr) {
+            const std::wstring_view trayPaths[] = {kTrayInfoPath};
+            const DeviceInformationRecord* record = bidi.GetDeviceInformation(status, trayPaths);
+            if (record == nullptr) {
+                result = {static_cast<int32_t>(status.code), 0};
+                return false;
+            }
+            *trays = record->trays;
+        }
+        const MediaInformationRecord* answer = bidi.GetMediaInformation(status, kMediaPaths);
+        result = {static_cast<int32_t>(status.code), 0};
+        if (answer != nullptr) media = *answer;
+        bidi.ClearDeviceInformation();
+        bidi.ClearMediaInformation();
+        return answer != nullptr && result.succeeded();
+    }
+
+    DevCommServices services;
+    std::vector<ListedAttribute> tables;
+    for (const quor::AttributePath& table :
+         query == MediaQuery::All ? std::span(quor::kMediaAttributes) : kMediaWeightAttributes) {
+        tables.push_back({quor::kTrayObject, table.attribute});
+    }
+    bool fetched =
+        GetMediaInformationViaModule(services, media, tables, context_.printer(), context_.printerName(), status);
+    if (fetched && trays != nullptr && context_.has(FeatureId::TrayDescriptions)) {
+        const auto record = std::make_unique<DeviceInformationRecord>();
+        const DeviceQueryPlan plan{.listedAttributes = {{quor::kTrayObject, quor::kTrayInfoAttribute}}};
+        fetched = GetPaperSourceInfoViaModule(services, *record, plan, context_.printer(), context_.printerName(), {},
+                                              0, status);
+        *trays = record->trays;
+    }
+    result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+    return fetched && result.succeeded();
+}
+
+void PCConfiguration::TakeMediaWeights(const MediaInformationRecord& media) {
+    DeviceRecord& device = context_.device();
+    GetSystemTime(&device.resetTime);
+    const BuiltInMediaWeights weights = TakeDeviceMediaWeights(media, device);
+    const DeviceMediaStore store(context_.printer(), context_.driverData().pdl.code, context_.printerName());
+    store.StoreGsmList(weights, device.resetTime);
+    MediaCatalog(context_).ForgetDeviceMedia();
+}
+
+void PCConfiguration::SettleMediaLibrary(const MediaInformationRecord& media, MediaFetchMode mode,
+                                         bool skipPaperSource) {
+    DeviceRecord& device = context_.device();
+    const bool anyMedia = !media.mediaInfo.empty() || !media.mediaInfo1_2.empty() || !media.mediaInfo1_3.empty();
+    // A device that reports media of its own has a media library, which replaces the paper names.
+    if (mode == MediaFetchMode::Retrieval && !skipPaperSource && anyMedia && !device.hidden.has(FlagId::MediaLibrary) &&
+        !device.enabled.has(FlagId::MediaLibrary)) {
+        device.enabled.Set(FlagId::MediaLibrary);
+        if (!device.hidden.has(FlagId::PaperName)) device.enabled.Clear(FlagId::PaperName);
+    }
+    if (context_.has(FeatureId::NoMediaLibrary)) return;
+    if (device.isSfp()) {
+        if (!MatchesResourceString(context_.core(), text::OverseasLocale)) device.paperTypes[kVellum2Slot].on = 1;
+        device.paperTypes[kTracingSlot].on = 1;
+    }
+    RebuildEnabledMedia(device, device.enabledMedia);
+    if (mode == MediaFetchMode::Interactive) {
+        const DeviceMediaStore store(context_.printer(), context_.driverData().pdl.code, context_.printerName());
+        store.SaveMediaAvailability(device, CacheCounter::Create);
+    }
 }
 
 bool PCConfiguration::WritePaperSourceInfoStore(std::span<const TrayStatus> rows, const SYSTEMTIME& stamp) const {

@@ -7,6 +7,7 @@
 
 #include "base/Com.h"
 #include "device/DeviceRecord.h"
+#include "devinfo/DeviceMediaInformation.h"
 #include "devinfo/DeviceQueryStatus.h"
 #include "devinfo/MailBoxInfo.h"
 
@@ -119,6 +120,16 @@ public:
     /// Keeps the rows for the user under the printer's key, with their time. True when all was written.
     bool WritePaperSourceInfoStore(std::span<const TrayStatus> rows, const SYSTEMTIME& stamp) const;
 
+    /// Asks the device for the media that it knows, their weights and the media in its trays, and keeps them: the list
+    /// where the mode says, the weights for the user, and the trays' media in the device record's paper-source rows,
+    /// which are fetched afresh first unless `skipPaperSource`. Interactive with `confirm`, the user is asked first and
+    /// the outcome is shown. A fetch that fails keeps the former list. True when the answer was kept.
+    bool GetDeviceMediaInformation(HWND owner, MediaFetchMode mode, bool skipPaperSource, bool confirm);
+    /// Asks the device for the weights of the built-in media only, and keeps them for the user. Shows nothing.
+    void RefreshMediaWeights(HWND owner);
+    /// True once after each fetch that kept a media list for the user, whose copies elsewhere are then out of date.
+    bool TakeMediaListChange();
+
     /// Asks the device for its calibration tables and keeps those that the printer uses for the user, where printing
     /// reads them. Asks the user first and shows the outcome. True when the tables were kept.
     bool GetCalibrationData(HWND owner);
@@ -137,6 +148,14 @@ private:
     bool RunFullRetrieval(RetrievalResult& result);
     bool RetrieveViaBidi(RetrievalResult& result);
     bool RetrieveViaModule(RetrievalResult& result);
+    enum class MediaQuery { All, WeightsOnly };
+    /// The device's media answer, and with `trays` its tray descriptions. False, with the result, when it failed.
+    bool QueryDeviceMedia(MediaQuery query, MediaInformationRecord& media, CappedList<UnitDescription, 16>* trays,
+                          RetrievalResult& result);
+    /// Puts the reported weights into the record's slots and keeps them for the user, with the time of the fetch.
+    void TakeMediaWeights(const MediaInformationRecord& media);
+    /// What a media fetch decides about the media offered.
+    void SettleMediaLibrary(const MediaInformationRecord& media, MediaFetchMode mode, bool skipPaperSource);
     bool FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result);
     bool FetchCalibrationViaModule(DeviceInformationRecord& record, RetrievalResult& result);
     /// Fits the context's device record, the mailboxes and the cache to what the device answered.
@@ -150,6 +169,7 @@ private:
     bool mailBoxesFromDevice_ = false;
     bool mailBoxesNamed_ = false;
     bool mailBoxesStored_ = false;
+    bool mediaListChanged_ = false;
 };
 
 }  // namespace velmo

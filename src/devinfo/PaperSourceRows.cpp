@@ -132,8 +132,16 @@ void NameRows(const DriverContext& context, const DeviceInformationRecord& answe
     }
 }
 
-/// The media offered are those switched on, less those that the record's names leave out, and those of the kept
-/// set that the device type does not know.
+}  // namespace
+
+std::optional<size_t> TrayPosition(std::string_view name, bool envelopeFeeder, FeedOption optionCassette) {
+    const size_t envelopes = envelopeFeeder ? 1 : 0;
+    if (name == "DECK") return envelopes + 2 + OptionCassetteOffset(optionCassette);
+    const auto* found = std::ranges::find(kNamedPositions, name, &NamedPosition::name);
+    if (found == std::end(kNamedPositions)) return std::nullopt;
+    return found->position + (found->afterEnvelopes ? envelopes : 0);
+}
+
 void RebuildEnabledMedia(DeviceRecord& device, const MediaSet& kept) {
     device.enabledMedia = {};
     for (size_t row = 0; row < std::size(device.paperTypes); ++row) {
@@ -151,16 +159,6 @@ void RebuildEnabledMedia(DeviceRecord& device, const MediaSet& kept) {
     for (size_t row = 0; row < std::size(device.paperTypes); ++row) {
         if (device.paperTypes[row].shown == 0 && kept.hasRow(row)) device.enabledMedia.AssignRow(row, true);
     }
-}
-
-}  // namespace
-
-std::optional<size_t> TrayPosition(std::string_view name, bool envelopeFeeder, FeedOption optionCassette) {
-    const size_t envelopes = envelopeFeeder ? 1 : 0;
-    if (name == "DECK") return envelopes + 2 + OptionCassetteOffset(optionCassette);
-    const auto* found = std::ranges::find(kNamedPositions, name, &NamedPosition::name);
-    if (found == std::end(kNamedPositions)) return std::nullopt;
-    return found->position + (found->afterEnvelopes ? envelopes : 0);
 }
 
 void ApplyTrayInformation(const DriverContext& context, const DeviceInformationRecord& answers, DeviceRecord& device) {

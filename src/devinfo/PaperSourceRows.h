@@ -14,6 +14,10 @@ class DriverContext;
 /// device reported the tray. Rebuilds the media offered to the user, and marks the rows as the device's.
 void ApplyTrayInformation(const DriverContext& context, const DeviceInformationRecord& answers, DeviceRecord& device);
 
+/// The media offered are those switched on, less those that the record's names leave out, and those of the kept
+/// set that the device type does not know.
+void RebuildEnabledMedia(DeviceRecord& device, const MediaSet& kept);
+
 /// The row that the device's tray of this name lands on, before the sources that the printer lacks are counted
 /// out; nothing for a name that the driver does not know.
 [[nodiscard]] std::optional<size_t> TrayPosition(std::string_view name, bool envelopeFeeder, FeedOption optionCassette);

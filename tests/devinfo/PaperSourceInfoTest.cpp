@@ -9,33 +9,13 @@
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/PaperSourceRows.h"
-#include "support/TestContext.h"
-#include "support/TestPrinter.h"
+#include "devinfo/SourcePrinter.h"
 #include "support/TestText.h"
 
 namespace velmo {
 namespace {
 
 using device::ScriptedDevice;
-
-/// A printer with a stack bypass and two drawers, asked over the bidirectional channel or through the module.
-struct SourcePrinter {
-    explicit SourcePrinter(bool bidi) : context(MakeTestContext(printer, kPlainRequest)), configuration(*context) {
-        DeviceRecord& device = context->device();
-        device.enabled.Assign(FlagId::UseBidi, bidi);
-        device.feed.basicTray.option = FeedOption::BaseCassettes2;
-        device.feed.optionCassette.option = FeedOption::None;
-        device.feed.optionDeck.option = FeedOption::None;
-        device.feed.stackBypass.option = FeedOption::Fitted;
-        device.feed.envelopeFeeder.option = FeedOption::None;
-    }
-
-    DeviceRecord& device() const { return context->device(); }
-
-    const TestPrinter printer{DeviceModel::Colour, {DeviceInformationModuleFile()}};
-    std::unique_ptr<DriverContext> context;
-    PCConfiguration configuration;
-};
 
 // Two trays: the stack bypass, half full, and drawer 1, which holds paper but is not ready. Both hold A4.
 constexpr std::string_view kTrays =

@@ -260,8 +260,10 @@ bool GetMediaInformationViaModule(DevCommServices& services, MediaInformationRec
         const std::vector<ModuleValue> rows = services.ListObjectAttributes(
             status, connection.module(), connection.device(), item.objectId, item.attributeId);
         if (!IsClean(status)) return trace.Result(false);
+        // A table that cannot be taken whole fails the fetch, so that no caller keeps a list short of it.
         if (!rows.empty() && !DevCommServices::StoreObjectAttributeResults(media, item.attributeId, rows)) {
-            status = {DeviceQueryCode::BadArgument, status.libraryResult, 0};
+            status = {DeviceQueryCode::NoMemory, status.libraryResult, 0};
+            return trace.Result(false);
         }
     }
     status = {DeviceQueryCode::Done, status.libraryResult, 0};
