@@ -8,6 +8,7 @@
 #include "context/DriverContext.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "ids/PaperSource.h"
 #include "ids/ReportLayout.h"
 #include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
@@ -19,7 +20,9 @@ constexpr ReportValueName kSelections[] = {{0, text::ReportSamePaperForAllPages}
                                            {1, text::ReportSourceFirstAndLast},
                                            {2, text::ReportSourceFirstSecondAndLast},
                                            {3, text::ReportSourceTransparencies},
-                                           {4, text::ReportSourceCover}};
+                                           {4, text::ReportSourceCover},
+                                           // Its sheets are listed by their own lines, which follow.
+                                           {5, text::SelectionInsertSheets}};
 
 void WriteSource(ReportBuilder& report, StringId label, PaperSource SourceSettings::* field) {
     report.Name(label);

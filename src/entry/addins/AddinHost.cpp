@@ -377,8 +377,10 @@ public:
     bool EditDevMode(MutableByteView record) override {
         if (record.size() < sizeof(DEVMODEW)) return false;
         const Bytes before(record.begin(), record.end());
+        const std::optional<Flags<JobFlag>> jobFlags = JobFlagsOf(record);
         ForEach(addin_flag::kEditDevMode,
                 [&](IWOXAddin& addin) { addin.EditDevMode(reinterpret_cast<DEVMODEW*>(record.data())); });
+        if (jobFlags && jobFlags->has(JobFlag::Folverin)) KeepHostProcessingRequest(record, *jobFlags);
         return !std::ranges::equal(before, record);
     }
 
@@ -446,6 +448,23 @@ public:
     }
 
 private:
+    std::optional<Flags<JobFlag>> JobFlagsOf(ByteView record) {
+        const auto settings = LoadSerializedRecord(context_.core(), record);
+        return settings ? std::optional(settings->job.flags) : std::nullopt;
+    }
+
+    /// While the pages are processed on the host, whether the driver asked for that is the driver's own business:
+    /// an add-in's edit of that bit is undone, and the rest of its edits kept.
+    void KeepHostProcessingRequest(MutableByteView record, Flags<JobFlag> before) {
+        auto settings = LoadSerializedRecord(context_.core(), record);
+        if (!settings) return;
+        Flags<JobFlag>& flags = settings->job.flags;
+        const bool requested = before.has(JobFlag::FolverinSwitch);
+        if (flags.has(JobFlag::FolverinSwitch) == requested) return;
+        flags.Assign(JobFlag::FolverinSwitch, requested);
+        StoreSerializedRecord(context_.core(), record, *settings);
+    }
+
     template <typename Call>
     static void CallWithSlot(Call& call, IWOXAddin& addin, size_t index) {
         if constexpr (std::is_invocable_v<Call&, IWOXAddin&, size_t>) {

@@ -6,6 +6,8 @@
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
+#include "ids/PaperSource.h"
+#include "ids/ReportLayout.h"
 #include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
 #include "support/ReportTestText.h"
@@ -119,6 +121,11 @@ TEST_CASE("inserted sheets that all take one source mark their heading when only
     test.settings().pdl.paper.insertSheets[0] = test.context().defaultSettings().pdl.paper.insertSheets[0];
     test.settings().pdl.paper.insertSheetCount = 1;
     CHECK(headingOf() == heading + kBoldMark);
+
+    // A device whose page has no choice of method names the selection in the lines of the settings core.
+    const std::wstring selection = WrittenLines(test, WritePaperSourceSettings);
+    CHECK(selection.starts_with(test.context().text(text::ReportPaperSelection) + L"\t" +
+                                test.context().text(text::SelectionInsertSheets) + kBoldMark + L"\r\n"));
 }
 
 }  // namespace velmo

@@ -194,6 +194,23 @@ TEST_CASE("a full table of inserter pages can be replaced") {
     CHECK(test.Get<PageNumbers>(Fn::InsertSheetPageNumbers) == PageNumbers{5, 12});
     CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, {}) == Ok);
     CHECK(test.pages().empty());
+
+    // Sheets from other sources move to the inserter, and more than the table holds are refused whole.
+    PagePairs others{};
+    for (uint32_t page = 1; PagePair & pair : others) pair = {page++, 0x10001};
+    REQUIRE(test.Set<PagePairs>(Fn::ChapterPageSources, others) == Ok);
+    const size_t held = test.pages().size();
+    REQUIRE(held > kMaxInsertSheets / 2);
+    const auto pagesFrom = [](uint32_t first, size_t count) {
+        PageNumbers pages{};
+        for (size_t index = 0; index < count; ++index) pages[index] = first + static_cast<uint32_t>(index);
+        return pages;
+    };
+    const PdlPaperSettings before = test.paper();
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, pagesFrom(500, kMaxInsertSheets - held + 1)) == Disabled);
+    CHECK(std::ranges::equal(BytesOf(test.paper()), BytesOf(before)));
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, pagesFrom(500, kMaxInsertSheets - held)) == Ok);
+    CHECK(test.pages().size() == kMaxInsertSheets);
 }
 
 TEST_CASE("pairs keep each page with its source") {

@@ -318,7 +318,8 @@ SdkResult SetInserterPages(const SDK& command, const PageNumbers& pages) {
 
     const InsertSheetEntry blank = MakeInsertEntry(0, PaperSource::FolderInserter, InsertKind::Sheet);
     std::vector<InsertSheetEntry> sheets = SheetsAt(allPages, blank);
-    sheets.resize(std::min(sheets.size(), kMaxInsertSheets));
+    // Pages that find no room in the table are refused, not lost.
+    if (sheets.size() > kMaxInsertSheets) return SdkResult::Disabled;
     SortByPage(sheets);
 
     command.settings().pdl.paper.inserts.Set(InsertFlag::Sheets);
