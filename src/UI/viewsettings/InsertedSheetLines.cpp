@@ -162,14 +162,6 @@ void WriteOwnSheets(ReportBuilder& report) {
     }
 }
 
-/// "0.39 in" or "10.0 mm", by the unit that the tab shift was set in.
-std::wstring TabShiftText(const ReportBuilder& report, uint32_t tenthsMm, bool inches) {
-    if (!inches)
-        return report.Format(text::SummaryLengthMillimetres, {FormatFixedPoint(static_cast<int32_t>(tenthsMm), 1)});
-    const uint32_t hundredths = (tenthsMm * 1000 / 254 + 5) / 10;
-    return report.Format(text::SummaryLengthInches, {FormatFixedPoint(static_cast<int32_t>(hundredths), 2)});
-}
-
 /// Tab paper between the pages: where its tabs are shifted to, or its size.
 void WriteTabPaperSettings(ReportBuilder& report) {
     const PdlPaperSettings& current = PaperOf(report.current());

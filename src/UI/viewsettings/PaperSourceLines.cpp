@@ -35,11 +35,6 @@ bool HasFlag(const WorkingSettingsRecord& record, PaperFlag flag) {
     return record.pdl.paper.flags.has(flag);
 }
 
-/// The shift of tab paper, in the unit that its own setting chose.
-std::wstring TabShiftText(const ReportBuilder& report, uint32_t tenthsMm, bool inches) {
-    return report.Length(static_cast<int32_t>(tenthsMm), inches ? LengthUnit::Inches : LengthUnit::Millimetres);
-}
-
 void WriteTabShift(ReportBuilder& report, ReportIndent indent) {
     const PdlPaperSettings& current = report.current().pdl.paper;
     const PdlPaperSettings& initial = report.defaults().pdl.paper;
@@ -61,6 +56,10 @@ bool IsTabPaperJob(const ReportBuilder& report) {
 
 }  // namespace
 
+std::wstring TabShiftText(const ReportBuilder& report, uint32_t tenthsMm, bool inches) {
+    return report.Length(static_cast<int32_t>(tenthsMm), inches ? LengthUnit::Inches : LengthUnit::Millimetres);
+}
+
 void WritePaperSourceValue(ReportBuilder& report, int16_t current, int16_t initial) {
     const std::wstring name = GetReportSourceName(report.context(), static_cast<PaperSource>(current));
     report.Value(name.empty() ? report.Text(text::ReportUnknown) : name, current != initial);
@@ -74,12 +73,13 @@ void WriteTabPaperShift(ReportBuilder& report) {
     const bool bySizeBefore = initial.flags.has(PaperFlag::TabCreateShiftOff);
 
     if (!report.has(FeatureId::TabPaper)) {
+        // Both lines belong below the heading, one level down.
         report.Heading(text::ReportTabPaperHeading, false);
         const bool inches = (current.tabCreateInInches & 1) != 0;
         report.Name(text::ReportTabShiftUnit, ReportIndent::One);
         report.Value(inches ? text::ReportTabShiftInches : text::ReportTabShiftMillimetres,
                      inches != ((initial.tabCreateInInches & 1) != 0));
-        WriteTabShift(report, ReportIndent::None);
+        WriteTabShift(report, ReportIndent::One);
         return;
     }
 

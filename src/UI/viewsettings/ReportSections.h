@@ -63,6 +63,9 @@ void WriteSourceSelectionList(ReportBuilder& report);
 /// How standard and custom sizes are fed, as far as the device offers it.
 void WriteSourceOptionGroup(ReportBuilder& report);
 
+/// A shift of tab paper, kept in 0.1 mm, in the unit that its own setting chose: "10.0 mm", "0.39 in".
+std::wstring TabShiftText(const ReportBuilder& report, uint32_t tenthsMm, bool inches);
+
 /// The name and the value of the line of a paper source, bold when `current` differs from `initial`.
 void WritePaperSourceValue(ReportBuilder& report, int16_t current, int16_t initial);
 

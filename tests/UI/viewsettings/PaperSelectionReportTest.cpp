@@ -1,10 +1,13 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
+#include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "ids/PaperSource.h"
 #include "ids/ReportLayout.h"
@@ -126,6 +129,28 @@ TEST_CASE("inserted sheets that all take one source mark their heading when only
     const std::wstring selection = WrittenLines(test, WritePaperSourceSettings);
     CHECK(selection.starts_with(test.context().text(text::ReportPaperSelection) + L"\t" +
                                 test.context().text(text::SelectionInsertSheets) + kBoldMark + L"\r\n"));
+}
+
+}  // namespace velmo
+
+namespace velmo {
+
+TEST_CASE("tab paper between the pages, on a device that keeps no tab paper, has its shift lines below its heading") {
+    const TestSettings test(DeviceModel::Mono);
+    REQUIRE_FALSE(test.context().has(FeatureId::TabPaper));
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    test.settings().pdl.paper.inserts = InsertFlag::Tabs;
+    test.settings().pdl.paper.tabInsertShift = 100;
+    test.settings().pdl.paper.tabInsertInInches = 0;
+    const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteInsertedSheets));
+    const std::wstring heading = test.context().text(text::ReportTabPaperHeading) + L"\t";
+    const auto at = std::ranges::find_if(lines, [&](const std::wstring& line) { return line.starts_with(heading); });
+    REQUIRE(std::distance(at, lines.end()) >= 3);
+    // Lines two levels down, directly below a top-level heading, would be dropped by the tree.
+    CHECK(at[1].starts_with(L"  " + test.context().text(text::ReportTabShiftUnit) + L"\t"));
+    CHECK(at[2].starts_with(L"  " + test.context().text(text::ReportTabShift) + L"\t"));
+    CAPTURE(WideToAnsi(at[2]));
+    CHECK(at[2].ends_with(L"\t10.0 mm\x11"));
 }
 
 }  // namespace velmo
