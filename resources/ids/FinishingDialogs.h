@@ -228,10 +228,41 @@ constexpr ControlId OneSixthInchMargin{24789};
 constexpr ControlId BackSideLabel{24791};
 constexpr ControlId BackSide{24792};
 constexpr ControlId ReverseOrder{24793};
+
+// The own controls of the settings that the finishing details list edits. No page has them: the list lends each
+// setting its value control.
+constexpr ControlId StartingPoint{26739};
+constexpr ControlId TraySizeCheck{26740};
+constexpr ControlId Rotate180{26741};
+constexpr ControlId FaceOfOutput{26746};
+constexpr ControlId EmbedDocumentSwitch{26751};
+constexpr ControlId SecureWatermark{26752};
+constexpr ControlId Smooth{26754};
+constexpr ControlId Metafile{26757};
+constexpr ControlId DuplexCheck{26758};
+constexpr ControlId ShiftOrigin{26759};
+constexpr ControlId FullColorFix{26760};
+constexpr ControlId SpecialImageProcessing{26768};
+constexpr ControlId PlainPaperMode{26771};
+constexpr ControlId SpecialService{26783};
+constexpr ControlId SpecialServiceB{26785};
+constexpr ControlId SkipWhitePage{26807};
+constexpr ControlId BannerSwitch{26819};
+constexpr ControlId LineRefine{26826};
+constexpr ControlId SpecialImage{27427};
+constexpr ControlId UserSetDuplexCheck{27434};
+constexpr ControlId SpecialSettings1{27587};
+constexpr ControlId PageRotateSwitch{27644};
+constexpr ControlId DotThinning{27676};
+constexpr ControlId FormMode{27752};
+constexpr ControlId DocumentNameSwitch{24849};
 }  // namespace velmo::control
 
 namespace velmo::text {
 constexpr StringId BannerBySource{25746};
+// How two earlier product lines name the sides of the copies that face up in the output tray.
+constexpr StringId OutputPrintedSideDown{15671};
+constexpr StringId OutputPrintedSideUp{15672};
 constexpr StringId BannerByType{25747};
 constexpr StringId OpensLeft{4472};
 constexpr StringId OpensRight{4473};

@@ -1,11 +1,11 @@
 // The advanced quality settings, and the trapping and Clarvex dialogs that they open.
 
 #include "core/datafile/DriverDataRecord.h"
-#include "ids/CommonChoices.h"
 #include "ids/MediaAttributes.h"
 #include "ids/QualityDetails.h"
 #include "ids/SettingPages.h"
 #include "settings/groups/GroupBuilders.h"
+#include "settings/items/ChoiceTables.h"
 #include "settings/items/quality/QualityItems.h"
 
 namespace velmo {
@@ -13,34 +13,7 @@ namespace {
 
 using Options = std::span<const Option>;
 
-constexpr ItemDescriptor Choice(const char* key, SettingId id, ControlId control, Options options,
-                                RecordBinding binding) {
-    return {
-        .kind = Kind<CmSvComboBox>, .key = key, .id = id, .control = control, .options = options, .binding = binding};
-}
-
-/// A combo box whose options depend on the device.
-class DeviceChoiceBox final : public CmSvComboBox {
-public:
-    using Chooser = Options (*)(const DriverContext& context);
-
-    DeviceChoiceBox(const ItemSetup& setup, Chooser choose) : CmSvComboBox(setup), choose_(choose) {}
-
-    void Initialize(const WorkingSettingsRecord&) override { SetOptions(choose_(context())); }
-
-private:
-    Chooser choose_;
-};
-
-template <DeviceChoiceBox::Chooser kChoose>
-constexpr ItemDescriptor DeviceChoice(const char* key, SettingId id, ControlId control, RecordBinding binding) {
-    return {.kind = Kind<DeviceChoiceBox, kChoose>, .key = key, .id = id, .control = control, .binding = binding};
-}
-
 // --- Switches
-
-template <auto kOn, StringId kOffText = text::Off, StringId kOnText = text::On>
-constexpr Option kOffOn[] = {{"OFF", 0, kOffText}, {"ON", kOn, kOnText}};
 
 template <class Switch, StringId kOnText = text::On>
 constexpr Option kDefaultOffOn[] = {
@@ -107,7 +80,7 @@ constexpr Option kModeDetails[] = {
     {"HIGHQUARITY", ModeDetail::HighQuality, kQualityText},
 };
 
-Options ModeDetailsOf(const DriverContext& context) {
+Options ModeDetailsOf(DriverContext& context) {
     if (RecordValue(context.driverData().pdl.code) == 0) {
         return kModeDetails<text::PlainHighSpeedGraphics, text::PlainHighQualityGraphics>;
     }
@@ -219,7 +192,7 @@ constexpr Option kGrayObjects[] = {kGrayTextAndGraphics,
                                    kGrayTextAndImages,
                                    kGrayAll};
 
-Options GrayOptionsOf(const DriverContext& context) {
+Options GrayOptionsOf(DriverContext& context) {
     if (IsPcl6Class(context.productClass())) {
         return context.has(FeatureId::Pcl6GrayoutChoices) ? Options(kPcl6GrayObjects) : kPcl6GraySwitch;
     }
@@ -238,7 +211,7 @@ constexpr Option kSmoothingLevels[] = {
     {"SMOOTH2", SmoothingLevel::Level2, text::SmoothingLevel2},
 };
 
-Options AdvancedSmoothingOf(const DriverContext& context) {
+Options AdvancedSmoothingOf(DriverContext& context) {
     return Options(kSmoothingLevels).subspan(context.has(FeatureId::AdvancedSmoothingWithoutDefault) ? 1 : 0);
 }
 
@@ -265,7 +238,7 @@ constexpr Option kSimpleSharpness[] = {
     {"STRONG", HyperSharpness::Strong, text::SimpleSharpnessStrong},
 };
 
-Options HyperSharpnessOf(const DriverContext& context) {
+Options HyperSharpnessOf(DriverContext& context) {
     const bool complex = IsPcl6Class(context.productClass()) || context.has(FeatureId::ComplexSharpness);
     return complex ? Options(kComplexSharpness) : kSimpleSharpness;
 }
@@ -275,7 +248,7 @@ constexpr Option kDensitySteps[] = {
     {"ZERO", 2, text::DensityZero},   {"PS1", 3, text::DensityPlus1},  {"PS2", 4, text::DensityPlus2},
 };
 
-Options DensityStepsOf(const DriverContext& context) {
+Options DensityStepsOf(DriverContext& context) {
     return Options(kDensitySteps).subspan(context.has(FeatureId::WideDensityRange) ? 1 : 0);
 }
 

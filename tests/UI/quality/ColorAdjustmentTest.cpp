@@ -174,5 +174,32 @@ TEST_CASE("the Quality page opens the colour settings with the adjustment and th
     REQUIRE(page.Cancel());
 }
 
+TEST_CASE("a caller's list that names the colour adjustment alone decides which of its controls are greyed") {
+    // A caller's block: three reserved words, the mode (0: the ids are those allowed), then ids up to a zero. Function
+    // 1 stands for two controls of the Page Setup page.
+    struct Case {
+        uint16_t mode;
+        uint16_t id;
+        bool lightnessEnabled;
+    };
+    const Case cases[] = {
+        {0, 80, true},   // allowed: nothing is greyed
+        {0, 1, false},   // all but function 1 withheld
+        {1, 80, false},  // withheld: all is greyed but the listed controls
+        {1, 1, true},    // only function 1 withheld
+    };
+    const TestPrinter printer(DeviceModel::Colour);
+    for (const auto& [mode, id, lightnessEnabled] : cases) {
+        CAPTURE(mode);
+        CAPTURE(id);
+        const uint16_t block[] = {0, 0, 0, 0, 0, 0, mode, 0, id, 0};
+        const auto context = MakeTestContext(printer, {.kind = EntryKind::CallerSheets, .callerIdList = block});
+        TestDialog page(*context, DialogId::ColorAdjustment);
+        CHECK(page.control(control::Lightness).enabled() == lightnessEnabled);
+        CHECK(page.control(control::ArrowUp).enabled() == lightnessEnabled);
+        REQUIRE(page.Cancel());
+    }
+}
+
 }  // namespace
 }  // namespace velmo

@@ -35,6 +35,7 @@ private:
     void OnSetActive() override;
     void OnKillActive() override;
     void OnApply() override;
+    void DisableLockedControls() override;
 
     void EvaluateState();
     void ClearUnavailableValues();

@@ -1,0 +1,55 @@
+#pragma once
+
+// What many lists of options are made of: the two options of a switch, and a combo box whose options depend on the
+// device.
+
+#include <span>
+
+#include "ids/CommonChoices.h"
+#include "settings/framework/Items.h"
+
+namespace velmo {
+
+/// A switch that is off at 0 and on at `kOn`, which is the whole value or, with `.Bits`, its bits in place.
+template <auto kOn, StringId kOffText = text::Off, StringId kOnText = text::On>
+constexpr Option kOffOn[] = {{"OFF", 0, kOffText}, {"ON", kOn, kOnText}};
+
+/// A combo box whose options are chosen anew, by the device and the product class, whenever the items reload.
+class DeviceChoiceBox : public CmSvComboBox {
+public:
+    using Chooser = std::span<const Option> (*)(DriverContext& context);
+
+    DeviceChoiceBox(const ItemSetup& setup, Chooser choose) : CmSvComboBox(setup), choose_(choose) {}
+
+    void Initialize(const WorkingSettingsRecord&) override { SetOptions(choose_(context())); }
+
+private:
+    Chooser choose_;
+};
+
+using RelatedControls = decltype(ItemDescriptor::related);
+
+/// A plain combo box with a constant table.
+constexpr ItemDescriptor Choice(const char* key, SettingId id, ControlId control, std::span<const Option> options,
+                                RecordBinding binding, RelatedControls related = {}) {
+    return {.kind = Kind<CmSvComboBox>,
+            .key = key,
+            .id = id,
+            .control = control,
+            .related = related,
+            .options = options,
+            .binding = binding};
+}
+
+template <DeviceChoiceBox::Chooser kChoose>
+constexpr ItemDescriptor DeviceChoice(const char* key, SettingId id, ControlId control, RecordBinding binding,
+                                      RelatedControls related = {}) {
+    return {.kind = Kind<DeviceChoiceBox, kChoose>,
+            .key = key,
+            .id = id,
+            .control = control,
+            .related = related,
+            .binding = binding};
+}
+
+}  // namespace velmo

@@ -1,0 +1,47 @@
+#include <doctest/doctest.h>
+
+#include "ids/DetailSettings.h"
+#include "ids/SettingPages.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the finishing details edit the banner sheet, whose paper its row opens; OK keeps it and Cancel does not") {
+    TestSettings test(DeviceModel::Colour);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.banner = {};
+    finishing.output.Clear(OutputFlag::Rotate180);
+    test.Reload();
+    {
+        TestDialog dialog(test.context(), DialogId::FinishingDetails);
+        const Window list = dialog.control(control::DetailsList);
+        list.Select(L"Banner sheet");
+        const Window value = dialog.control(control::DetailsValueList);
+        CHECK(value.text() == L"Off");
+        value.Select(L"Automatic");
+
+        dialog.control(control::DetailsButton).Click();
+        CHECK(dialog.driver().top().text() == L"Banner Sheet");
+        dialog.driver().top().Answer(IDCANCEL);
+
+        list.Select(L"Turn the print by 180 degrees");
+        dialog.control(control::DetailsValueList).Select(L"On");
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(finishing.banner.has(BannerFlag::On));
+    CHECK(finishing.output.has(OutputFlag::Rotate180));
+
+    {
+        TestDialog dialog(test.context(), DialogId::FinishingDetails);
+        dialog.control(control::DetailsList).Select(L"Banner sheet");
+        CHECK(dialog.control(control::DetailsValueList).text() == L"Automatic");
+        dialog.control(control::DetailsValueList).Select(L"Off");
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK(finishing.banner.has(BannerFlag::On));
+}
+
+}  // namespace
+}  // namespace velmo

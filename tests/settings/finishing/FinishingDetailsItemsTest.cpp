@@ -1,0 +1,216 @@
+#include <doctest/doctest.h>
+
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+using Id = SettingId;
+using Fn = SdkFunctionId;
+
+constexpr uint32_t kOutputBitsAround = 0x2 | 0x8 | 0x1000 | 0x80000000;
+
+TEST_CASE("the switches of the finishing details change their own bit of a shared word") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+
+    SUBCASE("the tray size check is on while its bit is clear") {
+        finishing.output = Flags<OutputFlag>::FromWord(0x4);
+        test.Reload();
+        CHECK(test.value(Id::TraySizeCheck) == "OFF");
+        finishing.output = Flags<OutputFlag>::FromWord(0x4 | kOutputBitsAround);
+        test.Select(Id::TraySizeCheck, "ON");
+        CHECK(finishing.output.word() == kOutputBitsAround);
+    }
+    SUBCASE("the banner sheet is bit 20 of its word") {
+        finishing.banner = Flags<BannerFlag>::FromWord(0x100000 | 0x200000);
+        test.Reload();
+        CHECK(test.value(Id::Banner) == "AUTO");
+        test.Select(Id::Banner, "OFF");
+        CHECK(finishing.banner.word() == 0x200000);
+    }
+    SUBCASE("metafile spooling keeps the other graphics flags, and the item without a control follows it") {
+        Flags<GraphicsFlag>& graphics = test.settings().graphics.flags;
+        graphics = Flags<GraphicsFlag>::FromWord(0x800 | 0x4);
+        test.Reload();
+        test.Select(Id::Metafile, "ON");
+        CHECK(graphics.has(GraphicsFlag::MetafileSpooling));
+        CHECK(test.value(Id::EmfSpool) == "ON");
+        test.Select(Id::Metafile, "OFF");
+        CHECK(graphics.word() == (0x800 | 0x4));
+        CHECK(test.value(Id::EmfSpool) == "OFF");
+    }
+
+    struct Switch {
+        Id id;
+        uint32_t bit;
+        bool inFinisherWord;
+    };
+    const Switch switches[] = {
+        {Id::StartingPoint, 0x2, false},    {Id::RotatePrint180, 0x8, false},
+        {Id::EmbedDocument, 0x1000, false}, {Id::SecureWatermark, 0x80000000, false},
+        {Id::ShiftOrigin, 0x20, false},     {Id::FullColorFix, 0x80000, false},
+        {Id::PageRotate, 0x100000, true},   {Id::PrintDocumentName, 0x8000000, true},
+    };
+    for (const Switch& entry : switches) {
+        CAPTURE(entry.id);
+        finishing.output = Flags<OutputFlag>::FromWord(0x4);
+        finishing.finisher = Flags<FinisherFlag>::FromWord(0x20);
+        test.Reload();
+        test.Select(entry.id, "ON");
+        CHECK(finishing.output.word() == (entry.inFinisherWord ? 0x4 : 0x4 | entry.bit));
+        CHECK(finishing.finisher.word() == (entry.inFinisherWord ? 0x20 | entry.bit : 0x20));
+        test.Select(entry.id, "OFF");
+        CHECK(finishing.output.word() == 0x4);
+        CHECK(finishing.finisher.word() == 0x20);
+    }
+}
+
+TEST_CASE("the device modes store the device's own numbers") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+
+    test.Select(Id::SpecialService, "OFF");
+    CHECK(finishing.specialService == 9);
+    test.Select(Id::SpSettings1, "OFF");
+    CHECK(finishing.specialSettings1 == 6);
+    test.Select(Id::FormMode, "MODE2");
+    CHECK(finishing.formMode == 3);
+
+    finishing.dotThinningMode = 0x15;
+    test.Reload();
+    CHECK(test.value(Id::DotThinningMode) == "OFF");
+    finishing.dotThinningMode = 1;
+    test.Reload();
+    CHECK(test.value(Id::DotThinningMode) == "MODE1");
+
+    // A code that no row has leaves the selection as it was.
+    finishing.wrinkleEscape = 1;
+    test.Reload();
+    finishing.wrinkleEscape = 7;
+    test.Reload();
+    CHECK(test.value(Id::WrinkleEscape) == "MODE1");
+}
+
+TEST_CASE("the duplex checks are spread over both words of the finishing flags") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+
+    finishing.output = Flags<OutputFlag>::FromWord(0x10 | 0x80);
+    finishing.finisher = Flags<FinisherFlag>::FromWord(0x400 | 0x800);
+    test.Reload();
+    CHECK(test.value(Id::DuplexCheck) == "ON");
+    CHECK(test.value(Id::UserSetDuplexCheck) == "OFF");
+
+    test.Select(Id::DuplexCheck, "PANEL");
+    CHECK(finishing.output.word() == 0x80);
+    CHECK(finishing.finisher.word() == (0x400 | 0x800));
+    test.Select(Id::DuplexCheck, "ON");
+    CHECK(finishing.output.word() == (0x10 | 0x80));
+    CHECK(finishing.finisher.word() == 0x800);
+    test.Select(Id::DuplexCheck, "OFF");
+    CHECK(finishing.output.word() == 0x80);
+    CHECK(finishing.finisher.word() == 0x800);
+
+    test.Select(Id::UserSetDuplexCheck, "ON");
+    CHECK(finishing.output.word() == 0);
+    CHECK(finishing.finisher.word() == 0x800);
+    test.Select(Id::UserSetDuplexCheck, "PANEL");
+    CHECK(finishing.finisher.word() == 0);
+}
+
+TEST_CASE("curl correction is a switch or a choice of modes, as the device has it") {
+    TestSettings test(DeviceModel::Colour);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.curlCorrectionMode = 2;
+    finishing.finisher = {};
+
+    test.device().enabled.Clear(FlagId::CurlPaperAdjust);
+    test.Rebuild();
+    CHECK(test.options(Id::CurlPaper).empty());
+    CHECK(finishing.curlCorrectionMode == 2);
+
+    test.device().enabled.Set(FlagId::CurlPaperAdjust);
+    test.device().details.curlPaperAdjust = CurlCorrection::Modes;
+    test.Rebuild();
+    CHECK(test.options(Id::CurlPaper) == "PANEL OFF MODE1 MODE2");
+    CHECK(test.value(Id::CurlPaper) == "MODE1");
+    test.Select(Id::CurlPaper, "OFF");
+    CHECK(finishing.curlCorrectionMode == 1);
+    CHECK(finishing.finisher.word() == 0);
+
+    test.device().details.curlPaperAdjust = CurlCorrection::Switch;
+    test.Rebuild();
+    test.Select(Id::CurlPaper, "ON");
+    CHECK(finishing.finisher.word() == 0x200);
+    CHECK(finishing.curlCorrectionMode == 1);
+}
+
+TEST_CASE("the details' commands choose by their own values") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+
+    CHECK(test.Set(Fn::LineRefine, 2) == SdkResult::Ok);
+    CHECK(finishing.lineRefine == DefaultOffOn::PrinterDefault);
+    CHECK(test.Set(Fn::LineRefine, 1) == SdkResult::Ok);
+    CHECK(finishing.lineRefine == DefaultOffOn::On);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::LineRefine) == SdkResult::Ok);
+    CHECK(finishing.lineRefine == DefaultOffOn::PrinterDefault);
+
+    // Automatic skipping shares its command value with the device's own choice, which comes first.
+    finishing.skipBlankPages = SkipBlankPages::Auto;
+    test.Reload();
+    CHECK(test.Get(Fn::SkipWhitePage) == 0u);
+    CHECK(test.Set(Fn::SkipWhitePage, 0) == SdkResult::Ok);
+    CHECK(finishing.skipBlankPages == SkipBlankPages::PrinterDefault);
+    CHECK(test.Set(Fn::SkipWhitePage, 1) == SdkResult::Ok);
+    CHECK(finishing.skipBlankPages == SkipBlankPages::Off);
+    test.item(Id::SkipWhitePage).SetEnabled(false);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::SkipWhitePage) == SdkResult::Ok);
+    CHECK(finishing.skipBlankPages == SkipBlankPages::PrinterDefault);
+
+    CHECK(test.Set(Fn::EmbedDocument, 1) == SdkResult::Ok);
+    CHECK(finishing.output.has(OutputFlag::CopySetNumbering));
+    CHECK(test.Set(Fn::EmbedDocument, 5) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::EmbedDocument) == SdkResult::Ok);
+    CHECK_FALSE(finishing.output.has(OutputFlag::CopySetNumbering));
+
+    CHECK(test.Set(Fn::FaceOfOutputCopies, 2) == SdkResult::Ok);
+    CHECK(finishing.outputFace == DefaultOffOn::On);
+    CHECK(test.Get(Fn::FaceOfOutputCopies) == 2u);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::FaceOfOutputCopies) == SdkResult::Ok);
+    CHECK(finishing.outputFace == DefaultOffOn::PrinterDefault);
+}
+
+TEST_CASE("a greyed control refuses the details' commands, except the banner sheet's") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    for (const Id id : {Id::SecureWatermark, Id::EmbedDocument, Id::FaceOfOutputCopies, Id::LineRefine, Id::Banner}) {
+        test.item(id).SetEnabled(false);
+    }
+
+    finishing.output = Flags<OutputFlag>::FromWord(0x80000000);
+    test.Reload();
+    CHECK(test.Run(SdkMode::SetDefault, Fn::SecureWatermark) == SdkResult::Disabled);
+    CHECK(test.Set(Fn::SecureWatermark, 0) == SdkResult::Disabled);
+    CHECK(finishing.output.word() == 0x80000000);
+    CHECK(test.Get(Fn::SecureWatermark) == 1u);
+
+    CHECK_FALSE(test.Get(Fn::EmbedDocument));
+    CHECK(test.Set(Fn::EmbedDocument, 1) == SdkResult::Disabled);
+    CHECK(test.Set(Fn::FaceOfOutputCopies, 1) == SdkResult::Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::LineRefine) == SdkResult::Disabled);
+
+    CHECK(test.Set(Fn::Banner, 1) == SdkResult::Ok);
+    CHECK(finishing.banner.has(BannerFlag::On));
+    CHECK(test.Set(Fn::Banner, 2) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetValue, Fn::Banner) == SdkResult::Failed);
+}
+
+}  // namespace
+}  // namespace velmo
