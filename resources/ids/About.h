@@ -14,6 +14,7 @@ constexpr ControlId AboutLibraryLabel{27096};
 namespace velmo::text {
 constexpr StringId Version{13961};
 constexpr StringId DeviceLibraryVersion{13962};
+constexpr StringId DeviceLibraryVersionFormat{13963};
 constexpr StringId DriverName{18013};
 constexpr StringId CopyrightNotice{23681};
 }  // namespace velmo::text

@@ -1,7 +1,9 @@
 #include "UI/VersionTexts.h"
 
 #include "context/DriverContext.h"
+#include "context/PDLUserData.h"
 #include "core/customization/CustomizationSource.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/About.h"
 
 namespace velmo {
@@ -35,9 +37,14 @@ std::wstring GetDriverVersionLine(const DriverContext& context) {
            GetVersionSuffix(context.core());
 }
 
-std::wstring GetDeviceLibraryVersion(const DriverContext& /*context*/) {
-    // TODO(PCConfiguration): answer CopyDeviceLibraryVersion, after GetDeviceLibraryInfo when it was never asked.
-    return {};
+std::wstring GetDeviceLibraryVersion(const DriverContext& context) {
+    PCConfiguration* configuration = context.userData().configuration();
+    if (configuration == nullptr) return {};
+    if ((configuration->GetDeviceLibraryStatus() & PCConfiguration::kLibraryVersionAsked) == 0) {
+        configuration->GetDeviceLibraryInfo();
+    }
+    const bool valid = (configuration->GetDeviceLibraryStatus() & PCConfiguration::kLibraryVersionValid) != 0;
+    return valid ? configuration->CopyDeviceLibraryVersion() : std::wstring();
 }
 
 }  // namespace velmo

@@ -27,8 +27,10 @@
 #include "devinfo/PaperSourceRows.h"
 #include "devinfo/bidi/CalibrationAnswers.h"
 #include "devinfo/bidi/PCBidiMgr.h"
+#include "devinfo/module/AccountChecks.h"
 #include "devinfo/module/DeviceInfoConnection.h"
 #include "devinfo/module/ModuleQueries.h"
+#include "ids/About.h"
 #include "ids/Locales.h"
 #include "ids/Messages.h"
 
@@ -167,10 +169,8 @@ DeviceQueryPlan PaperSourcePlan() {
 /// A device that answers without a model name is taken to have given no answer.
 constexpr uint32_t kNoModelName = 0x80000000;
 
-/// The status of a route that this driver cannot take: the device-information module did not load.
-constexpr int32_t kModuleNotLoaded = -23;
-
 constexpr size_t kLongestDeviceModelName = 260;
+constexpr size_t kLongestLibraryVersion = 19;
 
 /// What the configuration is asked for through the device-information module: every device value that the driver
 /// decodes, the file boxes and the colour profiles.
@@ -277,6 +277,19 @@ std::wstring ModelNameWithLanguage(const DriverContext& context) {
     return name;
 }
 
+/// The longest credentials, in UTF-8 bytes, that the device-information module takes.
+constexpr size_t kLongestModuleUserName = 512;
+constexpr size_t kLongestModulePassword = 128;
+
+/// An account ID as the device looks its department up: 8-bit, padded with zeros on the left to 8 characters.
+/// Nothing for a longer one.
+std::optional<std::string> PadAccountIdText(std::wstring_view idText) {
+    std::string id = WideToAnsi(idText);
+    if (id.size() > 8) return std::nullopt;
+    id.insert(0, 8 - id.size(), '0');
+    return id;
+}
+
 /// A number as the device reads it in a credential: decimal, of at most 8 digits.
 std::wstring CredentialText(uint32_t value) {
     return std::to_wstring(value).substr(0, 8);
@@ -373,6 +386,20 @@ bool PCConfiguration::IsDeviceLibraryUsable() const {
     DeviceInfoConnection connection(services);
     DeviceQueryStatus status;
     return trace.Result(connection.Open(context_.printer(), context_.printerName(), status));
+}
+
+void PCConfiguration::GetDeviceLibraryInfo() {
+    TraceScope trace;
+    libraryStatus_ = (libraryStatus_ & ~kLibraryVersionValid) | kLibraryVersionAsked;
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    const auto version = connection.ReadModuleVersion(context_.printer(), context_.printerName());
+    if (!version) return;
+    libraryStatus_ |= kLibraryVersionValid;
+    const std::wstring format = context_.text(text::DeviceLibraryVersionFormat);
+    libraryVersion_ =
+        Format(format.c_str(), unsigned{version->major}, unsigned{version->minor}).substr(0, kLongestLibraryVersion);
+    trace.Result(true);
 }
 
 bool PCConfiguration::ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const {
@@ -523,10 +550,8 @@ void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answer
     SetFieldText(device.modelName, FieldText(answers.modelName));
     ApplyDeviceAnswers(context_.productClass(), answers, media, device);
     TakeMailBoxInfo(&answers, false);
-    // TODO(PCConfiguration): reset the colour-profile lists before each retrieval, then keep the answers' with
-    // SaveCustomDownloadProfileList when the device takes custom profiles and SaveInnerProfileList on the classes that
-    // keep their own.
     device.retrievalState = 1;
+    TakeColourProfiles(answers);
     // A monochrome device keeps calibration tables for printing, which come along; a colour device has none to give.
     if (!device.hidden.has(FlagId::GetCalibration) || device.enabled.has(FlagId::GetCalibration)) {
         bool calibrated = false;
@@ -540,6 +565,22 @@ void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answer
     if (DeviceInfoCache* cache = context_.userData().deviceInfo()) {
         cache->StoreModelNameOrg(AnsiToWide(FieldText(device.modelName)));
         if (answers.engineSpeeds.size() != 0) cache->StorePrintPagePerMinute(PackEngineSpeeds(answers));
+    }
+}
+
+// The profiles of the former answer go first, so that none of them outlives a device that no longer has it.
+void PCConfiguration::TakeColourProfiles(const DeviceInformationRecord& answers) {
+    DeviceRecord& device = context_.device();
+    if (!device.hidden.has(FlagId::DownloadCustomProfile)) {
+        // Only a colour device of the Rovk family takes custom profiles; the driver knows of no other models that do.
+        const bool rovk = device.isColor() && !context_.has(FeatureId::SpecialMonochrome) && HasRovkController(answers);
+        device.enabled.Assign(FlagId::DownloadCustomProfile, rovk);
+    }
+    DeleteCustomDownloadProfileList();
+    if (device.enabled.has(FlagId::DownloadCustomProfile)) SaveCustomDownloadProfileList(answers);
+    if (IsTessaroPostScript(context_.productClass())) {
+        ClearInnerProfileList();
+        SaveInnerProfileList(answers);
     }
 }
 
@@ -781,11 +822,7 @@ bool PCConfiguration::VerifyAccountWithDevice(const AccountEntry& account, Retri
     TraceScope trace;
     result = {static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     if (IsUnknownUsbDevice()) return trace.Result(false);
-    if (!IsBidiRoute()) {
-        // TODO(DevCommServices): the checks of the device-information module, by number or as UTF-8.
-        result.status = kModuleNotLoaded;
-        return trace.Result(false);
-    }
+    if (!IsBidiRoute()) return trace.Result(VerifyAccountViaModule(account, result));
     PCBidiMgr& bidi = EnsureBidiManager();
     const bool secondMethod = context_.has(FeatureId::TqlaSecured);
     bidi.SetAuthenticationMethod(secondMethod ? L"method_2" : L"method_1");
@@ -798,27 +835,82 @@ bool PCConfiguration::VerifyAccountWithDevice(const AccountEntry& account, Retri
     return trace.Result(valid);
 }
 
+bool PCConfiguration::VerifyAccountViaModule(const AccountEntry& account, RetrievalResult& result) {
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    std::optional<uint32_t> verdict;
+    if (connection.Open(context_.printer(), context_.printerName(), status)) {
+        const auto& modes = context_.device().management;
+        const bool users = modes.has(ManagementMode::User);
+        if (!context_.has(FeatureId::TqlaSecured)) {
+            verdict = CheckDepartmentIdPinViaModule(connection, users ? 0 : account.departmentId,
+                                                    users ? 0 : account.pin, status);
+        } else if (users) {
+            const std::string user = WideToMultiByte(account.userName, CP_UTF8);
+            const std::string password = WideToMultiByte(account.password, CP_UTF8);
+            // A credential that does not fit is not cut, which would check another one.
+            if (user.size() > kLongestModuleUserName || password.size() > kLongestModulePassword) {
+                status = {DeviceQueryCode::BadArgument, 0, 0};
+            } else {
+                verdict = CheckUserPasswordViaModule(connection, user, password, status);
+            }
+        } else {
+            const auto form = modes.has(ManagementMode::Department) ? quor::VerifyForm::DepartmentWithPin
+                                                                    : quor::VerifyForm::DepartmentOnly;
+            verdict = CheckDepartmentIdPinSecureViaModule(connection, form, account.departmentId, account.pin, status);
+        }
+    }
+    result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+    return verdict && result.succeeded() && *verdict != 0;
+}
+
+bool PCConfiguration::QueryDepartmentIdViaModule(AccountEntry& account, RetrievalResult& result) {
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    if (!connection.Open(context_.printer(), context_.printerName(), status)) {
+        result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+        return false;
+    }
+    const DeviceAttributeRequest units{.objects = {quor::kDeviceObject}, .attributes = {quor::kOptionalUnitsAttribute}};
+    const auto answers =
+        services.GetDeviceAttributes(status, connection.module(), connection.device(), std::span(&units, 1));
+    result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+    if (!result.succeeded()) return false;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    DevCommServices::StoreDeviceResults(*record, answers);
+    const auto id = PadAccountIdText(account.idText);
+    if (!HasOptionalUnit(*record, kDepartmentUnit) || !id) {
+        result.deviceCode = kDepartmentLookupUnsupported;
+        return false;
+    }
+    const auto department = velmo::QueryDepartmentIdViaModule(connection, *id, status);
+    result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+    if (!department) {
+        if (result.succeeded()) result.status = static_cast<int32_t>(DeviceQueryCode::NoAnswer);
+        return false;
+    }
+    account.departmentId = *department;
+    return true;
+}
+
 bool PCConfiguration::QueryDepartmentId(AccountEntry& account, RetrievalResult& result) {
     TraceScope trace;
     result = {static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
-    if (!IsBidiRoute()) {
-        // TODO(DevCommServices): ask the device-information module for the department of the ID.
-        result.status = kModuleNotLoaded;
-        return trace.Result(false);
-    }
+    if (!IsBidiRoute()) return trace.Result(QueryDepartmentIdViaModule(account, result));
     PCBidiMgr& bidi = EnsureBidiManager();
     bidi.ClearDeviceInformation();
     DeviceQueryStatus status;
     const std::wstring_view paths[] = {kOptionalUnitsPath};
     const DeviceInformationRecord* record = bidi.GetDeviceInformation(status, paths);
-    std::string id = WideToAnsi(account.idText);
-    if (record == nullptr || !HasOptionalUnit(*record, kDepartmentUnit) || id.size() > 8) {
+    const auto id = PadAccountIdText(account.idText);
+    if (record == nullptr || !HasOptionalUnit(*record, kDepartmentUnit) || !id) {
         result = {static_cast<int32_t>(status.code), kDepartmentLookupUnsupported};
         return trace.Result(false);
     }
-    id.insert(0, 8 - id.size(), '0');
     DepartmentIdReply reply{account.departmentId};
-    const HRESULT asked = bidi.RunExecuteMethods(ExecuteMethodGroup::DepartmentId, id, {.department = &reply});
+    const HRESULT asked = bidi.RunExecuteMethods(ExecuteMethodGroup::DepartmentId, *id, {.department = &reply});
     bidi.ClearDeviceInformation();
     if (FAILED(asked)) return trace.Result(false);
     account.departmentId = reply.departmentId;

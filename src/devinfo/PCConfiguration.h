@@ -137,6 +137,15 @@ public:
     /// True when the maker's device-information module loads and opens the printer's device.
     [[nodiscard]] bool IsDeviceLibraryUsable() const;
 
+    /// The status of the module's version: asked, and told.
+    static constexpr uint16_t kLibraryVersionAsked = 0x1;
+    static constexpr uint16_t kLibraryVersionValid = 0x2;
+    /// Asks the device-information module for its version for this printer, and keeps it with the status.
+    void GetDeviceLibraryInfo();
+    [[nodiscard]] uint16_t GetDeviceLibraryStatus() const { return libraryStatus_; }
+    /// The version text last told, at most 19 characters; empty before.
+    [[nodiscard]] const std::wstring& CopyDeviceLibraryVersion() const { return libraryVersion_; }
+
     /// Shows the message of a query's result when there is an owner. True for success.
     bool ShowDeviceResultMessage(HWND owner, const RetrievalResult& result) const;
 
@@ -158,8 +167,13 @@ private:
     void SettleMediaLibrary(const MediaInformationRecord& media, MediaFetchMode mode, bool skipPaperSource);
     bool FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result);
     bool FetchCalibrationViaModule(DeviceInformationRecord& record, RetrievalResult& result);
+    bool VerifyAccountViaModule(const AccountEntry& account, RetrievalResult& result);
+    bool QueryDepartmentIdViaModule(AccountEntry& account, RetrievalResult& result);
     /// Fits the context's device record, the mailboxes and the cache to what the device answered.
     void TakeRetrievedAnswers(const DeviceInformationRecord& answers, const MediaInformationRecord& media);
+    /// Keeps the colour profiles of the answers in the printer's data: the custom ones when the device takes them,
+    /// and the device's own on the classes that use them.
+    void TakeColourProfiles(const DeviceInformationRecord& answers);
 
     DriverContext& context_;
     std::unique_ptr<ComApartment> apartment_;
@@ -170,6 +184,8 @@ private:
     bool mailBoxesNamed_ = false;
     bool mailBoxesStored_ = false;
     bool mediaListChanged_ = false;
+    uint16_t libraryStatus_ = 0;
+    std::wstring libraryVersion_;
 };
 
 }  // namespace velmo

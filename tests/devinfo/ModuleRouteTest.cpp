@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/Library.h"
 #include "context/PDLUserData.h"
@@ -147,6 +148,101 @@ TEST_CASE("the media tables come through the module page by page into the media 
     CHECK_FALSE(
         GetMediaInformationViaModule(services, media, unknown, printer.printer, printer.printer.name(), status));
     CHECK(status.deviceError == -2);
+}
+
+TEST_CASE("accounts are looked up and verified through the module, with the secret as a digest when the device asks") {
+    ModulePrinter printer;
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    RetrievalResult result;
+    AccountEntry account{.idText = L"777", .pin = 5678};
+    REQUIRE(printer.configuration.QueryDepartmentId(account, result));
+    CHECK(result.succeeded());
+    CHECK(account.departmentId == 1234);
+    AccountEntry unknown{.idText = L"778"};
+    CHECK_FALSE(printer.configuration.QueryDepartmentId(unknown, result));
+    AccountEntry tooLong{.idText = L"123456789"};
+    CHECK_FALSE(printer.configuration.QueryDepartmentId(tooLong, result));
+    CHECK(result.deviceCode == kDepartmentLookupUnsupported);
+
+    struct Case {
+        bool secured;
+        ManagementMode mode;
+        AccountEntry account;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {false, ManagementMode::Department, {.pin = 5678, .departmentId = 1234}, true},
+        {false, ManagementMode::Department, {.pin = 5679, .departmentId = 1234}, false},
+        {true, ManagementMode::Department, {.pin = 5678, .departmentId = 1234}, true},
+        {true, ManagementMode::Department, {.pin = 5679, .departmentId = 1234}, false},
+        {true, ManagementMode::Department, {.pin = 5678, .departmentId = 1235}, false},
+        {true, ManagementMode::Off, {.pin = 1, .departmentId = 1234}, true},
+        {true, ManagementMode::User, {.userName = L"alice", .password = L"secret"}, true},
+        {true, ManagementMode::User, {.userName = L"alice", .password = L"Secret"}, false},
+        {true, ManagementMode::User, {.userName = L"alicia", .password = L"secret"}, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.secured);
+        CAPTURE(std::to_underlying(c.mode));
+        CAPTURE(c.account.pin);
+        printer.device().enabled.Assign(FlagId::TqlaSecured, c.secured);
+        printer.device().management = c.mode;
+        CHECK(printer.configuration.VerifyAccountWithDevice(c.account, result) == c.accepted);
+        CHECK(result.succeeded());
+    }
+    // With the digest the PIN and the password never reach the device.
+    for (const auto& request : scripted.requests()) {
+        if (request.schema != L"\\Printer.Velmo.Qox.Service.CheckUserPasswordDigest") continue;
+        const std::string input(AsChars(request.input));
+        CHECK(input.find("secret") == std::string::npos);
+        CHECK(input.find("\x00\x00\x16\x2E", 0, 4) == std::string::npos);
+    }
+}
+
+TEST_CASE("without a device an account is neither looked up nor verified through the module") {
+    ModulePrinter printer;
+    RetrievalResult result;
+    AccountEntry account{.idText = L"777", .pin = 5678, .departmentId = 1234};
+    CHECK_FALSE(printer.configuration.QueryDepartmentId(account, result));
+    CHECK_FALSE(result.succeeded());
+    CHECK(account.departmentId == 1234);
+    printer.device().management = ManagementMode::Department;
+    CHECK_FALSE(printer.configuration.VerifyAccountWithDevice(account, result));
+    CHECK_FALSE(result.succeeded());
+}
+
+TEST_CASE("the module's version is asked once and shown only when it told one") {
+    {
+        ModulePrinter printer;
+        CHECK(printer.configuration.GetDeviceLibraryStatus() == 0);
+        printer.configuration.GetDeviceLibraryInfo();
+        CHECK(printer.configuration.GetDeviceLibraryStatus() == PCConfiguration::kLibraryVersionAsked);
+        CHECK(printer.configuration.CopyDeviceLibraryVersion().empty());
+    }
+    ModulePrinter printer;
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    printer.configuration.GetDeviceLibraryInfo();
+    CHECK(printer.configuration.GetDeviceLibraryStatus() ==
+          (PCConfiguration::kLibraryVersionAsked | PCConfiguration::kLibraryVersionValid));
+    CHECK(printer.configuration.CopyDeviceLibraryVersion() == L"2.10");
+}
+
+TEST_CASE("the module tells the address by which it reaches the device") {
+    const ModulePrinter printer;
+    CHECK(GetDeviceAddressViaModule(printer.printer, printer.printer.name()).result ==
+          ModuleAddressResult::NotAnswered);
+    {
+        const ScriptedDevice scripted("\\Printer.Velmo.Qox.LMAttribute:PortIPAddress = text 10.0.0.7\n");
+        const ModuleAddress told = GetDeviceAddressViaModule(printer.printer, printer.printer.name());
+        CHECK(told.result == ModuleAddressResult::Told);
+        CHECK(told.address == L"10.0.0.7");
+    }
+    {
+        const ScriptedDevice scripted(device::ColourDeviceDescription());
+        const ModuleAddress told = GetDeviceAddressViaModule(printer.printer, printer.printer.name());
+        CHECK(told.result == ModuleAddressResult::Told);
+        CHECK(told.address.empty());
+    }
 }
 
 TEST_CASE("the model check takes the expected name, byte for byte") {

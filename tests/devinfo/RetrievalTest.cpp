@@ -135,6 +135,17 @@ TEST_CASE("the two-sided unit, the finisher and the model follow the device's an
     CHECK_FALSE(device.finishing.has(Finishing::Staple));
 }
 
+TEST_CASE("a retrieval forgets the custom profiles of the former device, which takes none of its own") {
+    Printer printer;
+    DeviceRecord& device = printer.device();
+    device.enabled.Set(FlagId::DownloadCustomProfile);
+    REQUIRE(printer.printer.SetPrinterDataBinary(L"DLCustomProfileList", Bytes(4096, std::byte{'n'})));
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+    CHECK_FALSE(device.enabled.has(FlagId::DownloadCustomProfile));
+    CHECK_FALSE(printer.printer.GetPrinterDataValue(L"DLCustomProfileList"));
+}
+
 TEST_CASE("without a device, or with one that names no model, the record stays as it was") {
     const char* descriptions[] = {nullptr, "bind = none\n", "exchange = fails\n",
                                   "\\Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data = bytes 01 01 01\n"};

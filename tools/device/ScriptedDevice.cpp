@@ -1,9 +1,12 @@
 #include "device/ScriptedDevice.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
+#include "base/CredentialDigest.h"
 #include "base/SystemServices.h"
 #include "base/Text.h"
 
@@ -12,6 +15,7 @@ namespace velmo::device {
 namespace {
 
 constexpr std::wstring_view kExecuteMethodPath = L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.";
+constexpr std::wstring_view kDigestCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPasswordDigest";
 
 struct ScriptValue {
     std::wstring path;
@@ -192,14 +196,49 @@ void ScriptedDevice::State::AnswerGet(const ReceivedRequest& request, std::vecto
     }
 }
 
-/// A check with the two texts in the path ("base.A.B:Result"), or after each other in the input.
+namespace {
+
+/// A check of a digest: the form (1 a department alone, 2 a department with the digest of its PIN, 3 a user with the
+/// digest of the password), then a department ID (4 bytes, little-endian), the salt and the digest, and for a user
+/// the name. A form that the value does not check is not its to answer.
+std::optional<bool> AcceptsDigest(const ScriptValue& value, ByteView input) {
+    ByteReader reader(input);
+    const auto form = reader.Read<uint8_t>();
+    const auto department = reader.Read<uint32_t>();
+    const ByteView salt = reader.Take(8);
+    const ByteView digest = reader.Take(32);
+    if (!reader.ok()) return false;
+    const bool forUsers = !value.path.ends_with(L":Result");
+    if (forUsers != (form == 3)) return std::nullopt;
+    const std::string first = WideToMultiByte(value.accepts[0], CP_UTF8);
+    const std::string second = WideToMultiByte(value.accepts[1], CP_UTF8);
+    if (form == 1) return std::to_string(department) == first;
+    Bytes secret;
+    if (form == 2) {
+        if (std::to_string(department) != first) return false;
+        AppendBigEndian(secret, static_cast<uint32_t>(std::stoul(second)));
+    } else {
+        if (AsChars(reader.rest()) != first) return false;
+        AppendBytes(secret, std::as_bytes(std::span(second)));
+    }
+    const auto expected = DigestWithSalt(secret, salt.first<8>());
+    return expected && std::ranges::equal(*expected, digest);
+}
+
+}  // namespace
+
+/// A check with the two texts in the path ("base.A.B:Result"), or after each other in the input, or of a digest.
 bool ScriptedDevice::State::AnswerCredentials(const ScriptValue& value, const ReceivedRequest& request,
                                               std::vector<BidiValue>& outputs) const {
     constexpr std::wstring_view kResult = L":Result";
     const std::wstring_view base = std::wstring_view(value.path).substr(0, value.path.size() - kResult.size());
     std::wstring_view schema = request.schema;
     bool accepted = false;
-    if (schema == value.path) {
+    if (schema == kDigestCheckPath) {
+        const auto digestAccepted = AcceptsDigest(value, request.input);
+        if (!digestAccepted) return false;
+        accepted = *digestAccepted;
+    } else if (schema == value.path) {
         const std::wstring input(reinterpret_cast<const wchar_t*>(request.input.data()), request.input.size() / 2);
         accepted = input == value.accepts[0] + L'\0' + value.accepts[1] + L'\0' + L'\0';
     } else if (value.path.ends_with(kResult) && schema.starts_with(base) && schema.size() > base.size() &&

@@ -15,6 +15,8 @@
 //     \Printer.Velmo.Qox.Resource.Calibration.CalibrationData = blob 01 00 00 00    raw bytes, not base64 text
 //     \Printer.Velmo.Qox.FileBox.FileBoxEntry.0:NameString = text Sales
 //     \Printer.Velmo.Qox.Service.CheckUserPasswordUA = accepts alice secret
+//                                  also checks a salted digest of the secret, sent as a blob to the path
+//                                  "\Printer.Velmo.Qox.Service.CheckUserPasswordDigest"
 //     tqla 2002 = Tray 1           the answer of a device-control operation, by its request id
 //     tqla 3001 alice = 42 0 0     the department of a user: its id and two further values
 //

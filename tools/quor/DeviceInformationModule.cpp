@@ -6,12 +6,16 @@
 // pages of four ids.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Bidi.h"
+#include "base/SystemServices.h"
+#include "base/Text.h"
 #include "devinfo/module/ModuleAttributes.h"
 #include "devinfo/module/QuorInterface.h"
 
@@ -19,6 +23,15 @@ namespace velmo::quor {
 namespace {
 
 constexpr size_t kPageSize = 4;
+
+constexpr uint16_t kModuleMajorVersion = 2;
+constexpr uint16_t kModuleMinorVersion = 10;
+
+constexpr ZStringView kExecuteMethodPath =
+    L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.FromOmnivoDriver";
+constexpr std::wstring_view kCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPassword";
+constexpr std::wstring_view kPortIpAddressPath = L"\\Printer.Velmo.Qox.LMAttribute:PortIPAddress";
+constexpr ZStringView kDigestCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPasswordDigest";
 
 /// The printers that are open; a device handle is an index into it plus one.
 std::vector<std::wstring>& OpenDevices() {
@@ -29,6 +42,15 @@ std::vector<std::wstring>& OpenDevices() {
 const std::wstring* DeviceName(uint64_t device) {
     auto& devices = OpenDevices();
     return device != 0 && device <= devices.size() && !devices[device - 1].empty() ? &devices[device - 1] : nullptr;
+}
+
+/// The printer that a name of the given form opens, when its device is there: 0, else why not.
+int32_t FindPrinter(const wchar_t* name, uint32_t form, std::wstring& printer) {
+    printer = name;
+    const size_t address = printer.find(L"!!!");
+    if ((address != std::wstring::npos) != (form == static_cast<uint32_t>(NameForm::WithAddress))) return -3;
+    if (address != std::wstring::npos) printer.resize(address);
+    return BidiConnection(printer).bound() ? 0 : -4;
 }
 
 /// The values of one path and those below it.
@@ -60,6 +82,10 @@ struct Job {
     AttributeGroupsAnswer attributes;
     ObjectListAnswer list;
     TableAnswer table;
+    Bytes replies;
+    DeviceControlAnswer control;
+    VerifyAnswer verdict;
+    UserVerifyAnswer userVerdict;
     const void* answer = nullptr;
 };
 
@@ -232,6 +258,107 @@ int32_t GetCalibrationData(uint64_t device, uint32_t /*one*/, uint32_t objectId,
     return 0;
 }
 
+/// The device's own control protocol goes to the device as it would over the bidirectional channel.
+int32_t DeviceControl(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
+    const std::wstring* printer = DeviceName(device);
+    const auto* query = static_cast<const DeviceControlQuery*>(request);
+    if (printer == nullptr || query == nullptr || callback == nullptr || query->packet == nullptr) return -1;
+    if (requestId != nullptr) *requestId = 14;
+    const std::wstring text = EncodeBase64(ByteView(query->packet, query->size));
+    const auto answer =
+        BidiConnection(*printer).Send(BIDI_ACTION_GET, kExecuteMethodPath, BIDI_STRING, TerminatedBytesOf(text));
+    if (!answer) return -5;
+    auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
+    if (!answer->empty() && answer->front().type == BIDI_STRING) {
+        const auto& data = answer->front().data;
+        const std::wstring_view reply(reinterpret_cast<const wchar_t*>(data.data()), data.size() / sizeof(wchar_t));
+        job->replies = DecodeBase64(reply.substr(0, reply.find(L'\0'))).value_or(Bytes{});
+    }
+    job->status = job->replies.empty() ? 0 : 1;  // the number of replies that came
+    job->control = {.size = static_cast<uint32_t>(job->replies.size()), .replies = job->replies.data()};
+    job->answer = &job->control;
+    return Post(std::move(job));
+}
+
+/// The device's verdict as it answers a check: a boolean.
+std::optional<uint32_t> VerdictOf(const std::optional<std::vector<BidiValue>>& answer) {
+    if (!answer || answer->empty() || answer->front().type != BIDI_BOOL || answer->front().data.empty()) {
+        return std::nullopt;
+    }
+    return answer->front().data.front() != std::byte{0} ? 1 : 0;
+}
+
+/// A department ID and PIN in the clear, as the device checks them in its path.
+int32_t Verify(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
+    const std::wstring* printer = DeviceName(device);
+    const auto* query = static_cast<const VerifyQuery*>(request);
+    if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    if (requestId != nullptr) *requestId = 17;
+    const std::wstring path = std::wstring(kCheckPath) + L'.' + std::to_wstring(query->departmentId) + L'.' +
+                              std::to_wstring(query->pin) + L":Result";
+    const auto verdict = VerdictOf(BidiConnection(*printer).Send(BIDI_ACTION_GET, path));
+    if (!verdict) return -6;
+    auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
+    job->verdict = {.words = {0, 0, *verdict}};
+    job->answer = &job->verdict;
+    return Post(std::move(job));
+}
+
+/// A credential with a salted digest goes to the device, which checks it: the form, the department ID, the salt and
+/// the digest, then the user name.
+int32_t VerifyDigest(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
+    const std::wstring* printer = DeviceName(device);
+    const auto* query = static_cast<const DigestVerifyQuery*>(request);
+    if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    if (requestId != nullptr) *requestId = 22;
+    const bool forUser = query->form == VerifyForm::UserWithPassword;
+    if (forUser && query->userName == nullptr && query->userNameLength != 0) return -1;
+    Bytes input;
+    Append(input, static_cast<uint8_t>(query->form));
+    Append(input, query->departmentId);
+    AppendBytes(input, ByteView(query->salt));
+    AppendBytes(input, ByteView(query->digest));
+    if (forUser) AppendBytes(input, std::as_bytes(std::span(query->userName, query->userNameLength)));
+    const auto verdict = VerdictOf(BidiConnection(*printer).Send(BIDI_ACTION_GET, kDigestCheckPath, BIDI_BLOB, input));
+    if (!verdict) return -6;
+    auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
+    job->verdict = {.words = {0, 0, *verdict}};
+    job->userVerdict = {.words = {0, 0, *verdict}};
+    job->answer = forUser ? static_cast<const void*>(&job->userVerdict) : &job->verdict;
+    return Post(std::move(job));
+}
+
+/// The device is reached at the address that the port's language monitor knows for it, over TCP.
+int32_t QueryItem(uint64_t device, uint32_t item, std::byte* buffer, uint32_t size, uint32_t* needed) {
+    const std::wstring* printer = DeviceName(device);
+    if (printer == nullptr || item != kConnectionItem || needed == nullptr) return -1;
+    constexpr uint32_t kReplySize = sizeof(ConnectionReply) + sizeof(ConnectionEntry);
+    *needed = kReplySize;
+    if (buffer == nullptr || size < kReplySize) return kBufferTooSmall;
+    ConnectionReply head{};
+    ConnectionEntry entry{.transport = kTransportTcp};
+    const BidiValue address = GetOne(*printer, kPortIpAddressPath);
+    unsigned parts[4]{};
+    if (address.type == BIDI_STRING && swscanf(WideTextFromBytes(address.data).c_str(), L"%u.%u.%u.%u", &parts[0],
+                                               &parts[1], &parts[2], &parts[3]) == 4) {
+        for (size_t index = 0; index < 4; ++index) entry.address[index] = static_cast<uint8_t>(parts[index]);
+        head.entryCount = 1;
+    }
+    head.entries = reinterpret_cast<const ConnectionEntry*>(buffer + sizeof(head));
+    std::memcpy(buffer, &head, sizeof(head));
+    std::memcpy(buffer + sizeof(head), &entry, sizeof(entry));
+    return 0;
+}
+
+/// The module tells its own version for any printer whose device it reaches.
+int32_t GetVersion(const wchar_t* name, uint32_t /*one*/, uint32_t form, VersionData* data) {
+    if (name == nullptr || data == nullptr) return -1;
+    std::wstring printer;
+    if (const int32_t found = FindPrinter(name, form, printer); found != 0) return found;
+    *data = {.major = kModuleMajorVersion, .minor = kModuleMinorVersion};
+    return 0;
+}
+
 int32_t Initialize() {
     return 0;
 }
@@ -240,11 +367,8 @@ void Terminate(int32_t /*zero*/) {}
 
 int32_t Open(const wchar_t* name, uint32_t form, uint64_t* device) {
     if (name == nullptr || device == nullptr) return -1;
-    std::wstring printer(name);
-    const size_t address = printer.find(L"!!!");
-    if ((address != std::wstring::npos) != (form == static_cast<uint32_t>(NameForm::WithAddress))) return -3;
-    if (address != std::wstring::npos) printer.resize(address);
-    if (!BidiConnection(printer).bound()) return -4;
+    std::wstring printer;
+    if (const int32_t found = FindPrinter(name, form, printer); found != 0) return found;
     OpenDevices().push_back(printer);
     *device = OpenDevices().size();
     return 0;
@@ -259,12 +383,17 @@ int32_t Close(uint64_t device) {
 const Interface kInterface{
     .initialize = Initialize,
     .terminate = Terminate,
+    .getVersion = GetVersion,
     .open = Open,
     .close = Close,
     .getCalibrationData = GetCalibrationData,
+    .queryItem = QueryItem,
+    .deviceControl = DeviceControl,
+    .verify = Verify,
     .getAttributes = GetAttributes,
     .listObjects = ListObjects,
     .listObjectAttributes = ListObjectAttributes,
+    .verifyDigest = VerifyDigest,
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/CredentialDigest.h"
 #include "base/Library.h"
 #include "base/Printer.h"
 #include "base/Trace.h"
@@ -146,6 +147,51 @@ std::vector<Item> CollectPages(DeviceQueryStatus& status, quor::RequestEntry ent
     status.code = DeviceQueryCode::Done;
     status.deviceError = 0;
     return std::move(pages.items);
+}
+
+bool CopyDeviceControlReplies(void* sink, const void* answer) {
+    const auto& replies = *static_cast<const quor::DeviceControlAnswer*>(answer);
+    if (replies.size > kMaxValueSize || (replies.size != 0 && replies.replies == nullptr)) return false;
+    const ByteView bytes = BytesAt(replies.replies, replies.size);
+    static_cast<Bytes*>(sink)->assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+template <typename Answer>
+bool CopyFixedAnswer(void* sink, const void* answer) {
+    auto& copy = *static_cast<std::optional<Answer>*>(sink);
+    copy = *static_cast<const Answer*>(answer);
+    return true;
+}
+
+/// Sends a request whose answer is one fixed block. Nothing when the module refused or failed it or gave no answer;
+/// a request that could not be sent is {NoAnswer}.
+template <typename Answer, typename Query>
+std::optional<Answer> AskFixedAnswer(DeviceQueryStatus& status, quor::RequestEntry entry, uint64_t device,
+                                     const Query& query) {
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    std::optional<Answer> answer;
+    PendingRequest pending{.take = CopyFixedAnswer<Answer>, .sink = &answer};
+    if (!pending.event || entry == nullptr || device == 0) return std::nullopt;
+    if (!SendAndWait(entry, device, &query, pending, status)) return std::nullopt;
+    if (!answer) return std::nullopt;
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    return answer;
+}
+
+/// The query of entry 22 with a credential's salt and digest, or the status that says why there is none.
+std::optional<quor::DigestVerifyQuery> WithDigest(quor::DigestVerifyQuery query,
+                                                  const std::optional<SaltedDigest>& digest,
+                                                  DeviceQueryStatus& status) {
+    if (!digest) {
+        status.code =
+            GetLastError() == static_cast<DWORD>(NTE_BAD_ALGID) ? DeviceQueryCode::NoSha256 : DeviceQueryCode::NoAnswer;
+        return std::nullopt;
+    }
+    std::ranges::copy(digest->salt, query.salt);
+    std::ranges::copy(digest->digest, query.digest);
+    return query;
 }
 
 template <typename Entry>
@@ -359,6 +405,74 @@ std::optional<uint32_t> DevCommServices::ReadFileBoxCapability(DeviceQueryStatus
     StoreDeviceResults(*record, answers);
     const auto pairs = std::span(record->interruptPrint.rows).first(record->interruptPrint.size());
     return std::ranges::find(pairs, BytePair{3, 1}) != pairs.end() ? 1u : 0u;
+}
+
+std::optional<Bytes> DevCommServices::SendDeviceControl(DeviceQueryStatus& status, const quor::Interface* module,
+                                                        uint64_t device, uint16_t kind, ByteView packet) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    if (module == nullptr || device == 0 || packet.empty() || packet.size() > UINT32_MAX) {
+        status.code = DeviceQueryCode::BadArgument;
+        return std::nullopt;
+    }
+    Bytes replies;
+    PendingRequest pending{.take = CopyDeviceControlReplies, .sink = &replies};
+    if (!pending.event) return std::nullopt;
+    const quor::DeviceControlQuery query{
+        .kind = kind, .size = static_cast<uint32_t>(packet.size()), .packet = packet.data()};
+    if (!SendAndWait(module->deviceControl, device, &query, pending, status)) return std::nullopt;
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    trace.Result(replies.size());
+    return replies;
+}
+
+std::optional<quor::VerifyAnswer> DevCommServices::VerifyDepartmentIdPin(DeviceQueryStatus& status,
+                                                                         const quor::Interface* module, uint64_t device,
+                                                                         uint32_t departmentId, uint32_t pin) {
+    TraceScope trace;
+    const quor::VerifyQuery query{.departmentId = departmentId, .pin = pin};
+    auto answer = AskFixedAnswer<quor::VerifyAnswer>(status, module ? module->verify : nullptr, device, query);
+    trace.Result(answer.has_value());
+    return answer;
+}
+
+std::optional<quor::VerifyAnswer> DevCommServices::VerifyDepartmentIdPinDigest(DeviceQueryStatus& status,
+                                                                               const quor::Interface* module,
+                                                                               uint64_t device, quor::VerifyForm form,
+                                                                               uint32_t departmentId, uint32_t pin) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    std::optional<quor::DigestVerifyQuery> query;
+    const quor::DigestVerifyQuery plain{.form = form, .departmentId = departmentId};
+    if (form == quor::VerifyForm::DepartmentOnly) query = plain;
+    if (form == quor::VerifyForm::DepartmentWithPin) query = WithDigest(plain, BuildPinDigest(pin), status);
+    if (!query) return std::nullopt;
+    auto answer = AskFixedAnswer<quor::VerifyAnswer>(status, module ? module->verifyDigest : nullptr, device, *query);
+    trace.Result(answer.has_value());
+    return answer;
+}
+
+std::optional<quor::UserVerifyAnswer> DevCommServices::VerifyUserPasswordDigest(DeviceQueryStatus& status,
+                                                                                const quor::Interface* module,
+                                                                                uint64_t device,
+                                                                                std::string_view userName,
+                                                                                std::string_view password) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    if (userName.size() > UINT8_MAX) {
+        status.code = DeviceQueryCode::BadArgument;
+        return std::nullopt;
+    }
+    const quor::DigestVerifyQuery plain{.form = quor::VerifyForm::UserWithPassword,
+                                        .userNameLength = static_cast<uint8_t>(userName.size()),
+                                        .userName = userName.data()};
+    const auto query = WithDigest(plain, BuildPasswordDigest(password), status);
+    if (!query) return std::nullopt;
+    auto answer =
+        AskFixedAnswer<quor::UserVerifyAnswer>(status, module ? module->verifyDigest : nullptr, device, *query);
+    trace.Result(answer.has_value());
+    return answer;
 }
 
 }  // namespace velmo

@@ -95,6 +95,26 @@ public:
     std::optional<uint32_t> ReadFileBoxCapability(DeviceQueryStatus& status, const quor::Interface* module,
                                                   uint64_t device);
 
+    /// Passes one packet of the device's control protocol to the device. Its reply packets, or nothing with a failing
+    /// status.
+    std::optional<Bytes> SendDeviceControl(DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
+                                           uint16_t kind, ByteView packet);
+
+    /// The device's verdict on a department ID with its PIN, both sent as numbers.
+    std::optional<quor::VerifyAnswer> VerifyDepartmentIdPin(DeviceQueryStatus& status, const quor::Interface* module,
+                                                            uint64_t device, uint32_t departmentId, uint32_t pin);
+    /// The same with the PIN sent only as a salted digest, or the department ID alone. Fails with `NoSha256` when
+    /// the platform cannot make the digest.
+    std::optional<quor::VerifyAnswer> VerifyDepartmentIdPinDigest(DeviceQueryStatus& status,
+                                                                  const quor::Interface* module, uint64_t device,
+                                                                  quor::VerifyForm form, uint32_t departmentId,
+                                                                  uint32_t pin);
+    /// The device's verdict on a user name (UTF-8, at most 255 bytes) with the password sent as a salted digest.
+    std::optional<quor::UserVerifyAnswer> VerifyUserPasswordDigest(DeviceQueryStatus& status,
+                                                                   const quor::Interface* module, uint64_t device,
+                                                                   std::string_view userName,
+                                                                   std::string_view password);
+
 private:
     UniqueModule module_;
     std::wstring directory_;

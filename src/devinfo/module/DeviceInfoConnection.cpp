@@ -22,53 +22,119 @@ struct KnownModelName {
 };
 constexpr std::span<const KnownModelName> kKnownModelNames{};
 
+/// The address of the connection's first entry, which must lie whole within the answer.
+std::wstring FirstConnectionAddress(ByteView reply) {
+    const auto head = LoadAt<quor::ConnectionReply>(reply);
+    if (!head || head->entryCount == 0) return {};
+    const auto first = reinterpret_cast<uintptr_t>(head->entries);
+    const auto begin = reinterpret_cast<uintptr_t>(reply.data());
+    if (first < begin || first - begin > reply.size()) return {};
+    const auto entry = LoadAt<quor::ConnectionEntry>(reply, first - begin);
+    if (!entry || (entry->transport != quor::kTransportTcp && entry->transport != quor::kTransportUdp)) return {};
+    return Format(L"%d.%d.%d.%d", entry->address[0], entry->address[1], entry->address[2], entry->address[3]);
+}
+
+/// No connection reply comes near this; a larger need is taken for a fault of the module.
+constexpr uint32_t kLargestConnectionReply = 1 << 16;
+
 }  // namespace
 
-bool DeviceInfoConnection::Open(const Printer& printer, ZStringView printerName, DeviceQueryStatus& status) {
+ModuleAddress GetDeviceAddressViaModule(const Printer& printer, ZStringView printerName) {
     TraceScope trace;
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    if (!connection.Open(printer, printerName, status)) {
+        const bool missing =
+            status.code == DeviceQueryCode::NoDriverFolder || status.code == DeviceQueryCode::ModuleNotLoaded;
+        return {missing ? ModuleAddressResult::NoModule : ModuleAddressResult::NotAnswered};
+    }
+    const quor::Interface* module = connection.module();
+    if (module->queryItem == nullptr) return {};
+    uint32_t needed = 0;
+    if (module->queryItem(connection.device(), quor::kConnectionItem, nullptr, 0, &needed) != quor::kBufferTooSmall ||
+        needed == 0 || needed > kLargestConnectionReply) {
+        return {};
+    }
+    // Twice what it asks for, as the module may need more by the time it writes.
+    Bytes reply(size_t{needed} * 2);
+    if (module->queryItem(connection.device(), quor::kConnectionItem, reply.data(), needed * 2, &needed) < 0) {
+        return {};
+    }
+    trace.Result(true);
+    return {ModuleAddressResult::Told, FirstConnectionAddress(reply)};
+}
+
+bool DeviceInfoConnection::Start(ZStringView printerName, DeviceQueryStatus& status) {
     Close();
     status = {DeviceQueryCode::NoAnswer, 0, 0};
     if (const int32_t loaded = services_.LoadDeviceModule(kModuleFile, kFormerModuleFile, printerName); loaded != 0) {
         status.code = static_cast<DeviceQueryCode>(loaded);
-        return trace.Result(false);
+        return false;
     }
     const auto getInterface =
         reinterpret_cast<quor::GetInterfaceExport>(services_.GetDeviceModuleProc(quor::kGetInterfaceExport));
     if (getInterface == nullptr) {
         status.code = DeviceQueryCode::NoModuleExport;
         Close();
-        return trace.Result(false);
+        return false;
     }
     module_ = getInterface(quor::kInterfaceVersion);
     if (module_ == nullptr || module_->initialize == nullptr || module_->open == nullptr) {
         module_ = nullptr;
         status.code = DeviceQueryCode::NoModuleInterface;
         Close();
-        return trace.Result(false);
+        return false;
     }
     initResult_ = module_->initialize();
     if (initResult_ != 0) {
         status.code = DeviceQueryCode::ModuleNotStarted;
         Close();
+        return false;
+    }
+    return true;
+}
+
+bool DeviceInfoConnection::Open(const Printer& printer, ZStringView printerName, DeviceQueryStatus& status) {
+    TraceScope trace;
+    if (!Start(printerName, status)) return trace.Result(false);
+    const auto name = DeviceName(printer, printerName);
+    if (!name) {
+        Close();
         return trace.Result(false);
     }
-    std::wstring name(printerName);
-    quor::NameForm form = quor::NameForm::PrinterName;
-    if (const auto address = GetPortIpAddressViaXcv(printer); address && !address->empty()) {
-        name += L"!!!" + *address;
-        form = quor::NameForm::WithAddress;
-        if (name.size() > kLongestOpenName) {
-            Close();
-            return trace.Result(false);
-        }
-    }
-    openResult_ = module_->open(name.c_str(), static_cast<uint32_t>(form), &device_);
+    openResult_ = module_->open(name->text.c_str(), static_cast<uint32_t>(name->form), &device_);
     if (openResult_ != 0) {
         status = {DeviceQueryCode::Done, 0, openResult_};
         Close();
         return trace.Result(false);
     }
     return trace.Result(true);
+}
+
+std::optional<DeviceInfoConnection::OpenName> DeviceInfoConnection::DeviceName(const Printer& printer,
+                                                                               ZStringView printerName) {
+    OpenName name{std::wstring(printerName), quor::NameForm::PrinterName};
+    if (const auto address = GetPortIpAddressViaXcv(printer); address && !address->empty()) {
+        name.text += L"!!!" + *address;
+        name.form = quor::NameForm::WithAddress;
+        if (name.text.size() > kLongestOpenName) return std::nullopt;
+    }
+    return name;
+}
+
+std::optional<quor::VersionData> DeviceInfoConnection::ReadModuleVersion(const Printer& printer,
+                                                                         ZStringView printerName) {
+    TraceScope trace;
+    DeviceQueryStatus status;
+    if (printerName.empty() || !Start(printerName, status)) return std::nullopt;
+    const auto name = DeviceName(printer, printerName);
+    quor::VersionData version{};
+    const bool told = name && module_->getVersion != nullptr &&
+                      module_->getVersion(name->text.c_str(), 1, static_cast<uint32_t>(name->form), &version) >= 0;
+    Close();
+    trace.Result(told);
+    return told ? std::optional(version) : std::nullopt;
 }
 
 void DeviceInfoConnection::Close() {

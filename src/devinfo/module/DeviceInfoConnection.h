@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,12 +25,25 @@ public:
     bool Open(const Printer& printer, ZStringView printerName, DeviceQueryStatus& status);
     void Close();
 
+    /// The version that the module tells for the printer, without opening its device. Nothing when the module does
+    /// not load or cannot tell.
+    std::optional<quor::VersionData> ReadModuleVersion(const Printer& printer, ZStringView printerName);
+
     [[nodiscard]] DevCommServices& services() const { return services_; }
     [[nodiscard]] const quor::Interface* module() const { return module_; }
     [[nodiscard]] uint64_t device() const { return device_; }
     [[nodiscard]] bool isOpen() const { return openResult_ == 0; }
 
 private:
+    /// The name that the module opens the printer's device by: with the port's address where the port has one.
+    struct OpenName {
+        std::wstring text;
+        quor::NameForm form;
+    };
+    static std::optional<OpenName> DeviceName(const Printer& printer, ZStringView printerName);
+    /// Loads the module from the printer's driver folder and starts it.
+    bool Start(ZStringView printerName, DeviceQueryStatus& status);
+
     DevCommServices& services_;
     const quor::Interface* module_ = nullptr;
     uint64_t device_ = 0;
@@ -40,6 +55,21 @@ private:
 /// different name is `NotAsked`.
 bool CheckDeviceModel(const DeviceInfoConnection& connection, DeviceQueryStatus& status, std::string_view expected,
                       uint32_t modelId);
+
+/// How the module's address of the printer's device came out.
+enum class ModuleAddressResult {
+    Told,
+    NoModule,     // the module is not there, or its folder is not known
+    NotAnswered,  // the module did not start, open the device or tell its connection
+};
+
+/// The IPv4 address by which the module reaches the printer's device, as dotted text; empty when its connection has
+/// none.
+struct ModuleAddress {
+    ModuleAddressResult result = ModuleAddressResult::NotAnswered;
+    std::wstring address;
+};
+ModuleAddress GetDeviceAddressViaModule(const Printer& printer, ZStringView printerName);
 
 /// True when the driver knows `name` as one that a device of `modelId` reports.
 [[nodiscard]] bool IsKnownModelName(uint32_t modelId, std::string_view name);

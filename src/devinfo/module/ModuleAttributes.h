@@ -20,6 +20,7 @@ inline constexpr uint16_t kTrayInfoAttribute = 2150;
 inline constexpr uint16_t kMediaStateAttribute = 2152;
 inline constexpr uint16_t kDeckNameAttribute = 2315;
 inline constexpr uint16_t kComponentStateAttribute = 282;
+inline constexpr uint16_t kOptionalUnitsAttribute = 1016;
 /// Takes the condition that asks for texts in UTF-16.
 inline constexpr uint16_t kDieNameAttribute = 2404;
 

@@ -30,6 +30,15 @@ using Callback = void (*)(void* context, uint32_t, uint32_t, int32_t status, con
 using RequestEntry = int32_t (*)(uint64_t device, Callback callback, uint32_t* requestId, const void* request,
                                  void* context);
 
+/// The module's version, as it tells it for a printer. The rest of the block is the module's own.
+struct VersionData {
+    uint8_t reserved0[12];
+    uint16_t major;
+    uint16_t minor;
+    uint8_t reserved1[80];
+};
+static_assert(sizeof(VersionData) == 96 && offsetof(VersionData, major) == 12);
+
 /// The module's table of entry points, counted from 0.
 struct Interface {
     void* reserved0;
@@ -37,26 +46,64 @@ struct Interface {
     void (*terminate)(int32_t zero);  // 2
     void* reserved3;
     void* reserved4;
-    void* reserved5;
+    /// 5: the version data for a printer, without opening its device: (name, 1, name form, out block). Negative when
+    /// the module cannot tell.
+    int32_t (*getVersion)(const wchar_t* name, uint32_t one, uint32_t nameForm, VersionData* data);
     void* reserved6[4];                                                         // 6 to 9
     int32_t (*open)(const wchar_t* name, uint32_t nameForm, uint64_t* device);  // 10: 0 on success
     int32_t (*close)(uint64_t device);                                          // 11
     /// 12: a calibration table into `buffer`: (device, 1, object id, 0, buffer, its size, out size written).
     int32_t (*getCalibrationData)(uint64_t device, uint32_t one, uint32_t objectId, uint32_t zero, std::byte* buffer,
                                   uint32_t size, uint32_t* written);
-    RequestEntry reserved13[6];         // 13 to 18
+    /// 13: an item of the open device into `buffer`, of `size` bytes: (device, item, buffer or null, size, out size
+    /// needed). `kBufferTooSmall` without a buffer or with one too small, and the size needed set.
+    int32_t (*queryItem)(uint64_t device, uint32_t item, std::byte* buffer, uint32_t size, uint32_t* needed);
+    RequestEntry deviceControl;  // 14
+    RequestEntry reserved15[2];
+    RequestEntry verify;  // 17
+    RequestEntry reserved18;
     RequestEntry getAttributes;         // 19
     RequestEntry listObjects;           // 20
     RequestEntry listObjectAttributes;  // 21
-    RequestEntry reserved22;
+    RequestEntry verifyDigest;          // 22
 };
-static_assert(offsetof(Interface, open) == 10 * 8 && offsetof(Interface, getAttributes) == 19 * 8);
-static_assert(offsetof(Interface, listObjectAttributes) == 21 * 8 && sizeof(Interface) == 23 * 8);
+static_assert(offsetof(Interface, getVersion) == 5 * 8 && offsetof(Interface, open) == 10 * 8);
+static_assert(offsetof(Interface, queryItem) == 13 * 8);
+static_assert(offsetof(Interface, deviceControl) == 14 * 8 && offsetof(Interface, verify) == 17 * 8);
+static_assert(offsetof(Interface, getAttributes) == 19 * 8 && offsetof(Interface, listObjectAttributes) == 21 * 8);
+static_assert(offsetof(Interface, verifyDigest) == 22 * 8 && sizeof(Interface) == 23 * 8);
 
 using GetInterfaceExport = const Interface* (*)(uint32_t version);
 
 /// The name form of `open`: the printer's name alone, or "printer!!!address".
 enum class NameForm : uint32_t { PrinterName = 0, WithAddress = 1 };
+
+inline constexpr int32_t kBufferTooSmall = static_cast<int32_t>(0xC098807A);
+
+/// The item of `queryItem` that describes how the device is connected.
+inline constexpr uint32_t kConnectionItem = 10;
+
+/// One way to the device. The address is that of IPv4, in the order of its text, for the transports that carry one.
+struct ConnectionEntry {
+    uint8_t reserved0[4];
+    uint8_t address[4];
+    uint8_t reserved1[24];
+    uint16_t transport;
+    uint8_t reserved2[6];
+};
+static_assert(sizeof(ConnectionEntry) == 40 && offsetof(ConnectionEntry, transport) == 32);
+
+inline constexpr uint16_t kTransportTcp = 6;
+inline constexpr uint16_t kTransportUdp = 17;
+
+/// The connection item: its entries lie in the same buffer, after the head.
+struct ConnectionReply {
+    uint8_t reserved0[16];
+    uint32_t entryCount;
+    uint8_t reserved1[4];
+    const ConnectionEntry* entries;
+};
+static_assert(sizeof(ConnectionReply) == 32 && offsetof(ConnectionReply, entries) == 24);
 
 /// The head of a calibration table's answer; the table is `size` bytes from `offset` of the same buffer.
 struct CalibrationDataHeader {
@@ -130,7 +177,75 @@ struct ObjectAttributeQuery {
 static_assert(sizeof(ObjectAttributeQuery) == 48 && offsetof(ObjectAttributeQuery, objectId) == 16);
 static_assert(offsetof(ObjectAttributeQuery, total) == 22);
 
+/// Entry 14: one packet of the device's own control protocol, which the module passes to the device.
+struct DeviceControlQuery {
+    uint16_t version = kProtocolVersion;
+    uint16_t kind = 0;  // what the packet asks: 4 for the department of a user
+    uint32_t size = 0;
+    const std::byte* packet = nullptr;
+    uint8_t reserved[16]{};
+};
+static_assert(sizeof(DeviceControlQuery) == 32 && offsetof(DeviceControlQuery, packet) == 8);
+
+inline constexpr uint16_t kDepartmentOfUser = 4;
+
+/// Entry 17: a department ID and its PIN, as numbers.
+struct VerifyQuery {
+    uint16_t version = kProtocolVersion;
+    uint8_t reserved0[2]{};
+    uint32_t departmentId = 0;
+    uint32_t pin = 0;
+    uint8_t reserved1[4]{};
+};
+static_assert(sizeof(VerifyQuery) == 16);
+
+/// What entry 22 checks.
+enum class VerifyForm : uint8_t {
+    DepartmentOnly = 1,
+    DepartmentWithPin = 2,  // the PIN as a salted digest
+    UserWithPassword = 3,   // the password as a salted digest
+};
+
+/// Entry 22: a credential whose secret travels only as the SHA-256 digest of the secret followed by the salt. The user
+/// name is UTF-8, `userNameLength` bytes.
+struct DigestVerifyQuery {
+    uint16_t version = kProtocolVersion;
+    VerifyForm form = VerifyForm::DepartmentOnly;
+    uint8_t userNameLength = 0;
+    uint32_t departmentId = 0;
+    std::byte salt[8]{};
+    std::byte digest[32]{};
+    const char* userName = nullptr;
+    uint8_t reserved[8]{};
+};
+static_assert(sizeof(DigestVerifyQuery) == 64 && offsetof(DigestVerifyQuery, salt) == 8);
+static_assert(offsetof(DigestVerifyQuery, userName) == 48);
+
 // Answers
+
+/// The answer of entry 14: the device's reply packets.
+struct DeviceControlAnswer {
+    uint32_t size = 0;
+    uint8_t reserved[4]{};
+    const std::byte* replies = nullptr;
+};
+static_assert(sizeof(DeviceControlAnswer) == 16);
+
+/// The device's verdict on a department, the answer of entry 17 and of entry 22's department forms: the last word
+/// is 1 when the device accepts the credential.
+struct VerifyAnswer {
+    uint32_t words[3]{};
+};
+static_assert(sizeof(VerifyAnswer) == 12);
+
+/// The answer of entry 22 for a user: a value and a text of the device's, then three words of which the last is the
+/// verdict.
+struct UserVerifyAnswer {
+    uint32_t value = 0;
+    char text[256]{};
+    uint32_t words[3]{};
+};
+static_assert(sizeof(UserVerifyAnswer) == 272);
 
 /// One value: its bidirectional type (`BIDI_INT`, `BIDI_TEXT`, ...) and bytes, as the device sends it.
 struct Value {

@@ -6,6 +6,7 @@
 #include "device/DeviceQueries.h"
 #include "devinfo/DeviceAddress.h"
 #include "devinfo/DeviceInfoCache.h"
+#include "devinfo/module/DeviceInfoConnection.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/DeviceUnits.h"
 
@@ -37,11 +38,17 @@ SdkResult DeviceAddress(const SDK& command) {
     if (command.mode == SdkMode::ValueType) return WriteSize(command, kAddressCapacity * sizeof(wchar_t));
     if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
     const auto address = GetDeviceAddress(command.context.printer(), command.context.printerName());
-    if (!address || address->size() >= kAddressCapacity) {
-        // TODO(DevCommServices): ask the device-information module for the address.
-        return SdkResult::Failed;
+    if (address && address->size() < kAddressCapacity) {
+        return command.buffer.WriteText(AnsiToWide(*address), kAddressCapacity);
     }
-    return command.buffer.WriteText(AnsiToWide(*address), kAddressCapacity);
+    // Else the address by which the device-information module reaches the device, which may have none.
+    const ModuleAddress told = GetDeviceAddressViaModule(command.context.printer(), command.context.printerName());
+    switch (told.result) {
+    case ModuleAddressResult::Told: return command.buffer.WriteText(told.address, kAddressCapacity);
+    case ModuleAddressResult::NoModule: return SdkResult::Unsupported;
+    case ModuleAddressResult::NotAnswered: return SdkResult::Failed;
+    }
+    return SdkResult::Failed;
 }
 
 /// Callers tell from the language which colours the driver can render.

@@ -1,4 +1,4 @@
-#include "devinfo/CredentialDigest.h"
+#include "base/CredentialDigest.h"
 
 #include "base/Handles.h"
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "devinfo/CredentialDigest.h"
+#include "base/CredentialDigest.h"
 #include "support/TestText.h"
 
 namespace velmo {
