@@ -68,5 +68,33 @@ TEST_CASE("the envelope's source starts at the one chosen before, and OK keeps t
     }
 }
 
+TEST_CASE("the envelope's source can be only one that feeds the envelope as the device type describes") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.category = DeviceCategory::LaterOfficeMfp;
+    device.typeIndex = 1;
+    device.feed.stackBypass.option = FeedOption::Fitted;
+    device.feed.basicTray.option = FeedOption{0x1};
+    test.Rebuild();
+    EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());
+    LoadEnvelopeWorkBlock(test.context(), test.settings(), envelope);
+    REQUIRE_FALSE(envelope.feedTable.empty());
+    envelope.paperCode = PaperCode::EnvelopeC5;
+    envelope.style = EnvelopeStyle::Western;
+    envelope.flap = true;
+    envelope.sourceId = PaperSource::StackBypass;
+    // The bypass feeds C5 with its flap open; the first drawer does not take the size.
+    TestDialog dialog(test.context(), DialogId::EnvelopeSourceInfo);
+    const Window list = dialog.control(control::SourceList);
+    const std::vector<std::wstring> names = list.items();
+    const auto bypass =
+        std::ranges::find_if(names, [](const std::wstring& name) { return name.find(L"Multi-purpose") != name.npos; });
+    REQUIRE(bypass != names.end());
+    CHECK(list.selection() == static_cast<int>(bypass - names.begin()));
+    CHECK(dialog.control(control::Ok).enabled());
+    list.Select(DrawerRow(list));
+    CHECK_FALSE(dialog.control(control::Ok).enabled());
+}
+
 }  // namespace
 }  // namespace velmo
