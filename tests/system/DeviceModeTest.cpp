@@ -256,6 +256,31 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "every query stays inside the announced s
     CHECK(Close(binding) == 0);
 }
 
+TEST_CASE_FIXTURE(DeviceModeInterface, "job-operation reads stay inside their values and change nothing") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    constexpr DWORD kCopies = 2049;
+    SettingsBuffer settings = defaults;
+    DWORD copies = 0;
+    REQUIRE(Run(kGet, kCopies, settings, &copies) == 0);
+    CHECK(copies == static_cast<DWORD>(defaults->dmCopies));
+
+    std::vector<DWORD> ids;
+    for (DWORD id = 19; id <= 27; ++id) ids.push_back(id);
+    for (DWORD id = 1024; id <= 1194; ++id) ids.push_back(id);
+    for (DWORD id = 2049; id <= 2092; ++id) ids.push_back(id);
+    for (const DWORD id : ids) {
+        CAPTURE(id);
+        const Runner run = [&](DWORD mode, void* buffer) { return Run(mode, id, settings, buffer); };
+        DWORD size = sizeof(DWORD);
+        // A value is one number unless the size query says otherwise.
+        if (RunOnGuarded(run, kQuerySize, sizeof(size)) == 0) run(kQuerySize, &size);
+        RunOnGuarded(run, kGet, 0);
+        RunOnGuarded(run, kGet, size);
+        CHECK(crashes.events().empty());
+    }
+    CHECK(settings.bytes() == defaults.bytes());
+}
+
 TEST_CASE_FIXTURE(DeviceModeInterface, "each value that a command lists can be set on a binding and read back") {
     Binding* binding = Open();
     REQUIRE(binding != nullptr);

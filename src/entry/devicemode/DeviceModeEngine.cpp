@@ -8,6 +8,7 @@
 #include "core/record/SerializedRecord.h"
 #include "entry/ContextFactory.h"
 #include "settings/commands/SdkCommand.h"
+#include "settings/joboperations/JobOperationCommand.h"
 
 namespace velmo {
 namespace {
@@ -126,8 +127,8 @@ uint32_t Dispatch(DriverContext& context, const DeviceModeCall& request) {
         return std::to_underlying(context.services().RunSettingsCommand(
             mode, static_cast<SdkFunctionId>(request.function), SdkBuffer(request.buffer)));
     }
-    // TODO(DyrkCommand): the job-operation commands, below 0x10000.
-    return std::to_underlying(SdkResult::Unsupported);
+    return std::to_underlying(
+        RunDyrkCommand(context, request.mode, static_cast<DyrkItemId>(request.function), SdkBuffer(request.buffer)));
 }
 
 /// Writes the context's settings into the caller's record. It fits, as the command was not run otherwise.

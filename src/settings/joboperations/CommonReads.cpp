@@ -1,0 +1,539 @@
+// The common layer's reads of the job-operation items. Every answer is worked out from the record's items by number,
+// as the interface names them; the numbers are those of the settings core's items.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "settings/joboperations/JobOperationCommand.h"
+#include "settings/joboperations/JobRecordItems.h"
+
+namespace velmo {
+namespace {
+
+using enum ItemId;
+
+using RecordItems = JobRecordItems;
+
+int8_t SignedByte(std::span<const std::byte> block, size_t offset) {
+    return static_cast<int8_t>(block[offset]);
+}
+
+/// The colour entry that the selector bytes choose: the third, the second, else the first.
+size_t SelectedColourEntry(std::span<const std::byte> colour) {
+    if (colour[172] != std::byte{0}) return 144;
+    if (colour[173] != std::byte{0}) return 88;
+    return 32;
+}
+
+/// A value of one 32-bit number; nothing leaves the caller's value as it was.
+using NumberRead = std::optional<int32_t> (*)(const RecordItems&);
+
+struct NumberRow {
+    uint32_t id;
+    NumberRead read;
+};
+
+template <int32_t value>
+std::optional<int32_t> Constant(const RecordItems& /*items*/) {
+    return value;
+}
+
+template <ItemId item, int bit>
+std::optional<int32_t> Bit(const RecordItems& items) {
+    return items.bit(item, bit) ? 1 : 0;
+}
+
+template <ItemId item, int32_t equals>
+std::optional<int32_t> Is(const RecordItems& items) {
+    return items[item] == equals ? 1 : 0;
+}
+
+std::optional<int32_t> EdgingCode(const RecordItems& items) {
+    if (items[PageLayout] == 4) return 6;
+    const int32_t edging = items[Edging];
+    return edging >= 1 && edging <= 11 ? edging - 1 : 0;
+}
+
+std::optional<int32_t> CopiesUnlessCollated(const RecordItems& items) {
+    return items.bit(PageFlags, 12) || !items.bit(PageFlags, 5) ? 1 : items.dm().dmCopies;
+}
+
+std::optional<int32_t> PosterLayout(const RecordItems& items) {
+    return items[PageLayout] == 4 ? 9 : 1;
+}
+
+std::optional<int32_t> BookletGutterDots(const RecordItems& items) {
+    if (!items.bit(BookletFlags, 2)) return 0;
+    return static_cast<int32_t>(static_cast<int64_t>(items[BookletGutter]) * items[Resolution] / 254);
+}
+
+std::optional<int32_t> MonochromeChoice(const RecordItems& items) {
+    if (items[PageLayout] != 4) return 0;
+    return items.colour()[175] == std::byte{0} ? 1 : 2;
+}
+
+std::optional<int32_t> AdjustedObjects(const RecordItems& items) {
+    const auto colour = items.colour();
+    return (colour[174] != std::byte{0} ? 1 : 0) | (colour[172] != std::byte{0} ? 2 : 0) |
+           (colour[173] != std::byte{0} ? 4 : 0);
+}
+
+std::optional<int32_t> CatalogStep(const RecordItems& items) {
+    const auto colour = items.colour();
+    return SignedByte(colour, colour[175] != std::byte{0} ? 177 : 176);
+}
+
+std::optional<int32_t> ProductClassNumber(const RecordItems& items) {
+    return static_cast<int32_t>(std::to_underlying(items.context().core().productClass()));
+}
+
+std::optional<int32_t> LowResolutionPoster(const RecordItems& items) {
+    return items[PageLayout] == 5 && items[Resolution] < 601 ? 1 : 0;
+}
+
+std::optional<int32_t> PosterColumns(const RecordItems& items) {
+    return MapValue(items[PosterSize], {{0, 2}, {1, 3}, {2, 4}, {3, 1}}).value_or(1);
+}
+
+std::optional<int32_t> PosterRows(const RecordItems& items) {
+    return MapValue(items[PosterSize], {{0, 2}, {1, 3}, {2, 4}, {3, 2}}).value_or(1);
+}
+
+std::optional<int32_t> PosterFlags(const RecordItems& items) {
+    return items[PosterSize] == 3 ? 0x80001 : 0;
+}
+
+std::optional<int32_t> ColourBit2(const RecordItems& items) {
+    return items.dm().dmColor == DMCOLOR_COLOR && items.bit(GraphicsFlags, 2) ? 1 : 0;
+}
+
+std::optional<int32_t> GraphicsBit3(const RecordItems& items) {
+    return items.bit(GraphicsFlags, 3) ? 2 : 1;
+}
+
+std::optional<int32_t> GraphicsBit4(const RecordItems& items) {
+    return items.bit(GraphicsFlags, 4) ? 100 : 0;
+}
+
+std::optional<int32_t> BookletSets(const RecordItems& items) {
+    return items[PageLayout] == 2 && items.bit(BookletFlags, 1) ? 1 : 0;
+}
+
+std::optional<int32_t> Copies(const RecordItems& items) {
+    return items.dm().dmCopies;
+}
+
+std::optional<int32_t> Division(const RecordItems& items) {
+    return items.bit(PageFlags, 12) ? items[JobDivision] : 0;
+}
+
+/// One 32-bit half of the output size's extent.
+template <size_t half>
+std::optional<int32_t> OutputExtentHalf(const RecordItems& items) {
+    std::array<int32_t, 2> extent{};
+    GetItemValue(items.context().settings(), OutputExtent, WritableBytesOf(extent));
+    return extent[half];
+}
+
+std::optional<int32_t> SecurityBits(const RecordItems& items) {
+    return (items.bit(JobFlags, 19) ? 1 : 0) | (items.bit(JobFlags, 24) ? 3 : 0);
+}
+
+std::optional<int32_t> JobBit25(const RecordItems& items) {
+    return items.bit(JobFlags, 25) ? 2 : 0;
+}
+
+std::optional<int32_t> DuplexCode(const RecordItems& items) {
+    if (items[PageLayout] == 2) return 2;
+    return items.dm().dmDuplex != DMDUP_SIMPLEX ? 1 : 0;
+}
+
+std::optional<int32_t> LayoutCode(const RecordItems& items) {
+    switch (items[PageLayout]) {
+    case 3: return MapValue(items[PagesPerSheet], {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
+    case 5: return MapValue(items[PosterSize], {{0, 16}, {1, 32}, {2, 48}, {3, 64}});
+    default: return 0;
+    }
+}
+
+std::optional<int32_t> PageOrderCode(const RecordItems& items) {
+    const bool byCorner = items.context().deviceOptions().flags().has(DeviceOptionFlag::PageOrderByCorner);
+    const bool severalPages = items[PagesPerSheet] != 0;
+    switch (items[PageOrder]) {
+    case 4: return severalPages || byCorner ? 2 : 0;
+    case 5: return severalPages || byCorner ? 4 : 1;
+    default: return MapValue(items[PageOrder], {{0, 0}, {1, 1}, {2, 0}, {3, 1}, {6, 3}, {7, 5}});
+    }
+}
+
+std::optional<int32_t> SingleSidedBooklet(const RecordItems& items) {
+    if (items[PageLayout] != 2) return 0;
+    return items.bit(PageFlags, 3) ? 0 : 1;
+}
+
+std::optional<int32_t> BitDepths(const RecordItems& items) {
+    return static_cast<int32_t>((static_cast<uint32_t>(items[SurfaceBitsPerPixel]) << 16) |
+                                (static_cast<uint32_t>(items[BitsPerPixel]) & 0xFFFF));
+}
+
+std::optional<int32_t> ResolutionDots(const RecordItems& items) {
+    return items[Resolution];
+}
+
+std::optional<int32_t> FilmWithoutMixedSources(const RecordItems& items) {
+    return items[PaperSelection] == 3 && !items.bit(PageFlags, 13) ? 1 : 0;
+}
+
+std::optional<int32_t> AuthenticatedBit1(const RecordItems& items) {
+    if (!items.context().deviceOptions().flags().has(DeviceOptionFlag::UserAuthentication)) return 0;
+    return items.bit(JobFlags, 1) ? 1 : 0;
+}
+
+std::optional<int32_t> PagesPerSheetCount(const RecordItems& items) {
+    if (!items.bit(PageFlags, 14) || items[ColorMode] != 2) return 0;
+    if (!items.bit(GraphicsFlags, 14) || items[OverlayMode] != 0) return -1;
+    int32_t base = 1;
+    if (items[PageLayout] == 3 && !items.bit(PageFlags, 4)) {
+        base = MapValue(items[PagesPerSheet], {{0, 2}, {1, 4}, {2, 6}, {3, 8}, {4, 9}, {5, 16}}).value_or(base);
+    }
+    return items.bit(PageFlags, 0) ? base * 2 : base;
+}
+
+std::optional<int32_t> BindingSide(const RecordItems& items) {
+    int32_t value = items.bit(PageFlags, 7) ? 1 : 0;
+    if (items.bit(PageFlags, 3) && items.bit(BookletFlags, 0) && items.bit(BookletFlags, 1)) {
+        const short orientation = items.dm().dmOrientation;
+        const int32_t opening = items[BookletOpening];
+        if ((orientation == DMORIENT_PORTRAIT && opening == 1) || (orientation == DMORIENT_LANDSCAPE && opening == 0))
+            value |= 4;
+    }
+    return value;
+}
+
+std::optional<int32_t> SheetLayout(const RecordItems& items) {
+    switch (items[PageLayout]) {
+    case 2: return items.bit(PageFlags, 0) && items.bit(PageFlags, 3) ? 1 : 0;
+    case 3:
+        if (!items.bit(PageFlags, 4)) return 0;
+        return MapValue(items[PagesPerSheet], {{0, 1}, {1, 2}, {2, 10}, {3, 3}, {4, 4}, {5, 5}});
+    case 4: return 4;
+    default: return 0;
+    }
+}
+
+std::optional<int32_t> SheetOrder(const RecordItems& items) {
+    if (items[PageLayout] != 3) return 0;
+    return MapValue(items[PageOrder], {{0, 0}, {1, 5}, {2, 2}, {3, 7}, {4, 0}, {5, 1}, {6, 2}, {7, 3}});
+}
+
+std::optional<int32_t> BookletSheets(const RecordItems& items) {
+    if (items[PageLayout] != 2 || !items.bit(PageFlags, 0) || !items.bit(PageFlags, 3)) return 0;
+    return items.bit(BookletFlags, 1) ? items[BookletSheetsPerSet] : -1;
+}
+
+std::optional<int32_t> SheetsPerSet(const RecordItems& items) {
+    return items.bit(BookletFlags, 1) ? items[BookletSheetsPerSet] : 15;
+}
+
+std::optional<int32_t> MixedSourcesKind(const RecordItems& items) {
+    if (!items.bit(PageFlags, 13)) return 0;
+    return MapValue(items[PaperSelection], {{0, 0}, {1, 13}, {2, 15}, {3, 20}}).value_or(0);
+}
+
+/// The public source, unless the job mixes sources; then the item that the selection names.
+template <ItemId firstAndOther, ItemId film>
+std::optional<int32_t> SourceOfPages(const RecordItems& items) {
+    if (items.bit(PageFlags, 13)) {
+        const int32_t selection = items[PaperSelection];
+        if ((selection == 1 || selection == 2) && firstAndOther != None) return items[firstAndOther];
+        if (selection == 3 && film != None) return items[film];
+    }
+    return items.dm().dmDefaultSource;
+}
+
+std::optional<int32_t> ManualFeedAndStacking(const RecordItems& items) {
+    const int32_t manual = items.bit(SourceFlags, 1) ? 1 : 0;
+    return manual + (items.bit(FinishingFlags, 3) && items.bit(PageFlags, 31) ? 2 : 4);
+}
+
+std::optional<int32_t> PublicSource(const RecordItems& items) {
+    return items.dm().dmDefaultSource;
+}
+
+std::optional<int32_t> PagesPerSheetBits(const RecordItems& items) {
+    if (!items.bit(PageFlags, 4) || !items.bit(PageFlags, 18)) return 0;
+    return MapValue(items[PagesPerSheet], {{0, 1}, {1, 2}, {2, 4}, {3, 8}, {4, 16}, {5, 32}});
+}
+
+std::optional<int32_t> RecordLanguage(const RecordItems& items) {
+    return items.context().settings().header.language;
+}
+
+std::optional<int32_t> StapleCode(const RecordItems& items) {
+    return MapValue(items[StaplePosition],
+                    {{9, 257}, {10, 258}, {11, 260}, {12, 513}, {14, 516}, {15, 1025}, {16, 1026}, {17, 1028}});
+}
+
+std::optional<int32_t> GrayCompensationCode(const RecordItems& items) {
+    return MapValue(items[GrayCompensation], {{1, 6}, {2, 4}, {5, 2}, {6, 1}, {7, 5}, {8, 3}, {9, 7}}).value_or(0);
+}
+
+std::optional<int32_t> ColourMatchingCode(const RecordItems& items) {
+    switch (items.dm().dmICMMethod) {
+    case 1: {
+        const auto colour = items.colour();
+        const bool any = colour[36] == std::byte{1} || colour[92] == std::byte{1} || colour[148] == std::byte{1};
+        return any ? 1 : 0;
+    }
+    case 2: return 4;
+    case 3: return 3;
+    case 4: return 2;
+    default: return 0;
+    }
+}
+
+template <ItemId item>
+std::optional<int32_t> Item(const RecordItems& items) {
+    return items[item];
+}
+
+std::optional<int32_t> BookletOnTabs(const RecordItems& items) {
+    return items[PageLayout] == 2 && items[PaperSelection] == 4 ? 1 : 0;
+}
+
+std::optional<int32_t> StampCount(const RecordItems& items) {
+    if (items[PageLayout] == 5) return 0;
+    const uint32_t positions[] = {static_cast<uint32_t>(items[DatePlace]), static_cast<uint32_t>(items[UserNamePlace]),
+                                  static_cast<uint32_t>(items[PageNumberPlace])};
+    return CountStampDescriptors(items.bit(StampFlags, 0), positions, false);
+}
+
+/// In order of their ids, which is how they are found.
+constexpr NumberRow kNumberRows[] = {
+    {19, Bit<JobFlags, 1>},
+    {20, Bit<PageFlags, 5>},
+    {21, BindingSide},
+    {23, SheetLayout},
+    {24, SheetOrder},
+    {25, EdgingCode},
+    {27, PagesPerSheetCount},
+    {1025, Constant<0>},
+    {1026, CopiesUnlessCollated},
+    {1027, Constant<0>},
+    {1028, PosterLayout},
+    {1029, Constant<0>},
+    {1032, BookletSheets},
+    {1033, Is<BookletOpening, 1>},
+    {1034, BookletGutterDots},
+    {1035, Constant<1>},
+    {1036, MonochromeChoice},
+    {1037, AdjustedObjects},
+    {1040, CatalogStep},
+    {1042, Is<GraphicsMode, 1>},
+    {1043, ProductClassNumber},
+    {1044, Constant<0>},
+    {1045, Constant<0>},
+    {1046, LowResolutionPoster},
+    {1047, PosterColumns},
+    {1048, PosterRows},
+    {1049, Is<PosterSize, 3>},
+    {1050, Bit<PageFlags, 10>},
+    {1051, Constant<0>},
+    {1052, Constant<0>},
+    {1053, Bit<PageFlags, 26>},
+    {1054, PosterFlags},
+    {1055, Constant<0>},
+    {1056, StampCount},
+    {1077, Bit<GraphicsFlags, 13>},
+    {1081, ColourBit2},
+    {1082, GraphicsBit3},
+    {1083, Constant<10>},
+    {1084, GraphicsBit4},
+    {1085, Bit<BookletFlags, 0>},
+    {1086, BookletSets},
+    {1087, SheetsPerSet},
+    {1088, Copies},
+    {1089, Division},
+    {1090, MixedSourcesKind},
+    {1091, SourceOfPages<FirstPageSource, InterleafSheetSource>},
+    {1092, SourceOfPages<SecondPageSource, None>},
+    {1093, SourceOfPages<None, FilmSource>},
+    {1094, SourceOfPages<LastPageSource, None>},
+    {1095, ManualFeedAndStacking},
+    {1096, Is<JobOperation, 2>},
+    {1097, RecordLanguage},
+    {1120, OutputExtentHalf<0>},
+    {1121, OutputExtentHalf<1>},
+    {1122, Bit<BookletFlags, 2>},
+    {1123, Constant<0>},
+    {1124, Constant<0>},
+    {1125, Constant<0>},
+    {1131, BookletOnTabs},
+    {1132, Item<FirstPageSource>},
+    {1133, PublicSource},
+    {1135, Constant<0>},
+    {1136, Constant<0>},
+    {1137, Item<Media>},
+    {1138, Constant<0>},
+    {1140, Bit<JobOperation, 5>},
+    {1141, Constant<0>},
+    {1142, Constant<0>},
+    {1143, Constant<0>},
+    {1144, Constant<0>},
+    {1145, Constant<0>},
+    {1146, Constant<0>},
+    {1147, Constant<0>},
+    {1149, PagesPerSheetBits},
+    {1150, Constant<0>},
+    {1152, Constant<0>},
+    {1157, Constant<0>},
+    {1158, Constant<0>},
+    {1159, Constant<0>},
+    {1162, Constant<0>},
+    {1163, Constant<0>},
+    {1164, Constant<0>},
+    {1165, Constant<0>},
+    {1166, Constant<0>},
+    {1167, Constant<0>},
+    {1168, Constant<0>},
+    {1170, Constant<0>},
+    {1171, Bit<JobFlags, 14>},
+    {1172, SecurityBits},
+    {1173, Is<GraphicsMode, 1>},
+    {1174, JobBit25},
+    {1176, Constant<0>},
+    {1177, Constant<0>},
+    {1178, Constant<0>},
+    {1179, Constant<0>},
+    {1192, Bit<PageFlags, 28>},
+    {2049, Copies},
+    {2050, DuplexCode},
+    {2051, Bit<FinishingFlags, 4>},
+    {2052, StapleCode},
+    {2053, Bit<BookletFlags, 0>},
+    {2054, LayoutCode},
+    {2055, PageOrderCode},
+    {2056, SingleSidedBooklet},
+    {2059, BitDepths},
+    {2060, ResolutionDots},
+    {2061, Bit<SourceFlags, 0>},
+    {2063, Constant<0>},
+    {2064, Constant<0>},
+    {2066, Is<GraphicsMode, 1>},
+    {2074, FilmWithoutMixedSources},
+    {2077, Constant<0>},
+    {2078, Bit<JobFlags, 19>},
+    {2079, GrayCompensationCode},
+    {2080, ColourMatchingCode},
+    {2084, Constant<0>},
+    {2092, AuthenticatedBit1},
+};
+static_assert(std::ranges::is_sorted(kNumberRows, {}, &NumberRow::id));
+
+/// Two numbers of the selected colour entry, from its byte `first` on, each sign-extended.
+DyrkResult ColourPair(const RecordItems& items, size_t first, SdkBuffer value) {
+    const auto colour = items.colour();
+    const size_t entry = SelectedColourEntry(colour);
+    const std::array<int32_t, 2> pair{SignedByte(colour, entry + first), SignedByte(colour, entry + first + 1)};
+    return value.Write<std::array<int32_t, 2>>(pair) == SdkResult::Ok ? DyrkResult::Ok : DyrkResult::Failed;
+}
+
+/// Left, top, right and bottom.
+using Area = std::array<int32_t, 4>;
+
+Area AreaOf(const RecordItems& items, ItemId item) {
+    Area area{};
+    GetItemValue(items.context().settings(), item, WritableBytesOf(area));
+    return area;
+}
+
+/// The codes that item 2054 answers.
+constexpr std::array<int32_t, 11> kLayoutCodes{0, 1, 2, 3, 4, 5, 6, 64, 16, 32, 48};
+
+}  // namespace
+
+int32_t ComputeScalingRatio(const JobRecordItems& items) {
+    constexpr int32_t kWhole = 100;
+    const int32_t layout = items[ItemId::PageLayout];
+    const int32_t pages = items[ItemId::PagesPerSheet];
+    if (items[ItemId::OutputForm] == items[ItemId::PageForm]) {
+        if (layout != 3) return kWhole;
+        if (pages == 1) return kWhole / 2;
+    }
+    const Area output = AreaOf(items, ItemId::OutputImageableArea);
+    const int64_t width = int64_t{output[2]} - output[0];
+    const int64_t height = int64_t{output[3]} - output[1];
+    int64_t across = width * 100;
+    int64_t down = height * 100;
+    if (layout == 3 && pages == 0) {
+        across = height * 50;
+        down = width * 100;
+    } else if (layout == 3 && pages == 1) {
+        across = width * 50;
+        down = height * 50;
+    }
+    const Area page = AreaOf(items, ItemId::PageImageableArea);
+    const int64_t pageWidth = int64_t{page[2]} - page[0];
+    const int64_t pageHeight = int64_t{page[3]} - page[1];
+    // A page without an area cannot be fitted; it stays at its size.
+    if (pageWidth == 0 || pageHeight == 0) return kWhole;
+    return static_cast<int32_t>(std::min(across / pageWidth, down / pageHeight));
+}
+
+ScalingWords ReadCommonScaling(const JobRecordItems& items) {
+    ScalingWords words{0, static_cast<uint16_t>(items[ItemId::OutputForm]), 100, 100};
+    if (!items.bit(ItemId::PageFlags, 2)) return words;
+    if (items[ItemId::PageLayout] == 1) {
+        words[0] |= 0x2;
+        words[2] = static_cast<uint16_t>(items[ItemId::Scaling]);
+    } else if (items.bit(ItemId::PageFlags, 1) || items[ItemId::PageForm] != items[ItemId::OutputForm]) {
+        words[0] |= 0x1;
+        words[3] = static_cast<uint16_t>(ComputeScalingRatio(items));
+    }
+    if (items.bit(ItemId::PageFlags, 27)) words[0] |= 0x18;
+    return words;
+}
+
+int32_t CountStampDescriptors(bool watermark, std::span<const uint32_t> positions, bool lastCountsAlways) {
+    int32_t count = watermark ? 1 : 0;
+    uint32_t used = 0;
+    for (size_t index = 0; index < positions.size(); ++index) {
+        if ((positions[index] & kStampEnabled) == 0) continue;
+        const uint32_t place = positions[index] & ~kStampEnabled;
+        const bool last = index + 1 == positions.size();
+        if ((place & ~used) != 0 || used == 0 || (last && lastCountsAlways)) ++count;
+        used |= place;
+    }
+    return count;
+}
+
+bool ReadCommonNumber(const JobRecordItems& items, DyrkItemId id, int32_t& value) {
+    const auto row = std::ranges::lower_bound(kNumberRows, std::to_underlying(id), {}, &NumberRow::id);
+    if (row == std::end(kNumberRows) || row->id != std::to_underlying(id)) return false;
+    if (const auto number = row->read(items)) value = *number;
+    return true;
+}
+
+DyrkResult ReadCommonJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value) {
+    const RecordItems items(context);
+    if (int32_t number = value.Read<int32_t>().value_or(0); ReadCommonNumber(items, id, number)) {
+        return value.Write<int32_t>(number) == SdkResult::Ok ? DyrkResult::Ok : DyrkResult::Failed;
+    }
+    switch (std::to_underlying(id)) {
+    case std::to_underlying(DyrkItemId::ColourBalance): return value ? ColourPair(items, 0, value) : DyrkResult::Failed;
+    case std::to_underlying(DyrkItemId::ColourContrast):
+        return value ? ColourPair(items, 2, value) : DyrkResult::Failed;
+    case std::to_underlying(DyrkItemId::Scaling):
+        return value.Write<ScalingWords>(ReadCommonScaling(items)) == SdkResult::Ok ? DyrkResult::Ok
+                                                                                    : DyrkResult::Failed;
+    case std::to_underlying(DyrkItemId::LayoutCodes):
+        return value.Write<std::array<int32_t, 11>>(kLayoutCodes) == SdkResult::Ok ? DyrkResult::Ok
+                                                                                   : DyrkResult::Failed;
+    // TODO(CmNonSvDYRK): the colour-profile summary (1148), the user's key (1151), the language name (1182), the
+    // record copy (1191), the colour-adjustment texts (1194) and the paper sizes (2068, 2069).
+    default: return DyrkResult::Unsupported;
+    }
+}
+
+}  // namespace velmo

@@ -1,0 +1,42 @@
+#pragma once
+
+// Job-operation commands: other programs read and write print settings by a small item number, below the settings
+// commands' function ids, straight in the working settings record.
+
+#include <cstdint>
+
+#include "settings/commands/SdkCommand.h"
+
+namespace velmo {
+
+class DriverContext;
+
+/// The number by which a calling program names a job-operation value.
+enum class DyrkItemId : uint32_t {
+    WholeSet = 1024,          ///< the 432-byte block of the values below
+    Scaling = 1030,           ///< four 16-bit words
+    ColourBalance = 1038,     ///< two numbers of the chosen colour entry
+    ColourContrast = 1039,    ///< two more of them
+    ColourAdjustment = 1057,  ///< read only on colour devices
+    RecordCopy = 1191,
+    LayoutCodes = 2085,
+};
+
+enum class DyrkOperation : uint32_t { SizeQuery = 0, Read = 2, Write = 3 };
+
+enum class DyrkResult : uint32_t {
+    Ok = 0,
+    Failed = 1,       ///< no buffer, a text that does not fit, a copy that failed
+    Unsupported = 2,  ///< the operation, the item or the value
+    OutOfRange = 3,
+    Conflict = 7,  ///< refused, or done against another setting or the device
+};
+
+/// Runs one operation on one item of the context's working settings record. `value` is the caller's buffer, as large
+/// as the size query says; it may be missing.
+DyrkResult RunDyrkCommand(DriverContext& context, uint32_t operation, DyrkItemId id, SdkBuffer value);
+
+/// The common layer's answer to a read: the record's items, the public part and a few values of the driver.
+DyrkResult ReadCommonJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value);
+
+}  // namespace velmo

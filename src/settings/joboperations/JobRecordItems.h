@@ -1,0 +1,92 @@
+#pragma once
+
+// How the job-operation reads see a context: the record's items by number, the public part, the PCL6 part and the
+// device record by byte position, as the interface has always named them.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "context/DriverContext.h"
+#include "core/record/ItemAccess.h"
+#include "device/DeviceRecord.h"
+#include "settings/joboperations/JobOperationCommand.h"
+
+namespace velmo {
+
+class JobRecordItems {
+public:
+    explicit JobRecordItems(DriverContext& context) : context_(context), record_(context.settings()) {}
+
+    /// An item with its own width; one that cannot be read counts as 0.
+    int32_t operator[](ItemId id) const {
+        int32_t value = 0;
+        GetItemValue(record_, id, WritableBytesOf(value));
+        return value;
+    }
+    bool bit(ItemId id, int bit) const { return ((static_cast<uint32_t>((*this)[id]) >> bit) & 1) != 0; }
+
+    const DEVMODEW& dm() const { return record_.dm; }
+    DriverContext& context() const { return context_; }
+    bool has(FeatureId feature) const { return context_.has(feature); }
+
+    /// The colour settings as stored, byte by byte.
+    std::array<std::byte, 1940> colour() const {
+        std::array<std::byte, 1940> block{};
+        GetItemValue(record_, ItemId::ColorSettings, block);
+        return block;
+    }
+
+    /// A number at a byte position of the PCL6 part.
+    template <class T>
+    T pdl(size_t offset) const {
+        return LoadAt<T>(BytesOf(record_.pdl), offset).value_or(T{});
+    }
+    bool pdlBit8(size_t offset, int bit) const { return ((pdl<uint8_t>(offset) >> bit) & 1) != 0; }
+    bool pdlBit32(size_t offset, int bit) const { return ((pdl<uint32_t>(offset) >> bit) & 1) != 0; }
+
+    /// A number at a byte position of the device record.
+    template <class T>
+    T device(size_t offset) const {
+        return LoadAt<T>(BytesOf(context_.device()), offset).value_or(T{});
+    }
+
+private:
+    DriverContext& context_;
+    const WorkingSettingsRecord& record_;
+};
+
+/// `value` looked up in a list of pairs; nothing for a value that the list does not know.
+inline std::optional<int32_t> MapValue(int32_t value, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
+    for (const auto& [from, to] : pairs) {
+        if (from == value) return to;
+    }
+    return std::nullopt;
+}
+
+/// Bit 12 of a stamp position: the stamp is printed there. The other bits are the places.
+inline constexpr uint32_t kStampEnabled = 0x1000;
+
+/// How many stamp descriptors are needed: one for the watermark, then one for each enabled position that adds a
+/// place to those before it. The last position may be made to count regardless.
+int32_t CountStampDescriptors(bool watermark, std::span<const uint32_t> positions, bool lastCountsAlways);
+
+/// The common layer's answer for an item of one number. False for an item that it does not answer as one; `value`
+/// stays as it was when the answer leaves it so.
+bool ReadCommonNumber(const JobRecordItems& items, DyrkItemId id, int32_t& value);
+
+/// The percentage by which the page is fitted to the output size.
+int32_t ComputeScalingRatio(const JobRecordItems& items);
+
+/// The value of item 1030: flags, the output size, the scale and the fitting ratio.
+using ScalingWords = std::array<uint16_t, 4>;
+ScalingWords ReadCommonScaling(const JobRecordItems& items);
+
+/// The answers of the product-class and the PCL6 layer; nothing for an item that the layer passes down.
+std::optional<DyrkResult> ReadProductClassJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value);
+std::optional<DyrkResult> ReadPdlJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value);
+
+}  // namespace velmo
