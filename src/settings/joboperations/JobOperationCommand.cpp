@@ -27,11 +27,11 @@ constexpr DyrkItemId kFourByteValues[] = {DyrkItemId{1185}, DyrkItemId{2081}, Dy
 constexpr ProductClass kWithoutModuleDescriptor[] = {ProductClass{5010}, ProductClass{5011}, ProductClass{5012},
                                                      ProductClass{5020}};
 
-// TODO(PCNonSvDYRK): the product-class answers still to come: the binding-margin shift (1031), the stamp entries
-// (1071), the media of the film source (1134), the combinable output (1159), the print information (1160), the sheet
+// TODO(PCNonSvDYRK): the product-class answers still to come: the binding-margin shift (1031), the media of the
+// film source (1134), the combinable output (1159), the print information (1160), the sheet
 // numbers (1169), the help topic (1186), large paper (1189), the service text (2058) and the paper-size flags (2069).
 // The common answer alone would be wrong for them, so they are refused until then.
-constexpr uint32_t kProductClassReadsToCome[] = {1031, 1071, 1134, 1159, 1160, 1169, 1186, 1189, 2058, 2069};
+constexpr uint32_t kProductClassReadsToCome[] = {1031, 1134, 1159, 1160, 1169, 1186, 1189, 2058, 2069};
 
 // TODO(NonSvDYRK): the PCL6 layer's print information (1160) and colour-adjustment texts (1194).
 constexpr uint32_t kPdlReadsToCome[] = {1160, 1194};
@@ -64,7 +64,11 @@ public:
             const size_t bytes = GetSerializedRecordSize(context_.core());
             return bytes == 0 ? DyrkResult::Failed : WriteSize(size, static_cast<uint32_t>(bytes));
         }
-        // TODO(PCNonSvDYRK): the stamp entries, as many as the product-class count of item 1056.
+        case DyrkItemId::StampEntries: {
+            int32_t count = 0;
+            if (GetValue(DyrkItemId::StampCount, SdkBuffer::Of(count)) != DyrkResult::Ok) return DyrkResult::Failed;
+            return WriteSize(size, static_cast<uint32_t>(std::max(count, 0)) * kStampDescriptorSize);
+        }
         // TODO(CmNonSvDYRK): the length of the language name, once item 1182 is read.
         default: return DyrkResult::Unsupported;
         }
@@ -118,8 +122,9 @@ public:
 
     DyrkResult GetValue(DyrkItemId id, SdkBuffer value) override {
         if (!value) return DyrkResult::Failed;
-        // An item that nobody answers leaves a 0, except where the buffer brings the caller's input.
-        if (id != kDocumentTitle) value.Write(0U);
+        // An item that nobody answers leaves a 0, except where the buffer brings the caller's input, or may be too
+        // small for a number: there are no stamp descriptors on a poster.
+        if (id != kDocumentTitle && id != DyrkItemId::StampEntries) value.Write(0U);
         if (const auto answer = ReadPdlJobItem(context_, id, value)) return *answer;
         if (IsListed(kPdlReadsToCome, id)) return DyrkResult::Unsupported;
         return PCNonSvDYRK::GetValue(id, value);

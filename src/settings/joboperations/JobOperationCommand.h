@@ -17,7 +17,9 @@ enum class DyrkItemId : uint32_t {
     Scaling = 1030,           ///< four 16-bit words
     ColourBalance = 1038,     ///< two numbers of the chosen colour entry
     ColourContrast = 1039,    ///< two more of them
+    StampCount = 1056,        ///< how many descriptors 1071 holds
     ColourAdjustment = 1057,  ///< read only on colour devices
+    StampEntries = 1071,
     RecordCopy = 1191,
     LayoutCodes = 2085,
 };

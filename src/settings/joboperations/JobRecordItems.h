@@ -85,6 +85,15 @@ int32_t ComputeScalingRatio(const JobRecordItems& items);
 using ScalingWords = std::array<uint16_t, 4>;
 ScalingWords ReadCommonScaling(const JobRecordItems& items);
 
+/// The bytes of one stamp descriptor of item 1071.
+inline constexpr size_t kStampDescriptorSize = 1236;
+
+/// The code of a stamp's place on the page; 0 for a place that has none.
+uint32_t StampPositionCode(uint32_t place);
+
+/// Fills `count` stamp descriptors as the product-class layer describes them. Failed when a template does not fit.
+DyrkResult ReadStampEntries(const JobRecordItems& items, int32_t count, SdkBuffer entries);
+
 /// The answers of the product-class and the PCL6 layer; nothing for an item that the layer passes down.
 std::optional<DyrkResult> ReadProductClassJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value);
 std::optional<DyrkResult> ReadPdlJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value);

@@ -640,6 +640,11 @@ std::optional<DyrkResult> ReadProductClassJobItem(DriverContext& context, DyrkIt
     const JobRecordItems items(context);
     switch (std::to_underlying(id)) {
     case std::to_underlying(DyrkItemId::Scaling): return value ? ScalingWithOutput(items, value) : DyrkResult::Failed;
+    case std::to_underlying(DyrkItemId::StampEntries): {
+        int32_t count = 0;
+        StampCount(items, count);
+        return ReadStampEntries(items, count, value);
+    }
     case 1188: return DocumentTitle(value);
     case 1193: return ModuleDescriptor(value);
     default: return Answer(kProductClassRows, items, id, value);

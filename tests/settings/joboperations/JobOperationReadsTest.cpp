@@ -1,6 +1,7 @@
 #include <array>
 
 #include "core/record/ItemAccess.h"
+#include "device/accounts/UserNames.h"
 #include "settings/joboperations/JobOperationCommand.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
@@ -202,6 +203,66 @@ TEST_CASE_FIXTURE(JobOperations, "a document title loses the prefix of the progr
     }
     title.fill(L'\0');
     CHECK(Run(kRead, 1188, title.data()) == Failed);
+}
+
+TEST_CASE_FIXTURE(JobOperations, "stamp descriptors hold the watermark first, then one for each place on the page") {
+    constexpr size_t kEntry = 1236;
+    const auto read = [&] {
+        uint32_t size = 0;
+        REQUIRE(Run(kSize, 1071, &size) == Ok);
+        Bytes entries(size);
+        REQUIRE(Run(kRead, 1071, entries.data()) == Ok);
+        return entries;
+    };
+    const auto text = [](const Bytes& entries, size_t index) {
+        return std::wstring(reinterpret_cast<const wchar_t*>(entries.data() + index * kEntry + 28));
+    };
+    const auto number = [](const Bytes& entries, size_t index, size_t offset) {
+        return LoadAt<uint32_t>(entries, index * kEntry + offset).value_or(0);
+    };
+    Set(ItemId::PageLayout, uint8_t{0});
+    Set(ItemId::StampFlags, uint32_t{0x1 | 0x4 | 0x8});
+    Set(ItemId::DatePlace, uint16_t{0x1002});
+    Set(ItemId::UserNamePlace, uint16_t{0x1002});
+    Set(ItemId::PageNumberPlace, uint16_t{0});
+    const MutableByteView pdl = WritableBytesOf(settings().pdl);
+    std::ranges::fill(pdl.subspan(2216, 12), std::byte{0});
+    // Bit 10 of the device's switches: the device is told the user's name itself.
+    std::byte& switches = WritableBytesOf(device())[17];
+    switches &= ~std::byte{0x4};
+
+    // The date and the user's name at one place share a descriptor; the date comes with its own token.
+    Bytes entries = read();
+    REQUIRE(entries.size() == 2 * kEntry);
+    CHECK(number(entries, 0, 0) == 1024U);
+    CHECK(number(entries, 0, 4) == 6U);
+    CHECK(number(entries, 1, 4) == 5U);
+    CHECK(number(entries, 1, 24) == 33U);
+    CHECK(text(entries, 1) == L"\\X \\u");
+    switches |= std::byte{0x4};
+    const std::wstring user = GetJobUserName(context().printer(), context().printerName(), device());
+    REQUIRE_FALSE(user.empty());
+    std::wstring doubled;
+    for (const wchar_t c : user) doubled += c == L'\\' ? std::wstring(2, c) : std::wstring(1, c);
+    CHECK(text(read(), 1) == L"\\X " + doubled);
+    switches &= ~std::byte{0x4};
+
+    Set(ItemId::UserNamePlace, uint16_t{0x1004});
+    entries = read();
+    REQUIRE(entries.size() == 3 * kEntry);
+    CHECK(text(entries, 1) == L"\\X");
+    CHECK(text(entries, 2) == L"\\u");
+    CHECK(number(entries, 2, 24) == 9U);
+
+    // A poster has no stamps, so nothing is written into a buffer made for none.
+    Set(ItemId::PageLayout, uint8_t{5});
+    std::array<std::byte, 16> untouched{};
+    untouched.fill(std::byte{0xAB});
+    uint32_t size = 7;
+    CHECK(Run(kSize, 1071, &size) == Ok);
+    CHECK(size == 0U);
+    CHECK(Run(kRead, 1071, untouched.data()) == Ok);
+    CHECK(std::ranges::all_of(untouched, [](std::byte b) { return b == std::byte{0xAB}; }));
 }
 
 }  // namespace
