@@ -372,7 +372,6 @@ void WriteShiftOrigin(ReportBuilder& report) {
     const PdlFinishingSettings& current = report.current().pdl.finishing;
     const PdlFinishingSettings& initial = report.defaults().pdl.finishing;
     const bool on = current.output.has(OutputFlag::ShiftOrigin);
-    // TODO(PCSvCB_ShiftOriginCB): the switch has no setting item yet, so it is never shown and its line is left out.
     const bool headed = report.IsShown(SettingId::ShiftOrigin) && !report.has(FeatureId::NoPrintStartPosition);
     if (headed) {
         report.Name(text::ReportShiftOrigin);

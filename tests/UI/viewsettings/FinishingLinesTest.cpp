@@ -97,23 +97,33 @@ TEST_CASE("a customized driver's own fold width is the default that the fold wid
     CHECK(marked());
 }
 
-TEST_CASE("shifts of the print origin without their own switch line stand at the top, not below another option") {
+TEST_CASE("the shifts of the print origin stand below its switch, and at the top while the switch is hidden") {
     const TestSettings test(DeviceModel::Colour);
     test.settings().pdl.finishing.output.Set(OutputFlag::ShiftOrigin);
-    const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteAdvancedSettingsList));
-    REQUIRE(LineOf(test, WrittenLines(test, WriteAdvancedSettingsList), text::ReportShiftOrigin).empty());
-    // Whichever pair of shifts the device has, its lines are not indented.
-    size_t shifts = 0;
-    for (const StringId label : {text::ReportShiftAcross, text::ReportShiftDown, text::ReportFrontSideTop,
-                                 text::ReportFrontSideRight, text::ReportBackSideTop, text::ReportBackSideRight}) {
-        const std::wstring name = test.context().text(label) + L"\t";
-        for (const std::wstring& line : lines) {
-            if (!line.contains(name)) continue;
-            CHECK(line.starts_with(name));
-            ++shifts;
+    const std::vector<StringId> shiftLabels = {text::ReportShiftAcross,  text::ReportShiftDown,
+                                               text::ReportFrontSideTop, text::ReportFrontSideRight,
+                                               text::ReportBackSideTop,  text::ReportBackSideRight};
+    // Whichever pair of shifts the device has, counts their lines, each of which must start with `prefix`.
+    const auto countShifts = [&](const std::wstring& prefix) {
+        size_t shifts = 0;
+        for (const std::wstring& line : LinesOf(WrittenLines(test, WriteAdvancedSettingsList))) {
+            for (const StringId label : shiftLabels) {
+                const std::wstring name = test.context().text(label) + L"\t";
+                if (!line.contains(name)) continue;
+                CHECK(line.starts_with(prefix + name));
+                ++shifts;
+            }
         }
-    }
-    CHECK(shifts >= 2);
+        return shifts;
+    };
+
+    REQUIRE(test.item(SettingId::ShiftOrigin).visible());
+    CHECK_FALSE(LineOf(test, WrittenLines(test, WriteAdvancedSettingsList), text::ReportShiftOrigin).empty());
+    CHECK(countShifts(L"  ") >= 2);
+
+    test.item(SettingId::ShiftOrigin).SetVisible(false);
+    CHECK(LineOf(test, WrittenLines(test, WriteAdvancedSettingsList), text::ReportShiftOrigin).empty());
+    CHECK(countShifts(L"") >= 2);
 }
 
 }  // namespace
