@@ -821,7 +821,7 @@ void FinishingProc::FillSummary() const {
     add(text::SummaryCoverSize, true, PaperSizeName(driver, bound.bindingCoverSize));
     add(text::SummaryCoverSource, true, PaperSourceName(driver, bound.bindingCoverSource, true));
     add(text::SummaryCoverPrinting, true,
-        driver.text(bound.bindingCoverPrinting == 2 ? text::CoverPrintingTwoSided : text::CoverPrintingOneSided));
+        driver.text(bound.bindingCoverPrinting == 2 ? text::CoverPrinted : text::CoverLeftBlank));
     add(text::SummaryFrontCover, true, driver.text(CoverSideName(bound.bindingFrontCover)));
     add(text::SummaryBackCover, true, driver.text(CoverSideName(bound.bindingBackCover)));
     add(text::SummaryBodySize, false, PaperSizeName(driver, bound.bindingBodySize));

@@ -175,7 +175,7 @@ void WriteBindingDetails(ReportBuilder& report) {
     WritePaperSourceValue(report, static_cast<int16_t>(current.bindingCoverSource),
                           static_cast<int16_t>(initial.bindingCoverSource));
     report.Name(text::SummaryCoverPrinting, ReportIndent::Two);
-    report.Value(current.bindingCoverPrinting == 2 ? text::CoverPrintingTwoSided : text::CoverPrintingOneSided,
+    report.Value(current.bindingCoverPrinting == 2 ? text::CoverPrinted : text::CoverLeftBlank,
                  current.bindingCoverPrinting != initial.bindingCoverPrinting);
     const auto side = [](PrintSide value) {
         return FindValueName(kPrintSides, static_cast<int32_t>(value), text::CoverBlank);

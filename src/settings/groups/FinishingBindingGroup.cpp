@@ -5,6 +5,7 @@
 #include "settings/groups/GroupBuilders.h"
 #include "settings/items/FinishingSummaryItems.h"
 #include "settings/items/finishing/BindingItems.h"
+#include "settings/items/finishing/BindingPaperItems.h"
 #include "settings/items/finishing/TrimItems.h"
 
 namespace velmo {
@@ -34,8 +35,8 @@ constexpr auto PDLSvPB_FiniSet_Cancel =
 }  // namespace
 
 void BuildFinishingBindingGroup(CmSvGroup& group) {
-    group.Add(PCSvCB_BookletBindingLocation);
-    // TODO(PCSvCB_BindingPaper): the cover's size, source and printed sides, and the sizes of the body and the book.
+    group.Add(PCSvCB_BookletBindingLocation, PCSvCB_BindingPaper, PCSvCB_FeedBindingPaper, PCSvCB_BindPrintingMethod,
+              PCSvCB_BindFrontCover, PCSvCB_BindBackCover, PCSvCB_BodyPageSize, PCSvCB_FinishingPaperSize);
     group.Add(PCSvPB_FinishingAdjustment, PCSvCB_SelectPaper, PCSvTXT_SelectType, PCSvPB_SelectType,
               PCSvCB_SelectFinishing, PCSvDGT_BindTrimmerSize, PCSvDGT_BindTopbtmSize, PDLSvPB_FiniSet_Default,
               PDLSvPB_FiniSet_OK, PDLSvPB_FiniSet_Cancel);

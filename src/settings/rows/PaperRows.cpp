@@ -6,6 +6,7 @@
 #include "core/PaperKeywords.h"
 #include "device/paper/PaperRules.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/paper/PaperSizeTable.h"
 #include "ids/PageSetup.h"
 
 namespace velmo {
@@ -35,6 +36,15 @@ std::vector<OptionRow> BuildOutputSizeRows(const DriverContext& context) {
     return rows;
 }
 
+bool SuitsBindingPart(const DriverContext& context, const PaperSizeEntry& paper, BindingPart part) {
+    const PaperCode code = paper.code;
+    if (IsUsersForm(code)) return IsSizeInRangeForMode(paper.size, part);
+    if (FindKeyword(PaperSizeKeywords(), code) == nullptr) return true;
+    if (IsGroupPaperCode(code)) return IsSizeInRangeForMode(paper.size, part);
+    const DeviceRecord& device = context.device();
+    return !IsSpecialLargePaperCode(device, code) && IsPaperSizeAllowedForMode(device, code, part);
+}
+
 }  // namespace
 
 std::string FormKeywordOf(PaperCode code) {
@@ -58,6 +68,12 @@ void AppendPaperRows(const DriverContext& context, std::vector<OptionRow>& rows,
         if (rows.size() >= kMaxPaperRows) break;
         if (paper.name[0] != L'\0' && (!filter || filter(paper))) rows.push_back(MakePaperRow(context, paper));
     }
+}
+
+std::vector<OptionRow> BuildBindingPaperSizeRows(const DriverContext& context, BindingPart part) {
+    std::vector<OptionRow> rows;
+    AppendPaperRows(context, rows, [&](const PaperSizeEntry& paper) { return SuitsBindingPart(context, paper, part); });
+    return rows;
 }
 
 std::vector<OptionRow> BuildPaperSizeRows(const DriverContext& context, PaperSizeUse use) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/paper/PaperSizeList.h"
+#include "device/paper/PaperRules.h"
 #include "settings/framework/Option.h"
 
 namespace velmo {
@@ -37,5 +38,10 @@ enum class PaperSizeUse {
 };
 
 std::vector<OptionRow> BuildPaperSizeRows(const DriverContext& context, PaperSizeUse use);
+
+/// The sizes that suit that part of a perfect-bound book: the user's own forms and the regional sizes by their
+/// measures, the others by what the device allows for that part. A form that the data file does not know is offered
+/// as it is, since nothing is known against it.
+std::vector<OptionRow> BuildBindingPaperSizeRows(const DriverContext& context, BindingPart part);
 
 }  // namespace velmo

@@ -92,6 +92,12 @@ std::vector<OptionRow> BuildCoverSourceRows(const DriverContext& context, Insert
     return rows;
 }
 
+std::vector<OptionRow> BuildBindingCoverSourceRows(const DriverContext& context) {
+    auto rows = BuildFeedingSourceRows(context, [](PaperSource) { return true; });
+    for (const InserterRow& tray : GetBindingCoverInserterRows(context.device())) AddInserterRow(rows, tray);
+    return rows;
+}
+
 std::vector<OptionRow> BuildPaperSourceRows(const DriverContext& context, const SourceFilter& accepts) {
     const auto sources = context.core().paperSources();
     std::vector<OptionRow> rows;

@@ -37,6 +37,9 @@ std::vector<OptionRow> BuildInsertionSourceRows(const DriverContext& context, In
 /// The sources of a front or back cover: the printer's, then the inserters' trays that can feed that cover.
 std::vector<OptionRow> BuildCoverSourceRows(const DriverContext& context, InserterUse cover, bool perfectBinding);
 
+/// The sources of the cover of a perfectly bound book: the printer's, then the inserters' trays that can feed it.
+std::vector<OptionRow> BuildBindingCoverSourceRows(const DriverContext& context);
+
 /// The source that a rule names, if the printer has it.
 std::optional<PaperSource> FindListedSource(const DriverContext& context, std::string_view keyword);
 

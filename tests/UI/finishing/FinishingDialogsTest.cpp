@@ -223,6 +223,28 @@ TEST_CASE("the binder's trims are checked in the unit that the record keeps for 
     }
 }
 
+TEST_CASE("the cover of a bound book is printed on the sides chosen, which rest while it is left blank") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.output.Set(OutputFlag::PerfectBinding);
+    finishing.bindingCoverPrinting = 0;
+    finishing.bindingFrontCover = PrintSide::None;
+    test.Rebuild();
+    test.Reopen();
+    for (const bool confirmed : {false, true}) {
+        CAPTURE(confirmed);
+        TestDialog dialog(test.context(), DialogId::FinishingBinding);
+        CHECK_FALSE(dialog.control(control::BindingFrontCover).enabled());
+        dialog.control(control::BindingCoverPrinting).Select(L"Printed");
+        REQUIRE(dialog.control(control::BindingFrontCover).enabled());
+        dialog.control(control::BindingFrontCover).Select(L"Printed on both sides");
+        REQUIRE((confirmed ? dialog.Confirm() : dialog.Cancel()));
+        CHECK(finishing.bindingCoverPrinting == (confirmed ? 2 : 0));
+        CHECK(finishing.bindingFrontCover == (confirmed ? PrintSide::Both : PrintSide::None));
+    }
+}
+
 TEST_CASE("the sheets of a saddle fold are checked against the range that the folding unit takes") {
     TestSettings test;
     test.device().finishing.Set(Finishing::SaddleStitch);
