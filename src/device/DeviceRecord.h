@@ -23,7 +23,8 @@
 
 namespace velmo {
 
-enum class TrayState : uint16_t { Unknown = 0, Ready = 1, NotReady = 2 };
+/// Whether a tray is held to one paper size. The device reports it with the tray's paper; a user may set it by hand.
+enum class TraySize : uint16_t { Unknown = 0, Fixed = 1, NotFixed = 2 };
 
 /// What the device last reported about one of its trays.
 struct TrayStatus {
@@ -33,13 +34,13 @@ struct TrayStatus {
     wchar_t sourceName[34];  // empty in a row that is not in use
     PaperSource source;      // +68
     PaperCode paper;         // +70
-    TrayState state;         // +72
+    TraySize fixedSize;      // +72
     int16_t level;           // +74: percent
     MediaId media;           // +76: MediaId::NotLoaded ends the rows
     BrandId brand;           // +78
     char trayName[18];       // +80: as the device sends it
     uint8_t reserved[34];
-    uint16_t listedByDevice;  // +132: 0 or 1; 0xFFFF until the device was asked
+    uint16_t listedByDevice;  // +132: 0 or 1, the state that lists of trays show; 0xFFFF until the device was asked
 
     constexpr MediaChoice medium() const { return {brand, media}; }
 };

@@ -74,7 +74,7 @@ int16_t LevelOf(uint32_t reported) {
 void ResetRows(DeviceRecord& device) {
     for (TrayStatus& row : device.sourceInfo) {
         row.paper = PaperCode{};
-        row.state = TrayState::NotReady;
+        row.fixedSize = TraySize::NotFixed;
         row.level = TrayStatus::kLevelUnknown;
         row.media = MediaId::NotLoaded;
         row.brand = BrandId{};
@@ -99,7 +99,7 @@ void FillReportedTrays(const DriverContext& context, const DeviceInformationReco
         SetFieldText(status.trayName, name.substr(0, std::min(name.size(), std::size(status.trayName) - 1)));
         if (const MediumStateEntry* state = StateOfTray(answers, tray.id)) {
             status.level = LevelOf(state->values[1]);
-            status.state = state->values[2] == 1 ? TrayState::Ready : TrayState::NotReady;
+            status.fixedSize = state->values[2] == 1 ? TraySize::Fixed : TraySize::NotFixed;
             status.paper = MapDevicePaperSize(context, state->values[3]);
         }
     }

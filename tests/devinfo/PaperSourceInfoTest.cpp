@@ -83,7 +83,7 @@ TEST_CASE("the reported trays fill the rows of the printer's paper sources") {
     CHECK(bypass.source == PaperSource::StackBypass);
     CHECK(FieldText(bypass.trayName) == "Bypass tray");
     CHECK(bypass.level == 50);
-    CHECK(bypass.state == TrayState::Ready);
+    CHECK(bypass.fixedSize == TraySize::Fixed);
     CHECK(bypass.paper == PaperCode::A4);
     CHECK(bypass.media == MediaId::NotLoaded);
     CHECK(bypass.listedByDevice == 0);
@@ -91,7 +91,7 @@ TEST_CASE("the reported trays fill the rows of the printer's paper sources") {
     CHECK(drawer1.source == PaperSource::Drawer1);
     CHECK(FieldText(drawer1.trayName) == "Upper drawer, the");
     CHECK(drawer1.level == TrayStatus::kLevelNotEmpty);
-    CHECK(drawer1.state == TrayState::NotReady);
+    CHECK(drawer1.fixedSize == TraySize::NotFixed);
     CHECK(drawer1.listedByDevice == 1);
     const TrayStatus& drawer2 = device.sourceInfo[2];
     CHECK(drawer2.source == PaperSource::Drawer2);
@@ -119,7 +119,7 @@ TEST_CASE("the paper sources are fetched over either route and kept for the user
         CHECK(device.sourceInfo[0].level == 50);
         CHECK(device.sourceInfo[0].paper == PaperCode::A4);
         CHECK(device.sourceInfo[1].level == TrayStatus::kLevelNotEmpty);
-        CHECK(device.sourceInfo[1].state == TrayState::NotReady);
+        CHECK(device.sourceInfo[1].fixedSize == TraySize::NotFixed);
         // Only the bidirectional channel asks for the tray names.
         CHECK(FieldText(device.sourceInfo[0].trayName) == (bidi ? "Bypass tray" : ""));
 

@@ -80,8 +80,8 @@ constexpr DialogRow kRows[] = {
      kDrawingShiftVariants},
     {DialogId::PageRotateDetail, Page<CmSvProc>, layout::PageRotateDetail, text::FinishingHelp},
     {DialogId::DocumentName, Page<PCDocNameSettingProc>, layout::DocumentName, text::FinishingHelp},
-    // TODO(StartBinSettingProc)
-    {DialogId::StartBin, nullptr, TemplateId::None, text::FinishingHelp},
+    // The start bin has no layout of its own: a page that opens it supplies one.
+    {DialogId::StartBin, Page<CmSvProc>, TemplateId::None, text::FinishingHelp},
 };
 
 }  // namespace

@@ -67,10 +67,10 @@ PaperSourceInfo Describe(PaperSource source, const TrayStatus* tray) {
                          .choosesTray = source == PaperSource::Auto || source == PaperSource::ByPaperType};
     if (!tray) return info;
     info.paper = tray->paper;
-    info.feedOrientation = static_cast<int16_t>(tray->state);
+    info.feedOrientation = static_cast<int16_t>(tray->fixedSize);
     info.media = tray->media;
     info.remainingPaper = tray->level;
-    info.brand = BrandId{tray->listedByDevice};
+    info.brand = tray->brand;
     SetFieldText(info.trayName, FieldText(tray->trayName));
     return info;
 }

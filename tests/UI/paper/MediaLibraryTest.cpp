@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/Registry.h"
 #include "base/Text.h"
+#include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/MediaCatalog.h"
 #include "ids/MediaLibrary.h"
@@ -110,6 +112,39 @@ TEST_CASE("tab paper is chosen from the tab papers alone, and kept as its kind")
         CAPTURE(WideToAnsi(name));
         CHECK(name.find(L"Tab") != std::wstring::npos);
     }
+}
+
+TEST_CASE("the media library shows the weights kept for the user, and OK leaves the device options as they were") {
+    TestSettings test(DeviceModel::Colour);
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.context().printerName());
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, store.keyPath());
+    BuiltInMediaWeights fetched;
+    std::ranges::fill(fetched.weights, BuiltInMediaWeights::kNoWeight);
+    fetched.weights[*FindPaperTypeIndex(MediaId::Plain2)] = 87;
+    REQUIRE(cache.WriteBinary(media_value::kWeights, BytesOf(fetched)));
+    REQUIRE(cache.WriteBinary(media_value::kWeightsTime, BytesOf(test.device().resetTime)));
+    MediaCatalog(test.context()).ForgetDeviceMedia();
+    const PaperTypeSlot before = *FindPaperTypeSlot(test.device(), MediaId::Plain2);
+
+    {
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        const Window list = dialog.control(control::MediaList);
+        const std::vector<std::wstring> names = list.items();
+        const auto plain2 = std::ranges::find(names, L"Plain 2 (80-90 g/m²)");
+        REQUIRE(plain2 != names.end());
+        wchar_t weight[32]{};
+        ListView_GetItemText(list.handle(), static_cast<int>(plain2 - names.begin()), 2, weight, std::size(weight));
+        CHECK(std::wstring(weight) == L"87 g/m²");
+
+        // What the dialog did to the device options, as a refresh does, is not kept.
+        FindPaperTypeSlot(test.device(), MediaId::Plain2)->referenceWeight = 123;
+        list.Select(L"Plain 2 (80-90 g/m²)");
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(test.settings().pdl.paper.jobMedia == kPlain2);
+    CHECK(FindPaperTypeSlot(test.device(), MediaId::Plain2)->referenceWeight == before.referenceWeight);
+    store.DeleteBrandMediaCache();
 }
 
 TEST_CASE("a paper selection shows the media of its own papers on the single-function page") {

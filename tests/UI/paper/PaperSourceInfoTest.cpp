@@ -27,13 +27,15 @@ std::wstring Cell(const Window& list, int row, int column) {
 TEST_CASE("the paper sources show what the device reported, until they are edited by hand") {
     TestSettings test(DeviceModel::Colour);
     DeviceRecord& device = test.device();
+    device.enabled.Set(FlagId::RestrictedInputTray);  // which shows the state of each tray
     TrayStatus& tray = device.sourceInfo[0];
     tray = {.sourceName = L"Drawer 1",
             .source = PaperSource::Drawer1,
             .paper = PaperCode::A4,
-            .state = TrayState::Ready,
+            .fixedSize = TraySize::Fixed,
             .level = 50,
-            .media = MediaId::Plain2};
+            .media = MediaId::Plain2,
+            .listedByDevice = 1};
     device.sourceInfo[1].media = MediaId::NotLoaded;
     device.sourceInfo[1].sourceName[0] = L'\0';
     device.sourceInfoFetched = 1;
@@ -41,14 +43,17 @@ TEST_CASE("the paper sources show what the device reported, until they are edite
         uint32_t edited;
         const wchar_t* size;
         const wchar_t* level;
+        const wchar_t* state;
     };
-    for (const Case& state : {Case{0, L"A4", L"50 percent"}, Case{1, L"Unknown", L"Not known"}}) {
+    for (const Case& state : {Case{0, L"A4", L"50 percent", L"Ready"}, Case{1, L"Unknown", L"Not known", L"Unknown"}}) {
         device.sourceInfoEdited = state.edited;
         TestDialog dialog(test.context(), DialogId::PaperSourceInfo);
         const Window list = dialog.control(control::SourceList);
         const int row = DrawerRow(list);
         CHECK(Cell(list, row, 1) == state.size);
         CHECK(Cell(list, row, 3) == state.level);
+        // The state is whether the device listed the tray, not whether its size is fixed.
+        CHECK(Cell(list, row, 4) == state.state);
     }
 }
 

@@ -17,8 +17,6 @@
 namespace velmo {
 namespace {
 
-constexpr uint16_t kFixedSize = 1;
-constexpr uint16_t kSizeNotFixed = 2;
 constexpr int kMostWeightDigits = 4;
 
 /// The sizes that the device detects by itself in a tray.
@@ -79,7 +77,7 @@ void PCPaperSourceSetProc::OnInitDialog() {
             const auto flags = GetSourcePaperFlags(context(), tray.paper, tray.source);
             if (context().has(FeatureId::FixedSourceSizes) ||
                 (!IsDetectablePaperSize(tray.paper) && flags && (*flags & 0x4) != 0)) {
-                tray.state = TrayState{kFixedSize};
+                tray.fixedSize = TraySize::Fixed;
             }
         }
     }
@@ -118,29 +116,29 @@ void PCPaperSourceSetProc::OnSourceSelected() {
         return;
     }
     bool enabled = false;
-    uint16_t state = std::to_underlying(tray->state);
+    TraySize state = tray->fixedSize;
     if (context().has(FeatureId::FixedSourceSizes)) {
-        state = kFixedSize;
+        state = TraySize::Fixed;
     } else {
         const bool detectable = IsDetectablePaperSize(tray->paper);
         if (const auto flags = GetSourcePaperFlags(context(), tray->paper, tray->source)) {
             enabled = (*flags & 0x2) == 0 && ((*flags & 0x1) != 0 || detectable);
-            if ((*flags & 0x4) != 0) state = kFixedSize;
-            if ((*flags & 0x8) != 0) state = kSizeNotFixed;
+            if ((*flags & 0x4) != 0) state = TraySize::Fixed;
+            if ((*flags & 0x8) != 0) state = TraySize::NotFixed;
         } else {
             enabled = detectable;
         }
     }
-    state = state == kFixedSize ? kFixedSize : kSizeNotFixed;
-    tray->state = TrayState{state};
-    SetChecked(control::FixedSize, state == kFixedSize);
+    if (state != TraySize::Fixed) state = TraySize::NotFixed;
+    tray->fixedSize = state;
+    SetChecked(control::FixedSize, state == TraySize::Fixed);
     Enable(control::FixedSize, enabled && context().hasPermission());
 }
 
 void PCPaperSourceSetProc::OnFixedSizeClicked() {
     TrayStatus* tray = selectedTray();
     if (tray == nullptr) return;
-    tray->state = TrayState{IsChecked(control::FixedSize) ? kFixedSize : kSizeNotFixed};
+    tray->fixedSize = IsChecked(control::FixedSize) ? TraySize::Fixed : TraySize::NotFixed;
 }
 
 void PCPaperSourceSetProc::FillMediaWeightList() {

@@ -168,6 +168,7 @@ void PCMediaLibrarySettingsProc::StoreChoice(MediaChoice medium) {
 
 void PCMediaLibrarySettingsProc::OnInitDialog() {
     CmProc::OnInitDialog();
+    openingOptions_ = context().deviceOptions();
     if (forEnvelopeStep()) {
         envelopesOnly_ = true;
     } else if (context().has(FeatureId::SfpMediaLibrary)) {
@@ -357,8 +358,15 @@ void PCMediaLibrarySettingsProc::ShowHeavyPaperNotice(const DeviceMediaRow& row)
     }
 }
 
-// OK: a medium that cannot carry the job is refused, and the dialog stays open.
+// OK: a medium that cannot carry the job is refused, and the dialog stays open. Either way the device options go back
+// to what they were at the opening.
 bool PCMediaLibrarySettingsProc::ValidateInput() {
+    const bool applied = ApplyChosenMedia();
+    context().deviceOptions() = openingOptions_;
+    return applied;
+}
+
+bool PCMediaLibrarySettingsProc::ApplyChosenMedia() {
     bool chosen = false;
     const LibraryMedium* medium = selectedMedium(chosen);
     if (!chosen) return false;

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "UI/framework/CmProc.h"
+#include "core/stores/DeviceOptionBlock.h"
 #include "device/media/DeviceMediaRow.h"
 #include "devinfo/MediaCatalog.h"
 
 namespace velmo {
 
 /// Lets the user choose one medium of the media library, built in or reported by the device, for the paper that
-/// `MediaCatalog::role` names. OK stores the choice only when the medium can carry the job as it is set. Serves the
-/// envelope wizard's step, which keeps its choice in the wizard's work block, and the paper pages.
+/// `MediaCatalog::role` names. OK stores the choice only when the medium can carry the job as it is set, and leaves
+/// the device options as they were when the dialog opened: what a refresh fetched is kept in the user's cache, not in
+/// the printer's configuration. Serves the envelope wizard's step, which keeps its choice in the wizard's work block,
+/// and the paper pages.
 class PCMediaLibrarySettingsProc : public CmProc {
 public:
     using CmProc::CmProc;
@@ -51,8 +54,10 @@ private:
     const LibraryMedium* selectedMedium(bool& chosen) const;
     bool IsChoiceUsable(const DeviceMediaRow& row) const;
     void ShowHeavyPaperNotice(const DeviceMediaRow& row) const;
+    bool ApplyChosenMedia();
 
     std::vector<LibraryMedium> media_;
+    DeviceOptionBlock openingOptions_;
     bool envelopesOnly_ = false;
     int sortColumn_ = -1;
     bool descending_ = false;

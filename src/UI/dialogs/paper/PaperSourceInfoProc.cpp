@@ -18,10 +18,11 @@ namespace {
 constexpr size_t kMostSources = 16;
 constexpr int kListMargin = 20;  // pixels at 96 dpi
 
-StringId StateText(TrayState state) {
-    switch (state) {
-    case TrayState::Ready: return text::SourceStateReady;
-    case TrayState::NotReady: return text::SourceStateNotReady;
+/// The state of a tray is whether the device listed it as ready; a tray it was not asked about has none.
+StringId StateText(const TrayStatus* tray) {
+    switch (tray ? tray->listedByDevice : 0xFFFF) {
+    case 1: return text::SourceStateReady;
+    case 0: return text::SourceStateNotReady;
     default: return text::SourceStateUnknown;
     }
 }
@@ -80,7 +81,7 @@ std::vector<WizardSourceRow> FillSourceList(DriverContext& context, HWND list, S
         if (columns.media) cells.push_back(reported ? row.mediaName : context.text(text::MediaUnknown));
         cells.push_back(reported ? row.levelText : context.text(text::WizardLevelUnknown));
         if (columns.state) {
-            cells.push_back(context.text(StateText(reported && tray ? tray->state : TrayState::Unknown)));
+            cells.push_back(context.text(StateText(reported ? tray : nullptr)));
         }
         for (size_t column = 0; column < cells.size(); ++column) {
             ListView_SetItemText(list, index, static_cast<int>(column + 1), cells[column].data());
