@@ -32,12 +32,19 @@ constexpr Option kCoverPrintings[] = {
     {"COVERPAGE", CoverPrinting::Printed, text::CoverPrinted},
 };
 
+constexpr Option CoverSide(const char* keyword, PrintSide side, StringId text, IconId normal, IconId grey) {
+    return {.keyword = keyword, .value = side, .text = text, .pictures = Icons(normal, grey)};
+}
+
 constexpr Option kCoverSides[] = {
-    {"NONE", PrintSide::None, text::CoverNotPrinted},
-    {"FRONT", PrintSide::Front, text::CoverPrintedOutside},
-    {"BACK", PrintSide::Back, text::CoverPrintedInside},
-    {"BOTH", PrintSide::Both, text::CoverPrintedBoth},
+    CoverSide("NONE", PrintSide::None, text::CoverNotPrinted, icon::CoverSidesNone, icon::CoverSidesNoneGrey),
+    CoverSide("FRONT", PrintSide::Front, text::CoverPrintedOutside, icon::CoverSidesOutside,
+              icon::CoverSidesOutsideGrey),
+    CoverSide("BACK", PrintSide::Back, text::CoverPrintedInside, icon::CoverSidesInside, icon::CoverSidesInsideGrey),
+    CoverSide("BOTH", PrintSide::Both, text::CoverPrintedBoth, icon::CoverSidesBoth, icon::CoverSidesBothGrey),
 };
+
+constexpr ListLook kCoverSideLook{.rowHeight = 20};
 
 /// The values of `SdkFunctionId::BindingPrint`: which sides of the front cover are printed, the back cover's being
 /// the other way round. 0 leaves both blank.
@@ -407,6 +414,7 @@ const ItemDescriptor PCSvCB_BindFrontCover{.kind = Kind<CmSvComboBox>,
                                            .control = control::BindingFrontCover,
                                            .related = {control::BindingFrontCoverLabel},
                                            .options = kCoverSides,
+                                           .look = kCoverSideLook,
                                            .binding = BIND_SETTING(pdl.finishing.bindingFrontCover)};
 
 const ItemDescriptor PCSvCB_BindBackCover{.kind = Kind<CmSvComboBox>,
@@ -415,6 +423,7 @@ const ItemDescriptor PCSvCB_BindBackCover{.kind = Kind<CmSvComboBox>,
                                           .control = control::BindingBackCover,
                                           .related = {control::BindingBackCoverLabel},
                                           .options = kCoverSides,
+                                          .look = kCoverSideLook,
                                           .binding = BIND_SETTING(pdl.finishing.bindingBackCover)};
 
 const ItemDescriptor PCSvCB_BindingPaper{.kind = Kind<BindingSizeBox, &kCoverSize>,
