@@ -1,6 +1,7 @@
 #include "UI/dialogs/paper/PaperInformationRefresh.h"
 
 #include "UI/framework/CmProc.h"
+#include "devinfo/DeviceMediaInformation.h"
 #include "devinfo/PCConfiguration.h"
 #include "ids/Messages.h"
 
@@ -16,10 +17,7 @@ bool RefreshPaperInformation(const CmProc& page, bool withMedia) {
     // A device that tells no model name has already been reported as silent.
     if (!configuration->GetDeviceModelName(page.window())) return false;
     if (!withMedia) return configuration->RefreshPaperSourceInfo(page.window(), true);
-    // TODO(PCConfiguration): GetDeviceMediaInformation for the printer, after its confirmation, which also takes the
-    // paper-source rows and the weights that the device reports.
-    page.ShowMessage(MessageId::DeviceQueryFailed);
-    return false;
+    return configuration->GetDeviceMediaInformation(page.window(), MediaFetchMode::Interactive, false, true);
 }
 
 }  // namespace velmo
