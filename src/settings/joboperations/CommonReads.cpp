@@ -495,6 +495,27 @@ ScalingWords ReadCommonScaling(const JobRecordItems& items) {
     return words;
 }
 
+std::array<int32_t, 2> ReadCommonBindingShift(const JobRecordItems& items) {
+    if (!items.bit(ItemId::PageFlags, 6)) return {0, 0};
+    const auto shift = static_cast<int32_t>(int64_t{items[ItemId::Gutter]} * items[ItemId::Resolution] * 10 / 254);
+    const DEVMODEW& dm = items.dm();
+    const int32_t pages = items[ItemId::PagesPerSheet];
+    // The orientation in which the binding edge is named; two, six and eight pages on a sheet turn it.
+    short reference = DMORIENT_LANDSCAPE;
+    if (items[ItemId::PageLayout] == 3 && (pages == 0 || pages == 2 || pages == 3) &&
+        dm.dmPaperLength <= 2 * dm.dmPaperWidth) {
+        reference = DMORIENT_PORTRAIT;
+    }
+    const bool turned = dm.dmOrientation != reference;
+    switch (items[ItemId::BindingEdge]) {
+    case 0: return turned ? std::array{shift, 0} : std::array{0, shift};
+    case 1: return turned ? std::array{-shift, 0} : std::array{0, -shift};
+    case 2: return turned ? std::array{0, shift} : std::array{-shift, 0};
+    case 3: return turned ? std::array{0, -shift} : std::array{shift, 0};
+    default: return {0, 0};
+    }
+}
+
 int32_t CountStampDescriptors(bool watermark, std::span<const uint32_t> positions, bool lastCountsAlways) {
     int32_t count = watermark ? 1 : 0;
     uint32_t used = 0;
@@ -524,6 +545,9 @@ DyrkResult ReadCommonJobItem(DriverContext& context, DyrkItemId id, SdkBuffer va
     case std::to_underlying(DyrkItemId::ColourBalance): return value ? ColourPair(items, 0, value) : DyrkResult::Failed;
     case std::to_underlying(DyrkItemId::ColourContrast):
         return value ? ColourPair(items, 2, value) : DyrkResult::Failed;
+    case std::to_underlying(DyrkItemId::BindingShift):
+        return value.Write<std::array<int32_t, 2>>(ReadCommonBindingShift(items)) == SdkResult::Ok ? DyrkResult::Ok
+                                                                                                   : DyrkResult::Failed;
     case std::to_underlying(DyrkItemId::Scaling):
         return value.Write<ScalingWords>(ReadCommonScaling(items)) == SdkResult::Ok ? DyrkResult::Ok
                                                                                     : DyrkResult::Failed;

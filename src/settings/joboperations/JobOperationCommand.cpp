@@ -16,7 +16,6 @@ constexpr uint32_t kLayoutCodesSize = 11 * sizeof(uint32_t);
 constexpr uint32_t kTwoNumbersSize = 2 * sizeof(uint32_t);
 
 // The values whose size the product-class layer answers.
-constexpr DyrkItemId kPrintInformation{1160};
 constexpr DyrkItemId kSheetNumbers{1169};
 constexpr DyrkItemId kHelpTopic{1186};
 constexpr DyrkItemId kModuleDescriptor{1193};
@@ -27,14 +26,13 @@ constexpr DyrkItemId kFourByteValues[] = {DyrkItemId{1185}, DyrkItemId{2081}, Dy
 constexpr ProductClass kWithoutModuleDescriptor[] = {ProductClass{5010}, ProductClass{5011}, ProductClass{5012},
                                                      ProductClass{5020}};
 
-// TODO(PCNonSvDYRK): the product-class answers still to come: the binding-margin shift (1031), the media of the
-// film source (1134), the combinable output (1159), the print information (1160), the sheet
-// numbers (1169), the help topic (1186), large paper (1189), the service text (2058) and the paper-size flags (2069).
-// The common answer alone would be wrong for them, so they are refused until then.
-constexpr uint32_t kProductClassReadsToCome[] = {1031, 1134, 1159, 1160, 1169, 1186, 1189, 2058, 2069};
+// TODO(PCNonSvDYRK): the product-class answers still to come: the media of the film source (1134), the combinable
+// output (1159), the sheet numbers (1169), the help topic (1186), large paper (1189), the service text (2058) and the
+// paper-size flags (2069). The common answer alone would be wrong for them, so they are refused until then.
+constexpr uint32_t kProductClassReadsToCome[] = {1134, 1159, 1169, 1186, 1189, 2058, 2069};
 
-// TODO(NonSvDYRK): the PCL6 layer's print information (1160) and colour-adjustment texts (1194).
-constexpr uint32_t kPdlReadsToCome[] = {1160, 1194};
+// TODO(NonSvDYRK): the PCL6 layer's colour-adjustment texts (1194).
+constexpr uint32_t kPdlReadsToCome[] = {1194};
 
 bool IsListed(std::span<const uint32_t> ids, DyrkItemId id) {
     return std::ranges::count(ids, std::to_underlying(id)) != 0;
@@ -58,6 +56,7 @@ public:
         case DyrkItemId::LayoutCodes: return WriteSize(size, kLayoutCodesSize);
         // A caller that sizes its buffer by this answer must not get a 4-byte one for these.
         case DyrkItemId::Scaling:
+        case DyrkItemId::BindingShift:
         case DyrkItemId::ColourBalance:
         case DyrkItemId::ColourContrast: return WriteSize(size, kTwoNumbersSize);
         case DyrkItemId::RecordCopy: {
@@ -96,7 +95,7 @@ public:
     using CmNonSvDYRK::CmNonSvDYRK;
 
     DyrkResult GetValueSize(DyrkItemId id, SdkBuffer size) override {
-        if (id == kPrintInformation) return WriteSize(size, 2508);
+        if (id == DyrkItemId::PrintInformation) return WriteSize(size, 2508);
         if (id == kHelpTopic) return size ? WriteSize(size, 520) : DyrkResult::Failed;
         if (id == kModuleDescriptor) {
             return std::ranges::count(kWithoutModuleDescriptor, context_.core().productClass()) != 0

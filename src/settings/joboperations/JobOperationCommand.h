@@ -15,11 +15,13 @@ class DriverContext;
 enum class DyrkItemId : uint32_t {
     WholeSet = 1024,          ///< the 432-byte block of the values below
     Scaling = 1030,           ///< four 16-bit words
+    BindingShift = 1031,      ///< two numbers, or one where the product class shifts by half the gutter
     ColourBalance = 1038,     ///< two numbers of the chosen colour entry
     ColourContrast = 1039,    ///< two more of them
     StampCount = 1056,        ///< how many descriptors 1071 holds
     ColourAdjustment = 1057,  ///< read only on colour devices
     StampEntries = 1071,
+    PrintInformation = 1160,  ///< the texts that the device prints beside the pages
     RecordCopy = 1191,
     LayoutCodes = 2085,
 };

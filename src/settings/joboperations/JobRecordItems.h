@@ -85,6 +85,9 @@ int32_t ComputeScalingRatio(const JobRecordItems& items);
 using ScalingWords = std::array<uint16_t, 4>;
 ScalingWords ReadCommonScaling(const JobRecordItems& items);
 
+/// The shift of the pages by the gutter, across and down, in dots.
+std::array<int32_t, 2> ReadCommonBindingShift(const JobRecordItems& items);
+
 /// The bytes of one stamp descriptor of item 1071.
 inline constexpr size_t kStampDescriptorSize = 1236;
 

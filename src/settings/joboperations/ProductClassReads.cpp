@@ -2,6 +2,7 @@
 // device can do and by the PCL6 part of the record, whose fields the interface names by their byte positions.
 
 #include <algorithm>
+#include <memory>
 
 #include "context/Units.h"
 #include "device/DeviceQueries.h"
@@ -622,6 +623,67 @@ DyrkResult ModuleDescriptor(SdkBuffer value) {
     return Written(value.from(80).WriteText(L"0x03020000", kNameCharacters));
 }
 
+/// Half the gutter when the device shifts mixed paper itself, as one number.
+DyrkResult BindingShift(const RecordItems& items, SdkBuffer value) {
+    if (!items.bit(PageFlags, 6)) return Written(value.Write<int32_t>(0));
+    if (!items.pdlBit8(kMixedPaper, 0))
+        return Written(value.Write<std::array<int32_t, 2>>(ReadCommonBindingShift(items)));
+    const int32_t gutter = items[Gutter];
+    const int32_t half =
+        gutter > 0 && items[PageLayout] != 2 ? static_cast<int32_t>(int64_t{gutter} * items[Resolution] * 5 / 254) : 0;
+    return Written(value.Write<int32_t>(half));
+}
+
+/// One line that the device prints beside the pages.
+struct PrintInformationEntry {
+    LOGFONTW font;
+    std::array<int32_t, 4> area;  // left, top, right, bottom in dots
+    wchar_t text[256];
+    uint32_t reserved;
+};
+static_assert(sizeof(PrintInformationEntry) == 624);
+
+struct PrintInformationList {
+    uint16_t version;
+    uint16_t defaultPaper;
+    uint32_t reserved;
+    uint32_t count;
+    PrintInformationEntry entries[4];
+};
+static_assert(offsetof(PrintInformationList, entries) == 12 && sizeof(PrintInformationList) == 2508);
+
+/// The user, the date, the time and the file, one above the other.
+DyrkResult PrintInformation(const RecordItems& items, SdkBuffer value) {
+    struct Line {
+        int32_t height;
+        int32_t top;
+        int32_t bottom;
+        std::wstring_view text;
+    };
+    // Heights at 600 units per inch: 36 and 12 points. Places in tenths of a millimetre.
+    constexpr Line kLines[] = {{-300, 520, 1070, L"\\u"},
+                               {-100, 1125, 1170, L"\\D"},
+                               {-100, 1170, 1215, L"\\h:\\m:\\s"},
+                               {-100, 1215, 1455, L"\\f"}};
+    const int64_t dpi = items[Resolution];
+    const auto dots = [&](int32_t length) { return static_cast<int32_t>(dpi * length / 254); };
+    auto list = std::make_unique<PrintInformationList>();
+    list->version = 256;
+    list->defaultPaper = static_cast<uint16_t>(items.context().driverData().defaultPaper);
+    list->count = 4;
+    const bool inches = items.context().core().LocaleUsesInches();
+    for (size_t i = 0; i < std::size(kLines); ++i) {
+        PrintInformationEntry& entry = list->entries[i];
+        entry.font.lfHeight = kLines[i].height;
+        entry.font.lfWeight = FW_NORMAL;
+        entry.font.lfPitchAndFamily = 0x11;
+        entry.area = {dots(400), dots(kLines[i].top), inches ? static_cast<int32_t>(dpi * 8) : dots(1977),
+                      dots(kLines[i].bottom)};
+        CopyText(entry.text, kLines[i].text);
+    }
+    return Written(value.Write<PrintInformationList>(*list));
+}
+
 std::optional<DyrkResult> Answer(std::span<const RefinedRow> rows, const RecordItems& items, DyrkItemId id,
                                  SdkBuffer value) {
     const auto row = std::ranges::find(rows, std::to_underlying(id), &RefinedRow::id);
@@ -647,12 +709,15 @@ std::optional<DyrkResult> ReadProductClassJobItem(DriverContext& context, DyrkIt
     }
     case 1188: return DocumentTitle(value);
     case 1193: return ModuleDescriptor(value);
+    case std::to_underlying(DyrkItemId::BindingShift): return value ? BindingShift(items, value) : DyrkResult::Failed;
     default: return Answer(kProductClassRows, items, id, value);
     }
 }
 
 std::optional<DyrkResult> ReadPdlJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value) {
-    return Answer(kPdlRows, JobRecordItems(context), id, value);
+    const JobRecordItems items(context);
+    if (id == DyrkItemId::PrintInformation) return value ? PrintInformation(items, value) : DyrkResult::Failed;
+    return Answer(kPdlRows, items, id, value);
 }
 
 }  // namespace velmo

@@ -265,5 +265,43 @@ TEST_CASE_FIXTURE(JobOperations, "stamp descriptors hold the watermark first, th
     CHECK(std::ranges::all_of(untouched, [](std::byte b) { return b == std::byte{0xAB}; }));
 }
 
+TEST_CASE_FIXTURE(JobOperations, "the gutter shifts the pages by the binding edge, or by half when the device does") {
+    using Pair = std::array<int32_t, 2>;
+    Set(ItemId::PageLayout, uint8_t{0});
+    Set(ItemId::PageFlags, uint32_t{0x40});
+    Set(ItemId::Gutter, int16_t{100});
+    Set(ItemId::Resolution, int16_t{600});
+    settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+    WritableBytesOf(settings().pdl)[376] = std::byte{0};
+    Pair shift{};
+    for (const auto& [edge, expected] :
+         {std::pair{uint8_t{0}, Pair{2362, 0}}, {uint8_t{3}, Pair{0, -2362}}, {uint8_t{7}, Pair{0, 0}}}) {
+        CAPTURE(int{edge});
+        Set(ItemId::BindingEdge, edge);
+        CHECK(Run(kRead, 1031, &shift) == Ok);
+        CHECK(shift == expected);
+    }
+    WritableBytesOf(settings().pdl)[376] = std::byte{1};
+    int32_t half = 0;
+    CHECK(Run(kRead, 1031, &half) == Ok);
+    CHECK(half == 1181);
+}
+
+TEST_CASE_FIXTURE(JobOperations, "the print information places four lines in dots of the resolution") {
+    Set(ItemId::Resolution, int16_t{600});
+    uint32_t size = 0;
+    REQUIRE(Run(kSize, 1160, &size) == Ok);
+    Bytes list(size);
+    REQUIRE(Run(kRead, 1160, list.data()) == Ok);
+    CHECK(LoadAt<uint16_t>(list, 0) == uint16_t{256});
+    CHECK(LoadAt<uint32_t>(list, 8) == 4U);
+    // The first line: a 36-point font, then its area.
+    CHECK(LoadAt<int32_t>(list, 12) == -300);
+    const int32_t right = context().core().LocaleUsesInches() ? 4800 : 4670;
+    CHECK(LoadAt<std::array<int32_t, 4>>(list, 12 + 92) == std::array<int32_t, 4>{944, 1228, right, 2527});
+    CHECK(std::wstring_view(reinterpret_cast<const wchar_t*>(list.data() + 12 + 108)) == L"\\u");
+    CHECK(std::wstring_view(reinterpret_cast<const wchar_t*>(list.data() + 12 + 2 * 624 + 108)) == L"\\h:\\m:\\s");
+}
+
 }  // namespace
 }  // namespace velmo
