@@ -2,6 +2,7 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <random>
@@ -11,18 +12,34 @@
 namespace velmo {
 namespace {
 
-std::vector<CmSvItem*> SettingsOf(CmSvConflict& manager, std::initializer_list<GroupId> groups) {
-    std::vector<CmSvItem*> items;
-    for (const GroupId id : groups) {
-        const CmSvGroup* group = manager.FindGroup(id);
+/// An item with a value, and the item that opens its dialog.
+struct WalkedItem {
+    CmSvItem* item;
+    const CmSvItem* opener;
+
+    bool reachable() const { return !opener || (opener->visible() && opener->enabled()); }
+};
+
+std::vector<WalkedItem> SettingsOf(CmSvConflict& manager, std::span<const WalkedGroup> groups) {
+    std::vector<WalkedItem> items;
+    for (const WalkedGroup& walked : groups) {
+        const CmSvGroup* group = manager.FindGroup(walked.group);
         REQUIRE(group);
+        const CmSvItem* opener = walked.opener ? manager.FindItem(*walked.opener) : nullptr;
+        REQUIRE((opener != nullptr || !walked.opener));
         for (CmSvItem* item : group->items()) {
             const ControlType type = item->controlType();
             if (type != ControlType::None && type != ControlType::PushButton && type != ControlType::ListView)
-                items.push_back(item);
+                items.push_back({item, opener});
         }
     }
     return items;
+}
+
+std::vector<WalkedGroup> AlwaysReachable(std::initializer_list<GroupId> groups) {
+    std::vector<WalkedGroup> walked;
+    for (const GroupId group : groups) walked.push_back({group, std::nullopt});
+    return walked;
 }
 
 /// False when the item stays as it is.
@@ -42,28 +59,55 @@ bool ChangeAtRandom(CmSvItem& item, std::mt19937& random) {
     return choice->options()[index].offered() && manager.SetMultiItemIndex(item.id(), index);
 }
 
+/// True when `record` holds a value of the choice that none of its options stands for, such as a staple position
+/// of a job that was never stapled. The control shows the option that the value will become once it matters.
+bool HoldsNoOption(const CmSvMulti& choice, const WorkingSettingsRecord& record) {
+    const RecordBinding& binding = choice.descriptor().binding;
+    return binding.canRead() && choice.findByValue(binding.Read(choice.context(), record)) == nullptr;
+}
+
 /// Empty when the promise holds.
-std::string FindBrokenPromise(TestSettings& test, std::span<CmSvItem* const> items) {
+std::string FindBrokenPromise(TestSettings& test, std::span<const WalkedItem> watched,
+                              std::span<const SettingId> unruled) {
     const auto validated = std::make_unique<WorkingSettingsRecord>(test.settings());
     if (!NormalizeSettingsRecord(test.context().core(), *validated)) return "the settings are refused";
 
+    std::vector<CmSvItem*> items;
+    for (const WalkedItem& walked : watched) {
+        if (walked.reachable() && walked.item->visible() && walked.item->hasValue()) items.push_back(walked.item);
+    }
     for (CmSvItem* item : items) {
-        if (!item->visible() || !item->hasValue()) continue;
         const std::string shown = std::string(item->key()) + " shows " + item->GetValueText();
         const auto* choice = dynamic_cast<CmSvMulti*>(item);
         if (choice && !(choice->current().shown && (choice->current().enabled || !item->enabled()))) {
             return shown + ", which is not offered";
         }
-        if (!item->MatchesRecord(test.settings())) return shown + ", which the record does not hold";
+        if (std::ranges::find(unruled, item->id()) != unruled.end()) continue;
+
+        // A value without an option may stay so, or become the shown one when it matters.
+        const bool unheld = choice && HoldsNoOption(*choice, test.settings());
+        if (unheld && HoldsNoOption(*choice, *validated)) continue;
+        if (!unheld && !item->MatchesRecord(test.settings())) return shown + ", which the record does not hold";
         if (!item->MatchesRecord(*validated)) return shown + ", which validation changes";
+    }
+
+    // The rules have settled: running them all again, as a page does when it is shown, moves nothing that is shown.
+    const auto settled = std::make_unique<WorkingSettingsRecord>(test.settings());
+    test.manager().ReloadAllFromRecord();
+    for (CmSvItem* item : items) {
+        const auto* choice = dynamic_cast<CmSvMulti*>(item);
+        if (choice && HoldsNoOption(*choice, *settled)) continue;
+        if (!item->MatchesRecord(*settled)) {
+            return std::string(item->key()) + " becomes " + item->GetValueText() + " when the page is shown again";
+        }
     }
     return {};
 }
 
 }  // namespace
 
-void WalkAtRandom(TestSettings& test, std::initializer_list<GroupId> changed, std::initializer_list<GroupId> watched,
-                  int steps, uint32_t seed) {
+int WalkAtRandom(TestSettings& test, std::span<const WalkedGroup> changed, std::span<const WalkedGroup> watched,
+                 int steps, uint32_t seed, std::span<const SettingId> unruled) {
     constexpr size_t kReportedChanges = 12;
     constexpr int kTriesPerStep = 200;
     const CmSvConflict::Silence silence(test.manager());
@@ -72,15 +116,16 @@ void WalkAtRandom(TestSettings& test, std::initializer_list<GroupId> changed, st
     std::mt19937 random(seed);
     std::deque<std::string> changes;
 
-    std::string broken = FindBrokenPromise(test, shown);
+    std::string broken = FindBrokenPromise(test, shown, unruled);
     int taken = 0;
     for (int tries = 0; broken.empty() && taken < steps && tries < steps * kTriesPerStep; ++tries) {
-        CmSvItem& item = *candidates[random() % candidates.size()];
-        if (!ChangeAtRandom(item, random)) continue;
+        const WalkedItem& candidate = candidates[random() % candidates.size()];
+        CmSvItem& item = *candidate.item;
+        if (!candidate.reachable() || !ChangeAtRandom(item, random)) continue;
         ++taken;
         changes.push_back(std::string(item.key()) + "=" + item.GetValueText());
         if (changes.size() > kReportedChanges) changes.pop_front();
-        broken = FindBrokenPromise(test, shown);
+        broken = FindBrokenPromise(test, shown, unruled);
     }
 
     std::string history;
@@ -88,6 +133,12 @@ void WalkAtRandom(TestSettings& test, std::initializer_list<GroupId> changed, st
     INFO("after " << taken << " changes, ending with" << history);
     CHECK(broken == "");
     if (broken.empty()) CHECK(taken == steps);
+    return taken;
+}
+
+int WalkAtRandom(TestSettings& test, std::initializer_list<GroupId> changed, std::initializer_list<GroupId> watched,
+                 int steps, uint32_t seed) {
+    return WalkAtRandom(test, AlwaysReachable(changed), AlwaysReachable(watched), steps, seed);
 }
 
 }  // namespace velmo

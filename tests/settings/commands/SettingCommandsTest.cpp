@@ -215,14 +215,15 @@ TEST_CASE("a type exported from one printer through its file is imported and cho
 
 TEST_CASE("collating, folds and holes go through the finishing items") {
     const TestCommands test(DeviceModel::Colour);
-    REQUIRE(test.Set(Fn::Punch, 2) == Ok);
+    CHECK(test.Set(Fn::Punch, 2) == Unsupported);  // its unit makes one kind of holes only
+    REQUIRE(test.Set(Fn::Punch, 1) == Ok);
     CHECK(test.Get(Fn::PunchHoleCount) == 2U);
     CHECK(test.Set(Fn::CollateSwitch, 0) == Ok);
     CHECK(test.settings().finishing.flags.has(FinishingFlag::Group));
     CHECK(test.Get(Fn::CollateSwitch) == 0U);
     CHECK(test.Set(Fn::CollateSwitch, 1) == Ok);
     CHECK(test.Get(Fn::CollateSwitch) == 1U);
-    CHECK(test.Get(Fn::Punch) == 2U);
+    CHECK(test.Get(Fn::Punch) == 1U);
     CHECK(test.Set(Fn::FoldKind, 99) == Unsupported);
 
     const TestCommands mono(DeviceModel::Mono);

@@ -9,6 +9,10 @@ namespace {
 
 using Id = SettingId;
 
+bool Offers(const TestSettings& test, SettingId id, std::string_view keyword) {
+    return (" " + test.offered(id) + " ").contains(" " + std::string(keyword) + " ");
+}
+
 /// A one-sided, unstapled job on a printer with a stapler.
 struct StapledJob : TestSettings {
     StapledJob() : TestSettings(DeviceModel::Colour) {
@@ -17,11 +21,28 @@ struct StapledJob : TestSettings {
         Select(Id::FinishingMethod, "SORT");
     }
 
-    /// Chooses `method` on A4, printed as it is, and then moves to the sizes.
-    void MoveTo(const char* method, const char* pageSize, const char* outputSize) const {
+    /// Fits a punch that makes two or four holes, and a crimper.
+    void FitPunch() {
+        device().finishing.Set({Finishing::Punch, Finishing::EcoStaple});
+        device().punchKinds = PunchKind::TwoOrFourHoles;
+        Reopen();
+        REQUIRE(options(Id::Punch).contains("HOLE4"));
+    }
+
+    /// Binds at `edge` on a size that takes all holes and crimping along it, punches them and then moves to `size`.
+    void PunchAndMoveTo(const char* edge, const char* holes, const char* method, const char* size) const {
+        Select(Id::PageSize, std::string_view(edge) == "LONGLT" ? "A4" : "P11X17");
+        Select(Id::BindingLocation, edge);
+        Select(Id::Punch, holes);
+        Select(Id::FinishingMethod, method);
+        Select(Id::PageSize, size);
+    }
+
+    /// Chooses `keyword` of the item on A4, printed as it is, and then moves to the sizes.
+    void MoveTo(SettingId id, const char* keyword, const char* pageSize, const char* outputSize) const {
         Select(Id::OutputSize, "DRAFT");
         Select(Id::PageSize, "A4");
-        Select(Id::FinishingMethod, method);
+        Select(id, keyword);
         Select(Id::OutputSize, outputSize);
         Select(Id::PageSize, pageSize);
     }
@@ -89,7 +110,7 @@ TEST_CASE("a size that the stapler cannot take offers no stapling, and a stapled
     for (const Case& change : cases) {
         const std::string what = std::string(change.method) + " on " + change.pageSize + " to " + change.outputSize;
         CAPTURE(what);
-        test.MoveTo(change.method, change.pageSize, change.outputSize);
+        test.MoveTo(Id::FinishingMethod, change.method, change.pageSize, change.outputSize);
         CHECK(test.value(Id::FinishingMethod) == change.becomes);
         const bool stapled = std::string_view(change.becomes).starts_with("STAPLE");
         CHECK(test.offered(Id::FinishingMethod).contains("STAPLE ") == stapled);
@@ -120,12 +141,146 @@ TEST_CASE("a size that the crimper cannot take offers no staple-free stapling, a
     for (const Case& change : cases) {
         const std::string what = std::string(change.method) + " on " + change.pageSize + " to " + change.outputSize;
         CAPTURE(what);
-        test.MoveTo(change.method, change.pageSize, change.outputSize);
+        test.MoveTo(Id::FinishingMethod, change.method, change.pageSize, change.outputSize);
         CHECK(test.value(Id::FinishingMethod) == change.becomes);
         const std::string offered = test.offered(Id::FinishingMethod) + " ";
         CHECK(offered.contains("ECOSTAPLE ") == change.crimps);
         CHECK(offered.contains("ECOSTAPLEGROUP ") == change.crimps);
         CHECK(offered.contains(" STAPLE ") == change.staples);
+    }
+}
+
+TEST_CASE(
+    "a size that cannot be printed on both sides offers one side only, and a two-sided job on it becomes one-sided") {
+    const StapledJob test;
+    struct Case {
+        const char* pageSize;
+        const char* outputSize;
+        const char* sides;
+        const char* becomes;
+    };
+    const Case cases[] = {
+        {"ENV_MONARCH", "DRAFT", "TWOSIDED", "ONESIDED"},
+        {"A4", "JENV_CHOU4", "TWOSIDED", "ONESIDED"},
+        {"A4", "ENV_MONARCH", "BOOKLET", "ONESIDED"},
+        {"JENV_YOU4", "A4", "TWOSIDED", "TWOSIDED"},
+        {"A4", "DRAFT", "BOOKLET", "BOOKLET"},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.sides) + " on " + change.pageSize + " to " + change.outputSize;
+        CAPTURE(what);
+        test.MoveTo(Id::PrintingSides, change.sides, change.pageSize, change.outputSize);
+        CHECK(test.value(Id::PrintingSides) == change.becomes);
+        const bool twoSided = std::string_view(change.becomes) != "ONESIDED";
+        CHECK(test.offered(Id::PrintingSides).contains("TWOSIDED") == twoSided);
+        CHECK(test.offered(Id::PrintingSides).contains("BOOKLET") == twoSided);
+    }
+}
+
+TEST_CASE(
+    "a perfect-bound book on a size that cannot be printed on both sides keeps two sides only where the device makes "
+    "booklets") {
+    StapledJob test;
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    for (const bool deviceBooklet : {false, true}) {
+        CAPTURE(deviceBooklet);
+        test.device().enabled.Assign(FlagId::DeviceBooklet, deviceBooklet);
+        test.Reopen();
+        REQUIRE(test.options(Id::PrintingSides).contains("BINDINGONE"));
+        test.Select(Id::OutputSize, "DRAFT");
+        test.Select(Id::PageSize, "A4");
+        test.Select(Id::PrintingSides, "BINDING");
+        test.Select(Id::PageSize, "ENV_MONARCH");
+        CHECK(test.value(Id::PrintingSides) == (deviceBooklet ? "BINDING" : "BINDINGONE"));
+        CHECK((test.offered(Id::PrintingSides) + " ").contains(" BINDING ") == deviceBooklet);
+    }
+}
+
+TEST_CASE("turning the sheet turns the binding edge, and the staple buttons with it") {
+    const StapledJob test;
+    test.Select(Id::FinishingMethod, "STAPLE");
+    struct Case {
+        const char* edge;
+        const char* position;
+        const char* orientation;
+        const char* layout;
+        const char* turnedEdge;
+        const char* turnedPosition;
+        const char* offered;
+    };
+    // In landscape the buttons stand for other positions: the upper left one for the lower left corner, and so on.
+    const Case cases[] = {
+        {"SHORTTR", "TOP_W", "LANDSCAPE", "NUP_1PAGES", "SHORTBL", "LEFT_W", "UPPER_LEFT_S LEFT_W LOWER_LEFT_S"},
+        {"LONGLT", "LEFT_W", "LANDSCAPE", "NUP_1PAGES", "LONGLT", "TOP_W", "UPPER_LEFT_S UPPER_RIGHT_S TOP_W"},
+        {"LONGLT", "LOWER_LEFT_S", "LANDSCAPE", "NUP_1PAGES", "LONGLT", "UPPER_LEFT_S",
+         "UPPER_LEFT_S UPPER_RIGHT_S TOP_W"},
+        {"SHORTTR", "TOP_W", "PORTRAIT", "NUP_2PAGES", "SHORTBL", "LEFT_W", "UPPER_LEFT_S LEFT_W LOWER_LEFT_S"},
+        {"SHORTTR", "TOP_W", "LANDSCAPE", "NUP_2PAGES", "SHORTTR", "TOP_W", "UPPER_LEFT_S TOP_W UPPER_RIGHT_S"},
+        {"SHORTTR", "UPPER_RIGHT_S", "PORTRAIT", "NUP_4PAGES", "SHORTTR", "UPPER_RIGHT_S",
+         "UPPER_LEFT_S TOP_W UPPER_RIGHT_S"},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.position) + " on " + change.edge + " to " + change.orientation +
+                                 " with " + change.layout;
+        CAPTURE(what);
+        test.Select(Id::Orientation, "PORTRAIT");
+        test.Select(Id::PageLayout, "NUP_1PAGES");
+        test.Select(Id::BindingLocation, change.edge);
+        test.Select(Id::StaplePosition, change.position);
+        test.Select(Id::PageLayout, change.layout);
+        test.Select(Id::Orientation, change.orientation);
+        CHECK(test.value(Id::BindingLocation) == change.turnedEdge);
+        CHECK(test.value(Id::StaplePosition) == change.turnedPosition);
+        CHECK(test.offered(Id::StaplePosition) == change.offered);
+    }
+}
+
+TEST_CASE("holes that the size does not take along the bound edge are not offered, and chosen ones are dropped") {
+    StapledJob test;
+    test.FitPunch();
+    struct Case {
+        const char* pageSize;
+        const char* edge;
+        const char* holes;
+        const char* becomes;
+    };
+    const Case cases[] = {
+        {"A4", "SHORTTR", "HOLE4", "NONE"}, {"A4", "SHORTTR", "HOLE2", "HOLE2"}, {"A5", "SHORTTR", "ON", "NONE"},
+        {"A5", "LONGLT", "HOLE2", "HOLE2"}, {"A3", "LONGLT", "ON", "NONE"},      {"A3", "SHORTTR", "HOLE4", "HOLE4"},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.holes) + " on " + change.pageSize + " at " + change.edge;
+        CAPTURE(what);
+        test.PunchAndMoveTo(change.edge, change.holes, "SORT", change.pageSize);
+        CHECK(test.value(Id::Punch) == change.becomes);
+        CHECK(Offers(test, Id::Punch, change.holes) == (std::string_view(change.becomes) != "NONE"));
+    }
+}
+
+TEST_CASE("punched sheets are crimped only on a size that the crimper takes along the bound edge") {
+    StapledJob test;
+    test.FitPunch();
+    struct Case {
+        const char* pageSize;
+        const char* edge;
+        const char* holes;
+        const char* method;
+        const char* becomes;
+    };
+    const Case cases[] = {
+        {"A4", "SHORTTR", "HOLE2", "ECOSTAPLE", "SORT"},
+        {"LETTER", "SHORTTR", "HOLE2", "ECOSTAPLEGROUP", "GROUP"},
+        {"A4", "LONGLT", "HOLE2", "ECOSTAPLEGROUP", "ECOSTAPLEGROUP"},
+        {"A3", "SHORTTR", "HOLE2", "ECOSTAPLE", "ECOSTAPLE"},
+        {"A4", "SHORTTR", "NONE", "ECOSTAPLE", "ECOSTAPLE"},
+    };
+    for (const Case& change : cases) {
+        const std::string what =
+            std::string(change.method) + " with " + change.holes + " on " + change.pageSize + " at " + change.edge;
+        CAPTURE(what);
+        test.PunchAndMoveTo(change.edge, change.holes, change.method, change.pageSize);
+        CHECK(test.value(Id::FinishingMethod) == change.becomes);
+        CHECK(Offers(test, Id::FinishingMethod, change.method) == (change.becomes == std::string_view(change.method)));
     }
 }
 

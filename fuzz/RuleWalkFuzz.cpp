@@ -1,0 +1,78 @@
+// Random changes through the pages of Printing Preferences, as a user could make them, on both kinds of printer. What
+// the dialog shows must be what prints.
+
+#include <doctest/doctest.h>
+
+#include "support/FuzzRounds.h"
+#include "support/RuleWalk.h"
+
+namespace velmo {
+namespace {
+
+/// The main pages, and the dialogs that their buttons open.
+constexpr WalkedGroup kPages[] = {
+    {GroupId::SharedControls, {}},
+    {GroupId::PageSetup, {}},
+    {GroupId::LayoutOptions, SettingId::PageOptionsButton},
+    {GroupId::PosterDetails, SettingId::PosterDetailsButton},
+    {GroupId::Finishing, {}},
+    {GroupId::BookletOptions, SettingId::BookletOptionsButton},
+    {GroupId::Gutter, SettingId::GutterButton},
+    {GroupId::Staple, SettingId::StaplePositionButton},
+    {GroupId::FoldDetails, SettingId::FoldDetailsButton},
+    {GroupId::CreaseDetails, SettingId::CreaseDetailsButton},
+    {GroupId::MixedPaper, SettingId::MixedPaperDetailsButton},
+    {GroupId::PaperSource, {}},
+    {GroupId::Quality, {}},
+    {GroupId::QualityDetails, SettingId::QualityDetailsButton},
+    {GroupId::BasicSettings, {}},
+};
+
+/// Settings whose promise is not kept yet: validation still corrects them behind the pages' back, or the record does
+/// not hold what they show, for want of the rules that would offer only what validation keeps. The binding edge and
+/// the staple position are reset by validation when it refuses the mixed sizes.
+/// TODO(rules) each leaves this list with the rule that mends it.
+constexpr SettingId kUnruled[] = {
+    SettingId::CarbonCopy,
+    SettingId::ManualTwoSided,
+    SettingId::FinishingMethod,
+    SettingId::Shift,
+    SettingId::Rotate,
+    SettingId::PaperOutput,
+    SettingId::PageLayout,
+    SettingId::MixedPaperPrint,
+    SettingId::MixedPaperSize,
+    SettingId::CenterFold,
+    SettingId::Fold,
+    SettingId::FoldDetailsPattern,
+    SettingId::BookletPrintingProcess,
+    SettingId::PaperType,
+    SettingId::PaperMethod,
+    SettingId::PaperSelection,
+    SettingId::AllPagesSource,
+    SettingId::Gutter,
+    SettingId::CreepCorrection,
+    SettingId::CreepSetting,
+    SettingId::UseFlatten,
+    SettingId::MixedPaperGutter,
+    SettingId::CopyForOffset,
+    SettingId::BindingLocation,
+    SettingId::StaplePosition,
+};
+
+TEST_CASE("random changes on the pages leave the settings as the pages show them") {
+    const int walks = test::FuzzRounds(1, 10);
+    const int steps = test::FuzzRounds(1'500, 5'000);
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        for (int walk = 0; walk < walks; ++walk) {
+            const uint32_t seed = 1 + walk;
+            CAPTURE(std::to_underlying(model));
+            CAPTURE(seed);
+            TestSettings test(model);
+            WalkAtRandom(test, kPages, kPages, steps, seed, kUnruled);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmo
