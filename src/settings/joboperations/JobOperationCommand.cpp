@@ -82,7 +82,7 @@ public:
     }
 
     virtual DyrkResult GetAllValues(SdkBuffer /*block*/) {
-        // TODO(PCNonSvDYRK): the block reads the product-class answers of half its fields, so it waits for them.
+        // TODO(PCNonSvDYRK): the block holds items 1134 and 1159 too, so it waits for their answers.
         return DyrkResult::Unsupported;
     }
 
