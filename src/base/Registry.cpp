@@ -3,7 +3,6 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kLongestKeyName = 255;
 constexpr size_t kLongestValueName = 16383;
 
 bool Succeeded(LSTATUS status) {
@@ -127,12 +126,6 @@ bool RegistryKey::DeleteSubKey(ZStringView name) const {
 
 bool RegistryKey::DeleteTree(ZStringView name) const {
     return !name.empty() && Apply([&](HKEY key) { return RegDeleteTreeW(key, name.c_str()); });
-}
-
-std::vector<std::wstring> RegistryKey::SubKeyNames() const {
-    return CollectNames(kLongestKeyName, [&](DWORD index, wchar_t* name, DWORD* length) {
-        return RegEnumKeyExW(get(), index, name, length, nullptr, nullptr, nullptr, nullptr);
-    });
 }
 
 std::vector<std::wstring> RegistryKey::ValueNames() const {

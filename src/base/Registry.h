@@ -64,7 +64,6 @@ public:
     /// Deletes a child key with everything below it.
     bool DeleteTree(ZStringView name) const;
 
-    [[nodiscard]] std::vector<std::wstring> SubKeyNames() const;
     [[nodiscard]] std::vector<std::wstring> ValueNames() const;
 
 private:

@@ -1,21 +1,9 @@
 #include "UI/controls/ReportList.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 namespace velmo {
-namespace {
-
-void DrawCell(const DRAWITEMSTRUCT& draw, int column, RECT cell) {
-    constexpr int kPadding = 4;
-    std::array<wchar_t, 256> text{};
-    ListView_GetItemText(draw.hwndItem, draw.itemID, column, text.data(), static_cast<int>(text.size()));
-    InflateRect(&cell, -kPadding, 0);
-    DrawTextW(draw.hDC, text.data(), -1, &cell, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-}
-
-}  // namespace
 
 void ReportList::AddStyles(DWORD styles) const {
     ListView_SetExtendedListViewStyleEx(list_, styles, styles);
@@ -89,29 +77,6 @@ void ReportList::ToggleClickedRow(POINT click) const {
     LVHITTESTINFO hit{.pt = click};
     const int row = ListView_HitTest(list_, &hit);
     if (row >= 0 && (hit.flags & LVHT_ONITEM) != LVHT_ONITEMSTATEICON) SetChecked(row, !isChecked(row));
-}
-
-void DrawReportRow(const DRAWITEMSTRUCT& draw) {
-    const bool enabled = IsWindowEnabled(draw.hwndItem);
-    const bool selected = (draw.itemState & ODS_SELECTED) != 0;
-    const int background = !enabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
-    const int foreground = !enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
-
-    FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
-    const int oldMode = SetBkMode(draw.hDC, TRANSPARENT);
-    const COLORREF oldColour = SetTextColor(draw.hDC, GetSysColor(foreground));
-    RECT cell = draw.rcItem;
-    cell.right = cell.left;
-    const int columns = Header_GetItemCount(ListView_GetHeader(draw.hwndItem));
-    for (int column = 0; column < columns; ++column) {
-        cell.left = cell.right;
-        cell.right += ListView_GetColumnWidth(draw.hwndItem, column);
-        DrawCell(draw, column, cell);
-    }
-    SetTextColor(draw.hDC, oldColour);
-    SetBkMode(draw.hDC, oldMode);
-
-    if ((draw.itemState & ODS_FOCUS) != 0 && GetFocus() == draw.hwndItem) DrawFocusRect(draw.hDC, &draw.rcItem);
 }
 
 }  // namespace velmo

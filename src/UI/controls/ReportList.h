@@ -51,8 +51,4 @@ private:
     HWND list_;
 };
 
-/// Answers WM_DRAWITEM for a row of an owner-drawn list: it is highlighted in full, and grey while the list is
-/// disabled.
-void DrawReportRow(const DRAWITEMSTRUCT& draw);
-
 }  // namespace velmo

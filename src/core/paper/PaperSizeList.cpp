@@ -147,10 +147,6 @@ const PaperSizeEntry* FindPaper(std::span<const PaperSizeEntry> papers, PaperCod
     return FindFirst(papers, code, &PaperSizeEntry::code);
 }
 
-const PaperSizeEntry* FindPaperBySizeCode(std::span<const PaperSizeEntry> papers, PaperCode sizeCode) {
-    return FindFirst(papers, sizeCode, &PaperSizeEntry::sizeCode);
-}
-
 const PaperSizeEntry* FindPaperByName(std::span<const PaperSizeEntry> papers, std::wstring_view name) {
     return FindFirst(papers, name, [](const PaperSizeEntry& paper) { return FieldText(paper.name); });
 }

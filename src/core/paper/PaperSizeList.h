@@ -78,9 +78,6 @@ using PaperSizeList = std::vector<PaperSizeEntry>;
 /// The first entry whose `code` matches, or null.
 const PaperSizeEntry* FindPaper(std::span<const PaperSizeEntry> papers, PaperCode code);
 
-/// The first entry whose `sizeCode` matches, or null.
-const PaperSizeEntry* FindPaperBySizeCode(std::span<const PaperSizeEntry> papers, PaperCode sizeCode);
-
 /// The first entry whose `name` matches exactly, or null.
 const PaperSizeEntry* FindPaperByName(std::span<const PaperSizeEntry> papers, std::wstring_view name);
 

@@ -66,10 +66,6 @@ ByteView ResourceLoader::GetResourceData(DataId id) const {
     return GetResourceData(std::to_underlying(id), RT_RCDATA);
 }
 
-ByteView ResourceLoader::GetDialogTemplate(TemplateId id) const {
-    return GetResourceData(std::to_underlying(id), RT_DIALOG);
-}
-
 ByteView ResourceLoader::GetResourceData(uint16_t id, const wchar_t* type) const {
     return FromLanguageFirst(id, type, [=](HMODULE module) { return FindResourceBytes(module, id, type); });
 }

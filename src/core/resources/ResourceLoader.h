@@ -23,9 +23,8 @@ public:
     /// Copies as much of the text as fits, with a terminator, and returns the characters copied.
     size_t LoadResourceString(StringId id, std::span<wchar_t> buffer) const;
 
-    /// Raw data, and a dialog template. Both last as long as the core context.
+    /// Raw data; it lasts as long as the core context.
     [[nodiscard]] ByteView GetResourceData(DataId id) const;
-    [[nodiscard]] ByteView GetDialogTemplate(TemplateId id) const;
     /// Likewise for a resource of any `RT_` type.
     [[nodiscard]] ByteView GetResourceData(uint16_t id, const wchar_t* type) const;
 

@@ -147,13 +147,6 @@ FavouriteOutcome ApplyFavourite(DriverContext& context, const FavouriteEntry& en
     return WasFavouriteAdjusted(context, *favourite, current) ? FavouriteOutcome::Adjusted : FavouriteOutcome::Applied;
 }
 
-void KeepJobSettings(const WorkingSettingsRecord& current, WorkingSettingsRecord& settings) {
-    settings.job.flags = current.job.flags;
-    settings.favorite = current.favorite;
-    settings.pdl.caller = current.pdl.caller;
-    KeepJobDetails(current, settings);
-}
-
 bool ReplaceRecord(DriverContext& context, const WorkingSettingsRecord& settings) {
     WorkingSettingsRecord source = settings;
     WorkingSettingsRecord merged = context.settings();

@@ -20,9 +20,6 @@ enum class FavouriteOutcome {
 /// the document's page size, orientation and copies.
 FavouriteOutcome ApplyFavourite(DriverContext& context, const FavouriteEntry& entry);
 
-/// Gives `settings` what `current` say about the job and its owner, and about the favourite they came from.
-void KeepJobSettings(const WorkingSettingsRecord& current, WorkingSettingsRecord& settings);
-
 /// Fits `settings` to the device and makes them the context's. False, with nothing changed, when they do not merge.
 bool ReplaceRecord(DriverContext& context, const WorkingSettingsRecord& settings);
 

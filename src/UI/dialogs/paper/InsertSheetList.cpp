@@ -248,10 +248,6 @@ void InsertSheetList::LoadTabPaperFor(PaperSource source) {
     }
 }
 
-std::optional<MediaChoice> InsertSheetList::TabPaperOf(PaperSource source) const {
-    return PageTable(paper_).FindTabPaper(source);
-}
-
 void InsertSheetList::FollowKind(InsertKind kind, PaperSource source) {
     if (kind != InsertKind::Tab) {
         paper_.tabSourceMedia.fill(MediaId::Tab);
