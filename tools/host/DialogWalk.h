@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,5 +18,12 @@ void WalkPages(WindowDriver& driver, const DialogVisitor& visit);
 /// `WalkPages`, which also presses every button that promises a dialog by ending in "...", walks what opens, and
 /// cancels it. Throws `HostError` when a dialog cannot be cancelled.
 void WalkDialogs(WindowDriver& driver, const DialogVisitor& visit);
+
+/// Works the dialog on top as a restless user would, for `actions` steps that `seed` chooses: turns its pages,
+/// clicks buttons and boxes, chooses entries, types into fields, drags sliders, and answers now and then what has
+/// opened above it, with OK or Cancel. The dialog it began on is never answered; what opens in another program's
+/// dialogs (a file chooser) is cancelled. Ends with only that dialog open, and returns the steps taken, fewer when
+/// the dialog closed itself. Throws `HostError` when the windows stop responding or a dialog cannot be cancelled.
+int WalkAtRandom(WindowDriver& driver, uint32_t seed, int actions);
 
 }  // namespace velmo

@@ -1,0 +1,247 @@
+// A long day at the sheets: clicked at random, opened and closed again and again, and the DLL loaded afresh.
+
+#include <doctest/doctest.h>
+#include <winternl.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "base/Library.h"
+#include "base/PrinterInterface.h"
+#include "devicetype/DeviceTypeTable.h"
+#include "host/DialogWalk.h"
+#include "host/Settings.h"
+#include "support/EventLogSpy.h"
+#include "support/FuzzRounds.h"
+#include "support/TestPrinter.h"
+
+namespace velmo {
+namespace {
+
+std::wstring DriverFile(const Printer& printer) {
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    REQUIRE(driver);
+    return driver->pConfigFile;
+}
+
+/// Bytes handed out by the process's heaps, the driver's allocators and the C runtime's included.
+size_t HeapBytesInUse() {
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    size_t bytes = 0;
+    for (HANDLE heap : heaps) {
+        if (!HeapLock(heap)) continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+        }
+        HeapUnlock(heap);
+    }
+    return bytes;
+}
+
+/// Committed memory that belongs to this process alone.
+size_t PrivateBytes() {
+    size_t bytes = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (uintptr_t at = 0; VirtualQuery(reinterpret_cast<const void*>(at), &region, sizeof(region)) == sizeof(region);
+         at = reinterpret_cast<uintptr_t>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) bytes += region.RegionSize;
+    }
+    return bytes;
+}
+
+/// Wine does not count a process's handles, so each value that a handle can have is tried.
+DWORD KernelHandles() {
+    constexpr uintptr_t kHighestHandle = 0x8000;
+    DWORD count = 0;
+    for (uintptr_t value = 4; value <= kHighestHandle; value += 4) {
+        DWORD flags = 0;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) ++count;
+    }
+    return count;
+}
+
+/// Windows of this process, message-only ones included.
+DWORD Windows() {
+    DWORD count = 0;
+    const auto countOwn = [](HWND window, LPARAM counter) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId()) ++*reinterpret_cast<DWORD*>(counter);
+        return TRUE;
+    };
+    EnumWindows(countOwn, reinterpret_cast<LPARAM>(&count));
+    for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window != nullptr;
+         window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr)) {
+        countOwn(window, reinterpret_cast<LPARAM>(&count));
+    }
+    return count;
+}
+
+/// Live drawing objects of this process, counted in the handle table that the system shares with it. Windows
+/// and Wine both lay its entries out so, and both point to it from the process environment block.
+DWORD DrawingObjects() {
+    struct HandleEntry {
+        uint64_t object;
+        uint16_t processId;
+        uint16_t count;
+        uint16_t unique;
+        uint8_t type;
+        uint8_t flags;
+        uint64_t userPointer;
+    };
+    static_assert(sizeof(HandleEntry) == 24);
+    constexpr size_t kTableOffset = 0xF8;
+    constexpr size_t kEntries = 0x10000;
+    const auto* environment = reinterpret_cast<const std::byte*>(NtCurrentTeb()->ProcessEnvironmentBlock);
+    const auto* table = *reinterpret_cast<const HandleEntry* const*>(environment + kTableOffset);
+    if (table == nullptr) return 0;
+    const auto self = static_cast<uint16_t>(GetCurrentProcessId());
+    DWORD count = 0;
+    for (size_t index = 0; index < kEntries; ++index) {
+        if (table[index].type != 0 && (table[index].processId == self || table[index].processId == 0)) ++count;
+    }
+    return count;
+}
+
+/// What a leak would show in.
+struct ProcessUsage {
+    static ProcessUsage Now() {
+        return {HeapBytesInUse(), PrivateBytes(), KernelHandles(), Windows(), DrawingObjects()};
+    }
+
+    size_t heapBytes;
+    size_t privateBytes;
+    DWORD handles;
+    DWORD windows;
+    DWORD drawingObjects;
+};
+
+/// What a round may leave behind for good, though nothing of the driver's own does.
+struct Allowance {
+    size_t bytes = 2048;  // the allocator and Wine keep some memory for reuse
+    DWORD handles = 0;
+};
+
+/// Usage after `rounds` more rounds is no more than noise and the allowance above usage after a few.
+template <typename Round>
+void CheckFlat(int rounds, Allowance allowance, Round round) {
+    constexpr int kWarmUpRounds = 3;
+    constexpr size_t kSlackBytes = size_t{2} << 20;
+    constexpr DWORD kHandleSlack = 4;
+    for (int warmUp = 0; warmUp < kWarmUpRounds; ++warmUp) round(warmUp);
+    const ProcessUsage before = ProcessUsage::Now();
+    for (int index = 0; index < rounds; ++index) round(index);
+    const ProcessUsage after = ProcessUsage::Now();
+
+    // Each measure is seen to count something, or the check would prove nothing.
+    REQUIRE(before.heapBytes > 0);
+    REQUIRE(before.handles > 0);
+    {
+        const UniqueWindow window(
+            CreateWindowExW(0, WC_STATICW, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
+        const UniqueBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
+        REQUIRE(Windows() == before.windows + 1);
+        REQUIRE(DrawingObjects() == before.drawingObjects + 1);
+    }
+    CAPTURE(before.heapBytes);
+    CAPTURE(after.heapBytes);
+    CAPTURE(before.privateBytes);
+    CAPTURE(after.privateBytes);
+    const auto count = static_cast<size_t>(rounds);
+    CHECK(after.heapBytes <= before.heapBytes + kSlackBytes + allowance.bytes * count);
+    CHECK(after.privateBytes <= before.privateBytes + kSlackBytes + allowance.bytes * count);
+    CHECK(after.handles <= before.handles + kHandleSlack + allowance.handles * static_cast<DWORD>(rounds));
+    CHECK(after.windows <= before.windows);
+    CHECK(after.drawingObjects <= before.drawingObjects);
+}
+
+void OpenAndLeave(const TestPrinter& printer, int round) {
+    const bool preferences = round % 2 == 0;
+    WindowDriver driver([&] {
+        if (preferences) {
+            static_cast<void>(EditSettings(printer, GetDefaultSettings(printer)));
+        } else {
+            EditPrinterProperties(printer);
+        }
+    });
+    driver.top().Answer(round % 4 < 2 ? IDCANCEL : IDOK);
+    driver.Finish();
+}
+
+TEST_CASE("random clicks and keys over both sheets and every dialog they open fault nowhere" * doctest::timeout(170)) {
+    const int actions = test::FuzzRounds(800, 20'000);
+    int seed = 0;
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const TestPrinter printer(model);
+        const UniqueModule driverModule = LoadLibraryAt(DriverFile(printer));
+        const EventLogSpy crashes(driverModule.get());
+        for (void (*edit)(const Printer&) : {EditUserDefaults, EditPrinterProperties}) {
+            for (int done = 0; done < actions / 4;) {
+                CAPTURE(seed);
+                WindowDriver driver([&] { edit(printer); });
+                done += WalkAtRandom(driver, static_cast<uint32_t>(++seed), actions / 4 - done);
+                driver.CancelDownTo(0);
+                driver.Finish();
+            }
+        }
+        CHECK(crashes.events().empty());
+    }
+}
+
+TEST_CASE("each device type shows every page of both sheets") {
+    // The short run opens a sample of the types, the long one every type.
+    const std::span<const DeviceTypeTableRow> types = GetDeviceTypeTable();
+    const size_t count = test::IsLongFuzzRun() ? types.size() : 10;
+    std::mt19937 random(3);
+    for (size_t round = 0; round < count; ++round) {
+        const DeviceTypeId type = types[test::IsLongFuzzRun() ? round : random() % types.size()].id;
+        CAPTURE(std::to_underlying(type.category));
+        CAPTURE(type.index);
+        const TestPrinter printer(static_cast<DeviceModel>(MAKELONG(type.index, std::to_underlying(type.category))));
+        const UniqueModule driverModule = LoadLibraryAt(DriverFile(printer));
+        const EventLogSpy crashes(driverModule.get());
+        for (void (*edit)(const Printer&) : {EditUserDefaults, EditPrinterProperties}) {
+            WindowDriver driver([&] { edit(printer); });
+            int pages = 0;
+            WalkPages(driver, [&](const Window&, const std::wstring&) { ++pages; });
+            CHECK(pages > 1);
+            driver.CancelDownTo(0);
+            driver.Finish();
+        }
+        CHECK(crashes.events().empty());
+    }
+}
+
+TEST_CASE("opening and closing the sheets leaves memory, handles and windows as they were") {
+    const TestPrinter printer(DeviceModel::Colour);
+    CheckFlat(test::FuzzRounds(16, 1'000), {}, [&](int round) { OpenAndLeave(printer, round); });
+}
+
+TEST_CASE("the DLL loads and unloads a hundred times, and keeps nothing of its own") {
+    const TestPrinter printer(DeviceModel::Mono);
+    // Other cases keep the installed DLL loaded, so a copy of its own name is the one that comes and goes.
+    const std::wstring installed = DriverFile(printer);
+    const std::wstring copy = installed.substr(0, installed.size() - 4) + L"-loaded.dll";
+    REQUIRE(CopyFileW(installed.c_str(), copy.c_str(), FALSE));
+
+    // The C++ runtime that is linked in keeps, for each load, its exception emergency pool and the semaphore of its
+    // guard for static objects: it never frees them, and the driver cannot.
+    constexpr Allowance kRuntimeKeeps{.bytes = 80 * 1024, .handles = 1};
+    CheckFlat(test::FuzzRounds(12, 100), kRuntimeKeeps, [&](int) {
+        UniqueModule module = LoadLibraryAt(copy);
+        REQUIRE(module);
+        const auto capabilities = FindExport<decltype(DrvDeviceCapabilities)>(module.get(), "DrvDeviceCapabilities");
+        REQUIRE((capabilities != nullptr));
+        CHECK(capabilities(printer.handle(), std::wstring(printer.name()).data(), DC_PAPERS, nullptr, nullptr) > 0);
+        module.reset();
+        CHECK(GetModuleHandleW(copy.c_str()) == nullptr);
+    });
+    DeleteFileW(copy.c_str());
+}
+
+}  // namespace
+}  // namespace velmo
