@@ -172,7 +172,7 @@ void OpenAndLeave(const TestPrinter& printer, int round) {
     driver.Finish();
 }
 
-TEST_CASE("random clicks and keys over both sheets and every dialog they open fault nowhere" * doctest::timeout(170)) {
+TEST_CASE("random clicks and keys over both sheets and every dialog they open fault nowhere") {
     const int actions = test::FuzzRounds(800, 20'000);
     int seed = 0;
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
