@@ -141,12 +141,16 @@ void CheckFlat(int rounds, Allowance allowance, Round round) {
     REQUIRE(before.heapBytes > 0);
     REQUIRE(before.handles > 0);
     {
+        const DWORD windows = Windows();
+        const DWORD objects = DrawingObjects();
         const UniqueWindow window(
             CreateWindowExW(0, WC_STATICW, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr));
         const UniqueBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
-        REQUIRE(Windows() == before.windows + 1);
-        REQUIRE(DrawingObjects() == before.drawingObjects + 1);
+        REQUIRE(Windows() == windows + 1);
+        REQUIRE(DrawingObjects() == objects + 1);
     }
+    CAPTURE(before.drawingObjects);
+    CAPTURE(after.drawingObjects);
     CAPTURE(before.heapBytes);
     CAPTURE(after.heapBytes);
     CAPTURE(before.privateBytes);

@@ -52,4 +52,38 @@ private:
 
 }  // namespace
 
+/// Counts the cases that really ran: doctest's own totals count every case that passes the name filters, also those
+/// that a range (`--first`, `--last`) leaves out.
+class CaseCount : public doctest::IReporter {
+public:
+    explicit CaseCount(const doctest::ContextOptions&) {}
+
+    void test_case_end(const doctest::CurrentTestCaseStats& stats) override {
+        ++ran_;
+        if (!stats.testCaseSuccess) ++failed_;
+    }
+
+    void test_case_exception(const doctest::TestCaseException&) override {}
+
+    void test_run_end(const doctest::TestRunStats&) override {
+        std::printf("[doctest] cases run: %u | %u passed | %u failed\n", ran_, ran_ - failed_, failed_);
+        std::fflush(stdout);
+    }
+
+    void report_query(const doctest::QueryData&) override {}
+    void test_run_start() override {}
+    void test_case_start(const doctest::TestCaseData&) override {}
+    void test_case_reenter(const doctest::TestCaseData&) override {}
+    void subcase_start(const doctest::SubcaseSignature&) override {}
+    void subcase_end() override {}
+    void log_assert(const doctest::AssertData&) override {}
+    void log_message(const doctest::MessageData&) override {}
+    void test_case_skipped(const doctest::TestCaseData&) override {}
+
+private:
+    unsigned ran_ = 0;
+    unsigned failed_ = 0;
+};
+
 REGISTER_LISTENER("time limit", 1, TimeLimit);
+REGISTER_LISTENER("case count", 2, CaseCount);
