@@ -9,9 +9,26 @@
 
 namespace {
 
+/// A listener that ignores every event it does not override.
+class Listener : public doctest::IReporter {
+public:
+    void report_query(const doctest::QueryData&) override {}
+    void test_run_start() override {}
+    void test_run_end(const doctest::TestRunStats&) override {}
+    void test_case_start(const doctest::TestCaseData&) override {}
+    void test_case_reenter(const doctest::TestCaseData&) override {}
+    void test_case_end(const doctest::CurrentTestCaseStats&) override {}
+    void test_case_exception(const doctest::TestCaseException&) override {}
+    void subcase_start(const doctest::SubcaseSignature&) override {}
+    void subcase_end() override {}
+    void log_assert(const doctest::AssertData&) override {}
+    void log_message(const doctest::MessageData&) override {}
+    void test_case_skipped(const doctest::TestCaseData&) override {}
+};
+
 /// Ends the program when a case runs too long, so that a window left open fails the run instead of hanging it.
 /// A case that needs more time says so with `doctest::timeout`. The long mutation runs are allowed hours.
-class TimeLimit : public doctest::IReporter {
+class TimeLimit : public Listener {
 public:
     explicit TimeLimit(const doctest::ContextOptions&) {}
 
@@ -26,17 +43,6 @@ public:
         static_cast<void>(DeleteTimerQueueTimer(nullptr, timer_, INVALID_HANDLE_VALUE));
     }
 
-    void report_query(const doctest::QueryData&) override {}
-    void test_run_start() override {}
-    void test_run_end(const doctest::TestRunStats&) override {}
-    void test_case_reenter(const doctest::TestCaseData&) override {}
-    void test_case_exception(const doctest::TestCaseException&) override {}
-    void subcase_start(const doctest::SubcaseSignature&) override {}
-    void subcase_end() override {}
-    void log_assert(const doctest::AssertData&) override {}
-    void log_message(const doctest::MessageData&) override {}
-    void test_case_skipped(const doctest::TestCaseData&) override {}
-
 private:
     static constexpr double kDefaultSeconds = 180;
     static constexpr double kLongFuzzSeconds = 4 * 60 * 60;
@@ -50,11 +56,9 @@ private:
     HANDLE timer_ = nullptr;
 };
 
-}  // namespace
-
 /// Counts the cases that really ran: doctest's own totals count every case that passes the name filters, also those
 /// that a range (`--first`, `--last`) leaves out.
-class CaseCount : public doctest::IReporter {
+class CaseCount : public Listener {
 public:
     explicit CaseCount(const doctest::ContextOptions&) {}
 
@@ -63,27 +67,17 @@ public:
         if (!stats.testCaseSuccess) ++failed_;
     }
 
-    void test_case_exception(const doctest::TestCaseException&) override {}
-
     void test_run_end(const doctest::TestRunStats&) override {
         std::printf("[doctest] cases run: %u | %u passed | %u failed\n", ran_, ran_ - failed_, failed_);
         std::fflush(stdout);
     }
 
-    void report_query(const doctest::QueryData&) override {}
-    void test_run_start() override {}
-    void test_case_start(const doctest::TestCaseData&) override {}
-    void test_case_reenter(const doctest::TestCaseData&) override {}
-    void subcase_start(const doctest::SubcaseSignature&) override {}
-    void subcase_end() override {}
-    void log_assert(const doctest::AssertData&) override {}
-    void log_message(const doctest::MessageData&) override {}
-    void test_case_skipped(const doctest::TestCaseData&) override {}
-
 private:
     unsigned ran_ = 0;
     unsigned failed_ = 0;
 };
+
+}  // namespace
 
 REGISTER_LISTENER("time limit", 1, TimeLimit);
 REGISTER_LISTENER("case count", 2, CaseCount);
