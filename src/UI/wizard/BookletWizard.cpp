@@ -1,11 +1,14 @@
 #include "UI/wizard/BookletWizard.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "UI/wizard/WizardSettings.h"
 #include "context/PDLUserData.h"
 #include "core/stores/DeviceOptionBlock.h"
 #include "ids/FinishingDialogs.h"
+#include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/SettingsReport.h"
@@ -22,6 +25,8 @@ constexpr RecordValue kFoldedInTheMiddle = 2;
 constexpr RecordValue kOnePage = 0;
 constexpr RecordValue kAllPages = 0;
 constexpr RecordValue kNoCover = 0;
+constexpr RecordValue kOwnCover = 1;
+constexpr RecordValue kAddCover = 4;
 constexpr RecordValue kByDriver = 0;
 constexpr RecordValue kByApplication = 2;
 constexpr RecordValue kAllPagesAtOnce = 0;
@@ -166,6 +171,8 @@ void SimpleWizardBookletProc::ApplyPrintingMethod(uint32_t method) const {
         const int32_t most = maxSheetsPerSet();
         manager()->SetNumericItemValue(SettingId::BookletSheetsPerSet, sheets < 1 || sheets > most ? most : sheets);
         SetText(control::SheetsPerSet, std::to_wstring(settings().layout.booklet.sheetsPerSet));
+        // A booklet in sets has blank covers.
+        if (block().useCover) block().printOnCover = false;
     }
     block().printingMethod = method;
 }
@@ -208,27 +215,206 @@ bool SimpleWizardBookletProc::OnCommand(const Command& command) {
 
 // --- The second step
 
+void SimpleWizardBookletProc_2::OnInitDialog() {
+    PCSimpleWizardSourceStepProc::OnInitDialog();
+    ShowCoverChoice();
+    ArrangeCoverControls();
+    ShowPrintOnCover();
+    ShowChoice();
+}
+
 bool SimpleWizardBookletProc_2::IsUnusable(const WizardSourceRow& row, bool first) const {
     return IsBookletBodyUnusable(context(), row, first);
 }
 
-void SimpleWizardBookletProc_2::ApplySource(const WizardSourceRow& row) const {
-    SelectEnabledItemOption(manager(), SettingId::OutputSize, row.sizeCode);
-    if (!context().has(FeatureId::SelectPaperType)) SelectEnabledItemOption(manager(), SettingId::PaperMethod, 0);
-    SelectEnabledItemOption(manager(), SettingId::AllPagesSource, row.sourceId);
-    // TODO(PCSvLV_Booklet_SimpleWizardPs_Cover): a cover from a source of its own.
+bool SimpleWizardBookletProc_2::canGoOn() const {
+    const WizardWorkBlock& choices = block();
+    return !choices.isBodyBlocked() && !(choices.useCover && choices.isCoverBlocked());
+}
+
+/// The cover's size where it has one of its own, else that of the sheets.
+const WizardSourceRow* SimpleWizardBookletProc_2::sizeRow() const {
+    const WizardWorkBlock& choices = block();
+    const WizardSourceRow* cover = choices.useCover ? choices.coverRow() : nullptr;
+    return cover && cover->sizeCode != PaperCode::None ? cover : choices.bodyRow();
+}
+
+/// The list of the cover stands above that of the sheets while the booklet has a cover of its own; each keeps its
+/// size.
+void SimpleWizardBookletProc_2::ArrangeCoverControls() const {
+    const bool useCover = block().useCover;
+    SetText(control::HandoutSourcesLabel, useCover ? text::BookletSheetsSourceLabel : text::BookletSourceLabel);
+    const auto topLeft = [this](ControlId id) {
+        RECT area{};
+        GetWindowRect(item(id), &area);
+        MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&area), 2);
+        return POINT{area.left, area.top};
+    };
+    const bool coverAbove = topLeft(control::CoverSources).y < topLeft(control::HandoutSources).y;
+    if (coverAbove == useCover) return;
+    constexpr std::array<std::pair<ControlId, ControlId>, 2> kPairs{
+        {{control::HandoutSourcesLabel, control::CoverSourcesLabel}, {control::HandoutSources, control::CoverSources}}};
+    for (const auto& [body, cover] : kPairs) {
+        const POINT bodyAt = topLeft(body);
+        const POINT coverAt = topLeft(cover);
+        constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+        SetWindowPos(item(body), nullptr, coverAt.x, coverAt.y, 0, 0, kMoveOnly);
+        SetWindowPos(item(cover), nullptr, bodyAt.x, bodyAt.y, 0, 0, kMoveOnly);
+    }
+}
+
+/// Whether the booklet has a cover of its own follows the settings; the cover's controls show only then.
+void SimpleWizardBookletProc_2::ShowCoverChoice() const {
+    WizardWorkBlock& choices = block();
+    const bool byDriver = IsItemValue(manager(), SettingId::BookletPrintingProcess, kByDriver);
+    const bool coverSettings = IsItemValue(manager(), SettingId::CoverSettings, kOwnCover);
+    choices.useCover = coverSettings || (byDriver && IsItemValue(manager(), SettingId::PaperSelection, kAddCover));
+    SetChecked(control::BookletWithCover, choices.useCover);
+    SetChecked(control::BookletNoCover, !choices.useCover);
+    Enable(control::BookletWithCover, IsItemOptionSelectable(manager(), SettingId::PaperSelection, kAddCover) ||
+                                          IsItemOptionSelectable(manager(), SettingId::CoverSettings, kOwnCover));
+    Show(control::CoverSourcesLabel, choices.useCover);
+    Show(control::CoverSources, choices.useCover);
+}
+
+/// A cover is printed on where the settings add it as a sheet of the job; a booklet in sets has blank covers.
+void SimpleWizardBookletProc_2::ShowPrintOnCover() const {
+    WizardWorkBlock& choices = block();
+    choices.printOnCover = choices.useCover && !IsItemValue(manager(), SettingId::CoverSettings, kOwnCover);
+    SetChecked(control::PrintOnCover, choices.printOnCover);
+    Enable(control::PrintOnCover, choices.useCover && choices.hostBookletAllowed && choices.printingMethod != 2);
+}
+
+void SimpleWizardBookletProc_2::ApplyCoverChoice() {
+    WizardWorkBlock& choices = block();
+    RecordValue coverSettings = kNoCover;
+    RecordValue selection = kAllPages;
+    if (choices.useCover) {
+        const bool addedByDriver =
+            choices.printingMethod == 1 && IsItemValue(manager(), SettingId::BookletPrintingProcess, kByDriver);
+        selection = addedByDriver ? kAddCover : kAllPages;
+        coverSettings = addedByDriver ? kNoCover : kOwnCover;
+    }
+    SelectEnabledItemOption(manager(), SettingId::PaperSelection, selection);
+    SelectEnabledItemOption(manager(), SettingId::CoverSettings, coverSettings);
+    Show(control::CoverSourcesLabel, choices.useCover);
+    Show(control::CoverSources, choices.useCover);
+    ShowPrintOnCover();
+    if (choices.useCover) FillSources(control::CoverSources);
+    FillSources(control::HandoutSources);
+    ShowChoice();
+}
+
+void SimpleWizardBookletProc_2::ApplyPrintOnCover() {
+    WizardWorkBlock& choices = block();
+    choices.printOnCover = IsChecked(control::PrintOnCover);
+    if (!choices.printOnCover) {
+        SelectEnabledItemOption(manager(), SettingId::PaperSelection, kAllPages);
+        SelectEnabledItemOption(manager(), SettingId::CoverSettings, kOwnCover);
+    } else if (choices.printingMethod == 1) {
+        SelectEnabledItemOption(manager(), SettingId::PaperSelection, kAllPages);
+        SelectEnabledItemOption(manager(), SettingId::CoverSettings, kNoCover);
+        // Only the driver prints on a cover that it adds to the job.
+        if (!IsItemValue(manager(), SettingId::BookletPrintingProcess, kByDriver)) {
+            if (!IsItemOptionSelectable(manager(), SettingId::BookletPrintingProcess, kByDriver)) {
+                SelectEnabledItemOption(manager(), SettingId::PageLayout, kOnePage);
+            }
+            SelectEnabledItemOption(manager(), SettingId::BookletPrintingProcess, kByDriver);
+        }
+        SelectEnabledItemOption(manager(), SettingId::PaperSelection, kAddCover);
+    }
+    FillSources(control::CoverSources);
+    ShowChoice();
+}
+
+/// A cover of another size than the sheets' cannot be folded round them, so the sheets' choice is undone.
+void SimpleWizardBookletProc_2::OnSourceChosen(ControlId list) {
+    WizardWorkBlock& choices = block();
+    if (list == control::CoverSources) {
+        const WizardSourceRow* cover = choices.coverRow();
+        const WizardSourceRow* body = choices.bodyRow();
+        if (choices.useCover && cover && body && !choices.isCoverBlocked() && cover->sizeCode != PaperCode::None &&
+            body->sizeCode != PaperCode::None && cover->sizeCode != body->sizeCode) {
+            choices.body.reset();
+            ListView_SetItemState(item(control::HandoutSources), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        }
+    }
+    ShowChoice();
+}
+
+/// Next: the sheets, and a cover where there is one, must come from sources that can carry them, and the sheets'
+/// size must be known; a size that one of them lacks is taken from the other, or asked for.
+bool SimpleWizardBookletProc_2::ConfirmSources() const {
+    WizardWorkBlock& choices = block();
+    if (!choices.useCover) return ConfirmSource();
+    if (!choices.bodyRow() || !choices.coverRow()) {
+        ShowMessage(!HasUsableSource()  ? noSourceMessage()
+                    : choices.bodyRow() ? MessageId::WizardChooseCoverSource
+                                        : MessageId::WizardChooseSource);
+        return false;
+    }
+    if (choices.isBodyBlocked() || choices.isCoverBlocked()) return false;
+    WizardSourceRow& body = choices.rows[*choices.body];
+    WizardSourceRow& cover = choices.rows[*choices.cover];
+    const auto takeSize = [](WizardSourceRow& to, const WizardSourceRow& from) {
+        to.sizeCode = from.sizeCode;
+        to.sizeName = from.sizeName;
+        to.feed = from.feed;
+    };
+    if (body.sizeCode != PaperCode::None) {
+        if (cover.sizeCode == PaperCode::None) takeSize(cover, body);
+    } else if (cover.sizeCode != PaperCode::None) {
+        takeSize(body, cover);
+    } else {
+        RunSubDialog(DialogId::WizardPaperSize);
+    }
+    return body.sizeCode != PaperCode::None;
+}
+
+void SimpleWizardBookletProc_2::ApplySources() const {
+    const WizardWorkBlock& choices = block();
+    const WizardSourceRow* body = choices.bodyRow();
+    const WizardSourceRow* cover = choices.useCover ? choices.coverRow() : nullptr;
+    if (!body || (choices.useCover && !cover)) return;
+    SelectEnabledItemOption(manager(), SettingId::OutputSize, body->sizeCode);
+    const bool byType = context().has(FeatureId::SelectPaperType);
+    if (!byType) SelectEnabledItemOption(manager(), SettingId::PaperMethod, 0);
+    if (cover && choices.printOnCover) {
+        // A cover that is printed on is a page of the job, with its own source.
+        SelectEnabledItemOption(manager(), SettingId::OtherPageCoverSource, body->sourceId);
+        SelectEnabledItemOption(manager(), SettingId::CoverPageSource, cover->sourceId);
+        return;
+    }
+    SelectEnabledItemOption(manager(), SettingId::AllPagesSource, body->sourceId);
+    if (byType) UseMediaOfSource(manager(), context());
+    if (cover) SelectEnabledItemOption(manager(), SettingId::FrontCoverSource, cover->sourceId);
 }
 
 bool SimpleWizardBookletProc_2::OnCommand(const Command& command) {
+    WizardWorkBlock& choices = block();
     if (command.is(control::WizardBack, BN_CLICKED)) {
-        block().next = DialogId::WizardBooklet;
+        choices.next = DialogId::WizardBooklet;
         Close(IDOK);
         return false;
     }
     if (command.is(control::Ok, BN_CLICKED)) {
-        if (!ConfirmSource()) return false;
-        ApplySource(*block().bodyRow());
-        block().next = DialogId::WizardBookletSummary;
+        if (!ConfirmSources()) return false;
+        ApplySources();
+        choices.next = DialogId::WizardBookletSummary;
+        return PCSimpleWizardSourceStepProc::OnCommand(command);
+    }
+    if (command.is(control::SourceRefresh, BN_CLICKED)) {
+        FetchSources();
+    } else if (command.is(control::PrintOnCover, BN_CLICKED)) {
+        ApplyPrintOnCover();
+    } else if (command.code == BN_CLICKED &&
+               (command.control == control::BookletNoCover || command.control == control::BookletWithCover)) {
+        const bool useCover = command.control == control::BookletWithCover;
+        if (useCover != choices.useCover) {
+            choices.useCover = useCover;
+            ArrangeCoverControls();
+            ApplyCoverChoice();
+        }
     }
     return PCSimpleWizardSourceStepProc::OnCommand(command);
 }
@@ -237,6 +423,16 @@ bool SimpleWizardBookletProc_2::OnCommand(const Command& command) {
 
 void SimpleWizardBookletProc_3::OnInitDialog() {
     PCSimpleWizardBaseProc::OnInitDialog();
+    ShowSummary();
+    SetFocus(item(control::Ok));
+}
+
+std::span<const SubDialogRow> SimpleWizardBookletProc_3::GetSubDialogTable() const {
+    static constexpr SubDialogRow kRows[] = {{control::WizardBookletOptions, DialogId::WizardBookletOthers}};
+    return kRows;
+}
+
+void SimpleWizardBookletProc_3::ShowSummary() const {
     const WizardWorkBlock& block = GetWizardWorkBlock(context());
     std::wstring summary;
     AppendSummaryLine(summary, context().text(text::BookletSummaryTitle), 0);
@@ -249,14 +445,28 @@ void SimpleWizardBookletProc_3::OnInitDialog() {
                       context().text(block.printingMethod == 2 ? text::BookletInSetsText : text::BookletAtOnceText), 1);
     summary += L"\r\n";
     AppendSummaryLine(summary, context().text(text::HandoutSummaryPaper), 0);
-    if (const WizardSourceRow* row = block.bodyRow()) {
-        AppendSummaryLine(summary, text::HandoutSizeColumn, row->sizeName, 1);
-        AppendSummaryLine(summary, text::HandoutMediaColumn, row->mediaName, 1);
-        AppendSummaryLine(summary, text::HandoutSourceColumn, row->sourceName, 1);
-        AppendSummaryLine(summary, text::HandoutLevelColumn, row->levelText, 1);
+    AppendSummaryLine(summary, text::BookletSummaryCover,
+                      context().text(block.useCover ? text::BookletOwnCoverText : text::BookletNoCoverText), 1);
+    const WizardSourceRow* body = block.bodyRow();
+    const auto appendSource = [&](const WizardSourceRow& row, int level) {
+        // A cover whose size the device has not reported is cut from the sheets' paper.
+        const bool ownSize = row.sizeCode != PaperCode::None || !body;
+        AppendSummaryLine(summary, text::HandoutSizeColumn, ownSize ? row.sizeName : body->sizeName, level);
+        AppendSummaryLine(summary, text::HandoutMediaColumn, row.mediaName, level);
+        AppendSummaryLine(summary, text::HandoutSourceColumn, row.sourceName, level);
+        AppendSummaryLine(summary, text::HandoutLevelColumn, row.levelText, level);
+    };
+    const WizardSourceRow* cover = block.useCover ? block.coverRow() : nullptr;
+    if (cover) {
+        AppendSummaryLine(
+            summary, text::BookletSummaryPrintOnCover,
+            context().text(block.printOnCover ? text::BookletPrintedCoverText : text::BookletBlankCoverText), 2);
+        AppendSummaryLine(summary, context().text(text::BookletSummaryCoverPaper), 1);
+        appendSource(*cover, 2);
+        AppendSummaryLine(summary, context().text(text::BookletSummarySheetsPaper), 1);
     }
+    if (body) appendSource(*body, cover ? 2 : 1);
     SetText(control::HandoutSummary, summary);
-    SetFocus(item(control::Ok));
 }
 
 bool SimpleWizardBookletProc_3::OnCommand(const Command& command) {
@@ -267,7 +477,10 @@ bool SimpleWizardBookletProc_3::OnCommand(const Command& command) {
         return false;
     }
     if (command.is(control::Ok, BN_CLICKED)) block.next = kWizardFinished;
-    return PCSimpleWizardBaseProc::OnCommand(command);
+    const bool changed = PCSimpleWizardBaseProc::OnCommand(command);
+    // The booklet's options may have changed what it is made of.
+    if (command.is(control::WizardBookletOptions, BN_CLICKED)) ShowSummary();
+    return changed;
 }
 
 }  // namespace velmo

@@ -25,19 +25,31 @@ private:
     int32_t maxSheetsPerSet() const;
 };
 
-/// The second step: the paper source of the booklet's sheets.
+/// The second step: the paper source of the booklet's sheets, and whether its cover comes from a source of its own
+/// and is printed on.
 class SimpleWizardBookletProc_2 final : public PCSimpleWizardSourceStepProc {
 public:
     using PCSimpleWizardSourceStepProc::PCSimpleWizardSourceStepProc;
 
 private:
+    void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
     bool IsUnusable(const WizardSourceRow& row, bool first) const override;
     MessageId noSourceMessage() const override { return MessageId::WizardNoBodySource; }
-    void ApplySource(const WizardSourceRow& row) const;
+    void OnSourceChosen(ControlId list) override;
+    bool canGoOn() const override;
+    const WizardSourceRow* sizeRow() const override;
+
+    void ArrangeCoverControls() const;
+    void ShowCoverChoice() const;
+    void ShowPrintOnCover() const;
+    void ApplyCoverChoice();
+    void ApplyPrintOnCover();
+    bool ConfirmSources() const;
+    void ApplySources() const;
 };
 
-/// The last step: what the wizard will set.
+/// The last step: what the wizard will set, with the booklet's further options.
 class SimpleWizardBookletProc_3 final : public PCSimpleWizardBaseProc {
 public:
     using PCSimpleWizardBaseProc::PCSimpleWizardBaseProc;
@@ -45,6 +57,8 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
+    std::span<const SubDialogRow> GetSubDialogTable() const override;
+    void ShowSummary() const;
 };
 
 }  // namespace velmo

@@ -243,11 +243,7 @@ bool SimpleWizardHandoutProc_2::Proceed() const {
 void SimpleWizardHandoutProc_2::ApplySource(const WizardSourceRow& row) const {
     SelectEnabledItemOption(manager(), SettingId::PaperSelection, PaperSelection::AllPages);
     SelectEnabledItemOption(manager(), SettingId::AllPagesSource, row.sourceId);
-    if (context().has(FeatureId::MfpMediaLibrary)) {
-        if (settings().pdl.paper.jobMedia.media != MediaId::PrinterDefault) settings().pdl.paper.jobMedia = {};
-    } else {
-        SelectEnabledItemOption(manager(), SettingId::AllPagesType, MediaId::PrinterDefault);
-    }
+    UseMediaOfSource(manager(), context());
 }
 
 /// A position that the source's paper cannot be stapled in moves to a corner that it can, and the user is told.

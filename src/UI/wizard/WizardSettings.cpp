@@ -56,6 +56,15 @@ bool SelectEnabledItemOption(CmSvConflict* manager, SettingId id, RecordValue va
     return manager->SetMultiItemIndex(id, item->indexOf(*item->findByValue(value)));
 }
 
+void UseMediaOfSource(CmSvConflict* manager, DriverContext& context) {
+    if (context.has(FeatureId::MfpMediaLibrary)) {
+        MediaChoice& media = context.settings().pdl.paper.jobMedia;
+        if (media.media != MediaId::PrinterDefault) media = {};
+    } else {
+        SelectEnabledItemOption(manager, SettingId::AllPagesType, MediaId::PrinterDefault);
+    }
+}
+
 bool ResetRecordForWizard(DriverContext& context) {
     const FavouriteEntry standard = GetFavourites(context).GetStandardFavourite();
     std::optional<WorkingSettingsRecord> fresh = standard.LoadSettings(context.core());

@@ -22,6 +22,9 @@ bool IsItemOptionSelectable(const CmSvConflict* manager, SettingId id, RecordVal
 /// selected already is left as it is, and runs no rules.
 bool SelectEnabledItemOption(CmSvConflict* manager, SettingId id, RecordValue value);
 
+/// The job's pages take the medium that their source holds: the job's own medium, or its type, is cleared.
+void UseMediaOfSource(CmSvConflict* manager, DriverContext& context);
+
 /// Puts the standard favourite's settings in the place of the context's, keeping the paper, copies and orientation and
 /// what belongs to the job and its owner, and has the items follow them. False, with nothing changed, when the
 /// standard settings cannot be had.

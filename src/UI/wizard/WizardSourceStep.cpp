@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "UI/dialogs/paper/PaperInformationRefresh.h"
 #include "base/Placeholders.h"
+#include "context/PDLUserData.h"
+#include "ids/MediaLibrary.h"
 #include "ids/PaperDialogs.h"
 #include "ids/ReportDevice.h"
 #include "ids/Wizard.h"
@@ -20,29 +23,43 @@ constexpr std::array<SourceColumn, 4> kColumns{{{text::InsertSourceHeading, 110}
                                                 {text::HandoutMediaHeading, 110},
                                                 {text::HandoutLevelHeading, 70}}};
 
+constexpr std::array<ControlId, 2> kLists{control::HandoutSources, control::CoverSources};
+
+bool IsCoverList(ControlId list) {
+    return list == control::CoverSources;
+}
+
 }  // namespace
 
 void PCSimpleWizardSourceStepProc::OnInitDialog() {
     PCSimpleWizardBaseProc::OnInitDialog();
-    const HWND list = item(control::HandoutSources);
-    ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
-    for (size_t i = 0; i < kColumns.size(); ++i) {
-        std::wstring title = context().text(kColumns[i].heading);
-        LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = kColumns[i].width, .pszText = title.data()};
-        ListView_InsertColumn(list, static_cast<int>(i), &column);
+    for (const ControlId id : kLists) {
+        const HWND list = item(id);
+        if (!list) continue;
+        ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
+        for (size_t i = 0; i < kColumns.size(); ++i) {
+            std::wstring title = context().text(kColumns[i].heading);
+            LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = kColumns[i].width, .pszText = title.data()};
+            ListView_InsertColumn(list, static_cast<int>(i), &column);
+        }
+        FillSources(id);
     }
-    FillSources();
     ShowChoice();
-    SetFocus(list);
+    SetFocus(item(control::HandoutSources));
 }
 
-void PCSimpleWizardSourceStepProc::FillSources() const {
+void PCSimpleWizardSourceStepProc::FillSources(ControlId id) const {
     WizardWorkBlock& choices = block();
-    const HWND list = item(control::HandoutSources);
+    const HWND list = item(id);
+    if (!list) return;
+    const bool cover = IsCoverList(id);
+    auto& blocked = cover ? choices.coverBlocked : choices.bodyBlocked;
+    // The list's own notifications while it is filled are no choice of the user's.
+    const std::optional<size_t> chosen = cover ? choices.cover : choices.body;
     ListView_DeleteAllItems(list);
     for (size_t i = 0; i < choices.rows.size(); ++i) {
         const WizardSourceRow& row = choices.rows[i];
-        choices.bodyBlocked[i] = IsUnusable(row, i == 0);
+        blocked[i] = IsUnusable(row, i == 0);
         std::wstring name = row.sourceName;
         LVITEMW entry{.mask = LVIF_TEXT, .iItem = static_cast<int>(i), .pszText = name.data()};
         ListView_InsertItem(list, &entry);
@@ -52,46 +69,65 @@ void PCSimpleWizardSourceStepProc::FillSources() const {
                                  const_cast<wchar_t*>(texts[column]->c_str()));
         }
     }
-    if (choices.body) {
+    (cover ? choices.cover : choices.body) = chosen;
+    if (chosen) {
         constexpr UINT kChosen = LVIS_SELECTED | LVIS_FOCUSED;
-        ListView_SetItemState(list, static_cast<int>(*choices.body), kChosen, kChosen);
+        ListView_SetItemState(list, static_cast<int>(*chosen), kChosen, kChosen);
     }
 }
 
-/// The size of the chosen source, and whether the wizard can go on with it.
 void PCSimpleWizardSourceStepProc::ShowChoice() {
-    const WizardSourceRow* row = block().bodyRow();
+    const WizardSourceRow* row = sizeRow();
     const std::wstring name = row ? row->sizeName : context().text(text::ReportUnknown);
     SetText(control::HandoutPaperSize, FillPlaceholders(context().text(text::HandoutPaperSize), {name}));
-    SetCanGoNext(!block().isBodyBlocked());
+    SetCanGoNext(canGoOn());
 }
 
 bool PCSimpleWizardSourceStepProc::OnNotify(const NMHDR& notification) {
-    if (notification.idFrom != std::to_underlying(control::HandoutSources)) {
-        return PCSimpleWizardBaseProc::OnNotify(notification);
-    }
+    const auto list = static_cast<ControlId>(notification.idFrom);
+    if (std::ranges::find(kLists, list) == kLists.end()) return PCSimpleWizardBaseProc::OnNotify(notification);
     if (notification.code == LVN_ITEMCHANGED) {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
         if ((change.uNewState & LVIS_SELECTED) != 0 && change.iItem >= 0) {
-            block().body = static_cast<size_t>(change.iItem);
-            ShowChoice();
+            (IsCoverList(list) ? block().cover : block().body) = static_cast<size_t>(change.iItem);
+            OnSourceChosen(list);
         }
     }
     return true;
+}
+
+bool PCSimpleWizardSourceStepProc::HasUsableSource() const {
+    const WizardWorkBlock& choices = block();
+    for (size_t i = 0; i < choices.rows.size(); ++i) {
+        if (!choices.bodyBlocked[i]) return true;
+    }
+    return false;
 }
 
 bool PCSimpleWizardSourceStepProc::ConfirmSource() const {
     WizardWorkBlock& choices = block();
     const WizardSourceRow* row = choices.bodyRow();
     if (!row) {
-        bool usable = false;
-        for (size_t i = 0; i < choices.rows.size(); ++i) usable = usable || !choices.bodyBlocked[i];
-        ShowMessage(usable ? MessageId::WizardChooseSource : noSourceMessage());
+        ShowMessage(HasUsableSource() ? MessageId::WizardChooseSource : noSourceMessage());
         return false;
     }
     if (choices.isBodyBlocked()) return false;
     if (row->sizeCode == PaperCode::None) RunSubDialog(DialogId::WizardPaperSize);
     return row->sizeCode != PaperCode::None;
+}
+
+void PCSimpleWizardSourceStepProc::FetchSources() {
+    if (!RefreshPaperInformation(
+            *this, context().has(FeatureId::MfpMediaLibrary) || context().has(FeatureId::SfpMediaLibrary))) {
+        return;
+    }
+    WizardWorkBlock& choices = block();
+    choices.rows = BuildWizardPaperSourceRows(context());
+    // The rows may have changed under the choices.
+    if (choices.body && *choices.body >= choices.rows.size()) choices.body.reset();
+    if (choices.cover && *choices.cover >= choices.rows.size()) choices.cover.reset();
+    for (const ControlId id : kLists) FillSources(id);
+    ShowChoice();
 }
 
 }  // namespace velmo

@@ -5,8 +5,8 @@
 
 namespace velmo {
 
-/// The step of the handout and booklet wizards that chooses the paper source of the job from the list of the work
-/// block's rows. Rows that cannot carry the job cannot be gone on with.
+/// The step of the handout and booklet wizards that chooses the paper source of the job, and of a booklet's cover,
+/// from the lists of the work block's rows. Rows that cannot carry the job cannot be gone on with.
 class PCSimpleWizardSourceStepProc : public PCSimpleWizardBaseProc {
 public:
     using PCSimpleWizardBaseProc::PCSimpleWizardBaseProc;
@@ -21,14 +21,25 @@ protected:
     virtual bool IsUnusable(const WizardSourceRow& row, bool first) const = 0;
     /// What the user is told when no row can carry the job.
     virtual MessageId noSourceMessage() const = 0;
+    /// The user has chosen a row of the body's list, or of the cover's.
+    virtual void OnSourceChosen(ControlId /*list*/) { ShowChoice(); }
+    /// Whether the choices let the wizard go on.
+    virtual bool canGoOn() const { return !block().isBodyBlocked(); }
+    /// The row whose size the job is printed on.
+    virtual const WizardSourceRow* sizeRow() const { return block().bodyRow(); }
+
+    /// Fills the body's list, or the cover's, with the rows and their marks, and selects the chosen row.
+    void FillSources(ControlId list) const;
+    /// The size of the chosen source, and whether the wizard can go on with it.
+    void ShowChoice();
+    /// Whether some row could carry the job.
+    bool HasUsableSource() const;
 
     /// Next: a source must be chosen, and its size known; the output size dialog asks for a size that the device has
     /// not reported. False keeps the step open.
     bool ConfirmSource() const;
-
-private:
-    void FillSources() const;
-    void ShowChoice();
+    /// Asks the device afresh what its sources hold, and lists them again.
+    void FetchSources();
 };
 
 }  // namespace velmo

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/Handles.h"
+#include "ids/MailBox.h"
+#include "ids/MediaLibrary.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
 
@@ -43,6 +45,7 @@ void PCSimpleWizardBaseProc::AppendSummaryLine(std::wstring& summary, StringId l
 
 void PCSimpleWizardBaseProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
+    fetchButton_.Attach(item(control::SourceRefresh), context().resources(), icon::MailboxRefresh);
     for (const WizardSteps& wizard : kWizards) {
         const auto found = std::ranges::find(wizard.steps, id());
         if (found == wizard.steps.end()) continue;
@@ -83,6 +86,10 @@ void PCSimpleWizardBaseProc::OnBandClicked() const {
 }
 
 bool PCSimpleWizardBaseProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control == control::SourceRefresh) {
+        fetchButton_.Draw(draw);
+        return true;
+    }
     if (control != control::WizardSteps) return CmSvProc::OnDrawItem(control, draw);
     DrawStepBand(draw);
     return true;

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "UI/framework/CmSvProc.h"
+#include "context/window/ThemedIconButton.h"
 
 namespace velmo {
 
 /// The frame of every step of a wizard: the band at the top that shows the three steps and takes a click on the step
-/// before or after this one as Back or Next, and the summary text that a last step builds.
+/// before or after this one as Back or Next, the button that asks the device afresh where a step has one, and the
+/// summary text that a last step builds.
 class PCSimpleWizardBaseProc : public CmSvProc {
 public:
     using CmSvProc::CmSvProc;
@@ -32,6 +34,7 @@ private:
     void DrawStepBand(const DRAWITEMSTRUCT& draw) const;
     void OnBandClicked() const;
 
+    ThemedIconButton fetchButton_;
     std::array<std::wstring, 3> titles_;
     int step_ = 0;
     bool canGoBack_ = false;

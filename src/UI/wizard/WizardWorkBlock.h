@@ -38,6 +38,10 @@ struct WizardWorkBlock {
     std::array<bool, kMaxRows> bodyBlocked{};
     /// The source chosen for the job, if any.
     std::optional<size_t> body;
+    /// The sources that may not carry a booklet's cover.
+    std::array<bool, kMaxRows> coverBlocked{};
+    /// The source of the booklet's cover, if any.
+    std::optional<size_t> cover;
     PaperCode devicePaperSize = PaperCode::None;
     DialogId next = kWizardCancelled;
 
@@ -46,9 +50,19 @@ struct WizardWorkBlock {
     uint32_t printingMethod = 1;
     /// The driver may lay out the booklet itself.
     bool hostBookletAllowed = true;
+    /// The cover comes from a source of its own, and is printed on.
+    bool useCover = false;
+    bool printOnCover = false;
 
-    const WizardSourceRow* bodyRow() const { return body && *body < rows.size() ? &rows[*body] : nullptr; }
+    const WizardSourceRow* bodyRow() const { return RowAt(body); }
     bool isBodyBlocked() const { return body && *body < rows.size() && bodyBlocked[*body]; }
+    const WizardSourceRow* coverRow() const { return RowAt(cover); }
+    bool isCoverBlocked() const { return cover && *cover < rows.size() && coverBlocked[*cover]; }
+
+private:
+    const WizardSourceRow* RowAt(std::optional<size_t> at) const {
+        return at && *at < rows.size() ? &rows[*at] : nullptr;
+    }
 };
 
 WizardWorkBlock& GetWizardWorkBlock(DriverContext& context);
@@ -69,8 +83,8 @@ std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context);
 /// its drawer rules it out. The first row may be a deck, which no attachment occupies.
 bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row, bool first);
 
-/// True when the row cannot carry the body of a booklet: its size cannot be folded into one, or its medium cannot be
-/// stitched.
+/// True when the row cannot carry the sheets of a booklet, or its cover: its size cannot be folded into one, or its
+/// medium cannot be stitched.
 bool IsBookletBodyUnusable(DriverContext& context, const WizardSourceRow& row, bool first);
 
 }  // namespace velmo

@@ -2,11 +2,15 @@
 
 #include <cstring>
 
+#include "UI/wizard/WizardSettings.h"
 #include "UI/wizard/WizardSteps.h"
+#include "context/PDLUserData.h"
 #include "ids/FinishingDialogs.h"
+#include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -52,6 +56,48 @@ TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet i
     CHECK(test.settings().page.layout == PageLayout::Booklet);
     CHECK(test.settings().layout.booklet.flags.has(BookletFlag::DivideIntoSets));
     CHECK(test.settings().layout.booklet.sheetsPerSet == 3);
+}
+
+TEST_CASE("a booklet with a cover of its own takes the cover from its source and names it in the summary") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    page.control(control::WizardBookletChoice).Click();
+    AllowReset(page);
+    Window paper = Press(page, control::Ok);
+    REQUIRE(paper.FindControl(std::to_underlying(control::CoverSources)).has_value());
+    CHECK_FALSE(paper.control(control::CoverSources).visible());
+    CHECK(paper.control(control::SourceRefresh).visible());
+
+    REQUIRE(paper.control(control::BookletWithCover).enabled());
+    paper.control(control::BookletWithCover).Click();
+    CHECK(paper.control(control::CoverSources).visible());
+    CHECK(paper.control(control::HandoutSourcesLabel).text() == L"Paper source of the inner sheets:");
+    // Without a cover's source the wizard does not go on.
+    paper.control(control::HandoutSources).Select(0);
+    paper.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardChooseCoverSource);
+
+    paper.control(control::CoverSources).Select(1);
+    Window summary = Press(page, control::Ok);
+    if (summary.FindControl(std::to_underlying(control::OutputSize))) summary = Press(page, control::Ok);
+    REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+    const std::wstring text = summary.control(control::HandoutSummary).text();
+    CHECK(text.find(L"Cover: From its own source") != std::wstring::npos);
+    CHECK(text.find(L"Inner sheets") != std::wstring::npos);
+
+    // Back keeps the cover, and taking it away again leaves a summary without it.
+    Press(page, control::WizardBack);
+    paper = page.driver().top();
+    CHECK(paper.control(control::BookletWithCover).checked());
+    paper.control(control::BookletNoCover).Click();
+    CHECK_FALSE(paper.control(control::CoverSources).visible());
+    summary = Press(page, control::Ok);
+    CHECK(summary.control(control::HandoutSummary).text().find(L"Cover: None") != std::wstring::npos);
+    summary.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardFinished);
+    CHECK(IsItemValue(test.context().userData().conflict(), SettingId::CoverSettings, 0));
+    CHECK(test.settings().page.layout == PageLayout::Booklet);
 }
 
 TEST_CASE("cancelling the booklet wizard at any step leaves every byte of the settings") {
