@@ -3,6 +3,7 @@
 #include "UI/wizard/EnvelopeSteps.h"
 #include "UI/wizard/HandoutWizard.h"
 #include "UI/wizard/SimpleWizardProc.h"
+#include "UI/wizard/WizardBookletOthersProc.h"
 #include "UI/wizard/WizardStapleProc.h"
 
 namespace velmo {
@@ -24,9 +25,8 @@ constexpr DialogRow kRows[] = {
      text::WizardHelp},
     {DialogId::WizardBookletSummary, Page<SimpleWizardBookletProc_3>, layout::WizardBookletSummary, text::WizardHelp},
     {DialogId::WizardPaperSize, Page<SimpleWizardSelPaperSizeProc>, layout::WizardPaperSize, text::WizardHelp},
-    // TODO(PCSimpleWizardBookletOthersProc)
-    {DialogId::WizardBookletOthers, nullptr, layout::WizardBookletOthers, text::WizardHelp,
-     kWizardBookletOthersVariants},
+    {DialogId::WizardBookletOthers, Page<PCSimpleWizardBookletOthersProc>, layout::WizardBookletOthers,
+     text::WizardHelp, kWizardBookletOthersVariants},
     {DialogId::WizardStaple, Page<PCSimpleWizardStapleProc>, layout::Staple, text::WizardHelp},
     {DialogId::WizardHandout, Page<SimpleWizardHandoutProc>, layout::WizardHandout, text::WizardHelp},
     {DialogId::WizardHandoutPaperSource, Page<SimpleWizardHandoutProc_2>, layout::WizardHandoutPaperSource,

@@ -138,7 +138,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::WizardBookletPaperSource, Without, nullptr, HasWizard},  // TODO(BuildWizardBookletPaperSourceGroup)
 
-    {GroupId::WizardBookletOthers, Without, nullptr, HasWizard},  // TODO(BuildWizardBookletOthersGroup)
+    {GroupId::WizardBookletOthers, Without, BuildWizardBookletOthersGroup, HasWizard},
 };
 
 }  // namespace

@@ -35,6 +35,13 @@ void BuildWizardHandoutGroup(CmSvGroup& group) {
     group.Link({SettingId::PageOrder});
 }
 
+void BuildWizardBookletOthersGroup(CmSvGroup& group) {
+    group.Link({SettingId::BookletPrintingMethod, SettingId::BookletUseMargin, SettingId::BookletMargin,
+                SettingId::PageOrder, SettingId::CreepCorrection, SettingId::CreepSetting,
+                SettingId::CreepCorrectionWidth, SettingId::UseFlatten, SettingId::SaddlePress,
+                SettingId::BookletPressType});
+}
+
 void BuildSimpleWizardStartGroup(CmSvGroup& group) {
     // TODO(PCSvPB_SimpleWizard_Booklet): the booklet's choice answers the rules' questions of what the device can do.
     group.Add(PCSvPB_SimpleWizard_handout, PCSvPB_SimpleWizard_Booklet, PCSvPB_SimpleWizard_Envelope);

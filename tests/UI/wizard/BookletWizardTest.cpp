@@ -100,6 +100,46 @@ TEST_CASE("a booklet with a cover of its own takes the cover from its source and
     CHECK(test.settings().page.layout == PageLayout::Booklet);
 }
 
+TEST_CASE(
+    "the booklet options of the wizard's summary check the gutter and keep several pages to a side for a booklet of "
+    "all pages") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    page.control(control::WizardBookletChoice).Click();
+    AllowReset(page);
+    Press(page, control::Ok);
+    Window summary = ChooseSource(page);
+    REQUIRE(summary.FindControl(std::to_underlying(control::WizardBookletOptions)).has_value());
+
+    Window options = Press(page, control::WizardBookletOptions);
+    REQUIRE(options.FindControl(std::to_underlying(control::UseBookletGutter)).has_value());
+    CHECK(options.control(control::HandoutOnePage).checked());
+    CHECK_FALSE(options.control(control::PageOrder).enabled());
+    if (!options.control(control::UseBookletGutter).checked()) options.control(control::UseBookletGutter).Click();
+    REQUIRE(options.control(control::BookletGutter).enabled());
+    options.control(control::BookletGutter).Type(L"9999");
+    options.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::ValueOutOfRange);
+    options.control(control::BookletGutter).Type(L"1");
+    options.control(control::Ok).Click();
+    CHECK(page.driver().top().handle() == summary.handle());
+    CHECK(test.settings().layout.booklet.flags.has(BookletFlag::UseGutter));
+
+    // In sets, a side holds one page.
+    Press(page, control::WizardBack);
+    Window layout = Press(page, control::WizardBack);
+    layout.control(control::DivideIntoSets).Click();
+    Press(page, control::Ok);
+    summary = ChooseSource(page);
+    options = Press(page, control::WizardBookletOptions);
+    CHECK_FALSE(options.control(control::HandoutTwoPages).enabled());
+    CHECK_FALSE(options.control(control::HandoutFourPages).enabled());
+    options.control(control::Cancel).Click();
+    summary.control(control::Cancel).Click();
+    CHECK(page.Dismiss() == MessageId::None);
+}
+
 TEST_CASE("cancelling the booklet wizard at any step leaves every byte of the settings") {
     for (const int steps : {0, 1, 2}) {
         CAPTURE(steps);

@@ -14,16 +14,6 @@ namespace {
 /// The option of "Layout$Printing" that prints a booklet.
 constexpr RecordValue kBookletPrinting{2};
 
-/// In whole millimetres. A gutter typed in inches counts in tenths before it is converted.
-NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId message, Rounding inchRounding) {
-    const auto widest = static_cast<int32_t>(std::min<uint32_t>(context.driverData().maxBindingMargin, INT32_MAX));
-    return {.field = field,
-            .range = {0, widest, 0},
-            .message = message,
-            .rounding = Rounding::Exact,
-            .inchesToMillimetres = InchEntry{1, inchRounding}};
-}
-
 IconId BookletPictureFor(const WorkingSettingsRecord& settings) {
     const BookletSettings& booklet = settings.layout.booklet;
     if (!booklet.flags.has(BookletFlag::DivideIntoSets)) return icon::BookletAllPages;
@@ -34,6 +24,21 @@ IconId BookletPictureFor(const WorkingSettingsRecord& settings) {
     return sheets == 1 ? icon::BookletSetsOfOneSheet : icon::BookletSets;
 }
 
+}  // namespace
+
+NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId message, Rounding inchRounding) {
+    const auto widest = static_cast<int32_t>(std::min<uint32_t>(context.driverData().maxBindingMargin, INT32_MAX));
+    return {.field = field,
+            .range = {0, widest, 0},
+            .message = message,
+            .rounding = Rounding::Exact,
+            .inchesToMillimetres = InchEntry{1, inchRounding}};
+}
+
+NumberCheck CreepWidthCheck() {
+    return {.field = control::CreepWidth, .range = {0, 1000, 2}, .inches = NumberRange{0, 400, 3}};
+}
+
 IconId CreepPictureFor(const WorkingSettingsRecord& settings) {
     switch (settings.pdl.finishing.creepSetting) {
     case CreepSetting::ByDevice: return icon::CreepByPrinter;
@@ -41,8 +46,6 @@ IconId CreepPictureFor(const WorkingSettingsRecord& settings) {
     default: return icon::CreepEntireCopy;
     }
 }
-
-}  // namespace
 
 // --- Booklet options
 
@@ -112,7 +115,7 @@ bool BookletOptionsProc::ValidateInput() {
     }
 
     if (context().has(FeatureId::BookletPrintProcess) && !device().enabled.has(FlagId::Ugrv) &&
-        !CheckNumber({.field = control::CreepWidth, .range = {0, 1000, 2}, .inches = NumberRange{0, 400, 3}})) {
+        !CheckNumber(CreepWidthCheck())) {
         return false;
     }
 

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "UI/controls/NumberCheck.h"
 #include "UI/framework/CmSvProc.h"
 
 namespace velmo {
+
+/// The check of a gutter at the bound edge, in whole millimetres up to the widest that the driver allows. One typed in
+/// inches counts in tenths of an inch, made so by `inchRounding`, before it is converted.
+NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId message, Rounding inchRounding);
+
+/// The check of the width by which the inner pages of a booklet are shifted: up to 10 mm, or 0.4 inch.
+NumberCheck CreepWidthCheck();
+
+/// The picture of how the inner pages of a booklet are shifted.
+IconId CreepPictureFor(const WorkingSettingsRecord& settings);
 
 /// The first page of the booklet sheet: how the pages are laid out, opened and bound, with pictures of the choice.
 class BookletOptionsProc final : public CmSvProc {
