@@ -286,13 +286,7 @@ void BasicSettingsProc::RestoreDefaults() {
     WorkingSettingsRecord defaults = context().defaultSettings();
     defaults.job.flags = current.job.flags;
     defaults.job.operation = current.job.operation;
-    defaults.favorite = current.favorite;
-    defaults.mailbox = current.mailbox;
-    defaults.pdl.securedPrint = current.pdl.securedPrint;
-    defaults.pdl.account = current.pdl.account;
-    defaults.pdl.caller = current.pdl.caller;
-    defaults.pdl.storage = current.pdl.storage;
-    defaults.pdl.job = current.pdl.job;
+    defaults.KeepJobAndOwner(current);
     settings() = defaults;
     RefreshPage();
 }

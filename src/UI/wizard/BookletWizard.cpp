@@ -15,6 +15,7 @@
 #include "ids/Wizard.h"
 #include "settings/framework/CmSvValues.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/groups/WizardGroups.h"
 
 namespace velmo {
 namespace {
@@ -56,7 +57,7 @@ public:
             !Set(SettingId::CoverSettings, kNoCover)) {
             return false;
         }
-        block_.hostBookletAllowed = context_.deviceOptions().spoolMode() != SpoolMode::Disabled &&
+        block_.hostBookletAllowed = CanHostLayOutBooklet(context_) &&
                                     IsItemOptionSelectable(manager_, SettingId::BookletPrintingProcess, kByDriver);
         return true;
     }
@@ -106,26 +107,12 @@ constexpr RadioValue kBookletRadios[] = {
 }  // namespace
 
 bool RunWizardSubDialogChain(const CmSvProc& page) {
-    DriverContext& context = page.context();
-    if (!page.manager()) return false;
-    WizardWorkBlock& block = RestartWizardWorkBlock(context);
-
-    const WizardChain chain{
-        .next = block.next,
-        .first = DialogId::WizardBooklet,
-        .prepare =
-            [&] {
-                if (!BookletPreparation(page).Run()) return false;
-                if (!ListWizardSources(context, block, IsBookletBodyUnusable)) {
-                    page.ShowMessage(MessageId::WizardNoBookletSource);
-                    return false;
-                }
-                // The sizes that a booklet can have follow the settings that the wizard makes.
-                context.userData().ForgetBookletPaperList();
-                return true;
-            },
-    };
-    return RunWizardChain(page, chain);
+    return RunSourceWizardChain(page, {.first = DialogId::WizardBooklet,
+                                       .prepare = [&] { return BookletPreparation(page).Run(); },
+                                       .unusable = IsBookletBodyUnusable,
+                                       .noSource = MessageId::WizardNoBookletSource,
+                                       // The sizes that a booklet can have follow the settings that the wizard makes.
+                                       .ready = [&] { page.context().userData().ForgetBookletPaperList(); }});
 }
 
 // --- The first step

@@ -29,6 +29,8 @@ constexpr RecordValue kStaple = 3;
 constexpr RecordValue kEcoStaple = 5;
 constexpr RecordValue kEcoStapleSet = 6;
 constexpr RecordValue kOnePage = 0;
+/// The option of "Layout$Printing" that prints a booklet.
+constexpr RecordValue kBookletSides = 2;
 
 /// The value that each radio button of the steps stands for.
 struct RadioValue {
@@ -143,25 +145,11 @@ void StartStaplePosition(DriverContext& context) {
 }  // namespace
 
 bool RunHandoutWizardChain(const CmSvProc& page) {
-    DriverContext& context = page.context();
-    if (!page.manager()) return false;
-    WizardWorkBlock& block = RestartWizardWorkBlock(context);
-
-    const WizardChain chain{
-        .next = block.next,
-        .first = DialogId::WizardHandout,
-        .prepare =
-            [&] {
-                if (!HandoutPreparation(page).Run()) return false;
-                if (!ListWizardSources(context, block, IsHandoutSourceUnusable)) {
-                    page.ShowMessage(MessageId::WizardNoSource);
-                    return false;
-                }
-                StartStaplePosition(context);
-                return true;
-            },
-    };
-    return RunWizardChain(page, chain);
+    return RunSourceWizardChain(page, {.first = DialogId::WizardHandout,
+                                       .prepare = [&] { return HandoutPreparation(page).Run(); },
+                                       .unusable = IsHandoutSourceUnusable,
+                                       .noSource = MessageId::WizardNoSource,
+                                       .ready = [&] { StartStaplePosition(page.context()); }});
 }
 
 bool PCSimpleWizardHtBaseProc::SetItemFromChoice(const Command& command, SettingId setting) const {
@@ -330,14 +318,41 @@ void SimpleWizardSelPaperSizeProc::OnInitDialog() {
     const auto papers = context().core().paperSizes();
     const PaperCode preferred = block().devicePaperSize;
     for (const PaperSizeEntry& paper : papers) {
-        if (paper.sizeCode == PaperCode::Custom || !IsPaperSizeFlagSet(device(), paper.code, PaperSizeFlag::On))
-            continue;
+        if (!IsOutputSizeOffered(paper)) continue;
         const auto at = Send(control::OutputSize, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(paper.name));
         Send(control::OutputSize, CB_SETITEMDATA, static_cast<WPARAM>(at), std::to_underlying(paper.code));
         if (paper.code == preferred || Send(control::OutputSize, CB_GETCURSEL) < 0) {
             Send(control::OutputSize, CB_SETCURSEL, static_cast<WPARAM>(at));
         }
     }
+}
+
+/// The sizes that the wizard's job can be printed on: a booklet's can be folded and stitched, a handout's printed on
+/// both sides and stapled as the settings ask. A4 is always offered, as the device's paper of last resort.
+bool SimpleWizardSelPaperSizeProc::IsOutputSizeOffered(const PaperSizeEntry& paper) const {
+    const PaperCode code = paper.code;
+    if (paper.sizeCode == PaperCode::Custom || IsUserFormCode(code)) return false;
+    if (!IsPaperSizeFlagSet(device(), code, PaperSizeFlag::On) || IsSpecialLargePaperCode(device(), code)) return false;
+    const auto has = [&](std::initializer_list<PaperSizeFlag> flags) {
+        return std::ranges::any_of(flags,
+                                   [&](PaperSizeFlag flag) { return GetPaperSizeFlagMapped(device(), code, flag); });
+    };
+    if (IsItemValue(manager(), SettingId::PrintingSides, kBookletSides)) {
+        const auto booklets = context().userData().BuildBookletPaperList();
+        if (code == PaperCode::A4 && booklets.empty()) return true;
+        return has({PaperSizeFlag::Duplex}) && has({PaperSizeFlag::SaddleStitch}) &&
+               std::ranges::find(booklets, code) != booklets.end();
+    }
+    if (code == PaperCode::A4) return true;
+    if (IsItemValue(manager(), SettingId::PrintingSides, kTwoSided) && !has({PaperSizeFlag::Duplex})) return false;
+    if (IsItemValue(manager(), SettingId::FinishingMethod, kStaple)) {
+        return has({PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong, PaperSizeFlag::DoubleStapleShort,
+                    PaperSizeFlag::DoubleStapleLong});
+    }
+    if (IsItemValue(manager(), SettingId::FinishingMethod, kEcoStaple)) {
+        return has({PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong});
+    }
+    return true;
 }
 
 bool SimpleWizardSelPaperSizeProc::OnCommand(const Command& command) {

@@ -4,7 +4,6 @@
 #include "UI/wizard/EnvelopeWizard.h"
 #include "UI/wizard/HandoutWizard.h"
 #include "context/PDLUserData.h"
-#include "core/stores/DeviceOptionBlock.h"
 #include "ids/Wizard.h"
 
 namespace velmo {
@@ -22,19 +21,11 @@ bool CanStapleHandouts(DriverContext& context) {
     return device.finishing.has(Finishing::Staple) && device.functions.has(DeviceFunction::Duplex);
 }
 
-/// The driver can lay out a booklet, or the device can, in some size.
-bool CanMakeBooklets(DriverContext& context) {
-    return context.deviceOptions().spoolMode() != SpoolMode::Disabled ||
-           !context.userData().BuildBookletPaperList().empty();
-}
-
 constexpr std::array<ChoiceRow, 3> kChoices{{
     {SettingId::WizardHandout,
      {control::WizardHandoutChoice, control::WizardHandoutTitle, control::WizardHandoutNote},
      CanStapleHandouts},
-    {SettingId::WizardBooklet,
-     {control::WizardBookletChoice, control::WizardBookletTitle, control::WizardBookletNote},
-     CanMakeBooklets},
+    {SettingId::WizardBooklet, {control::WizardBookletChoice, control::WizardBookletTitle, control::WizardBookletNote}},
     {SettingId::WizardEnvelope,
      {control::WizardEnvelopeChoice, control::WizardEnvelopeTitle, control::WizardEnvelopeNote}},
 }};
@@ -61,6 +52,8 @@ void SimpleWizardProc::OnSetActive() {
     CmSvProc::OnSetActive();
     ReloadGroup();
     LayOutChoices();
+    // The sheet's OK keeps the default look, which a choice that had the focus when its wizard ended took from it.
+    if (const HWND ok = GetDlgItem(GetParent(window()), IDOK)) PostMessageW(ok, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
 void SimpleWizardProc::LayOutChoices() const {

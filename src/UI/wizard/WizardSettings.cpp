@@ -24,13 +24,7 @@ void KeepDocumentAndJob(const WorkingSettingsRecord& current, WorkingSettingsRec
     fresh.dm.dmOrientation = current.dm.dmOrientation;
     fresh.page.paper = current.page.paper;
     fresh.job = current.job;
-    fresh.mailbox = current.mailbox;
-    fresh.pdl.securedPrint = current.pdl.securedPrint;
-    fresh.pdl.account = current.pdl.account;
-    fresh.pdl.caller = current.pdl.caller;
-    fresh.pdl.storage = current.pdl.storage;
-    fresh.pdl.job = current.pdl.job;
-    fresh.favorite = current.favorite;
+    fresh.KeepJobAndOwner(current);
 }
 
 }  // namespace

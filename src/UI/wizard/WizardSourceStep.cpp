@@ -15,13 +15,14 @@ namespace {
 
 struct SourceColumn {
     StringId heading;
-    int width;  // pixels
+    int share;  // of the list's width, in units that the shown columns add up
+    bool isMedia = false;
 };
 
-constexpr std::array<SourceColumn, 4> kColumns{{{text::InsertSourceHeading, 110},
-                                                {text::HandoutSizeHeading, 90},
-                                                {text::HandoutMediaHeading, 110},
-                                                {text::HandoutLevelHeading, 70}}};
+constexpr std::array<SourceColumn, 4> kColumns{{{text::InsertSourceHeading, 3},
+                                                {text::HandoutSizeHeading, 2},
+                                                {text::HandoutMediaHeading, 3, true},
+                                                {text::HandoutLevelHeading, 2}}};
 
 constexpr std::array<ControlId, 2> kLists{control::HandoutSources, control::CoverSources};
 
@@ -33,14 +34,23 @@ bool IsCoverList(ControlId list) {
 
 void PCSimpleWizardSourceStepProc::OnInitDialog() {
     PCSimpleWizardBaseProc::OnInitDialog();
+    // A printer that takes its media from its paper types alone shows no media of the sources.
+    showsMedia_ = !device().isSfp() || context().has(FeatureId::SfpMediaLibrary);
+    int units = 0;
+    for (const SourceColumn& column : kColumns) units += showsMedia_ || !column.isMedia ? column.share : 0;
     for (const ControlId id : kLists) {
         const HWND list = item(id);
         if (!list) continue;
         ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
-        for (size_t i = 0; i < kColumns.size(); ++i) {
-            std::wstring title = context().text(kColumns[i].heading);
-            LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = kColumns[i].width, .pszText = title.data()};
-            ListView_InsertColumn(list, static_cast<int>(i), &column);
+        RECT client{};
+        GetClientRect(list, &client);
+        const int unit = client.right / units;
+        int at = 0;
+        for (const SourceColumn& source : kColumns) {
+            if (source.isMedia && !showsMedia_) continue;
+            std::wstring title = context().text(source.heading);
+            LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = unit * source.share, .pszText = title.data()};
+            ListView_InsertColumn(list, at++, &column);
         }
         FillSources(id);
     }
@@ -63,10 +73,10 @@ void PCSimpleWizardSourceStepProc::FillSources(ControlId id) const {
         std::wstring name = row.sourceName;
         LVITEMW entry{.mask = LVIF_TEXT, .iItem = static_cast<int>(i), .pszText = name.data()};
         ListView_InsertItem(list, &entry);
-        const std::array<const std::wstring*, 3> texts{&row.sizeName, &row.mediaName, &row.levelText};
-        for (size_t column = 0; column < texts.size(); ++column) {
-            ListView_SetItemText(list, static_cast<int>(i), static_cast<int>(column + 1),
-                                 const_cast<wchar_t*>(texts[column]->c_str()));
+        int column = 1;
+        for (const std::wstring* text : {&row.sizeName, &row.mediaName, &row.levelText}) {
+            if (text == &row.mediaName && !showsMedia_) continue;
+            ListView_SetItemText(list, static_cast<int>(i), column++, const_cast<wchar_t*>(text->c_str()));
         }
     }
     (cover ? choices.cover : choices.body) = chosen;
@@ -86,6 +96,10 @@ void PCSimpleWizardSourceStepProc::ShowChoice() {
 bool PCSimpleWizardSourceStepProc::OnNotify(const NMHDR& notification) {
     const auto list = static_cast<ControlId>(notification.idFrom);
     if (std::ranges::find(kLists, list) == kLists.end()) return PCSimpleWizardBaseProc::OnNotify(notification);
+    if (notification.code == NM_CUSTOMDRAW) {
+        SetMessageResult(DrawSourceRow(reinterpret_cast<const NMLVCUSTOMDRAW&>(notification), IsCoverList(list)));
+        return false;
+    }
     if (notification.code == LVN_ITEMCHANGED) {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
         if ((change.uNewState & LVIS_SELECTED) != 0 && change.iItem >= 0) {
@@ -94,6 +108,19 @@ bool PCSimpleWizardSourceStepProc::OnNotify(const NMHDR& notification) {
         }
     }
     return true;
+}
+
+/// The rows that cannot carry the job are greyed.
+LRESULT PCSimpleWizardSourceStepProc::DrawSourceRow(const NMLVCUSTOMDRAW& draw, bool cover) const {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
+    const WizardWorkBlock& choices = block();
+    const size_t row = draw.nmcd.dwItemSpec;
+    if (row < choices.rows.size() && (cover ? choices.coverBlocked : choices.bodyBlocked)[row]) {
+        const_cast<NMLVCUSTOMDRAW&>(draw).clrText = GetSysColor(COLOR_GRAYTEXT);
+        return CDRF_NEWFONT;
+    }
+    return CDRF_DODEFAULT;
 }
 
 bool PCSimpleWizardSourceStepProc::HasUsableSource() const {

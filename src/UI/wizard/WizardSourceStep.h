@@ -40,6 +40,11 @@ protected:
     bool ConfirmSource() const;
     /// Asks the device afresh what its sources hold, and lists them again.
     void FetchSources();
+
+private:
+    LRESULT DrawSourceRow(const NMLVCUSTOMDRAW& draw, bool cover) const;
+
+    bool showsMedia_ = true;
 };
 
 }  // namespace velmo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/framework/CmSvProc.h"
 #include "base/Placeholders.h"
 #include "context/DriverContext.h"
 #include "context/PDLUserData.h"
@@ -92,6 +93,27 @@ bool ListWizardSources(DriverContext& context, WizardWorkBlock& block, SourceRul
         if (!unusable(context, block.rows[i], i == 0)) return true;
     }
     return false;
+}
+
+bool RunSourceWizardChain(const CmSvProc& page, const SourceWizard& wizard) {
+    DriverContext& context = page.context();
+    if (!page.manager()) return false;
+    WizardWorkBlock& block = RestartWizardWorkBlock(context);
+    const WizardChain chain{
+        .next = block.next,
+        .first = wizard.first,
+        .prepare =
+            [&] {
+                if (!wizard.prepare()) return false;
+                if (!ListWizardSources(context, block, wizard.unusable)) {
+                    page.ShowMessage(wizard.noSource);
+                    return false;
+                }
+                wizard.ready();
+                return true;
+            },
+    };
+    return RunWizardChain(page, chain);
 }
 
 std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) {

@@ -4,15 +4,18 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "UI/wizard/WizardChain.h"
+#include "context/messages/MessageId.h"
 #include "core/PaperIds.h"
 
 namespace velmo {
 
+class CmSvProc;
 class DriverContext;
 
 /// One paper source as a wizard lists it.
@@ -75,6 +78,21 @@ using SourceRule = bool (*)(DriverContext& context, const WizardSourceRow& row, 
 
 /// Lists the printer's sources in the block. False when none of them can carry the job.
 bool ListWizardSources(DriverContext& context, WizardWorkBlock& block, SourceRule unusable);
+
+/// A wizard whose job is printed on paper from a source that the user chooses.
+struct SourceWizard {
+    DialogId first;
+    /// Brings the settings to where the job can be made. False ends the wizard before any step.
+    std::function<bool()> prepare;
+    SourceRule unusable;
+    /// What the user is told when no source can carry the job.
+    MessageId noSource;
+    /// Runs once the sources are listed, before the first step.
+    std::function<void()> ready = [] {};
+};
+
+/// Runs the wizard from `page` on a work block started afresh, as `RunWizardChain` does.
+bool RunSourceWizardChain(const CmSvProc& page, const SourceWizard& wizard);
 
 /// The printer's paper sources, with what the device last reported about their paper, as far as a list can hold.
 std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context);

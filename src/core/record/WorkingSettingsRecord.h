@@ -306,6 +306,18 @@ struct WorkingSettingsRecord {
     MailboxSettings mailbox;
     PdlPrivateBlock pdl;
 
+    /// Takes from `from` what belongs to the job and its owner rather than to how it is printed: the favourite, the
+    /// mailbox, secured print, the accounts, the calling program's data, the storage and the job's own details.
+    void KeepJobAndOwner(const WorkingSettingsRecord& from) {
+        favorite = from.favorite;
+        mailbox = from.mailbox;
+        pdl.securedPrint = from.pdl.securedPrint;
+        pdl.account = from.pdl.account;
+        pdl.caller = from.pdl.caller;
+        pdl.storage = from.pdl.storage;
+        pdl.job = from.pdl.job;
+    }
+
     /// False for a record that holds only a DEVMODE, as the source of a merge may.
     bool hasPrivatePart() const { return header.coreLength > 0; }
 

@@ -130,13 +130,16 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::WizardHandout, Without, BuildWizardHandoutGroup, HasWizard},
 
-    {GroupId::WizardHandoutPaperSource, Without, nullptr, HasWizard},  // TODO(BuildWizardHandoutPaperSourceGroup)
+    // The steps that choose the wizard's paper and its booklet's layout handle their controls themselves: the source
+    // lists and the output size follow the wizard's work block, and the layout step checks the sheets per set and the
+    // orientation against the booklet's method before it stores them.
+    {GroupId::WizardHandoutPaperSource, Without, nullptr, HasWizard},
 
-    {GroupId::WizardPaperSize, Without, nullptr, HasWizard},  // TODO(BuildWizardPaperSizeGroup)
+    {GroupId::WizardPaperSize, Without, nullptr, HasWizard},
 
-    {GroupId::WizardBooklet, With, nullptr, HasWizard},  // TODO(BuildWizardBookletGroup)
+    {GroupId::WizardBooklet, With, nullptr, HasWizard},
 
-    {GroupId::WizardBookletPaperSource, Without, nullptr, HasWizard},  // TODO(BuildWizardBookletPaperSourceGroup)
+    {GroupId::WizardBookletPaperSource, Without, nullptr, HasWizard},
 
     {GroupId::WizardBookletOthers, Without, BuildWizardBookletOthersGroup, HasWizard},
 };

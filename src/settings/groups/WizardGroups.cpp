@@ -1,12 +1,60 @@
 // The wizard's page of Printing Preferences.
 
+#include "settings/groups/WizardGroups.h"
+
+#include <algorithm>
+#include <array>
+
+#include "context/PDLUserData.h"
+#include "core/stores/DeviceOptionBlock.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "ids/Wizard.h"
 #include "settings/framework/ButtonControls.h"
 #include "settings/framework/Items.h"
+#include "settings/framework/RuleAction.h"
 #include "settings/groups/GroupBuilders.h"
 
 namespace velmo {
 namespace {
+
+/// The sizes that the rules' questions of stapling and stitching look at: the common office sizes, the large ones
+/// only on a device that takes them.
+constexpr std::array kSmallDeviceSizes{PaperCode::A4, PaperCode::B5, PaperCode::Letter, PaperCode::Custom};
+constexpr std::array kLargeDeviceSizes{PaperCode::A4, PaperCode::B5, PaperCode::Letter,
+                                       PaperCode::B4, PaperCode::A3, PaperCode::Custom};
+
+bool SomeSizeHas(const DeviceRecord& device, std::initializer_list<PaperSizeFlag> flags) {
+    const auto has = [&](PaperCode code) {
+        return std::ranges::any_of(flags,
+                                   [&](PaperSizeFlag flag) { return GetPaperSizeFlagMapped(device, code, flag); });
+    };
+    if (device.sizeClass == SizeClass::A4) return std::ranges::any_of(kSmallDeviceSizes, has);
+    return std::ranges::any_of(kLargeDeviceSizes, has);
+}
+
+/// The booklet's choice, which also tells the rules whether the device can make a booklet, staple or stitch.
+class WizardBookletButton final : public CmSvPushButton {
+public:
+    using CmSvPushButton::CmSvPushButton;
+
+    bool DoAction(const RuleAction& action, TaggedValue& result) override {
+        result = TaggedValue::OnOff(Answer(action));
+        return true;
+    }
+
+private:
+    bool Answer(const RuleAction& action) const {
+        const DeviceRecord& device = context().device();
+        if (action.is("CHECK_DEVBOOKLET")) {
+            return !context().userData().BuildBookletPaperList().empty() || CanHostLayOutBooklet(context());
+        }
+        if (action.is("CHECK_DEVICESTAPLE")) {
+            return SomeSizeHas(device, {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong});
+        }
+        if (action.is("CHECK_DEVICESADDLE")) return SomeSizeHas(device, {PaperSizeFlag::SaddleStitch});
+        return false;
+    }
+};
 
 constexpr ItemDescriptor PCSvPB_SimpleWizard_handout{
     .kind = Kind<CmSvPushButton>,
@@ -16,7 +64,7 @@ constexpr ItemDescriptor PCSvPB_SimpleWizard_handout{
     .related = {control::WizardHandoutTitle, control::WizardHandoutNote}};
 
 constexpr ItemDescriptor PCSvPB_SimpleWizard_Booklet{
-    .kind = Kind<CmSvPushButton>,
+    .kind = Kind<WizardBookletButton>,
     .key = "SimpleWizard$Booklet",
     .id = SettingId::WizardBooklet,
     .control = control::WizardBookletChoice,
@@ -31,6 +79,13 @@ constexpr ItemDescriptor PCSvPB_SimpleWizard_Envelope{
 
 }  // namespace
 
+bool CanHostLayOutBooklet(const DriverContext& context) {
+    if (context.deviceOptions().spoolMode() == SpoolMode::Disabled) return false;
+    const ProductClass productClass = context.productClass();
+    if (productClass != ProductClass::Ps3 && productClass != ProductClass::TessaroPs3) return true;
+    return context.settings().job.flags.has(Flags<JobFlag>{JobFlag::Folverin, JobFlag::FolverinSwitch});
+}
+
 void BuildWizardHandoutGroup(CmSvGroup& group) {
     group.Link({SettingId::PageOrder});
 }
@@ -43,7 +98,6 @@ void BuildWizardBookletOthersGroup(CmSvGroup& group) {
 }
 
 void BuildSimpleWizardStartGroup(CmSvGroup& group) {
-    // TODO(PCSvPB_SimpleWizard_Booklet): the booklet's choice answers the rules' questions of what the device can do.
     group.Add(PCSvPB_SimpleWizard_handout, PCSvPB_SimpleWizard_Booklet, PCSvPB_SimpleWizard_Envelope);
 }
 

@@ -30,10 +30,7 @@ TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet i
     TestSettings& test = printer.test;
     TestDialog page(test.context(), DialogId::SimpleWizard);
     REQUIRE(page.control(control::WizardBookletChoice).visible());
-    page.control(control::WizardBookletChoice).Click();
-    AllowReset(page);
-
-    Window layout = page.driver().top();
+    Window layout = StartWizard(page, control::WizardBookletChoice);
     REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
     REQUIRE(layout.control(control::DivideIntoSets).enabled());
     layout.control(control::DivideIntoSets).Click();
@@ -62,8 +59,7 @@ TEST_CASE("a booklet with a cover of its own takes the cover from its source and
     WizardPrinter printer;
     TestSettings& test = printer.test;
     TestDialog page(test.context(), DialogId::SimpleWizard);
-    page.control(control::WizardBookletChoice).Click();
-    AllowReset(page);
+    StartWizard(page, control::WizardBookletChoice);
     Window paper = Press(page, control::Ok);
     REQUIRE(paper.FindControl(std::to_underlying(control::CoverSources)).has_value());
     CHECK_FALSE(paper.control(control::CoverSources).visible());
@@ -106,8 +102,7 @@ TEST_CASE(
     WizardPrinter printer;
     TestSettings& test = printer.test;
     TestDialog page(test.context(), DialogId::SimpleWizard);
-    page.control(control::WizardBookletChoice).Click();
-    AllowReset(page);
+    StartWizard(page, control::WizardBookletChoice);
     Press(page, control::Ok);
     Window summary = ChooseSource(page);
     REQUIRE(summary.FindControl(std::to_underlying(control::WizardBookletOptions)).has_value());
@@ -149,8 +144,7 @@ TEST_CASE("cancelling the booklet wizard at any step leaves every byte of the se
         WorkingSettingsRecord before;
         std::memcpy(&before, &test.settings(), sizeof before);
 
-        page.control(control::WizardBookletChoice).Click();
-        AllowReset(page);
+        StartWizard(page, control::WizardBookletChoice);
         if (steps >= 1) Press(page, control::Ok);
         if (steps >= 2) ChooseSource(page);
         page.driver().top().control(control::Cancel).Click();

@@ -5,7 +5,9 @@
 #include "UI/wizard/WizardSteps.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "ids/PageSetup.h"
+#include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
 #include "settings/items/finishing/StapleItems.h"
@@ -20,10 +22,7 @@ TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled t
     TestSettings& test = printer.test;
     TestDialog page(test.context(), DialogId::SimpleWizard);
     REQUIRE(page.control(control::WizardHandoutChoice).visible());
-    page.control(control::WizardHandoutChoice).Click();
-    AllowReset(page);
-
-    Window layout = page.driver().top();
+    Window layout = StartWizard(page, control::WizardHandoutChoice);
     REQUIRE(layout.FindControl(std::to_underlying(control::HandoutStaple)).has_value());
     layout.control(control::HandoutTwoSided).Click();
     layout.control(control::HandoutStaple).Click();
@@ -69,8 +68,7 @@ TEST_CASE("cancelling the handout wizard at any step leaves every byte of the se
         WorkingSettingsRecord before;
         std::memcpy(&before, &test.settings(), sizeof before);
 
-        page.control(control::WizardHandoutChoice).Click();
-        AllowReset(page);
+        StartWizard(page, control::WizardHandoutChoice);
         page.driver().top().control(control::HandoutTwoSided).Click();
         for (int i = 0; i < steps; ++i) Press(page, control::Ok);
         page.driver().top().control(control::Cancel).Click();
@@ -79,6 +77,38 @@ TEST_CASE("cancelling the handout wizard at any step leaves every byte of the se
         CHECK(page.Dismiss() == MessageId::None);
         CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
     }
+}
+
+TEST_CASE("the output size of a stapled handout offers only the sizes that the device staples") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    DeviceRecord& device = test.device();
+    for (const PaperCode code : {PaperCode::Letter, PaperCode::B5}) {
+        for (const PaperSizeFlag flag : {PaperSizeFlag::On, PaperSizeFlag::Duplex})
+            SetPaperSizeFlag(device, code, flag);
+        for (const PaperSizeFlag flag : {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong,
+                                         PaperSizeFlag::DoubleStapleShort, PaperSizeFlag::DoubleStapleLong}) {
+            ClearPaperSizeFlag(device, code, flag);
+        }
+    }
+    SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::StapleShort);
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    Window layout = StartWizard(page, control::WizardHandoutChoice);
+    layout.control(control::HandoutStaple).Click();
+    Window sources = Press(page, control::Ok);
+    sources.control(control::HandoutSources).Select(0);
+    Window size = Press(page, control::Ok);
+    REQUIRE(size.FindControl(std::to_underlying(control::OutputSize)).has_value());
+
+    const std::vector<std::wstring> offered = size.control(control::OutputSize).items();
+    const auto has = [&](std::wstring_view name) {
+        return std::ranges::any_of(offered, [&](const std::wstring& item) { return item.find(name) != item.npos; });
+    };
+    CHECK(has(L"A4"));
+    CHECK(has(L"B5"));
+    CHECK_FALSE(has(L"Letter"));
+    size.control(control::Cancel).Click();
+    page.driver().top().control(control::Cancel).Click();
 }
 
 TEST_CASE("a source is ruled out for handouts by its size, or by the envelope attachment in its drawer") {

@@ -31,4 +31,12 @@ inline void AllowReset(TestDialog& page) {
     if (page.driver().top().message().find(L"standard settings") != std::wstring::npos) page.Dismiss(IDYES);
 }
 
+/// Starts the wizard of that choice of the wizard's page, agreeing to start from the standard settings if it asks, and
+/// returns the window that then takes the input.
+inline Window StartWizard(TestDialog& page, ControlId choice) {
+    page.control(choice).Click();
+    AllowReset(page);
+    return page.driver().top();
+}
+
 }  // namespace velmo
