@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "device/paper/PaperSizeFlags.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
 #include "support/TestDialog.h"
@@ -43,6 +44,32 @@ TEST_CASE("the wizard's page moves the rows up past one that the device cannot d
     step.control(control::Cancel).Click();
     CHECK(page.driver().depth() == 1);
     CHECK(page.Dismiss() == MessageId::None);
+}
+
+TEST_CASE("the wizard's page offers a handout only where the device staples one of the common sizes") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::SimpleWizard);
+    test.device().finishing.Set(Finishing::Staple);
+    test.device().functions.Set(DeviceFunction::Duplex);
+    for (const PaperCode code :
+         {PaperCode::A4, PaperCode::B5, PaperCode::Letter, PaperCode::B4, PaperCode::A3, PaperCode::Custom}) {
+        for (const PaperSizeFlag flag : {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong}) {
+            ClearPaperSizeFlag(test.device(), code, flag);
+        }
+    }
+    // A device of the smaller class is not asked about the large sizes.
+    test.device().sizeClass = SizeClass::A4;
+    SetPaperSizeFlag(test.device(), PaperCode::B4, PaperSizeFlag::StapleLong);
+    test.Reopen();
+    {
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        CHECK_FALSE(page.control(control::WizardHandoutChoice).visible());
+    }
+
+    test.device().sizeClass = SizeClass::A3;
+    test.Reopen();
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    CHECK(page.control(control::WizardHandoutChoice).visible());
 }
 
 }  // namespace
