@@ -18,6 +18,13 @@
 namespace velmo {
 namespace {
 
+/// None of the texts stands in the stored bytes as it would in the clear.
+bool ShowsNoneOf(ByteView stored, std::initializer_list<std::wstring_view> secrets) {
+    return std::ranges::all_of(secrets, [&](std::wstring_view secret) {
+        return std::ranges::search(stored, std::as_bytes(std::span(secret))).empty();
+    });
+}
+
 TEST_CASE("an account outlives its context, kept where the registry shows none of it") {
     const TestPrinter printer;
     const auto context = MakeTestContext(printer, kPlainRequest);
@@ -44,10 +51,7 @@ TEST_CASE("an account outlives its context, kept where the registry shows none o
     REQUIRE(path);
     const auto stored = RegistryKey::Open(HKEY_CURRENT_USER, *path).ReadBytes(kAccountValue);
     REQUIRE(stored);
-    for (const std::wstring_view secret : {L"Margarethe", L"Secret-99"}) {
-        const auto bytes = std::as_bytes(std::span(secret));
-        CHECK(std::ranges::search(*stored, bytes).empty());
-    }
+    CHECK(ShowsNoneOf(*stored, {L"Margarethe", L"Secret-99"}));
 }
 
 TEST_CASE("the account switches that the device decides reach the registry, beside the fields it keeps") {
@@ -117,6 +121,12 @@ TEST_CASE("a secured-print PIN outlives its context, and its user name becomes t
     CHECK(loaded.confirmUserName == 1);
     CHECK(FieldText(loaded.block.pin) == L"0815");
     CHECK(FieldText(reopened.LoadAccountRecord().userName) == L"Ottilie");
+
+    const auto path = BuildPrinterRegistryPath(context->printer(), context->printerName(), L"Secured");
+    REQUIRE(path);
+    const auto stored = RegistryKey::Open(HKEY_CURRENT_USER, *path).ReadBytes(L"DATA");
+    REQUIRE(stored);
+    CHECK(ShowsNoneOf(*stored, {L"0815", L"Ottilie"}));
 }
 
 /// A colour printer as Printer Properties has it, with the context's own cache.

@@ -298,6 +298,21 @@ TEST_CASE("without a described feed a source feeds the wizard's envelope when it
     CHECK_FALSE(IsPaperSizeFeedableFromSource(printer.test.context(), PaperSource::Drawer1, PaperCode::EnvelopeDL));
 }
 
+TEST_CASE("a user-defined envelope of a standard size is fed where Letter is taken, when the settings say so") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    LetSourcesTake(test.device(), {PaperCode::Letter});
+    test.context().core().UseUserDefinedPaper({2160, 3170});
+    const auto fed = [&] {
+        return IsPaperSizeFeedableFromSource(test.context(), PaperSource::Drawer1, PaperCode::Custom);
+    };
+    CHECK_FALSE(fed());
+    test.settings().pdl.layout.flags.Set(PdlLayoutFlag::CustomSizeAsStandard);
+    CHECK(fed());
+    test.context().core().UseUserDefinedPaper({2000, 2500});
+    CHECK_FALSE(fed());
+}
+
 TEST_CASE("the wizard's flap and turn move to what a source of the device type feeds") {
     OfficeEnvelopePrinter printer;
     const DriverContext& context = printer.test.context();
