@@ -118,7 +118,11 @@ bool PDLSvBsProc::IsMessageHandled(const Command& command) const {
 
 bool PDLSvBsProc::OnCommand(const Command& command) {
     if (command.control == control::JobOperation && outputMethod_.SkipUnusableOutputMethod()) return true;
-    // TODO(PCConfiguration): when a media list was fetched since the last command, set MediaOption::MediaListChanged.
+    // A media list fetched since the last command puts the copies that were read of the former one out of date.
+    if (PCConfiguration* configuration = context().userData().configuration();
+        configuration != nullptr && configuration->TakeMediaListChange()) {
+        device().mediaOptions.Set(MediaOption::MediaListChanged);
+    }
     if (HasEntryTips(command.control) && tooltip().FollowList(command.control, command.code)) return false;
 
     // The user's wish not to be warned outlasts the settings that it is stored with.

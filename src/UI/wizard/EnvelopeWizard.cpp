@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/dialogs/paper/PaperInformationRefresh.h"
 #include "UI/framework/CmSvProc.h"
 #include "UI/wizard/WizardSettings.h"
 #include "context/PDLUserData.h"
@@ -290,7 +291,7 @@ bool RunSubDialogChain(const CmSvProc& page, bool fromStartPage) {
         .first = DialogId::WizardEnvelope,
         .prepare =
             [&] {
-                // TODO(PCConfiguration): the device's trays and media are to be fetched afresh before the steps.
+                RefreshDeviceTrays(page);
                 return true;
             },
         .finish = [&] { return ApplyEnvelopeSettings(context, block); },

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/dialogs/paper/PaperInformationRefresh.h"
 #include "UI/framework/CmSvProc.h"
 #include "base/Placeholders.h"
 #include "context/DriverContext.h"
@@ -87,7 +88,6 @@ WizardWorkBlock& RestartWizardWorkBlock(DriverContext& context) {
 }
 
 bool ListWizardSources(DriverContext& context, WizardWorkBlock& block, SourceRule unusable) {
-    // TODO(PCConfiguration): the device's trays and media are to be fetched afresh before the rows are built.
     block.rows = BuildWizardPaperSourceRows(context);
     for (size_t i = 0; i < block.rows.size(); ++i) {
         if (!unusable(context, block.rows[i], i == 0)) return true;
@@ -105,6 +105,7 @@ bool RunSourceWizardChain(const CmSvProc& page, const SourceWizard& wizard) {
         .prepare =
             [&] {
                 if (!wizard.prepare()) return false;
+                RefreshDeviceTrays(page);
                 if (!ListWizardSources(context, block, wizard.unusable)) {
                     page.ShowMessage(wizard.noSource);
                     return false;

@@ -4,10 +4,14 @@
 
 #include "base/Registry.h"
 #include "base/Text.h"
+#include "context/PDLUserData.h"
+#include "device/ScriptedDevice.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/MediaCatalog.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/MediaLibrary.h"
+#include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
@@ -97,6 +101,37 @@ TEST_CASE("the media library shows the current medium chosen, and its first colu
     CHECK(std::ranges::is_sorted(std::span(ascending).subspan(1)));
     CHECK(std::ranges::is_sorted(std::span(descending).subspan(1), std::greater<>()));
     CHECK(ascending.front() == shown.front());
+}
+
+TEST_CASE("the library lists the media that the device reported, and the main pages learn of the new list") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::GenericCompatible);
+    test.Rebuild();
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    PCConfiguration& configuration = *test.context().userData().configuration();
+    size_t before = 0;
+    {
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        before = dialog.control(control::MediaList).items().size();
+        CHECK(dialog.Cancel());
+    }
+    {
+        // The dialogs run on a thread of their own, which the scripted device does not serve: the fetch that their
+        // Refresh makes is made here.
+        const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+        REQUIRE(configuration.GetDeviceMediaInformation(nullptr, MediaFetchMode::Interactive, false, false));
+    }
+    {
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        const std::vector<std::wstring> shown = dialog.control(control::MediaList).items();
+        CHECK(shown.size() == before + 2);
+        CHECK(std::ranges::any_of(shown, [](const std::wstring& name) { return name.starts_with(L"Heavy"); }));
+        CHECK(dialog.Cancel());
+    }
+    // The next command of a main page takes the news, so that what was read of the former list is read anew.
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::PageSize).Select(L"A4");
+    CHECK_FALSE(configuration.TakeMediaListChange());
 }
 
 TEST_CASE("tab paper is chosen from the tab papers alone, and kept as its kind") {

@@ -1,5 +1,7 @@
 #include <array>
 
+#include "device/ScriptedDevice.h"
+#include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/InsertSheetValues.h"
@@ -103,6 +105,23 @@ TEST_CASE("paper types are chosen by name, and an unknown name undoes the select
     test.settings().pdl.paper.jobMedia = {BrandId{7}, MediaId{3}};
     CHECK(test.Reset(Fn::PaperSelectionWithMedia) == Ok);
     CHECK(test.settings().pdl.paper.jobMedia.isBuiltIn());
+}
+
+TEST_CASE("the device's media list is fetched for the printer, and fails without a device") {
+    TestCommands test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::GenericCompatible);
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    test.Reload();
+    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.printer().name());
+    CHECK(test.Run(SdkMode::Execute, Fn::FetchMediaList) == Failed);
+    CHECK(store.GetBrandMediaCount() == 0);
+
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    CHECK(test.Run(SdkMode::Execute, Fn::FetchMediaList) == Ok);
+    const auto list = store.ReadBrandMediaList();
+    REQUIRE(list);
+    CHECK(list->fromPrinter);
+    CHECK(list->rows.size() == 2);
 }
 
 TEST_CASE("the table of sources takes what a caller knows about one") {

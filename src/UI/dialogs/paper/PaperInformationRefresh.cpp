@@ -1,7 +1,8 @@
 #include "UI/dialogs/paper/PaperInformationRefresh.h"
 
 #include "UI/framework/CmProc.h"
-#include "devinfo/DeviceMediaInformation.h"
+#include "context/DriverContext.h"
+#include "context/PDLUserData.h"
 #include "devinfo/PCConfiguration.h"
 #include "ids/Messages.h"
 
@@ -18,6 +19,17 @@ bool RefreshPaperInformation(const CmProc& page, bool withMedia) {
     if (!configuration->GetDeviceModelName(page.window())) return false;
     if (!withMedia) return configuration->RefreshPaperSourceInfo(page.window(), true);
     return configuration->GetDeviceMediaInformation(page.window(), MediaFetchMode::Interactive, false, true);
+}
+
+void RefreshDeviceTrays(const CmProc& page) {
+    const DriverContext& context = page.context();
+    PCConfiguration* configuration = context.userData().configuration();
+    if (configuration == nullptr || !configuration->GetDeviceModelName(nullptr)) return;
+    if (context.has(FeatureId::MfpMediaLibrary) || context.has(FeatureId::SfpMediaLibrary)) {
+        configuration->GetDeviceMediaInformation(page.window(), MediaFetchMode::Interactive, false, true);
+    } else {
+        configuration->RefreshPaperSourceInfo(page.window(), true);
+    }
 }
 
 }  // namespace velmo

@@ -9,4 +9,9 @@ class CmProc;
 /// when the device's answers were taken.
 bool RefreshPaperInformation(const CmProc& page, bool withMedia);
 
+/// What the wizards do before they list the paper sources: when the device tells its model, ask it afresh, after the
+/// user's confirmation, what its trays hold and, on a device with a media library of its own, its media. Nothing is
+/// shown when the device does not answer.
+void RefreshDeviceTrays(const CmProc& page);
+
 }  // namespace velmo

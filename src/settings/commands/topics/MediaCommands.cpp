@@ -6,6 +6,7 @@
 #include "device/media/PaperTypes.h"
 #include "devinfo/MediaAttributeNames.h"
 #include "devinfo/MediaCatalog.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/Locales.h"
 #include "ids/PaperSource.h"
 #include "settings/commands/topics/CommandCodes.h"
@@ -139,8 +140,12 @@ SdkResult MediaDetailsList(const SDK& command) {
 SdkResult FetchMediaList(const SDK& command) {
     if (command.mode != SdkMode::Execute) return SdkResult::Unsupported;
     if (!OffersMediaList(command)) return SdkResult::Disabled;
-    // TODO(PCConfiguration): GetDeviceModelName, then GetDeviceMediaInformation; an unknown USB device always fails.
-    return SdkResult::Failed;
+    PCConfiguration* configuration = command.context.userData().configuration();
+    if (configuration == nullptr) return SdkResult::Failed;
+    const bool unknownUsbDevice = configuration->IsUnknownUsbDevice();
+    if (!configuration->GetDeviceModelName(nullptr)) return SdkResult::Failed;
+    const bool fetched = configuration->GetDeviceMediaInformation(nullptr, MediaFetchMode::Retrieval, true, true);
+    return OkOr(fetched && !unknownUsbDevice, SdkResult::Failed);
 }
 
 // --- Tab paper
