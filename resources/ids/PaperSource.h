@@ -114,6 +114,12 @@ constexpr StringId SelectionAddCover{4481};
 constexpr StringId SelectionTransparency{4482};
 constexpr StringId SelectionInsertSheets{15209};
 constexpr StringId MediaUnknown{14005};
+// The paper level and the state of a source, as the device reported them.
+constexpr StringId PaperLevelPercent{13999};
+constexpr StringId PaperLevelEmpty{14006};
+constexpr StringId PaperLevelNotEmpty{14007};
+constexpr StringId SourceEnabledOnDevice{25865};
+constexpr StringId SourceDisabledOnDevice{25866};
 constexpr StringId MediaPrinterDefault{17954};
 constexpr StringId MediaAutomatic{23754};
 constexpr StringId PrintOnInterleaf{23670};

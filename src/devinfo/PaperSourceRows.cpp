@@ -9,6 +9,7 @@
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
 #include "devinfo/DevicePaperSizes.h"
+#include "ids/PaperSource.h"
 
 namespace velmo {
 namespace {
@@ -133,6 +134,19 @@ void NameRows(const DriverContext& context, const DeviceInformationRecord& answe
 }
 
 }  // namespace
+
+std::wstring FormatPaperLevelText(const DriverContext& context, int32_t level) {
+    if (level == TrayStatus::kLevelNotEmpty) return context.text(text::PaperLevelNotEmpty);
+    if (level == 0) return context.text(text::PaperLevelEmpty);
+    if (level >= 1 && level <= 100) return std::to_wstring(level) + context.text(text::PaperLevelPercent);
+    return context.text(text::MediaUnknown);
+}
+
+std::wstring FormatSourceStateText(const DriverContext& context, uint32_t state) {
+    if (state == 1) return context.text(text::SourceEnabledOnDevice);
+    if (state == 0) return context.text(text::SourceDisabledOnDevice);
+    return context.text(text::MediaUnknown);
+}
 
 std::optional<size_t> TrayPosition(std::string_view name, bool envelopeFeeder, FeedOption optionCassette) {
     const size_t envelopes = envelopeFeeder ? 1 : 0;

@@ -59,6 +59,23 @@ TEST_CASE("a tray's name gives its position, after the envelope feeder and the o
     }
 }
 
+TEST_CASE("paper levels and source states read as users say them, and any other value as unknown") {
+    const SourcePrinter printer(true);
+    const DriverContext& context = *printer.context;
+    const struct {
+        int32_t level;
+        std::wstring_view text;
+    } levels[] = {{-3, L"Paper loaded"}, {0, L"Empty"},    {1, L"1%"},          {100, L"100%"},
+                  {101, L"Unknown"},     {-2, L"Unknown"}, {0xFFFF, L"Unknown"}};
+    for (const auto& c : levels) {
+        CAPTURE(c.level);
+        CHECK(FormatPaperLevelText(context, c.level) == c.text);
+    }
+    CHECK(FormatSourceStateText(context, 1) == L"Enabled on the device");
+    CHECK(FormatSourceStateText(context, 0) == L"Disabled on the device");
+    CHECK(FormatSourceStateText(context, 0xFFFF) == L"Unknown");
+}
+
 TEST_CASE("the reported trays fill the rows of the printer's paper sources") {
     SourcePrinter printer(true);
     DeviceRecord& device = printer.device();

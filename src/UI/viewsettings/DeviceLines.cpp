@@ -28,6 +28,7 @@
 #include "device/source/PaperSourceInfoList.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devinfo/DeviceInfoCache.h"
+#include "devinfo/PaperSourceRows.h"
 #include "ids/CommonChoices.h"
 #include "ids/DeviceProperties.h"
 #include "ids/DeviceSettings.h"
@@ -507,6 +508,8 @@ void WritePaperSourceStates(ReportBuilder& report) {
     const bool reported = HasReportedTrayStatus(core, report.device());
     const auto papers = core.paperSizes();
     const bool mediaColumn = report.has(FeatureId::SfpMediaLibrary) || !report.device().isSfp();
+    const bool stateColumn = report.has(FeatureId::RestrictedInputTray);
+    const TrayStatusRows trays = ReadTrayStatus(core, report.device());
     for (const PaperSourceInfo& source : sources) {
         std::wstring size = report.Text(text::ReportUnknown);
         const PaperSizeEntry* paper =
@@ -519,15 +522,20 @@ void WritePaperSourceStates(ReportBuilder& report) {
         // Each source is a further part of the list's value: TAB, name, TAB, size and so on.
         report.Name(std::wstring_view());
         report.Name(FieldText(source.name));
+        report.Name(size);
         if (mediaColumn) {
-            report.Name(size);
-            // TODO(PCConfiguration): the paper level and the state of the source, as the device reported them, with
-            // their columns named in the heading above.
-            report.Line(reported ? GetMediaDisplayText(report.context(), {source.brand, source.media})
+            report.Name(reported ? GetMediaDisplayText(report.context(), {source.brand, source.media})
                                  : report.Text(text::MediaUnknown));
-        } else {
-            report.Line(size);
         }
+        const TrayStatus* tray = reported ? FindTrayStatus(trays, source.source) : nullptr;
+        const std::wstring level =
+            FormatPaperLevelText(report.context(), tray ? tray->level : TrayStatus::kLevelUnknown);
+        if (!stateColumn) {
+            report.Line(level);
+            continue;
+        }
+        report.Name(level);
+        report.Line(FormatSourceStateText(report.context(), tray ? tray->listedByDevice : 0xFFFF));
     }
 }
 

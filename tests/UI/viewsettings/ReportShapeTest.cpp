@@ -11,6 +11,7 @@
 #include "context/PDLUserData.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
+#include "device/source/PaperSourceInfoList.h"
 #include "ids/SettingsReport.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
@@ -98,6 +99,31 @@ TEST_CASE("with every feature of the device and every finishing and quality opti
             }
         }
     }
+}
+
+TEST_CASE("each tray's line ends with the paper level that the device reported") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.shown.Set(ShownFlagId::FormToTray);
+    const PaperSourceInfoList sources = ReadPaperSourceInfo(test.context().core());
+    REQUIRE(sources.size() >= 2);
+    ViewSettings& report = *test.context().userData().report();
+    // Before the device has told anything the levels are unknown.
+    CHECK(report.BuildSection(ReportSection::DeviceConfiguration).str().find(L"\t50%") == std::wstring::npos);
+
+    const int16_t levels[] = {50, TrayStatus::kLevelNotEmpty};
+    for (size_t i = 0; i < 2; ++i) {
+        TrayStatus& row = device.sourceInfo[i];
+        CopyText(row.sourceName, FieldText(sources[i].name));
+        row.source = sources[i].source;
+        row.level = levels[i];
+        row.listedByDevice = 1;
+    }
+    device.sourceInfoFetched = 1;
+    device.sourceInfoEdited = 0;
+    const std::wstring text = report.BuildSection(ReportSection::DeviceConfiguration).str();
+    CHECK(text.find(L"\t50%\r\n") != std::wstring::npos);
+    CHECK(text.find(L"\tPaper loaded\r\n") != std::wstring::npos);
 }
 
 TEST_CASE("no line of the report is dropped by the tree, for the defaults and for tab paper between the pages") {
