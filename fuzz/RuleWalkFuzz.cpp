@@ -43,7 +43,6 @@ constexpr SettingId kUnruled[] = {
     SettingId::MixedPaperPrint,
     SettingId::MixedPaperSize,
     SettingId::CenterFold,
-    SettingId::Fold,
     SettingId::FoldDetailsPattern,
     SettingId::BookletPrintingProcess,
     SettingId::PaperType,

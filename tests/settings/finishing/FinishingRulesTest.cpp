@@ -284,5 +284,36 @@ TEST_CASE("punched sheets are crimped only on a size that the crimper takes alon
     }
 }
 
+TEST_CASE("only the folds of the fitted folder are offered, and only on a size that it takes") {
+    StapledJob test;
+    test.Select(Id::PageSize, "A4");
+    CHECK(test.offered(Id::Fold) == "OFF ZFOLD SADDLE");
+
+    test.device().foldKinds.Set({FoldKind::Z, FoldKind::C, FoldKind::Half, FoldKind::Accordion, FoldKind::Four});
+    test.Reopen();
+    struct Case {
+        const char* pageSize;
+        const char* outputSize;
+        const char* fold;
+        const char* becomes;
+    };
+    const Case cases[] = {
+        {"A3", "DRAFT", "CFOLD", "OFF"},
+        {"A4", "LEGAL", "MIDDLE", "OFF"},
+        {"A4", "P11X17", "ACCORDION", "OFF"},
+        {"A5", "DRAFT", "ZFOLD", "OFF"},
+        {"A4", "LEGAL", "FOUR", "FOUR"},
+        {"A5", "A3", "ZFOLD", "ZFOLD"},
+        {"LETTER", "DRAFT", "ACCORDION", "ACCORDION"},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.fold) + " on " + change.pageSize + " to " + change.outputSize;
+        CAPTURE(what);
+        test.MoveTo(Id::Fold, change.fold, change.pageSize, change.outputSize);
+        CHECK(test.value(Id::Fold) == change.becomes);
+        CHECK(Offers(test, Id::Fold, change.fold) == (change.becomes == std::string_view(change.fold)));
+    }
+}
+
 }  // namespace
 }  // namespace velmo
