@@ -231,7 +231,9 @@ void RunAllQueries(const Runner& run) {
     }
 }
 
-TEST_CASE_FIXTURE(DeviceModeInterface, "every query stays inside the announced size and changes nothing") {
+// Some six hundred functions, each asked every way: slow under Wine, and slower beside other tests.
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "every query stays inside the announced size and changes nothing" * doctest::timeout(600)) {
     const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
     Binding* binding = Open();
     REQUIRE(binding != nullptr);

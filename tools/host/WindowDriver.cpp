@@ -92,18 +92,6 @@ bool WindowDriver::finished() const {
 void WindowDriver::Perform(std::function<void()> action) {
     Post(std::move(action));
     WaitUntilIdle();
-    ActivateTop();
-}
-
-void WindowDriver::ActivateTop() {
-    const std::vector<HWND> dialogs = Dialogs();
-    const auto found = std::ranges::find_if(dialogs, TakesInput);
-    if (found == dialogs.end()) return;
-    // Without a window manager nothing activates the dialog below one that has closed, as Windows does.
-    Post([dialog = *found] {
-        if (GetActiveWindow() != dialog) SetActiveWindow(dialog);
-    });
-    WaitUntilIdle();
 }
 
 bool WindowDriver::CancelDownTo(size_t depth) {

@@ -124,7 +124,6 @@ private:
     static DWORD WINAPI ThreadMain(void* self);
     void Post(std::function<void()> action) const;
     void WaitUntilIdle();
-    void ActivateTop();
     [[nodiscard]] std::vector<HWND> Dialogs() const;
 
     std::function<void()> show_;
