@@ -75,11 +75,8 @@ public:
 
     virtual DyrkResult GetValue(DyrkItemId id, SdkBuffer value) { return ReadCommonJobItem(context_, id, value); }
 
-    virtual DyrkResult SetValue(DyrkItemId /*id*/, SdkBuffer /*value*/) {
-        // TODO(CmNonSvDYRK): the writes of the job-operation items, with the flags of item 110 derived afresh after
-        // each. Until then nothing is written.
-        return DyrkResult::Unsupported;
-    }
+    /// Each layer's rows are in the one table of writes, the topmost layer's row winning.
+    virtual DyrkResult SetValue(DyrkItemId id, SdkBuffer value) { return WriteJobItem(context_, id, value); }
 
     virtual DyrkResult GetAllValues(SdkBuffer /*block*/) {
         // TODO(PCNonSvDYRK): the block holds items 1134 and 1159 too, so it waits for their answers.

@@ -43,4 +43,7 @@ DyrkResult RunDyrkCommand(DriverContext& context, uint32_t operation, DyrkItemId
 /// The common layer's answer to a read: the record's items, the public part and a few values of the driver.
 DyrkResult ReadCommonJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value);
 
+/// A write of one item, by the row of the topmost layer that writes it. Unsupported for an item that none writes.
+DyrkResult WriteJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value);
+
 }  // namespace velmo

@@ -12,10 +12,56 @@
 
 #include "context/DriverContext.h"
 #include "core/record/ItemAccess.h"
+#include "core/record/RecordIntake.h"
 #include "device/DeviceRecord.h"
 #include "settings/joboperations/JobOperationCommand.h"
 
 namespace velmo {
+
+namespace dyrk_offsets {
+// Byte positions in the PCL6 part.
+inline constexpr size_t kQualityWord = 0;
+inline constexpr size_t kOutputWord = 372;
+inline constexpr size_t kMixedPaper = 376;
+inline constexpr size_t kBannerPaper = 488;
+inline constexpr size_t kBannerLength = 492;
+inline constexpr size_t kBannerWidth = 494;
+inline constexpr size_t kCopyLimit = 496;
+inline constexpr size_t kTrimming = 524;
+inline constexpr size_t kTrimmingKind = 525;
+inline constexpr size_t kFinisherWord = 584;
+inline constexpr size_t kFoldedSheets = 604;
+inline constexpr size_t kFoldKind = 619;
+inline constexpr size_t kPaperFlags = 1220;
+inline constexpr size_t kFirstPageMedia = 1224;
+inline constexpr size_t kSecondPageMedia = 1228;
+inline constexpr size_t kLastPageMedia = 1232;
+inline constexpr size_t kFilmMedia = 1236;
+inline constexpr size_t kOtherPagesMedia = 1240;
+inline constexpr size_t kInterleafMedia = 1244;
+inline constexpr size_t kInserts = 1262;
+inline constexpr size_t kFrontCoverSide = 1276;
+inline constexpr size_t kBackCoverSide = 1278;
+inline constexpr size_t kFoldedInsert = 1291;
+inline constexpr size_t kLayoutFlags = 2216;
+inline constexpr size_t kPosterFlags = 2540;
+inline constexpr size_t kPosterPaper = 2541;
+inline constexpr size_t kPosterPages = 2542;
+inline constexpr size_t kBackSide = 3010;
+// Byte positions in the device record.
+inline constexpr size_t kFunctionWord = 8;
+inline constexpr size_t kDeviceSwitches = 16;
+inline constexpr size_t kPunchKind = 11443;
+// Further positions in the PCL6 part that the writes use.
+inline constexpr size_t kCopyFlags = 484;
+inline constexpr size_t kSheetCount = 1284;
+inline constexpr size_t kSheetWords = 1288;
+inline constexpr size_t kSavedOperation = 2614;
+inline constexpr size_t kRepeatFlags = 2420;
+inline constexpr size_t kRepeatValues = 2424;
+inline constexpr size_t kDatePlaceWord = 2224;
+inline constexpr size_t kUserPlaceWord = 2226;
+}  // namespace dyrk_offsets
 
 class JobRecordItems {
 public:
@@ -59,6 +105,49 @@ private:
     const WorkingSettingsRecord& record_;
 };
 
+/// The record seen for writing, by the same numbers and byte positions as the reads see it.
+class JobRecordWriter : public JobRecordItems {
+public:
+    explicit JobRecordWriter(DriverContext& context) : JobRecordItems(context), record_(context.settings()) {}
+
+    WorkingSettingsRecord& record() const { return record_; }
+    DEVMODEW& dm() const { return record_.dm; }
+
+    /// Stores a number into an item of any width. A field takes only the size that matches it, and a byte any, so
+    /// of the two writes exactly one lands (a byte takes the same low byte twice).
+    void put(ItemId id, int32_t value) const {
+        const auto half = static_cast<int16_t>(value);
+        SetItemValue(nullptr, record_, id, &value, sizeof(value));
+        SetItemValue(nullptr, record_, id, &half, sizeof(half));
+    }
+
+    void setBit(ItemId id, int bit, bool on) const {
+        const auto word = static_cast<uint32_t>((*this)[id]);
+        put(id, static_cast<int32_t>(on ? word | (1U << bit) : word & ~(1U << bit)));
+    }
+
+    template <class T>
+    void putPdl(size_t offset, T value) const {
+        StoreAt(WritableBytesOf(record_.pdl), offset, value);
+    }
+
+    /// Sets or clears a bit of a number of the PCL6 part, of the width that `T` gives.
+    template <class T>
+    void setPdlBit(size_t offset, int bit, bool on) const {
+        const auto word = static_cast<uint32_t>(pdl<T>(offset));
+        putPdl<T>(offset, static_cast<T>(on ? word | (1U << bit) : word & ~(1U << bit)));
+    }
+    void setPdlBit32(size_t offset, int bit, bool on) const { setPdlBit<uint32_t>(offset, bit, on); }
+
+    /// The printer's defaults, from which some switches restore what they turn off; null when there are none.
+    const WorkingSettingsRecord* printerDefaults() const {
+        return GetSettingsRecordOf(context().core(), RecordKind::PrinterDefault);
+    }
+
+private:
+    WorkingSettingsRecord& record_;
+};
+
 /// `value` looked up in a list of pairs; nothing for a value that the list does not know.
 inline std::optional<int32_t> MapValue(int32_t value, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
     for (const auto& [from, to] : pairs) {
@@ -96,6 +185,13 @@ uint32_t StampPositionCode(uint32_t place);
 
 /// Fills `count` stamp descriptors as the product-class layer describes them. Failed when a template does not fit.
 DyrkResult ReadStampEntries(const JobRecordItems& items, int32_t count, SdkBuffer entries);
+
+/// The orientation in which staple positions are named: two, three and four pages on a sheet turn the page.
+short StapleOrientation(const JobRecordItems& items);
+
+/// Derives the flag word (item 110) and the device layout (item 123) afresh from the items that a write may have
+/// changed, as the topmost layer does.
+void UpdateJobOperationFlags(DriverContext& context);
 
 /// The answers of the product-class and the PCL6 layer; nothing for an item that the layer passes down.
 std::optional<DyrkResult> ReadProductClassJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value);

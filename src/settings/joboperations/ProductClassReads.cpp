@@ -16,39 +16,7 @@ namespace {
 using enum ItemId;
 using RecordItems = JobRecordItems;
 
-// Byte positions in the PCL6 part.
-constexpr size_t kQualityWord = 0;
-constexpr size_t kOutputWord = 372;
-constexpr size_t kMixedPaper = 376;
-constexpr size_t kBannerPaper = 488;
-constexpr size_t kBannerLength = 492;
-constexpr size_t kBannerWidth = 494;
-constexpr size_t kCopyLimit = 496;
-constexpr size_t kTrimming = 524;
-constexpr size_t kTrimmingKind = 525;
-constexpr size_t kFinisherWord = 584;
-constexpr size_t kFoldedSheets = 604;
-constexpr size_t kFoldKind = 619;
-constexpr size_t kPaperFlags = 1220;
-constexpr size_t kFirstPageMedia = 1224;
-constexpr size_t kSecondPageMedia = 1228;
-constexpr size_t kLastPageMedia = 1232;
-constexpr size_t kFilmMedia = 1236;
-constexpr size_t kOtherPagesMedia = 1240;
-constexpr size_t kInterleafMedia = 1244;
-constexpr size_t kInserts = 1262;
-constexpr size_t kFrontCoverSide = 1276;
-constexpr size_t kBackCoverSide = 1278;
-constexpr size_t kFoldedInsert = 1291;
-constexpr size_t kLayoutFlags = 2216;
-constexpr size_t kPosterFlags = 2540;
-constexpr size_t kPosterPaper = 2541;
-constexpr size_t kPosterPages = 2542;
-constexpr size_t kBackSide = 3010;
-// Byte positions in the device record.
-constexpr size_t kFunctionWord = 8;
-constexpr size_t kDeviceSwitches = 16;
-constexpr size_t kPunchKind = 11443;
+using namespace dyrk_offsets;
 
 /// How a row of these layers answers: from the common value when the row refines it, into `value`.
 using Refine = DyrkResult (*)(const RecordItems& items, int32_t& value);
@@ -404,11 +372,7 @@ DyrkResult StapleOrSaddle(const RecordItems& items, int32_t& value) {
 }
 
 DyrkResult StapleByOrientation(const RecordItems& items, int32_t& value) {
-    short orientation = items.dm().dmOrientation;
-    const int32_t pages = items[ItemId::PagesPerSheet];
-    if (items[PageLayout] == 3 && (pages == 0 || pages == 2 || pages == 3)) {
-        orientation = orientation == DMORIENT_PORTRAIT ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
-    }
+    const short orientation = StapleOrientation(items);
     const int32_t position = items[StaplePosition];
     value = (orientation == DMORIENT_PORTRAIT
                  ? MapValue(position,
@@ -697,6 +661,15 @@ std::optional<DyrkResult> Answer(std::span<const RefinedRow> rows, const RecordI
 }
 
 }  // namespace
+
+short StapleOrientation(const JobRecordItems& items) {
+    const short orientation = items.dm().dmOrientation;
+    const int32_t pages = items[ItemId::PagesPerSheet];
+    if (items[ItemId::PageLayout] == 3 && (pages == 0 || pages == 2 || pages == 3)) {
+        return orientation == DMORIENT_PORTRAIT ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    }
+    return orientation;
+}
 
 std::optional<DyrkResult> ReadProductClassJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value) {
     const JobRecordItems items(context);

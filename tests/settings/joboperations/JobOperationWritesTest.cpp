@@ -1,0 +1,242 @@
+#include <array>
+#include <cstring>
+
+#include <doctest/doctest.h>
+
+#include "core/record/ItemAccess.h"
+#include "settings/joboperations/JobOperationCommand.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+using enum DyrkResult;
+
+constexpr uint32_t kWrite = 3;
+
+struct JobWrites : TestSettings {
+    JobWrites() : TestSettings(DeviceModel::Colour, Audience::WithoutDialogs) {}
+
+    DyrkResult Write(uint32_t id, int32_t value) const {
+        return RunDyrkCommand(context(), kWrite, DyrkItemId{id}, SdkBuffer(&value));
+    }
+
+    int32_t Item(ItemId id) const {
+        int32_t value = 0;
+        REQUIRE(GetItemValue(settings(), id, WritableBytesOf(value)));
+        return value;
+    }
+
+    template <class T>
+    void Set(ItemId item, T value) const {
+        REQUIRE(SetItemValue(nullptr, settings(), item, &value, sizeof(value)));
+    }
+
+    template <class T>
+    T Pdl(size_t offset) const {
+        return LoadAt<T>(BytesOf(settings().pdl), offset).value_or(T{});
+    }
+    template <class T>
+    void SetPdl(size_t offset, T value) const {
+        REQUIRE(StoreAt(WritableBytesOf(settings().pdl), offset, value));
+    }
+};
+
+TEST_CASE_FIXTURE(JobWrites, "codes are stored as the items hold them, and unknown codes change nothing") {
+    struct Case {
+        uint32_t id;
+        int32_t value;
+        ItemId item;
+        int32_t stored;
+    };
+    Set(ItemId::StaplePosition, uint8_t{3});
+    Set(ItemId::PageOrder, uint8_t{4});
+    settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+    const Case cases[] = {
+        {2052, 516, ItemId::StaplePosition, 14},
+        {2052, 1028, ItemId::StaplePosition, 17},
+        {2052, 259, ItemId::StaplePosition, 17},  // not a position: left alone
+        {2055, 0, ItemId::PageOrder, 2},          // by the orientation
+        {2055, 1, ItemId::PageOrder, 3},
+        {2055, 4, ItemId::PageOrder, 5},
+        {2055, 6, ItemId::PageOrder, 5},
+        {2060, 0x10258, ItemId::Resolution, 600},  // the low half only
+        {25, 0, ItemId::Edging, 1},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.id);
+        CAPTURE(c.value);
+        CHECK(Write(c.id, c.value) == Ok);
+        CHECK(Item(c.item) == c.stored);
+    }
+    settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+    CHECK(Write(2055, 1) == Ok);
+    CHECK(Item(ItemId::PageOrder) == 1);
+    CHECK(Write(2049, 0x20007) == Ok);
+    CHECK(settings().dm.dmCopies == 7);
+}
+
+TEST_CASE_FIXTURE(JobWrites, "the grey compensation reads back as it was written") {
+    int32_t stored[8]{};
+    for (int32_t value = 0; value < 8; ++value) {
+        CAPTURE(value);
+        REQUIRE(Write(2079, value) == Ok);
+        stored[value] = Item(ItemId::GrayCompensation);
+        int32_t read = -1;
+        CHECK(RunDyrkCommand(context(), 2, DyrkItemId{2079}, SdkBuffer(&read)) == Ok);
+        CHECK(read == value);
+    }
+    CHECK(stored[0] == 3);
+    CHECK(stored[7] == 9);
+}
+
+TEST_CASE_FIXTURE(JobWrites, "switches take their one value, bits follow 1 and anything else") {
+    Set(ItemId::JobFlags, uint32_t{0});
+    CHECK(Write(19, 1) == Ok);
+    CHECK(Item(ItemId::JobFlags) == 0x2);
+    CHECK(Write(19, 5) == Ok);
+    CHECK(Item(ItemId::JobFlags) == 0);
+
+    Set(ItemId::Edging, uint8_t{4});
+    CHECK(Write(25, 3) == Unsupported);
+    CHECK(Item(ItemId::Edging) == 4);
+    CHECK(Write(27, 5) == Unsupported);
+    CHECK(Write(27, -2) == Unsupported);
+    CHECK(Write(27, -1) == Ok);
+    CHECK(Item(ItemId::ColorMode) == 2);
+
+    // The paper-source switch ignores values other than 0.
+    Set(ItemId::SourceFlags, uint32_t{0x3});
+    CHECK(Write(1090, 1) == Ok);
+    CHECK(Item(ItemId::SourceFlags) == 0x3);
+    CHECK(Write(1090, 0) == Ok);
+    CHECK(Item(ItemId::SourceFlags) == 0x1);
+    CHECK(settings().dm.dmDefaultSource == static_cast<short>(context().driverData().defaultSource));
+
+    // Writes that nobody answers, and a missing buffer.
+    for (const uint32_t id : {9999U, 1024U, 2058U}) CHECK(Write(id, 0) == Unsupported);
+    CHECK(RunDyrkCommand(context(), kWrite, DyrkItemId{19}, SdkBuffer()) == Failed);
+}
+
+TEST_CASE_FIXTURE(JobWrites, "turning the stamps off clears every place, in the items and the PCL6 part") {
+    Set(ItemId::StampFlags, uint32_t{0x5});
+    for (const ItemId place : {ItemId::DatePlace, ItemId::UserNamePlace, ItemId::PageNumberPlace}) {
+        Set(place, uint16_t{0x1003});
+    }
+    SetPdl<uint16_t>(2224, 0x1002);
+    SetPdl<uint16_t>(2226, 0x1004);
+    CHECK(Write(1056, 2) == Ok);
+    CHECK(Item(ItemId::StampFlags) == 0x5);
+    CHECK(Write(1056, 0) == Ok);
+    CHECK(Item(ItemId::StampFlags) == 0x4);
+    for (const ItemId place : {ItemId::DatePlace, ItemId::UserNamePlace, ItemId::PageNumberPlace}) {
+        CHECK(Item(place) == 0x3);
+    }
+    CHECK(Pdl<uint16_t>(2224) == 0x2);
+    CHECK(Pdl<uint16_t>(2226) == 0x4);
+}
+
+TEST_CASE_FIXTURE(JobWrites, "scaling switches the output size and the manual layout") {
+    Set(ItemId::PageForm, uint16_t{9});
+    Set(ItemId::OutputForm, uint16_t{8});
+    Set(ItemId::PageLayout, uint8_t{0});
+    Set(ItemId::PageFlags, uint32_t{0x2});
+    CHECK(Write(1030, 0x1A) == Ok);  // manual, both fitting bits, the output size reset
+    CHECK(Item(ItemId::OutputForm) == 9);
+    CHECK(Item(ItemId::PageLayout) == 1);
+    CHECK((Item(ItemId::PageFlags) & 0x08000002) == 0x08000000);
+    CHECK(Write(1030, 0x1) == Ok);
+    CHECK(Item(ItemId::PageLayout) == 0);
+    CHECK((Item(ItemId::PageFlags) & 0x08000002) == 0x2);
+    // Another layout is left to itself.
+    Set(ItemId::PageLayout, uint8_t{3});
+    CHECK(Write(1030, 0x2) == Ok);
+    CHECK(Item(ItemId::PageLayout) == 3);
+}
+
+TEST_CASE_FIXTURE(JobWrites,
+                  "the PCL6 part's switches answer 2 or 3 for values they do not take, and 7 on a conflict") {
+    SetPdl<uint32_t>(484, 0);
+    CHECK(Write(1161, 1) == Ok);
+    CHECK(Pdl<uint32_t>(484) == 0x200000U);
+    CHECK(Write(1161, 3) == Unsupported);
+    CHECK(Write(1161, 2) == Ok);
+    CHECK(Pdl<uint32_t>(484) == 0U);
+
+    SetPdl<uint32_t>(376, 0x3);
+    CHECK(Write(2075, 1) == Unsupported);
+    CHECK(Write(2075, 0) == Ok);
+    CHECK(Pdl<uint32_t>(376) == 0x2U);
+    CHECK(Write(2075, 0) == Unsupported);  // already off
+
+    SetPdl<uint32_t>(372, 0);
+    CHECK(Write(2083, 1) == Ok);
+    CHECK(Pdl<uint32_t>(372) == 0x40U);
+    CHECK(Write(2077, 2) == Unsupported);
+    CHECK(Write(2077, 0) == Ok);
+    CHECK(Pdl<uint32_t>(372) == 0U);
+
+    SetPdl<uint32_t>(2216, 0);
+    Set(ItemId::PageLayout, uint8_t{2});
+    CHECK(Write(1183, 1) == Conflict);
+    CHECK(Pdl<uint32_t>(2216) == 0U);
+    CHECK(Write(1183, 2) == OutOfRange);
+    Set(ItemId::PageLayout, uint8_t{0});
+    Set(ItemId::OverlayMode, uint8_t{0});
+    CHECK(Write(1183, 1) == Ok);
+    CHECK(Pdl<uint32_t>(2216) == 0x20U);
+
+    std::array<uint32_t, 3> repeat{4, 5, 6};
+    CHECK(RunDyrkCommand(context(), kWrite, DyrkItemId{2082}, SdkBuffer(repeat.data())) == Ok);
+    CHECK(Pdl<uint32_t>(2428) == 5U);
+    CHECK((Pdl<uint32_t>(2420) & 0x4) != 0);
+}
+
+TEST_CASE_FIXTURE(JobWrites, "duplex and booklet keep their writes when they report a conflict") {
+    settings().dm.dmDuplex = DMDUP_VERTICAL;
+    Set(ItemId::PageFlags, uint32_t{0x9});
+    Set(ItemId::PageLayout, uint8_t{2});
+    Set(ItemId::BookletFlags, uint32_t{0x1});
+    CHECK(Write(2050, 5) == Ok);
+    CHECK(settings().dm.dmDuplex == DMDUP_VERTICAL);
+    CHECK((Item(ItemId::PageFlags) & 0x9) == 0);
+    CHECK(Item(ItemId::PageLayout) == 0);
+    CHECK(Item(ItemId::BookletFlags) == 0);
+
+    // A paper selection other than the cover sheets conflicts with a booklet.
+    Set(ItemId::PaperSelection, uint8_t{1});
+    Set(ItemId::BindingEdge, uint8_t{2});
+    Set(ItemId::FinishingFlags, uint32_t{0x1F0});
+    CHECK(Write(2050, 2) == Conflict);
+    CHECK(Item(ItemId::PageLayout) == 2);
+    CHECK(settings().dm.dmDuplex == DMDUP_HORIZONTAL);
+    CHECK((Item(ItemId::FinishingFlags) & 0x1F1) == 0x1);
+
+    Set(ItemId::PaperSelection, uint8_t{0});
+    CHECK(Write(2050, 0) == Ok);
+    CHECK(settings().dm.dmDuplex == DMDUP_SIMPLEX);
+    CHECK(Item(ItemId::PageLayout) == 0);
+}
+
+TEST_CASE_FIXTURE(JobWrites, "each write derives the flag word afresh from the layout and the stamps") {
+    SetPdl<uint32_t>(2216, 0);
+    Set(ItemId::PageFlags, uint32_t{0x0001807C});
+    Set(ItemId::StampFlags, uint32_t{0});
+    Set(ItemId::PaperSelection, uint8_t{0});
+    Set(ItemId::Gutter, int16_t{0});
+    Set(ItemId::PageLayout, uint8_t{3});
+    REQUIRE(Write(2049, 1) == Ok);
+    int32_t flags = Item(ItemId::PageFlags);
+    CHECK((flags & 0x10) != 0);  // pages on a sheet
+    CHECK((flags & 0x38000) == 0);
+
+    Set(ItemId::PageLayout, uint8_t{5});
+    Set(ItemId::StampFlags, uint32_t{0x1});
+    REQUIRE(Write(2049, 1) == Ok);
+    flags = Item(ItemId::PageFlags);
+    CHECK((flags & 0x10) == 0);
+    CHECK((flags & 0x18000) == 0x18000);  // the stamps and the poster
+}
+
+}  // namespace
+}  // namespace velmo
