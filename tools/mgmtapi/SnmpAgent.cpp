@@ -5,7 +5,7 @@
 //
 //     community = public            the community that the agent answers; others get no answer (default "travek")
 //     silent = 1                    the agent never answers, so every request times out
-//     .1.3.6.1.2.1.1.1.0 = text Velmo C500
+//     .1.3.6.1.2.1.1.1.0 = text Velmo C500   "text" alone is an empty octet string
 //     .1.3.6.1.2.1.43.13.4.1.3.1.1 = int 4
 //
 // A GETNEXT is answered in the order listed: an identifier that is listed is followed by the statement after it,
@@ -98,9 +98,9 @@ Agent ParseAgent(std::string_view table) {
             parsed.silent = value == "1";
         } else if (auto name = ParseName(key)) {
             Binding binding{.name = std::move(*name)};
-            if (value.starts_with("text ")) {
+            if (value == "text" || value.starts_with("text ")) {
                 binding.isText = true;
-                binding.text = value.substr(5);
+                binding.text = Trim(value.substr(4));
             } else if (value.starts_with("int ")) {
                 const std::string_view digits = value.substr(4);
                 std::from_chars(digits.data(), digits.data() + digits.size(), binding.number);
