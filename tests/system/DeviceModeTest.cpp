@@ -258,6 +258,15 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
     CHECK(Close(binding) == 0);
 }
 
+/// Every item number of the job operations, and a few around them.
+std::vector<DWORD> JobOperationIds() {
+    std::vector<DWORD> ids;
+    for (DWORD id = 19; id <= 27; ++id) ids.push_back(id);
+    for (DWORD id = 1024; id <= 1194; ++id) ids.push_back(id);
+    for (DWORD id = 2049; id <= 2092; ++id) ids.push_back(id);
+    return ids;
+}
+
 TEST_CASE_FIXTURE(DeviceModeInterface, "job-operation reads stay inside their values and change nothing") {
     const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
     constexpr DWORD kCopies = 2049;
@@ -266,11 +275,7 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "job-operation reads stay inside their va
     REQUIRE(Run(kGet, kCopies, settings, &copies) == 0);
     CHECK(copies == static_cast<DWORD>(defaults->dmCopies));
 
-    std::vector<DWORD> ids;
-    for (DWORD id = 19; id <= 27; ++id) ids.push_back(id);
-    for (DWORD id = 1024; id <= 1194; ++id) ids.push_back(id);
-    for (DWORD id = 2049; id <= 2092; ++id) ids.push_back(id);
-    for (const DWORD id : ids) {
+    for (const DWORD id : JobOperationIds()) {
         CAPTURE(id);
         const Runner run = [&](DWORD mode, void* buffer) { return Run(mode, id, settings, buffer); };
         DWORD size = sizeof(DWORD);
@@ -281,6 +286,26 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "job-operation reads stay inside their va
         CHECK(crashes.events().empty());
     }
     CHECK(settings.bytes() == defaults.bytes());
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "job-operation writes stay inside their values") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    SettingsBuffer settings = defaults;
+    for (const DWORD id : JobOperationIds()) {
+        CAPTURE(id);
+        const Runner run = [&](DWORD mode, void* buffer) { return Run(mode, id, settings, buffer); };
+        DWORD size = sizeof(DWORD);
+        if (RunOnGuarded(run, kQuerySize, sizeof(size)) == 0) run(kQuerySize, &size);
+        CHECK(RunOnGuarded(run, kSet, 0) != 0);
+        RunOnGuarded(run, kSet, size);
+        CHECK(crashes.events().empty());
+    }
+    // A write lands in the caller's record.
+    DWORD copies = 3;
+    REQUIRE(Run(kSet, 2049, settings, &copies) == 0);
+    copies = 0;
+    REQUIRE(Run(kGet, 2049, settings, &copies) == 0);
+    CHECK(copies == 3);
 }
 
 TEST_CASE_FIXTURE(DeviceModeInterface, "each value that a command lists can be set on a binding and read back") {

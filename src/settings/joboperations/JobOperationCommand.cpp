@@ -20,6 +20,7 @@ constexpr DyrkItemId kSheetNumbers{1169};
 constexpr DyrkItemId kHelpTopic{1186};
 constexpr DyrkItemId kModuleDescriptor{1193};
 constexpr DyrkItemId kDocumentTitle{1188};
+constexpr DyrkItemId kRepeatValues{2082};  ///< written only, as three numbers
 constexpr DyrkItemId kFourByteValues[] = {DyrkItemId{1185}, DyrkItemId{2081}, DyrkItemId{2086}};
 
 /// The product classes whose devices have no module descriptor.
@@ -100,6 +101,7 @@ public:
                        : WriteSize(size, 112);
         }
         if (std::ranges::count(kFourByteValues, id) != 0) return WriteSize(size, sizeof(uint32_t));
+        if (id == kRepeatValues) return WriteSize(size, 3 * sizeof(uint32_t));
         // TODO(PCNonSvDYRK): item 1169, twice the product-class value of the device-record model's class lookup.
         if (id == kSheetNumbers) return DyrkResult::Unsupported;
         return CmNonSvDYRK::GetValueSize(id, size);

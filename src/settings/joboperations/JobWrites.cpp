@@ -3,11 +3,14 @@
 // is the one here.
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
+#include <optional>
 
 #include "context/DriverContext.h"
 #include "core/record/RecordIntake.h"
 #include "device/DeviceQueries.h"
+#include "device/ids/FlagId.h"
+#include "device/media/PaperTypes.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/joboperations/JobOperationCommand.h"
 #include "settings/joboperations/JobRecordItems.h"
@@ -66,16 +69,7 @@ DyrkResult WriteColourDefault(W items, int32_t value) {
 
 /// Resets the output size to the page size.
 void OutputFromPage(W items) {
-    std::array<std::byte, 16> block{};
-    for (const auto& [from, to] : {std::pair{PageSize, OutputSize}, std::pair{PageForm, OutputForm}}) {
-        items.put(to, items[from]);
-    }
-    for (const auto& [from, to, size] : {std::tuple{PageExtent, OutputExtent, uint16_t{8}},
-                                         std::tuple{PageImageableArea, OutputImageableArea, uint16_t{16}}}) {
-        block.fill(std::byte{});
-        GetItemValue(items.record(), from, std::span(block).first(size));
-        SetItemValue(nullptr, items.record(), to, block.data(), size);
-    }
+    items.record().page.outputPaper = items.record().page.paper;
 }
 
 DyrkResult WriteScaling(W items, int32_t value) {
@@ -452,13 +446,164 @@ DyrkResult WriteDuplex(W items, int32_t value) {
     return result;
 }
 
+/// The output paper size (2070): a paper of the list by its code, or 0 for the page size.
+DyrkResult WriteOutputPaper(W items, int32_t value) {
+    if (value == 0) {
+        items.setBit(PageFlags, 1, false);
+        OutputFromPage(items);
+        return DyrkResult::Ok;
+    }
+    items.setBit(PageFlags, 1, true);
+    const auto papers = items.context().core().paperSizes();
+    const auto paper = std::ranges::find(papers, static_cast<PaperCode>(value), &PaperSizeEntry::code);
+    if (paper == papers.end()) return DyrkResult::Unsupported;
+    PaperDescriptor& output = items.record().page.outputPaper;
+    output.Assign(*paper);
+    output.RefreshChecksum(papers);
+    return DyrkResult::Ok;
+}
+
+constexpr FlagId kInsertsWithFolding{0x04000800};
+constexpr FlagId kSheetFolding{0x08040000};
+constexpr FeatureId kPerSheetList{0x0A004000};
+
+uint32_t FoldOfFirstSheet(W items) {
+    return (items.pdl<uint32_t>(kSheetWords) >> 24) & 0xF;
+}
+
+bool IsPosterCode(int32_t value) {
+    return value == 16 || value == 32 || value == 48 || value == 64;
+}
+
+/// The common layer's layout write; false when a poster is refused and nothing was written.
+bool WriteCommonLayout(W items, int32_t value) {
+    const int32_t layout = items[PageLayout];
+    if (value == 0 && layout != 1) items.put(PageLayout, 0);
+    if (value >= 1 && value <= 6) {
+        items.put(PageLayout, 3);
+        const int32_t pages = value - 1;
+        items.put(PagesPerSheet, pages);
+        const int32_t order = items[PageOrder];
+        const bool byCorner = items.context().deviceOptions().flags().has(DeviceOptionFlag::PageOrderByCorner);
+        if (pages != 0 || byCorner) {
+            if (order < 4 || order > (pages != 0 ? 7 : 5)) items.put(PageOrder, 4);
+        } else if (items.dm().dmOrientation != DMORIENT_PORTRAIT) {
+            if (order != 2 && order != 3) items.put(PageOrder, 2);
+        } else if (order != 0 && order != 1) {
+            items.put(PageOrder, 0);
+        }
+    }
+    if (value >= 7 && value <= 64) {
+        if (layout == 2 || items.bit(PageFlags, 0) || items[PaperSelection] != 0) return false;
+        items.put(PageLayout, 5);
+        if (const auto size = MapValue(value, {{16, 0}, {32, 1}, {48, 2}, {64, 3}})) items.put(PosterSize, *size);
+    }
+    if (items[PageLayout] == 5) {
+        if (items.bit(FinishingFlags, 4)) {
+            items.setBit(FinishingFlags, 4, false);
+            items.setBit(FinishingFlags, 8, false);
+            items.setBit(FinishingFlags, 0, true);
+            items.dm().dmCollate = DMCOLLATE_TRUE;
+        }
+        for (const int bit : {5, 6}) items.setBit(FinishingFlags, bit, false);
+        for (const int bit : {0, 3}) items.setBit(PageFlags, bit, false);
+        items.dm().dmDuplex = DMDUP_SIMPLEX;
+        items.put(Edging, 1);
+        for (const ItemId place : {DatePlace, UserNamePlace, PageNumberPlace}) items.setBit(place, kStampOnBit, false);
+        items.setBit(StampFlags, 0, false);
+    }
+    if (value != 1) items.setBit(PageFlags, 28, false);
+    return true;
+}
+
+/// Whether one of the media that the chosen paper source takes is tab paper.
+bool TakesTabPaper(W items) {
+    std::span<const size_t> pairs;
+    static constexpr size_t kOtherPages[] = {kOtherPagesMedia};
+    static constexpr size_t kCovers[] = {kFirstPageMedia, kOtherPagesMedia, kLastPageMedia};
+    static constexpr size_t kAllPages[] = {kFirstPageMedia, kSecondPageMedia, kOtherPagesMedia, kLastPageMedia};
+    switch (items[PaperSelection]) {
+    case 0:
+    case 5: pairs = kOtherPages; break;
+    case 1: pairs = kCovers; break;
+    case 2: pairs = kAllPages; break;
+    default: break;
+    }
+    return std::ranges::any_of(pairs, [&](size_t pair) { return IsTabMedia(items.pdl<MediaChoice>(pair)); });
+}
+
+/// Whether the finishing or the media that the PCL6 part holds rule out the layout just written.
+bool IsLayoutExcluded(W items, int32_t value) {
+    const DeviceRecord& device = items.context().device();
+    const auto inserts = [&](int bit) { return items.pdlBit8(kInserts, bit); };
+    const int32_t selection = items[PaperSelection];
+    if (items.pdlBit32(kMixedPaper, 0) && (value & 0x70) != 0) return true;
+    if (IsPosterCode(value) &&
+        (inserts(0) || inserts(1) || (selection == 5 && inserts(2) && FoldOfFirstSheet(items) == 0))) {
+        return true;
+    }
+    if (value == 0) return false;
+    return (inserts(0) && items.pdl<int16_t>(kFrontCoverSide) != 0) ||
+           (inserts(1) && items.pdl<int16_t>(kBackCoverSide) != 0) || (inserts(2) && FoldOfFirstSheet(items) != 0) ||
+           inserts(3) || inserts(4) ||
+           (selection == 5 && (device.enabled.has(kInsertsWithFolding) || !device.enabled.has(kSheetFolding))) ||
+           (items.pdlBit8(kPaperFlags, 1) && TakesTabPaper(items)) ||
+           (items.has(kOtherPagesSource) && selection == 0 && IsTabMedia(items.pdl<MediaChoice>(kOtherPagesMedia)));
+}
+
+/// The layout code (2054).
+DyrkResult WriteLayout(W items, int32_t value) {
+    if (!WriteCommonLayout(items, value)) return DyrkResult::Conflict;
+    const DyrkResult result = IsLayoutExcluded(items, value) ? DyrkResult::Conflict : DyrkResult::Ok;
+    items.setPdlBit<uint8_t>(kPosterFlags, 2, false);
+    const bool poster = IsPosterCode(value);
+    const bool hostBooklet =
+        items[PageLayout] == 2 && !items.pdlBit32(kOutputWord, 22) && !items.pdlBit8(kFinisherWord, 0);
+    if ((value == 0 || poster) && !hostBooklet) items.setPdlBit32(kFinisherWord, kFoldedSheetsBit, false);
+    if (poster) {
+        items.setPdlBit32(kOutputWord, 30, false);
+        for (const int bit : {2, 3, 4, 23, 29}) items.setPdlBit32(kFinisherWord, bit, false);
+        items.setBit(FinishingFlags, 6, false);
+    }
+    return result;
+}
+
+/// The per-sheet list (1169): zero-terminated 16-bit numbers into the per-sheet words, while sheets are folded or
+/// inserted.
+DyrkResult WritePerSheetList(W items, SdkBuffer value) {
+    const DeviceRecord& device = items.context().device();
+    if (!items.has(kPerSheetList) || !device.enabled.has(kSheetFolding) || device.enabled.has(kInsertsWithFolding)) {
+        return DyrkResult::Ok;
+    }
+    if (!items.pdlBit8(kInserts, 2) && !items.pdlBit8(kInserts, 3) && !items.pdlBit8(kInserts, 4)) {
+        return DyrkResult::Ok;
+    }
+    size_t filled = 0;
+    for (size_t index = 0; index < kSheetEntries; ++index) {
+        items.putPdl<uint32_t>(kSheetWords + index * kSheetEntrySize, 0);
+    }
+    for (; filled < kSheetEntries; ++filled) {
+        const auto number = value.Read<int16_t>(filled).value_or(0);
+        if (number == 0) break;
+        items.putPdl<uint16_t>(kSheetWords + filled * kSheetEntrySize, static_cast<uint16_t>(std::abs(number)));
+    }
+    items.putPdl<uint16_t>(kSheetCount, static_cast<uint16_t>(filled));
+    return DyrkResult::Ok;
+}
+
+DyrkResult WriteRepeatValues(W items, SdkBuffer value) {
+    items.setPdlBit32(kRepeatFlags, 2, true);
+    for (size_t index = 0; index < 3; ++index) {
+        items.putPdl<uint32_t>(kRepeatValues + index * sizeof(uint32_t), value.Read(index).value_or(0));
+    }
+    return DyrkResult::Ok;
+}
+
 struct WriteRow {
     uint32_t id;
     Write write;
 };
 
-// TODO(PCNonSvDYRK): the layout code (2054), the output paper size (2070) and the per-sheet list (1169) are not
-// written yet, and are refused.
 constexpr WriteRow kWrites[] = {
     {19, WriteJobBit1},
     {20, WriteCollationOff},
@@ -482,12 +627,14 @@ constexpr WriteRow kWrites[] = {
     {2050, WriteDuplex},
     {2051, WriteSorting},
     {2053, WriteBookletStitch},
+    {2054, WriteLayout},
     {2052, WriteStaplePosition},
     {2055, WritePageOrder},
     {2056, WriteBookletFlag},
     {2060, WriteResolution},
     {2061, WriteSourceBit0},
     {2067, WriteJobOperation},
+    {2070, WriteOutputPaper},
     {2071, WriteFitting},
     {2075, WriteMixedPaperOff},
     {2077, WritePdlSwitch<kOutputWord, 6, 1, 0>},
@@ -498,26 +645,38 @@ constexpr WriteRow kWrites[] = {
     {2089, WriteCopyLimit},
 };
 
-constexpr uint32_t kRepeatValuesId = 2082;
+/// The writes whose value is more than one number.
+using BlockWrite = DyrkResult (*)(W items, SdkBuffer value);
+
+struct BlockWriteRow {
+    uint32_t id;
+    BlockWrite write;
+};
+
+constexpr BlockWriteRow kBlockWrites[] = {
+    {1169, WritePerSheetList},
+    {2082, WriteRepeatValues},
+};
+
+/// The answer of the item's row; nothing for an item that no row writes.
+std::optional<DyrkResult> RunWriteRow(W items, DyrkItemId id, SdkBuffer value) {
+    const auto number = std::to_underlying(id);
+    if (const auto* row = std::ranges::find(kBlockWrites, number, &BlockWriteRow::id); row != std::end(kBlockWrites)) {
+        return row->write(items, value);
+    }
+    const auto* row = std::ranges::find(kWrites, number, &WriteRow::id);
+    if (row == std::end(kWrites)) return std::nullopt;
+    return row->write(items, static_cast<int32_t>(value.Read().value_or(0)));
+}
 
 }  // namespace
 
 DyrkResult WriteJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value) {
     if (!value) return DyrkResult::Failed;
-    const JobRecordWriter items(context);
-    if (std::to_underlying(id) == kRepeatValuesId) {
-        items.setPdlBit32(kRepeatFlags, 2, true);
-        for (size_t index = 0; index < 3; ++index) {
-            items.putPdl<uint32_t>(kRepeatValues + index * sizeof(uint32_t), value.Read(index).value_or(0));
-        }
-        UpdateJobOperationFlags(context);
-        return DyrkResult::Ok;
-    }
-    const auto* row = std::ranges::find(kWrites, std::to_underlying(id), &WriteRow::id);
-    if (row == std::end(kWrites)) return DyrkResult::Unsupported;
-    const DyrkResult result = row->write(items, static_cast<int32_t>(value.Read().value_or(0)));
+    const auto result = RunWriteRow(JobRecordWriter(context), id, value);
+    if (!result) return DyrkResult::Unsupported;
     UpdateJobOperationFlags(context);
-    return result;
+    return *result;
 }
 
 }  // namespace velmo

@@ -4,6 +4,7 @@
 #include <doctest/doctest.h>
 
 #include "core/record/ItemAccess.h"
+#include "device/ids/FlagId.h"
 #include "settings/joboperations/JobOperationCommand.h"
 #include "support/TestSettings.h"
 
@@ -236,6 +237,77 @@ TEST_CASE_FIXTURE(JobWrites, "each write derives the flag word afresh from the l
     flags = Item(ItemId::PageFlags);
     CHECK((flags & 0x10) == 0);
     CHECK((flags & 0x18000) == 0x18000);  // the stamps and the poster
+}
+
+TEST_CASE_FIXTURE(JobWrites, "a layout code sets pages on a sheet or a poster, which a booklet refuses") {
+    SetPdl<uint32_t>(376, 0);
+    SetPdl<uint8_t>(1262, 0);
+    Set(ItemId::PageLayout, uint8_t{2});
+    CHECK(Write(2054, 32) == Conflict);
+    CHECK(Item(ItemId::PageLayout) == 2);
+
+    Set(ItemId::PageLayout, uint8_t{0});
+    Set(ItemId::PageFlags, uint32_t{0});
+    Set(ItemId::PaperSelection, uint8_t{0});
+    Set(ItemId::FinishingFlags, uint32_t{0x170});
+    settings().dm.dmDuplex = DMDUP_VERTICAL;
+    CHECK(Write(2054, 48) == Ok);
+    CHECK(Item(ItemId::PageLayout) == 5);
+    CHECK(Item(ItemId::PosterSize) == 2);
+    CHECK(Item(ItemId::FinishingFlags) == 0x1);
+    CHECK(settings().dm.dmDuplex == DMDUP_SIMPLEX);
+
+    context().deviceOptions().flags().Clear(DeviceOptionFlag::PageOrderByCorner);
+    settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+    Set(ItemId::PageOrder, uint8_t{6});
+    CHECK(Write(2054, 1) == Ok);
+    CHECK(Item(ItemId::PageLayout) == 3);
+    CHECK(Item(ItemId::PagesPerSheet) == 0);
+    CHECK(Item(ItemId::PageOrder) == 0);
+    Set(ItemId::PageOrder, uint8_t{1});
+    CHECK(Write(2054, 3) == Ok);
+    CHECK(Item(ItemId::PageOrder) == 4);
+
+    // A front cover printed on rules out another layout; the layout is written nevertheless.
+    SetPdl<uint8_t>(1262, 0x1);
+    SetPdl<int16_t>(1276, 2);
+    CHECK(Write(2054, 2) == Conflict);
+    CHECK(Item(ItemId::PagesPerSheet) == 1);
+}
+
+TEST_CASE_FIXTURE(JobWrites, "an output paper size comes from the list, and 0 goes back to the page size") {
+    const auto papers = context().core().paperSizes();
+    REQUIRE(papers.size() > 1);
+    const PaperSizeEntry& paper = papers[1];
+    CHECK(Write(2070, static_cast<int32_t>(paper.code)) == Ok);
+    CHECK(Item(ItemId::OutputForm) == static_cast<int32_t>(paper.code));
+    CHECK(settings().page.outputPaper.extent.width == paper.size.width);
+    CHECK((Item(ItemId::PageFlags) & 0x2) != 0);
+    CHECK(Write(2070, 0x7FFF) == Unsupported);
+    CHECK(Item(ItemId::OutputForm) == static_cast<int32_t>(paper.code));
+    CHECK(Write(2070, 0) == Ok);
+    CHECK(Item(ItemId::OutputForm) == Item(ItemId::PageForm));
+    CHECK((Item(ItemId::PageFlags) & 0x2) == 0);
+}
+
+TEST_CASE_FIXTURE(JobWrites, "the per-sheet list fills the sheet words only where the device folds per sheet") {
+    SetPdl<uint8_t>(1262, 0x4);
+    SetPdl<uint32_t>(1288 + 4 * 5, 0x03000009);
+    const std::array<int16_t, 4> list{7, -3, 12, 0};
+    const auto write = [&] {
+        return RunDyrkCommand(context(), kWrite, DyrkItemId{1169}, SdkBuffer(const_cast<int16_t*>(list.data())));
+    };
+    device().enabled.Clear(FlagId{0x08040000});
+    CHECK(write() == Ok);
+    CHECK(Pdl<uint16_t>(1284) == 0);
+    REQUIRE(context().has(FeatureId{0x0A004000}));
+    device().enabled.Set(FlagId{0x08040000});
+    device().enabled.Clear(FlagId{0x04000800});
+    CHECK(write() == Ok);
+    CHECK(Pdl<uint16_t>(1284) == 3);
+    CHECK(Pdl<uint32_t>(1288) == 7U);
+    CHECK(Pdl<uint32_t>(1292) == 3U);
+    CHECK(Pdl<uint32_t>(1288 + 4 * 5) == 0U);
 }
 
 }  // namespace
