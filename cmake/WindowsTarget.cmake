@@ -7,7 +7,7 @@ set(CMAKE_SHARED_LIBRARY_PREFIX "")
 # The linker imports only from those that are used.
 set(SYSTEM_LIBRARIES
     winspool comctl32 comdlg32 gdi32 msimg32 user32 advapi32 shell32 shlwapi ole32 oleaut32 oleacc uuid
-    crypt32 secur32 netapi32 version ws2_32 wininet mscms wbemuuid)
+    crypt32 secur32 netapi32 version ws2_32 wininet mscms wbemuuid mgmtapi snmpapi)
 
 # The platform and standard headers are compiled once, at configure time. The result depends on nothing in the source
 # tree, so checkouts that name one QTRX_CACHE_DIR share it, and with it their ccache entries.

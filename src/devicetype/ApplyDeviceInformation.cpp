@@ -27,10 +27,15 @@ struct ReportedModel {
 
 /// Nothing when the device does not answer.
 std::optional<ReportedModel> AskForModel(DriverContext& context) {
-    // TODO(SnmpManager): for ProductClass::Ps3, GetDeviceModelNameBySnmp first, whose name counts (as one that suits
-    // no built-in type) when its flag is clear.
     PCConfiguration* configuration = context.userData().configuration();
     if (configuration == nullptr) return std::nullopt;
+    // A PostScript device that is not the maker's names its model over SNMP alone.
+    if (context.productClass() == ProductClass::Ps3) {
+        bool makers = false;
+        if (auto name = configuration->GetDeviceModelNameBySnmp(makers); name && !makers) {
+            return ReportedModel{.name = std::move(*name), .suitsBuiltInTypes = false};
+        }
+    }
     auto name = configuration->GetDeviceModelName(nullptr);
     if (!name) return std::nullopt;
     return ReportedModel{.name = std::move(*name)};

@@ -20,11 +20,13 @@
 #include "device/source/PaperSourceInfoList.h"
 #include "devinfo/ApplyDeviceAnswers.h"
 #include "devinfo/CalibrationStore.h"
+#include "devinfo/DeviceAddress.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/MediaCatalog.h"
 #include "devinfo/PaperSourceRows.h"
+#include "devinfo/SnmpManager.h"
 #include "devinfo/bidi/CalibrationAnswers.h"
 #include "devinfo/bidi/PCBidiMgr.h"
 #include "devinfo/module/AccountChecks.h"
@@ -449,18 +451,31 @@ bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
     DeviceRecord& device = context_.device();
     const ProductClass productClass = context_.productClass();
 
-    // TODO(SnmpManager): a PostScript device without job control is probed by SNMP first; one that does not say it
-    // is the maker's is then described by the Printer MIB alone.
-    RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
-    const bool retrieved = RunFullRetrieval(result);
-    ShowDeviceResultMessage(owner, result);
+    // A PostScript device without job control is asked over SNMP first; one that does not say it is the maker's is
+    // described by the Printer MIB alone.
+    std::optional<bool> bySnmp;
+    if (IsPs3Class(productClass) && !device.enabled.has(FlagId::JobControlMode)) {
+        if (const auto address = GetDeviceAddress(context_.printer(), context_.printerName())) {
+            SnmpDeviceSummary probe;
+            if (SnmpManager(*address).Walk(SnmpWalkMode::Identity, probe) && (probe.flags & SnmpFlag::Maker) == 0) {
+                bySnmp = RetrieveViaSnmp(owner, *address);
+            }
+        }
+    }
+    bool retrieved = bySnmp.value_or(false);
+    if (!bySnmp) {
+        RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+        retrieved = RunFullRetrieval(result);
+        ShowDeviceResultMessage(owner, result);
+    }
+    const bool fullRoute = retrieved && !bySnmp;
     // The trays tell what they hold as well; a device with a media library of its own tells it with its media, and
     // the media offered stay those that the user had.
-    if (retrieved && (context_.has(FeatureId::MfpMediaLibrary) || context_.has(FeatureId::SfpMediaLibrary))) {
+    if (fullRoute && (context_.has(FeatureId::MfpMediaLibrary) || context_.has(FeatureId::SfpMediaLibrary))) {
         const MediaSet offered = device.enabledMedia;
         GetDeviceMediaInformation(owner, MediaFetchMode::Retrieval, false, false);
         device.enabledMedia = offered;
-    } else if (retrieved) {
+    } else if (fullRoute) {
         RefreshPaperSourceInfo(owner, false);
         RefreshMediaWeights(owner);
     }
@@ -475,6 +490,60 @@ bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
         cache->StoreModelName2Info(name);
     }
     return trace.Result(retrieved);
+}
+
+std::optional<std::string> PCConfiguration::GetDeviceModelNameBySnmp(bool& makers) const {
+    TraceScope trace;
+    const auto address = GetDeviceAddress(context_.printer(), context_.printerName());
+    SnmpDeviceSummary probe;
+    if (!address || !SnmpManager(*address).Walk(SnmpWalkMode::Identity, probe)) {
+        trace.Result(false);
+        return std::nullopt;
+    }
+    if ((probe.flags & SnmpFlag::Maker) != 0) makers = true;
+    const std::string_view model = FieldText(probe.modelText);
+    trace.Result(!model.empty());
+    if (model.empty()) return std::nullopt;
+    return std::string(model);
+}
+
+bool PCConfiguration::RetrieveViaSnmp(HWND owner, const std::string& address) {
+    TraceScope trace;
+    static constexpr SnmpWalkMode kDescription[] = {
+        SnmpWalkMode::Identity, SnmpWalkMode::Colorants, SnmpWalkMode::MediaPathSizes, SnmpWalkMode::MediaPathTypes,
+        SnmpWalkMode::Storage,  SnmpWalkMode::Finisher,  SnmpWalkMode::InputTrays};
+    SnmpDeviceSummary summary;
+    if (!SnmpManager(address).Walk(kDescription, summary)) {
+        ShowMessage(context_, owner, MessageId::DeviceQueryFailed);
+        return trace.Result(false);
+    }
+    const uint32_t flags = summary.flags;
+    DeviceRecord& device = context_.device();
+    if (!SetFieldText(device.modelName, FieldText(summary.modelText))) SetFieldText(device.modelName, {});
+    if (device.shown.has(ShownFlagId::SizeClass)) {
+        const bool a3 = device.shown.has(ShownFlagId::SizeClassA3) && (flags & SnmpFlag::FeedsA3) != 0;
+        device.sizeClass = device.shown.has(ShownFlagId::SizeClassA4) && !a3 ? SizeClass::A4 : SizeClass::A3;
+    }
+    if (device.shown.has(ShownFlagId::ColorClass)) {
+        const bool colour = device.shown.has(ShownFlagId::ColorClassColor) && (flags & SnmpFlag::Monochrome) == 0;
+        device.colorClass =
+            device.shown.has(ShownFlagId::ColorClassMono) && !colour ? ColorClass::Mono : ColorClass::Color;
+    }
+    if (context_.has(FeatureId::SpecialMonochrome)) device.colorClass = ColorClass::Color;
+    device.functions.Assign(DeviceFunction::Duplex, (flags & SnmpFlag::NoDuplex) == 0);
+    if (device.shown.has(ShownFlagId::Staple))
+        device.finishing.Assign(Finishing::Staple, (flags & SnmpFlag::Stitcher) != 0);
+    static constexpr DrawerOption kDrawersByTrays[] = {DrawerOption::One, DrawerOption::One, DrawerOption::Two,
+                                                       DrawerOption::Three, DrawerOption::Four};
+    device.drawers = summary.automaticTrays < std::size(kDrawersByTrays) ? kDrawersByTrays[summary.automaticTrays]
+                                                                         : DrawerOption::FiveOrMore;
+    const bool hasDisk = (flags & SnmpFlag::NoHardDisk) == 0 || (flags & SnmpFlag::OtherVendor) != 0;
+    for (const FlagId flag : {FlagId::SecurePrint, FlagId::DeviceSort}) {
+        if (!device.hidden.has(flag)) device.enabled.Assign(flag, hasDisk);
+    }
+    device.engineSpeed = 0;
+    ShowMessage(context_, owner, MessageId::DeviceStatusReceived);
+    return trace.Result(true);
 }
 
 bool PCConfiguration::RunFullRetrieval(RetrievalResult& result) {
@@ -551,6 +620,14 @@ void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answer
     ApplyDeviceAnswers(context_.productClass(), answers, media, device);
     TakeMailBoxInfo(&answers, false);
     device.retrievalState = 1;
+    // Whether the device takes the access-management add-in is told only by the maker's object over SNMP.
+    if (!device.hidden.has(FlagId::AccessManagementAddin)) {
+        SnmpDeviceSummary addIn{.flags = 0};
+        const auto address = GetDeviceAddress(context_.printer(), context_.printerName());
+        const bool takesAddIn =
+            address && SnmpManager(*address).Walk(SnmpWalkMode::AddIn, addIn) && (addIn.flags & SnmpFlag::AddIn) != 0;
+        device.enabled.Assign(FlagId::AccessManagementAddin, takesAddIn);
+    }
     TakeColourProfiles(answers);
     // A monochrome device keeps calibration tables for printing, which come along; a colour device has none to give.
     if (!device.hidden.has(FlagId::GetCalibration) || device.enabled.has(FlagId::GetCalibration)) {

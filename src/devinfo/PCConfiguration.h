@@ -70,6 +70,9 @@ public:
 
     /// The model name that the device reports, 8-bit. Nothing when it does not answer, which is shown with an owner.
     std::optional<std::string> GetDeviceModelName(HWND owner);
+    /// The model name that the device reports over SNMP, 8-bit; `makers` is set when the device says it is one of the
+    /// maker's, whether or not it names its model. Nothing when it does not answer or names none.
+    std::optional<std::string> GetDeviceModelNameBySnmp(bool& makers) const;
 
     /// The device's verdict on the account: its department ID and PIN or, when the device manages users, its user
     /// name and password. False also when the device was not asked; `result` says why.
@@ -155,6 +158,8 @@ private:
     size_t StoredMailBoxNameSize() const;
     bool WriteMailBoxInfoStore(const MailBoxInfo& info) const;
     bool RunFullRetrieval(RetrievalResult& result);
+    /// Describes the device from the Printer MIB and Host Resources answers alone, and shows the outcome.
+    bool RetrieveViaSnmp(HWND owner, const std::string& address);
     bool RetrieveViaBidi(RetrievalResult& result);
     bool RetrieveViaModule(RetrievalResult& result);
     enum class MediaQuery { All, WeightsOnly };

@@ -11,6 +11,7 @@
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
+#include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -133,6 +134,61 @@ TEST_CASE("the two-sided unit, the finisher and the model follow the device's an
     CHECK(printer.configuration.RetrieveDeviceSettings(nullptr, false));
     CHECK_FALSE(device.functions.has(DeviceFunction::Duplex));
     CHECK_FALSE(device.finishing.has(Finishing::Staple));
+}
+
+/// A port monitor that knows the device's address and nothing else.
+BOOL WINAPI PortMonitorWithAddress(HANDLE, PCWSTR name, BYTE*, DWORD, BYTE* output, DWORD size, DWORD* needed,
+                                   DWORD* status) {
+    constexpr wchar_t kAddress[] = L"10.0.0.9";
+    *needed = sizeof kAddress;
+    *status = ERROR_INVALID_PARAMETER;
+    if (std::wstring_view(name) != L"IPAddress" || size < sizeof kAddress) return TRUE;
+    std::memcpy(output, kAddress, sizeof kAddress);
+    *status = ERROR_SUCCESS;
+    return TRUE;
+}
+
+TEST_CASE("the access-management add-in is told by the maker's object over SNMP") {
+    const ImportRedirect monitor(ModuleHandle(), "XcvDataW", PortMonitorWithAddress);
+    struct Case {
+        const char* answer;
+        bool takesAddIn;
+    };
+    for (const Case sample : {Case{"snmp .1.3.6.1.4.1.47213.1.10.1.0 = int 1\n", true},
+                              Case{"snmp .1.3.6.1.4.1.47213.1.10.1.0 = int 2\n", false}, Case{"", false}}) {
+        CAPTURE(sample.answer);
+        Printer printer;
+        DeviceRecord& device = printer.device();
+        device.enabled.Assign(FlagId::AccessManagementAddin, !sample.takesAddIn);
+        const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + sample.answer);
+        REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+        CHECK(device.enabled.has(FlagId::AccessManagementAddin) == sample.takesAddIn);
+    }
+    // An administrator's choice stays.
+    Printer printer;
+    printer.device().hidden.Set(FlagId::AccessManagementAddin);
+    printer.device().enabled.Set(FlagId::AccessManagementAddin);
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+    CHECK(printer.device().enabled.has(FlagId::AccessManagementAddin));
+}
+
+TEST_CASE("the model name asked over SNMP tells whether the device is the maker's") {
+    const ImportRedirect monitor(ModuleHandle(), "XcvDataW", PortMonitorWithAddress);
+    Printer printer;
+    bool makers = false;
+    {
+        const ScriptedDevice scripted("snmp .1.3.6.1.2.1.1.1.0 = text Other Laser 40\n");
+        CHECK(printer.configuration.GetDeviceModelNameBySnmp(makers) == "Other Laser 40");
+        CHECK_FALSE(makers);
+    }
+    {
+        // The maker's identity object answers with no text: no name, but the device is the maker's.
+        const ScriptedDevice scripted("snmp .1.3.6.1.4.1.47213.1.1.1.0 = text \n");
+        CHECK_FALSE(printer.configuration.GetDeviceModelNameBySnmp(makers));
+        CHECK(makers);
+    }
+    CHECK_FALSE(printer.configuration.GetDeviceModelNameBySnmp(makers));
 }
 
 TEST_CASE("a retrieval forgets the custom profiles of the former device, which takes none of its own") {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/CredentialDigest.h"
+#include "base/Library.h"
 #include "base/SystemServices.h"
 #include "base/Text.h"
 
@@ -112,6 +113,7 @@ struct ScriptedDevice::State {
     std::vector<ScriptValue> values;
     std::map<uint16_t, std::string> operations;           // device-control answers by request id
     std::map<std::string, DepartmentAnswer> departments;  // by user name
+    std::string agentTable;                               // the SNMP agent's statements, for the manager library
     std::vector<ReceivedRequest> requests;
     std::atomic<long> liveObjects = 0;  // its class factories included
     long leftBound = 0;
@@ -150,6 +152,8 @@ void ScriptedDevice::State::ParseLine(std::string_view line) {
         binding = value == "user" ? Binding::User : value == "none" ? Binding::None : Binding::Both;
     } else if (key == "exchange") {
         exchangeFails = value == "fails";
+    } else if (key.starts_with("snmp ")) {
+        agentTable += std::string(key.substr(5)) + " = " + std::string(value) + "\n";
     } else if (key.starts_with("tqla ")) {
         const auto words = Words(key.substr(5));
         const auto id = static_cast<uint16_t>(NumberOf(words.at(0)));
@@ -506,8 +510,19 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// Hands the SNMP agent's table to the manager library that stands in for the platform's; null removes the agent.
+void ScriptAgent(const char* table) {
+    static const UniqueModule manager = LoadSystemLibrary(L"mgmtapi.dll");
+    if (auto* script = FindExport<void WINAPI(const char*)>(manager.get(), "StandInScriptAgent")) script(table);
+}
+
+}  // namespace
+
 ScriptedDevice::ScriptedDevice(std::string_view description) : state_(std::make_unique<State>()) {
     state_->Parse(description);
+    if (!state_->agentTable.empty()) ScriptAgent(state_->agentTable.c_str());
     const std::pair<CLSID, ClassKind> classes[] = {
         {kBidiSplClass, ClassKind::Spooler},
         {kBidiRequestClass, ClassKind::Request},
@@ -525,6 +540,7 @@ ScriptedDevice::ScriptedDevice(std::string_view description) : state_(std::make_
 }
 
 ScriptedDevice::~ScriptedDevice() {
+    if (!state_->agentTable.empty()) ScriptAgent(nullptr);
     for (const DWORD cookie : cookies_) CoRevokeClassObject(cookie);
 }
 

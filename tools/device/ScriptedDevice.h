@@ -19,6 +19,10 @@
 //                                  "\Printer.Velmo.Qox.Service.CheckUserPasswordDigest"
 //     tqla 2002 = Tray 1           the answer of a device-control operation, by its request id
 //     tqla 3001 alice = 42 0 0     the department of a user: its id and two further values
+//     snmp .1.3.6.1.2.1.1.1.0 = text Velmo C500
+//     snmp .1.3.6.1.2.1.43.8.2.1.2.1.1 = int 4
+//                                  an object of its SNMP agent, answered in the order listed; "snmp community"
+//                                  and "snmp silent = 1" as the stand-in manager library reads them
 //
 // A "Get" of a path answers every value of that path, and of the paths below it ("path.0:Name" belongs to "path").
 // A "Set" stores its text, so a later "Get" answers it. "bytes" and "base64" values travel as base64 text.
