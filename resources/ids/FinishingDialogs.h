@@ -271,6 +271,8 @@ constexpr ControlId PageRotateSwitch{27644};
 constexpr ControlId DotThinning{27676};
 constexpr ControlId FormMode{27752};
 constexpr ControlId DocumentNameSwitch{24849};
+// The booklet cover page: whether the cover takes paper of its own.
+constexpr ControlId CoverOnOwnPaper{28175};
 }  // namespace velmo::control
 
 namespace velmo::text {

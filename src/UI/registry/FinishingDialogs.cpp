@@ -1,4 +1,5 @@
 #include "ids/FinishingDialogs.h"
+#include "UI/dialogs/finishing/BookletCoverProc.h"
 #include "UI/dialogs/finishing/BookletProcs.h"
 #include "UI/dialogs/finishing/FinishingAdjustProc.h"
 #include "UI/dialogs/finishing/FinishingBindingProc.h"
@@ -61,8 +62,7 @@ constexpr TemplateVariant kDrawingShiftVariants[] = {
 constexpr DialogRow kRows[] = {
     {DialogId::BookletOptions, Page<BookletOptionsProc>, layout::BookletOptions, text::FinishingHelp,
      kBookletOptionsVariants},
-    // TODO(BookletCoverProc)
-    {DialogId::BookletCover, nullptr, layout::BookletCover, text::FinishingHelp, kBookletCoverVariants},
+    {DialogId::BookletCover, Page<BookletCoverProc>, layout::BookletCover, text::FinishingHelp, kBookletCoverVariants},
     {DialogId::CreaseDetails, Page<CmSvProc>, layout::CreaseDetails, text::FinishingHelp},
     {DialogId::Gutter, Page<GutterProc>, layout::Gutter, text::FinishingHelp},
     {DialogId::Staple, Page<CmSvPreviewProc, control::StaplePreview>, layout::Staple, text::FinishingHelp},

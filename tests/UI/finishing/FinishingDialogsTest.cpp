@@ -6,6 +6,7 @@
 #include "device/DeviceQueries.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/PageSetup.h"
+#include "ids/PaperSource.h"
 #include "settings/PaperSizeQueries.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -326,6 +327,35 @@ TEST_CASE("the poster details set whether the tiles are printed with borders") {
     }
     CHECK(test.settings().page.flags.has(PageFlag::PosterBorders));
     CHECK(test.value(SettingId::PosterBorder) == "ON");
+}
+
+TEST_CASE("the booklet's cover takes paper of its own on OK, and Cancel leaves the choice that stood") {
+    TestSettings test;
+    REQUIRE(test.settings().source.selection == PaperSelection::AllPages);
+    {
+        TestDialog dialog(test.context(), DialogId::BookletCover);
+        CHECK_FALSE(dialog.control(control::CoverOnOwnPaper).checked());
+        REQUIRE(dialog.control(control::CoverOnOwnPaper).enabled());
+        dialog.control(control::CoverOnOwnPaper).Click();
+        CHECK(dialog.control(control::CoverOnOwnPaper).checked());
+        dialog.control(control::SelectByType).Click();
+        CHECK(dialog.control(control::SelectByType).checked());
+        CHECK_FALSE(dialog.control(control::SelectBySource).checked());
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(test.settings().source.selection == PaperSelection::AddCover);
+    CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
+    {
+        TestDialog dialog(test.context(), DialogId::BookletCover);
+        CHECK(dialog.control(control::CoverOnOwnPaper).checked());
+        CHECK(dialog.control(control::SelectByType).checked());
+        dialog.control(control::CoverOnOwnPaper).Click();
+        dialog.control(control::SelectBySource).Click();
+        CHECK_FALSE(dialog.control(control::CoverOnOwnPaper).checked());
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK(test.settings().source.selection == PaperSelection::AddCover);
+    CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
 }
 
 }  // namespace
