@@ -20,10 +20,10 @@ TEST_CASE("the installed DLL loads, exports plain names and needs nothing but Wi
     }
 
     constexpr std::string_view kSystemLibraries[] = {
-        "advapi32.dll", "comctl32.dll", "comdlg32.dll", "crypt32.dll",  "gdi32.dll",  "kernel32.dll",
-        "mscms.dll",    "msimg32.dll",  "msvcrt.dll",   "netapi32.dll", "ole32.dll",  "oleacc.dll",
-        "oleaut32.dll", "secur32.dll",  "shell32.dll",  "shlwapi.dll",  "user32.dll", "uxtheme.dll",
-        "version.dll",  "wininet.dll",  "winspool.drv", "ws2_32.dll"};
+        "advapi32.dll", "comctl32.dll", "comdlg32.dll", "crypt32.dll", "gdi32.dll",    "kernel32.dll",
+        "mgmtapi.dll",  "mscms.dll",    "msimg32.dll",  "msvcrt.dll",  "netapi32.dll", "ole32.dll",
+        "oleacc.dll",   "oleaut32.dll", "secur32.dll",  "shell32.dll", "shlwapi.dll",  "snmpapi.dll",
+        "user32.dll",   "uxtheme.dll",  "version.dll",  "wininet.dll", "winspool.drv", "ws2_32.dll"};
     for (const ModuleImport& import : ListImports(module.get())) {
         CAPTURE(std::string(import.library));
         REQUIRE(
