@@ -18,6 +18,7 @@ bool CopyTerminated(std::span<Char> field, std::basic_string_view<Char> text) {
     if (field.empty()) return false;
     const size_t length = std::min(text.size(), field.size() - 1);
     // The text may be a view of the field itself.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): sized
     std::char_traits<Char>::move(field.data(), text.data(), length);
     field[length] = Char{};
     return length == text.size();
@@ -62,6 +63,7 @@ std::wstring MultiByteToWide(std::string_view text, unsigned codePage) {
     // No code page yields more UTF-16 units than it had bytes.
     std::wstring result(text.size(), L'\0');
     const int size = static_cast<int>(text.size());
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): sized
     result.resize(static_cast<size_t>(MultiByteToWideChar(codePage, 0, text.data(), size, result.data(), size)));
     return result;
 }
@@ -138,6 +140,7 @@ std::vector<std::wstring_view> SplitMultiString(const wchar_t* list) {
 bool EqualsIgnoringCase(std::wstring_view a, std::wstring_view b) {
     if (a.size() != b.size()) return false;
     const int length = static_cast<int>(a.size());
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): sized
     return length == 0 || CompareStringOrdinal(a.data(), length, b.data(), length, TRUE) == CSTR_EQUAL;
 }
 

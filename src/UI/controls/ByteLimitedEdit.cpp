@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "base/CrashGuard.h"
@@ -122,7 +123,8 @@ void LimitEditBytes(HWND edit, ByteLimit limit, DoubleBytes doubleBytes) {
 
     auto field = std::make_unique<ByteLimitField>(edit, limit, doubleBytes);
     const auto id = reinterpret_cast<UINT_PTR>(field.get());
-    if (SetWindowSubclass(edit, ByteLimitedEditProc, id, id)) field.release();
+    // Once the subclass is in place it owns the field, and frees it when the edit goes.
+    if (SetWindowSubclass(edit, ByteLimitedEditProc, id, id)) std::ignore = field.release();
 }
 
 }  // namespace velmo

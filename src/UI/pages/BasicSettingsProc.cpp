@@ -4,8 +4,6 @@
 #include "UI/wizard/BookletWizard.h"
 #include "UI/wizard/EnvelopeWizard.h"
 
-#include <cstring>
-
 #include "device/DeviceQueries.h"
 #include "ids/BasicSettings.h"
 #include "ids/Entry.h"
@@ -271,7 +269,7 @@ bool BasicSettingsProc::OnBookletOptions(const Command& command) {
     ReloadGroup();
     Commit({SettingId::PrintingSides});
     RedrawChanges();
-    if (changed || std::memcmp(&before, &settings(), sizeof(before)) != 0) {
+    if (changed || !settings().HasSameBytes(before)) {
         RefreshFavoriteState({.touched = true});
         changed = true;
     }

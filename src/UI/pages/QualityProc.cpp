@@ -189,7 +189,8 @@ void QualityProc::FollowManualColor(const Command& command) const {
 // --- Restrictions and drawing
 
 void QualityProc::DisableLockedControls() {
-    CmProc::DisableLockedControls();
+    // This page takes the common locks only, not those that the other pages of its base add.
+    CmProc::DisableLockedControls();  // NOLINT(bugprone-parent-virtual-call)
     if (context().printer().isPseudo()) Enable(control::GetCalibration, false);
 }
 

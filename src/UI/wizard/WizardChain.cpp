@@ -1,15 +1,9 @@
 #include "UI/wizard/WizardChain.h"
 
-#include <cstring>
-
 #include "UI/framework/CmSvProc.h"
 
 namespace velmo {
 namespace {
-
-bool SameBytes(const WorkingSettingsRecord& a, const WorkingSettingsRecord& b) {
-    return std::memcmp(&a, &b, sizeof(WorkingSettingsRecord)) == 0;
-}
 
 void RunSteps(const CmSvProc& page, const WizardChain& chain) {
     chain.next = chain.first;
@@ -37,7 +31,7 @@ bool RunWizardChain(const CmSvProc& page, const WizardChain& chain) {
         const CmSvConflict::Silence silence(*manager);
         page.RefreshPage();
     }
-    return finished && !SameBytes(record, before);
+    return finished && !record.HasSameBytes(before);
 }
 
 }  // namespace velmo

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "base/Flags.h"
@@ -342,6 +343,12 @@ struct WorkingSettingsRecord {
     void setPaperSize(PaperCode code) { dm.dmPaperSize = static_cast<short>(code); }
     PaperSource defaultSource() const { return static_cast<PaperSource>(dm.dmDefaultSource); }
     void setDefaultSource(PaperSource id) { dm.dmDefaultSource = static_cast<short>(id); }
+
+    /// True when the two records would be stored and handed on alike. A record travels as the bytes it lies in, so
+    /// its padding is compared too; records start zeroed and are copied whole, which keeps the padding as it was.
+    bool HasSameBytes(const WorkingSettingsRecord& other) const {
+        return std::memcmp(this, &other, sizeof(other)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+    }
 };
 static_assert(sizeof(WorkingSettingsRecord) == 6264);
 

@@ -156,7 +156,7 @@ uint32_t ChooseUiLanguage(std::span<const LocaleEntry> table) {
 
     const std::wstring preferred = PreferredLanguages();
     for (const std::wstring_view name : SplitMultiString(preferred.c_str())) {
-        if (FindTag(table, name)) return LANGIDFROMLCID(LocaleNameToLCID(name.data(), 0));
+        if (FindTag(table, name)) return LANGIDFROMLCID(LocaleNameToLCID(std::wstring(name).c_str(), 0));
     }
     return 0;
 }

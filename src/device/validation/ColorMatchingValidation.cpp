@@ -227,7 +227,7 @@ private:
 
     void ReplaceMissingProfiles() {
         for (ObjectColor& object : color_.objects) {
-            if (_strnicmp(object.profileFile, kNoProfile.data(), std::size(object.profileFile)) == 0) {
+            if (EqualsIgnoringCase(FieldText(object.profileFile), kNoProfile)) {
                 SetFieldText(object.profileFile, kDefaultProfile);
             }
         }

@@ -108,7 +108,9 @@ public:
 
 }  // namespace velmo
 
-// Macros, because a pointer to member reaches neither into nested structs nor into arrays.
+// Macros, because a pointer to member reaches neither into nested structs nor into arrays. A member path cannot stand
+// in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELMO_BINDING(Owner, owner, path)                                                                             \
     ::velmo::FieldBinding<std::remove_cvref_t<decltype(std::declval<Owner&>().path)>>(                                \
         []([[maybe_unused]] ::velmo::DriverContext& context,                                                          \
@@ -125,3 +127,4 @@ public:
     ::velmo::RecordBinding([](::velmo::DriverContext& context, const ::velmo::WorkingSettingsRecord&) { \
         return ::velmo::RecordValue(context.expression);                                                \
     })
+// NOLINTEND(bugprone-macro-parentheses)

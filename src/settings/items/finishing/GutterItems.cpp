@@ -115,7 +115,9 @@ std::optional<int32_t> GutterField::ReadMillimetres(HWND dialog) const {
 
 bool GutterField::MatchesRecord(const WorkingSettingsRecord& record) {
     const HWND dialog = manager().dialogBeingReset();
-    return CmSvNumeric::MatchesRecord(record) && (!dialog || !hasControlsIn(dialog) || ReadMillimetres(dialog));
+    // The field holds millimetres or inches, so it takes the place of the whole-number test of its base.
+    return CmSvNumeric::MatchesRecord(record) &&  // NOLINT(bugprone-parent-virtual-call)
+           (!dialog || !hasControlsIn(dialog) || ReadMillimetres(dialog));
 }
 
 void GutterField::UpdateControl(HWND dialog, Refresh refresh) {
