@@ -9,6 +9,7 @@
 #include "device/output/OutputTrays.h"
 #include "device/source/FeedUnitRules.h"
 #include "device/source/FeedUnits.h"
+#include "devinfo/DeviceText.h"
 
 namespace velmo {
 namespace {
@@ -246,6 +247,130 @@ void ScanFinishingUnits(const DeviceInformationRecord& answers, DeviceRecord& de
     }
 }
 
+/// Every sub-entry of the second finishing-unit list: a kind and the values of its items.
+template <typename Visit>
+void ForEachFinishingItem2(const DeviceInformationRecord& answers, Visit visit) {
+    for (const FinishingUnit2Entry& unit : RowsOf(answers.finishingUnits2)) {
+        for (const FinishingFunction2Entry& function : RowsOf(unit.functions)) {
+            for (const FinishingItem2& item : RowsOf(function.items)) visit(item);
+        }
+    }
+}
+
+bool HoldsValue(const FinishingItem2& item, std::initializer_list<uint32_t> values) {
+    return std::ranges::any_of(RowsOf(item.subItems), [values](const FinishingSubItem2& sub) {
+        return std::ranges::find(values, sub.first) != values.end();
+    });
+}
+
+/// The die in the professional puncher decides which of the crease and perforation modes it offers.
+constexpr uint32_t kCreaseDie = 4;
+constexpr uint32_t kPerforationDie = 6;
+/// Controllers from this version on know the later variants of the puncher's functions.
+constexpr uint32_t kLaterPuncherFunctions = 790;
+
+/// What the professional puncher offers: double punching, the saddle C fold's fine adjustment, creasing and
+/// perforation. The first crease mode is that of every model the driver knows; one model of the maker's starts at the
+/// second, and the driver does not tell it apart.
+void ApplyPuncherFunctions(const DeviceInformationRecord& answers, DeviceRecord& device) {
+    const bool later = GetControllerVersion(answers) >= kLaterPuncherFunctions;
+    const bool doublePunchFree = !device.hidden.has(FlagId::DoublePunch);
+    if (doublePunchFree) device.enabled.Clear(FlagId::DoublePunch);
+    ForEachFinishingItem2(answers, [&](const FinishingItem2& item) {
+        if (item.id != 14 || !device.shown.has(ShownFlagId::ProPuncher)) return;
+        device.punchKinds.Set(PunchKind::ProPuncher);
+        if (!doublePunchFree) return;
+        if (HoldsValue(item, {4})) {
+            device.enabled.Set(FlagId::DoublePunch);
+            device.details.doublePunch = DoublePunchKind::DoublePunch;
+        }
+        if (later && HoldsValue(item, {12})) {
+            device.enabled.Set(FlagId::DoublePunch);
+            device.details.doublePunch = DoublePunchKind::SaddlePunch;
+        }
+    });
+
+    if (!device.hidden.has(FlagId::SaddleCFoldMicroAdjust)) {
+        device.enabled.Clear(FlagId::SaddleCFoldMicroAdjust);
+        ForEachFinishingItem2(answers, [&](const FinishingItem2& item) {
+            if (HoldsValue(item, {11})) device.enabled.Set(FlagId::SaddleCFoldMicroAdjust);
+        });
+    }
+
+    const bool proPuncher = device.punchKinds.has(PunchKind::ProPuncher);
+    const uint32_t die = answers.dieName.detailInfo;
+    if (!device.hidden.has(FlagId::Crease)) {
+        device.enabled.Clear(FlagId::Crease);
+        device.details.crease = DetailMode::Off;
+        if (proPuncher && die == kCreaseDie) {
+            device.enabled.Set(FlagId::Crease);
+            device.details.crease = DetailMode::Mode1;
+            ForEachFinishingItem2(answers, [&](const FinishingItem2& item) {
+                if (HoldsValue(item, {5, 6})) device.details.crease = DetailMode::Mode2;
+                if (later && HoldsValue(item, {7})) device.details.crease = DetailMode::Mode3;
+            });
+        }
+    }
+    if (!device.hidden.has(FlagId::Perforation)) {
+        device.enabled.Clear(FlagId::Perforation);
+        if (proPuncher && die == kPerforationDie) {
+            ForEachFinishingItem2(answers, [&](const FinishingItem2& item) {
+                if (HoldsValue(item, {8, 9})) {
+                    device.enabled.Set(FlagId::Perforation);
+                    device.details.perforation = DetailMode::Mode1;
+                }
+                if (later && HoldsValue(item, {10})) {
+                    device.enabled.Set(FlagId::Perforation);
+                    device.details.perforation = DetailMode::Mode2;
+                }
+            });
+        }
+    }
+}
+
+/// The name of the die that the professional puncher holds, in the device's character set.
+void ApplyDieName(const DeviceInformationRecord& answers, DeviceRecord& device) {
+    if (!device.shown.has(ShownFlagId::ProPuncher)) return;
+    std::ranges::fill(device.dieName, L'\0');
+    const std::wstring name = ConvertDeviceText(FieldText(answers.dieName.text), DeviceCharset{answers.dieName.code});
+    std::ranges::copy(std::wstring_view(name).substr(0, std::size(device.dieName)), std::begin(device.dieName));
+}
+
+/// Whether the finisher folds at the saddle, and how: a V fold where the finisher saddle-stitches and the controller
+/// is recent enough, a V and a C fold where its saddle unit also folds in three.
+void ApplyFinishingUnitCapability(const DeviceInformationRecord& answers, DeviceRecord& device) {
+    if (device.hidden.has(FlagId::SaddleFold)) return;
+    device.enabled.Clear(FlagId::SaddleFold);
+    const auto holds = [](const FinishingFunctionEntry& function, uint32_t value) {
+        return std::ranges::find(RowsOf(function.values), value, &KindValue::kind) != RowsOf(function.values).end();
+    };
+    if (answers.finishingUnits.count != 0) {
+        bool saddle = false;
+        bool triFold = false;
+        for (const FinishingUnitEntry& unit : RowsOf(answers.finishingUnits)) {
+            for (const FinishingFunctionEntry& function : RowsOf(unit.functions)) {
+                saddle = saddle || holds(function, 2);
+                triFold = triFold || (function.id == 2 && holds(function, 12));
+            }
+        }
+        if (!saddle) return;
+        if (triFold) {
+            device.enabled.Set(FlagId::SaddleFold);
+            device.details.saddleFold = SaddleFoldKind::VAndCFold;
+            return;
+        }
+    } else if (std::ranges::find(RowsOf(answers.finishingInfo), 14u) == RowsOf(answers.finishingInfo).end()) {
+        return;
+    }
+    const bool recent = std::ranges::any_of(RowsOf(answers.firmware), [](const FirmwareEntry& entry) {
+        return entry.id == kControllerKind && entry.number >= 771;
+    });
+    if (recent) {
+        device.enabled.Set(FlagId::SaddleFold);
+        device.details.saddleFold = SaddleFoldKind::VFold;
+    }
+}
+
 // Paper-source units
 
 /// Writes a unit's option unless the unit is locked against changes.
@@ -467,6 +592,86 @@ void ApplySecurityAndSpecification(ProductClass productClass, const DeviceInform
     device.engineSpeed = IsDeviceFeatureAvailable(productClass, device, FeatureId::TessaroDriver) ? 0 : speed;
 }
 
+/// The capacity of the units that count points, optional units of kind 2 whose two sub-kinds are 4; the device
+/// counts points only below the limit.
+constexpr uint32_t kPointCountingUnit = 2;
+constexpr uint32_t kPointCountingSubKind = 4;
+constexpr uint32_t kPointCapacityLimit = 0x60000;
+
+void ApplyUnitCapacity(const DeviceInformationRecord& answers, DeviceRecord& device) {
+    if (!device.shown.has(ShownFlagId::Details) || device.hidden.has(FlagId::DeviceCountPoints)) return;
+    uint32_t capacity = 0;
+    for (const OptionalUnitDescription& unit : RowsOf(answers.optionalUnits)) {
+        if (unit.id == kPointCountingUnit && unit.numbers[0] == kPointCountingSubKind &&
+            unit.numbers[1] == kPointCountingSubKind) {
+            capacity += unit.numbers[2];
+        }
+    }
+    device.unitCapacity = capacity;
+    device.reserved308 = 0;
+    device.enabled.Assign(FlagId::DeviceCountPoints, capacity != 0 && capacity < kPointCapacityLimit);
+}
+
+/// How the device manages its users: by department ID, or by user authentication in one of two ways. A way that the
+/// device offers only when the user must authenticate is taken by the type that shows it; where none fits, the
+/// account switches are turned off.
+void ApplyUserManagementMode(const DeviceInformationRecord& answers, DeviceRecord& device) {
+    if (!device.shown.has(ShownFlagId::DepartmentAllowPin)) return;
+    const auto switchTo = [&device](ManagementMode mode) { device.management = mode; };
+    const auto switchesOff = [&device] {
+        device.accounts.departmentAllowPin = 0;
+        device.accounts.userAllowPin = 0;
+    };
+    device.management.Clear({ManagementMode::Department, ManagementMode::User});
+    device.management.Set(ManagementMode::Off);
+
+    const bool mayAuthenticate = answers.userMustAuthenticate != 1;
+    const bool levelFour = answers.userManagementLevel == 4;
+    bool w = false, x = false, y = false, z = false;
+    if (mayAuthenticate && levelFour) {
+        for (const BytePair& type : RowsOf(answers.authenticationTypes)) {
+            if (type.first != 1) continue;
+            w = w || type.second == 1;
+            x = x || type.second == 2;
+            y = y || type.second == 4;
+            z = z || type.second == 3 || type.second == 5;
+        }
+    }
+    bool both = false;
+    if (mayAuthenticate) {
+        if (w) {
+            both = x && y;
+        } else if (y && !x) {
+            device.shown.has(ShownFlagId::ManagementByUser) ? switchTo(ManagementMode::User) : switchesOff();
+            return;
+        }
+    }
+    const bool plain = !levelFour || !mayAuthenticate;
+    if (!both && !plain && !w && !x && z) return switchesOff();
+    if ((both || !plain) && device.shown.has(ShownFlagId::ManagementByDepartment)) {
+        return switchTo(ManagementMode::Department);
+    }
+    if (!mayAuthenticate && device.shown.has(ShownFlagId::ManagementByUser)) return switchTo(ManagementMode::User);
+    switchesOff();
+}
+
+/// Slots that a single-function device keeps offering when they are off.
+constexpr size_t kKeptOffSlots[] = {43, 45};
+
+/// The media offered follow what the type switched on: a single-function device offers exactly those that are on, a
+/// multifunction device loses those that are off.
+void ApplyEnabledMedia(DeviceRecord& device) {
+    for (size_t slot = 0; slot < std::size(device.paperTypes); ++slot) {
+        const PaperTypeSlot& type = device.paperTypes[slot];
+        if (device.isSfp()) {
+            const bool keptOff = type.on == 0 && std::ranges::find(kKeptOffSlots, slot) != std::end(kKeptOffSlots);
+            if (type.shown != 0 && !keptOff) device.enabledMedia.AssignRow(slot, type.on != 0);
+        } else if (type.on == 0) {
+            device.enabledMedia.AssignRow(slot, false);
+        }
+    }
+}
+
 void ApplyJobEncryptionKinds(const DeviceInformationRecord& answers, DeviceRecord& device) {
     device.jobEncryptionKinds = 0;
     device.jobEncryptionMethods = 0;
@@ -492,9 +697,11 @@ void ApplyFunctionSettings(ProductClass productClass, const DeviceInformationRec
     if (device.shown.has(ShownFlagId::Shift)) device.functions.Assign(DeviceFunction::Shift, HasShiftFinisher(answers));
     ResetFinishing(device);
     ScanFinishingUnits(answers, device);
+    ApplyPuncherFunctions(answers, device);
     if (!IsDeviceFeatureAvailable(productClass, device, FeatureId::ExternalController)) {
         device.enabled.Assign(FlagId::SaddleFoldPaperOrderRevised, GetControllerVersion(answers) >= 787);
     }
+    ApplyDieName(answers, device);
 }
 
 void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord& answers,
@@ -506,7 +713,11 @@ void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord
     ApplyOutputTrayBits(answers, device);
     ApplyFunctionSettings(productClass, answers, device);
     ApplyPaperSourceUnits(answers, device);
+    ApplyFinishingUnitCapability(answers, device);
+    ApplyUnitCapacity(answers, device);
+    ApplyUserManagementMode(answers, device);
     ApplySecurityAndSpecification(productClass, answers, device);
+    ApplyEnabledMedia(device);
     ApplyJobEncryptionKinds(answers, device);
 }
 

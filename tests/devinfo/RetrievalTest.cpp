@@ -10,6 +10,7 @@
 #include "devinfo/ApplyDeviceAnswers.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/DeviceText.h"
 #include "devinfo/PCConfiguration.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
@@ -242,6 +243,167 @@ TEST_CASE("the finishing scan finds trimmers by how often the device lists them"
         device.shown.Set(ShownFlagId::ForeTrimmer);
         ApplyFunctionSettings(ProductClass::Pcl6, *answers, device);
         CHECK(device.finishing.has(Finishing::ForeTrimmer) == sample.trimmer);
+    }
+}
+
+template <typename Row, size_t Capacity>
+Row& AddRow(CappedList<Row, Capacity>& list) {
+    return list.rows.at(list.count++);
+}
+
+TEST_CASE("the device's authentication types choose how users are managed") {
+    using enum ManagementMode;
+    struct Case {
+        uint32_t mustAuthenticate;
+        uint32_t level;
+        std::vector<uint32_t> types;  // values of kind 1
+        bool byDepartmentShown;
+        bool byUserShown;
+        Flags<ManagementMode> mode;
+        bool switchesOn;
+    };
+    const Case cases[] = {
+        {0, 4, {1, 2, 4}, true, true, Department, true},  // all three ways, a type that shows departments
+        {0, 4, {1, 2, 4}, false, false, Off, false},
+        {0, 4, {4}, true, true, User, true},  // only the second way of authentication
+        {0, 4, {4}, true, false, Off, false},
+        {0, 4, {3}, true, true, Off, false},  // a way the driver does not offer
+        {0, 4, {1}, true, true, Department, true},
+        {0, 3, {}, true, true, Off, false},         // no management level that the driver knows
+        {1, 4, {1, 2, 4}, true, true, User, true},  // users must authenticate: the types are not asked
+        {1, 4, {}, true, false, Off, false},
+    };
+    for (const Case& sample : cases) {
+        CAPTURE(&sample - cases);
+        auto answers = std::make_unique<DeviceInformationRecord>();
+        answers->userMustAuthenticate = sample.mustAuthenticate;
+        answers->userManagementLevel = sample.level;
+        for (const uint32_t value : sample.types) AddRow(answers->authenticationTypes) = {1, value};
+        AddRow(answers->authenticationTypes) = {2, 4};  // another kind says nothing
+        auto device = std::make_unique<DeviceRecord>();
+        device->shown.Set(ShownFlagId::DepartmentAllowPin);
+        if (sample.byDepartmentShown) device->shown.Set(ShownFlagId::ManagementByDepartment);
+        if (sample.byUserShown) device->shown.Set(ShownFlagId::ManagementByUser);
+        device->management = Department;
+        device->accounts.departmentAllowPin = device->accounts.userAllowPin = 1;
+        ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
+        CHECK(device->management == sample.mode);
+        CHECK(device->accounts.departmentAllowPin == (sample.switchesOn ? 1u : 0u));
+        CHECK(device->accounts.userAllowPin == (sample.switchesOn ? 1u : 0u));
+    }
+
+    // A type that does not show the management keeps its own.
+    auto answers = std::make_unique<DeviceInformationRecord>();
+    auto device = std::make_unique<DeviceRecord>();
+    device->management = User;
+    ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
+    CHECK(device->management == User);
+}
+
+TEST_CASE("the saddle fold, the professional puncher and the point-counting units follow the finisher's answers") {
+    const auto controller = [](DeviceInformationRecord& answers, uint32_t version) {
+        FirmwareEntry& entry = AddRow(answers.firmware);
+        entry.id = 21;
+        entry.number = version;
+    };
+    SUBCASE("saddle fold") {
+        struct Case {
+            std::vector<std::pair<uint32_t, uint32_t>> functions;  // kind, value
+            uint32_t version;
+            bool enabled;
+            SaddleFoldKind kind;
+        };
+        const Case cases[] = {
+            {{{2, 2}, {2, 12}}, 700, true, SaddleFoldKind::VAndCFold},
+            {{{3, 2}}, 771, true, SaddleFoldKind::VFold},
+            {{{3, 2}}, 770, false, SaddleFoldKind::Off},
+            {{{2, 12}}, 800, false, SaddleFoldKind::Off},  // no saddle stitcher
+        };
+        for (const Case& sample : cases) {
+            CAPTURE(&sample - cases);
+            auto answers = std::make_unique<DeviceInformationRecord>();
+            FinishingUnitEntry& unit = AddRow(answers->finishingUnits);
+            for (const auto& [kind, value] : sample.functions) {
+                FinishingFunctionEntry& function = AddRow(unit.functions);
+                function.id = kind;
+                AddRow(function.values).kind = value;
+            }
+            controller(*answers, sample.version);
+            auto device = std::make_unique<DeviceRecord>();
+            device->enabled.Set(FlagId::SaddleFold);
+            ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
+            CHECK(device->enabled.has(FlagId::SaddleFold) == sample.enabled);
+            CHECK(device->details.saddleFold == sample.kind);
+        }
+    }
+    SUBCASE("professional puncher") {
+        auto answers = std::make_unique<DeviceInformationRecord>();
+        FinishingFunction2Entry& function = AddRow(AddRow(answers->finishingUnits2).functions);
+        FinishingItem2& puncher = AddRow(function.items);
+        puncher.id = 14;
+        for (const uint32_t value : {4u, 12u}) AddRow(puncher.subItems).first = value;
+        FinishingItem2& other = AddRow(function.items);
+        other.id = 3;
+        for (const uint32_t value : {5u, 11u}) AddRow(other.subItems).first = value;
+        answers->dieName.detailInfo = 4;
+        answers->dieName.code = static_cast<uint32_t>(DeviceCharset::Utf8);
+        const std::string die = "Crease die \xC3\xA9t\xC3\xA9 long";
+        std::ranges::copy(die, answers->dieName.text.begin());
+
+        for (const uint32_t version : {789u, 790u}) {
+            CAPTURE(version);
+            answers->firmware = {};
+            controller(*answers, version);
+            auto device = std::make_unique<DeviceRecord>();
+            device->shown.Set(ShownFlagId::ProPuncher);
+            ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
+            CHECK(device->punchKinds.has(PunchKind::ProPuncher));
+            CHECK(device->enabled.has(FlagId::DoublePunch));
+            CHECK(device->details.doublePunch ==
+                  (version >= 790 ? DoublePunchKind::SaddlePunch : DoublePunchKind::DoublePunch));
+            CHECK(device->enabled.has(FlagId::SaddleCFoldMicroAdjust));
+            CHECK(device->enabled.has(FlagId::Crease));
+            CHECK(device->details.crease == DetailMode::Mode2);
+            CHECK_FALSE(device->enabled.has(FlagId::Perforation));
+            CHECK(std::wstring_view(device->dieName, std::size(device->dieName)) == L"Crease die \u00e9t\u00e9");
+        }
+
+        // Without the puncher shown, nothing of it is taken, and what the administrator fixed stays.
+        auto device = std::make_unique<DeviceRecord>();
+        device->hidden.Set(FlagId::Crease);
+        device->enabled.Set(FlagId::Crease);
+        ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
+        CHECK_FALSE(device->punchKinds.has(PunchKind::ProPuncher));
+        CHECK_FALSE(device->enabled.has(FlagId::DoublePunch));
+        CHECK(device->enabled.has(FlagId::Crease));
+        CHECK(device->dieName[0] == L'\0');
+    }
+    SUBCASE("point-counting units") {
+        struct Case {
+            std::vector<std::array<uint32_t, 4>> units;  // kind, two sub-kinds, capacity
+            uint32_t capacity;
+            bool counts;
+        };
+        const Case cases[] = {
+            {{{2, 4, 4, 0x1000}, {2, 4, 3, 0x2000}, {1, 4, 4, 0x4000}, {2, 4, 4, 0x500}}, 0x1500, true},
+            {{{2, 4, 4, 0x30000}, {2, 4, 4, 0x30000}}, 0x60000, false},
+            {{}, 0, false},
+        };
+        for (const Case& sample : cases) {
+            CAPTURE(&sample - cases);
+            auto answers = std::make_unique<DeviceInformationRecord>();
+            for (const auto& [kind, first, second, capacity] : sample.units) {
+                OptionalUnitDescription& unit = AddRow(answers->optionalUnits);
+                unit.id = kind;
+                unit.numbers = {first, second, capacity, 0};
+            }
+            auto device = std::make_unique<DeviceRecord>();
+            device->shown.Set(ShownFlagId::Details);
+            device->unitCapacity = 7;
+            ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
+            CHECK(device->unitCapacity == sample.capacity);
+            CHECK(device->enabled.has(FlagId::DeviceCountPoints) == sample.counts);
+        }
     }
 }
 
