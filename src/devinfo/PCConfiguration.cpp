@@ -160,12 +160,14 @@ constexpr std::wstring_view kPaperSourcePaths[] = {
     L"\\Printer.Velmo.Qox.Device.ComponentState_Binary:Data",
 };
 
-/// The same through the device-information module: all of them attributes of the tray object.
+/// The same through the device-information module: attributes of the tray object, and the trays' names.
 DeviceQueryPlan PaperSourcePlan() {
+    const auto trayNames = ExecuteMethodsOf(ExecuteMethodGroup::TrayNames);
     return {.listedAttributes = {{quor::kTrayObject, quor::kMediaStateAttribute},
                                  {quor::kTrayObject, quor::kTrayInfoAttribute},
                                  {quor::kTrayObject, quor::kDeckNameAttribute},
-                                 {quor::kTrayObject, quor::kComponentStateAttribute}}};
+                                 {quor::kTrayObject, quor::kComponentStateAttribute}},
+            .controlMethods = {trayNames.begin(), trayNames.end()}};
 }
 
 /// A device that answers without a model name is taken to have given no answer.
@@ -174,20 +176,38 @@ constexpr uint32_t kNoModelName = 0x80000000;
 constexpr size_t kLongestDeviceModelName = 260;
 constexpr size_t kLongestLibraryVersion = 19;
 
-/// What the configuration is asked for through the device-information module: every device value that the driver
-/// decodes, the file boxes and the colour profiles.
-DeviceQueryPlan ConfigurationPlan() {
-    DeviceQueryPlan plan{.wantFileBoxCapability = true, .wantFileBoxes = true, .wantIccProfiles = true};
-    for (const quor::AttributePath& row : quor::kDeviceAttributes) {
-        const bool listed = std::ranges::any_of(plan.listedAttributes, [&](const ListedAttribute& attribute) {
-            return attribute.attributeId == row.attribute;
-        });
-        if (listed || row.attribute == quor::kModelNameAttribute) continue;
-        const bool ofTrays = row.attribute == quor::kTrayInfoAttribute || row.attribute == quor::kMediaStateAttribute ||
-                             row.attribute == quor::kDeckNameAttribute ||
-                             row.attribute == quor::kComponentStateAttribute;
-        plan.listedAttributes.push_back({ofTrays ? quor::kTrayObject : quor::kDeviceObject, row.attribute});
-    }
+/// The attributes of the device's configuration that the device-information module is asked for, by the object that
+/// holds each: 101 the device, 501 the printer, 601 the trays, 2022 and 2023 the colour profiles. The model name is
+/// asked first and alone.
+constexpr ListedAttribute kConfigurationAttributes[] = {
+    {601, 2152}, {601, 2150}, {101, 1016},   {101, 1082}, {501, 2058}, {501, 2296},   {601, 2297},
+    {101, 115},  {501, 359},  {601, 2321},   {601, 2463}, {601, 2159}, {601, 2153},   {601, 2315},
+    {501, 2372}, {501, 109},  {501, 89},     {101, 1098}, {501, 161},  {501, 2062},   {501, 2106},
+    {601, 2157}, {501, 2050}, {2022, 12012}, {501, 63},   {501, 64},   {501, 65},     {601, 2234},
+    {501, 209},  {101, 1097}, {101, 1050},   {501, 2462}, {501, 2125}, {101, 1008},   {501, 2466},
+    {501, 2470}, {501, 2469}, {601, 111},    {601, 2404}, {501, 2465}, {2023, 12513}, {601, 282},
+};
+
+/// The capabilities that a device tells by name in its control protocol, by the language that the driver speaks.
+std::span<const ExecuteMethodId> NamedCapabilitiesOf(ProductClass productClass) {
+    static constexpr ExecuteMethodId kPcl6[] = {ExecuteMethodId::JpegFormat, ExecuteMethodId::GrayCompensationDefault};
+    static constexpr ExecuteMethodId kKrv[] = {ExecuteMethodId::FineLineExpression};
+    if (IsPcl6Class(productClass)) return kPcl6;
+    if (IsKrvClass(productClass)) return kKrv;
+    return {};
+}
+
+/// What the configuration is asked for through the device-information module: the device's values, the names of its
+/// trays and the capabilities that it tells by name, the file boxes and the colour profiles.
+DeviceQueryPlan ConfigurationPlan(ProductClass productClass) {
+    DeviceQueryPlan plan{.wantFileBoxCapability = true,
+                         .listedAttributes = {std::begin(kConfigurationAttributes), std::end(kConfigurationAttributes)},
+                         .wantFileBoxes = true,
+                         .wantIccProfiles = true};
+    const auto trayNames = ExecuteMethodsOf(ExecuteMethodGroup::TrayNames);
+    plan.controlMethods.assign(trayNames.begin(), trayNames.end());
+    const auto capabilities = NamedCapabilitiesOf(productClass);
+    plan.controlMethods.insert(plan.controlMethods.end(), capabilities.begin(), capabilities.end());
     return plan;
 }
 
@@ -589,7 +609,7 @@ bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
 bool PCConfiguration::RetrieveViaModule(RetrievalResult& result) {
     const auto answers = std::make_unique<DeviceInformationRecord>();
     DevCommServices services;
-    DeviceQueryPlan plan = ConfigurationPlan();
+    DeviceQueryPlan plan = ConfigurationPlan(context_.productClass());
     DeviceQueryStatus status;
     const bool fetched =
         FetchDeviceConfigurationViaModule(services, *answers, plan, context_.printer(), context_.printerName(), status);

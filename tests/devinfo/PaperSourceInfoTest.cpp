@@ -137,8 +137,8 @@ TEST_CASE("the paper sources are fetched over either route and kept for the user
         CHECK(device.sourceInfo[0].paper == PaperCode::A4);
         CHECK(device.sourceInfo[1].level == TrayStatus::kLevelNotEmpty);
         CHECK(device.sourceInfo[1].fixedSize == TraySize::NotFixed);
-        // Only the bidirectional channel asks for the tray names.
-        CHECK(FieldText(device.sourceInfo[0].trayName) == (bidi ? "Bypass tray" : ""));
+        // The trays' names come by the device's control protocol, through the module as well.
+        CHECK(FieldText(device.sourceInfo[0].trayName) == "Bypass tray");
 
         const SYSTEMTIME stamp{2026, 12, 2, 29, 10, 20, 30, 250};
         REQUIRE(printer.configuration.WritePaperSourceInfoStore(device.sourceInfo, stamp));

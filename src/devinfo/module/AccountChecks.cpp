@@ -2,12 +2,10 @@
 
 #include "base/Trace.h"
 #include "devinfo/bidi/DeviceControlPackets.h"
+#include "devinfo/module/ModuleQueries.h"
 
 namespace velmo {
 namespace {
-
-/// Where a reply packet of the control protocol keeps its length.
-constexpr size_t kReplyLengthOffset = 4;
 
 /// The verdict word of a department's answer; none and `BadArgument` without an answer.
 std::optional<uint32_t> VerdictOf(const std::optional<quor::VerifyAnswer>& answer, DeviceQueryStatus& status) {
@@ -28,19 +26,15 @@ std::optional<uint32_t> QueryDepartmentIdViaModule(const DeviceInfoConnection& c
     if (!connection.isOpen() || userName.size() > kLongestDepartmentUserName) return std::nullopt;
     const auto request = BuildExecuteMethodRequest(ExecuteMethodId::DepartmentId, userName);
     if (!request) return std::nullopt;
-    const auto replies = connection.services().SendDeviceControl(status, connection.module(), connection.device(),
-                                                                 quor::kDepartmentOfUser, *request);
-    if (!replies || status.libraryResult < 1) return std::nullopt;
+    const auto reply = SendExecuteMethodViaModule(connection, quor::kDepartmentOfUser, *request, status);
+    if (!reply || status.libraryResult < 1) return std::nullopt;
 
     DepartmentIdReply department;
-    const auto requestId = LoadAt<uint16_t>(*request, 2);
-    for (const ByteView packet : SplitPackets(*replies, kReplyLengthOffset)) {
-        if (LoadAt<uint16_t>(packet, 2) != requestId) continue;
-        if (ApplyExecuteMethodReply(ExecuteMethodId::DepartmentId, *request, packet, {.department = &department})) {
-            status = {DeviceQueryCode::Done, status.libraryResult, 0};
-            trace.Result(true);
-            return department.departmentId;
-        }
+    if (!reply->empty() &&
+        ApplyExecuteMethodReply(ExecuteMethodId::DepartmentId, *request, *reply, {.department = &department})) {
+        status = {DeviceQueryCode::Done, status.libraryResult, 0};
+        trace.Result(true);
+        return department.departmentId;
     }
     status = {DeviceQueryCode::BadArgument, status.libraryResult, 0};
     return std::nullopt;

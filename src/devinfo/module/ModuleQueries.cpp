@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kLongestModelName = 260;
 constexpr uint32_t kControllerFirmware = 21;
 constexpr std::string_view kRovkControllers[] = {"ROVK", "ROVK2-Lite", "ROVK2"};
+/// Where a reply packet of the control protocol keeps its length.
+constexpr size_t kReplyLengthOffset = 4;
 
 /// How the device's objects of one list are asked for.
 struct EntryListQuery {
@@ -65,6 +67,34 @@ bool StepFailed(bool done, DeviceQueryStatus& status) {
 }
 
 }  // namespace
+
+std::optional<Bytes> SendExecuteMethodViaModule(const DeviceInfoConnection& connection, uint16_t kind, ByteView request,
+                                                DeviceQueryStatus& status) {
+    const auto replies =
+        connection.services().SendDeviceControl(status, connection.module(), connection.device(), kind, request);
+    if (!replies) return std::nullopt;
+    const auto requestId = LoadAt<uint16_t>(request, 2);
+    for (const ByteView packet : SplitPackets(*replies, kReplyLengthOffset)) {
+        if (LoadAt<uint16_t>(packet, 2) == requestId) return Bytes(packet.begin(), packet.end());
+    }
+    return Bytes();
+}
+
+bool RunExecuteMethodsViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
+                                DeviceInformationRecord& record, DeviceQueryStatus& status) {
+    TraceScope trace;
+    status = {};
+    for (const ExecuteMethodId id : methods) {
+        const auto request = BuildExecuteMethodRequest(id);
+        if (!request) continue;
+        const bool named = id >= ExecuteMethodId::EnvelopeName && id <= ExecuteMethodId::Cassette6Name;
+        const auto reply = SendExecuteMethodViaModule(
+            connection, named ? quor::kNamedValueOfDevice : quor::kCapabilityByName, *request, status);
+        if (!reply) return trace.Result(false);
+        ApplyExecuteMethodReply(id, *request, *reply, {.record = &record});
+    }
+    return trace.Result(true);
+}
 
 bool HasRovkController(const DeviceInformationRecord& record) {
     return std::ranges::any_of(
@@ -148,6 +178,9 @@ bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformat
         StepFailed(GetListedAttributesViaModule(connection, record, plan.listedAttributes, status), status)) {
         return trace.Result(false);
     }
+    // Like the channel's, a device that tells nothing by its control protocol keeps the configuration it gave.
+    DeviceQueryStatus control;
+    RunExecuteMethodsViaModule(connection, plan.controlMethods, record, control);
     if (plan.wantFileBoxes && fileBoxCapability == 1 &&
         StepFailed(GetFileBoxesViaModule(connection, record, status), status)) {
         return trace.Result(false);
@@ -246,8 +279,10 @@ bool GetPaperSourceInfoViaModule(DevCommServices& services, DeviceInformationRec
     if (!connection.Open(printer, printerName, status)) return trace.Result(false);
     if (plan.checkModel && !CheckDeviceModel(connection, status, expectedModel, modelId)) return trace.Result(false);
     GetListedAttributesViaModule(connection, record, plan.listedAttributes, status);
-    // The tray names come by the device-control protocol, which the driver does not speak through the module.
-    return trace.Result(IsClean(status));
+    if (!IsClean(status)) return trace.Result(false);
+    DeviceQueryStatus control;
+    RunExecuteMethodsViaModule(connection, plan.controlMethods, record, control);
+    return trace.Result(true);
 }
 
 bool GetMediaInformationViaModule(DevCommServices& services, MediaInformationRecord& media,

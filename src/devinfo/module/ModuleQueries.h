@@ -6,6 +6,7 @@
 
 #include "base/Printer.h"
 #include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/bidi/DeviceControlPackets.h"
 #include "devinfo/module/DeviceInfoConnection.h"
 
 namespace velmo {
@@ -16,6 +17,8 @@ struct DeviceQueryPlan {
     bool wantFileBoxCapability = false;
     bool hasRovkController = false;  // written by the query: the device's controller is of the Rovk family
     std::vector<ListedAttribute> listedAttributes;
+    /// Operations of the device's control protocol: the names of its trays, and capabilities told by name.
+    std::vector<ExecuteMethodId> controlMethods;
     bool wantFileBoxes = false;
     bool wantForms = false;
     bool wantIccProfiles = false;
@@ -73,6 +76,18 @@ bool CollectCalibrationEntriesViaModule(const DeviceInfoConnection& connection, 
 /// read.
 bool GetCalibrationLutsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                  std::span<const uint32_t> objectIds, DeviceQueryStatus& status);
+
+/// The device's reply to one operation of its control protocol (a packet of `BuildExecuteMethodRequest`), passed
+/// through the module as a request of `kind`; an empty view when the device gave none. Nothing, with the status, when
+/// the request failed.
+std::optional<Bytes> SendExecuteMethodViaModule(const DeviceInfoConnection& connection, uint16_t kind, ByteView request,
+                                                DeviceQueryStatus& status);
+
+/// Asks for each operation of the group, one request each, and stores the replies into the record as the
+/// bidirectional channel's are stored: an operation that the device does not answer clears its destination. False,
+/// with the status, when a request failed; the operations before it keep their replies.
+bool RunExecuteMethodsViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
+                                DeviceInformationRecord& record, DeviceQueryStatus& status);
 
 /// True when the firmware list names a controller of the Rovk family.
 [[nodiscard]] bool HasRovkController(const DeviceInformationRecord& record);

@@ -180,14 +180,17 @@ static_assert(offsetof(ObjectAttributeQuery, total) == 22);
 /// Entry 14: one packet of the device's own control protocol, which the module passes to the device.
 struct DeviceControlQuery {
     uint16_t version = kProtocolVersion;
-    uint16_t kind = 0;  // what the packet asks: 4 for the department of a user
+    uint16_t kind = 0;  // what the packet asks for
     uint32_t size = 0;
     const std::byte* packet = nullptr;
     uint8_t reserved[16]{};
 };
 static_assert(sizeof(DeviceControlQuery) == 32 && offsetof(DeviceControlQuery, packet) == 8);
 
+/// What a device-control packet asks for.
+inline constexpr uint16_t kNamedValueOfDevice = 2;  // the name of a tray or a bin
 inline constexpr uint16_t kDepartmentOfUser = 4;
+inline constexpr uint16_t kCapabilityByName = 5;
 
 /// Entry 17: a department ID and its PIN, as numbers.
 struct VerifyQuery {
