@@ -67,8 +67,8 @@ static_assert(sizeof(InnerProfileListEntry) == 392 && offsetof(InnerProfileListE
 constexpr std::wstring_view kModelNamePath = L"\\Printer.Velmo.Qox.Device:DeviceModelName";
 constexpr std::wstring_view kFileBoxPath = L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry";
 
-/// Everything that the device's configuration is made of. The die name's code comes before its text, which it
-/// decodes.
+/// Everything that the device's configuration is made of, with the colour profiles that it holds. The die name's
+/// code comes before its text, which it decodes.
 constexpr std::wstring_view kConfigurationPaths[] = {
     L"\\Printer.Velmo.Qox.Device.TrayInfo2_Binary:Data",
     L"\\Printer.Velmo.Qox.Device.MediaState_Binary:Data",
@@ -127,6 +127,8 @@ constexpr std::wstring_view kConfigurationPaths[] = {
     L"\\Printer.Velmo.Qox.Device.Diename.DieName:Count",
     L"\\Printer.Velmo.Qox.Device.Diename.DieName:String",
     L"\\Printer.Velmo.Qox.Device:MaxBinder",
+    L"\\Printer.Velmo.Qox.Resource.ICCProfile.ICCProfileEntry",
+    L"\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry",
 };
 
 /// The media that the device knows and those in its trays.

@@ -203,6 +203,23 @@ TEST_CASE("a retrieval forgets the custom profiles of the former device, which t
     CHECK_FALSE(printer.printer.GetPrinterDataValue(L"DLCustomProfileList"));
 }
 
+TEST_CASE("a retrieval keeps the names of the custom profiles that a device of the Rovk family holds") {
+    Printer printer;
+    const std::string profiles =
+        "\\Printer.Velmo.Qox.Device.FirmwareVersion_Binary:Data = bytes 00 01 15 03 10 04 52 4F 56 4B 00 00 00 00 00 "
+        "00\n"
+        "\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry.0:CodeSet = int 3\n"
+        "\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry.0:State = int 2\n"
+        "\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry.0:NameCode = int 106\n"
+        "\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry.0:Name = text Vivid\n";
+    const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + profiles);
+    REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+    CHECK(printer.device().enabled.has(FlagId::DownloadCustomProfile));
+    const auto names = ReadCustomProfileNames(printer.context->printer());
+    REQUIRE(names.size() == 1);
+    CHECK(names.front() == L"Vivid");
+}
+
 TEST_CASE("without a device, or with one that names no model, the record stays as it was") {
     const char* descriptions[] = {nullptr, "bind = none\n", "exchange = fails\n",
                                   "\\Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data = bytes 01 01 01\n"};
