@@ -70,6 +70,32 @@ TEST_CASE("tray names keep a terminator, and replies are read within their packe
     CHECK(FieldText(record->jpegFormat.name).empty());
 }
 
+TEST_CASE("a department's reply gives its numbers only from within its payload") {
+    const Bytes request = BuildExecuteMethodRequest(ExecuteMethodId::DepartmentId, "alice").value();
+    Bytes reply(24);
+    MutableByteView bytes(reply);
+    CopyBytes(bytes, ByteView(request).first(12));
+    StoreAt(bytes, 4, uint16_t{24});
+    StoreAt(bytes, 12, uint16_t{10});
+    StoreAt(bytes, 14, uint32_t{42});
+    StoreAt(bytes, 18, uint32_t{7});
+    StoreAt(bytes, 22, uint16_t{0x0102});
+    DepartmentIdReply department;
+    REQUIRE(ApplyExecuteMethodReply(ExecuteMethodId::DepartmentId, request, reply, {.department = &department}));
+    CHECK(department.departmentId == 42);
+    CHECK(department.second == 7);
+    CHECK(department.third == 0x0102);
+
+    // A payload that ends before the numbers, and a packet cut short, leave the department as it was.
+    StoreAt(bytes, 12, uint16_t{4});
+    StoreAt(bytes, 14, uint32_t{99});
+    CHECK_FALSE(ApplyExecuteMethodReply(ExecuteMethodId::DepartmentId, request, reply, {.department = &department}));
+    StoreAt(bytes, 12, uint16_t{10});
+    CHECK_FALSE(ApplyExecuteMethodReply(ExecuteMethodId::DepartmentId, request, ByteView(reply).first(23),
+                                        {.department = &department}));
+    CHECK(department.departmentId == 42);
+}
+
 TEST_CASE("a block of replies is split where a packet is cut") {
     const Bytes tray = BuildExecuteMethodRequest(ExecuteMethodId::TrayName).value();
     const Bytes first = ReplyTo(tray, "TRAY-NAME", "one");

@@ -119,12 +119,16 @@ void CopyInto(std::span<char> field, ByteView bytes, size_t limit) {
     CopyBytes(std::as_writable_bytes(field.first(std::min(limit, field.size()))), bytes);
 }
 
+/// The department's three numbers fill the first bytes of the payload.
+constexpr size_t kDepartmentPayload = 10;
+
 bool ApplyDepartmentReply(ByteView request, ByteView reply, DepartmentIdReply& department) {
     if (reply.empty()) return true;
     const auto id = LoadAt<uint32_t>(reply, 14);
     const auto second = LoadAt<uint32_t>(reply, 18);
     const auto third = LoadAt<uint16_t>(reply, 22);
     if (!IsReplyTo(request, reply) || !id || !second || !third) return false;
+    if (LoadAt<uint16_t>(reply, 12).value_or(0) < kDepartmentPayload) return false;
     department = {*id, *second, *third};
     return true;
 }
