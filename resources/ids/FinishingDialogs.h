@@ -238,6 +238,7 @@ constexpr ControlId PosterPage13{24913};
 constexpr ControlId PosterPage14{24914};
 constexpr ControlId PosterPage15{24915};
 constexpr ControlId PosterPage16{24916};
+constexpr ControlId PosterLayoutPicture{24898};
 
 constexpr ControlId OneSixthInchMargin{24789};
 constexpr ControlId BackSideLabel{24791};
@@ -424,3 +425,11 @@ constexpr IconId FoldPattern2{6673};
 constexpr IconId FoldPattern3{6674};
 constexpr IconId FoldPattern4{6675};
 }  // namespace velmo::icon
+
+namespace velmo::bitmap {
+constexpr BitmapId PosterTilesTwoLandscape{22552};
+constexpr BitmapId PosterTilesTwoPortrait{22553};
+constexpr BitmapId PosterTiles2x2{22554};
+constexpr BitmapId PosterTiles3x3{22555};
+constexpr BitmapId PosterTiles4x4{22556};
+}  // namespace velmo::bitmap

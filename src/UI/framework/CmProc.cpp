@@ -220,6 +220,16 @@ void CmProc::DisableLockedControls() {
     DisableControls(window_, locked.scope, locked.controls);
 }
 
+void CmProc::DisableLockedControlsNamedBy(UiFunctionId function) {
+    const CustomizedControlList& locked = context().userData().lockedControls();
+    const std::optional<CustomizationIdList>& list = context().disableList();
+    if (list && std::ranges::find(list->ids, function) != list->ids.end()) {
+        if (!list->namesAllowed) DisableControls(window_, ControlScope::AllExceptListed, locked.controls);
+        return;
+    }
+    DisableControls(window_, locked.scope, locked.controls);
+}
+
 void CmProc::HideHiddenControls() {
     const CustomizedControlList& hidden = context().userData().hiddenControls();
     HideAndDisableControls(window_, hidden.scope, hidden.controls);

@@ -139,6 +139,10 @@ protected:
     /// Both apply the customization's lists, after everything that may have enabled or shown a control.
     virtual void DisableLockedControls();
     virtual void HideHiddenControls();
+    /// `DisableLockedControls` of a page that a caller's list of functions may name. Where the list names `function`
+    /// it decides alone: naming what is allowed, nothing is greyed; naming what is withheld, every control but those
+    /// that the customization locks is.
+    void DisableLockedControlsNamedBy(UiFunctionId function);
 
     /// Passes the notifications of a property sheet to the four handlers below. True when it was handled.
     virtual bool OnNotify(const NMHDR& notification);

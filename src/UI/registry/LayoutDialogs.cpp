@@ -1,6 +1,7 @@
 #include "UI/dialogs/layout/FormatSettingsProc.h"
 #include "UI/dialogs/layout/LayoutOptionsProc.h"
 #include "UI/dialogs/layout/OverlayProc.h"
+#include "UI/dialogs/layout/PCPosterDetailsProc.h"
 #include "UI/dialogs/layout/SelectLanguageProc.h"
 #include "UI/dialogs/layout/UserDefinedPaperExProc.h"
 #include "UI/dialogs/layout/WaterMarkProc.h"
@@ -15,7 +16,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::Overlay, Page<OverlayProc>, layout::Overlay, text::PageSetupHelp},
     {DialogId::Watermark, Page<WaterMarkProc>, layout::Watermark, text::PageSetupHelp},
     {DialogId::FormatSettings, Page<FormatSettingsProc>, layout::FormatSettings, text::PageSetupHelp},
-    {DialogId::PosterDetails, Page<CmSvProc>, layout::PosterDetails, text::PageSetupHelp},
+    {DialogId::PosterDetails, Page<PCPosterDetailsProc>, layout::PosterDetails, text::PageSetupHelp},
     {DialogId::SelectLanguage, Page<SelectLanguageProc>, layout::SelectLanguage, text::SharedControlsHelp},
 };
 

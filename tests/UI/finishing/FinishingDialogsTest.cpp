@@ -315,6 +315,22 @@ TEST_CASE("each tile of a poster is a bit of its own, chosen only while not all 
     CHECK(poster.flags.word() == 0x03);
 }
 
+TEST_CASE("the poster details are not taken while none of the tiles to print lies on the poster") {
+    TestSettings test;
+    test.settings().layout.posterSize = PosterSize::ThreeByThree;
+    PosterSettings& poster = test.settings().pdl.poster;
+    poster.flags.Set(PosterFlag::ChosenPagesOnly);
+    poster.chosenPages = 0x0800;  // tile 12, which a poster of nine tiles lacks
+    test.Reload();
+
+    TestDialog dialog(test.context(), DialogId::PosterDetails);
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::NoPosterPageChosen);
+    dialog.control(control::PosterPage09).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(poster.chosenPages == 0x0900);
+}
+
 TEST_CASE("the poster details set whether the tiles are printed with borders") {
     TestSettings test;
     test.settings().page.flags.Clear(PageFlag::PosterBorders);

@@ -1,5 +1,9 @@
 #include <doctest/doctest.h>
 
+#include <array>
+
+#include "base/Text.h"
+#include "device/ColorProfileSettings.h"
 #include "ids/ColorMatching.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -35,6 +39,29 @@ TEST_CASE("a black and white device keeps one gamma for text, graphics and image
     page.control(control::Gamma).Select(L"1.8");
     REQUIRE(page.Confirm());
     for (const ObjectColor& object : test.settings().color.objects) CHECK(object.gamma == Gamma::Level18);
+}
+
+TEST_CASE("a custom profile keeps its whole name, of which the rendering list shows the start") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::DownloadCustomProfile);
+    const std::wstring name = L"Coated stock for the spring catalogue, second proof, " + std::wstring(40, L'x');
+    std::array<CustomProfileName, kCustomProfileCapacity> list{};
+    SetFieldText(list[2], name);
+    REQUIRE(test.printer().SetPrinterDataBinary(kCustomProfileListValue, BytesOf(list)));
+    const std::wstring shown = name.substr(0, 63);
+    {
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        page.control(control::TrueCmsKind).Select(shown);
+        REQUIRE(page.Confirm());
+    }
+    CHECK(test.settings().color.objects[ColorSettings::kText].kind == MatchingKind::CustomProfile);
+    CHECK(FieldText(test.settings().pdl.quality.customProfileName) == name);
+
+    // Opened again, the profile is found in the printer's list, and so neither forgotten nor replaced.
+    TestDialog again(test.context(), DialogId::ColorMatching);
+    CHECK(again.control(control::TrueCmsKind).text() == shown);
+    REQUIRE(again.Confirm());
+    CHECK(FieldText(test.settings().pdl.quality.customProfileName) == name);
 }
 
 }  // namespace

@@ -534,16 +534,8 @@ void ColorAdjustmentProc::OnApply() {
     CmProc::OnApply();
 }
 
-/// A caller or a customization that names the colour adjustment in its list decides the page alone: where the list
-/// names what is allowed, nothing on it is greyed; where it names what is withheld, all but the listed controls are.
 void ColorAdjustmentProc::DisableLockedControls() {
-    const CustomizedControlList& locked = context().userData().lockedControls();
-    const std::optional<CustomizationIdList>& list = context().disableList();
-    if (list && std::ranges::find(list->ids, UiFunctionId::ColorAdjustment) != list->ids.end()) {
-        if (!list->namesAllowed) DisableControls(window(), ControlScope::AllExceptListed, locked.controls);
-        return;
-    }
-    DisableControls(window(), locked.scope, locked.controls);
+    DisableLockedControlsNamedBy(UiFunctionId::ColorAdjustment);
 }
 
 }  // namespace velmo

@@ -27,6 +27,8 @@ constexpr uint32_t kNone = 6;
 constexpr uint32_t kDeviceProfile = 7;
 constexpr uint32_t kOffByDriver = 9;
 constexpr uint32_t kOffByPrinter = 10;
+/// What the record stands for while the system leaves the matching to the driver; no row of the lists.
+constexpr uint32_t kDriverIcm = 1;
 
 const std::vector<Row> kOtherClassMethods = {{kByDriver, text::UseColorMatching}, {kNone, text::NoColorMatching}};
 const std::vector<Row> kTrueCmsMethods = {{kByDriver, text::TrueCmsMatching}, {kDeviceProfile, text::TrueCmsStandard}};
@@ -46,6 +48,16 @@ constexpr char kStandardProfileFile[] = "None";
 
 /// The built-in screen profiles, by id; the last is the standard one, of which there are two versions.
 constexpr int16_t kMonitorProfiles[] = {-2, -3, -4};
+
+/// A kind list shows no more of a custom profile's name.
+constexpr size_t kShownNameLength = 63;
+
+/// Whether the record's custom profile name is `entry` of the printer's list, as the record keeps it.
+bool NamesCustomProfile(const PdlQualitySettings& quality, std::wstring_view entry) {
+    CustomProfileName kept{};
+    SetFieldText(kept, entry);
+    return FieldText(kept) == FieldText(quality.customProfileName);
+}
 
 uint8_t MatchingIntentOf(MatchingKind kind) {
     switch (std::to_underlying(kind)) {
@@ -104,7 +116,7 @@ uint32_t ColorMatchingProc2::GetMatchingChoice() const {
     const ColorSettings& color = record.color;
     uint32_t common = 0;
     switch (record.dm.dmICMMethod) {
-    case DMICMMETHOD_DRIVER: common = 1; break;
+    case DMICMMETHOD_DRIVER: common = kDriverIcm; break;
     case DMICMMETHOD_SYSTEM: common = 2; break;
     case DMICMMETHOD_DEVICE: common = 3; break;
     case DMICMMETHOD_NONE:
@@ -170,8 +182,9 @@ void ColorMatchingProc2::OnInitDialog() {
 void ColorMatchingProc2::ForgetMissingCustomProfile() {
     if (!customSupported_) return;
     PdlQualitySettings& quality = settings().pdl.quality;
-    const std::wstring name(FieldText(quality.customProfileName));
-    if (name.empty() || std::ranges::find(customProfiles_, name) != customProfiles_.end()) return;
+    const bool listed = std::ranges::any_of(
+        customProfiles_, [&](const std::wstring& entry) { return NamesCustomProfile(quality, entry); });
+    if (quality.customProfileName[0] == L'\0' || listed) return;
     ColorSettings& color = settings().color;
     const bool allCustom = std::ranges::all_of(
         color.objects, [](const ObjectColor& object) { return object.kind == MatchingKind::CustomProfile; });
@@ -213,6 +226,13 @@ bool ColorMatchingProc2::SectionMatches() const {
 
 void ColorMatchingProc2::BuildKinds() {
     kinds_.clear();
+    BuildKindRows();
+    // While the system leaves the matching to the driver, the vivid rendering is not offered.
+    if (GetMatchingChoice() == kDriverIcm)
+        std::erase_if(kinds_, [](const Row& row) { return row.text == text::VividPhotoMatching; });
+}
+
+void ColorMatchingProc2::BuildKindRows() {
     if (trueCms()) {
         const bool downloaded = customSupported_ && !RulesOutDeviceProfiles(device(), settings());
         if (downloaded)
@@ -221,7 +241,7 @@ void ColorMatchingProc2::BuildKinds() {
         if (context().has(FeatureId::ChinaRed)) kinds_.push_back({100, text::TrueCmsSpecialRed});
         if (downloaded) {
             for (const std::wstring& name : customProfiles_) {
-                kinds_.push_back({std::to_underlying(MatchingKind::CustomProfile), StringId{}, name.substr(0, 63)});
+                kinds_.push_back({std::to_underlying(MatchingKind::CustomProfile), StringId{}, name});
             }
         }
         return;
@@ -231,7 +251,6 @@ void ColorMatchingProc2::BuildKinds() {
         return;
     }
     for (const Row& row : kDriverKinds) {
-        if (row.text == text::VividPhotoMatching && external()) continue;
         if (row.text == text::GeneralMatchingPhoto && !alternateGeneralAvailable()) continue;
         kinds_.push_back(row);
     }
@@ -242,18 +261,20 @@ void ColorMatchingProc2::FillKinds() const {
     if (item(combo) == nullptr || !device().isColor()) return;
     const ObjectColor& section = settings().color.objects[shownObject()];
     const uint32_t kind = std::to_underlying(section.kind);
-    const std::wstring customName(FieldText(settings().pdl.quality.customProfileName));
     const bool alternate = settings().pdl.quality.matchingFlags.has(MatchingFlag::AlternativeGeneral);
 
     Send(combo, CB_RESETCONTENT);
     int chosen = -1;
     for (size_t index = 0; index < kinds_.size(); ++index) {
         const Row& row = kinds_[index];
-        const std::wstring text = row.name.empty() ? context().text(row.text) : row.name;
+        const std::wstring text = row.name.empty() ? context().text(row.text) : row.name.substr(0, kShownNameLength);
         const auto at = Send(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         Send(combo, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(index));
         if (chosen >= 0 || row.value != kind) continue;
-        if (kind == std::to_underlying(MatchingKind::CustomProfile) && row.name != customName) continue;
+        if (kind == std::to_underlying(MatchingKind::CustomProfile) &&
+            !NamesCustomProfile(settings().pdl.quality, row.name)) {
+            continue;
+        }
         if (!external() && !trueCms() && kind == 4 && (row.text == text::GeneralMatchingPhoto) != alternate) continue;
         chosen = static_cast<int>(at);
     }
@@ -392,7 +413,7 @@ void ColorMatchingProc2::UpdateMethodControls() const {
     case kByHost:
         enable(gamma, false);
         enable(profile, !pseudo);
-        enable(kind, !pseudo);
+        enable(kind, true);
         break;
     case kNone:
     case kOffByDriver:
@@ -580,6 +601,10 @@ void ColorMatchingProc2::OnMethodChanged(uint32_t method) {
                                        reinterpret_cast<LPARAM>(kStandardProfileName));
             Send(control::TrueCmsProfile, CB_SETCURSEL, standard == CB_ERR ? 0 : static_cast<WPARAM>(standard));
             StoreSection(ColorSettings::kText);
+            // With this conflict check the standard colours take the general rendering, not a downloaded profile.
+            if (context().has(FeatureId::NewColorMatchingConflict) && UsesDeviceProfile(record.color)) {
+                SelectGeneralKind();
+            }
         }
         break;
     case kOffByPrinter:
@@ -587,6 +612,19 @@ void ColorMatchingProc2::OnMethodChanged(uint32_t method) {
         quality.matchingFlags.Set(MatchingFlag::DriverMatching);
         break;
     default: break;
+    }
+}
+
+/// Chooses the first general rendering of the kind list, for every kind of object; without one nothing changes.
+void ColorMatchingProc2::SelectGeneralKind() {
+    const ControlId combo = kindControl();
+    const auto count = Send(combo, CB_GETCOUNT);
+    for (LRESULT index = 0; index < count; ++index) {
+        const auto row = static_cast<size_t>(Send(combo, CB_GETITEMDATA, static_cast<WPARAM>(index)));
+        if (row >= kinds_.size() || kinds_[row].value != std::to_underlying(MatchingKind::General)) continue;
+        Send(combo, CB_SETCURSEL, static_cast<WPARAM>(index));
+        SetAllKinds(settings().color, MatchingKind::General);
+        return;
     }
 }
 
@@ -639,6 +677,11 @@ void ColorMatchingProc2::OnDefaults() {
 }
 
 // --- The sheet
+
+/// The matching is the second page of the colour adjustment, and a caller's list names them together.
+void ColorMatchingProc2::DisableLockedControls() {
+    DisableLockedControlsNamedBy(UiFunctionId::ColorAdjustment);
+}
 
 void ColorMatchingProc2::OnSetActive() {
     CmProc::OnSetActive();

@@ -19,7 +19,8 @@ public:
     struct Row {
         uint32_t value;
         StringId text;
-        /// For the rows that stand for a profile that the printer holds, whose names are no texts of the driver's.
+        /// For the rows that stand for a profile that the printer holds, whose names are no texts of the driver's: the
+        /// whole name, of which the list shows the start.
         std::wstring name = {};
     };
 
@@ -31,6 +32,7 @@ private:
     bool OnCommand(const Command& command) override;
     void OnSetActive() override;
     void OnApply() override;
+    void DisableLockedControls() override;
 
     bool trueCms() const;
     bool external() const;
@@ -44,6 +46,7 @@ private:
     void ForgetMissingCustomProfile();
     void Refresh();
     void BuildKinds();
+    void BuildKindRows();
     void FillMethodList();
     void FillKinds() const;
     void FillProfiles() const;
@@ -59,6 +62,7 @@ private:
     void StoreMatchingMethod() const;
     void OnMethodChanged(uint32_t method);
     void OnKindChanged();
+    void SelectGeneralKind();
     void OnDefaults();
 
     std::vector<Row> methods_;

@@ -86,7 +86,10 @@ void PCTonerDensityCommProc::HideHiddenControls() {
     CmSvProc::HideHiddenControls();
     if (device().enabled.has(FlagId::DensityAdjust)) return;
     for (const auto [first, last] : kDensityRangeControls) {
-        for (uint16_t id = first; id <= last; ++id) Show(ControlId{id}, false);
+        for (uint16_t id = first; id <= last; ++id) {
+            Show(ControlId{id}, false);
+            Enable(ControlId{id}, false);
+        }
     }
 }
 
