@@ -64,5 +64,18 @@ TEST_CASE("a custom profile keeps its whole name, of which the rendering list sh
     CHECK(FieldText(test.settings().pdl.quality.customProfileName) == name);
 }
 
+TEST_CASE("with the newer conflict check the standard colours leave a downloaded profile for the general rendering") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set({FlagId::DownloadCustomProfile, FlagId::NewColorMatchingConflict});
+    for (ObjectColor& object : test.settings().color.objects) object.kind = MatchingKind::DownloadedProfile;
+    {
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        page.control(control::MatchingMethod).Select(L"Standard colours (sRGB)");
+        REQUIRE(page.Confirm());
+    }
+    for (const ObjectColor& object : test.settings().color.objects) CHECK(object.kind == MatchingKind::General);
+    CHECK(test.settings().pdl.quality.flags.has(QualityFlag::DeviceColorMatching));
+}
+
 }  // namespace
 }  // namespace velmo
