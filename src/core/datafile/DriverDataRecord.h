@@ -243,6 +243,7 @@ struct FontCardEntry {
     std::wstring name;
     uint16_t id = 0;
     std::vector<FontEntry> fonts;  // 398
+    uint16_t memory = 0;           // what the set takes of the device's memory
 };
 
 /// An optional two-sided unit (400).

@@ -338,92 +338,102 @@ constexpr Option kTrappingDensities[] = {
     {"DENSITY100", 100, text::TrappingPercent100},
 };
 
-constexpr ItemDescriptor kTrappingItems[] = {
-    {.kind = Kind<CmSvComboBox>,
-     .key = "Quality$TrappingWidthUpper",
-     .id = SettingId::TrappingWidthUpper,
-     .control = control::TrappingUpper,
-     .related = {control::TrappingUpperLabel, control::TrappingWidthsBox},
-     .options = kTrappingWidths,
-     .binding = BIND_SETTING(pdl.quality.trappingWidth),
-     .reloads = {SettingId::TrappingWidth}},
-    {.kind = Kind<CmSvComboBox>,
-     .key = "Quality$TrappingWidthLower",
-     .id = SettingId::TrappingWidthLower,
-     .control = control::TrappingLower,
-     .related = {control::TrappingLowerLabel},
-     .options = kTrappingWidths,
-     .binding = BIND_SETTING(pdl.quality.trappingWidthLower)},
-    {.kind = Kind<CmSvComboBox>,
-     .key = "Quality$TrappingWidthLeft",
-     .id = SettingId::TrappingWidthLeft,
-     .control = control::TrappingLeft,
-     .related = {control::TrappingLeftLabel},
-     .options = kTrappingWidths,
-     .binding = BIND_SETTING(pdl.quality.trappingWidthLeft)},
-    {.kind = Kind<CmSvComboBox>,
-     .key = "Quality$TrappingWidthRight",
-     .id = SettingId::TrappingWidthRight,
-     .control = control::TrappingRight,
-     .related = {control::TrappingRightLabel},
-     .options = kTrappingWidths,
-     .binding = BIND_SETTING(pdl.quality.trappingWidthRight)},
-    {.kind = Kind<CmSvComboBox>,
-     .key = "Quality$TrappingDensityCyan",
-     .id = SettingId::TrappingDensityCyan,
-     .control = control::TrappingCyan,
-     .related = {control::TrappingCyanLabel, control::TrappingDensitiesBox},
-     .options = kTrappingDensities,
-     .binding = BIND_SETTING(pdl.quality.trappingDensity),
-     .reloads = {SettingId::TrappingDensity}},
-    {.kind = Kind<CmSvComboBox>,
-     .key = "Quality$TrappingDensityMagenta",
-     .id = SettingId::TrappingDensityMagenta,
-     .control = control::TrappingMagenta,
-     .related = {control::TrappingMagentaLabel},
-     .options = kTrappingDensities,
-     .binding = BIND_SETTING(pdl.quality.trappingDensityMagenta)},
-    {.kind = Kind<CmSvComboBox>,
-     .key = "Quality$TrappingDensityYellow",
-     .id = SettingId::TrappingDensityYellow,
-     .control = control::TrappingYellow,
-     .related = {control::TrappingYellowLabel},
-     .options = kTrappingDensities,
-     .binding = BIND_SETTING(pdl.quality.trappingDensityYellow)},
-    {.kind = Kind<CmSvComboBox>,
-     .key = "Quality$TrappingWidth",
-     .id = SettingId::TrappingWidth,
-     .control = control::TrappingWidth,
-     .related = {control::TrappingWidthLabel},
-     .options = Options(kTrappingWidths).subspan(1),
-     .binding = BIND_SETTING(pdl.quality.trappingWidth),
-     .reloads = {SettingId::TrappingWidthUpper}},
-    {.kind = Kind<CmSvComboBox>,
-     .key = "Quality$TrappingDensity",
-     .id = SettingId::TrappingDensity,
-     .control = control::TrappingDensity,
-     .related = {control::TrappingDensityLabel},
-     .options = Options(kTrappingDensities).subspan(1),
-     .binding = BIND_SETTING(pdl.quality.trappingDensity),
-     .reloads = {SettingId::TrappingDensityCyan}},
-    PushButton("Trapping$Default", SettingId::TrappingDefaults, control::RestoreDefaults),
-};
+constexpr ItemDescriptor PCSvCB_TrappingWidthUpper{.kind = Kind<CmSvComboBox>,
+                                                   .key = "Quality$TrappingWidthUpper",
+                                                   .id = SettingId::TrappingWidthUpper,
+                                                   .control = control::TrappingUpper,
+                                                   .related = {control::TrappingUpperLabel, control::TrappingWidthsBox},
+                                                   .options = kTrappingWidths,
+                                                   .binding = BIND_SETTING(pdl.quality.trappingWidth),
+                                                   .reloads = {SettingId::TrappingWidth}};
+
+constexpr ItemDescriptor PCSvCB_TrappingWidthLower{.kind = Kind<CmSvComboBox>,
+                                                   .key = "Quality$TrappingWidthLower",
+                                                   .id = SettingId::TrappingWidthLower,
+                                                   .control = control::TrappingLower,
+                                                   .related = {control::TrappingLowerLabel},
+                                                   .options = kTrappingWidths,
+                                                   .binding = BIND_SETTING(pdl.quality.trappingWidthLower)};
+
+constexpr ItemDescriptor PCSvCB_TrappingWidthLeft{.kind = Kind<CmSvComboBox>,
+                                                  .key = "Quality$TrappingWidthLeft",
+                                                  .id = SettingId::TrappingWidthLeft,
+                                                  .control = control::TrappingLeft,
+                                                  .related = {control::TrappingLeftLabel},
+                                                  .options = kTrappingWidths,
+                                                  .binding = BIND_SETTING(pdl.quality.trappingWidthLeft)};
+
+constexpr ItemDescriptor PCSvCB_TrappingWidthRight{.kind = Kind<CmSvComboBox>,
+                                                   .key = "Quality$TrappingWidthRight",
+                                                   .id = SettingId::TrappingWidthRight,
+                                                   .control = control::TrappingRight,
+                                                   .related = {control::TrappingRightLabel},
+                                                   .options = kTrappingWidths,
+                                                   .binding = BIND_SETTING(pdl.quality.trappingWidthRight)};
+
+constexpr ItemDescriptor PCSvCB_TrappingDensityCyan{
+    .kind = Kind<CmSvComboBox>,
+    .key = "Quality$TrappingDensityCyan",
+    .id = SettingId::TrappingDensityCyan,
+    .control = control::TrappingCyan,
+    .related = {control::TrappingCyanLabel, control::TrappingDensitiesBox},
+    .options = kTrappingDensities,
+    .binding = BIND_SETTING(pdl.quality.trappingDensity),
+    .reloads = {SettingId::TrappingDensity}};
+
+constexpr ItemDescriptor PCSvCB_TrappingDensityMagenta{.kind = Kind<CmSvComboBox>,
+                                                       .key = "Quality$TrappingDensityMagenta",
+                                                       .id = SettingId::TrappingDensityMagenta,
+                                                       .control = control::TrappingMagenta,
+                                                       .related = {control::TrappingMagentaLabel},
+                                                       .options = kTrappingDensities,
+                                                       .binding = BIND_SETTING(pdl.quality.trappingDensityMagenta)};
+
+constexpr ItemDescriptor PCSvCB_TrappingDensityYellow{.kind = Kind<CmSvComboBox>,
+                                                      .key = "Quality$TrappingDensityYellow",
+                                                      .id = SettingId::TrappingDensityYellow,
+                                                      .control = control::TrappingYellow,
+                                                      .related = {control::TrappingYellowLabel},
+                                                      .options = kTrappingDensities,
+                                                      .binding = BIND_SETTING(pdl.quality.trappingDensityYellow)};
+
+constexpr ItemDescriptor PCSvCB_TrappingWidth{.kind = Kind<CmSvComboBox>,
+                                              .key = "Quality$TrappingWidth",
+                                              .id = SettingId::TrappingWidth,
+                                              .control = control::TrappingWidth,
+                                              .related = {control::TrappingWidthLabel},
+                                              .options = Options(kTrappingWidths).subspan(1),
+                                              .binding = BIND_SETTING(pdl.quality.trappingWidth),
+                                              .reloads = {SettingId::TrappingWidthUpper}};
+
+constexpr ItemDescriptor PCSvCB_TrappingDensity{.kind = Kind<CmSvComboBox>,
+                                                .key = "Quality$TrappingDensity",
+                                                .id = SettingId::TrappingDensity,
+                                                .control = control::TrappingDensity,
+                                                .related = {control::TrappingDensityLabel},
+                                                .options = Options(kTrappingDensities).subspan(1),
+                                                .binding = BIND_SETTING(pdl.quality.trappingDensity),
+                                                .reloads = {SettingId::TrappingDensityCyan}};
+
+constexpr ItemDescriptor PCSvPB_TrappingDetl_Default =
+    PushButton("Trapping$Default", SettingId::TrappingDefaults, control::RestoreDefaults);
 
 // --- Clarvex
 
-constexpr ItemDescriptor kClarvexItems[] = {
-    {.kind = Kind<CmSvCheckBox>,
-     .key = "Quality$ClarvexVivid",
-     .id = SettingId::ClarvexVivid,
-     .control = control::ClarvexVivid,
-     .binding = BIND_SETTING(graphics.flags).Bits(GraphicsFlag::ClarvexVivid)},
-    {.kind = Kind<CmSvCheckBox>,
-     .key = "Quality$ClarvexAll",
-     .id = SettingId::ClarvexAll,
-     .control = control::ClarvexAll,
-     .binding = BIND_SETTING(graphics.flags).Bits(GraphicsFlag::ClarvexAll)},
-    PushButton("Clarvex$Default", SettingId::ClarvexDefaults, control::RestoreDefaults),
-};
+constexpr ItemDescriptor PCSvCK_ClarvexVivid{.kind = Kind<CmSvCheckBox>,
+                                             .key = "Quality$ClarvexVivid",
+                                             .id = SettingId::ClarvexVivid,
+                                             .control = control::ClarvexVivid,
+                                             .binding = BIND_SETTING(graphics.flags).Bits(GraphicsFlag::ClarvexVivid)};
+
+constexpr ItemDescriptor PCSvCK_ClarvexAll{.kind = Kind<CmSvCheckBox>,
+                                           .key = "Quality$ClarvexAll",
+                                           .id = SettingId::ClarvexAll,
+                                           .control = control::ClarvexAll,
+                                           .binding = BIND_SETTING(graphics.flags).Bits(GraphicsFlag::ClarvexAll)};
+
+constexpr ItemDescriptor PCSvPB_ClarvexDetl_Default =
+    PushButton("Clarvex$Default", SettingId::ClarvexDefaults, control::RestoreDefaults);
 
 }  // namespace
 
@@ -440,11 +450,13 @@ void BuildQualityDetailsGroup(CmSvGroup& group) {
 }
 
 void BuildTrappingGroup(CmSvGroup& group) {
-    group.Add(kTrappingItems);
+    group.Add(PCSvCB_TrappingWidthUpper, PCSvCB_TrappingWidthLower, PCSvCB_TrappingWidthLeft, PCSvCB_TrappingWidthRight,
+              PCSvCB_TrappingDensityCyan, PCSvCB_TrappingDensityMagenta, PCSvCB_TrappingDensityYellow,
+              PCSvCB_TrappingWidth, PCSvCB_TrappingDensity, PCSvPB_TrappingDetl_Default);
 }
 
 void BuildClarvexSetGroup(CmSvGroup& group) {
-    group.Add(kClarvexItems);
+    group.Add(PCSvCK_ClarvexVivid, PCSvCK_ClarvexAll, PCSvPB_ClarvexDetl_Default);
 }
 
 }  // namespace velmo

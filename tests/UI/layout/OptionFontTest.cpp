@@ -15,7 +15,7 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
     TestSettings test(DeviceModel::Colour);
     DriverDataRecord& data = *test.context().core().editableDriverData();
     data.rom.fontSlots = 2;
-    data.deviceOptions.fontCards.entries = {{L"Barcodes", 11, {}}, {L"OCR", 12, {}}, {L"Scripts", 13, {}}};
+    data.deviceOptions.fontCards.entries = {{L"Barcodes", 11, {}, 40}, {L"OCR", 12, {}, 25}, {L"Scripts", 13, {}, 100}};
     uint16_t(&installed)[3] = test.context().deviceOptions().header().optionFonts;
     installed[0] = 12;
     installed[1] = installed[2] = 0;
@@ -31,6 +31,7 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
     CHECK(installed[0] == 12);
     CHECK(installed[1] == 11);
     CHECK(installed[2] == 0);
+    CHECK(test.context().deviceOptions().header().optionFontMemory == 65);
     {
         TestDialog page(test.context(), DialogId::OptionFonts);
         page.control(control::RestoreDefaults).Click();
@@ -75,6 +76,45 @@ TEST_CASE("A TrueType font is printed with a device font of the device or of an 
     TestDialog page(test.context(), DialogId::FontSubstitutions);
     CHECK(page.control(control::Substitutions).items().front() == face + L"\tDownload as soft font");
     CHECK(std::ranges::count(page.control(control::DeviceFont).items(), L"Codabar") == 0);
+    REQUIRE(page.Cancel());
+}
+
+TEST_CASE("The printer's first option font set starts the substitutions again from the defaults") {
+    TestSettings test(DeviceModel::Colour);
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    data.deviceOptions.fontCards.entries = {{L"Bar codes", 12, {{L"Codabar", 0, 0, 0}}}, {L"OCR", 13, {}}};
+    uint16_t(&printers)[3] = test.context().services().deviceOptions().header().optionFonts;
+    std::ranges::fill(printers, uint16_t{0});
+
+    TestDialog page(test.context(), DialogId::FontSubstitutions);
+    const Window list = page.control(control::Substitutions);
+    REQUIRE_FALSE(list.items().empty());
+    const std::wstring initial = list.items().front();
+    const auto chooseOther = [&] {
+        const std::vector<std::wstring> fonts = page.control(control::DeviceFont).items();
+        const auto other = std::ranges::find_if(
+            fonts, [&](const std::wstring& font) { return font != fonts.front() && !initial.ends_with(L"\t" + font); });
+        REQUIRE(other != fonts.end());
+        page.control(control::DeviceFont).Select(*other);
+        REQUIRE(list.items().front() != initial);
+    };
+    const auto activate = [&] {
+        PSHNOTIFY notification{.hdr = {.code = static_cast<UINT>(PSN_SETACTIVE)}};
+        page.page().Send(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notification));
+    };
+
+    chooseOther();
+    activate();  // still without a set: the choice stays
+    CHECK(list.items().front() != initial);
+
+    printers[0] = 12;
+    activate();
+    CHECK(list.items().front() == initial);
+
+    chooseOther();
+    printers[0] = 13;  // another set in its place keeps the choice
+    activate();
+    CHECK(list.items().front() != initial);
     REQUIRE(page.Cancel());
 }
 

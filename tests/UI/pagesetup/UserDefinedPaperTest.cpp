@@ -72,12 +72,25 @@ TEST_CASE("A saved paper is a page size, also to the capability query, and delet
     test.settings().page.paper.Assign(stamp);
     test.settings().page.outputPaper.Assign(stamp);
     test.settings().setPaperSize(stamp.code);
+    PdlFinishingSettings& binding = test.settings().pdl.finishing;
+    const PaperCode unbound = binding.bindingCoverSize;
+    binding.bindingCoverSize = Listed(test, L"Card").code;
+    {
+        // Neither the page size nor a size of the perfect binding can be deleted from under the settings.
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        for (const wchar_t* used : {L"Stamp", L"Card"}) {
+            CAPTURE(std::wstring(used));
+            dialog.control(control::PaperList).Select(RowOf(dialog, used));
+            dialog.control(control::DeletePaper).Click();
+            CHECK(dialog.Dismiss() == MessageId::PaperInUse);
+        }
+        REQUIRE(dialog.Cancel());
+        CHECK(dialog.result().result == IDCANCEL);
+    }
+    binding.bindingCoverSize = unbound;
+    binding.bindingBodySize = stampCode;
     {
         TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
-        dialog.control(control::PaperList).Select(RowOf(dialog, L"Stamp"));
-        dialog.control(control::DeletePaper).Click();
-        CHECK(dialog.Dismiss() == MessageId::PaperInUse);
-
         dialog.control(control::PaperList).Select(RowOf(dialog, L"Card"));
         dialog.control(control::DeletePaper).Click();
         CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeletePaper);
@@ -90,6 +103,19 @@ TEST_CASE("A saved paper is a page size, also to the capability query, and delet
     CHECK(test.settings().page.paper.form == renumbered);
     CHECK(test.settings().page.outputPaper.form == renumbered);
     CHECK(test.settings().dm.dmPaperSize == static_cast<short>(renumbered));
+    CHECK(test.settings().pdl.finishing.bindingBodySize == renumbered);
+}
+
+TEST_CASE("Names that the ANSI code page cannot tell apart are still two papers") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    Enter(dialog, L"\u041a\u0430\u0440\u0442\u0430", L"150", L"200");
+    CHECK(dialog.Dismiss() == MessageId::None);
+    Enter(dialog, L"\u041c\u0430\u0440\u043a\u0430", L"160", L"210");
+    CHECK(dialog.Dismiss() == MessageId::None);
+    REQUIRE(dialog.Confirm());
+    CHECK(Listed(test, L"\u041a\u0430\u0440\u0442\u0430").size == PaperExtent{1500, 2000});
+    CHECK(Listed(test, L"\u041c\u0430\u0440\u043a\u0430").size == PaperExtent{1600, 2100});
 }
 
 TEST_CASE("A paper is refused for its name or size, with the field to correct in focus") {
@@ -142,6 +168,23 @@ TEST_CASE("A paper of a name already saved is replaced only when the user agrees
     REQUIRE(dialog.Confirm());
     CHECK(Listed(test, L"Card").size == PaperExtent{1600, 2100});
     CHECK(test.settings().page.paper.extent == PaperExtent{1600, 2100});
+}
+
+TEST_CASE("What was typed survives a change of the unit") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    dialog.control(control::PaperName).Type(L"Card");
+    dialog.control(control::PaperWidth).Type(L"150");
+    dialog.control(control::PaperLength).Type(L"200");
+    dialog.control(control::PaperInInches).Click();
+    CHECK(dialog.control(control::PaperName).text() == L"Card");
+    CHECK(dialog.control(control::PaperWidth).text() == L"5.91");
+    CHECK(dialog.control(control::PaperLength).text() == L"7.87");
+    dialog.control(control::SavePaper).Click();
+    CHECK(dialog.Dismiss() == MessageId::None);
+    REQUIRE(dialog.Confirm());
+    CHECK(Listed(test, L"Card").size == PaperExtent{1500, 2000});
 }
 
 TEST_CASE("The unit is kept on OK and given back on Cancel") {

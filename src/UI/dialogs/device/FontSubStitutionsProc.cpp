@@ -15,6 +15,7 @@ constexpr int kListTabStop = 143;  // dialog units
 }  // namespace
 
 void FontSubStitutionsProc::OnInitDialog() {
+    firstOptionFont_ = context().services().deviceOptions().header().optionFonts[0];
     download_ = context().text(text::DownloadFont);
     const int tabStop = kListTabStop;
     Send(control::Substitutions, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
@@ -141,6 +142,17 @@ void FontSubStitutionsProc::OnSetActive() {
     DropMissingDeviceFonts();
     FillList();
     if (!context().hasPermission()) DisableChildControlsExcept(window(), {});
+    FollowFirstOptionFont();
+}
+
+/// When the printer gets its first option font set, the table starts again from the defaults, which use the fonts
+/// the set brings. A change from one set to another keeps what the user chose.
+void FontSubStitutionsProc::FollowFirstOptionFont() {
+    const uint16_t first = context().services().deviceOptions().header().optionFonts[0];
+    if (firstOptionFont_ == 0 && first != 0) {
+        LoadSubstitutions(context().core().GetFontSubstitutionTable(FontTableKind::DeviceDefault));
+    }
+    if (firstOptionFont_ == 0 || first == 0) firstOptionFont_ = first;
 }
 
 void FontSubStitutionsProc::OnApply() {

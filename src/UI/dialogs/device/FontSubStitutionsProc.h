@@ -35,10 +35,13 @@ private:
     void ShowSelected() const;
     void OnDeviceFontChosen();
     void DropMissingDeviceFonts();
+    void FollowFirstOptionFont();
 
     std::vector<Substitution> entries_;
     std::array<uint16_t, 3> optionFonts_{0xFFFF, 0xFFFF, 0xFFFF};  // those the device fonts were listed for
     std::wstring download_;
+    /// The first option font set of the printer, as last seen; 0 while it has none.
+    uint16_t firstOptionFont_ = 0;
 };
 
 }  // namespace velmo

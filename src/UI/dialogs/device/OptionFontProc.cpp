@@ -96,12 +96,18 @@ void OptionFontProc::OnApply() {
     CmProc::OnApply();
 }
 
+/// The installed sets, and the memory that they take together.
 void OptionFontProc::StoreInstalled() const {
-    auto& installed = context().deviceOptions().header().optionFonts;
+    DeviceOptionHeader& header = context().deviceOptions().header();
+    const auto& cards = context().driverData().deviceOptions.fontCards.entries;
     const auto count = static_cast<size_t>(Count(item(control::InstalledFonts)));
+    header.optionFontMemory = 0;
     for (size_t slot = 0; slot < kFontSlots; ++slot) {
-        installed[slot] =
+        const uint16_t id =
             slot < count ? static_cast<uint16_t>(Send(control::InstalledFonts, LB_GETITEMDATA, slot)) : uint16_t{0};
+        header.optionFonts[slot] = id;
+        const auto card = std::ranges::find(cards, id, &FontCardEntry::id);
+        if (id != 0 && card != cards.end()) header.optionFontMemory += card->memory;
     }
 }
 

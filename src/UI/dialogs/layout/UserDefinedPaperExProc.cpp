@@ -141,7 +141,7 @@ void UserDefinedPaperExProc::FillPaperList(Keep keep) {
     const PaperRow* row = selectedRow();
     if (keep == Keep::Paper && row && !selectedCode_) selectedCode_ = row->code;
 
-    filling_ = true;
+    const bool wasFilling = std::exchange(filling_, true);
     list.Clear();
     rows_.clear();
     const std::wstring_view mark = context().resources().Text(text::UserFormMark);
@@ -154,7 +154,7 @@ void UserDefinedPaperExProc::FillPaperList(Keep keep) {
         list.AddRow({shown, extent}, row.isUsersPaper() ? I_IMAGENONE : 0);
         rows_.push_back(std::move(row));
     }
-    filling_ = false;
+    filling_ = wasFilling;
 
     if (selectedCode_) {
         const auto kept = std::ranges::find(rows_, *selectedCode_, &PaperRow::code);
@@ -374,9 +374,10 @@ void UserDefinedPaperExProc::ChangeUnit(Unit unit) {
     settings().pdl.layout.flags.Assign(PdlLayoutFlag::Inches, inInches());
     ShowRanges();
     ShowSizes();
-    const bool wasEdited = sizeEdited_;
+    // The list shows its sizes in the new unit; the same paper stays selected, and what was typed stays typed.
+    filling_ = true;
     FillPaperList();
-    sizeEdited_ = wasEdited;
+    filling_ = false;
 }
 
 void UserDefinedPaperExProc::ChangeMode(Mode mode) {
