@@ -1,5 +1,8 @@
 #include <doctest/doctest.h>
 
+#include <cstring>
+
+#include "device/source/PaperSourceList.h"
 #include "settings/rows/InserterRows.h"
 #include "settings/rows/SourceRows.h"
 #include "support/TestSettings.h"
@@ -78,6 +81,48 @@ TEST_CASE("the tab shift width of inserted sheets is set in 0.01 mm, and a refus
     test.settings().pdl.paper.tabInsertInInches = 2;
     CHECK(test.Set(SdkFunctionId::InsertSheetShiftWidth, 500) == SdkResult::Unsupported);
     CHECK(test.settings().pdl.paper.tabInsertShift == 123);
+}
+
+TEST_CASE("the kinds of tab paper are named as the media library names their paper") {
+    TestSettings test(DeviceModel::Colour);
+    auto& library = test.context().core().editableDriverData()->media.entries;
+    std::erase_if(library, [](const MediaEntry& entry) { return entry.value == MediaId::Tab2; });
+    std::ranges::find(library, MediaId::Tab3, &MediaEntry::value)->name = L"Card tabs";
+    test.Rebuild();
+    const CmSvMulti& kinds = test.choice(SettingId::IndexPaperType);
+    const auto name = [&](const char* keyword) { return kinds.displayText(*kinds.findByKeyword(keyword)); };
+    CHECK(name("INDEXTAB_1").starts_with(L"Tab 1"));
+    CHECK(name("INDEXTAB_2") == L"Tab paper 2");
+    CHECK(name("INDEXTAB_3").starts_with(L"Card tabs"));
+}
+
+TEST_CASE("a command sets the source of tab sheets only when the list has it, and then for every sheet") {
+    TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.inserts = InsertFlag::Sheets;
+    test.Reload();
+    CmSvMulti& sources = test.choice(SettingId::InsertSheetSource);
+    const std::vector<OptionRow> all(sources.options().begin(), sources.options().end());
+    std::vector<OptionRow> others = all;
+    std::erase_if(others, [](const OptionRow& row) { return row.value == PaperSource::Drawer1; });
+    REQUIRE(others.size() + 1 == all.size());
+
+    sources.SetOptions(others);
+    const PdlPaperSettings before = paper;
+    CHECK(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer1)) ==
+          SdkResult::Unsupported);
+    CHECK(std::memcmp(&paper, &before, sizeof paper) == 0);
+    CHECK(test.settings().source.selection != PaperSelection::InsertSheets);
+
+    sources.SetOptions(all);
+    REQUIRE(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer1)) == SdkResult::Ok);
+    CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
+    CHECK(paper.inserts == InsertFlag::Tabs);
+    for (const InsertSheetEntry& entry : paper.insertSheets) {
+        CHECK(entry.kind == InsertKind::Tab);
+        CHECK(entry.printSide == PrintSide::Front);
+        CHECK(GetSourceIdByIndex(entry.sourceIndex) == PaperSource::Drawer1);
+    }
 }
 
 }  // namespace

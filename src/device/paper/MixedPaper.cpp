@@ -76,6 +76,21 @@ bool GetMixedPaperSizeInfo(const DeviceRecord& device, PaperCode code, MixedPape
     return pair != std::end(kPairs) && CanPair(device, *pair, SheetOf(device, code), sides);
 }
 
+Flags<OutputFlag> MixedSizeClassOf(PaperCode paper) {
+    switch (paper) {
+    case PaperCode::Letter:
+    case PaperCode::A4:
+    case PaperCode::B5: return OutputFlag::MixedPaperSmallSize;
+    case PaperCode::Tabloid:
+    case PaperCode::Legal:
+    case PaperCode::A3:
+    case PaperCode::A5:
+    case PaperCode::B4:
+    case PaperCode::Size11x17: return OutputFlag::MixedPaperLargeSize;
+    default: return {};
+    }
+}
+
 bool IsSourceKind2Allowed(const DeviceRecord& device, SpoolMode spoolMode, const PdlPrivateBlock& pdl) {
     if (spoolMode != SpoolMode::Disabled) return false;
     return IsPcl6Class(device.productClass) ||

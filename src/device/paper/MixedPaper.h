@@ -21,6 +21,9 @@ inline bool IsMixedPaperKind6(const DeviceRecord& device, PaperCode code, Printe
     return LookupMixedPaperEntry(device, code, sides) == MixedPaperKind::SameSize;
 }
 
+/// Whether `paper` is the larger or the smaller size of the pairs that can be mixed; neither for any other size.
+Flags<OutputFlag> MixedSizeClassOf(PaperCode paper);
+
 /// True when the host lays out no booklets, so that the device puts two pages of the job's size on a doubled sheet.
 bool IsSourceKind2Allowed(const DeviceRecord& device, SpoolMode spoolMode, const PdlPrivateBlock& pdl);
 

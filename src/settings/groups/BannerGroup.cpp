@@ -65,10 +65,12 @@ public:
         }
     }
 
-    /// "GETAVAILABLEMEDIATOP": whether the media library has a medium for the banner sheet.
+    /// "GETAVAILABLEMEDIATOP": whether the media library has a medium for the banner sheet. Unless the device keeps
+    /// no media library, its media are known only through a printer. Any other action is done without effect.
     bool DoAction(const RuleAction& action, TaggedValue& result) override {
-        if (!action.is("GETAVAILABLEMEDIATOP")) return false;
-        result = TaggedValue::OnOff(!ListBannerMedia(context()).empty());
+        if (!action.is("GETAVAILABLEMEDIATOP")) return true;
+        const bool known = context().has(FeatureId::NoMediaLibrary) || context().printer();
+        result = TaggedValue::OnOff(known && !ListBannerMedia(context()).empty());
         return true;
     }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "context/messages/PCMessage.h"
+#include "device/media/MediaNames.h"
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
@@ -192,15 +193,17 @@ public:
         if (SelectValue(stored)) return true;
 
         SelectIndex(0);
-        if (record.pdl.paper.insertSheetCount > 0) return true;
+        if (record.pdl.paper.insertSheetCount > 0 || !hasValue()) return true;
         SelectValue(PaperSource::Drawer1);
         context().settings().pdl.paper.insertSheets[0].sourceIndex = SourceIndexOf(current());
         return true;
     }
 
+    /// Without rows there is no source to store, and the first entry keeps its own.
     void StoreToRecord(WorkingSettingsRecord& record) override {
-        if (record.pdl.paper.insertSheetCount == 0)
+        if (record.pdl.paper.insertSheetCount == 0 && hasValue()) {
             record.pdl.paper.insertSheets[0].sourceIndex = SourceIndexOf(current());
+        }
     }
 
     bool DoAction(const RuleAction& action, TaggedValue& result) override {
@@ -221,7 +224,7 @@ public:
     // Other programs name a source that holds tab paper, and thereby ask for tab sheets from it.
 
     SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override {
-        if (!context().core().driverData()) return SdkResult::Failed;
+        if (!buffer || !context().core().driverData()) return SdkResult::Failed;
         const PaperSource source = GetSourceIdByIndex(context().settings().pdl.paper.insertSheets[0].sourceIndex);
         if (!findByValue(source) || IsInserterSource(source)) return SdkResult::Unsupported;
         return buffer.Write(std::to_underlying(source));
@@ -396,6 +399,26 @@ constexpr Option kTabKinds[] = {
     {"INDEXTAB_4", MediaId{4}, text::TabKind4, 3},
 };
 
+/// The kinds of tab paper, each named as the media library names its paper.
+class TabKindChoice final : public CmSvComboBox {
+public:
+    using CmSvComboBox::CmSvComboBox;
+
+    void Initialize(const WorkingSettingsRecord& /*record*/) override {
+        std::vector<OptionRow> rows = MakeRows(kTabKinds);
+        const auto& library = context().driverData().media.entries;
+        for (OptionRow& row : rows) {
+            const MediaId tab = TabPaperOfKind(static_cast<uint32_t>(row.value.number()));
+            const auto entry = std::ranges::find_if(
+                library, [&](const MediaEntry& named) { return named.value == tab && !named.name.empty(); });
+            // A kind that the library does not list keeps its own text.
+            if (entry == library.end()) continue;
+            row.displayText = GetMediaDisplayName(context().resources(), context().device(), tab, entry->name);
+        }
+        SetOptions(std::move(rows));
+    }
+};
+
 constexpr ItemDescriptor PCSvCB_InsertingSheet{.kind = Kind<InsertKindChoice>,
                                                .key = "Chapter$InsertSheet",
                                                .id = SettingId::InsertSheet,
@@ -426,7 +449,7 @@ constexpr ItemDescriptor PCSvCB_PrintSide{.kind = Kind<InsertSideChoice>,
                                           .options = kSides,
                                           .binding = RecordBinding(ReadSide, WriteSide)};
 
-constexpr ItemDescriptor PCSvCB_IndexPaperType{.kind = Kind<CmSvComboBox>,
+constexpr ItemDescriptor PCSvCB_IndexPaperType{.kind = Kind<TabKindChoice>,
                                                .key = "Chapter$IndexPaperType",
                                                .id = SettingId::IndexPaperType,
                                                .control = control::TabKind,

@@ -3,9 +3,11 @@
 #include "context/utility/DecimalText.h"
 #include "context/window/Controls.h"
 #include "core/PaperKeywords.h"
+#include "device/ResourceLocale.h"
 #include "device/paper/MixedPaper.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
+#include "ids/Locales.h"
 #include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
 #include "settings/ItemQueries.h"
@@ -80,19 +82,7 @@ public:
         PdlFinishingSettings& finishing = record.pdl.finishing;
         finishing.mixedPaper.kind = current().value.as<MixedPaperKind>();
         finishing.output.Clear({OutputFlag::MixedPaperLargeSize, OutputFlag::MixedPaperSmallSize});
-        using enum PaperCode;
-        switch (record.page.outputPaper.form) {
-        case Letter:
-        case A4:
-        case B5: finishing.output.Set(OutputFlag::MixedPaperSmallSize); break;
-        case Tabloid:
-        case Legal:
-        case A3:
-        case A5:
-        case B4:
-        case Size11x17: finishing.output.Set(OutputFlag::MixedPaperLargeSize); break;
-        default: break;
-        }
+        finishing.output.Set(MixedSizeClassOf(record.page.outputPaper.form));
     }
 
     /// The rules name the job's new paper size; the pairs follow it.
@@ -104,7 +94,105 @@ public:
         return true;
     }
 
+    // Settings commands number the pairs from 0 in the order of the table, and call a job that mixes its size
+    // with itself 5. `SdkFunctionId::MixedPaperSizePairs` lists the pairs that the device can mix at all.
+
+    SdkResult GetOptionCount(SdkFunctionId function, SdkBuffer buffer) override {
+        if (function == SdkFunctionId::MixedPaperSizePairs)
+            return buffer.Write(static_cast<uint32_t>(PairsOfDevice().size()));
+        if (const auto refusal = RefusalOfPrint()) {
+            return *refusal == SdkResult::Disabled ? buffer.Write(0) : *refusal;
+        }
+        return buffer.Write(static_cast<uint32_t>(options().size()));
+    }
+
+    SdkResult GetOptionList(SdkFunctionId function, SdkBuffer buffer) override {
+        if (!buffer) return SdkResult::Failed;
+        if (function == SdkFunctionId::MixedPaperSizePairs) return buffer.WriteList(PairsOfDevice());
+        if (const auto refusal = RefusalOfPrint()) return *refusal;
+        size_t index = 0;
+        for (const OptionRow& row : options()) {
+            if (!row.sdkValue) return SdkResult::Disabled;
+            buffer.Write(*row.sdkValue, index++);
+        }
+        return SdkResult::Ok;
+    }
+
+    SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
+        if (function == SdkFunctionId::MixedPaperSizePairs) return SdkResult::Unsupported;
+        if (const auto refusal = RefusalOfPrint()) return *refusal;
+        const bool sameSize = mixesAnySize() && context().settings().pdl.finishing.mixedPaper.kind == SameSize;
+        if (context().has(FeatureId::FreeMixedPaper) || sameSize) return buffer.Write(kSameSizeCommand);
+        return CmSvComboBox::GetValue(function, buffer);
+    }
+
+    SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {
+        if (function == SdkFunctionId::MixedPaperSizePairs) return SdkResult::Unsupported;
+        if (!supported()) return SdkResult::Unsupported;
+        const auto input = buffer.Read();
+        if (!input) return SdkResult::Failed;
+        if (!context().settings().pdl.finishing.mixedPaper.isOn()) return SdkResult::Disabled;
+        if (*input == kSameSizeCommand || isSameSizeMode()) {
+            return *input == kSameSizeCommand && isSameSizeMode() ? SdkResult::Ok : SdkResult::Unsupported;
+        }
+        const OptionRow* row = findBySdkValue(*input);
+        if (!row || !row->enabled) return SdkResult::Disabled;
+        Select(row);
+        return SdkResult::Ok;
+    }
+
+    SdkResult SetDefault(SdkFunctionId function, SdkBuffer buffer) override {
+        if (function == SdkFunctionId::MixedPaperSizePairs || !supported()) return SdkResult::Unsupported;
+        if (!context().settings().pdl.finishing.mixedPaper.isOn()) return SdkResult::Disabled;
+        if (buffer && !enabled()) return SdkResult::Disabled;
+        SelectIndex(0);
+        return SdkResult::Ok;
+    }
+
 private:
+    /// What a caller that asks for the pair of a job that does not mix sizes is told.
+    static constexpr uint32_t kSameSizeCommand = 5;
+
+    bool mixesAnySize() const { return context().device().enabled.has(FlagId::MixedPaper); }
+
+    /// A device that mixes a size only with itself, or does so for the job, knows no pairs.
+    bool isSameSizeMode() const {
+        const MixedPaperMode mode = context().device().details.mixedPaper;
+        return mixesAnySize() &&
+               (mode == MixedPaperMode::SameWidth || (mode == MixedPaperMode::Both && current().value == SameSize));
+    }
+
+    /// The pairs are asked for only while mixing sizes can be switched on.
+    std::optional<SdkResult> RefusalOfPrint() const {
+        const auto* print = manager().Find<CmSvItem>(SettingId::MixedPaperPrint);
+        if (!mixesAnySize() || !print) return SdkResult::Unsupported;
+        if (!print->enabled()) return SdkResult::Disabled;
+        return std::nullopt;
+    }
+
+    std::vector<uint32_t> PairsOfDevice() const {
+        if (!mixesAnySize()) return {};
+        if (context().settings().pdl.finishing.mixedPaper.kind == SameSize) return {kSameSizeCommand};
+        const DeviceRecord& device = context().device();
+        const PrintedSides sides = MixedPaperSides(manager());
+        const struct {
+            PaperCode paper;
+            MixedPaperKind kind;
+            PrintedSides sides;
+        } kTests[] = {{PaperCode::A4, A3WithA4, PrintedSides::Unknown},
+                      {PaperCode::A4, A4WithA5, sides},
+                      {PaperCode::B5, B4WithB5, PrintedSides::Unknown},
+                      {PaperCode::Letter, LetterWith11x17, PrintedSides::Unknown},
+                      {PaperCode::Letter, LetterWithLegal, PrintedSides::Unknown}};
+        std::vector<uint32_t> pairs;
+        for (const auto& test : kTests) {
+            if (GetMixedPaperSizeInfo(device, test.paper, test.kind, test.sides)) {
+                pairs.push_back(*kPairs[std::to_underlying(test.kind) - 1].sdkValue);
+            }
+        }
+        return pairs;
+    }
+
     std::vector<OptionRow> RowsFor(const WorkingSettingsRecord& record, PaperCode given) const {
         const DeviceRecord& device = context().device();
         const PrintedSides sides = MixedPaperSides(manager());
@@ -130,6 +218,57 @@ public:
         MixedPaperSettings& mixed = context().settings().pdl.finishing.mixedPaper;
         if (record.pdl.finishing.mixedPaper.pattern == 0 && mixed.isOn()) mixed.pattern = 1;
         return SelectValue(record.pdl.finishing.mixedPaper.pattern == 0 ? 1 : record.pdl.finishing.mixedPaper.pattern);
+    }
+
+    SdkResult GetOptionCount(SdkFunctionId, SdkBuffer buffer) override {
+        return buffer.Write(static_cast<uint32_t>(OfferedPatterns().size()));
+    }
+
+    SdkResult GetOptionList(SdkFunctionId, SdkBuffer buffer) override {
+        if (const auto refusal = refusalToChange()) return *refusal;
+        const std::vector<uint32_t> patterns = OfferedPatterns();
+        if (patterns.empty()) return SdkResult::Disabled;
+        return buffer.WriteList(patterns);
+    }
+
+    /// The punched and the folded edge follow the binding edge of the aligned sizes.
+    SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {
+        if (const auto refusal = refusalToChange()) return *refusal;
+        const auto input = buffer.Read();
+        if (!input) return SdkResult::Failed;
+        if (isRestricted() && IsEdgePattern(*input)) return SdkResult::Unsupported;
+        if (!context().settings().pdl.finishing.mixedPaper.isOn()) return SdkResult::Disabled;
+        const SdkResult result = CmSvRadioButton::SetValue(function, buffer);
+        if (result == SdkResult::Ok) {
+            WorkingSettingsRecord& settings = context().settings();
+            settings.finishing.punchEdge = settings.finishing.foldEdge = settings.layout.bindingEdge;
+        }
+        return result;
+    }
+
+    SdkResult SetDefault(SdkFunctionId function, SdkBuffer) override {
+        if (const auto refusal = refusalToChange()) return *refusal;
+        if (!context().settings().pdl.finishing.mixedPaper.isOn()) return SdkResult::Disabled;
+        uint32_t first = *kPatterns[0].sdkValue;
+        return SetValue(function, SdkBuffer::Of(first));
+    }
+
+private:
+    /// The patterns that align the sizes at an edge, as settings commands call them.
+    static bool IsEdgePattern(uint32_t sdkValue) { return sdkValue == 3 || sdkValue == 4; }
+
+    /// Where a device binds at the long edges only, the sizes are not aligned at an edge.
+    bool isRestricted() const {
+        return !context().has(FeatureId::AllBindingEdges) &&
+               MatchesResourceString(context().core(), text::OverseasLocale);
+    }
+
+    std::vector<uint32_t> OfferedPatterns() const {
+        std::vector<uint32_t> patterns;
+        for (const OptionRow& row : options()) {
+            if (row.offered() && !(isRestricted() && IsEdgePattern(*row.sdkValue))) patterns.push_back(*row.sdkValue);
+        }
+        return patterns;
     }
 };
 
@@ -167,16 +306,15 @@ constexpr ItemDescriptor PCSvCB_MixedPaperSize{
     .control = control::MixedPairs,
     .related = {control::MixedPairsLabel},
     .options = kPairs,
-    .command = {.functions = {SdkFunctionId::MixedPaperSize}, .defaultValue = A3WithA4, .listsOptions = true}};
+    .command = {.functions = {SdkFunctionId::MixedPaperSize, SdkFunctionId::MixedPaperSizePairs}}};
 
-constexpr ItemDescriptor PCSvRB_MixedPaperPattern{
-    .kind = Kind<MixedPaperPattern>,
-    .key = "Finishing$MixedPaperPattern",
-    .id = SettingId::MixedPaperPattern,
-    .related = {control::MixedPatternLabel},
-    .options = kPatterns,
-    .binding = BIND_SETTING(pdl.finishing.mixedPaper.pattern),
-    .command = {.functions = {SdkFunctionId::MixedPaperPattern}, .defaultValue = 1, .listsOptions = true}};
+constexpr ItemDescriptor PCSvRB_MixedPaperPattern{.kind = Kind<MixedPaperPattern>,
+                                                  .key = "Finishing$MixedPaperPattern",
+                                                  .id = SettingId::MixedPaperPattern,
+                                                  .related = {control::MixedPatternLabel},
+                                                  .options = kPatterns,
+                                                  .binding = BIND_SETTING(pdl.finishing.mixedPaper.pattern),
+                                                  .command = {.functions = {SdkFunctionId::MixedPaperPattern}}};
 
 constexpr ItemDescriptor PCSvDGT_MixedPaperMarginSettings{
     .kind = Kind<MixedPaperMargin>,

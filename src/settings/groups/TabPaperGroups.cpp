@@ -133,7 +133,7 @@ public:
     SdkResult SetDefault(SdkFunctionId function, SdkBuffer) override {
         if (!context().core().driverData()) return SdkResult::Failed;
         if (const auto refusal = refusalToSet()) return *refusal;
-        uint32_t size = context().userData().usesInches() ? kLetter : kA4;
+        uint32_t size = context().core().GetLocaleDefaultPaper() == PaperCode::Letter ? kLetter : kA4;
         return CmSvComboBox::SetValue(function, SdkBuffer::Of(size));
     }
 

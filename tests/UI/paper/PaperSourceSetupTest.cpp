@@ -47,5 +47,36 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
     CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 70);
 }
 
+TEST_CASE("whether a source's size is fixed is kept by OK and dropped by Cancel") {
+    TestSettings test(DeviceModel::Colour);
+    TrayStatus& tray = test.device().sourceInfo[0];
+    tray = {.sourceName = L"Drawer 1",
+            .source = PaperSource::Drawer1,
+            .paper = PaperCode::A4,
+            .fixedSize = TraySize::NotFixed,
+            .media = MediaId::Plain};
+    const auto toggle = [&](TestDialog& dialog) {
+        const Window list = dialog.control(control::SourceList);
+        const std::vector<std::wstring> names = list.items();
+        const auto drawer = std::ranges::find(names, L"Drawer 1");
+        REQUIRE(drawer != names.end());
+        list.Select(static_cast<int>(drawer - names.begin()));
+        const Window fixed = dialog.control(control::FixedSize);
+        REQUIRE(fixed.enabled());
+        fixed.Click();
+    };
+    {
+        TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+        toggle(dialog);
+        CHECK(dialog.Cancel());
+    }
+    CHECK(tray.fixedSize == TraySize::NotFixed);
+
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    toggle(dialog);
+    REQUIRE(dialog.Confirm());
+    CHECK(tray.fixedSize == TraySize::Fixed);
+}
+
 }  // namespace
 }  // namespace velmo

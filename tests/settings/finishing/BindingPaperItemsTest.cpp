@@ -83,14 +83,20 @@ TEST_CASE("a size that its list lacks gives way to the first, but only on a devi
     test.pdl().bindingBodySize = PaperCode::A3;
     test.Reload();
     CHECK(test.pdl().bindingBodySize == PaperCode::A3);
+
+    // Without a list the body is of the document's size.
+    REQUIRE(test.settings().page.paper.form != PaperCode::A3);
+    test.choice(Id::BodyPageSize).SetOptions(std::vector<OptionRow>{});
+    test.item(Id::BodyPageSize).StoreToRecord(test.settings());
+    CHECK(test.pdl().bindingBodySize == test.settings().page.paper.form);
 }
 
 TEST_CASE("the default size of each part follows the locale, and else the list's first") {
     Binder test;
-    const bool inches = test.context().core().LocaleUsesInches();
-    CHECK(test.Act(Id::BindingPaper, {"GetDefaultValue"}) == (inches ? "P11X17" : "A3"));
-    CHECK(test.Act(Id::BodyPageSize, {"GetDefaultValue"}) == (inches ? "LETTER" : "A4"));
-    CHECK(test.Act(Id::FinishingPaperSize, {"GetDefaultValue"}) == (inches ? "LETTER" : "A4"));
+    const bool letter = test.context().core().GetLocaleDefaultPaper() == PaperCode::Letter;
+    CHECK(test.Act(Id::BindingPaper, {"GetDefaultValue"}) == (letter ? "P11X17" : "A3"));
+    CHECK(test.Act(Id::BodyPageSize, {"GetDefaultValue"}) == (letter ? "LETTER" : "A4"));
+    CHECK(test.Act(Id::FinishingPaperSize, {"GetDefaultValue"}) == (letter ? "LETTER" : "A4"));
     CHECK_FALSE(test.Act(Id::BindingPaper, {"GETDEFAULT"}));
 
     CmSvMulti& cover = test.choice(Id::BindingPaper);

@@ -293,6 +293,46 @@ TEST_CASE("a refused booklet command changes nothing") {
     CHECK(test.Get(Function::SaddlePressMinimum) == static_cast<uint32_t>(-10));
 }
 
+TEST_CASE("mixed sizes are chosen by command only while the job mixes them") {
+    Finisher test;
+    DeviceRecord& device = test.device();
+    ResetPaperSizeFlags(device);
+    SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::ShortEdgeFeed);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::LongEdgeFeed);
+    device.enabled.Set(FlagId::MixedPaper);
+    device.details.mixedPaper = MixedPaperMode::DifferentWidth;
+    test.Rebuild();
+    MixedPaperSettings& mixed = test.pdl().mixedPaper;
+
+    // A3 fed by its short edge with A4 fed by its long edge is the one pair; the job on A4 can take it.
+    CHECK(test.List(Function::MixedPaperSizePairs) == std::vector<uint32_t>{0});
+    CHECK(test.List(Function::MixedPaperSize) == std::vector<uint32_t>{0});
+    CHECK(test.Set(Function::MixedPaperSize, 0) == SdkResult::Disabled);
+    mixed.flags.Set(MixedPaperFlag::On);
+    CHECK(test.Set(Function::MixedPaperSize, 5) == SdkResult::Unsupported);
+    CHECK(test.Set(Function::MixedPaperSize, 1) == SdkResult::Disabled);
+    CHECK(test.Set(Function::MixedPaperSize, 0) == SdkResult::Ok);
+    CHECK(mixed.kind == MixedPaperKind::A3WithA4);
+    CHECK(test.Get(Function::MixedPaperSize) == 0U);
+
+    // Aligning the sizes again aligns the punched and the folded edge with the bound one.
+    test.settings().layout.bindingEdge = BindingEdge::ShortTop;
+    CHECK(test.Set(Function::MixedPaperPattern, 2) == SdkResult::Ok);
+    CHECK(mixed.pattern == 2);
+    CHECK(test.settings().finishing.punchEdge == BindingEdge::ShortTop);
+    CHECK(test.settings().finishing.foldEdge == BindingEdge::ShortTop);
+
+    // A device that mixes a size only with itself knows no pairs.
+    device.details.mixedPaper = MixedPaperMode::SameWidth;
+    mixed.kind = MixedPaperKind::SameSize;
+    test.Rebuild();
+    CHECK(test.List(Function::MixedPaperSizePairs) == std::vector<uint32_t>{5});
+    CHECK(test.Get(Function::MixedPaperSize) == 5U);
+    CHECK(test.Set(Function::MixedPaperSize, 5) == SdkResult::Ok);
+    CHECK(test.Set(Function::MixedPaperSize, 0) == SdkResult::Unsupported);
+    CHECK(mixed.kind == MixedPaperKind::SameSize);
+}
+
 TEST_CASE("gutters are commanded in hundredths of a millimetre or tenths of an inch") {
     const Finisher test;
     test.Switch(Id::BindMarginInch, false);

@@ -147,16 +147,20 @@ struct BindingSizeRole {
     PaperCode (*defaultCode)(const DriverContext& context);
 };
 
+bool LocalePrefersLetter(const DriverContext& context) {
+    return context.core().GetLocaleDefaultPaper() == PaperCode::Letter;
+}
+
 /// A large sheet that wraps a book of the locale's everyday size.
 PaperCode DefaultCoverSize(const DriverContext& context) {
-    if (!context.core().LocaleUsesInches()) return PaperCode::A3;
+    if (!LocalePrefersLetter(context)) return PaperCode::A3;
     const PaperCode ledger =
         MatchesResourceString(context.core(), text::OverseasLocale) ? PaperCode::Size11x17 : PaperCode::Tabloid;
     return GetPaperSizeFlagMapped(context.device(), ledger, PaperSizeFlag::On) ? ledger : PaperCode::A3;
 }
 
 PaperCode DefaultBookSize(const DriverContext& context) {
-    return context.core().LocaleUsesInches() ? PaperCode::Letter : PaperCode::A4;
+    return LocalePrefersLetter(context) ? PaperCode::Letter : PaperCode::A4;
 }
 
 constexpr BindingSizeRole kCoverSize{.part = BindingPart::Cover,
@@ -205,7 +209,12 @@ public:
     }
 
     /// A size that the printer has no form for stands for its fallback paper; without either the record keeps its own.
+    /// Without a list the part is of the document's size.
     void StoreToRecord(WorkingSettingsRecord& record) override {
+        if (!hasValue()) {
+            record.pdl.finishing.*role_.code = record.page.paper.form;
+            return;
+        }
         const auto papers = context().core().paperSizes();
         const auto formOf = [&](PaperCode code) { return std::ranges::find(papers, code, &PaperSizeEntry::code); };
         auto form = formOf(codeOfCurrent());

@@ -222,22 +222,6 @@ private:
     }
 };
 
-/// Whether `paper` is the larger or the smaller size of the pairs that can be mixed.
-Flags<OutputFlag> MixedSizeClassOf(PaperCode paper) {
-    switch (paper) {
-    case PaperCode::Letter:
-    case PaperCode::A4:
-    case PaperCode::B5: return OutputFlag::MixedPaperSmallSize;
-    case PaperCode::Tabloid:
-    case PaperCode::Legal:
-    case PaperCode::A3:
-    case PaperCode::A5:
-    case PaperCode::B4:
-    case PaperCode::Size11x17: return OutputFlag::MixedPaperLargeSize;
-    default: return {};
-    }
-}
-
 class MixedPaperBox final : public CmSvCheckBox {
 public:
     using CmSvCheckBox::CmSvCheckBox;
