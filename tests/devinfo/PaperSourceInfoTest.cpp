@@ -1,5 +1,7 @@
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Library.h"
 #include "base/Registry.h"
@@ -123,6 +125,30 @@ TEST_CASE("the reported trays fill the rows of the printer's paper sources") {
     ApplyTrayInformation(*printer.context, answers, device);
     CHECK(device.sourceInfo[0].source == PaperSource::Drawer1);
     CHECK(device.sourceInfo[0].level == TrayStatus::kLevelNotEmpty);
+}
+
+TEST_CASE("a printer with more paper sources than rows fills every row and no more") {
+    SourcePrinter printer(true);
+    DeviceRecord& device = printer.device();
+    device.feed.basicTray.option = FeedOption::BaseDecks2Cassettes2;
+    device.feed.optionCassette.option = FeedOption::Cassettes4;
+    device.feed.optionDeck.option = FeedOption::PodDecks3;
+    device.feed.envelopeFeeder.option = FeedOption::Fitted;
+    std::vector<PaperSource> sources = ListPaperSources(device);
+    std::erase_if(sources,
+                  [](PaperSource source) { return source == PaperSource::Auto || source == PaperSource::ByPaperType; });
+    REQUIRE(sources.size() > std::size(device.sourceInfo));
+
+    const SYSTEMTIME stamp{2026, 12, 2, 29, 10, 20, 30, 250};
+    device.sourceInfoTime = stamp;
+    ApplyTrayInformation(*printer.context, DeviceInformationRecord{}, device);
+    // What follows the rows in the record is left alone.
+    CHECK(std::memcmp(&device.sourceInfoTime, &stamp, sizeof(stamp)) == 0);
+    for (size_t row = 0; row < std::size(device.sourceInfo); ++row) {
+        CAPTURE(row);
+        CHECK(device.sourceInfo[row].source == sources[row]);
+        CHECK(device.sourceInfo[row].sourceName[0] != L'\0');
+    }
 }
 
 TEST_CASE("the paper sources are fetched over either route and kept for the user with their time") {
