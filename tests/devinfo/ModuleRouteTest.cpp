@@ -212,6 +212,21 @@ TEST_CASE("accounts are looked up and verified through the module, with the secr
     }
 }
 
+TEST_CASE("a verification that the device cannot make reports what the device said") {
+    ModulePrinter printer;
+    const ScriptedDevice scripted(
+        WithoutLines(std::string(device::ColourDeviceDescription()), "\\Printer.Velmo.Qox.Service.CheckUserPassword"));
+    for (const bool secured : {false, true}) {
+        CAPTURE(secured);
+        printer.device().enabled.Assign(FlagId::TqlaSecured, secured);
+        printer.device().management = ManagementMode::Department;
+        RetrievalResult result;
+        CHECK_FALSE(printer.configuration.VerifyAccountWithDevice({.pin = 5678, .departmentId = 1234}, result));
+        CHECK(result.status == 0);
+        CHECK(result.deviceCode == static_cast<uint32_t>(-6));  // the module's refusal
+    }
+}
+
 TEST_CASE("without a device an account is neither looked up nor verified through the module") {
     ModulePrinter printer;
     RetrievalResult result;

@@ -7,10 +7,19 @@
 namespace velmo {
 namespace {
 
-/// The verdict word of a department's answer; none and `BadArgument` without an answer.
-std::optional<uint32_t> VerdictOf(const std::optional<quor::VerifyAnswer>& answer, DeviceQueryStatus& status) {
-    if (!answer) {
+/// Without an answer: a request that the device or the module refused keeps what they said, which the user is told;
+/// one that went without bringing an answer is `BadArgument`.
+void NoteMissingAnswer(DeviceQueryStatus& status) {
+    if (status.deviceError == 0 && status.code == DeviceQueryCode::NoAnswer) {
         status = {DeviceQueryCode::BadArgument, status.libraryResult, 0};
+    }
+}
+
+/// The verdict word of a department's answer.
+template <typename Answer>
+std::optional<uint32_t> VerdictOf(const std::optional<Answer>& answer, DeviceQueryStatus& status) {
+    if (!answer) {
+        NoteMissingAnswer(status);
         return std::nullopt;
     }
     status = {DeviceQueryCode::Done, status.libraryResult, 0};
@@ -72,12 +81,7 @@ std::optional<uint32_t> CheckUserPasswordViaModule(const DeviceInfoConnection& c
     if (!connection.isOpen()) return std::nullopt;
     const auto answer = connection.services().VerifyUserPasswordDigest(status, connection.module(), connection.device(),
                                                                        userName, password);
-    if (!answer) {
-        status = {DeviceQueryCode::BadArgument, status.libraryResult, 0};
-        return std::nullopt;
-    }
-    status = {DeviceQueryCode::Done, status.libraryResult, 0};
-    return answer->words[2];
+    return VerdictOf(answer, status);
 }
 
 }  // namespace velmo
