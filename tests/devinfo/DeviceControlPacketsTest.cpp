@@ -1,6 +1,9 @@
 #include <memory>
+#include <random>
 
 #include "devinfo/bidi/DeviceControlPackets.h"
+#include "support/FuzzRounds.h"
+#include "support/Mutation.h"
 #include "support/TestText.h"
 
 namespace velmo {
@@ -106,6 +109,29 @@ TEST_CASE("a block of replies is split where a packet is cut") {
     REQUIRE(packets.size() == 1);
     CHECK(packets[0].size() == first.size());
     CHECK(SplitPackets(Bytes(8, std::byte{0xBD}), 4).empty());
+}
+
+TEST_CASE("mutated reply blocks are read within their bytes") {
+    const Bytes tray = BuildExecuteMethodRequest(ExecuteMethodId::TrayName).value();
+    const Bytes jpeg = BuildExecuteMethodRequest(ExecuteMethodId::JpegFormat).value();
+    const Bytes user = BuildExecuteMethodRequest(ExecuteMethodId::DepartmentId, "alice").value();
+    Bytes block = ReplyTo(tray, "TRAY-NAME", "Bypass");
+    AppendBytes(block, ReplyTo(jpeg, "WJPEG_Format", "on"));
+    AppendBytes(block, ReplyTo(user, "", "0123456789"));
+    auto record = std::make_unique<DeviceInformationRecord>();
+    DepartmentIdReply department;
+    std::mt19937 random(21);
+    for (int round = 0; round < test::FuzzRounds(300, 30000); ++round) {
+        const Bytes mutated = test::Mutate(block, random);
+        const test::GuardedBytes guarded(mutated);
+        for (const ByteView packet : SplitPackets(guarded.bytes(), 4)) {
+            CHECK(packet.size() <= guarded.bytes().size());
+            ApplyExecuteMethodReply(ExecuteMethodId::TrayName, tray, packet, {.record = record.get()});
+            ApplyExecuteMethodReply(ExecuteMethodId::JpegFormat, jpeg, packet, {.record = record.get()});
+            ApplyExecuteMethodReply(ExecuteMethodId::DepartmentId, user, packet, {.department = &department});
+        }
+    }
+    CHECK(FieldText(record->trayNames[0]).size() < record->trayNames[0].size());
 }
 
 }  // namespace
