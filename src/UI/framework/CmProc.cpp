@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "UI/registry/DialogRegistry.h"
+#include "context/HelpTopics.h"
 #include "core/stores/DeviceOptionStore.h"
 #include "ids/PageFramework.h"
 #include "ids/SettingPages.h"

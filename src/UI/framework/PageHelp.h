@@ -10,10 +10,6 @@ namespace velmo {
 /// while that question is already being asked.
 void ShowOnlineHelp(const DriverContext& context, HWND owner, StringId topic);
 
-/// The topic that a product class's help has for `topic`. Only the topics of the product-class dialogs differ by class;
-/// any other topic, and any topic of a class without a table, is `topic`.
-StringId MapHelpTopicForProductClass(const DriverContext* context, StringId topic);
-
 /// While it lives, the dialog or sheet of a page has no context-help button in its title bar: no control has help of
 /// its own. Printer Properties keeps the button, for the system's pages.
 class ContextHelpRemoval {

@@ -3,8 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <optional>
 
+#include "core/record/SerializedRecord.h"
+#include "core/resources/LocaleTable.h"
+#include "device/PdlRegistry.h"
+#include "ids/JobValues.h"
+#include "ids/ReportQuality.h"
 #include "settings/joboperations/JobOperationCommand.h"
 #include "settings/joboperations/JobRecordItems.h"
 
@@ -302,6 +309,23 @@ std::optional<int32_t> BookletOnTabs(const RecordItems& items) {
     return items[PageLayout] == 2 && items[PaperSelection] == 4 ? 1 : 0;
 }
 
+/// The mixed-sources kind of transparencies with interleaf sheets, where the family has the source that feeds them.
+std::optional<int32_t> InterleafKind(const RecordItems& items) {
+    constexpr PaperSource kInterleafSource{20};
+    const auto& sources = items.context().driverData().sources;
+    const bool fed = std::ranges::count(sources, kInterleafSource, &SourceEntry::source) != 0;
+    return items.bit(PageFlags, 13) && items[PaperSelection] == 3 && fed ? 20 : 0;
+}
+
+/// Sizes too large to be an output size are not listed.
+bool IsListedPaperSize(const PaperSizeEntry& paper) {
+    return !paper.abilities.has(PaperAbility::Large);
+}
+
+std::optional<int32_t> PaperSizeCount(const RecordItems& items) {
+    return static_cast<int32_t>(std::ranges::count_if(items.context().core().paperSizes(), IsListedPaperSize));
+}
+
 std::optional<int32_t> StampCount(const RecordItems& items) {
     if (items[PageLayout] == 5) return 0;
     const uint32_t positions[] = {static_cast<uint32_t>(items[DatePlace]), static_cast<uint32_t>(items[UserNamePlace]),
@@ -372,6 +396,7 @@ constexpr NumberRow kNumberRows[] = {
     {1131, BookletOnTabs},
     {1132, Item<FirstPageSource>},
     {1133, PublicSource},
+    {1134, InterleafKind},
     {1135, Constant<0>},
     {1136, Constant<0>},
     {1137, Item<Media>},
@@ -421,6 +446,7 @@ constexpr NumberRow kNumberRows[] = {
     {2063, Constant<0>},
     {2064, Constant<0>},
     {2066, Is<GraphicsMode, 1>},
+    {2068, PaperSizeCount},
     {2074, FilmWithoutMixedSources},
     {2077, Constant<0>},
     {2078, Bit<JobFlags, 19>},
@@ -436,7 +462,7 @@ DyrkResult ColourPair(const RecordItems& items, size_t first, SdkBuffer value) {
     const auto colour = items.colour();
     const size_t entry = SelectedColourEntry(colour);
     const std::array<int32_t, 2> pair{SignedByte(colour, entry + first), SignedByte(colour, entry + first + 1)};
-    return value.Write<std::array<int32_t, 2>>(pair) == SdkResult::Ok ? DyrkResult::Ok : DyrkResult::Failed;
+    return Written(value.Write<std::array<int32_t, 2>>(pair));
 }
 
 /// Left, top, right and bottom.
@@ -446,6 +472,74 @@ Area AreaOf(const RecordItems& items, ItemId item) {
     Area area{};
     GetItemValue(items.context().settings(), item, WritableBytesOf(area));
     return area;
+}
+
+DyrkResult ColourProfiles(const RecordItems& items, SdkBuffer value) {
+    constexpr size_t kObjects[] = {32, 88, 144};
+    constexpr size_t kFileSize = sizeof(ColourProfileEntry::profileFile);
+    const auto colour = items.colour();
+    ColourProfileSummary summary{};
+    summary.pdl = items.context().settings().header.dataFileStamp;
+    if (items.context().driverData().engineType == EngineType::Wx) summary.pdl |= 0x8;
+    summary.coatedMedia = items[Media] == std::to_underlying(MediaId::Coated) ? 1 : 0;
+    for (size_t index = 0; index < std::size(kObjects); ++index) {
+        const size_t entry = kObjects[index];
+        ColourProfileEntry& object = summary.objects[index];
+        object.matching = SignedByte(colour, entry + 4);
+        object.kind = SignedByte(colour, entry + 5);
+        object.gamma = SignedByte(colour, entry + 6);
+        const auto file = std::span(colour).subspan(entry + 8, kFileSize);
+        // The file name must end inside its field.
+        if (std::ranges::find(file, std::byte{0}) == file.end()) return DyrkResult::Failed;
+        std::memcpy(object.profileFile, file.data(), kFileSize);
+    }
+    return Written(value.Write<ColourProfileSummary>(summary));
+}
+
+/// Item 1151: the printer's own key under the current user, where its per-user values lie.
+DyrkResult UserKey(const RecordItems& items, SdkBuffer value) {
+    DriverContext& context = items.context();
+    const auto path = BuildPdlKeyPath(context.driverData().pdl.code, context.printerName(), {});
+    if (!path) return DyrkResult::Failed;
+    return Written(value.WriteText(*path, kUserKeyCharacters));
+}
+
+/// Item 1191: the working record as a calling program stores it.
+DyrkResult RecordCopy(const RecordItems& items, SdkBuffer value) {
+    if (!value) return DyrkResult::Failed;
+    DriverContext& context = items.context();
+    const Bytes copy = SerializeRecord(context.core(), context.settings());
+    if (copy.empty()) return DyrkResult::Failed;
+    CopyBytes(value.bytes(copy.size()), copy);
+    return DyrkResult::Ok;
+}
+
+/// Item 1194. A text that is too long for its field is cut.
+DyrkResult ColourAdjustment(const RecordItems& items, SdkBuffer value) {
+    constexpr StringId kObjectNames[] = {text::ReportMatchingImages, text::ReportMatchingGraphics,
+                                         text::ReportMatchingText};
+    const DriverContext& context = items.context();
+    const auto colour = items.colour();
+    auto texts = std::make_unique<ColourAdjustmentTexts>();
+    CopyText(texts->title, context.text(text::ColorAdjustmentSummaryTitle));
+    CopyText(texts->summary, context.text(text::ColorAdjustmentSummary));
+    CopyText(texts->hint, context.text(text::ColorAdjustmentSummaryHint));
+    std::wstring objects = context.text(text::ColorAdjustmentObjectsLead);
+    bool first = true;
+    for (size_t index = 0; index < std::size(kObjectNames); ++index) {
+        if (colour[172 + index] == std::byte{0}) continue;
+        if (!first) objects += context.text(text::ColorAdjustmentObjectsSeparator);
+        objects += context.text(kObjectNames[index]);
+        first = false;
+    }
+    CopyText(texts->objects, objects);
+    CopyText(texts->brief, context.text(text::ColorAdjustmentSummaryShort));
+    return Written(value.Write<ColourAdjustmentTexts>(*texts));
+}
+
+DyrkResult PaperSizes(const RecordItems& items, SdkBuffer value) {
+    if (!value) return DyrkResult::Failed;
+    return Written(value.WriteList<JobPaperSize>(ListJobPaperSizes(items)));
 }
 
 /// The codes that item 2054 answers.
@@ -529,6 +623,37 @@ int32_t CountStampDescriptors(bool watermark, std::span<const uint32_t> position
     return count;
 }
 
+std::vector<JobPaperSize> ListJobPaperSizes(const JobRecordItems& items) {
+    const PaperCode defaultPaper = items.context().driverData().defaultPaper;
+    std::vector<JobPaperSize> sizes;
+    for (const PaperSizeEntry& paper : items.context().core().paperSizes()) {
+        if (!IsListedPaperSize(paper)) continue;
+        JobPaperSize& size = sizes.emplace_back();
+        size.code = std::to_underlying(paper.code);
+        CopyText(size.name, paper.name);
+        size.flags.Assign(JobPaperSizeFlag::Default, paper.code == defaultPaper);
+        size.flags.Assign(JobPaperSizeFlag::Duplex, paper.abilities.has(PaperAbility::Duplex));
+        size.flags.Assign(JobPaperSizeFlag::Staple, paper.abilities.has(PaperAbility::Staple));
+        size.flags.Assign(JobPaperSizeFlag::NoSaddle, !paper.abilities.has(PaperAbility::Saddle));
+    }
+    return sizes;
+}
+
+std::wstring ReadRecordLanguageName(const JobRecordItems& items) {
+    constexpr uint32_t kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    const std::span<const LocaleEntry> table = items.context().core().localeTable();
+    const uint32_t language = items.context().settings().header.language;
+    auto name = GetLocaleNameById(table, language);
+    // A language that the table lists under another id, such as a neutral one, is found by its ISO name.
+    if (!name) {
+        const std::wstring iso = LocaleText(language, LOCALE_SISO639LANGNAME);
+        const uint32_t listed = iso.empty() ? 0 : FindLocaleIdByName(table, iso);
+        if (listed != 0) name = GetLocaleNameById(table, listed);
+    }
+    if (!name) name = GetLocaleNameById(table, kUsEnglish);
+    return std::wstring(name.value_or(std::wstring_view{}));
+}
+
 bool ReadCommonNumber(const JobRecordItems& items, DyrkItemId id, int32_t& value) {
     const auto row = std::ranges::lower_bound(kNumberRows, std::to_underlying(id), {}, &NumberRow::id);
     if (row == std::end(kNumberRows) || row->id != std::to_underlying(id)) return false;
@@ -539,23 +664,28 @@ bool ReadCommonNumber(const JobRecordItems& items, DyrkItemId id, int32_t& value
 DyrkResult ReadCommonJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value) {
     const RecordItems items(context);
     if (int32_t number = value.Read<int32_t>().value_or(0); ReadCommonNumber(items, id, number)) {
-        return value.Write<int32_t>(number) == SdkResult::Ok ? DyrkResult::Ok : DyrkResult::Failed;
+        return Written(value.Write<int32_t>(number));
     }
     switch (std::to_underlying(id)) {
     case std::to_underlying(DyrkItemId::ColourBalance): return value ? ColourPair(items, 0, value) : DyrkResult::Failed;
     case std::to_underlying(DyrkItemId::ColourContrast):
         return value ? ColourPair(items, 2, value) : DyrkResult::Failed;
     case std::to_underlying(DyrkItemId::BindingShift):
-        return value.Write<std::array<int32_t, 2>>(ReadCommonBindingShift(items)) == SdkResult::Ok ? DyrkResult::Ok
-                                                                                                   : DyrkResult::Failed;
-    case std::to_underlying(DyrkItemId::Scaling):
-        return value.Write<ScalingWords>(ReadCommonScaling(items)) == SdkResult::Ok ? DyrkResult::Ok
-                                                                                    : DyrkResult::Failed;
+        return Written(value.Write<std::array<int32_t, 2>>(ReadCommonBindingShift(items)));
+    case std::to_underlying(DyrkItemId::Scaling): return Written(value.Write<ScalingWords>(ReadCommonScaling(items)));
     case std::to_underlying(DyrkItemId::LayoutCodes):
-        return value.Write<std::array<int32_t, 11>>(kLayoutCodes) == SdkResult::Ok ? DyrkResult::Ok
-                                                                                   : DyrkResult::Failed;
-    // TODO(CmNonSvDYRK): the colour-profile summary (1148), the user's key (1151), the language name (1182), the
-    // record copy (1191), the colour-adjustment texts (1194) and the paper sizes (2068, 2069).
+        return Written(value.Write<std::array<int32_t, 11>>(kLayoutCodes));
+    case std::to_underlying(DyrkItemId::ColourProfiles):
+        return value ? ColourProfiles(items, value) : DyrkResult::Failed;
+    case std::to_underlying(DyrkItemId::UserKey): return value ? UserKey(items, value) : DyrkResult::Failed;
+    case std::to_underlying(DyrkItemId::LanguageName):
+        return value ? Written(value.WriteText(ReadRecordLanguageName(items), kLanguageNameCharacters))
+                     : DyrkResult::Failed;
+    case std::to_underlying(DyrkItemId::RecordCopy): return RecordCopy(items, value);
+    case std::to_underlying(DyrkItemId::ColourAdjustmentTexts):
+        return value ? ColourAdjustment(items, value) : DyrkResult::Failed;
+    case std::to_underlying(DyrkItemId::ServiceText): return Written(value.Write<uint16_t>(0));
+    case std::to_underlying(DyrkItemId::PaperSizes): return PaperSizes(items, value);
     default: return DyrkResult::Unsupported;
     }
 }

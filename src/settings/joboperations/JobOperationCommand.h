@@ -21,8 +21,17 @@ enum class DyrkItemId : uint32_t {
     StampCount = 1056,        ///< how many descriptors 1071 holds
     ColourAdjustment = 1057,  ///< read only on colour devices
     StampEntries = 1071,
+    ColourProfiles = 1148,    ///< the colour matching of each kind of object
+    UserKey = 1151,           ///< the printer's registry key under the current user
     PrintInformation = 1160,  ///< the texts that the device prints beside the pages
+    SheetNumbers = 1169,      ///< the sheets that the inserter adds, by number
+    LanguageName = 1182,
+    HelpTopic = 1186,  ///< the address of the troubleshooting help
     RecordCopy = 1191,
+    ColourAdjustmentTexts = 1194,
+    ServiceText = 2058,
+    PaperSizeCount = 2068,
+    PaperSizes = 2069,  ///< as many entries as item 2068 counts
     LayoutCodes = 2085,
 };
 

@@ -8,7 +8,9 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "context/DriverContext.h"
 #include "core/record/ItemAccess.h"
@@ -55,7 +57,9 @@ inline constexpr size_t kPunchKind = 11443;
 // Further positions in the PCL6 part that the writes use.
 inline constexpr size_t kCopyFlags = 484;
 inline constexpr size_t kSheetCount = 1284;
-inline constexpr size_t kSheetWords = 1288;
+inline constexpr size_t kSheetWords = 1288;  // the per-sheet words, one 32-bit word for each sheet
+inline constexpr size_t kSheetEntrySize = 4;
+inline constexpr size_t kSheetEntries = 100;
 inline constexpr size_t kSavedOperation = 2614;
 inline constexpr size_t kRepeatFlags = 2420;
 inline constexpr size_t kRepeatValues = 2424;
@@ -148,6 +152,11 @@ private:
     WorkingSettingsRecord& record_;
 };
 
+/// The result of writing an answer into the caller's buffer.
+inline DyrkResult Written(SdkResult result) {
+    return result == SdkResult::Ok ? DyrkResult::Ok : DyrkResult::Failed;
+}
+
 /// `value` looked up in a list of pairs; nothing for a value that the list does not know.
 inline std::optional<int32_t> MapValue(int32_t value, std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
     for (const auto& [from, to] : pairs) {
@@ -192,6 +201,62 @@ short StapleOrientation(const JobRecordItems& items);
 /// Derives the flag word (item 110) and the device layout (item 123) afresh from the items that a write may have
 /// changed, as the topmost layer does.
 void UpdateJobOperationFlags(DriverContext& context);
+
+/// Item 1148: the colour matching of the three kinds of object, with the profile file of each.
+struct ColourProfileEntry {
+    int32_t matching;
+    int32_t kind;
+    int32_t gamma;
+    char profileFile[14];
+};
+
+struct ColourProfileSummary {
+    uint16_t pdl;  // the record's page-description language, with bit 3 for a wide-format engine
+    ColourProfileEntry objects[3];
+    uint32_t coatedMedia;
+};
+static_assert(offsetof(ColourProfileSummary, objects) == 4 && sizeof(ColourProfileEntry) == 28);
+static_assert(offsetof(ColourProfileSummary, coatedMedia) == 88 && sizeof(ColourProfileSummary) == 92);
+
+/// The characters of the text of item 1151, and of item 2058 as the product-class layer answers it.
+inline constexpr size_t kUserKeyCharacters = 256;
+inline constexpr size_t kServiceTextCharacters = 256;
+
+/// The texts of item 1194 that describe the colour adjustment to a calling program.
+struct ColourAdjustmentTexts {
+    wchar_t title[256];
+    wchar_t summary[1024];
+    wchar_t hint[256];
+    wchar_t objects[256];  // the kinds of object that are adjusted
+    wchar_t brief[32];
+};
+static_assert(offsetof(ColourAdjustmentTexts, summary) == 512 && offsetof(ColourAdjustmentTexts, hint) == 2560);
+static_assert(offsetof(ColourAdjustmentTexts, objects) == 3072 && offsetof(ColourAdjustmentTexts, brief) == 3584);
+static_assert(sizeof(ColourAdjustmentTexts) == 3648);
+
+/// What a paper size of item 2069 can be used for.
+enum class JobPaperSizeFlag : uint16_t {
+    Default = 0x1,  // the data file's default paper
+    Duplex = 0x2,
+    Staple = 0x4,
+    NoSaddle = 0x8,
+    EcoStaple = 0x10,
+};
+
+/// One entry of item 2069.
+struct JobPaperSize {
+    uint16_t code;
+    wchar_t name[32];
+    Flags<JobPaperSizeFlag> flags;
+};
+static_assert(offsetof(JobPaperSize, name) == 2 && offsetof(JobPaperSize, flags) == 66 && sizeof(JobPaperSize) == 68);
+
+/// The paper sizes that item 2069 lists, as the common layer describes them; item 2068 counts them.
+std::vector<JobPaperSize> ListJobPaperSizes(const JobRecordItems& items);
+
+/// The name of the record's language, as item 1182 gives it in a field of this many characters.
+inline constexpr size_t kLanguageNameCharacters = 64;
+std::wstring ReadRecordLanguageName(const JobRecordItems& items);
 
 /// The answers of the product-class and the PCL6 layer; nothing for an item that the layer passes down.
 std::optional<DyrkResult> ReadProductClassJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value);

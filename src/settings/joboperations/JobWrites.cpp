@@ -324,9 +324,6 @@ DyrkResult WriteBackCover(W items, int32_t value) {
     return DyrkResult::Ok;
 }
 
-constexpr size_t kSheetEntrySize = 4;
-constexpr size_t kSheetEntries = 100;
-
 DyrkResult WriteFolding(W items, int32_t value) {
     if (items.pdlBit32(kOutputWord, kNoInsertsBit) || value >= 37) return DyrkResult::Ok;
     const auto fold = MapValue(value, {{0, 0}, {4, 0}, {36, 0}, {1, 1}, {17, 1}, {33, 1}, {2, 2}, {3, 3}});

@@ -4,9 +4,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "context/HelpTopics.h"
 #include "context/Units.h"
 #include "device/DeviceQueries.h"
+#include "device/ids/FlagId.h"
+#include "device/paper/PaperRules.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "devinfo/MediaCatalog.h"
 #include "devinfo/PosterPages.h"
+#include "ids/JobValues.h"
+#include "settings/PaperSizeQueries.h"
 #include "settings/joboperations/JobOperationCommand.h"
 #include "settings/joboperations/JobRecordItems.h"
 
@@ -209,6 +216,50 @@ DyrkResult MediaOfSource(const RecordItems& items, int32_t& value) {
     const bool longForm =
         pair == kFilmMedia || pair == kInterleafMedia ? items.has(FeatureId{0x03020000}) : HasLongMediaChoices(items);
     value = MediaChoiceAt(items, pair, longForm);
+    return DyrkResult::Ok;
+}
+
+/// The mixed-sources kind of the chosen sources; the common rule stands while the layer does not choose them.
+DyrkResult MixedSourcesKind(const RecordItems& items, int32_t& value) {
+    if (!ChoosesSource(items)) {
+        if (items.has(FeatureId{0x03000200})) value = 0;
+        return DyrkResult::Ok;
+    }
+    value =
+        items.bit(PageFlags, 13) ? MapValue(items[PaperSelection], {{0, 4}, {1, 13}, {2, 15}, {3, 20}}).value_or(4) : 0;
+    return DyrkResult::Ok;
+}
+
+/// Whether the job's output can be combined with other jobs' on the device.
+DyrkResult CombinableOutput(const RecordItems& items, int32_t& value) {
+    using Operation = velmo::JobOperation;
+    constexpr Flags<Operation> kKeptOnDevice{Operation::Store, Operation::Secured, Operation::Hold};
+    const auto operation = Flags<Operation>::FromWord(static_cast<uint16_t>(items[ItemId::JobOperation]));
+    // After editing, the job goes on as the saved operation says.
+    const auto saved = static_cast<Operation>(items.pdl<uint16_t>(kSavedOperation));
+    const bool savedKept = saved == Operation::Store || saved == Operation::Secured || saved == Operation::Hold;
+    const bool kept = operation.has(kKeptOnDevice) || (operation.has(Operation::Folverin) && savedKept);
+    // The device never overrides the paper source for this layer's media or finishing, so that test always passes.
+    const bool sortable = !items.has(FeatureId{0x0E800000}) || items.has(FeatureId{0x12004000}) ||
+                          items.context().device().enabled.has(FlagId{0x02000001});
+    value = items.pdlBit32(kCopyFlags, 20) && !items.bit(BookletFlags, 0) && !kept && items[OverlayMode] != 1 &&
+                    !items.pdlBit32(kOutputWord, 24) && !items.pdlBit32(kOutputWord, 30) && !IsBookletOfOutput(items) &&
+                    sortable
+                ? 1
+                : 0;
+    return DyrkResult::Ok;
+}
+
+/// Whether the page size is one that the device prints only reduced, or a user size beyond its range.
+DyrkResult LargePaper(const RecordItems& items, int32_t& value) {
+    const DeviceRecord& device = items.context().device();
+    const auto code = static_cast<PaperCode>(items[PageForm]);
+    const bool userSize = std::to_underlying(code) >= 300 && std::to_underlying(code) <= 4000;
+    value = IsSpecialLargePaperCode(device, code) ||
+                    (userSize && IsCustomSizeBeyondLimit(device, items.context().settings().page.paper.extent,
+                                                         items.context().driverData().pdl.code))
+                ? 1
+                : 0;
     return DyrkResult::Ok;
 }
 
@@ -480,6 +531,7 @@ constexpr RefinedRow kProductClassRows[] = {
     {1131, false, BookletOnTabs},
     {1132, false, FirstPageSourceUnlessPublic},
     {1133, false, PublicSource},
+    {1134, true, MixedSourcesKind},
     {1135, false, MediaOfSource<1135>},
     {1136, false, MediaOfSource<1136>},
     {1137, false, MediaOfSource<1137>},
@@ -492,6 +544,7 @@ constexpr RefinedRow kProductClassRows[] = {
     {1147, false, Set<0>},
     {1149, false, PagesPerSheetBits},
     {1156, false, PosterPageMask},
+    {1159, true, CombinableOutput},
     {1162, false, BannerSized},
     {1163, false, BannerLength},
     {1164, false, BannerFree},
@@ -508,6 +561,7 @@ constexpr RefinedRow kProductClassRows[] = {
     {1184, false, PdlByteBit<kPosterFlags, 1>},
     {1185, false, Set<3>},
     {1187, false, BindingPlace},
+    {1189, false, LargePaper},
     {2051, true, StapleOrSaddle},
     {2052, false, StapleByOrientation},
     {2062, false, MaxCopies},
@@ -536,10 +590,6 @@ constexpr RefinedRow kPdlRows[] = {
     {1141, false, BackSideFitted},
     {1176, false, CountByDevice},
 };
-
-DyrkResult Written(SdkResult result) {
-    return result == SdkResult::Ok ? DyrkResult::Ok : DyrkResult::Failed;
-}
 
 DyrkResult ScalingWithOutput(const RecordItems& items, SdkBuffer value) {
     ScalingWords words = ReadCommonScaling(items);
@@ -648,6 +698,77 @@ DyrkResult PrintInformation(const RecordItems& items, SdkBuffer value) {
     return Written(value.Write<PrintInformationList>(*list));
 }
 
+/// Item 1169: the number of each sheet that the inserter adds, while it adds sheets; else a single 0.
+DyrkResult InsertedSheets(const RecordItems& items, SdkBuffer value) {
+    constexpr uint16_t kSheetInserts = 0x1C;  // bits 2 to 4
+    if (!value) return DyrkResult::Failed;
+    if ((items.pdl<uint8_t>(kInserts) & kSheetInserts) == 0) return Written(value.Write<uint16_t>(0));
+    for (size_t index = 0; index < kSheetEntries; ++index) {
+        value.Write<uint16_t>(items.pdl<uint16_t>(kSheetWords + index * kSheetEntrySize), index);
+    }
+    return DyrkResult::Ok;
+}
+
+/// Item 1186: the address of the troubleshooting topic of the class's help.
+DyrkResult HelpTopic(const RecordItems& items, SdkBuffer value) {
+    constexpr size_t kCharacters = 260;
+    constexpr StringId kTroubleshootingTopic{25647};
+    if (!value) return DyrkResult::Failed;
+    DriverContext& context = items.context();
+    const std::wstring topic = context.text(MapHelpTopicForProductClass(&context, kTroubleshootingTopic));
+    if (topic.empty()) return DyrkResult::Failed;
+    return Written(value.WriteText(topic, kCharacters));
+}
+
+DyrkResult ServiceText(const RecordItems& items, SdkBuffer value) {
+    if (!value) return DyrkResult::Failed;
+    return Written(value.WriteText(items.context().text(text::JobValuesSource), kServiceTextCharacters));
+}
+
+bool IsUserPaperCode(uint16_t code, uint16_t last) {
+    return code == std::to_underlying(PaperCode::Custom) || (code >= 300 && code <= last);
+}
+
+/// Item 2069: the common list, with what the device and the chosen media add to each size.
+DyrkResult PaperSizesOfDevice(const RecordItems& items, SdkBuffer value) {
+    if (!value) return DyrkResult::Failed;
+    const DriverContext& context = items.context();
+    const DeviceRecord& device = context.device();
+    std::vector<JobPaperSize> sizes = ListJobPaperSizes(items);
+    const int32_t selection = items[PaperSelection];
+    const bool sizedTabs = items.has(FeatureId{0x0A000040});
+    bool tabsStapled = false;
+    if (selection == 0 && sizedTabs && items.pdlBit8(kPaperFlags, 6)) {
+        const MediaChoice medium{static_cast<BrandId>(items.pdl<uint16_t>(kOtherPagesMedia)),
+                                 static_cast<MediaId>(items.pdl<uint16_t>(kOtherPagesMedia + 2))};
+        tabsStapled = MediaCatalog(context).IsTabMedia(medium) &&
+                      (items.has(FeatureId{0x13002000}) || items.pdlBit8(kPaperFlags, 1));
+    } else if (selection == 5) {
+        tabsStapled = sizedTabs && items.pdlBit8(kPaperFlags, 5) && items.pdlBit8(kInserts, 4);
+    }
+    const bool ecoStaple = items.has(FeatureId{0x14000400});
+    for (JobPaperSize& size : sizes) {
+        if (tabsStapled && IsUserPaperCode(size.code, 3999)) size.flags.Set(JobPaperSizeFlag::Staple);
+        const auto code = static_cast<PaperCode>(size.code);
+        if (ecoStaple && (IsPaperSizeFlagSetMapped(device, code, PaperSizeFlag::EcoStapleShort) ||
+                          IsPaperSizeFlagSetMapped(device, code, PaperSizeFlag::EcoStapleLong))) {
+            size.flags.Set(JobPaperSizeFlag::EcoStaple);
+        }
+    }
+    // User sizes of a regional size's measures can do what Letter can.
+    const auto letter = std::ranges::find(sizes, std::to_underlying(PaperCode::Letter), &JobPaperSize::code);
+    if (items.pdlBit8(kLayoutFlags, 7) && letter != sizes.end()) {
+        Flags<JobPaperSizeFlag> flags = letter->flags;
+        flags.Clear(JobPaperSizeFlag::Default);
+        for (JobPaperSize& size : sizes) {
+            if (IsUserPaperCode(size.code, 4000) && IsCustomPaperStandardSized(context, PaperCode{size.code})) {
+                size.flags = flags;
+            }
+        }
+    }
+    return Written(value.WriteList<JobPaperSize>(sizes));
+}
+
 std::optional<DyrkResult> Answer(std::span<const RefinedRow> rows, const RecordItems& items, DyrkItemId id,
                                  SdkBuffer value) {
     const auto row = std::ranges::find(rows, std::to_underlying(id), &RefinedRow::id);
@@ -680,7 +801,11 @@ std::optional<DyrkResult> ReadProductClassJobItem(DriverContext& context, DyrkIt
         StampCount(items, count);
         return ReadStampEntries(items, count, value);
     }
+    case std::to_underlying(DyrkItemId::SheetNumbers): return InsertedSheets(items, value);
+    case std::to_underlying(DyrkItemId::HelpTopic): return HelpTopic(items, value);
     case 1188: return DocumentTitle(value);
+    case std::to_underlying(DyrkItemId::ServiceText): return ServiceText(items, value);
+    case std::to_underlying(DyrkItemId::PaperSizes): return PaperSizesOfDevice(items, value);
     case 1193: return ModuleDescriptor(value);
     case std::to_underlying(DyrkItemId::BindingShift): return value ? BindingShift(items, value) : DyrkResult::Failed;
     default: return Answer(kProductClassRows, items, id, value);

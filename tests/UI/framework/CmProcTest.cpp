@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include "context/HelpTopics.h"
 #include "context/messages/MessageTable.h"
 #include "core/stores/DeviceOptionStore.h"
 #include "ids/SettingPages.h"
