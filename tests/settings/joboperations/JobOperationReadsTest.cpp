@@ -1,8 +1,11 @@
 #include <array>
 
 #include "core/record/ItemAccess.h"
+#include "core/record/SerializedRecord.h"
 #include "device/accounts/UserNames.h"
+#include "ids/Help.h"
 #include "settings/joboperations/JobOperationCommand.h"
+#include "settings/joboperations/JobRecordItems.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
 
@@ -301,6 +304,198 @@ TEST_CASE_FIXTURE(JobOperations, "the print information places four lines in dot
     CHECK(LoadAt<std::array<int32_t, 4>>(list, 12 + 92) == std::array<int32_t, 4>{944, 1228, right, 2527});
     CHECK(std::wstring_view(reinterpret_cast<const wchar_t*>(list.data() + 12 + 108)) == L"\\u");
     CHECK(std::wstring_view(reinterpret_cast<const wchar_t*>(list.data() + 12 + 2 * 624 + 108)) == L"\\h:\\m:\\s");
+}
+
+/// A buffer of the size that the size query announces, with guard bytes behind it.
+struct AnnouncedBuffer {
+    static constexpr size_t kGuard = 16;
+    static constexpr std::byte kUnwritten{0xAB};
+
+    size_t size = 0;
+    Bytes bytes;
+
+    std::span<const std::byte> guard() const { return std::span(bytes).subspan(size); }
+    bool guardUntouched() const {
+        return std::ranges::all_of(guard(), [](std::byte b) { return b == kUnwritten; });
+    }
+    std::wstring_view text(size_t offset = 0) const { return reinterpret_cast<const wchar_t*>(bytes.data() + offset); }
+    template <class T>
+    T at(size_t offset) const {
+        return LoadAt<T>(bytes, offset).value_or(T{});
+    }
+};
+
+struct JobOperationBlocks : JobOperations {
+    /// Asks for the size, then reads into exactly that many bytes.
+    AnnouncedBuffer ReadAnnounced(uint32_t id) const {
+        uint32_t size = 0;
+        REQUIRE(Run(kSize, id, &size) == Ok);
+        AnnouncedBuffer buffer{size, Bytes(size + AnnouncedBuffer::kGuard, AnnouncedBuffer::kUnwritten)};
+        REQUIRE(Run(kRead, id, buffer.bytes.data()) == Ok);
+        CHECK(buffer.guardUntouched());
+        return buffer;
+    }
+};
+
+TEST_CASE_FIXTURE(JobOperationBlocks, "texts and blocks fill exactly the size that the query announces") {
+    uint32_t count = 0;
+    REQUIRE(Run(kRead, 2068, &count) == Ok);
+    REQUIRE(count > 0);
+    const size_t record = GetSerializedRecordSize(context().core());
+    const std::pair<uint32_t, size_t> sizes[] = {
+        {1024, 432},    {1148, 92},   {1151, 512}, {1169, 200},         {1186, 520},
+        {1191, record}, {1194, 3648}, {2058, 512}, {2069, count * 68u},
+    };
+    for (const auto& [id, expected] : sizes) {
+        CAPTURE(id);
+        CHECK(ReadAnnounced(id).size == expected);
+        CHECK(Run(kRead, id, nullptr) == Failed);
+    }
+    // The language name announces its own length, in bytes, with the terminator.
+    const AnnouncedBuffer name = ReadAnnounced(1182);
+    CHECK(name.size == (name.text().size() + 1) * sizeof(wchar_t));
+}
+
+TEST_CASE_FIXTURE(JobOperationBlocks, "the colour profiles give each kind of object with its file") {
+    const MutableByteView colour = WritableBytesOf(settings().color);
+    for (const size_t entry : {32, 88, 144}) {
+        std::ranges::fill(colour.subspan(entry + 4, 3), std::byte{0});
+        std::ranges::fill(colour.subspan(entry + 8, 14), std::byte{0});
+    }
+    colour[36] = std::byte{1};
+    colour[37] = std::byte{0xFE};
+    colour[38] = std::byte{3};
+    std::ranges::copy(std::string_view("photo.icm"), reinterpret_cast<char*>(colour.data()) + 88 + 8);
+    settings().header.dataFileStamp = 3;
+    Set(ItemId::Media, uint16_t{5});
+
+    AnnouncedBuffer summary = ReadAnnounced(1148);
+    CHECK(summary.at<uint16_t>(0) == (context().driverData().engineType == EngineType::Wx ? 11 : 3));
+    CHECK(summary.at<std::array<int32_t, 3>>(4) == std::array<int32_t, 3>{1, -2, 3});
+    CHECK(std::string_view(reinterpret_cast<const char*>(summary.bytes.data() + 44)) == "photo.icm");
+    CHECK(summary.at<uint32_t>(88) == 1U);
+
+    // A file name that does not end inside its field.
+    std::ranges::fill(colour.subspan(144 + 8, 14), std::byte{'x'});
+    CHECK(Run(kRead, 1148, summary.bytes.data()) == Failed);
+}
+
+TEST_CASE_FIXTURE(JobOperationBlocks, "the texts name the printer's key, the language and the help") {
+    CHECK(ReadAnnounced(1151).text() == L"Software\\Velmo\\PCL6\\" + context().printerName());
+    CHECK(ReadAnnounced(1186).text() == context().text(text::TroubleshootingHelp));
+    CHECK(ReadAnnounced(2058).text() == L"Print settings of the printer driver");
+
+    // A language that the driver is not installed in is named as US English.
+    settings().header.language = 1033;
+    const std::wstring english(ReadAnnounced(1182).text());
+    CHECK(english == L"en-US");
+    settings().header.language = 1031;
+    CHECK(ReadAnnounced(1182).text() == english);
+
+    // The PCL6 layer leaves the list of adjusted objects to the device.
+    WritableBytesOf(settings().color)[172] = std::byte{1};
+    const AnnouncedBuffer texts = ReadAnnounced(1194);
+    CHECK(texts.text(0) == L"Colour adjustment");
+    CHECK(texts.text(3584) == L"Colours adjusted");
+    CHECK(
+        std::ranges::all_of(std::span(texts.bytes).subspan(3072, 512), [](std::byte b) { return b == std::byte{0}; }));
+}
+
+TEST_CASE_FIXTURE(JobOperationBlocks, "the paper sizes are those that can be output, the default marked") {
+    const AnnouncedBuffer list = ReadAnnounced(2069);
+    const size_t count = list.size / sizeof(JobPaperSize);
+    const auto* sizes = reinterpret_cast<const JobPaperSize*>(list.bytes.data());
+    const auto defaultPaper = std::to_underlying(context().driverData().defaultPaper);
+    size_t marked = 0;
+    for (size_t index = 0; index < count; ++index) {
+        CAPTURE(sizes[index].code);
+        CHECK(sizes[index].name[0] != L'\0');
+        const bool isDefault = sizes[index].flags.has(JobPaperSizeFlag::Default);
+        CHECK(isDefault == (sizes[index].code == defaultPaper));
+        marked += isDefault ? 1 : 0;
+    }
+    CHECK(marked == 1);
+    const auto papers = context().core().paperSizes();
+    CHECK(count == static_cast<size_t>(std::ranges::count_if(
+                       papers, [](const PaperSizeEntry& paper) { return !paper.abilities.has(PaperAbility::Large); })));
+}
+
+TEST_CASE_FIXTURE(JobOperationBlocks, "inserted sheets are listed by number only while the inserter adds sheets") {
+    const MutableByteView pdl = WritableBytesOf(settings().pdl);
+    pdl[1262] = std::byte{0x4};
+    StoreAt(pdl, 1288, uint32_t{0x03000005});
+    StoreAt(pdl, 1292, uint32_t{7});
+    StoreAt(pdl, 1296, uint32_t{0});
+    AnnouncedBuffer sheets = ReadAnnounced(1169);
+    CHECK(sheets.at<std::array<uint16_t, 3>>(0) == std::array<uint16_t, 3>{5, 7, 0});
+
+    pdl[1262] = std::byte{0};
+    std::ranges::fill(sheets.bytes, AnnouncedBuffer::kUnwritten);
+    REQUIRE(Run(kRead, 1169, sheets.bytes.data()) == Ok);
+    CHECK(sheets.at<uint16_t>(0) == 0);
+    CHECK(sheets.at<uint16_t>(4) == 0xABAB);
+}
+
+TEST_CASE_FIXTURE(JobOperations, "the chosen sources and the device's sorting refine the common answers") {
+    using Answer = std::variant<int32_t, DyrkResult>;
+    const MutableByteView pdl = WritableBytesOf(settings().pdl);
+    // The product-class layer chooses the sources: the kind follows the selection.
+    pdl[1220] = std::byte{0x2};
+    Set(ItemId::PageFlags, uint32_t{0x2000});
+    for (const auto [selection, kind] : {std::pair{0, 4}, {2, 15}, {3, 20}, {7, 4}}) {
+        CAPTURE(selection);
+        Set(ItemId::PaperSelection, static_cast<uint16_t>(selection));
+        CHECK(Read(1134) == Answer{kind});
+    }
+    Set(ItemId::PageFlags, uint32_t{0});
+    CHECK(Read(1134) == Answer{0});
+
+    // Output that the device may combine: not while the job is kept on the device, now or after editing.
+    std::ranges::fill(pdl.subspan(372, 4), std::byte{0});
+    StoreAt(pdl, 484, uint32_t{1U << 20});
+    Set(ItemId::BookletFlags, uint32_t{0});
+    Set(ItemId::OverlayMode, uint8_t{0});
+    Set(ItemId::PageLayout, uint8_t{0});
+    // A device that sorts by itself, whatever its features.
+    device().enabled.Set(FlagId{0x02000001});
+    for (const auto [operation, saved, combinable] :
+         {std::tuple{1, 0, 1}, {4, 0, 0}, {0x100, 0, 0}, {0x20, 16, 0}, {0x20, 1, 1}}) {
+        CAPTURE(operation);
+        CAPTURE(saved);
+        Set(ItemId::JobOperation, static_cast<uint16_t>(operation));
+        StoreAt(pdl, 2614, static_cast<uint16_t>(saved));
+        CHECK(Read(1159) == Answer{combinable});
+    }
+    StoreAt(pdl, 484, uint32_t{0});
+    CHECK(Read(1159) == Answer{0});
+}
+
+TEST_CASE_FIXTURE(JobOperationBlocks, "the whole set holds each value at its place") {
+    settings().dm.dmCopies = 3;
+    settings().dm.dmDuplex = DMDUP_VERTICAL;
+    Set(ItemId::PageLayout, uint8_t{5});
+    Set(ItemId::Resolution, int16_t{300});
+    WritableBytesOf(settings().pdl)[2540] = std::byte{0};
+    AnnouncedBuffer block = ReadAnnounced(1024);
+    CHECK(block.at<uint32_t>(0) == 0x05100200U);
+    CHECK(block.at<uint32_t>(16) == 1U);   // 1028: not a booklet's layout of four
+    CHECK(block.at<uint32_t>(124) == 1U);  // 1046: a poster at a low resolution
+    CHECK(block.at<uint64_t>(184) == 0U);
+    CHECK(block.at<int32_t>(192) == DMDUP_VERTICAL);
+    CHECK(block.at<uint32_t>(196) == 3U);
+    CHECK(block.at<uint32_t>(252) == 1024U);  // 1097, as the product-class layer answers it
+    CHECK(block.at<uint32_t>(384) == 1U);
+    // Only the chosen pages of the poster are printed.
+    WritableBytesOf(settings().pdl)[2540] = std::byte{0x4};
+    block = ReadAnnounced(1024);
+    CHECK(block.at<uint32_t>(124) == 2U);
+
+    // The copy of the record is one that the driver takes back.
+    const AnnouncedBuffer copy = ReadAnnounced(1191);
+    const auto loaded = LoadSerializedRecord(context().core(), std::span(copy.bytes).first(copy.size));
+    REQUIRE(loaded);
+    CHECK(loaded->dm.dmCopies == 3);
+    CHECK(loaded->page.layout == PageLayout::Poster);
 }
 
 }  // namespace
