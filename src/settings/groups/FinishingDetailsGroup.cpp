@@ -166,11 +166,26 @@ constexpr Option kSecureWatermarkOptions[] = {
     {"ON", OutputFlag::SecureWatermark, text::SwitchedOn, 1},
 };
 
+/// Unlike the face of the output, a command that names a hidden choice is told that it is not available now.
 class SecureWatermarkBox final : public CommandedWhileUnsupported<CmSvComboBox> {
 public:
     using CommandedWhileUnsupported::CommandedWhileUnsupported;
 
-    SdkResult SetDefault(SdkFunctionId, SdkBuffer) override { return Choose(0); }
+    SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
+        if (!enabled()) return SdkResult::Disabled;
+        const auto input = ReadCommandValue(buffer);
+        return input ? ChooseNamed(*input) : SdkResult::Failed;
+    }
+
+    SdkResult SetDefault(SdkFunctionId, SdkBuffer) override { return ChooseNamed(0); }
+
+private:
+    SdkResult ChooseNamed(uint32_t sdkValue) {
+        if (!enabled()) return SdkResult::Disabled;
+        const auto row = std::ranges::find(options(), std::optional(sdkValue), &OptionRow::sdkValue);
+        if (row == options().end()) return SdkResult::Unsupported;
+        return row->shown ? SelectForCommand(&*row) : SdkResult::Disabled;
+    }
 };
 
 constexpr ItemDescriptor PCSvCB_SecureWatermarkCB{

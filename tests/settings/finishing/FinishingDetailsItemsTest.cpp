@@ -186,6 +186,16 @@ TEST_CASE("the details' commands choose by their own values") {
     CHECK(finishing.outputFace == DefaultOffOn::PrinterDefault);
 }
 
+TEST_CASE("the secure watermark refuses a hidden choice as one not available now, and an unknown one as unsupported") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild("Detl$SecureWatermarkCB(_) :- hide_element(Detl$SecureWatermarkCB, [ON]).");
+    const PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    CHECK(test.Set(Fn::SecureWatermark, 1) == SdkResult::Disabled);
+    CHECK(test.Set(Fn::SecureWatermark, 2) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::SecureWatermark) == SdkResult::Ok);
+    CHECK_FALSE(finishing.output.has(OutputFlag::SecureWatermark));
+}
+
 TEST_CASE("a greyed control refuses the details' commands, except the banner sheet's") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();

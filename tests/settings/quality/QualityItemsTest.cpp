@@ -159,6 +159,12 @@ TEST_CASE("the density command sets the toners that the job uses") {
     CHECK_FALSE(test.Get(Fn::TonerDensityAdjust));
     CHECK(test.Set(Fn::TonerDensityAdjust, 0x101) == SdkResult::Ok);
     CHECK(test.Get(Fn::TonerDensityAdjust) == 1U);
+
+    // Without the caller's buffer nothing is read or written.
+    for (const SdkMode mode : {SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetValue}) {
+        CAPTURE(mode);
+        CHECK(test.Run(mode, Fn::TonerDensityAdjust) == SdkResult::Failed);
+    }
 }
 
 TEST_CASE("validation leaves what the quality controls show") {
