@@ -77,5 +77,31 @@ TEST_CASE("with the newer conflict check the standard colours leave a downloaded
     CHECK(test.settings().pdl.quality.flags.has(QualityFlag::DeviceColorMatching));
 }
 
+TEST_CASE("without the device's own colour system the screen profile is kept by its id, and General uses sRGB alone") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::TrueCms);
+    for (ObjectColor& object : test.settings().color.objects) object.kind = MatchingKind::Perceptual;
+    {
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        page.control(control::MatchingMethod).Select(L"Matched by the printer");
+        CHECK(page.control(control::MonitorProfile).items().size() == 4);
+        page.control(control::MonitorProfile).Select(L"Velmo HDTV gamma 1.8 Monitor");
+        REQUIRE(page.Confirm());
+    }
+    const PdlQualitySettings& quality = test.settings().pdl.quality;
+    CHECK((quality.imageProfileId == -3 && quality.graphicsProfileId == -3 && quality.textProfileId == -3));
+    for (const ObjectColor& object : test.settings().color.objects) {
+        CHECK(object.matching == MatchingState::On);
+        CHECK(FieldText(object.profileFile) == "\\VLZ006.ICC");
+    }
+
+    TestDialog again(test.context(), DialogId::ColorMatching);
+    CHECK(again.control(control::MonitorProfile).text() == L"Velmo HDTV gamma 1.8 Monitor");
+    again.control(control::MatchingKind).Select(L"General");
+    CHECK(again.control(control::MonitorProfile).items() == std::vector<std::wstring>{L"sRGB v3.0 (Velmo)"});
+    REQUIRE(again.Confirm());
+    CHECK(quality.imageProfileId == -5);
+}
+
 }  // namespace
 }  // namespace velmo
