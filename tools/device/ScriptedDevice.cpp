@@ -8,6 +8,7 @@
 
 #include "base/CredentialDigest.h"
 #include "base/Library.h"
+#include "base/Lock.h"
 #include "base/SystemServices.h"
 #include "base/Text.h"
 
@@ -520,15 +521,67 @@ void ScriptAgent(const char* table) {
 
 }  // namespace
 
+namespace {
+
+struct ServedClass {
+    CLSID classId;
+    ClassKind kind;
+};
+
+constexpr ServedClass kServedClasses[] = {
+    {kBidiSplClass, ClassKind::Spooler},
+    {kBidiRequestClass, ClassKind::Request},
+    {kBidiRequestContainerClass, ClassKind::Container},
+};
+
+/// The devices alive in the process, the newest last: another apartment reaches the newest through the stand-in of
+/// the bidirectional spooler library, which asks `ScriptedDeviceClassObject`.
+struct LiveDevices {
+    CriticalSection lock;
+    std::vector<State*> states;
+};
+
+LiveDevices& Live() {
+    static LiveDevices live;
+    return live;
+}
+
+}  // namespace
+
+extern "C" __declspec(dllexport) HRESULT WINAPI ScriptedDeviceClassObject(REFCLSID classId, REFIID iid, void** object) {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    const auto served = std::ranges::find(kServedClasses, classId, &ServedClass::classId);
+    if (served == std::end(kServedClasses)) return CLASS_E_CLASSNOTAVAILABLE;
+    LiveDevices& live = Live();
+    const ScopedLock hold(live.lock);
+    if (live.states.empty()) return CLASS_E_CLASSNOTAVAILABLE;
+    auto* factory = new Factory(*live.states.back(), served->kind);
+    const HRESULT result = factory->QueryInterface(iid, object);
+    factory->Release();
+    return result;
+}
+
+namespace {
+
+void Enlist(State* state) {
+    LiveDevices& live = Live();
+    const ScopedLock hold(live.lock);
+    live.states.push_back(state);
+}
+
+void Discharge(State* state) {
+    LiveDevices& live = Live();
+    const ScopedLock hold(live.lock);
+    std::erase(live.states, state);
+}
+
+}  // namespace
+
 ScriptedDevice::ScriptedDevice(std::string_view description) : state_(std::make_unique<State>()) {
     state_->Parse(description);
     if (!state_->agentTable.empty()) ScriptAgent(state_->agentTable.c_str());
-    const std::pair<CLSID, ClassKind> classes[] = {
-        {kBidiSplClass, ClassKind::Spooler},
-        {kBidiRequestClass, ClassKind::Request},
-        {kBidiRequestContainerClass, ClassKind::Container},
-    };
-    for (const auto& [classId, kind] : classes) {
+    for (const auto& [classId, kind] : kServedClasses) {
         auto* factory = new Factory(*state_, kind);
         DWORD cookie = 0;
         if (SUCCEEDED(CoRegisterClassObject(classId, static_cast<IClassFactory*>(factory), CLSCTX_INPROC_SERVER,
@@ -537,9 +590,11 @@ ScriptedDevice::ScriptedDevice(std::string_view description) : state_(std::make_
         }
         factory->Release();
     }
+    Enlist(state_.get());
 }
 
 ScriptedDevice::~ScriptedDevice() {
+    Discharge(state_.get());
     if (!state_->agentTable.empty()) ScriptAgent(nullptr);
     for (const DWORD cookie : cookies_) CoRevokeClassObject(cookie);
 }

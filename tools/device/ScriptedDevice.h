@@ -49,9 +49,10 @@ struct ReceivedRequest {
 
 class ScriptedDevice {
 public:
-    /// Registers the device's classes on the calling thread, in an apartment that it keeps while it lives. A
-    /// description that cannot be read throws `std::invalid_argument` with the line. The device must outlive its
-    /// objects.
+    /// Registers the device's classes on the calling thread, in an apartment that it keeps while it lives; the other
+    /// apartments of the process, such as a dialog's thread, reach the newest device through the stand-in of the
+    /// spooler's bidirectional library. A description that cannot be read throws `std::invalid_argument` with the
+    /// line. The device must outlive its objects.
     explicit ScriptedDevice(std::string_view description);
     ScriptedDevice(const ScriptedDevice&) = delete;
     ScriptedDevice& operator=(const ScriptedDevice&) = delete;

@@ -103,7 +103,7 @@ TEST_CASE("the media library shows the current medium chosen, and its first colu
     CHECK(ascending.front() == shown.front());
 }
 
-TEST_CASE("the library lists the media that the device reported, and the main pages learn of the new list") {
+TEST_CASE("Refresh lists the media that the device reports, and the main pages learn of the new list") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::GenericCompatible);
     test.Rebuild();
@@ -116,16 +116,20 @@ TEST_CASE("the library lists the media that the device reported, and the main pa
         CHECK(dialog.Cancel());
     }
     {
-        // The dialogs run on a thread of their own, which the scripted device does not serve: the fetch that their
-        // Refresh makes is made here.
         const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-        REQUIRE(configuration.GetDeviceMediaInformation(nullptr, MediaFetchMode::Interactive, false, false));
-    }
-    {
         TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        dialog.control(control::MediaRefresh).Click();
+        CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
+        CHECK(dialog.Dismiss(IDOK) == MessageId::DeviceStatusReceived);
         const std::vector<std::wstring> shown = dialog.control(control::MediaList).items();
         CHECK(shown.size() == before + 2);
         CHECK(std::ranges::any_of(shown, [](const std::wstring& name) { return name.starts_with(L"Heavy"); }));
+        CHECK(dialog.Cancel());
+    }
+    {
+        // The media fetched stay when the dialog that fetched them is cancelled.
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        CHECK(dialog.control(control::MediaList).items().size() == before + 2);
         CHECK(dialog.Cancel());
     }
     // The next command of a main page takes the news, so that what was read of the former list is read anew.
