@@ -424,6 +424,15 @@ constexpr IconId FoldPattern1{6672};
 constexpr IconId FoldPattern2{6673};
 constexpr IconId FoldPattern3{6674};
 constexpr IconId FoldPattern4{6675};
+// The saddle C fold of a portrait and of a landscape page, for each fold pattern.
+constexpr IconId SaddleCFoldPortrait1{21072};
+constexpr IconId SaddleCFoldLandscape1{21073};
+constexpr IconId SaddleCFoldPortrait2{21074};
+constexpr IconId SaddleCFoldLandscape2{21075};
+constexpr IconId SaddleCFoldPortrait3{21076};
+constexpr IconId SaddleCFoldLandscape3{21077};
+constexpr IconId SaddleCFoldPortrait4{21078};
+constexpr IconId SaddleCFoldLandscape4{21079};
 }  // namespace velmo::icon
 
 namespace velmo::bitmap {

@@ -19,7 +19,11 @@ constexpr ControlId kEditedControls[] = {control::FoldWidthPaper,  control::Fold
                                          control::FoldPanelCLabel, control::FoldPanelC,      control::FoldWidth,
                                          control::RestoreDefaults};
 
-constexpr IconId kPatternPictures[] = {icon::FoldPattern1, icon::FoldPattern2, icon::FoldPattern3, icon::FoldPattern4};
+/// For each fold pattern, the picture of a portrait page and that of a landscape one.
+constexpr IconId kPatternPictures[][2] = {{icon::SaddleCFoldPortrait1, icon::SaddleCFoldLandscape1},
+                                          {icon::SaddleCFoldPortrait2, icon::SaddleCFoldLandscape2},
+                                          {icon::SaddleCFoldPortrait3, icon::SaddleCFoldLandscape3},
+                                          {icon::SaddleCFoldPortrait4, icon::SaddleCFoldLandscape4}};
 
 }  // namespace
 
@@ -28,7 +32,10 @@ void PCSaddleCfoldMicroAdjustProc::OnInitDialog() {
     ShowPaperSize();
     ShowPanels();
     const uint8_t pattern = settings().pdl.finishing.foldPattern;
-    SetIcon(control::FoldWidthPicture, kPatternPictures[pattern < std::size(kPatternPictures) ? pattern : 0]);
+    const bool portrait = settings().dm.dmOrientation == DMORIENT_PORTRAIT;
+    SetIcon(control::FoldWidthPicture, pattern < std::size(kPatternPictures)
+                                           ? kPatternPictures[pattern][portrait ? 0 : 1]
+                                           : kPatternPictures[0][0]);
     if (context().userData().isReadOnly()) {
         for (const ControlId control : kEditedControls) Enable(control, false);
     }
