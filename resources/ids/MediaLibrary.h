@@ -42,7 +42,4 @@ constexpr StringId SourceStateColumn{25713};
 constexpr StringId WeightMediaColumn{22083};
 constexpr StringId WeightLowestColumn{22084};
 constexpr StringId WeightHighestColumn{22085};
-constexpr StringId SourceStateUnknown{25741};
-constexpr StringId SourceStateReady{25742};
-constexpr StringId SourceStateNotReady{25743};
 }  // namespace velmo::text

@@ -96,6 +96,10 @@ constexpr StringId HandoutSummaryFinishing{25755};
 constexpr StringId HandoutStapleText{25757};
 constexpr StringId HandoutEcoStapleText{25758};
 constexpr StringId HandoutSummaryPaper{25761};
+constexpr StringId HandoutSummaryBinding{25741};
+constexpr StringId HandoutSummaryPages{25742};
+constexpr StringId HandoutSummaryStaple{25756};
+constexpr StringId WizardSummaryState{25809};
 
 constexpr StringId BookletStepLayout{25745};
 constexpr StringId BookletSummaryTitle{25777};
@@ -103,6 +107,16 @@ constexpr StringId BookletSummaryBinding{25782};
 constexpr StringId BookletSummaryMethod{25784};
 constexpr StringId BookletBindLeftText{25750};
 constexpr StringId BookletBindRightText{25751};
+constexpr StringId BindTopText{25752};
+constexpr StringId BindBottomText{25753};
+constexpr StringId BookletHalfOf{25764};
+constexpr StringId BookletSummaryFinishedSize{25765};
+// The size of a booklet folded from sheets of Letter, Ledger, A3, A4 and B4.
+constexpr StringId FoldedLetter{24061};
+constexpr StringId FoldedLedger{24030};
+constexpr StringId FoldedA3{24036};
+constexpr StringId FoldedA4{24035};
+constexpr StringId FoldedB4{24038};
 constexpr StringId BookletAtOnceText{25778};
 constexpr StringId BookletInSetsText{25779};
 constexpr StringId BookletSheetsSourceLabel{25860};
@@ -116,10 +130,6 @@ constexpr StringId BookletBlankCoverText{25863};
 constexpr StringId BookletSummaryCoverPaper{25859};
 constexpr StringId BookletSummarySheetsPaper{25867};
 
-constexpr StringId WizardLevelNotEmpty{25791};
-constexpr StringId WizardLevelEmpty{25793};
-constexpr StringId WizardLevelPercent{25794};
-constexpr StringId WizardLevelUnknown{25795};
 constexpr StringId WizardStepPaper{25737};
 constexpr StringId WizardStepSummary{25739};
 

@@ -92,6 +92,12 @@ void WriteBookletGutter(ReportBuilder& report) {
 }  // namespace
 
 StringId GetStapleLocationStringId(const WorkingSettingsRecord& record) {
+    return GetStapleLocationStringId(
+        record.finishing.staplePosition,
+        GetEffectiveOrientation(record.page.layout, record.layout.pagesPerSheet, record.dm.dmOrientation));
+}
+
+StringId GetStapleLocationStringId(StaplePosition position, short effectiveOrientation) {
     // Each position as it is named on a portrait page, and on a landscape page.
     struct Place {
         StaplePosition position;
@@ -108,11 +114,9 @@ StringId GetStapleLocationStringId(const WorkingSettingsRecord& record) {
         {StaplePosition::BottomDouble, text::ReportStapleBottomDouble, text::ReportStapleLeftDouble},
         {StaplePosition::LowerRight, text::ReportStapleLowerRight, text::ReportStapleLowerLeft},
     };
-    const auto* place = std::ranges::find(kPlaces, record.finishing.staplePosition, &Place::position);
+    const auto* place = std::ranges::find(kPlaces, position, &Place::position);
     if (place == std::end(kPlaces)) return StringId::None;
-    const short orientation =
-        GetEffectiveOrientation(record.page.layout, record.layout.pagesPerSheet, record.dm.dmOrientation);
-    return orientation == DMORIENT_PORTRAIT ? place->portrait : place->landscape;
+    return effectiveOrientation == DMORIENT_PORTRAIT ? place->portrait : place->landscape;
 }
 
 void WritePageLayout(ReportBuilder& report) {

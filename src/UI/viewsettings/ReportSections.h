@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UI/viewsettings/ReportBuilder.h"
+#include "UI/viewsettings/StapleLocation.h"
 #include "core/PaperIds.h"
 
 namespace velmo {

@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "UI/wizard/WizardSettings.h"
+#include "base/Placeholders.h"
 #include "context/PDLUserData.h"
 #include "core/stores/DeviceOptionBlock.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
+#include "ids/ReportDevice.h"
 #include "ids/SettingPages.h"
 #include "ids/SettingsReport.h"
 #include "ids/Wizard.h"
@@ -103,6 +105,24 @@ constexpr RadioValue kBookletRadios[] = {
     {control::Portrait, SettingId::Orientation, 0},
     {control::Landscape, SettingId::Orientation, 1},
 };
+
+/// The size of the finished booklet, which is its sheets' folded in the middle.
+std::wstring FinishedSizeText(const DriverContext& context, const WizardSourceRow& row) {
+    struct Folded {
+        PaperCode sheet;
+        StringId booklet;
+    };
+    static constexpr Folded kFolded[] = {
+        {PaperCode::Letter, text::FoldedLetter}, {PaperCode{3}, text::FoldedLedger},
+        {PaperCode{17}, text::FoldedLedger},     {PaperCode::A3, text::FoldedA3},
+        {PaperCode::A4, text::FoldedA4},         {PaperCode::B4, text::FoldedB4},
+    };
+    const bool custom = row.sizeCode == PaperCode::Custom || IsUserFormCode(row.sizeCode);
+    const std::wstring name = custom ? context.text(text::ReportCustomSize) : row.sizeName;
+    const auto* folded = std::ranges::find(kFolded, row.sizeCode, &Folded::sheet);
+    if (folded != std::end(kFolded)) return context.text(folded->booklet);
+    return FillPlaceholders(context.text(text::BookletHalfOf), {name});
+}
 
 }  // namespace
 
@@ -217,6 +237,14 @@ bool SimpleWizardBookletProc_2::IsUnusable(const WizardSourceRow& row, bool firs
 bool SimpleWizardBookletProc_2::canGoOn() const {
     const WizardWorkBlock& choices = block();
     return !choices.isBodyBlocked() && !(choices.useCover && choices.isCoverBlocked());
+}
+
+std::wstring SimpleWizardBookletProc_2::DescribeSize(const WizardSourceRow* row) const {
+    std::wstring text = PCSimpleWizardSourceStepProc::DescribeSize(row);
+    if (row && row->sizeCode != PaperCode::None) {
+        text += L"\r\n" + context().text(text::BookletSummaryFinishedSize) + L" " + FinishedSizeText(context(), *row);
+    }
+    return text;
 }
 
 /// The cover's size where it has one of its own, else that of the sheets.
@@ -426,8 +454,7 @@ void SimpleWizardBookletProc_3::ShowSummary() const {
     AppendSummaryLine(summary, text::HandoutSummaryOrientation,
                       context().text(settings().isLandscape() ? text::ReportLandscape : text::ReportPortrait), 1);
     const bool right = IsItemValue(manager(), SettingId::BookletPcBindingLocation, 1);
-    AppendSummaryLine(summary, text::BookletSummaryBinding,
-                      context().text(right ? text::BookletBindRightText : text::BookletBindLeftText), 1);
+    AppendSummaryLine(summary, text::BookletSummaryBinding, context().text(BindingText(right)), 1);
     AppendSummaryLine(summary, text::BookletSummaryMethod,
                       context().text(block.printingMethod == 2 ? text::BookletInSetsText : text::BookletAtOnceText), 1);
     summary += L"\r\n";
@@ -438,10 +465,7 @@ void SimpleWizardBookletProc_3::ShowSummary() const {
     const auto appendSource = [&](const WizardSourceRow& row, int level) {
         // A cover whose size the device has not reported is cut from the sheets' paper.
         const bool ownSize = row.sizeCode != PaperCode::None || !body;
-        AppendSummaryLine(summary, text::HandoutSizeColumn, ownSize ? row.sizeName : body->sizeName, level);
-        AppendSummaryLine(summary, text::HandoutMediaColumn, row.mediaName, level);
-        AppendSummaryLine(summary, text::HandoutSourceColumn, row.sourceName, level);
-        AppendSummaryLine(summary, text::HandoutLevelColumn, row.levelText, level);
+        AppendSourceLines(summary, row, ownSize ? row.sizeName : body->sizeName, level);
     };
     const WizardSourceRow* cover = block.useCover ? block.coverRow() : nullptr;
     if (cover) {
@@ -452,7 +476,11 @@ void SimpleWizardBookletProc_3::ShowSummary() const {
         appendSource(*cover, 2);
         AppendSummaryLine(summary, context().text(text::BookletSummarySheetsPaper), 1);
     }
-    if (body) appendSource(*body, cover ? 2 : 1);
+    if (body) {
+        appendSource(*body, cover ? 2 : 1);
+        summary += L"\r\n";
+        AppendSummaryLine(summary, text::BookletSummaryFinishedSize, FinishedSizeText(context(), *body), 0);
+    }
     SetText(control::HandoutSummary, summary);
 }
 

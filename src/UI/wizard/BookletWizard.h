@@ -39,6 +39,7 @@ private:
     void OnSourceChosen(ControlId list) override;
     bool canGoOn() const override;
     const WizardSourceRow* sizeRow() const override;
+    std::wstring DescribeSize(const WizardSourceRow* row) const override;
 
     void ArrangeCoverControls() const;
     void ShowCoverChoice() const;

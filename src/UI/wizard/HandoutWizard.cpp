@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "UI/viewsettings/StapleLocation.h"
 #include "UI/wizard/WizardSettings.h"
 #include "base/Placeholders.h"
 #include "context/PDLUserData.h"
+#include "context/Units.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
@@ -31,6 +33,8 @@ constexpr RecordValue kEcoStapleSet = 6;
 constexpr RecordValue kOnePage = 0;
 /// The option of "Layout$Printing" that prints a booklet.
 constexpr RecordValue kBookletSides = 2;
+constexpr RecordValue kBindLeft = 0;
+constexpr RecordValue kBindRight = 1;
 
 /// The value that each radio button of the steps stands for.
 struct RadioValue {
@@ -165,6 +169,10 @@ void SimpleWizardHandoutProc::OnInitDialog() {
     if (IsItemValue(manager(), SettingId::FinishingMethod, kEcoStapleSet)) {
         SelectEnabledItemOption(manager(), SettingId::FinishingMethod, kEcoStaple);
     }
+    if (!IsItemValue(manager(), SettingId::BindingLocation, kBindLeft) &&
+        !IsItemValue(manager(), SettingId::BindingLocation, kBindRight)) {
+        SelectEnabledItemOption(manager(), SettingId::BindingLocation, kBindLeft);
+    }
     ShowChoices();
     SetFocus(item(control::Ok));
 }
@@ -187,6 +195,22 @@ void SimpleWizardHandoutProc::ShowChoices() const {
     const bool onePage = IsItemValue(manager(), SettingId::PageLayout, kOnePage);
     Enable(control::PageOrder, !onePage);
     Enable(control::PageOrderLabel, !onePage);
+    ShowBindingChoices();
+}
+
+/// The binding is named by the edges of the sheet as it lies. This driver's own classes bind where the finishing
+/// page says, so the wizard offers no choice there.
+void SimpleWizardHandoutProc::ShowBindingChoices() const {
+    if (IsPcl6Class(context().productClass())) {
+        for (const ControlId id : {control::HandoutBindingLabel, control::HandoutBindLeft, control::HandoutBindRight}) {
+            Show(id, false);
+            Enable(id, false);
+        }
+        return;
+    }
+    const bool portrait = GetSheetOrientation() == DMORIENT_PORTRAIT;
+    SetText(control::HandoutBindLeft, portrait ? text::OpensLeft : text::OpensTop);
+    SetText(control::HandoutBindRight, portrait ? text::OpensRight : text::OpensBottom);
 }
 
 bool SimpleWizardHandoutProc::OnCommand(const Command& command) {
@@ -205,8 +229,12 @@ bool SimpleWizardHandoutProc::OnCommand(const Command& command) {
 
 // --- The second step
 
+/// The sources are held to the sides and the staples that the first step chose.
 bool SimpleWizardHandoutProc_2::IsUnusable(const WizardSourceRow& row, bool first) const {
-    return IsHandoutSourceUnusable(context(), row, first);
+    const bool metal = IsItemValue(manager(), SettingId::FinishingMethod, kStaple);
+    return IsHandoutSourceUnusable(context(), row, first,
+                                   {.twoSided = IsItemValue(manager(), SettingId::PrintingSides, kTwoSided),
+                                    .staples = metal ? HandoutNeeds::Staples::Metal : HandoutNeeds::Staples::Eco});
 }
 
 bool SimpleWizardHandoutProc_2::OnCommand(const Command& command) {
@@ -239,7 +267,7 @@ void SimpleWizardHandoutProc_2::FitStaplePosition(const WizardSourceRow& row) co
     StaplePosition& position = PendingStaple(context());
     const StaplePosition before = position;
     const PaperCode code = IsUserFormCode(row.sizeCode) ? PaperCode::Custom : row.sizeCode;
-    const bool portrait = !settings().isLandscape();
+    const bool portrait = GetSheetOrientation() == DMORIENT_PORTRAIT;
     const auto can = [&](PaperSizeFlag flag, uint16_t feed) {
         return GetPaperSizeFlagMapped(device(), code, flag) && row.feed == feed;
     };
@@ -269,6 +297,11 @@ void SimpleWizardHandoutProc_2::FitStaplePosition(const WizardSourceRow& row) co
 
 void SimpleWizardHandoutProc_3::OnInitDialog() {
     PCSimpleWizardHtBaseProc::OnInitDialog();
+    SetText(control::HandoutSummary, BuildHandoutSummary());
+    SetFocus(item(control::Ok));
+}
+
+std::wstring SimpleWizardHandoutProc_3::BuildHandoutSummary() const {
     const WorkingSettingsRecord& record = settings();
     std::wstring summary;
     AppendSummaryLine(summary, context().text(text::HandoutSummaryTitle), 0);
@@ -276,19 +309,27 @@ void SimpleWizardHandoutProc_3::OnInitDialog() {
                       context().text(record.isLandscape() ? text::ReportLandscape : text::ReportPortrait), 1);
     AppendSummaryLine(summary, text::HandoutSummarySides,
                       context().text(record.page.flags.has(PageFlag::TwoSided) ? text::TwoSided : text::OneSided), 1);
+    if (!IsPcl6Class(context().productClass())) {
+        const bool right = IsItemValue(manager(), SettingId::BindingLocation, kBindRight);
+        AppendSummaryLine(summary, text::HandoutSummaryBinding, context().text(BindingText(right)), 1);
+    }
+    const StringId pages = IsItemValue(manager(), SettingId::PageLayout, 1)   ? text::TwoPagesPerSheet
+                           : IsItemValue(manager(), SettingId::PageLayout, 2) ? text::FourPagesPerSheet
+                                                                              : text::OnePagePerSheet;
+    AppendSummaryLine(summary, text::HandoutSummaryPages, context().text(pages), 1);
     const bool eco = IsItemValue(manager(), SettingId::FinishingMethod, kEcoStaple);
     AppendSummaryLine(summary, text::HandoutSummaryFinishing,
                       context().text(eco ? text::HandoutEcoStapleText : text::HandoutStapleText), 1);
+    const short pageOrientation =
+        GetEffectiveOrientation(record.page.layout, record.layout.pagesPerSheet, record.dm.dmOrientation);
+    if (const StringId staple = GetStapleLocationStringId(PendingStaple(context()), pageOrientation);
+        staple != StringId::None) {
+        AppendSummaryLine(summary, text::HandoutSummaryStaple, context().text(staple), 2);
+    }
     summary += L"\r\n";
     AppendSummaryLine(summary, context().text(text::HandoutSummaryPaper), 0);
-    if (const WizardSourceRow* row = block().bodyRow()) {
-        AppendSummaryLine(summary, text::HandoutSizeColumn, row->sizeName, 1);
-        AppendSummaryLine(summary, text::HandoutMediaColumn, row->mediaName, 1);
-        AppendSummaryLine(summary, text::HandoutSourceColumn, row->sourceName, 1);
-        AppendSummaryLine(summary, text::HandoutLevelColumn, row->levelText, 1);
-    }
-    SetText(control::HandoutSummary, summary);
-    SetFocus(item(control::Ok));
+    if (const WizardSourceRow* row = block().bodyRow()) AppendSourceLines(summary, *row, row->sizeName, 1);
+    return summary;
 }
 
 bool SimpleWizardHandoutProc_3::OnCommand(const Command& command) {

@@ -35,6 +35,7 @@ private:
     bool OnCommand(const Command& command) override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
     void ShowChoices() const;
+    void ShowBindingChoices() const;
 };
 
 /// The second step: the paper source, with what it holds.
@@ -58,6 +59,7 @@ public:
 
 private:
     void OnInitDialog() override;
+    std::wstring BuildHandoutSummary() const;
     bool OnCommand(const Command& command) override;
 };
 

@@ -86,10 +86,13 @@ void PCSimpleWizardSourceStepProc::FillSources(ControlId id) const {
     }
 }
 
-void PCSimpleWizardSourceStepProc::ShowChoice() {
-    const WizardSourceRow* row = sizeRow();
+std::wstring PCSimpleWizardSourceStepProc::DescribeSize(const WizardSourceRow* row) const {
     const std::wstring name = row ? row->sizeName : context().text(text::ReportUnknown);
-    SetText(control::HandoutPaperSize, FillPlaceholders(context().text(text::HandoutPaperSize), {name}));
+    return FillPlaceholders(context().text(text::HandoutPaperSize), {name});
+}
+
+void PCSimpleWizardSourceStepProc::ShowChoice() {
+    SetText(control::HandoutPaperSize, DescribeSize(sizeRow()));
     SetCanGoNext(canGoOn());
 }
 

@@ -27,6 +27,8 @@ protected:
     virtual bool canGoOn() const { return !block().isBodyBlocked(); }
     /// The row whose size the job is printed on.
     virtual const WizardSourceRow* sizeRow() const { return block().bodyRow(); }
+    /// What the step says of the size of that row, which may be none.
+    virtual std::wstring DescribeSize(const WizardSourceRow* row) const;
 
     /// Fills the body's list, or the cover's, with the rows and their marks, and selects the chosen row.
     void FillSources(ControlId list) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "UI/wizard/WizardSettings.h"
+#include "UI/wizard/WizardWorkBlock.h"
 #include "base/Handles.h"
 #include "ids/MailBox.h"
 #include "ids/MediaLibrary.h"
@@ -41,6 +43,30 @@ void PCSimpleWizardBaseProc::AppendSummaryLine(std::wstring& summary, std::wstri
 void PCSimpleWizardBaseProc::AppendSummaryLine(std::wstring& summary, StringId label, std::wstring_view value,
                                                int level) const {
     AppendSummaryLine(summary, context().text(label) + L" " + std::wstring(value), level);
+}
+
+short PCSimpleWizardBaseProc::GetSheetOrientation() const {
+    constexpr RecordValue kTwoPagesPerSheet = 1;  // of "Layout$PageLayout"
+    const bool landscape = settings().isLandscape();
+    const bool turned = IsItemValue(manager(), SettingId::PageLayout, kTwoPagesPerSheet);
+    return landscape != turned ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+}
+
+StringId PCSimpleWizardBaseProc::BindingText(bool right) const {
+    if (GetSheetOrientation() == DMORIENT_PORTRAIT)
+        return right ? text::BookletBindRightText : text::BookletBindLeftText;
+    return right ? text::BindBottomText : text::BindTopText;
+}
+
+void PCSimpleWizardBaseProc::AppendSourceLines(std::wstring& summary, const WizardSourceRow& row,
+                                               std::wstring_view sizeName, int level) const {
+    AppendSummaryLine(summary, text::HandoutSizeColumn, sizeName, level);
+    AppendSummaryLine(summary, text::HandoutMediaColumn, row.mediaName, level);
+    AppendSummaryLine(summary, text::HandoutSourceColumn, row.sourceName, level);
+    AppendSummaryLine(summary, text::HandoutLevelColumn, row.levelText, level);
+    if (context().has(FeatureId::RestrictedInputTray)) {
+        AppendSummaryLine(summary, text::WizardSummaryState, row.stateText, level);
+    }
 }
 
 void PCSimpleWizardBaseProc::OnInitDialog() {

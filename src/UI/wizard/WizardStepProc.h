@@ -8,6 +8,8 @@
 
 namespace velmo {
 
+struct WizardSourceRow;
+
 /// The frame of every step of a wizard: the band at the top that shows the three steps and takes a click on the step
 /// before or after this one as Back or Next, the button that asks the device afresh where a step has one, and the
 /// summary text that a last step builds.
@@ -20,6 +22,15 @@ public:
 
     /// A label, a blank and a value, as one line of a summary.
     void AppendSummaryLine(std::wstring& summary, StringId label, std::wstring_view value, int level) const;
+
+    /// How the sheet lies, as dmOrientation: two pages to a sheet turn it from the way the pages lie.
+    short GetSheetOrientation() const;
+    /// How the job opens, by the edges of the sheet as it lies: bound on the right (or bottom) edge, or the left (or
+    /// top).
+    StringId BindingText(bool right) const;
+    /// The lines of a summary that say what a source holds, with `sizeName` for its paper.
+    void AppendSourceLines(std::wstring& summary, const WizardSourceRow& row, std::wstring_view sizeName,
+                           int level) const;
 
 protected:
     void OnInitDialog() override;

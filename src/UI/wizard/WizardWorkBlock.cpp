@@ -4,7 +4,6 @@
 
 #include "UI/dialogs/paper/PaperInformationRefresh.h"
 #include "UI/framework/CmSvProc.h"
-#include "base/Placeholders.h"
 #include "context/DriverContext.h"
 #include "context/PDLUserData.h"
 #include "core/CoreContext.h"
@@ -13,6 +12,7 @@
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "devinfo/MediaCatalog.h"
+#include "devinfo/PaperSourceRows.h"
 #include "ids/PaperSource.h"
 #include "ids/ReportDevice.h"
 #include "ids/Wizard.h"
@@ -26,15 +26,6 @@ constexpr Flags<PaperSizeFlag> kEcoStaples{PaperSizeFlag::EcoStapleShort, PaperS
 
 bool IsCustomCode(PaperCode code) {
     return code == PaperCode::Custom || IsUserFormCode(code);
-}
-
-std::wstring LevelText(const DriverContext& context, int16_t level) {
-    if (level == TrayStatus::kLevelNotEmpty) return context.text(text::WizardLevelNotEmpty);
-    if (level == 0) return context.text(text::WizardLevelEmpty);
-    if (level > 0 && level <= 100) {
-        return FillPlaceholders(context.text(text::WizardLevelPercent), {std::to_wstring(level)});
-    }
-    return context.text(text::WizardLevelUnknown);
 }
 
 bool HasAnySizeFlag(const DeviceRecord& device, PaperCode code, Flags<PaperSizeFlag> flags) {
@@ -51,15 +42,13 @@ bool IsSizeAllowed(const DeviceRecord& device, PaperCode code) {
     return IsPaperSizeFlagSet(device, code, PaperSizeFlag::On);
 }
 
-bool IsStapleSize(const DeviceRecord& device, PaperCode code) {
-    return code == PaperCode::None || HasAnySizeFlag(device, code, kStaples | kEcoStaples);
-}
-
-bool IsMediaStapled(const DriverContext& context, const WizardSourceRow& row) {
+/// A medium that the device reports for itself answers for itself; one of the paper types must have one of the
+/// abilities.
+bool IsMediaAble(const DeviceRecord& device, const WizardSourceRow& row, std::initializer_list<MediaAbility> any) {
     const MediaId media = row.media.media;
-    if (media == MediaId::PrinterDefault || media == MediaId::None) return true;
-    if (!row.media.isBuiltIn()) return true;  // the device's own media answer for themselves
-    return IsPaperTypeAbilityAllowed(context.device(), media, {MediaAbility::Staple, MediaAbility::EcoStaple});
+    if (media == MediaId::PrinterDefault || media == MediaId::None || !row.media.isBuiltIn()) return true;
+    return std::ranges::any_of(any,
+                               [&](MediaAbility ability) { return IsPaperTypeAbilityAllowed(device, media, ability); });
 }
 
 /// An envelope attachment takes the place of a drawer, which can then feed nothing else.
@@ -119,7 +108,9 @@ bool RunSourceWizardChain(const CmSvProc& page, const SourceWizard& wizard) {
 
 std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) {
     const DeviceRecord& device = context.device();
+    const bool reported = HasReportedTrayStatus(context.core(), device);
     const TrayStatusRows trays = ReadTrayStatus(context.core(), device);
+    const bool showsStates = context.has(FeatureId::RestrictedInputTray);
     const MediaCatalog catalog(context);
     const auto papers = context.core().paperSizes();
     const std::wstring unknownSize = context.text(text::ReportUnknown);
@@ -132,8 +123,9 @@ std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) 
         WizardSourceRow& row = rows.emplace_back();
         row.sourceId = source.source;
         row.sourceName = FieldText(source.name);
-        const TrayStatus* tray = FindTrayStatus(trays, source.source);
-        row.levelText = LevelText(context, tray ? tray->level : TrayStatus::kLevelUnknown);
+        const TrayStatus* tray = reported ? FindTrayStatus(trays, source.source) : nullptr;
+        row.levelText = FormatPaperLevelText(context, tray ? tray->level : -1);
+        if (showsStates) row.stateText = FormatSourceStateText(context, tray ? tray->listedByDevice : 0xFFFF);
 
         const PaperSizeEntry* paper = tray ? FindPaper(papers, tray->paper) : nullptr;
         row.sizeCode = paper ? paper->sizeCode : PaperCode::None;
@@ -149,10 +141,24 @@ std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) 
     return rows;
 }
 
-bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row, bool first) {
+bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row, bool first, HandoutNeeds needs) {
     const DeviceRecord& device = context.device();
-    return !IsSizeAllowed(device, row.sizeCode) || !IsStapleSize(device, row.sizeCode) ||
-           !IsMediaStapled(context, row) || IsTakenByEnvelopes(device, row, first);
+    const PaperCode code = row.sizeCode;
+    if (!IsSizeAllowed(device, code) || IsTakenByEnvelopes(device, row, first)) return true;
+    const bool metal = needs.staples != HandoutNeeds::Staples::Eco;
+    const bool eco = needs.staples != HandoutNeeds::Staples::Metal;
+    const Flags<PaperSizeFlag> staples = metal && eco ? kStaples | kEcoStaples : metal ? kStaples : kEcoStaples;
+    if (code != PaperCode::None) {
+        if (needs.twoSided && !IsPaperSizeFlagSet(device, code, PaperSizeFlag::Duplex)) return true;
+        if (!HasAnySizeFlag(device, code, staples)) return true;
+    }
+    if (needs.twoSided && !IsMediaAble(device, row, {MediaAbility::Duplex})) return true;
+    if (metal && eco) return !IsMediaAble(device, row, {MediaAbility::Staple, MediaAbility::EcoStaple});
+    return !IsMediaAble(device, row, {metal ? MediaAbility::Staple : MediaAbility::EcoStaple});
+}
+
+bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row, bool first) {
+    return IsHandoutSourceUnusable(context, row, first, {});
 }
 
 bool IsBookletBodyUnusable(DriverContext& context, const WizardSourceRow& row, bool first) {
@@ -165,9 +171,7 @@ bool IsBookletBodyUnusable(DriverContext& context, const WizardSourceRow& row, b
         const auto listed = booklets.first(std::min<size_t>(booklets.size(), 10));
         if (std::ranges::find(listed, row.sizeCode) == listed.end()) return true;
     }
-    const MediaId media = row.media.media;
-    return row.media.isBuiltIn() && media != MediaId::PrinterDefault && media != MediaId::None &&
-           !IsPaperTypeAbilityAllowed(device, media, MediaAbility::SaddleStitch);
+    return !IsMediaAble(device, row, {MediaAbility::SaddleStitch});
 }
 
 }  // namespace velmo

@@ -24,6 +24,8 @@ struct WizardSourceRow {
     std::wstring sizeName;
     std::wstring mediaName;
     std::wstring levelText;
+    /// Whether the device lets the source be used; empty where the device reports no states.
+    std::wstring stateText;
     PaperSource sourceId{};
     /// `PaperCode::None` when the device has reported no size.
     PaperCode sizeCode = PaperCode::None;
@@ -95,10 +97,23 @@ struct SourceWizard {
 bool RunSourceWizardChain(const CmSvProc& page, const SourceWizard& wizard);
 
 /// The printer's paper sources, with what the device last reported about their paper, as far as a list can hold.
+/// What was reported counts only while it is current: the user's own copy is at least as new as the printer's, or
+/// the printer's was fetched and not edited since. Otherwise no size, medium, level or state is known.
 std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context);
 
-/// True when the row cannot carry a stapled handout: its size, its medium or the envelope attachment that occupies
-/// its drawer rules it out. The first row may be a deck, which no attachment occupies.
+/// What a handout asks of its paper: to be printed on both sides, and which staples. Before the user has chosen,
+/// either kind of staple will do.
+struct HandoutNeeds {
+    enum class Staples { Either, Metal, Eco };
+    bool twoSided = false;
+    Staples staples = Staples::Either;
+};
+
+/// True when the row cannot carry a stapled handout as `needs` asks: its size, its medium or the envelope attachment
+/// that occupies its drawer rules it out. The first row may be a deck, which no attachment occupies.
+bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row, bool first, HandoutNeeds needs);
+
+/// The same for a handout whose sides and staples are not chosen yet.
 bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row, bool first);
 
 /// True when the row cannot carry the sheets of a booklet, or its cover: its size cannot be folded into one, or its

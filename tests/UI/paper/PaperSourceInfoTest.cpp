@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "UI/wizard/EnvelopeWizard.h"
+#include "UI/wizard/WizardWorkBlock.h"
 #include "ids/MediaLibrary.h"
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
@@ -44,8 +45,10 @@ TEST_CASE("the paper sources show what the device reported, until they are edite
         const wchar_t* size;
         const wchar_t* level;
         const wchar_t* state;
+        PaperCode code;
     };
-    for (const Case& state : {Case{0, L"A4", L"50 percent", L"Ready"}, Case{1, L"Unknown", L"Not known", L"Unknown"}}) {
+    for (const Case& state : {Case{0, L"A4", L"50%", L"Enabled on the device", PaperCode::A4},
+                              Case{1, L"Unknown", L"Unknown", L"Unknown", PaperCode::None}}) {
         device.sourceInfoEdited = state.edited;
         TestDialog dialog(test.context(), DialogId::PaperSourceInfo);
         const Window list = dialog.control(control::SourceList);
@@ -54,6 +57,11 @@ TEST_CASE("the paper sources show what the device reported, until they are edite
         CHECK(Cell(list, row, 3) == state.level);
         // The state is whether the device listed the tray, not whether its size is fixed.
         CHECK(Cell(list, row, 4) == state.state);
+        // The wizards take no size from what is no longer current, and ask for one instead.
+        const auto rows = BuildWizardPaperSourceRows(test.context());
+        const auto drawer = std::ranges::find(rows, PaperSource::Drawer1, &WizardSourceRow::sourceId);
+        REQUIRE(drawer != rows.end());
+        CHECK(drawer->sizeCode == state.code);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "UI/wizard/WizardSteps.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
+#include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperDialogs.h"
@@ -138,6 +139,54 @@ TEST_CASE("a source is ruled out for handouts by its size, or by the envelope at
         const WizardSourceRow row{.sourceId = c.source};
         CHECK(IsHandoutSourceUnusable(test.context(), row, false) == c.unusable);
     }
+}
+
+TEST_CASE("the handout's source list holds a source to the sides and staples chosen, by its size and its medium") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    DeviceRecord& device = test.device();
+    // B5 takes staples only, on one side; A4 takes both kinds on both sides.
+    for (const PaperSizeFlag flag : {PaperSizeFlag::Duplex, PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong,
+                                     PaperSizeFlag::DoubleStapleShort, PaperSizeFlag::DoubleStapleLong,
+                                     PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong}) {
+        ClearPaperSizeFlag(device, PaperCode::B5, flag);
+        SetPaperSizeFlag(device, PaperCode::A4, flag);
+    }
+    SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::On);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::On);
+    SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::StapleShort);
+
+    using Staples = HandoutNeeds::Staples;
+    struct Case {
+        PaperCode size;
+        HandoutNeeds needs;
+        bool unusable;
+    };
+    const Case cases[] = {
+        {PaperCode::B5, {}, false},
+        {PaperCode::B5, {.staples = Staples::Metal}, false},
+        {PaperCode::B5, {.staples = Staples::Eco}, true},
+        {PaperCode::B5, {.twoSided = true, .staples = Staples::Metal}, true},
+        {PaperCode::A4, {.twoSided = true, .staples = Staples::Eco}, false},
+        {PaperCode::None, {.twoSided = true, .staples = Staples::Eco}, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.size));
+        CAPTURE(c.needs.twoSided);
+        CAPTURE(static_cast<int>(c.needs.staples));
+        const WizardSourceRow row{.sourceId = PaperSource::Drawer1, .sizeCode = c.size};
+        CHECK(IsHandoutSourceUnusable(test.context(), row, false, c.needs) == c.unusable);
+    }
+
+    // A paper type that takes staples but no eco staples serves a handout whose staples are not chosen yet.
+    PaperTypeSlot* plain = FindPaperTypeSlot(device, MediaId::Plain);
+    REQUIRE(plain);
+    plain->abilities = MediaAbility::Staple;
+    const WizardSourceRow row{
+        .sourceId = PaperSource::Drawer1, .sizeCode = PaperCode::A4, .media = {BrandId::BuiltIn, MediaId::Plain}};
+    CHECK_FALSE(IsHandoutSourceUnusable(test.context(), row, false));
+    CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.staples = Staples::Eco}));
+    CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.twoSided = true, .staples = Staples::Metal}));
 }
 
 }  // namespace

@@ -18,15 +18,6 @@ namespace {
 constexpr size_t kMostSources = 16;
 constexpr int kListMargin = 20;  // pixels at 96 dpi
 
-/// The state of a tray is whether the device listed it as ready; a tray it was not asked about has none.
-StringId StateText(const TrayStatus* tray) {
-    switch (tray ? tray->listedByDevice : 0xFFFF) {
-    case 1: return text::SourceStateReady;
-    case 0: return text::SourceStateNotReady;
-    default: return text::SourceStateUnknown;
-    }
-}
-
 }  // namespace
 
 SourceListColumns SourceListColumnsOf(const DriverContext& context) {
@@ -62,10 +53,6 @@ std::vector<WizardSourceRow> FillSourceList(DriverContext& context, HWND list, S
     std::vector<WizardSourceRow> rows = BuildWizardPaperSourceRows(context);
     if (rows.size() > kMostSources) rows.resize(kMostSources);
 
-    // What the device reported counts only while nobody has edited the sources since.
-    const DeviceRecord& device = context.device();
-    const bool reported = HasReportedTrayStatus(context.core(), device);
-    const TrayStatusRows trays = ReadTrayStatus(context.core(), device);
     for (size_t i = 0; i < rows.size(); ++i) {
         const WizardSourceRow& row = rows[i];
         std::wstring name = row.sourceName;
@@ -75,14 +62,10 @@ std::vector<WizardSourceRow> FillSourceList(DriverContext& context, HWND list, S
                             .lParam = static_cast<LPARAM>(i)};
         const int index = ListView_InsertItem(list, &entry);
 
-        const TrayStatus* tray = FindTrayStatus(trays, row.sourceId);
-        std::vector<std::wstring> cells;
-        cells.push_back(reported ? row.sizeName : context.text(text::ReportUnknown));
-        if (columns.media) cells.push_back(reported ? row.mediaName : context.text(text::MediaUnknown));
-        cells.push_back(reported ? row.levelText : context.text(text::WizardLevelUnknown));
-        if (columns.state) {
-            cells.push_back(context.text(StateText(reported ? tray : nullptr)));
-        }
+        std::vector<std::wstring> cells{row.sizeName};
+        if (columns.media) cells.push_back(row.mediaName);
+        cells.push_back(row.levelText);
+        if (columns.state) cells.push_back(row.stateText);
         for (size_t column = 0; column < cells.size(); ++column) {
             ListView_SetItemText(list, index, static_cast<int>(column + 1), cells[column].data());
         }
