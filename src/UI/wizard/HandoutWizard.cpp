@@ -35,6 +35,8 @@ constexpr RecordValue kOnePage = 0;
 constexpr RecordValue kBookletSides = 2;
 constexpr RecordValue kBindLeft = 0;
 constexpr RecordValue kBindRight = 1;
+/// The option of "PaperSource$Method" that chooses the paper by its source.
+constexpr RecordValue kBySource = 0;
 
 /// The value that each radio button of the steps stands for.
 struct RadioValue {
@@ -256,10 +258,16 @@ bool SimpleWizardHandoutProc_2::Proceed() const {
     return true;
 }
 
+/// The job's pages come from the source. Where the device chooses paper by its type the medium follows the source;
+/// elsewhere the source is chosen only where the paper is chosen by source.
 void SimpleWizardHandoutProc_2::ApplySource(const WizardSourceRow& row) const {
     SelectEnabledItemOption(manager(), SettingId::PaperSelection, PaperSelection::AllPages);
-    SelectEnabledItemOption(manager(), SettingId::AllPagesSource, row.sourceId);
-    UseMediaOfSource(manager(), context());
+    if (context().has(FeatureId::SelectPaperType)) {
+        SelectEnabledItemOption(manager(), SettingId::AllPagesSource, row.sourceId);
+        UseMediaOfSource(manager(), context());
+    } else if (SelectEnabledItemOption(manager(), SettingId::PaperMethod, kBySource)) {
+        SelectEnabledItemOption(manager(), SettingId::AllPagesSource, row.sourceId);
+    }
 }
 
 /// A position that the source's paper cannot be stapled in moves to a corner that it can, and the user is told.
@@ -397,21 +405,46 @@ bool SimpleWizardSelPaperSizeProc::IsOutputSizeOffered(const PaperSizeEntry& pap
 }
 
 bool SimpleWizardSelPaperSizeProc::OnCommand(const Command& command) {
-    if (command.is(control::Ok, BN_CLICKED)) {
-        WizardWorkBlock& choices = block();
-        const auto at = Send(control::OutputSize, CB_GETCURSEL);
-        if (choices.body && *choices.body < choices.rows.size() && at >= 0) {
-            WizardSourceRow& row = choices.rows[*choices.body];
-            const auto code =
-                static_cast<PaperCode>(Send(control::OutputSize, CB_GETITEMDATA, static_cast<WPARAM>(at)));
-            if (const PaperSizeEntry* paper = FindPaper(context().core().paperSizes(), code)) {
-                row.sizeCode = paper->code;
-                row.sizeName = FieldText(paper->name);
-                row.feed = 1;
+    if (command.is(control::Ok, BN_CLICKED)) ApplyOutputPaperSize();
+    return PCSimpleWizardHtBaseProc::OnCommand(command);
+}
+
+/// The chosen size goes to the sources that lack one. A handout's paper lies as its double staples need it, where
+/// the device can feed that size either way round; a booklet's and a cover's lie short edge first.
+void SimpleWizardSelPaperSizeProc::ApplyOutputPaperSize() const {
+    WizardWorkBlock& choices = block();
+    const auto at = Send(control::OutputSize, CB_GETCURSEL);
+    if (at < 0) return;
+    const auto code = static_cast<PaperCode>(Send(control::OutputSize, CB_GETITEMDATA, static_cast<WPARAM>(at)));
+    const PaperSizeEntry* paper = FindPaper(context().core().paperSizes(), code);
+    if (!paper) return;
+    const auto take = [&](std::optional<size_t> chosen, uint16_t feed) {
+        if (!chosen || *chosen >= choices.rows.size()) return;
+        WizardSourceRow& row = choices.rows[*chosen];
+        if (row.sizeCode != PaperCode::None) return;
+        row.sizeCode = paper->code;
+        row.sizeName = FieldText(paper->name);
+        row.feed = feed;
+    };
+    uint16_t feed = 1;
+    if (const WizardSourceRow* body = choices.bodyRow(); body && body->sizeCode == PaperCode::None) {
+        feed = body->feed;
+        const PaperCode tested = IsUserFormCode(paper->code) ? PaperCode::Custom : paper->code;
+        if (IsItemValue(manager(), SettingId::PrintingSides, kBookletSides) ||
+            !IsPaperSizeFlagSet(device(), tested, PaperSizeFlag::LongEdgeFeed)) {
+            feed = 1;
+        } else {
+            switch (PendingStaple(context())) {
+            case StaplePosition::TopDouble:
+            case StaplePosition::BottomDouble: feed = 1; break;
+            case StaplePosition::LeftDouble:
+            case StaplePosition::RightDouble: feed = 2; break;
+            default: break;
             }
         }
     }
-    return PCSimpleWizardHtBaseProc::OnCommand(command);
+    take(choices.body, feed);
+    if (choices.useCover) take(choices.cover, 1);
 }
 
 }  // namespace velmo

@@ -72,6 +72,7 @@ private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
     bool IsOutputSizeOffered(const PaperSizeEntry& paper) const;
+    void ApplyOutputPaperSize() const;
 };
 
 }  // namespace velmo

@@ -80,7 +80,7 @@ TEST_CASE("cancelling the handout wizard at any step leaves every byte of the se
     }
 }
 
-TEST_CASE("the output size of a stapled handout offers only the sizes that the device staples") {
+TEST_CASE("the output size of a stapled handout offers only the sizes that the device staples, fed as they need") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
     DeviceRecord& device = test.device();
@@ -93,6 +93,10 @@ TEST_CASE("the output size of a stapled handout offers only the sizes that the d
         }
     }
     SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::StapleShort);
+    // B5 feeds long edge first too, as the double staples on the left need.
+    SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::LongEdgeFeed);
+    test.settings().finishing.flags.Set(FinishingFlag::Staple);
+    test.settings().finishing.staplePosition = StaplePosition::LeftDouble;
     TestDialog page(test.context(), DialogId::SimpleWizard);
     Window layout = StartWizard(page, control::WizardHandoutChoice);
     layout.control(control::HandoutStaple).Click();
@@ -108,7 +112,18 @@ TEST_CASE("the output size of a stapled handout offers only the sizes that the d
     CHECK(has(L"A4"));
     CHECK(has(L"B5"));
     CHECK_FALSE(has(L"Letter"));
-    size.control(control::Cancel).Click();
+
+    // The source takes the size, fed as the staples need; B5 takes no double staples, so they move to a corner.
+    const auto b5 =
+        std::ranges::find_if(offered, [](const std::wstring& item) { return item.find(L"B5") != item.npos; });
+    size.control(control::OutputSize).Select(static_cast<int>(b5 - offered.begin()));
+    size.control(control::Ok).Click();
+    const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    REQUIRE(block.bodyRow());
+    CHECK(block.bodyRow()->sizeCode == PaperCode::B5);
+    CHECK(block.bodyRow()->feed == 2);
+    CHECK(page.Dismiss() == MessageId::WizardStapleMoved);
+    CHECK(test.context().userData().GetWorkBlock<WizardStapleChoice>().position == StaplePosition::UpperLeft);
     page.driver().top().control(control::Cancel).Click();
 }
 
