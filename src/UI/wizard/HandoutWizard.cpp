@@ -19,6 +19,7 @@
 #include "ids/Wizard.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/groups/WizardGroups.h"
 #include "settings/items/finishing/StapleItems.h"
 
 namespace velmo {
@@ -194,6 +195,10 @@ void SimpleWizardHandoutProc::ShowChoices() const {
             Enable(button, IsItemOptionSelectable(manager(), group.setting, value));
         }
     }
+    // Staple-free binding needs the binder, and a common size that it binds.
+    const bool binds = device().finishing.has(Finishing::EcoStaple) &&
+                       SomeWizardSizeHas(device(), {PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong});
+    if (!binds) Enable(control::HandoutEcoStaple, false);
     const bool onePage = IsItemValue(manager(), SettingId::PageLayout, kOnePage);
     Enable(control::PageOrder, !onePage);
     Enable(control::PageOrderLabel, !onePage);

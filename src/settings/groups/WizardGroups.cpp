@@ -23,15 +23,6 @@ constexpr std::array kSmallDeviceSizes{PaperCode::A4, PaperCode::B5, PaperCode::
 constexpr std::array kLargeDeviceSizes{PaperCode::A4, PaperCode::B5, PaperCode::Letter,
                                        PaperCode::B4, PaperCode::A3, PaperCode::Custom};
 
-bool SomeSizeHas(const DeviceRecord& device, std::initializer_list<PaperSizeFlag> flags) {
-    const auto has = [&](PaperCode code) {
-        return std::ranges::any_of(flags,
-                                   [&](PaperSizeFlag flag) { return GetPaperSizeFlagMapped(device, code, flag); });
-    };
-    if (device.sizeClass == SizeClass::A4) return std::ranges::any_of(kSmallDeviceSizes, has);
-    return std::ranges::any_of(kLargeDeviceSizes, has);
-}
-
 /// The booklet's choice, which also tells the rules whether the device can make a booklet, staple or stitch.
 class WizardBookletButton final : public CmSvPushButton {
 public:
@@ -49,9 +40,9 @@ private:
             return !context().userData().BuildBookletPaperList().empty() || CanHostLayOutBooklet(context());
         }
         if (action.is("CHECK_DEVICESTAPLE")) {
-            return SomeSizeHas(device, {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong});
+            return SomeWizardSizeHas(device, {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong});
         }
-        if (action.is("CHECK_DEVICESADDLE")) return SomeSizeHas(device, {PaperSizeFlag::SaddleStitch});
+        if (action.is("CHECK_DEVICESADDLE")) return SomeWizardSizeHas(device, {PaperSizeFlag::SaddleStitch});
         return false;
     }
 };
@@ -78,6 +69,15 @@ constexpr ItemDescriptor PCSvPB_SimpleWizard_Envelope{
     .related = {control::WizardEnvelopeTitle, control::WizardEnvelopeNote}};
 
 }  // namespace
+
+bool SomeWizardSizeHas(const DeviceRecord& device, std::initializer_list<PaperSizeFlag> flags) {
+    const auto has = [&](PaperCode code) {
+        return std::ranges::any_of(flags,
+                                   [&](PaperSizeFlag flag) { return GetPaperSizeFlagMapped(device, code, flag); });
+    };
+    if (device.sizeClass == SizeClass::A4) return std::ranges::any_of(kSmallDeviceSizes, has);
+    return std::ranges::any_of(kLargeDeviceSizes, has);
+}
 
 bool CanHostLayOutBooklet(const DriverContext& context) {
     if (context.deviceOptions().spoolMode() == SpoolMode::Disabled) return false;
