@@ -135,18 +135,19 @@ private:
     CmSvConflict* manager_;
 };
 
-/// The wizard starts from the staple position of the settings when they staple, else from the usual corner.
+/// The wizard starts from the staple position of the settings when they staple in a place that it offers, else from
+/// the usual corner; a job that was only now made to staple has no place yet.
 void StartStaplePosition(DriverContext& context) {
     const WorkingSettingsRecord& record = context.settings();
-    StaplePosition& pending = PendingStaple(context);
-    if (record.finishing.flags.has(FinishingFlag::Staple)) {
-        pending = record.finishing.staplePosition;
-    } else {
-        pending = record.isLandscape() ? StaplePosition::LowerLeft : StaplePosition::UpperLeft;
-    }
-    if (CmSvConflict* manager = context.userData().conflict()) {
-        manager->LoadItemsFromRecord(record, {SettingId::WizardPosition});
-    }
+    CmSvConflict* manager = context.userData().conflict();
+    const auto* places = manager ? manager->Find<CmSvMulti>(SettingId::WizardPosition) : nullptr;
+    const StaplePosition stapled = record.finishing.staplePosition;
+    const bool kept =
+        record.finishing.flags.has(FinishingFlag::Staple) && places && places->findByValue(stapled) != nullptr;
+    PendingStaple(context) = kept                   ? stapled
+                             : record.isLandscape() ? StaplePosition::LowerLeft
+                                                    : StaplePosition::UpperLeft;
+    if (manager) manager->LoadItemsFromRecord(record, {SettingId::WizardPosition});
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet i
     summary = Press(page, control::Ok);
     const std::wstring text = summary.control(control::HandoutSummary).text();
     CHECK(text.find(L"Printing method: Divided into sets") != std::wstring::npos);
+    CHECK(text.find(L"Opens: Left to right") != std::wstring::npos);
+    CHECK(text.find(L"Finished size: ") != std::wstring::npos);
     summary.control(control::Ok).Click();
     CHECK(page.Dismiss() == MessageId::WizardFinished);
 

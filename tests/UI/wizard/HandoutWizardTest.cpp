@@ -50,13 +50,16 @@ TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled t
     const std::wstring text = summary.control(control::HandoutSummary).text();
     CHECK(text.find(L"Printing: Two-sided") != std::wstring::npos);
     CHECK(text.find(L"Finishing: Staple") != std::wstring::npos);
+    CHECK(text.find(L"Pages per sheet: 1 page per sheet") != std::wstring::npos);
+    CHECK(text.find(L"          Staple position: Upper left\r\n") != std::wstring::npos);
+    // This driver's classes bind where the finishing page says.
+    CHECK(text.find(L"Opens:") == std::wstring::npos);
     summary.control(control::Ok).Click();
     CHECK(page.Dismiss() == MessageId::WizardFinished);
 
     CHECK(test.settings().page.flags.has(PageFlag::TwoSided));
     CHECK(test.settings().finishing.flags.has(FinishingFlag::Staple));
-    CHECK(test.settings().finishing.staplePosition ==
-          test.context().userData().GetWorkBlock<WizardStapleChoice>().position);
+    CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
     CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
 }
 
