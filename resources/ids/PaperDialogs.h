@@ -81,6 +81,15 @@ constexpr ControlId MixedMarginLabel{26724};
 constexpr ControlId MixedMargin{26725};
 constexpr ControlId MixedMarginSpin{26726};
 constexpr ControlId MixedMarginRange{26727};
+constexpr ControlId MixedMarginIcon{27106};
+constexpr ControlId MixedLoadingGroup{26718};
+constexpr ControlId MixedDocumentLine{26717};
+constexpr ControlId MixedPortraitSmaller{26719};
+constexpr ControlId MixedPortraitLarger{26721};
+constexpr ControlId MixedLandscapeSmaller{26720};
+constexpr ControlId MixedLandscapeLarger{26722};
+constexpr ControlId MixedFirstPicture{26728};
+constexpr ControlId MixedSecondPicture{26729};
 }  // namespace velmo::control
 
 namespace velmo::text {
@@ -122,7 +131,35 @@ constexpr StringId MixedB4B5{12845};
 constexpr StringId MixedLetter11x17{12843};
 constexpr StringId MixedLetterLegal{12844};
 constexpr StringId MixedSameSize{24022};
+constexpr StringId MixedDocumentFormat{12874};
+constexpr StringId MixedLoadingFormat{12875};
+constexpr StringId MixedPortraitPages{12861};
+constexpr StringId MixedLandscapePages{12862};
+constexpr StringId MixedLongEdgeFirst{12866};
+constexpr StringId MixedShortEdgeFirst{12869};
+constexpr StringId MixedTopToTheSide{12863};
+constexpr StringId MixedTopFirst{12865};
 }  // namespace velmo::text
+
+namespace velmo::bitmap {
+// The two sizes with the document's pages on them: the larger first, then the smaller.
+constexpr BitmapId MixedLargerTurned{16986};
+constexpr BitmapId MixedSmallerUpright{16987};
+constexpr BitmapId MixedLargerUpright{16988};
+constexpr BitmapId MixedSmallerTurned{16989};
+constexpr BitmapId MixedLargerTurnedMask{16990};
+constexpr BitmapId MixedSmallerUprightMask{16991};
+constexpr BitmapId MixedLargerUprightMask{16992};
+constexpr BitmapId MixedSmallerTurnedMask{16993};
+constexpr BitmapId MixedLongerTurned{17038};
+constexpr BitmapId MixedLongerTurnedMask{17039};
+constexpr BitmapId MixedShorterTurned{17040};
+constexpr BitmapId MixedShorterTurnedMask{17041};
+constexpr BitmapId MixedLongerUpright{17046};
+constexpr BitmapId MixedLongerUprightMask{17047};
+constexpr BitmapId MixedShorterUpright{17048};
+constexpr BitmapId MixedShorterUprightMask{17049};
+}  // namespace velmo::bitmap
 
 namespace velmo::icon {
 constexpr IconId CoverFront{17179};

@@ -25,6 +25,12 @@ void ReportList::AddEqualColumns(std::initializer_list<std::wstring_view> headin
     }
 }
 
+void ReportList::SetHeading(int index, std::wstring_view heading) const {
+    std::wstring text(heading);
+    const LVCOLUMNW column{.mask = LVCF_TEXT, .pszText = text.data()};
+    ListView_SetColumn(list_, index, &column);
+}
+
 void ReportList::Clear() const {
     ListView_DeleteAllItems(list_);
 }

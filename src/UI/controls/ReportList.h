@@ -24,6 +24,7 @@ public:
 
     /// Adds columns that share the list's width equally, leaving room for a scroll bar.
     void AddEqualColumns(std::initializer_list<std::wstring_view> headings) const;
+    void SetHeading(int column, std::wstring_view heading) const;
 
     void Clear() const;
     void AddRow(std::initializer_list<std::wstring_view> cells, int icon = 0) const;

@@ -1,6 +1,7 @@
 #include "UI/pages/FinishingProc.h"
 
 #include <commctrl.h>
+#include "UI/dialogs/paper/MixedPaperView.h"
 #include "UI/wizard/BookletWizard.h"
 
 #include <algorithm>
@@ -201,26 +202,11 @@ std::optional<SidesPicture> GetSeriesMixedPicture(PaperCode paper, MixedPaperKin
     }
 }
 
-bool MixesFreely(const DriverContext& context) {
-    const DeviceRecord& device = context.device();
-    const WorkingSettingsRecord& record = context.settings();
-    const bool mixedPaper = device.enabled.has(FlagId::MixedPaper);
-    return (mixedPaper && record.pdl.finishing.mixedPaper.kind == MixedPaperKind::SameSize) ||
-           context.has(FeatureId::FreeMixedPaper) ||
-           (mixedPaper && device.details.mixedPaper == MixedPaperMode::SameWidth);
-}
-
 std::optional<SidesPicture> GetMixedPaperPicture(const DriverContext& context) {
     const WorkingSettingsRecord& record = context.settings();
     const MixedPaperSettings& mixed = record.pdl.finishing.mixedPaper;
-    bool landscape = record.isLandscape();
-    if (MixesFreely(context)) {
-        const auto pages = record.layout.pagesPerSheet;
-        const bool turned = pages == PagesPerSheet{0} || pages == PagesPerSheet{2} || pages == PagesPerSheet{3};
-        if (record.page.layout == PageLayout::MultiplePages && turned) landscape = !landscape;
-        return GetFreeMixedPicture(mixed.pattern, landscape);
-    }
-    return GetSeriesMixedPicture(record.page.outputPaper.size, mixed.kind, mixed.pattern, landscape);
+    if (MixesFreely(context.device(), mixed)) return GetFreeMixedPicture(mixed.pattern, IsMixedSheetLandscape(record));
+    return GetSeriesMixedPicture(record.page.outputPaper.size, mixed.kind, mixed.pattern, record.isLandscape());
 }
 
 /// The finishing icon of a booklet: how it opens, and whether the copies are offset.
@@ -716,7 +702,7 @@ void FinishingProc::RefreshPictures() {
 
 void FinishingProc::ShowMixedPaperTexts() const {
     const MixedPaperSettings& mixed = settings().pdl.finishing.mixedPaper;
-    if (MixesFreely(context())) {
+    if (MixesFreely(device(), mixed)) {
         const StringId pattern = mixed.pattern == 2   ? text::MixedAlternate
                                  : mixed.pattern == 3 ? text::MixedZFolded
                                  : mixed.pattern == 4 ? text::MixedFolded

@@ -91,6 +91,12 @@ Flags<OutputFlag> MixedSizeClassOf(PaperCode paper) {
     }
 }
 
+bool MixesFreely(const DeviceRecord& device, const MixedPaperSettings& mixed) {
+    const bool mixedPaper = device.enabled.has(FlagId::MixedPaper);
+    return (mixedPaper && mixed.kind == MixedPaperKind::SameSize) || device.has(FeatureId::FreeMixedPaper) ||
+           (mixedPaper && device.details.mixedPaper == MixedPaperMode::SameWidth);
+}
+
 bool IsSourceKind2Allowed(const DeviceRecord& device, SpoolMode spoolMode, const PdlPrivateBlock& pdl) {
     if (spoolMode != SpoolMode::Disabled) return false;
     return IsPcl6Class(device.productClass) ||

@@ -24,6 +24,9 @@ inline bool IsMixedPaperKind6(const DeviceRecord& device, PaperCode code, Printe
 /// Whether `paper` is the larger or the smaller size of the pairs that can be mixed; neither for any other size.
 Flags<OutputFlag> MixedSizeClassOf(PaperCode paper);
 
+/// True when the device mixes any two sizes, or the job mixes sheets of one size, so that no fixed pair is named.
+bool MixesFreely(const DeviceRecord& device, const MixedPaperSettings& mixed);
+
 /// True when the host lays out no booklets, so that the device puts two pages of the job's size on a doubled sheet.
 bool IsSourceKind2Allowed(const DeviceRecord& device, SpoolMode spoolMode, const PdlPrivateBlock& pdl);
 

@@ -1,5 +1,9 @@
 #include <doctest/doctest.h>
 
+#include <array>
+
+#include "UI/dialogs/paper/MixedPaperView.h"
+#include "device/paper/MixedPaper.h"
 #include "ids/PaperDialogs.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -116,6 +120,39 @@ TEST_CASE("the margin of mixed paper sizes is refused beyond the data file's lim
     again.control(control::MixedPattern4).Click();
     CHECK(again.Cancel());
     CHECK(test.settings().pdl.finishing.mixedPaper.pattern == 3);
+}
+
+TEST_CASE("the mixed paper sizes show how the document's pages lie on each size") {
+    TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& record = test.settings();
+    record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = MixedPaperKind::A3WithA4, .pattern = 1};
+    record.page.outputPaper.size = PaperCode::A4;
+    record.dm.dmOrientation = DMORIENT_PORTRAIT;
+    REQUIRE_FALSE(MixesFreely(test.context().device(), record.pdl.finishing.mixedPaper));
+
+    using Lines = std::array<std::wstring, 5>;
+    CHECK(BuildMixPaperTexts(test.context()) == Lines{L"Document: A4 portrait, long edge first, top to the left",
+                                                      L"A4 for portrait pages: long edge first, top to the left",
+                                                      L"A3 for portrait pages: short edge first, top edge first",
+                                                      L"A4 for landscape pages: long edge first, top edge first",
+                                                      L"A3 for landscape pages: short edge first, top to the left"});
+    // A portrait page of the smaller size is a landscape one on the larger.
+    CHECK(GetMixPaperPicture(test.context(), false).image == bitmap::MixedLargerTurned);
+    CHECK(GetMixPaperPicture(test.context(), true).image == bitmap::MixedSmallerUpright);
+    record.page.outputPaper.size = PaperCode::A3;
+    CHECK(GetMixPaperPicture(test.context(), false).image == bitmap::MixedLargerUpright);
+
+    // Two pages on a sheet turn it, and the second alignment feeds each size the other way.
+    record.page.layout = PageLayout::MultiplePages;
+    record.layout.pagesPerSheet = PagesPerSheet::Two;
+    record.pdl.finishing.mixedPaper.pattern = 2;
+    const Lines turned = BuildMixPaperTexts(test.context());
+    CHECK(turned[0] == L"Document: A3 landscape, long edge first, top edge first");
+    CHECK(turned[1] == L"A4 for portrait pages: short edge first, top edge first");
+
+    // Sizes that pair with none have no pictures.
+    record.page.outputPaper.size = PaperCode::A6;
+    CHECK(GetMixPaperPicture(test.context(), false).image == BitmapId::None);
 }
 
 TEST_CASE("the book cover warning closes only by OK") {

@@ -100,6 +100,8 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
     test.settings().source.selection = PaperSelection::InsertSheets;
     test.settings().pdl.paper.inserts = InsertFlag::Sheets;
     test.settings().pdl.paper.insertSheetCount = 0;
+    // The third of the standard tab papers, as the record keeps it.
+    test.settings().pdl.paper.tabMedia = {BrandId::BuiltIn, MediaId{3}};
     test.Reload();
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
 
@@ -118,7 +120,11 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
     CHECK(paper.insertSheets[0].page == 2);
     CHECK(paper.insertSheets[2].page == 7);
 
+    // Where tab paper is inserted, the list shows the pages and the dialog names the tab paper.
+    test.device().enabled.Set(FlagId::InsertSheet);
+    REQUIRE(test.context().has(FeatureId::TabPaperInsertion));
     TestDialog again(test.context(), DialogId::InsertingSheet);
+    CHECK(again.control(control::TabPaperName).text() == L"Tab 3 (129-180 g/m\u00B2)");
     again.control(control::InsertPages).Type(L"9");
     again.control(control::InsertAdd).Click();
     CHECK(again.Cancel());

@@ -1,5 +1,8 @@
 #include "UI/dialogs/paper/CoverAndTabProcs.h"
 
+#include "UI/dialogs/paper/MixedPaperView.h"
+#include "context/window/Bitmaps.h"
+#include "context/window/Controls.h"
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
 #include "ids/FinishingDialogs.h"
@@ -41,11 +44,10 @@ void FrontAndBackCoverProc::UpdateControls() {
     const bool back = covers.has(InsertFlag::BackCover);
 
     // The picture shows the one cover that the job gets; with both, the list's own picture says it.
-    const bool details = context().has(FeatureId::CoverDetails);
     SetIcon(control::FrontCoverPicture, icon::CoverFront);
     SetIcon(control::BackCoverPicture, icon::CoverBack);
-    Show(control::FrontCoverPicture, details && front && !back);
-    Show(control::BackCoverPicture, details && back && !front);
+    Show(control::FrontCoverPicture, front && !back);
+    Show(control::BackCoverPicture, back && !front);
 
     const bool editable = !context().userData().isReadOnly() && context().hasPermission();
     Enable(control::FrontCoverGroup, editable && front);
@@ -134,6 +136,41 @@ bool MixPaperSettingProc::ValidateInput() {
                         .message = MessageId::GutterOutOfRange,
                         .inches = NumberRange{0, MostInchTenthsWithin(most), 1}})
         .has_value();
+}
+
+void MixPaperSettingProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    SetIcon(control::MixedMarginIcon, icon::Gutter);
+}
+
+void MixPaperSettingProc::UpdateControls() {
+    constexpr ControlId kLines[] = {control::MixedDocumentLine, control::MixedPortraitSmaller,
+                                    control::MixedPortraitLarger, control::MixedLandscapeSmaller,
+                                    control::MixedLandscapeLarger};
+    const auto repaint = [&](ControlId control, bool second, BitmapId& shown) {
+        const BitmapId picture = GetMixPaperPicture(context(), second).image;
+        if (picture == shown) return;
+        shown = picture;
+        RepaintDlgItem(window(), control);
+    };
+    repaint(control::MixedFirstPicture, false, firstPicture_);
+    repaint(control::MixedSecondPicture, true, secondPicture_);
+    const std::array<std::wstring, 5> lines = BuildMixPaperTexts(context());
+    for (size_t line = 0; line < lines.size(); ++line) SetText(kLines[line], lines[line]);
+}
+
+bool MixPaperSettingProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::MixedFirstPicture && control != control::MixedSecondPicture) {
+        return CmSvProc::OnDrawItem(control, draw);
+    }
+    const MaskedBitmap picture = GetMixPaperPicture(context(), control == control::MixedSecondPicture);
+    if (picture.image != BitmapId::None) {
+        const RECT& area = draw.rcItem;
+        DrawMaskedBitmap(context(), draw.hDC,
+                         Placement::Stretched(area.left, area.top, area.right - area.left, area.bottom - area.top),
+                         picture, COLOR_BTNFACE);
+    }
+    return true;
 }
 
 bool MixPaperSettingProc::OnCommand(const Command& command) {

@@ -60,14 +60,20 @@ private:
     bool OnCommand(const Command& command) override;
 };
 
-/// Which two sizes a job mixes, how they are aligned, and the margin.
+/// Which two sizes a job mixes, how they are aligned, and the margin; pictures and lines show how the pages lie.
 class MixPaperSettingProc final : public CmSvProc {
 public:
     using CmSvProc::CmSvProc;
 
 private:
+    void OnInitDialog() override;
     bool ValidateInput() override;
     bool OnCommand(const Command& command) override;
+    void UpdateControls() override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
+
+    BitmapId firstPicture_{};
+    BitmapId secondPicture_{};
 };
 
 }  // namespace velmo

@@ -248,6 +248,14 @@ void InsertSheetList::LoadTabPaperFor(PaperSource source) {
     }
 }
 
+std::optional<MediaChoice> InsertSheetList::tabPaperNotedFor(PaperSource source) const {
+    for (size_t slot = 0; slot < kSourceListLength; ++slot) {
+        if (paper_.tabSources[slot] == source)
+            return MediaChoice{paper_.tabSourceBrands[slot], paper_.tabSourceMedia[slot]};
+    }
+    return std::nullopt;
+}
+
 void InsertSheetList::FollowKind(InsertKind kind, PaperSource source) {
     if (kind != InsertKind::Tab) {
         paper_.tabSourceMedia.fill(MediaId::Tab);

@@ -75,6 +75,9 @@ public:
     /// Makes the tab paper noted for `source` the chosen one.
     void LoadTabPaperFor(PaperSource source);
 
+    /// The tab paper noted for `source`; empty when the table has no row for it.
+    std::optional<MediaChoice> tabPaperNotedFor(PaperSource source) const;
+
     /// After the kind changed: tab sheets take the chosen tab paper into the sources, other kinds clear it.
     void FollowKind(InsertKind kind, PaperSource source);
 

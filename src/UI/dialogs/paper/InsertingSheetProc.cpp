@@ -90,7 +90,8 @@ bool InsertingSheetProc::OnCommand(const Command& command) {
     default: break;
     }
 
-    const bool changed = CmSvProc::OnCommand(command);
+    const bool changed =
+        command.control == control::TabPaperDetailsButton ? OpenTabPaperDetails(command) : CmSvProc::OnCommand(command);
     if (command.control == control::InsertKind && kind() != lastKind_) FollowKind();
     if ((command.control == control::InsertSource || command.control == control::InsertSide) && tabsBySource()) {
         list().LoadTabPaperFor(source());
@@ -114,13 +115,26 @@ void InsertingSheetProc::SetUpColumns() const {
     const ReportList rows(item(control::InsertList));
     rows.AddStyles(LVS_EX_FULLROWSELECT);
     const std::wstring page = context().text(text::InsertPageHeading);
-    const std::wstring what = context().text(tabsBySource() ? text::InsertTabPaperHeading : text::InsertKindHeading);
+    const std::wstring what = context().text(kindHeading());
     if (perPage()) {
         rows.AddEqualColumns(
             {page, what, context().text(text::InsertSourceHeading), context().text(text::InsertSideHeading)});
     } else {
         rows.AddEqualColumns({page, what});
     }
+}
+
+StringId InsertingSheetProc::kindHeading() const {
+    return tabsBySource() ? text::InsertTabPaperHeading : text::InsertKindHeading;
+}
+
+std::wstring InsertingSheetProc::KindCell(const InsertSheetEntry& entry) const {
+    // Where each source keeps a tab paper of its own, a tab sheet is named by the paper of its source.
+    if (entry.kind != InsertKind::Tab || !modes_.tabPerSource || modes_.tabInAllSources) {
+        return context().text(KindText(entry.kind));
+    }
+    const auto medium = list().tabPaperNotedFor(GetSourceIdByIndex(entry.sourceIndex));
+    return medium ? MediaCatalog(context()).GetBrandMediaDisplayName(*medium) : std::wstring();
 }
 
 void InsertingSheetProc::FillList() const {
@@ -135,7 +149,7 @@ void InsertingSheetProc::FillList() const {
     for (const InsertSheetEntry& entry : list().entries()) {
         const std::wstring page =
             FillPlaceholders(context().text(text::InsertPageFormat), {std::to_wstring(entry.page)});
-        const std::wstring what = context().text(KindText(entry.kind));
+        const std::wstring what = KindCell(entry);
         if (perPage()) {
             rows.AddRow(
                 {page, what, textOf(sources, GetSourceIdByIndex(entry.sourceIndex)), textOf(sides, entry.printSide)});
@@ -158,8 +172,7 @@ void InsertingSheetProc::UpdateAddButton() const {
 }
 
 void InsertingSheetProc::ShowTabPaperName() const {
-    const MediaChoice medium = list().chosenTabPaper();
-    SetText(control::TabPaperName, medium.isBuiltIn() ? context().text(text::MediaKindTab) : std::wstring());
+    SetText(control::TabPaperName, MediaCatalog(context()).GetBrandMediaDisplayName(list().chosenTabPaper()));
 }
 
 void InsertingSheetProc::AddTypedPages() {
@@ -194,9 +207,25 @@ void InsertingSheetProc::FollowKind() {
     sheets.Clear(kind(), source(), side());
     LoadItems({SettingId::InsertSheetPrintSide});
     RedrawChanges();
+    if (context().has(FeatureId::TabPaperInsertion))
+        ReportList(item(control::InsertList)).SetHeading(1, context().text(kindHeading()));
+    ShowTabPaperName();
     FillList();
     Enable(control::InsertDelete, false);
     UpdateAddButton();
+}
+
+bool InsertingSheetProc::OpenTabPaperDetails(const Command& command) {
+    // The details are those of the sheets as the dialog shows them, which entry 0 holds for them only while it is open.
+    InsertSheetEntry& first = settings().pdl.paper.insertSheets[0];
+    const InsertSheetEntry kept = first;
+    first.sourceIndex = static_cast<uint8_t>(GetSourceIndexById(source()));
+    first.printSide = side();
+    const bool changed = CmSvProc::OnCommand(command);
+    InsertSheetEntry& after = settings().pdl.paper.insertSheets[0];
+    after.sourceIndex = kept.sourceIndex;
+    after.printSide = kept.printSide;
+    return changed;
 }
 
 void InsertingSheetProc::ChooseTabPaper() {

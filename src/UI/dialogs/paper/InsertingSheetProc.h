@@ -25,6 +25,8 @@ private:
     PaperSource source() const;
     PrintSide side() const;
 
+    StringId kindHeading() const;
+    std::wstring KindCell(const InsertSheetEntry& entry) const;
     void SetUpColumns() const;
     void FillList() const;
     void UpdatePageLabel() const;
@@ -34,6 +36,7 @@ private:
     void DeleteSelected();
     void FollowKind();
     void ChooseTabPaper();
+    bool OpenTabPaperDetails(const Command& command);
 
     bool perPage() const { return modes_.perPage; }
     bool tabsBySource() const { return modes_.tabPerSource && kind() == InsertKind::Tab; }
