@@ -229,6 +229,9 @@ TEST_CASE("the cover of a bound book is printed on the sides chosen, which rest 
     test.device().finishing.Set(Finishing::PerfectBinding);
     PdlFinishingSettings& finishing = test.settings().pdl.finishing;
     finishing.output.Set(OutputFlag::PerfectBinding);
+    // The cuts of a bound book, as the finishing page sets them when it turns the binding on.
+    finishing.foreTrimWidth = GetTrimmerAdjustLimits(test.device(), TrimAdjustment::BoundWidth).metric.initial;
+    finishing.topBottomTrimWidth = GetBindingAdjustLimits(TrimAdjustment::BoundWidth).metric.initial;
     finishing.bindingCoverPrinting = 0;
     finishing.bindingFrontCover = PrintSide::None;
     test.Rebuild();

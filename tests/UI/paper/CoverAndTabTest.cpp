@@ -150,9 +150,11 @@ TEST_CASE("the mixed paper sizes show how the document's pages lie on each size"
     CHECK(turned[0] == L"Document: A3 landscape, long edge first, top edge first");
     CHECK(turned[1] == L"A4 for portrait pages: short edge first, top edge first");
 
-    // Sizes that pair with none have no pictures.
+    // Sizes that pair with none have no pictures, and a pair that names no sizes has no lines for them.
     record.page.outputPaper.size = PaperCode::A6;
     CHECK(GetMixPaperPicture(test.context(), false).image == BitmapId::None);
+    record.pdl.finishing.mixedPaper.kind = MixedPaperKind::None;
+    CHECK(BuildMixPaperTexts(test.context())[1].empty());
 }
 
 TEST_CASE("the book cover warning closes only by OK") {

@@ -1,5 +1,6 @@
 #include "UI/dialogs/paper/InsertingSheetProc.h"
 
+#include "UI/controls/CmTooltip.h"
 #include "UI/controls/ReportList.h"
 #include "base/Placeholders.h"
 #include "device/source/PaperSourceList.h"
@@ -61,6 +62,10 @@ void InsertingSheetProc::OnInitDialog() {
             for (const ControlId control : kListControls) Enable(control, false);
         }
         if (perPage() && !list().entries().empty()) ReportList(item(control::InsertList)).SelectRow(0);
+        // The button's caption may be cut short; its tip says it whole.
+        if (context().has(FeatureId::MfpMediaLibrary)) {
+            tooltip().AddTool({.control = control::TabPaperLibraryButton, .makeText = GetOwnTipText});
+        }
     }
     if (tabsBySource()) list().LoadTabPaperFor(source());
     lastKind_ = kind();
@@ -81,8 +86,10 @@ bool InsertingSheetProc::OnCommand(const Command& command) {
         if (command.code == BN_CLICKED) DeleteSelected();
         return false;
     case control::TabPaperLibraryButton:
+        tooltip().HideTip();
         if (command.code == BN_CLICKED) ChooseTabPaper();
         return false;
+    case control::TabPaperDetailsButton: tooltip().HideTip(); break;
     case control::Ok:
         // Without a source for each sheet, all take the one that the dialog shows.
         if (!perPage()) list().StampAll(source(), side());

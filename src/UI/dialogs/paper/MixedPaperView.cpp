@@ -186,8 +186,10 @@ std::array<std::wstring, 5> BuildMixPaperTexts(const DriverContext& context) {
     const std::wstring smaller = SmallerName(context, mixed.kind);
     const std::wstring larger =
         MixesFreely(context.device(), mixed) ? FreeSizeName(context, size) : LargerName(context, mixed.kind);
+    // A size that the pair does not name has no line.
     const auto loading = [&](std::wstring_view paper, StringId pages, Lie lie) {
-        return Line(context, text::MixedLoadingFormat, paper, pages, lie, mixed.pattern);
+        return paper.empty() ? std::wstring()
+                             : Line(context, text::MixedLoadingFormat, paper, pages, lie, mixed.pattern);
     };
     return {
         Line(context, text::MixedDocumentFormat, FixedSizeName(context, size),

@@ -20,7 +20,7 @@ bool IsMixedSheetLandscape(const WorkingSettingsRecord& record);
 MaskedBitmap GetMixPaperPicture(const DriverContext& context, bool second);
 
 /// The lines of the document, of the smaller and the larger size for portrait pages, and of the same for landscape
-/// pages, in that order.
+/// pages, in that order. A line whose size the pair does not name is empty.
 std::array<std::wstring, 5> BuildMixPaperTexts(const DriverContext& context);
 
 }  // namespace velmo
