@@ -93,6 +93,27 @@ TEST_CASE("a front cover printed on both sides refuses a sheet inserted before p
     CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::None));
 }
 
+TEST_CASE("the cover picture shows the one cover that the job gets, whatever the device tells of covers") {
+    for (const bool details : {false, true}) {
+        CAPTURE(details);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Assign(FlagId::FrontBackCover, details);
+        PdlPaperSettings& paper = test.settings().pdl.paper;
+        paper.inserts = InsertFlag::BackCover;
+        test.Reload();
+        {
+            TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+            CHECK(dialog.control(control::BackCoverPicture).visible());
+            CHECK_FALSE(dialog.control(control::FrontCoverPicture).visible());
+        }
+        paper.inserts = {InsertFlag::FrontCover, InsertFlag::BackCover};
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+        CHECK_FALSE(dialog.control(control::BackCoverPicture).visible());
+        CHECK_FALSE(dialog.control(control::FrontCoverPicture).visible());
+    }
+}
+
 TEST_CASE("the margin of mixed paper sizes is refused beyond the data file's limit, and kept in millimetres") {
     TestSettings test(DeviceModel::Colour);
     const DriverDataRecord* driverData = test.context().core().driverData();
