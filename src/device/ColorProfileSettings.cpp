@@ -26,6 +26,18 @@ std::vector<std::wstring> ReadCustomProfileNames(const Printer& printer) {
     return names;
 }
 
+std::vector<DownloadProfileRow> ReadDownloadProfileRows(const Printer& printer) {
+    std::vector<DownloadProfileRow> rows;
+    const auto value = printer.GetPrinterDataValue(kDownloadProfileNamesValue);
+    if (!value) return rows;
+    ByteView bytes(value->data);
+    while (bytes.size() >= sizeof(DownloadProfileRow) && rows.size() < kDownloadProfileCapacity) {
+        CopyBytes(WritableBytesOf(rows.emplace_back()), bytes.first(sizeof(DownloadProfileRow)));
+        bytes = bytes.subspan(sizeof(DownloadProfileRow));
+    }
+    return rows;
+}
+
 bool DeleteCustomProfileList(const Printer& printer) {
     return printer.DeletePrinterDataValue(kCustomProfileListValue);
 }

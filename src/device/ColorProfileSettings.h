@@ -22,6 +22,25 @@ std::vector<std::wstring> ReadCustomProfileNames(const Printer& printer);
 /// Forgets the profiles that were downloaded for the device.
 bool DeleteCustomProfileList(const Printer& printer);
 
+/// The printer's value with the profiles that were downloaded to the device and may be chosen for printing: rows of
+/// an id (positive) and a name, which has no terminator only when it fills its field.
+inline constexpr ZStringView kDownloadProfileNamesValue = L"DLProfileName";
+inline constexpr size_t kDownloadProfileCapacity = 100;
+struct DownloadProfileRow {
+    int16_t id = 0;
+    std::array<wchar_t, 128> name{};
+};
+static_assert(sizeof(DownloadProfileRow) == 258);
+
+/// The stored rows, at most 100; none when the value is missing.
+std::vector<DownloadProfileRow> ReadDownloadProfileRows(const Printer& printer);
+
+/// The printer's values with the device's ICC profiles, each beside its size: those that may be chosen, and all.
+inline constexpr ZStringView kIccProfileValue = L"ICCProfile";
+inline constexpr ZStringView kIccProfileSizeValue = L"ICCProfileSize";
+inline constexpr ZStringView kIccProfileAllValue = L"ICCProfileAll";
+inline constexpr ZStringView kIccProfileAllSizeValue = L"ICCProfileAllSize";
+
 /// True when a custom or a downloaded profile takes the place of a rendering intent.
 bool UsesDeviceProfile(const ColorSettings& color);
 

@@ -7,6 +7,7 @@
 #include "base/SplitPrinterData.h"
 #include "context/DriverContext.h"
 #include "context/PDLUserData.h"
+#include "device/ColorProfileSettings.h"
 #include "device/PdlRegistry.h"
 #include "device/PrinterValues.h"
 #include "device/hooks/Addins.h"
@@ -314,11 +315,11 @@ void ResetDeviceInformation(DriverContext& context) {
     const PCConfiguration* configuration = context.userData().configuration();
     if (cache == nullptr || configuration == nullptr) return;
     const Printer& printer = context.printer();
-    printer.DeletePrinterDataValue(L"DLProfileName");
-    printer.SetPrinterDataDword(L"ICCProfileSize", 0);
-    printer.DeletePrinterDataValue(L"ICCProfile");
-    printer.SetPrinterDataDword(L"ICCProfileAllSize", 0);
-    printer.DeletePrinterDataValue(L"ICCProfileAll");
+    printer.DeletePrinterDataValue(kDownloadProfileNamesValue);
+    printer.SetPrinterDataDword(kIccProfileSizeValue, 0);
+    printer.DeletePrinterDataValue(kIccProfileValue);
+    printer.SetPrinterDataDword(kIccProfileAllSizeValue, 0);
+    printer.DeletePrinterDataValue(kIccProfileAllValue);
     printer.DeletePrinterDataValue(value::kPagesPerMinute);
     DeleteCalibrationStore(printer, context.printerName());
     cache->StoreMailBoxInfo(MailBoxInfo{});

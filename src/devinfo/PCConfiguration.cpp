@@ -64,6 +64,68 @@ struct InnerProfileListEntry {
 };
 static_assert(sizeof(InnerProfileListEntry) == 392 && offsetof(InnerProfileListEntry, usedFlag) == 384);
 
+/// A profile that was downloaded to the device and that it offers for printing: its kind, usage and type. Its
+/// option byte is 0, or has bit 0 set.
+constexpr uint8_t kOfferedProfileKind = 5;
+constexpr uint8_t kOfferedProfileUsage = 3;
+/// The type of a profile that the device holds ready.
+constexpr uint8_t kResidentProfileType = 2;
+/// The code set of a profile that may not be chosen for printing.
+constexpr uint8_t kHiddenProfileCodeSet = 2;
+
+/// The device's ICC profiles as the printer's data keeps them: this header, then a row for each profile.
+struct IccProfileBlockHeader {
+    uint16_t version = 256;
+    uint16_t count = 0;
+    std::array<std::byte, 12> reserved{};
+};
+static_assert(sizeof(IccProfileBlockHeader) == 16);
+
+struct IccProfileBlockRow {
+    std::array<char, 128> name{};
+    uint8_t usedFlag = 0;
+    uint8_t colorSpace = 0;
+    uint8_t resourceState = 0;
+    uint8_t codeSet = 0;
+    uint32_t nameCodeSet = 0;  // the device's character set of the name
+};
+static_assert(sizeof(IccProfileBlockRow) == 136 && offsetof(IccProfileBlockRow, nameCodeSet) == 132);
+
+/// The header and a row for each resident profile that `take` accepts, in the order of the answer.
+template <typename Take>
+Bytes BuildIccProfileBlock(const DeviceInformationRecord& record, Take take) {
+    std::vector<IccProfileBlockRow> rows;
+    for (const auto& [entry, file] : record.iccProfiles) {
+        if (entry.resourceState != kResidentProfileType || !take(entry)) continue;
+        rows.push_back({.name = entry.name,
+                        .usedFlag = entry.usedFlag,
+                        .colorSpace = entry.colorSpace,
+                        .resourceState = entry.resourceState,
+                        .codeSet = entry.codeSet,
+                        .nameCodeSet = file.nameCodeSet});
+    }
+    const IccProfileBlockHeader header{.count = static_cast<uint16_t>(std::min<size_t>(rows.size(), UINT16_MAX))};
+    Bytes block;
+    AppendBytes(block, BytesOf(header));
+    AppendBytes(block, std::as_bytes(std::span(rows).first(header.count)));
+    return block;
+}
+
+/// Writes a block with its size: the size first, and the block afresh.
+void WriteIccProfileBlock(const Printer& printer, ZStringView sizeName, ZStringView valueName, ByteView block,
+                          uint32_t size) {
+    printer.SetPrinterDataDword(sizeName, size);
+    printer.DeletePrinterDataValue(valueName);
+    printer.SetPrinterDataBinary(valueName, block);
+}
+
+/// The lowest positive id that no row has.
+int16_t FreeDownloadProfileId(std::span<const DownloadProfileRow> rows) {
+    int16_t id = 1;
+    while (std::ranges::find(rows, id, &DownloadProfileRow::id) != rows.end()) ++id;
+    return id;
+}
+
 constexpr std::wstring_view kModelNamePath = L"\\Printer.Velmo.Qox.Device:DeviceModelName";
 constexpr std::wstring_view kFileBoxPath = L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry";
 
@@ -176,6 +238,9 @@ DeviceQueryPlan PaperSourcePlan() {
 constexpr uint32_t kNoModelName = 0x80000000;
 
 constexpr size_t kLongestDeviceModelName = 260;
+/// The model name that callers keep in a field of 64 bytes with its end; a longer one is no answer rather than another
+/// model's name.
+constexpr size_t kLongestReportedModelName = 63;
 constexpr size_t kLongestLibraryVersion = 19;
 
 /// The attributes of the device's configuration that the device-information module is asked for, by the object that
@@ -442,7 +507,7 @@ std::optional<std::string> PCConfiguration::GetDeviceModelName(HWND owner) {
         const std::wstring_view paths[] = {kModelNamePath};
         if (const DeviceInformationRecord* record = bidi.GetDeviceInformation(status, paths)) {
             const std::string_view model = FieldText(record->modelName);
-            if (!model.empty()) name = std::string(model);
+            if (!model.empty() && model.size() <= kLongestReportedModelName) name = std::string(model);
         }
         result.status = static_cast<int32_t>(status.code);
         if (result.status == 0 && !name) result.deviceCode = kNoModelName;
@@ -453,7 +518,7 @@ std::optional<std::string> PCConfiguration::GetDeviceModelName(HWND owner) {
         if (connection.Open(context_.printer(), context_.printerName(), status)) {
             const auto model =
                 services.ReadDeviceModelName(status, connection.module(), connection.device(), kLongestDeviceModelName);
-            if (model && !model->empty()) name = *model;
+            if (model && !model->empty() && model->size() <= kLongestReportedModelName) name = *model;
         }
         result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
         if (result.succeeded() && !name) result.deviceCode = kNoModelName;
@@ -670,6 +735,13 @@ void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answer
 // The profiles of the former answer go first, so that none of them outlives a device that no longer has it.
 void PCConfiguration::TakeColourProfiles(const DeviceInformationRecord& answers) {
     DeviceRecord& device = context_.device();
+    if (device.isColor() && !context_.has(FeatureId::SpecialMonochrome)) {
+        if (IsTessaroPostScript(context_.productClass())) {
+            LoadDeviceIccProfile(answers);
+        } else {
+            TakeDownloadProfileNames(answers);
+        }
+    }
     if (!device.hidden.has(FlagId::DownloadCustomProfile)) {
         // Only a colour device of the Rovk family takes custom profiles; the driver knows of no other models that do.
         const bool rovk = device.isColor() && !context_.has(FeatureId::SpecialMonochrome) && HasRovkController(answers);
@@ -1056,9 +1128,8 @@ void PCConfiguration::TakeMailBoxInfo(const DeviceInformationRecord* record, boo
     mailBoxes_ = taken;
     mailBoxesNamed_ = named;
     mailBoxesFromDevice_ = record != nullptr && !record->fileBoxes.empty();
-    if (DeviceInfoCache* cache = context_.userData().deviceInfo(); cache && mailBoxesFromDevice_) {
-        cache->StoreMailBoxInfo(mailBoxes_);
-    }
+    // A device without file boxes leaves none of the former device's in the printer's data either.
+    if (DeviceInfoCache* cache = context_.userData().deviceInfo()) cache->StoreMailBoxInfo(mailBoxes_);
     if (!store || !mailBoxesFromDevice_) return;
     GetSystemTime(&mailBoxes_.stamp);
     WriteMailBoxInfoStore(mailBoxes_);
@@ -1103,6 +1174,59 @@ bool PCConfiguration::SaveCustomDownloadProfileList(const DeviceInformationRecor
         SetFieldText(names[count++], ConvertDeviceText(profile.name, DeviceCharset{profile.nameCode}));
     }
     return count != 0 && context_.printer().SetPrinterDataBinary(kCustomProfileListValue, BytesOf(names));
+}
+
+bool PCConfiguration::TakeDownloadProfileNames(const DeviceInformationRecord& record) const {
+    TraceScope trace;
+    std::vector<std::wstring> offered;
+    for (const auto& [entry, file] : record.iccProfiles) {
+        const auto option = static_cast<uint8_t>(entry.originalNameSwitch & 0xFF);
+        if (entry.usedFlag != kOfferedProfileKind || entry.codeSet != kDownloadCodeSet ||
+            entry.colorSpace != kOfferedProfileUsage || entry.resourceState != kResidentProfileType ||
+            (option != 0 && (option & 1) == 0)) {
+            continue;
+        }
+        if (offered.size() == kDownloadProfileCapacity) break;
+        std::wstring name = ConvertDeviceText(FieldText(entry.name), DeviceCharset{file.nameCodeSet});
+        name.resize(std::min(name.size(), DownloadProfileRow{}.name.size()));
+        if (!name.empty() && std::ranges::find(offered, name) == offered.end()) offered.push_back(std::move(name));
+    }
+
+    // The profiles that the user may have chosen keep their ids while the device still has them.
+    const Printer& printer = context_.printer();
+    std::vector<DownloadProfileRow> rows;
+    for (const DownloadProfileRow& row : ReadDownloadProfileRows(printer)) {
+        if (std::ranges::find(offered, FieldText(row.name)) != offered.end()) rows.push_back(row);
+    }
+    for (const std::wstring& name : offered) {
+        const bool kept = std::ranges::any_of(rows, [&](const DownloadProfileRow& row) {
+            return FieldText(row.name) == name;
+        });
+        if (kept) continue;
+        DownloadProfileRow row{.id = FreeDownloadProfileId(rows)};
+        std::ranges::copy(name, row.name.begin());
+        rows.push_back(row);
+    }
+    if (rows.empty()) return trace.Result(printer.DeletePrinterDataValue(kDownloadProfileNamesValue));
+    return trace.Result(printer.SetPrinterDataBinary(kDownloadProfileNamesValue, std::as_bytes(std::span(rows))));
+}
+
+void PCConfiguration::LoadDeviceIccProfile(const DeviceInformationRecord& record) const {
+    TraceScope trace;
+    const Printer& printer = context_.printer();
+    if (record.iccProfiles.empty()) {
+        // A header that counts nothing, cut to its first fields.
+        const ByteView none = BytesOf(IccProfileBlockHeader{}).first(4);
+        WriteIccProfileBlock(printer, kIccProfileAllSizeValue, kIccProfileAllValue, none, 0);
+        WriteIccProfileBlock(printer, kIccProfileSizeValue, kIccProfileValue, none, 0);
+        return;
+    }
+    const Bytes all = BuildIccProfileBlock(record, [](const IccProfileEntry&) { return true; });
+    WriteIccProfileBlock(printer, kIccProfileAllSizeValue, kIccProfileAllValue, all, static_cast<uint32_t>(all.size()));
+    const Bytes offered =
+        BuildIccProfileBlock(record, [](const IccProfileEntry& entry) { return entry.codeSet != kHiddenProfileCodeSet; });
+    WriteIccProfileBlock(printer, kIccProfileSizeValue, kIccProfileValue, offered,
+                         static_cast<uint32_t>(offered.size()));
 }
 
 bool PCConfiguration::SaveInnerProfileList(const DeviceInformationRecord& record) const {

@@ -109,6 +109,13 @@ public:
     /// it has none, when a name does not fit its field, or when a write failed.
     bool SaveInnerProfileList(const DeviceInformationRecord& record) const;
 
+    /// Keeps the device's downloaded profiles that may be chosen for printing as the printer's profile names: those
+    /// still on the device keep their ids, new ones get free ids, and those gone are forgotten. False when nothing
+    /// could be written.
+    bool TakeDownloadProfileNames(const DeviceInformationRecord& record) const;
+    /// Keeps the device's ICC profiles in the printer's data: all of them, and those that may be chosen.
+    void LoadDeviceIccProfile(const DeviceInformationRecord& record) const;
+
     /// Forget the profiles that were kept for the former device.
     bool DeleteCustomDownloadProfileList() const;
     bool ClearInnerProfileList() const;

@@ -220,6 +220,97 @@ TEST_CASE("a retrieval keeps the names of the custom profiles that a device of t
     CHECK(names.front() == L"Vivid");
 }
 
+IccProfile ResidentProfile(std::string_view name, uint8_t usedFlag, uint8_t codeSet, uint32_t option = 0) {
+    IccProfile profile{.entry = {.usedFlag = usedFlag,
+                                 .colorSpace = 3,
+                                 .resourceState = 2,
+                                 .codeSet = codeSet,
+                                 .originalNameSwitch = option}};
+    std::ranges::copy(name, profile.entry.name.begin());
+    return profile;
+}
+
+DownloadProfileRow StoredProfile(int16_t id, std::wstring_view name) {
+    DownloadProfileRow row{.id = id};
+    std::ranges::copy(name, row.name.begin());
+    return row;
+}
+
+std::vector<std::pair<int16_t, std::wstring>> StoredProfiles(const velmo::Printer& printer) {
+    std::vector<std::pair<int16_t, std::wstring>> rows;
+    for (const DownloadProfileRow& row : ReadDownloadProfileRows(printer)) {
+        rows.emplace_back(row.id, std::wstring(FieldText(row.name)));
+    }
+    return rows;
+}
+
+TEST_CASE("the downloaded profiles that the device offers keep their ids; new ones take free ids") {
+    const Printer printer;
+    const velmo::Printer& data = printer.context->printer();
+    const DownloadProfileRow stored[] = {StoredProfile(1, L"Gone"), StoredProfile(2, L"Proof"),
+                                         StoredProfile(3, L"Matte")};
+    REQUIRE(data.SetPrinterDataBinary(kDownloadProfileNamesValue, std::as_bytes(std::span(stored))));
+
+    DeviceInformationRecord record;
+    record.iccProfiles = {ResidentProfile("Matte", 5, 3), ResidentProfile("Newsprint", 5, 3, 1),
+                          ResidentProfile("Proof", 5, 3, 3),
+                          // Not offered: another kind, another code set, an option without bit 0, not resident.
+                          ResidentProfile("Own", 1, 3), ResidentProfile("Locked", 5, 2), ResidentProfile("Odd", 5, 3, 2)};
+    IccProfile absent = ResidentProfile("Absent", 5, 3);
+    absent.entry.resourceState = 1;
+    record.iccProfiles.push_back(absent);
+    REQUIRE(printer.configuration.TakeDownloadProfileNames(record));
+    using Rows = std::vector<std::pair<int16_t, std::wstring>>;
+    CHECK(StoredProfiles(data) == Rows{{2, L"Proof"}, {3, L"Matte"}, {1, L"Newsprint"}});
+
+    // A device that offers none leaves none.
+    REQUIRE(printer.configuration.TakeDownloadProfileNames(DeviceInformationRecord{}));
+    CHECK_FALSE(data.GetPrinterDataValue(kDownloadProfileNamesValue));
+}
+
+TEST_CASE("the device's resident ICC profiles are kept all, and those that may be chosen apart") {
+    const Printer printer;
+    const velmo::Printer& data = printer.context->printer();
+    DeviceInformationRecord record;
+    record.iccProfiles = {ResidentProfile("Office", 1, 0), ResidentProfile("Service", 1, 2),
+                          ResidentProfile("Pending", 1, 0)};
+    record.iccProfiles[0].file.nameCodeSet = 17;
+    record.iccProfiles[2].entry.resourceState = 1;
+    printer.configuration.LoadDeviceIccProfile(record);
+
+    const auto nameAt = [](const Bytes& block, size_t row) {
+        return std::string(FieldText(std::span(reinterpret_cast<const char*>(block.data()) + 16 + row * 136, 128)));
+    };
+    const Bytes all = data.GetPrinterDataValue(kIccProfileAllValue).value().data;
+    CHECK(data.GetPrinterDataDword(kIccProfileAllSizeValue) == 16u + 2 * 136);
+    REQUIRE(all.size() == 16 + 2 * 136);
+    CHECK(LoadAt<uint16_t>(all, 0) == 256);
+    CHECK(LoadAt<uint16_t>(all, 2) == 2);
+    CHECK(nameAt(all, 0) == "Office");
+    CHECK(LoadAt<uint32_t>(all, 16 + 132) == 17u);
+    CHECK(nameAt(all, 1) == "Service");
+    const Bytes offered = data.GetPrinterDataValue(kIccProfileValue).value().data;
+    CHECK(data.GetPrinterDataDword(kIccProfileSizeValue) == 16u + 136);
+    REQUIRE(offered.size() == 16 + 136);
+    CHECK(LoadAt<uint16_t>(offered, 2) == 1);
+    CHECK(nameAt(offered, 0) == "Office");
+
+    printer.configuration.LoadDeviceIccProfile(DeviceInformationRecord{});
+    CHECK(data.GetPrinterDataDword(kIccProfileAllSizeValue) == 0u);
+    CHECK(data.GetPrinterDataValue(kIccProfileAllValue).value().data.size() == 4);
+    CHECK(data.GetPrinterDataDword(kIccProfileSizeValue) == 0u);
+    CHECK(data.GetPrinterDataValue(kIccProfileValue).value().data.size() == 4);
+}
+
+TEST_CASE("a retrieval from a colour device keeps the profiles that it offers for printing") {
+    Printer printer;
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+    REQUIRE(printer.device().isColor());
+    using Rows = std::vector<std::pair<int16_t, std::wstring>>;
+    CHECK(StoredProfiles(printer.printer) == Rows{{1, L"Proof coated"}});
+}
+
 TEST_CASE("without a device, or with one that names no model, the record stays as it was") {
     const char* descriptions[] = {nullptr, "bind = none\n", "exchange = fails\n",
                                   "\\Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data = bytes 01 01 01\n"};
@@ -237,8 +328,16 @@ TEST_CASE("without a device, or with one that names no model, the record stays a
 
 TEST_CASE("the model name is asked alone") {
     Printer printer;
-    ScriptedDevice scripted("\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo M200\n");
-    CHECK(printer.configuration.GetDeviceModelName(nullptr) == "Velmo M200");
+    {
+        ScriptedDevice scripted("\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo M200\n");
+        CHECK(printer.configuration.GetDeviceModelName(nullptr) == "Velmo M200");
+    }
+    // A name that the callers' 64-byte fields cannot hold with its end is no answer.
+    for (const size_t length : {63, 64}) {
+        const std::string name(length, 'M');
+        ScriptedDevice scripted("\\Printer.Velmo.Qox.Device:DeviceModelName = text " + name + "\n");
+        CHECK(printer.configuration.GetDeviceModelName(nullptr) == (length == 63 ? std::optional(name) : std::nullopt));
+    }
 }
 
 TEST_CASE("the finishing scan finds trimmers by how often the device lists them") {
@@ -473,9 +572,21 @@ TEST_CASE("mailboxes keep their number, and proof-print flags count from the fir
     CHECK(std::ranges::count(boxes.proofPrint, 1) == 1);
     CHECK(printer.configuration.HasNamedMailBoxes());
 
+    DeviceInfoCache& cache = *printer.context->userData().deviceInfo();
+    const auto storedName = [&printer](size_t box) {
+        std::vector<std::array<char, 66>> names(100);
+        ReadSplitPrinterData(printer.printer, L"BoxName", std::as_writable_bytes(std::span(names)));
+        return std::string(FieldText(names[box]));
+    };
+    REQUIRE(cache.Save());
+    CHECK(storedName(5) == "Five");
+
+    // Without file boxes the tables are cleared, in the printer's data too.
     printer.configuration.TakeMailBoxInfo(nullptr, false);
     CHECK(FieldText(printer.configuration.mailBoxInfo().names[5]).empty());
     CHECK_FALSE(printer.configuration.IsMailBoxInfoFromDevice());
+    REQUIRE(cache.Save());
+    CHECK(storedName(5).empty());
 }
 
 TEST_CASE("a new context finds the mailbox names that were stored last, by the user or for the printer") {

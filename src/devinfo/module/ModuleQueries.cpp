@@ -146,8 +146,9 @@ bool GetListedAttributesViaModule(const DeviceInfoConnection& connection, Device
     const auto answers =
         connection.services().GetDeviceAttributes(status, connection.module(), connection.device(), requests);
     if (!IsClean(status) || answers.empty()) return true;
-    DevCommServices::StoreDeviceResults(record, answers);
-    status = {DeviceQueryCode::Done, status.libraryResult, 0};
+    // An answer that could not be decoded whole fails the query rather than leave a record half of the device.
+    const bool stored = DevCommServices::StoreDeviceResults(record, answers);
+    status = {stored ? DeviceQueryCode::Done : DeviceQueryCode::BadArgument, status.libraryResult, 0};
     return true;
 }
 

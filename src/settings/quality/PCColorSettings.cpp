@@ -1,22 +1,12 @@
 #include "settings/quality/PCColorSettings.h"
 
-#include <cstring>
-
 #include "base/Text.h"
 #include "context/DriverContext.h"
+#include "device/ColorProfileSettings.h"
 #include "ids/Quality.h"
 
 namespace velmo {
 namespace {
-
-/// A record of "DLProfileName": the id, then the name in UTF-16 with room for its terminator.
-struct StoredProfileName {
-    int16_t id;
-    wchar_t name[128];
-};
-static_assert(sizeof(StoredProfileName) == 258);
-
-constexpr wchar_t kProfileNamesValue[] = L"DLProfileName";
 
 struct MonitorProfile {
     int16_t id;
@@ -34,18 +24,9 @@ constexpr MonitorProfile kMonitorProfiles[] = {
 constexpr int16_t kBuiltInPrinterProfiles[] = {-5, -4, -3, -2};
 
 std::vector<PrinterProfile> ReadStoredProfiles(const Printer& printer) {
-    const auto value = printer.GetPrinterDataValue(kProfileNamesValue);
     std::vector<PrinterProfile> profiles;
-    if (!value) return profiles;
-    const ByteView bytes(value->data);
-    for (size_t offset = 0; offset + sizeof(StoredProfileName) <= bytes.size(); offset += sizeof(StoredProfileName)) {
-        StoredProfileName stored{};
-        std::memcpy(&stored, bytes.data() + offset, sizeof(stored));
-        const std::wstring_view name(stored.name, std::size(stored.name));
-        const size_t length = name.find(L'\0');
-        // A name that fills its field has no terminator and is not one that the device wrote.
-        if (length == std::wstring_view::npos) break;
-        profiles.push_back({stored.id, std::wstring(name.substr(0, length))});
+    for (const DownloadProfileRow& row : ReadDownloadProfileRows(printer)) {
+        profiles.push_back({row.id, std::wstring(FieldText(row.name))});
     }
     return profiles;
 }
