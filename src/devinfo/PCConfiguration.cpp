@@ -1199,9 +1199,8 @@ bool PCConfiguration::TakeDownloadProfileNames(const DeviceInformationRecord& re
         if (std::ranges::find(offered, FieldText(row.name)) != offered.end()) rows.push_back(row);
     }
     for (const std::wstring& name : offered) {
-        const bool kept = std::ranges::any_of(rows, [&](const DownloadProfileRow& row) {
-            return FieldText(row.name) == name;
-        });
+        const bool kept =
+            std::ranges::any_of(rows, [&](const DownloadProfileRow& row) { return FieldText(row.name) == name; });
         if (kept) continue;
         DownloadProfileRow row{.id = FreeDownloadProfileId(rows)};
         std::ranges::copy(name, row.name.begin());
@@ -1223,8 +1222,8 @@ void PCConfiguration::LoadDeviceIccProfile(const DeviceInformationRecord& record
     }
     const Bytes all = BuildIccProfileBlock(record, [](const IccProfileEntry&) { return true; });
     WriteIccProfileBlock(printer, kIccProfileAllSizeValue, kIccProfileAllValue, all, static_cast<uint32_t>(all.size()));
-    const Bytes offered =
-        BuildIccProfileBlock(record, [](const IccProfileEntry& entry) { return entry.codeSet != kHiddenProfileCodeSet; });
+    const Bytes offered = BuildIccProfileBlock(
+        record, [](const IccProfileEntry& entry) { return entry.codeSet != kHiddenProfileCodeSet; });
     WriteIccProfileBlock(printer, kIccProfileSizeValue, kIccProfileValue, offered,
                          static_cast<uint32_t>(offered.size()));
 }

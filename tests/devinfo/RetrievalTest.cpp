@@ -252,10 +252,10 @@ TEST_CASE("the downloaded profiles that the device offers keep their ids; new on
     REQUIRE(data.SetPrinterDataBinary(kDownloadProfileNamesValue, std::as_bytes(std::span(stored))));
 
     DeviceInformationRecord record;
-    record.iccProfiles = {ResidentProfile("Matte", 5, 3), ResidentProfile("Newsprint", 5, 3, 1),
-                          ResidentProfile("Proof", 5, 3, 3),
-                          // Not offered: another kind, another code set, an option without bit 0, not resident.
-                          ResidentProfile("Own", 1, 3), ResidentProfile("Locked", 5, 2), ResidentProfile("Odd", 5, 3, 2)};
+    record.iccProfiles = {
+        ResidentProfile("Matte", 5, 3), ResidentProfile("Newsprint", 5, 3, 1), ResidentProfile("Proof", 5, 3, 3),
+        // Not offered: another kind, another code set, an option without bit 0, not resident.
+        ResidentProfile("Own", 1, 3), ResidentProfile("Locked", 5, 2), ResidentProfile("Odd", 5, 3, 2)};
     IccProfile absent = ResidentProfile("Absent", 5, 3);
     absent.entry.resourceState = 1;
     record.iccProfiles.push_back(absent);
