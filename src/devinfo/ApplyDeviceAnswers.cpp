@@ -1,9 +1,11 @@
 #include "devinfo/ApplyDeviceAnswers.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "base/Text.h"
 #include "device/output/OutputTrays.h"
@@ -683,7 +685,99 @@ void ApplyJobEncryptionKinds(const DeviceInformationRecord& answers, DeviceRecor
     }
 }
 
+// Abilities that the function attributes decide
+
+/// Whom a rule is for. The rules for devices of a model family other than the general one do not apply: the device
+/// information knows no model families, and the maker's lists of models whose answers over-report are not known
+/// either, so no model is excluded.
+enum class RuleFor { AnyDevice, ColourDevice };
+
+/// An ability that the device has when it answers one of the attributes with 1.
+struct CapabilityRule {
+    std::array<uint16_t, 2> attributes;  // 0: none
+    std::array<FlagId, 2> flags;         // FlagId{}: none
+    RuleFor ruleFor = RuleFor::AnyDevice;
+};
+
+constexpr CapabilityRule kCapabilityRules[] = {
+    {{2488}, {FlagId::RestrictedInputTray}},
+    {{2176}, {FlagId::DeviceBooklet}},
+    {{2123}, {FlagId::FaceOfOutputCopies}},
+    {{2431}, {FlagId::StackDetail}},
+    {{2301}, {FlagId::CopyNumbering}},
+    {{2173}, {FlagId::FrontBackCover}},
+    {{2284}, {FlagId::InsertSheet}},
+    {{2178}, {FlagId::DeviceOverlay}},
+    {{2017}, {FlagId::DeviceBindMargin}},
+    {{2140}, {FlagId::UserPanel}},
+    {{2093}, {FlagId::SuperSmoothing}},
+    {{2415}, {FlagId::SpecialImageMode}},
+    {{2305}, {FlagId::SpecialImageProcess, FlagId::TonerVolumeForColor}},
+    {{2104}, {FlagId::FixColor}, RuleFor::ColourDevice},
+    {{2179}, {FlagId::LineRefine}},
+    {{2418}, {FlagId::SpecialPrintMode}},
+    {{2112}, {FlagId::DeviceTransparency}},
+    {{2103}, {FlagId::MonoDepth}},
+    {{2259}, {FlagId::TonerDensity}},
+    {{2230}, {FlagId::DensityAdjust}},
+    {{2327, 2426}, {FlagId::ImageCompression}},
+    {{2479}, {FlagId::MonoDistinctionMode}},
+    {{2395}, {FlagId::Trapping}},
+    {{2371}, {FlagId::TonerVolumeAdjustment}},
+    {{2427}, {FlagId::StrokeWidth}},
+    {{2365}, {FlagId::DensityFineAdjust}},
+    {{2041}, {FlagId::GrayscaleConversion}},
+    {{2390}, {FlagId::DotGain}},
+    {{2471}, {FlagId::ColorModeExtension}},
+    {{2286}, {FlagId::PureBlackProcess, FlagId::RgbMatching}},
+    {{2489}, {FlagId::CmykMatching}},
+    {{2309}, {FlagId::CombineColorSeparations}},
+    {{2490}, {FlagId::BlackPointCompensation}},
+    {{2254}, {FlagId::SpotColorMatching}},
+    {{2256}, {FlagId::BlackOverprint}},
+    {{2329}, {FlagId::CompositeOverprint, FlagId::TwoColor}},
+    {{2460}, {FlagId::SharpenText}},
+    {{2461}, {FlagId::HighlightThinLine}},
+    {{2487}, {FlagId::BlackDensityIncrease}},
+};
+
+bool ReportsAbility(const DeviceInformationRecord& answers, const CapabilityRule& rule) {
+    return std::ranges::any_of(answers.functionAttributes, [&rule](const AttributeValue& attribute) {
+        return attribute.value == 1 && std::ranges::find(rule.attributes, attribute.id) != rule.attributes.end();
+    });
+}
+
+/// A flag that the administrator has not fixed follows the answer.
+void AssignUnlessFixed(DeviceRecord& device, FlagId flag, bool on) {
+    if (flag != FlagId{} && !device.hidden.has(flag)) device.enabled.Assign(flag, on);
+}
+
+void ApplyCapabilityFlags(const DeviceInformationRecord& answers, DeviceRecord& device) {
+    if (!device.shown.has(ShownFlagId::Details)) return;
+    AssignUnlessFixed(device, FlagId::SecurePrint, answers.securePrintSupport == 1);
+    // A route that brings no function attributes says nothing about these abilities.
+    if (answers.functionAttributes.empty()) return;
+    const bool colour = device.isColor() && !device.enabled.has(FlagId::SpecialMonochrome);
+    for (const CapabilityRule& rule : kCapabilityRules) {
+        if (rule.ruleFor == RuleFor::ColourDevice && !colour) continue;
+        const bool on = ReportsAbility(answers, rule);
+        for (const FlagId flag : rule.flags) AssignUnlessFixed(device, flag, on);
+    }
+}
+
 }  // namespace
+
+std::vector<uint16_t> GetCapabilityAttributes() {
+    std::vector<uint16_t> attributes;
+    for (const CapabilityRule& rule : kCapabilityRules) {
+        for (const uint16_t attribute : rule.attributes) {
+            if (attribute != 0 && std::ranges::find(attributes, attribute) == attributes.end()) {
+                attributes.push_back(attribute);
+            }
+        }
+    }
+    return attributes;
+}
 
 uint32_t GetControllerVersion(const DeviceInformationRecord& answers) {
     const auto controllers = RowsOf(answers.firmware);
@@ -713,6 +807,7 @@ void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord
     ApplyOutputTrayBits(answers, device);
     ApplyFunctionSettings(productClass, answers, device);
     ApplyPaperSourceUnits(answers, device);
+    ApplyCapabilityFlags(answers, device);
     ApplyFinishingUnitCapability(answers, device);
     ApplyUnitCapacity(answers, device);
     ApplyUserManagementMode(answers, device);

@@ -300,6 +300,9 @@ struct DeviceInformationRecord {
     } componentState;
 
     uint32_t fileBoxCapability = 0;
+    /// What the device-information module answered for its function attributes (2000 to 2499), which the
+    /// bidirectional channel does not carry.
+    std::vector<AttributeValue> functionAttributes;
     std::vector<FileBoxEntry> fileBoxes;
     std::vector<FormEntry> forms;
     std::vector<IccProfile> iccProfiles;

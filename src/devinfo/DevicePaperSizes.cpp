@@ -89,10 +89,13 @@ PaperCode MapDevicePaperSize(uint32_t deviceCode, DevicePaperRegions regions) {
     return None;
 }
 
+DevicePaperRegions PaperRegionsOf(const DriverContext& context) {
+    return {.overseas = MatchesResourceString(context.core(), text::OverseasLocale),
+            .japanese = context.has(FeatureId::JapanesePaperSizes)};
+}
+
 PaperCode MapDevicePaperSize(const DriverContext& context, uint32_t deviceCode) {
-    const DevicePaperRegions regions{.overseas = MatchesResourceString(context.core(), text::OverseasLocale),
-                                     .japanese = context.has(FeatureId::JapanesePaperSizes)};
-    return MapDevicePaperSize(deviceCode, regions);
+    return MapDevicePaperSize(deviceCode, PaperRegionsOf(context));
 }
 
 void ApplyDevicePaperSizeList(const DriverDataRecord& driverData, DeviceRecord& device) {
@@ -104,6 +107,30 @@ void ApplyDevicePaperSizeList(const DriverDataRecord& driverData, DeviceRecord& 
         for (const PaperCode size : kWiderThanA4Class) ClearPaperSizeFlag(device, size, PaperSizeFlag::On);
     } else {
         Offer(device, {A3, B4});
+    }
+}
+
+void ApplyPaperSizeUnit(DeviceRecord& device, PaperCode code) {
+    SetPaperSizeFlag(device, code, PaperSizeFlag::On);
+    if (code == Oficio || code == Foolscap) SetPaperSizeFlag(device, LongBond, PaperSizeFlag::On);
+}
+
+// The device's media switches of the maker's model lists would follow here; the driver knows no such lists, so the
+// media stay as the device type set them rather than be cleared for lists that name nothing.
+void ApplyPaperSizesAndMedia(const DeviceInformationRecord& answers, const MediaInformationRecord& media,
+                             DevicePaperRegions regions, DeviceRecord& device) {
+    const auto reported = answers.mediumSupported.count != 0
+                              ? std::span(answers.mediumSupported.rows).first(answers.mediumSupported.size())
+                              : std::span<const MediumSupportEntry>(media.mediumSupport);
+    if (reported.empty()) return;
+    for (const DevicePaperSize& size : GetPaperCodeList()) {
+        if (!IsPaperSizeFlagSet(device, size.code, PaperSizeFlag::Hidden)) {
+            ClearPaperSizeFlag(device, size.code, PaperSizeFlag::On);
+        }
+    }
+    for (const MediumSupportEntry& entry : reported) {
+        const PaperCode code = MapDevicePaperSize(entry.size, regions);
+        if (code != None) ApplyPaperSizeUnit(device, code);
     }
 }
 

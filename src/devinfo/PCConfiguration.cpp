@@ -23,6 +23,7 @@
 #include "devinfo/DeviceAddress.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
+#include "devinfo/DevicePaperSizes.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/MediaCatalog.h"
 #include "devinfo/PaperSourceRows.h"
@@ -275,6 +276,12 @@ DeviceQueryPlan ConfigurationPlan(ProductClass productClass) {
     plan.controlMethods.assign(trayNames.begin(), trayNames.end());
     const auto capabilities = NamedCapabilitiesOf(productClass);
     plan.controlMethods.insert(plan.controlMethods.end(), capabilities.begin(), capabilities.end());
+    for (const uint16_t attribute : GetCapabilityAttributes()) {
+        if (std::ranges::find(plan.listedAttributes, attribute, &ListedAttribute::attributeId) ==
+            plan.listedAttributes.end()) {
+            plan.listedAttributes.push_back({quor::kDeviceObject, attribute});
+        }
+    }
     return plan;
 }
 
@@ -705,6 +712,7 @@ void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answer
     DeviceRecord& device = context_.device();
     SetFieldText(device.modelName, FieldText(answers.modelName));
     ApplyDeviceAnswers(context_.productClass(), answers, media, device);
+    ApplyPaperSizesAndMedia(answers, media, PaperRegionsOf(context_), device);
     TakeMailBoxInfo(&answers, false);
     device.retrievalState = 1;
     // Whether the device takes the access-management add-in is told only by the maker's object over SNMP.
@@ -950,7 +958,10 @@ bool PCConfiguration::GetCalibrationData(HWND owner) {
 
 bool PCConfiguration::FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result) {
     if (!IsBidiRoute()) return FetchCalibrationViaModule(record, result);
-    EnsureBidiManager();
+    PCBidiMgr& bidi = EnsureBidiManager();
+    // The language monitor is told how to reach a device on a USB port, as before every other query; a monitor that
+    // does not take it is asked all the same.
+    if (IsPrinterOnUsbPort()) bidi.SetUsbInterfaceProtocol(L"usbprint");
     DeviceQueryStatus status;
     const std::wstring& printerName = context_.printerName();
     if (!GetCalibrationEntriesViaBidi(record, status, printerName)) {

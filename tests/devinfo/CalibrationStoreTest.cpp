@@ -7,6 +7,8 @@
 #include "device/ScriptedDevice.h"
 #include "devinfo/CalibrationStore.h"
 #include "devinfo/PCConfiguration.h"
+#include "devinfo/module/DeviceInfoConnection.h"
+#include "devinfo/module/ModuleQueries.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -166,6 +168,24 @@ TEST_CASE("the device's calibration through the device-information module become
     REQUIRE(table.size() == 32);
     CHECK(table[3] == std::byte{0xDD});
     CHECK(table[4] == std::byte{});
+}
+
+TEST_CASE("tables that the module cannot give all leave the former ones, with their count") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    std::string description(kModuleCalibration);
+    description.erase(description.find("\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT"));
+    const ScriptedDevice scripted(description);
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    REQUIRE(connection.Open(printer, printer.name(), status));
+    auto record = std::make_unique<DeviceInformationRecord>();
+    record->calibrationLuts = {{.objectId = 9, .presence = 1, .data = Bytes(4, std::byte{1})}};
+    const uint32_t ids[] = {1, 2};
+    CHECK_FALSE(GetCalibrationLutsViaModule(connection, *record, ids, status));
+    REQUIRE(record->calibrationLuts.size() == 1);
+    CHECK(record->calibrationLuts[0].objectId == 9);
+    CHECK(record->calibrationLuts[0].data.size() == 4);
 }
 
 }  // namespace

@@ -60,8 +60,11 @@ TEST_CASE("a retrieval through the module fits the trays, finisher, model and ma
     device.feed.basicTray = {};
     device.drawers = DrawerOption::Four;
     device.finishing.Clear({Finishing::Staple, Finishing::Punch});
+    device.shown.Set(ShownFlagId::Details);
+    device.hidden.Clear(FlagId::InsertSheet);
+    device.enabled.Clear(FlagId::InsertSheet);
     {
-        const ScriptedDevice scripted(ColourDevice());
+        const ScriptedDevice scripted(ColourDevice() + "\\Printer.Velmo.Qox.Device.FunctionAttribute:2284 = int 1\n");
         CHECK(printer.configuration.GetDeviceModelName(nullptr) == "Velmo C500");
         REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
     }
@@ -76,6 +79,8 @@ TEST_CASE("a retrieval through the module fits the trays, finisher, model and ma
     CHECK(FieldText(boxes.names[0]) == "Sales");
     CHECK(FieldText(boxes.names[1]) == "Accounts");
     CHECK(boxes.proofPrint[1] == 1);
+    // A function attribute, which only the module answers.
+    CHECK(device.enabled.has(FlagId::InsertSheet));
 
     // Without its finishing unit the same device takes the stapler away.
     const ScriptedDevice bare(

@@ -302,6 +302,34 @@ TEST_CASE("the device's resident ICC profiles are kept all, and those that may b
     CHECK(data.GetPrinterDataValue(kIccProfileValue).value().data.size() == 4);
 }
 
+TEST_CASE("the module's function attributes switch the abilities that they decide, unless they are fixed") {
+    const Printer printer;
+    DeviceRecord& device = printer.device();
+    device.shown.Set(ShownFlagId::Details);
+    device.enabled.Set({FlagId::FrontBackCover, FlagId::StackDetail, FlagId::CopyNumbering});
+    device.enabled.Clear({FlagId::InsertSheet, FlagId::ImageCompression, FlagId::SecurePrint});
+    device.hidden.Set(FlagId::CopyNumbering);
+    device.hidden.Clear({FlagId::InsertSheet, FlagId::FrontBackCover, FlagId::StackDetail, FlagId::ImageCompression,
+                         FlagId::SecurePrint});
+    auto answers = std::make_unique<DeviceInformationRecord>();
+    answers->securePrintSupport = 1;
+
+    // Over the bidirectional channel no function attributes come, and the abilities stay as the type has them.
+    ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, device);
+    for (const FlagId kept : {FlagId::FrontBackCover, FlagId::StackDetail, FlagId::SecurePrint}) {
+        CHECK(device.enabled.has(kept));
+    }
+    CHECK_FALSE(device.enabled.has(FlagId::InsertSheet));
+
+    answers->functionAttributes = {{2284, 1}, {2173, 0}, {2426, 1}, {2301, 0}};
+    ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, device);
+    CHECK(device.enabled.has(FlagId::InsertSheet));
+    CHECK(device.enabled.has(FlagId::ImageCompression));  // the second of its two attributes
+    CHECK_FALSE(device.enabled.has(FlagId::FrontBackCover));
+    CHECK_FALSE(device.enabled.has(FlagId::StackDetail));  // not answered
+    CHECK(device.enabled.has(FlagId::CopyNumbering));      // fixed by the administrator
+}
+
 TEST_CASE("a retrieval from a colour device keeps the profiles that it offers for printing") {
     Printer printer;
     const ScriptedDevice scripted(device::ColourDeviceDescription());

@@ -32,6 +32,8 @@ constexpr ZStringView kExecuteMethodPath =
 constexpr std::wstring_view kCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPassword";
 constexpr std::wstring_view kPortIpAddressPath = L"\\Printer.Velmo.Qox.LMAttribute:PortIPAddress";
 constexpr ZStringView kDigestCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPasswordDigest";
+/// Where the description keeps a function attribute, followed by its number.
+constexpr std::wstring_view kFunctionAttributePath = L"\\Printer.Velmo.Qox.Device.FunctionAttribute:";
 
 /// The printers that are open; a device handle is an index into it plus one.
 std::vector<std::wstring>& OpenDevices() {
@@ -130,6 +132,10 @@ std::vector<std::wstring> PathsOf(uint32_t object, uint16_t attribute) {
     if (category == 0) {
         for (const AttributePath& row : kDeviceAttributes) {
             if (row.attribute == attribute) paths.emplace_back(row.path);
+        }
+        // The bidirectional channel has no function attributes; the description keeps each under its number.
+        if (paths.empty() && attribute >= kFirstFunctionAttribute && attribute <= kLastFunctionAttribute) {
+            paths.push_back(std::wstring(kFunctionAttributePath) + std::to_wstring(attribute));
         }
         return paths;
     }

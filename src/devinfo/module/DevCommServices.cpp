@@ -218,6 +218,16 @@ void AssignObjectIds(DeviceInformationRecord& record, const quor::ObjectCategory
     }
 }
 
+/// A function attribute's first value, a number of up to four bytes, little-endian; a later answer replaces it.
+void StoreFunctionAttribute(DeviceInformationRecord& record, const ModuleAttribute& attribute) {
+    if (attribute.id < quor::kFirstFunctionAttribute || attribute.id > quor::kLastFunctionAttribute) return;
+    if (attribute.values.empty() || attribute.values.front().type == BIDI_NULL) return;
+    uint32_t value = 0;
+    CopyBytes(WritableBytesOf(value), attribute.values.front().data);
+    std::erase_if(record.functionAttributes, [&](const AttributeValue& kept) { return kept.id == attribute.id; });
+    record.functionAttributes.push_back({attribute.id, value});
+}
+
 }  // namespace
 
 int32_t DevCommServices::LoadDeviceModule(std::wstring_view firstFile, std::wstring_view secondFile,
@@ -321,6 +331,10 @@ bool DevCommServices::StoreDeviceResults(DeviceInformationRecord& record,
                 auto paths = std::views::filter(quor::kDeviceAttributes, [&](const quor::AttributePath& row) {
                     return row.attribute == attribute.id;
                 });
+                if (paths.begin() == paths.end()) {
+                    StoreFunctionAttribute(record, attribute);
+                    continue;
+                }
                 auto path = paths.begin();
                 for (const ModuleValue& value : attribute.values) {
                     if (path == paths.end()) break;

@@ -92,6 +92,11 @@ inline constexpr AttributePath kDeviceAttributes[] = {
     {2463, L"\\Printer.Velmo.Qox.Device.FinishingUnitInfo2_Binary:Data"},
 };
 
+/// The module's function attributes: numbers of the device's abilities, each kept as it comes unless it carries one
+/// of the values above.
+inline constexpr uint16_t kFirstFunctionAttribute = 2000;
+inline constexpr uint16_t kLastFunctionAttribute = 2499;
+
 /// The media lists, as tables of the tray object whose rows are the channel's values of that list: the media that
 /// the device knows, their weights, and the media in its input bins, each as devices of three ages send them.
 inline constexpr AttributePath kMediaAttributes[] = {
