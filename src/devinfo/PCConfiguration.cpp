@@ -314,10 +314,6 @@ MessageId MessageOf(const RetrievalResult& result, PdlCode pdlCode) {
     return pdlCode == PdlCode{} ? MessageId::DevicePortUnusable : MessageId::DeviceQueryFailed;
 }
 
-bool IsTessaroPostScript(ProductClass productClass) {
-    return productClass == ProductClass::Ps3 || productClass == ProductClass::TessaroPs3;
-}
-
 /// Shows the wait cursor while it lives, when there is a window to show it over.
 class WaitCursor {
 public:
@@ -573,7 +569,7 @@ bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
         RefreshPaperSourceInfo(owner, false);
         RefreshMediaWeights(owner);
     }
-    if (retrieved && IsTessaroPostScript(productClass)) {
+    if (retrieved && IsPs3Class(productClass)) {
         const bool hostHandles = device.enabled.has(FlagId::DeviceSort) || device.enabled.has(FlagId::HostSort);
         device.enabled.Assign(FlagId::OutputAppFirst, !hostHandles);
     }
@@ -757,7 +753,7 @@ void PCConfiguration::TakeColourProfiles(const DeviceInformationRecord& answers)
     }
     DeleteCustomDownloadProfileList();
     if (device.enabled.has(FlagId::DownloadCustomProfile)) SaveCustomDownloadProfileList(answers);
-    if (IsTessaroPostScript(context_.productClass())) {
+    if (IsPs3Class(context_.productClass())) {
         ClearInnerProfileList();
         SaveInnerProfileList(answers);
     }
