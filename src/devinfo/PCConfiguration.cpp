@@ -740,7 +740,7 @@ void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answer
 void PCConfiguration::TakeColourProfiles(const DeviceInformationRecord& answers) {
     DeviceRecord& device = context_.device();
     if (device.isColor() && !context_.has(FeatureId::SpecialMonochrome)) {
-        if (IsTessaroPostScript(context_.productClass())) {
+        if (IsPs3Class(context_.productClass())) {
             LoadDeviceIccProfile(answers);
         } else {
             TakeDownloadProfileNames(answers);
