@@ -145,8 +145,8 @@ void FontSubStitutionsProc::OnSetActive() {
     FollowFirstOptionFont();
 }
 
-/// When the printer gets its first option font set, the table starts again from the defaults, which use the fonts
-/// the set brings. A change from one set to another keeps what the user chose.
+/// When the printer gets its first option font set, the substitutions start again from the defaults; a change from
+/// one set to another, or back to none, keeps what the user chose.
 void FontSubStitutionsProc::FollowFirstOptionFont() {
     const uint16_t first = context().services().deviceOptions().header().optionFonts[0];
     if (firstOptionFont_ == 0 && first != 0) {
