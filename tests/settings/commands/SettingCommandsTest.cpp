@@ -157,7 +157,10 @@ TEST_CASE("a secured or stored job takes its details only while it is one") {
     settings.job.operation = JobOperation::Folverin;
     settings.pdl.job.savedOperation = JobOperation::Secured;
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"12345678"}) == Failed);
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"12a"}) == Failed);
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"a23456789012345678901234567890123", L"1"}) == Failed);
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"bob", L""}) == Ok);
+    CHECK(FieldText(settings.pdl.securedPrint.pin).empty());
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"1234"}) == Ok);
     CHECK(FieldText(settings.pdl.securedPrint.userName) == L"ann");
 

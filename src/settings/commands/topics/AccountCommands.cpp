@@ -29,8 +29,7 @@ bool ValidateAccountIds(const SDK& command, const DepartmentLogin& login) {
     constexpr size_t kMostCharacters = 8;
 
     const std::wstring_view id = FieldText(login.departmentId);
-    const std::wstring_view pin = FieldText(login.pin);
-    if (id.empty() || pin.size() > kMostDigits || !IsAllDigits(pin)) return false;
+    if (id.empty() || !IsPinText(FieldText(login.pin))) return false;
     if (MatchesResourceString(command.context.core(), text::OverseasLocale)) {
         return id.size() <= kMostDigits && IsAllDigits(id) && IsNotAllZeroId(id);
     }

@@ -23,11 +23,10 @@ bool EndsIn(const WorkingSettingsRecord& settings, JobOperation operation) {
 // --- Secured print
 
 bool ValidateSecuredPrintCredentials(std::wstring_view user, std::wstring_view pin, size_t mostBytes) {
-    constexpr size_t kMostDigits = 7;
     // The first character decides whether the whole name counts as double-byte text.
     constexpr wchar_t kDoubleByteBits = 0x1100;
 
-    if (user.empty() || pin.empty() || pin.size() > kMostDigits || !IsAllDigits(pin)) return false;
+    if (user.empty() || !IsPinText(pin)) return false;
     return user.size() * ((user.front() & kDoubleByteBits) != 0 ? 2 : 1) <= mostBytes;
 }
 
