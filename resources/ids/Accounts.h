@@ -76,6 +76,8 @@ constexpr ControlId SecuredPrintGroup{27455};
 constexpr ControlId ConfirmUserNameDefault{24796};
 constexpr ControlId ConfirmUserNameFixed{24797};
 constexpr ControlId DomainGroup{30079};
+constexpr ControlId LogonNameType{30080};
+constexpr ControlId LogonNameTypeLabel{30081};
 constexpr ControlId DomainUnspecified{30082};
 constexpr ControlId DomainSpecified{30083};
 constexpr ControlId DomainNameLabel{30084};

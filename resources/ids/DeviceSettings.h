@@ -69,8 +69,6 @@ constexpr ControlId DeviceSpecialButton{27157};
 constexpr ControlId GetDeviceStatus{8432};
 constexpr ControlId DeviceStatusLine{8434};
 
-constexpr ControlId LogonNameType{30080};
-
 constexpr ControlId OutputOptionsLabel{28123};
 constexpr ControlId OutputOptions{28124};
 

@@ -50,7 +50,7 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::MailBoxSettings, Without, BuildMailBoxSettingsGroup},
 
-    {GroupId::JobOwnerName, With, nullptr},  // TODO(BuildJobOwnerNameGroup)
+    {GroupId::JobOwnerName, With, BuildJobOwnerNameGroup},
 
     {GroupId::MixedPaper, Without, BuildMixedPaperGroup},
 

@@ -52,6 +52,44 @@ TEST_CASE_FIXTURE(PrinterProperties, "the job owner's default PIN is digits, and
     CHECK(FieldText(device().userDefaults.securedPrintPin) == L"0012");
 }
 
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "the fixed owner name and the user name form are kept in the device options on OK") {
+    device().userDefaults.nameSource = UserNameSource::LogonName;
+    device().userDefaults.prohibitNameChange = 0;
+    device().userDefaults.logonNameForm = LogonNameForm::AccountName;
+    const WorkingSettingsRecord settings = context->settings();
+    for (const bool confirm : {false, true}) {
+        CAPTURE(confirm);
+        TestDialog dialog(*context, DialogId::JobOwnerName);
+        CHECK_FALSE(dialog.control(control::UseOwnerNameForAccount).checked());
+        dialog.control(control::UseOwnerNameForAccount).Click();
+        dialog.control(control::LogonNameType).Select(L"Display name");
+        // The form is the logon name's, so it follows the domain group, also after the items' own changes.
+        dialog.control(control::OwnerFromComputer).Click();
+        dialog.control(control::UseOwnerNameForAccount).Click();
+        dialog.control(control::UseOwnerNameForAccount).Click();
+        CHECK_FALSE(dialog.control(control::LogonNameType).enabled());
+        CHECK((confirm ? dialog.Confirm() : dialog.Cancel()));
+    }
+    CHECK(device().userDefaults.prohibitNameChange == 1);
+    CHECK(device().userDefaults.logonNameForm == LogonNameForm::DisplayName);
+    CHECK(context->settings().HasSameBytes(settings));
+
+    TestDialog dialog(*context, DialogId::JobOwnerName);
+    CHECK(dialog.control(control::UseOwnerNameForAccount).checked());
+    CHECK_FALSE(dialog.control(control::LogonNameType).enabled());
+    CHECK(dialog.Cancel());
+}
+
+TEST_CASE("without the right to change the printer, the owner's controls stay disabled") {
+    PrinterProperties unprivileged(false);
+    TestDialog dialog(*unprivileged.context, DialogId::JobOwnerName);
+    for (const ControlId control : {control::UseOwnerNameForAccount, control::LogonNameType, control::OwnerFromLogon}) {
+        CHECK_FALSE(dialog.control(control).enabled());
+    }
+    CHECK(dialog.Cancel());
+}
+
 TEST_CASE_FIXTURE(PrinterProperties, "the secured-print settings keep an empty PIN, and refuse one that is no number") {
     TestDialog dialog(*context, DialogId::DefaultSecuredPrint);
     CHECK((dialog.control(control::DefaultPin).style() & ES_PASSWORD) != 0);

@@ -33,7 +33,9 @@ constexpr ControlId kAllControls[] = {control::OwnerFromLogon,
                                       control::ConfirmUserNameFixed,
                                       control::OwnerGroup,
                                       control::SecuredPrintGroup,
-                                      control::DomainGroup};
+                                      control::DomainGroup,
+                                      control::LogonNameType,
+                                      control::LogonNameTypeLabel};
 
 constexpr ControlId kSources[] = {control::OwnerFromLogon, control::OwnerFromComputer, control::OwnerSpecified};
 
@@ -70,7 +72,6 @@ void JobOwnerNameProc::OnInitDialog() {
         defaults.domainSource == DomainNameSource::Entered ? control::DomainSpecified : control::DomainUnspecified);
     EnableDomainGroup(defaults.nameSource == UserNameSource::LogonName);
 
-    SetChecked(control::UseOwnerNameForAccount, defaults.prohibitNameChange != 0);
     SetChecked(control::ConfirmUserInfoDefault, defaults.confirmSecuredPrint != 0);
     SetChecked(control::ConfirmUserInfoFixed, defaults.fixSecuredPrintConfirmation != 0);
     SetChecked(control::ConfirmUserNameDefault, device().functions.has(DeviceFunction::ConfirmUserName));
@@ -103,7 +104,8 @@ void JobOwnerNameProc::EnableOwnerName(bool enable) const {
 
 /// Only a logon name has a domain, and only a specified domain a name.
 void JobOwnerNameProc::EnableDomainGroup(bool enable) const {
-    for (const ControlId control : {control::DomainGroup, control::DomainUnspecified, control::DomainSpecified}) {
+    for (const ControlId control : {control::DomainGroup, control::DomainUnspecified, control::DomainSpecified,
+                                    control::LogonNameType, control::LogonNameTypeLabel}) {
         Enable(control, enable);
     }
     const bool named = enable && device().userDefaults.domainSource == DomainNameSource::Entered;
@@ -156,7 +158,6 @@ bool JobOwnerNameProc::OnCommand(const Command& command) {
 
 void JobOwnerNameProc::StoreEntries() const {
     UserDefaults& defaults = device().userDefaults;
-    defaults.prohibitNameChange = IsChecked(control::UseOwnerNameForAccount);
     SetFieldText(defaults.userName, GetText(control::OwnerName));
     SetFieldText(defaults.domainName, GetText(control::DomainName));
     if (item(control::DefaultSecuredPin) == nullptr) return;

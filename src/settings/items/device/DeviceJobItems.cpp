@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "ids/Accounts.h"
 #include "ids/DeviceSettings.h"
 #include "settings/framework/Items.h"
 #include "settings/items/device/DeviceOptionWrite.h"
@@ -207,6 +208,14 @@ constexpr ItemDescriptor PCSvCB_LogonNameType{.kind = Kind<CmSvComboBox>,
                                               .control = control::LogonNameType,
                                               .options = kLogonNameForms,
                                               .binding = BIND_DEVICE(userDefaults.logonNameForm)};
+
+/// Whether the job owner's name is fixed, and so serves for the accounts too; it lives in the device options, not in
+/// the settings.
+constexpr ItemDescriptor PDLSvCK_FixedUsername{.kind = Kind<CmSvCheckBox>,
+                                               .key = "JobOwnerName$FixedName",
+                                               .id = SettingId::FixedJobOwnerName,
+                                               .control = control::UseOwnerNameForAccount,
+                                               .binding = BIND_DEVICE(userDefaults.prohibitNameChange)};
 
 constexpr ItemDescriptor PCSvCK_SecureWatermark_DSS{
     .kind = Kind<SecureWatermarkBox>,

@@ -9,6 +9,7 @@ namespace velmo {
 extern const ItemDescriptor PCSvCB_SpoolSetting;
 extern const ItemDescriptor PCSvCB_AuthManagement;
 extern const ItemDescriptor PCSvCB_LogonNameType;
+extern const ItemDescriptor PDLSvCK_FixedUsername;
 extern const ItemDescriptor PCSvCK_SecureWatermark_DSS;
 
 /// [ISKESP] holds while a customization is being prepared, without a printer.
