@@ -11,6 +11,7 @@
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
+#include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperDialogs.h"
 #include "ids/ReportDevice.h"
@@ -252,6 +253,7 @@ bool SimpleWizardHandoutProc_2::OnCommand(const Command& command) {
         return false;
     }
     if (command.is(control::Ok, BN_CLICKED) && !Proceed()) return false;
+    if (command.is(control::SourceRefresh, BN_CLICKED)) FetchSources();
     return PCSimpleWizardSourceStepProc::OnCommand(command);
 }
 
