@@ -5,8 +5,11 @@
 #include "UI/wizard/WizardSteps.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
+#include "device/ScriptedDevice.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/source/PaperSourceInfoList.h"
+#include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
@@ -205,6 +208,27 @@ TEST_CASE("the handout's source list holds a source to the sides and staples cho
     CHECK_FALSE(IsHandoutSourceUnusable(test.context(), row, false));
     CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.staples = Staples::Eco}));
     CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.twoSided = true, .staples = Staples::Metal}));
+}
+
+TEST_CASE("Refresh on the handout's source step asks the device afresh and lists the sources again") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.device().enabled.Set(FlagId::GenericCompatible);  // which asks the device as the scripted one answers
+    test.Rebuild();
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardHandoutChoice);
+    Window sources = Press(page, control::Ok);
+    const size_t listed = sources.control(control::HandoutSources).items().size();
+    REQUIRE(listed > 0);
+
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    sources.control(control::SourceRefresh).Click();
+    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
+    CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
+    CHECK(HasReportedTrayStatus(test.context().core(), test.context().device()));
+    CHECK(sources.control(control::HandoutSources).items().size() == listed);
+    sources.control(control::Cancel).Click();
+    CHECK(page.driver().depth() == 1);
 }
 
 }  // namespace
