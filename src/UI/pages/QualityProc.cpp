@@ -190,7 +190,7 @@ void QualityProc::FollowManualColor(const Command& command) const {
 
 void QualityProc::DisableLockedControls() {
     // This page takes the common locks only, not those that the other pages of its base add.
-    CmProc::DisableLockedControls();  // NOLINT(bugprone-parent-virtual-call)
+    CmProc::DisableLockedControls();  // NOLINT(bugprone-parent-virtual-call): skips its base's locks on purpose
     if (context().printer().isPseudo()) Enable(control::GetCalibration, false);
 }
 

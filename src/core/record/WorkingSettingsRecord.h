@@ -347,7 +347,8 @@ struct WorkingSettingsRecord {
     /// True when the two records would be stored and handed on alike. A record travels as the bytes it lies in, so
     /// its padding is compared too; records start zeroed and are copied whole, which keeps the padding as it was.
     bool HasSameBytes(const WorkingSettingsRecord& other) const {
-        return std::memcmp(this, &other, sizeof(other)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the padding is meant to be compared
+        return std::memcmp(this, &other, sizeof(other)) == 0;
     }
 };
 static_assert(sizeof(WorkingSettingsRecord) == 6264);

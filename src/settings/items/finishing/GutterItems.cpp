@@ -116,7 +116,7 @@ std::optional<int32_t> GutterField::ReadMillimetres(HWND dialog) const {
 bool GutterField::MatchesRecord(const WorkingSettingsRecord& record) {
     const HWND dialog = manager().dialogBeingReset();
     // The field holds millimetres or inches, so it takes the place of the whole-number test of its base.
-    return CmSvNumeric::MatchesRecord(record) &&  // NOLINT(bugprone-parent-virtual-call)
+    return CmSvNumeric::MatchesRecord(record) &&  // NOLINT(bugprone-parent-virtual-call): replaces its base's test
            (!dialog || !hasControlsIn(dialog) || ReadMillimetres(dialog));
 }
 
