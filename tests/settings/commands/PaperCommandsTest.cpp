@@ -1,8 +1,10 @@
 #include <array>
+#include <bit>
 
 #include "device/ScriptedDevice.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
+#include "devinfo/DeviceText.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/InsertSheetValues.h"
 #include "settings/commands/topics/MediaValues.h"
@@ -105,6 +107,30 @@ TEST_CASE("paper types are chosen by name, and an unknown name undoes the select
     test.settings().pdl.paper.jobMedia = {BrandId{7}, MediaId{3}};
     CHECK(test.Reset(Fn::PaperSelectionWithMedia) == Ok);
     CHECK(test.settings().pdl.paper.jobMedia.isBuiltIn());
+}
+
+TEST_CASE("a device's medium with a name that fills its field is named by that field alone") {
+    const TestCommands test(DeviceModel::Colour);
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    test.Reload();
+    // The values after the name have no zero byte, so a reading past the name would not stop at them.
+    DeviceMediaRow row{.key = {BrandId{3}, MediaId{7}},
+                       .extraReal = std::bit_cast<double>(0x4141414141414141ULL),
+                       .extraLong = 0x41414141};
+    std::ranges::fill(row.name, 'n');
+    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.printer().name());
+    REQUIRE(store.SaveDeviceMediaList(std::span(&row, 1), std::to_underlying(DeviceCharset::Latin1)));
+
+    const std::wstring name(std::size(row.name), L'n');
+    const auto library = test.List<MediaDetails>(Fn::MediaLibrary);
+    const auto found = std::ranges::find(library, 3U, &MediaDetails::brand);
+    REQUIRE(found != library.end());
+    CHECK(FieldText(found->name) == name);
+    CHECK(test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, {}) == Unsupported);
+    std::array<wchar_t, 128> chosen{};
+    CopyText(chosen, name);
+    CHECK(test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, chosen) == Ok);
+    CHECK(test.settings().pdl.paper.jobMedia == row.key);
 }
 
 TEST_CASE("the device's media list is fetched for the printer, and fails without a device") {
