@@ -315,5 +315,48 @@ TEST_CASE("only the folds of the fitted folder are offered, and only on a size t
     }
 }
 
+TEST_CASE("only the fitted output trays are offered, and a tray that is taken away gives way to the automatic one") {
+    TestSettings test(DeviceModel::Colour);
+    struct Case {
+        Flags<OutputTrayBit> fitted;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {{OutputTrayBit::FinisherUpper, OutputTrayBit::FinisherLower},
+         "PAPEROUTPUT_AUTO PAPEROUTPUT_TRAY_UPPER PAPEROUTPUT_TRAY_LOWER"},
+        {{OutputTrayBit::Right}, "PAPEROUTPUT_AUTO PAPEROUTPUT_TRAY_RIGHT"},
+        {{OutputTrayBit::StackerAStack, OutputTrayBit::StackerBStack},
+         "PAPEROUTPUT_AUTO PAPEROUTPUT_STACKER_A_STACK PAPEROUTPUT_STACKER_B_STACK PAPEROUTPUT_AUTOCHANGE_STACKER_A "
+         "PAPEROUTPUT_AUTOCHANGE_STACKER_B"},
+    };
+    for (const Case& change : cases) {
+        CAPTURE(change.offered);
+        test.device().installedTrays = change.fitted;
+        test.Reopen();
+        CHECK(test.offered(Id::PaperOutput) == change.offered);
+        CHECK(test.item(Id::PaperOutput).enabled());
+    }
+
+    // The stackers' automatic change goes when one stacker does.
+    test.Select(Id::PaperOutput, "PAPEROUTPUT_AUTOCHANGE_STACKER_B");
+    test.device().installedTrays = OutputTrayBit::StackerAStack;
+    test.Reopen();
+    CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
+    CHECK(test.offered(Id::PaperOutput) == "PAPEROUTPUT_AUTO PAPEROUTPUT_STACKER_A_STACK");
+
+    test.Select(Id::PaperOutput, "PAPEROUTPUT_STACKER_A_STACK");
+    test.device().installedTrays = OutputTrayBit::Right;
+    test.Reopen();
+    CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
+
+    // Without any tray there is nothing to choose.
+    test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_RIGHT");
+    test.device().installedTrays = {};
+    test.Reopen();
+    CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
+    CHECK_FALSE(test.item(Id::PaperOutput).enabled());
+    CHECK(test.settings().pdl.finishing.outputTray == OutputTray::Auto);
+}
+
 }  // namespace
 }  // namespace velmo
