@@ -88,7 +88,10 @@ std::optional<std::wstring> GetDriverFolderOfPrinter(ZStringView printerName) {
     const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
     if (!driver) return std::nullopt;
     const ZStringView path = driver->pDriverPath;
-    return std::wstring(path.substr(0, path.rfind(L'\\')));
+    // A path without a folder names no place to look in.
+    const size_t cut = path.rfind(L'\\');
+    if (cut == ZStringView::npos || cut == 0) return std::nullopt;
+    return std::wstring(path.substr(0, cut));
 }
 
 }  // namespace velmo

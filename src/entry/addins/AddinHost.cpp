@@ -197,12 +197,14 @@ private:
             return std::to_underlying(context_.services().RunSettingsCommand(
                 static_cast<SdkMode>(mode), static_cast<SdkFunctionId>(function), SdkBuffer(buffer)));
         }
-        const size_t size = std::min<size_t>(size_t{settings->dmSize} + settings->dmDriverExtra,
-                                             GetSerializedRecordSize(context_.core()));
+        // The copy holds every byte that the record claims, as the engine reads them all; no more than the
+        // driver's own record goes back.
+        const size_t claimed = size_t{settings->dmSize} + settings->dmDriverExtra;
+        const size_t size = std::min<size_t>(claimed, GetSerializedRecordSize(context_.core()));
         Bytes copy;
         try {
             copy.assign(reinterpret_cast<const std::byte*>(settings),
-                        reinterpret_cast<const std::byte*>(settings) + size);
+                        reinterpret_cast<const std::byte*>(settings) + claimed);
         } catch (const std::bad_alloc&) {
             return std::to_underlying(DeviceModeResult::Failed);
         }
