@@ -187,8 +187,6 @@ std::wstring WithoutPageNumber(std::wstring_view text) {
     return kept;
 }
 
-/// What the product-class layer adds: its own watermark kinds, the date with the time, the counter and the copy
-/// number, and the page count.
 /// Where the user's name token stands; a backslash and the character after it are skipped as a pair.
 std::optional<size_t> FindUserNameToken(std::wstring_view text) {
     constexpr size_t kSearched = 255;
@@ -221,6 +219,9 @@ bool PutUserName(const RecordItems& items, std::span<Stamp> texts) {
     return true;
 }
 
+/// What the product-class layer adds: its own watermark kinds, the date with the time, the counter and the copy
+/// number, and the page count.
+/// False when a name does not fit.
 bool RefineStamps(const RecordItems& items, std::span<Stamp> stamps) {
     const bool watermark = items.bit(StampFlags, 0) && !stamps.empty();
     const std::span<Stamp> texts = stamps.subspan(watermark ? 1 : 0);
