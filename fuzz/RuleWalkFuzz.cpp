@@ -38,7 +38,6 @@ constexpr SettingId kUnruled[] = {
     SettingId::FinishingMethod,
     SettingId::Shift,
     SettingId::Rotate,
-    SettingId::PageLayout,
     SettingId::MixedPaperPrint,
     SettingId::MixedPaperSize,
     SettingId::CenterFold,

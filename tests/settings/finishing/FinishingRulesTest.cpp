@@ -358,5 +358,24 @@ TEST_CASE("only the fitted output trays are offered, and a tray that is taken aw
     CHECK(test.settings().pdl.finishing.outputTray == OutputTray::Auto);
 }
 
+TEST_CASE("a poster is printed on one side, and printing on both sides leaves it") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    test.Reopen();
+    test.Select(Id::PageSize, "LETTER");
+    for (const std::string_view sides : {"TWOSIDED", "BOOKLET", "BINDING"}) {
+        CAPTURE(sides);
+        test.Select(Id::PrintingSides, "ONESIDED");
+        test.Select(Id::PageLayout, "POSTER_1X2");
+        REQUIRE(test.settings().page.layout == PageLayout::Poster);
+        test.Select(Id::PrintingSides, sides);
+        CHECK(test.value(Id::PageLayout) == "NUP_1PAGES");
+        CHECK(test.settings().page.layout != PageLayout::Poster);
+        CHECK_FALSE(Offers(test, Id::PageLayout, "POSTER_2X2"));
+    }
+    test.Select(Id::PrintingSides, "ONESIDED");
+    CHECK(Offers(test, Id::PageLayout, "POSTER_2X2"));
+}
+
 }  // namespace
 }  // namespace velmo
