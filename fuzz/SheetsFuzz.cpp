@@ -20,12 +20,6 @@
 namespace velmo {
 namespace {
 
-std::wstring DriverFile(const Printer& printer) {
-    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
-    REQUIRE(driver);
-    return driver->pConfigFile;
-}
-
 /// Bytes handed out by the process's heaps, the driver's allocators and the C runtime's included.
 size_t HeapBytesInUse() {
     std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
@@ -181,7 +175,7 @@ TEST_CASE("random clicks and keys over both sheets and every dialog they open fa
     int seed = 0;
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         const TestPrinter printer(model);
-        const UniqueModule driverModule = LoadLibraryAt(DriverFile(printer));
+        const UniqueModule driverModule = LoadLibraryAt(printer.interfaceModuleFile());
         const EventLogSpy crashes(driverModule.get());
         for (void (*edit)(const Printer&) : {EditUserDefaults, EditPrinterProperties}) {
             for (int done = 0; done < actions / 4;) {
@@ -206,7 +200,7 @@ TEST_CASE("each device type shows every page of both sheets") {
         CAPTURE(std::to_underlying(type.category));
         CAPTURE(type.index);
         const TestPrinter printer(static_cast<DeviceModel>(MAKELONG(type.index, std::to_underlying(type.category))));
-        const UniqueModule driverModule = LoadLibraryAt(DriverFile(printer));
+        const UniqueModule driverModule = LoadLibraryAt(printer.interfaceModuleFile());
         const EventLogSpy crashes(driverModule.get());
         for (void (*edit)(const Printer&) : {EditUserDefaults, EditPrinterProperties}) {
             WindowDriver driver([&] { edit(printer); });
@@ -228,7 +222,7 @@ TEST_CASE("opening and closing the sheets leaves memory, handles and windows as 
 TEST_CASE("the DLL loads and unloads a hundred times, and keeps nothing of its own") {
     const TestPrinter printer(DeviceModel::Mono);
     // Other cases keep the installed DLL loaded, so a copy of its own name is the one that comes and goes.
-    const std::wstring installed = DriverFile(printer);
+    const std::wstring installed = printer.interfaceModuleFile();
     const std::wstring copy = installed.substr(0, installed.size() - 4) + L"-loaded.dll";
     REQUIRE(CopyFileW(installed.c_str(), copy.c_str(), FALSE));
 

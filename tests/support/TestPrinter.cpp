@@ -51,6 +51,12 @@ TestPrinter::~TestPrinter() {
     if (--printersAlive == 0) ForgetUserState();
 }
 
+std::wstring TestPrinter::interfaceModuleFile() const {
+    const auto driver = GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    Require(static_cast<bool>(driver), L"ask for the printer's driver");
+    return driver->pConfigFile;
+}
+
 std::wstring DeviceInformationModuleFile() {
     const std::wstring program = ModulePath(nullptr);
     return JoinPath(program.substr(0, program.size() - FindFileName(program).size()), L"VlxQUOR2.dll");

@@ -27,6 +27,8 @@ public:
     ~TestPrinter();
 
     [[nodiscard]] const std::wstring& name() const { return name_; }
+    /// The full path of the installed user-interface DLL.
+    [[nodiscard]] std::wstring interfaceModuleFile() const;
 
     /// An export of the installed DLL: `printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent")`.
     template <typename Function>

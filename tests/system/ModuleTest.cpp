@@ -9,7 +9,7 @@ namespace {
 
 TEST_CASE("the installed DLL loads, exports plain names and needs nothing but Windows") {
     const TestPrinter printer;
-    const UniqueModule module = LoadLibraryAt(printer.GetPrinterDriverInfo<DRIVER_INFO_2W>()->pConfigFile);
+    const UniqueModule module = LoadLibraryAt(printer.interfaceModuleFile());
     REQUIRE(module);
 
     const auto exports = ListExports(module.get());

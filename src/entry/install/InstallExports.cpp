@@ -37,9 +37,13 @@ bool UpgradePrinter(CallResources& call, DWORD level, BYTE* information) {
     const wchar_t* name = reinterpret_cast<const DRIVER_UPGRADE_INFO_1*>(information)->pPrinterName;
     if (!OpenContext(call, name, EntryKind::PrinterUpgrade, PrinterUpgradeSubKind(level))) return false;
 
-    PdlOnPrinterUpgrade(*call.context, level);
+    const bool migrated = PdlOnPrinterUpgrade(*call.context, level);
+    const DWORD migrationError = migrated ? ERROR_SUCCESS : GetLastError();
     if (Addins* addins = call.context->LoadAddins()) addins->OnUpgradePrinter(level, information);
-    return UpgradeGlobalSettingsRecord(*call.context);
+    // A device configuration that could not be stored fails the upgrade, though the global record is still converted.
+    const bool converted = UpgradeGlobalSettingsRecord(*call.context);
+    if (!migrated) SetLastError(migrationError);
+    return converted && migrated;
 }
 
 bool OnPrinterEvent(CallResources& call, const PrinterEvent& event) {

@@ -85,18 +85,23 @@ bool MigrateFavourites(const Printer& printer) {
 
 }  // namespace
 
-bool MigratePrinterData(DriverContext& context, Flags<MigrationStep> steps) {
+Flags<MigrationStep> MigratePrinterData(DriverContext& context, Flags<MigrationStep> steps) {
     CoreContext& core = context.core();
     const Printer& printer = context.printer();
-    if (!printer.SetPrinterDataDword(L"CheckPermission", 1)) return false;
+    if (!printer.SetPrinterDataDword(L"CheckPermission", 1)) return steps;
 
+    Flags<MigrationStep> failed;
     if (steps.has(MigrationStep::UserModeDriver)) NameUserModeDriver(printer);
     if (steps.has(MigrationStep::FontSubstitutions)) EnsureFontSubstitutions(core);
-    if (steps.has(MigrationStep::DeviceOptions)) core.StoreDeviceOptions(context.deviceOptions());
+    // Options that could not be stored are the device's configuration lost, which the caller must hear of.
+    if (steps.has(MigrationStep::DeviceOptions) && !core.StoreDeviceOptions(context.deviceOptions())) {
+        failed.Set(MigrationStep::DeviceOptions);
+    }
     if (steps.has(MigrationStep::Locale)) printer.SetPrinterDataDword(L"Locale", GetSystemDefaultLCID());
     if (steps.has(MigrationStep::Permissions)) EnsurePermissions(core);
     if (steps.has(MigrationStep::ForgetLockButton)) DeleteLockButtonStatus(core);
-    return !steps.has(MigrationStep::Favourites) || MigrateFavourites(printer);
+    if (steps.has(MigrationStep::Favourites) && !MigrateFavourites(printer)) failed.Set(MigrationStep::Favourites);
+    return failed;
 }
 
 }  // namespace velmo

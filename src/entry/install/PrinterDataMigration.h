@@ -28,8 +28,9 @@ inline constexpr Flags<MigrationStep> kCommonMigration{MigrationStep::UserModeDr
                                                        MigrationStep::DeviceOptions, MigrationStep::Locale,
                                                        MigrationStep::Permissions};
 
-/// Brings the values in the printer's data up to this driver's version. False, with nothing done, when the caller may
-/// not write them; false too when the favourites cannot be converted.
-bool MigratePrinterData(DriverContext& context, Flags<MigrationStep> steps);
+/// Brings the values in the printer's data up to this driver's version, and gives the steps that failed: all of them,
+/// with nothing done, when the caller may not write the values. The device options may fail to be stored, and the
+/// favourites to be converted; the other steps are taken all the same.
+[[nodiscard]] Flags<MigrationStep> MigratePrinterData(DriverContext& context, Flags<MigrationStep> steps);
 
 }  // namespace velmo

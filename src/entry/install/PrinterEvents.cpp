@@ -50,7 +50,7 @@ bool IsPreconfigured(CoreContext& core) {
 bool InitialisePrinter(DriverContext& context) {
     AdoptConfigFile(context);
     StoreVersionAndCustomCode(context);
-    if (!MigratePrinterData(context, kCommonMigration | MigrationStep::ForgetLockButton)) return false;
+    if (!MigratePrinterData(context, kCommonMigration | MigrationStep::ForgetLockButton).empty()) return false;
     if (IsRenderingCache(context.printer())) return true;
 
     if (IsPreconfigured(context.core())) {

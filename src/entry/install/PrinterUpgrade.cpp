@@ -33,10 +33,13 @@ WORD InstalledDriverVersion(const Printer& printer) {
     return global ? DriverVersionOf(SettingsRecordBytes(global->pDevMode)) : 0;
 }
 
-void DefaultUpgradePrinter(DriverContext& context, DWORD level) {
+/// False when the device options could not be stored. Favourites that cannot be converted, as when an old printer
+/// has none, do not fail the upgrade.
+bool DefaultUpgradePrinter(DriverContext& context, DWORD level) {
     const ScopedLock oneAtATime(UpgradeLock());
-    MigratePrinterData(context, kCommonMigration | MigrationStep::Favourites);
+    const Flags<MigrationStep> failed = MigratePrinterData(context, kCommonMigration | MigrationStep::Favourites);
     if (level == kRepublishingLevel) context.printer().RepublishPrinter();
+    return !failed.has(MigrationStep::DeviceOptions);
 }
 
 void StoreModelName(const DriverContext& context, StringId genericName) {
@@ -56,9 +59,9 @@ WorkingSettingsRecord ConvertGlobalRecord(DriverContext& context, ByteView globa
 
 }  // namespace
 
-void PdlOnPrinterUpgrade(DriverContext& context, DWORD level) {
+bool PdlOnPrinterUpgrade(DriverContext& context, DWORD level) {
     const WORD oldVersion = InstalledDriverVersion(context.printer());
-    DefaultUpgradePrinter(context, level);
+    const bool migrated = DefaultUpgradePrinter(context, level);
 
     if (context.has(FeatureId::TessaroDriver)) {
         if (oldVersion < kFirstTessaroWithModelName) StoreModelName(context, text::TessaroModelName);
@@ -67,6 +70,7 @@ void PdlOnPrinterUpgrade(DriverContext& context, DWORD level) {
         if (oldVersion < kFirstWithCurrentLocaleTable) DeleteStoredLocaleTable(context.printer());
     }
     ApplyAddinSelection(context.printer(), context.productClass(), context.device());
+    return migrated;
 }
 
 bool UpgradeGlobalSettingsRecord(DriverContext& context) {
