@@ -12,8 +12,10 @@
 
 #include "base/PrinterInterface.h"
 #include "base/SplitPrinterData.h"
+#include "context/DriverContext.h"
 #include "core/stores/DeviceOptionStore.h"
 #include "device/DeviceRecord.h"
+#include "device/ScriptedDevice.h"
 #include "host/WindowDriver.h"
 #include "ids/DeviceSettings.h"
 #include "ids/Favourites.h"
@@ -21,6 +23,7 @@
 #include "support/EventLogSpy.h"
 #include "support/ImportRedirect.h"
 #include "support/ModuleImage.h"
+#include "support/TestContext.h"
 #include "support/TestPrinter.h"
 
 namespace velmo {
@@ -201,7 +204,8 @@ void FailEachWriteOf(const TestPrinter& printer, const WritingOperation& operati
     REQUIRE(operation.run(printer));
     const int writes = StoreWriteFaults::writes();
     const StoredConfiguration changed = StoredConfiguration::Of(printer);
-    REQUIRE(writes > 0);
+    // Each operation makes the writes that its result hangs on, or it would be tested for nothing.
+    REQUIRE(std::ranges::any_of(writeLog, [&](const std::string& write) { return operation.carriesResult(write); }));
 
     for (int failing = 1; failing <= writes; ++failing) {
         old.Restore(printer);
@@ -236,6 +240,31 @@ TEST_CASE("a failing write in Printer Properties is reported, and leaves the dev
         return ClosedByItself(driver);
     };
     FailEachWriteOf(printer, {fitStapler, {std::begin(kConfigurationWrites), std::end(kConfigurationWrites)}});
+}
+
+TEST_CASE("a configuration retrieved from the device and not stored is reported") {
+    const TestPrinter printer(DeviceModel::Colour);
+    {
+        // The scripted device answers over the bidirectional channel, which a generic device type asks.
+        const auto context = MakeTestContext(printer, kPlainRequest);
+        context->device().enabled.Set(FlagId::GenericCompatible);
+        const DeviceOptionBlock& options = *context->core().deviceOptions();
+        REQUIRE(context->core().StoreDeviceOptions(options));
+        // As the next load would, which would otherwise count that write as the retrieval's.
+        REQUIRE(printer.SetPrinterDataDword(printer_value::kDeviceOptionSize,
+                                            static_cast<uint32_t>(options.bytes().size())));
+    }
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    const auto retrieve = [](const TestPrinter& printer) {
+        WindowDriver driver([&] { EditPrinterProperties(printer); });
+        driver.top().SelectPage(L"Device Settings").control(control::GetDeviceStatus).Click();
+        driver.top().Answer(IDYES);
+        const bool received = driver.top().message() == L"The information was received from the printer.";
+        driver.top().Answer(IDOK);
+        driver.top().Answer(IDOK);
+        return ClosedByItself(driver) && received;
+    };
+    FailEachWriteOf(printer, {retrieve, {std::begin(kConfigurationWrites), std::end(kConfigurationWrites)}});
 }
 
 TEST_CASE("a favourite that cannot be written is reported") {
