@@ -74,7 +74,7 @@ std::optional<std::wstring> P6DeviceTypeProfile::ImportTypeFile(ZStringView path
     }
     const std::unique_ptr<DeviceRecord> type = LoadTypeFile(path, owner);
     if (!type) return std::nullopt;
-    const std::wstring name(FieldText(type->typeInfo.displayName));
+    std::wstring name(FieldText(type->typeInfo.displayName));
     if (types.FindByName(name) != nullptr) {
         if (owner != nullptr) ShowMessage(context_, owner, MessageId::DeviceTypeNameTaken);
         return std::nullopt;

@@ -64,6 +64,7 @@ private:
 };
 
 /// The last step: what the wizard will set.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the established name of this step
 class _EnvelopeSetting_3_Proc final : public PCSimpleWizardENVBaseProc {
 public:
     using PCSimpleWizardENVBaseProc::PCSimpleWizardENVBaseProc;

@@ -164,7 +164,7 @@ void AddFunctionKeys(KeyList& keys) {
 void AddOtherSettingKeys(KeyList& keys) {
     const std::wstring other = L"other-settings.";
     const std::wstring defaults = other + L"user-information-setting.default-value-settings.";
-    const auto dword = [&](std::wstring key, size_t offset) {
+    const auto dword = [&](const std::wstring& key, size_t offset) {
         AddSetting(keys, key + L".value", SwitchKey{Dword(offset), kOnOff});
     };
     dword(other + L"department-id-management-setting.allow-pin-setting",
@@ -181,7 +181,7 @@ void AddOtherSettingKeys(KeyList& keys) {
     dword(defaults + L"prohibit-name-change", offsetof(DeviceRecord, userDefaults.prohibitNameChange));
 
     const size_t functions = offsetof(DeviceRecord, functions);
-    const auto bit = [&](std::wstring key, DeviceFunction function) {
+    const auto bit = [&](const std::wstring& key, DeviceFunction function) {
         AddSetting(keys, key + L".value", SwitchKey{BitOf(functions, function), kOnOff});
     };
     bit(other + L"secure-printing-function-of-device", DeviceFunction::SecureWatermark);
@@ -200,7 +200,7 @@ void AddOtherSettingKeys(KeyList& keys) {
     AddSetting(keys, defaults + L"name-to-set.domain-name.value",
                ChoiceKey{Whole(offsetof(DeviceRecord, userDefaults.domainSource), 1), kDomainSourceWords});
 
-    const auto text = [&](std::wstring key, size_t offset, size_t capacity) {
+    const auto text = [&](const std::wstring& key, size_t offset, size_t capacity) {
         AddSetting(keys, key + L".value", TextKey{static_cast<uint16_t>(offset), static_cast<uint16_t>(capacity)});
     };
     text(defaults + L"pin-for-secured-print", offsetof(DeviceRecord, userDefaults.securedPrintPin),

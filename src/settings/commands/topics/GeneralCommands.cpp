@@ -41,6 +41,7 @@ constexpr size_t kBatchOverhead = sizeof(BatchHeader) + sizeof(uint32_t);
 
 std::vector<SdkFunctionId> ReadBatchFunctions(SdkBuffer buffer) {
     std::vector<SdkFunctionId> functions;
+    // NOLINTNEXTLINE(bugprone-infinite-loop): each turn reads the next entry, up to the zero that ends the list
     for (size_t index = 1; const uint32_t function = buffer.Read(index).value_or(0); ++index) {
         functions.push_back(SdkFunctionId{function});
     }
