@@ -79,7 +79,7 @@ uint16_t ParseHundredths(std::wstring_view text, wchar_t separator) {
         value = std::min<uint32_t>(value * 10 + digit - L'0', kInvalidNumber);
     };
     std::ranges::for_each(whole, append);
-    append(decimals.size() > 0 ? decimals[0] : L'0');
+    append(!decimals.empty() ? decimals[0] : L'0');
     append(decimals.size() > 1 ? decimals[1] : L'0');
     return static_cast<uint16_t>(value);
 }

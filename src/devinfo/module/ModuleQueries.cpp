@@ -227,6 +227,7 @@ bool CollectCalibrationEntriesViaModule(const DeviceInfoConnection& connection, 
     }
     DeleteCalibrationStore(printer, printerName);
     std::vector<DeviceAttributeRequest> requests;
+    requests.reserve(objects.size());
     for (const uint32_t object : objects) {
         requests.push_back({.objects = {object},
                             .attributes = {std::begin(kCalibrationAttributes), std::end(kCalibrationAttributes)}});

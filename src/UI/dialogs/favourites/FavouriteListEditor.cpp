@@ -139,6 +139,7 @@ void FavouriteListEditor::ExportSelected() const {
 
 std::vector<FavouriteEntry> FavouriteListEditor::current() const {
     std::vector<FavouriteEntry> entries;
+    entries.reserve(rows_.size());
     for (const Row& row : rows_) entries.push_back(row.entry);
     return entries;
 }

@@ -114,7 +114,7 @@ bool PriProfileProc::EditInSheet(FavouriteEntry entry) {
             ShowMessage(MessageId::FavouriteUnreadable);
             return false;
         }
-        context().settings() = std::move(*stored);
+        context().settings() = *stored;
     }
 
     Profile& favourites = GetFavourites(context());

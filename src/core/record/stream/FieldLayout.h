@@ -11,10 +11,11 @@
 #include "core/record/ItemId.h"
 
 /// The FieldPlace of `member`, which may be nested, inside `Record`. A member path cannot stand in parentheses.
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
+// NOLINTBEGIN(bugprone-macro-parentheses): a member path cannot stand in parentheses
 #define FIELD_PLACE(Record, member)                                                              \
     (::velmo::FieldPlace::Of<std::remove_reference_t<decltype(std::declval<Record&>().member)>>( \
         offsetof(Record, member)))
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace velmo {
 
