@@ -84,7 +84,8 @@ bool IsSystemAccount(std::wstring_view name) {
 
 /// The user name of the interactive user in the place of "SYSTEM".
 std::wstring ReplaceSystem(std::wstring name) {
-    return IsSystemAccount(name) ? GetInteractiveUserName().owner : name;
+    if (IsSystemAccount(name)) return GetInteractiveUserName().owner;
+    return name;
 }
 
 /// "domain\user" from the logon records; the domain only where it is not this machine.
@@ -165,7 +166,7 @@ std::wstring GetLogonDomainName(const DeviceRecord& device) {
     if (computer.empty()) return {};
 
     const std::wstring account = GetSamCompatibleUserName();
-    const std::wstring accountDomain = account.substr(0, account.find(L'\\'));
+    std::wstring accountDomain = account.substr(0, account.find(L'\\'));
     if (EqualsIgnoringCase(accountDomain, computer)) return {};
 
     const auto logonDomain = LogonDomainOfWorkstation();
