@@ -79,6 +79,7 @@ std::optional<std::vector<BidiAnswer>> BidiConnection::SendAll(ZStringView actio
     if (FAILED(spooler_->MultiSendRecv(action.c_str(), container.get()))) return std::nullopt;
 
     std::vector<BidiAnswer> answers;
+    answers.reserve(requests.size());
     for (const auto& request : requests) answers.push_back(request ? ReadAnswer(*request) : BidiAnswer{{}, E_FAIL});
     return answers;
 }
