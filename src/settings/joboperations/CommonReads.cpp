@@ -22,8 +22,9 @@ using enum ItemId;
 
 using RecordItems = JobRecordItems;
 
-int8_t SignedByte(std::span<const std::byte> block, size_t offset) {
-    return static_cast<int8_t>(block[offset]);
+/// The byte at `offset`, read as a signed one and widened with its sign.
+int32_t SignedByte(std::span<const std::byte> block, size_t offset) {
+    return static_cast<int8_t>(block[offset]);  // NOLINT(bugprone-signed-char-misuse): the sign is meant to widen
 }
 
 /// The colour entry that the selector bytes choose: the third, the second, else the first.

@@ -398,6 +398,7 @@ SdkResult SetPairs(const SDK& command, const PagePairs& pairs) {
     if (used.empty()) return SdkResult::Ok;
 
     std::vector<InsertSheetEntry> sheets;
+    sheets.reserve(used.size());
     for (const PagePair& pair : used) {
         const OptionRow* row = FindByCommandCode(*FindSources(command), (sourcePerSheet ? pair : used.front()).source);
         if (!row || pair.page > kLastInsertPage) return SdkResult::Disabled;

@@ -53,6 +53,7 @@ public:
         entries_ = objectives ? objectives->GetList() : std::vector<ObjectiveEntry>();
 
         std::vector<OptionRow> rows;
+        rows.reserve(entries_.size());
         for (const ObjectiveEntry& entry : entries_) {
             rows.push_back({KeywordOf(entry.id), entry.id, entry.name, std::to_underlying(entry.id)});
         }
