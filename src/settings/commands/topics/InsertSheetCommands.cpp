@@ -420,6 +420,7 @@ SdkResult SetBookPairs(const SDK& command, const PagePairs& pairs) {
         source = row ? row->value.as<PaperSource>() : static_cast<PaperSource>(used.front().source);
     }
     std::vector<InsertSheetEntry> sheets;
+    sheets.reserve(used.size());
     for (const PagePair& pair : used) sheets.push_back(MakePlainSheet(command, pair.page, source));
     InsertSheets(command, sheets, MakePlainSheet(command, 0, source));
     return SdkResult::Ok;
