@@ -133,6 +133,8 @@ TEST_CASE("a stack of no copies, or of more than 9999, keeps the stacker dialog 
     CHECK(dialog.control(control::StackCopies).enabled());
     CheckRefused(dialog, control::StackCopies, L"0", MessageId::StackCopiesOutOfRange);
     CheckRefused(dialog, control::StackCopies, L"1x", MessageId::StackCopiesOutOfRange);
+    // A fraction is cut before the count is judged.
+    CheckRefused(dialog, control::StackCopies, L"0.5", MessageId::StackCopiesOutOfRange);
     dialog.control(control::StackCopies).Type(L"25");
     REQUIRE(dialog.Confirm());
     CHECK(test.settings().pdl.finishing.finisher.has(FinisherFlag::CopiesPerStack));

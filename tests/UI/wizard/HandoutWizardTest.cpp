@@ -9,6 +9,8 @@
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
+#include "ids/Finishing.h"
+#include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperDialogs.h"
@@ -31,6 +33,11 @@ TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled t
     layout.control(control::HandoutTwoSided).Click();
     layout.control(control::HandoutStaple).Click();
     CHECK(layout.control(control::HandoutStaple).checked());
+    // The layout step opens the wizard's own staple positions.
+    Window positions = Press(page, control::StaplePositionButton);
+    CHECK(positions.FindControl(std::to_underlying(control::StapleUpperLeft)).has_value());
+    positions.control(control::Cancel).Click();
+    REQUIRE(page.driver().top().handle() == layout.handle());
 
     Window sources = Press(page, control::Ok);
     REQUIRE(sources.FindControl(std::to_underlying(control::HandoutSources)).has_value());

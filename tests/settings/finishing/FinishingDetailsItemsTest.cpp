@@ -67,6 +67,55 @@ TEST_CASE("the switches of the finishing details change their own bit of a share
     }
 }
 
+TEST_CASE("the finishing details and binding dialogs hold all their items") {
+    const TestSettings test(DeviceModel::Colour);
+    const struct {
+        GroupId group;
+        size_t items;
+    } groups[] = {{GroupId::FinishingDetails, 36}, {GroupId::FinishingBinding, 18}};
+    for (const auto& expected : groups) {
+        CAPTURE(expected.group);
+        const CmSvGroup* group = test.manager().FindGroup(expected.group);
+        REQUIRE(group != nullptr);
+        CHECK(group->items().size() == expected.items);
+    }
+    const CmSvGroup* details = test.manager().FindGroup(GroupId::FinishingDetails);
+    for (const SettingId id : {Id::BackSide, Id::OneSixthInchMargin, Id::ReverseOrder}) {
+        CHECK(details->FindItem(id) != nullptr);
+    }
+}
+
+TEST_CASE("the back side, reverse order and narrow margin keep their values in the PCL6 part") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    Pcl6Settings& pcl6 = test.settings().pdl.pcl6;
+
+    pcl6.reverseOrder = ReverseOrder::Off;
+    test.Reload();
+    CHECK(test.value(Id::ReverseOrder) == "OFF");
+    // A value that no row carries is refused, and the choice stays.
+    pcl6.reverseOrder = ReverseOrder{2};
+    CHECK_FALSE(test.choice(Id::ReverseOrder).LoadFromRecord(test.settings()));
+    CHECK(test.value(Id::ReverseOrder) == "OFF");
+    test.Select(Id::ReverseOrder, "Printer Default");
+    CHECK(pcl6.reverseOrder == ReverseOrder::PrinterDefault);
+    test.Select(Id::ReverseOrder, "On");
+    CHECK(pcl6.reverseOrder == ReverseOrder::On);
+
+    test.Select(Id::BackSide, "REDUCE");
+    CHECK(pcl6.backSide == BackSideFit::Reduce);
+    pcl6.backSide = BackSideFit::Rotate;
+    test.Reload();
+    CHECK(test.value(Id::BackSide) == "ROTATE");
+
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.finisher = Flags<FinisherFlag>::FromWord(0x21);
+    test.Reload();
+    CHECK(test.value(Id::OneSixthInchMargin) == "ON");
+    test.Select(Id::OneSixthInchMargin, "OFF");
+    CHECK(finishing.finisher.word() == 0x01);
+}
+
 TEST_CASE("the device modes store the device's own numbers") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();
