@@ -19,6 +19,7 @@
 #include "host/WindowDriver.h"
 #include "ids/DeviceSettings.h"
 #include "ids/Favourites.h"
+#include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "support/EventLogSpy.h"
 #include "support/ImportRedirect.h"
@@ -205,7 +206,8 @@ void FailEachWriteOf(const TestPrinter& printer, const WritingOperation& operati
     const int writes = StoreWriteFaults::writes();
     const StoredConfiguration changed = StoredConfiguration::Of(printer);
     // Each operation makes the writes that its result hangs on, or it would be tested for nothing.
-    REQUIRE(std::ranges::any_of(writeLog, [&](const std::string& write) { return operation.carriesResult(write); }));
+    REQUIRE((operation.resultWrites.empty() ||
+             std::ranges::any_of(writeLog, [&](const std::string& write) { return operation.carriesResult(write); })));
 
     for (int failing = 1; failing <= writes; ++failing) {
         old.Restore(printer);
@@ -240,6 +242,19 @@ TEST_CASE("a failing write in Printer Properties is reported, and leaves the dev
         return ClosedByItself(driver);
     };
     FailEachWriteOf(printer, {fitStapler, {std::begin(kConfigurationWrites), std::end(kConfigurationWrites)}});
+}
+
+TEST_CASE("a failing write on OK in Printing Preferences faults nowhere and leaves the device configuration whole") {
+    const TestPrinter printer(DeviceModel::Colour);
+    // The caller stores the defaults that the sheet hands back; the driver's own writes there are the user's state of
+    // the lock button, on which OK does not hang.
+    const auto turnPages = [](const TestPrinter& printer) {
+        WindowDriver driver([&] { EditUserDefaults(printer); });
+        driver.top().SelectPage(L"Page Setup").control(control::Landscape).Click();
+        driver.top().Answer(IDOK);
+        return ClosedByItself(driver);
+    };
+    FailEachWriteOf(printer, {turnPages, {}});
 }
 
 TEST_CASE("a configuration retrieved from the device and not stored is reported") {
