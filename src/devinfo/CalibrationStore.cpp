@@ -108,6 +108,15 @@ bool SaveCalibrationPatternCount(const Printer& printer, std::wstring_view print
     return key && key.WriteDword(kPatternCount, count);
 }
 
+std::optional<SYSTEMTIME> ReadStoredCalibrationTime(const Printer& printer, std::wstring_view printerName) {
+    const auto path = PatternPath(printer, printerName, 0);
+    if (!path) return std::nullopt;
+    const RegistryKey key = RegistryKey::Open(HKEY_CURRENT_USER, *path);
+    SYSTEMTIME time{};
+    if (!key || key.ReadInto(L"Time_Stamp", WritableBytesOf(time)) != sizeof(time)) return std::nullopt;
+    return time;
+}
+
 bool DeleteCalibrationStore(const Printer& printer, std::wstring_view printerName) {
     TraceScope trace;
     const auto path = StorePath(printer, printerName);

@@ -4,6 +4,7 @@
 // prints: one key for each pattern, numbered from 0, and their number.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,10 @@ bool CopyCalibrationEntry(const CalibrationEntry& entry, const CalibrationLutEnt
 bool SaveCalibrationPattern(const Printer& printer, std::wstring_view printerName, const CalibrationPattern& pattern,
                             uint32_t index);
 bool SaveCalibrationPatternCount(const Printer& printer, std::wstring_view printerName, uint32_t count);
+
+/// The time stamp of the first stored pattern; nothing when none is stored.
+[[nodiscard]] std::optional<SYSTEMTIME> ReadStoredCalibrationTime(const Printer& printer,
+                                                                  std::wstring_view printerName);
 
 /// Deletes the patterns that the count names and the store's key. True when the key was deleted.
 bool DeleteCalibrationStore(const Printer& printer, std::wstring_view printerName);

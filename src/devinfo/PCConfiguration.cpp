@@ -32,6 +32,7 @@
 #include "devinfo/bidi/PCBidiMgr.h"
 #include "devinfo/module/AccountChecks.h"
 #include "devinfo/module/DeviceInfoConnection.h"
+#include "devinfo/module/LanguageMonitor.h"
 #include "devinfo/module/ModuleQueries.h"
 #include "ids/About.h"
 #include "ids/Locales.h"
@@ -39,6 +40,14 @@
 
 namespace velmo {
 namespace {
+
+/// The calibration that is kept in step with the device: its main entry, and the companion that the class uses.
+constexpr uint32_t kSyncedCalibrationType = 3;
+constexpr uint32_t kMainSubtype = 1;
+
+constexpr uint32_t CompanionSubtype(CalibrationKind kind) {
+    return kind == CalibrationKind::WithSubtype3 ? 3 : 4;
+}
 
 constexpr ZStringView kMailBoxKey = L"MailBoxInfo";
 using mailbox_value::kBoxName;
@@ -555,7 +564,7 @@ bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
     bool retrieved = bySnmp.value_or(false);
     if (!bySnmp) {
         RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
-        retrieved = RunFullRetrieval(result);
+        retrieved = RunFullRetrieval(owner, result);
         ShowDeviceResultMessage(owner, result);
     }
     const bool fullRoute = retrieved && !bySnmp;
@@ -636,8 +645,8 @@ bool PCConfiguration::RetrieveViaSnmp(HWND owner, const std::string& address) {
     return trace.Result(true);
 }
 
-bool PCConfiguration::RunFullRetrieval(RetrievalResult& result) {
-    if (!IsBidiRoute()) return RetrieveViaModule(result);
+bool PCConfiguration::RunFullRetrieval(HWND owner, RetrievalResult& result) {
+    if (!IsBidiRoute()) return RetrieveViaModule(owner, result);
     const bool retrieved = RetrieveViaBidi(result);
     bidi_->ClearDeviceInformation();
     bidi_->ClearMediaInformation();
@@ -676,7 +685,7 @@ bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
     return true;
 }
 
-bool PCConfiguration::RetrieveViaModule(RetrievalResult& result) {
+bool PCConfiguration::RetrieveViaModule(HWND owner, RetrievalResult& result) {
     const auto answers = std::make_unique<DeviceInformationRecord>();
     DevCommServices services;
     DeviceQueryPlan plan = ConfigurationPlan(context_.productClass());
@@ -688,6 +697,7 @@ bool PCConfiguration::RetrieveViaModule(RetrievalResult& result) {
         if (result.succeeded()) result.deviceCode = kNoModelName;
         return false;
     }
+    if (plan.syncCalibration) SyncCalibration(owner);
     std::vector<ListedAttribute> mediaTables;
     for (const quor::AttributePath& table : quor::kMediaAttributes) {
         mediaTables.push_back({quor::kTrayObject, table.attribute});
@@ -974,6 +984,52 @@ bool PCConfiguration::FetchCalibration(DeviceInformationRecord& record, Retrieva
         StoreCalibrationPatterns(context_.printer(), printerName, record, selected, context_.device().isColor());
     result = {stored ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
     return stored;
+}
+
+bool PCConfiguration::SyncCalibration(HWND owner) {
+    TraceScope trace;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    DeviceQueryStatus status;
+    bool synced = false;
+    if (context_.has(FeatureId::NoQueryOverUsb) && IsPrinterOnUsbPort()) {
+        LanguageMonitorSession session;
+        synced = session.Open(context_.printerName(), status) && SyncCalibrationViaModule(session, *record, status);
+    } else {
+        DevCommServices services;
+        DeviceInfoConnection connection(services);
+        synced = connection.Open(context_.printer(), context_.printerName(), status) &&
+                 SyncCalibrationViaDeviceLibrary(connection, *record, status);
+    }
+    if (!synced) ShowMessage(context_, owner, MessageId::CalibrationNotReceived);
+    return trace.Result(synced);
+}
+
+bool PCConfiguration::SyncCalibrationViaDeviceLibrary(const DeviceInfoConnection& connection,
+                                                      DeviceInformationRecord& record, DeviceQueryStatus& status) {
+    if (!ListCalibrationEntriesViaModule(connection, record, status)) return false;
+    if (!IsCalibrationUpdateNeeded(context_.printer(), context_.printerName(), record.calibrations)) return true;
+    const CalibrationEntry* main = FindCalibrationEntry(record.calibrations, kSyncedCalibrationType, kMainSubtype);
+    const CalibrationEntry* companion =
+        FindCalibrationEntry(record.calibrations, kSyncedCalibrationType,
+                             CompanionSubtype(GetClassCalibrationKind(context_.productClass())));
+    if (main == nullptr || companion == nullptr) return false;
+    const uint32_t ids[] = {main->objectId, companion->objectId};
+    return GetCalibrationLutsViaModule(connection, record, ids, status) && StoreSyncedCalibration(record, ids);
+}
+
+bool PCConfiguration::SyncCalibrationViaModule(const LanguageMonitorSession& session, DeviceInformationRecord& record,
+                                               DeviceQueryStatus& status) {
+    if (!GetCalibrationTimesViaLanguageMonitor(session, record, status) || !IsClean(status)) return false;
+    if (!IsCalibrationUpdateNeeded(context_.printer(), context_.printerName(), record.calibrations)) return true;
+    return GetCalibrationLutsViaLanguageMonitor(session, record, kLanguageMonitorCalibrations, status) &&
+           StoreSyncedCalibration(record, kLanguageMonitorCalibrations);
+}
+
+bool PCConfiguration::StoreSyncedCalibration(const DeviceInformationRecord& record,
+                                             std::span<const uint32_t> objectIds) {
+    DeleteCalibrationStore(context_.printer(), context_.printerName());
+    return StoreCalibrationPatterns(context_.printer(), context_.printerName(), record, objectIds,
+                                    context_.device().isColor());
 }
 
 bool PCConfiguration::FetchCalibrationViaModule(DeviceInformationRecord& record, RetrievalResult& result) {

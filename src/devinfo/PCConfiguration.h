@@ -14,6 +14,8 @@
 namespace velmo {
 
 class DriverContext;
+class DeviceInfoConnection;
+class LanguageMonitorSession;
 class PCBidiMgr;
 struct DeviceInformationRecord;
 struct MediaInformationRecord;
@@ -164,11 +166,21 @@ private:
     /// Of the names of the mailboxes that the driver's data gives, a hundred at most.
     size_t StoredMailBoxNameSize() const;
     bool WriteMailBoxInfoStore(const MailBoxInfo& info) const;
-    bool RunFullRetrieval(RetrievalResult& result);
+    bool RunFullRetrieval(HWND owner, RetrievalResult& result);
     /// Describes the device from the Printer MIB and Host Resources answers alone, and shows the outcome.
     bool RetrieveViaSnmp(HWND owner, const std::string& address);
     bool RetrieveViaBidi(RetrievalResult& result);
-    bool RetrieveViaModule(RetrievalResult& result);
+    bool RetrieveViaModule(HWND owner, RetrievalResult& result);
+    /// Keeps the user's calibration tables in step with the device's, when the device has calibrated since they were
+    /// stored: through the port's language monitor where the device is not asked over USB, else through the
+    /// device-information module. A failure keeps the stored tables and is shown with an owner.
+    bool SyncCalibration(HWND owner);
+    bool SyncCalibrationViaDeviceLibrary(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                         DeviceQueryStatus& status);
+    bool SyncCalibrationViaModule(const LanguageMonitorSession& session, DeviceInformationRecord& record,
+                                  DeviceQueryStatus& status);
+    /// Replaces the stored tables by those of the main entry and its companion. False when they were not stored.
+    bool StoreSyncedCalibration(const DeviceInformationRecord& record, std::span<const uint32_t> objectIds);
     enum class MediaQuery { All, WeightsOnly };
     /// The device's media answer, and with `trays` its tray descriptions. False, with the result, when it failed.
     bool QueryDeviceMedia(MediaQuery query, MediaInformationRecord& media, CappedList<UnitDescription, 16>* trays,

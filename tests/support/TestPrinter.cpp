@@ -57,9 +57,21 @@ std::wstring TestPrinter::interfaceModuleFile() const {
     return driver->pConfigFile;
 }
 
-std::wstring DeviceInformationModuleFile() {
+namespace {
+
+std::wstring BesideProgram(std::wstring_view file) {
     const std::wstring program = ModulePath(nullptr);
-    return JoinPath(program.substr(0, program.size() - FindFileName(program).size()), L"VlxQUOR2.dll");
+    return JoinPath(program.substr(0, program.size() - FindFileName(program).size()), file);
+}
+
+}  // namespace
+
+std::wstring DeviceInformationModuleFile() {
+    return BesideProgram(L"VlxQUOR2.dll");
+}
+
+std::wstring LanguageMonitorFile() {
+    return BesideProgram(L"VLAS0MTK.DLL");
 }
 
 }  // namespace velmo

@@ -45,5 +45,7 @@ private:
 
 /// The stand-in for the maker's device-information module, to be installed beside the driver with a `TestPrinter`.
 [[nodiscard]] std::wstring DeviceInformationModuleFile();
+/// The stand-in for the port's language monitor, to be installed beside the driver.
+[[nodiscard]] std::wstring LanguageMonitorFile();
 
 }  // namespace velmo

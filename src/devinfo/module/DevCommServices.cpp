@@ -321,6 +321,17 @@ std::vector<ModuleValue> DevCommServices::ListObjectAttributes(DeviceQueryStatus
                                      {quor::kMoreToCome, quor::kMoreTableRows}, quor::kMaxListEntries);
 }
 
+std::optional<std::vector<ModuleObject>> DevCommServices::CopyAttributeAnswer(
+    const quor::AttributeGroupsAnswer& answer) {
+    std::vector<ModuleObject> objects;
+    try {
+        if (!CopyAttributeGroups(&objects, &answer)) return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    return objects;
+}
+
 bool DevCommServices::StoreDeviceResults(DeviceInformationRecord& record,
                                          std::span<const std::vector<ModuleObject>> answers) {
     const BidiTargets targets{.device = &record};

@@ -84,6 +84,10 @@ public:
                                   std::span<const uint32_t> objects,
                                   std::span<const std::vector<ModuleObject>> answers);
 
+    /// A copy of an attribute answer that the module or the port's language monitor gave; nothing when a value is
+    /// out of bounds or there is no memory for it.
+    static std::optional<std::vector<ModuleObject>> CopyAttributeAnswer(const quor::AttributeGroupsAnswer& answer);
+
     /// Decodes the rows of a media table into the media record. False when a row was not decoded whole.
     static bool StoreObjectAttributeResults(MediaInformationRecord& media, uint16_t attributeId,
                                             std::span<const ModuleValue> rows);

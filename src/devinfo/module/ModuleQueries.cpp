@@ -194,6 +194,11 @@ bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformat
     }
     plan.hasRovkController = HasRovkController(record);
     GetCustomProfilesViaModule(connection, record, status);
+    // A device that keeps calibration tables asks that the user's be kept in step with them.
+    DeviceQueryStatus listing;
+    plan.syncCalibration =
+        !services.ListDeviceObjects(listing, connection.module(), connection.device(), quor::kCalibrations).empty() &&
+        IsClean(listing);
     status = {DeviceQueryCode::Done, status.libraryResult, 0};
     return trace.Result(true);
 }
@@ -215,29 +220,23 @@ bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecor
     return trace.Result(IsClean(status));
 }
 
+bool ListCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                     DeviceQueryStatus& status) {
+    TraceScope trace;
+    if (GetEntryList(connection, record, {quor::kCalibrations, kCalibrationAttributes, 1, EntryListQuery::Texts::Never},
+                     status)) {
+        return trace.Result(true);
+    }
+    if (IsClean(status)) status = {DeviceQueryCode::NotAsked, status.libraryResult, 0};
+    return trace.Result(false);
+}
+
 bool CollectCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                         const Printer& printer, std::wstring_view printerName,
                                         DeviceQueryStatus& status) {
-    TraceScope trace;
-    const std::vector<uint32_t> objects =
-        connection.services().ListDeviceObjects(status, connection.module(), connection.device(), quor::kCalibrations);
-    if (objects.empty() || !IsClean(status)) {
-        if (IsClean(status)) status = {DeviceQueryCode::NotAsked, status.libraryResult, 0};
-        return trace.Result(false);
-    }
+    if (!ListCalibrationEntriesViaModule(connection, record, status)) return false;
     DeleteCalibrationStore(printer, printerName);
-    std::vector<DeviceAttributeRequest> requests;
-    requests.reserve(objects.size());
-    for (const uint32_t object : objects) {
-        requests.push_back({.objects = {object},
-                            .attributes = {std::begin(kCalibrationAttributes), std::end(kCalibrationAttributes)}});
-    }
-    const auto answers =
-        connection.services().GetDeviceAttributes(status, connection.module(), connection.device(), requests);
-    if (!IsClean(status) || answers.empty()) return trace.Result(false);
-    const bool stored = DevCommServices::StoreEntryResults(record, quor::kCalibrations, objects, answers);
-    status = {stored ? DeviceQueryCode::Done : DeviceQueryCode::BadArgument, status.libraryResult, 0};
-    return trace.Result(stored);
+    return true;
 }
 
 bool GetCalibrationLutsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,

@@ -22,6 +22,8 @@ struct DeviceQueryPlan {
     bool wantFileBoxes = false;
     bool wantForms = false;
     bool wantIccProfiles = false;
+    /// Written by the query: the device keeps calibration tables, which are to be kept in step with the user's.
+    bool syncCalibration = false;
 };
 
 /// Reads the device's model name and what the plan asks into the record. False, with the status, when the device
@@ -65,9 +67,11 @@ bool GetCustomProfilesViaModule(const DeviceInfoConnection& connection, DeviceIn
 bool GetListedAttributesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                   std::span<const ListedAttribute> attributes, DeviceQueryStatus& status);
 
-/// Lists the device's calibration entries with what the tables are for into the record, after deleting the user's
-/// stored patterns. True when the entries were stored; false, with the status, when the device has none or could not
-/// be asked.
+/// Lists the device's calibration entries with what the tables are for into the record. True when the entries were
+/// stored; false, with the status, when the device has none or could not be asked.
+bool ListCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                     DeviceQueryStatus& status);
+/// The same, and then deletes the user's stored patterns.
 bool CollectCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                         const Printer& printer, std::wstring_view printerName,
                                         DeviceQueryStatus& status);

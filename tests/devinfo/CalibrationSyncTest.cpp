@@ -1,0 +1,155 @@
+#include <memory>
+#include <string>
+
+#include "base/Registry.h"
+#include "device/PdlRegistry.h"
+#include "device/ScriptedDevice.h"
+#include "devinfo/CalibrationStore.h"
+#include "devinfo/PCConfiguration.h"
+#include "devinfo/module/LanguageMonitor.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+#include "support/TestText.h"
+
+namespace velmo {
+namespace {
+
+using device::ScriptedDevice;
+
+constexpr SYSTEMTIME kDeviceTime{2026, 12, 2, 29, 10, 20, 30, 250};
+constexpr SYSTEMTIME kStoredTime{2025, 1, 3, 1, 8, 0, 0, 0};
+
+// The main calibration (entry 1) and its companion (entry 0), with the device's one table.
+constexpr std::string_view kCalibration =
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:Kind = int 3\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:Subtype = int 4\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:TimeStamp = blob EA 07 0C 00 02 00 1D 00 0A 00 14 00 "
+    "1E 00 FA 00\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.0:InputDataDepth = int 1\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.1:Kind = int 3\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.1:Subtype = int 1\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.1:TimeStamp = blob EA 07 0C 00 02 00 1D 00 0A 00 14 00 "
+    "1E 00 FA 00\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.1:InputDataDepth = int 1\n"
+    "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT = blob 05 00 00 00 AA BB CC DD\n";
+
+std::wstring StorePath(const TestPrinter& printer) {
+    return BuildPrinterRegistryPath(printer, printer.name(), L"\\Calibration\\TABLE").value();
+}
+
+/// Stores one pattern of an earlier calibration, as a former fetch left it.
+void StoreEarlierPattern(const TestPrinter& printer) {
+    const CalibrationPattern pattern{.timeStamp = kStoredTime, .table = Bytes(8, std::byte{0x11})};
+    REQUIRE(SaveCalibrationPattern(printer, printer.name(), pattern, 0));
+    REQUIRE(SaveCalibrationPatternCount(printer, printer.name(), 1));
+}
+
+std::optional<SYSTEMTIME> StoredTime(const TestPrinter& printer) {
+    return ReadStoredCalibrationTime(printer, printer.name());
+}
+
+bool SameTime(const std::optional<SYSTEMTIME>& time, const SYSTEMTIME& expected) {
+    return time && IsSameCalibrationTime(*time, expected);
+}
+
+TEST_CASE("a device that keeps calibration tables has the user's kept in step by a retrieval through the module") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    PCConfiguration configuration(*context);
+    REQUIRE_FALSE(configuration.IsBidiRoute());
+    StoreEarlierPattern(printer);
+    {
+        const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + std::string(kCalibration));
+        REQUIRE(configuration.RetrieveDeviceSettings(nullptr, false));
+    }
+    CHECK(SameTime(StoredTime(printer), kDeviceTime));
+    const RegistryKey store = RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer));
+    CHECK(store.ReadDword(L"PatternNum") == 2u);
+    const auto table =
+        RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer) + L"\\Pattern0").ReadBytes(L"Calib_Table");
+    REQUIRE(table);
+    REQUIRE(table->size() == 16);
+    CHECK((*table)[0] == std::byte{0xAA});
+}
+
+TEST_CASE("a synchronisation that cannot fetch the tables keeps the stored ones, and the retrieval stands") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    PCConfiguration configuration(*context);
+    StoreEarlierPattern(printer);
+    std::string description(kCalibration);
+    description.erase(description.find("\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT"));
+    {
+        const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + description);
+        CHECK(configuration.RetrieveDeviceSettings(nullptr, false));
+    }
+    CHECK(SameTime(StoredTime(printer), kStoredTime));
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+}
+
+TEST_CASE("the language monitor opens only when it is installed, whole, and the device is there") {
+    const TestPrinter bare(DeviceModel::Colour);
+    LanguageMonitorSession session;
+    DeviceQueryStatus status;
+    CHECK_FALSE(session.Open(bare.name(), status));
+    CHECK(status.code == DeviceQueryCode::ModuleNotLoaded);
+
+    // The device-information module has none of the monitor's entry points.
+    const TestPrinter misnamed(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    LanguageMonitorServices services;
+    CHECK(services.LoadLanguageMonitorModule(L"VlxQUOR2.dll", misnamed.name()) == 0);
+    CHECK(services.LoadLanguageMonitorModule(L"VlxQUOR2.dll", misnamed.name()) == -1);
+    LanguageMonitorProcs procs{.closePrinter = [](HANDLE) {}};
+    CHECK(services.GetLanguageMonitorProcs(procs) == -1);
+    CHECK_FALSE(static_cast<bool>(procs.closePrinter));
+
+    const TestPrinter installed(DeviceModel::Colour, {LanguageMonitorFile()});
+    {
+        const ScriptedDevice scripted(kCalibration);
+        CHECK(session.Open(installed.name(), status));
+        session.Close();
+    }
+    CHECK_FALSE(session.Open(installed.name(), status));
+    CHECK(status.deviceError == static_cast<int32_t>(DeviceQueryCode::NoAnswer));
+}
+
+TEST_CASE("the language monitor gives the times of its two calibrations and their tables") {
+    const TestPrinter printer(DeviceModel::Colour, {LanguageMonitorFile()});
+    const ScriptedDevice scripted(kCalibration);
+    LanguageMonitorSession session;
+    DeviceQueryStatus status;
+    REQUIRE(session.Open(printer.name(), status));
+    auto record = std::make_unique<DeviceInformationRecord>();
+    REQUIRE(GetCalibrationTimesViaLanguageMonitor(session, *record, status));
+    CHECK(status.code == DeviceQueryCode::Done);
+    REQUIRE(record->calibrations.size() == 2);
+    CHECK(record->calibrations[0].objectId == 0xF3000001);
+    CHECK(record->calibrations[0].subtype == 1);
+    CHECK(record->calibrations[1].subtype == 4);
+    CHECK(IsSameCalibrationTime(record->calibrations[0].time, kDeviceTime));
+
+    CHECK(IsCalibrationUpdateNeeded(printer, printer.name(), record->calibrations));
+    StoreEarlierPattern(printer);
+    CHECK(IsCalibrationUpdateNeeded(printer, printer.name(), record->calibrations));
+    CHECK_FALSE(IsCalibrationUpdateNeeded(printer, printer.name(), std::span(record->calibrations).subspan(1)));
+
+    REQUIRE(GetCalibrationLutsViaLanguageMonitor(session, *record, kLanguageMonitorCalibrations, status));
+    REQUIRE(record->calibrationLuts.size() == 2);
+    CHECK(record->calibrationLuts[1].objectId == 0xF3000000);
+    CHECK(record->calibrationLuts[1].data == Bytes{std::byte{0xAA}, std::byte{0xBB}, std::byte{0xCC}, std::byte{0xDD}});
+}
+
+TEST_CASE("a device without the calibration tables leaves the language monitor's fetch failed") {
+    const TestPrinter printer(DeviceModel::Colour, {LanguageMonitorFile()});
+    const ScriptedDevice scripted("\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo\n");
+    LanguageMonitorSession session;
+    DeviceQueryStatus status;
+    REQUIRE(session.Open(printer.name(), status));
+    auto record = std::make_unique<DeviceInformationRecord>();
+    CHECK(GetCalibrationTimesViaLanguageMonitor(session, *record, status));
+    CHECK(status.deviceError == static_cast<int32_t>(DeviceQueryCode::NoAnswer));
+    CHECK_FALSE(GetCalibrationLutsViaLanguageMonitor(session, *record, kLanguageMonitorCalibrations, status));
+}
+
+}  // namespace
+}  // namespace velmo
