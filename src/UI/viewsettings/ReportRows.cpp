@@ -33,11 +33,4 @@ void WriteRows(ReportBuilder& report, std::span<const ReportRow> rows) {
     for (const ReportRow& row : rows) WriteRow(report, row);
 }
 
-void WriteSteps(ReportBuilder& report, std::span<const ReportStep> steps) {
-    for (const ReportStep& step : steps) {
-        if (step.writer != nullptr) step.writer(report);
-        if (step.row != nullptr) WriteRow(report, *step.row);
-    }
-}
-
 }  // namespace velmo

@@ -66,18 +66,4 @@ void WriteRows(ReportBuilder& report, std::span<const ReportRow> rows);
 /// The text of `value` among `names`; `otherwise` when none has it.
 StringId FindValueName(std::span<const ReportValueName> names, int32_t value, StringId otherwise = StringId::None);
 
-/// One step of a section: a writer of its own, or a row.
-struct ReportStep {
-    using Writer = void (*)(ReportBuilder& report);
-
-    constexpr ReportStep(Writer writer) : writer(writer) {}    // NOLINT(google-explicit-constructor): a list of steps
-    constexpr ReportStep(const ReportRow& row) : row(&row) {}  // NOLINT(google-explicit-constructor)
-
-    Writer writer = nullptr;
-    const ReportRow* row = nullptr;
-};
-
-/// Runs the steps in order.
-void WriteSteps(ReportBuilder& report, std::span<const ReportStep> steps);
-
 }  // namespace velmo
