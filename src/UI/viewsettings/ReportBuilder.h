@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "UI/controls/NumberCheck.h"
 #include "UI/viewsettings/ReportText.h"
 #include "base/ResourceIds.h"
 #include "device/ids/FeatureId.h"
@@ -32,8 +33,6 @@ struct WorkingSettingsRecord;
 ///     }
 ///
 /// Most writers are rows of `ReportRow` instead (ReportRows.h).
-/// The unit of a length that the report shows.
-enum class LengthUnit { Millimetres, Inches };
 
 class ReportBuilder {
 public:
@@ -79,7 +78,7 @@ public:
     std::wstring Format(StringId format, std::initializer_list<std::wstring_view> arguments) const;
     /// A length kept in 0.1 mm, in the unit that the user chose, with the unit: "210.0 mm", "8.27 in".
     std::wstring Length(int32_t tenthsMm) const;
-    /// The same in a unit that a setting of its own chose.
+    /// The same in millimetres or inches, as a setting of its own chose.
     std::wstring Length(int32_t tenthsMm, LengthUnit unit) const;
     /// A length that is kept in 0.01 inch: "8.27 in".
     std::wstring Inches(int32_t hundredthsInch) const;
