@@ -29,9 +29,9 @@ struct FunctionControls {
     When when = When::Always;
 };
 
-// TODO(CustomizedControlList): add the rows of the other functions from the items that are bound to them, and use the
-// names of the functions and controls: 2, 3, 5-7, 11-15, 17-22, 31, 35-42, 44-46, 48, 51-68, 70-72, 75-78, 120, 127,
-// 134, 135 (never hidden), 136, 137, 159 and 1028.
+// The functions whose controls are known. A calling program's list may also name 2, 3, 5-7, 11-15, 17-22, 31, 35-42,
+// 44-46, 48, 51-68, 70-72, 75-78, 120, 127, 134, 135, 136, 137, 159 and 1028, whose controls nothing tells; they hide
+// none (135 is never hidden in any case).
 constexpr FunctionControls kFunctionControls[] = {
     {1, {8309, 8310}},
     {4, {8344, 8743}},

@@ -76,11 +76,9 @@ constexpr DialogRow kRows[] = {
      kColorMatchingVariants},
     {DialogId::Trapping, Page<CmSvProc>, layout::Trapping, text::QualityHelp, kTrappingVariants},
     {DialogId::ClarvexSet, Page<CmSvProc>, layout::ClarvexSet, text::QualityHelp},
-    // TODO(ColorDetailsClarvexProc)
+    // These three have neither a template nor a control that opens them; asked for, they cannot be shown.
     {DialogId::ColorDetailsClarvex, nullptr, TemplateId::None, text::QualityHelp},
-    // TODO(ThresholdSetProc)
     {DialogId::Threshold, nullptr, TemplateId::None, text::QualityHelp},
-    // TODO(SubstitutionSetProc)
     {DialogId::Substitution, nullptr, TemplateId::None, text::QualityHelp},
     {DialogId::TonerDensity, Page<PCTonerDensityCommProc, &kTonerDensity>, layout::TonerDensity, text::QualityHelp,
      kTonerDensityVariants},
