@@ -132,6 +132,7 @@ bool GetCalibrationTimesViaLanguageMonitor(const LanguageMonitorSession& session
     record.calibrations.assign(kLanguageMonitorCalibrations.size(), {});
     NameLanguageMonitorCalibrations(record);
     std::vector<DeviceAttributeRequest> requests;
+    requests.reserve(kLanguageMonitorCalibrations.size());
     for (const uint32_t object : kLanguageMonitorCalibrations) {
         requests.push_back({.objects = {object}, .attributes = {kTimeStampAttribute}});
     }
