@@ -197,8 +197,10 @@ public:
     DyrkResult GetValue(DyrkItemId id, SdkBuffer value) override {
         if (!value) return DyrkResult::Failed;
         // An item that nobody answers leaves a 0, except where the buffer brings the caller's input, or may be too
-        // small for a number: there are no stamp descriptors on a poster.
-        if (id != kDocumentTitle && id != DyrkItemId::StampEntries) value.Write(0U);
+        // small for a number: there are no stamp descriptors on a poster, and an empty language name takes 2 bytes.
+        if (id != kDocumentTitle && id != DyrkItemId::StampEntries && id != DyrkItemId::LanguageName) {
+            value.Write(0U);
+        }
         if (const auto answer = ReadPdlJobItem(context_, id, value)) return *answer;
         const DyrkResult result = PCNonSvDYRK::GetValue(id, value);
         // The device lists the adjusted kinds of object itself.
