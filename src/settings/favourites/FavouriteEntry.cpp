@@ -116,6 +116,8 @@ std::optional<FavouriteEntry> ReadFavouriteFile(CoreContext& core, ZStringView p
 
     // How jobs were handled where the file was made says nothing about this computer.
     settings->job.flags = {};
+    settings->job.operation = JobOperation::Print;
+    settings->mailbox = {};
     entry->kind = ProfileKind::User;
     return entry->TakeSettings(core, *settings) ? entry : std::nullopt;
 }

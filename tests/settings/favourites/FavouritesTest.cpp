@@ -160,10 +160,23 @@ TEST_CASE("an exported favourite is imported once, and only by its own model") {
     REQUIRE(WriteFavouriteFile(path, foreign));
     CHECK(import() == SdkResult::Disabled);
 
-    REQUIRE(WriteFavouriteFile(path, TwoUp(test, L"Office", ProfileKind::Printer)));
+    // The job handling of the computer that wrote the file is left behind.
+    WorkingSettingsRecord stored = test.context().defaultSettings();
+    stored.job.operation = JobOperation::Store;
+    stored.mailbox.number = 5;
+    SetFieldText(stored.mailbox.documentName, L"Report");
+    FavouriteEntry office{.name = L"Office", .kind = ProfileKind::Printer};
+    REQUIRE(office.TakeSettings(test.context().core(), stored));
+    REQUIRE(WriteFavouriteFile(path, office));
     CHECK(import() == SdkResult::Ok);
     CHECK(import() == SdkResult::Disabled);
-    CHECK(GetFavourites(test.context()).Find(L"Office")->kind == ProfileKind::User);
+    const FavouriteEntry* imported = GetFavourites(test.context()).Find(L"Office");
+    CHECK(imported->kind == ProfileKind::User);
+    const auto importedSettings = imported->LoadSettings(test.context().core());
+    REQUIRE(importedSettings);
+    CHECK(importedSettings->job.operation == JobOperation::Print);
+    CHECK(importedSettings->mailbox.number == 0);
+    CHECK(FieldText(importedSettings->mailbox.documentName).empty());
 
     Bytes cut = *ReadWholeFile(path);
     cut.resize(cut.size() / 2);
