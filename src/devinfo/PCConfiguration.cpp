@@ -831,6 +831,11 @@ bool PCConfiguration::GetDeviceMediaInformation(HWND owner, MediaFetchMode mode,
 
     DeviceRecord& device = context_.device();
     MediaCatalog(context_).ForgetDeviceMedia();
+    // The trays' media go onto the rows that the user sees, which a former refresh may have kept only in the user's
+    // copy: the printer's record is stored by administrators alone. Else the stamp below would hide that copy and the
+    // rows written back would be the record's.
+    const TrayStatusRows seen = ReadTrayStatus(context_.core(), device);
+    std::ranges::copy(seen, std::begin(device.sourceInfo));
     if (!skipPaperSource) {
         DeviceQueryStatus status;
         FetchPaperSourceInfo(status);

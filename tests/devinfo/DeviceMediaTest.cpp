@@ -6,6 +6,7 @@
 #include "device/ScriptedDevice.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypeTable.h"
+#include "device/source/PaperSourceInfoList.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceMediaInformation.h"
 #include "devinfo/MediaCatalog.h"
@@ -171,6 +172,31 @@ TEST_CASE("without a device a media fetch fails and keeps the former list, weigh
         CHECK(device.paperTypes[SlotOf(MediaId::Plain)].referenceWeight == weight);
         CHECK(std::memcmp(rows, device.sourceInfo, sizeof(rows)) == 0);
     }
+}
+
+TEST_CASE("a media fetch puts the trays' media on the rows that the user sees, which the printer's record may lack") {
+    // A former refresh left the user's copy, newer than the printer's record, which a user cannot store.
+    SourcePrinter printer(true);
+    DeviceRecord& device = printer.device();
+    PaperSourceInfoBlock seen{};
+    SetFieldText(seen[0].sourceName, L"Drawer 1");
+    seen[0].source = PaperSource::Drawer1;
+    seen[0].paper = PaperCode::A4;
+    seen[0].level = 50;
+    SYSTEMTIME now{};
+    GetSystemTime(&now);
+    REQUIRE(printer.configuration.WritePaperSourceInfoStore(seen, now));
+    std::memset(device.sourceInfo, 0, sizeof(device.sourceInfo));
+    device.sourceInfoTime = {2020, 1, 3, 1, 0, 0, 0, 0};
+
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    REQUIRE(printer.configuration.GetDeviceMediaInformation(nullptr, MediaFetchMode::Interactive, true, false));
+    const TrayStatusRows rows = ReadTrayStatus(printer.context->core(), device);
+    const TrayStatus* drawer = FindTrayStatus(rows, PaperSource::Drawer1);
+    REQUIRE(drawer != nullptr);
+    CHECK(drawer->paper == PaperCode::A4);
+    CHECK(drawer->level == 50);
+    CHECK(drawer->medium() == MediaChoice{BrandId::BuiltIn, MediaId::OneSideCoated7});
 }
 
 TEST_CASE("a weight refresh asks only for the weights and keeps them with the time of the fetch") {

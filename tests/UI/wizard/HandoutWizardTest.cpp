@@ -9,6 +9,7 @@
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
+#include "devinfo/PCConfiguration.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
@@ -222,6 +223,22 @@ TEST_CASE("Refresh on the handout's source step asks the device afresh and lists
     TestSettings& test = printer.test;
     test.device().enabled.Set(FlagId::GenericCompatible);  // which asks the device as the scripted one answers
     test.Rebuild();
+    // What a former refresh left for the user: drawer 1 holds A4. The printer's own record has no such rows.
+    PaperSourceInfoBlock seen{};
+    SetFieldText(seen[0].sourceName, L"Drawer 1");
+    seen[0].source = PaperSource::Drawer1;
+    seen[0].paper = PaperCode::A4;
+    SYSTEMTIME now{};
+    GetSystemTime(&now);
+    REQUIRE(test.context().userData().configuration()->WritePaperSourceInfoStore(seen, now));
+    const auto drawerSize = [&test] {
+        for (const WizardSourceRow& row : BuildWizardPaperSourceRows(test.context())) {
+            if (row.sourceId == PaperSource::Drawer1) return row.sizeName;
+        }
+        return std::wstring();
+    };
+    REQUIRE(drawerSize() == L"A4");
+
     TestDialog page(test.context(), DialogId::SimpleWizard);
     StartWizard(page, control::WizardHandoutChoice);
     Window sources = Press(page, control::Ok);
@@ -234,6 +251,8 @@ TEST_CASE("Refresh on the handout's source step asks the device afresh and lists
     CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
     CHECK(HasReportedTrayStatus(test.context().core(), test.context().device()));
     CHECK(sources.control(control::HandoutSources).items().size() == listed);
+    // The device's media went onto the rows that the user had, which keep their paper.
+    CHECK(drawerSize() == L"A4");
     sources.control(control::Cancel).Click();
     CHECK(page.driver().depth() == 1);
 }
