@@ -266,26 +266,17 @@ std::vector<std::vector<ModuleObject>> DevCommServices::GetDeviceAttributes(
         status.code = DeviceQueryCode::BadArgument;
         return answers;
     }
-    static constexpr uint32_t kUnicodeCondition = quor::kUnicodeConditionValue;
     std::vector<ModuleObject> objects;
     PendingRequest pending{.take = CopyAttributeGroups, .sink = &objects};
     if (!pending.event) return answers;
     for (const DeviceAttributeRequest& request : requests) {
-        if (request.objects.size() > UINT16_MAX || request.attributes.size() > UINT16_MAX) {
+        const auto query = BuildAttributeQuery(request);
+        if (!query) {
             status.code = DeviceQueryCode::BadArgument;
             return answers;
         }
-        quor::AttributeQuery query{
-            .conditionSize = static_cast<uint8_t>(request.unicodeTexts ? sizeof(kUnicodeCondition) : 0),
-            .conditionKind = request.unicodeTexts ? quor::kUnicodeConditionKind : uint8_t{0},
-            .condition = request.unicodeTexts ? &kUnicodeCondition : nullptr,
-            .objectCount = static_cast<uint16_t>(request.objects.size()),
-            .objects = request.objects.data(),
-            .attributeCount = static_cast<uint16_t>(request.attributes.size()),
-            .attributes = request.attributes.data(),
-        };
         objects.clear();
-        if (!SendAndWait(module->getAttributes, device, &query, pending, status)) return answers;
+        if (!SendAndWait(module->getAttributes, device, &*query, pending, status)) return answers;
         answers.push_back(std::move(objects));
     }
     status.code = DeviceQueryCode::Done;
@@ -319,6 +310,20 @@ std::vector<ModuleValue> DevCommServices::ListObjectAttributes(DeviceQueryStatus
     const quor::ObjectAttributeQuery query{.objectId = objectId, .attributeId = attributeId};
     return CollectPages<ModuleValue>(status, module->listObjectAttributes, device, query, CopyTableRows,
                                      {quor::kMoreToCome, quor::kMoreTableRows}, quor::kMaxListEntries);
+}
+
+std::optional<quor::AttributeQuery> DevCommServices::BuildAttributeQuery(const DeviceAttributeRequest& request) {
+    static constexpr uint32_t kUnicodeCondition = quor::kUnicodeConditionValue;
+    if (request.objects.size() > UINT16_MAX || request.attributes.size() > UINT16_MAX) return std::nullopt;
+    return quor::AttributeQuery{
+        .conditionSize = static_cast<uint8_t>(request.unicodeTexts ? sizeof(kUnicodeCondition) : 0),
+        .conditionKind = request.unicodeTexts ? quor::kUnicodeConditionKind : uint8_t{0},
+        .condition = request.unicodeTexts ? &kUnicodeCondition : nullptr,
+        .objectCount = static_cast<uint16_t>(request.objects.size()),
+        .objects = request.objects.data(),
+        .attributeCount = static_cast<uint16_t>(request.attributes.size()),
+        .attributes = request.attributes.data(),
+    };
 }
 
 std::optional<std::vector<ModuleObject>> DevCommServices::CopyAttributeAnswer(

@@ -84,6 +84,10 @@ public:
                                   std::span<const uint32_t> objects,
                                   std::span<const std::vector<ModuleObject>> answers);
 
+    /// The query of one request, pointing into it, so it lives no longer than the request. Nothing when the request
+    /// holds more objects or attributes than a query can count.
+    static std::optional<quor::AttributeQuery> BuildAttributeQuery(const DeviceAttributeRequest& request);
+
     /// A copy of an attribute answer that the module or the port's language monitor gave; nothing when a value is
     /// out of bounds or there is no memory for it.
     static std::optional<std::vector<ModuleObject>> CopyAttributeAnswer(const quor::AttributeGroupsAnswer& answer);

@@ -57,7 +57,7 @@ std::vector<std::vector<ModuleObject>> LanguageMonitorServices::LanguageMonitorG
     DeviceQueryStatus& status, const LanguageMonitorProcs& procs, HANDLE monitor,
     std::span<const DeviceAttributeRequest> requests) {
     TraceScope trace;
-    status = {DeviceQueryCode::NoAnswer, 0, 1};
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
     std::vector<std::vector<ModuleObject>> answers;
     if (requests.empty()) {
         status.code = DeviceQueryCode::Done;
@@ -65,18 +65,13 @@ std::vector<std::vector<ModuleObject>> LanguageMonitorServices::LanguageMonitorG
     }
     if (procs.get2 == nullptr || procs.freeGet2 == nullptr) return answers;
     for (const DeviceAttributeRequest& request : requests) {
-        if (request.objects.size() > UINT16_MAX || request.attributes.size() > UINT16_MAX) {
+        const auto query = DevCommServices::BuildAttributeQuery(request);
+        if (!query) {
             status = {DeviceQueryCode::BadArgument, 0, 0};
             return answers;
         }
-        const quor::AttributeQuery query{
-            .objectCount = static_cast<uint16_t>(request.objects.size()),
-            .objects = request.objects.data(),
-            .attributeCount = static_cast<uint16_t>(request.attributes.size()),
-            .attributes = request.attributes.data(),
-        };
         uint64_t scratch = 0;
-        const quor::AttributeGroupsAnswer* answer = procs.get2(monitor, &scratch, &query);
+        const quor::AttributeGroupsAnswer* answer = procs.get2(monitor, &scratch, &*query);
         if (answer == nullptr) {
             status = {DeviceQueryCode::Done, 0, static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
             return answers;
