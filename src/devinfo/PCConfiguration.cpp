@@ -996,6 +996,9 @@ bool PCConfiguration::SyncCalibration(HWND owner) {
     const auto record = std::make_unique<DeviceInformationRecord>();
     DeviceQueryStatus status;
     bool synced = false;
+    // The port's language monitor keeps the tables of a device that is not asked over USB. No product offers that
+    // feature yet, and a printer on a USB port is asked over the bidirectional channel, which fetches a monochrome
+    // device's calibration whole after its retrieval; so this branch waits for such a product.
     if (context_.has(FeatureId::NoQueryOverUsb) && IsPrinterOnUsbPort()) {
         LanguageMonitorSession session;
         synced = session.Open(context_.printerName(), status) && SyncCalibrationViaModule(session, *record, status);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,34 @@ TEST_CASE("the device's calibration over the bidirectional channel becomes the u
     // A device without calibration leaves the user's patterns as they were.
     const ScriptedDevice none("");
     CHECK_FALSE(configuration.GetCalibrationData(nullptr));
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+}
+
+TEST_CASE("on a USB port the language monitor is told how to reach the device before the calibration is asked") {
+    const TestPrinter printer(DeviceModel::Colour);
+    auto info = printer.GetPrinterInfo<PRINTER_INFO_2W>();
+    REQUIRE(info);
+    std::wstring port = L"USB001";
+    PRINTER_INFO_2W onUsb = *info;
+    onUsb.pPortName = port.data();
+    onUsb.pSecurityDescriptor = nullptr;
+    REQUIRE(printer.SetPrinterInfo(onUsb));
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    PCConfiguration configuration(*context);
+    REQUIRE(configuration.IsBidiRoute());
+    const ScriptedDevice scripted(kCalibration);
+    REQUIRE(configuration.GetCalibrationData(nullptr));
+    const std::vector<device::ReceivedRequest>& requests = scripted.requests();
+    const auto told = std::ranges::find_if(requests, [](const device::ReceivedRequest& request) {
+        return request.schema == L"\\Printer.Velmo.Qox.LMAttribute:USBInterfaceProtocol";
+    });
+    const auto asked = std::ranges::find_if(requests, [](const device::ReceivedRequest& request) {
+        return request.schema.starts_with(L"\\Printer.Velmo.Qox.Resource.Calibration");
+    });
+    REQUIRE(told != requests.end());
+    CHECK(told->action == L"Set");
+    CHECK(told->text() == L"usbprint");
+    CHECK(told < asked);
     CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
 }
 
