@@ -24,21 +24,26 @@ TEST_CASE_FIXTURE(PinPointPrinter, "each mode opens its window and answers how i
     const struct {
         uint32_t mode;
         uint32_t id;
+        int button;
         DWORD expected;
     } cases[] = {
-        // A dialog answers its button, a sheet what the property-sheet control answers: 0 after Cancel.
-        {1, static_cast<uint32_t>(DialogId::Watermark), IDCANCEL},
-        {3, static_cast<uint32_t>(SheetId::PageOptions), 0},
-        {4, 0, 0},
-        {5, 0, IDCANCEL},
+        // A print-time dialog, the watermarks and the settings sheet answer how they were closed; another dialog or
+        // sheet whether it changed the settings.
+        {1, static_cast<uint32_t>(DialogId::Watermark), IDOK, 0},
+        {1, static_cast<uint32_t>(DialogId::HoldQueueAtPrintTime), IDCANCEL, IDCANCEL},
+        {3, static_cast<uint32_t>(SheetId::PageOptions), IDOK, 0},
+        {4, 0, IDCANCEL, 0},
+        {5, 0, IDOK, IDOK},
+        {5, 0, IDCANCEL, IDCANCEL},
     };
-    for (const auto& [mode, id, expected] : cases) {
+    for (const auto& [mode, id, button, expected] : cases) {
         CAPTURE(mode);
+        CAPTURE(id);
         PinPointRequest request = Request(mode, id);
         DWORD result = 99;
         WindowDriver driver([&] { result = open(&request); });
         REQUIRE_FALSE(driver.finished());
-        driver.top().Answer(IDCANCEL);
+        driver.top().Answer(button);
         driver.Finish();
         CHECK(result == expected);
     }
@@ -78,6 +83,20 @@ TEST_CASE_FIXTURE(PinPointPrinter, "the secured-print dialog shows the caller's 
     // The user name is the one that the dialog showed: here the printing user's.
     CHECK_FALSE(std::wstring_view(block.userName).empty());
     CHECK(std::wstring_view(block.pin).empty());
+}
+
+TEST_CASE_FIXTURE(PinPointPrinter, "the user-name confirmation answers how it ended and hands back the name") {
+    // This printer does not have the user confirm the name: the dialog takes the printing user's and closes.
+    wchar_t name[129] = L"caller";
+    PinPointRequest request = Request(1, static_cast<uint32_t>(DialogId::UserNameAtPrintTime));
+    request.data = name;
+    DWORD result = 0;
+    WindowDriver driver([&] { result = open(&request); });
+    REQUIRE(driver.finished());
+    driver.Finish();
+    CHECK(result == IDOK);
+    CHECK_FALSE(std::wstring_view(name).empty());
+    CHECK(std::wstring_view(name) != L"caller");
 }
 
 TEST_CASE_FIXTURE(PinPointPrinter, "an unknown mode or a name that does not fit opens nothing") {

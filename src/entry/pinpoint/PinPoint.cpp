@@ -152,32 +152,53 @@ struct PinPointCall {
     void* data;
 };
 
+/// The print-time dialogs answer how they were closed and hand the user's answers back. The user-name confirmation is
+/// one of them: it changes no setting, so whether it changed the settings would tell its caller nothing.
+bool IsPrintTimeDialog(DialogId id) {
+    switch (id) {
+    case DialogId::HoldQueueAtPrintTime:
+    case DialogId::MailBoxAtPrintTime:
+    case DialogId::UserNameAtPrintTime:
+    case DialogId::SecuredPrintAtPrintTime:
+    case DialogId::JobAccountAtPrintTime: return true;
+    default: return false;
+    }
+}
+
+/// How the window was closed. One that could not be shown answers -1, which the caller is told as nothing opened.
+uint32_t EndCodeOf(const SettingsDialogResult& run) {
+    return run.result < 0 ? 0 : static_cast<uint32_t>(run.result);
+}
+
+uint32_t ChangedFlagOf(const SettingsDialogResult& run) {
+    return run.changed ? 1 : 0;
+}
+
+/// The settings need no check here: no context is made without the printer's defaults, which its working record is
+/// built from.
 uint32_t RunPinPointRequest(DriverContext& context, const PinPointCall& call) {
     if (context.kind() != EntryKind::PinPoint) return 0;
     const auto dialog = static_cast<DialogId>(call.id);
     auto& buffers = context.userData().GetWorkBlock<PrintTimeExchangeBuffers>();
     PrepareExchange(buffers, dialog, call.data);
 
-    INT_PTR result = 0;
     switch (context.subKind()) {
-    case EntrySubKind::PinPointDialog: result = RunRegisteredDialog(context, call.parent, dialog).result; break;
+    case EntrySubKind::PinPointDialog: {
+        const SettingsDialogResult run = RunRegisteredDialog(context, call.parent, dialog);
+        if (!IsPrintTimeDialog(dialog)) return ChangedFlagOf(run);
+        ReturnExchange(buffers, dialog, call.data);
+        return EndCodeOf(run);
+    }
     case EntrySubKind::PinPointSheet:
-        result = RunRegisteredSheet(context, call.parent, static_cast<SheetId>(call.id)).result;
-        break;
+        return ChangedFlagOf(RunRegisteredSheet(context, call.parent, static_cast<SheetId>(call.id)));
     case EntrySubKind::PinPointMessage:
-        result = ShowMessageWithInserts(context, call.parent, call.id, call.strings, call.numbers);
-        break;
+        return static_cast<uint32_t>(ShowMessageWithInserts(context, call.parent, call.id, call.strings, call.numbers));
     case EntrySubKind::PinPointSettingsSheet:
-        result = RunRegisteredSheet(context, call.parent, SheetId::Favourites).result;
-        break;
+        return EndCodeOf(RunRegisteredSheet(context, call.parent, SheetId::Favourites));
     case EntrySubKind::PinPointWatermarks:
-        result = RunRegisteredDialog(context, call.parent, DialogId::Watermark).result;
-        break;
+        return EndCodeOf(RunRegisteredDialog(context, call.parent, DialogId::Watermark));
     default: return 0;
     }
-    if (context.subKind() == EntrySubKind::PinPointDialog) ReturnExchange(buffers, dialog, call.data);
-    // A window that could not be shown answers -1, which the caller is told as nothing opened.
-    return result < 0 ? 0 : static_cast<uint32_t>(result);
 }
 
 struct PinPointResources {
@@ -207,6 +228,8 @@ uint32_t OpenPinPoint(const PinPointRequest* request, PinPointResources& call) {
         .subKind = subKind,
         .settings = request->settings,
         .permission = true,
+        // Only the settings sheet is Printer Properties. The id names a dialog, sheet or message and is no sheet mode:
+        // dialog or sheet 2 would otherwise be shown as Printer Properties, free of the administrator's edit lock.
         .sheetMode = subKind == EntrySubKind::PinPointSettingsSheet ? SheetMode::Device : SheetMode::Document,
     });
     if (!call.context) return 0;

@@ -42,8 +42,9 @@ std::wstring ExpandMessageInserts(std::wstring_view text, const wchar_t* strings
 
 extern "C" {
 
-/// Opens what the request names and waits until it is closed. The answer of the dialog, sheet or message box; 0 when
-/// nothing could be opened.
+/// Opens what the request names and waits until it is closed. A print-time dialog, the watermark dialog, the settings
+/// sheet and a message box answer how they were closed; any other dialog or sheet 1 when it changed the settings, else
+/// 0; 0 also when nothing could be opened.
 DWORD WINAPI NTPinPointUIOpen(velmo::PinPointRequest* request);
 
 }  // extern "C"
