@@ -81,6 +81,10 @@ TEST_CASE("a watermark is stored in the record's units, or not at all") {
     value.angle = -45;
     CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
     CHECK(stamp.angle == 450);
+
+    // A font name that fills its field leaves no room for the terminator of the value's.
+    std::ranges::fill(test.settings().stamp.font.faceName, L'F');
+    CHECK(test.Run(SdkMode::GetValue, Fn::Watermark, SdkBuffer::Of(value)) == Failed);
 }
 
 TEST_CASE("colour matching offers what the device's family has") {

@@ -33,11 +33,12 @@ Frame FrameOf(const StampSettings& stamp) {
     return stamp.flags.has(StampFlag::RoundFrame) ? Frame::Round : Frame::Square;
 }
 
-/// What the value has no number for stays as it is in `value`.
-WatermarkValue Describe(const StampSettings& stamp, WatermarkValue value) {
+/// What the value has no number for stays as it is in `value`. A font name that fills its field has no room for its
+/// terminator in the value, and fails.
+Answer<WatermarkValue> Describe(const StampSettings& stamp, WatermarkValue value) {
     CopyText(value.name, FieldText(stamp.name));
     CopyText(value.text, FieldText(stamp.text));
-    CopyText(value.fontFace, FieldText(stamp.font.faceName));
+    if (!CopyText(value.fontFace, FieldText(stamp.font.faceName))) return std::unexpected(SdkResult::Failed);
     value.size = static_cast<uint32_t>(stamp.font.height);
     value.angle = AngleOf(stamp);
     value.x = stamp.position.x;
@@ -97,7 +98,7 @@ SdkResult Apply(const SDK& command, const WatermarkValue& value) {
     return SdkResult::Ok;
 }
 
-WatermarkValue GetWatermark(const SDK& command) {
+Answer<WatermarkValue> GetWatermark(const SDK& command) {
     return Describe(command.settings().stamp, command.buffer.Read<WatermarkValue>().value_or(WatermarkValue{}));
 }
 
@@ -108,7 +109,8 @@ SdkResult SetWatermark(const SDK& command, const WatermarkValue& value) {
 }
 
 SdkResult ResetWatermark(const SDK& command) {
-    return Apply(command, Describe(command.context.defaultSettings().stamp, {}));
+    const Answer<WatermarkValue> defaults = Describe(command.context.defaultSettings().stamp, {});
+    return defaults ? Apply(command, *defaults) : defaults.error();
 }
 
 SdkResult Watermark(const SDK& command) {
