@@ -3,8 +3,10 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,9 +49,17 @@ BOOL RefuseWith(DWORD error) {
     return FALSE;
 }
 
+// Told of each store of the device configuration, which its size ends, while it is set.
+std::function<void()> configurationStored;
+
 // The spooler
 DWORD WINAPI SetPrinterDataOrFail(HANDLE printer, wchar_t* name, DWORD type, BYTE* data, DWORD size) {
-    return Refused("SetPrinterDataW", name) ? ERROR_WRITE_FAULT : SetPrinterDataW(printer, name, type, data, size);
+    if (Refused("SetPrinterDataW", name)) return ERROR_WRITE_FAULT;
+    const DWORD written = SetPrinterDataW(printer, name, type, data, size);
+    if (written == ERROR_SUCCESS && configurationStored && ZStringView(name) == printer_value::kDeviceOptionSize) {
+        configurationStored();
+    }
+    return written;
 }
 DWORD WINAPI SetPrinterDataExOrFail(HANDLE printer, const wchar_t* key, const wchar_t* name, DWORD type, BYTE* data,
                                     DWORD size) {
@@ -201,10 +211,14 @@ void FailEachWriteOf(const TestPrinter& printer, const WritingOperation& operati
     const StoreWriteFaults faults(driverModule.get());
 
     const StoredConfiguration old = StoredConfiguration::Of(printer);
+    // An operation that stores the configuration more than once may stop after any of the stores, as it was then.
+    std::vector<Bytes> whole{old.read};
+    configurationStored = [&] { whole.push_back(StoredConfiguration::Of(printer).read); };
     StoreWriteFaults::Arm(0);
-    REQUIRE(operation.run(printer));
+    const bool counted = operation.run(printer);
+    configurationStored = nullptr;
+    REQUIRE(counted);
     const int writes = StoreWriteFaults::writes();
-    const StoredConfiguration changed = StoredConfiguration::Of(printer);
     // Each operation makes the writes that its result hangs on, or it would be tested for nothing.
     REQUIRE((operation.resultWrites.empty() ||
              std::ranges::any_of(writeLog, [&](const std::string& write) { return operation.carriesResult(write); })));
@@ -219,10 +233,21 @@ void FailEachWriteOf(const TestPrinter& printer, const WritingOperation& operati
         if (operation.carriesResult(failed)) CHECK_FALSE(succeeded);
         const Bytes after = StoredConfiguration::Of(printer).read;
         CHECK(after.size() == old.read.size());
-        CHECK((after == old.read || after == changed.read));
+        CHECK(std::ranges::count(whole, after) != 0);
     }
     StoreWriteFaults::Arm(0);
     CHECK(crashes.events().empty());
+}
+
+/// Stores the printer's device configuration with these details enabled.
+void StoreDeviceWith(const TestPrinter& printer, std::initializer_list<FlagId> details) {
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    context->device().enabled.Set(details);
+    const DeviceOptionBlock& options = *context->core().deviceOptions();
+    REQUIRE(context->core().StoreDeviceOptions(options));
+    // As the next load would, which would otherwise count that write as the operation's.
+    REQUIRE(
+        printer.SetPrinterDataDword(printer_value::kDeviceOptionSize, static_cast<uint32_t>(options.bytes().size())));
 }
 
 /// Whatever is still open above the sheet, and the sheet, are cancelled; true when nothing was left to cancel.
@@ -259,16 +284,8 @@ TEST_CASE("a failing write on OK in Printing Preferences faults nowhere and leav
 
 TEST_CASE("a configuration retrieved from the device and not stored is reported") {
     const TestPrinter printer(DeviceModel::Colour);
-    {
-        // The scripted device answers over the bidirectional channel, which a generic device type asks.
-        const auto context = MakeTestContext(printer, kPlainRequest);
-        context->device().enabled.Set(FlagId::GenericCompatible);
-        const DeviceOptionBlock& options = *context->core().deviceOptions();
-        REQUIRE(context->core().StoreDeviceOptions(options));
-        // As the next load would, which would otherwise count that write as the retrieval's.
-        REQUIRE(printer.SetPrinterDataDword(printer_value::kDeviceOptionSize,
-                                            static_cast<uint32_t>(options.bytes().size())));
-    }
+    // The scripted device answers over the bidirectional channel, which a generic device type asks.
+    StoreDeviceWith(printer, {FlagId::GenericCompatible});
     const device::ScriptedDevice scripted(device::ColourDeviceDescription());
     const auto retrieve = [](const TestPrinter& printer) {
         WindowDriver driver([&] { EditPrinterProperties(printer); });
@@ -301,14 +318,31 @@ TEST_CASE("a favourite that cannot be written is reported") {
 
 TEST_CASE("a printer event or an upgrade whose write fails does not succeed") {
     const TestPrinter printer(DeviceModel::Colour);
-    SUBCASE("set-up") {
-        // A device type that could not be stored after the set-up leaves the printer marked as not set up.
-        const auto setUp = [](const TestPrinter& printer) {
+    // A configuration that could not be stored leaves the printer marked as not set up.
+    const auto settingUpBy = [](int event) {
+        return [event](const TestPrinter& printer) {
             REQUIRE(printer.SetPrinterDataDword(L"PreConfigStatus", 0));
-            return SendPrinterEvent(printer.name(), PRINTER_EVENT_INITIALIZE) &&
-                   printer.GetPrinterDataDword(L"PreConfigStatus") == 1U;
+            return SendPrinterEvent(printer.name(), event) && printer.GetPrinterDataDword(L"PreConfigStatus") == 1U;
         };
-        FailEachWriteOf(printer, {setUp, {std::begin(kConfigurationWrites), std::end(kConfigurationWrites)}});
+    };
+    const std::vector<std::string_view> configurationWrites{std::begin(kConfigurationWrites),
+                                                            std::end(kConfigurationWrites)};
+    SUBCASE("set-up") {
+        // The device type chosen after the set-up is stored.
+        FailEachWriteOf(printer, {settingUpBy(PRINTER_EVENT_INITIALIZE), configurationWrites});
+    }
+    SUBCASE("new connection") {
+        // A device type that asks a new connection's device for its configuration, which the scripted one gives.
+        StoreDeviceWith(printer, {FlagId::GenericCompatible, FlagId::PointAndPrintFetch});
+        const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+        FailEachWriteOf(printer, {settingUpBy(PRINTER_EVENT_ADD_CONNECTION), configurationWrites});
+    }
+    SUBCASE("deletion") {
+        // The driver has nothing of its own to remove when a printer goes, and leaves the configuration alone.
+        const auto remove = [](const TestPrinter& printer) {
+            return SendPrinterEvent(printer.name(), PRINTER_EVENT_DELETE);
+        };
+        FailEachWriteOf(printer, {remove, {}});
     }
     SUBCASE("upgrade") {
         const auto upgrade = [](const TestPrinter& printer) {
@@ -316,7 +350,7 @@ TEST_CASE("a printer event or an upgrade whose write fails does not succeed") {
             DRIVER_UPGRADE_INFO_2 info{.pPrinterName = name.data()};
             return printer.Export<decltype(DrvUpgradePrinter)>("DrvUpgradePrinter")(1, reinterpret_cast<BYTE*>(&info));
         };
-        FailEachWriteOf(printer, {upgrade, {std::begin(kConfigurationWrites), std::end(kConfigurationWrites)}});
+        FailEachWriteOf(printer, {upgrade, configurationWrites});
     }
 }
 
