@@ -8,12 +8,14 @@
 #include "context/DriverContext.h"
 #include "context/PCPdlData.h"
 #include "context/messages/PCMessage.h"
+#include "core/paper/CmCustomPaper.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devinfo/Account.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 #include "printticket/PCLPrintTicket.h"
 #include "settings/favourites/Profile.h"
+#include "settings/fonts/PCFont.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/overlays/Overlay.h"
 #include "settings/quality/Objective.h"
@@ -84,7 +86,6 @@ const EntrySetUp* FindSetUp(const DriverContext& context) {
 
 /// A member may use those that are made before it.
 void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
-    // Each mark becomes a line like that of the messages, in this order.
     if (needs.has(Need::PrintTicket)) members.printTicket.Emplace(context);
     if (needs.has(Need::Messages)) members.messages.Emplace(context);
     if (needs.has(Need::Report)) members.report.Emplace(context);
@@ -93,9 +94,9 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     if (needs.has(Need::Objectives)) members.objectives.Emplace(context);
     if (needs.has(Need::Watermarks)) members.watermarks.Emplace(context);
     if (needs.has(Need::ColorSettings)) members.colorSettings.Emplace(context);
-    // TODO(PCFont): Need::Fonts.
+    if (needs.has(Need::Fonts)) members.fonts.Emplace(context);
     if (needs.has(Need::PdlData)) members.pdlData.Emplace(context);
-    // TODO(CmCustomPaper): Need::CustomPaper, then load it.
+    if (needs.has(Need::CustomPaper)) members.customPaper.Emplace(context.core());
     if (needs.has(Need::Overlays)) members.overlays.Emplace(context);
     members.deviceTypeProfile.Emplace(context);
     members.deviceInfo.Emplace(context);

@@ -117,7 +117,8 @@ std::string MembersOf(const DriverContext& context) {
         {"report", root.report() != nullptr},         {"configuration", root.configuration() != nullptr},
         {"favourites", root.favourites() != nullptr}, {"objectives", root.objectives() != nullptr},
         {"watermarks", root.watermarks() != nullptr}, {"colours", root.colorSettings() != nullptr},
-        {"pdl", root.pdlData() != nullptr},           {"overlays", root.overlays() != nullptr},
+        {"fonts", root.fonts() != nullptr},           {"pdl", root.pdlData() != nullptr},
+        {"paper", root.customPaper() != nullptr},     {"overlays", root.overlays() != nullptr},
         {"account", root.account() != nullptr},       {"type", root.deviceTypeProfile() != nullptr},
         {"info", root.deviceInfo() != nullptr},       {"rules", root.conflict() != nullptr},
     };
@@ -138,7 +139,8 @@ TEST_CASE("each kind of entry gets the shared objects that it needs, and the rul
         std::string_view members;
     } cases[] = {
         {DocumentSheets, Sub::DocumentSheetsInitialise,
-         "messages report configuration favourites objectives watermarks colours pdl overlays account type info rules"},
+         "messages report configuration favourites objectives watermarks colours fonts pdl paper overlays account type "
+         "info rules"},
         {DocumentSheets, Sub::SettingsRecordRequest, "info"},
         {PrinterUpgrade, PrinterUpgradeSubKind(1), "info"},
         {PrinterEvent, PrinterEventSubKind(PRINTER_EVENT_CACHE_REFRESH),
@@ -146,7 +148,8 @@ TEST_CASE("each kind of entry gets the shared objects that it needs, and the rul
         {PrinterEvent, Sub::PrinterInitialise, "configuration favourites objectives pdl type info rules"},
         {DocumentEvent, DocumentEventSubKind(DOCUMENTEVENT_CREATEDCPRE), "info"},
         {DocumentEvent, Sub::StartDocument,
-         "messages report configuration favourites objectives watermarks colours pdl overlays account type info"},
+         "messages report configuration favourites objectives watermarks colours fonts pdl paper overlays account type "
+         "info"},
         {PrintQuery, Sub::PrintQuery, "info"},
         {DeviceMode, Sub{84}, "messages configuration objectives watermarks pdl account type info"},
         {EntryKind::PrintTicket, Sub::SettingsCommands,

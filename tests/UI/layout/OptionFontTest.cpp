@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "context/window/DialogRunner.h"
 #include "core/CoreContext.h"
 #include "ids/OptionFonts.h"
 #include "ids/SettingPages.h"
+#include "settings/fonts/PCFont.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -66,6 +68,11 @@ TEST_CASE("A TrueType font is printed with a device font of the device or of an 
         CHECK(list.items().front() == face + L"\tCodabar");
         REQUIRE(page.Confirm());
     }
+    // The choice is the root object's font object's, which the page only shows.
+    const auto entries = test.context().userData().fonts()->entries();
+    const auto chosen = std::ranges::find(entries, face, &PCFont::Substitution::trueType);
+    REQUIRE(chosen != entries.end());
+    CHECK(chosen->deviceFont == L"Codabar");
     const auto stored = test.context().core().GetFontSubstitutionTable(FontTableKind::Stored).Find(face);
     REQUIRE(stored);
     CHECK(stored->substitute == L"Codabar");
@@ -116,6 +123,35 @@ TEST_CASE("The printer's first option font set starts the substitutions again fr
     activate();
     CHECK(list.items().front() != initial);
     REQUIRE(page.Cancel());
+}
+
+TEST_CASE("The option font sets are stored with the substitutions where the data file says") {
+    for (const bool withEditedOptions : {false, true}) {
+        CAPTURE(withEditedOptions);
+        TestSettings test(DeviceModel::Colour);
+        DriverDataRecord& data = *test.context().core().editableDriverData();
+        data.deviceOptions.fontCards = {.supported = DataFlag{withEditedOptions ? 1U : 0U},
+                                        .entries = {{L"Barcodes", 11, {}, 40}, {L"OCR", 12, {}, 25}}};
+        PCFont& fonts = *test.context().userData().fonts();
+        const DeviceOptionHeader& printers = test.context().services().deviceOptions().header();
+        const DeviceOptionHeader before = printers;
+
+        // The font sheet edits a copy of the device options, as every sheet of its own does.
+        ScopedSettingsCopy copy(test.context());
+        const DeviceOptionHeader& edited = test.context().deviceOptions().header();
+        fonts.BuildSubstitutionTable(PCFont::Start::Defaults);
+        REQUIRE_FALSE(fonts.entries().empty());
+        constexpr uint16_t kInstalled[] = {12, 11, 0};
+        CHECK(fonts.StoreSubstitutionTable(kInstalled));
+
+        const DeviceOptionHeader& target = withEditedOptions ? edited : printers;
+        const DeviceOptionHeader& other = withEditedOptions ? printers : edited;
+        CHECK(std::ranges::equal(target.optionFonts, kInstalled));
+        CHECK(target.optionFontMemory == 65);
+        CHECK(std::ranges::equal(other.optionFonts, before.optionFonts));
+        CHECK(other.optionFontMemory == before.optionFontMemory);
+        CHECK(HasStoredFontSubstitutions(test.context().core().printer()));
+    }
 }
 
 }  // namespace

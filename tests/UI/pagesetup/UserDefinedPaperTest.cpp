@@ -106,6 +106,28 @@ TEST_CASE("A saved paper is a page size, also to the capability query, and delet
     CHECK(test.settings().pdl.finishing.bindingBodySize == renumbered);
 }
 
+TEST_CASE("Without the store of the user's papers a paper is neither saved nor deleted, and the user is told") {
+    TestSettings test(DeviceModel::Colour);
+    {
+        TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+        Enter(dialog, L"Card", L"150", L"200");
+        CHECK(dialog.Dismiss() == MessageId::None);
+        REQUIRE(dialog.Confirm());
+    }
+    test.context().userData().members().customPaper.reset();
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    Enter(dialog, L"Stamp", L"100", L"150");
+    CHECK(dialog.Dismiss() == MessageId::PaperNotSaved);
+    dialog.control(control::PaperList).Select(RowOf(dialog, L"Card"));
+    dialog.control(control::DeletePaper).Click();
+    CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeletePaper);
+    CHECK(dialog.Dismiss() == MessageId::PaperNotSaved);
+    REQUIRE(dialog.Cancel());
+    CHECK(dialog.result().result == IDCANCEL);  // nothing was saved or deleted
+    CHECK_FALSE(FindPaperByName(test.context().core().paperSizes(), L"Stamp"));
+    CHECK(Listed(test, L"Card").size == PaperExtent{1500, 2000});
+}
+
 TEST_CASE("Names that the ANSI code page cannot tell apart are still two papers") {
     TestSettings test(DeviceModel::Colour);
     TestDialog dialog(test.context(), DialogId::UserDefinedPaper);

@@ -1,6 +1,6 @@
 #include "core/paper/PaperSizeList.h"
 
-#include "core/paper/UserFormsEditor.h"
+#include "core/paper/CmCustomPaper.h"
 #include "core/paper/UserFormsStore.h"
 #include "support/ImportRedirect.h"
 #include "support/TestCore.h"
@@ -102,7 +102,7 @@ TEST_CASE("The user-defined paper takes the printer's stored size") {
 
 TEST_CASE("The user's papers can be added, changed and deleted") {
     TestCore core;
-    UserFormsEditor editor(*core);
+    CmCustomPaper editor(*core);
     std::optional<ImportRedirect> refuse;
     SUBCASE("in the spooler") {}
     SUBCASE("in the user's own store") {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/paper/UserFormsEditor.h"
+#include "core/paper/CmCustomPaper.h"
 #include "core/record/SerializedRecord.h"
 #include "device/hooks/DeviceFontTable.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -71,7 +71,7 @@ TEST_CASE("Capabilities follow the device record") {
 TEST_CASE("The paper lists agree with each other, and have the user's forms among the standard sizes") {
     TestCore core;
     SetPaperSizeFlag(core.device(), PaperCode::Size16K, PaperSizeFlag::On);
-    REQUIRE(UserFormsEditor(*core).AddForm(L"Menu card", {1500, 2500}) == FormStatus::Done);
+    REQUIRE(CmCustomPaper(*core).AddForm(L"Menu card", {1500, 2500}) == FormStatus::Done);
     core.StoreAndReopen();
 
     const auto codes = ListOf<uint16_t>(*core, DC_PAPERS);

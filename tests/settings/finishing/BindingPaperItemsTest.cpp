@@ -2,7 +2,7 @@
 
 #include <doctest/doctest.h>
 
-#include "core/paper/UserFormsEditor.h"
+#include "core/paper/CmCustomPaper.h"
 #include "ids/PageSetup.h"
 #include "support/TestSettings.h"
 
@@ -39,7 +39,7 @@ struct Binder : TestSettings {
 
 TEST_CASE("each size of a book lists the forms that suit its part") {
     Binder test;
-    UserFormsEditor editor(test.context().core());
+    CmCustomPaper editor(test.context().core());
     REQUIRE(editor.AddForm(L"Wrap", {2800, 4000}) == FormStatus::Done);    // a cover
     REQUIRE(editor.AddForm(L"Pocket", {1500, 2100}) == FormStatus::Done);  // a small finished book
     test.context().core().ReloadPaperSizes();

@@ -1,6 +1,6 @@
 #include <doctest/doctest.h>
 
-#include "core/paper/UserFormsEditor.h"
+#include "core/paper/CmCustomPaper.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "settings/ItemQueries.h"
 #include "settings/PaperSizeQueries.h"
@@ -64,7 +64,7 @@ TEST_CASE("the rules read the cells of the form and source tables") {
 
 TEST_CASE("the form table's rows follow the printer's forms when the items are reloaded") {
     const WithoutRules test;
-    UserFormsEditor editor(test.context().core());
+    CmCustomPaper editor(test.context().core());
     const auto reload = [&] {
         test.context().core().ReloadPaperSizes();
         test.Reload();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "core/CoreContext.h"
 #include "ids/OptionFonts.h"
 #include "ids/SettingPages.h"
 
@@ -15,78 +14,58 @@ constexpr int kListTabStop = 143;  // dialog units
 }  // namespace
 
 void FontSubStitutionsProc::OnInitDialog() {
+    fonts_ = context().userData().fonts();
+    if (fonts_ == nullptr) return DisableChildControlsExcept(window(), {});
     firstOptionFont_ = context().services().deviceOptions().header().optionFonts[0];
     download_ = context().text(text::DownloadFont);
     const int tabStop = kListTabStop;
     Send(control::Substitutions, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
     FillDeviceFonts();
-    LoadSubstitutions(context().core().GetFontSubstitutionTable(FontTableKind::Stored));
+    LoadSubstitutions(PCFont::Start::Stored);
 }
 
-/// The device's own fonts, then those of the installed option font sets, each name once; the download comes first.
-/// A font is offered only under the id that the device knows it by.
+/// The download comes first, then the fonts that the device and its installed option font sets offer.
 void FontSubStitutionsProc::FillDeviceFonts() {
     const auto& installed = context().deviceOptions().header().optionFonts;
     if (std::ranges::equal(installed, optionFonts_)) return;
     std::ranges::copy(installed, optionFonts_.begin());
-
-    CoreContext& core = context().core();
-    std::vector<std::wstring> names;
-    for (const FontSubstitution& font : core.GetFontSubstitutionTable(FontTableKind::DeviceDefault).entries()) {
-        names.emplace_back(font.substitute);
-    }
-    for (const FontCardEntry& card : context().driverData().deviceOptions.fontCards.entries) {
-        if (card.id == 0 || std::ranges::count(installed, card.id) == 0) continue;
-        for (const FontEntry& font : card.fonts) names.push_back(font.name);
-    }
+    deviceFonts_ = fonts_->ListDeviceFonts(installed);
 
     Send(control::DeviceFont, CB_RESETCONTENT);
     Send(control::DeviceFont, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(download_.c_str()));
     Send(control::DeviceFont, CB_SETITEMDATA, 0, 0);
-    for (const std::wstring& name : names) {
-        const DeviceFontId id = core.QueryDeviceFontId(name);
-        const auto known = Send(control::DeviceFont, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                reinterpret_cast<LPARAM>(name.c_str()));
-        if (id == DeviceFontId::None || known != CB_ERR) continue;
-        const auto row = Send(control::DeviceFont, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        Send(control::DeviceFont, CB_SETITEMDATA, row, static_cast<LPARAM>(id));
+    for (const PCFont::DeviceFont& font : deviceFonts_) {
+        const auto row = Send(control::DeviceFont, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(font.name.c_str()));
+        Send(control::DeviceFont, CB_SETITEMDATA, row, static_cast<LPARAM>(font.id));
     }
 }
 
-/// One entry for each TrueType font of the system, substituted as `table` says.
-void FontSubStitutionsProc::LoadSubstitutions(const FontSubstitutionTable& table) {
-    entries_.clear();
-    for (const CmFontList::Family& family : context().userData().utility().fontList().families()) {
-        Substitution entry{.trueType = std::wstring(family.face())};
-        if (std::ranges::count(entries_, entry.trueType, &Substitution::trueType) != 0) continue;
-        if (const auto found = table.Find(entry.trueType); found && found->fontId != DeviceFontId::None) {
-            entry.deviceFont = found->substitute;
-            entry.fontId = found->fontId;
-        }
-        entries_.push_back(std::move(entry));
-    }
+void FontSubStitutionsProc::LoadSubstitutions(PCFont::Start start) {
+    fonts_->BuildSubstitutionTable(start);
     DropMissingDeviceFonts();
     FillList();
 }
 
-std::wstring FontSubStitutionsProc::LineOf(const Substitution& entry) const {
+std::wstring FontSubStitutionsProc::LineOf(const PCFont::Substitution& entry) const {
     return entry.trueType + L"\t" + (entry.fontId == DeviceFontId::None ? download_ : entry.deviceFont);
 }
 
 void FontSubStitutionsProc::FillList() const {
+    const auto entries = fonts_->entries();
     const auto selected = std::max<LRESULT>(Send(control::Substitutions, LB_GETCURSEL), 0);
     Send(control::Substitutions, LB_RESETCONTENT);
-    for (const Substitution& entry : entries_) {
+    for (const PCFont::Substitution& entry : entries) {
         Send(control::Substitutions, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LineOf(entry).c_str()));
     }
-    Send(control::Substitutions, LB_SETCURSEL, std::min<LRESULT>(selected, std::ssize(entries_) - 1));
+    Send(control::Substitutions, LB_SETCURSEL, std::min<LRESULT>(selected, std::ssize(entries) - 1));
     ShowSelected();
 }
 
 void FontSubStitutionsProc::ShowSelected() const {
+    const auto entries = fonts_->entries();
     const auto row = Send(control::Substitutions, LB_GETCURSEL);
-    if (row < 0 || row >= std::ssize(entries_)) return;
-    const Substitution& entry = entries_[static_cast<size_t>(row)];
+    if (row < 0 || row >= std::ssize(entries)) return;
+    const PCFont::Substitution& entry = entries[static_cast<size_t>(row)];
     SetText(control::SubstitutedFont, entry.trueType);
     const auto device = entry.fontId == DeviceFontId::None
                             ? CB_ERR
@@ -98,29 +77,25 @@ void FontSubStitutionsProc::ShowSelected() const {
 void FontSubStitutionsProc::OnDeviceFontChosen() {
     const auto row = Send(control::Substitutions, LB_GETCURSEL);
     const auto device = Send(control::DeviceFont, CB_GETCURSEL);
-    if (row < 0 || row >= std::ssize(entries_) || device < 0) return;
-    Substitution& entry = entries_[static_cast<size_t>(row)];
-    entry.fontId = static_cast<DeviceFontId>(Send(control::DeviceFont, CB_GETITEMDATA, device));
-    entry.deviceFont.assign(
-        static_cast<size_t>(std::max<LRESULT>(Send(control::DeviceFont, CB_GETLBTEXTLEN, device), 0)), L'\0');
-    Send(control::DeviceFont, CB_GETLBTEXT, device, reinterpret_cast<LPARAM>(entry.deviceFont.data()));
-    if (entry.fontId == DeviceFontId::None) entry.deviceFont.clear();
+    if (row < 0 || row >= std::ssize(fonts_->entries()) || device < 0) return;
+    PCFont::DeviceFont font{.id = static_cast<DeviceFontId>(Send(control::DeviceFont, CB_GETITEMDATA, device))};
+    font.name.assign(static_cast<size_t>(std::max<LRESULT>(Send(control::DeviceFont, CB_GETLBTEXTLEN, device), 0)),
+                     L'\0');
+    Send(control::DeviceFont, CB_GETLBTEXT, device, reinterpret_cast<LPARAM>(font.name.data()));
+    fonts_->SetDeviceFont(static_cast<size_t>(row), font);
+    const std::wstring line = LineOf(fonts_->entries()[static_cast<size_t>(row)]);
     Send(control::Substitutions, LB_DELETESTRING, row);
-    Send(control::Substitutions, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(LineOf(entry).c_str()));
+    Send(control::Substitutions, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(line.c_str()));
     Send(control::Substitutions, LB_SETCURSEL, row);
 }
 
 /// A device font that the device no longer has is downloaded in its place.
 void FontSubStitutionsProc::DropMissingDeviceFonts() {
-    for (Substitution& entry : entries_) {
-        if (entry.fontId == DeviceFontId::None) continue;
-        const auto found = Send(control::DeviceFont, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                reinterpret_cast<LPARAM>(entry.deviceFont.c_str()));
-        if (found == CB_ERR) entry = {.trueType = entry.trueType};
-    }
+    fonts_->DropMissingDeviceFonts(deviceFonts_);
 }
 
 bool FontSubStitutionsProc::OnCommand(const Command& command) {
+    if (fonts_ == nullptr) return CmProc::OnCommand(command);
     switch (command.control) {
     case control::Substitutions:
         if (command.code == LBN_SELCHANGE) ShowSelected();
@@ -129,15 +104,14 @@ bool FontSubStitutionsProc::OnCommand(const Command& command) {
         if (command.code != CBN_SELCHANGE) return false;
         OnDeviceFontChosen();
         return true;
-    case control::RestoreDefaults:
-        LoadSubstitutions(context().core().GetFontSubstitutionTable(FontTableKind::DeviceDefault));
-        return true;
+    case control::RestoreDefaults: LoadSubstitutions(PCFont::Start::Defaults); return true;
     default: return CmProc::OnCommand(command);
     }
 }
 
 /// The option font page may have installed or removed font sets since.
 void FontSubStitutionsProc::OnSetActive() {
+    if (fonts_ == nullptr) return;
     FillDeviceFonts();
     DropMissingDeviceFonts();
     FillList();
@@ -149,21 +123,15 @@ void FontSubStitutionsProc::OnSetActive() {
 /// one set to another, or back to none, keeps what the user chose.
 void FontSubStitutionsProc::FollowFirstOptionFont() {
     const uint16_t first = context().services().deviceOptions().header().optionFonts[0];
-    if (firstOptionFont_ == 0 && first != 0) {
-        LoadSubstitutions(context().core().GetFontSubstitutionTable(FontTableKind::DeviceDefault));
-    }
+    if (firstOptionFont_ == 0 && first != 0) LoadSubstitutions(PCFont::Start::Defaults);
     if (firstOptionFont_ == 0 || first == 0) firstOptionFont_ = first;
 }
 
 void FontSubStitutionsProc::OnApply() {
-    if (context().hasPermission()) {
+    if (fonts_ != nullptr && context().hasPermission()) {
         FillDeviceFonts();
         DropMissingDeviceFonts();
-        FontSubstitutionTable table;
-        for (const Substitution& entry : entries_) {
-            if (entry.fontId != DeviceFontId::None) table.Add(entry.trueType, entry.deviceFont, entry.fontId);
-        }
-        context().core().StoreFontSubstitutionTable(table);
+        fonts_->StoreSubstitutionTable(optionFonts_);
     }
     CmProc::OnApply();
 }

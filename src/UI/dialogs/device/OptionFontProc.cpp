@@ -1,10 +1,12 @@
 #include "UI/dialogs/device/OptionFontProc.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/Text.h"
 #include "ids/OptionFonts.h"
 #include "ids/SettingPages.h"
+#include "settings/fonts/PCFont.h"
 
 namespace velmo {
 namespace {
@@ -98,17 +100,13 @@ void OptionFontProc::OnApply() {
 
 /// The installed sets, and the memory that they take together.
 void OptionFontProc::StoreInstalled() const {
-    DeviceOptionHeader& header = context().deviceOptions().header();
-    const auto& cards = context().driverData().deviceOptions.fontCards.entries;
-    const auto count = static_cast<size_t>(Count(item(control::InstalledFonts)));
-    header.optionFontMemory = 0;
-    for (size_t slot = 0; slot < kFontSlots; ++slot) {
-        const uint16_t id =
-            slot < count ? static_cast<uint16_t>(Send(control::InstalledFonts, LB_GETITEMDATA, slot)) : uint16_t{0};
-        header.optionFonts[slot] = id;
-        const auto card = std::ranges::find(cards, id, &FontCardEntry::id);
-        if (id != 0 && card != cards.end()) header.optionFontMemory += card->memory;
+    std::array<uint16_t, kFontSlots> installed{};
+    const auto count =
+        std::min(static_cast<size_t>(std::max<LRESULT>(Count(item(control::InstalledFonts)), 0)), kFontSlots);
+    for (size_t slot = 0; slot < count; ++slot) {
+        installed[slot] = static_cast<uint16_t>(Send(control::InstalledFonts, LB_GETITEMDATA, slot));
     }
+    SetInstalledOptionFonts(context().deviceOptions().header(), context().driverData(), installed);
 }
 
 }  // namespace velmo

@@ -9,7 +9,7 @@
 #include "base/Text.h"
 #include "context/Units.h"
 #include "context/utility/DecimalText.h"
-#include "core/paper/UserFormsEditor.h"
+#include "core/paper/CmCustomPaper.h"
 #include "ids/PageFramework.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
@@ -453,7 +453,9 @@ Problem UserDefinedPaperExProc::CheckName(std::wstring_view name) const {
         std::ranges::find_if(rows_, [&](const PaperRow& row) { return EqualsIgnoringCase(row.name, name); });
     if (named != rows_.end()) return named->isUsersPaper() ? Problem::NameOfUsersPaper : Problem::NameTaken;
 
-    switch (UserFormsEditor(context().core()).CheckName(name)) {
+    CmCustomPaper* store = context().userData().customPaper();
+    if (store == nullptr) return Problem::StoreFailed;
+    switch (store->CheckName(name)) {
     case FormStatus::NameFree: return Problem::None;
     case FormStatus::ListedPaper: return Problem::NameOfUsersPaper;
     case FormStatus::BuiltInForm:
@@ -463,8 +465,9 @@ Problem UserDefinedPaperExProc::CheckName(std::wstring_view name) const {
 }
 
 bool UserDefinedPaperExProc::WritePaper(std::wstring_view name, PaperExtent size, bool replace) {
-    UserFormsEditor editor(context().core());
-    return (replace ? editor.SetForm(name, size) : editor.AddForm(name, size)) == FormStatus::Done;
+    CmCustomPaper* store = context().userData().customPaper();
+    if (store == nullptr) return false;
+    return (replace ? store->SetForm(name, size) : store->AddForm(name, size)) == FormStatus::Done;
 }
 
 /// The page and output sizes that are this paper take its new measures.
@@ -519,7 +522,8 @@ void UserDefinedPaperExProc::DeletePaper() {
         if (paper && paper->sizeCode == Custom && *code != Custom) references.emplace_back(code, paper->name);
     }
 
-    if (UserFormsEditor(context().core()).DeleteForm(row.name) != FormStatus::Done) {
+    CmCustomPaper* store = context().userData().customPaper();
+    if (store == nullptr || store->DeleteForm(row.name) != FormStatus::Done) {
         return void(TellProblem(Problem::StoreFailed, row.name));
     }
     context().core().ReloadPaperSizes();

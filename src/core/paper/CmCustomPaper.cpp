@@ -1,4 +1,4 @@
-#include "core/paper/UserFormsEditor.h"
+#include "core/paper/CmCustomPaper.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ FormStatus StatusOf(bool succeeded) {
 
 }  // namespace
 
-FormStatus UserFormsEditor::CheckName(std::wstring_view name) {
+FormStatus CmCustomPaper::CheckName(std::wstring_view name) {
     if (name.empty()) return FormStatus::Failed;
     if (const auto form = core_.printer().GetFormEntry(std::wstring(name))) {
         if (form->Flags != FORM_USER) return FormStatus::BuiltInForm;
@@ -50,7 +50,7 @@ FormStatus UserFormsEditor::CheckName(std::wstring_view name) {
     return FindPaperByName(core_.paperSizes(), name) ? FormStatus::ListedPaper : FormStatus::UnlistedForm;
 }
 
-FormStatus UserFormsEditor::AddForm(std::wstring_view name, PaperExtent size) {
+FormStatus CmCustomPaper::AddForm(std::wstring_view name, PaperExtent size) {
     if (const FormStatus status = CheckName(name); status != FormStatus::NameFree) return status;
     auto form = MakeForm(core_, name, size);
     if (!form) return FormStatus::Failed;
@@ -64,7 +64,7 @@ FormStatus UserFormsEditor::AddForm(std::wstring_view name, PaperExtent size) {
     return StatusOf(StoreUserForms(core_, forms));
 }
 
-FormStatus UserFormsEditor::SetForm(std::wstring_view name, PaperExtent size) {
+FormStatus CmCustomPaper::SetForm(std::wstring_view name, PaperExtent size) {
     if (CheckName(name) == FormStatus::NameFree) return FormStatus::NameFree;
     auto form = MakeForm(core_, name, size);
     if (!form) return FormStatus::Failed;
@@ -77,7 +77,7 @@ FormStatus UserFormsEditor::SetForm(std::wstring_view name, PaperExtent size) {
     return StatusOf(StoreUserForms(core_, forms));
 }
 
-FormStatus UserFormsEditor::DeleteForm(std::wstring_view name) {
+FormStatus CmCustomPaper::DeleteForm(std::wstring_view name) {
     if (core_.printer().DeleteFormEntry(std::wstring(name))) return FormStatus::Done;
 
     FormsList forms = UserForms(core_);

@@ -16,11 +16,13 @@ enum class FormStatus {
     UnlistedForm,  // a user's form that this printer cannot use
 };
 
-/// Adds, changes and removes the papers that a user has registered. They are kept as forms of the spooler, and in the
-/// user's own registry where the spooler does not allow that. CoreContext::ReloadPaperSizes makes a change visible.
-class UserFormsEditor {
+/// The store of the papers that a user has registered: adds, changes and removes them. They are kept as forms of the
+/// spooler, and in the user's own registry where the spooler does not allow that; each call reads them afresh, so the
+/// store holds no copy that could go stale. CoreContext::ReloadPaperSizes makes a change visible. A context that shows
+/// windows has one, as a member of its root object.
+class CmCustomPaper {
 public:
-    explicit UserFormsEditor(CoreContext& core) : core_(core) {}
+    explicit CmCustomPaper(CoreContext& core) : core_(core) {}
 
     /// What the name is used for; Failed when that cannot be found out.
     FormStatus CheckName(std::wstring_view name);
