@@ -377,5 +377,85 @@ TEST_CASE("a poster is printed on one side, and printing on both sides leaves it
     CHECK(Offers(test, Id::PageLayout, "POSTER_2X2"));
 }
 
+TEST_CASE("sets are turned only by a device without a stapler or an offset, on a size that it turns") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.device().enabled.has(FlagId::DeviceRotate));
+    CHECK_FALSE(test.item(Id::Rotate).visible());
+    test.device().finishing.Clear(Finishing::Staple);
+    test.device().functions.Clear(DeviceFunction::Shift);
+    test.Reopen();
+    REQUIRE(test.item(Id::Rotate).visible());
+
+    struct Case {
+        const char* size;
+        const char* method;
+        bool deviceSorts;
+        const char* resolution;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"A4", "SORT", true, "FINE", true},       {"A5", "SORT", true, "FINE", false},
+        {"A4", "SORT", false, "FINE", false},     {"A4", "GROUP", false, "FINE", true},
+        {"A4", "SORT", true, "SUPERFINE", false},
+    };
+    test.device().enabled.Set({FlagId::Resolution1200, FlagId::Conflicts1200Dpi});
+    for (const Case& job : cases) {
+        const std::string what = std::string(job.method) + " on " + job.size + " at " + job.resolution;
+        CAPTURE(what);
+        CAPTURE(job.deviceSorts);
+        test.device().enabled.Assign(FlagId::DeviceSort, true);
+        test.Reopen();
+        test.Select(Id::PageSize, "A4");
+        test.Select(Id::OutputSize, "DRAFT");
+        test.Select(Id::FinishingMethod, "SORT");
+        test.Select(Id::Resolution, "FINE");
+        test.Switch(Id::Rotate, true);
+        REQUIRE(test.settings().finishing.flags.has(FinishingFlag::Rotate));
+
+        test.Select(Id::FinishingMethod, job.method);
+        test.device().enabled.Assign(FlagId::DeviceSort, job.deviceSorts);
+        test.Reopen();
+        test.Select(Id::Resolution, job.resolution);
+        test.Select(Id::PageSize, job.size);
+        CHECK(test.item(Id::Rotate).enabled() == job.offered);
+        CHECK(test.settings().finishing.flags.has(FinishingFlag::Rotate) == job.offered);
+    }
+}
+
+TEST_CASE("sets are shifted only while they are sorted or grouped, on a size that the offset unit takes") {
+    TestSettings test(DeviceModel::Colour);
+    struct Case {
+        const char* size;
+        const char* method;
+        const char* sides;
+        const char* centerFold;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"A4", "SORT", "ONESIDED", "OFF", true}, {"A4", "GROUP", "ONESIDED", "OFF", true},
+        {"A4", "OFF", "ONESIDED", "OFF", false}, {"P10X8", "SORT", "ONESIDED", "OFF", false},
+        {"A4", "SORT", "BOOKLET", "OFF", true},  {"A4", "SORT", "BOOKLET", "FOLD", false},
+    };
+    REQUIRE(test.device().enabled.has(FlagId::BookletShift));
+    for (const Case& job : cases) {
+        const std::string what = std::string(job.method) + " on " + job.size + ", " + job.sides + " " + job.centerFold;
+        CAPTURE(what);
+        test.Select(Id::CenterFold, "OFF");
+        test.Select(Id::PrintingSides, "ONESIDED");
+        test.Select(Id::PageSize, "A4");
+        test.Select(Id::FinishingMethod, "SORT");
+        test.Switch(Id::Shift, true);
+        REQUIRE(test.settings().pdl.finishing.output.has(OutputFlag::Offset));
+
+        test.Select(Id::FinishingMethod, job.method);
+        test.Select(Id::PageSize, job.size);
+        test.Select(Id::PrintingSides, job.sides);
+        if (std::string_view(job.sides) == "BOOKLET") test.Select(Id::CenterFold, job.centerFold);
+        CHECK(test.item(Id::Shift).enabled() == job.offered);
+        CHECK(test.settings().pdl.finishing.output.has(OutputFlag::Offset) == job.offered);
+        CHECK(test.item(Id::CopyForOffset).enabled() == job.offered);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
