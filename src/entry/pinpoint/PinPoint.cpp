@@ -81,9 +81,7 @@ void PrepareExchange(PrintTimeExchangeBuffers& buffers, DialogId id, void* data)
     case DialogId::MailBoxAtPrintTime: {
         auto& block = buffers.mailbox;
         if (const auto* caller = static_cast<const CallerMailbox*>(data)) {
-            const uint8_t reserved = block.reserved85;
             block = *caller;
-            block.reserved85 = reserved;
             CopyField(block.documentName, caller->documentName);
         } else {
             block.documentName[0] = L'\0';
@@ -121,13 +119,7 @@ void ReturnExchange(const PrintTimeExchangeBuffers& buffers, DialogId id, void* 
         caller.flags = LoadAt<uint16_t>(BytesOf(buffers.holdQueue)).value_or(0);
         break;
     }
-    case DialogId::MailBoxAtPrintTime: {
-        auto& caller = *static_cast<CallerMailbox*>(data);
-        const uint8_t reserved = caller.reserved85;
-        caller = buffers.mailbox;
-        caller.reserved85 = reserved;
-        break;
-    }
+    case DialogId::MailBoxAtPrintTime: *static_cast<CallerMailbox*>(data) = buffers.mailbox; break;
     case DialogId::UserNameAtPrintTime:
         CopyField({static_cast<wchar_t*>(data), kUserNameCharacters}, buffers.confirmedUserName);
         break;
