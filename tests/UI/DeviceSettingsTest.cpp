@@ -14,6 +14,7 @@
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
+#include "support/TestSettings.h"
 
 namespace velmo {
 namespace {
@@ -101,7 +102,8 @@ TEST_CASE("the rules allow only options that go together") {
             const size_t index = random() % choice->options().size();
             if (choice->options()[index].offered()) manager.SetMultiItemIndex(item.id(), index);
         } else {
-            manager.SetOnOffItemValue(item.id(), !static_cast<CmSvOnOff&>(item).value());
+            auto& box = static_cast<CmSvOnOff&>(item);
+            SwitchAndCommit(box, !box.value());
         }
         INFO("step ", step, ": ", std::string(item.key()), " = ", item.GetValueText());
 

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/record/RecordMerge.h"
+#include "support/TestSettings.h"
 
 namespace velmo {
 namespace {
@@ -46,7 +47,7 @@ std::vector<WalkedGroup> AlwaysReachable(std::initializer_list<GroupId> groups) 
 bool ChangeAtRandom(CmSvItem& item, std::mt19937& random) {
     if (!item.visible() || !item.enabled() || item.readOnly() || !item.hasValue()) return false;
     CmSvConflict& manager = item.manager();
-    if (const auto* box = dynamic_cast<CmSvOnOff*>(&item)) return manager.SetOnOffItemValue(item.id(), !box->value());
+    if (auto* box = dynamic_cast<CmSvOnOff*>(&item)) return SwitchAndCommit(*box, !box->value());
     if (const auto* field = dynamic_cast<CmSvNumeric*>(&item)) {
         return manager.SetNumericItemValue(item.id(),
                                            std::uniform_int_distribution(field->minimum(), field->maximum())(random));

@@ -103,7 +103,7 @@ void TestSettings::SetNumber(SettingId id, int32_t value) const {
 }
 
 void TestSettings::Switch(SettingId id, bool on) const {
-    manager().SetOnOffItemValue(ItemOfKind<CmSvOnOff>(manager(), id).id(), on);
+    SwitchAndCommit(ItemOfKind<CmSvOnOff>(manager(), id), on);
 }
 
 std::optional<std::string> TestSettings::Act(SettingId id, std::initializer_list<const char*> words) const {
@@ -139,6 +139,12 @@ std::vector<uint32_t> TestSettings::List(SdkFunctionId function) const {
     CHECK(values[count] == kUntouched);
     values.resize(count);
     return values;
+}
+
+bool SwitchAndCommit(CmSvOnOff& box, bool on) {
+    if (!box.Assign(on)) return false;
+    CmSvConflict::Transaction(box.manager()).CommitAndRedraw(box);
+    return true;
 }
 
 }  // namespace velmo

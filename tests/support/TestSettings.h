@@ -85,4 +85,7 @@ private:
     std::unique_ptr<DriverContext> context_;
 };
 
+/// Changes the box and commits it as a page does. False when it had that value already.
+bool SwitchAndCommit(CmSvOnOff& box, bool on);
+
 }  // namespace velmo

@@ -59,14 +59,6 @@ std::wstring GetOwnTipText(HWND control, int /*entry*/) {
     return GetControlText(control);
 }
 
-std::wstring GetEntryTipText(HWND combo, int entry) {
-    const int length = ComboBox_GetLBTextLen(combo, entry);
-    if (length <= 0) return {};
-    std::wstring text(length, L'\0');
-    text.resize(std::max(0, ComboBox_GetLBText(combo, entry, text.data())));
-    return text;
-}
-
 CmTooltip::~CmTooltip() {
     HideTip();
     for (const Tool& tool : tools_) {
@@ -96,10 +88,6 @@ void CmTooltip::EnableTool(ControlId control, bool enable) {
     if (tool == nullptr) return;
     tool->enabled = enable;
     if (!enable && tool == current_) HideTip();
-}
-
-void CmTooltip::SetToolText(ControlId control, StringId text) {
-    if (Tool* tool = FindToolById(control)) tool->text = text;
 }
 
 bool CmTooltip::FollowList(ControlId combo, WORD notification) {

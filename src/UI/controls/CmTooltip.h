@@ -28,9 +28,8 @@ enum class ToolKind {
 /// Gives the text of a tip; an empty one shows no tip. `entry` is the index of the hot entry of a list.
 using TipText = std::function<std::wstring(HWND control, int entry)>;
 
-/// For a label that may be too short for its text, and for the entries of such a list.
+/// For a label that may be too short for its text.
 std::wstring GetOwnTipText(HWND control, int entry);
-std::wstring GetEntryTipText(HWND combo, int entry);
 
 struct TooltipEntry {
     ToolKind kind = ToolKind::Control;
@@ -54,9 +53,8 @@ public:
     /// Does nothing when the dialog lacks the control.
     void AddTool(TooltipEntry entry);
 
-    /// Both do nothing for a control without a tool.
+    /// Does nothing for a control without a tool.
     void EnableTool(ControlId control, bool enable);
-    void SetToolText(ControlId control, StringId text);
 
     /// Enables the tool of a combo box when its list opens, and disables it when the list closes or loses the focus.
     /// False for any other notification.

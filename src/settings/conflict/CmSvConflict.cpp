@@ -198,11 +198,6 @@ bool CmSvConflict::SetNumericItemValue(SettingId id, int32_t value) {
     return CommitIfChanged(item, item && item->Assign(value));
 }
 
-bool CmSvConflict::SetOnOffItemValue(SettingId id, bool on) {
-    auto* item = Find<CmSvOnOff>(id);
-    return CommitIfChanged(item, item && item->Assign(on));
-}
-
 bool CmSvConflict::ChangeItemOptionByValue(SettingId id, RecordValue value) {
     const auto* item = Find<CmSvMulti>(id);
     const OptionRow* row = item ? item->findByValue(value) : nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/Trace.h"
 #include "settings/conflict/RuleCallbacks.h"
 #include "settings/framework/CmSvMulti.h"
 
@@ -87,6 +88,8 @@ void RuleBridge::Run(Call call) {
 bool RuleBridge::Load(std::string_view text) {
     bool loaded = false;
     Run([&](rules::QvxHandle* engine) { loaded = rules::LoadRuleSource(engine, text) == rules::kQvxOk; });
+    // A rule text that the engine refuses is a fault of the installation; the trace says where it lies.
+    if (!loaded) TraceNote(lastError().c_str());
     return loaded;
 }
 
@@ -124,12 +127,6 @@ RuleBridge::ExternalChange::ExternalChange(RuleBridge& bridge) : engine_(bridge.
 
 RuleBridge::ExternalChange::~ExternalChange() {
     if (engine_) rules::QVX_setOption(engine_, options_);
-}
-
-uint32_t RuleBridge::GetReason(const char* key) const {
-    uint32_t reason = 0;
-    if (idleEngine()) rules::QVX_getReason(engine_.get(), key, &reason);
-    return reason;
 }
 
 std::span<const rules::OptionRow> RuleBridge::OptionTableOf(const CmSvMulti& item) {

@@ -93,9 +93,10 @@ TEST_CASE_FIXTURE(Fixture, "the hot entry of an open list has a tip") {
     HWND combo = window.Add(WC_COMBOBOXW, kFirst, CBS_DROPDOWNLIST);
     for (const wchar_t* entry : {L"One", L"Two"}) ComboBox_AddString(combo, entry);
     CmTooltip& tooltip = window.Open().tooltip();
-    std::wstring asked;
-    tooltip.AddTool({.kind = ToolKind::ListEntries, .control = kFirst, .makeText = [&](HWND list, int entry) {
-                         return asked = GetEntryTipText(list, entry);
+    int asked = CB_ERR;
+    tooltip.AddTool({.kind = ToolKind::ListEntries, .control = kFirst, .makeText = [&](HWND, int entry) {
+                         asked = entry;
+                         return std::wstring(L"Entry tip");
                      }});
 
     ComboBox_SetCurSel(combo, 1);
@@ -104,7 +105,7 @@ TEST_CASE_FIXTURE(Fixture, "the hot entry of an open list has a tip") {
     COMBOBOXINFO parts{.cbSize = sizeof(parts)};
     GetComboBoxInfo(combo, &parts);
     RedrawWindow(parts.hwndList, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    CHECK(asked == L"Two");
+    CHECK(asked == 1);
     CHECK(Tip() != nullptr);
     tooltip.FollowList(kFirst, CBN_CLOSEUP);
     CHECK(Tip() == nullptr);
