@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "UI/framework/PageMessages.h"
@@ -12,6 +14,7 @@
 #include "base/Text.h"
 #include "context/DriverContext.h"
 #include "context/window/PageNotify.h"
+#include "settings/items/finishing/StapleItems.h"
 
 namespace velmo {
 namespace {
@@ -71,10 +74,15 @@ void Frame(HDC dc, const RECT& area, COLORREF colour) {
 /// The picture of the sheet that the settings print: its size and orientation, the pages on it, the colour, the edge
 /// that is bound, the staple and the holes. A click on an edge binds it, on a corner staples there, and elsewhere on
 /// the sheet turns two-sided printing on or off.
+///
+/// The staple dialogs show the staple wherever it is, and take no clicks; the wizard's shows the position chosen
+/// there, which is not yet in the settings.
 class SheetPreview final : public PagePreview {
 public:
-    SheetPreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings)
-        : control_(control), context_(context), settings_(settings) {
+    enum class Use { Page, StapleDialog, WizardStaple };
+
+    SheetPreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings, Use use = Use::Page)
+        : control_(control), context_(context), settings_(settings), use_(use) {
         SetWindowSubclass(control_, SheetPreviewProc, 0, reinterpret_cast<DWORD_PTR>(this));
         Refresh();
     }
@@ -92,21 +100,28 @@ private:
                                              DWORD_PTR data) {
         auto* preview = reinterpret_cast<SheetPreview*>(data);
         bool handled = false;
-        const LRESULT result =
-            Guarded<LRESULT>(L"SheetPreview", 0, [&] { return preview->HandleMessage(message, lParam, handled); });
+        const LRESULT result = Guarded<LRESULT>(
+            L"SheetPreview", 0, [&] { return preview->HandleMessage(message, wParam, lParam, handled); });
         return handled ? result : DefSubclassProc(window, message, wParam, lParam);
     }
 
-    LRESULT HandleMessage(UINT message, LPARAM lParam, bool& handled) {
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
         switch (message) {
-        case WM_PAINT:
+        case WM_PAINT: {
             handled = true;
-            Paint();
+            PAINTSTRUCT paint{};
+            Draw(BeginPaint(control_, &paint));
+            EndPaint(control_, &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            handled = true;
+            Draw(reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_ERASEBKGND: handled = true; return 1;
         case WM_LBUTTONDOWN:
             handled = true;
-            Click({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+            if (use_ == Use::Page) Click({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
             return 0;
         default: return 0;
         }
@@ -148,9 +163,9 @@ private:
         }
     }
 
-    void Paint() {
-        PAINTSTRUCT paint{};
-        const HDC dc = BeginPaint(control_, &paint);
+    void Draw(HDC dc) {
+        std::optional<PendingStaplePosition> wizardChoice;
+        if (use_ == Use::WizardStaple) wizardChoice.emplace(context_, settings_);
         RECT client{};
         GetClientRect(control_, &client);
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
@@ -169,7 +184,6 @@ private:
             DrawFinishing(dc, sheet);
             DrawWatermark(dc, sheet);
         }
-        EndPaint(control_, &paint);
     }
 
     void DrawPages(HDC dc, const RECT& sheet) const {
@@ -227,7 +241,7 @@ private:
             if (twoSided()) Fill(dc, edge, kSubject);
             if (finishing.has(FinishingFlag::Punch)) DrawHoles(dc, sheet);
         }
-        if (finishing.has(FinishingFlag::Staple)) DrawStaple(dc, sheet);
+        if (finishing.has(FinishingFlag::Staple) || use_ != Use::Page) DrawStaple(dc, sheet);
     }
 
     void DrawHoles(HDC dc, const RECT& sheet) const {
@@ -246,17 +260,41 @@ private:
         }
     }
 
+    /// A slanted staple in a corner, or two along an edge.
     void DrawStaple(HDC dc, const RECT& sheet) const {
+        using enum StaplePosition;
         const StaplePosition position = settings_.finishing.staplePosition;
-        const bool right = position == StaplePosition::UpperRight || position == StaplePosition::LowerRight;
-        const bool bottom = position == StaplePosition::LowerLeft || position == StaplePosition::LowerRight;
-        const int x = right ? sheet.right - 12 : sheet.left + 4;
-        const int y = bottom ? sheet.bottom - 12 : sheet.top + 4;
         const UniquePen pen(CreatePen(PS_SOLID, 2, kWarm));
         const ScopedSelection selection(dc, pen.get());
-        const bool rising = right != bottom;
-        MoveToEx(dc, x, rising ? y + 8 : y, nullptr);
-        LineTo(dc, x + 8, rising ? y : y + 8);
+        const auto line = [dc](POINT from, POINT to) {
+            MoveToEx(dc, from.x, from.y, nullptr);
+            LineTo(dc, to.x, to.y);
+        };
+        const int width = sheet.right - sheet.left;
+        const int height = sheet.bottom - sheet.top;
+
+        switch (position) {
+        case TopDouble:
+        case BottomDouble: {
+            const int y = position == TopDouble ? sheet.top + 6 : sheet.bottom - 6;
+            for (const int x : {sheet.left + width / 3, sheet.left + width * 2 / 3}) line({x - 4, y}, {x + 4, y});
+            break;
+        }
+        case LeftDouble:
+        case RightDouble: {
+            const int x = position == LeftDouble ? sheet.left + 6 : sheet.right - 6;
+            for (const int y : {sheet.top + height / 3, sheet.top + height * 2 / 3}) line({x, y - 4}, {x, y + 4});
+            break;
+        }
+        default: {
+            const bool right = position == UpperRight || position == LowerRight;
+            const bool bottom = position == LowerLeft || position == LowerRight;
+            const int x = right ? sheet.right - 12 : sheet.left + 4;
+            const int y = bottom ? sheet.bottom - 12 : sheet.top + 4;
+            const bool rising = right != bottom;
+            line({x, rising ? y + 8 : y}, {x + 8, rising ? y : y + 8});
+        }
+        }
     }
 
     void DrawWatermark(HDC dc, const RECT& sheet) const {
@@ -310,6 +348,7 @@ private:
     HWND control_;
     DriverContext& context_;
     WorkingSettingsRecord& settings_;
+    Use use_;
 };
 
 }  // namespace
@@ -325,6 +364,10 @@ std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& c
     case DialogId::Quality:
     case DialogId::QualityMode:
     case DialogId::DevicePreview: return std::make_unique<SheetPreview>(control, context, settings);
+    case DialogId::Staple:
+        return std::make_unique<SheetPreview>(control, context, settings, SheetPreview::Use::StapleDialog);
+    case DialogId::WizardStaple:
+        return std::make_unique<SheetPreview>(control, context, settings, SheetPreview::Use::WizardStaple);
     default: return nullptr;
     }
 }

@@ -1,0 +1,65 @@
+#include <doctest/doctest.h>
+
+#include <array>
+
+#include "base/Handles.h"
+#include "context/PDLUserData.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/SettingPages.h"
+#include "settings/items/finishing/StapleItems.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// How many pixels of the preview have the staple's colour, by quarter: upper left, upper right, lower left, lower
+/// right.
+std::array<int, 4> StapleMarks(HWND preview) {
+    constexpr COLORREF kStaple = RGB(0xDD, 0x6B, 0x20);
+    RECT client{};
+    GetClientRect(preview, &client);
+    const WindowDc screen(preview);
+    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
+    const ScopedSelection selected(canvas.get(), picture.get());
+    SendMessageW(preview, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT);
+
+    std::array<int, 4> marks{};
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (GetPixel(canvas.get(), x, y) != kStaple) continue;
+            ++marks.at((y < client.bottom / 2 ? 0 : 2) + (x < client.right / 2 ? 0 : 1));
+        }
+    }
+    return marks;
+}
+
+TEST_CASE("the staple previews follow each position click, the wizard's without touching the settings") {
+    for (const DialogId id : {DialogId::Staple, DialogId::WizardStaple}) {
+        CAPTURE(std::to_underlying(id));
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType});
+        test.Rebuild();
+        test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+        test.settings().finishing.flags.Set(FinishingFlag::Staple);
+        test.settings().finishing.staplePosition = StaplePosition::UpperLeft;
+        test.context().userData().GetWorkBlock<WizardStapleChoice>().position = StaplePosition::UpperLeft;
+
+        TestDialog dialog(test.context(), id);
+        const HWND preview = dialog.control(control::StaplePreview).handle();
+        // The pictured pages carry the same colour, so the staple shows as what a click changes.
+        const std::array<int, 4> before = StapleMarks(preview);
+        CHECK(before[1] == 0);
+        dialog.control(control::StapleUpperRight).Click();
+        const std::array<int, 4> after = StapleMarks(preview);
+        CHECK(after[0] < before[0]);
+        CHECK(after[1] > 0);
+        CHECK((after[2] == before[2] && after[3] == before[3]));
+        if (id == DialogId::WizardStaple) CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
+        REQUIRE(dialog.Cancel());
+    }
+}
+
+}  // namespace
+}  // namespace velmo
