@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "context/PDLUserData.h"
 #include "ids/FormatSettings.h"
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
@@ -68,6 +69,32 @@ TEST_CASE("The defaults button shows the defaults, which only OK stores") {
     }
     CHECK(test.settings().layout.annotations.font.height == defaults.font.height);
     CHECK(test.settings().layout.annotations.color == defaults.color);
+}
+
+TEST_CASE("A typeface that is not installed under exactly its name shows the default one, then the list's own") {
+    TestSettings test(DeviceModel::Mono);
+    CmFontList& fonts = test.context().userData().utility().fontList();
+    REQUIRE(fonts.FindByFace(L"Tahoma") != nullptr);
+    REQUIRE(fonts.FindByFace(L"Liberation Sans") != nullptr);
+    std::span<wchar_t> face = test.settings().layout.annotations.font.faceName;
+    std::span<wchar_t> defaultFace =
+        const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).layout.annotations.font.faceName;
+
+    struct Case {
+        const wchar_t* stored;
+        const wchar_t* byDefault;
+        std::wstring shown;
+    };
+    for (const Case& row :
+         {Case{L"Tahoma", L"Liberation Sans", L"Tahoma"}, Case{L"tahoma", L"Liberation Sans", L"Liberation Sans"},
+          Case{L"No such face", L"liberation sans", fonts.defaultFace()}}) {
+        CAPTURE(WideToAnsi(row.stored));
+        SetFieldText(face, row.stored);
+        SetFieldText(defaultFace, row.byDefault);
+        TestDialog dialog(test.context(), DialogId::FormatSettings);
+        CHECK(dialog.control(control::FontFace).text() == row.shown);
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 }  // namespace

@@ -90,13 +90,16 @@ void FormatSettingsProc::Show(const AnnotationSettings& annotations) const {
 
 /// A typeface that is not installed gives way to the default one, then to the list's own default, then to the first.
 void FormatSettingsProc::ShowFontFace(const AnnotationSettings& annotations) const {
+    CmFontList& fonts = context().userData().utility().fontList();
     const std::wstring faces[] = {std::wstring(FieldText(annotations.font.faceName)),
                                   std::wstring(FieldText(context().defaultSettings().layout.annotations.font.faceName)),
-                                  context().userData().utility().fontList().defaultFace()};
+                                  fonts.defaultFace()};
     for (const std::wstring& face : faces) {
+        // The list box matches without regard to case; the font list knows the exact names.
+        if (face.empty() || fonts.FindByFace(face) == nullptr) continue;
         const auto index = Send(control::FontFace, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                 reinterpret_cast<LPARAM>(face.c_str()));
-        if (!face.empty() && index != CB_ERR) return void(Send(control::FontFace, CB_SETCURSEL, index));
+        if (index != CB_ERR) return void(Send(control::FontFace, CB_SETCURSEL, index));
     }
     Send(control::FontFace, CB_SETCURSEL, 0);
 }
