@@ -44,11 +44,11 @@ void AppendPaperName(const ReportBuilder& report, const PaperSizeEntry& paper, b
 void WriteExtentLines(const ReportBuilder& report, PaperExtent extent, PaperExtent initial) {
     const bool bold = extent != initial;
     report.Name(text::ReportPaperExtent, ReportIndent::One);
-    report.Value(report.Format(text::ReportSizeMillimetres, {FormatFixedPoint(static_cast<int32_t>(extent.width), 1),
-                                                             FormatFixedPoint(static_cast<int32_t>(extent.length), 1)}),
+    report.Value(report.Format(text::ReportSizeMillimetres, {report.Decimal(static_cast<int32_t>(extent.width), 1),
+                                                             report.Decimal(static_cast<int32_t>(extent.length), 1)}),
                  bold);
-    const auto inches = [](uint32_t tenthsMm) {
-        return FormatFixedPoint(static_cast<int32_t>(ConvertTenthsMmToTenthsInch(10 * tenthsMm)), 2);
+    const auto inches = [&report](uint32_t tenthsMm) {
+        return report.Decimal(static_cast<int32_t>(ConvertTenthsMmToTenthsInch(10 * tenthsMm)), 2);
     };
     report.Continuation(report.Format(text::ReportSizeInches, {inches(extent.width), inches(extent.length)}), bold);
 }

@@ -6,6 +6,7 @@
 #include "context/DriverContext.h"
 #include "context/PDLUserData.h"
 #include "context/Units.h"
+#include "context/utility/CmUtility.h"
 #include "device/DeviceRecord.h"
 #include "ids/CommonChoices.h"
 #include "ids/SettingsReport.h"
@@ -66,17 +67,23 @@ std::wstring ReportBuilder::Format(StringId format, std::initializer_list<std::w
     return FormatReportText(Text(format), arguments);
 }
 
+std::wstring ReportBuilder::Decimal(int32_t value, int decimals) const {
+    std::wstring text = FormatFixedPoint(value, decimals);
+    context_.userData().utility().localeText().LocalizeNumberSeparators(text);
+    return text;
+}
+
 std::wstring ReportBuilder::Length(int32_t tenthsMm) const {
     return Length(tenthsMm, usesInches() ? LengthUnit::Inches : LengthUnit::Millimetres);
 }
 
 std::wstring ReportBuilder::Length(int32_t tenthsMm, LengthUnit unit) const {
     if (unit == LengthUnit::Inches) return Inches(ConvertMmTenthsToInchHundredths(tenthsMm));
-    return Format(text::ReportLengthMillimetres, {FormatFixedPoint(tenthsMm, 1)});
+    return Format(text::ReportLengthMillimetres, {Decimal(tenthsMm, 1)});
 }
 
 std::wstring ReportBuilder::Inches(int32_t hundredthsInch) const {
-    return Format(text::ReportLengthInches, {FormatFixedPoint(hundredthsInch, 2)});
+    return Format(text::ReportLengthInches, {Decimal(hundredthsInch, 2)});
 }
 
 void ReportBuilder::Name(StringId label, ReportIndent indent) const {

@@ -76,6 +76,8 @@ public:
     std::wstring Text(StringId id) const;
     /// The text of `format` with the arguments in place of "%1" to "%9".
     std::wstring Format(StringId format, std::initializer_list<std::wstring_view> arguments) const;
+    /// `value` with its last `decimals` digits after the user's decimal separator: 2505 and 2 give "25.05".
+    std::wstring Decimal(int32_t value, int decimals) const;
     /// A length kept in 0.1 mm, in the unit that the user chose, with the unit: "210.0 mm", "8.27 in".
     std::wstring Length(int32_t tenthsMm) const;
     /// The same in millimetres or inches, as a setting of its own chose.

@@ -5,6 +5,7 @@
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
+#include "context/utility/CmUtility.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "ids/Finishing.h"
 #include "ids/PageSetup.h"
@@ -75,6 +76,10 @@ TEST_CASE("a booklet names its stitching, its opening and its gutter; print type
     const std::wstring booklet = WrittenLines(test, WriteBookletDetails);
     CHECK(booklet.find(test.context().text(text::ReportBookletMargin)) != std::wstring::npos);
     CHECK((booklet.find(L"12.5 mm") != std::wstring::npos || booklet.find(L"0.49 in") != std::wstring::npos));
+    // Numbers take the decimal separator that the user's locale asks for.
+    test.context().userData().utility().localeText().SetMode(SeparatorMode::Given, L",");
+    const std::wstring localized = WrittenLines(test, WriteBookletDetails);
+    CHECK((localized.find(L"12,5 mm") != std::wstring::npos || localized.find(L"0,49 in") != std::wstring::npos));
     CHECK(WrittenLines(test, WritePrintStyle)
               .starts_with(test.context().text(text::ReportPrintStyle) + L"\t" +
                            test.context().text(text::BookletPrinting)));
