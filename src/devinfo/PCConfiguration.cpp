@@ -17,6 +17,7 @@
 #include "device/PdlRegistry.h"
 #include "device/ResourceLocale.h"
 #include "device/TextChecks.h"
+#include "device/accounts/UserNames.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "devinfo/ApplyDeviceAnswers.h"
 #include "devinfo/CalibrationStore.h"
@@ -453,8 +454,7 @@ PCBidiMgr& PCConfiguration::EnsureBidiManager() {
 
 bool PCConfiguration::IsPrinterOnUsbPort() const {
     const auto info = context_.printer().GetPrinterInfo<PRINTER_INFO_5W>();
-    const std::wstring_view port = info && info->pPortName ? info->pPortName : L"";
-    return port.size() >= 3 && EqualsIgnoringCase(port.substr(0, 3), L"USB");
+    return info && info->pPortName && IsUsbPortName(info->pPortName);
 }
 
 // The driver keeps no list of the devices that may not be asked over USB, so every device there is one it knows.

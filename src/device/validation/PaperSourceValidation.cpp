@@ -283,9 +283,8 @@ void PaperValidator::RepairMedia(bool keepJobMedia) {
                    (medium.media == MediaId::PrinterDefault && printerMayChoose && role != MediaRole::Interleaf);
         }
         if (!context_.enabled(FlagId::DetectType2)) return true;
-        const DeviceMediaRow* row = FindMediaRowLinear(rows, medium);
-        return row && CheckMediaRowForJob(device_, job, *row) &&
-               (role != MediaRole::Interleaf || IsMediaRecordUsable(device_, *row));
+        if (!CheckJobMediaByIds(device_, job, rows, medium)) return false;
+        return role != MediaRole::Interleaf || IsMediaRecordUsable(device_, *FindMediaRowLinear(rows, medium));
     };
     const auto repair = [&](MediaChoice& medium, MediaRole role) {
         if (isUsable(medium, role)) return;
