@@ -2,6 +2,11 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "core/record/RecordMerge.h"
+#include "device/media/PaperTypes.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -317,6 +322,8 @@ TEST_CASE("only the folds of the fitted folder are offered, and only on a size t
 
 TEST_CASE("only the fitted output trays are offered, and a tray that is taken away gives way to the automatic one") {
     TestSettings test(DeviceModel::Colour);
+    // The copy tray does not shift the sets; here only what is fitted counts.
+    test.Switch(Id::Shift, false);
     struct Case {
         Flags<OutputTrayBit> fitted;
         const char* offered;
@@ -356,6 +363,109 @@ TEST_CASE("only the fitted output trays are offered, and a tray that is taken aw
     CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
     CHECK_FALSE(test.item(Id::PaperOutput).enabled());
     CHECK(test.settings().pdl.finishing.outputTray == OutputTray::Auto);
+}
+
+/// A job on a device whose finisher has an upper tray that takes everything and a lower one that lacks `lacks`.
+struct TwoTrays : StapledJob {
+    explicit TwoTrays(std::initializer_list<TrayAbility> lacks, Flags<OutputTrayBit> trays = kFinisherTrays) {
+        device().installedTrays = trays;
+        device().functions.Set(DeviceFunction::Shift);
+        device().finishing.Set({Finishing::Punch, Finishing::EcoStaple});
+        device().punchKinds = PunchKind::TwoOrFourHoles;
+        device().foldKinds.Set({FoldKind::Z, FoldKind::Half});
+        for (OutputTrayAbility& tray : device().trayAbilities) std::ranges::fill(tray.offered, uint8_t{1});
+        for (const TrayAbility ability : lacks) {
+            for (const OutputTray tray : {OutputTray::FinisherLower, OutputTray::StackerBStack}) {
+                device().trayAbilities[GetOutputTrayIndex(tray)].offered[std::to_underlying(ability)] = 0;
+            }
+        }
+        FindPaperTypeSlot(device(), MediaId::Transparency)->outputTrays = trays;
+        Reopen();
+        Select(Id::PageSize, "A4");
+    }
+
+    static constexpr Flags<OutputTrayBit> kFinisherTrays{OutputTrayBit::FinisherUpper, OutputTrayBit::FinisherLower};
+
+    /// True when validation leaves the tray as the page shows it.
+    bool validationAgrees() const {
+        const auto validated = std::make_unique<WorkingSettingsRecord>(settings());
+        return NormalizeSettingsRecord(context().core(), *validated) &&
+               validated->pdl.finishing.outputTray == settings().pdl.finishing.outputTray;
+    }
+};
+
+TEST_CASE("a tray that cannot take the chosen finishing is greyed, and a job on it is delivered automatically") {
+    using enum TrayAbility;
+    struct Case {
+        std::initializer_list<TrayAbility> lacks;
+        SettingId id;
+        const char* keyword;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{Shift}, Id::Shift, "ON", true},
+        {{Staple}, Id::FinishingMethod, "STAPLEGROUP", true},
+        {{EcoStaple}, Id::FinishingMethod, "ECOSTAPLE", true},
+        {{EcoStaple}, Id::FinishingMethod, "STAPLE", false},
+        {{Punch2}, Id::Punch, "HOLE2", true},
+        {{Punch4}, Id::Punch, "HOLE4", true},
+        {{Punch4}, Id::Punch, "HOLE2", false},
+        // A unit that punches by size needs a tray that takes either kind of holes.
+        {{Punch2}, Id::Punch, "ON", false},
+        {{Punch2, Punch4}, Id::Punch, "ON", true},
+        {{ZFold}, Id::Fold, "ZFOLD", true},
+        {{HalfFold}, Id::Fold, "MIDDLE", true},
+        {{HalfFold}, Id::Fold, "ZFOLD", false},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.keyword) + (change.refused ? " refused" : " taken");
+        CAPTURE(what);
+        const TwoTrays test(change.lacks);
+        test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER");
+        if (change.id == Id::Shift) {
+            test.Switch(Id::Shift, true);
+        } else {
+            test.Select(change.id, change.keyword);
+        }
+        REQUIRE(test.value(change.id) == change.keyword);
+        CHECK(test.value(Id::PaperOutput) == (change.refused ? "PAPEROUTPUT_AUTO" : "PAPEROUTPUT_TRAY_LOWER"));
+        CHECK(Offers(test, Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER") == !change.refused);
+        CHECK(test.validationAgrees());
+
+        test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_UPPER");
+        CHECK(test.validationAgrees());
+    }
+}
+
+TEST_CASE("a tray that takes no transparencies is greyed for them") {
+    const TwoTrays test({});
+    FindPaperTypeSlot(test.device(), MediaId::Transparency)->outputTrays = OutputTrayBit::FinisherUpper;
+    test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER");
+    test.Select(Id::PaperSelection, "TRANSPARENCY");
+    CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
+    CHECK(test.offered(Id::PaperOutput) == "PAPEROUTPUT_AUTO PAPEROUTPUT_TRAY_UPPER");
+    CHECK(test.validationAgrees());
+
+    test.Select(Id::PaperSelection, "ALLPAGES");
+    CHECK(Offers(test, Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER"));
+}
+
+TEST_CASE("stackers that take turns are greyed when either stack refuses the job, but not for its folds") {
+    const TwoTrays test({TrayAbility::Staple, TrayAbility::ZFold},
+                        {OutputTrayBit::StackerAStack, OutputTrayBit::StackerBStack});
+    test.Select(Id::PaperOutput, "PAPEROUTPUT_AUTOCHANGE_STACKER_B");
+    test.Select(Id::Fold, "ZFOLD");
+    CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTOCHANGE_STACKER_B");
+    CHECK(test.offered(Id::PaperOutput) ==
+          "PAPEROUTPUT_AUTO PAPEROUTPUT_STACKER_A_STACK PAPEROUTPUT_AUTOCHANGE_STACKER_A "
+          "PAPEROUTPUT_AUTOCHANGE_STACKER_B");
+    CHECK(test.validationAgrees());
+
+    test.Select(Id::Fold, "OFF");
+    test.Select(Id::FinishingMethod, "STAPLE");
+    CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
+    CHECK(test.offered(Id::PaperOutput) == "PAPEROUTPUT_AUTO PAPEROUTPUT_STACKER_A_STACK");
+    CHECK(test.validationAgrees());
 }
 
 TEST_CASE("a poster is printed on one side, and printing on both sides leaves it") {
