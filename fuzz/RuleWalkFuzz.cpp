@@ -40,7 +40,6 @@ constexpr SettingId kUnruled[] = {
     SettingId::Shift,
     SettingId::MixedPaperPrint,
     SettingId::MixedPaperSize,
-    SettingId::CenterFold,
     SettingId::FoldDetailsPattern,
     SettingId::PaperType,
     SettingId::PaperMethod,
@@ -51,7 +50,6 @@ constexpr SettingId kUnruled[] = {
     SettingId::CreepSetting,
     SettingId::UseFlatten,
     SettingId::MixedPaperGutter,
-    SettingId::CopyForOffset,
     SettingId::BindingLocation,
     SettingId::StaplePosition,
 };

@@ -563,8 +563,84 @@ TEST_CASE("sets are shifted only while they are sorted or grouped, on a size tha
         if (std::string_view(job.sides) == "BOOKLET") test.Select(Id::CenterFold, job.centerFold);
         CHECK(test.item(Id::Shift).enabled() == job.offered);
         CHECK(test.settings().pdl.finishing.output.has(OutputFlag::Offset) == job.offered);
-        CHECK(test.item(Id::CopyForOffset).enabled() == job.offered);
     }
+}
+
+TEST_CASE("grouped sets, and stapled ones that the device shifts, are shifted at every copy") {
+    TestSettings test(DeviceModel::Colour);
+    struct Case {
+        const char* method;
+        bool staplesShifted;
+        bool deviceSorts;
+        int copies;
+    };
+    const Case cases[] = {
+        {"SORT", false, true, 5},  {"GROUP", false, true, 1}, {"STAPLE", false, true, 5},
+        {"STAPLE", true, true, 1}, {"SORT", false, false, 1},
+    };
+    for (const Case& job : cases) {
+        CAPTURE(job.method);
+        CAPTURE(job.staplesShifted);
+        CAPTURE(job.deviceSorts);
+        test.device().enabled.Assign(FlagId::StapleShift, false);
+        test.device().enabled.Assign(FlagId::DeviceSort, true);
+        test.Reopen();
+        test.Select(Id::PageSize, "A4");
+        test.Select(Id::FinishingMethod, "SORT");
+        test.Switch(Id::Shift, true);
+        test.SetNumber(Id::CopyForOffset, 5);
+        REQUIRE(test.settings().pdl.finishing.copiesPerOffset == 5);
+
+        test.device().enabled.Assign(FlagId::StapleShift, job.staplesShifted);
+        test.device().enabled.Assign(FlagId::DeviceSort, job.deviceSorts);
+        test.Reopen();
+        test.Select(Id::FinishingMethod, job.method);
+        CHECK(test.settings().pdl.finishing.copiesPerOffset == job.copies);
+        const bool shifted = test.settings().pdl.finishing.output.has(OutputFlag::Offset);
+        CHECK(test.item(Id::CopyForOffset).enabled() == (job.copies != 1 && shifted));
+    }
+}
+
+TEST_CASE(
+    "only booklets are folded in the middle, on a size that the saddle stitcher takes, and trimmed by a trimmer") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE_FALSE(test.device().finishing.has(Finishing::ForeTrimmer));
+    struct Case {
+        const char* sides;
+        const char* size;
+        const char* becomes;
+    };
+    const Case cases[] = {
+        {"BOOKLET", "A4", "STPL"},
+        {"TWOSIDED", "A4", "OFF"},
+        {"BOOKLET", "A5", "OFF"},
+    };
+    for (const Case& job : cases) {
+        const std::string what = std::string(job.sides) + " on " + job.size;
+        CAPTURE(what);
+        test.Select(Id::PageSize, "A4");
+        test.Select(Id::PrintingSides, "BOOKLET");
+        REQUIRE(test.offered(Id::CenterFold) == "OFF FOLD STPL");
+        test.Select(Id::CenterFold, "STPL");
+        test.Select(Id::PrintingSides, job.sides);
+        test.Select(Id::PageSize, job.size);
+        CHECK(test.value(Id::CenterFold) == job.becomes);
+        CHECK(test.settings().layout.booklet.flags.has(BookletFlag::SaddleStitch) == (job.becomes[0] == 'S'));
+        CHECK(test.item(Id::CenterFold).enabled() == (job.becomes[0] == 'S'));
+    }
+
+    // A trimmed booklet is only stitched once the trimmer is gone.
+    test.device().finishing.Set(Finishing::ForeTrimmer);
+    test.device().shown.Set(ShownFlagId::ForeTrimmer);
+    test.Reopen();
+    test.Select(Id::PageSize, "A4");
+    test.Select(Id::PrintingSides, "BOOKLET");
+    test.Select(Id::CenterFold, "TRM");
+    REQUIRE(test.settings().pdl.finishing.output.has(OutputFlag::Trim));
+    test.device().finishing.Clear(Finishing::ForeTrimmer);
+    test.Reopen();
+    CHECK(test.value(Id::CenterFold) == "STPL");
+    CHECK(test.offered(Id::CenterFold) == "OFF FOLD STPL");
 }
 
 }  // namespace
