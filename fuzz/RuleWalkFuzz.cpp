@@ -38,18 +38,10 @@ constexpr SettingId kUnruled[] = {
     // Validation switches the offset on by itself wherever it can, unless the user declined it; the page notes that
     // choice when its check box is clicked, which the walk's changes do not pass through.
     SettingId::Shift,
-    SettingId::MixedPaperPrint,
-    SettingId::MixedPaperSize,
     SettingId::FoldDetailsPattern,
-    SettingId::PaperType,
-    SettingId::PaperMethod,
-    SettingId::PaperSelection,
-    SettingId::AllPagesSource,
-    SettingId::Gutter,
     SettingId::CreepCorrection,
     SettingId::CreepSetting,
     SettingId::UseFlatten,
-    SettingId::MixedPaperGutter,
     SettingId::BindingLocation,
     SettingId::StaplePosition,
 };

@@ -52,5 +52,83 @@ TEST_CASE("manual two-sided printing is offered only for one-sided jobs fed by h
     CHECK(test.item(Id::ManualTwoSided).enabled());
 }
 
+bool Offers(const TestSettings& test, SettingId id, std::string_view keyword) {
+    return (" " + test.offered(id) + " ").contains(" " + std::string(keyword) + " ");
+}
+
+/// Prints on A4, as the page is.
+void PrintOnA4(const TestSettings& test) {
+    test.Select(Id::OutputSize, "DRAFT");
+    test.Select(Id::PageSize, "A4");
+}
+
+TEST_CASE("the method is chosen only where no source stands beside the type, and only for the pages it serves") {
+    const TestSettings test(DeviceModel::Colour);
+    test.Select(Id::PaperSelection, "INSERTSHEET");
+    REQUIRE(test.item(Id::PaperMethod).enabled());
+    test.Select(Id::PaperMethod, "PAPERTYPE");
+    CHECK(test.settings().defaultSource() == PaperSource::ByPaperType);
+    CHECK_FALSE(test.item(Id::TextPaperSource).enabled());
+
+    // Two pages of their own keep the method as it is, greyed.
+    test.Select(Id::PaperSelection, "FIRSTLAST");
+    CHECK_FALSE(test.item(Id::PaperMethod).enabled());
+    CHECK(test.value(Id::PaperMethod) == "PAPERTYPE");
+    CHECK_FALSE(test.item(Id::OtherPageSource).enabled());
+
+    // For all pages, source and type stand side by side.
+    test.Select(Id::PaperSelection, "ALLPAGES");
+    CHECK_FALSE(test.item(Id::PaperMethod).enabled());
+    CHECK(test.value(Id::PaperMethod) == "PAPERSELECTION");
+    CHECK(test.settings().defaultSource() != PaperSource::ByPaperType);
+    CHECK(test.item(Id::AllPagesSource).enabled());
+}
+
+TEST_CASE("a paper selection that the device or the size refuses is greyed, and a chosen one returns to all pages") {
+    SUBCASE("transparencies on a size other than letter and A4") {
+        const TestSettings test(DeviceModel::Colour);
+        PrintOnA4(test);
+        REQUIRE(Offers(test, Id::PaperSelection, "TRANSPARENCY"));
+        test.Select(Id::PaperSelection, "TRANSPARENCY");
+        test.Select(Id::PageSize, "A5");
+        CHECK_FALSE(Offers(test, Id::PaperSelection, "TRANSPARENCY"));
+        CHECK(test.settings().source.selection == PaperSelection::AllPages);
+    }
+    SUBCASE("inserted sheets on a single-function device") {
+        const TestSettings test(DeviceModel::Mono);
+        CHECK_FALSE(Offers(test, Id::PaperSelection, "INSERTSHEET"));
+        CHECK(Offers(test, Id::PaperSelection, "FIRSTLAST"));
+    }
+}
+
+TEST_CASE("the job's paper type on a single-function device is one that the size takes, in every paper selection") {
+    const TestSettings test(DeviceModel::Mono);
+    PrintOnA4(test);
+    REQUIRE(Offers(test, Id::PaperType, "PASTEBOARD"));
+    test.Select(Id::PaperType, "PASTEBOARD");
+
+    for (const char* selection : {"ALLPAGES", "FIRSTLAST"}) {
+        CAPTURE(selection);
+        test.Select(Id::PaperSelection, selection);
+        test.Select(Id::PageSize, "ENV_C5");
+        CHECK(test.value(Id::PaperType) == "ENVELOPE");
+        CHECK_FALSE(Offers(test, Id::PaperType, "PASTEBOARD"));
+        CHECK_FALSE(Offers(test, Id::PaperType, "PRINTERDEFAULT"));
+
+        test.Select(Id::PageSize, "A4");
+        CHECK(Offers(test, Id::PaperType, "PASTEBOARD"));
+        test.Select(Id::PaperType, "PASTEBOARD");
+    }
+}
+
+TEST_CASE("a single-function device feeds all pages from a source that takes the size, or lets the printer choose") {
+    const TestSettings test(DeviceModel::Mono);
+    test.Select(Id::PageSize, "A4");
+    test.Select(Id::AllPagesSource, "CASSETTE1");
+    test.Select(Id::PageSize, "JENV_YOU4");
+    CHECK(test.value(Id::AllPagesSource) != "CASSETTE1");
+    CHECK((test.value(Id::AllPagesSource) == "AUTO" || test.value(Id::AllPagesSource) == "MANUAL"));
+}
+
 }  // namespace
 }  // namespace velmo

@@ -13,6 +13,7 @@
 #include "settings/ItemQueries.h"
 #include "settings/framework/Items.h"
 #include "settings/groups/GroupBuilders.h"
+#include "settings/items/finishing/GutterItems.h"
 #include "settings/items/source/MixedPaperMargin.h"
 
 namespace velmo {
@@ -327,7 +328,8 @@ constexpr ItemDescriptor PCSvDGT_MixedPaperMarginSettings{
                .rangeLabel = control::MixedMarginRange,
                .rangeText = text::GutterRangeMillimetres,
                .inches = InchDisplay{.decimals = 1, .rangeText = text::GutterRangeInches, .textLimit = 3}},
-    .binding = BIND_SETTING(layout.gutter)};
+    .binding = BIND_SETTING(layout.gutter),
+    .reloads = kGutterFields};
 
 constexpr auto PDLSvPB_MixedPaperOK = PushButton("Mix$OK", SettingId::MixedPaperOk, control::Ok);
 constexpr auto PDLSvPB_MixedPaperCancel = PushButton("Mix$Cancel", SettingId::MixedPaperCancel, control::Cancel);

@@ -66,9 +66,12 @@ public:
     }
 
 private:
-    /// The types of single pages depend on neither the size nor the source of the job.
+    /// The types of single pages depend on neither the size nor the source of the job. The job's own type does, in
+    /// every paper selection: the printer takes it for the pages that have none of their own.
     static bool IsPerPage(const PaperTypeRequest& request) {
-        if (!request.manager.context().has(FeatureId::SfpPaperTypePerPage)) return false;
+        if (!request.manager.context().has(FeatureId::SfpPaperTypePerPage) || request.use == PaperTypeUse::Job) {
+            return false;
+        }
         const PaperSelection selection = SelectionOf(request);
         return request.use == PaperTypeUse::OwnPage || selection == PaperSelection::FirstAndLast ||
                selection == PaperSelection::FirstSecondAndLast || selection == PaperSelection::AddCover;

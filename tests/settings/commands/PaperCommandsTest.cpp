@@ -82,9 +82,11 @@ TEST_CASE("paper sizes are listed with what the device can do with them") {
 }
 
 TEST_CASE("paper types are chosen by name, and an unknown name undoes the selection") {
+    // Where source and type stand side by side for all pages, the paper is chosen by type only for other selections.
     const TestCommands test(DeviceModel::Colour);
-    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
-    test.Reload();
+    test.Select(SettingId::PaperSelection, "INSERTSHEET");
+    test.Select(SettingId::PaperMethod, "PAPERTYPE");
+    REQUIRE(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
     const auto library = test.List<MediaDetails>(Fn::MediaLibrary);
     const auto recycled = std::ranges::find(library, 11U, &MediaDetails::media);
     REQUIRE(recycled != library.end());
@@ -96,7 +98,7 @@ TEST_CASE("paper types are chosen by name, and an unknown name undoes the select
     CopyText(value.firstPage, FieldText(recycled->name));
     CopyText(value.otherPages, L"No such paper");
     CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value) == Failed);
-    CHECK(test.settings().source.selection == PaperSelection::AllPages);
+    CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
 
     value.otherPages[0] = L'\0';
     CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value) == Ok);

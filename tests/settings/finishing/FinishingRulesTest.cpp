@@ -643,5 +643,67 @@ TEST_CASE(
     CHECK(test.offered(Id::CenterFold) == "OFF FOLD STPL");
 }
 
+TEST_CASE("no gutter is left on a poster or between mixed sizes, and both gutter fields show the one margin") {
+    const TestSettings test(DeviceModel::Colour);
+    test.Select(Id::PrintingSides, "ONESIDED");
+    test.Select(Id::OutputSize, "DRAFT");
+    test.Select(Id::PageSize, "A4");
+    REQUIRE(test.item(Id::GutterButton).enabled());
+    test.SetNumber(Id::Gutter, 5);
+    CHECK(test.value(Id::MixedPaperGutter) == "5");
+    test.SetNumber(Id::MixedPaperGutter, 7);
+    CHECK(test.value(Id::Gutter) == "7");
+    CHECK(test.settings().layout.gutter == 7);
+
+    struct Case {
+        SettingId id;
+        const char* keyword;
+        const char* back;
+    };
+    const Case cases[] = {{Id::PageLayout, "POSTER_2X2", "NUP_1PAGES"}, {Id::MixedPaperPrint, "ON", "OFF"}};
+    for (const Case& change : cases) {
+        CAPTURE(change.keyword);
+        test.SetNumber(Id::Gutter, 7);
+        if (change.id == Id::MixedPaperPrint) {
+            test.Switch(change.id, true);
+        } else {
+            test.Select(change.id, change.keyword);
+        }
+        CHECK_FALSE(test.item(Id::GutterButton).enabled());
+        CHECK_FALSE(test.item(Id::Gutter).enabled());
+        CHECK(test.settings().layout.gutter == 0);
+        if (change.id == Id::MixedPaperPrint) {
+            test.Switch(change.id, false);
+        } else {
+            test.Select(change.id, change.back);
+        }
+        CHECK(test.item(Id::GutterButton).enabled());
+    }
+}
+
+TEST_CASE("sizes are mixed only where the device pairs them, and the pairs follow the size") {
+    const TestSettings test(DeviceModel::Colour);
+    test.Select(Id::OutputSize, "DRAFT");
+    test.Select(Id::PageSize, "A4");
+    REQUIRE(test.item(Id::MixedPaperPrint).visible());
+    REQUIRE(test.item(Id::MixedPaperPrint).enabled());
+    test.Switch(Id::MixedPaperPrint, true);
+    CHECK(test.offered(Id::MixedPaperSize) == "MIXEDPAPER_A3A4");
+
+    test.Select(Id::PageSize, "B4");
+    CHECK(test.offered(Id::MixedPaperSize) == "MIXEDPAPER_B4B5");
+    CHECK(test.settings().pdl.finishing.mixedPaper.kind == MixedPaperKind::B4WithB5);
+
+    // A size of no pair, and one that this device does not mix with A4, switch mixing off.
+    for (const char* size : {"P10X12", "A5"}) {
+        CAPTURE(size);
+        test.Select(Id::PageSize, "B4");
+        test.Switch(Id::MixedPaperPrint, true);
+        test.Select(Id::PageSize, size);
+        CHECK_FALSE(test.item(Id::MixedPaperPrint).enabled());
+        CHECK(test.value(Id::MixedPaperPrint) == "OFF");
+    }
+}
+
 }  // namespace
 }  // namespace velmo

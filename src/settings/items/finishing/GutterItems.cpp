@@ -166,6 +166,7 @@ constexpr ItemDescriptor PCSvDGT_MarginSet{.kind = Kind<JobGutterField>,
                                            .related = {control::GutterLabel, control::GutterRange},
                                            .number = {.spin = control::GutterSpin, .rangeLabel = control::GutterRange},
                                            .binding = BIND_SETTING(layout.gutter),
+                                           .reloads = kGutterFields,
                                            .command = {.functions = {SdkFunctionId::Gutter}}};
 
 constexpr ItemDescriptor PCSvDGT_BookletMargin{

@@ -41,6 +41,9 @@ private:
     int32_t unitsPerMillimetre_;
 };
 
+/// The fields that show the job's gutter: the gutter dialog's and the mixed-paper dialog's.
+inline constexpr InlineList<SettingId, 8> kGutterFields{SettingId::Gutter, SettingId::MixedPaperGutter};
+
 extern const ItemDescriptor PCSvDGT_MarginSet;
 extern const ItemDescriptor PCSvDGT_BookletMargin;
 extern const ItemDescriptor CmSvCK_UseMargin;
