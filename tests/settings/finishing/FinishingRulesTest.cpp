@@ -367,11 +367,12 @@ TEST_CASE("only the fitted output trays are offered, and a tray that is taken aw
 
 /// A job on a device whose finisher has an upper tray that takes everything and a lower one that lacks `lacks`.
 struct TwoTrays : StapledJob {
-    explicit TwoTrays(std::initializer_list<TrayAbility> lacks, Flags<OutputTrayBit> trays = kFinisherTrays) {
+    explicit TwoTrays(std::initializer_list<TrayAbility> lacks, Flags<OutputTrayBit> trays = kFinisherTrays,
+                      PunchKind puncher = PunchKind::TwoOrFourHoles) {
         device().installedTrays = trays;
         device().functions.Set(DeviceFunction::Shift);
         device().finishing.Set({Finishing::Punch, Finishing::EcoStaple});
-        device().punchKinds = PunchKind::TwoOrFourHoles;
+        device().punchKinds = puncher;
         device().foldKinds.Set({FoldKind::Z, FoldKind::Half});
         for (OutputTrayAbility& tray : device().trayAbilities) std::ranges::fill(tray.offered, uint8_t{1});
         for (const TrayAbility ability : lacks) {
@@ -437,8 +438,34 @@ TEST_CASE("a tray that cannot take the chosen finishing is greyed, and a job on 
     }
 }
 
+TEST_CASE("a tray of a two-or-three-hole puncher must take the holes that are chosen") {
+    using enum TrayAbility;
+    struct Case {
+        std::initializer_list<TrayAbility> lacks;
+        const char* holes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {{Punch3}, "HOLE3", true}, {{Punch2Of2Or3}, "HOLE2", true},      {{Punch2}, "HOLE2", false},
+        {{Punch3}, "ON", false},   {{Punch2Of2Or3, Punch3}, "ON", true},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.holes) + (change.refused ? " refused" : " taken");
+        CAPTURE(what);
+        const TwoTrays test(change.lacks, TwoTrays::kFinisherTrays, PunchKind::TwoOrThreeHoles);
+        test.Select(Id::PageSize, "LETTER");
+        test.Select(Id::BindingLocation, "LONGLT");
+        test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER");
+        test.Select(Id::Punch, change.holes);
+        REQUIRE(test.value(Id::Punch) == change.holes);
+        CHECK(test.value(Id::PaperOutput) == (change.refused ? "PAPEROUTPUT_AUTO" : "PAPEROUTPUT_TRAY_LOWER"));
+        CHECK(Offers(test, Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER") == !change.refused);
+        CHECK(test.validationAgrees());
+    }
+}
+
 TEST_CASE("a tray that takes no transparencies is greyed for them") {
-    const TwoTrays test({});
+    TwoTrays test({});
     FindPaperTypeSlot(test.device(), MediaId::Transparency)->outputTrays = OutputTrayBit::FinisherUpper;
     test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER");
     test.Select(Id::PaperSelection, "TRANSPARENCY");
@@ -448,6 +475,16 @@ TEST_CASE("a tray that takes no transparencies is greyed for them") {
 
     test.Select(Id::PaperSelection, "ALLPAGES");
     CHECK(Offers(test, Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER"));
+
+    // So are the pages whose paper type is transparency, where the page lists the types.
+    test.device().enabled.Clear(FlagId::MediaLibrary);
+    test.Reopen();
+    test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER");
+    test.Select(Id::PaperMethod, "PAPERTYPE");
+    test.Select(Id::AllPagesType, "TRANSPARENCY");
+    CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
+    CHECK_FALSE(Offers(test, Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER"));
+    CHECK(test.validationAgrees());
 }
 
 TEST_CASE("stackers that take turns are greyed when either stack refuses the job, but not for its folds") {
