@@ -30,8 +30,11 @@ constexpr std::string_view kTrays =
 /// The colour device with these two trays in place of its own.
 std::string DeviceWithTrays() {
     std::string text(device::ColourDeviceDescription());
-    const size_t begin = text.find("\\Printer.Velmo.Qox.Device.TrayInfo2");
-    text.erase(begin, text.find('\n', begin) - begin);
+    for (const std::string_view path :
+         {"\\Printer.Velmo.Qox.Device.TrayInfo2", "\\Printer.Velmo.Qox.Device.MediaState"}) {
+        const size_t begin = text.find(path);
+        text.erase(begin, text.find('\n', begin) - begin);
+    }
     return text + std::string(kTrays);
 }
 

@@ -218,6 +218,14 @@ TEST_CASE("the handout's source list holds a source to the sides and staples cho
     CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.twoSided = true, .staples = Staples::Metal}));
 }
 
+/// The paper size that the source steps show for a source.
+std::wstring SizeShownFor(DriverContext& context, PaperSource source) {
+    for (const WizardSourceRow& row : BuildWizardPaperSourceRows(context)) {
+        if (row.sourceId == source) return row.sizeName;
+    }
+    return {};
+}
+
 TEST_CASE("Refresh on the handout's source step asks the device afresh and lists the sources again") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
@@ -231,13 +239,7 @@ TEST_CASE("Refresh on the handout's source step asks the device afresh and lists
     SYSTEMTIME now{};
     GetSystemTime(&now);
     REQUIRE(test.context().userData().configuration()->WritePaperSourceInfoStore(seen, now));
-    const auto drawerSize = [&test] {
-        for (const WizardSourceRow& row : BuildWizardPaperSourceRows(test.context())) {
-            if (row.sourceId == PaperSource::Drawer1) return row.sizeName;
-        }
-        return std::wstring();
-    };
-    REQUIRE(drawerSize() == L"A4");
+    REQUIRE(SizeShownFor(test.context(), PaperSource::Drawer1) == L"A4");
 
     TestDialog page(test.context(), DialogId::SimpleWizard);
     StartWizard(page, control::WizardHandoutChoice);
@@ -252,9 +254,28 @@ TEST_CASE("Refresh on the handout's source step asks the device afresh and lists
     CHECK(HasReportedTrayStatus(test.context().core(), test.context().device()));
     CHECK(sources.control(control::HandoutSources).items().size() == listed);
     // The device's media went onto the rows that the user had, which keep their paper.
-    CHECK(drawerSize() == L"A4");
+    CHECK(SizeShownFor(test.context(), PaperSource::Drawer1) == L"A4");
     sources.control(control::Cancel).Click();
     CHECK(page.driver().depth() == 1);
+}
+
+TEST_CASE("Refresh on the handout's source step shows the paper that the device reports in its trays") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    // The trays are asked over the bidirectional channel too.
+    test.device().enabled.Set(FlagId::GenericCompatible);
+    test.device().enabled.Set(FlagId::UseBidi);
+    test.Rebuild();
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardHandoutChoice);
+    Window sources = Press(page, control::Ok);
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    sources.control(control::SourceRefresh).Click();
+    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
+    CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
+    CHECK(SizeShownFor(test.context(), PaperSource::Drawer1) == L"A4");
+    CHECK(SizeShownFor(test.context(), PaperSource::Drawer2) == L"Unknown");
+    sources.control(control::Cancel).Click();
 }
 
 }  // namespace
