@@ -13,11 +13,6 @@
 namespace velmo {
 namespace {
 
-bool IsPcl6Class(const ReportBuilder& report) {
-    const ProductClass productClass = report.context().productClass();
-    return productClass == ProductClass::Pcl6 || productClass == ProductClass::TessaroPcl6;
-}
-
 constexpr ReportValueName kTonerSave[] = {{0, text::PrinterDefault}, {2, text::On}};
 
 constexpr ReportRow kTonerSaveRow{
@@ -100,7 +95,7 @@ void WriteItem231Mode(ReportBuilder& report) {
     const bool controller = report.has(FeatureId::ExternalController);
     if (report.device().isColor() && !controller && !report.has(FeatureId::SpecialMonochrome)) {
         // The drivers of the PCL6 classes call the first two choices on and off.
-        const bool pcl6 = IsPcl6Class(report);
+        const bool pcl6 = IsPcl6Class(report.context().productClass());
         const ReportValueName names[] = {
             {0, text::PrinterDefault},
             {1, pcl6 ? text::On : text::GrayTextAndGraphics},

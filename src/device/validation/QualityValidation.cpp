@@ -189,7 +189,7 @@ private:
         resetWithout(FeatureId::StrokeWidth, quality_.strokeWidthMode, preset_.strokeWidthMode);
         resetWithout(FeatureId::BlackDensityIncrease, quality_.blackDensityIncrease, preset_.blackDensityIncrease);
         resetWithout(FeatureId::TonerReduction, quality_.tonerReduction, preset_.tonerReduction);
-        resetWithout(FeatureId::TonerVolumeForColor, quality_.colorTonerVolume, TonerVolume::PrinterDefault);
+        resetWithout(FeatureId::TonerVolumeForColor, quality_.colorTonerVolume, preset_.colorTonerVolume);
         if (!has(FeatureId::ComplexTrapping)) {
             if (!has(FeatureId::SimpleTrapping)) TakeTrapping(quality_, preset_);
             TakeTrappingDetails(quality_, preset_);
