@@ -177,6 +177,22 @@ TEST_CASE("goals succeed and fail as the language says") {
     }
 }
 
+TEST_CASE("a prepared rule body commits its bindings only when every goal holds, and a cut in it ends its predicate") {
+    const std::pair<const char*, bool> cases[] = {
+        {"both(_A, _B), _A == 1, _B == 2", true},
+        {"(third(_A, _B) | true), var(_A), var(_B)", true},
+        {"afterCut(1)", false},
+        {"cut(1)", false},
+    };
+    for (const auto& [goal, holds] : cases) {
+        CAPTURE(std::string(goal));
+        RuleHost host(kQvxPrepareRules);
+        REQUIRE(host.Load("both(_X, _Y) :- _X = 1, _Y = 2.  third(_X, _Y) :- _X = 1, _Y = 2, fail."
+                          "afterCut(1) :- !, true.  cut(1) :- !, fail.  cut(1).") == kQvxOk);
+        CHECK(Holds(host, goal) == holds);
+    }
+}
+
 TEST_CASE("built-ins reach the host") {
     RuleHost host;
     host.AddChoice("Paper", {"A4", "A3", "B5"}).options[0].enabled = 0;
