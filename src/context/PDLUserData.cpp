@@ -51,6 +51,8 @@ void PDLUserData::BuildCustomizedControlLists() {
 }
 
 void PDLUserData::DestroyMembers() {
+    help_.CloseHtmlHelp();
+
     // An object goes before those that it calls.
     members_.conflict.reset();
     members_.printTicket.reset();

@@ -9,6 +9,7 @@
 #include "context/CustomizationIdList.h"
 #include "context/Member.h"
 #include "context/utility/CmUtility.h"
+#include "context/window/HtmlHelpWindow.h"
 #include "context/window/Scaling.h"
 #include "core/PaperIds.h"
 
@@ -150,6 +151,7 @@ public:
     PCLPrintTicket* printTicket() const { return members_.printTicket.get(); }
 
     CmUtility& utility() { return utility_; }
+    HtmlHelpWindow& help() { return help_; }
 
     /// The context's one `Block`, value-initialised on first request: state that several windows of one topic share,
     /// such as the wizard's choices or the buffers of the print-time dialogs. The topic defines the type.
@@ -186,6 +188,7 @@ private:
     std::optional<std::vector<PaperCode>> bookletPapers_;
 
     CmUtility utility_;
+    HtmlHelpWindow help_;
     std::map<const void*, Member<void>> workBlocks_;
     RootMembers members_;
 };

@@ -32,17 +32,20 @@ TEST_CASE("a value that the rules force is stored in the same change") {
     CHECK(test.storedOrder() == 1);
 }
 
-TEST_CASE("what the rules disable refuses commands") {
+TEST_CASE("what the rules disable refuses commands, and tells why") {
     const Settings test(R"(
-        T$Copies(_) :- T$TwoSided(ON), disable.
+        T$Copies(_) :- T$TwoSided(ON), disable, sreason(77).
         T$Order(_) :- T$TwoSided(ON), disable_element(T$Order, [B]), hide_element(T$Order, [D]).
     )");
     test.Switch(kTwoSided, true);
 
     CHECK(test.Set(kCopiesFunction, 5) == SdkResult::Disabled);
+    CHECK(test.manager().GetSdkReason(kCopiesFunction) == 77);
     CHECK(test.Set(kOrderFunction, 11) == SdkResult::Disabled);
     CHECK(test.Run(SdkMode::SetDefault, kOrderFunction) == SdkResult::Disabled);
     CHECK(test.List(kOrderFunction) == std::vector<uint32_t>{10, 12});
+    CHECK(test.manager().IsSdkOptionShown(kOrderFunction, 11) == SdkOptionState::Yes);
+    CHECK(test.manager().IsSdkOptionShown(kOrderFunction, 13) == SdkOptionState::No);
     CHECK(test.settings().dm.dmCopies == 1);
 
     test.Reload();

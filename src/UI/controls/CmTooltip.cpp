@@ -90,6 +90,10 @@ void CmTooltip::EnableTool(ControlId control, bool enable) {
     if (!enable && tool == current_) HideTip();
 }
 
+void CmTooltip::SetToolText(ControlId control, StringId text) {
+    if (Tool* tool = FindToolById(control)) tool->text = text;
+}
+
 bool CmTooltip::FollowList(ControlId combo, WORD notification) {
     if (notification != CBN_DROPDOWN && notification != CBN_CLOSEUP && notification != CBN_KILLFOCUS) return false;
     EnableTool(combo, notification == CBN_DROPDOWN);

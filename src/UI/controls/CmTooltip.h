@@ -53,8 +53,9 @@ public:
     /// Does nothing when the dialog lacks the control.
     void AddTool(TooltipEntry entry);
 
-    /// Does nothing for a control without a tool.
+    /// Both do nothing for a control without a tool.
     void EnableTool(ControlId control, bool enable);
+    void SetToolText(ControlId control, StringId text);
 
     /// Enables the tool of a combo box when its list opens, and disables it when the list closes or loses the focus.
     /// False for any other notification.

@@ -199,11 +199,18 @@ public:
     /// True when it holds for any of the function's items.
     bool IsSdkEnabled(SdkFunctionId function) const;
     bool IsSdkVisible(SdkFunctionId function) const;
+    bool IsSdkReadOnly(SdkFunctionId function) const;
     SdkOptionState IsSdkOptionEnabled(SdkFunctionId function, uint32_t sdkValue) const;
+    SdkOptionState IsSdkOptionShown(SdkFunctionId function, uint32_t sdkValue) const;
 
     /// The state of the last of the function's items that has a control, and of the last item.
     bool IsSdkFunctionEnabled(SdkFunctionId function) const;
     bool IsSdkFunctionSupported(SdkFunctionId function) const;
+
+    /// The number of the reason that the rules gave for the state; 0 when they gave none.
+    uint32_t GetControlReason(GroupId group, ControlId control);
+    uint32_t GetSdkReason(SdkFunctionId function) const;
+    uint32_t GetSdkOptionReason(SdkFunctionId function, uint32_t sdkValue) const;
 
     /// The engine's side of this manager.
     RuleBridge& rules() const { return *rules_; }

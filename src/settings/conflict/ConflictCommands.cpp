@@ -80,9 +80,19 @@ bool CmSvConflict::IsSdkVisible(SdkFunctionId function) const {
     return std::ranges::any_of(itemsOf(function), [&](const CmSvItem* item) { return item->IsVisible(function); });
 }
 
+bool CmSvConflict::IsSdkReadOnly(SdkFunctionId function) const {
+    return std::ranges::any_of(itemsOf(function),
+                               [](const CmSvItem* item) { return item->hasControl() && item->readOnly(); });
+}
+
 SdkOptionState CmSvConflict::IsSdkOptionEnabled(SdkFunctionId function, uint32_t sdkValue) const {
     return FirstYesOrLast(itemsOf(function),
                           [&](const CmSvItem& item) { return item.IsOptionEnabled(function, sdkValue); });
+}
+
+SdkOptionState CmSvConflict::IsSdkOptionShown(SdkFunctionId function, uint32_t sdkValue) const {
+    return FirstYesOrLast(itemsOf(function),
+                          [&](const CmSvItem& item) { return item.IsOptionShown(function, sdkValue); });
 }
 
 bool CmSvConflict::IsSdkFunctionEnabled(SdkFunctionId function) const {
@@ -95,6 +105,27 @@ bool CmSvConflict::IsSdkFunctionEnabled(SdkFunctionId function) const {
 bool CmSvConflict::IsSdkFunctionSupported(SdkFunctionId function) const {
     const auto items = itemsOf(function);
     return !items.empty() && items.back()->supported();
+}
+
+uint32_t CmSvConflict::GetControlReason(GroupId group, ControlId control) {
+    const CmSvItem* item = FindGroupControl(group, control);
+    return item ? rules_->GetReason(item->key()) : 0;
+}
+
+uint32_t CmSvConflict::GetSdkReason(SdkFunctionId function) const {
+    const auto items = itemsOf(function);
+    const auto item = std::ranges::find_if(items, &CmSvItem::hasControl);
+    return item == items.end() ? 0 : rules_->GetReason((*item)->key());
+}
+
+uint32_t CmSvConflict::GetSdkOptionReason(SdkFunctionId function, uint32_t sdkValue) const {
+    for (const CmSvItem* item : std::views::reverse(itemsOf(function))) {
+        const auto* choice = dynamic_cast<const CmSvMulti*>(item);
+        if (const OptionRow* row = choice ? choice->findBySdkValue(sdkValue) : nullptr) {
+            return rules_->GetReason(ElementKey(*choice, *row).c_str());
+        }
+    }
+    return 0;
 }
 
 }  // namespace velmo

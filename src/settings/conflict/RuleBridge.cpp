@@ -129,6 +129,12 @@ RuleBridge::ExternalChange::~ExternalChange() {
     if (engine_) rules::QVX_setOption(engine_, options_);
 }
 
+uint32_t RuleBridge::GetReason(const char* key) const {
+    uint32_t reason = 0;
+    if (idleEngine()) rules::QVX_getReason(engine_.get(), key, &reason);
+    return reason;
+}
+
 std::span<const rules::OptionRow> RuleBridge::OptionTableOf(const CmSvMulti& item) {
     Choice& choice = choices_[item.id()];
     if (choice.table.rows.empty() || choice.table.revision != item.optionsRevision()) {

@@ -92,6 +92,9 @@ public:
         rules::QvxOptionFlags options_ = 0;
     };
 
+    /// 0 when the rules gave no reason for that key.
+    uint32_t GetReason(const char* key) const;
+
     /// True while the engine is calling back.
     bool isRunning() const { return running_; }
 

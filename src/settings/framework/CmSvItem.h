@@ -171,6 +171,9 @@ public:
     virtual SdkOptionState IsOptionEnabled(SdkFunctionId, uint32_t /*sdkValue*/) const {
         return SdkOptionState::HasNoOptions;
     }
+    virtual SdkOptionState IsOptionShown(SdkFunctionId, uint32_t /*sdkValue*/) const {
+        return SdkOptionState::HasNoOptions;
+    }
 
 protected:
     static constexpr const char* kNoValueText = "_";

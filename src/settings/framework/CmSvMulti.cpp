@@ -195,4 +195,9 @@ SdkOptionState CmSvMulti::IsOptionEnabled(SdkFunctionId, uint32_t sdkValue) cons
     return StateOf(row && row->enabled);
 }
 
+SdkOptionState CmSvMulti::IsOptionShown(SdkFunctionId, uint32_t sdkValue) const {
+    const OptionRow* row = findBySdkValue(sdkValue);
+    return StateOf(row && row->shown);
+}
+
 }  // namespace velmo

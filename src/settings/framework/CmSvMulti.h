@@ -92,6 +92,7 @@ public:
     SdkResult GetOptionList(SdkFunctionId function, SdkBuffer buffer) override;
     SdkResult SetDefault(SdkFunctionId function, SdkBuffer buffer) override;
     SdkOptionState IsOptionEnabled(SdkFunctionId function, uint32_t sdkValue) const override;
+    SdkOptionState IsOptionShown(SdkFunctionId function, uint32_t sdkValue) const override;
 
 protected:
     CmSvMulti(const ItemSetup& setup, ControlType controlType);

@@ -109,6 +109,7 @@ public:
     }
 
     SdkOptionState IsOptionEnabled(SdkFunctionId, uint32_t) const override { return SdkOptionState::HasNoOptions; }
+    SdkOptionState IsOptionShown(SdkFunctionId, uint32_t) const override { return SdkOptionState::HasNoOptions; }
 };
 
 std::wstring MeasuresText(DriverContext& context, PaperExtent size) {

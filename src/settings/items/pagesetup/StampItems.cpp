@@ -107,6 +107,7 @@ public:
     }
 
     SdkOptionState IsOptionEnabled(SdkFunctionId, uint32_t) const override { return SdkOptionState::HasNoOptions; }
+    SdkOptionState IsOptionShown(SdkFunctionId, uint32_t) const override { return SdkOptionState::HasNoOptions; }
 
 private:
     PCWaterMark* list() const { return context().userData().watermarks(); }
