@@ -476,12 +476,15 @@ TEST_CASE("a tray that takes no transparencies is greyed for them") {
     test.Select(Id::PaperSelection, "ALLPAGES");
     CHECK(Offers(test, Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER"));
 
-    // So are the pages whose paper type is transparency, where the page lists the types.
+    // So are the pages whose paper type is transparency, where the page lists the types and the paper is chosen by
+    // its type.
     test.device().enabled.Clear(FlagId::MediaLibrary);
     test.Reopen();
     test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER");
+    test.Select(Id::PaperSelection, "INSERTSHEET");
     test.Select(Id::PaperMethod, "PAPERTYPE");
-    test.Select(Id::AllPagesType, "TRANSPARENCY");
+    test.Select(Id::TextPaperType, "TRANSPARENCY");
+    REQUIRE(test.value(Id::PaperMethod) == "PAPERTYPE");
     CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
     CHECK_FALSE(Offers(test, Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER"));
     CHECK(test.validationAgrees());
