@@ -15,6 +15,7 @@
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "settings/framework/ListControls.h"
+#include "settings/items/source/PaperTypeItems.h"
 #include "settings/pages/CmSvPage.h"
 #include "settings/paper/MediaChoices.h"
 
@@ -72,14 +73,8 @@ constexpr MediaRow kMediaRows[] = {
      Role::OtherPages},
 };
 
-/// The list of paper types under a source. A device with a media library, or a single-function one, has none.
-struct TypeList {
-    SettingId setting;
-    ControlId list;
-    ControlId label;
-};
-
-constexpr TypeList kTypeLists[] = {
+/// The list of paper types under each source.
+constexpr PaperTypeControls kTypeLists[] = {
     {SettingId::AllPagesType, control::AllPagesType, control::AllPagesTypeLabel},
     {SettingId::FirstPageType, control::FirstPageType, control::FirstPageTypeLabel},
     {SettingId::OtherPageType, control::OtherPageType, control::OtherPageTypeLabel},
@@ -172,7 +167,7 @@ void PaperSourceProc::OnInitDialog() {
     const bool singleType = IsItemVisible(SettingId::PaperType);
     for (const ControlId control : {control::PaperTypeLabel, control::PaperType}) Show(control, singleType);
     const bool library = hasMediaLibrary();
-    for (const TypeList& type : kTypeLists) {
+    for (const PaperTypeControls& type : kTypeLists) {
         if (IsItemVisible(type.setting)) continue;
         Show(type.list, false);
         // With a media library the label names the chosen paper.
@@ -196,7 +191,7 @@ void PaperSourceProc::OnInitDialog() {
             Show(row.name, false);
             Show(row.button, false);
             // A label that stands for no list of paper types has nothing to name.
-            if (std::ranges::count(kTypeLists, row.label, &TypeList::label) == 0) Show(row.label, false);
+            if (std::ranges::count(kTypeLists, row.label, &PaperTypeControls::label) == 0) Show(row.label, false);
         }
         Show(control::SfpMediaLibraryButton, false);
     }

@@ -8,6 +8,7 @@
 #include "ids/FinishingDialogs.h"
 #include "ids/PaperSource.h"
 #include "settings/framework/CmSvItem.h"
+#include "settings/items/source/PaperTypeItems.h"
 #include "settings/paper/MediaChoices.h"
 
 namespace velmo {
@@ -33,13 +34,7 @@ constexpr ControlId kCoverSourceRows[] = {control::CoverPageSourceLabel,      co
                                           control::CoverPageTypeLabel,        control::CoverPageType,
                                           control::OtherPageCoverSourceLabel, control::OtherPageCoverSource,
                                           control::OtherPageCoverTypeLabel,   control::OtherPageCoverType};
-struct TypeList {
-    SettingId setting;
-    ControlId list;
-    ControlId label;
-};
-
-constexpr TypeList kTypeLists[] = {
+constexpr PaperTypeControls kTypeLists[] = {
     {SettingId::AllPagesType, control::AllPagesType, control::AllPagesTypeLabel},
     {SettingId::CoverPageType, control::CoverPageType, control::CoverPageTypeLabel},
     {SettingId::OtherPageCoverType, control::OtherPageCoverType, control::OtherPageCoverTypeLabel},
@@ -85,7 +80,7 @@ void PCBookletCoverProc::OnInitDialog() {
     Show(control::PaperMethodLabel, IsItemVisible(SettingId::PaperMethod));
     // With a media library the label names the chosen paper, in the place of the list of paper types.
     const bool library = context().has(FeatureId::MfpMediaLibrary) || context().has(FeatureId::SfpMediaLibrary);
-    for (const TypeList& type : kTypeLists) {
+    for (const PaperTypeControls& type : kTypeLists) {
         if (!library && IsItemVisible(type.setting)) continue;
         Show(type.list, false);
         if (!library) Show(type.label, false);

@@ -17,6 +17,14 @@ extern const ItemDescriptor PCSvLB_PaperSourceType;
 /// The one paper type of a job on a single-function printer.
 extern const ItemDescriptor PCSvCB_PaperType;
 
+/// A list of paper types on a page or dialog: the setting that it shows, and its label. A device with a media library
+/// has no such lists; the label names the chosen paper instead.
+struct PaperTypeControls {
+    SettingId setting;
+    ControlId list;
+    ControlId label;
+};
+
 /// The combo boxes that show the type of the pages without paper of their own.
 inline constexpr InlineList<SettingId, 8> kOtherPagesTypeBoxes{
     SettingId::TextPaperType, SettingId::OtherPageType, SettingId::OtherPage2ndType, SettingId::OtherPageCoverType};
