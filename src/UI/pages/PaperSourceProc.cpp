@@ -196,6 +196,10 @@ void PaperSourceProc::OnInitDialog() {
         Show(control::SfpMediaLibraryButton, false);
     }
 
+    // The paper types dialog lists the types of the single pages only on a device that takes them; elsewhere it would
+    // open empty.
+    Show(control::PaperTypeButton,
+         IsItemVisible(SettingId::PaperTypeButton) && context().has(FeatureId::SfpPaperTypePerPage));
     if (context().sheetMode() == SheetMode::Device) Show(control::Language, false);
     Show(control::PaperSourceInfoButton,
          device().shown.has(ShownFlagId::FormToTray) && !context().has(FeatureId::PaperSourceNs));

@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <utility>
+
 #include "ids/BasicSettings.h"
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
@@ -131,6 +133,22 @@ TEST_CASE("Paper Source of a device without a media library shows no label of a 
                                   control::AllPagesTypeLabel, control::TransparencyMediaName}) {
         CAPTURE(std::to_underlying(label));
         CHECK_FALSE(page.control(label).visible());
+    }
+}
+
+TEST_CASE("Paper Source offers the paper types dialog only where that dialog has lists of paper types") {
+    for (const auto& [model, offered] : {std::pair{DeviceModel::Colour, false}, std::pair{DeviceModel::Mono, true}}) {
+        CAPTURE(std::to_underlying(model));
+        TestSettings test(model);
+        TestDialog page(test.context(), DialogId::PaperSource);
+        const Window button = page.control(control::PaperTypeButton);
+        REQUIRE(button.visible() == offered);
+        if (!offered) continue;
+        button.Click();
+        const Window types = page.driver().top();
+        CHECK(types.text() == L"Paper Types");
+        CHECK_FALSE(types.control(control::FirstPageType).items().empty());
+        types.Answer(IDCANCEL);
     }
 }
 
