@@ -34,7 +34,6 @@ constexpr WalkedGroup kPages[] = {
 /// TODO(rules) each leaves this list with the rule that mends it.
 constexpr SettingId kUnruled[] = {
     SettingId::CarbonCopy,
-    SettingId::FinishingMethod,
     // Validation switches the offset on by itself wherever it can, unless the user declined it; the page notes that
     // choice when its check box is clicked, which the walk's changes do not pass through.
     SettingId::Shift,

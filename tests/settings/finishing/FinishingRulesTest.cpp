@@ -18,6 +18,12 @@ bool Offers(const TestSettings& test, SettingId id, std::string_view keyword) {
     return (" " + test.offered(id) + " ").contains(" " + std::string(keyword) + " ");
 }
 
+/// True when validation leaves the item as it shows.
+bool ValidationKeeps(const TestSettings& test, SettingId id) {
+    const auto validated = std::make_unique<WorkingSettingsRecord>(test.settings());
+    return NormalizeSettingsRecord(test.context().core(), *validated) && test.item(id).MatchesRecord(*validated);
+}
+
 /// A one-sided, unstapled job on a printer with a stapler.
 struct StapledJob : TestSettings {
     StapledJob() : TestSettings(DeviceModel::Colour) {
@@ -572,7 +578,7 @@ TEST_CASE("sets are turned only by a device without a stapler or an offset, on a
     }
 }
 
-TEST_CASE("sets are shifted only while they are sorted or grouped, on a size that the offset unit takes") {
+TEST_CASE("sets are shifted only on a size that the offset unit takes, and booklets only while they are not folded") {
     TestSettings test(DeviceModel::Colour);
     struct Case {
         const char* size;
@@ -582,9 +588,9 @@ TEST_CASE("sets are shifted only while they are sorted or grouped, on a size tha
         bool offered;
     };
     const Case cases[] = {
-        {"A4", "SORT", "ONESIDED", "OFF", true}, {"A4", "GROUP", "ONESIDED", "OFF", true},
-        {"A4", "OFF", "ONESIDED", "OFF", false}, {"P10X8", "SORT", "ONESIDED", "OFF", false},
-        {"A4", "SORT", "BOOKLET", "OFF", true},  {"A4", "SORT", "BOOKLET", "FOLD", false},
+        {"A4", "SORT", "ONESIDED", "OFF", true},     {"A4", "GROUP", "ONESIDED", "OFF", true},
+        {"P10X8", "SORT", "ONESIDED", "OFF", false}, {"A4", "SORT", "BOOKLET", "OFF", true},
+        {"A4", "SORT", "BOOKLET", "FOLD", false},
     };
     REQUIRE(test.device().enabled.has(FlagId::BookletShift));
     for (const Case& job : cases) {
@@ -742,6 +748,41 @@ TEST_CASE("sizes are mixed only where the device pairs them, and the pairs follo
         test.Select(Id::PageSize, size);
         CHECK_FALSE(test.item(Id::MixedPaperPrint).enabled());
         CHECK(test.value(Id::MixedPaperPrint) == "OFF");
+    }
+}
+
+TEST_CASE("every job is sorted in some way, and transparencies, inserted sheets and booklets are not grouped") {
+    const StapledJob test;
+    CHECK_FALSE(test.choice(Id::FinishingMethod).findByKeyword("OFF")->shown);
+    test.settings().finishing.flags = {};
+    test.Reload();
+    CHECK(test.value(Id::FinishingMethod) == "SORT");
+    CHECK(ValidationKeeps(test, Id::FinishingMethod));
+
+    struct Case {
+        Id id;
+        const char* keyword;
+        const char* method;
+        const char* becomes;
+    };
+    const Case cases[] = {
+        {Id::PaperSelection, "TRANSPARENCY", "GROUP", "SORT"},
+        {Id::PaperSelection, "TRANSPARENCY", "STAPLEGROUP", "STAPLE"},
+        {Id::PaperSelection, "INSERTSHEET", "GROUP", "SORT"},
+        {Id::PaperSelection, "INSERTSHEET", "STAPLEGROUP", "STAPLE"},
+        {Id::PrintingSides, "BOOKLET", "GROUP", "SORT"},
+        {Id::PrintingSides, "TWOSIDED", "STAPLEGROUP", "STAPLEGROUP"},
+    };
+    for (const Case& job : cases) {
+        const std::string what = std::string(job.method) + " with " + job.keyword;
+        CAPTURE(what);
+        test.Select(Id::PaperSelection, "ALLPAGES");
+        test.Select(Id::PrintingSides, "ONESIDED");
+        test.Select(Id::FinishingMethod, job.method);
+        test.Select(job.id, job.keyword);
+        CHECK(test.value(Id::FinishingMethod) == job.becomes);
+        CHECK(Offers(test, Id::FinishingMethod, job.method) == (job.method == std::string_view(job.becomes)));
+        CHECK(ValidationKeeps(test, Id::FinishingMethod));
     }
 }
 
