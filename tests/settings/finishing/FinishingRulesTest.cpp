@@ -751,7 +751,8 @@ TEST_CASE("sizes are mixed only where the device pairs them, and the pairs follo
     }
 }
 
-TEST_CASE("every job is sorted in some way, and transparencies, inserted sheets and booklets are not grouped") {
+TEST_CASE(
+    "every job is sorted in some way, and transparencies, inserted sheets, booklets and saddle folds are not grouped") {
     const StapledJob test;
     CHECK_FALSE(test.choice(Id::FinishingMethod).findByKeyword("OFF")->shown);
     test.settings().finishing.flags = {};
@@ -771,6 +772,7 @@ TEST_CASE("every job is sorted in some way, and transparencies, inserted sheets 
         {Id::PaperSelection, "INSERTSHEET", "GROUP", "SORT"},
         {Id::PaperSelection, "INSERTSHEET", "STAPLEGROUP", "STAPLE"},
         {Id::PrintingSides, "BOOKLET", "GROUP", "SORT"},
+        {Id::Fold, "SADDLE", "STAPLEGROUP", "SORT"},
         {Id::PrintingSides, "TWOSIDED", "STAPLEGROUP", "STAPLEGROUP"},
     };
     for (const Case& job : cases) {
@@ -778,8 +780,10 @@ TEST_CASE("every job is sorted in some way, and transparencies, inserted sheets 
         CAPTURE(what);
         test.Select(Id::PaperSelection, "ALLPAGES");
         test.Select(Id::PrintingSides, "ONESIDED");
+        test.Select(Id::Fold, "OFF");
         test.Select(Id::FinishingMethod, job.method);
         test.Select(job.id, job.keyword);
+        REQUIRE(test.value(job.id) == job.keyword);
         CHECK(test.value(Id::FinishingMethod) == job.becomes);
         CHECK(Offers(test, Id::FinishingMethod, job.method) == (job.method == std::string_view(job.becomes)));
         CHECK(ValidationKeeps(test, Id::FinishingMethod));
