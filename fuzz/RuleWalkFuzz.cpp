@@ -38,9 +38,6 @@ constexpr SettingId kUnruled[] = {
     // choice when its check box is clicked, which the walk's changes do not pass through.
     SettingId::Shift,
     SettingId::FoldDetailsPattern,
-    SettingId::CreepCorrection,
-    SettingId::CreepSetting,
-    SettingId::UseFlatten,
     SettingId::BindingLocation,
     SettingId::StaplePosition,
 };

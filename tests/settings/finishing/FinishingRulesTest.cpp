@@ -790,5 +790,33 @@ TEST_CASE(
     }
 }
 
+TEST_CASE("a booklet's creep correction and spine press are offered where the device makes booklets and presses") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.device().enabled.has(FlagId::DeviceBooklet));
+    CHECK(test.item(Id::CreepCorrection).visible());
+    const SettingId press[] = {Id::UseFlatten, Id::SaddlePress};
+    for (const SettingId id : press) CHECK_FALSE(test.item(id).visible());
+
+    test.device().enabled.Set(FlagId::SaddlePress);
+    test.device().finishing.Set(Finishing::SaddleStitch);
+    test.Reopen();
+    for (const SettingId id : press) CHECK(test.item(id).visible());
+    test.Switch(Id::CreepCorrection, true);
+    test.Select(Id::CreepSetting, "ENTIRECOPY");
+    test.SetNumber(Id::CreepCorrectionWidth, 150);
+    test.Switch(Id::UseFlatten, true);
+    CHECK(test.settings().pdl.finishing.finisher.has(FinisherFlag::SaddlePress));
+
+    // A device type without its own booklets takes them away.
+    test.device().enabled.Assign(FlagId::DeviceBooklet, false);
+    test.Reopen();
+    CHECK_FALSE(test.item(Id::CreepCorrection).visible());
+    CHECK(test.value(Id::CreepCorrection) == "OFF");
+    CHECK(test.value(Id::CreepSetting) == "DEVICE");
+    CHECK(test.settings().pdl.finishing.creepWidth == 0);
+    CHECK(test.value(Id::UseFlatten) == "OFF");
+    CHECK_FALSE(test.settings().pdl.finishing.finisher.has(FinisherFlag::SaddlePress));
+}
+
 }  // namespace
 }  // namespace velmo
