@@ -3,6 +3,7 @@
 
 #include "base/Files.h"
 #include "context/messages/MessageTable.h"
+#include "device/media/PaperTypeTable.h"
 #include "devicetype/DeviceTypeTable.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/RecordReset.h"
@@ -165,6 +166,38 @@ TEST_CASE_FIXTURE(Keys, "each mechanism stores its words where the record expect
     CHECK(registry.meta().filePdlName == L"TESPCL6");
     CHECK(StoredAt(device, 17132) == 4);
     CHECK(StoredAt(device, 312) == 0);
+}
+
+TEST_CASE_FIXTURE(Keys, "a weight is read as a saturated decimal number, whose low 16 bits are kept") {
+    const std::wstring key = kSettings + L"paper-source-settings.form-to-tray-assignment.paper-type.pasteboard.";
+    const PaperTypeSlot& slot = device.paperTypes[*FindPaperTypeIndex(MediaId::Heavy)];
+    const struct {
+        std::wstring_view word;
+        uint16_t stored;
+    } cases[] = {
+        {L"120", 120},
+        {L" +120 g", 120},
+        {L"120abc", 120},
+        {L"1.5", 1},
+        {L"0x10", 0},
+        {L"abc", 0},
+        {L"", 0},
+        {L"- 5", 0},
+        {L"-1", 0xFFFF},
+        {L"65536", 0},
+        {L"70000", 4464},
+        {L"2147483648", 0xFFFF},
+        {L"-4294967296", 0},
+        {L"\xFF11\xFF12\xFF10", 120},
+        {L"\x0661\x0662", 12},
+        {L"\x0E55", 5},
+    };
+    for (const auto& [word, stored] : cases) {
+        CAPTURE(std::wstring(word));
+        Import({{key + L"max-weight.value", {std::wstring(word), L"64"}}, {key + L"min-weight.value", {L"64"}}});
+        CHECK(slot.maxWeight == stored);
+        CHECK(slot.minWeight == 64);
+    }
 }
 
 TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {

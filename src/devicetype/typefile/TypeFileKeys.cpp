@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -21,6 +22,17 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+
+/// Numbers in type files may be written in the digits of other scripts, which read as their ASCII counterparts.
+std::optional<int> DecimalDigitValue(wchar_t c) {
+    constexpr wchar_t kZeros[] = {L'0',      L'\x0660', L'\x06F0', L'\x0966', L'\x09E6', L'\x0A66',
+                                  L'\x0AE6', L'\x0B66', L'\x0C66', L'\x0CE6', L'\x0D66', L'\x0E50',
+                                  L'\x0ED0', L'\x0F20', L'\x1040', L'\x17E0', L'\x1810', L'\xFF10'};
+    for (const wchar_t zero : kZeros) {
+        if (c >= zero && c <= zero + 9) return c - zero;
+    }
+    return std::nullopt;
+}
 
 uint32_t ReadField(const DeviceRecord& device, const RecordField& field) {
     const ByteView bytes = BytesOf(device);
@@ -295,8 +307,10 @@ int32_t ParseTypeFileNumber(std::wstring_view word) {
     bool negative = false;
     if (i < word.size() && (word[i] == L'-' || word[i] == L'+')) negative = word[i++] == L'-';
     int64_t value = 0;
-    for (; i < word.size() && word[i] >= L'0' && word[i] <= L'9'; ++i) {
-        value = std::min<int64_t>(value * 10 + (word[i] - L'0'), int64_t{INT32_MAX} + 1);
+    for (; i < word.size(); ++i) {
+        const std::optional<int> digit = DecimalDigitValue(word[i]);
+        if (!digit) break;
+        value = std::min<int64_t>(value * 10 + *digit, int64_t{INT32_MAX} + 1);
     }
     value = negative ? -value : value;
     return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
