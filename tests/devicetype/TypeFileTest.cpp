@@ -189,6 +189,10 @@ TEST_CASE_FIXTURE(Keys, "a weight is read as a saturated decimal number, whose l
         {L"2147483648", 0xFFFF},
         {L"-4294967296", 0},
         {L"\xFF11\xFF12\xFF10", 120},
+        {L"\x00A0\x0085\t120", 120},
+        {L"\x3000"
+         L"120",
+         120},
         {L"\x0661\x0662", 12},
         {L"\x0E55", 5},
     };

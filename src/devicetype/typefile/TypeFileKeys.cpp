@@ -23,6 +23,13 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
+/// The blanks that may stand before a number: those of ASCII, the next line and the no-break space, and every
+/// other character that the platform counts as a space.
+bool IsLeadingSpace(wchar_t c) {
+    return (c >= L'\t' && c <= L'\r') || c == L' ' || c == L'\x0085' || c == L'\x00A0' ||
+           (c > L'\x00FF' && std::iswspace(c));
+}
+
 /// Numbers in type files may be written in the digits of other scripts, which read as their ASCII counterparts.
 std::optional<int> DecimalDigitValue(wchar_t c) {
     constexpr wchar_t kZeros[] = {L'0',      L'\x0660', L'\x06F0', L'\x0966', L'\x09E6', L'\x0A66',
@@ -303,7 +310,7 @@ RecordField PaperSizeBit(size_t sizeIndex, PaperSizeFlag flag) {
 
 int32_t ParseTypeFileNumber(std::wstring_view word) {
     size_t i = 0;
-    while (i < word.size() && std::iswspace(word[i])) ++i;
+    while (i < word.size() && IsLeadingSpace(word[i])) ++i;
     bool negative = false;
     if (i < word.size() && (word[i] == L'-' || word[i] == L'+')) negative = word[i++] == L'-';
     int64_t value = 0;
