@@ -186,5 +186,35 @@ TEST_CASE_FIXTURE(Conversions, "validation rewrites a ticket within its scope") 
     CHECK(Ticket(*job).Find(L"DocumentDuplex"));
 }
 
+TEST_CASE_FIXTURE(Conversions, "validation leaves one width and one height in the size's option") {
+    struct Case {
+        std::wstring elements;
+        int32_t width;
+        int32_t height;
+    };
+    const Case cases[] = {
+        // The A4 option comes with the width and height of another sheet.
+        {L"<f:Feature name='k:PageMediaSize'><f:Option name='k:ISOA4'><f:ScoredProperty name='k:MediaSizeWidth'>"
+         L"<f:Value>100000</f:Value></f:ScoredProperty><f:ScoredProperty name='k:MediaSizeHeight'><f:Value>100000"
+         L"</f:Value></f:ScoredProperty></f:Option></f:Feature>",
+         210000, 297000},
+        {FeatureXml(L"k:PageMediaSize", L"k:CustomMediaSize") +
+             ParameterXml(L"k:PageMediaSizeMediaSizeWidth", L"150000") +
+             ParameterXml(L"k:PageMediaSizeMediaSizeHeight", L"222000"),
+         150000, 222000},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.width);
+        provider.Rebind();
+        const XmlDocument ticket = MakeTicket(c.elements);
+        provider->ValidatePrintTicket(ticket.get());
+        const XmlElement option = Ticket(*ticket).Find(L"PageMediaSize").child(L"Option");
+        const auto properties = option.children(L"ScoredProperty");
+        REQUIRE(properties.size() == 2);
+        CHECK(option.scoredProperty(L"MediaSizeWidth").value().integer() == c.width);
+        CHECK(option.scoredProperty(L"MediaSizeHeight").value().integer() == c.height);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
