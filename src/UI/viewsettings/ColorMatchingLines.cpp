@@ -37,7 +37,7 @@ bool AllObjectsMatched(const WorkingSettingsRecord& record) {
 }
 
 /// How the colours are matched at all: by the device's profiles, by the driver, or not.
-StringId GetColorModeStringId(const WorkingSettingsRecord& record, bool trueCms, bool controller) {
+StringId ColorModeTextOf(const WorkingSettingsRecord& record, bool trueCms, bool controller) {
     const Flags<QualityFlag> flags = record.pdl.quality.flags;
     if (trueCms) return flags.has(QualityFlag::DeviceColorMatching) ? text::TrueCmsStandard : text::TrueCmsMatching;
     if (controller) {
@@ -70,7 +70,7 @@ StringId GetMethodStringId(const ReportBuilder& report, const WorkingSettingsRec
             const bool known = !name.empty() && std::ranges::find(names, name) != names.end();
             return known ? StringId::None : text::DownloadedProfile;
         }
-        default: return GetColorModeStringId(record, trueCms, controller);
+        default: return ColorModeTextOf(record, trueCms, controller);
         }
     }
     const uint8_t code = MethodCode(record, ColorSettings::kImages);
@@ -80,7 +80,7 @@ StringId GetMethodStringId(const ReportBuilder& report, const WorkingSettingsRec
         case 1: return text::PrinterColorimetric;
         case 2: return text::PrinterSaturation;
         case 3: return text::PrinterAbsoluteColorimetric;
-        default: return GetColorModeStringId(record, trueCms, controller);
+        default: return ColorModeTextOf(record, trueCms, controller);
         }
     }
     switch (code) {
@@ -91,7 +91,7 @@ StringId GetMethodStringId(const ReportBuilder& report, const WorkingSettingsRec
         return record.pdl.quality.matchingFlags.has(MatchingFlag::AlternativeGeneral) ? text::GeneralMatchingPhoto
                                                                                       : text::GeneralMatching;
     case 5: return text::VividPhotoMatching;
-    default: return GetColorModeStringId(record, trueCms, controller);
+    default: return ColorModeTextOf(record, trueCms, controller);
     }
 }
 
@@ -157,9 +157,9 @@ void WriteColorMatching(ReportBuilder& report) {
     }
     const WorkingSettingsRecord& current = report.current();
     const WorkingSettingsRecord& initial = report.defaults();
-    const StringId mode = GetColorModeStringId(current, trueCms, controller);
+    const StringId mode = ColorModeTextOf(current, trueCms, controller);
     report.Name(text::ReportColorBalanceTitle, ReportIndent::One);
-    report.Value(mode, mode != GetColorModeStringId(initial, trueCms, controller));
+    report.Value(mode, mode != ColorModeTextOf(initial, trueCms, controller));
     WriteQualityFlag(report);
 
     StringId method = GetMethodStringId(report, current, trueCms, controller, true);
