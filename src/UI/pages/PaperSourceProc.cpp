@@ -268,7 +268,7 @@ bool PaperSourceProc::OnCommand(const Command& command) {
     FollowPictureChoice();
     if (command.control == control::SelectBySource || command.control == control::PaperSelection) {
         ReloadGroup();
-        Commit({SettingId::BindingLocation});
+        CommitSilently({SettingId::BindingLocation});
         RefreshPreview();
     }
     // The binding location, committed after the library's dialog, may have changed what the group shows.
@@ -336,7 +336,7 @@ void PaperSourceProc::RestoreSourceDefaults(const Command& command, bool& change
         changed = PDLSvBsProc::OnCommand(command);
         record.source.setMedia(media);
         ReloadGroup();
-        Commit({SettingId::PaperType});
+        CommitSilently({SettingId::PaperType});
     } else {
         changed = PDLSvBsProc::OnCommand(command);
         if (context().has(FeatureId::SfpMediaLibrary)) AdjustMainMediaForPaperKind(context(), record);
@@ -356,7 +356,7 @@ bool PaperSourceProc::RunMediaLibrary(ControlId button) {
         RefreshFavoriteState({.touched = true});
         if (manager()) manager()->ReloadAllFromRecord();
         RedrawChanges();
-        Commit({SettingId::BindingLocation});
+        CommitSilently({SettingId::BindingLocation});
         return true;
     }
 
@@ -382,7 +382,7 @@ bool PaperSourceProc::RunMediaLibrary(ControlId button) {
             }
         }
     }
-    Commit({SettingId::BindingLocation});
+    CommitSilently({SettingId::BindingLocation});
     return true;
 }
 

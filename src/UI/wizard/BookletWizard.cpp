@@ -173,6 +173,12 @@ void SimpleWizardBookletProc::ApplyPrintingMethod(uint32_t method) const {
             SelectEnabledItemOption(manager(), SettingId::PageLayout, kOnePage);
         }
         SelectEnabledItemOption(manager(), SettingId::BookletPrintingProcess, kByDriver);
+        // A cover that the driver adds may rule sets out; the cover then comes from its own source instead.
+        if (!IsItemOptionSelectable(manager(), SettingId::BookletPrintingMethod, kDividedIntoSets) &&
+            IsItemValue(manager(), SettingId::PaperSelection, kAddCover)) {
+            SelectEnabledItemOption(manager(), SettingId::PaperSelection, kAllPages);
+            SelectEnabledItemOption(manager(), SettingId::CoverSettings, kOwnCover);
+        }
         SelectEnabledItemOption(manager(), SettingId::BookletPrintingMethod, kDividedIntoSets);
         const int32_t sheets = settings().layout.booklet.sheetsPerSet;
         const int32_t most = maxSheetsPerSet();

@@ -137,6 +137,27 @@ TEST_CASE(
     CHECK(page.Dismiss() == MessageId::None);
 }
 
+TEST_CASE("a booklet in sets where an added cover rules sets out takes its cover from its own source") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.Rebuild(
+        "Booklet$PrintingMethod(_) :- PaperSource$Selection(ADDCOVER), "
+        "disable_element(Booklet$PrintingMethod, [DEVIDEINTOSETS]).");
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardBookletChoice);
+    Window paper = Press(page, control::Ok);
+    paper.control(control::BookletWithCover).Click();
+    REQUIRE(test.settings().source.selection == PaperSelection::AddCover);
+
+    Window layout = Press(page, control::WizardBack);
+    layout.control(control::DivideIntoSets).Click();
+    CHECK(test.settings().layout.booklet.flags.has(BookletFlag::DivideIntoSets));
+    CHECK(test.settings().source.selection == PaperSelection::AllPages);
+    CHECK(IsItemValue(test.context().userData().conflict(), SettingId::CoverSettings, 1));
+    layout.control(control::Cancel).Click();
+    CHECK(page.Dismiss() == MessageId::None);
+}
+
 TEST_CASE("cancelling the booklet wizard at any step leaves every byte of the settings") {
     for (const int steps : {0, 1, 2}) {
         CAPTURE(steps);
