@@ -29,17 +29,15 @@ constexpr WalkedGroup kPages[] = {
 };
 
 /// Settings whose promise is not kept yet: validation still corrects them behind the pages' back, or the record does
-/// not hold what they show, for want of the rules that would offer only what validation keeps. The binding edge and
-/// the staple position are reset by validation when it refuses the mixed sizes.
+/// not hold what they show, for want of the rules that would offer only what validation keeps.
 /// TODO(rules) each leaves this list with the rule that mends it.
 constexpr SettingId kUnruled[] = {
+    // Validation drops carbon copies for which no source was chosen; the sources are chosen in a dialog that holds no
+    // setting, so no rule sees whether any was.
     SettingId::CarbonCopy,
     // Validation switches the offset on by itself wherever it can, unless the user declined it; the page notes that
     // choice when its check box is clicked, which the walk's changes do not pass through.
     SettingId::Shift,
-    SettingId::FoldDetailsPattern,
-    SettingId::BindingLocation,
-    SettingId::StaplePosition,
 };
 
 TEST_CASE("random changes on the pages leave the settings as the pages show them") {

@@ -130,5 +130,37 @@ TEST_CASE("a single-function device feeds all pages from a source that takes the
     CHECK((test.value(Id::AllPagesSource) == "AUTO" || test.value(Id::AllPagesSource) == "MANUAL"));
 }
 
+TEST_CASE("carbon copies are offered by a sorting device, for pages from one chosen source") {
+    const TestSettings mono(DeviceModel::Mono);
+    CHECK_FALSE(mono.item(Id::CarbonCopy).visible());
+
+    const TestSettings test(DeviceModel::Colour);
+    struct Case {
+        const char* selection;
+        const char* source;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"ALLPAGES", "CASSETTE1", true},
+        {"ALLPAGES", "AUTO", false},
+        {"FIRSTLAST", "CASSETTE1", false},
+    };
+    for (const Case& job : cases) {
+        const std::string what = std::string(job.selection) + " from " + job.source;
+        CAPTURE(what);
+        test.Select(Id::PaperSelection, "ALLPAGES");
+        test.Select(Id::PaperMethod, "PAPERSELECTION");
+        test.Select(Id::AllPagesSource, "CASSETTE1");
+        test.Switch(Id::CarbonCopy, true);
+        REQUIRE(test.settings().pdl.paper.flags.has(PaperFlag::CarbonCopy));
+
+        test.Select(Id::AllPagesSource, job.source);
+        test.Select(Id::PaperSelection, job.selection);
+        CHECK(test.item(Id::CarbonCopy).enabled() == job.offered);
+        CHECK(test.settings().pdl.paper.flags.has(PaperFlag::CarbonCopy) == job.offered);
+        CHECK(test.item(Id::CarbonCopyDetail).enabled() == job.offered);
+    }
+}
+
 }  // namespace
 }  // namespace velmo

@@ -818,5 +818,22 @@ TEST_CASE("a booklet's creep correction and spine press are offered where the de
     CHECK_FALSE(test.settings().pdl.finishing.finisher.has(FinisherFlag::SaddlePress));
 }
 
+TEST_CASE("a Z fold, like no fold, has no pattern to choose") {
+    StapledJob test;
+    test.device().foldKinds.Set({FoldKind::Z, FoldKind::C});
+    test.Reopen();
+    test.Select(Id::PageSize, "A4");
+    for (const char* fold : {"ZFOLD", "OFF"}) {
+        CAPTURE(fold);
+        test.Select(Id::Fold, "CFOLD");
+        test.Select(Id::FoldDetailsPattern, "FOLDDETAILS_PATTERN3");
+        REQUIRE(test.item(Id::FoldDetailsPattern).enabled());
+        test.Select(Id::Fold, fold);
+        CHECK(test.value(Id::FoldDetailsPattern) == "FOLDDETAILS_PATTERN1");
+        CHECK_FALSE(test.item(Id::FoldDetailsPattern).enabled());
+        CHECK(ValidationKeeps(test, Id::FoldDetailsPattern));
+    }
+}
+
 }  // namespace
 }  // namespace velmo
