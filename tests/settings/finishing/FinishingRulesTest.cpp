@@ -835,5 +835,34 @@ TEST_CASE("a Z fold, like no fold, has no pattern to choose") {
     }
 }
 
+TEST_CASE("mixed sizes are stapled only where both sizes, laid out by the pattern, take the staples") {
+    const StapledJob test;
+    test.Select(Id::OutputSize, "DRAFT");
+    test.Select(Id::PageSize, "A4");
+    test.Select(Id::FinishingMethod, "STAPLE");
+    test.Switch(Id::MixedPaperPrint, true);
+    REQUIRE(test.value(Id::MixedPaperSize) == "MIXEDPAPER_A3A4");
+    test.Select(Id::MixedPaperPattern, "MIXEDPAPER_PATTERN1");
+    test.Select(Id::StaplePosition, "LEFT_W");
+
+    struct Case {
+        const char* pattern;
+        const char* offered;
+        const char* moved;
+    };
+    const Case cases[] = {
+        {"MIXEDPAPER_PATTERN2", "UPPER_RIGHT_S LOWER_LEFT_S", "UPPER_RIGHT_S"},
+        {"MIXEDPAPER_PATTERN4", "UPPER_LEFT_S", "UPPER_LEFT_S"},
+        {"MIXEDPAPER_PATTERN1", "UPPER_LEFT_S LEFT_W LOWER_LEFT_S", "UPPER_LEFT_S"},
+    };
+    for (const Case& mixed : cases) {
+        CAPTURE(mixed.pattern);
+        test.Select(Id::MixedPaperPattern, mixed.pattern);
+        CHECK(test.offered(Id::StaplePosition) == mixed.offered);
+        CHECK(test.value(Id::StaplePosition) == mixed.moved);
+        CHECK(ValidationKeeps(test, Id::StaplePosition));
+    }
+}
+
 }  // namespace
 }  // namespace velmo
