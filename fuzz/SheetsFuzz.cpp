@@ -126,6 +126,9 @@ void CheckFlat(int rounds, Allowance allowance, Round round) {
     constexpr int kWarmUpRounds = 3;
     constexpr size_t kSlackBytes = size_t{2} << 20;
     constexpr DWORD kHandleSlack = 4;
+    // The system keeps device contexts for windows' drawing in a cache of its own, each with its bitmap and regions,
+    // and adds one when a round happens to need it: a step of a few objects, once, at no fixed round.
+    constexpr DWORD kDrawingObjectSlack = 8;
     for (int warmUp = 0; warmUp < kWarmUpRounds; ++warmUp) round(warmUp);
     const ProcessUsage before = ProcessUsage::Now();
     for (int index = 0; index < rounds; ++index) round(index);
@@ -154,7 +157,7 @@ void CheckFlat(int rounds, Allowance allowance, Round round) {
     CHECK(after.privateBytes <= before.privateBytes + kSlackBytes + allowance.bytes * count);
     CHECK(after.handles <= before.handles + kHandleSlack + allowance.handles * static_cast<DWORD>(rounds));
     CHECK(after.windows <= before.windows);
-    CHECK(after.drawingObjects <= before.drawingObjects);
+    CHECK(after.drawingObjects <= before.drawingObjects + kDrawingObjectSlack);
 }
 
 void OpenAndLeave(const TestPrinter& printer, int round) {
