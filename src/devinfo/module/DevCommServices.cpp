@@ -256,12 +256,8 @@ std::vector<std::vector<ModuleObject>> DevCommServices::GetDeviceAttributes(
     DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
     std::span<const DeviceAttributeRequest> requests) {
     TraceScope trace;
-    status = {DeviceQueryCode::NoAnswer, 1, 0};
     std::vector<std::vector<ModuleObject>> answers;
-    if (requests.empty()) {
-        status.code = DeviceQueryCode::Done;
-        return answers;
-    }
+    if (!BeginAttributeQueries(status, requests)) return answers;
     if (module == nullptr || device == 0) {
         status.code = DeviceQueryCode::BadArgument;
         return answers;
@@ -310,6 +306,14 @@ std::vector<ModuleValue> DevCommServices::ListObjectAttributes(DeviceQueryStatus
     const quor::ObjectAttributeQuery query{.objectId = objectId, .attributeId = attributeId};
     return CollectPages<ModuleValue>(status, module->listObjectAttributes, device, query, CopyTableRows,
                                      {quor::kMoreToCome, quor::kMoreTableRows}, quor::kMaxListEntries);
+}
+
+bool DevCommServices::BeginAttributeQueries(DeviceQueryStatus& status,
+                                            std::span<const DeviceAttributeRequest> requests) {
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    if (!requests.empty()) return true;
+    status.code = DeviceQueryCode::Done;
+    return false;
 }
 
 std::optional<quor::AttributeQuery> DevCommServices::BuildAttributeQuery(const DeviceAttributeRequest& request) {

@@ -88,6 +88,10 @@ public:
     /// holds more objects or attributes than a query can count.
     static std::optional<quor::AttributeQuery> BuildAttributeQuery(const DeviceAttributeRequest& request);
 
+    /// Sets the status of a batch of requests before it is asked: not answered yet, or done when nothing is asked.
+    /// False when there is nothing to ask.
+    static bool BeginAttributeQueries(DeviceQueryStatus& status, std::span<const DeviceAttributeRequest> requests);
+
     /// A copy of an attribute answer that the module or the port's language monitor gave; nothing when a value is
     /// out of bounds or there is no memory for it.
     static std::optional<std::vector<ModuleObject>> CopyAttributeAnswer(const quor::AttributeGroupsAnswer& answer);

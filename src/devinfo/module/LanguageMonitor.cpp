@@ -57,12 +57,8 @@ std::vector<std::vector<ModuleObject>> LanguageMonitorServices::LanguageMonitorG
     DeviceQueryStatus& status, const LanguageMonitorProcs& procs, HANDLE monitor,
     std::span<const DeviceAttributeRequest> requests) {
     TraceScope trace;
-    status = {DeviceQueryCode::NoAnswer, 1, 0};
     std::vector<std::vector<ModuleObject>> answers;
-    if (requests.empty()) {
-        status.code = DeviceQueryCode::Done;
-        return answers;
-    }
+    if (!DevCommServices::BeginAttributeQueries(status, requests)) return answers;
     if (procs.get2 == nullptr || procs.freeGet2 == nullptr) return answers;
     for (const DeviceAttributeRequest& request : requests) {
         const auto query = DevCommServices::BuildAttributeQuery(request);
