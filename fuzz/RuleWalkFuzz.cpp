@@ -3,6 +3,8 @@
 
 #include <doctest/doctest.h>
 
+#include <string>
+
 #include "support/FuzzRounds.h"
 #include "support/RuleWalk.h"
 
@@ -43,13 +45,16 @@ constexpr SettingId kUnruled[] = {
 TEST_CASE("random changes on the pages leave the settings as the pages show them") {
     const int walks = test::FuzzRounds(1, 10);
     const int steps = test::FuzzRounds(1'500, 5'000);
+    // Each walk is a subcase of its own, so that one can be run alone: -sc="mono seed 5".
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         for (int walk = 0; walk < walks; ++walk) {
             const uint32_t seed = 1 + walk;
-            CAPTURE(std::to_underlying(model));
-            CAPTURE(seed);
-            TestSettings test(model);
-            WalkAtRandom(test, kPages, kPages, steps, seed, kUnruled);
+            const std::string name =
+                std::string(model == DeviceModel::Colour ? "colour" : "mono") + " seed " + std::to_string(seed);
+            SUBCASE(name.c_str()) {
+                TestSettings test(model);
+                WalkAtRandom(test, kPages, kPages, steps, seed, kUnruled);
+            }
         }
     }
 }
