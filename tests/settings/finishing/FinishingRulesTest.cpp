@@ -246,6 +246,36 @@ TEST_CASE("turning the sheet turns the binding edge, and the staple buttons with
     }
 }
 
+TEST_CASE("a booklet's staple buttons stand where the page shows them, also when the page is shown again") {
+    const StapledJob test;
+    test.Select(Id::FinishingMethod, "STAPLE");
+    struct Case {
+        const char* orientation;
+        const char* position;
+        StaplePosition stored;
+    };
+    // A booklet's sheet is turned: in landscape the buttons stand for the positions of a portrait page.
+    const Case cases[] = {
+        {"LANDSCAPE", "UPPER_LEFT_S", StaplePosition::UpperLeft},
+        {"LANDSCAPE", "LOWER_LEFT_S", StaplePosition::LowerLeft},
+        {"PORTRAIT", "UPPER_LEFT_S", StaplePosition::LowerLeft},
+        {"PORTRAIT", "UPPER_RIGHT_S", StaplePosition::UpperLeft},
+    };
+    for (const Case& booklet : cases) {
+        INFO(booklet.position << " in " << booklet.orientation);
+        test.Select(Id::PrintingSides, "ONESIDED");
+        test.Select(Id::Orientation, booklet.orientation);
+        test.Select(Id::BindingLocation, "LONGLT");
+        test.Select(Id::PrintingSides, "BOOKLET");
+        REQUIRE(test.value(Id::PrintingSides) == "BOOKLET");
+        test.Select(Id::StaplePosition, booklet.position);
+        CHECK(test.settings().finishing.staplePosition == booklet.stored);
+        test.Reload();
+        CHECK(test.value(Id::StaplePosition) == booklet.position);
+        CHECK(test.settings().finishing.staplePosition == booklet.stored);
+    }
+}
+
 TEST_CASE("holes that the size does not take along the bound edge are not offered, and chosen ones are dropped") {
     StapledJob test;
     test.FitPunch();
