@@ -63,7 +63,9 @@ void FinishingValidator::FitGutters() {
         page_.flags.Clear(PageFlag::DeviceGutter);
         page_.flags.Set(PageFlag::HostGutter);
     }
-    if ((has(FeatureId::NoDeviceBindMargin) && context_.spoolingDisabled()) || pdl_.mixedPaper.isOn()) gutter = 0;
+    // A device that leaves no margin of its own has none for a job sent to it as it is, nor between mixed sizes.
+    // Any other device keeps the margin of mixed sizes, which their dialog sets.
+    if (has(FeatureId::NoDeviceBindMargin) && (context_.spoolingDisabled() || pdl_.mixedPaper.isOn())) gutter = 0;
 
     int16_t& bookletGutter = record_.layout.booklet.gutter;
     if (bookletGutter / 10 > static_cast<int16_t>(widest)) bookletGutter = kSmallBookletGutter;

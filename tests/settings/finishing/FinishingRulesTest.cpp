@@ -719,8 +719,8 @@ TEST_CASE(
     CHECK(test.offered(Id::CenterFold) == "OFF FOLD STPL");
 }
 
-TEST_CASE("no gutter is left on a poster or between mixed sizes, and both gutter fields show the one margin") {
-    const TestSettings test(DeviceModel::Colour);
+TEST_CASE("no gutter is left on a poster, nor between mixed sizes where the device makes none; both fields show one") {
+    TestSettings test(DeviceModel::Colour);
     test.Select(Id::PrintingSides, "ONESIDED");
     test.Select(Id::OutputSize, "DRAFT");
     test.Select(Id::PageSize, "A4");
@@ -731,30 +731,60 @@ TEST_CASE("no gutter is left on a poster or between mixed sizes, and both gutter
     CHECK(test.value(Id::Gutter) == "7");
     CHECK(test.settings().layout.gutter == 7);
 
+    // Only a device that makes a margin of its own keeps one between mixed sizes, where their dialog sets it.
     struct Case {
-        SettingId id;
-        const char* keyword;
-        const char* back;
+        bool poster;
+        bool deviceMargin;
+        bool kept;
     };
-    const Case cases[] = {{Id::PageLayout, "POSTER_2X2", "NUP_1PAGES"}, {Id::MixedPaperPrint, "ON", "OFF"}};
-    for (const Case& change : cases) {
-        CAPTURE(change.keyword);
+    const Case cases[] = {{true, true, false}, {false, false, false}, {false, true, true}};
+    for (const Case& job : cases) {
+        CAPTURE(job.poster);
+        CAPTURE(job.deviceMargin);
+        test.device().enabled.Assign(FlagId::DeviceBindMargin, job.deviceMargin);
+        test.Reopen();
         test.SetNumber(Id::Gutter, 7);
-        if (change.id == Id::MixedPaperPrint) {
-            test.Switch(change.id, true);
+        if (job.poster) {
+            test.Select(Id::PageLayout, "POSTER_2X2");
         } else {
-            test.Select(change.id, change.keyword);
+            test.Switch(Id::MixedPaperPrint, true);
+            REQUIRE(test.value(Id::MixedPaperPrint) == "ON");
         }
-        CHECK_FALSE(test.item(Id::GutterButton).enabled());
-        CHECK_FALSE(test.item(Id::Gutter).enabled());
-        CHECK(test.settings().layout.gutter == 0);
-        if (change.id == Id::MixedPaperPrint) {
-            test.Switch(change.id, false);
-        } else {
-            test.Select(change.id, change.back);
-        }
+        CHECK(test.item(Id::GutterButton).enabled() == job.kept);
+        CHECK(test.item(Id::Gutter).enabled() == job.kept);
+        CHECK(test.item(Id::MixedPaperGutter).enabled() == job.kept);
+        CHECK(test.settings().layout.gutter == (job.kept ? 7 : 0));
+        CHECK(ValidationKeeps(test, Id::Gutter));
+
+        test.Select(Id::PageLayout, "NUP_1PAGES");
+        test.Switch(Id::MixedPaperPrint, false);
         CHECK(test.item(Id::GutterButton).enabled());
     }
+}
+
+TEST_CASE("transparencies whose media are checked are printed on one side") {
+    const TestSettings test(DeviceModel::Colour);
+    test.Select(Id::OutputSize, "DRAFT");
+    test.Select(Id::PageSize, "A4");
+    const auto chooseBookletOnFilm = [&](const char* method) {
+        test.Select(Id::PaperSelection, "INSERTSHEET");
+        test.Select(Id::PaperMethod, method);
+        test.Select(Id::PrintingSides, "BOOKLET");
+        REQUIRE(test.value(Id::PrintingSides) == "BOOKLET");
+        test.Select(Id::PaperSelection, "TRANSPARENCY");
+        REQUIRE(test.value(Id::PaperMethod) == method);
+    };
+
+    chooseBookletOnFilm("PAPERTYPE");
+    CHECK(test.value(Id::PrintingSides) == "ONESIDED");
+    CHECK_FALSE(Offers(test, Id::PrintingSides, "TWOSIDED"));
+    CHECK_FALSE(Offers(test, Id::PrintingSides, "BOOKLET"));
+    CHECK(ValidationKeeps(test, Id::PrintingSides));
+
+    // Chosen by source, they are not checked.
+    chooseBookletOnFilm("PAPERSELECTION");
+    CHECK(test.value(Id::PrintingSides) == "BOOKLET");
+    CHECK(ValidationKeeps(test, Id::PrintingSides));
 }
 
 TEST_CASE("sizes are mixed only where the device pairs them, and the pairs follow the size") {

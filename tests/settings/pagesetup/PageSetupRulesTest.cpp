@@ -49,6 +49,25 @@ TEST_CASE("the ratio fits the page to the output size until the user scales by h
     CHECK(test.settings().layout.scaling == 80);
 }
 
+TEST_CASE("the colour samples and the scaling take the same place, so each greys the other") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(OutputSize, "DRAFT");
+    test.Select(Color, "COLOR");
+    test.Switch(ColorMode, true);
+    REQUIRE(test.item(Catalog).enabled());
+    test.Switch(Catalog, true);
+    REQUIRE(test.settings().page.layout == PageLayout::Catalog);
+    CHECK_FALSE(test.item(Scaling).enabled());
+    CHECK(test.value(Scaling) == "OFF");
+
+    test.Switch(Catalog, false);
+    REQUIRE(test.item(Scaling).enabled());
+    test.Switch(Scaling, true);
+    CHECK(test.settings().page.layout == PageLayout::Scaled);
+    CHECK_FALSE(test.item(Catalog).enabled());
+    CHECK(test.value(Catalog) == "OFF");
+}
+
 TEST_CASE("a job goes through the host for as long as something needs it") {
     TestSettings test(DeviceModel::Mono);
     test.Select(FinishingMethod, "OFF");
