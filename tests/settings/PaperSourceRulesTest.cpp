@@ -2,6 +2,8 @@
 
 #include <doctest/doctest.h>
 
+#include <utility>
+
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -160,6 +162,35 @@ TEST_CASE("carbon copies are offered by a sorting device, for pages from one cho
         CHECK(test.settings().pdl.paper.flags.has(PaperFlag::CarbonCopy) == job.offered);
         CHECK(test.item(Id::CarbonCopyDetail).enabled() == job.offered);
     }
+}
+
+TEST_CASE("the covers and the trays kept to their users are offered by a device that has them") {
+    struct Case {
+        DeviceModel model;
+        FlagId flag;
+        SettingId id;
+    };
+    const Case cases[] = {
+        {DeviceModel::Colour, FlagId::FrontBackCover, Id::CoversButton},
+        {DeviceModel::Colour, FlagId::RestrictedInputTray, Id::RestrictedInputTray},
+        {DeviceModel::Mono, FlagId::RestrictedInputTray, Id::RestrictedInputTray},
+    };
+    for (const Case& device : cases) {
+        CAPTURE(std::to_underlying(device.id));
+        TestSettings test(device.model);
+        for (const bool has : {true, false}) {
+            CAPTURE(has);
+            test.device().enabled.Assign(device.flag, has);
+            test.Reopen();
+            CHECK(test.item(device.id).visible() == has);
+        }
+    }
+
+    // A single-function device adds no covers, whatever its details say.
+    TestSettings mono(DeviceModel::Mono);
+    mono.device().enabled.Set(FlagId::FrontBackCover);
+    mono.Reopen();
+    CHECK_FALSE(mono.item(Id::CoversButton).visible());
 }
 
 }  // namespace

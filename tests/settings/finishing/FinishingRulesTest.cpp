@@ -3,7 +3,10 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "core/record/RecordMerge.h"
 #include "device/media/PaperTypes.h"
@@ -185,6 +188,54 @@ TEST_CASE(
         const bool twoSided = std::string_view(change.becomes) != "ONESIDED";
         CHECK(test.offered(Id::PrintingSides).contains("TWOSIDED") == twoSided);
         CHECK(test.offered(Id::PrintingSides).contains("BOOKLET") == twoSided);
+    }
+}
+
+bool Shows(const TestSettings& test, SettingId id, std::string_view keyword) {
+    const OptionRow* row = test.choice(id).findByKeyword(keyword);
+    return row != nullptr && row->shown;
+}
+
+TEST_CASE("what a device lacks is not offered, and a job that asked for it falls back as validation has it") {
+    struct Case {
+        const char* lacks;
+        void (*strip)(DeviceRecord&);
+        SettingId id;
+        const char* chosen;
+        const char* becomes;
+        std::initializer_list<const char*> hidden;
+    };
+    const auto noDuplexUnit = [](DeviceRecord& device) { device.functions.Clear(DeviceFunction::Duplex); };
+    const auto noStapler = [](DeviceRecord& device) { device.finishing.Clear(Finishing::Staple); };
+    const Case cases[] = {
+        {"duplex unit", noDuplexUnit, Id::PrintingSides, "TWOSIDED", "ONESIDED", {"TWOSIDED", "BOOKLET"}},
+        {"duplex unit", noDuplexUnit, Id::PrintingSides, "BOOKLET", "ONESIDED", {"TWOSIDED", "BOOKLET"}},
+        {"stapler", noStapler, Id::FinishingMethod, "STAPLE", "SORT", {"STAPLE", "STAPLEGROUP"}},
+        {"stapler", noStapler, Id::FinishingMethod, "STAPLEGROUP", "GROUP", {"STAPLE", "STAPLEGROUP"}},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.chosen) + " without the " + change.lacks;
+        CAPTURE(what);
+        StapledJob test;
+        test.Select(change.id, change.chosen);
+        REQUIRE(test.value(change.id) == change.chosen);
+        change.strip(test.device());
+        test.Reopen();
+        CHECK(test.value(change.id) == change.becomes);
+        for (const char* keyword : change.hidden) CHECK_FALSE(Shows(test, change.id, keyword));
+        CHECK(ValidationKeeps(test, change.id));
+    }
+}
+
+TEST_CASE("the staple position can be chosen while the job is stapled") {
+    StapledJob test;
+    test.device().finishing.Set(Finishing::EcoStaple);
+    test.Reopen();
+    for (const auto& [method, stapled] : {std::pair{"SORT", false}, std::pair{"STAPLE", true},
+                                          std::pair{"GROUP", false}, std::pair{"ECOSTAPLE", true}}) {
+        CAPTURE(method);
+        test.Select(Id::FinishingMethod, method);
+        CHECK(test.item(Id::StaplePositionButton).enabled() == stapled);
     }
 }
 
