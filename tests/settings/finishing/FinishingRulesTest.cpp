@@ -207,16 +207,19 @@ TEST_CASE("what a device lacks is not offered, and a job that asked for it falls
     };
     const auto noDuplexUnit = [](DeviceRecord& device) { device.functions.Clear(DeviceFunction::Duplex); };
     const auto noStapler = [](DeviceRecord& device) { device.finishing.Clear(Finishing::Staple); };
+    const auto noPuncher = [](DeviceRecord& device) { device.finishing.Clear(Finishing::Punch); };
     const Case cases[] = {
         {"duplex unit", noDuplexUnit, Id::PrintingSides, "TWOSIDED", "ONESIDED", {"TWOSIDED", "BOOKLET"}},
         {"duplex unit", noDuplexUnit, Id::PrintingSides, "BOOKLET", "ONESIDED", {"TWOSIDED", "BOOKLET"}},
         {"stapler", noStapler, Id::FinishingMethod, "STAPLE", "SORT", {"STAPLE", "STAPLEGROUP"}},
         {"stapler", noStapler, Id::FinishingMethod, "STAPLEGROUP", "GROUP", {"STAPLE", "STAPLEGROUP"}},
+        {"punch unit", noPuncher, Id::Punch, "HOLE4", "NONE", {}},
     };
     for (const Case& change : cases) {
         const std::string what = std::string(change.chosen) + " without the " + change.lacks;
         CAPTURE(what);
         StapledJob test;
+        test.FitPunch();
         test.Select(change.id, change.chosen);
         REQUIRE(test.value(change.id) == change.chosen);
         change.strip(test.device());
@@ -548,6 +551,23 @@ TEST_CASE("a tray of a two-or-three-hole puncher must take the holes that are ch
         CHECK(test.value(Id::PaperOutput) == (change.refused ? "PAPEROUTPUT_AUTO" : "PAPEROUTPUT_TRAY_LOWER"));
         CHECK(Offers(test, Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER") == !change.refused);
         CHECK(test.validationAgrees());
+    }
+}
+
+TEST_CASE("a two-or-three-hole unit that the device offers as one choice punches the holes that the size takes") {
+    for (const char* holes : {"HOLE2", "HOLE3"}) {
+        CAPTURE(holes);
+        TwoTrays test({}, TwoTrays::kFinisherTrays, PunchKind::TwoOrThreeHoles);
+        test.Select(Id::PageSize, "LETTER");
+        test.Select(Id::BindingLocation, "LONGLT");
+        test.Select(Id::Punch, holes);
+        REQUIRE(test.value(Id::Punch) == holes);
+        test.device().enabled.Set(FlagId::Hide2Or3Holes);
+        test.Reopen();
+        CHECK(test.value(Id::Punch) == "ON");
+        CHECK_FALSE(Shows(test, Id::Punch, "HOLE2"));
+        CHECK_FALSE(Shows(test, Id::Punch, "HOLE3"));
+        CHECK(ValidationKeeps(test, Id::Punch));
     }
 }
 
