@@ -10,6 +10,7 @@
 
 #include "core/record/RecordMerge.h"
 #include "device/media/PaperTypes.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -228,6 +229,45 @@ TEST_CASE("what a device lacks is not offered, and a job that asked for it falls
         for (const char* keyword : change.hidden) CHECK_FALSE(Shows(test, change.id, keyword));
         CHECK(ValidationKeeps(test, change.id));
     }
+}
+
+TEST_CASE("the professional puncher perforates and creases only the sizes that it takes") {
+    StapledJob test;
+    test.device().punchKinds = PunchKind::ProPuncher;
+    test.device().enabled.Set({FlagId::Perforation, FlagId::Crease});
+    for (const PaperSizeFlag flag :
+         {PaperSizeFlag::Perforation, PaperSizeFlag::CreaseMiddle, PaperSizeFlag::CreaseDouble}) {
+        SetPaperSizeFlag(test.device(), PaperCode::A4, flag);
+        ClearPaperSizeFlag(test.device(), PaperCode::A5, flag);
+    }
+    test.Reopen();
+    struct Case {
+        SettingId id;
+        const char* keyword;
+        const char* pageSize;
+        bool taken;
+    };
+    const Case cases[] = {
+        {Id::Perforation, "ONEPLACE", "A4", true},   {Id::Perforation, "TWOPLACE", "A5", false},
+        {Id::UseCreaseSheets, "SINGLE", "A4", true}, {Id::UseCreaseSheets, "SINGLE", "A5", false},
+        {Id::UseCreaseSheets, "DOUBLE", "A4", true}, {Id::UseCreaseSheets, "DOUBLE", "A5", false},
+    };
+    for (const Case& change : cases) {
+        const std::string what = std::string(change.keyword) + " on " + change.pageSize;
+        CAPTURE(what);
+        test.MoveTo(change.id, change.keyword, change.pageSize, "DRAFT");
+        CHECK(test.value(change.id) == (change.taken ? change.keyword : "OFF"));
+        CHECK((test.item(change.id).enabled() && Offers(test, change.id, change.keyword)) == change.taken);
+        CHECK(ValidationKeeps(test, change.id));
+    }
+
+    // Where the puncher does not crease, the crease details are not offered.
+    test.MoveTo(Id::UseCreaseSheets, "DOUBLE", "A4", "DRAFT");
+    REQUIRE(test.value(Id::UseCreaseSheets) == "DOUBLE");
+    test.device().enabled.Clear(FlagId::Crease);
+    test.Reopen();
+    CHECK_FALSE(test.item(Id::CreaseDetailsButton).visible());
+    CHECK(test.value(Id::UseCreaseSheets) == "OFF");
 }
 
 TEST_CASE("the staple position can be chosen while the job is stapled") {
