@@ -142,7 +142,7 @@ std::vector<uint32_t> TestSettings::List(SdkFunctionId function) const {
 }
 
 bool SwitchAndCommit(CmSvOnOff& box, bool on) {
-    if (!box.Assign(on)) return false;
+    if (!box.Choose(on)) return false;
     CmSvConflict::Transaction(box.manager()).CommitAndRedraw(box);
     return true;
 }

@@ -451,12 +451,6 @@ bool FinishingProc::OnCommand(const Command& command) {
     if (printingSides_.IsFor(command.control) && printingSides_.SkipUnusableOption()) return true;
     if (finishingMethods_.IsFor(command.control) && finishingMethods_.SkipUnusableOption()) return true;
 
-    if (command.control == control::Offset && command.code == BN_CLICKED &&
-        !context().has(FeatureId::OffsetDefaultOff)) {
-        settings().pdl.finishing.output.Assign(OutputFlag::OffsetDeclined, !IsChecked(control::Offset));
-        LoadItems({SettingId::ResetShift, SettingId::StackerShift});
-    }
-
     const bool changed = RouteCommand(command);
     switch (command.control) {
     case control::BookletOptionsButton:

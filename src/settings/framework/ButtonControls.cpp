@@ -36,7 +36,7 @@ void CmSvCheckBox::UpdateControl(HWND dialog, Refresh refresh) {
 
 bool CmSvCheckBox::ReadControl(HWND dialog, ControlId) {
     const HWND box = DlgItem(dialog, controlId());
-    return box && Assign(SendMessageW(box, BM_GETCHECK, 0, 0) != BST_UNCHECKED);
+    return box && Choose(SendMessageW(box, BM_GETCHECK, 0, 0) != BST_UNCHECKED);
 }
 
 bool CmSvPushButton::ReadControl(HWND, ControlId) {

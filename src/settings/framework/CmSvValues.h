@@ -64,6 +64,11 @@ public:
     std::string GetValueText() const override { return AtomOf(value()); }
     std::string GetChangeText() override;
 
+    /// Takes the user's own switching, from the control or made as the user would make it; true when the value is
+    /// new. The rules and the record change the value with `Assign`, so a subclass that must remember what the user
+    /// chose does it here.
+    virtual bool Choose(bool on) { return Assign(on); }
+
     SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override;
     SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override;
     SdkResult SetDefault(SdkFunctionId function, SdkBuffer buffer) override;

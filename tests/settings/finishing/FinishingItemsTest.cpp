@@ -3,7 +3,9 @@
 #include <doctest/doctest.h>
 
 #include <array>
+#include <memory>
 
+#include "core/record/RecordMerge.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "settings/items/finishing/FinishingSpot.h"
 #include "settings/items/finishing/NamedOption.h"
@@ -160,6 +162,37 @@ TEST_CASE("a click in the preview sets the method together with rotation, offset
     CHECK(test.value(Id::StaplePosition) == "LEFT_W");
     CHECK(test.manager().ApplyPreviewClick(PreviewCode::StaplePosition, {.detail = 3}));
     CHECK(test.value(Id::FinishingMethod) == "SORT");
+}
+
+TEST_CASE("the user's switching off of the offset is a refusal that validation keeps, a rule's is not") {
+    Finisher test;
+    test.Rebuild("Finishing$Shift(OFF) :- Finishing$Rotate(ON).\n");
+    const auto declined = [&] { return test.pdl().output.has(OutputFlag::OffsetDeclined); };
+    const auto validatedOffset = [&] {
+        const auto validated = std::make_unique<WorkingSettingsRecord>(test.settings());
+        REQUIRE(NormalizeSettingsRecord(test.context().core(), *validated));
+        return validated->pdl.finishing.output.has(OutputFlag::Offset);
+    };
+
+    test.Switch(Id::Shift, false);
+    CHECK(declined());
+    CHECK(test.value(Id::ResetShift) == "ON");
+    CHECK_FALSE(validatedOffset());
+    test.Switch(Id::Shift, true);
+    CHECK_FALSE(declined());
+    CHECK(test.value(Id::ResetShift) == "OFF");
+
+    test.Switch(Id::Rotate, true);
+    CHECK(test.value(Id::Shift) == "OFF");
+    CHECK_FALSE(declined());
+
+    // Such a device never switches the offset on by itself, so there is nothing to remember.
+    test.device().enabled.Set(FlagId::OffsetDefaultOff);
+    test.Rebuild();
+    test.Switch(Id::Shift, true);
+    test.Switch(Id::Shift, false);
+    CHECK_FALSE(declined());
+    CHECK_FALSE(validatedOffset());
 }
 
 TEST_CASE("the rules turn and restrict the staple positions") {

@@ -788,6 +788,30 @@ TEST_CASE("grouped sets, and stapled ones that the device shifts, are shifted at
     }
 }
 
+TEST_CASE("an offset that stapling took away comes back with sorting, unless the user had switched it off") {
+    // This printer shifts no stapled sets, and its stapler takes no SRA3: there the rules sort the job again.
+    TestSettings test(DeviceModel::Colour);
+    for (const bool switchedOff : {false, true}) {
+        CAPTURE(switchedOff);
+        test.Select(Id::PageSize, "PHOTO_L2");
+        test.Select(Id::OutputSize, "LETTER");
+        test.Select(Id::FinishingMethod, "SORT");
+        test.Switch(Id::Shift, true);
+        if (switchedOff) test.Switch(Id::Shift, false);
+
+        test.Select(Id::FinishingMethod, "STAPLE");
+        CHECK(test.value(Id::Shift) == "OFF");
+        CHECK_FALSE(test.item(Id::Shift).enabled());
+        CHECK(test.settings().pdl.finishing.output.has(OutputFlag::OffsetDeclined) == switchedOff);
+
+        test.Select(Id::OutputSize, "SRA3");
+        REQUIRE(test.value(Id::FinishingMethod) == "SORT");
+        CHECK(test.value(Id::Shift) == (switchedOff ? "OFF" : "ON"));
+        CHECK(test.item(Id::Shift).enabled());
+        CHECK(ValidationKeeps(test, Id::Shift));
+    }
+}
+
 TEST_CASE(
     "only booklets are folded in the middle, on a size that the saddle stitcher takes, and trimmed by a trimmer") {
     TestSettings test(DeviceModel::Colour);

@@ -331,6 +331,15 @@ public:
                IsPaperTypeAbilityAllowed(context().device(), MediaId::Transparency, MediaAbility::Offset);
     }
 
+    // Validation switches the offset on wherever it can, unless the user switched it off; a rule that turns it off
+    // goes through `Assign` and so declines nothing. Where the offset is off by default, validation never switches
+    // it on, so nothing need be remembered.
+    bool Choose(bool on) override {
+        const bool changed = Assign(on);
+        if (!context().has(FeatureId::OffsetDefaultOff)) NoteOffsetChoice(manager(), on);
+        return changed;
+    }
+
     bool SetFromPreview(const PreviewClick& click) override {
         if (!acceptsInput()) return false;
         const Separation separation = SeparationOf(click);
