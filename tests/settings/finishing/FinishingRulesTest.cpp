@@ -450,6 +450,60 @@ TEST_CASE("only the folds of the fitted folder are offered, and only on a size t
     }
 }
 
+TEST_CASE("a Z fold of a narrow size is neither stapled nor punched, but along a short edge where the device says so") {
+    StapledJob test;
+    test.FitPunch();
+    struct Case {
+        const char* pageSize;
+        const char* edge;
+        const char* holes;
+        const char* method;
+        bool punchedAtShortEdge;
+        bool folded;
+    };
+    const Case cases[] = {
+        {"A4", "LONGLT", "NONE", "STAPLE", false, false}, {"LETTER", "LONGLT", "NONE", "STAPLEGROUP", false, false},
+        {"A3", "LONGLT", "NONE", "STAPLE", false, true},  {"A4", "LONGLT", "HOLE2", "SORT", false, false},
+        {"A4", "SHORTTR", "HOLE2", "SORT", false, false}, {"A4", "SHORTTR", "HOLE2", "SORT", true, true},
+        {"A4", "LONGLT", "HOLE2", "SORT", true, false},   {"A4", "LONGLT", "NONE", "SORT", false, true},
+    };
+    for (const Case& job : cases) {
+        const std::string what = std::string(job.method) + " with " + job.holes + " on " + job.pageSize + " at " +
+                                 job.edge + (job.punchedAtShortEdge ? ", punched at a short edge" : "");
+        CAPTURE(what);
+        test.device().enabled.Assign(FlagId::ZFoldWithPunch, job.punchedAtShortEdge);
+        test.Reopen();
+        test.Select(Id::FinishingMethod, "SORT");
+        test.Select(Id::Punch, "NONE");
+        test.Select(Id::OutputSize, "DRAFT");
+        test.Select(Id::PageSize, job.pageSize);
+        test.Select(Id::BindingLocation, job.edge);
+        test.Select(Id::Fold, "ZFOLD");
+        REQUIRE(test.value(Id::Fold) == "ZFOLD");
+        test.Select(Id::Punch, job.holes);
+        test.Select(Id::FinishingMethod, job.method);
+        REQUIRE(test.value(Id::Punch) == job.holes);
+        REQUIRE(test.value(Id::FinishingMethod) == job.method);
+        CHECK(test.value(Id::Fold) == (job.folded ? "ZFOLD" : "OFF"));
+        CHECK(Offers(test, Id::Fold, "ZFOLD") == job.folded);
+        CHECK(ValidationKeeps(test, Id::Fold));
+    }
+}
+
+TEST_CASE("transparencies whose media are checked are not Z-folded") {
+    StapledJob test;
+    test.Select(Id::OutputSize, "DRAFT");
+    test.Select(Id::PageSize, "A4");
+    test.Select(Id::PaperSelection, "INSERTSHEET");
+    test.Select(Id::PaperMethod, "PAPERTYPE");
+    test.Select(Id::Fold, "ZFOLD");
+    REQUIRE(test.value(Id::Fold) == "ZFOLD");
+    test.Select(Id::PaperSelection, "TRANSPARENCY");
+    CHECK(test.value(Id::Fold) == "OFF");
+    CHECK_FALSE(Offers(test, Id::Fold, "ZFOLD"));
+    CHECK(ValidationKeeps(test, Id::Fold));
+}
+
 TEST_CASE("only the fitted output trays are offered, and a tray that is taken away gives way to the automatic one") {
     TestSettings test(DeviceModel::Colour);
     // The copy tray does not shift the sets; here only what is fitted counts.
