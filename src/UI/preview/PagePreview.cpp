@@ -14,6 +14,8 @@
 #include "base/Text.h"
 #include "context/DriverContext.h"
 #include "context/window/PageNotify.h"
+#include "settings/framework/CmSvMulti.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "settings/items/finishing/StapleItems.h"
 
 namespace velmo {
@@ -163,9 +165,18 @@ private:
         }
     }
 
+    /// The wizard's step shows the position that the wizard holds; where the step offers none to choose, as on a
+    /// device without the wizard, it shows no staple.
+    bool showsStaple() const {
+        if (use_ != Use::WizardStaple) return true;
+        const CmSvConflict* manager = context_.userData().conflict();
+        return manager && manager->Find<CmSvMulti>(SettingId::WizardPosition);
+    }
+
     void Draw(HDC dc) {
+        const bool staple = showsStaple();
         std::optional<PendingStaplePosition> wizardChoice;
-        if (use_ == Use::WizardStaple) wizardChoice.emplace(context_, settings_);
+        if (use_ == Use::WizardStaple && staple) wizardChoice.emplace(context_, settings_);
         RECT client{};
         GetClientRect(control_, &client);
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
@@ -181,7 +192,7 @@ private:
             Fill(dc, sheet, kPaper);
             Frame(dc, sheet, kOutline);
             DrawPages(dc, sheet);
-            DrawFinishing(dc, sheet);
+            DrawFinishing(dc, sheet, staple);
             DrawWatermark(dc, sheet);
         }
     }
@@ -228,7 +239,8 @@ private:
         }
     }
 
-    void DrawFinishing(HDC dc, const RECT& sheet) const {
+    /// The staple is left out where `withStaple` says there is none to show.
+    void DrawFinishing(HDC dc, const RECT& sheet, bool withStaple) const {
         const Flags<FinishingFlag> finishing = settings_.finishing.flags;
         if (twoSided() || finishing.has(FinishingFlag::Punch)) {
             RECT edge = sheet;
@@ -241,7 +253,7 @@ private:
             if (twoSided()) Fill(dc, edge, kSubject);
             if (finishing.has(FinishingFlag::Punch)) DrawHoles(dc, sheet);
         }
-        if (finishing.has(FinishingFlag::Staple) || use_ != Use::Page) DrawStaple(dc, sheet);
+        if (withStaple && (finishing.has(FinishingFlag::Staple) || use_ != Use::Page)) DrawStaple(dc, sheet);
     }
 
     void DrawHoles(HDC dc, const RECT& sheet) const {

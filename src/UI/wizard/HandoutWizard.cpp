@@ -72,10 +72,6 @@ std::optional<RecordValue> ValueOf(ControlId button) {
     return found == std::end(kRadioValues) ? std::nullopt : std::optional(found->value);
 }
 
-StaplePosition& PendingStaple(DriverContext& context) {
-    return context.userData().GetWorkBlock<WizardStapleChoice>().position;
-}
-
 /// Brings the settings to where a stapled handout can be made, asking to start from the standard settings where they
 /// do not allow it. False when that cannot be done.
 class HandoutPreparation {
@@ -145,9 +141,9 @@ void StartStaplePosition(DriverContext& context) {
     const StaplePosition stapled = record.finishing.staplePosition;
     const bool kept =
         record.finishing.flags.has(FinishingFlag::Staple) && places && places->findByValue(stapled) != nullptr;
-    PendingStaple(context) = kept                   ? stapled
-                             : record.isLandscape() ? StaplePosition::LowerLeft
-                                                    : StaplePosition::UpperLeft;
+    PendingWizardStaplePosition(context) = kept                   ? stapled
+                                           : record.isLandscape() ? StaplePosition::LowerLeft
+                                                                  : StaplePosition::UpperLeft;
     if (manager) manager->LoadItemsFromRecord(record, {SettingId::WizardPosition});
 }
 
@@ -280,7 +276,7 @@ void SimpleWizardHandoutProc_2::ApplySource(const WizardSourceRow& row) const {
 
 /// A position that the source's paper cannot be stapled in moves to a corner that it can, and the user is told.
 void SimpleWizardHandoutProc_2::FitStaplePosition(const WizardSourceRow& row) const {
-    StaplePosition& position = PendingStaple(context());
+    StaplePosition& position = PendingWizardStaplePosition(context());
     const StaplePosition before = position;
     const PaperCode code = IsUserFormCode(row.sizeCode) ? PaperCode::Custom : row.sizeCode;
     const bool portrait = GetSheetOrientation() == DMORIENT_PORTRAIT;
@@ -338,7 +334,7 @@ std::wstring SimpleWizardHandoutProc_3::BuildHandoutSummary() const {
                       context().text(eco ? text::HandoutEcoStapleText : text::HandoutStapleText), 1);
     const short pageOrientation =
         GetEffectiveOrientation(record.page.layout, record.layout.pagesPerSheet, record.dm.dmOrientation);
-    if (const StringId staple = GetStapleLocationStringId(PendingStaple(context()), pageOrientation);
+    if (const StringId staple = GetStapleLocationStringId(PendingWizardStaplePosition(context()), pageOrientation);
         staple != StringId::None) {
         AppendSummaryLine(summary, text::HandoutSummaryStaple, context().text(staple), 2);
     }
@@ -357,7 +353,7 @@ bool SimpleWizardHandoutProc_3::OnCommand(const Command& command) {
     if (command.is(control::Ok, BN_CLICKED)) {
         WizardWorkBlock& choices = block();
         choices.next = kWizardFinished;
-        const StaplePosition position = PendingStaple(context());
+        const StaplePosition position = PendingWizardStaplePosition(context());
         settings().finishing.staplePosition = position;
         if (const WizardSourceRow* row = choices.bodyRow()) {
             SelectEnabledItemOption(manager(), SettingId::OutputSize, row->sizeCode);
@@ -442,7 +438,7 @@ void SimpleWizardSelPaperSizeProc::ApplyOutputPaperSize() const {
             !IsPaperSizeFlagSet(device(), tested, PaperSizeFlag::LongEdgeFeed)) {
             feed = 1;
         } else {
-            switch (PendingStaple(context())) {
+            switch (PendingWizardStaplePosition(context())) {
             case StaplePosition::TopDouble:
             case StaplePosition::BottomDouble: feed = 1; break;
             case StaplePosition::LeftDouble:

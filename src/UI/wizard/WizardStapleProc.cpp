@@ -6,24 +6,17 @@
 #include "settings/items/finishing/StapleItems.h"
 
 namespace velmo {
-namespace {
-
-StaplePosition& PendingPosition(DriverContext& context) {
-    return context.userData().GetWorkBlock<WizardStapleChoice>().position;
-}
-
-}  // namespace
 
 PCSimpleWizardStapleProc::PCSimpleWizardStapleProc(const PageCreation& creation)
     : CmSvPreviewProc(creation, control::StaplePreview) {}
 
 void PCSimpleWizardStapleProc::OnInitDialog() {
-    savedPosition_ = PendingPosition(context());
+    savedPosition_ = PendingWizardStaplePosition(context());
     CmSvPreviewProc::OnInitDialog();
 }
 
 bool PCSimpleWizardStapleProc::OnCommand(const Command& command) {
-    if (command.control == control::Cancel) PendingPosition(context()) = savedPosition_;
+    if (command.control == control::Cancel) PendingWizardStaplePosition(context()) = savedPosition_;
     return CmSvPreviewProc::OnCommand(command);
 }
 

@@ -61,5 +61,19 @@ TEST_CASE("the staple previews follow each position click, the wizard's without 
     }
 }
 
+TEST_CASE("the wizard's staple step shows no staple where it offers no position to choose") {
+    TestSettings test(DeviceModel::Mono);
+    REQUIRE_FALSE(test.context().has(FeatureId::SimpleWizard));
+    test.settings().finishing.staplePosition = StaplePosition::UpperLeft;
+
+    TestDialog dialog(test.context(), DialogId::WizardStaple);
+    for (const ControlId button : {control::StapleUpperLeft, control::StapleLowerLeft, control::StapleUpperRight}) {
+        CHECK_FALSE(dialog.control(button).checked());
+    }
+    CHECK(StapleMarks(dialog.control(control::StaplePreview).handle()) == std::array<int, 4>{});
+    REQUIRE(dialog.Cancel());
+    CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
+}
+
 }  // namespace
 }  // namespace velmo

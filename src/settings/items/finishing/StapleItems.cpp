@@ -369,22 +369,23 @@ private:
     }
 };
 
-StaplePosition& WizardPosition(DriverContext& context) {
-    return context.userData().GetWorkBlock<WizardStapleChoice>().position;
-}
-
 RecordValue ReadWizardPosition(DriverContext& context, const WorkingSettingsRecord&) {
-    return WizardPosition(context);
+    return PendingWizardStaplePosition(context);
 }
 
 void WriteWizardPosition(DriverContext& context, WorkingSettingsRecord&, RecordValue value) {
-    WizardPosition(context) = value.as<StaplePosition>();
+    PendingWizardStaplePosition(context) = value.as<StaplePosition>();
 }
 
 }  // namespace
 
+StaplePosition& PendingWizardStaplePosition(DriverContext& context) {
+    return context.userData().GetWorkBlock<WizardStapleChoice>().position;
+}
+
 PendingStaplePosition::PendingStaplePosition(DriverContext& context, WorkingSettingsRecord& record)
-    : position_(record.finishing.staplePosition), saved_(std::exchange(position_, WizardPosition(context))) {}
+    : position_(record.finishing.staplePosition),
+      saved_(std::exchange(position_, PendingWizardStaplePosition(context))) {}
 
 constexpr ItemDescriptor PCSvRB_Position{
     .kind = Kind<JobStaplePosition>,

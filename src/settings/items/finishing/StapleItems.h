@@ -12,6 +12,9 @@ struct WizardStapleChoice {
     StaplePosition position = StaplePosition::UpperLeft;
 };
 
+/// The position that the wizard's steps choose, which the last step gives the settings.
+StaplePosition& PendingWizardStaplePosition(DriverContext& context);
+
 /// Lends the wizard's position to a record for as long as it exists, so that a preview can draw it.
 class PendingStaplePosition {
 public:
