@@ -32,7 +32,7 @@ std::optional<int64_t> InchesToMillimetres(int64_t thousandths, const InchEntry&
 }  // namespace
 
 std::optional<int32_t> ReadCheckedNumber(DriverContext& context, std::wstring_view text, const NumberCheck& check) {
-    const auto thousandths = ParseLocaleDecimal(context, text);
+    const auto thousandths = ParseLocaleThousandths(context, text, check.syntax);
     if (!thousandths) return std::nullopt;
 
     const bool inches = IsInches(context, check.unit);

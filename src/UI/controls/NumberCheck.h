@@ -8,6 +8,7 @@
 
 #include "base/ResourceIds.h"
 #include "context/messages/MessageId.h"
+#include "context/utility/DecimalText.h"
 
 namespace velmo {
 
@@ -56,6 +57,8 @@ struct NumberCheck {
     /// For a length that `range` limits in both units: how an entry in inches is turned into millimetres.
     std::optional<InchEntry> inchesToMillimetres = std::nullopt;
     LengthUnit unit = LengthUnit::User;
+    /// Which texts are numbers: those that the field's setting item reads, so that no entry that passes is then lost.
+    NumberSyntax syntax = NumberSyntax::Decimal;
 };
 
 /// The number that `text` stands for, with the user's decimal separator, in the last place of the range that applies:

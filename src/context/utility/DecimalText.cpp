@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "context/DriverContext.h"
+#include "context/utility/CmLocaleText.h"
 
 namespace velmo {
 namespace {
@@ -51,6 +52,13 @@ std::wstring FormatDecimal(int32_t number, wchar_t separator, unsigned decimals)
 
 std::optional<int32_t> ParseLocaleDecimal(DriverContext& context, std::wstring_view text, unsigned decimals) {
     return ParseDecimal(text, SeparatorOf(context), decimals);
+}
+
+std::optional<int32_t> ParseLocaleThousandths(DriverContext& context, std::wstring_view text, NumberSyntax syntax) {
+    if (syntax == NumberSyntax::Decimal) return ParseLocaleDecimal(context, text);
+    const uint16_t hundredths = ParseLocaleNumber(context, text);
+    if (hundredths == kInvalidNumber) return std::nullopt;
+    return int32_t{hundredths} * 10;
 }
 
 std::wstring FormatLocaleDecimal(DriverContext& context, int32_t number, unsigned decimals) {

@@ -20,6 +20,17 @@ std::wstring FormatDecimal(int32_t number, wchar_t separator, unsigned decimals)
 
 /// The same with the context's decimal separator.
 std::optional<int32_t> ParseLocaleDecimal(DriverContext& context, std::wstring_view text, unsigned decimals = 3);
+
+/// What a typed number may look like.
+enum class NumberSyntax {
+    /// As `ParseLocaleDecimal` reads it: "-0" and ".5" are numbers.
+    Decimal,
+    /// As `ParseLocaleNumber` reads it: no minus sign, no separator first, and at most 655.34.
+    UnsignedHundredths,
+};
+
+/// The number in thousandths, read with the context's decimal separator as `syntax` allows. Empty for anything else.
+std::optional<int32_t> ParseLocaleThousandths(DriverContext& context, std::wstring_view text, NumberSyntax syntax);
 std::wstring FormatLocaleDecimal(DriverContext& context, int32_t number, unsigned decimals);
 
 }  // namespace velmo

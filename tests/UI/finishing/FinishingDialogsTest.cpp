@@ -1,4 +1,6 @@
 #include <array>
+#include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "core/PaperIds.h"
@@ -44,6 +46,50 @@ TEST_CASE("a gutter wider than the device allows keeps the dialog open; OK keeps
         dialog.control(control::Gutter).Type(inches ? L"2.0" : L"50");
         REQUIRE(dialog.Cancel());
         CHECK(test.settings().layout.gutter == 13);
+    }
+}
+
+/// Makes the user's measurement system the one given ("1" inches, "0" metric) while it lives.
+class ScopedMeasurement {
+public:
+    explicit ScopedMeasurement(const wchar_t* system) {
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, saved_.data(), static_cast<int>(saved_.size()));
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, system);
+    }
+    ScopedMeasurement(const ScopedMeasurement&) = delete;
+    ScopedMeasurement& operator=(const ScopedMeasurement&) = delete;
+    ~ScopedMeasurement() { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, saved_.data()); }
+
+private:
+    std::array<wchar_t, 4> saved_{};
+};
+
+TEST_CASE("in inches OK of the gutter dialog lets through only what its field can read, and that is stored") {
+    const ScopedMeasurement inches(L"1");
+    TestSettings test;
+    REQUIRE(test.context().userData().usesInches());
+    struct Entry {
+        std::wstring_view text;
+        std::optional<uint8_t> stored;  // mm; none where OK must refuse the entry
+    };
+    // The field takes three characters.
+    constexpr Entry kEntries[] = {
+        {L".5", std::nullopt}, {L"-0", std::nullopt}, {L"1,5", std::nullopt}, {L"", std::nullopt},
+        {L"+1", 25},           {L"0.5", 13},          {L"1.1", 28},           {L"0", 0},
+    };
+    for (const auto& [text, stored] : kEntries) {
+        CAPTURE(std::wstring(text));
+        test.settings().layout.gutter = 5;
+        TestDialog dialog(test.context(), DialogId::Gutter);
+        if (!stored) {
+            CheckRefused(dialog, control::Gutter, text, MessageId::GutterOutOfRange);
+            REQUIRE(dialog.Cancel());
+            CHECK(test.settings().layout.gutter == 5);
+            continue;
+        }
+        dialog.control(control::Gutter).Type(text);
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().layout.gutter == *stored);
     }
 }
 

@@ -26,13 +26,15 @@ IconId BookletPictureFor(const WorkingSettingsRecord& settings) {
 
 }  // namespace
 
-NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId message, Rounding inchRounding) {
+NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId message, Rounding inchRounding,
+                        NumberSyntax syntax) {
     const auto widest = static_cast<int32_t>(std::min<uint32_t>(context.driverData().maxBindingMargin, INT32_MAX));
     return {.field = field,
             .range = {0, widest, 0},
             .message = message,
             .rounding = Rounding::Exact,
-            .inchesToMillimetres = InchEntry{1, inchRounding}};
+            .inchesToMillimetres = InchEntry{1, inchRounding},
+            .syntax = syntax};
 }
 
 NumberCheck CreepWidthCheck() {
@@ -131,7 +133,8 @@ void GutterProc::OnInitDialog() {
 }
 
 bool GutterProc::ValidateInput() {
-    return CheckNumber(GutterCheck(context(), control::Gutter, MessageId::GutterOutOfRange, Rounding::TowardZero))
+    return CheckNumber(GutterCheck(context(), control::Gutter, MessageId::GutterOutOfRange, Rounding::TowardZero,
+                                   NumberSyntax::UnsignedHundredths))
         .has_value();
 }
 

@@ -6,8 +6,10 @@
 namespace velmo {
 
 /// The check of a gutter at the bound edge, in whole millimetres up to the widest that the driver allows. One typed in
-/// inches counts in tenths of an inch, made so by `inchRounding`, before it is converted.
-NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId message, Rounding inchRounding);
+/// inches counts in tenths of an inch, made so by `inchRounding`, before it is converted. `syntax` is that of the
+/// field's setting item.
+NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId message, Rounding inchRounding,
+                        NumberSyntax syntax = NumberSyntax::Decimal);
 
 /// The check of the width by which the inner pages of a booklet are shifted: up to 10 mm, or 0.4 inch.
 NumberCheck CreepWidthCheck();

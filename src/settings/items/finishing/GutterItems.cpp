@@ -21,7 +21,7 @@ constexpr int32_t kWidestReported = 50;
 
 class JobGutterField final : public GutterField {
 public:
-    using GutterField::GutterField;
+    explicit JobGutterField(const ItemSetup& setup) : GutterField(setup, 1, NumberSyntax::UnsignedHundredths) {}
 
     /// The mixed-paper dialog edits the same field of the record.
     void UpdateControl(HWND dialog, Refresh refresh) override {
@@ -51,7 +51,8 @@ private:
 
 class BookletGutterField final : public GutterField {
 public:
-    explicit BookletGutterField(const ItemSetup& setup) : GutterField(setup, kTenthsPerMillimetre) {}
+    explicit BookletGutterField(const ItemSetup& setup)
+        : GutterField(setup, kTenthsPerMillimetre, NumberSyntax::Decimal) {}
 
     SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override {
         if (!supported()) return SdkResult::Unsupported;
@@ -102,8 +103,12 @@ void GutterField::ShowEntry(HWND dialog, int32_t shown) const {
     SetWindowTextW(DlgItem(dialog, controlId()), Format(shown).c_str());
 }
 
+/// Tenths of an inch, or whole millimetres; further places are dropped.
 std::optional<int32_t> GutterField::ReadEntry(HWND dialog) const {
-    return ParseLocaleDecimal(context(), GetControlText(DlgItem(dialog, controlId())), inches() ? 1 : 0);
+    const std::wstring text = GetControlText(DlgItem(dialog, controlId()));
+    if (!inches()) return ParseLocaleDecimal(context(), text, 0);
+    const auto thousandths = ParseLocaleThousandths(context(), text, inchSyntax_);
+    return thousandths ? std::optional(*thousandths / 100) : std::nullopt;
 }
 
 std::optional<int32_t> GutterField::ReadMillimetres(HWND dialog) const {

@@ -2,6 +2,7 @@
 
 // The margin that is left for binding.
 
+#include "context/utility/DecimalText.h"
 #include "settings/framework/EditControls.h"
 
 namespace velmo {
@@ -9,9 +10,9 @@ namespace velmo {
 /// A field that is edited in whole millimetres or in tenths of an inch, up to the widest gutter of the driver data.
 class GutterField : public CmSvDigit {
 public:
-    /// The value counts `unitsPerMillimetre` for each millimetre.
-    explicit GutterField(const ItemSetup& setup, int32_t unitsPerMillimetre = 1)
-        : CmSvDigit(setup), unitsPerMillimetre_(unitsPerMillimetre) {}
+    /// The value counts `unitsPerMillimetre` for each millimetre; an entry in inches is read as `inchSyntax` allows.
+    GutterField(const ItemSetup& setup, int32_t unitsPerMillimetre, NumberSyntax inchSyntax)
+        : CmSvDigit(setup), unitsPerMillimetre_(unitsPerMillimetre), inchSyntax_(inchSyntax) {}
 
     void Initialize(const WorkingSettingsRecord& record) override;
     bool MatchesRecord(const WorkingSettingsRecord& record) override;
@@ -39,6 +40,7 @@ private:
     std::optional<int32_t> ReadEntry(HWND dialog) const;
 
     int32_t unitsPerMillimetre_;
+    NumberSyntax inchSyntax_;
 };
 
 /// The fields that show the job's gutter: the gutter dialog's and the mixed-paper dialog's.
