@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -389,6 +391,69 @@ TEST_CASE("holes that the size does not take along the bound edge are not offere
         test.PunchAndMoveTo(change.edge, change.holes, "SORT", change.pageSize);
         CHECK(test.value(Id::Punch) == change.becomes);
         CHECK(Offers(test, Id::Punch, change.holes) == (std::string_view(change.becomes) != "NONE"));
+    }
+}
+
+TEST_CASE("every kind of holes that a punch unit offers is kept by validation, on every size and edge") {
+    struct Unit {
+        const char* name;
+        const char* offered;  // on some size, at some edge
+        Flags<PunchKind> kinds;
+        std::initializer_list<FlagId> flags;
+        DoublePunchKind doublePunch = DoublePunchKind::Off;
+    };
+    const Flags<PunchKind> professional{PunchKind::ProPuncher, PunchKind::TwoHoles};
+    const Unit units[] = {
+        {"two holes", "NONE ON", PunchKind::TwoHoles, {}},
+        {"two or three holes", "HOLE2 HOLE3 NONE ON", PunchKind::TwoOrThreeHoles, {}},
+        {"two or three holes, by size only", "NONE ON", PunchKind::TwoOrThreeHoles, {FlagId::Hide2Or3Holes}},
+        {"two or four holes", "HOLE2 HOLE4 NONE ON", PunchKind::TwoOrFourHoles, {}},
+        {"Swedish four holes", "NONE ON", PunchKind::FourHoles, {}},
+        {"professional", "HOLEM NONE ON", professional, {}},
+        {"professional, punching twice",
+         "HOLEM HOLEMD NONE ON",
+         professional,
+         {FlagId::DoublePunch},
+         DoublePunchKind::DoublePunch},
+        {"professional, punching twice or by saddle",
+         "HOLEM HOLEMD HOLESD NONE ON",
+         professional,
+         {FlagId::DoublePunch},
+         DoublePunchKind::SaddlePunch},
+    };
+    for (const Unit& unit : units) {
+        StapledJob test;
+        test.device().finishing.Set(Finishing::Punch);
+        test.device().punchKinds = unit.kinds;
+        for (const FlagId flag : unit.flags) test.device().enabled.Set(flag);
+        test.device().details.doublePunch = unit.doublePunch;
+        test.Reopen();
+        std::set<std::string> everOffered;
+        for (const char* size : {"A4", "A3", "A5", "LETTER", "LEGAL", "P11X17", "B5"}) {
+            for (const char* pages : {"NUP_1PAGES", "NUP_6PAGES"}) {
+                test.Select(Id::Punch, "NONE");
+                test.Select(Id::PageLayout, pages);
+                test.Select(Id::PageSize, size);
+                std::istringstream edges(test.offered(Id::BindingLocation));
+                for (std::string edge; edges >> edge;) {
+                    test.Select(Id::Punch, "NONE");
+                    test.Select(Id::BindingLocation, edge);
+                    std::istringstream offered(test.offered(Id::Punch));
+                    for (std::string holes; offered >> holes;) {
+                        const std::string what =
+                            std::string(unit.name) + ": " + holes + " on " + size + " at " + edge + ", " + pages;
+                        CAPTURE(what);
+                        everOffered.insert(holes);
+                        test.Select(Id::Punch, holes);
+                        CHECK(test.value(Id::Punch) == holes);
+                        CHECK(ValidationKeeps(test, Id::Punch));
+                    }
+                }
+            }
+        }
+        std::string offered;
+        for (const std::string& holes : everOffered) offered += (offered.empty() ? "" : " ") + holes;
+        CHECK(offered == unit.offered);
     }
 }
 
