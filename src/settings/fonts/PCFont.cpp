@@ -9,9 +9,10 @@
 namespace velmo {
 namespace {
 
-bool HasName(std::span<const PCFont::DeviceFont> fonts, std::wstring_view name) {
-    return std::ranges::any_of(fonts,
-                               [&](const PCFont::DeviceFont& font) { return EqualsIgnoringCase(font.name, name); });
+const PCFont::DeviceFont* FindByName(std::span<const PCFont::DeviceFont> fonts, std::wstring_view name) {
+    const auto found = std::ranges::find_if(
+        fonts, [&](const PCFont::DeviceFont& font) { return EqualsIgnoringCase(font.name, name); });
+    return found == fonts.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ std::vector<PCFont::DeviceFont> PCFont::ListDeviceFonts(std::span<const uint16_t
     std::vector<DeviceFont> fonts;
     for (std::wstring& name : names) {
         const DeviceFontId id = core.QueryDeviceFontId(name);
-        if (id == DeviceFontId::None || HasName(fonts, name)) continue;
+        if (id == DeviceFontId::None || FindByName(fonts, name)) continue;
         fonts.push_back({.name = std::move(name), .id = id});
     }
     return fonts;
@@ -58,10 +59,14 @@ void PCFont::SetDeviceFont(size_t index, const DeviceFont& font) {
     entry.deviceFont = font.id == DeviceFontId::None ? std::wstring() : font.name;
 }
 
-void PCFont::DropMissingDeviceFonts(std::span<const DeviceFont> offered) {
+void PCFont::MatchDeviceFonts(std::span<const DeviceFont> offered) {
     for (Substitution& entry : entries_) {
-        if (entry.fontId != DeviceFontId::None && !HasName(offered, entry.deviceFont))
+        if (entry.fontId == DeviceFontId::None) continue;
+        if (const DeviceFont* font = FindByName(offered, entry.deviceFont)) {
+            entry.fontId = font->id;
+        } else {
             entry = {.trueType = entry.trueType};
+        }
     }
 }
 

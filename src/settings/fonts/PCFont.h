@@ -47,8 +47,10 @@ public:
     /// Prints the TrueType font of entry `index` with `font`; DeviceFontId::None downloads it.
     void SetDeviceFont(size_t index, const DeviceFont& font);
 
-    /// A TrueType font whose device font is not among `offered` is downloaded in its place.
-    void DropMissingDeviceFonts(std::span<const DeviceFont> offered);
+    /// A TrueType font is printed with its device font under the id that `offered` gives it, or downloaded where
+    /// `offered` lacks that font. A table stored by another version may name a font under an id that the device no
+    /// longer gives it.
+    void MatchDeviceFonts(std::span<const DeviceFont> offered);
 
     /// Stores the substitutions, and the option font sets `installed` with the memory that they take: in the printer's
     /// device options, or in those being edited where the data file says so. False when the substitutions could not be

@@ -86,6 +86,23 @@ TEST_CASE("A TrueType font is printed with a device font of the device or of an 
     REQUIRE(page.Cancel());
 }
 
+TEST_CASE("A stored substitution is kept under the id that the device gives its font now") {
+    TestSettings test(DeviceModel::Colour);
+    const std::wstring face(test.context().userData().utility().fontList().families().front().face());
+    FontSubstitutionTable stored;
+    stored.Add(face, L"Arial Bold", DeviceFontId{0x7777});
+    REQUIRE(test.context().core().StoreFontSubstitutionTable(stored));
+    {
+        TestDialog page(test.context(), DialogId::FontSubstitutions);
+        REQUIRE(page.control(control::Substitutions).items().front() == face + L"\tArial Bold");
+        REQUIRE(page.Confirm());
+    }
+    const auto entry = test.context().core().GetFontSubstitutionTable(FontTableKind::Stored).Find(face);
+    REQUIRE(entry);
+    CHECK(entry->substitute == L"Arial Bold");
+    CHECK(entry->fontId == DeviceFontId{0x26});
+}
+
 TEST_CASE("The printer's first option font set starts the substitutions again from the defaults") {
     TestSettings test(DeviceModel::Colour);
     DriverDataRecord& data = *test.context().core().editableDriverData();

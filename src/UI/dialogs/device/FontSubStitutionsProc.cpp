@@ -89,9 +89,9 @@ void FontSubStitutionsProc::OnDeviceFontChosen() {
     Send(control::Substitutions, LB_SETCURSEL, row);
 }
 
-/// A device font that the device no longer has is downloaded in its place.
+/// A device font that the device no longer has is downloaded in its place; the others take the ids it gives them now.
 void FontSubStitutionsProc::DropMissingDeviceFonts() {
-    fonts_->DropMissingDeviceFonts(deviceFonts_);
+    fonts_->MatchDeviceFonts(deviceFonts_);
 }
 
 bool FontSubStitutionsProc::OnCommand(const Command& command) {
