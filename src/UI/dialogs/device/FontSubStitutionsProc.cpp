@@ -20,12 +20,12 @@ void FontSubStitutionsProc::OnInitDialog() {
     download_ = context().text(text::DownloadFont);
     const int tabStop = kListTabStop;
     Send(control::Substitutions, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
-    FillDeviceFonts();
+    FillDeviceFontList();
     LoadSubstitutions(PCFont::Start::Stored);
 }
 
 /// The download comes first, then the fonts that the device and its installed option font sets offer.
-void FontSubStitutionsProc::FillDeviceFonts() {
+void FontSubStitutionsProc::FillDeviceFontList() {
     const auto& installed = context().deviceOptions().header().optionFonts;
     if (std::ranges::equal(installed, optionFonts_)) return;
     std::ranges::copy(installed, optionFonts_.begin());
@@ -43,14 +43,14 @@ void FontSubStitutionsProc::FillDeviceFonts() {
 void FontSubStitutionsProc::LoadSubstitutions(PCFont::Start start) {
     fonts_->BuildSubstitutionTable(start);
     DropMissingDeviceFonts();
-    FillList();
+    FillSubstitutionList();
 }
 
 std::wstring FontSubStitutionsProc::LineOf(const PCFont::Substitution& entry) const {
     return entry.trueType + L"\t" + (entry.fontId == DeviceFontId::None ? download_ : entry.deviceFont);
 }
 
-void FontSubStitutionsProc::FillList() const {
+void FontSubStitutionsProc::FillSubstitutionList() const {
     const auto entries = fonts_->entries();
     const auto selected = std::max<LRESULT>(Send(control::Substitutions, LB_GETCURSEL), 0);
     Send(control::Substitutions, LB_RESETCONTENT);
@@ -58,10 +58,10 @@ void FontSubStitutionsProc::FillList() const {
         Send(control::Substitutions, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LineOf(entry).c_str()));
     }
     Send(control::Substitutions, LB_SETCURSEL, std::min<LRESULT>(selected, std::ssize(entries) - 1));
-    ShowSelected();
+    ShowSelectedSubstitution();
 }
 
-void FontSubStitutionsProc::ShowSelected() const {
+void FontSubStitutionsProc::ShowSelectedSubstitution() const {
     const auto entries = fonts_->entries();
     const auto row = Send(control::Substitutions, LB_GETCURSEL);
     if (row < 0 || row >= std::ssize(entries)) return;
@@ -74,7 +74,7 @@ void FontSubStitutionsProc::ShowSelected() const {
     Send(control::DeviceFont, CB_SETCURSEL, device == CB_ERR ? 0 : device);
 }
 
-void FontSubStitutionsProc::OnDeviceFontChosen() {
+void FontSubStitutionsProc::OnDeviceFontSelected() {
     const auto row = Send(control::Substitutions, LB_GETCURSEL);
     const auto device = Send(control::DeviceFont, CB_GETCURSEL);
     if (row < 0 || row >= std::ssize(fonts_->entries()) || device < 0) return;
@@ -98,11 +98,11 @@ bool FontSubStitutionsProc::OnCommand(const Command& command) {
     if (fonts_ == nullptr) return CmProc::OnCommand(command);
     switch (command.control) {
     case control::Substitutions:
-        if (command.code == LBN_SELCHANGE) ShowSelected();
+        if (command.code == LBN_SELCHANGE) ShowSelectedSubstitution();
         return false;
     case control::DeviceFont:
         if (command.code != CBN_SELCHANGE) return false;
-        OnDeviceFontChosen();
+        OnDeviceFontSelected();
         return true;
     case control::RestoreDefaults: LoadSubstitutions(PCFont::Start::Defaults); return true;
     default: return CmProc::OnCommand(command);
@@ -112,16 +112,16 @@ bool FontSubStitutionsProc::OnCommand(const Command& command) {
 /// The option font page may have installed or removed font sets since.
 void FontSubStitutionsProc::OnSetActive() {
     if (fonts_ == nullptr) return;
-    FillDeviceFonts();
+    FillDeviceFontList();
     DropMissingDeviceFonts();
-    FillList();
+    FillSubstitutionList();
     if (!context().hasPermission()) DisableChildControlsExcept(window(), {});
-    FollowFirstOptionFont();
+    CheckOptionFontChange();
 }
 
 /// When the printer gets its first option font set, the substitutions start again from the defaults; a change from
 /// one set to another, or back to none, keeps what the user chose.
-void FontSubStitutionsProc::FollowFirstOptionFont() {
+void FontSubStitutionsProc::CheckOptionFontChange() {
     const uint16_t first = context().services().deviceOptions().header().optionFonts[0];
     if (firstOptionFont_ == 0 && first != 0) LoadSubstitutions(PCFont::Start::Defaults);
     if (firstOptionFont_ == 0 || first == 0) firstOptionFont_ = first;
@@ -129,7 +129,7 @@ void FontSubStitutionsProc::FollowFirstOptionFont() {
 
 void FontSubStitutionsProc::OnApply() {
     if (fonts_ != nullptr && context().hasPermission()) {
-        FillDeviceFonts();
+        FillDeviceFontList();
         DropMissingDeviceFonts();
         fonts_->StoreSubstitutionTable(optionFonts_);
     }

@@ -23,14 +23,14 @@ private:
     void OnSetActive() override;
     void OnApply() override;
 
-    void FillDeviceFonts();
+    void FillDeviceFontList();
     void LoadSubstitutions(PCFont::Start start);
-    void FillList() const;
+    void FillSubstitutionList() const;
     std::wstring LineOf(const PCFont::Substitution& entry) const;
-    void ShowSelected() const;
-    void OnDeviceFontChosen();
+    void ShowSelectedSubstitution() const;
+    void OnDeviceFontSelected();
     void DropMissingDeviceFonts();
-    void FollowFirstOptionFont();
+    void CheckOptionFontChange();
 
     /// Null where the context has no font object; the page then shows nothing.
     PCFont* fonts_ = nullptr;

@@ -17,7 +17,7 @@ LRESULT Count(HWND list) {
     return SendMessageW(list, LB_GETCOUNT, 0, 0);
 }
 
-void AddFont(HWND list, const FontCardEntry& card) {
+void AddOptionFontItem(HWND list, const FontCardEntry& card) {
     const auto row = SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(card.name.c_str()));
     if (row >= 0) SendMessageW(list, LB_SETITEMDATA, row, card.id);
 }
@@ -36,10 +36,11 @@ void OptionFontProc::OnInitDialog() {
     const auto& cards = context().driverData().deviceOptions.fontCards.entries;
     for (const uint16_t id : installed) {
         const auto card = std::ranges::find(cards, id, &FontCardEntry::id);
-        if (id != 0 && card != cards.end()) AddFont(item(control::InstalledFonts), *card);
+        if (id != 0 && card != cards.end()) AddOptionFontItem(item(control::InstalledFonts), *card);
     }
     for (const FontCardEntry& card : cards) {
-        if (card.id != 0 && std::ranges::count(installed, card.id) == 0) AddFont(item(control::AvailableFonts), card);
+        if (card.id != 0 && std::ranges::count(installed, card.id) == 0)
+            AddOptionFontItem(item(control::AvailableFonts), card);
     }
     UpdateButtons();
 }
@@ -51,12 +52,12 @@ void OptionFontProc::OnSetActive() {
 bool OptionFontProc::OnCommand(const Command& command) {
     if (command.code != BN_CLICKED) return CmProc::OnCommand(command);
     switch (command.control) {
-    case control::AddOptionFont: Move(control::AvailableFonts, control::InstalledFonts); return true;
-    case control::RemoveOptionFont: Move(control::InstalledFonts, control::AvailableFonts); return true;
+    case control::AddOptionFont: MoveSelectedItem(control::AvailableFonts, control::InstalledFonts); return true;
+    case control::RemoveOptionFont: MoveSelectedItem(control::InstalledFonts, control::AvailableFonts); return true;
     case control::RestoreDefaults:
         while (Count(item(control::InstalledFonts)) > 0) {
             Send(control::InstalledFonts, LB_SETCURSEL, 0);
-            Move(control::InstalledFonts, control::AvailableFonts);
+            MoveSelectedItem(control::InstalledFonts, control::AvailableFonts);
         }
         return true;
     default: return CmProc::OnCommand(command);
@@ -64,7 +65,7 @@ bool OptionFontProc::OnCommand(const Command& command) {
 }
 
 /// Moves the selected font, with its id.
-void OptionFontProc::Move(ControlId from, ControlId to) const {
+void OptionFontProc::MoveSelectedItem(ControlId from, ControlId to) const {
     const auto row = Send(from, LB_GETCURSEL);
     if (row < 0) return;
     std::wstring name(static_cast<size_t>(std::max<LRESULT>(Send(from, LB_GETTEXTLEN, row), 0)), L'\0');

@@ -17,7 +17,7 @@ private:
     void OnKillActive() override;
     void OnApply() override;
 
-    void Move(ControlId from, ControlId to) const;
+    void MoveSelectedItem(ControlId from, ControlId to) const;
     void UpdateButtons() const;
     void StoreInstalled() const;
     size_t mostFonts() const;

@@ -207,7 +207,7 @@ std::wstring UserDefinedPaperExProc::FormatLength(int32_t length) const {
 }
 
 /// Only digits, with an optional plus sign before them and one separator after the first digit.
-std::optional<int32_t> UserDefinedPaperExProc::ParseLength(std::wstring_view text) const {
+std::optional<int32_t> UserDefinedPaperExProc::ParseSizeText(std::wstring_view text) const {
     const std::wstring_view digits = text.starts_with(L'+') ? text.substr(1) : text;
     if (digits.empty() || digits.front() < L'0' || digits.front() > L'9') return std::nullopt;
     return ParseLocaleDecimal(context(), text, inInches() ? 2 : 1);
@@ -267,7 +267,7 @@ std::optional<PaperExtent> UserDefinedPaperExProc::predefinedSize() const {
 }
 
 void UserDefinedPaperExProc::Step(ControlId edit, int32_t minimum, int32_t maximum, int direction) {
-    const int32_t shown = ParseLength(GetText(edit)).value_or(ToShown(minimum) - 1);
+    const int32_t shown = ParseSizeText(GetText(edit)).value_or(ToShown(minimum) - 1);
     SetText(edit, FormatLocaleDecimal(context(), std::clamp(shown + direction, ToShown(minimum), ToShown(maximum)),
                                       inInches() ? 2 : 1));
 }
@@ -282,7 +282,7 @@ Problem UserDefinedPaperExProc::CheckRange(PaperExtent size) const {
 std::optional<PaperExtent> UserDefinedPaperExProc::ReadTypedSize() const {
     const UserPaperRange range = limits();
     const auto read = [&](ControlId edit, int32_t current, int32_t minimum, int32_t maximum) -> std::optional<int32_t> {
-        const auto shown = ParseLength(GetText(edit));
+        const auto shown = ParseSizeText(GetText(edit));
         if (!shown) return std::nullopt;
         // An entry that was not changed stands for what it shows, without the rounding of another unit.
         if (*shown == ToShown(current)) return current;
@@ -290,9 +290,9 @@ std::optional<PaperExtent> UserDefinedPaperExProc::ReadTypedSize() const {
         return WithinLimits(tenths, inInches() ? shown : std::nullopt, minimum, maximum);
     };
     const auto width = read(control::PaperWidth, size_.width, range.minWidth, range.maxWidth);
-    if (!width) return TellProblem(Problem::WidthOutOfRange, {}), std::nullopt;
+    if (!width) return ReportPaperProblem(Problem::WidthOutOfRange, {}), std::nullopt;
     const auto length = read(control::PaperLength, size_.length, range.minLength, range.maxLength);
-    if (!length) return TellProblem(Problem::LengthOutOfRange, {}), std::nullopt;
+    if (!length) return ReportPaperProblem(Problem::LengthOutOfRange, {}), std::nullopt;
     return PaperExtent{*width, *length};
 }
 
@@ -414,7 +414,8 @@ void UserDefinedPaperExProc::SavePaper() {
 
     const auto size = mode_ == Mode::Predefined ? predefinedSize() : ReadTypedSize();
     if (!size) return;
-    if (const Problem problem = CheckRange(*size); problem != Problem::None) return void(TellProblem(problem, name));
+    if (const Problem problem = CheckRange(*size); problem != Problem::None)
+        return void(ReportPaperProblem(problem, name));
 
     const PaperRow* row = selectedRow();
     const bool setsUserDefinedSize = mode_ == Mode::Custom && row && row->code == Custom;
@@ -422,7 +423,7 @@ void UserDefinedPaperExProc::SavePaper() {
     std::wstring savedName = setsUserDefinedSize ? row->name : name;
     if (!setsUserDefinedSize) {
         if (const Problem problem = CheckName(name); problem != Problem::None) {
-            if (!TellProblem(problem, name)) return;
+            if (!ReportPaperProblem(problem, name)) return;
             // The paper keeps the name that it was saved under.
             const auto named = std::ranges::find_if(
                 rows_, [&](const PaperRow& other) { return EqualsIgnoringCase(other.name, name); });
@@ -433,7 +434,7 @@ void UserDefinedPaperExProc::SavePaper() {
 
     const bool written =
         setsUserDefinedSize ? context().core().SetUserDefinedPaperSize(*size) : WritePaper(savedName, *size, replace);
-    if (!written) return void(TellProblem(Problem::StoreFailed, name));
+    if (!written) return void(ReportPaperProblem(Problem::StoreFailed, name));
 
     context().core().ReloadPaperSizes();
     if (const PaperSizeEntry* saved = FindPaperByName(context().core().paperSizes(), savedName)) {
@@ -524,7 +525,7 @@ void UserDefinedPaperExProc::DeletePaper() {
 
     CmCustomPaper* store = context().userData().customPaper();
     if (store == nullptr || store->DeleteForm(row.name) != FormStatus::Done) {
-        return void(TellProblem(Problem::StoreFailed, row.name));
+        return void(ReportPaperProblem(Problem::StoreFailed, row.name));
     }
     context().core().ReloadPaperSizes();
     FollowRenumberedPapers(references);
@@ -550,7 +551,7 @@ void UserDefinedPaperExProc::FollowRenumberedPapers(
 // --- Messages
 
 /// Answers true only when the user chose to replace a paper of the same name.
-bool UserDefinedPaperExProc::TellProblem(Problem problem, std::wstring_view name) const {
+bool UserDefinedPaperExProc::ReportPaperProblem(Problem problem, std::wstring_view name) const {
     const std::wstring text(name);
     switch (problem) {
     case Problem::None: return false;

@@ -59,7 +59,7 @@ private:
     bool inInches() const { return unit_ == Unit::Inch; }
     int32_t ToShown(int32_t length) const;
     std::wstring FormatLength(int32_t length) const;
-    std::optional<int32_t> ParseLength(std::wstring_view text) const;
+    std::optional<int32_t> ParseSizeText(std::wstring_view text) const;
     UserPaperRange limits() const { return device().userPaper; }
     void ShowRanges() const;
     void ShowSizes();
@@ -83,7 +83,7 @@ private:
     bool CanDeleteSelectedPaper() const;
     void DeletePaper();
     void FollowRenumberedPapers(const std::vector<std::pair<PaperCode*, std::wstring>>& references);
-    bool TellProblem(Problem problem, std::wstring_view name) const;
+    bool ReportPaperProblem(Problem problem, std::wstring_view name) const;
     bool ConfirmClosing() const;
 
     std::vector<PaperRow> rows_;
