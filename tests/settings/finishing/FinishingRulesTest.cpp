@@ -272,15 +272,28 @@ TEST_CASE("the professional puncher perforates and creases only the sizes that i
     CHECK(test.value(Id::UseCreaseSheets) == "OFF");
 }
 
-TEST_CASE("the staple position can be chosen while the job is stapled") {
+TEST_CASE("a details button can be pressed while its choice is made") {
     StapledJob test;
     test.device().finishing.Set(Finishing::EcoStaple);
     test.Reopen();
-    for (const auto& [method, stapled] : {std::pair{"SORT", false}, std::pair{"STAPLE", true},
-                                          std::pair{"GROUP", false}, std::pair{"ECOSTAPLE", true}}) {
-        CAPTURE(method);
-        test.Select(Id::FinishingMethod, method);
-        CHECK(test.item(Id::StaplePositionButton).enabled() == stapled);
+    struct Case {
+        SettingId choice;
+        const char* keyword;
+        SettingId button;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {Id::FinishingMethod, "SORT", Id::StaplePositionButton, false},
+        {Id::FinishingMethod, "STAPLE", Id::StaplePositionButton, true},
+        {Id::FinishingMethod, "GROUP", Id::StaplePositionButton, false},
+        {Id::FinishingMethod, "ECOSTAPLE", Id::StaplePositionButton, true},
+        {Id::SelectPaper, "TYPE", Id::SelectTypeButton, true},
+        {Id::SelectPaper, "SOURCE", Id::SelectTypeButton, false},
+    };
+    for (const Case& change : cases) {
+        CAPTURE(change.keyword);
+        test.Select(change.choice, change.keyword);
+        CHECK(test.item(change.button).enabled() == change.enabled);
     }
 }
 
