@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "device/media/PaperTypes.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -93,6 +94,16 @@ TEST_CASE("a paper selection that the device or the size refuses is greyed, and 
         REQUIRE(Offers(test, Id::PaperSelection, "TRANSPARENCY"));
         test.Select(Id::PaperSelection, "TRANSPARENCY");
         test.Select(Id::PageSize, "A5");
+        CHECK_FALSE(Offers(test, Id::PaperSelection, "TRANSPARENCY"));
+        CHECK(test.settings().source.selection == PaperSelection::AllPages);
+    }
+    SUBCASE("transparencies where their paper type is switched off") {
+        TestSettings test(DeviceModel::Colour);
+        PrintOnA4(test);
+        test.Select(Id::PaperSelection, "TRANSPARENCY");
+        REQUIRE(test.settings().source.selection == PaperSelection::Transparency);
+        FindPaperTypeSlot(test.device(), MediaId::Transparency)->on = 0;
+        test.Reopen();
         CHECK_FALSE(Offers(test, Id::PaperSelection, "TRANSPARENCY"));
         CHECK(test.settings().source.selection == PaperSelection::AllPages);
     }
