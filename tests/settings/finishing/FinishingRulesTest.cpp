@@ -1145,6 +1145,67 @@ TEST_CASE("a booklet's creep correction and spine press are offered where the de
     CHECK_FALSE(test.settings().pdl.finishing.finisher.has(FinisherFlag::SaddlePress));
 }
 
+TEST_CASE("a booklet is laid out by the device or the application only where the job lets it") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set({FlagId::Resolution1200, FlagId::Conflicts1200Dpi});
+    test.Reopen();
+    REQUIRE(test.item(Id::BookletPrintingProcess).visible());
+
+    struct Case {
+        const char* spool;
+        const char* operation;
+        const char* resolution;
+        const char* chosen;
+        const char* process;
+        const char* offered;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"AUTO", "PRINT", "FINE", "INDEVICE", "INDEVICE", "INHOST INDEVICE INAPP", true},
+        {"AUTO", "PRINT", "FINE", "INAPP", "INAPP", "INHOST INDEVICE INAPP", true},
+        // Edited and previewed first: the driver lays it out.
+        {"AUTO", "FOLVERIN", "FINE", "INDEVICE", "INHOST", "INHOST INDEVICE INAPP", false},
+        {"AUTO", "FOLVERIN", "FINE", "INAPP", "INHOST", "INHOST INDEVICE INAPP", false},
+        // The device makes no booklets at 1200 dpi.
+        {"AUTO", "PRINT", "SUPERFINE", "INDEVICE", "INHOST", "INHOST INAPP", true},
+        {"AUTO", "PRINT", "SUPERFINE", "INAPP", "INAPP", "INHOST INAPP", true},
+        // Sent to the device as it is: never the driver.
+        {"DISABLE", "PRINT", "FINE", "INHOST", "INDEVICE", "INDEVICE INAPP", true},
+        {"DISABLE", "PRINT", "FINE", "INAPP", "INAPP", "INDEVICE INAPP", true},
+        {"DISABLE", "PRINT", "SUPERFINE", "INDEVICE", "INAPP", "INAPP", false},
+    };
+    for (const Case& job : cases) {
+        const std::string what =
+            std::string(job.chosen) + " with spooling " + job.spool + ", " + job.operation + " at " + job.resolution;
+        CAPTURE(what);
+        test.Select(Id::SpoolSetting, "AUTO");
+        test.Select(Id::JobOperation, "PRINT");
+        test.Select(Id::Resolution, "FINE");
+        test.Select(Id::PrintingSides, "BOOKLET");
+        test.Select(Id::BookletPrintingProcess, job.chosen);
+        REQUIRE(test.value(Id::BookletPrintingProcess) == job.chosen);
+
+        test.Select(Id::SpoolSetting, job.spool);
+        test.Select(Id::JobOperation, job.operation);
+        test.Select(Id::Resolution, job.resolution);
+        CHECK(test.value(Id::BookletPrintingProcess) == job.process);
+        CHECK(test.offered(Id::BookletPrintingProcess) == job.offered);
+        CHECK(test.item(Id::BookletPrintingProcess).enabled() == job.enabled);
+        CHECK(ValidationKeeps(test, Id::BookletPrintingProcess));
+    }
+
+    // A device type that makes no booklets itself leaves them to the driver.
+    test.Select(Id::SpoolSetting, "AUTO");
+    test.Select(Id::JobOperation, "PRINT");
+    test.Select(Id::Resolution, "FINE");
+    test.Select(Id::BookletPrintingProcess, "INAPP");
+    test.device().enabled.Clear(FlagId::DeviceBooklet);
+    test.Reopen();
+    CHECK_FALSE(test.item(Id::BookletPrintingProcess).visible());
+    CHECK(test.value(Id::BookletPrintingProcess) == "INHOST");
+    CHECK(ValidationKeeps(test, Id::BookletPrintingProcess));
+}
+
 TEST_CASE("a Z fold, like no fold, has no pattern to choose") {
     StapledJob test;
     test.device().foldKinds.Set({FoldKind::Z, FoldKind::C});
