@@ -37,9 +37,6 @@ constexpr SettingId kUnruled[] = {
     // Validation drops carbon copies for which no source was chosen; the sources are chosen in a dialog that holds no
     // setting, so no rule sees whether any was.
     SettingId::CarbonCopy,
-    // Validation switches the offset on by itself wherever it can, unless the user declined it; the page notes that
-    // choice when its check box is clicked, which the walk's changes do not pass through.
-    SettingId::Shift,
 };
 
 TEST_CASE("random changes on the pages leave the settings as the pages show them") {
