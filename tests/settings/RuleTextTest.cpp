@@ -146,6 +146,17 @@ TEST_CASE("the shipped rules name only known keys, keywords and variables") {
     }
 }
 
+TEST_CASE("no alternative of the shipped rules is written so that loading drops what it does") {
+    // Loading simplifies "A | true" to true, and "A | fail" to A, so that "(B, disable | true)" never disables.
+    const RuleWords rules(TestSettings().context());
+    const auto isConstant = [&](size_t index) { return rules.at(index) == "true" || rules.at(index) == "fail"; };
+    for (size_t index = 1; index + 1 < rules.tokens.size(); ++index) {
+        if (rules.tokens[index] != "|") continue;
+        INFO(rules.at(index - 1) << " | " << rules.at(index + 1));
+        CHECK_FALSE((isConstant(index - 1) || isConstant(index + 1)));
+    }
+}
+
 TEST_CASE("the rule version is read from its clause, and only from a clause that says it plainly") {
     struct Case {
         std::string_view text;

@@ -352,6 +352,31 @@ TEST_CASE("turning the sheet turns the binding edge, and the staple buttons with
         CHECK(test.value(Id::BindingLocation) == change.turnedEdge);
         CHECK(test.value(Id::StaplePosition) == change.turnedPosition);
         CHECK(test.offered(Id::StaplePosition) == change.offered);
+        CHECK(test.offered(Id::WizardPosition) == change.offered);
+    }
+}
+
+TEST_CASE("the opening side of a booklet is named as the booklet lies, and that of a bound book as the page does") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(Id::PrintingSides, "BOOKLET");
+    struct Case {
+        const char* orientation;
+        const char* layout;
+        uint16_t booklet;
+        uint16_t book;
+    };
+    // Left and right in portrait, top and bottom in landscape.
+    for (const Case change :
+         {Case{"LANDSCAPE", "NUP_1PAGES", 4474, 4474}, Case{"PORTRAIT", "NUP_1PAGES", 4472, 4472},
+          Case{"PORTRAIT", "NUP_2PAGES", 4474, 4472}, Case{"LANDSCAPE", "NUP_2PAGES", 4472, 4474}}) {
+        CAPTURE(change.orientation);
+        CAPTURE(change.layout);
+        test.Select(Id::PageLayout, change.layout);
+        test.Select(Id::Orientation, change.orientation);
+        REQUIRE(test.value(Id::PageLayout) == change.layout);
+        CHECK(std::to_underlying(test.choice(Id::BookletBindingLocation).current().text) == change.booklet);
+        CHECK(std::to_underlying(test.choice(Id::BookletPcBindingLocation).current().text) == change.book);
+        CHECK(test.value(Id::BookletBindingLocation) == "LT");
     }
 }
 

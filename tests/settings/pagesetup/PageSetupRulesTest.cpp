@@ -1,5 +1,8 @@
 #include <doctest/doctest.h>
 
+#include <utility>
+#include <variant>
+
 #include "support/RuleWalk.h"
 #include "support/TestSettings.h"
 
@@ -32,6 +35,29 @@ TEST_CASE("the page order follows the layout and takes the place of the scaling"
     CHECK(test.settings().layout.pageOrder == PageOrder::AcrossFromLeft);
     test.Select(Orientation, "LANDSCAPE");
     CHECK(test.choice(SettingId::PageOrder).current().sdkValue == 2);
+}
+
+IconId PictureOfLayout(const TestSettings& test) {
+    const auto* picture = std::get_if<OptionPicture<IconId>>(&test.choice(SettingId::PageLayout).current().pictures);
+    return picture ? picture->normal : IconId::None;
+}
+
+TEST_CASE("the pictures of the layouts show the job's colour and orientation") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PageLayout, "NUP_2PAGES");
+    struct Case {
+        const char* color;
+        const char* orientation;
+        uint16_t picture;
+    };
+    for (const Case change : {Case{"MONO", "PORTRAIT", 43116}, Case{"MONO", "LANDSCAPE", 43117},
+                              Case{"COLOR", "LANDSCAPE", 43102}, Case{"COLOR", "PORTRAIT", 43101}}) {
+        CAPTURE(change.color);
+        CAPTURE(change.orientation);
+        test.Select(SettingId::Color, change.color);
+        test.Select(Orientation, change.orientation);
+        CHECK(std::to_underlying(PictureOfLayout(test)) == change.picture);
+    }
 }
 
 TEST_CASE("the ratio fits the page to the output size until the user scales by hand") {
