@@ -134,6 +134,28 @@ TEST_CASE("the job's paper type on a single-function device is one that the size
     }
 }
 
+TEST_CASE("the paper types of the pages are those that take the finishing that the job asks for") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::MediaLibrary);  // so that the page itself lists the types
+    test.Reopen();
+    test.Select(Id::PrintingSides, "ONESIDED");
+    test.Select(Id::FinishingMethod, "SORT");
+    test.Select(Id::PaperSelection, "FIRSTLAST");
+    test.Select(Id::FirstPageType, "VELLUM_1");
+
+    // Vellum, film and magnetic sheets cannot be stapled.
+    test.Select(Id::FinishingMethod, "STAPLE");
+    for (const SettingId id : {Id::FirstPageType, Id::OtherPageType, Id::LastPageType}) {
+        INFO(std::to_underlying(id));
+        for (const char* medium : {"VELLUM_1", "TRANSPARENT_FILM", "MAGNETIC"}) CHECK_FALSE(Offers(test, id, medium));
+        CHECK(Offers(test, id, "PLANE"));
+    }
+    CHECK(test.value(Id::FirstPageType) != "VELLUM_1");
+
+    test.Select(Id::FinishingMethod, "SORT");
+    CHECK(Offers(test, Id::FirstPageType, "VELLUM_1"));
+}
+
 TEST_CASE("a single-function device feeds all pages from a source that takes the size, or lets the printer choose") {
     const TestSettings test(DeviceModel::Mono);
     test.Select(Id::PageSize, "A4");
