@@ -7,6 +7,7 @@
 #include "ids/OptionFonts.h"
 #include "ids/SettingPages.h"
 #include "settings/fonts/PCFont.h"
+#include "support/ImportRedirect.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -101,6 +102,29 @@ TEST_CASE("A stored substitution is kept under the id that the device gives its 
     REQUIRE(entry);
     CHECK(entry->substitute == L"Arial Bold");
     CHECK(entry->fontId == DeviceFontId{0x26});
+}
+
+DWORD WINAPI RefuseSubstitutions(HANDLE printer, wchar_t* name, DWORD type, BYTE* data, DWORD size) {
+    if (std::wstring_view(name).starts_with(L"FontSubst")) return ERROR_DISK_FULL;
+    return SetPrinterDataExW(printer, L"PrinterDriverData", name, type, data, size);
+}
+
+TEST_CASE("Substitutions that cannot be stored keep the sheet open, and the user is told") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::FontSubstitutions);
+    const std::wstring line = page.control(control::Substitutions).items().front();
+    const std::wstring face = line.substr(0, line.find(L'\t'));
+    page.control(control::DeviceFont).Select(L"Arial Bold");
+    {
+        const ImportRedirect fullDisk(ModuleHandle(), "SetPrinterDataW", RefuseSubstitutions);
+        CHECK_FALSE(page.Confirm());
+        CHECK(page.Dismiss() == MessageId::DeviceOptionsNotSaved);
+    }
+    CHECK(page.control(control::Substitutions).items().front() == face + L"\tArial Bold");
+    REQUIRE(page.Confirm());
+    const auto stored = test.context().core().GetFontSubstitutionTable(FontTableKind::Stored).Find(face);
+    REQUIRE(stored);
+    CHECK(stored->substitute == L"Arial Bold");
 }
 
 TEST_CASE("The printer's first option font set starts the substitutions again from the defaults") {

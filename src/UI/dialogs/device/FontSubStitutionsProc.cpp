@@ -131,7 +131,11 @@ void FontSubStitutionsProc::OnApply() {
     if (fonts_ != nullptr && context().hasPermission()) {
         FillDeviceFontList();
         DropMissingDeviceFonts();
-        fonts_->StoreSubstitutionTable(optionFonts_);
+        // The page stays, so that the user's choices are not lost with the sheet.
+        if (!fonts_->StoreSubstitutionTable(optionFonts_)) {
+            ShowMessage(MessageId::DeviceOptionsNotSaved);
+            return SetMessageResult(PSNRET_INVALID_NOCHANGEPAGE);
+        }
     }
     CmProc::OnApply();
 }
