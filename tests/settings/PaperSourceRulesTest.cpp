@@ -197,6 +197,40 @@ TEST_CASE("carbon copies are offered by a sorting device, for pages from one cho
     }
 }
 
+TEST_CASE("the tab position is chosen for a job whose pages are all printed on tab paper") {
+    const TestSettings test(DeviceModel::Colour);
+    struct Case {
+        const char* selection;
+        MediaId media;
+        bool tabs;
+    };
+    const Case cases[] = {
+        {"ALLPAGES", MediaId::Tab, true},
+        {"ALLPAGES", MediaId::Plain, false},
+        {"FIRSTLAST", MediaId::Tab, false},
+    };
+    for (const Case& job : cases) {
+        CAPTURE(job.selection);
+        CAPTURE(job.tabs);
+        test.Select(Id::PaperSelection, job.selection);
+        test.settings().pdl.paper.jobMedia = {BrandId::BuiltIn, job.media};
+        test.Reload();
+        CHECK(test.item(Id::IndexPaperButton).enabled() == job.tabs);
+    }
+}
+
+TEST_CASE("the device type hides the feed units, and the options of a unit, that it cannot have") {
+    TestSettings test(DeviceModel::Colour);
+    FeedUnits& feed = test.device().feed;
+    feed.optionCassette.hideFlags = 0x4000;  // the row of OPTIONCASSETTE_7
+    feed.stackBypass.hideFlags = 0x80000000;
+    test.Reopen();
+    CHECK(test.item(Id::InputTrayOptionCassette).visible());
+    CHECK_FALSE(test.choice(Id::InputTrayOptionCassette).findByKeyword("OPTIONCASSETTE_7")->shown);
+    CHECK(test.choice(Id::InputTrayOptionCassette).findByKeyword("OPTIONCASSETTE_1")->shown);
+    CHECK_FALSE(test.item(Id::InputTrayStackBypass).visible());
+}
+
 TEST_CASE("the covers and the trays kept to their users are offered by a device that has them") {
     struct Case {
         DeviceModel model;
