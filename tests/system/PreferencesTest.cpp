@@ -60,9 +60,9 @@ TEST_CASE("an edit on each page reaches the returned record, but only with OK") 
     }
 }
 
-/// The stapling rows of the finishing list stay, greyed, on a device without a stapler.
+/// A device without a stapler offers no stapling, and so no staple position either.
 bool OffersStapling(const Window& finishing) {
-    return finishing.control(control::StaplePositionButton).enabled();
+    return finishing.control(control::StaplePositionButton).visible();
 }
 
 /// Opens Printer Properties, sets the stapler as asked, and tells whether it was fitted before.
