@@ -2,6 +2,7 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "device/media/PaperTypes.h"
@@ -165,35 +166,94 @@ TEST_CASE("a single-function device feeds all pages from a source that takes the
     CHECK((test.value(Id::AllPagesSource) == "AUTO" || test.value(Id::AllPagesSource) == "MANUAL"));
 }
 
-TEST_CASE("carbon copies are offered by a sorting device, for pages from one chosen source") {
+/// A job from the first drawer, collated, whose carbon copies come from the same drawer.
+struct CarbonCopyJob : TestSettings {
+    CarbonCopyJob() : TestSettings(DeviceModel::Colour) {
+        Select(Id::PaperSelection, "ALLPAGES");
+        Select(Id::PaperMethod, "PAPERSELECTION");
+        Select(Id::AllPagesSource, "CASSETTE1");
+        Select(Id::FinishingMethod, "SORT");
+        ChooseCopySource();
+    }
+
+    /// As the carbon copy dialog does on OK, and the page after it.
+    void ChooseCopySource() const {
+        settings().pdl.paper.carbonCopySources[2] = PaperSource::Drawer1;
+        Reload();
+    }
+
+    bool copies() const { return settings().pdl.paper.flags.has(PaperFlag::CarbonCopy); }
+};
+
+TEST_CASE("carbon copies are offered by a sorting device, once their sources are chosen") {
     const TestSettings mono(DeviceModel::Mono);
     CHECK_FALSE(mono.item(Id::CarbonCopy).visible());
+    CHECK_FALSE(mono.item(Id::CarbonCopyDetail).visible());
 
-    const TestSettings test(DeviceModel::Colour);
+    const CarbonCopyJob test;
+    test.settings().pdl.paper.carbonCopySources = {};
+    test.Reload();
+    CHECK_FALSE(test.item(Id::CarbonCopy).enabled());
+    CHECK(test.item(Id::CarbonCopyDetail).enabled());
+
+    test.ChooseCopySource();
+    REQUIRE(test.item(Id::CarbonCopy).enabled());
+    test.Switch(Id::CarbonCopy, true);
+    REQUIRE(test.copies());
+    CHECK(ValidationKeeps(test, Id::CarbonCopy));
+
+    // Switching them off forgets the sources, which have to be chosen again.
+    test.Switch(Id::CarbonCopy, false);
+    CHECK(std::ranges::count(test.settings().pdl.paper.carbonCopySources, PaperSource::None) == kSourceListLength);
+    CHECK_FALSE(test.item(Id::CarbonCopy).enabled());
+
+    // Nor are they made of a paper type that the media library names for all pages.
+    test.ChooseCopySource();
+    test.settings().pdl.paper.jobMedia.media = MediaId::Recycled;
+    test.Reload();
+    CHECK_FALSE(test.item(Id::CarbonCopy).enabled());
+    CHECK_FALSE(test.item(Id::CarbonCopyDetail).enabled());
+    test.settings().pdl.paper.jobMedia.media = MediaId::PrinterDefault;
+    test.Reload();
+    CHECK(test.item(Id::CarbonCopy).enabled());
+
+    // A source that the printer no longer offers makes no copies.
+    test.settings().pdl.paper.carbonCopySources = {};
+    test.settings().pdl.paper.carbonCopySources[0] = PaperSource::LargeFormat;
+    test.Reload();
+    CHECK_FALSE(test.item(Id::CarbonCopy).enabled());
+}
+
+TEST_CASE("carbon copies are greyed and dropped where validation refuses them") {
     struct Case {
-        const char* selection;
-        const char* source;
+        SettingId id;
+        const char* value;
         bool offered;
     };
     const Case cases[] = {
-        {"ALLPAGES", "CASSETTE1", true},
-        {"ALLPAGES", "AUTO", false},
-        {"FIRSTLAST", "CASSETTE1", false},
+        {Id::PaperSelection, "FIRSTLAST", false}, {Id::AllPagesSource, "AUTO", false},
+        {Id::AllPagesSource, "CASSETTE2", true},  {Id::FinishingMethod, "GROUP", false},
+        {Id::FinishingMethod, "STAPLE", true},    {Id::PrintingSides, "BOOKLET", false},
+        {Id::PrintingSides, "TWOSIDED", true},    {Id::MixedPaperPrint, "ON", false},
+        {Id::Resolution, "SUPERFINE", false},     {Id::JobOperation, "STORE", false},
+        {Id::JobOperation, "HOLD", false},        {Id::JobOperation, "SECURED", true},
     };
     for (const Case& job : cases) {
-        const std::string what = std::string(job.selection) + " from " + job.source;
-        CAPTURE(what);
-        test.Select(Id::PaperSelection, "ALLPAGES");
-        test.Select(Id::PaperMethod, "PAPERSELECTION");
-        test.Select(Id::AllPagesSource, "CASSETTE1");
+        CAPTURE(std::string(job.value));
+        const CarbonCopyJob test;
         test.Switch(Id::CarbonCopy, true);
-        REQUIRE(test.settings().pdl.paper.flags.has(PaperFlag::CarbonCopy));
+        REQUIRE(test.copies());
 
-        test.Select(Id::AllPagesSource, job.source);
-        test.Select(Id::PaperSelection, job.selection);
+        if (std::string_view(job.value) == "ON") {
+            test.Switch(job.id, true);
+        } else {
+            test.Select(job.id, job.value);
+        }
+        REQUIRE(test.value(job.id) == job.value);
         CHECK(test.item(Id::CarbonCopy).enabled() == job.offered);
-        CHECK(test.settings().pdl.paper.flags.has(PaperFlag::CarbonCopy) == job.offered);
+        CHECK(test.copies() == job.offered);
         CHECK(test.item(Id::CarbonCopyDetail).enabled() == job.offered);
+        CHECK(ValidationKeeps(test, Id::CarbonCopy));
     }
 }
 

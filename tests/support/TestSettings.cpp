@@ -2,8 +2,10 @@
 
 #include <doctest/doctest.h>
 
+#include <memory>
 #include <utility>
 
+#include "core/record/RecordMerge.h"
 #include "settings/commands/CmSvSDK.h"
 #include "settings/conflict/RuleBridge.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -145,6 +147,11 @@ bool SwitchAndCommit(CmSvOnOff& box, bool on) {
     if (!box.Choose(on)) return false;
     CmSvConflict::Transaction(box.manager()).CommitAndRedraw(box);
     return true;
+}
+
+bool ValidationKeeps(const TestSettings& test, SettingId id) {
+    const auto validated = std::make_unique<WorkingSettingsRecord>(test.settings());
+    return NormalizeSettingsRecord(test.context().core(), *validated) && test.item(id).MatchesRecord(*validated);
 }
 
 }  // namespace velmo

@@ -88,4 +88,7 @@ private:
 /// Changes the box and commits it as a page does. False when it had that value already.
 bool SwitchAndCommit(CmSvOnOff& box, bool on);
 
+/// True when validation leaves the item as it shows.
+bool ValidationKeeps(const TestSettings& test, SettingId id);
+
 }  // namespace velmo

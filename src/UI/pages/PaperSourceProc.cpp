@@ -273,6 +273,8 @@ bool PaperSourceProc::OnCommand(const Command& command) {
     }
     // The binding location, committed after the library's dialog, may have changed what the group shows.
     if (command.control == control::AllPagesMediaButton) ReloadGroup();
+    // The copies' sources are no item's value, so the rules are asked again whether the copies can now be made.
+    if (command.control == control::CarbonCopyDetail && changed) ReloadGroup();
     return confirmed || changed;
 }
 

@@ -7,6 +7,7 @@
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
 #include "device/validation/PaperValidator.h"
+#include "device/validation/Validation.h"
 
 namespace velmo::validation {
 namespace {
@@ -297,8 +298,7 @@ void PaperValidator::FitManualTwoSided() {
 
 bool PaperValidator::allowsCarbonCopy() const {
     const PaperSource source = record_.defaultSource();
-    const bool namesType = has(FeatureId::SelectPaperType) ? pdl_.jobMedia.media != MediaId::PrinterDefault
-                                                           : source == PaperSource::ByPaperType;
+    const bool namesType = NamesPaperTypeForCopies(has(FeatureId::SelectPaperType), record_);
     const bool hostCollates =
         record_.finishing.flags.has(FinishingFlag::Collate) && !context_.enabled(FlagId::DeviceSort);
     return has(FeatureId::CarbonCopy) && !namesType && selection_ == PaperSelection::AllPages &&
@@ -323,3 +323,12 @@ void PaperValidator::LeaveSourceToDevice() {
 }
 
 }  // namespace velmo::validation
+
+namespace velmo {
+
+bool NamesPaperTypeForCopies(bool typeBesideSource, const WorkingSettingsRecord& record) {
+    return typeBesideSource ? record.pdl.paper.jobMedia.media != MediaId::PrinterDefault
+                            : record.defaultSource() == PaperSource::ByPaperType;
+}
+
+}  // namespace velmo

@@ -25,6 +25,11 @@ void ValidateDevmodeAgainstDevice(ValidationContext& context);
 /// True when another setting keeps the device from telling colours apart in black and white.
 bool RulesOutMonoDistinction(const DeviceRecord& device, const WorkingSettingsRecord& record);
 
+/// True when the pages are chosen by paper type, which carbon copies cannot follow: where the device takes a type
+/// beside the source (`typeBesideSource`), any type but the printer's own; else selection by type in the source's
+/// place.
+bool NamesPaperTypeForCopies(bool typeBesideSource, const WorkingSettingsRecord& record);
+
 /// On a printer that does not spool, switches off what needs the host. False without device options.
 bool ResetForDisabledSpooling(CoreContext& core, WorkingSettingsRecord& record);
 

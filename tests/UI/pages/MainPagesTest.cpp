@@ -4,6 +4,7 @@
 
 #include "ids/BasicSettings.h"
 #include "ids/Finishing.h"
+#include "ids/JobDetails.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
@@ -150,6 +151,24 @@ TEST_CASE("Paper Source offers the paper types dialog only where that dialog has
         CHECK_FALSE(types.control(control::FirstPageType).items().empty());
         types.Answer(IDCANCEL);
     }
+}
+
+TEST_CASE("Paper Source offers carbon copies once their dialog has chosen a source") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::AllPagesSource, "CASSETTE1");
+    test.settings().pdl.paper.carbonCopySources = {};
+    TestDialog page(test.context(), DialogId::PaperSource);
+    REQUIRE(page.control(control::CarbonCopyDetail).enabled());
+    CHECK_FALSE(page.control(control::CarbonCopy).enabled());
+
+    page.control(control::CarbonCopyDetail).Click();
+    const Window copies = page.driver().top();
+    ListView_SetCheckState(copies.control(control::CarbonCopySources).handle(), 0, TRUE);
+    copies.Answer(IDOK);
+    CHECK(page.control(control::CarbonCopy).enabled());
+    page.control(control::CarbonCopy).Click();
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().pdl.paper.flags.has(PaperFlag::CarbonCopy));
 }
 
 TEST_CASE("Basic Settings cannot be left with copies out of range") {

@@ -24,12 +24,6 @@ bool Offers(const TestSettings& test, SettingId id, std::string_view keyword) {
     return (" " + test.offered(id) + " ").contains(" " + std::string(keyword) + " ");
 }
 
-/// True when validation leaves the item as it shows.
-bool ValidationKeeps(const TestSettings& test, SettingId id) {
-    const auto validated = std::make_unique<WorkingSettingsRecord>(test.settings());
-    return NormalizeSettingsRecord(test.context().core(), *validated) && test.item(id).MatchesRecord(*validated);
-}
-
 /// A one-sided, unstapled job on a printer with a stapler.
 struct StapledJob : TestSettings {
     StapledJob() : TestSettings(DeviceModel::Colour) {

@@ -1,8 +1,12 @@
 #include "settings/items/source/PaperSelectionItems.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/datafile/DriverDataRecord.h"
+#include "device/source/PaperSourceInfoList.h"
+#include "device/validation/Validation.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "settings/framework/Items.h"
@@ -220,6 +224,7 @@ private:
     PaperSource rememberedSource_ = context().driverData().defaultSource;
 };
 
+/// The sources of the copies are chosen in a dialog of their own, which keeps them in the record beside the switch.
 class CarbonCopyBox final : public CmSvCheckBox {
 public:
     using CmSvCheckBox::CmSvCheckBox;
@@ -227,6 +232,25 @@ public:
     void StoreToRecord(WorkingSettingsRecord& record) override {
         CmSvCheckBox::StoreToRecord(record);
         if (!value()) record.pdl.paper.carbonCopySources = {};
+    }
+
+    /// Asks the record what no item shows, and what decides whether the printer makes the copies:
+    /// [CHOSENSOURCES] holds while a source that the printer still offers is chosen for them; [NAMEDTYPE] holds while
+    /// the pages are chosen by paper type, which the copies cannot follow.
+    bool DoAction(const RuleAction& action, TaggedValue&) override {
+        if (action.is("CHOSENSOURCES", 0)) return hasChosenSource();
+        if (action.is("NAMEDTYPE", 0)) {
+            return NamesPaperTypeForCopies(context().has(FeatureId::SelectPaperType), context().settings());
+        }
+        return false;
+    }
+
+private:
+    bool hasChosenSource() const {
+        const std::vector<PaperSource> offered = ListPaperSources(context().device());
+        return std::ranges::any_of(context().settings().pdl.paper.carbonCopySources, [&](PaperSource source) {
+            return source != PaperSource::None && std::ranges::count(offered, source) != 0;
+        });
     }
 };
 
