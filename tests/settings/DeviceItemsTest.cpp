@@ -2,6 +2,8 @@
 
 #include "core/stores/DeviceOptionStore.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "settings/groups/PDLSvConflict.h"
+#include "support/TestContext.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -66,6 +68,23 @@ TEST_CASE("the size class switches the large sizes") {
     CHECK_FALSE(offersA3());
     test.Act(SettingId::DeviceTypeSize, {"UPDATEPAGELIST", "DEVTYPE_A3"});
     CHECK(offersA3());
+}
+
+TEST_CASE("in Printer Properties the sizes follow the size class that the administrator chooses") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    PDLSvConflict& manager = context->userData().members().conflict.Emplace(*context, Audience::Dialogs);
+    REQUIRE(manager.BuildControls());
+    auto* sizeClass = manager.Find<CmSvMulti>(SettingId::DeviceTypeSize);
+    REQUIRE(sizeClass != nullptr);
+    REQUIRE(sizeClass->enabled());
+    const auto offersA3 = [&] { return IsPaperSizeFlagSet(context->device(), PaperCode::A3, PaperSizeFlag::On); };
+
+    for (const char* keyword : {"DEVTYPE_A4", "DEVTYPE_A3", "DEVTYPE_A4"}) {
+        INFO(keyword);
+        manager.SetMultiItemIndex(SettingId::DeviceTypeSize, sizeClass->indexOf(*sizeClass->findByKeyword(keyword)));
+        CHECK(offersA3() == (std::string_view(keyword) == "DEVTYPE_A3"));
+    }
 }
 
 TEST_CASE("a command stores its device option with the printer at once") {
