@@ -68,8 +68,7 @@ bool HoldsNoOption(const CmSvMulti& choice, const WorkingSettingsRecord& record)
 }
 
 /// Empty when the promise holds.
-std::string FindBrokenPromise(TestSettings& test, std::span<const WalkedItem> watched,
-                              std::span<const SettingId> unruled) {
+std::string FindBrokenPromise(TestSettings& test, std::span<const WalkedItem> watched) {
     const auto validated = std::make_unique<WorkingSettingsRecord>(test.settings());
     if (!NormalizeSettingsRecord(test.context().core(), *validated)) return "the settings are refused";
 
@@ -83,7 +82,6 @@ std::string FindBrokenPromise(TestSettings& test, std::span<const WalkedItem> wa
         if (choice && !(choice->current().shown && (choice->current().enabled || !item->enabled()))) {
             return shown + ", which is not offered";
         }
-        if (std::ranges::find(unruled, item->id()) != unruled.end()) continue;
 
         // A value without an option may stay so, or become the shown one when it matters.
         const bool unheld = choice && HoldsNoOption(*choice, test.settings());
@@ -108,7 +106,7 @@ std::string FindBrokenPromise(TestSettings& test, std::span<const WalkedItem> wa
 }  // namespace
 
 int WalkAtRandom(TestSettings& test, std::span<const WalkedGroup> changed, std::span<const WalkedGroup> watched,
-                 int steps, uint32_t seed, std::span<const SettingId> unruled) {
+                 int steps, uint32_t seed) {
     constexpr size_t kReportedChanges = 12;
     constexpr int kTriesPerStep = 200;
     const CmSvConflict::Silence silence(test.manager());
@@ -117,7 +115,7 @@ int WalkAtRandom(TestSettings& test, std::span<const WalkedGroup> changed, std::
     std::mt19937 random(seed);
     std::deque<std::string> changes;
 
-    std::string broken = FindBrokenPromise(test, shown, unruled);
+    std::string broken = FindBrokenPromise(test, shown);
     int taken = 0;
     for (int tries = 0; broken.empty() && taken < steps && tries < steps * kTriesPerStep; ++tries) {
         const WalkedItem& candidate = candidates[random() % candidates.size()];
@@ -126,7 +124,7 @@ int WalkAtRandom(TestSettings& test, std::span<const WalkedGroup> changed, std::
         ++taken;
         changes.push_back(std::string(item.key()) + "=" + item.GetValueText());
         if (changes.size() > kReportedChanges) changes.pop_front();
-        broken = FindBrokenPromise(test, shown, unruled);
+        broken = FindBrokenPromise(test, shown);
     }
 
     std::string history;

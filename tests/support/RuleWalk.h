@@ -20,10 +20,9 @@ struct WalkedGroup {
 /// change it checks the promise of the rules for the shown items of the reachable groups of `watched`: no selected
 /// option is hidden or disabled, the record holds what the control shows, validation leaves that as it is, and so does
 /// showing a page again, which runs all rules afresh. Stops at the first broken promise, and reports the last changes.
-/// Gives the number of changes made. The items of `unruled`, whose rules are missing, are only checked for offering
-/// their selected option.
+/// Gives the number of changes made.
 int WalkAtRandom(TestSettings& test, std::span<const WalkedGroup> changed, std::span<const WalkedGroup> watched,
-                 int steps, uint32_t seed = 1, std::span<const SettingId> unruled = {});
+                 int steps, uint32_t seed = 1);
 
 /// The same for groups that are always reachable.
 int WalkAtRandom(TestSettings& test, std::initializer_list<GroupId> changed, std::initializer_list<GroupId> watched,
