@@ -166,6 +166,98 @@ TEST_CASE("a single-function device feeds all pages from a source that takes the
     CHECK((test.value(Id::AllPagesSource) == "AUTO" || test.value(Id::AllPagesSource) == "MANUAL"));
 }
 
+/// Transparencies on A4, on a device whose page lists the paper types.
+struct TransparencyJob : TestSettings {
+    TransparencyJob() : TestSettings(DeviceModel::Colour) {
+        device().enabled.Clear(FlagId::MediaLibrary);
+        Reopen();
+    }
+
+    void Open() {
+        Reopen();
+        PrintOnA4(*this);
+        Select(Id::PrintingSides, "ONESIDED");
+        Select(Id::FinishingMethod, "SORT");
+        Select(Id::PaperSelection, "TRANSPARENCY");
+        REQUIRE(settings().source.selection == PaperSelection::Transparency);
+    }
+
+    MediaId interleaf() const { return settings().pdl.paper.interleafPaper.media; }
+};
+
+TEST_CASE("the interleaf sheets are of a paper type that takes all the finishing of the job") {
+    struct Change {
+        SettingId id;
+        const char* value;
+    };
+    struct Case {
+        Change refused;  // by recycled paper, which lacks the ability
+        MediaAbility lacked;
+        Change undone;
+        Change another;
+    };
+    const Case cases[] = {
+        {{Id::FinishingMethod, "STAPLE"}, MediaAbility::Staple, {Id::FinishingMethod, "SORT"}, {Id::Punch, "ON"}},
+        {{Id::Punch, "ON"}, MediaAbility::Punch, {Id::Punch, "NONE"}, {Id::FinishingMethod, "STAPLE"}},
+        {{Id::PrintingSides, "TWOSIDED"}, MediaAbility::Duplex, {Id::PrintingSides, "ONESIDED"}, {Id::Punch, "ON"}},
+    };
+    for (const Case& job : cases) {
+        CAPTURE(std::string(job.refused.value));
+        TransparencyJob test;
+        FindPaperTypeSlot(test.device(), MediaId::Recycled)->abilities.Clear(job.lacked);
+        test.Open();
+        REQUIRE(Offers(test, Id::InterleafType, "RECYCLED"));
+        test.Select(Id::InterleafType, "RECYCLED");
+
+        const auto make = [&](const Change& change) {
+            test.Select(change.id, change.value);
+            REQUIRE(test.value(change.id) == change.value);
+        };
+        make(job.refused);
+        CHECK_FALSE(Offers(test, Id::InterleafType, "RECYCLED"));
+        CHECK(test.interleaf() != MediaId::Recycled);
+        CHECK(ValidationKeeps(test, Id::InterleafType));
+
+        // A further requirement leaves the first one standing.
+        make(job.another);
+        CHECK_FALSE(Offers(test, Id::InterleafType, "RECYCLED"));
+        CHECK(ValidationKeeps(test, Id::InterleafType));
+
+        make(job.undone);
+        CHECK(Offers(test, Id::InterleafType, "RECYCLED"));
+    }
+}
+
+TEST_CASE("the interleaf sheets' paper type is offered only where the device has plain or recycled paper") {
+    TransparencyJob test;
+    for (const MediaId media : kInterleafMedia) test.device().enabledMedia.Assign(media, false);
+    test.device().enabledMedia.Assign(MediaId::Recycled7, true);
+    test.Open();
+    CHECK(test.item(Id::InterleafType).visible());
+
+    test.device().enabledMedia.Assign(MediaId::Recycled7, false);
+    test.Open();
+    CHECK_FALSE(test.item(Id::InterleafType).visible());
+    CHECK(test.item(Id::InterleafSource).visible());
+}
+
+TEST_CASE("a single-function printer offers interleaf sheets of the paper types that it has, after any finishing") {
+    const TestSettings test(DeviceModel::Mono);
+    REQUIRE(test.context().has(FeatureId::SfpPaperTypePerPage));
+    PrintOnA4(test);
+    test.Select(Id::PaperSelection, "TRANSPARENCY");
+    for (const char* sides : {"ONESIDED", "TWOSIDED"}) {
+        CAPTURE(sides);
+        test.Select(Id::PrintingSides, sides);
+        for (const OptionRow& row : test.choice(Id::InterleafType).options()) {
+            const MediaId media = row.value.as<MediaId>();
+            CAPTURE(row.keyword);
+            CHECK((media == MediaId::PrinterDefault || test.device().enabledMedia.has(media)));
+        }
+        CHECK(ValidationKeeps(test, Id::InterleafType));
+    }
+}
+
 /// A job from the first drawer, collated, whose carbon copies come from the same drawer.
 struct CarbonCopyJob : TestSettings {
     CarbonCopyJob() : TestSettings(DeviceModel::Colour) {

@@ -60,11 +60,10 @@ public:
         }
         if (!action.is("REFRESH")) return false;
 
-        // Only the setting that the action names counts.
-        PaperTypeRequest wanted = request();
-        wanted.requirements = {};
-        UpdateFinishingRequirement(action, wanted.requirements);
-        return Refill(ListSourcePaperTypes(wanted), Keep::Stored, result);
+        // The rules name one requirement a call. The sheets go through the finisher with the transparencies and must
+        // take all of them, so the requirements add up, as they do for the pages.
+        FollowSetting(action);
+        return Refill(ListSourcePaperTypes(request()), Keep::Stored, result);
     }
 };
 
