@@ -28,9 +28,7 @@ struct MediaDevice : TestSettings {
                                           .material = Material::Plain,
                                           .kind = MediaKind::Ordinary,
                                           .color = MediaColor::White};
-        const DeviceMediaStore store(printer(), context().driverData().pdl.code, context().printerName());
-        REQUIRE(store.SaveDeviceMediaList(std::span(&libraryPaper, 1), 0));
-        MediaCatalog(context()).ForgetDeviceMedia();
+        SetDeviceMedia(std::span(&libraryPaper, 1));
     }
 
     /// Switched on and usable, with nothing but `abilities`.
@@ -67,9 +65,7 @@ TEST_CASE("a finishing is available when some usable medium, built-in or of the 
 
 TEST_CASE("between transparencies goes only a medium that can be put there") {
     const MediaDevice test;
-    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.context().printerName());
-    REQUIRE(store.SaveDeviceMediaList({}, 0));
-    MediaCatalog(test.context()).ForgetDeviceMedia();
+    test.SetDeviceMedia({});
     test.Offer(MediaId::Recycled, {});
     CHECK_FALSE(test.Available("INTERLEAF"));
     test.Offer(MediaId::Recycled, MediaAbility::Interleaf);
@@ -142,6 +138,15 @@ TEST_CASE("the media of a page are asked what they are and what they take") {
         CHECK(test.Check({"PAPERTYPE", "PUNCH"}));
         test.device().kind = DeviceKind::Mfp;
         CHECK_FALSE(test.Check({"PAPERTYPE", "AUTO"}));
+    }
+    SUBCASE("no medium on a multifunction device is one that the device picks, which takes any finishing") {
+        paper.firstPageMedia = {};
+        CHECK(test.Check({"FIRST", "PUNCH"}));
+        CHECK(test.Check({"FIRST", "ZFOLD"}));
+        CHECK_FALSE(test.Check({"FIRST", "INDEXTAB"}));
+        CHECK_FALSE(test.Check({"FIRST", "CHK_REVERSE"}));
+        paper.firstPageMedia = {BrandId::BuiltIn, MediaId::Envelope};
+        CHECK_FALSE(test.Check({"FIRST", "PUNCH"}));
     }
     CHECK_FALSE(test.Check({"NO_SUCH_PAGE", "STAPLE"}));
     CHECK_FALSE(test.Check({"FIRST", "NO_SUCH_CHECK"}));

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/record/RecordMerge.h"
+#include "device/media/DeviceMediaStore.h"
+#include "devinfo/MediaCatalog.h"
 #include "settings/commands/CmSvSDK.h"
 #include "settings/conflict/RuleBridge.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -141,6 +143,12 @@ std::vector<uint32_t> TestSettings::List(SdkFunctionId function) const {
     CHECK(values[count] == kUntouched);
     values.resize(count);
     return values;
+}
+
+void TestSettings::SetDeviceMedia(std::span<const DeviceMediaRow> rows) const {
+    const DeviceMediaStore store(printer(), context().driverData().pdl.code, context().printerName());
+    REQUIRE(store.SaveDeviceMediaList(rows, 0));
+    MediaCatalog(context()).ForgetDeviceMedia();
 }
 
 bool SwitchAndCommit(CmSvOnOff& box, bool on) {

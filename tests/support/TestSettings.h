@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "device/media/MediaRows.h"
 #include "settings/framework/Items.h"
 #include "support/TestPrinter.h"
 
@@ -46,6 +47,9 @@ public:
 
     /// Lets the items follow what the test wrote into the records.
     void Reload() const { manager().ReloadAllFromRecord(); }
+
+    /// Stores `rows` as the media of the device's own library, as the device would have reported them.
+    void SetDeviceMedia(std::span<const DeviceMediaRow> rows) const;
 
     // The state of an item
 

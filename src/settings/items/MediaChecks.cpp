@@ -275,7 +275,10 @@ public:
             return TakesSize(*medium, context().settings().pdl.finishing.bindingBodySize);
 
         const auto found = rowOf(*medium);
-        if (!found && !skip) return false;
+        // A page without a medium of its own is printed on one that the device picks for the job, which no finishing
+        // refuses (validation never blocks it either); it is not a library medium for all that.
+        const bool printerChooses = *medium == MediaChoice{};
+        if (!found && !skip && (!printerChooses || check == "CHK_REVERSE")) return false;
         // Left to the device, a medium that no list has is asked about as none.
         const DeviceMediaRow row = found.value_or(DeviceMediaRow{.weight = 0xFFFF});
 

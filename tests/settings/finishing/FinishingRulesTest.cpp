@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/record/RecordMerge.h"
+#include "device/media/JobMedia.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "support/TestSettings.h"
@@ -599,6 +600,141 @@ TEST_CASE("transparencies whose media are checked are not Z-folded") {
     CHECK(test.value(Id::Fold) == "OFF");
     CHECK_FALSE(Offers(test, Id::Fold, "ZFOLD"));
     CHECK(ValidationKeeps(test, Id::Fold));
+}
+
+/// How the media of the pages are checked against the finishing, and on which printer.
+struct MediaCheck {
+    const char* name;
+    DeviceModel model;
+    bool byType;        // the pages' paper types are chosen in place of their sources
+    bool typeBeside;    // the type of all pages is chosen beside their source
+    bool library;       // the device's media library gives the types
+    bool foldsChecked;  // validation drops the folds and the saddle stitching that the media refuse
+};
+
+/// A medium, built in or of the device's library, put on one page after the other.
+struct PageMedium {
+    const char* name;
+    MediaChoice medium;
+    bool refuses;  // every finishing: the printers' envelopes can be neither folded nor stitched
+};
+
+constexpr MediaChoice kLibraryPaper{BrandId{3}, MediaId{17}};
+
+/// The printer of `check`, with one plain paper in the device's media library.
+struct MediaCheckedJob : TestSettings {
+    explicit MediaCheckedJob(const MediaCheck& check) : TestSettings(check.model) {
+        device().enabled.Assign(FlagId::SelectPaperType, check.typeBeside);
+        device().enabled.Assign(FlagId::MediaLibrary, check.library);
+        const DeviceMediaRow libraryPaper{.key = kLibraryPaper,
+                                          .weight = 90,
+                                          .material = Material::Plain,
+                                          .kind = MediaKind::Ordinary,
+                                          .color = MediaColor::White};
+        SetDeviceMedia(std::span(&libraryPaper, 1));
+        Reopen();
+        Select(Id::OutputSize, "DRAFT");
+        Select(Id::PageSize, "A4");
+        Select(Id::PrintingSides, "ONESIDED");
+        Select(Id::FinishingMethod, "SORT");
+        if (check.byType) {
+            REQUIRE(item(Id::PaperMethod).enabled());
+            Select(Id::PaperMethod, "PAPERTYPE");
+        }
+    }
+
+    /// Prints the pages of `selection` on printer default, but one of them on `medium`.
+    void PutOn(const char* selection, MediaField page, MediaChoice medium) const {
+        Select(Id::PaperSelection, selection);
+        PdlPaperSettings& paper = settings().pdl.paper;
+        for (const MediaField field : MediaUsedUnder(settings().source.selection)) paper.*field = {};
+        paper.*page = medium;
+        Reload();
+    }
+
+    /// Chooses every offered option of the item in turn, each of which validation must keep; the offered ones.
+    std::string ChooseEachOffered(SettingId id, const char* none) const {
+        if (!item(id).enabled()) return value(id);
+        const std::string offered = this->offered(id);
+        std::istringstream options(offered);
+        for (std::string option; options >> option;) {
+            CAPTURE(option);
+            Select(id, option);
+            CHECK(value(id) == option);
+            CHECK(ValidationKeeps(*this, id));
+            Select(id, none);
+        }
+        return offered;
+    }
+};
+
+TEST_CASE("the folds and holes that are offered are kept by validation, whatever media the pages are printed on") {
+    const MediaCheck checks[] = {
+        {"type beside the source", DeviceModel::Colour, false, true, true, true},
+        {"by paper type", DeviceModel::Colour, true, false, true, true},
+        {"by source", DeviceModel::Colour, false, false, true, false},
+        {"single-function device's media library", DeviceModel::Mono, false, false, true, true},
+        {"single-function device by source", DeviceModel::Mono, false, false, false, false},
+    };
+    const PageMedium media[] = {
+        {"printer default", {}, false},
+        {"envelope", {BrandId::BuiltIn, MediaId::Envelope}, true},
+        {"library paper", kLibraryPaper, false},
+    };
+    struct Page {
+        const char* selection;
+        MediaField field;
+    };
+    using Paper = PdlPaperSettings;
+    const Page pages[] = {
+        {"ALLPAGES", &Paper::jobMedia},        {"INSERTSHEET", &Paper::jobMedia},
+        {"FIRSTLAST", &Paper::firstPageMedia}, {"FIRSTLAST", &Paper::lastPageMedia},
+        {"FIRSTLAST", &Paper::jobMedia},       {"FIRST2NDLAST", &Paper::secondPageMedia},
+        {"ADDCOVER", &Paper::firstPageMedia},  {"ADDCOVER", &Paper::jobMedia},
+    };
+    for (const MediaCheck& check : checks) {
+        const MediaCheckedJob test(check);
+        const std::string allFolds = test.offered(Id::Fold);
+        const std::string allHoles = test.offered(Id::Punch);
+        test.Select(Id::PrintingSides, "BOOKLET");
+        const std::string allCentreFolds = test.offered(Id::CenterFold);
+        for (const Page& page : pages) {
+            if (!Offers(test, Id::PaperSelection, page.selection)) continue;
+            for (const PageMedium& medium : media) {
+                const std::string what =
+                    std::string(check.name) + ": " + medium.name + " on a page of " + page.selection;
+                CAPTURE(what);
+                test.Select(Id::PrintingSides, "ONESIDED");
+                test.Select(Id::Fold, "OFF");
+                test.Select(Id::Punch, "NONE");
+                test.PutOn(page.selection, page.field, medium.medium);
+                // A type chosen beside the source is that of all pages alone.
+                const bool checked = !check.typeBeside || std::string_view(page.selection) == "ALLPAGES";
+                const bool foldsRefused = medium.refuses && check.foldsChecked && checked;
+                CHECK(test.ChooseEachOffered(Id::Fold, "OFF") == (foldsRefused ? "OFF" : allFolds));
+                // The pages' paper types follow the holes, so validation keeps them all.
+                CHECK(test.ChooseEachOffered(Id::Punch, "NONE") == allHoles);
+                test.Select(Id::PrintingSides, "BOOKLET");
+                if (check.model == DeviceModel::Colour && test.value(Id::PrintingSides) == "BOOKLET") {
+                    CHECK(test.ChooseEachOffered(Id::CenterFold, "OFF") == (foldsRefused ? "OFF" : allCentreFolds));
+                }
+            }
+        }
+    }
+}
+
+TEST_CASE("a fold that the pages' new medium refuses is dropped") {
+    const MediaCheckedJob test(MediaCheck{"by paper type", DeviceModel::Colour, true, false, true, true});
+    for (const char* selection : {"ALLPAGES", "FIRSTLAST"}) {
+        CAPTURE(selection);
+        test.PutOn(selection, &PdlPaperSettings::jobMedia, {});
+        test.Select(Id::Fold, "ZFOLD");
+        REQUIRE(test.value(Id::Fold) == "ZFOLD");
+        test.PutOn(selection, &PdlPaperSettings::jobMedia, {BrandId::BuiltIn, MediaId::Envelope});
+        CHECK(test.value(Id::Fold) == "OFF");
+        CHECK_FALSE(Offers(test, Id::Fold, "ZFOLD"));
+        CHECK(ValidationKeeps(test, Id::Fold));
+    }
 }
 
 TEST_CASE("only the fitted output trays are offered, and a tray that is taken away gives way to the automatic one") {
