@@ -1006,6 +1006,143 @@ TEST_CASE("sets are turned only by a device without a stapler or an offset, on a
     }
 }
 
+/// The finishings that a job's media can refuse, as the page offers them: each word is offered when it is listed.
+std::string FinishingsOffered(const TestSettings& test, std::initializer_list<const char*> finishings) {
+    std::string offered;
+    for (const std::string_view finishing : finishings) {
+        const bool box = finishing == "SHIFT" || finishing == "ROTATE";
+        const SettingId id = finishing == "SHIFT" ? Id::Shift : Id::Rotate;
+        if (box ? test.item(id).visible() && test.item(id).enabled() : Offers(test, Id::FinishingMethod, finishing)) {
+            offered.append(offered.empty() ? "" : " ").append(finishing);
+        }
+    }
+    return offered;
+}
+
+/// Switches on each finishing that is offered and checks that validation keeps it; one that is not offered must be
+/// off, as validation leaves it.
+void CheckFinishingsKept(const TestSettings& test, std::initializer_list<const char*> finishings) {
+    const std::string offered = " " + FinishingsOffered(test, finishings) + " ";
+    for (const std::string_view finishing : finishings) {
+        CAPTURE(finishing);
+        const bool box = finishing == "SHIFT" || finishing == "ROTATE";
+        const SettingId id = box ? (finishing == "SHIFT" ? Id::Shift : Id::Rotate) : Id::FinishingMethod;
+        if (offered.contains(" " + std::string(finishing) + " ")) {
+            box ? test.Switch(id, true) : test.Select(id, finishing);
+            CHECK(test.value(id) == (box ? "ON" : finishing));
+        } else {
+            CHECK(test.value(id) != (box ? "ON" : finishing));
+        }
+        CHECK(ValidationKeeps(test, id));
+        if (box) test.Switch(id, false);
+        test.Select(Id::FinishingMethod, "SORT");
+    }
+}
+
+TEST_CASE("the offset, turning and stapling are offered only where the job's checked media take them") {
+    constexpr MediaChoice kEnvelope{BrandId::BuiltIn, MediaId::Envelope};
+    constexpr MediaChoice kPrinterDefault{BrandId::BuiltIn, MediaId::PrinterDefault};
+    constexpr MediaChoice kLibraryEnvelope{BrandId{3}, MediaId{17}};
+    struct Case {
+        const char* selection;
+        const char* method;  // chosen while sheets are inserted, and kept, greyed, for the other selections
+        MediaChoice medium;
+        bool lastPageOnly;  // else every page is printed on it
+        bool detectsLibrary;
+        const char* offered;
+    };
+    // The media library gives the pages' types, here written as its dialog writes them. Envelopes take none of these
+    // finishings, nor does the library's envelope where the device tells its library's types apart; transparencies
+    // take the offset and turning only. A page left to the printer takes them all.
+    const Case cases[] = {
+        {"ALLPAGES", "PAPERSELECTION", kEnvelope, false, false, ""},
+        {"ALLPAGES", "PAPERSELECTION", kPrinterDefault, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
+        {"ALLPAGES", "PAPERSELECTION", kLibraryEnvelope, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
+        {"ALLPAGES", "PAPERSELECTION", kLibraryEnvelope, false, true, ""},
+        {"FIRSTLAST", "PAPERSELECTION", kEnvelope, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
+        {"FIRSTLAST", "PAPERTYPE", kEnvelope, true, false, ""},
+        {"FIRSTLAST", "PAPERTYPE", kPrinterDefault, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
+        {"FIRST2NDLAST", "PAPERTYPE", kEnvelope, true, false, ""},
+        {"FIRST2NDLAST", "PAPERSELECTION", kEnvelope, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
+        {"ADDCOVER", "PAPERTYPE", kEnvelope, false, false, ""},
+        {"ADDCOVER", "PAPERSELECTION", kEnvelope, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
+        {"INSERTSHEET", "PAPERTYPE", kEnvelope, false, false, ""},
+        {"INSERTSHEET", "PAPERSELECTION", kEnvelope, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
+        {"TRANSPARENCY", "PAPERTYPE", kEnvelope, false, false, "SHIFT ROTATE"},
+        {"TRANSPARENCY", "PAPERSELECTION", kEnvelope, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
+    };
+    // A device that staples, with and without staples, and shifts; and one that only turns the sets.
+    for (const bool turns : {false, true}) {
+        TestSettings test(DeviceModel::Colour);
+        REQUIRE(test.device().enabled.has(FlagId::MediaLibrary));
+        if (turns) {
+            test.device().finishing.Clear(Finishing::Staple);
+            test.device().functions.Clear(DeviceFunction::Shift);
+        } else {
+            test.device().finishing.Set(Finishing::EcoStaple);
+        }
+        const DeviceMediaRow libraryEnvelope{.key = kLibraryEnvelope,
+                                             .weight = 90,
+                                             .material = Material::Plain,
+                                             .kind = MediaKind::Envelope,
+                                             .color = MediaColor::White};
+        test.SetDeviceMedia(std::span(&libraryEnvelope, 1));
+        test.Reopen();
+        const auto finishings = turns ? std::initializer_list<const char*>{"ROTATE"}
+                                      : std::initializer_list<const char*>{"SHIFT", "STAPLE", "ECOSTAPLE"};
+        test.Select(Id::PageSize, "A4");
+        test.Select(Id::OutputSize, "DRAFT");
+        test.Select(Id::PrintingSides, "ONESIDED");
+        for (const Case& job : cases) {
+            const std::string what = std::string(job.selection) + " by " + job.method + " on " +
+                                     std::to_string(std::to_underlying(job.medium.media)) +
+                                     (job.lastPageOnly ? " (last page)" : "") +
+                                     (job.detectsLibrary ? ", detected" : "");
+            CAPTURE(what);
+            test.device().enabled.Assign(FlagId::DetectType2, job.detectsLibrary);
+            test.Select(Id::FinishingMethod, "SORT");
+            test.Select(Id::PaperSelection, "INSERTSHEET");
+            test.Select(Id::PaperMethod, job.method);
+            test.Select(Id::PaperSelection, job.selection);
+            REQUIRE(test.value(Id::PaperSelection) == job.selection);
+            PdlPaperSettings& paper = test.settings().pdl.paper;
+            paper.firstPageMedia = paper.secondPageMedia = paper.jobMedia =
+                job.lastPageOnly ? kPrinterDefault : job.medium;
+            paper.lastPageMedia = job.medium;
+            test.Reload();
+
+            std::string expected;
+            for (const std::string_view finishing : finishings) {
+                if ((" " + std::string(job.offered) + " ").contains(" " + std::string(finishing) + " ")) {
+                    expected.append(expected.empty() ? "" : " ").append(finishing);
+                }
+            }
+            CHECK(FinishingsOffered(test, finishings) == expected);
+            CheckFinishingsKept(test, finishings);
+        }
+    }
+
+    // Printed on both sides, which an envelope cannot be, all pages get another medium from validation, unless they
+    // are chosen by type: then the envelope keeps refusing the offset.
+    TestSettings test(DeviceModel::Colour);
+    test.Select(Id::PageSize, "A4");
+    test.Select(Id::FinishingMethod, "SORT");
+    for (const char* method : {"PAPERSELECTION", "PAPERTYPE"}) {
+        CAPTURE(method);
+        test.Select(Id::PaperSelection, "INSERTSHEET");
+        test.Select(Id::PaperMethod, method);
+        test.Select(Id::PrintingSides, "TWOSIDED");
+        test.settings().pdl.paper.jobMedia = kEnvelope;
+        test.Reload();
+        REQUIRE(test.value(Id::PrintingSides) == "TWOSIDED");
+        CheckFinishingsKept(test, {"SHIFT"});
+        CHECK(FinishingsOffered(test, {"SHIFT"}) == (std::string_view(method) == "PAPERTYPE" ? "" : "SHIFT"));
+        test.Select(Id::PaperSelection, "ALLPAGES");
+        CHECK(FinishingsOffered(test, {"SHIFT"}) == "SHIFT");
+        CheckFinishingsKept(test, {"SHIFT"});
+    }
+}
+
 TEST_CASE("sets are shifted only on a size that the offset unit takes, and booklets only while they are not folded") {
     TestSettings test(DeviceModel::Colour);
     struct Case {
@@ -1038,6 +1175,25 @@ TEST_CASE("sets are shifted only on a size that the offset unit takes, and bookl
         CHECK(test.item(Id::Shift).enabled() == job.offered);
         CHECK(test.settings().pdl.finishing.output.has(OutputFlag::Offset) == job.offered);
     }
+}
+
+TEST_CASE("a booklet that a smaller size no longer lets be stitched is shifted again") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(Id::PageSize, "INDEX_5X8");
+    test.Select(Id::OutputSize, "A4");
+    test.Select(Id::FinishingMethod, "SORT");
+    test.Select(Id::PrintingSides, "BOOKLET");
+    test.Select(Id::BookletPrintingProcess, "INDEVICE");
+    test.Select(Id::CenterFold, "STPL");
+    REQUIRE(test.value(Id::CenterFold) == "STPL");
+    CHECK(test.value(Id::Shift) == "OFF");
+    CHECK(ValidationKeeps(test, Id::Shift));
+
+    test.Select(Id::OutputSize, "A5");
+    REQUIRE(test.value(Id::CenterFold) == "OFF");
+    CHECK(test.value(Id::Shift) == "ON");
+    CHECK(test.item(Id::Shift).enabled());
+    CHECK(ValidationKeeps(test, Id::Shift));
 }
 
 TEST_CASE("grouped sets, and stapled ones that the device shifts, are shifted at every copy") {
