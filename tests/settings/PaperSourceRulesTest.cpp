@@ -166,7 +166,7 @@ TEST_CASE("a single-function device feeds all pages from a source that takes the
     CHECK((test.value(Id::AllPagesSource) == "AUTO" || test.value(Id::AllPagesSource) == "MANUAL"));
 }
 
-/// Transparencies on A4, on a device whose page lists the paper types.
+/// A device whose page lists the paper types, where the job turns to transparencies on A4.
 struct TransparencyJob : TestSettings {
     TransparencyJob() : TestSettings(DeviceModel::Colour) {
         device().enabled.Clear(FlagId::MediaLibrary);
@@ -184,6 +184,32 @@ struct TransparencyJob : TestSettings {
 
     MediaId interleaf() const { return settings().pdl.paper.interleafPaper.media; }
 };
+
+TEST_CASE("the printer chooses the paper type only while all pages are alike") {
+    struct Case {
+        const char* selection;
+        SettingId list;  // of the pages without paper of their own
+    };
+    const Case cases[] = {
+        {"FIRSTLAST", Id::OtherPageType},
+        {"FIRST2NDLAST", Id::OtherPage2ndType},
+        {"INSERTSHEET", Id::TextPaperType},
+    };
+    for (const Case& job : cases) {
+        CAPTURE(std::string(job.selection));
+        TransparencyJob test;
+        test.Select(Id::PaperSelection, "ALLPAGES");
+        REQUIRE(Offers(test, Id::AllPagesType, "PRINTERDEFAULT"));
+        test.Select(Id::AllPagesType, "PRINTERDEFAULT");
+
+        test.Select(Id::PaperSelection, job.selection);
+        CHECK_FALSE(Offers(test, job.list, "PRINTERDEFAULT"));
+        CHECK(ValidationKeeps(test, job.list));
+
+        test.Select(Id::PaperSelection, "ALLPAGES");
+        CHECK(Offers(test, Id::AllPagesType, "PRINTERDEFAULT"));
+    }
+}
 
 TEST_CASE("the interleaf sheets are of a paper type that takes all the finishing of the job") {
     struct Change {
