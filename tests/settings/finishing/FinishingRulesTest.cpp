@@ -648,6 +648,7 @@ struct MediaCheckedJob : TestSettings {
         Select(Id::PaperSelection, selection);
         PdlPaperSettings& paper = settings().pdl.paper;
         for (const MediaField field : MediaUsedUnder(settings().source.selection)) paper.*field = {};
+        paper.filmMedia = {BrandId::BuiltIn, MediaId::Transparency};
         paper.*page = medium;
         Reload();
     }
@@ -687,10 +688,11 @@ TEST_CASE("the folds and holes that are offered are kept by validation, whatever
     };
     using Paper = PdlPaperSettings;
     const Page pages[] = {
-        {"ALLPAGES", &Paper::jobMedia},        {"INSERTSHEET", &Paper::jobMedia},
-        {"FIRSTLAST", &Paper::firstPageMedia}, {"FIRSTLAST", &Paper::lastPageMedia},
-        {"FIRSTLAST", &Paper::jobMedia},       {"FIRST2NDLAST", &Paper::secondPageMedia},
-        {"ADDCOVER", &Paper::firstPageMedia},  {"ADDCOVER", &Paper::jobMedia},
+        {"ALLPAGES", &Paper::jobMedia},           {"INSERTSHEET", &Paper::jobMedia},
+        {"FIRSTLAST", &Paper::firstPageMedia},    {"FIRSTLAST", &Paper::lastPageMedia},
+        {"FIRSTLAST", &Paper::jobMedia},          {"FIRST2NDLAST", &Paper::secondPageMedia},
+        {"ADDCOVER", &Paper::firstPageMedia},     {"ADDCOVER", &Paper::jobMedia},
+        {"TRANSPARENCY", &Paper::interleafPaper},
     };
     for (const MediaCheck& check : checks) {
         const MediaCheckedJob test(check);
@@ -708,12 +710,15 @@ TEST_CASE("the folds and holes that are offered are kept by validation, whatever
                 test.Select(Id::Fold, "OFF");
                 test.Select(Id::Punch, "NONE");
                 test.PutOn(page.selection, page.field, medium.medium);
-                // A type chosen beside the source is that of all pages alone.
+                // A type chosen beside the source is that of all pages alone. Transparencies are printed on their
+                // own paper type, which the printers' types neither fold nor punch.
                 const bool checked = !check.typeBeside || std::string_view(page.selection) == "ALLPAGES";
-                const bool foldsRefused = medium.refuses && check.foldsChecked && checked;
+                const bool onFilm = std::string_view(page.selection) == "TRANSPARENCY";
+                const bool foldsRefused = (medium.refuses || onFilm) && check.foldsChecked && checked;
                 CHECK(test.ChooseEachOffered(Id::Fold, "OFF") == (foldsRefused ? "OFF" : allFolds));
                 // The pages' paper types follow the holes, so validation keeps them all.
-                CHECK(test.ChooseEachOffered(Id::Punch, "NONE") == allHoles);
+                const bool holesRefused = onFilm && check.byType;
+                CHECK(test.ChooseEachOffered(Id::Punch, "NONE") == (holesRefused ? "NONE" : allHoles));
                 test.Select(Id::PrintingSides, "BOOKLET");
                 if (check.model == DeviceModel::Colour && test.value(Id::PrintingSides) == "BOOKLET") {
                     CHECK(test.ChooseEachOffered(Id::CenterFold, "OFF") == (foldsRefused ? "OFF" : allCentreFolds));
