@@ -653,10 +653,14 @@ struct MediaCheckedJob : TestSettings {
         Reload();
     }
 
-    /// Chooses every offered option of the item in turn, each of which validation must keep; the offered ones.
+    /// The options that the user can choose: only the value of a hidden or greyed item.
+    std::string choosable(SettingId id) const {
+        return item(id).visible() && item(id).enabled() ? offered(id) : value(id);
+    }
+
+    /// Chooses every choosable option of the item in turn, each of which validation must keep; the choosable ones.
     std::string ChooseEachOffered(SettingId id, const char* none) const {
-        if (!item(id).enabled()) return value(id);
-        const std::string offered = this->offered(id);
+        const std::string offered = choosable(id);
         std::istringstream options(offered);
         for (std::string option; options >> option;) {
             CAPTURE(option);
@@ -696,10 +700,10 @@ TEST_CASE("the folds and holes that are offered are kept by validation, whatever
     };
     for (const MediaCheck& check : checks) {
         const MediaCheckedJob test(check);
-        const std::string allFolds = test.offered(Id::Fold);
-        const std::string allHoles = test.offered(Id::Punch);
+        const std::string allFolds = test.choosable(Id::Fold);
+        const std::string allHoles = test.choosable(Id::Punch);
         test.Select(Id::PrintingSides, "BOOKLET");
-        const std::string allCentreFolds = test.offered(Id::CenterFold);
+        const std::string allCentreFolds = test.choosable(Id::CenterFold);
         for (const Page& page : pages) {
             if (!Offers(test, Id::PaperSelection, page.selection)) continue;
             for (const PageMedium& medium : media) {
@@ -720,7 +724,7 @@ TEST_CASE("the folds and holes that are offered are kept by validation, whatever
                 const bool holesRefused = onFilm && check.byType;
                 CHECK(test.ChooseEachOffered(Id::Punch, "NONE") == (holesRefused ? "NONE" : allHoles));
                 test.Select(Id::PrintingSides, "BOOKLET");
-                if (check.model == DeviceModel::Colour && test.value(Id::PrintingSides) == "BOOKLET") {
+                if (test.value(Id::PrintingSides) == "BOOKLET") {
                     CHECK(test.ChooseEachOffered(Id::CenterFold, "OFF") == (foldsRefused ? "OFF" : allCentreFolds));
                 }
             }
