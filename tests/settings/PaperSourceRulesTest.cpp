@@ -157,6 +157,23 @@ TEST_CASE("the paper types of the pages are those that take the finishing that t
     CHECK(Offers(test, Id::FirstPageType, "VELLUM_1"));
 }
 
+TEST_CASE("where the media library gives the paper types, an envelope is printed on its own type") {
+    const TestSettings test(DeviceModel::Colour);
+    MediaChoice& medium = test.settings().pdl.paper.jobMedia;
+    test.Select(Id::PageSize, "A4");
+    medium = {BrandId::BuiltIn, MediaId::Heavy};
+    struct Case {
+        const char* size;
+        MediaId media;
+    };
+    for (const Case change : {Case{"ENV_C5", MediaId::Envelope}, Case{"A4", MediaId::PrinterDefault},
+                              Case{"JENV_YOU4", MediaId::Envelope}, Case{"LETTER", MediaId::PrinterDefault}}) {
+        INFO(change.size);
+        test.Select(Id::PageSize, change.size);
+        CHECK(medium.media == change.media);
+    }
+}
+
 TEST_CASE("a single-function device feeds all pages from a source that takes the size, or lets the printer choose") {
     const TestSettings test(DeviceModel::Mono);
     test.Select(Id::PageSize, "A4");
@@ -340,6 +357,38 @@ TEST_CASE("carbon copies are offered by a sorting device, once their sources are
     test.settings().pdl.paper.carbonCopySources[0] = PaperSource::LargeFormat;
     test.Reload();
     CHECK_FALSE(test.item(Id::CarbonCopy).enabled());
+}
+
+TEST_CASE("carbon copies follow the paper type that an envelope size gives the pages") {
+    const CarbonCopyJob test;
+    test.Select(Id::PageSize, "A4");
+    MediaChoice& medium = test.settings().pdl.paper.jobMedia;
+    medium = {BrandId::BuiltIn, MediaId::Heavy};
+    test.Reload();
+    REQUIRE_FALSE(test.item(Id::CarbonCopy).enabled());
+
+    struct Case {
+        const char* size;
+        bool switchOn;
+        MediaId media;
+        bool offered;
+    };
+    for (const Case change :
+         {Case{"ENV_C5", false, MediaId::Envelope, false}, Case{"A4", true, MediaId::PrinterDefault, true},
+          Case{"JENV_YOU4", false, MediaId::Envelope, false}, Case{"LETTER", false, MediaId::PrinterDefault, false}}) {
+        INFO(std::string(change.size));
+        test.Select(Id::PageSize, change.size);
+        REQUIRE(medium.media == change.media);
+        CHECK(test.item(Id::CarbonCopy).enabled() == change.offered);
+        CHECK(test.item(Id::CarbonCopyDetail).enabled() == (change.media == MediaId::PrinterDefault));
+        if (change.switchOn) {
+            test.Switch(Id::CarbonCopy, true);
+            REQUIRE(test.copies());
+        }
+        CHECK(ValidationKeeps(test, Id::CarbonCopy));
+    }
+    // The envelope switched the copies off, which forgot their sources.
+    CHECK_FALSE(test.copies());
 }
 
 TEST_CASE("carbon copies are greyed and dropped where validation refuses them") {

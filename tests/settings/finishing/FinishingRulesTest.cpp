@@ -364,8 +364,7 @@ TEST_CASE("the opening side of a booklet is named as the booklet lies, and that 
     for (const Case change :
          {Case{"LANDSCAPE", "NUP_1PAGES", 4474, 4474}, Case{"PORTRAIT", "NUP_1PAGES", 4472, 4472},
           Case{"PORTRAIT", "NUP_2PAGES", 4474, 4472}, Case{"LANDSCAPE", "NUP_2PAGES", 4472, 4474}}) {
-        CAPTURE(change.orientation);
-        CAPTURE(change.layout);
+        INFO(change.orientation << " " << change.layout);
         test.Select(Id::PageLayout, change.layout);
         test.Select(Id::Orientation, change.orientation);
         REQUIRE(test.value(Id::PageLayout) == change.layout);

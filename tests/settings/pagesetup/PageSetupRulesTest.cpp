@@ -52,8 +52,7 @@ TEST_CASE("the pictures of the layouts show the job's colour and orientation") {
     };
     for (const Case change : {Case{"MONO", "PORTRAIT", 43116}, Case{"MONO", "LANDSCAPE", 43117},
                               Case{"COLOR", "LANDSCAPE", 43102}, Case{"COLOR", "PORTRAIT", 43101}}) {
-        CAPTURE(change.color);
-        CAPTURE(change.orientation);
+        INFO(change.color << " " << change.orientation);
         test.Select(SettingId::Color, change.color);
         test.Select(Orientation, change.orientation);
         CHECK(std::to_underlying(PictureOfLayout(test)) == change.picture);
