@@ -37,17 +37,37 @@ void ChooseCarbonCopySource(TestSettings& test) {
     test.Reload();
 }
 
+/// A printer to walk, and how its device is set up.
+struct WalkedPrinter {
+    const char* name;
+    DeviceModel model;
+    bool mediaLibrary;
+    bool longFormOnly;
+};
+
+/// Without its media library the colour printer lists the paper types of each page on the paper source page itself.
+constexpr WalkedPrinter kPrinters[] = {
+    {"colour", DeviceModel::Colour, true, false},
+    {"mono", DeviceModel::Mono, true, false},
+    {"colour without media library", DeviceModel::Colour, false, true},
+};
+
 TEST_CASE("random changes on the pages leave the settings as the pages show them") {
     const int walks = test::FuzzRounds(1, 10);
     const int steps = test::FuzzRounds(1'500, 5'000);
     // Each walk is a subcase of its own, so that one can be run alone: -sc="mono seed 5".
-    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+    for (const WalkedPrinter& printer : kPrinters) {
+        if (printer.longFormOnly && !test::IsLongFuzzRun()) continue;
         for (int walk = 0; walk < walks; ++walk) {
             const uint32_t seed = 1 + walk;
-            const std::string name =
-                std::string(model == DeviceModel::Colour ? "colour" : "mono") + " seed " + std::to_string(seed);
+            const std::string name = std::string(printer.name) + " seed " + std::to_string(seed);
             SUBCASE(name.c_str()) {
-                TestSettings test(model);
+                TestSettings test(printer.model);
+                if (!printer.mediaLibrary) {
+                    // As the administrator does in the device settings of Printer Properties.
+                    test.device().enabled.Clear(FlagId::MediaLibrary);
+                    test.Reopen();
+                }
                 ChooseCarbonCopySource(test);
                 WalkAtRandom(test, kPages, kPages, steps, seed);
             }
