@@ -56,10 +56,6 @@ TEST_CASE("manual two-sided printing is offered only for one-sided jobs fed by h
     CHECK(test.item(Id::ManualTwoSided).enabled());
 }
 
-bool Offers(const TestSettings& test, SettingId id, std::string_view keyword) {
-    return (" " + test.offered(id) + " ").contains(" " + std::string(keyword) + " ");
-}
-
 /// Prints on A4, as the page is.
 void PrintOnA4(const TestSettings& test) {
     test.Select(Id::OutputSize, "DRAFT");

@@ -162,4 +162,8 @@ bool ValidationKeeps(const TestSettings& test, SettingId id) {
     return NormalizeSettingsRecord(test.context().core(), *validated) && test.item(id).MatchesRecord(*validated);
 }
 
+bool Offers(const TestSettings& test, SettingId id, std::string_view keyword) {
+    return (" " + test.offered(id) + " ").contains(" " + std::string(keyword) + " ");
+}
+
 }  // namespace velmo

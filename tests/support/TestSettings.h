@@ -95,4 +95,7 @@ bool SwitchAndCommit(CmSvOnOff& box, bool on);
 /// True when validation leaves the item as it shows.
 bool ValidationKeeps(const TestSettings& test, SettingId id);
 
+/// True when the list offers the option `keyword`.
+bool Offers(const TestSettings& test, SettingId id, std::string_view keyword);
+
 }  // namespace velmo

@@ -21,10 +21,6 @@ namespace {
 
 using Id = SettingId;
 
-bool Offers(const TestSettings& test, SettingId id, std::string_view keyword) {
-    return (" " + test.offered(id) + " ").contains(" " + std::string(keyword) + " ");
-}
-
 /// A one-sided, unstapled job on a printer with a stapler.
 struct StapledJob : TestSettings {
     StapledJob() : TestSettings(DeviceModel::Colour) {
