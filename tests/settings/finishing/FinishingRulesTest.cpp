@@ -512,6 +512,36 @@ TEST_CASE("punched sheets are crimped only on a size that the crimper takes alon
     }
 }
 
+TEST_CASE("punched sheets bound at a short edge are stapled only where the size takes one staple or two along it") {
+    StapledJob test;
+    REQUIRE(Offers(test, Id::Punch, "ON"));
+    int dropped = 0;
+    for (const char* size : {"A4", "A3", "A5", "LETTER", "LEGAL", "EXECUTIVE", "B5", "B4", "P11X17"}) {
+        test.Select(Id::Punch, "NONE");
+        test.Select(Id::PageSize, size);
+        std::istringstream edges(test.offered(Id::BindingLocation));
+        for (std::string edge; edges >> edge;) {
+            for (const char* method : {"STAPLE", "STAPLEGROUP"}) {
+                const std::string what = std::string(method) + " on " + size + " at " + edge;
+                CAPTURE(what);
+                test.Select(Id::Punch, "NONE");
+                test.Select(Id::FinishingMethod, "SORT");
+                test.Select(Id::PageSize, size);
+                test.Select(Id::BindingLocation, edge);
+                test.Select(Id::FinishingMethod, method);
+                if (test.value(Id::FinishingMethod) != method) continue;
+                test.Select(Id::Punch, "ON");
+                if (test.value(Id::Punch) != "ON") continue;
+                CHECK(ValidationKeeps(test, Id::FinishingMethod));
+                const bool kept = test.value(Id::FinishingMethod) == method;
+                CHECK(Offers(test, Id::FinishingMethod, method) == kept);
+                dropped += kept ? 0 : 1;
+            }
+        }
+    }
+    CHECK(dropped > 0);
+}
+
 TEST_CASE("only the folds of the fitted folder are offered, and only on a size that it takes") {
     StapledJob test;
     test.Select(Id::PageSize, "A4");
