@@ -13,7 +13,6 @@ namespace {
 
 constexpr MediaChoice kPlain{BrandId::BuiltIn, MediaId::Plain};
 constexpr MediaChoice kTab{BrandId::BuiltIn, MediaId::Tab};
-constexpr MediaChoice kLibraryPaper{BrandId{3}, MediaId{17}};
 
 /// A device whose only media are those that a test switches on, and whose library holds one plain paper.
 struct MediaDevice : TestSettings {
@@ -23,11 +22,7 @@ struct MediaDevice : TestSettings {
         settings().pdl.paper = {};
         Rebuild();
 
-        const DeviceMediaRow libraryPaper{.key = kLibraryPaper,
-                                          .weight = 260,
-                                          .material = Material::Plain,
-                                          .kind = MediaKind::Ordinary,
-                                          .color = MediaColor::White};
+        const DeviceMediaRow libraryPaper = PlainLibraryPaper(260);
         SetDeviceMedia(std::span(&libraryPaper, 1));
     }
 

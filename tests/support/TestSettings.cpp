@@ -162,6 +162,14 @@ bool ValidationKeeps(const TestSettings& test, SettingId id) {
     return NormalizeSettingsRecord(test.context().core(), *validated) && test.item(id).MatchesRecord(*validated);
 }
 
+DeviceMediaRow PlainLibraryPaper(uint16_t weight) {
+    return {.key = kLibraryPaper,
+            .weight = weight,
+            .material = Material::Plain,
+            .kind = MediaKind::Ordinary,
+            .color = MediaColor::White};
+}
+
 bool Offers(const TestSettings& test, SettingId id, std::string_view keyword) {
     return (" " + test.offered(id) + " ").contains(" " + std::string(keyword) + " ");
 }

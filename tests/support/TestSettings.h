@@ -92,6 +92,10 @@ private:
 /// Changes the box and commits it as a page does. False when it had that value already.
 bool SwitchAndCommit(CmSvOnOff& box, bool on);
 
+/// A plain white paper of the device's media library, as the tests put it there.
+constexpr MediaChoice kLibraryPaper{BrandId{3}, MediaId{17}};
+DeviceMediaRow PlainLibraryPaper(uint16_t weight);
+
 /// True when validation leaves the item as it shows.
 bool ValidationKeeps(const TestSettings& test, SettingId id);
 

@@ -644,18 +644,12 @@ struct PageMedium {
     bool refuses;  // every finishing: the printers' envelopes can be neither folded nor stitched
 };
 
-constexpr MediaChoice kLibraryPaper{BrandId{3}, MediaId{17}};
-
 /// The printer of `check`, with one plain paper in the device's media library.
 struct MediaCheckedJob : TestSettings {
     explicit MediaCheckedJob(const MediaCheck& check) : TestSettings(check.model) {
         device().enabled.Assign(FlagId::SelectPaperType, check.typeBeside);
         device().enabled.Assign(FlagId::MediaLibrary, check.library);
-        const DeviceMediaRow libraryPaper{.key = kLibraryPaper,
-                                          .weight = 90,
-                                          .material = Material::Plain,
-                                          .kind = MediaKind::Ordinary,
-                                          .color = MediaColor::White};
+        const DeviceMediaRow libraryPaper = PlainLibraryPaper(90);
         SetDeviceMedia(std::span(&libraryPaper, 1));
         Reopen();
         Select(Id::OutputSize, "DRAFT");
