@@ -1015,7 +1015,7 @@ bool PCConfiguration::SyncCalibration(HWND owner) {
 bool PCConfiguration::SyncCalibrationViaDeviceLibrary(const DeviceInfoConnection& connection,
                                                       DeviceInformationRecord& record, DeviceQueryStatus& status) {
     if (!ListCalibrationEntriesViaModule(connection, record, status)) return false;
-    if (!IsCalibrationUpdateNeeded(context_.printer(), context_.printerName(), record.calibrations)) return true;
+    if (!IsCalibrationSyncNeeded(record)) return true;
     const CalibrationEntry* main = FindCalibrationEntry(record.calibrations, kSyncedCalibrationType, kMainSubtype);
     const CalibrationEntry* companion =
         FindCalibrationEntry(record.calibrations, kSyncedCalibrationType,
@@ -1028,9 +1028,15 @@ bool PCConfiguration::SyncCalibrationViaDeviceLibrary(const DeviceInfoConnection
 bool PCConfiguration::SyncCalibrationViaModule(const LanguageMonitorSession& session, DeviceInformationRecord& record,
                                                DeviceQueryStatus& status) {
     if (!GetCalibrationTimesViaLanguageMonitor(session, record, status) || !IsClean(status)) return false;
-    if (!IsCalibrationUpdateNeeded(context_.printer(), context_.printerName(), record.calibrations)) return true;
+    if (!IsCalibrationSyncNeeded(record)) return true;
     return GetCalibrationLutsViaLanguageMonitor(session, record, kLanguageMonitorCalibrations, status) &&
            StoreSyncedCalibration(record, kLanguageMonitorCalibrations);
+}
+
+bool PCConfiguration::IsCalibrationSyncNeeded(const DeviceInformationRecord& record) const {
+    // Tables stored from an earlier state are replaced only once the device has calibrated itself since.
+    return IsCalibrationUpdateNeeded(context_.printer(), context_.printerName(), record.calibrations) &&
+           IsCalibrationEntryChanged(record.calibrations);
 }
 
 bool PCConfiguration::StoreSyncedCalibration(const DeviceInformationRecord& record,

@@ -179,6 +179,7 @@ private:
                                          DeviceQueryStatus& status);
     bool SyncCalibrationViaModule(const LanguageMonitorSession& session, DeviceInformationRecord& record,
                                   DeviceQueryStatus& status);
+    bool IsCalibrationSyncNeeded(const DeviceInformationRecord& record) const;
     /// Replaces the stored tables by those of the main entry and its companion. False when they were not stored.
     bool StoreSyncedCalibration(const DeviceInformationRecord& record, std::span<const uint32_t> objectIds);
     enum class MediaQuery { All, WeightsOnly };

@@ -87,6 +87,26 @@ TEST_CASE("a synchronisation that cannot fetch the tables keeps the stored ones,
     CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
 }
 
+TEST_CASE("a device whose main calibration bears no time has the stored tables left as they are") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    PCConfiguration configuration(*context);
+    StoreEarlierPattern(printer);
+    // The stored time differs from the device's, yet the device has not calibrated itself since.
+    std::string description(kCalibration);
+    const std::string mainTime =
+        "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.1:TimeStamp = blob EA 07 0C 00 02 00 1D 00 0A 00 "
+        "14 00 1E 00 FA 00\n";
+    REQUIRE(description.find(mainTime) != std::string::npos);
+    description.erase(description.find(mainTime), mainTime.size());
+    {
+        const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + description);
+        REQUIRE(configuration.RetrieveDeviceSettings(nullptr, false));
+    }
+    CHECK(SameTime(StoredTime(printer), kStoredTime));
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+}
+
 TEST_CASE("the language monitor opens only when it is installed, whole, and the device is there") {
     const TestPrinter bare(DeviceModel::Colour);
     LanguageMonitorSession session;
