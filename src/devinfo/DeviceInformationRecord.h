@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,60 @@ struct IccProfile {
     IccProfileFileEntry file;
 };
 
+/// An entry of the device-information module's list 603.
+struct Category603Entry {
+    uint32_t objectId = 0;
+    uint32_t value4036 = 0;
+    uint32_t value4121 = 0;
+    CappedList<BytePair, 2> pairs4122;
+};
+
+/// A row of attribute 1064: a unit with four numbers and the ids that it serves.
+struct ModuleUnitRow {
+    uint32_t id = 0;
+    std::array<char, 64> name{};
+    uint32_t kind = 0;
+    std::array<uint32_t, 4> numbers{};
+    CappedList<uint32_t, 4> items;
+};
+
+/// A row of attribute 2085: a name and three bytes.
+struct NamedTripleRow {
+    std::array<char, 64> name{};
+    std::array<uint32_t, 3> values{};
+};
+
+/// A row of attribute 2163: a name, a kind and two byte lists.
+struct NamedListsRow {
+    std::array<char, 64> name{};
+    uint32_t kind = 0;
+    CappedList<uint32_t, 16> first;
+    CappedList<uint32_t, 4> second;
+};
+
+/// What only the device-information module answers, by the attribute that carries it. The readers of the record give
+/// the parts their meaning.
+struct ModuleOnlyParts {
+    CappedList<uint32_t, 8> list363;
+    CappedList<AttributeValue, 64> list1002;
+    CappedList<uint32_t, 16> list1047;
+    CappedList<ModuleUnitRow, 10> rows1064;
+    CappedList<BytePair, 10> pairs2058;
+    CappedList<NamedTripleRow, 16> rows2085;
+    UnitDescription row2131;
+    CappedList<ValueTriple, 16> triples2151;
+    CappedList<NamedListsRow, 16> rows2163;
+    struct {
+        uint32_t first = 0;
+        std::array<int32_t, 12> values{};
+    } values2405;
+    uint32_t value2408 = 0;
+    CappedList<DeckDescription, 8> decks2467;
+    CappedList<BytePair, 5> pairs2487;
+    CappedList<BytePair, 16> pairs4026;
+    CappedList<uint32_t, 32> list4140;
+};
+
 /// The answers of a device.
 struct DeviceInformationRecord {
     std::array<char, 64> modelName{};
@@ -309,6 +364,10 @@ struct DeviceInformationRecord {
     std::vector<CustomProfileEntry> customProfiles;
     std::vector<CalibrationEntry> calibrations;
     std::vector<CalibrationLutEntry> calibrationLuts;
+    /// The data of the calibration entries' items, which point into it.
+    std::vector<std::unique_ptr<const Bytes>> calibrationData;
+    ModuleOnlyParts moduleOnly;
+    std::vector<Category603Entry> category603;
 };
 
 /// A medium that the device knows.
@@ -327,6 +386,13 @@ struct InputBinMediaRow {
     uint32_t mediaId = 0;
     std::array<char, 128> name{};
     std::array<uint32_t, 39> values{};
+    uint32_t nameCodeSet = 0;
+};
+
+/// A row of the device-information module's table 242, with its elements of four numbers.
+struct ModuleTableRow {
+    std::array<uint32_t, 4> numbers{};
+    std::vector<std::array<uint32_t, 4>> elements;
 };
 
 /// The media lists of a device, each in the variants that devices of different ages send.
@@ -341,6 +407,7 @@ struct MediaInformationRecord {
     std::vector<InputBinMediaRow> inputBinMedia2;
     std::vector<InputBinMediaRow> inputBinMedia3;
     std::vector<MediumSupportEntry> mediumSupport;
+    std::vector<ModuleTableRow> table242;  // only the device-information module sends it
 };
 
 }  // namespace velmo

@@ -1,0 +1,292 @@
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devinfo/ModuleBlocks.h"
+#include "devinfo/module/DeviceAttributeStore.h"
+#include "support/TestText.h"
+
+namespace velmo::quor {
+namespace {
+
+std::unique_ptr<DeviceInformationRecord> NewRecord() {
+    return std::make_unique<DeviceInformationRecord>();
+}
+
+void Store(DeviceInformationRecord& record, uint16_t attribute, const Block& value) {
+    StoreDeviceAttribute(record, attribute, value.data(), nullptr, 0);
+}
+
+std::string_view Text(std::span<const char> field) {
+    return {field.data(), std::ranges::find(field, '\0') - field.begin()};
+}
+
+TEST_CASE("single values of the device go into their parts, widened and signed as each part keeps them") {
+    auto record = NewRecord();
+    Store(*record, 115, Block{4});
+    Store(*record, 161, Block{0xFF});
+    Store(*record, 2462, Block{0x10, 0x27, 0, 0});
+    Store(*record, 1008, Block{'e', 'n', 'U', 'S', 0x01, 0x00});
+    Store(*record, 1082, Block{0x8C, 0x13, 0, 0, 2, 0, 3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0});
+    CHECK(record->userManagementLevel == 4);
+    CHECK(record->securePrintSupport == static_cast<uint32_t>(-1));
+    CHECK(record->maxBinder == 10000);
+    CHECK(Text(record->locale.language) == "en");
+    CHECK(Text(record->locale.country) == "US");
+    CHECK(record->locale.number == 1);
+    CHECK(record->specification.data1 == 5004);
+    CHECK(record->specification.data2 == 2);
+    CHECK(record->specification.data3 == 3);
+    CHECK(record->specification.data4 == std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8});
+    CHECK(record->specification.version == 9);
+
+    const std::string seventy(70, 'M');
+    const Block name(seventy);
+    Store(*record, 1056, Block(16).Set(2, {70}).Put(8, name));
+    CHECK(Text(record->modelName) == seventy.substr(0, 63));
+
+    const Block die("Die");
+    Store(*record, 2404, Block(24).Set(0, {0x02, 0x01, 0xFE, 0x07}).Set(8, {0xEA, 0x03, 3}).Put(16, die));
+    CHECK(record->dieName.number == 0x102);
+    CHECK(record->dieName.flag == static_cast<uint32_t>(-2));
+    CHECK(record->dieName.detailInfo == 7);
+    CHECK(record->dieName.code == 1002);
+    CHECK(record->dieName.count == 3);
+    CHECK(Text(record->dieName.text) == "Die");
+
+    Store(*record, 2405, Block(28).Set(0, {1, 0, 0, 0, 0xFF, 0xFF}).Set(26, {0x05, 0x00}));
+    CHECK(record->moduleOnly.values2405.first == 1);
+    CHECK(record->moduleOnly.values2405.values[0] == -1);
+    CHECK(record->moduleOnly.values2405.values[11] == 5);
+
+    SUBCASE("an id without a part, or a missing value, changes nothing") {
+        Store(*record, 11615, Block{9});
+        StoreDeviceAttribute(*record, 115, nullptr, nullptr, 0);
+        CHECK(record->userManagementLevel == 4);
+    }
+}
+
+TEST_CASE("lists are cut to their room, cleared where the part says so, and empty without their elements") {
+    auto record = NewRecord();
+    // Twenty trays of 56 bytes: the name counted at 10, the kind at 24, two ids at 32 and 40, the capacity at 52.
+    const Block name("Drawer");
+    const Block ids{101, 102};
+    Block trays(20 * 56);
+    for (int tray = 0; tray < 20; ++tray) {
+        const size_t at = static_cast<size_t>(tray) * 56;
+        trays.Set(at, {tray + 1}).Set(at + 10, {6}).Put(at + 16, name).Set(at + 24, {2}).Set(at + 32, {2});
+        trays.Put(at + 40, ids).Set(at + 52, {0xF4, 0x01});
+    }
+    Store(*record, 2150, Block(16).Set(0, {20}).Put(8, trays));
+    REQUIRE(record->trays.count == 16);
+    CHECK(record->trays.rows[15].id == 16);
+    CHECK(Text(record->trays.rows[0].name) == "Drawer");
+    CHECK(record->trays.rows[0].kind == 2);
+    CHECK(record->trays.rows[0].items.count == 2);
+    CHECK(record->trays.rows[0].items.rows[1] == 102);
+    CHECK(record->trays.rows[0].value == 500);
+
+    // Media states: the four values in the order 16-bit at 4, bytes at 18, 17 and 2.
+    const Block state = Block(20).Set(2, {9}).Set(4, {0x02, 0x01}).Set(17, {7, 8});
+    Store(*record, 2152, Block(16).Set(0, {1}).Put(8, state));
+    CHECK(record->mediumStates.rows[0].values == std::array<uint32_t, 4>{0x102, 8, 7, 9});
+
+    const Block resolution{1, 0, 0x58, 0x02, 0xB0, 0x04, 3, 0};
+    Store(*record, 109, Block(16).Set(0, {1}).Put(8, resolution));
+    CHECK(record->resolutions.rows[0].kind == 1);
+    CHECK(record->resolutions.rows[0].horizontal == 600);
+    CHECK(record->resolutions.rows[0].vertical == 1200);
+    CHECK(record->resolutions.rows[0].flags == 3);
+
+    // Attribute 209 is cleared before it is written; 2125 is not.
+    const Block pairs{3, 1, 4, 1};
+    Store(*record, 209, Block(16).Set(0, {2}).Put(8, pairs));
+    Store(*record, 2125, Block(16).Set(0, {2}).Put(8, pairs));
+    Store(*record, 209, Block(16).Set(0, {1}).Put(8, Block{5, 6}));
+    Store(*record, 2125, Block(16).Set(0, {1}).Put(8, Block{5, 6}));
+    CHECK(record->interruptPrint.rows[1] == BytePair{});
+    CHECK(record->rotations.rows[1] == BytePair{4, 1});
+
+    Store(*record, 63, Block(16).Set(0, {2, 0}));  // no elements
+    CHECK(record->jobAttributes.count == 0);
+
+    // Attribute 2296: three lists of bytes; a list of 9 leaves all three empty.
+    const Block a{1, 2}, b{3, 4, 5, 6, 7, 8, 9, 10, 11};
+    Store(*record, 2296, Block(48).Set(0, {2}).Put(8, a).Set(16, {2}).Put(24, a).Set(32, {1}).Put(40, a));
+    CHECK(record->jobEncryption[2].count == 1);
+    CHECK(record->jobEncryption[1].rows[1] == 2);
+    Store(*record, 2296, Block(48).Set(0, {2}).Put(8, a).Set(16, {9}).Put(24, b));
+    CHECK(record->jobEncryption[0].count == 0);
+    CHECK(record->jobEncryption[0].rows[0] == 0);
+
+    // Optional units keep their values as their kind says: kind 3 sends four 16-bit values from 36.
+    Block unit(48);
+    unit.Set(0, {5}).Set(24, {1, 0, 2, 0, 3, 0, 4}).Set(32, {3}).Set(36, {0x10, 0, 0x20, 0, 0x30, 0, 0x40, 0});
+    Store(*record, 1016, Block(16).Set(0, {1, 0}).Put(8, unit));
+    CHECK(record->optionalUnits.rows[0].numbers == std::array<uint32_t, 4>{1, 2, 3, 4});
+    CHECK(record->optionalUnits.rows[0].values == std::array<uint32_t, 8>{0x10, 0x20, 0x30, 0x40});
+
+    // A finishing unit with one function and its pairs.
+    const Block staple("Staple");
+    const Block pairList{1, 0, 0, 0, 5, 0, 0, 0};
+    const Block function = Block(40).Set(0, {7}).Set(10, {6}).Put(16, staple).Set(24, {1}).Put(32, pairList);
+    const Block group = Block(24).Set(0, {2}).Set(8, {1}).Put(16, function);
+    Store(*record, 2321, Block(16).Set(0, {1}).Put(8, group));
+    REQUIRE(record->finishingUnits.count == 1);
+    CHECK(record->finishingUnits.rows[0].functions.rows[0].id == 7);
+    CHECK(Text(record->finishingUnits.rows[0].functions.rows[0].name) == "Staple");
+    CHECK(record->finishingUnits.rows[0].functions.rows[0].values.rows[0].value == 5);
+}
+
+TEST_CASE("attributes of list entries go into the row of their object, found once for consecutive attributes") {
+    auto record = NewRecord();
+    record->fileBoxes = {{.objectId = 0x10001}, {.objectId = 0x10002}};
+    int32_t row = 0;
+    const Block name("Sales");
+    StoreDeviceAttribute(*record, 10601, Block(16).Set(0, {0x11, 0}).Set(2, {5}).Put(8, name).data(), &row, 0x10002);
+    CHECK(row == 1);
+    StoreDeviceAttribute(*record, 10617, Block{7, 0}.data(), &row, 0x10002);
+    CHECK(record->fileBoxes[1].number == 7);
+    CHECK(Text(record->fileBoxes[1].name) == "Sales");
+    CHECK(record->fileBoxes[1].nameCode == 0x11);
+    StoreDeviceAttribute(*record, 10617, Block{9, 0}.data(), &row, 0x10003);
+    CHECK(row == -1);
+    StoreDeviceAttribute(*record, 10617, Block{9, 0}.data(), nullptr, 0x10002);
+    StoreDeviceAttribute(*record, 10617, Block{9, 0}.data(), &row, 0);
+    CHECK(record->fileBoxes[1].number == 7);
+
+    // Form 0x20: its file handles by their lowest byte, and the image type asked of the file handle.
+    record->forms = {{.objectHandle = 0x20}};
+    const Block handles{0x05, 0x01, 0, 0, 0xFF, 0x02, 0, 0};
+    StoreDeviceAttribute(*record, 231, Block(16).Set(0, {2, 0}).Put(8, handles).data(), &row, 0x20);
+    CHECK(record->forms[0].fileHandle == 0x105);
+    CHECK(record->forms[0].secondFileHandle == 0x2FF);
+    StoreDeviceAttribute(*record, 11716, Block{3}.data(), &row, 0x105);
+    CHECK(record->forms[0].imageType == 3);
+    // 2024-03-05, a Tuesday, 10:20:30.250.
+    StoreDeviceAttribute(*record, 11806, Block{0x00, 0x2A, 0x83, 0x7E, 0x2A, 0x76, 0x14, 0x0A}.data(), &row, 0x20);
+    const SYSTEMTIME& created = record->forms[0].created;
+    CHECK(std::array<WORD, 8>{created.wYear, created.wMonth, created.wDayOfWeek, created.wDay, created.wHour,
+                              created.wMinute, created.wSecond,
+                              created.wMilliseconds} == std::array<WORD, 8>{2024, 3, 2, 5, 10, 20, 30, 250});
+
+    // 178 and 179 try the colour profiles, then the calibrations, then the custom profiles; a calibration takes no
+    // state.
+    record->calibrations.resize(1);
+    record->calibrations[0].objectId = 0x30;
+    record->customProfiles = {{.objectId = 0x40}};
+    StoreDeviceAttribute(*record, 179, Block{6}.data(), &row, 0x30);
+    StoreDeviceAttribute(*record, 178, Block{2}.data(), &row, 0x30);
+    CHECK(record->calibrations[0].type == 2);
+    StoreDeviceAttribute(*record, 179, Block{6}.data(), &row, 0x40);
+    CHECK(record->customProfiles[0].state == 6);
+    CHECK(record->customProfiles[0].codeSet == 0);
+
+    // A calibration's data list: each item gets a copy of its data; an item without size gets none.
+    const Block data{0xAA, 0xBB, 0xCC};
+    Block items(48);
+    items.Set(0, {7}).Set(8, {3}).Put(16, data).Set(24, {9}).Set(32, {0});
+    auto list = std::make_unique<Block>(Block(16).Set(0, {2}).Put(8, items));
+    StoreDeviceAttribute(*record, 11613, list->data(), &row, 0x30);
+    list.reset();
+    const CalibrationItems& first = record->calibrations[0].first;
+    REQUIRE(first.count == 2);
+    CHECK(first.items[0].code == CalibrationItemCode::Cyan);
+    CHECK(std::ranges::equal(first.items[0].data, data.bytes));
+    CHECK(first.items[0].data.data() != data.bytes.data());
+    CHECK(first.items[1].data.empty());
+    StoreDeviceAttribute(*record, 11616, Block{8, 0, 0x58, 0x02, 0xB0, 0x04}.data(), &row, 0x30);
+    StoreDeviceAttribute(*record, 11619, Block{4}.data(), &row, 0x30);
+    CHECK(record->calibrations[0].parameters == std::array<uint32_t, 8>{8, 600, 1200, 0, 0, 0, 0, 4});
+
+    // List 603 and its pairs.
+    record->category603 = {{.objectId = 0x50}};
+    StoreDeviceAttribute(*record, 4036, Block{1}.data(), &row, 0x50);
+    StoreDeviceAttribute(*record, 4122, Block(16).Set(0, {3}).Put(8, Block{1, 2, 3, 4, 5, 6}).data(), &row, 0x50);
+    CHECK(record->category603[0].value4036 == 1);
+    CHECK(record->category603[0].pairs4122.count == 2);
+    CHECK(record->category603[0].pairs4122.rows[1] == BytePair{3, 4});
+}
+
+TEST_CASE("value lists of several answers are joined in order, and the walk ends at a list whose values are missing") {
+    const std::vector<uint32_t> first{1, 2, 3}, second{4, 5};
+    auto answer = [](const uint32_t* values, int count) {
+        Block block(56);
+        block.Set(16, {count});
+        std::memcpy(block.bytes.data() + 24, static_cast<const void*>(&values), sizeof(values));
+        return block;
+    };
+    std::vector<ModuleCopy> answers;
+    answers.push_back(ModuleCopy::Make(answer(first.data(), 3).data(), kValueListAnswer));
+    answers.push_back(ModuleCopy::Make(answer(first.data(), 0).data(), kValueListAnswer));
+    answers.push_back(ModuleCopy::Make(answer(second.data(), 2).data(), kValueListAnswer));
+    CHECK(UnpackValueListAnswers(answers) == std::vector<uint32_t>{1, 2, 3, 4, 5});
+    answers[1] = ModuleCopy::Make(answer(nullptr, 2).data(), kValueListAnswer);
+    CHECK(UnpackValueListAnswers(answers) == std::vector<uint32_t>{1, 2, 3});
+}
+
+TEST_CASE("table answers become rows of the media lists of their kinds, in answer order") {
+    const Block name("Plain");
+    const Block block{0x01, 0x02, 0x03, 0x04};
+    const Block words{0xFE, 0xFF, 0x05, 0x00};
+    auto answer = [](int kind, std::vector<const void*>& rows) {
+        return Block(48)
+            .Set(8, {kind & 0xFF, kind >> 8})
+            .Set(14, {static_cast<int>(rows.size())})
+            .PutPointer(16, rows.data());
+    };
+    // Kind 341: a name and a byte-counted list of signed 16-bit values.
+    Block row341(40);
+    row341.Set(0, {0x15, 0x00, 0x03, 0x00}).Set(8, {0x02, 0x00, 5}).Put(16, name).Set(24, {2}).Put(32, words);
+    std::vector<const void*> three(3, row341.data()), two(2, row341.data());
+    // Kind 321: the values are a block of big-endian numbers.
+    Block row321(40);
+    row321.Set(0, {0x01}).Set(10, {5}).Put(16, name).Set(24, {4}).Put(32, block);
+    std::vector<const void*> one{row321.data()};
+    // Kind 350: only the first of its two lists is taken.
+    Block row350(56);
+    row350.Set(10, {5, 0}).Put(16, name).Set(24, {1, 0}).Put(32, words).Set(40, {2, 0}).Put(48, block);
+    std::vector<const void*> wide{row350.data()};
+    // Kind 2425: a bin row, counted by words.
+    Block row2425(64);
+    row2425.Set(0, {3}).Set(8, {0x15, 0, 0x03, 0}).Set(16, {0x01, 0}).Set(18, {5, 0}).Put(24, name);
+    row2425.Set(32, {2, 0}).Put(40, words);
+    std::vector<const void*> bin{row2425.data()};
+
+    std::vector<ModuleCopy> answers;
+    for (auto* rows : {&three, &two, &one, &wide, &bin}) {
+        const int kind = rows == &one ? 321 : rows == &wide ? 350 : rows == &bin ? 2425 : 341;
+        answers.push_back(CopyTableAnswer(answer(kind, *rows).data()));
+    }
+    auto media = std::make_unique<MediaInformationRecord>();
+    MergeTableAnswers(*media, answers);
+    REQUIRE(media->mediaInfo2_2.size() == 5);
+    CHECK(media->mediaInfo2_2[4].brandId == 0x15);
+    CHECK(media->mediaInfo2_2[4].mediaId == 3);
+    CHECK(media->mediaInfo2_2[4].nameCodeSet == 2);
+    CHECK(Text(media->mediaInfo2_2[4].name) == "Plain");
+    CHECK(media->mediaInfo2_2[0].values[0] == static_cast<uint32_t>(-2));
+    CHECK(media->mediaInfo2_2[0].values[1] == 5);
+    REQUIRE(media->mediaInfo2.size() == 1);
+    CHECK(media->mediaInfo2[0].values[0] == 258);
+    CHECK(media->mediaInfo2[0].values[1] == 772);
+    CHECK(media->mediaInfo2[0].values[2] == 0);
+    REQUIRE(media->mediaInfo2_3.size() == 1);
+    CHECK(media->mediaInfo2_3[0].values[0] == static_cast<uint32_t>(-2));
+    CHECK(media->mediaInfo2_3[0].values[1] == 0);
+    REQUIRE(media->inputBinMedia3.size() == 1);
+    CHECK(media->inputBinMedia3[0].binId == 3);
+    CHECK(media->inputBinMedia3[0].mediaId == 3);
+    CHECK(media->inputBinMedia3[0].nameCodeSet == 1);
+
+    // An empty place in the answers ends the merge.
+    auto second = std::make_unique<MediaInformationRecord>();
+    answers[1] = ModuleCopy();
+    MergeTableAnswers(*second, answers);
+    CHECK(second->mediaInfo2_2.size() == 3);
+    CHECK(second->mediaInfo2.empty());
+}
+
+}  // namespace
+}  // namespace velmo::quor
