@@ -1,0 +1,256 @@
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devinfo/module/CodedRequests.h"
+#include "support/TestText.h"
+
+namespace velmo::coded {
+namespace {
+
+/// A device behind the caller's connection interface: it answers each attribute from a script, at once, and
+/// writes down what it was asked.
+struct ScriptedConnection {
+    struct Value {
+        ValueType type;
+        uint32_t number = 0;
+        std::string text;
+        std::vector<std::byte> structured;
+    };
+    std::map<uint32_t, std::vector<Value>> script;
+    std::vector<std::string> calls;
+    int32_t openResult = 0;
+
+    static ScriptedConnection*& Current() {
+        static ScriptedConnection* current = nullptr;
+        return current;
+    }
+
+    /// Answers the ids that the script holds; the others get no answer record.
+    template <typename Callback>
+    void Answer(uint32_t count, const uint32_t* ids, Callback callback) {
+        std::vector<std::vector<AttributeAnswerValue>> values;
+        std::vector<AttributeAnswer> answers;
+        values.reserve(count);
+        for (const uint32_t id : std::span(ids, count)) {
+            const auto found = script.find(id);
+            if (found == script.end()) continue;
+            auto& wire = values.emplace_back();
+            for (const Value& value : found->second) {
+                AttributeAnswerValue entry{.type = value.type};
+                if (value.type == ValueType::Number) entry.number = value.number;
+                if (value.type == ValueType::Text) entry.text = value.text.c_str();
+                if (value.type == ValueType::Structured) entry.structured = value.structured.data();
+                wire.push_back(entry);
+            }
+            answers.push_back(
+                {.attribute = id, .valueCount = static_cast<uint32_t>(wire.size()), .values = wire.data()});
+        }
+        callback(static_cast<uint32_t>(answers.size()), answers.data());
+    }
+
+    static std::string Ids(uint32_t count, const uint32_t* ids) {
+        std::string text;
+        for (const uint32_t id : std::span(ids, count)) text += " " + std::to_string(id);
+        return text;
+    }
+
+    static int32_t Open(uint64_t value, const void* address, uint64_t, uint64_t, uint32_t parameter,
+                        uint64_t* channel) {
+        ScriptedConnection& self = *Current();
+        self.calls.push_back("open " + std::to_string(value) + " " + std::to_string(parameter) + " " +
+                             std::to_string(static_cast<const uint8_t*>(address)[71]));
+        *channel = 77;
+        return self.openResult;
+    }
+    static int32_t Close(uint64_t channel) {
+        Current()->calls.push_back("close " + std::to_string(channel));
+        return 0;
+    }
+    static int32_t GetAttributes(uint64_t channel, uint32_t count, const uint32_t* ids, AttributeCallback callback,
+                                 void* context) {
+        Current()->calls.push_back("27 " + std::to_string(channel) + Ids(count, ids));
+        Current()->Answer(count, ids, [&](uint32_t n, const void* answers) { callback(context, 0, 0, n, answers); });
+        return 0;
+    }
+    static int32_t GetObjectAttributes(uint64_t channel, uint32_t object, uint32_t two, uint32_t count,
+                                       const uint32_t* ids, ObjectAttributeCallback callback, void* context) {
+        Current()->calls.push_back("29 " + std::to_string(channel) + " " + std::to_string(object) + " " +
+                                   std::to_string(two) + Ids(count, ids));
+        Current()->Answer(count, ids,
+                          [&](uint32_t n, const void* answers) { callback(context, 0, 0, 0, 0, n, answers); });
+        return 0;
+    }
+
+    ScriptedConnection() {
+        Current() = this;
+        functions.open = Open;
+        functions.close = Close;
+        functions.getAttributes = GetAttributes;
+        functions.getObjectAttributes = GetObjectAttributes;
+        address[71] = std::byte{9};
+        session = {.openParameter = 5, .enabled = 1, .address = address, .openValue = 1234};
+        context = {&session, &functions};
+    }
+    ScriptedConnection(const ScriptedConnection&) = delete;
+    ScriptedConnection& operator=(const ScriptedConnection&) = delete;
+    ~ScriptedConnection() { Current() = nullptr; }
+
+    ConnectionInterface functions{};
+    std::byte address[kAddressBlockSize]{};
+    ConnectionSession session{};
+    ConnectionContext context{};
+};
+
+/// The capability query's block, with its masks set.
+struct CapabilityBlock {
+    std::vector<std::byte> bytes = std::vector<std::byte>(kCapabilityRequestSize);
+
+    CapabilityBlock(uint32_t mask0, uint32_t mask1, uint32_t mask2) {
+        std::memcpy(bytes.data() + 264, &mask0, 4);
+        std::memcpy(bytes.data() + 268, &mask1, 4);
+        std::memcpy(bytes.data() + 272, &mask2, 4);
+    }
+    [[nodiscard]] uint32_t Word(size_t at) const {
+        uint32_t value = 0;
+        std::memcpy(&value, bytes.data() + at, 4);
+        return value;
+    }
+    [[nodiscard]] std::string_view Text(size_t at) const { return reinterpret_cast<const char*>(bytes.data() + at); }
+};
+
+TEST_CASE("a coded request needs its context and block, and a code that is offered") {
+    std::byte block[16]{std::byte{0x5A}};
+    uint32_t context[32]{};
+    CHECK(RunCodedRequest(nullptr, block, 3) == -1);
+    CHECK(RunCodedRequest(context, nullptr, 3) == -1);
+    for (const uint32_t code : {0u, 6u, 10u, 13u, 16u, 21u}) {
+        CAPTURE(code);
+        CHECK(RunCodedRequest(context, block, code) == -2);
+    }
+    CHECK(block[0] == std::byte{0x5A});
+}
+
+TEST_CASE("the capability query asks each byte of its masks apart and keeps every answer in its field") {
+    ScriptedConnection device;
+    device.script[0x40026] = {{ValueType::Text, 0, "\"ABC\""}};
+    device.script[0x20006] = {{ValueType::Number, 42}};
+    device.script[225] = {{ValueType::Text, 0, "no"}};
+    device.script[240] = {{ValueType::Text, 0, "no"}};
+    device.script[260] = {{ValueType::Text, 0, "no"}};
+    device.script[0x3000200] = {{ValueType::Text, 0, "one"}, {ValueType::Text, 0, "two"}, {ValueType::Number, 3}};
+    device.script[0x3000001] = {{ValueType::Text, 0, "first"}, {ValueType::Text, 0, "second"}};
+    device.script[0x3000002] = {{ValueType::Number, 7}, {ValueType::Text, 0, "x"}, {ValueType::Number, 8}};
+    device.script[209] = {{ValueType::Structured, 0, "", {std::byte{3}, std::byte{1}}},
+                          {ValueType::Structured, 0, "", {std::byte{4}, std::byte{0}}}};
+    // Masks: 0x20006 and 0x40026 (byte 0), 0x40075 (byte 2), 209; 225, 240, 260, 262; 0x3000200, 0x3000001,
+    // 0x3000002.
+    CapabilityBlock block(0x80010003, 0x05000102, 0x00038000);
+    CHECK(RunCodedRequest(&device.context, block.bytes.data(), 1) == 0);
+    CHECK(device.calls == std::vector<std::string>{"open 1234 5 9", "29 77 501 2 209", "27 77 131078 262182",
+                                                   "27 77 262261", "27 77 225", "27 77 240", "27 77 260 262",
+                                                   "27 77 50332160", "27 77 50331649 50331650", "close 77"});
+    CHECK(block.Word(276) == 0);
+    CHECK(block.Word(340) == 42);
+    CHECK(block.Text(344) == "ABC");
+    CHECK(block.Text(788) == "?");  // 0x40075 was not answered
+    CHECK(block.Word(456) == 0x8);
+    CHECK(block.Word(960) == static_cast<uint32_t>(-1));  // 225 as a text
+    CHECK(block.Word(984) == static_cast<uint32_t>(-2));  // 240 as a text: no bit
+    CHECK(block.Word(1176) == 2);                         // 260 as a text: no bit
+    CHECK(block.Word(280) == 0x10000);
+    CHECK(block.Word(284) == (0x2 | 0x4000000));
+    // A list of texts with a number among them is none; a list of numbers keeps its numbers.
+    for (size_t index = 0; index < 16; ++index) CHECK(block.Text(7212 + 256 * index) == "?");
+    CHECK(block.Text(11308) == "first");
+    CHECK(block.Text(11308 + 64) == "second");
+    CHECK(block.Word(12332) == 7);
+    CHECK(block.Word(12336) == 8);
+    CHECK(block.Word(288) == (0x8000 | 0x20000));
+}
+
+TEST_CASE("a capability query without masks only opens and closes the channel; one without a device stops") {
+    ScriptedConnection device;
+    CapabilityBlock empty(0, 0, 0);
+    CHECK(RunCodedRequest(&device.context, empty.bytes.data(), 1) == 0);
+    CHECK(device.calls == std::vector<std::string>{"open 1234 5 9", "close 77"});
+
+    device.calls.clear();
+    device.openResult = -7;
+    CapabilityBlock refused(1, 0, 0);
+    CHECK(RunCodedRequest(&device.context, refused.bytes.data(), 1) == 0);
+    CHECK(static_cast<int32_t>(refused.Word(276)) == -7);
+    CHECK(device.calls == std::vector<std::string>{"open 1234 5 9"});
+
+    device.session.enabled = 0;
+    CHECK(RunCodedRequest(&device.context, refused.bytes.data(), 1) == -27);
+    device.context.session = nullptr;
+    CHECK(RunCodedRequest(&device.context, refused.bytes.data(), 1) == -2);
+}
+
+/// A download module that knows one form.
+struct DownloadModule {
+    static inline std::vector<std::byte> form;
+    static inline int32_t result = 0;
+    static int32_t ReadForm(uint32_t handle, const void* parameters, void* answer, uint32_t size) {
+        CHECK(handle == 0x99);
+        CHECK(static_cast<const uint8_t*>(parameters)[0] == 0x42);
+        std::memcpy(answer, form.data(), std::min<size_t>(size, form.size()));
+        return result;
+    }
+};
+
+TEST_CASE("a form's information comes from the download module into the fields of the request") {
+    DownloadContext download{.version = 2, .entries = {.readForm = DownloadModule::ReadForm}};
+    DownloadModule::form.assign(3232, std::byte{0});
+    auto& form = DownloadModule::form;
+    form[0] = std::byte{0x34};
+    form[1] = std::byte{0x12};
+    std::memcpy(form.data() + 2, "Letterhead", 10);
+    std::memcpy(form.data() + 66, "Sales", 5);
+    std::memcpy(form.data() + 98, "2026", 4);
+    form[130] = std::byte{7};
+    form[132] = std::byte{0x10};
+    form[160] = std::byte{8};  // 8 bytes of data
+    form[164] = std::byte{0xAB};
+    DownloadModule::result = 0;
+    auto request = std::make_unique<FormRequest>();
+    request->handle = 0x99;
+    request->parameters[0] = std::byte{0x42};
+    CHECK(RunCodedRequest(&download, request.get(), 3) == 0);
+    CHECK(request->firstWord == 0x1234);
+    CHECK(std::string_view(request->name) == "Letterhead");
+    CHECK(std::string_view(request->firstField) == "Sales");
+    CHECK(std::string_view(request->secondField) == "2026");
+    CHECK(request->number == 7);
+    CHECK(request->value == 0x10);
+    CHECK(request->dataOffset == 160);
+    CHECK(request->dataEnd == 168);
+    CHECK(request->data[4] == std::byte{0xAB});
+
+    SUBCASE("a name without its terminator keeps nothing of the answer") {
+        std::memset(form.data() + 2, 'N', 64);
+        auto untouched = std::make_unique<FormRequest>();
+        untouched->handle = 0x99;
+        untouched->parameters[0] = std::byte{0x42};
+        CHECK(RunCodedRequest(&download, untouched.get(), 3) == -12);
+        CHECK(untouched->firstWord == 0);
+        CHECK(untouched->name[0] == '\0');
+    }
+    SUBCASE("the module's failure is the request's status") {
+        DownloadModule::result = -5;
+        auto failed = std::make_unique<FormRequest>();
+        failed->handle = 0x99;
+        failed->parameters[0] = std::byte{0x42};
+        CHECK(RunCodedRequest(&download, failed.get(), 3) == 0);
+        CHECK(failed->status == -5);
+    }
+    SUBCASE("only interface versions 1 and 2 are read") {
+        download.version = 3;
+        CHECK(RunCodedRequest(&download, request.get(), 3) == -1);
+    }
+}
+
+}  // namespace
+}  // namespace velmo::coded
