@@ -215,6 +215,14 @@ struct IccProfile {
     IccProfileFileEntry file;
 };
 
+/// The values that a device operation of numbered entries answers, entry by entry.
+struct NumberedEntry {
+    uint32_t value5500 = 0;
+    uint32_t value5501 = 0;
+    std::array<char, 36> text5502{};  // at most 31 bytes
+    uint32_t value5503 = 0;
+};
+
 /// An entry of the device-information module's list 603.
 struct Category603Entry {
     uint32_t objectId = 0;
@@ -294,6 +302,9 @@ struct DeviceInformationRecord {
     /// Names that the device-control answers give to the trays: the tray, then cassettes 1 to 6.
     std::array<std::array<char, 64>, 7> trayNames{};
     std::array<char, 24> envelopeName{};
+    std::array<char, 32> namedStackName{};
+    std::array<std::array<char, 24>, 7> binNames{};
+    CappedList<NumberedEntry, 10> numberedEntries;
 
     CapabilityValueBlock jpegFormat;
     CapabilityValueBlock grayCompensation;

@@ -1,0 +1,234 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devinfo/ModuleBlocks.h"
+#include "devinfo/module/ModuleRequests.h"
+#include "support/TestText.h"
+
+namespace velmo::quor {
+namespace {
+
+template <size_t Size>
+std::array<char, Size> Field(std::string_view text) {
+    std::array<char, Size> field{};
+    std::ranges::copy(text, field.begin());
+    return field;
+}
+
+Bytes BigEndian(std::initializer_list<uint32_t> words) {
+    Bytes bytes;
+    for (const uint32_t word : words) AppendBigEndian(bytes, word);
+    return bytes;
+}
+
+std::string_view Text(std::span<const char> field) {
+    return {field.data(), static_cast<size_t>(std::ranges::find(field, '\0') - field.begin())};
+}
+
+/// An entry-14 answer as the module hands it over, copied as the callback copies it.
+ModuleCopy OperationAnswer(uint32_t objectId, uint16_t kind, const Bytes& data) {
+    Block answer(48);
+    std::memcpy(answer.bytes.data(), &objectId, 4);
+    std::memcpy(answer.bytes.data() + 4, &kind, 2);
+    const auto length = static_cast<uint16_t>(data.size());
+    std::memcpy(answer.bytes.data() + 16, &length, 2);
+    answer.PutPointer(8, data.data());
+    return CopyOperationAnswer(answer.data());
+}
+
+TEST_CASE("device operations carry the payload of their mode, byte for byte") {
+    const NumberedCode codes[] = {{5500, 0x01020304}, {5502, 7}};
+    const auto numbered = BuildNumberedEntryOperations(codes);
+    REQUIRE(numbered);
+    REQUIRE(numbered->size() == 2);
+    const Operation& first = (*numbered)[0];
+    CHECK(first.request.objectId == 601);
+    CHECK(first.request.kind == 0x2014);
+    CHECK(first.request.length == 326);
+    CHECK(first.request.payload == first.payload.data());
+    CHECK(ByteView(first.payload).first(6).size() == 6);
+    CHECK(std::ranges::equal(ByteView(first.payload).first(6), Of({0, 0, 0, 0, 1, 10})));
+    CHECK(
+        std::ranges::equal(ByteView(first.payload).subspan(6, 32), BigEndian({700, 0, 20, 1, 5500, 1, 0x01020304, 0})));
+    CHECK(std::ranges::equal(ByteView(first.payload).subspan(6 + 9 * 32, 32),
+                             BigEndian({700, 0, 20, 1, 5500, 10, 0x01020304, 0})));
+
+    const std::array<char, 260> tray = Field<260>("TRAY");
+    const auto names = BuildTrayNameOperations(std::span(&tray, 1));
+    REQUIRE(names);
+    CHECK((*names)[0].request.objectId == 0x1910000);
+    CHECK((*names)[0].request.kind == 0x2010);
+    CHECK((*names)[0].payload == Of({1, 0, 4, 'T', 'R', 'A', 'Y'}));
+
+    const std::array<char, 260> values[] = {Field<260>("ab"), Field<260>("c")};
+    const auto named = BuildNamedValueOperations(Field<260>("KEY"), values);
+    REQUIRE(named);
+    REQUIRE(named->size() == 2);
+    CHECK((*named)[0].request.kind == 0x3110);
+    CHECK((*named)[1].payload == Of({0, 1, 3, 'K', 'E', 'Y', 1, 'c'}));
+
+    const auto user = BuildUserNumberOperations(Field<16>("alice"));
+    REQUIRE(user);
+    CHECK((*user)[0].request.objectId == 101);
+    CHECK((*user)[0].request.kind == 0x3A01);
+    CHECK((*user)[0].payload == Of({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 'a', 'l', 'i', 'c', 'e'}));
+
+    const auto blocks = BuildNamedOperations(2, 7, 0x0102, Field<260>("GRAY"));
+    REQUIRE(blocks);
+    REQUIRE(blocks->size() == 2);
+    const Operation& block = (*blocks)[1];
+    CHECK(block.request.objectId == 601);
+    CHECK(block.request.kind == 144);
+    CHECK(block.request.length == 0);
+    CHECK(block.payload.size() == 4 + 25);
+    CHECK(block.payload[0] == std::byte{7});
+    CHECK(block.payload[2] == std::byte{0x02});
+    CHECK(block.payload[3] == std::byte{0x01});
+    CHECK(block.payload[8] == std::byte{4});
+    CHECK(PointerAt(block.payload.data(), 16) == block.payload.data() + 24);
+    CHECK(std::ranges::equal(ByteView(block.payload).subspan(24, 5), Of({'G', 'R', 'A', 'Y', 0})));
+
+    SUBCASE("a text that is not terminated within its field, or empty, is not sent") {
+        std::array<char, 16> full{};
+        full.fill('x');
+        CHECK(BuildUserNumberOperations(full).error() == -2);
+        CHECK(BuildUserNumberOperations(Field<16>("")).error() == -1);
+        std::array<char, 260> unterminated{};
+        unterminated.fill('n');
+        CHECK(BuildTrayNameOperations(std::span(&unterminated, 1)).error() == -1);
+        CHECK(BuildNamedValueOperations(unterminated, values).error() == -2);
+        CHECK(BuildNamedOperations(1, 0, 0, unterminated).error() == -1);
+    }
+}
+
+TEST_CASE("answers of device operations fill the names of the trays and bins and the numbered entries") {
+    auto record = std::make_unique<DeviceInformationRecord>();
+    std::vector<ModuleCopy> answers;
+    // Key, a 16-bit word, the value's length and the value.
+    const Bytes cassette = Of({1,   0,   14,  'C', 'A', 'S', 'S', 'E', 'T', 'T', 'E', '3', '-',
+                               'N', 'A', 'M', 'E', 0,   0,   6,   'D', 'r', 'a', 'w', 'e', 'r'});
+    Bytes stack = Of({1, 0, 11, 'N', 'A', 'M', 'E', 'D', '-', 'S', 'T', 'A', 'C', 'K', 0, 0, 32});
+    stack.resize(stack.size() + 32, std::byte{'s'});
+    Bytes tooLong = Of({1, 0, 14, 'C', 'A', 'S', 'S', 'E', 'T', 'T', 'E', '1', '-', 'N', 'A', 'M', 'E', 0, 0, 40});
+    tooLong.resize(tooLong.size() + 40, std::byte{'x'});
+    // Twelve entries are reported and ten read: a 16-byte header, a type, a length and the value.
+    Bytes entries = Of({0, 0, 0, 12});
+    for (uint32_t entry = 0; entry < 12; ++entry) {
+        entries.resize(entries.size() + 16);
+        AppendBytes(entries, BigEndian({2, 4, 100 + entry}));
+    }
+    const NumberedCode codes[] = {{0, 0}, {0, 0}, {0, 0}, {5501, 0}};
+    for (const Bytes* data : std::initializer_list<const Bytes*>{&cassette, &stack, &tooLong})
+        answers.push_back(OperationAnswer(0x1910000, 0x2010, *data));
+    answers.push_back(OperationAnswer(601, 0x2014, entries));
+    UnpackOperationAnswers({.record = record.get()}, codes, answers);
+    CHECK(Text(record->trayNames[3]) == "Drawer");
+    CHECK(Text(record->namedStackName) == std::string(31, 's'));
+    CHECK(Text(record->trayNames[1]).empty());
+    CHECK(record->numberedEntries.count == 10);
+    CHECK(record->numberedEntries.rows[9].value5501 == 109);
+
+    // Mode 4: two big-endian numbers and a 16-bit one with its bytes swapped.
+    UserNumberAnswer user;
+    const Bytes numbers = Of({0, 0, 0, 42, 0, 0, 1, 0, 0x12, 0x34});
+    std::vector<ModuleCopy> userAnswers;
+    userAnswers.push_back(OperationAnswer(101, 0x3A01, numbers));
+    UnpackOperationAnswers({.userNumber = &user}, {}, userAnswers);
+    CHECK(user.first == 42);
+    CHECK(user.second == 256);
+    CHECK(user.swapped == 0x1234);
+
+    // Mode 3: a big-endian row count, then rows of a name, a value and a flag.
+    std::vector<NamedValueRow> rows;
+    const Bytes table = Of({0, 2, 1, 'a', 2, 'b', 'c', 1, 1, 'd', 0, 0});
+    std::vector<ModuleCopy> rowAnswers;
+    rowAnswers.push_back(OperationAnswer(0, 0x3110, table));
+    UnpackOperationAnswers({.rows = &rows}, {}, rowAnswers);
+    REQUIRE(rows.size() == 2);
+    CHECK(Text(rows[0].value) == "bc");
+    CHECK(rows[0].flag == 1);
+    CHECK(Text(rows[1].name) == "d");
+}
+
+TEST_CASE("credential answers give their numbers and the device's verdict") {
+    const Block plain{0x39, 0x30, 0, 0, 7, 1, 0, 0};
+    const auto plainVerdict = UnpackPlainCredentialAnswer(ModuleCopy::Make(plain.data(), kPlainCredentialAnswer));
+    CHECK(plainVerdict.first == 12345);
+    CHECK(plainVerdict.second == 7);
+    CHECK(plainVerdict.verdict == 1);
+
+    const Block text("Sales");
+    Block answer(72);
+    answer.Set(0, {9}).Set(4, {0x2A}).Set(8, {5}).Put(16, text).Set(24, {3, 1});
+    const ModuleCopy copy = ModuleCopy::Make(answer.data(), kCredentialAnswer);
+    const auto verdict = UnpackCredentialAnswer(copy);
+    CHECK(verdict.first == 42);
+    CHECK(verdict.second == 3);
+    CHECK(verdict.verdict == 1);
+    const auto withText = UnpackCredentialAnswerText(copy);
+    CHECK(withText.number == 42);
+    CHECK(Text(withText.text) == "Sales");
+    CHECK(withText.first == 3);
+    CHECK(withText.second == 9);
+    CHECK(withText.verdict == 1);
+
+    std::array<char, 300> name{};
+    name.fill('u');
+    CHECK(CredentialNameLength(name) == 255);
+    CHECK(CredentialNameLength(Field<300>("alice")) == 5);
+}
+
+TEST_CASE("ids are asked four at a time, and no more batches after the hundredth id") {
+    std::vector<uint32_t> ids(200);
+    const auto nine = IdBatches(std::span(ids).first(9));
+    REQUIRE(nine.size() == 3);
+    CHECK(nine[2].size() == 1);
+    const auto many = IdBatches(ids);
+    CHECK(many.size() == 26);
+    CHECK(many.back().data() == ids.data() + 100);
+    CHECK(many.back().size() == 4);
+}
+
+TEST_CASE("a single-attribute answer leaves the model name, the flags and the byte lists in the summary") {
+    const std::string eighty(80, 'm');
+    const Block name(eighty);
+    const Block pairs{1, 0, 3, 1};
+    const Block units = Block(48).Set(0, {4});
+    const Block first{1, 2}, nine{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Block values(5 * 16);
+    const Block modelValue = Block(16).Set(2, {80}).Put(8, name);
+    const Block pairValue = Block(16).Set(0, {2}).Put(8, pairs);
+    const Block unitValue = Block(16).Set(0, {1, 0}).Put(8, units);
+    const Block listValue = Block(48).Set(0, {2}).Put(8, first).Set(16, {2}).Put(24, first);
+    Block entries(64);
+    entries.Set(0, {0x20, 0x04}).Put(8, modelValue).Set(16, {0xD1, 0x00}).Put(24, pairValue);
+    entries.Set(32, {0xF8, 0x03}).Put(40, unitValue).Set(48, {0xF8, 0x08}).Put(56, listValue);
+    const Block group = Block(16).Set(0, {0x65}).Set(4, {4}).Put(8, entries);
+    const Block answer = Block(40).Set(0, {1}).Put(8, group);
+    AttributeSummary summary;
+    TakeSummaryAnswer(summary, answer.data(), true);
+    CHECK(Text(summary.modelName) == eighty.substr(0, 63));
+    CHECK(summary.pairFlag == 1);
+    CHECK(summary.unitTypeFlag == 1);
+    CHECK(summary.byteLists[1].count == 2);
+    CHECK(summary.byteLists[1].rows[1] == 2);
+
+    // A second list of nine bytes leaves all three empty; entry 13 reads neither units nor lists.
+    Block longer = listValue;
+    longer.Set(16, {9}).Put(24, nine);
+    entries.Put(56, longer);
+    TakeSummaryAnswer(summary, answer.data(), true);
+    CHECK(summary.byteLists[0].count == 0);
+
+    AttributeSummary object;
+    Block objectAnswer(48);
+    objectAnswer.Set(8, {4}).Put(16, entries);
+    TakeSummaryAnswer(object, objectAnswer.data(), false);
+    CHECK(object.pairFlag == 1);
+    CHECK(object.unitTypeFlag == 0);
+    CHECK(Text(object.modelName).size() == 63);
+}
+
+}  // namespace
+}  // namespace velmo::quor
