@@ -6,6 +6,7 @@
 // pages of four ids.
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "base/SystemServices.h"
 #include "base/Text.h"
 #include "devinfo/module/ModuleAttributes.h"
+#include "devinfo/module/ModuleRequests.h"
 #include "devinfo/module/QuorInterface.h"
 
 namespace velmo::quor {
@@ -86,8 +88,8 @@ struct Job {
     TableAnswer table;
     Bytes replies;
     DeviceControlAnswer control;
-    VerifyAnswer verdict;
-    UserVerifyAnswer userVerdict;
+    std::array<std::byte, 8> plainVerdict{};
+    std::array<std::byte, 72> verdict{};
     const void* answer = nullptr;
 };
 
@@ -294,43 +296,62 @@ std::optional<uint32_t> VerdictOf(const std::optional<std::vector<BidiValue>>& a
     return answer->front().data.front() != std::byte{0} ? 1 : 0;
 }
 
-/// A department ID and PIN in the clear, as the device checks them in its path.
+/// True when the bytes that a request leaves unlisted are all 0, as the module requires.
+template <typename Request, size_t Count>
+bool Unlisted(const Request& request, const std::array<std::pair<size_t, size_t>, Count>& ranges) {
+    const ByteView bytes = BytesOf(request);
+    return std::ranges::all_of(ranges, [&](const auto& range) {
+        return std::ranges::all_of(bytes.subspan(range.first, range.second),
+                                   [](std::byte b) { return b == std::byte{0}; });
+    });
+}
+
+/// A department ID and PIN in the clear (entry 17), as the device checks them in its path. The answer's byte at 5 is
+/// the verdict.
 int32_t Verify(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
     const std::wstring* printer = DeviceName(device);
-    const auto* query = static_cast<const VerifyQuery*>(request);
-    if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    const auto* query = static_cast<const PlainCredentialRequest*>(request);
+    if (printer == nullptr || query == nullptr || callback == nullptr || query->reserved8 != 0) return -1;
     if (requestId != nullptr) *requestId = 17;
-    const std::wstring path = std::wstring(kCheckPath) + L'.' + std::to_wstring(query->departmentId) + L'.' +
-                              std::to_wstring(query->pin) + L":Result";
+    const std::wstring path = std::wstring(kCheckPath) + L'.' + std::to_wstring(query->first) + L'.' +
+                              std::to_wstring(query->second) + L":Result";
     const auto verdict = VerdictOf(BidiConnection(*printer).Send(BIDI_ACTION_GET, path));
     if (!verdict) return -6;
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
-    job->verdict = {.words = {0, 0, *verdict}};
-    job->answer = &job->verdict;
+    std::memcpy(job->plainVerdict.data(), &query->first, 4);
+    job->plainVerdict[5] = static_cast<std::byte>(*verdict);
+    job->answer = job->plainVerdict.data();
     return Post(std::move(job));
 }
 
-/// A credential with a salted digest goes to the device, which checks it: the form, the department ID, the salt and
-/// the digest, then the user name.
+/// A credential with a salted digest (entry 22): kind 1 a department ID alone, 2 with the digest of its PIN, 3 a user
+/// name with the digest of the password. The device checks the kind, the number, the salt and the digest, then the
+/// name; the answer's byte at 25 is the verdict.
 int32_t VerifyDigest(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
     const std::wstring* printer = DeviceName(device);
-    const auto* query = static_cast<const DigestVerifyQuery*>(request);
+    const auto* query = static_cast<const CredentialRequest*>(request);
     if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    const bool digested = query->kind == 2 || query->kind == 3;
+    const bool shaped = query->kind >= 1 && query->kind <= 3 &&
+                        Unlisted(*query, std::array<std::pair<size_t, size_t>, 4>{{{1, 3}, {9, 7}, {25, 7}, {41, 7}}});
+    const bool named = query->kind == 3 ? query->name != nullptr && query->nameLength != 0
+                                        : query->name == nullptr && query->nameLength == 0;
+    const bool salted = digested ? query->saltLength == 8 && query->salt != nullptr && query->digestLength == 32 &&
+                                       query->digest != nullptr
+                                 : query->saltLength == 0 && query->salt == nullptr && query->digestLength == 0;
+    if (!shaped || !named || !salted || (query->kind == 3 && query->number != 0)) return -1;
     if (requestId != nullptr) *requestId = 22;
-    const bool forUser = query->form == VerifyForm::UserWithPassword;
-    if (forUser && query->userName == nullptr && query->userNameLength != 0) return -1;
     Bytes input;
-    Append(input, static_cast<uint8_t>(query->form));
-    Append(input, query->departmentId);
-    AppendBytes(input, ByteView(query->salt));
-    AppendBytes(input, ByteView(query->digest));
-    if (forUser) AppendBytes(input, std::as_bytes(std::span(query->userName, query->userNameLength)));
+    Append(input, query->kind);
+    Append(input, query->number);
+    AppendBytes(input, digested ? ByteView(query->salt, 8) : ByteView(Bytes(8)));
+    AppendBytes(input, digested ? ByteView(query->digest, 32) : ByteView(Bytes(32)));
+    if (query->kind == 3) AppendBytes(input, std::as_bytes(std::span(query->name, query->nameLength)));
     const auto verdict = VerdictOf(BidiConnection(*printer).Send(BIDI_ACTION_GET, kDigestCheckPath, BIDI_BLOB, input));
     if (!verdict) return -6;
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
-    job->verdict = {.words = {0, 0, *verdict}};
-    job->userVerdict = {.words = {0, 0, *verdict}};
-    job->answer = forUser ? static_cast<const void*>(&job->userVerdict) : &job->verdict;
+    job->verdict[25] = static_cast<std::byte>(*verdict);
+    job->answer = job->verdict.data();
     return Post(std::move(job));
 }
 

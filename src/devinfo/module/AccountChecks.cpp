@@ -23,7 +23,7 @@ std::optional<uint32_t> VerdictOf(const std::optional<Answer>& answer, DeviceQue
         return std::nullopt;
     }
     status = {DeviceQueryCode::Done, status.libraryResult, 0};
-    return answer->words[2];
+    return answer->verdict;
 }
 
 }  // namespace

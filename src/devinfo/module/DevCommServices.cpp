@@ -157,41 +157,46 @@ bool CopyDeviceControlReplies(void* sink, const void* answer) {
     return true;
 }
 
-template <typename Answer>
-bool CopyFixedAnswer(void* sink, const void* answer) {
-    auto& copy = *static_cast<std::optional<Answer>*>(sink);
-    copy = *static_cast<const Answer*>(answer);
-    return true;
+/// Copies an answer by the layout of its entry.
+template <const quor::BlockLayout& Layout>
+bool CopyAnswer(void* sink, const void* answer) {
+    auto& copy = *static_cast<quor::ModuleCopy*>(sink);
+    copy = quor::ModuleCopy::Make(answer, Layout);
+    return static_cast<bool>(copy);
 }
 
-/// Sends a request whose answer is one fixed block. Nothing when the module refused or failed it or gave no answer;
-/// a request that could not be sent is {NoAnswer}.
-template <typename Answer, typename Query>
-std::optional<Answer> AskFixedAnswer(DeviceQueryStatus& status, quor::RequestEntry entry, uint64_t device,
-                                     const Query& query) {
+/// Sends a request whose answer is one block of `Layout`. Nothing when the module refused or failed it or gave no
+/// answer; a request that could not be sent is {NoAnswer}.
+template <const quor::BlockLayout& Layout, typename Request>
+std::optional<quor::ModuleCopy> AskOneAnswer(DeviceQueryStatus& status, quor::RequestEntry entry, uint64_t device,
+                                             const Request& request) {
     status = {DeviceQueryCode::NoAnswer, 1, 0};
-    std::optional<Answer> answer;
-    PendingRequest pending{.take = CopyFixedAnswer<Answer>, .sink = &answer};
+    quor::ModuleCopy answer;
+    PendingRequest pending{.take = CopyAnswer<Layout>, .sink = &answer};
     if (!pending.event || entry == nullptr || device == 0) return std::nullopt;
-    if (!SendAndWait(entry, device, &query, pending, status)) return std::nullopt;
+    if (!SendAndWait(entry, device, &request, pending, status)) return std::nullopt;
     if (!answer) return std::nullopt;
     status.code = DeviceQueryCode::Done;
     status.deviceError = 0;
     return answer;
 }
 
-/// The query of entry 22 with a credential's salt and digest, or the status that says why there is none.
-std::optional<quor::DigestVerifyQuery> WithDigest(quor::DigestVerifyQuery query,
-                                                  const std::optional<SaltedDigest>& digest,
-                                                  DeviceQueryStatus& status) {
+/// The salted digest of a credential, or the status that says why there is none.
+std::optional<SaltedDigest> DigestOrStatus(const std::optional<SaltedDigest>& digest, DeviceQueryStatus& status) {
     if (!digest) {
         status.code =
             GetLastError() == static_cast<DWORD>(NTE_BAD_ALGID) ? DeviceQueryCode::NoSha256 : DeviceQueryCode::NoAnswer;
-        return std::nullopt;
     }
-    std::ranges::copy(digest->salt, query.salt);
-    std::ranges::copy(digest->digest, query.digest);
-    return query;
+    return digest;
+}
+
+/// Entry 22 with the salt and the digest of the secret.
+quor::CredentialRequest WithDigest(quor::CredentialRequest request, const SaltedDigest& digest) {
+    request.saltLength = static_cast<uint8_t>(digest.salt.size());
+    request.salt = digest.salt.data();
+    request.digestLength = static_cast<uint8_t>(digest.digest.size());
+    request.digest = digest.digest.data();
+    return request;
 }
 
 template <typename Entry>
@@ -461,52 +466,55 @@ std::optional<Bytes> DevCommServices::SendDeviceControl(DeviceQueryStatus& statu
     return replies;
 }
 
-std::optional<quor::VerifyAnswer> DevCommServices::VerifyDepartmentIdPin(DeviceQueryStatus& status,
-                                                                         const quor::Interface* module, uint64_t device,
-                                                                         uint32_t departmentId, uint32_t pin) {
+std::optional<quor::CredentialVerdict> DevCommServices::VerifyDepartmentIdPin(DeviceQueryStatus& status,
+                                                                              const quor::Interface* module,
+                                                                              uint64_t device, uint32_t departmentId,
+                                                                              uint32_t pin) {
     TraceScope trace;
-    const quor::VerifyQuery query{.departmentId = departmentId, .pin = pin};
-    auto answer = AskFixedAnswer<quor::VerifyAnswer>(status, module ? module->verify : nullptr, device, query);
+    const quor::PlainCredentialRequest request{.first = departmentId, .second = pin};
+    const auto answer =
+        AskOneAnswer<quor::kPlainCredentialAnswer>(status, module ? module->verify : nullptr, device, request);
     trace.Result(answer.has_value());
-    return answer;
+    return answer ? std::optional(quor::UnpackPlainCredentialAnswer(*answer)) : std::nullopt;
 }
 
-std::optional<quor::VerifyAnswer> DevCommServices::VerifyDepartmentIdPinDigest(DeviceQueryStatus& status,
-                                                                               const quor::Interface* module,
-                                                                               uint64_t device, quor::VerifyForm form,
-                                                                               uint32_t departmentId, uint32_t pin) {
+std::optional<quor::CredentialVerdict> DevCommServices::VerifyDepartmentIdPinDigest(
+    DeviceQueryStatus& status, const quor::Interface* module, uint64_t device, quor::VerifyForm form,
+    uint32_t departmentId, uint32_t pin) {
     TraceScope trace;
     status = {DeviceQueryCode::NoAnswer, 1, 0};
-    std::optional<quor::DigestVerifyQuery> query;
-    const quor::DigestVerifyQuery plain{.form = form, .departmentId = departmentId};
-    if (form == quor::VerifyForm::DepartmentOnly) query = plain;
-    if (form == quor::VerifyForm::DepartmentWithPin) query = WithDigest(plain, BuildPinDigest(pin), status);
-    if (!query) return std::nullopt;
-    auto answer = AskFixedAnswer<quor::VerifyAnswer>(status, module ? module->verifyDigest : nullptr, device, *query);
-    trace.Result(answer.has_value());
-    return answer;
-}
-
-std::optional<quor::UserVerifyAnswer> DevCommServices::VerifyUserPasswordDigest(DeviceQueryStatus& status,
-                                                                                const quor::Interface* module,
-                                                                                uint64_t device,
-                                                                                std::string_view userName,
-                                                                                std::string_view password) {
-    TraceScope trace;
-    status = {DeviceQueryCode::NoAnswer, 1, 0};
-    if (userName.size() > UINT8_MAX) {
-        status.code = DeviceQueryCode::BadArgument;
-        return std::nullopt;
+    if (form != quor::VerifyForm::DepartmentOnly && form != quor::VerifyForm::DepartmentWithPin) return std::nullopt;
+    const quor::CredentialRequest plain{.kind = static_cast<uint8_t>(form), .number = departmentId};
+    std::optional<SaltedDigest> digest;
+    if (form == quor::VerifyForm::DepartmentWithPin) {
+        digest = DigestOrStatus(BuildPinDigest(pin), status);
+        if (!digest) return std::nullopt;
     }
-    const quor::DigestVerifyQuery plain{.form = quor::VerifyForm::UserWithPassword,
-                                        .userNameLength = static_cast<uint8_t>(userName.size()),
-                                        .userName = userName.data()};
-    const auto query = WithDigest(plain, BuildPasswordDigest(password), status);
-    if (!query) return std::nullopt;
-    auto answer =
-        AskFixedAnswer<quor::UserVerifyAnswer>(status, module ? module->verifyDigest : nullptr, device, *query);
+    const quor::CredentialRequest request = digest ? WithDigest(plain, *digest) : plain;
+    const auto answer =
+        AskOneAnswer<quor::kCredentialAnswer>(status, module ? module->verifyDigest : nullptr, device, request);
     trace.Result(answer.has_value());
-    return answer;
+    return answer ? std::optional(quor::UnpackCredentialAnswer(*answer)) : std::nullopt;
+}
+
+std::optional<quor::CredentialTextVerdict> DevCommServices::VerifyUserPasswordDigest(DeviceQueryStatus& status,
+                                                                                     const quor::Interface* module,
+                                                                                     uint64_t device,
+                                                                                     std::string_view userName,
+                                                                                     std::string_view password) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    const std::string name(userName);
+    const auto digest = DigestOrStatus(BuildPasswordDigest(password), status);
+    if (!digest) return std::nullopt;
+    const quor::CredentialRequest plain{
+        .kind = static_cast<uint8_t>(quor::VerifyForm::UserWithPassword),
+        .nameLength = quor::CredentialNameLength(std::span(name.c_str(), name.size() + 1)),
+        .name = name.c_str()};
+    const auto answer = AskOneAnswer<quor::kCredentialAnswer>(status, module ? module->verifyDigest : nullptr, device,
+                                                              WithDigest(plain, *digest));
+    trace.Result(answer.has_value());
+    return answer ? std::optional(quor::UnpackCredentialAnswerText(*answer)) : std::nullopt;
 }
 
 }  // namespace velmo

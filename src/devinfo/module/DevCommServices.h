@@ -11,6 +11,7 @@
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceQueryStatus.h"
 #include "devinfo/module/ModuleAttributes.h"
+#include "devinfo/module/ModuleRequests.h"
 #include "devinfo/module/QuorInterface.h"
 
 namespace velmo {
@@ -112,20 +113,21 @@ public:
     std::optional<Bytes> SendDeviceControl(DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
                                            uint16_t kind, ByteView packet);
 
-    /// The device's verdict on a department ID with its PIN, both sent as numbers.
-    std::optional<quor::VerifyAnswer> VerifyDepartmentIdPin(DeviceQueryStatus& status, const quor::Interface* module,
-                                                            uint64_t device, uint32_t departmentId, uint32_t pin);
-    /// The same with the PIN sent only as a salted digest, or the department ID alone. Fails with `NoSha256` when
-    /// the platform cannot make the digest.
-    std::optional<quor::VerifyAnswer> VerifyDepartmentIdPinDigest(DeviceQueryStatus& status,
-                                                                  const quor::Interface* module, uint64_t device,
-                                                                  quor::VerifyForm form, uint32_t departmentId,
-                                                                  uint32_t pin);
-    /// The device's verdict on a user name (UTF-8, at most 255 bytes) with the password sent as a salted digest.
-    std::optional<quor::UserVerifyAnswer> VerifyUserPasswordDigest(DeviceQueryStatus& status,
-                                                                   const quor::Interface* module, uint64_t device,
-                                                                   std::string_view userName,
-                                                                   std::string_view password);
+    /// The device's verdict on a department ID with its PIN, both sent as numbers (entry 17).
+    std::optional<quor::CredentialVerdict> VerifyDepartmentIdPin(DeviceQueryStatus& status,
+                                                                 const quor::Interface* module, uint64_t device,
+                                                                 uint32_t departmentId, uint32_t pin);
+    /// The same with the PIN sent only as a salted digest, or the department ID alone (entry 22). Fails with
+    /// `NoSha256` when the platform cannot make the digest.
+    std::optional<quor::CredentialVerdict> VerifyDepartmentIdPinDigest(DeviceQueryStatus& status,
+                                                                       const quor::Interface* module, uint64_t device,
+                                                                       quor::VerifyForm form, uint32_t departmentId,
+                                                                       uint32_t pin);
+    /// The device's verdict on a user name with the password sent as a salted digest (entry 22).
+    std::optional<quor::CredentialTextVerdict> VerifyUserPasswordDigest(DeviceQueryStatus& status,
+                                                                        const quor::Interface* module, uint64_t device,
+                                                                        std::string_view userName,
+                                                                        std::string_view password);
 
 private:
     UniqueModule module_;

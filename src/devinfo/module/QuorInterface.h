@@ -192,37 +192,12 @@ inline constexpr uint16_t kNamedValueOfDevice = 2;  // the name of a tray or a b
 inline constexpr uint16_t kDepartmentOfUser = 4;
 inline constexpr uint16_t kCapabilityByName = 5;
 
-/// Entry 17: a department ID and its PIN, as numbers.
-struct VerifyQuery {
-    uint16_t version = kProtocolVersion;
-    uint8_t reserved0[2]{};
-    uint32_t departmentId = 0;
-    uint32_t pin = 0;
-    uint8_t reserved1[4]{};
-};
-static_assert(sizeof(VerifyQuery) == 16);
-
-/// What entry 22 checks.
+/// What entry 22 checks: the request kind.
 enum class VerifyForm : uint8_t {
     DepartmentOnly = 1,
     DepartmentWithPin = 2,  // the PIN as a salted digest
     UserWithPassword = 3,   // the password as a salted digest
 };
-
-/// Entry 22: a credential whose secret travels only as the SHA-256 digest of the secret followed by the salt. The user
-/// name is UTF-8, `userNameLength` bytes.
-struct DigestVerifyQuery {
-    uint16_t version = kProtocolVersion;
-    VerifyForm form = VerifyForm::DepartmentOnly;
-    uint8_t userNameLength = 0;
-    uint32_t departmentId = 0;
-    std::byte salt[8]{};
-    std::byte digest[32]{};
-    const char* userName = nullptr;
-    uint8_t reserved[8]{};
-};
-static_assert(sizeof(DigestVerifyQuery) == 64 && offsetof(DigestVerifyQuery, salt) == 8);
-static_assert(offsetof(DigestVerifyQuery, userName) == 48);
 
 // Answers
 
@@ -233,22 +208,6 @@ struct DeviceControlAnswer {
     const std::byte* replies = nullptr;
 };
 static_assert(sizeof(DeviceControlAnswer) == 16);
-
-/// The device's verdict on a department, the answer of entry 17 and of entry 22's department forms: the last word
-/// is 1 when the device accepts the credential.
-struct VerifyAnswer {
-    uint32_t words[3]{};
-};
-static_assert(sizeof(VerifyAnswer) == 12);
-
-/// The answer of entry 22 for a user: a value and a text of the device's, then three words of which the last is the
-/// verdict.
-struct UserVerifyAnswer {
-    uint32_t value = 0;
-    char text[256]{};
-    uint32_t words[3]{};
-};
-static_assert(sizeof(UserVerifyAnswer) == 272);
 
 /// One value: its bidirectional type (`BIDI_INT`, `BIDI_TEXT`, ...) and bytes, as the device sends it.
 struct Value {
