@@ -52,8 +52,10 @@ std::unique_ptr<DeviceRecord> P6DeviceTypeProfile::LoadTypeFile(ZStringView path
         if (owner != nullptr) ShowMessage(context_, owner, message);
         return nullptr;
     };
+    // Only the base of the first category: what the file does not say, the type does not have. The full defaults
+    // would switch media on and take entries of the paper-source table before the file's sources could.
     auto type = std::make_unique<DeviceRecord>();
-    ResetRecord(context_.productClass(), DeviceCategory::Generic, *type);
+    ResetRecord(context_.productClass(), DeviceCategory::Generic, *type, DefaultsPass::Base);
     TypeFileKeyRegistry& keys = registry();
     keys.ForgetFileMeta();
     if (!ImportDeviceTypeFile(keys, path, context_.productClass(), *type))

@@ -1,3 +1,4 @@
+#include <bit>
 #include <random>
 #include <string>
 
@@ -233,6 +234,132 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
     CHECK(Export(L"device-settings.other-settings.department-id-management-setting.pin.value").empty());
 }
 
+/// Lines of a type file written from the file format's own tables: two trays and a deck, every size and medium word
+/// for the bypass, and every finishing word for one medium. The words of a line stand in ordinal order.
+// clang-format off
+const std::wstring_view kPinnedLines[] = {
+    L"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.1-side-coated-1.ability.value="
+    L"accordion-fold\a\ac-fold\a\acollate\a\acollate-offset\a\acollate-rotate\a\acrease\a\a"
+    L"crease-double\a\acrease-middle\a\adevice-booklet\a\aduplex-booklet\a\aecostaple\a\afour-fold\a\a"
+    L"gbc-punch\a\ainterleaf\a\akelmordoublepunch\a\amiddle-fold\a\aperfect-binding\a\a"
+    L"perfect-binding-cover-page\a\aperforation\a\apunch\a\asaddle-c-fold\a\asaddle-stitch\a\a"
+    L"saddle-stitch-other\a\astaple\a\atab\a\az-fold",
+    L"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.pasteboard.ability.value="
+    L"duplex-booklet\a\asaddle-stitch\a\astaple",
+    L"gzepl.device-settings.paper-source-settings.paper-source-details.paper-source-ability.basic-tray.cassettex1.cassette1.support-paper-size.value="
+    L"297X1200mm\a\aa4\a\aenvelope-y4\a\aindex-3X5",
+    L"gzepl.device-settings.paper-source-settings.paper-source-details.paper-source-ability.basic-tray.cassettex1.cassette1.support-paper-type.value="
+    L"glossy_paper_ij\a\aletter-head-2\a\amatte-coated-flimsy3\a\apost-card",
+    L"gzepl.device-settings.paper-source-settings.paper-source-details.paper-source-ability.option-deck.pod-deckx3.deck9.support-paper-size.value="
+    L"letter\a\astatement",
+    L"gzepl.device-settings.paper-source-settings.paper-source-details.paper-source-ability.stack-bypass.support-paper-size.value="
+    L"10x12\a\a10x8\a\a12x18\a\a13x19\a\a297X1200mm\a\a297X900mm\a\a5x7\a\aa3\a\aa4\a\aa5\a\aa6\a\ab4\a\a"
+    L"b5\a\ab6\a\acustom\a\adouble-postcard\a\aenvelope-10\a\aenvelope-b5\a\aenvelope-c3\a\a"
+    L"envelope-c5\a\aenvelope-dl\a\aenvelope-k2\a\aenvelope-monarch\a\aenvelope-n4\a\aenvelope-n40\a\a"
+    L"envelope-y0\a\aenvelope-y4\a\aenvelope-y6\a\aexecutive\a\afour-postcard\a\aindex-3X5\a\a"
+    L"index-4x6\a\aindex-5x8\a\aledger\a\alegal\a\aletter\a\aphoto-l2\a\apostcard\a\asra3\a\astatement",
+    L"gzepl.device-settings.paper-source-settings.paper-source-details.paper-source-ability.stack-bypass.support-paper-type.value="
+    L"1-side-coated-1\a\a1-side-coated-2\a\a1-side-coated-3\a\a1-side-coated-4\a\a1-side-coated-5\a\a"
+    L"1-side-coated-6\a\a1-side-coated-7\a\a1-side-coated-8\a\a1-side-coated-9\a\a1-side-coated-flimsy\a\a"
+    L"1-side-coated-flimsy2\a\a1-side-coated-flimsy3\a\a2-side-coated-1\a\a2-side-coated-2\a\a"
+    L"2-side-coated-3\a\a2-side-coated-4\a\a2-side-coated-5\a\a2-side-coated-6\a\a2-side-coated-7\a\a"
+    L"2-side-coated-8\a\a2-side-coated-9\a\a2-side-coated-flimsy\a\a2-side-coated-flimsy2\a\a"
+    L"2-side-coated-flimsy3\a\abond\a\abond-2\a\abond-3\a\acarbonless-copy\a\acolor\a\acolor-2\a\a"
+    L"emboss-1\a\aemboss-2\a\aemboss-3\a\aemboss-4\a\aemboss-5\a\aemboss-6\a\aemboss-7\a\aemboss-8\a\a"
+    L"envelope\a\aenvelope-2\a\aflimsy\a\aflimsy-2\a\aflimsy-3\a\aglossy_paper_ij\a\ajapanese-paper\a\a"
+    L"labels\a\aletter-head\a\aletter-head-1\a\aletter-head-2\a\aletter-head-3\a\aletter-head-4\a\a"
+    L"letter-head-5\a\aletter-head-6\a\aletter-head-7\a\amagnetic\a\amatte-coated-flimsy\a\a"
+    L"matte-coated-flimsy2\a\amatte-coated-flimsy3\a\amatte-coated-paper-1\a\amatte-coated-paper-2\a\a"
+    L"matte-coated-paper-3\a\amatte-coated-paper-4\a\amatte-coated-paper-5\a\amatte-coated-paper-6\a\a"
+    L"matte-coated-paper-7\a\amatte-coated-paper-8\a\amatte-coated-paper-9\a\amatte_paper_ij\a\a"
+    L"medicine-envelope\a\apasteboard\a\apasteboard-2\a\apasteboard-3\a\apasteboard-4\a\apasteboard-5\a\a"
+    L"pasteboard-6\a\apasteboard-7\a\apasteboard-8\a\apasteboard-9\a\apolyester\a\apolypropylene\a\a"
+    L"post-card\a\apre-punched\a\apre-punched-2\a\arecycled\a\arecycled-2\a\arecycled-3\a\arecycled-4\a\a"
+    L"recycled-7\a\arough\a\arough-2\a\arough-3\a\astationery\a\astationery-2\a\astationery-3\a\a"
+    L"stationery-4\a\atab\a\atab-2\a\atab-3\a\atab-4\a\atracing\a\atranslucent-film\a\atransparency\a\a"
+    L"transparent-film\a\avellum-1\a\avellum-2\a\avellum-3\a\awater-resistant",
+
+};
+// clang-format on
+
+/// The device that those lines describe, set byte by byte.
+DeviceRecord PinnedDevice() {
+    DeviceRecord device = BareDevice();
+    const auto source = [&](size_t entry, uint32_t unit, uint8_t id, uint32_t first, uint32_t second) {
+        PaperSourceEntry& row = device.paperSources[entry];
+        row.inUse = 1;
+        row.unit = UnitMask{unit};
+        row.source = DeviceSource{id};
+        row.sizes.words[0] = first;
+        row.sizes.words[1] = second;
+        return &row;
+    };
+    PaperSourceEntry* cassette = source(0, 0x1, 101, 0x80 | 0x4000000, 0x10000000 | 0x1 | 0x800);
+    for (const size_t row : {43, 47, 81, 105}) cassette->media.bytes[row / 8] |= uint8_t(1u << row % 8);
+    source(1, 0x100000, 169, 0x1 | 0x100000, 0);
+    std::ranges::fill(source(2, 0xFFFFFFFF, 7, 0x0FFFFFFF, 0x10000FFF)->media.bytes, 0xFF);
+    device.paperTypes[20].abilities = Flags<MediaAbility>::FromWord(0xFFFFFFFF);
+    device.paperTypes[3].abilities = Flags<MediaAbility>::FromWord(0x111);
+    return device;
+}
+
+/// The lines of the sources' abilities and of the media's finishing in a stored type file, one for each line.
+std::wstring AbilityLines(const Bytes& stored) {
+    std::wstring text;
+    for (size_t i = 0; i + 1 < stored.size(); i += 2) {
+        text += static_cast<wchar_t>(std::to_integer<uint16_t>(~stored[i]) | std::to_integer<uint16_t>(~stored[i + 1])
+                                                                                 << 8);
+    }
+    std::wstring lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(L"\r\n", start), text.size());
+        const std::wstring_view line = std::wstring_view(text).substr(start, end - start);
+        const std::wstring_view key = line.substr(0, line.find(L'='));
+        const bool switchWord = line.ends_with(L"=on") || line.ends_with(L"=off");
+        if (key.contains(L".paper-source-ability.") || (key.ends_with(L".ability.value") && !switchWord)) {
+            lines += std::wstring(line) + L"\n";
+        }
+        start = end + 2;
+    }
+    return lines;
+}
+
+TEST_CASE_FIXTURE(Keys,
+                  "the words of the trays and the finishing are written and read as the file format spells them") {
+    std::wstring pinned;
+    for (const std::wstring_view line : kPinnedLines) pinned += std::wstring(line) + L"\n";
+    const std::wstring path = TempPath(L"pinned.typ");
+    REQUIRE(ExportDeviceTypeFile(registry, path, PinnedDevice()));
+    CHECK(AbilityLines(ReadWholeFile(path).value()) == pinned);
+
+    std::u16string file = kHead;
+    for (const std::wstring_view line : kPinnedLines) file += std::u16string(line.begin(), line.end()) + u"\r\n";
+    REQUIRE(WriteWholeFile(path, Stored(file)));
+    REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, device));
+    // The sources take the entries in the order of their keys.
+    CHECK(StoredAt(device, 11740) == 1);
+    CHECK(StoredAt(device, 11744) == 0x1);
+    CHECK(StoredAt<uint8_t>(device, 11748) == 101);
+    CHECK(StoredAt(device, 11752) == 0x4000080);
+    CHECK(StoredAt(device, 11756) == 0x10000801);
+    CHECK(StoredAt<uint64_t>(device, 11768) == 0x0000'8800'0000'0000);  // rows 43 and 47
+    CHECK(StoredAt<uint64_t>(device, 11776) == 0x0000'0200'0002'0000);  // rows 81 and 105
+    CHECK(StoredAt(device, 11784 + 4) == 0x100000);
+    CHECK(StoredAt<uint8_t>(device, 11784 + 8) == 169);
+    CHECK(StoredAt(device, 11784 + 12) == 0x100001);
+    CHECK(StoredAt(device, 11828 + 4) == 0xFFFFFFFF);
+    CHECK(StoredAt<uint8_t>(device, 11828 + 8) == 7);
+    CHECK(StoredAt(device, 11828 + 12) == 0x0FFFFFFF);
+    CHECK(StoredAt(device, 11828 + 16) == 0x10000FFF);
+    CHECK(std::popcount(StoredAt<uint64_t>(device, 11828 + 28)) +
+              std::popcount(StoredAt<uint64_t>(device, 11828 + 36)) ==
+          107);
+    CHECK(StoredAt(device, 11872) == 0);
+    CHECK(StoredAt(device, 6996) == 0x8FFFEBDF);
+    CHECK(StoredAt(device, 6316) == 0x111);
+    DeleteFileW(path.c_str());
+}
+
 TEST_CASE_FIXTURE(Keys, "the user paper range is written in its unit and comes back to the same 0.1 mm") {
     const std::wstring path = TempPath(L"range.typ");
     const std::wstring range = kSettings + L"paper-source-settings.paper-size-details.user-paper-range.";
@@ -279,9 +406,10 @@ TEST_CASE_FIXTURE(Keys, "every built-in type comes back from its file as it went
         const TypeFileDocument exported = registry.RunExportCallbacks(type);
 
         REQUIRE(ExportDeviceTypeFile(registry, path, type));
-        // As the profile does, into a record of the first category; what the file does not say keeps its values.
+        // As the profile does, into the base record of the first category; what the file does not say keeps its
+        // values.
         DeviceRecord imported = BareDevice();
-        ResetRecord(ProductClass::Pcl6, DeviceCategory::Generic, imported);
+        ResetRecord(ProductClass::Pcl6, DeviceCategory::Generic, imported, DefaultsPass::Base);
         REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, imported));
         TypeFileDocument again = registry.RunExportCallbacks(imported);
         const bool sourcesFull = imported.paperSources[std::size(imported.paperSources) - 1].inUse != 0;
@@ -358,6 +486,42 @@ TEST_CASE_FIXTURE(Printers, "a type exported from one printer is imported on ano
     REQUIRE(importer.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
     CHECK(target->device().isColor());
     CHECK(target->device().category == DeviceCategory::Imported);
+}
+
+TEST_CASE_FIXTURE(Printers, "an imported type has only what its file says, over the base of the first category") {
+    const std::wstring ability =
+        kSettings + L"paper-source-settings.paper-source-details.paper-source-ability.stack-bypass.";
+    const std::wstring range = kSettings + L"paper-source-settings.paper-size-details.user-paper-range.";
+    REQUIRE(WriteWholeFile(path, WriteTypeFileText({
+                                     {L"gzepl.meta-info.type-pdlname.value", {L"OMPCL6"}},
+                                     {L"gzepl.meta-info.type-version.value", {L"2.70"}},
+                                     {L"gzepl.meta-info.type-display-name.value", {L"Sparse"}},
+                                     {ability + L"support-paper-size.value", {L"a4"}},
+                                     {range + L"max-width.value", {L"11.69"}},
+                                 })));
+    REQUIRE(importer.ImportTypeFile(path, nullptr) == L"Sparse");
+    const std::unique_ptr<DeviceRecord> type = importer.store().LoadImportedTypeRecord(L"Sparse", ProductClass::Pcl6);
+    REQUIRE(type);
+
+    // The file's one source takes the first entry, and no default source takes another.
+    CHECK(StoredAt(*type, 11740) == 1);
+    CHECK(StoredAt(*type, 11744) == 0xFFFFFFFF);
+    CHECK(StoredAt<uint8_t>(*type, 11748) == 7);
+    CHECK(StoredAt(*type, 11752) == 0x80);
+    CHECK(StoredAt(*type, 11740 + 44) == 0);
+    // Without a unit the range is in inches: 11.69 inches is 2969 tenths of a millimetre.
+    CHECK(StoredAt(*type, 4504) == 0);
+    CHECK(StoredAt<int32_t>(*type, 4520) == 2969);
+    // No medium is switched on, shown or given weights, and no size flag but "hidden" is set.
+    const auto zero = [&](size_t from, size_t to) {
+        return std::ranges::all_of(BytesOf(*type).subspan(from, to - from),
+                                   [](std::byte b) { return b == std::byte{}; });
+    };
+    CHECK(zero(1348, 1364));
+    CHECK(zero(6188, 11308));
+    size_t sizesOnlyHidden = 0;
+    for (size_t size = 0; size < 64; ++size) sizesOnlyHidden += StoredAt(*type, 4524 + 8 * size) == 0x1 ? 1 : 0;
+    CHECK(sizesOnlyHidden == 64);
 }
 
 TEST_CASE_FIXTURE(Printers, "foreign, newer, duplicate and damaged files are refused with their messages") {
