@@ -14,6 +14,7 @@
 #include "base/Text.h"
 #include "context/DriverContext.h"
 #include "context/PDLUserData.h"
+#include "context/Units.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "core/datafile/EntryName.h"
 #include "core/paper/PaperSizeList.h"
@@ -423,11 +424,13 @@ void WritePaperSourceUnits(ReportBuilder& report) {
         {&FeedUnits::envelopeAttachment, text::ReportFeedEnvelope, SettingId::InputTrayEnvelopeAttachment},
     };
     const FeedUnits& feed = report.device().feed;
+    // The units are told by the options that their settings show, which only the setting items know.
     const CmSvConflict* items = report.conflict();
+    if (items == nullptr) return;
     report.Line(text::ReportFeedUnits);
     for (const ChosenUnit& unit : kChosen) {
         if (!IsPresent(feed.*unit.unit)) continue;
-        const auto* choice = items != nullptr ? items->Find<CmSvMulti>(unit.setting) : nullptr;
+        const auto* choice = items->Find<CmSvMulti>(unit.setting);
         report.Name(unit.label, ReportIndent::One);
         report.Line(choice != nullptr ? choice->displayText(choice->current()) : report.Text(text::ReportUnknown));
     }
@@ -472,10 +475,12 @@ void WritePaperSizeStates(ReportBuilder& report) {
     }
 }
 
+/// Label, TAB, number, TAB, unit: the range in the unit that the device takes it in, with the unit on its own.
 void WriteUserPaperLimit(ReportBuilder& report, StringId label, int32_t tenthsMm, bool millimetres) {
     report.Name(label, ReportIndent::Three);
-    const LengthUnit unit = millimetres ? LengthUnit::Millimetres : LengthUnit::Inches;
-    report.Value(report.Length(tenthsMm, unit), false);
+    report.Name(millimetres ? report.Decimal(tenthsMm, 1)
+                            : report.Decimal(ConvertMmTenthsToInchHundredths(tenthsMm), 2));
+    report.Line(millimetres ? L"mm" : L"\"");
 }
 
 void WriteDeviceCapabilities(ReportBuilder& report) {
@@ -487,11 +492,11 @@ void WriteDeviceCapabilities(ReportBuilder& report) {
         Plain(report, text::ReportRegionalSizes, ReportIndent::One,
               device.addRegionalSizes == 1 ? text::On : text::Off);
     }
-    report.Heading(text::ReportUserPaper, false, ReportIndent::One);
+    IndentedLine(report, text::ReportUserPaper, ReportIndent::One);
     const bool millimetres = device.userPaper.unit != PaperRangeUnit::Inch;
-    Plain(report, text::ReportUserPaperUnit, ReportIndent::Two,
-          millimetres ? text::ReportUserPaperMillimetres : text::ReportUserPaperInches);
-    report.Heading(text::ReportUserPaperLimits, false, ReportIndent::Two);
+    report.Name(text::ReportUserPaperUnit, ReportIndent::Two);
+    report.Line(millimetres ? text::ReportUserPaperMillimetres : text::ReportUserPaperInches);
+    IndentedLine(report, text::ReportUserPaperLimits, ReportIndent::Two);
     WriteUserPaperLimit(report, text::ReportMinWidth, device.userPaper.minWidth, millimetres);
     WriteUserPaperLimit(report, text::ReportMaxWidth, device.userPaper.maxWidth, millimetres);
     WriteUserPaperLimit(report, text::ReportMinLength, device.userPaper.minLength, millimetres);

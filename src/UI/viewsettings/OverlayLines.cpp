@@ -49,7 +49,7 @@ bool WriteFileLine(const ReportBuilder& report, bool& bold) {
     return true;
 }
 
-/// What the form file tells of its paper, a continuation line for each line of it; nothing for a file that cannot be
+/// What the form file tells of its paper, a line for each fact below the heading; nothing for a file that cannot be
 /// read.
 void WriteFileInformation(const ReportBuilder& report, bool bold) {
     const Overlay* overlays = report.context().userData().overlays();
@@ -57,12 +57,7 @@ void WriteFileInformation(const ReportBuilder& report, bool bold) {
     if (overlays == nullptr || !header) return;
     report.Name(text::ReportOverlayFileInformation, ReportIndent::One);
     report.Value(L"", bold);
-    const std::wstring info = overlays->FormatFileInfo(*header);
-    for (size_t start = 0; start < info.size();) {
-        const size_t end = std::min(info.find(L"\r\n", start), info.size());
-        report.Continuation(std::wstring_view(info).substr(start, end - start), bold);
-        start = end + 2;
-    }
+    if (const auto lines = IndentReportLines(overlays->FormatFileInfo(*header), bold)) report.Value(*lines, bold);
 }
 
 void WriteFormTexts(const ReportBuilder& report, bool bold) {

@@ -45,6 +45,28 @@ void ReportText::MarkTitle() {
     if (text_.size() > capacity_ - 1) text_.resize(capacity_ - 1);
 }
 
+std::optional<std::wstring> IndentReportLines(std::wstring_view source, bool mark) {
+    constexpr size_t kLongestSource = 499;
+    constexpr std::wstring_view kIndent = L"    ";
+    if (source.size() > kLongestSource) return std::nullopt;
+    std::wstring lines(kIndent);
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (source[i] != L'\r') {
+            lines += source[i];
+            continue;
+        }
+        if (mark) lines += kBoldMark;
+        lines += L"\r\n";
+        lines += kIndent;
+        ++i;  // the LF of the line end
+    }
+    // The last line ends where its mark, or else its CR, stood.
+    size_t end = lines.rfind(kBoldMark);
+    if (end == std::wstring::npos) end = lines.rfind(L'\r');
+    if (end != std::wstring::npos) lines.resize(end);
+    return lines;
+}
+
 std::wstring_view IndentBlanks(ReportIndent indent) {
     constexpr std::wstring_view kBlanks = L"      ";
     return kBlanks.substr(0, 2 * static_cast<size_t>(indent));

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,10 @@ private:
     std::wstring text_;
     bool full_ = false;
 };
+
+/// The lines of `source`, each indented by 4 blanks and, when `mark`, every line end but the last marked bold; the
+/// line end after the last line is dropped. None for a source of 500 characters or more.
+std::optional<std::wstring> IndentReportLines(std::wstring_view source, bool mark);
 
 /// The blanks of an indent.
 std::wstring_view IndentBlanks(ReportIndent indent);

@@ -126,7 +126,7 @@ std::wstring Overlay::FormatFileInfo(const OverlayFileHeader& header) const {
         size = std::to_wstring(header.width / 10) + L" x " + std::to_wstring(header.length / 10) + L" mm";
     }
     return context_.text(text::OverlayFilePaper) + L" " + size + L"\r\n" + context_.text(text::OverlayFileOrientation) +
-           L" " + context_.text(header.landscape != 0 ? text::OverlayLandscape : text::OverlayPortrait);
+           L" " + context_.text(header.landscape != 0 ? text::OverlayLandscape : text::OverlayPortrait) + L"\r\n";
 }
 
 OverlayEntry MakeOverlayEntry(std::wstring_view path) {

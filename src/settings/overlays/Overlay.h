@@ -73,7 +73,7 @@ public:
     /// The header of the form file that `record` names; empty when there is none or it cannot be read whole.
     static std::optional<OverlayFileHeader> ReadFileHeader(const WorkingSettingsRecord& record);
 
-    /// What the header tells of the form's paper, a line for each: its size and its orientation.
+    /// What the header tells of the form's paper, a line for each, ended by CR LF: its size and its orientation.
     std::wstring FormatFileInfo(const OverlayFileHeader& header) const;
 
 private:

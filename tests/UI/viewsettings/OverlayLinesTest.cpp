@@ -31,8 +31,8 @@ TEST_CASE("a used form file reports the paper that it was made on, a line for ea
     const std::wstring lines = WrittenLines(test, WriteOverlay);
     CAPTURE(lines);
     CHECK(lines.find(L"ReportedForm.ovl") != std::wstring::npos);
-    CHECK(lines.find(L"Made on: A4") != std::wstring::npos);
-    CHECK(lines.find(L"Orientation: Landscape") != std::wstring::npos);
+    // The facts stand below their heading, indented, and the changed use marks each of them.
+    CHECK(lines.ends_with(L"  Form file\t\x11\r\n    Made on: A4\x11\r\n    Orientation: Landscape\x11\r\n"));
 
     // A file too short for its header tells nothing.
     {

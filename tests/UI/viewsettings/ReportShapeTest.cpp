@@ -126,6 +126,24 @@ TEST_CASE("each tray's line ends with the paper level that the device reported")
     CHECK(text.find(L"\tPaper loaded\r\n") != std::wstring::npos);
 }
 
+TEST_CASE("the device's custom paper range is listed in the range's unit, with the unit after the number") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    ViewSettings& report = *test.context().userData().report();
+    device.userPaper = {PaperRangeUnit::Inch, 1480, 4318, 2159, 2970};
+    const std::wstring inches = report.BuildSection(ReportSection::DeviceConfiguration).str();
+    CHECK(
+        inches.contains(L"  Custom paper\r\n    Unit\tInches\r\n    Limits\r\n"
+                        L"      Smallest width\t8.50\t\"\r\n      Largest width\t11.69\t\"\r\n"
+                        L"      Smallest length\t5.83\t\"\r\n      Largest length\t17.00\t\"\r\n"));
+    device.userPaper.unit = PaperRangeUnit::Millimetre;
+    const std::wstring millimetres = report.BuildSection(ReportSection::DeviceConfiguration).str();
+    CHECK(
+        millimetres.contains(L"    Unit\tMillimetres\r\n    Limits\r\n"
+                             L"      Smallest width\t215.9\tmm\r\n      Largest width\t297.0\tmm\r\n"
+                             L"      Smallest length\t148.0\tmm\r\n      Largest length\t431.8\tmm\r\n"));
+}
+
 TEST_CASE("no line of the report is dropped by the tree, for the defaults and for tab paper between the pages") {
     const TestSettings test(DeviceModel::Colour);
     ViewSettings& report = *test.context().userData().report();

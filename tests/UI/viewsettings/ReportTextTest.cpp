@@ -71,6 +71,26 @@ TEST_CASE("format texts take their arguments by number, and leave what they cann
     }
 }
 
+TEST_CASE("lines that go below a value are indented by four blanks, every line end but the last marked when asked") {
+    struct Case {
+        std::wstring_view source;
+        bool mark;
+        std::wstring_view expected;
+    };
+    for (const Case& c : {
+             Case{L"a\r\nb\r\n", true, L"    a\x11\r\n    b"},
+             Case{L"a\r\nb\r\n", false, L"    a\r\n    b"},
+             Case{L"a\r\nb", false, L"    a"},
+             Case{L"one line", true, L"    one line"},
+             Case{L"", false, L"    "},
+         }) {
+        CAPTURE(std::wstring(c.source));
+        CHECK(IndentReportLines(c.source, c.mark) == std::wstring(c.expected));
+    }
+    CHECK(IndentReportLines(std::wstring(499, L'x'), false) == L"    " + std::wstring(499, L'x'));
+    CHECK_FALSE(IndentReportLines(std::wstring(500, L'x'), false));
+}
+
 TEST_CASE("the report's separator, unknown sections and the clipboard text") {
     const TestSettings test;
     ViewSettings* report = test.context().userData().report();
