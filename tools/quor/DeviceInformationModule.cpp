@@ -49,8 +49,8 @@ const std::wstring* DeviceName(uint64_t device) {
 }
 
 /// The printer that a name of the given form opens, when its device is there: 0, else why not.
-int32_t FindPrinter(const wchar_t* name, uint32_t form, std::wstring& printer) {
-    printer = name;
+int32_t FindPrinter(const char* name, uint32_t form, std::wstring& printer) {
+    printer = AnsiToWide(name);
     const size_t address = printer.find(L"!!!");
     if ((address != std::wstring::npos) != (form == static_cast<uint32_t>(NameForm::WithAddress))) return -3;
     if (address != std::wstring::npos) printer.resize(address);
@@ -378,8 +378,8 @@ int32_t QueryItem(uint64_t device, uint32_t item, std::byte* buffer, uint32_t si
 }
 
 /// The module tells its own version for any printer whose device it reaches.
-int32_t GetVersion(const wchar_t* name, uint32_t /*one*/, uint32_t form, VersionData* data) {
-    if (name == nullptr || data == nullptr) return -1;
+int32_t GetVersion(const char* name, uint32_t one, uint32_t form, VersionData* data) {
+    if (name == nullptr || data == nullptr || one != 1) return -1;
     std::wstring printer;
     if (const int32_t found = FindPrinter(name, form, printer); found != 0) return found;
     *data = {.major = kModuleMajorVersion, .minor = kModuleMinorVersion};
@@ -392,7 +392,7 @@ int32_t Initialize() {
 
 void Terminate(int32_t /*zero*/) {}
 
-int32_t Open(const wchar_t* name, uint32_t form, uint64_t* device) {
+int32_t Open(const char* name, uint32_t form, uint64_t* device) {
     if (name == nullptr || device == nullptr) return -1;
     std::wstring printer;
     if (const int32_t found = FindPrinter(name, form, printer); found != 0) return found;

@@ -114,13 +114,14 @@ bool DeviceInfoConnection::Open(const Printer& printer, ZStringView printerName,
 
 std::optional<DeviceInfoConnection::OpenName> DeviceInfoConnection::DeviceName(const Printer& printer,
                                                                                ZStringView printerName) {
-    OpenName name{std::wstring(printerName), quor::NameForm::PrinterName};
+    std::wstring name(printerName);
+    quor::NameForm form = quor::NameForm::PrinterName;
     if (const auto address = GetPortIpAddressViaXcv(printer); address && !address->empty()) {
-        name.text += L"!!!" + *address;
-        name.form = quor::NameForm::WithAddress;
-        if (name.text.size() > kLongestOpenName) return std::nullopt;
+        name += L"!!!" + *address;
+        form = quor::NameForm::WithAddress;
+        if (name.size() > kLongestOpenName) return std::nullopt;
     }
-    return name;
+    return OpenName{WideToAnsi(name), form};
 }
 
 std::optional<quor::VersionData> DeviceInfoConnection::ReadModuleVersion(const Printer& printer,

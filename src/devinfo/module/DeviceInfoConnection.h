@@ -37,7 +37,7 @@ public:
 private:
     /// The name that the module opens the printer's device by: with the port's address where the port has one.
     struct OpenName {
-        std::wstring text;
+        std::string text;  // in the ANSI code page
         quor::NameForm form;
     };
     static std::optional<OpenName> DeviceName(const Printer& printer, ZStringView printerName);

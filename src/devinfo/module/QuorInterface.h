@@ -39,19 +39,18 @@ struct VersionData {
 };
 static_assert(sizeof(VersionData) == 96 && offsetof(VersionData, major) == 12);
 
-/// The module's table of entry points, counted from 0.
+/// The module's table of entry points, counted from 0. Names are 8-bit texts in the ANSI code page.
 struct Interface {
     void* reserved0;
     int32_t (*initialize)();          // 1: 0 on success
     void (*terminate)(int32_t zero);  // 2
     void* reserved3;
-    void* reserved4;
-    /// 5: the version data for a printer, without opening its device: (name, 1, name form, out block). Negative when
+    /// 4: the version data for a printer, without opening its device: (name, 1, name form, out block). Negative when
     /// the module cannot tell.
-    int32_t (*getVersion)(const wchar_t* name, uint32_t one, uint32_t nameForm, VersionData* data);
-    void* reserved6[4];                                                         // 6 to 9
-    int32_t (*open)(const wchar_t* name, uint32_t nameForm, uint64_t* device);  // 10: 0 on success
-    int32_t (*close)(uint64_t device);                                          // 11
+    int32_t (*getVersion)(const char* name, uint32_t one, uint32_t nameForm, VersionData* data);
+    void* reserved5[5];                                                      // 5 to 9
+    int32_t (*open)(const char* name, uint32_t nameForm, uint64_t* device);  // 10: 0 on success
+    int32_t (*close)(uint64_t device);                                       // 11
     /// 12: a calibration table into `buffer`: (device, 1, object id, 0, buffer, its size, out size written).
     int32_t (*getCalibrationData)(uint64_t device, uint32_t one, uint32_t objectId, uint32_t zero, std::byte* buffer,
                                   uint32_t size, uint32_t* written);
@@ -67,7 +66,7 @@ struct Interface {
     RequestEntry listObjectAttributes;  // 21
     RequestEntry verifyDigest;          // 22
 };
-static_assert(offsetof(Interface, getVersion) == 5 * 8 && offsetof(Interface, open) == 10 * 8);
+static_assert(offsetof(Interface, getVersion) == 4 * 8 && offsetof(Interface, open) == 10 * 8);
 static_assert(offsetof(Interface, queryItem) == 13 * 8);
 static_assert(offsetof(Interface, deviceControl) == 14 * 8 && offsetof(Interface, verify) == 17 * 8);
 static_assert(offsetof(Interface, getAttributes) == 19 * 8 && offsetof(Interface, listObjectAttributes) == 21 * 8);
