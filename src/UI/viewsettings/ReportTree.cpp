@@ -77,9 +77,10 @@ std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t sepa
     return lines;
 }
 
-void InsertReportLines(HWND tree, const std::vector<ReportTreeLine>& lines) {
+HTREEITEM InsertReportLines(HWND tree, const std::vector<ReportTreeLine>& lines) {
     // The last item of each level; level 0 is the root.
     std::array<HTREEITEM, kDeepestLevel + 2> parents{TVI_ROOT};
+    HTREEITEM first = nullptr;
     uint32_t current = 0;
     for (const ReportTreeLine& line : lines) {
         if (line.level > current + 1 || line.level > kDeepestLevel + 1) continue;
@@ -92,10 +93,12 @@ void InsertReportLines(HWND tree, const std::vector<ReportTreeLine>& lines) {
         insert.item.stateMask = TVIS_EXPANDED | TVIS_BOLD;
         const auto item =
             reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
-        if (item == nullptr) return;
+        if (item == nullptr) break;
+        if (first == nullptr) first = item;
         parents[line.level] = item;
         current = line.level;
     }
+    return first;
 }
 
 }  // namespace velmo

@@ -24,7 +24,7 @@ struct ReportTreeLine {
 std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t separator);
 
 /// Adds the lines below the tree's root, each below the last line of the level above it. A line more than one level
-/// below the line before it is left out.
-void InsertReportLines(HWND tree, const std::vector<ReportTreeLine>& lines);
+/// below the line before it is left out. Gives the item of the first line, the section's title; null when none.
+HTREEITEM InsertReportLines(HWND tree, const std::vector<ReportTreeLine>& lines);
 
 }  // namespace velmo

@@ -16,6 +16,21 @@ constexpr ReportSection kShownSections[] = {ReportSection::PageSetup, ReportSect
                                             ReportSection::PaperSource, ReportSection::Quality,
                                             ReportSection::DeviceSettings};
 
+/// The section of each page of the report sheets. Every page shows the whole report, and opens at its own section.
+struct PageSection {
+    DialogId page;
+    ReportSection section;
+};
+constexpr PageSection kPageSections[] = {
+    {DialogId::ViewFinishing, ReportSection::Finishing},
+    {DialogId::ViewPaperSource, ReportSection::PaperSource},
+    {DialogId::ViewQuality, ReportSection::Quality},
+    {DialogId::ViewDeviceSettings, ReportSection::DeviceSettings},
+    {DialogId::ViewFavouriteFinishing, ReportSection::Finishing},
+    {DialogId::ViewFavouritePaperSource, ReportSection::PaperSource},
+    {DialogId::ViewFavouriteQuality, ReportSection::Quality},
+};
+
 /// A customization that withholds it leaves the report's controls usable whatever is locked.
 constexpr UiFunctionId kReportIgnoresLocks{134};
 
@@ -26,9 +41,16 @@ void ViewSettingsProc::OnInitDialog() {
     if (report == nullptr) return;
     const HWND tree = item(control::ReportTree);
     const std::wstring separator = context().text(text::ReportContinuation);
+    const auto page = std::ranges::find(kPageSections, id(), &PageSection::page);
+    HTREEITEM own = nullptr;
     for (const ReportSection section : kShownSections) {
-        InsertReportLines(
+        const HTREEITEM title = InsertReportLines(
             tree, ParseReportText(report->BuildSection(section).str(), separator.empty() ? L'\0' : separator.front()));
+        if (page != std::end(kPageSections) && page->section == section) own = title;
+    }
+    if (own != nullptr) {
+        SendMessageW(tree, TVM_SELECTITEM, TVGN_FIRSTVISIBLE, reinterpret_cast<LPARAM>(own));
+        SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(own));
     }
 }
 

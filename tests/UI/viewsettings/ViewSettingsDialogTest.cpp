@@ -86,4 +86,31 @@ TEST_CASE(
     CHECK(Children(tree, TVI_ROOT).size() == 5);
 }
 
+TEST_CASE("each page of the report sheets shows the whole report, opened at its own section") {
+    const TestSettings test;
+    struct Case {
+        DialogId page;
+        size_t section;
+    };
+    for (const Case& c : {Case{DialogId::ViewPageSetup, 0}, Case{DialogId::ViewFinishing, 1},
+                          Case{DialogId::ViewQuality, 3}, Case{DialogId::ViewDeviceSettings, 4}}) {
+        CAPTURE(static_cast<int>(c.page));
+        TestDialog dialog(test.context(), c.page);
+        const HWND tree = dialog.control(control::ReportTree).handle();
+        const std::vector<HTREEITEM> sections = Children(tree, TVI_ROOT);
+        REQUIRE(sections.size() == 5);
+        const auto next = [&](WPARAM which) {
+            return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, 0));
+        };
+        // The title stands at the top unless the tree cannot scroll so far.
+        SCROLLINFO scroll{.cbSize = sizeof(SCROLLINFO), .fMask = SIF_ALL};
+        GetScrollInfo(tree, SB_VERT, &scroll);
+        const bool atEnd = scroll.nPos + static_cast<int>(scroll.nPage) > scroll.nMax;
+        CAPTURE(scroll.nPos);
+        CAPTURE(scroll.nMax);
+        CHECK((next(TVGN_FIRSTVISIBLE) == sections[c.section] || (atEnd && c.section != 0)));
+        if (c.section != 0) CHECK(next(TVGN_CARET) == sections[c.section]);
+    }
+}
+
 }  // namespace velmo
