@@ -57,14 +57,18 @@ private:
 };
 
 /// Counts the cases that really ran: doctest's own totals count every case that passes the name filters, also those
-/// that a range (`--first`, `--last`) leaves out.
+/// that a range (`--first`, `--last`) leaves out. A line as each case starts and ends tells the test runner how far a
+/// program came that did not reach the end of its range, and in which case it stopped.
 class CaseCount : public Listener {
 public:
     explicit CaseCount(const doctest::ContextOptions&) {}
 
+    void test_case_start(const doctest::TestCaseData& testCase) override { Say("started", testCase.m_name); }
+
     void test_case_end(const doctest::CurrentTestCaseStats& stats) override {
         ++ran_;
         if (!stats.testCaseSuccess) ++failed_;
+        Say(stats.testCaseSuccess ? "passed" : "failed", current_);
     }
 
     void test_run_end(const doctest::TestRunStats&) override {
@@ -73,6 +77,13 @@ public:
     }
 
 private:
+    void Say(const char* what, const char* name) {
+        current_ = name;
+        std::printf("[case] %s: %s\n", what, name);
+        std::fflush(stdout);
+    }
+
+    const char* current_ = "";
     unsigned ran_ = 0;
     unsigned failed_ = 0;
 };
