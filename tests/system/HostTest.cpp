@@ -1,3 +1,6 @@
+#include <cstddef>
+#include <vector>
+
 #include "base/Library.h"
 #include "base/PrinterInterface.h"
 #include "host/DialogWalk.h"
@@ -86,6 +89,18 @@ TEST_CASE_FIXTURE(SamplePrinter, "what the output buffer held is not taken for i
     CHECK(output.dmCopies == 7);
     CHECK(output.dmMediaType == 300);
     CHECK(AsChars(BytesOf(output.dmFormName)).starts_with("Ticket"));
+}
+
+TEST_CASE_FIXTURE(SamplePrinter, "the 8-bit size is that of the 8-bit record, whose names take 64 bytes fewer") {
+    const LONG wide = DocumentPropertiesW(nullptr, printer.handle(), nullptr, nullptr, nullptr, 0);
+    const LONG narrow = DocumentPropertiesA(nullptr, printer.handle(), nullptr, nullptr, nullptr, 0);
+    REQUIRE(wide >= static_cast<LONG>(sizeof(DEVMODEW)));
+    CHECK(narrow == wide - 64);
+
+    std::vector<std::byte> output(static_cast<size_t>(narrow));
+    auto* settings = reinterpret_cast<DEVMODEA*>(output.data());
+    REQUIRE(DocumentPropertiesA(nullptr, printer.handle(), nullptr, settings, nullptr, DM_OUT_BUFFER) == IDOK);
+    CHECK(settings->dmSize + settings->dmDriverExtra == narrow);
 }
 
 TEST_CASE_FIXTURE(SamplePrinter, "a caller's own sheet can take in the driver's pages by the spooler's name") {

@@ -30,10 +30,12 @@ LONG WINAPI DevicePropertySheets(PROPSHEETUI_INFO* info, LPARAM parameter) {
     return ProvideDriverPages<DEVICEPROPERTYHEADER>(*info, parameter, "DrvDevicePropertySheets");
 }
 
+/// How much smaller a record is with its two names in 8-bit text.
+constexpr LONG kShrinkage = sizeof(DEVMODEW) - sizeof(DEVMODEA);
+
 /// The same record with its two names in 8-bit text.
 void NarrowSettings(const DEVMODEW& wide, DEVMODEA* narrow) {
     const ByteView whole = BytesAt(&wide, wide.dmSize + wide.dmDriverExtra);
-    constexpr size_t kShrinkage = sizeof(DEVMODEW) - sizeof(DEVMODEA);
     const auto writeName = [](ByteWriter& writer, std::span<const wchar_t> name) {
         char field[CCHDEVICENAME]{};
         WideToAnsiBounded(field, FieldText(name));
@@ -91,7 +93,9 @@ LONG WINAPI StandInDocumentPropertiesA(HWND owner, HANDLE handle, const char* na
                                        DWORD mode) {
     const std::wstring wideName = AnsiToWide(name ? name : "");
     const LONG size = StandInDocumentPropertiesW(owner, handle, wideName.c_str(), nullptr, nullptr, 0);
-    if (size <= 0 || mode == 0) return size;
+    if (size <= 0) return size;
+    // The caller asks for the size of the record that it will get: the 8-bit one.
+    if (mode == 0) return size - kShrinkage;
 
     const UniqueHandle<DEVMODEW*, CloseWith<FreeFromProcessHeap>> wideInput(
         input && (mode & DM_IN_BUFFER) ? GdiConvertToDevmodeW(input) : nullptr);
