@@ -155,7 +155,7 @@ TEST_CASE("the media tables come through the module page by page into the media 
     CHECK(status.deviceError == -2);
 }
 
-TEST_CASE("a media table that cannot be taken whole fails the fetch") {
+TEST_CASE("a media table that the device cannot give fails the fetch with the module's refusal") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(
         WithoutLines(std::string(device::ColourDeviceDescription()), "\\Printer.Velmo.Qox.Media.MediaInfo_Binary") +
@@ -165,7 +165,7 @@ TEST_CASE("a media table that cannot be taken whole fails the fetch") {
     DeviceQueryStatus status;
     const ListedAttribute tables[] = {{quor::kTrayObject, 322}};
     CHECK_FALSE(GetMediaInformationViaModule(services, media, tables, printer.printer, printer.printer.name(), status));
-    CHECK(status.code == DeviceQueryCode::NoMemory);
+    CHECK(status.deviceError == -2);
 }
 
 TEST_CASE("accounts are looked up and verified through the module, with the secret as a digest when the device asks") {

@@ -82,7 +82,8 @@ struct Job {
     std::vector<AttributeEntry> entries;
     std::vector<AttributeGroup> groups;
     std::vector<uint32_t> ids;
-    std::vector<const Value*> rows;
+    std::vector<Bytes> rowBlocks;
+    std::vector<const void*> rows;
     AttributeGroupsAnswer attributes;
     ObjectListAnswer list;
     TableAnswer table;
@@ -222,25 +223,95 @@ int32_t ListObjects(uint64_t device, Callback callback, uint32_t* requestId, con
     return Post(std::move(job));
 }
 
-/// The rows of a media table come one a page, the first page answering that more follow.
+/// Reads the device's media rows, as it sends them to the bidirectional channel, big-endian: the ids (with the bin
+/// first for a bin's row), the name, and the values in the form of the table's kind.
+class MediaRowReader {
+public:
+    explicit MediaRowReader(ByteView value) : reader_(value) {}
+
+    [[nodiscard]] bool atEnd() const { return reader_.atEnd(); }
+
+    /// One row in the layout of its kind, with its blocks beside it; nothing at the end or for a short row.
+    std::optional<Bytes> Next(uint16_t kind, Job& job) {
+        const bool bin = kind == 2356 || kind == 2396 || kind == 2425;
+        const bool counted = kind == 341 || kind == 342 || kind == 2396;
+        const bool wide = kind == 350 || kind == 351 || kind == 2425;
+        const size_t shift = bin ? 8 : 0;  // a bin's row holds its ids 8 bytes further on
+        Bytes row(bin ? (wide ? 64 : 48) : (wide ? 56 : 40));
+        if (bin) row[0] = static_cast<std::byte>(reader_.Read<uint8_t>());
+        StoreAt(row, shift + 0, reader_.ReadBigEndian<uint16_t>());
+        StoreAt(row, shift + 2, reader_.ReadBigEndian<uint16_t>());
+        const uint16_t third = reader_.ReadBigEndian<uint16_t>();
+        if (!bin) StoreAt(row, 8, third);
+        const size_t textAt = bin ? 18 : 10;
+        const uint16_t nameLength = wide ? reader_.ReadBigEndian<uint16_t>() : reader_.Read<uint8_t>();
+        const ByteView name = reader_.Take(nameLength);
+        wide ? StoreAt(row, textAt, nameLength) : StoreAt(row, textAt, static_cast<uint8_t>(nameLength));
+        Keep(job, row, textAt + 6, name);
+        const size_t valuesAt = bin ? 32 : 24;
+        if (!counted && !wide) {
+            // The values as the device sends them: a block of big-endian numbers.
+            const uint8_t length = reader_.Read<uint8_t>();
+            StoreAt(row, valuesAt, length);
+            Keep(job, row, valuesAt + 8, reader_.Take(length));
+        } else {
+            KeepWords(job, row, valuesAt, wide);
+            if (wide) KeepWords(job, row, valuesAt + 16, true);
+        }
+        if (!reader_.ok()) return std::nullopt;
+        return row;
+    }
+
+private:
+    /// Puts a copy of `bytes` beside the row, and its address into the row.
+    static void Keep(Job& job, Bytes& row, size_t pointerAt, ByteView bytes) {
+        const std::byte* block = job.rowBlocks.emplace_back(bytes.begin(), bytes.end()).data();
+        std::memcpy(row.data() + pointerAt, static_cast<const void*>(&block), sizeof(block));
+    }
+
+    /// A counted list of 16-bit numbers, in the order of this machine.
+    void KeepWords(Job& job, Bytes& row, size_t countAt, bool wide) {
+        const uint16_t count = wide ? reader_.ReadBigEndian<uint16_t>() : reader_.Read<uint8_t>();
+        Bytes words;
+        for (uint16_t index = 0; index < count && reader_.ok(); ++index)
+            Append(words, reader_.ReadBigEndian<uint16_t>());
+        wide ? StoreAt(row, countAt, count) : StoreAt(row, countAt, static_cast<uint8_t>(count));
+        Keep(job, row, countAt + 8, words);
+    }
+
+    ByteReader reader_;
+};
+
+/// The rows of a media table come on one page, which answers that more follow; the next page has none.
 int32_t ListObjectAttributes(uint64_t device, Callback callback, uint32_t* requestId, const void* request,
                              void* context) {
     const std::wstring* printer = DeviceName(device);
     const auto* query = static_cast<const ObjectAttributeQuery*>(request);
     if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    const bool first = query->header.kind == PageKind::First;
+    if (query->header.version != kProtocolVersion || (!first && query->header.kind != PageKind::Next)) return -1;
     if (requestId != nullptr) *requestId = 21;
     const auto* table = std::ranges::find(kMediaAttributes, query->attributeId, &AttributePath::attribute);
     if (query->objectId != kTrayObject || table == std::end(kMediaAttributes)) return -2;
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
-    if (BidiValue row = GetOne(*printer, table->path); row.type != BIDI_NULL) job->values.push_back(std::move(row));
-    ToWire(*job);
-    const bool first = query->header.kind == PageKind::First;
-    job->status = first && !job->wireValues.empty() ? kMoreTableRows : 0;
     if (first) {
-        for (const Value& value : job->wireValues) job->rows.push_back(&value);
+        // The device sends a table as base64 text of its big-endian rows.
+        const BidiValue value = GetOne(*printer, table->path);
+        std::optional<Bytes> data = Bytes();
+        if (value.type == BIDI_STRING) data = DecodeBase64(WideTextFromBytes(value.data));
+        if ((value.type != BIDI_NULL && value.type != BIDI_STRING) || !data) return -2;
+        MediaRowReader reader(*data);
+        std::vector<Bytes> rows;
+        while (!reader.atEnd()) {
+            auto row = reader.Next(query->attributeId, *job);
+            if (!row) return -2;
+            rows.push_back(std::move(*row));
+        }
+        for (Bytes& row : rows) job->rows.push_back(job->rowBlocks.emplace_back(std::move(row)).data());
     }
-    job->table = {.continuation = 1,
-                  .kind = kValueRowTable,
+    job->status = first && !job->rows.empty() ? kMoreTableRows : 0;
+    job->table = {.continuation = static_cast<uint16_t>(job->rows.size()),
+                  .kind = query->attributeId,
                   .rowCount = static_cast<uint16_t>(job->rows.size()),
                   .rows = job->rows.data()};
     job->answer = &job->table;

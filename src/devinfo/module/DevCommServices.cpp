@@ -115,16 +115,20 @@ bool CopyObjectList(void* sink, const void* answer) {
     return true;
 }
 
-bool CopyTableRows(void* sink, const void* answer) {
-    auto& pages = *static_cast<Pages<ModuleValue>*>(sink);
-    const auto& table = *static_cast<const quor::TableAnswer*>(answer);
-    pages.continuation = table.continuation;
-    pages.lastPage = 0;
-    if (table.kind != quor::kValueRowTable) return true;  // rows of a kind that the driver does not read
-    for (const quor::Value* row : Items(table.rows, table.rowCount)) {
-        if (row != nullptr && !CopyValue(*row, pages.items)) return false;
-        ++pages.lastPage;
-    }
+/// The table answers of a paged request, and what asks for the next page.
+struct TablePages {
+    std::vector<quor::ModuleCopy> answers;
+    uint16_t continuation = 0;
+    uint16_t total = 0;
+};
+
+bool CopyTablePage(void* sink, const void* answer) {
+    auto& pages = *static_cast<TablePages*>(sink);
+    quor::ModuleCopy copy = quor::CopyTableAnswer(answer);
+    if (!copy) return false;
+    pages.continuation = LoadAt<uint16_t>(copy.root()).value_or(0);
+    pages.total = static_cast<uint16_t>(pages.total + LoadAt<uint16_t>(copy.root(), 14).value_or(0));
+    pages.answers.push_back(std::move(copy));
     return true;
 }
 
@@ -299,18 +303,32 @@ std::vector<uint32_t> DevCommServices::ListDeviceObjects(DeviceQueryStatus& stat
                                   quor::kMaxListEntries);
 }
 
-std::vector<ModuleValue> DevCommServices::ListObjectAttributes(DeviceQueryStatus& status, const quor::Interface* module,
-                                                               uint64_t device, uint32_t objectId,
-                                                               uint16_t attributeId) {
+std::vector<quor::ModuleCopy> DevCommServices::ListObjectAttributes(DeviceQueryStatus& status,
+                                                                    const quor::Interface* module, uint64_t device,
+                                                                    uint32_t objectId, uint16_t attributeId) {
     TraceScope trace;
     status = {DeviceQueryCode::NoAnswer, 1, 0};
     if (module == nullptr || device == 0) {
         status.code = DeviceQueryCode::BadArgument;
         return {};
     }
-    const quor::ObjectAttributeQuery query{.objectId = objectId, .attributeId = attributeId};
-    return CollectPages<ModuleValue>(status, module->listObjectAttributes, device, query, CopyTableRows,
-                                     {quor::kMoreToCome, quor::kMoreTableRows}, quor::kMaxListEntries);
+    // The module keeps sending pages while it answers 4 or 29, up to the answers that one request collects.
+    constexpr size_t kMostTableAnswers = 450;
+    TablePages pages;
+    PendingRequest pending{.take = CopyTablePage, .sink = &pages};
+    if (!pending.event) return {};
+    quor::ObjectAttributeQuery query{.objectId = objectId, .attributeId = attributeId};
+    for (;;) {
+        if (!SendAndWait(module->listObjectAttributes, device, &query, pending, status)) return {};
+        const bool more = status.libraryResult == quor::kMoreToCome || status.libraryResult == quor::kMoreTableRows;
+        if (!more || pages.answers.size() >= kMostTableAnswers) break;
+        query.header = {.continuation = pages.continuation, .kind = quor::PageKind::Next};
+        query.total = pages.total;
+    }
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    trace.Result(pages.answers.size());
+    return std::move(pages.answers);
 }
 
 bool DevCommServices::BeginAttributeQueries(DeviceQueryStatus& status,
@@ -405,20 +423,6 @@ bool DevCommServices::StoreEntryResults(DeviceInformationRecord& record, const q
     const BidiResponseHandler handler = FindBidiResponseHandler(list.list);
     const bool whole = handler != nullptr && SUCCEEDED(handler(entries, {.device = &record}));
     AssignObjectIds(record, list, objects);
-    return whole;
-}
-
-bool DevCommServices::StoreObjectAttributeResults(MediaInformationRecord& media, uint16_t attributeId,
-                                                  std::span<const ModuleValue> rows) {
-    const auto* table = std::ranges::find(quor::kMediaAttributes, attributeId, &quor::AttributePath::attribute);
-    if (table == std::end(quor::kMediaAttributes)) return false;
-    const BidiResponseHandler handler = FindBidiResponseHandler(table->path);
-    if (handler == nullptr) return false;
-    bool whole = true;
-    for (const ModuleValue& row : rows) {
-        const BidiAnswer answer{.values = {{std::wstring(table->path), row.type, row.data}}};
-        whole = SUCCEEDED(handler(answer, {.media = &media})) && whole;
-    }
     return whole;
 }
 

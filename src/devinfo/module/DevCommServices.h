@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceQueryStatus.h"
+#include "devinfo/module/AnswerCopies.h"
 #include "devinfo/module/ModuleAttributes.h"
 #include "devinfo/module/ModuleRequests.h"
 #include "devinfo/module/QuorInterface.h"
@@ -74,8 +75,8 @@ public:
                                             const quor::ObjectCategory& category);
 
     /// The rows of one attribute of an object, page after page while the module has more.
-    std::vector<ModuleValue> ListObjectAttributes(DeviceQueryStatus& status, const quor::Interface* module,
-                                                  uint64_t device, uint32_t objectId, uint16_t attributeId);
+    std::vector<quor::ModuleCopy> ListObjectAttributes(DeviceQueryStatus& status, const quor::Interface* module,
+                                                       uint64_t device, uint32_t objectId, uint16_t attributeId);
 
     /// Decodes the device's values in the answers into the record, where the bidirectional channel would put them.
     /// With a `list`, the answers are of the entries of that list, in the order of `objects`: the list is replaced by
@@ -96,10 +97,6 @@ public:
     /// A copy of an attribute answer that the module or the port's language monitor gave; nothing when a value is
     /// out of bounds or there is no memory for it.
     static std::optional<std::vector<ModuleObject>> CopyAttributeAnswer(const quor::AttributeGroupsAnswer& answer);
-
-    /// Decodes the rows of a media table into the media record. False when a row was not decoded whole.
-    static bool StoreObjectAttributeResults(MediaInformationRecord& media, uint16_t attributeId,
-                                            std::span<const ModuleValue> rows);
 
     /// The model name of the device, at most `size` - 1 bytes. Nothing with a failing status.
     std::optional<std::string> ReadDeviceModelName(DeviceQueryStatus& status, const quor::Interface* module,

@@ -5,6 +5,7 @@
 
 #include "base/Trace.h"
 #include "devinfo/CalibrationStore.h"
+#include "devinfo/module/DeviceAttributeStore.h"
 
 namespace velmo {
 namespace {
@@ -293,14 +294,10 @@ bool GetMediaInformationViaModule(DevCommServices& services, MediaInformationRec
     DeviceInfoConnection connection(services);
     if (!connection.Open(printer, printerName, status)) return trace.Result(false);
     for (const ListedAttribute& item : items) {
-        const std::vector<ModuleValue> rows = services.ListObjectAttributes(
+        const std::vector<quor::ModuleCopy> answers = services.ListObjectAttributes(
             status, connection.module(), connection.device(), item.objectId, item.attributeId);
         if (!IsClean(status)) return trace.Result(false);
-        // A table that cannot be taken whole fails the fetch, so that no caller keeps a list short of it.
-        if (!rows.empty() && !DevCommServices::StoreObjectAttributeResults(media, item.attributeId, rows)) {
-            status = {DeviceQueryCode::NoMemory, status.libraryResult, 0};
-            return trace.Result(false);
-        }
+        quor::MergeTableAnswers(media, answers);
     }
     status = {DeviceQueryCode::Done, status.libraryResult, 0};
     return trace.Result(true);

@@ -255,17 +255,14 @@ struct ObjectListAnswer {
 static_assert(sizeof(ObjectListAnswer) == 56 && offsetof(ObjectListAnswer, count) == 16);
 static_assert(offsetof(ObjectListAnswer, ids) == 24);
 
-/// A table whose rows are values of the device, each a whole row of the list that the attribute names.
-inline constexpr uint16_t kValueRowTable = 1;
-
-/// The answer of entry 21: one page of rows.
+/// The answer of entry 21: one page of rows of the table's kind, each in the layout of that kind.
 struct TableAnswer {
     uint16_t continuation = 0;
     uint8_t reserved0[6]{};
     uint16_t kind = 0;
     uint8_t reserved1[4]{};
     uint16_t rowCount = 0;
-    const Value* const* rows = nullptr;
+    const void* const* rows = nullptr;
     uint8_t reserved2[24]{};
 };
 static_assert(sizeof(TableAnswer) == 48 && offsetof(TableAnswer, kind) == 8 && offsetof(TableAnswer, rowCount) == 14);
