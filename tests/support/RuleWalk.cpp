@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/record/RecordMerge.h"
+#include "support/FuzzRounds.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -67,8 +68,8 @@ bool HoldsNoOption(const CmSvMulti& choice, const WorkingSettingsRecord& record)
     return binding.canRead() && choice.findByValue(binding.Read(choice.context(), record)) == nullptr;
 }
 
-/// Empty when the promise holds.
-std::string FindBrokenPromise(TestSettings& test, std::span<const WalkedItem> watched) {
+/// Empty when the promise holds. Showing a page again is checked only when `showAgain` is set.
+std::string FindBrokenPromise(TestSettings& test, std::span<const WalkedItem> watched, bool showAgain) {
     const auto validated = std::make_unique<WorkingSettingsRecord>(test.settings());
     if (!NormalizeSettingsRecord(test.context().core(), *validated)) return "the settings are refused";
 
@@ -89,6 +90,7 @@ std::string FindBrokenPromise(TestSettings& test, std::span<const WalkedItem> wa
         if (!unheld && !item->MatchesRecord(test.settings())) return shown + ", which the record does not hold";
         if (!item->MatchesRecord(*validated)) return shown + ", which validation changes";
     }
+    if (!showAgain) return {};
 
     // The rules have settled: running them all again, as a page does when it is shown, moves nothing that is shown.
     const auto settled = std::make_unique<WorkingSettingsRecord>(test.settings());
@@ -109,13 +111,16 @@ int WalkAtRandom(TestSettings& test, std::span<const WalkedGroup> changed, std::
                  int steps, uint32_t seed) {
     constexpr size_t kReportedChanges = 12;
     constexpr int kTriesPerStep = 200;
+    // Running every rule again, as showing a page does, costs as much as fifty changes and their validation; the long
+    // runs take that time. The changes since the last showing are all among those reported.
+    const int changesPerShowing = test::FuzzRounds(8, 1);
     const CmSvConflict::Silence silence(test.manager());
     const auto candidates = SettingsOf(test.manager(), changed);
     const auto shown = SettingsOf(test.manager(), watched);
     std::mt19937 random(seed);
     std::deque<std::string> changes;
 
-    std::string broken = FindBrokenPromise(test, shown);
+    std::string broken = FindBrokenPromise(test, shown, true);
     int taken = 0;
     for (int tries = 0; broken.empty() && taken < steps && tries < steps * kTriesPerStep; ++tries) {
         const WalkedItem& candidate = candidates[random() % candidates.size()];
@@ -124,7 +129,7 @@ int WalkAtRandom(TestSettings& test, std::span<const WalkedGroup> changed, std::
         ++taken;
         changes.push_back(std::string(item.key()) + "=" + item.GetValueText());
         if (changes.size() > kReportedChanges) changes.pop_front();
-        broken = FindBrokenPromise(test, shown);
+        broken = FindBrokenPromise(test, shown, taken % changesPerShowing == 0 || taken == steps);
     }
 
     std::string history;
