@@ -235,7 +235,8 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
 }
 
 /// Lines of a type file written from the file format's own tables: two trays and a deck, every size and medium word
-/// for the bypass, and every finishing word for one medium. The words of a line stand in ordinal order.
+/// for the bypass, every finishing word for one medium and every ability word for one paper size. The words of a line
+/// stand in ordinal order.
 // clang-format off
 const std::wstring_view kPinnedLines[] = {
     L"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.1-side-coated-1.ability.value="
@@ -246,6 +247,18 @@ const std::wstring_view kPinnedLines[] = {
     L"saddle-stitch-other\a\astaple\a\atab\a\az-fold",
     L"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.pasteboard.ability.value="
     L"duplex-booklet\a\asaddle-stitch\a\astaple",
+    L"gzepl.device-settings.paper-source-settings.paper-size-details.paper-size.a4.ability.value="
+    L"2and3-2hole-punch-l\a\a2and3-2hole-punch-s\a\a2and3-3hole-punch-l\a\a2and3-3hole-punch-s\a\a"
+    L"2hole-punch-l\a\a2hole-punch-s\a\a4-fold\a\aaccordion-fold\a\ac-fold\a\acrease\a\acrease-double\a\a"
+    L"crease-middle\a\adouble-staple-l\a\adouble-staple-s\a\adriverrotate-l\a\adriverrotate-s\a\a"
+    L"duplex\a\aecostaple-l\a\aecostaple-s\a\afinishing-size\a\afold-only\a\afrn-2hole-punch-l\a\a"
+    L"frn-2hole-punch-s\a\afrn-4hole-punch-l\a\afrn-4hole-punch-s\a\agbc-hole-punch-l\a\a"
+    L"gbc-hole-punch-s\a\akelmordoublepunch-l\a\akelmordoublepunch-s\a\along-edge-feed\a\a"
+    L"main-content-paper-size\a\amiddle-fold\a\aperfect-binding-cover-page\a\aperforation\a\arotate\a\a"
+    L"saddle\a\asaddle-c-fold\a\ashift\a\ashort-edge-feed\a\astaple-l\a\astaple-s\a\aswe-4hole-punch-l\a\a"
+    L"swe-4hole-punch-s\a\az-fold",
+    L"gzepl.device-settings.paper-source-settings.paper-size-details.paper-size.b4.ability.value="
+    L"saddle-c-fold",
     L"gzepl.device-settings.paper-source-settings.paper-source-details.paper-source-ability.basic-tray.cassettex1.cassette1.support-paper-size.value="
     L"297X1200mm\a\aa4\a\aenvelope-y4\a\aindex-3X5",
     L"gzepl.device-settings.paper-source-settings.paper-source-details.paper-source-ability.basic-tray.cassettex1.cassette1.support-paper-type.value="
@@ -300,6 +313,8 @@ DeviceRecord PinnedDevice() {
     std::ranges::fill(source(2, 0xFFFFFFFF, 7, 0x0FFFFFFF, 0x10000FFF)->media.bytes, 0xFF);
     device.paperTypes[20].abilities = Flags<MediaAbility>::FromWord(0xFFFFFFFF);
     device.paperTypes[3].abilities = Flags<MediaAbility>::FromWord(0x111);
+    device.paperSizes[0].words[0] = device.paperSizes[0].words[1] = 0xFFFFFFFF;  // A4, off and hidden as well
+    device.paperSizes[3].words[1] = 0x80000;                                     // B4
     return device;
 }
 
@@ -357,6 +372,10 @@ TEST_CASE_FIXTURE(Keys,
     CHECK(StoredAt(device, 11872) == 0);
     CHECK(StoredAt(device, 6996) == 0x8FFFEBDF);
     CHECK(StoredAt(device, 6316) == 0x111);
+    CHECK(StoredAt(device, 4524) == 0xFFFFF8);
+    CHECK(StoredAt(device, 4528) == 0x7FFFFF);
+    CHECK(StoredAt(device, 4548) == 0);
+    CHECK(StoredAt(device, 4552) == 0x80000);
     DeleteFileW(path.c_str());
 }
 
