@@ -8,6 +8,7 @@
 #include "device/ScriptedDevice.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
+#include "devinfo/module/DevCommServices.h"
 #include "devinfo/module/DeviceInfoConnection.h"
 #include "devinfo/module/ModuleQueries.h"
 #include "support/TestContext.h"
@@ -242,6 +243,54 @@ TEST_CASE("without a device an account is neither looked up nor verified through
     printer.device().management = ManagementMode::Department;
     CHECK_FALSE(printer.configuration.VerifyAccountWithDevice(account, result));
     CHECK_FALSE(result.succeeded());
+}
+
+TEST_CASE("a module is loaded once from the folder that its mode names, the second file standing in for the first") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    using Folder = DevCommServices::LibraryFolder;
+    DevCommServices services;
+    CHECK(services.LoadDeviceModule(L"Missing.dll", L"VlxQUOR2.dll", printer.name()) == 0);
+    CHECK(services.GetDeviceModuleProc("QUOR_GetInterface") != nullptr);
+    CHECK(services.LoadDeviceModule(L"VlxQUOR2.dll", {}, printer.name()) == -1);
+    services.UnloadDeviceModule();
+    CHECK(services.GetDeviceModuleProc("QUOR_GetInterface") == nullptr);
+
+    struct Case {
+        Folder folder;
+        int32_t status;
+    };
+    for (const Case& row : {Case{Folder::Driver, -23}, Case{Folder::System, -33}, Case{Folder::SystemToo, -33},
+                            Case{Folder::DriverToo, -43}, Case{static_cast<Folder>(5), -1}}) {
+        CAPTURE(static_cast<uint32_t>(row.folder));
+        CHECK(services.LoadDeviceModule(L"Missing.dll", L"Absent.dll", printer.name(), row.folder) == row.status);
+        // A failed load is kept until the module is unloaded.
+        CHECK(services.LoadDeviceModule(L"kernel32.dll", {}, printer.name(), Folder::System) == -1);
+        services.UnloadDeviceModule();
+    }
+    CHECK(services.LoadDeviceModule(L"kernel32.dll", {}, printer.name(), Folder::System) == 0);
+    services.UnloadDeviceModule();
+    CHECK(services.LoadDeviceModule(L"VlxQUOR2.dll", {}, L"No such printer") == -21);
+    services.UnloadDeviceModule();
+    CHECK(services.LoadDeviceModuleFrom(L"kernel32.dll", {}, std::wstring(260, L'x'), Folder::Driver) == -2);
+    services.UnloadDeviceModule();
+    CHECK(services.LoadDeviceModuleFrom(L"kernel32.dll", {}, std::wstring(259, L'x'), Folder::Driver) == -1);
+    services.UnloadDeviceModule();
+    CHECK(services.LoadDeviceModuleFrom(L"kernel32.dll", {}, SystemDirectory(), Folder::Driver) == 0);
+}
+
+TEST_CASE("a printer of this computer has no server, and only this computer's name is local") {
+    const TestPrinter printer(DeviceModel::Colour);
+    char server[16]{'x'};
+    CHECK_FALSE(DevCommServices::GetPrinterServerName(printer, server));
+    CHECK(server[0] == '\0');
+    char computer[MAX_COMPUTERNAME_LENGTH + 1]{};
+    DWORD size = static_cast<DWORD>(std::size(computer));
+    REQUIRE(GetComputerNameA(computer, &size));
+    std::string lower(computer, size);
+    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+    CHECK(DevCommServices::IsLocalComputer(lower.c_str()));
+    CHECK(DevCommServices::IsLocalComputer(nullptr));
+    CHECK_FALSE(DevCommServices::IsLocalComputer((lower + "2").c_str()));
 }
 
 TEST_CASE("the module's version is asked once and shown only when it told one") {

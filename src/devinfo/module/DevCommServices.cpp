@@ -1,6 +1,7 @@
 #include "devinfo/module/DevCommServices.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "base/CredentialDigest.h"
@@ -239,17 +240,91 @@ void StoreFunctionAttribute(DeviceInformationRecord& record, const ModuleAttribu
 
 }  // namespace
 
-int32_t DevCommServices::LoadDeviceModule(std::wstring_view firstFile, std::wstring_view secondFile,
-                                          ZStringView printerName) {
-    TraceScope trace;
-    if (module_) return trace.Result(-1);
-    const auto folder = GetDriverFolderOfPrinter(printerName);
-    if (!folder) return trace.Result(static_cast<int32_t>(DeviceQueryCode::NoDriverFolder));
-    directory_ = *folder;
-    for (const std::wstring_view file : {firstFile, secondFile}) {
-        if (!file.empty() && !module_) module_ = LoadLibraryAt(JoinPath(directory_, file));
+namespace {
+
+/// The statuses of a load by its folder: the folder is unknown, or neither file loads.
+struct FolderStatuses {
+    int32_t noFolder;
+    int32_t loadFailed;
+};
+std::optional<FolderStatuses> StatusesOf(DevCommServices::LibraryFolder folder) {
+    using enum DevCommServices::LibraryFolder;
+    switch (folder) {
+    case Driver: return FolderStatuses{-21, -23};
+    case System:
+    case SystemToo: return FolderStatuses{-31, -33};
+    case DriverToo: return FolderStatuses{-21, -43};
     }
-    return trace.Result(module_ ? 0 : static_cast<int32_t>(DeviceQueryCode::ModuleNotLoaded));
+    return std::nullopt;
+}
+
+constexpr size_t kLongestPath = 260;
+
+}  // namespace
+
+int32_t DevCommServices::LoadFirstOf(std::wstring_view firstFile, std::wstring_view secondFile, int32_t loadFailed) {
+    int32_t status = loadFailed;
+    for (const std::wstring_view file : {firstFile, secondFile}) {
+        if (file.empty() || module_) continue;
+        const std::wstring path = JoinPath(directory_, file);
+        if (path.size() >= kLongestPath) {
+            status = -1;
+            continue;
+        }
+        module_ = LoadLibraryAt(path);
+        status = module_ ? 0 : loadFailed;
+    }
+    return status;
+}
+
+int32_t DevCommServices::LoadDeviceModule(std::wstring_view firstFile, std::wstring_view secondFile,
+                                          ZStringView printerName, LibraryFolder folder) {
+    TraceScope trace;
+    const auto statuses = StatusesOf(folder);
+    if (firstFile.empty() || printerName.empty() || tried_) return trace.Result(-1);
+    tried_ = true;
+    if (!statuses) return trace.Result(-1);
+    const bool system = folder == LibraryFolder::System || folder == LibraryFolder::SystemToo;
+    const auto found = system ? std::optional(SystemDirectory()) : GetDriverFolderOfPrinter(printerName);
+    if (!found || found->empty()) return trace.Result(statuses->noFolder);
+    directory_ = *found;
+    return trace.Result(LoadFirstOf(firstFile, secondFile, statuses->loadFailed));
+}
+
+int32_t DevCommServices::LoadDeviceModuleFrom(std::wstring_view firstFile, std::wstring_view secondFile,
+                                              std::wstring_view folder, LibraryFolder mode) {
+    TraceScope trace;
+    const auto statuses = StatusesOf(mode);
+    if (firstFile.empty() || folder.empty() || tried_) return trace.Result(-1);
+    tried_ = true;
+    if (!statuses) return trace.Result(-1);
+    if (folder.size() >= kLongestPath) return trace.Result(-2);
+    directory_ = folder;
+    return trace.Result(LoadFirstOf(firstFile, secondFile, statuses->loadFailed));
+}
+
+bool DevCommServices::GetPrinterServerName(const Printer& printer, std::span<char> buffer) {
+    if (buffer.empty()) return false;
+    buffer[0] = '\0';
+    if (buffer.size() >= 0x80000000u) return false;
+    const auto info = printer.GetPrinterInfo<PRINTER_INFO_4W>();
+    if (!info || info->pServerName == nullptr) return false;
+    std::string server = WideToAnsi(info->pServerName);
+    const std::string_view name =
+        std::string_view(server).substr(std::min(server.find_first_not_of('\\'), server.size()));
+    const size_t kept = std::min(name.size(), buffer.size() - 1);
+    std::memcpy(buffer.data(), name.data(), kept);
+    buffer[kept] = '\0';
+    return kept == name.size();
+}
+
+bool DevCommServices::IsLocalComputer(const char* hostName) {
+    if (hostName == nullptr || *hostName == '\0') return true;
+    char computer[MAX_COMPUTERNAME_LENGTH + 1]{};
+    DWORD size = static_cast<DWORD>(std::size(computer));
+    if (!GetComputerNameA(computer, &size)) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(std::string_view(hostName), std::string_view(computer, size), {}, lower, lower);
 }
 
 void* DevCommServices::GetDeviceModuleProc(const char* name) const {
@@ -259,6 +334,7 @@ void* DevCommServices::GetDeviceModuleProc(const char* name) const {
 void DevCommServices::UnloadDeviceModule() {
     module_.reset();
     directory_.clear();
+    tried_ = false;
 }
 
 std::vector<std::vector<ModuleObject>> DevCommServices::GetDeviceAttributes(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Handles.h"
+#include "base/Printer.h"
 #include "base/Text.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceQueryStatus.h"
@@ -57,9 +58,19 @@ public:
     DevCommServices& operator=(const DevCommServices&) = delete;
     ~DevCommServices() = default;
 
-    /// Loads the first file from the driver folder of the named printer, else the second. 0 when one loaded; -1
-    /// when a module is held already, -21 when the folder is unknown, -23 when neither file loads.
-    int32_t LoadDeviceModule(std::wstring_view firstFile, std::wstring_view secondFile, ZStringView printerName);
+    /// Where a module is loaded from: the folder of the printer's driver (1 and 4) or the system directory (2 and 3).
+    /// The mode also chooses the statuses of a failure.
+    enum class LibraryFolder : uint32_t { Driver = 1, System = 2, SystemToo = 3, DriverToo = 4 };
+
+    /// Loads the first file from the folder of `folder` for the named printer, else the second. 0 when one loaded;
+    /// -1 for a missing name, a mode that is none of these, a path longer than 260 characters, or once a load was
+    /// tried already (until `UnloadDeviceModule`); -21 or -31 when the folder is unknown; -23, -33 or -43 when
+    /// neither file loads.
+    int32_t LoadDeviceModule(std::wstring_view firstFile, std::wstring_view secondFile, ZStringView printerName,
+                             LibraryFolder folder = LibraryFolder::Driver);
+    /// The same from the caller's folder; -2 when the folder is longer than 259 characters.
+    int32_t LoadDeviceModuleFrom(std::wstring_view firstFile, std::wstring_view secondFile, std::wstring_view folder,
+                                 LibraryFolder mode);
     /// The export of the loaded module; null when none is held.
     [[nodiscard]] void* GetDeviceModuleProc(const char* name) const;
     void UnloadDeviceModule();
@@ -126,9 +137,18 @@ public:
                                                                         std::string_view userName,
                                                                         std::string_view password);
 
+    /// The name of the printer's server as 8-bit text, without its leading backslashes, into `buffer`. True when it
+    /// fitted whole; false for a local printer, which has none.
+    static bool GetPrinterServerName(const Printer& printer, std::span<char> buffer);
+    /// True when `hostName` names this computer (the case of A to Z aside), or names none.
+    static bool IsLocalComputer(const char* hostName);
+
 private:
+    int32_t LoadFirstOf(std::wstring_view firstFile, std::wstring_view secondFile, int32_t loadFailed);
+
     UniqueModule module_;
     std::wstring directory_;
+    bool tried_ = false;  // a load was tried; the module, if any, is held until it is unloaded
 };
 
 /// True for the answers that the status tells of: a query that went, with no failure of the driver or the device.
