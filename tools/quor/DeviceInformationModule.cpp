@@ -3,7 +3,8 @@
 // built on the caller's thread and handed back from a thread of the module's own, as the real module does.
 //
 // Object ids of list entries are the list's place among the categories, then the entry's index. A listing comes in
-// pages of four ids.
+// one page, each answer counting the entries of the whole listing. Requests are checked for their version and kind,
+// and anything else is refused.
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,8 @@
 namespace velmo::quor {
 namespace {
 
-constexpr size_t kPageSize = 4;
+/// A listing comes whole in one page, as far as an answer holds.
+constexpr size_t kPageSize = 128;
 
 constexpr uint16_t kModuleMajorVersion = 2;
 constexpr uint16_t kModuleMinorVersion = 10;
@@ -211,7 +213,10 @@ int32_t ListObjects(uint64_t device, Callback callback, uint32_t* requestId, con
         if (std::ranges::find(ids, tag | index) == ids.end()) ids.push_back(tag | index);
     }
     std::ranges::sort(ids);
-    const size_t first = query->header.kind == PageKind::First ? 0 : std::min<size_t>(query->total, ids.size());
+    const bool firstPage = query->header.kind == PageKind::First;
+    if (query->header.version != kProtocolVersion || (!firstPage && query->header.kind != PageKind::Next)) return -1;
+    if (firstPage && (query->header.continuation != 0 || query->total != 0)) return -1;
+    const size_t first = firstPage ? 0 : std::min<size_t>(query->header.continuation, ids.size());
     const size_t count = std::min(kPageSize, ids.size() - first);
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
     job->status = first + count < ids.size() ? kMoreToCome : 0;

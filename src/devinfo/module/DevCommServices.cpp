@@ -10,6 +10,7 @@
 #include "base/Trace.h"
 #include "device/PdlRegistry.h"
 #include "devinfo/bidi/BidiResponses.h"
+#include "devinfo/module/DeviceAttributeStore.h"
 
 namespace velmo {
 namespace {
@@ -98,21 +99,21 @@ bool CopyAttributeGroups(void* sink, const void* answer) {
     return true;
 }
 
-/// The pages of a listing, and the word that asks for the next.
-template <typename Item>
-struct Pages {
-    std::vector<Item> items;
+/// The value lists of a paged listing. The module tells in each answer how many entries the listing holds, which
+/// is also how many of the answers are taken.
+struct ValueListPages {
+    std::vector<quor::ModuleCopy> answers;
     uint16_t continuation = 0;
-    size_t lastPage = 0;
+    uint16_t total = 0;
 };
 
-bool CopyObjectList(void* sink, const void* answer) {
-    auto& pages = *static_cast<Pages<uint32_t>*>(sink);
-    const auto& list = *static_cast<const quor::ObjectListAnswer*>(answer);
-    const auto ids = Items(list.ids, list.count);
-    pages.items.insert(pages.items.end(), ids.begin(), ids.end());
-    pages.continuation = list.continuation;
-    pages.lastPage = ids.size();
+bool CopyValueListPage(void* sink, const void* answer) {
+    auto& pages = *static_cast<ValueListPages*>(sink);
+    quor::ModuleCopy copy = quor::ModuleCopy::Make(answer, quor::kValueListAnswer);
+    if (!copy) return false;
+    pages.continuation = LoadAt<uint16_t>(copy.root()).value_or(0);
+    pages.total = LoadAt<uint16_t>(copy.root(), 16).value_or(0);  // cut to 128 in the copy
+    pages.answers.push_back(std::move(copy));
     return true;
 }
 
@@ -131,27 +132,6 @@ bool CopyTablePage(void* sink, const void* answer) {
     pages.total = static_cast<uint16_t>(pages.total + LoadAt<uint16_t>(copy.root(), 14).value_or(0));
     pages.answers.push_back(std::move(copy));
     return true;
-}
-
-/// Asks page after page while the module says that more follow and the last page brought something, up to
-/// `limit` items. The items of every page, or none when a page failed.
-template <typename Item, typename Query>
-std::vector<Item> CollectPages(DeviceQueryStatus& status, quor::RequestEntry entry, uint64_t device, Query query,
-                               bool (*take)(void*, const void*), std::initializer_list<int32_t> more, size_t limit) {
-    Pages<Item> pages;
-    PendingRequest pending{.take = take, .sink = &pages};
-    if (!pending.event) return {};
-    for (;;) {
-        if (!SendAndWait(entry, device, &query, pending, status)) return {};
-        const bool moreToCome = std::ranges::find(more, status.libraryResult) != more.end();
-        if (!moreToCome || pages.lastPage == 0 || pages.items.size() >= limit) break;
-        query.header = {.continuation = pages.continuation, .kind = quor::PageKind::Next};
-        query.total = static_cast<uint16_t>(std::min<size_t>(pages.items.size(), UINT16_MAX));
-    }
-    if (pages.items.size() > limit) pages.items.resize(limit);
-    status.code = DeviceQueryCode::Done;
-    status.deviceError = 0;
-    return std::move(pages.items);
 }
 
 bool CopyDeviceControlReplies(void* sink, const void* answer) {
@@ -374,9 +354,23 @@ std::vector<uint32_t> DevCommServices::ListDeviceObjects(DeviceQueryStatus& stat
         status.code = DeviceQueryCode::Done;
         return {};
     }
-    const quor::ObjectListQuery query{.category = category.category, .subCode = category.subCode};
-    return CollectPages<uint32_t>(status, module->listObjects, device, query, CopyObjectList, {quor::kMoreToCome},
-                                  quor::kMaxListEntries);
+    constexpr size_t kMostListAnswers = 128;
+    ValueListPages pages;
+    PendingRequest pending{.take = CopyValueListPage, .sink = &pages};
+    if (!pending.event) return {};
+    quor::ObjectListQuery query{.category = category.category, .subCode = category.subCode};
+    for (;;) {
+        if (!SendAndWait(module->listObjects, device, &query, pending, status)) return {};
+        if (status.libraryResult != quor::kMoreToCome || pages.answers.size() >= kMostListAnswers) break;
+        query.header = {.continuation = pages.continuation, .kind = quor::PageKind::Next};
+        query.total = pages.total;
+    }
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    const auto taken = std::span(pages.answers).first(std::min<size_t>(pages.total, pages.answers.size()));
+    std::vector<uint32_t> ids = quor::UnpackValueListAnswers(taken);
+    trace.Result(ids.size());
+    return ids;
 }
 
 std::vector<quor::ModuleCopy> DevCommServices::ListObjectAttributes(DeviceQueryStatus& status,
