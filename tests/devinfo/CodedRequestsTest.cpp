@@ -83,8 +83,42 @@ struct ScriptedConnection {
         return 0;
     }
 
+    static int32_t GetRows(uint64_t, uint32_t object, uint32_t blockObject, uint32_t attribute, uint32_t parameter,
+                           uint32_t start, uint32_t count, RowsCallback callback, void* context) {
+        Current()->calls.push_back("36 " + std::to_string(object) + " " + std::to_string(blockObject) + " " +
+                                   std::to_string(attribute) + " " + std::to_string(parameter) + " " +
+                                   std::to_string(start) + " " + std::to_string(count));
+        // Rows of two numbers and a name, the first number telling where each row stands.
+        std::vector<std::byte> rows(size_t{count} * 76, std::byte{'n'});
+        for (uint32_t row = 0; row < count; ++row) {
+            const uint32_t number = start + row;
+            std::memcpy(rows.data() + row * 76, &number, 4);
+        }
+        callback(context, 0, 0, 2, count, rows.data());
+        return 0;
+    }
+    static int32_t GetSetting(uint64_t, uint32_t, uint32_t attribute, uint32_t one, const SettingText* entries,
+                              SettingCallback callback, void* context) {
+        Current()->calls.push_back("35 " + std::to_string(attribute) + " " + std::to_string(one) + " " +
+                                   entries[0].text + "/" + std::to_string(entries[0].length) + " " + entries[1].text);
+        callback(context, 0, 0, "Gray", 7);
+        return 0;
+    }
+    static int32_t GetRecords(uint64_t, uint32_t first, uint16_t second, uint32_t third, RecordsCallback callback,
+                              void* context) {
+        Current()->calls.push_back("41 " + std::to_string(first) + " " + std::to_string(second) + " " +
+                                   std::to_string(third));
+        std::vector<std::byte> records(2 * kRecordSize, std::byte{0x3C});
+        callback(context, 0, 0, 2, Current()->recordKind, records.data());
+        return 0;
+    }
+    uint32_t recordKind = 2001;
+
     ScriptedConnection() {
         Current() = this;
+        functions.getRows = GetRows;
+        functions.getSetting = GetSetting;
+        functions.getRecords = GetRecords;
         functions.open = Open;
         functions.close = Close;
         functions.getAttributes = GetAttributes;
@@ -187,6 +221,81 @@ TEST_CASE("a capability query without masks only opens and closes the channel; o
     CHECK(RunCodedRequest(&device.context, refused.bytes.data(), 1) == -27);
     device.context.session = nullptr;
     CHECK(RunCodedRequest(&device.context, refused.bytes.data(), 1) == -2);
+}
+
+template <typename T>
+void Put(std::vector<std::byte>& block, size_t at, T value) {
+    std::memcpy(block.data() + at, &value, sizeof(T));
+}
+template <typename T>
+T Get(const std::vector<std::byte>& block, size_t at) {
+    T value;
+    std::memcpy(&value, block.data() + at, sizeof(T));
+    return value;
+}
+
+TEST_CASE("the connection's rows, settings and records come into the request block") {
+    ScriptedConnection device;
+
+    // Code 7: a list of 250 rows is asked a hundred at a time, each stored where it stands.
+    std::vector<std::byte> rows(250 * 76);
+    std::vector<std::byte> list(288);
+    Put(list, 264, uint32_t{1});
+    Put(list, 268, uint32_t{9});
+    Put(list, 272, uint32_t{3});
+    Put(list, 276, uint32_t{250});
+    Put(list, 280, rows.data());
+    CHECK(RunCodedRequest(&device.context, list.data(), 7) == 0);
+    CHECK(device.calls == std::vector<std::string>{"open 1234 5 9", "36 4037 9 1015 3 0 100",
+                                                   "36 4037 9 1015 3 100 100", "36 4037 9 1015 3 200 50", "close 77"});
+    CHECK(Get<uint32_t>(rows, 249 * 76) == 249);
+    CHECK(rows[249 * 76 + 8 + 64] == std::byte{0});  // the name ends within its field
+    Put(list, 264, uint32_t{2});
+    CHECK(RunCodedRequest(&device.context, list.data(), 7) == -1);
+
+    // Code 8: the value of the text that a row holds.
+    device.calls.clear();
+    std::vector<std::byte> settings(532);
+    std::memcpy(settings.data() + 268, "GRAY_COMPENSATION", 17);
+    std::vector<std::byte> table(2 * 260);
+    std::memcpy(table.data(), "Gray", 4);
+    std::memcpy(table.data() + 260, "Other", 5);
+    Put(settings, 524, uint32_t{2});
+    Put(settings, 528, table.data());
+    CHECK(RunCodedRequest(&device.context, settings.data(), 8) == 0);
+    CHECK(device.calls[1] == "35 12560 1 GRAY_COMPENSATION/18 Gray");
+    CHECK(device.calls.size() == 4);
+    CHECK(Get<uint32_t>(table, 256) == 7);
+    CHECK(Get<uint32_t>(table, 516) == 0);
+
+    // Codes 18 and 20: records of kind 2001 are kept; records of another kind fail the request.
+    device.calls.clear();
+    std::vector<std::byte> records(304);
+    Put(records, 276, uint32_t{11});
+    Put(records, 280, uint16_t{12});
+    Put(records, 284, uint32_t{13});
+    CHECK(RunCodedRequest(&device.context, records.data(), 18) == 0);
+    CHECK(device.calls[1] == "41 11 12 13");
+    CHECK(Get<uint32_t>(records, 288) == 2);
+    auto* kept = Get<std::byte*>(records, 296);
+    REQUIRE(kept != nullptr);
+    CHECK(kept[2 * kRecordSize - 1] == std::byte{0x3C});
+    HeapFree(GetProcessHeap(), 0, kept);
+    device.recordKind = 5;
+    CHECK(RunCodedRequest(&device.context, records.data(), 20) == -1);
+
+    // Code 9: the records of attribute 0x4000109 that are structured values, four at most.
+    device.script[0x4000109] = {};
+    for (int record = 0; record < 5; ++record) {
+        device.script[0x4000109].push_back(
+            {ValueType::Structured, 0, "", std::vector<std::byte>(44, static_cast<std::byte>(record + 1))});
+    }
+    device.script[0x4000109].insert(device.script[0x4000109].begin(), {ValueType::Number, 1});
+    std::vector<std::byte> devices(268 + 5 * 44);
+    CHECK(RunCodedRequest(&device.context, devices.data(), 9) == 0);
+    CHECK(devices[268] == std::byte{1});
+    CHECK(devices[268 + 3 * 44 + 43] == std::byte{4});
+    CHECK(devices[268 + 4 * 44] == std::byte{0});
 }
 
 /// A download module that knows one form.

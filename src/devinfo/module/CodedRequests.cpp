@@ -541,6 +541,200 @@ int32_t Update(std::byte* block, void* context) {
     return 0;
 }
 
+// --- Codes 7, 8, 9, 18 and 20: requests whose callback fills the block
+
+/// A request that waits for its callback: the block, the event, and what the callback reported.
+struct CallbackWait {
+    std::byte* block;
+    size_t statusAt;
+    UniqueKernelHandle event{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
+    int32_t completion = 0;
+    int32_t failure = 0;
+
+    void Report(int32_t status) {
+        completion = status;
+        Store(block, statusAt, status);
+    }
+    /// Sends with `send` and waits; false when the request stops here.
+    template <typename Send>
+    bool SendAndWait(Send send) {
+        ResetEvent(event.get());
+        const int32_t sent = send();
+        if (sent < 0) {
+            Store(block, statusAt, sent);
+            return false;
+        }
+        WaitForSingleObject(event.get(), INFINITE);
+        return Load<int32_t>(block, statusAt) == 0 && completion >= 0;
+    }
+};
+
+struct RowListWait : CallbackWait {
+    uint32_t start = 0;
+};
+
+void OnRows(void* context, uint32_t, int32_t status, uint32_t kind, uint32_t count, const void* rows) {
+    if (context == nullptr) return;
+    auto& wait = *static_cast<RowListWait*>(context);
+    wait.Report(status);
+    constexpr uint32_t kNamedRows = 2, kNamedValueRows = 51;
+    const size_t size = kind == kNamedRows ? 76 : 88;
+    const size_t textAt = kind == kNamedRows ? 8 : 4;  // 65 bytes, at most 64 characters
+    auto* table = Load<std::byte*>(wait.block, 280);
+    if (status < 0 || count == 0 || rows == nullptr || table == nullptr ||
+        (kind != kNamedRows && kind != kNamedValueRows)) {
+        Store(wait.block, 276, uint32_t{0});
+    } else {
+        std::byte* first = table + size_t{wait.start} * size;
+        std::memcpy(first, rows, size_t{count} * size);
+        for (size_t row = 0; row < count; ++row) first[row * size + textAt + 64] = std::byte{0};
+    }
+    SetEvent(wait.event.get());
+}
+
+int32_t QueryRowList(std::byte* block, void* context) {
+    struct ListOf {
+        uint32_t object;
+        uint32_t attribute;
+    };
+    constexpr ListOf kLists[] = {{4033, 1002}, {4037, 1015}};
+    const uint32_t mode = block != nullptr ? Load<uint32_t>(block, 264) : 0;
+    if (block != nullptr && mode >= std::size(kLists)) return kMissingArgument;
+    std::optional<Channel> channel;
+    if (const auto stopped = OpenChannel(context, block, 256, channel)) return *stopped;
+    RowListWait wait{{.block = block, .statusAt = 256}};
+    if (!wait.event) return kNoEvent;
+    const ConnectionInterface& connection = channel->connection();
+    if (connection.getRows == nullptr) return kMissingArgument;
+    constexpr uint32_t kRowsPerRequest = 100;
+    for (wait.start = 0; wait.start < Load<uint32_t>(block, 276); wait.start += kRowsPerRequest) {
+        const uint32_t count = std::min(kRowsPerRequest, Load<uint32_t>(block, 276) - wait.start);
+        const bool going = wait.SendAndWait([&] {
+            return connection.getRows(channel->id(), kLists[mode].object, Load<uint32_t>(block, 268),
+                                      kLists[mode].attribute, Load<uint32_t>(block, 272), wait.start, count, OnRows,
+                                      &wait);
+        });
+        if (!going) break;
+    }
+    return 0;
+}
+
+struct SettingWait : CallbackWait {
+    uint32_t rows = 0;
+};
+
+void OnSetting(void* context, uint32_t, int32_t status, const char* text, uint32_t value) {
+    if (context == nullptr) return;
+    auto& wait = *static_cast<SettingWait*>(context);
+    wait.Report(status);
+    auto* table = Load<std::byte*>(wait.block, 528);
+    if (status < 0) {
+        Store(wait.block, 524, uint32_t{0});
+    } else if (text != nullptr && table != nullptr) {
+        constexpr size_t kRowSize = 260;
+        for (size_t row = 0; row < wait.rows; ++row) {
+            std::byte* entry = table + row * kRowSize;
+            if (std::strncmp(reinterpret_cast<const char*>(entry), text, 256) == 0) Store(entry, 256, value);
+        }
+    }
+    SetEvent(wait.event.get());
+}
+
+int32_t QuerySettings(std::byte* block, void* context) {
+    std::optional<Channel> channel;
+    if (const auto stopped = OpenChannel(context, block, 256, channel)) return *stopped;
+    const auto* table = Load<const std::byte*>(block, 528);
+    if (table == nullptr) return kMissingArgument;
+    const auto text = [](const std::byte* field) -> std::optional<std::string_view> {
+        const auto* chars = reinterpret_cast<const char*>(field);
+        const size_t length = std::find(chars, chars + 256, '\0') - chars;
+        if (length == 256) return std::nullopt;
+        return std::string_view(chars, length);
+    };
+    const auto name = text(block + 268);
+    const auto firstRow = text(table);
+    if (!name || !firstRow) return kUnterminatedName;
+    constexpr uint32_t kTextKind = 2, kSettingAttribute = 12560;
+    const SettingText entries[] = {{static_cast<uint32_t>(name->size() + 1), kTextKind, name->data()},
+                                   {static_cast<uint32_t>(firstRow->size() + 1), kTextKind, firstRow->data()}};
+    SettingWait wait{{.block = block, .statusAt = 256}, Load<uint32_t>(block, 524)};
+    if (!wait.event) return kNoEvent;
+    const ConnectionInterface& connection = channel->connection();
+    if (connection.getSetting == nullptr) return kMissingArgument;
+    for (uint32_t repeat = 0; repeat < Load<uint32_t>(block, 524); ++repeat) {
+        const bool going = wait.SendAndWait(
+            [&] { return connection.getSetting(channel->id(), 0, kSettingAttribute, 1, entries, OnSetting, &wait); });
+        if (!going) break;
+    }
+    return 0;
+}
+
+void OnDeviceRecords(void* context, uint32_t, int32_t status, uint32_t count, const void* answers) {
+    if (context == nullptr) return;
+    auto& wait = *static_cast<CallbackWait*>(context);
+    wait.Report(status);
+    constexpr uint32_t kRecordsAttribute = 0x4000109;
+    constexpr size_t kRecordsAt = 268, kRecordBytes = 44, kMostRecords = 4;
+    size_t stored = 0;
+    if (status >= 0 && answers != nullptr) {
+        for (const AttributeAnswer& answer : std::span(static_cast<const AttributeAnswer*>(answers), count)) {
+            if (answer.attribute != kRecordsAttribute || answer.values == nullptr) continue;
+            for (const AttributeAnswerValue& value : std::span(answer.values, answer.valueCount)) {
+                if (value.type != ValueType::Structured || value.structured == nullptr || stored == kMostRecords)
+                    continue;
+                std::memcpy(wait.block + kRecordsAt + kRecordBytes * stored++, value.structured, kRecordBytes);
+            }
+        }
+    }
+    SetEvent(wait.event.get());
+}
+
+int32_t QueryDeviceRecords(std::byte* block, void* context) {
+    std::optional<Channel> channel;
+    if (const auto stopped = OpenChannel(context, block, 256, channel)) return *stopped;
+    CallbackWait wait{.block = block, .statusAt = 256};
+    if (!wait.event) return kNoEvent;
+    const ConnectionInterface& connection = channel->connection();
+    if (connection.getAttributes == nullptr) return kMissingArgument;
+    constexpr uint32_t kRecordsAttribute = 0x4000109;
+    wait.SendAndWait(
+        [&] { return connection.getAttributes(channel->id(), 1, &kRecordsAttribute, OnDeviceRecords, &wait); });
+    return 0;
+}
+
+void OnRecords(void* context, uint32_t, int32_t status, uint32_t count, uint32_t kind, const void* records) {
+    if (context == nullptr) return;
+    auto& wait = *static_cast<CallbackWait*>(context);
+    wait.Report(status);
+    constexpr uint32_t kRecordKind = 2001;
+    Store(wait.block, 288, status < 0 ? 0 : count);
+    if (status >= 0 && count != 0) {
+        if (kind != kRecordKind || records == nullptr) {
+            wait.failure = kMissingArgument;
+        } else if (void* copy = HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size_t{count} * kRecordSize)) {
+            std::memcpy(copy, records, size_t{count} * kRecordSize);
+            Store(wait.block, 296, copy);
+        } else {
+            wait.failure = kNoMemory;
+        }
+    }
+    SetEvent(wait.event.get());
+}
+
+int32_t QueryRecords(std::byte* block, void* context) {
+    std::optional<Channel> channel;
+    if (const auto stopped = OpenChannel(context, block, 260, channel)) return *stopped;
+    CallbackWait wait{.block = block, .statusAt = 260};
+    if (!wait.event) return kNoEvent;
+    const ConnectionInterface& connection = channel->connection();
+    if (connection.getRecords == nullptr) return kMissingArgument;
+    wait.SendAndWait([&] {
+        return connection.getRecords(channel->id(), Load<uint32_t>(block, 276), Load<uint16_t>(block, 280),
+                                     Load<uint32_t>(block, 284), OnRecords, &wait);
+    });
+    return wait.failure;
+}
+
 }  // namespace
 
 int32_t RunCodedRequest(void* context, void* block, uint32_t code) {
@@ -555,9 +749,14 @@ int32_t RunCodedRequest(void* context, void* block, uint32_t code) {
     case 3: result = ReadDownloadForm(bytes, download); break;
     case 4: result = OpenDownloadRequest(bytes, download); break;
     case 5: result = Exchange(bytes, context); break;
+    case 7: result = QueryRowList(bytes, context); break;
+    case 8: result = QuerySettings(bytes, context); break;
+    case 9: result = QueryDeviceRecords(bytes, context); break;
     case 17: result = Update(bytes, context); break;
-    // TODO(RunCodedRequest): the paged rows, name/value settings, data blocks and attribute merges of codes 7 to 20
-    // are not sent yet, and are refused as codes that are not offered.
+    case 18:
+    case 20: result = QueryRecords(bytes, context); break;
+    // TODO(RunCodedRequest): the data blocks of code 11 and the attribute merges of codes 12 and 19 are not sent yet,
+    // and are refused as codes that are not offered.
     default: break;
     }
     return trace.Result(result);

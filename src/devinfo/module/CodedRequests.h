@@ -76,6 +76,23 @@ using AttributeCallback = void (*)(void* context, uint32_t, int32_t status, uint
 using ObjectAttributeCallback = void (*)(void* context, uint32_t, int32_t status, uint32_t, uint32_t, uint32_t count,
                                          const void* answers);
 
+/// Called once with the rows of a paged row list, in the layout of the request's row table: (context, a word, status,
+/// row kind, row count, rows).
+using RowsCallback = void (*)(void* context, uint32_t, int32_t status, uint32_t kind, uint32_t count, const void* rows);
+/// Called once with the value that the device keeps for a text: (context, a word, status, text, value).
+using SettingCallback = void (*)(void* context, uint32_t, int32_t status, const char* text, uint32_t value);
+/// Called once with a list of records: (context, a word, status, record count, record kind, records).
+using RecordsCallback = void (*)(void* context, uint32_t, int32_t status, uint32_t count, uint32_t kind,
+                                 const void* records);
+
+/// A text entry of a name/value request: its length with the terminator, its kind (2) and the text.
+struct SettingText {
+    uint32_t length;
+    uint32_t kind;
+    const char* text;
+};
+static_assert(sizeof(SettingText) == 16);
+
 /// The caller's connection interface, counted from 0. Only the entries that the requests call are named.
 struct ConnectionInterface {
     void* reserved0[14];
@@ -92,14 +109,28 @@ struct ConnectionInterface {
                                    ObjectAttributeCallback callback, void* context);
     /// 30: (channel, two parameters, two out fields).
     int32_t (*exchange)(uint64_t channel, uint32_t first, uint32_t second, uint32_t* firstOut, uint32_t* secondOut);
-    void* reserved31[8];
+    void* reserved31[4];
+    /// 35: the values of texts: (channel, 0, attribute, 1, two text entries, callback, context).
+    int32_t (*getSetting)(uint64_t channel, uint32_t zero, uint32_t attribute, uint32_t one, const SettingText* entries,
+                          SettingCallback callback, void* context);
+    /// 36: rows of a list: (channel, object, the block's object, attribute, parameter, start, count, callback,
+    /// context).
+    int32_t (*getRows)(uint64_t channel, uint32_t object, uint32_t blockObject, uint32_t attribute, uint32_t parameter,
+                       uint32_t start, uint32_t count, RowsCallback callback, void* context);
+    void* reserved37[2];
     /// 39: (channel, two in/out fields).
     int32_t (*update)(uint64_t channel, void* first, void* second);
+    void* reserved40;
+    /// 41: records: (channel, three parameters, callback, context).
+    int32_t (*getRecords)(uint64_t channel, uint32_t first, uint16_t second, uint32_t third, RecordsCallback callback,
+                          void* context);
 };
 static_assert(offsetof(ConnectionInterface, open) == 14 * 8 && offsetof(ConnectionInterface, close) == 15 * 8);
 static_assert(offsetof(ConnectionInterface, getAttributes) == 27 * 8);
 static_assert(offsetof(ConnectionInterface, getObjectAttributes) == 29 * 8);
 static_assert(offsetof(ConnectionInterface, exchange) == 30 * 8 && offsetof(ConnectionInterface, update) == 39 * 8);
+static_assert(offsetof(ConnectionInterface, getSetting) == 35 * 8 && offsetof(ConnectionInterface, getRows) == 36 * 8);
+static_assert(offsetof(ConnectionInterface, getRecords) == 41 * 8);
 
 inline constexpr size_t kAddressBlockSize = 72;
 
@@ -158,6 +189,9 @@ inline constexpr int32_t kNoEvent = -2;
 inline constexpr int32_t kNoMemory = -11;
 inline constexpr int32_t kUnterminatedName = -12;
 inline constexpr int32_t kNoAddress = -27;
+
+/// The records that codes 18 and 20 keep, on the process heap; the caller frees them with `HeapFree`.
+inline constexpr size_t kRecordSize = 144;
 
 /// Runs request `code` on `block` against `context`: a `DownloadContext` for codes 2 to 4, else a
 /// `ConnectionContext`. -1 without a context or block, -2 for a code that is not offered.
