@@ -234,9 +234,9 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
     CHECK(Export(L"device-settings.other-settings.department-id-management-setting.pin.value").empty());
 }
 
-/// Lines of a type file written from the file format's own tables: two trays and a deck, every size and medium word
-/// for the bypass, every finishing word for one medium and every ability word for one paper size. The words of a line
-/// stand in ordinal order.
+/// Lines of a type file written from the file format's own tables: the options of four feed units, two trays and a
+/// deck, every size and medium word for the bypass, every finishing word for one medium and every ability word for one
+/// paper size. The words of a line stand in ordinal order.
 // clang-format off
 const std::wstring_view kPinnedLines[] = {
     L"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.1-side-coated-1.ability.value="
@@ -259,6 +259,14 @@ const std::wstring_view kPinnedLines[] = {
     L"swe-4hole-punch-s\a\az-fold",
     L"gzepl.device-settings.paper-source-settings.paper-size-details.paper-size.b4.ability.value="
     L"saddle-c-fold",
+    L"gzepl.device-settings.paper-source-settings.paper-source-details.basic-tray.value="
+    L"cassettex2",
+    L"gzepl.device-settings.paper-source-settings.paper-source-details.envelope-attachment.value="
+    L"on-drawer23",
+    L"gzepl.device-settings.paper-source-settings.paper-source-details.inserter-on-folder.value="
+    L"on",
+    L"gzepl.device-settings.paper-source-settings.paper-source-details.option-deck.value="
+    L"pod-deckx3",
     L"gzepl.device-settings.paper-source-settings.paper-source-details.paper-source-ability.basic-tray.cassettex1.cassette1.support-paper-size.value="
     L"297X1200mm\a\aa4\a\aenvelope-y4\a\aindex-3X5",
     L"gzepl.device-settings.paper-source-settings.paper-source-details.paper-source-ability.basic-tray.cassettex1.cassette1.support-paper-type.value="
@@ -315,23 +323,32 @@ DeviceRecord PinnedDevice() {
     device.paperTypes[3].abilities = Flags<MediaAbility>::FromWord(0x111);
     device.paperSizes[0].words[0] = device.paperSizes[0].words[1] = 0xFFFFFFFF;  // A4, off and hidden as well
     device.paperSizes[3].words[1] = 0x80000;                                     // B4
+    device.feed.basicTray.option = FeedOption{0x1};
+    device.feed.optionDeck.option = FeedOption{0xFFFFF};
+    device.feed.envelopeAttachment.option = FeedOption{0x1FFFFFFF};
+    device.feed.folderInserter.option = FeedOption{1};
     return device;
 }
 
-/// The lines of the sources' abilities and of the media's finishing in a stored type file, one for each line.
-std::wstring AbilityLines(const Bytes& stored) {
+/// The lines of a stored type file whose keys are pinned, and those of the sources' abilities and of the finishing
+/// of media and sizes, one for each line.
+std::wstring PinnedLines(const Bytes& stored) {
     std::wstring text;
     for (size_t i = 0; i + 1 < stored.size(); i += 2) {
         text += static_cast<wchar_t>(std::to_integer<uint16_t>(~stored[i]) | std::to_integer<uint16_t>(~stored[i + 1])
                                                                                  << 8);
     }
+    const auto pinned = [](const std::wstring& key) {
+        return std::ranges::any_of(kPinnedLines, [&](std::wstring_view line) { return line.starts_with(key + L"="); });
+    };
     std::wstring lines;
     for (size_t start = 0; start < text.size();) {
         const size_t end = std::min(text.find(L"\r\n", start), text.size());
         const std::wstring_view line = std::wstring_view(text).substr(start, end - start);
-        const std::wstring_view key = line.substr(0, line.find(L'='));
+        const std::wstring key(line.substr(0, line.find(L'=')));
         const bool switchWord = line.ends_with(L"=on") || line.ends_with(L"=off");
-        if (key.contains(L".paper-source-ability.") || (key.ends_with(L".ability.value") && !switchWord)) {
+        if (pinned(key) || key.contains(L".paper-source-ability.") ||
+            (key.ends_with(L".ability.value") && !switchWord)) {
             lines += std::wstring(line) + L"\n";
         }
         start = end + 2;
@@ -339,13 +356,13 @@ std::wstring AbilityLines(const Bytes& stored) {
     return lines;
 }
 
-TEST_CASE_FIXTURE(Keys,
-                  "the words of the trays and the finishing are written and read as the file format spells them") {
+TEST_CASE_FIXTURE(
+    Keys, "the words of the feed, the trays and the finishing are written and read as the file format spells them") {
     std::wstring pinned;
     for (const std::wstring_view line : kPinnedLines) pinned += std::wstring(line) + L"\n";
     const std::wstring path = TempPath(L"pinned.typ");
     REQUIRE(ExportDeviceTypeFile(registry, path, PinnedDevice()));
-    CHECK(AbilityLines(ReadWholeFile(path).value()) == pinned);
+    CHECK(PinnedLines(ReadWholeFile(path).value()) == pinned);
 
     std::u16string file = kHead;
     for (const std::wstring_view line : kPinnedLines) file += std::u16string(line.begin(), line.end()) + u"\r\n";
@@ -376,6 +393,10 @@ TEST_CASE_FIXTURE(Keys,
     CHECK(StoredAt(device, 4528) == 0x7FFFFF);
     CHECK(StoredAt(device, 4548) == 0);
     CHECK(StoredAt(device, 4552) == 0x80000);
+    CHECK(StoredAt(device, 11620) == 0x1);
+    CHECK(StoredAt(device, 11644) == 0xFFFFF);
+    CHECK(StoredAt(device, 11680) == 1);
+    CHECK(StoredAt(device, 11728) == 0x1FFFFFFF);
     DeleteFileW(path.c_str());
 }
 
