@@ -1,6 +1,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "devinfo/ModuleBlocks.h"
@@ -207,6 +208,43 @@ TEST_CASE("attributes of list entries go into the row of their object, found onc
     CHECK(record->category603[0].value4036 == 1);
     CHECK(record->category603[0].pairs4122.count == 2);
     CHECK(record->category603[0].pairs4122.rows[1] == BytePair{3, 4});
+}
+
+TEST_CASE("attribute groups of several answers go into the rows of their objects, and device values as they are") {
+    auto record = NewRecord();
+    record->fileBoxes = {{.objectId = 0x10001}, {.objectId = 0x10002}};
+    const Block seven{7, 0}, nine{9, 0}, level{3};
+    auto answer = [](uint32_t object, uint16_t attribute, const Block& value) {
+        auto entries = std::make_unique<Block>(16);
+        entries->Set(0, {attribute & 0xFF, attribute >> 8}).Put(8, value);
+        auto group = std::make_unique<Block>(16);
+        std::memcpy(group->bytes.data(), &object, 4);
+        group->Set(4, {1}).Put(8, *entries);
+        Block root(40);
+        root.Set(0, {1}).Put(8, *group);
+        return std::tuple(ModuleCopy::Make(root.data(), kAttributeGroupsAnswer), std::move(entries), std::move(group));
+    };
+    auto [first, e1, g1] = answer(0x10002, 10617, seven);
+    auto [second, e2, g2] = answer(0x10001, 10617, nine);
+    auto [third, e3, g3] = answer(0x10001, 115, level);
+    std::vector<ModuleCopy> answers;
+    answers.push_back(std::move(first));
+    answers.push_back(std::move(second));
+    answers.push_back(std::move(third));
+    CHECK(StoreAttributeGroups(*record, answers));
+    CHECK(record->fileBoxes[1].number == 7);
+    CHECK(record->fileBoxes[0].number == 9);
+    CHECK(record->userManagementLevel == 3);
+
+    // Entry 13 answers the device's own values.
+    auto fresh = NewRecord();
+    Block entries(32);
+    entries.Set(0, {0x73, 0x00}).Put(8, level).Set(16, {0x79, 0x29}).Put(24, nine);  // 115, and 10617 unknown here
+    const Block object = Block(48).Set(8, {2}).Put(16, entries);
+    std::vector<ModuleCopy> objectAnswers;
+    objectAnswers.push_back(ModuleCopy::Make(object.data(), kObjectAttributesAnswer));
+    CHECK(StoreObjectAttributes(*fresh, objectAnswers));
+    CHECK(fresh->userManagementLevel == 3);
 }
 
 TEST_CASE("value lists of several answers are joined in order, and the walk ends at a list whose values are missing") {

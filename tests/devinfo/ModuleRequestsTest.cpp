@@ -221,6 +221,14 @@ TEST_CASE("a single-attribute answer leaves the model name, the flags and the by
     TakeSummaryAnswer(summary, answer.data(), true);
     CHECK(summary.byteLists[0].count == 0);
 
+    // A pair of 1 and 3 is not the pair 3 and 1.
+    AttributeSummary reversed;
+    Block reversedEntries(16);
+    reversedEntries.Set(0, {0xD1, 0x00}).Put(8, Block(16).Set(0, {1}).Put(8, Block{1, 3}));
+    const Block reversedGroup = Block(16).Set(4, {1}).Put(8, reversedEntries);
+    TakeSummaryAnswer(reversed, Block(40).Set(0, {1}).Put(8, reversedGroup).data(), true);
+    CHECK(reversed.pairFlag == 0);
+
     AttributeSummary object;
     Block objectAnswer(48);
     objectAnswer.Set(8, {4}).Put(16, entries);

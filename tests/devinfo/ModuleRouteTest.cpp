@@ -136,6 +136,24 @@ TEST_CASE("file boxes are listed page by page and asked four at a time, each ent
     CHECK(empty.fileBoxes.empty());
 }
 
+TEST_CASE("a listing takes as many of its answers as the module counts in the latest, page after page") {
+    const ModulePrinter printer;
+    std::string description;
+    for (int box = 0; box < 200; ++box) {
+        description += "\\Printer.Velmo.Qox.FileBox.FileBoxEntry." + std::to_string(box) + ":Number = int 1\n";
+    }
+    const ScriptedDevice scripted(description);
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    // Two pages, of 128 and 72 ids: the latest counts 72, so both answers are taken.
+    const auto ids = services.ListDeviceObjects(status, connection.module(), connection.device(), quor::kFileBoxes);
+    CHECK(IsClean(status));
+    REQUIRE(ids.size() == 200);
+    CHECK(ids[199] == (ids[0] + 199));
+}
+
 TEST_CASE("the media tables come through the module page by page into the media lists") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(device::ColourDeviceDescription());
