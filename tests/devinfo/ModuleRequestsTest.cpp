@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "devinfo/ModuleBlocks.h"
+#include "devinfo/module/DevCommServices.h"
+#include "devinfo/module/DeviceAttributeStore.h"
 #include "devinfo/module/ModuleRequests.h"
 #include "support/TestText.h"
 
@@ -236,6 +238,107 @@ TEST_CASE("a single-attribute answer leaves the model name, the flags and the by
     CHECK(object.pairFlag == 1);
     CHECK(object.unitTypeFlag == 0);
     CHECK(Text(object.modelName).size() == 63);
+}
+
+/// A module whose entries 15, 16 and 18 answer at once, as a script says, and note the requests that they get.
+struct FakeModule {
+    static inline std::vector<std::string> requests;
+    static inline int32_t refuseAt = -1;  // the request that is refused, counted from 0
+    static inline std::vector<int32_t> statuses;
+
+    static int32_t Answer(Callback callback, void* context, const Block& answer) {
+        const int32_t status = statuses.empty() ? 0 : statuses.front();
+        if (!statuses.empty()) statuses.erase(statuses.begin());
+        callback(context, 0, 0, status, answer.data());
+        return 0;
+    }
+    static bool Refused() { return static_cast<int32_t>(requests.size()) - 1 == refuseAt; }
+
+    static int32_t IdBatches(uint64_t, Callback callback, uint32_t*, const void* request, void* context) {
+        const auto& batch = *static_cast<const IdBatchRequest*>(request);
+        requests.push_back("15 " + std::to_string(batch.count) + " " + std::to_string(batch.ids[0]) + " " +
+                           std::to_string(batch.firstParameter) + " " + std::to_string(batch.secondParameter));
+        if (Refused()) return -9;
+        return Answer(callback, context, Block(40).Set(0, {0}));
+    }
+    static int32_t ListPaged(uint64_t, Callback callback, uint32_t*, const void* request, void* context) {
+        const auto& list = *static_cast<const ListRequest*>(request);
+        requests.push_back("16 " + std::to_string(list.header.continuation) + " " +
+                           std::to_string(static_cast<int>(list.header.kind)) + " " +
+                           std::to_string(list.firstParameter) + " " + std::to_string(list.secondParameter) + " " +
+                           std::to_string(list.total));
+        static const std::vector<uint32_t> values{1, 2, 3};
+        Block answer(48);
+        answer.Set(0, {0x21, 0}).Set(14, {3}).PutPointer(16, values.data());
+        return Answer(callback, context, answer);
+    }
+    static int32_t Item(uint64_t, Callback callback, uint32_t*, const void* request, void* context) {
+        const auto& item = *static_cast<const ItemRequest*>(request);
+        requests.push_back("18 " + std::to_string(item.item) + " " + std::to_string(item.header.version));
+        static const std::vector<uint32_t> values{7, 8};
+        Block answer(48);
+        answer.Set(10, {2}).PutPointer(16, values.data());
+        return Answer(callback, context, answer);
+    }
+
+    FakeModule() {
+        requests.clear();
+        statuses.clear();
+        refuseAt = -1;
+        table.idBatches = IdBatches;
+        table.listPaged = ListPaged;
+        table.item = Item;
+    }
+    Interface table{};
+};
+
+TEST_CASE("requests of ids, paged lists and items go out in the module's blocks and wait for their answers") {
+    FakeModule module;
+    DevCommServices services;
+    DeviceQueryStatus status;
+    std::vector<uint32_t> ids(9);
+    for (uint32_t index = 0; index < ids.size(); ++index) ids[index] = 100 + index;
+    auto batches = services.QueryByIdBatches(status, &module.table, 1, ids, 5, 6);
+    CHECK(IsClean(status));
+    CHECK(batches.size() == 3);
+    CHECK(FakeModule::requests == std::vector<std::string>{"15 4 100 5 6", "15 4 104 5 6", "15 1 108 5 6"});
+
+    // A refusal ends the sending, with the answers before it.
+    FakeModule::requests.clear();
+    FakeModule::refuseAt = 1;
+    batches = services.QueryByIdBatches(status, &module.table, 1, ids, 5, 6);
+    CHECK(batches.size() == 1);
+    CHECK(status.code == DeviceQueryCode::Done);
+    CHECK(status.deviceError == -9);
+    CHECK(FakeModule::requests.size() == 2);
+
+    // Nothing to ask: nothing is sent.
+    FakeModule::requests.clear();
+    CHECK(services.QueryByIdBatches(status, &module.table, 1, {}, 0, 0).empty());
+    CHECK(status.code == DeviceQueryCode::Done);
+    CHECK(FakeModule::requests.empty());
+
+    // A page that says that more follow is asked again as the next page, with what came so far.
+    FakeModule::statuses = {4, 0};
+    const auto pages = services.QueryListPaged(status, &module.table, 1, 601, 7);
+    CHECK(IsClean(status));
+    CHECK(FakeModule::requests == std::vector<std::string>{"16 0 1 601 7 0", "16 33 3 601 7 3"});
+    CHECK(UnpackListAnswers(pages) == std::vector<uint32_t>{1, 2, 3, 1, 2, 3});
+
+    // A negative completion is the device's error, and a failed paged request returns nothing.
+    FakeModule::requests.clear();
+    FakeModule::statuses = {4, -5};
+    CHECK(services.QueryListPaged(status, &module.table, 1, 601, 7).empty());
+    CHECK(status.deviceError == -5);
+
+    FakeModule::requests.clear();
+    const auto item = services.QueryItem(status, &module.table, 1, 12);
+    REQUIRE(item);
+    CHECK(FakeModule::requests == std::vector<std::string>{"18 12 480"});
+    const auto items = services.QueryItemList(status, &module.table, 1, 12);
+    CHECK(UnpackItemListAnswers(items) == std::vector<uint32_t>{7, 8});
+    CHECK_FALSE(services.QueryItem(status, nullptr, 1, 12));
+    CHECK(status.code == DeviceQueryCode::Done);
 }
 
 }  // namespace

@@ -540,6 +540,125 @@ std::optional<Bytes> DevCommServices::SendDeviceControl(DeviceQueryStatus& statu
     return replies;
 }
 
+namespace {
+
+/// The answers of a request that may come in pages, the word that asks for the next, and the entries that the
+/// answers count in all.
+struct CountedPages {
+    std::vector<quor::ModuleCopy> answers;
+    uint16_t continuation = 0;
+    uint16_t total = 0;
+};
+
+template <const quor::BlockLayout& Layout, size_t CountAt>
+bool CopyCountedPage(void* sink, const void* answer) {
+    auto& pages = *static_cast<CountedPages*>(sink);
+    quor::ModuleCopy copy = quor::ModuleCopy::Make(answer, Layout);
+    if (!copy) return false;
+    pages.continuation = LoadAt<uint16_t>(copy.root()).value_or(0);
+    pages.total = static_cast<uint16_t>(pages.total + LoadAt<uint16_t>(copy.root(), CountAt).value_or(0));
+    pages.answers.push_back(std::move(copy));
+    return true;
+}
+
+/// The first `total` answers, as a request of counted pages returns them.
+std::vector<quor::ModuleCopy> CountedAnswers(CountedPages& pages) {
+    pages.answers.resize(std::min<size_t>(pages.total, pages.answers.size()));
+    return std::move(pages.answers);
+}
+
+/// Copies an entry-15 answer; one that cannot be copied ends the request with -2.
+bool CopyIdBatch(void* sink, const void* answer) {
+    quor::ModuleCopy copy = quor::CopyIdBatchAnswer(answer);
+    if (!copy) return false;
+    static_cast<std::vector<quor::ModuleCopy>*>(sink)->push_back(std::move(copy));
+    return true;
+}
+
+}  // namespace
+
+std::vector<quor::ModuleCopy> DevCommServices::QueryByIdBatches(DeviceQueryStatus& status,
+                                                                const quor::Interface* module, uint64_t device,
+                                                                std::span<const uint32_t> ids, uint16_t firstParameter,
+                                                                uint64_t secondParameter) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    std::vector<quor::ModuleCopy> answers;
+    if (ids.empty() || module == nullptr || device == 0) {
+        status.code = DeviceQueryCode::Done;
+        return answers;
+    }
+    PendingRequest pending{.take = CopyIdBatch, .sink = &answers};
+    if (!pending.event) return answers;
+    for (const std::span<const uint32_t> batch : quor::IdBatches(ids)) {
+        const quor::IdBatchRequest request{.count = static_cast<uint16_t>(batch.size()),
+                                           .ids = batch.data(),
+                                           .firstParameter = firstParameter,
+                                           .secondParameter = secondParameter};
+        if (!SendAndWait(module->idBatches, device, &request, pending, status)) {
+            // This family reports a copy that failed as a request that brought nothing.
+            if (status.code == DeviceQueryCode::NoMemory) status.code = DeviceQueryCode::NoAnswer;
+            return answers;
+        }
+    }
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    return answers;
+}
+
+std::vector<quor::ModuleCopy> DevCommServices::QueryListPaged(DeviceQueryStatus& status, const quor::Interface* module,
+                                                              uint64_t device, uint32_t firstParameter,
+                                                              uint16_t secondParameter) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    if (module == nullptr || device == 0) {
+        status.code = DeviceQueryCode::Done;
+        return {};
+    }
+    constexpr size_t kMostListAnswers = 100;
+    CountedPages pages;
+    PendingRequest pending{.take = CopyCountedPage<quor::kListAnswer, 14>, .sink = &pages};
+    if (!pending.event) return {};
+    quor::ListRequest request{.firstParameter = firstParameter, .secondParameter = secondParameter};
+    for (;;) {
+        if (!SendAndWait(module->listPaged, device, &request, pending, status)) return {};
+        if (status.libraryResult != quor::kMoreToCome || pages.answers.size() >= kMostListAnswers) break;
+        request.header = {.continuation = pages.continuation, .kind = quor::PageKind::Next};
+        request.total = pages.total;
+    }
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    return CountedAnswers(pages);
+}
+
+std::optional<quor::ModuleCopy> DevCommServices::QueryItem(DeviceQueryStatus& status, const quor::Interface* module,
+                                                           uint64_t device, uint16_t item) {
+    TraceScope trace;
+    if (module == nullptr || device == 0) {
+        status = {DeviceQueryCode::Done, 1, 0};
+        return std::nullopt;
+    }
+    return AskOneAnswer<quor::kItemAnswer>(status, module->item, device, quor::ItemRequest{.item = item});
+}
+
+std::vector<quor::ModuleCopy> DevCommServices::QueryItemList(DeviceQueryStatus& status, const quor::Interface* module,
+                                                             uint64_t device, uint16_t item) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    if (module == nullptr || device == 0) {
+        status.code = DeviceQueryCode::Done;
+        return {};
+    }
+    CountedPages pages;
+    PendingRequest pending{.take = CopyCountedPage<quor::kItemAnswer, 10>, .sink = &pages};
+    if (!pending.event) return {};
+    const quor::ItemRequest request{.item = item};
+    if (!SendAndWait(module->item, device, &request, pending, status)) return {};
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    return CountedAnswers(pages);
+}
+
 std::optional<quor::CredentialVerdict> DevCommServices::VerifyDepartmentIdPin(DeviceQueryStatus& status,
                                                                               const quor::Interface* module,
                                                                               uint64_t device, uint32_t departmentId,

@@ -121,6 +121,21 @@ public:
     std::optional<Bytes> SendDeviceControl(DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
                                            uint16_t kind, ByteView packet);
 
+    /// Ids four at a time (entry 15), at most 104 of them: one answer per batch, in order. The status tells the first
+    /// failure, which ends the sending; the answers of the batches before it are returned.
+    std::vector<quor::ModuleCopy> QueryByIdBatches(DeviceQueryStatus& status, const quor::Interface* module,
+                                                   uint64_t device, std::span<const uint32_t> ids,
+                                                   uint16_t firstParameter, uint64_t secondParameter);
+    /// A paged list (entry 16): the answers of every page, as many as the answers count in all. Nothing on failure.
+    std::vector<quor::ModuleCopy> QueryListPaged(DeviceQueryStatus& status, const quor::Interface* module,
+                                                 uint64_t device, uint32_t firstParameter, uint16_t secondParameter);
+    /// One item (entry 18); nothing on failure.
+    std::optional<quor::ModuleCopy> QueryItem(DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
+                                              uint16_t item);
+    /// One item with all its answers (entry 18), as many as they count in all; no further page is asked for.
+    std::vector<quor::ModuleCopy> QueryItemList(DeviceQueryStatus& status, const quor::Interface* module,
+                                                uint64_t device, uint16_t item);
+
     /// The device's verdict on a department ID with its PIN, both sent as numbers (entry 17).
     std::optional<quor::CredentialVerdict> VerifyDepartmentIdPin(DeviceQueryStatus& status,
                                                                  const quor::Interface* module, uint64_t device,

@@ -57,10 +57,11 @@ struct Interface {
     /// 13: an item of the open device into `buffer`, of `size` bytes: (device, item, buffer or null, size, out size
     /// needed). `kBufferTooSmall` without a buffer or with one too small, and the size needed set.
     int32_t (*queryItem)(uint64_t device, uint32_t item, std::byte* buffer, uint32_t size, uint32_t* needed);
-    RequestEntry deviceControl;  // 14
-    RequestEntry reserved15[2];
-    RequestEntry verify;  // 17
-    RequestEntry reserved18;
+    RequestEntry deviceControl;         // 14
+    RequestEntry idBatches;             // 15
+    RequestEntry listPaged;             // 16
+    RequestEntry verify;                // 17
+    RequestEntry item;                  // 18
     RequestEntry getAttributes;         // 19
     RequestEntry listObjects;           // 20
     RequestEntry listObjectAttributes;  // 21
@@ -69,6 +70,7 @@ struct Interface {
 static_assert(offsetof(Interface, getVersion) == 4 * 8 && offsetof(Interface, open) == 10 * 8);
 static_assert(offsetof(Interface, queryItem) == 13 * 8);
 static_assert(offsetof(Interface, deviceControl) == 14 * 8 && offsetof(Interface, verify) == 17 * 8);
+static_assert(offsetof(Interface, idBatches) == 15 * 8 && offsetof(Interface, item) == 18 * 8);
 static_assert(offsetof(Interface, getAttributes) == 19 * 8 && offsetof(Interface, listObjectAttributes) == 21 * 8);
 static_assert(offsetof(Interface, verifyDigest) == 22 * 8 && sizeof(Interface) == 23 * 8);
 
