@@ -40,7 +40,10 @@ struct ScriptedConnection {
             for (const Value& value : found->second) {
                 AttributeAnswerValue entry{.type = value.type};
                 if (value.type == ValueType::Number) entry.number = value.number;
-                if (value.type == ValueType::Text) entry.text = value.text.c_str();
+                if (value.type == ValueType::Text) {
+                    entry.text = value.text.c_str();
+                    entry.length = static_cast<uint16_t>(value.text.size() + 1);
+                }
                 if (value.type == ValueType::Structured) entry.structured = value.structured.data();
                 wire.push_back(entry);
             }
@@ -114,9 +117,27 @@ struct ScriptedConnection {
     }
     uint32_t recordKind = 2001;
 
+    /// Data block `id` is `id` bytes of the value `id`, after an offset of 8.
+    static int32_t PrepareData(uint64_t, uint32_t one, uint32_t zero, uint32_t* scratch, uint32_t four) {
+        Current()->calls.push_back("18 " + std::to_string(one) + " " + std::to_string(zero) + " " +
+                                   std::to_string(four) + (scratch != nullptr ? "" : " no scratch"));
+        return 0;
+    }
+    static int32_t ReadData(uint64_t, uint32_t, uint32_t id, uint32_t, void* buffer, uint32_t size, uint32_t* written) {
+        Current()->calls.push_back("42 " + std::to_string(id) + " " + std::to_string(size));
+        *written = id;
+        if (size < id + 8) return 0;  // tells the size only
+        const uint32_t offset = 8;
+        std::memcpy(buffer, &offset, 4);
+        std::memset(static_cast<std::byte*>(buffer) + 8, static_cast<int>(id & 0xFF), id);
+        return 0;
+    }
+
     ScriptedConnection() {
         Current() = this;
         functions.getRows = GetRows;
+        functions.prepareData = PrepareData;
+        functions.readData = ReadData;
         functions.getSetting = GetSetting;
         functions.getRecords = GetRecords;
         functions.open = Open;
@@ -296,6 +317,53 @@ TEST_CASE("the connection's rows, settings and records come into the request blo
     CHECK(devices[268] == std::byte{1});
     CHECK(devices[268 + 3 * 44 + 43] == std::byte{4});
     CHECK(devices[268 + 4 * 44] == std::byte{0});
+}
+
+TEST_CASE("data blocks fill their slots, and attributes asked five at a time are merged into one block") {
+    ScriptedConnection device;
+    std::vector<std::byte> blocks(268 + 2 * 16'328);
+    Put(blocks, 268, uint32_t{10});
+    Put(blocks, 268 + 16'328, uint32_t{20'000});
+    CHECK(RunCodedRequest(&device.context, blocks.data(), 11) == 0);
+    CHECK(device.calls == std::vector<std::string>{"open 1234 5 9", "18 1 0 4", "42 10 16348", "18 1 0 4",
+                                                   "42 20000 16348", "42 20000 20024", "close 77"});
+    CHECK(blocks[268 + 4 + 9] == std::byte{10});
+    CHECK(blocks[268 + 4 + 10] == std::byte{0});
+    CHECK(blocks[268 + 16'328 + 4 + 16'323] == std::byte{20'000 & 0xFF});
+    Put(blocks, 268 + 16'328, uint32_t{0});
+    CHECK(RunCodedRequest(&device.context, blocks.data(), 11) == -2);
+
+    device.calls.clear();
+    std::vector<uint32_t> ids;
+    for (uint32_t id = 1; id <= 11; ++id) {
+        ids.push_back(id);
+        device.script[id] = {{ValueType::Number, id * 10}};
+    }
+    device.script[3] = {{ValueType::Text, 0, "abc"}, {ValueType::Number, 7}};
+    std::vector<std::byte> merge(328);
+    Put(merge, 300, uint32_t{11});
+    Put(merge, 304, ids.data());
+    CHECK(RunCodedRequest(&device.context, merge.data(), 12) == 0);
+    CHECK(device.calls ==
+          std::vector<std::string>{"open 1234 5 9", "27 77 1 2 3 4 5", "27 77 6 7 8 9 10", "27 77 11", "close 77"});
+    CHECK(Get<uint32_t>(merge, 312) == 11);
+    auto* merged = Get<std::byte*>(merge, 320);
+    REQUIRE(merged != nullptr);
+    MergedRow third;
+    std::memcpy(&third, merged + 2 * sizeof(MergedRow), sizeof(third));
+    CHECK(third.attribute == 3);
+    CHECK(third.valueCount == 2);
+    MergedEntry text;
+    std::memcpy(&text, merged + third.entriesAt, sizeof(text));
+    CHECK(text.kind == 2);
+    CHECK(text.length == 8);
+    CHECK(text.value == third.entriesAt + 12);
+    CHECK(std::string_view(reinterpret_cast<const char*>(merged + text.value)) == "abc");
+    MergedEntry number;
+    std::memcpy(&number, merged + third.entriesAt + 12 + 8, sizeof(number));
+    CHECK(number.kind == 1);
+    CHECK(number.value == 7);
+    HeapFree(GetProcessHeap(), 0, merged);
 }
 
 /// A download module that knows one form.

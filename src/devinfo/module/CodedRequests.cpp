@@ -735,6 +735,142 @@ int32_t QueryRecords(std::byte* block, void* context) {
     return wait.failure;
 }
 
+// --- Code 11: data blocks
+
+int32_t ReadDataBlocks(std::byte* block, void* context) {
+    std::optional<Channel> channel;
+    if (const auto stopped = OpenChannel(context, block, 256, channel)) return *stopped;
+    const ConnectionInterface& connection = channel->connection();
+    if (connection.prepareData == nullptr || connection.readData == nullptr) return kMissingArgument;
+    constexpr size_t kSlotsAt = 268, kSlotSize = 16'328, kKept = 16'324, kBufferSize = 16'348;
+    for (size_t slot = 0; slot < 2; ++slot) {
+        std::byte* at = block + kSlotsAt + slot * kSlotSize;
+        const uint32_t id = Load<uint32_t>(at, 0);
+        if (id == 0) return kUnknownCode;
+        uint32_t scratch = 0;
+        connection.prepareData(channel->id(), 1, 0, &scratch, 4);
+        std::vector<std::byte> buffer(kBufferSize);
+        uint32_t size = 0;
+        int32_t read = connection.readData(channel->id(), 1, id, 0, buffer.data(), kBufferSize, &size);
+        // A block too large for the first buffer is read again whole, with the room that the first buffer had beside
+        // the block, and as much of it kept as the slot holds.
+        if (read >= 0 && size > kKept) {
+            buffer.assign(size + (kBufferSize - kKept), std::byte{0});
+            read = connection.readData(channel->id(), 1, id, 0, buffer.data(), static_cast<uint32_t>(buffer.size()),
+                                       &size);
+        }
+        if (read < 0) {
+            Store(block, 256, read);
+            return 0;
+        }
+        const size_t offset = Load<uint32_t>(buffer.data(), 0);
+        const size_t kept = std::min<size_t>(size, kKept);
+        if (size == 0 || offset > buffer.size() || kept > buffer.size() - offset) return kUnknownCode;
+        std::memcpy(at + 4, buffer.data() + offset, kept);
+    }
+    return 0;
+}
+
+// --- Codes 12 and 19: attributes by id, merged into one block
+
+struct MergedValue {
+    MergedEntry entry;
+    std::vector<std::byte> data;  // kinds 2 and 3
+};
+struct MergedRowValues {
+    MergedRow row;
+    std::vector<MergedValue> values;
+};
+
+struct MergeWait : CallbackWait {
+    std::vector<MergedRowValues> rows;
+};
+
+constexpr size_t RoundUp8(size_t size) {
+    return (size + 7) / 8 * 8;
+}
+
+/// Packs the rows into a new block on the process heap, which replaces the request's: the headers, then each row's
+/// entries, each followed by its data.
+bool StoreMergedRows(MergeWait& wait) {
+    size_t size = wait.rows.size() * sizeof(MergedRow);
+    for (const MergedRowValues& row : wait.rows) {
+        for (const MergedValue& value : row.values) size += sizeof(MergedEntry) + RoundUp8(value.data.size());
+    }
+    auto* merged = static_cast<std::byte*>(HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, std::max<size_t>(size, 1)));
+    if (merged == nullptr) return false;
+    size_t at = wait.rows.size() * sizeof(MergedRow);
+    for (size_t index = 0; index < wait.rows.size(); ++index) {
+        MergedRow header = wait.rows[index].row;
+        header.entriesAt = static_cast<uint32_t>(at);
+        std::memcpy(merged + index * sizeof(MergedRow), &header, sizeof(header));
+        for (const MergedValue& value : wait.rows[index].values) {
+            MergedEntry entry = value.entry;
+            const bool withData = entry.kind == static_cast<uint16_t>(ValueType::Text) ||
+                                  entry.kind == static_cast<uint16_t>(ValueType::Structured);
+            if (withData) {
+                entry.length = static_cast<uint16_t>(RoundUp8(value.data.size()));
+                entry.value = static_cast<uint32_t>(at + sizeof(MergedEntry));
+            }
+            std::memcpy(merged + at, &entry, sizeof(entry));
+            at += sizeof(MergedEntry);
+            if (!value.data.empty()) std::memcpy(merged + at, value.data.data(), value.data.size());
+            at += RoundUp8(value.data.size());
+        }
+    }
+    if (void* former = Load<void*>(wait.block, 320)) HeapFree(GetProcessHeap(), 0, former);
+    Store(wait.block, 320, merged);
+    Store(wait.block, 312, static_cast<uint32_t>(wait.rows.size()));
+    return true;
+}
+
+void OnMergeRows(void* context, uint32_t, int32_t status, uint32_t count, const void* answers) {
+    if (context == nullptr) return;
+    auto& wait = *static_cast<MergeWait*>(context);
+    wait.Report(status);
+    if (status >= 0 && answers != nullptr) {
+        try {
+            for (const AttributeAnswer& answer : std::span(static_cast<const AttributeAnswer*>(answers), count)) {
+                MergedRowValues& row = wait.rows.emplace_back();
+                row.row = {answer.attribute, answer.reserved4[0], static_cast<uint32_t>(RoundUp8(answer.reserved4[1])),
+                           answer.valueCount, 0};
+                for (size_t index = 0; answer.values != nullptr && index < answer.valueCount; ++index) {
+                    const AttributeAnswerValue& value = answer.values[index];
+                    MergedValue& merged = row.values.emplace_back();
+                    merged.entry = {static_cast<uint16_t>(value.type), value.length, value.field, value.number};
+                    const auto* data = value.type == ValueType::Text ? reinterpret_cast<const std::byte*>(value.text)
+                                       : value.type == ValueType::Structured ? value.structured
+                                                                             : nullptr;
+                    if (data != nullptr) merged.data.assign(data, data + value.length);
+                }
+            }
+            if (!StoreMergedRows(wait)) wait.failure = kNoMemory;
+        } catch (...) {
+            wait.failure = kNoMemory;
+        }
+    }
+    SetEvent(wait.event.get());
+}
+
+int32_t QueryMergedAttributes(std::byte* block, void* context) {
+    std::optional<Channel> channel;
+    if (const auto stopped = OpenChannel(context, block, 292, channel)) return *stopped;
+    const ConnectionInterface& connection = channel->connection();
+    const auto* ids = Load<const uint32_t*>(block, 304);
+    const uint32_t count = Load<uint32_t>(block, 300);
+    if (connection.getAttributes == nullptr || (ids == nullptr && count != 0)) return kMissingArgument;
+    MergeWait wait{{.block = block, .statusAt = 292}};
+    if (!wait.event) return kNoEvent;
+    constexpr uint32_t kBatch = 5;
+    for (uint32_t first = 0; first < count && wait.failure == 0; first += kBatch) {
+        const uint32_t batch = std::min(kBatch, count - first);
+        const bool going = wait.SendAndWait(
+            [&] { return connection.getAttributes(channel->id(), batch, ids + first, OnMergeRows, &wait); });
+        if (!going) break;
+    }
+    return wait.failure;
+}
+
 }  // namespace
 
 int32_t RunCodedRequest(void* context, void* block, uint32_t code) {
@@ -752,11 +888,12 @@ int32_t RunCodedRequest(void* context, void* block, uint32_t code) {
     case 7: result = QueryRowList(bytes, context); break;
     case 8: result = QuerySettings(bytes, context); break;
     case 9: result = QueryDeviceRecords(bytes, context); break;
+    case 11: result = ReadDataBlocks(bytes, context); break;
+    case 12:
+    case 19: result = QueryMergedAttributes(bytes, context); break;
     case 17: result = Update(bytes, context); break;
     case 18:
     case 20: result = QueryRecords(bytes, context); break;
-    // TODO(RunCodedRequest): the data blocks of code 11 and the attribute merges of codes 12 and 19 are not sent yet,
-    // and are refused as codes that are not offered.
     default: break;
     }
     return trace.Result(result);

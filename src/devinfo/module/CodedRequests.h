@@ -99,7 +99,10 @@ struct ConnectionInterface {
     /// 14: (the session's value, a copy of its address block, 0, 0, its parameter, out channel); 0 when opened.
     int32_t (*open)(uint64_t value, const void* address, uint64_t, uint64_t, uint32_t parameter, uint64_t* channel);
     int32_t (*close)(uint64_t channel);  // 15
-    void* reserved16[11];
+    void* reserved16[2];
+    /// 18: readies the channel for a data block: (channel, 1, 0, scratch word, 4).
+    int32_t (*prepareData)(uint64_t channel, uint32_t one, uint32_t zero, uint32_t* scratch, uint32_t four);
+    void* reserved19[8];
     /// 27: attributes of the device: (channel, count, ids, callback, context).
     int32_t (*getAttributes)(uint64_t channel, uint32_t count, const uint32_t* ids, AttributeCallback callback,
                              void* context);
@@ -124,13 +127,18 @@ struct ConnectionInterface {
     /// 41: records: (channel, three parameters, callback, context).
     int32_t (*getRecords)(uint64_t channel, uint32_t first, uint16_t second, uint32_t third, RecordsCallback callback,
                           void* context);
+    /// 42: a data block: (channel, 1, id, 0, buffer, its size, out the size of the block). The buffer begins with the
+    /// offset of the block's bytes in it.
+    int32_t (*readData)(uint64_t channel, uint32_t one, uint32_t id, uint32_t zero, void* buffer, uint32_t size,
+                        uint32_t* written);
 };
 static_assert(offsetof(ConnectionInterface, open) == 14 * 8 && offsetof(ConnectionInterface, close) == 15 * 8);
 static_assert(offsetof(ConnectionInterface, getAttributes) == 27 * 8);
 static_assert(offsetof(ConnectionInterface, getObjectAttributes) == 29 * 8);
 static_assert(offsetof(ConnectionInterface, exchange) == 30 * 8 && offsetof(ConnectionInterface, update) == 39 * 8);
 static_assert(offsetof(ConnectionInterface, getSetting) == 35 * 8 && offsetof(ConnectionInterface, getRows) == 36 * 8);
-static_assert(offsetof(ConnectionInterface, getRecords) == 41 * 8);
+static_assert(offsetof(ConnectionInterface, getRecords) == 41 * 8 && offsetof(ConnectionInterface, readData) == 42 * 8);
+static_assert(offsetof(ConnectionInterface, prepareData) == 18 * 8);
 
 inline constexpr size_t kAddressBlockSize = 72;
 
@@ -165,7 +173,8 @@ enum class ValueType : uint16_t { Number = 1, Text = 2, Structured = 3 };
 
 struct AttributeAnswerValue {
     ValueType type;
-    uint16_t reserved2[3];
+    uint16_t length;  // of the text or structure, for types 2 and 3
+    uint32_t field;
     union {
         uint32_t number;
         const char* text;
@@ -190,7 +199,24 @@ inline constexpr int32_t kNoMemory = -11;
 inline constexpr int32_t kUnterminatedName = -12;
 inline constexpr int32_t kNoAddress = -27;
 
-/// The records that codes 18 and 20 keep, on the process heap; the caller frees them with `HeapFree`.
+/// The merged block of codes 12 and 19: one header per row, then the entries of each row with their data.
+struct MergedRow {
+    uint32_t attribute;
+    uint32_t second;
+    uint32_t third;  // rounded up to a multiple of 8
+    uint32_t valueCount;
+    uint32_t entriesAt;  // the offset of the row's entries in the block
+};
+static_assert(sizeof(MergedRow) == 20);
+struct MergedEntry {
+    uint16_t kind;
+    uint16_t length;  // rounded up to a multiple of 8
+    uint32_t field;
+    uint32_t value;  // kinds 2 and 3: the offset of the entry's data, which follows it
+};
+static_assert(sizeof(MergedEntry) == 12);
+
+/// The blocks that codes 12, 18, 19 and 20 keep, on the process heap; the caller frees them with `HeapFree`.
 inline constexpr size_t kRecordSize = 144;
 
 /// Runs request `code` on `block` against `context`: a `DownloadContext` for codes 2 to 4, else a
