@@ -156,9 +156,14 @@ template <const quor::BlockLayout& Layout, typename Request>
 std::optional<quor::ModuleCopy> AskOneAnswer(DeviceQueryStatus& status, quor::RequestEntry entry, uint64_t device,
                                              const Request& request) {
     status = {DeviceQueryCode::NoAnswer, 1, 0};
+    // Without the module or the device there is nothing to ask, which is no failure of the request.
+    if (entry == nullptr || device == 0) {
+        status.code = DeviceQueryCode::Done;
+        return std::nullopt;
+    }
     quor::ModuleCopy answer;
     PendingRequest pending{.take = CopyAnswer<Layout>, .sink = &answer};
-    if (!pending.event || entry == nullptr || device == 0) return std::nullopt;
+    if (!pending.event) return std::nullopt;
     if (!SendAndWait(entry, device, &request, pending, status)) return std::nullopt;
     if (!answer) return std::nullopt;
     status.code = DeviceQueryCode::Done;
@@ -675,8 +680,9 @@ std::optional<quor::CredentialVerdict> DevCommServices::VerifyDepartmentIdPinDig
     DeviceQueryStatus& status, const quor::Interface* module, uint64_t device, quor::VerifyForm form,
     uint32_t departmentId, uint32_t pin) {
     TraceScope trace;
-    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    // Another kind leaves the status as it was.
     if (form != quor::VerifyForm::DepartmentOnly && form != quor::VerifyForm::DepartmentWithPin) return std::nullopt;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
     const quor::CredentialRequest plain{.kind = static_cast<uint8_t>(form), .number = departmentId};
     std::optional<SaltedDigest> digest;
     if (form == quor::VerifyForm::DepartmentWithPin) {
