@@ -96,8 +96,8 @@ bool CoreContext::SetUp(const CoreRequest& request) {
 void CoreContext::DecideCustomizedDefault() {
     if (!printer_ || printer_.isPseudo()) return;
     unparsedDeviceOptions_ = ReadStoredDeviceOptions(printer_);
-    allowsCustomizedDefault_ =
-        unparsedDeviceOptions_->bytes.empty() || printer_.GetPrinterDataDword(printer_value::kCustomCode);
+    allowsCustomizedDefault_ = (unparsedDeviceOptions_->bytes.empty() && !unparsedDeviceOptions_->unreadable) ||
+                               printer_.GetPrinterDataDword(printer_value::kCustomCode);
 }
 
 bool CoreContext::ReadModuleInfo() {
@@ -199,7 +199,9 @@ ProductClass CoreContext::productClass() {
 DeviceOptionBlock* CoreContext::deviceOptions() {
     if (!deviceOptions_ && driverData()) {
         auto stored = std::exchange(unparsedDeviceOptions_, std::nullopt);
-        deviceOptions_ = LoadDeviceOptionBlock(*this, stored ? std::move(*stored) : ReadStoredDeviceOptions(printer()));
+        if (!stored) stored = ReadStoredDeviceOptions(printer());
+        keepsUnreadDeviceOptions_ = stored->unreadable;
+        deviceOptions_ = LoadDeviceOptionBlock(*this, std::move(*stored));
     }
     return deviceOptions_ ? &*deviceOptions_ : nullptr;
 }
@@ -210,6 +212,11 @@ size_t CoreContext::deviceOptionsSize() const {
 
 bool CoreContext::StoreDeviceOptions(const DeviceOptionBlock& block) {
     TraceScope trace;
+    // What stands in for stored options that could not be read must not replace them.
+    if (keepsUnreadDeviceOptions_) {
+        SetLastError(ERROR_INVALID_DATA);
+        return trace.Result(false);
+    }
     DeviceOptionBlock shared = block;
     hooks_.RemoveUserSecrets(shared);
     return trace.Result(StoreDeviceOptionBlock(printer(), shared));

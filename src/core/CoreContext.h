@@ -98,6 +98,8 @@ public:
     size_t deviceOptionsSize() const;
 
     /// Writes `block` to the printer, without the user's secrets. The context's own block is not changed by that.
+    /// Every store of the device options goes through here. Refused while the printer has stored options that this
+    /// context could not read, so that their stand-in never replaces them.
     bool StoreDeviceOptions(const DeviceOptionBlock& block);
 
     // Settings records
@@ -239,6 +241,7 @@ private:
 
     std::optional<StoredDeviceOptionBytes> unparsedDeviceOptions_;  // read while setting up, until first used
     std::optional<DeviceOptionBlock> deviceOptions_;
+    bool keepsUnreadDeviceOptions_ = false;  // the stored ones are there but could not be read, so they stay
 
     std::unique_ptr<RecordCache> records_;
     Bytes callerRecord_;

@@ -1,6 +1,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/DataProtection.h"
+#include "base/Registry.h"
+#include "base/SplitPrinterData.h"
+#include "device/accounts/AccountRecord.h"
 #include "host/WindowDriver.h"
 #include "ids/DeviceSettings.h"
 #include "ids/Favourites.h"
@@ -89,6 +93,23 @@ TEST_CASE("a device option set in Printer Properties outlasts the sheet and deci
     CHECK_FALSE(finishingOffersStapling());
     CHECK_FALSE(FitStapler(printer, true));
     CHECK(finishingOffersStapling());
+}
+
+TEST_CASE("the user's department ID and PIN stay out of the configuration that every user of the printer reads") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const AccountRecord account{.size = 396, .departmentId = L"7913", .pin = {.digits = 6, .value = 271828}};
+    RegistryKey::Create(HKEY_CURRENT_USER, L"Software\\Velmo\\PCL6\\" + printer.name() + L"\\AccountMngTBL")
+        .WriteBinary(kAccountValue, *ProtectForCurrentUser(BytesOf(account)));
+    FitStapler(printer, true);
+
+    const auto stored = ReadSplitPrinterData(printer, printer_value::kDeviceOption,
+                                             GetSplitPrinterDataSize(printer, printer_value::kDeviceOption));
+    REQUIRE(stored);
+    const auto holds = [&](std::wstring_view text) {
+        return !std::ranges::search(*stored, std::as_bytes(std::span(text))).empty();
+    };
+    CHECK_FALSE(holds(L"7913"));
+    CHECK_FALSE(holds(L"271828"));
 }
 
 TEST_CASE("a favourite added in one sheet is offered in the next") {

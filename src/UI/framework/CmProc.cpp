@@ -7,7 +7,6 @@
 
 #include "UI/registry/DialogRegistry.h"
 #include "context/HelpTopics.h"
-#include "core/stores/DeviceOptionStore.h"
 #include "ids/PageFramework.h"
 #include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
@@ -188,8 +187,9 @@ void CmProc::OnApply() {
 bool CmProc::StoreDeviceOptions() const {
     if (!context().hasPermission()) return true;
 
+    // Through the core, which keeps the user's own account out of what every user of the printer reads.
+    if (!context().core().StoreDeviceOptions(context().services().deviceOptions())) return false;
     const Printer& printer = context().printer();
-    if (!StoreDeviceOptionBlock(printer, context().services().deviceOptions())) return false;
     if (!printer.isPseudo()) printer.RepublishPrinter();
     return true;
 }

@@ -70,16 +70,20 @@ Adoption AdoptStoredOptions(CoreContext& core, DeviceOptionBlock& block, ByteVie
 
 StoredDeviceOptionBytes ReadStoredDeviceOptions(const Printer& printer) {
     const uint32_t knownSize = printer.GetPrinterDataDword(kDeviceOptionSize).value_or(0);
-    const size_t size = knownSize != 0 ? knownSize : GetSplitPrinterDataSize(printer, kDeviceOption);
+    if (knownSize != 0) {
+        if (auto bytes = ReadSplitPrinterData(printer, kDeviceOption, knownSize)) return {.bytes = std::move(*bytes)};
+    }
+    // Without a size value, or with one that the chunks belie, they are measured.
+    const size_t size = GetSplitPrinterDataSize(printer, kDeviceOption);
     if (size == 0) return {};
     auto bytes = ReadSplitPrinterData(printer, kDeviceOption, size);
-    if (!bytes) return {};
-    return {.bytes = std::move(*bytes), .sizeValueMissing = knownSize == 0};
+    if (!bytes) return {.unreadable = true};
+    return {.bytes = std::move(*bytes), .sizeValueMissing = true};
 }
 
 DeviceOptionBlock LoadDeviceOptionBlock(CoreContext& core, StoredDeviceOptionBytes stored) {
     DeviceOptionBlock block(core.deviceOptionsSize());
-    if (stored.bytes.empty()) stored.bytes = ReadCustomizedDeviceOptions(core);
+    if (stored.bytes.empty() && !stored.unreadable) stored.bytes = ReadCustomizedDeviceOptions(core);
     if (stored.bytes.empty()) {
         InitDeviceOptionBlock(core, block);
         return block;

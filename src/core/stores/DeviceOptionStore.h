@@ -11,9 +11,12 @@ class CoreContext;
 /// The device options in the printer's data, not yet looked at.
 struct StoredDeviceOptionBytes {
     Bytes bytes;                    // empty when there are none, or they cannot be read
-    bool sizeValueMissing = false;  // they were written by StoreDeviceOptionBlock, and not loaded since
+    bool sizeValueMissing = false;  // the size value is 0, as StoreDeviceOptionBlock leaves it, or damaged
+    bool unreadable = false;        // there are chunks, but reading them failed
 };
 
+/// The chunks of "DeviceOption", of the size that "DeviceOptionSize" gives. They are measured when that value is 0,
+/// missing, or does not fit them.
 [[nodiscard]] StoredDeviceOptionBytes ReadStoredDeviceOptions(const Printer& printer);
 
 /// Makes the context's block from what is stored, or else from the customization's options, converting those of older
@@ -23,7 +26,8 @@ struct StoredDeviceOptionBytes {
 /// Resets `block` to the defaults of the printer's product class. False without a data file.
 bool InitDeviceOptionBlock(CoreContext& core, DeviceOptionBlock& block);
 
-/// Writes `block` over the printer's stored options, which stay as they were when it cannot be written.
+/// Writes `block` over the printer's stored options, which stay as they were when it cannot be written. The driver
+/// stores through `CoreContext::StoreDeviceOptions`, which leaves out what belongs to one user.
 bool StoreDeviceOptionBlock(const Printer& printer, const DeviceOptionBlock& block);
 
 /// Sets the block's lock button to the calling user's state of it, if the user has one for this printer.

@@ -23,6 +23,18 @@ DWORD WINAPI RefuseWrite(HANDLE, wchar_t*, DWORD, BYTE*, DWORD) {
     return ERROR_ACCESS_DENIED;
 }
 
+Bytes WordBytes(uint32_t word) {
+    return {BytesOf(word).begin(), BytesOf(word).end()};
+}
+
+int chunkReads = 0;
+
+/// Answers the first question for "DeviceOption01", and refuses the others.
+DWORD WINAPI ReadChunkOnce(HANDLE printer, wchar_t* name, DWORD* type, BYTE* data, DWORD size, DWORD* needed) {
+    if (std::wstring_view(name) == L"DeviceOption01" && chunkReads++ > 0) return ERROR_ACCESS_DENIED;
+    return GetPrinterDataExW(printer, L"PrinterDriverData", name, type, data, size, needed);
+}
+
 }  // namespace
 
 TEST_CASE("A printer without stored options gets the header of its product class") {
@@ -61,6 +73,47 @@ TEST_CASE("A store that fails leaves the stored options whole") {
     core.device().engineSpeed = 88;
     {
         const ImportRedirect refuse(ModuleHandle(), "SetPrinterDataW", RefuseWrite);
+        CHECK_FALSE(core->StoreDeviceOptions(core.options()));
+    }
+    core.Reopen();
+    CHECK(core.device().engineSpeed == 77);
+}
+
+TEST_CASE("A damaged size value is measured again, and the options stay") {
+    TestCore core;
+    core.device().engineSpeed = 77;
+    core.StoreAndReopen();
+    const Printer& printer = core.printer();
+    REQUIRE(printer.GetPrinterDataDword(L"DeviceOptionSize") == kBlockSize);
+
+    const std::pair<const char*, Bytes> damages[] = {
+        {"1", WordBytes(1)},
+        {"127", WordBytes(127)},
+        {"0x7FFFFFFF", WordBytes(0x7FFF'FFFF)},
+        {"0xFFFFFFFF", WordBytes(0xFFFF'FFFF)},
+        {"one byte more than the chunks", WordBytes(kBlockSize + 1)},
+        {"three bytes", Bytes{std::byte{0x5C}, std::byte{0x13}, std::byte{0xE7}}},
+        {"seven bytes", Bytes(7, std::byte{0x3A})},
+    };
+    for (const auto& [name, value] : damages) {
+        INFO(name);
+        REQUIRE(printer.SetPrinterDataValue(L"DeviceOptionSize", value.size() == 4 ? REG_DWORD : REG_BINARY, value));
+        core.Reopen();
+        CHECK(core.device().engineSpeed == 77);
+        CHECK(printer.GetPrinterDataDword(L"DeviceOptionSize") == kBlockSize);
+    }
+}
+
+TEST_CASE("Options that are there but cannot be read are not replaced by the defaults") {
+    TestCore core;
+    core.device().engineSpeed = 77;
+    REQUIRE(core->StoreDeviceOptions(core.options()));
+    {
+        // The chunks can be measured, and then the spooler stops answering.
+        const ImportRedirect failing(ModuleHandle(), "GetPrinterDataW", ReadChunkOnce);
+        chunkReads = 0;
+        core.Reopen();
+        CHECK(core.device().engineSpeed != 77);
         CHECK_FALSE(core->StoreDeviceOptions(core.options()));
     }
     core.Reopen();
