@@ -9,6 +9,7 @@ namespace velmo::test {
 namespace {
 
 constexpr size_t kPageSize = 4096;
+constexpr std::byte kGuardByte{0xA5};
 constexpr uint32_t kEdgeValues[] = {0, 1, 0x7F, 0x100, 0x101, 0x7FFF, 0xFFFF, 0x7FFF'FFFF, 0xFFFF'FFFC, 0xFFFF'FFFF};
 
 void ChangeOnce(Bytes& bytes, std::mt19937& random) {
@@ -31,12 +32,18 @@ void ChangeOnce(Bytes& bytes, std::mt19937& random) {
 
 }  // namespace
 
-GuardedBytes::GuardedBytes(ByteView bytes) {
-    const size_t usable = (bytes.size() / kPageSize + 1) * kPageSize;
+GuardedBytes::GuardedBytes(ByteView bytes, size_t guardSize) {
+    const size_t usable = ((bytes.size() + guardSize) / kPageSize + 1) * kPageSize;
     pages_ = static_cast<std::byte*>(VirtualAlloc(nullptr, usable + kPageSize, MEM_RESERVE, PAGE_NOACCESS));
     if (!pages_ || !VirtualAlloc(pages_, usable, MEM_COMMIT, PAGE_READWRITE)) throw std::bad_alloc();
-    bytes_ = {pages_ + usable - bytes.size(), bytes.size()};
+    guard_ = {pages_ + usable - guardSize, guardSize};
+    bytes_ = {guard_.data() - bytes.size(), bytes.size()};
     CopyBytes(bytes_, bytes);
+    std::ranges::fill(guard_, kGuardByte);
+}
+
+bool GuardedBytes::guardIntact() const {
+    return std::ranges::all_of(guard_, [](std::byte each) { return each == kGuardByte; });
 }
 
 GuardedBytes::~GuardedBytes() {

@@ -53,8 +53,13 @@ void ForgetSupportedFunctions(DriverContext& context) {
 
 SdkResult ListSupportedFunctions(const SDK& command) {
     const auto offered = GateOf(command.context).table.value_or(SupportedFunctionTable()).List();
-    if (command.mode == SdkMode::IdsWithStates) return command.buffer.WriteList<OfferedFunction>(offered);
-    return AnswerList(command, offered | std::views::transform(&OfferedFunction::function));
+    switch (command.mode) {
+    // A caller makes one buffer of this size for every form of the list, so it is that of the larger entry. The ids
+    // alone fill the first half of it.
+    case SdkMode::ValueType: return WriteSize(command, sizeof(OfferedFunction));
+    case SdkMode::IdsWithStates: return command.buffer.WriteList<OfferedFunction>(offered);
+    default: return AnswerList(command, offered | std::views::transform(&OfferedFunction::function));
+    }
 }
 
 }  // namespace velmo

@@ -22,6 +22,7 @@ struct OfferedFunction {
     SdkFunctionId function;
     int32_t state;
 };
+static_assert(sizeof(OfferedFunction) == 8);
 
 /// The state of each of the first 500 functions. It ignores changes to any other.
 class SupportedFunctionTable {
@@ -60,7 +61,8 @@ bool IsFunctionAvailable(DriverContext& context, SdkFunctionId function);
 /// Has the table built anew, for another device.
 void ForgetSupportedFunctions(DriverContext& context);
 
-/// The handler of SdkFunctionId::SupportedFunctions.
+/// The handler of SdkFunctionId::SupportedFunctions. Its entry size is that of an `OfferedFunction`, which the list of
+/// ids alone leaves half used.
 SdkResult ListSupportedFunctions(const SDK& command);
 
 }  // namespace velmo

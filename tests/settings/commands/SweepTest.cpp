@@ -74,6 +74,13 @@ size_t Announced(const TestCommands& test, SdkMode mode, Fn function) {
     return RunGuarded(test, mode, function, word) == SdkResult::Ok ? *LoadAt<uint32_t>(word) : 0;
 }
 
+/// Runs the command on a buffer of exactly `size` bytes, and checks that it wrote nothing behind them.
+void RunWithin(const TestCommands& test, SdkMode mode, Fn function, size_t size) {
+    const test::GuardedBytes buffer(Bytes(size), 64);
+    test.Run(mode, function, SdkBuffer(buffer.bytes().data()));
+    CHECK_MESSAGE(buffer.guardIntact(), "written past the ", size, " bytes announced");
+}
+
 TEST_CASE("queries stay inside the announced size, need no buffer, and change nothing") {
     ForEachFunction([](const TestCommands& test, Fn function) {
         const Snapshot before(test);
@@ -82,15 +89,14 @@ TEST_CASE("queries stay inside the announced size, need no buffer, and change no
         const std::pair<SdkMode, size_t> queries[] = {
             {GetValue, size},
             {OptionList, count * size},
-            {IdsWithStates, count * 8},
+            {IdsWithStates, count * size},
             {OptionTexts, Announced(test, OptionTextsSize, function)},
             {SdkMode{5}, 0},
             {SdkMode{11}, 0},
         };
         for (const auto& [mode, bytes] : queries) {
             CAPTURE(mode);
-            Bytes buffer(bytes);
-            if (size != 0) RunGuarded(test, mode, function, buffer);
+            RunWithin(test, mode, function, bytes);
             test.Run(mode, function);
         }
         test.Run(ValueType, function);
