@@ -61,9 +61,11 @@ struct alignas(kFullAlignment) UiMemory::Chunk {
     }
 };
 
-UiMemory::~UiMemory() {
+void UiMemory::ReleaseAll() {
+    const ScopedLock lock(lock_);
     while (newest_) std::exchange(newest_, newest_->older)->Release();
     while (spares_) std::exchange(spares_, spares_->older)->Release();
+    spareCount_ = 0;
 }
 
 void* UiMemory::Allocate(size_t size) {
@@ -81,27 +83,55 @@ void* UiMemory::Allocate(size_t size) {
     return chunk->Take(size);
 }
 
-void UiMemory::Free(void* block) {
-    if (!block) return;
+bool UiMemory::Free(void* block) {
+    if (!block) return false;
     const ScopedLock lock(lock_);
     for (Chunk** link = &newest_; *link; link = &(*link)->older) {
         Chunk& chunk = **link;
         if (!chunk.contains(block)) continue;
         if (--chunk.liveBlocks == 0) Retire(std::exchange(*link, chunk.older));
-        return;
+        return true;
     }
+    return false;
+}
+
+void UiMemory::Absorb(UiMemory& other) {
+    // The other arena's lock first, as when it takes a spare of this one.
+    const ScopedLock theirs(other.lock_);
+    if (!other.newest_) return;
+    const ScopedLock mine(lock_);
+    Chunk* oldest = other.newest_;
+    while (oldest->older) oldest = oldest->older;
+    oldest->older = newest_;
+    newest_ = std::exchange(other.newest_, nullptr);
 }
 
 UiMemory::Chunk* UiMemory::TakeSpare(size_t blockSize) {
-    if (!spares_ || blockSize > spares_->size - sizeof(Chunk)) return nullptr;
-    Chunk* chunk = std::exchange(spares_, spares_->older);
-    --spareCount_;
+    Chunk* chunk = nullptr;
+    if (shared_) {
+        const ScopedLock lock(shared_->lock_);
+        chunk = shared_->PopSpare(blockSize);
+    } else {
+        chunk = PopSpare(blockSize);
+    }
+    if (!chunk) return nullptr;
     chunk->older = newest_;
     chunk->used = sizeof(Chunk);
     return chunk;
 }
 
+UiMemory::Chunk* UiMemory::PopSpare(size_t blockSize) {
+    if (!spares_ || blockSize > spares_->size - sizeof(Chunk)) return nullptr;
+    --spareCount_;
+    return std::exchange(spares_, spares_->older);
+}
+
 void UiMemory::Retire(Chunk* chunk) {
+    if (shared_) {
+        const ScopedLock lock(shared_->lock_);
+        shared_->Retire(chunk);
+        return;
+    }
     if (spareCount_ == spareLimit_ || chunk->size > kReservationStep) {
         chunk->Release();
         return;
@@ -116,15 +146,50 @@ namespace {
 constexpr size_t kSpareChunks = 8;
 
 /// Made before and destroyed after every other static object, since those may own blocks of it.
-[[gnu::init_priority(101)]] UiMemory arena(kSpareChunks);
+[[gnu::init_priority(101)]] UiMemory sharedArena(kSpareChunks);
+
+constinit thread_local CallMemory* currentCall = nullptr;
+constinit thread_local size_t sharedScopes = 0;
+
+UiMemory& ArenaForNewBlocks() {
+    CallMemory* call = currentCall;
+    return call && sharedScopes == 0 ? call->arena() : sharedArena;
+}
+
+void FreeBlock(void* block) {
+    if (!block) return;
+    // A block made before the call, or under SharedAllocations, lies in the shared arena.
+    for (CallMemory* call = currentCall; call; call = call->outer()) {
+        if (call->arena().Free(block)) return;
+    }
+    sharedArena.Free(block);
+}
 
 }  // namespace
+
+CallMemory::CallMemory() : arena_(sharedArena), outer_(currentCall) {
+    currentCall = this;
+}
+
+CallMemory::~CallMemory() {
+    (outer_ ? outer_->arena_ : sharedArena).Absorb(arena_);
+    currentCall = outer_;
+}
+
+SharedAllocations::SharedAllocations() {
+    ++sharedScopes;
+}
+
+SharedAllocations::~SharedAllocations() {
+    --sharedScopes;
+}
+
 }  // namespace velmo
 
 // The library's array and sized forms call these.
 
 void* operator new(size_t size, const std::nothrow_t&) noexcept {
-    return velmo::arena.Allocate(std::max<size_t>(size, 1));
+    return velmo::ArenaForNewBlocks().Allocate(std::max<size_t>(size, 1));
 }
 
 void* operator new(size_t size) {
@@ -139,5 +204,5 @@ void* operator new[](size_t size, const std::nothrow_t&) noexcept {
 }
 
 void operator delete(void* block) noexcept {
-    velmo::arena.Free(block);
+    velmo::FreeBlock(block);
 }

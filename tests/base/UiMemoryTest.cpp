@@ -72,5 +72,39 @@ TEST_CASE("operator new takes from the arena, even for no bytes") {
     operator delete[](second);
 }
 
+TEST_CASE("a call's blocks live on after it, unless a fault gives all of them back") {
+    void* before = operator new(100);
+    void* kept = nullptr;
+    {
+        const CallMemory call;
+        kept = operator new(100);
+        CHECK(RegionOf(kept).AllocationBase != RegionOf(before).AllocationBase);
+        operator delete(before);
+    }
+    CHECK(IsReadableMemory(kept, 100));
+    operator delete(kept);
+
+    void* lost = nullptr;
+    void* lostInside = nullptr;
+    void* lasting = nullptr;
+    {
+        CallMemory call;
+        lost = operator new(100);
+        {
+            const SharedAllocations shared;
+            lasting = operator new(100);
+        }
+        {
+            const CallMemory inner;
+            lostInside = operator new(100'000);
+        }
+        call.ReleaseAll();
+    }
+    CHECK(RegionOf(lost).State == MEM_FREE);
+    CHECK(RegionOf(lostInside).State == MEM_FREE);
+    CHECK(IsReadableMemory(lasting, 100));
+    operator delete(lasting);
+}
+
 }  // namespace
 }  // namespace velmo

@@ -5,6 +5,7 @@
 
 #include "base/PrinterInterface.h"
 #include "support/EventLogSpy.h"
+#include "support/Mutation.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -136,6 +137,35 @@ size_t CommittedMemory() {
         if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
     }
     return total;
+}
+
+TEST_CASE("faults that a caller keeps causing take no memory with them") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const SettingsBuffer settings = GetDefaultSettings(printer);
+    // The record claims more than its buffer holds, which ends at a page that may not be touched.
+    Bytes overstated = settings.bytes();
+    StoreAt<uint16_t>(overstated, offsetof(DEVMODEW, dmDriverExtra), settings->dmDriverExtra + 8192);
+    const test::GuardedBytes record(overstated);
+    SettingsBuffer output(settings.bytes().size());
+    const auto fault = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            DOCUMENTPROPERTYHEADER header{.pdmIn = reinterpret_cast<DEVMODEW*>(record.bytes().data()),
+                                          .pdmOut = output.get(),
+                                          .cbOut = static_cast<DWORD>(settings.bytes().size()),
+                                          .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+            AskWithoutSheet(printer, header);
+        }
+    };
+
+    {
+        const EventLogSpy log(GetModuleHandleW(L"Qtrx90ui.dll"));
+        fault(20);
+        REQUIRE(log.events().size() == 20);
+    }
+    // Each of them used to keep over 100 KB.
+    const size_t before = CommittedMemory();
+    fault(400);
+    CHECK(CommittedMemory() < before + 400'000);
 }
 
 /// Wine does not count handles, but its handles are small multiples of four.

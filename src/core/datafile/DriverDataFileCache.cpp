@@ -6,6 +6,7 @@
 
 #include "base/Lock.h"
 #include "base/Text.h"
+#include "base/UiMemory.h"
 #include "core/datafile/DriverDataFile.h"
 
 namespace velmo {
@@ -23,7 +24,11 @@ public:
         }
 
         auto record = LoadDriverDataRecord(ZStringView(std::wstring(path)));
-        if (record) Keep({std::wstring(fileName), *record});
+        if (record) {
+            // The cache outlives the call, and whatever a fault in it would take away.
+            const SharedAllocations shared;
+            Keep({std::wstring(fileName), *record});
+        }
         return record;
     }
 

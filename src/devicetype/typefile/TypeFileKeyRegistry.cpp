@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Files.h"
+#include "base/UiMemory.h"
 #include "context/Units.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "devicetype/RecordReset.h"
@@ -54,7 +55,7 @@ void CompleteImportedRecord(ProductClass productClass, DeviceRecord& device) {
 }  // namespace
 
 std::span<const TypeFileKey> TypeFileKeyTable() {
-    static const std::vector<TypeFileKey> keys = BuildTypeFileKeys();
+    static const std::vector<TypeFileKey> keys = MadeForProcess(BuildTypeFileKeys);
     return keys;
 }
 

@@ -10,6 +10,7 @@
 #include <ranges>
 #include <utility>
 
+#include "base/UiMemory.h"
 #include "context/Units.h"
 #include "device/media/PaperTypeTable.h"
 #include "device/paper/PaperSizeTable.h"
@@ -270,25 +271,25 @@ std::wstring_view SourceMediaWord(const PaperType& type) {
 }  // namespace
 
 std::span<const SourceWord> SourceSizeWords() {
-    static const std::vector<SourceWord> words = [] {
+    static const std::vector<SourceWord> words = MadeForProcess([] {
         std::vector<SourceWord> sizes;
         for (const DevicePaperSize& size : GetPaperCodeList()) {
             if (!size.fileWord.empty() && size.group == SizeGroup::Standard)
                 sizes.push_back({.word = SourceSizeWord(size), .paper = size.code});
         }
         return sizes;
-    }();
+    });
     return words;
 }
 
 std::span<const SourceWord> SourceMediaWords() {
-    static const std::vector<SourceWord> words = [] {
+    static const std::vector<SourceWord> words = MadeForProcess([] {
         std::vector<SourceWord> media;
         for (const PaperType& type : PaperTypeTable()) {
             if (!type.fileWord.empty()) media.push_back({.word = SourceMediaWord(type), .media = type.id});
         }
         return media;
-    }();
+    });
     return words;
 }
 

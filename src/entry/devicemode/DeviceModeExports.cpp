@@ -18,13 +18,17 @@ DeviceModeBinding* BindingAt(DeviceModeBinding** binding) {
 
 template <typename Name, typename Record>
 DWORD RunCall(const wchar_t* exportName, const DeviceModeCallOf<Name, Record>& request) {
-    return RunExport<CallResources>(exportName, kCrashResult, [&](CallResources& call) {
-        if constexpr (std::is_same_v<Record, DEVMODEA>) {
-            return RunDeviceModeCommandA(request, call);
-        } else {
-            return RunDeviceModeCommand(request, call);
-        }
-    });
+    return RunExport<CallResources>(
+        exportName, kCrashResult,
+        [&](CallResources& call) {
+            if constexpr (std::is_same_v<Record, DEVMODEA>) {
+                return RunDeviceModeCommandA(request, call);
+            } else {
+                return RunDeviceModeCommand(request, call);
+            }
+        },
+        // A binding keeps its context from one call to the next.
+        request.binding != nullptr ? CallState::Lasting : CallState::OwnedByCall);
 }
 
 }  // namespace

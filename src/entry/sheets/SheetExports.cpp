@@ -199,10 +199,14 @@ LONG AnswerSettingsRequest(CallResources& call, DOCUMENTPROPERTYHEADER* header) 
 
 template <typename Sheet, typename Header>
 LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM parameter) {
-    return RunExport<SheetResources>(name, kCrashed, [&](SheetResources& call) {
-        if (host == nullptr || host->lParamInit == 0) return kFailed;
-        return AnswerHost(call, *host, parameter, Sheet(*reinterpret_cast<Header*>(host->lParamInit)));
-    });
+    // The sheet lives from one of these calls to the next.
+    return RunExport<SheetResources>(
+        name, kCrashed,
+        [&](SheetResources& call) {
+            if (host == nullptr || host->lParamInit == 0) return kFailed;
+            return AnswerHost(call, *host, parameter, Sheet(*reinterpret_cast<Header*>(host->lParamInit)));
+        },
+        CallState::Lasting);
 }
 
 LONG RunSettingsExport(const wchar_t* name, LPARAM parameter) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/UiMemory.h"
 #include "device/source/FeedUnits.h"
 #include "devicetype/typefile/keys/KeyFamilies.h"
 
@@ -67,7 +68,7 @@ constexpr ChoiceWord kFittedWords[] = {{L"on", std::to_underlying(FeedOption::Fi
 
 /// The words of the options of each unit, in the order of kUnitWords.
 const std::array<std::vector<ChoiceWord>, std::size(kUnitWords)>& UnitOptionWords() {
-    static const auto words = [] {
+    static const auto words = MadeForProcess([] {
         std::array<std::vector<ChoiceWord>, std::size(kUnitWords)> units;
         for (const FeedOptionInfo& option : FeedOptionTable()) {
             if (option.fileWord.empty()) continue;
@@ -75,7 +76,7 @@ const std::array<std::vector<ChoiceWord>, std::size(kUnitWords)>& UnitOptionWord
             units[unit - std::begin(kUnitWords)].push_back({option.fileWord, std::to_underlying(option.option)});
         }
         return units;
-    }();
+    });
     return words;
 }
 
