@@ -1,5 +1,7 @@
 #include "base/Printer.h"
 
+#include "base/CrashGuard.h"
+
 namespace velmo {
 namespace {
 
@@ -94,7 +96,14 @@ void Printer::SetPseudoHandleFlag(uint32_t flag) const {
 HeapBlock Printer::GetPrinterInfoAlloc(DWORD level) const {
     if (pseudo_) return {};
     return QueryBlock(kUsualInfoSize, [&](BYTE* buffer, DWORD size, DWORD* needed) {
-        return GetPrinterW(handle_, level, buffer, size, needed);
+        // The spooler copies the printer's stored settings record into its answer, and a damaged one makes it fault.
+        // That is no answer, and the caller goes on without one.
+        BOOL answered = FALSE;
+        if (!RunGuarded(L"GetPrinterW", [&] { answered = GetPrinterW(handle_, level, buffer, size, needed); })) {
+            SetLastError(ERROR_INVALID_DATA);
+            return false;
+        }
+        return answered != FALSE;
     });
 }
 

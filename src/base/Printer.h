@@ -40,6 +40,13 @@ public:
     /// Every structure of a listing.
     [[nodiscard]] std::span<Info> entries() const { return {operator->(), block_ ? count_ : 0}; }
 
+    /// The answer from `field` on, which the structures point into; empty for a pointer to anywhere else.
+    [[nodiscard]] ByteView bytesFrom(const void* field) const {
+        const ByteView all = block_ ? ByteView(block_.bytes()) : ByteView();
+        const uintptr_t offset = reinterpret_cast<uintptr_t>(field) - reinterpret_cast<uintptr_t>(all.data());
+        return field != nullptr && offset < all.size() ? all.subspan(offset) : ByteView();
+    }
+
 private:
     HeapBlock block_;
     size_t count_ = 0;

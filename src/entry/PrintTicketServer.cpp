@@ -9,6 +9,7 @@
 #include "base/CrashGuard.h"
 #include "base/PrintTicketInterface.h"
 #include "base/Trace.h"
+#include "core/record/SerializedRecord.h"
 #include "entry/ContextFactory.h"
 #include "printticket/PCLPrintTicket.h"
 #include "printticket/Snapshot.h"
@@ -153,11 +154,13 @@ private:
     HRESULT Bind(HANDLE printer) {
         if (!context_ && printer != nullptr) {
             if (const auto info = Printer(printer).GetPrinterInfo<PRINTER_INFO_2W>()) {
+                // A damaged stored record is left out, and the driver's defaults stand in for it.
+                const bool readable = !SettingsRecordWithin(info.bytesFrom(info->pDevMode)).empty();
                 context_ = CreateDriverContext({.printer = printer,
                                                 .printerName = ZStringView(info->pPrinterName),
                                                 .kind = EntryKind::PrintTicket,
                                                 .subKind = EntrySubKind::SettingsCommands,
-                                                .settings = info->pDevMode});
+                                                .settings = readable ? info->pDevMode : nullptr});
             }
         }
         if (!context_) return E_FAIL;

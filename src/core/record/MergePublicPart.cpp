@@ -142,7 +142,10 @@ private:
     }
 
     void MergeColor() {
-        if (data_.color == TriState::On && Take(DM_COLOR)) target_.dm.dmColor = source_.dm.dmColor;
+        const short color = source_.dm.dmColor;
+        if (data_.color == TriState::On && Take(DM_COLOR) && (color == DMCOLOR_MONOCHROME || color == DMCOLOR_COLOR)) {
+            target_.dm.dmColor = color;
+        }
 
         // Such a job only asks programs for colour, to make better greys from it.
         const bool monochromeInDisguise = source_.graphics.flags.has(GraphicsFlag::MonoHighGradation) &&

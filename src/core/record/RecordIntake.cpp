@@ -120,7 +120,7 @@ void AdoptUserDefinedPaper(CoreContext& core, const DEVMODEW& dm) {
 
 Bytes ReadPrinterDevMode(CoreContext& core) {
     const auto info = core.printer().GetPrinterInfo<PRINTER_INFO_2W>();
-    const ByteView stored = SettingsRecordBytes(info ? info->pDevMode : nullptr);
+    const ByteView stored = info ? SettingsRecordWithin(info.bytesFrom(info->pDevMode)) : ByteView();
     return {stored.begin(), stored.end()};
 }
 

@@ -26,6 +26,8 @@ struct ClaimedSize {
     size_t total() const { return publicPart + privatePart; }
 };
 
+constexpr size_t kThroughSizes = offsetof(DEVMODEW, dmFields);  // every form of DEVMODE is at least this long
+
 ClaimedSize ReadClaimedSize(ByteView record) {
     const auto wordAt = [record](size_t offset) { return size_t{LoadAt<WORD>(record, offset).value_or(0)}; };
     if (wordAt(offsetof(DEVMODEA, dmSize)) == kAnsiPublicSize) {
@@ -135,8 +137,12 @@ bool SerializePrivatePart(CoreContext& core, WorkingSettingsRecord& record, Muta
 }  // namespace
 
 ByteView SettingsRecordBytes(const DEVMODEW* record) {
-    constexpr size_t kThroughSizes = offsetof(DEVMODEW, dmFields);  // every form of DEVMODE is at least this long
     return BytesAt(record, ReadClaimedSize(BytesAt(record, kThroughSizes)).total());
+}
+
+ByteView SettingsRecordWithin(ByteView bytes) {
+    if (bytes.size() < kThroughSizes) return {};
+    return Slice(bytes, 0, ReadClaimedSize(bytes).total()).value_or(ByteView());
 }
 
 ByteView PublicPartBytes(ByteView record) {

@@ -53,6 +53,10 @@ struct RecordCheck {
 /// The bytes that a caller's DEVMODE, of either character form, claims to have. Empty for null.
 [[nodiscard]] ByteView SettingsRecordBytes(const DEVMODEW* record);
 
+/// The same for a record that starts `bytes`, such as one in the spooler's answer. Empty when it claims more than
+/// `bytes` holds, as a damaged stored record can.
+[[nodiscard]] ByteView SettingsRecordWithin(ByteView bytes);
+
 /// The public part alone, in either character form. Empty for a record of unknown size.
 [[nodiscard]] ByteView PublicPartBytes(ByteView record);
 

@@ -30,7 +30,7 @@ WORD DriverVersionOf(ByteView record) {
 
 WORD InstalledDriverVersion(const Printer& printer) {
     const auto global = printer.GetPrinterInfo<PRINTER_INFO_8W>();
-    return global ? DriverVersionOf(SettingsRecordBytes(global->pDevMode)) : 0;
+    return global ? DriverVersionOf(SettingsRecordWithin(global.bytesFrom(global->pDevMode))) : 0;
 }
 
 /// False when the device options could not be stored. Favourites that cannot be converted, as when an old printer
@@ -76,7 +76,7 @@ bool PdlOnPrinterUpgrade(DriverContext& context, DWORD level) {
 bool UpgradeGlobalSettingsRecord(DriverContext& context) {
     const auto global = context.printer().GetPrinterInfo<PRINTER_INFO_8W>();
     if (!global) return false;
-    const ByteView stored = SettingsRecordBytes(global->pDevMode);
+    const ByteView stored = SettingsRecordWithin(global.bytesFrom(global->pDevMode));
     if (stored.empty() || DriverVersionOf(stored) == context.defaultSettings().dm.dmDriverVersion) return true;
 
     Bytes upgraded = SerializeRecord(context.core(), ConvertGlobalRecord(context, stored));

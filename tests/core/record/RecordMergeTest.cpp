@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "base/PrinterInterface.h"
+#include "base/Registry.h"
 #include "core/record/ConvertDevMode.h"
 #include "core/record/DefaultRecord.h"
 #include "core/record/RecordIntake.h"
@@ -29,6 +30,16 @@ struct Fixture {
         const WorkingSettingsRecord* current = GetCurrentWorkingRecord(*caller);
         REQUIRE(current);
         return *current;
+    }
+
+    /// Makes the defaults, with that document name, the record that the spooler keeps with the printer.
+    void StoreWithPrinter(std::wstring_view documentName) {
+        WorkingSettingsRecord record = defaults;
+        CopyText(record.mailbox.documentName, documentName);
+        Bytes stored = SerializeRecord(core, record);
+        const auto info = context.printer().GetPrinterInfo<PRINTER_INFO_2W>();
+        info->pDevMode = reinterpret_cast<DEVMODEW*>(stored.data());
+        REQUIRE(context.printer().SetPrinterInfo(*info));
     }
 
     /// The defaults after the core's own merge of the public fields that `edit` sets.
@@ -86,6 +97,11 @@ TEST_CASE_FIXTURE(Fixture, "public fields are held to what the data file allows"
     CHECK(MergePublic(DM_PRINTQUALITY, [](auto& dm) { dm.dmPrintQuality = DMRES_HIGH; }).dmPrintQuality == 600);
     CHECK(MergePublic(DM_ORIENTATION, [](auto& dm) { dm.dmOrientation = 3; }).dmOrientation == DMORIENT_PORTRAIT);
     CHECK(MergePublic(DM_DUPLEX, [](auto& dm) { dm.dmDuplex = 4; }).dmDuplex == defaults.dm.dmDuplex);
+    CHECK(MergePublic(DM_COLOR, [](auto& dm) { dm.dmColor = DMCOLOR_MONOCHROME; }).dmColor == DMCOLOR_MONOCHROME);
+    for (const short color : {0, 3, -1}) {
+        CAPTURE(color);
+        CHECK(MergePublic(DM_COLOR, [color](auto& dm) { dm.dmColor = color; }).dmColor == defaults.dm.dmColor);
+    }
 }
 
 TEST_CASE_FIXTURE(Fixture, "a paper is found by its code, its name or its measures") {
@@ -158,14 +174,26 @@ TEST_CASE_FIXTURE(Fixture, "of an own record, the private part counts only when 
 }
 
 TEST_CASE_FIXTURE(Fixture, "the record stored with the printer is what a caller without one gets") {
-    CopyText(defaults.mailbox.documentName, L"memo");
-    Bytes stored = SerializeRecord(core, defaults);
-    const auto info = context.printer().GetPrinterInfo<PRINTER_INFO_2W>();
-    info->pDevMode = reinterpret_cast<DEVMODEW*>(stored.data());
-    REQUIRE(context.printer().SetPrinterInfo(*info));
+    StoreWithPrinter(L"memo");
 
     CHECK(FieldText(TakeIn({}).mailbox.documentName) == L"memo");
     CHECK(FieldText(TakeIn(BytesOf(MakeForeignDevMode(200))).mailbox.documentName) == L"memo");
+}
+
+TEST_CASE_FIXTURE(Fixture, "a damaged record stored with the printer leaves the defaults, and every call working") {
+    StoreWithPrinter(L"memo");
+
+    // Where the spooler keeps it.
+    const auto key = RegistryKey::Open(
+        HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\Print\\Printers\\" + context.printer().name(),
+        KEY_ALL_ACCESS);
+    for (const size_t size : {220, 5556, 20000}) {
+        CAPTURE(size);
+        REQUIRE(key.WriteBinary(L"Default DevMode", Bytes(size, std::byte{0xFF})));
+        const WorkingSettingsRecord current = TakeIn({});
+        CHECK(FieldText(current.mailbox.documentName) == L"");
+        CHECK(current.dm.dmCopies == defaults.dm.dmCopies);
+    }
 }
 
 TEST_CASE_FIXTURE(Fixture, "a merge settles what the core's own settings rule out") {
