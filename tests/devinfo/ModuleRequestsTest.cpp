@@ -272,6 +272,18 @@ struct FakeModule {
         answer.Set(0, {0x21, 0}).Set(14, {3}).PutPointer(16, values.data());
         return Answer(callback, context, answer);
     }
+    static int32_t Attributes(uint64_t, Callback callback, uint32_t*, const void* request, void* context) {
+        const auto& query = *static_cast<const AttributeQuery*>(request);
+        requests.push_back("19 " + std::to_string(query.version) + " " + std::to_string(query.objectCount) + " " +
+                           std::to_string(query.objects[0]) + " " + std::to_string(query.attributeCount) + " " +
+                           std::to_string(query.attributes[0]));
+        if (Refused()) return -9;
+        static const Block name("C500");
+        static const Block value = Block(16).Set(2, {4}).Put(8, name);
+        static const Block entries = Block(16).Set(0, {0x20, 0x04}).Put(8, value);
+        static const Block group = Block(16).Set(0, {0x65}).Set(4, {1}).Put(8, entries);
+        return Answer(callback, context, Block(40).Set(0, {1}).Put(8, group));
+    }
     static int32_t Item(uint64_t, Callback callback, uint32_t*, const void* request, void* context) {
         const auto& item = *static_cast<const ItemRequest*>(request);
         requests.push_back("18 " + std::to_string(item.item) + " " + std::to_string(item.header.version));
@@ -288,6 +300,7 @@ struct FakeModule {
         table.idBatches = IdBatches;
         table.listPaged = ListPaged;
         table.item = Item;
+        table.getAttributes = Attributes;
     }
     Interface table{};
 };
@@ -339,6 +352,26 @@ TEST_CASE("requests of ids, paged lists and items go out in the module's blocks 
     CHECK(UnpackItemListAnswers(items) == std::vector<uint32_t>{7, 8});
     CHECK_FALSE(services.QueryItem(status, nullptr, 1, 12));
     CHECK(status.code == DeviceQueryCode::Done);
+}
+
+TEST_CASE("a single-attribute query asks one attribute of one object and reads the answer as it comes") {
+    FakeModule module;
+    DevCommServices services;
+    DeviceQueryStatus status;
+    const AttributeSummary summary =
+        services.QueryAttributeSummary(status, &module.table, 1, DevCommServices::SummaryQuery::ModelName);
+    CHECK(IsClean(status));
+    CHECK(FakeModule::requests == std::vector<std::string>{"19 480 1 101 1 1056"});
+    CHECK(Text(summary.modelName) == "C500");
+
+    FakeModule::requests.clear();
+    FakeModule::refuseAt = 0;
+    const AttributeSummary refused =
+        services.QueryAttributeSummary(status, &module.table, 1, DevCommServices::SummaryQuery::PairFlag);
+    CHECK(FakeModule::requests == std::vector<std::string>{"19 480 1 501 1 209"});
+    CHECK(status.code == DeviceQueryCode::Done);
+    CHECK(status.deviceError == -9);
+    CHECK(Text(refused.modelName).empty());
 }
 
 }  // namespace

@@ -664,6 +664,40 @@ std::vector<quor::ModuleCopy> DevCommServices::QueryItemList(DeviceQueryStatus& 
     return CountedAnswers(pages);
 }
 
+namespace {
+
+bool TakeSummary(void* sink, const void* answer) {
+    quor::TakeSummaryAnswer(*static_cast<quor::AttributeSummary*>(sink), answer, true);
+    return true;
+}
+
+}  // namespace
+
+quor::AttributeSummary DevCommServices::QueryAttributeSummary(DeviceQueryStatus& status, const quor::Interface* module,
+                                                              uint64_t device, SummaryQuery query) {
+    TraceScope trace;
+    struct Asked {
+        uint32_t objectId;
+        uint16_t attribute;
+    };
+    static constexpr Asked kAsked[] = {{101, 1056}, {501, 209}, {101, 1016}, {501, 2296}};
+    const Asked& asked = kAsked[static_cast<size_t>(query)];
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    quor::AttributeSummary summary;
+    if (module == nullptr || device == 0) {
+        status.code = DeviceQueryCode::Done;
+        return summary;
+    }
+    PendingRequest pending{.take = TakeSummary, .sink = &summary};
+    if (!pending.event) return summary;
+    const quor::AttributeQuery request{
+        .objectCount = 1, .objects = &asked.objectId, .attributeCount = 1, .attributes = &asked.attribute};
+    if (!SendAndWait(module->getAttributes, device, &request, pending, status)) return {};
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    return summary;
+}
+
 std::optional<quor::CredentialVerdict> DevCommServices::VerifyDepartmentIdPin(DeviceQueryStatus& status,
                                                                               const quor::Interface* module,
                                                                               uint64_t device, uint32_t departmentId,

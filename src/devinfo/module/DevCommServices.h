@@ -136,6 +136,14 @@ public:
     std::vector<quor::ModuleCopy> QueryItemList(DeviceQueryStatus& status, const quor::Interface* module,
                                                 uint64_t device, uint16_t item);
 
+    /// What a single-attribute query asks: the model name (101, 1056), the file-box pair (501, 209), the unit of type 4
+    /// (101, 1016) or the three byte lists (501, 2296).
+    enum class SummaryQuery { ModelName, PairFlag, UnitTypeFlag, ByteLists };
+    /// One attribute of one object (entry 19), read from the answer while the module hands it over. Empty after a
+    /// failure, which the status tells.
+    quor::AttributeSummary QueryAttributeSummary(DeviceQueryStatus& status, const quor::Interface* module,
+                                                 uint64_t device, SummaryQuery query);
+
     /// The device's verdict on a department ID with its PIN, both sent as numbers (entry 17).
     std::optional<quor::CredentialVerdict> VerifyDepartmentIdPin(DeviceQueryStatus& status,
                                                                  const quor::Interface* module, uint64_t device,
