@@ -57,6 +57,12 @@ std::wstring TestPrinter::interfaceModuleFile() const {
     return driver->pConfigFile;
 }
 
+RegistryKey TestPrinter::OpenSpoolerKey() const {
+    auto key = RegistryKey::Open(HKEY_LOCAL_MACHINE, std::wstring(kPrintersKeyPath) + L"\\" + name_, KEY_ALL_ACCESS);
+    Require(static_cast<bool>(key), L"open the spooler's key of the printer");
+    return key;
+}
+
 namespace {
 
 std::wstring BesideProgram(std::wstring_view file) {

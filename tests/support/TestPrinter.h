@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Printer.h"
+#include "base/Registry.h"
 #include "host/HostError.h"
 #include "host/Installation.h"
 #include "host/Settings.h"
@@ -29,6 +30,10 @@ public:
     [[nodiscard]] const std::wstring& name() const { return name_; }
     /// The full path of the installed user-interface DLL.
     [[nodiscard]] std::wstring interfaceModuleFile() const;
+
+    /// The key in which the spooler keeps the printer, with its stored settings record ("Default DevMode"): for
+    /// tests that damage what the spooler hands the driver.
+    [[nodiscard]] RegistryKey OpenSpoolerKey() const;
 
     /// An export of the installed DLL: `printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent")`.
     template <typename Function>

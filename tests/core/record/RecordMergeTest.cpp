@@ -1,7 +1,6 @@
 #include <doctest/doctest.h>
 
 #include "base/PrinterInterface.h"
-#include "base/Registry.h"
 #include "core/record/ConvertDevMode.h"
 #include "core/record/DefaultRecord.h"
 #include "core/record/RecordIntake.h"
@@ -183,10 +182,7 @@ TEST_CASE_FIXTURE(Fixture, "the record stored with the printer is what a caller 
 TEST_CASE_FIXTURE(Fixture, "a damaged record stored with the printer leaves the defaults, and every call working") {
     StoreWithPrinter(L"memo");
 
-    // Where the spooler keeps it.
-    const auto key = RegistryKey::Open(
-        HKEY_LOCAL_MACHINE, L"System\\CurrentControlSet\\Control\\Print\\Printers\\" + context.printer().name(),
-        KEY_ALL_ACCESS);
+    const RegistryKey key = context.printer().OpenSpoolerKey();
     for (const size_t size : {220, 5556, 20000}) {
         CAPTURE(size);
         REQUIRE(key.WriteBinary(L"Default DevMode", Bytes(size, std::byte{0xFF})));
