@@ -235,8 +235,8 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
 }
 
 /// Lines of a type file written from the file format's own tables: the options of four feed units, two trays and a
-/// deck, every size and medium word for the bypass, every finishing word for one medium and every ability word for one
-/// paper size. The words of a line stand in ordinal order.
+/// deck, every size and medium word for the bypass, every finishing, output tray and size word for media
+/// and every ability word for one paper size. The words of a line stand in ordinal order.
 // clang-format off
 const std::wstring_view kPinnedLines[] = {
     L"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.1-side-coated-1.ability.value="
@@ -247,6 +247,17 @@ const std::wstring_view kPinnedLines[] = {
     L"saddle-stitch-other\a\astaple\a\atab\a\az-fold",
     L"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.pasteboard.ability.value="
     L"duplex-booklet\a\asaddle-stitch\a\astaple",
+    L"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.pasteboard.support-output-tray.value="
+    L"copy-tray\a\afinisher-sample-tray1\a\afinisher-sample-tray2\a\afinisher-tray1\a\afinisher-tray2\a\a"
+    L"inner-finisher-tray1\a\ainner-finisher-tray2\a\ainner-tray1\a\ainner-tray2\a\aold-finisher-tray1\a\a"
+    L"old-finisher-tray2\a\aold-stacker1-sample-tray\a\aold-stacker1-tray\a\aold-stacker2-sample-tray\a\a"
+    L"old-stacker2-tray\a\astacker1-sample-tray\a\astacker1-tray\a\astacker2-sample-tray\a\astacker2-tray",
+    L"gzepl.device-settings.paper-source-settings.form-to-tray-assignment.paper-type.pasteboard.support-paper-size.value="
+    L"10x12\a\a10x8\a\a12x18\a\a13x19\a\a5x7\a\aa3\a\aa4\a\aa5\a\aa6\a\ab4\a\ab5\a\ab6\a\acustom\a\a"
+    L"double-postcard\a\aenvelope-10\a\aenvelope-b5\a\aenvelope-c3\a\aenvelope-c5\a\aenvelope-dl\a\a"
+    L"envelope-k2\a\aenvelope-monarch\a\aenvelope-n4\a\aenvelope-n40\a\aenvelope-y0\a\aenvelope-y4\a\a"
+    L"envelope-y6\a\aexecutive\a\afour-postcard\a\aindex-3X5\a\aindex-4x6\a\aindex-5x8\a\aledger\a\a"
+    L"legal\a\aletter\a\aphoto-l2\a\apostcard\a\asra3\a\astatement",
     L"gzepl.device-settings.paper-source-settings.paper-size-details.paper-size.a4.ability.value="
     L"2and3-2hole-punch-l\a\a2and3-2hole-punch-s\a\a2and3-3hole-punch-l\a\a2and3-3hole-punch-s\a\a"
     L"2hole-punch-l\a\a2hole-punch-s\a\a4-fold\a\aaccordion-fold\a\ac-fold\a\acrease\a\acrease-double\a\a"
@@ -321,6 +332,8 @@ DeviceRecord PinnedDevice() {
     std::ranges::fill(source(2, 0xFFFFFFFF, 7, 0x0FFFFFFF, 0x10000FFF)->media.bytes, 0xFF);
     device.paperTypes[20].abilities = Flags<MediaAbility>::FromWord(0xFFFFFFFF);
     device.paperTypes[3].abilities = Flags<MediaAbility>::FromWord(0x111);
+    device.paperTypes[3].outputTrays = Flags<OutputTrayBit>::FromWord(0xFFFFFFFF);
+    std::ranges::fill(device.paperTypes[3].sizes.words, 0xFFFFFFFF);
     device.paperSizes[0].words[0] = device.paperSizes[0].words[1] = 0xFFFFFFFF;  // A4, off and hidden as well
     device.paperSizes[3].words[1] = 0x80000;                                     // B4
     device.feed.basicTray.option = FeedOption{0x1};
@@ -389,6 +402,9 @@ TEST_CASE_FIXTURE(
     CHECK(StoredAt(device, 11872) == 0);
     CHECK(StoredAt(device, 6996) == 0x8FFFEBDF);
     CHECK(StoredAt(device, 6316) == 0x111);
+    CHECK(StoredAt(device, 6324) == 0x0FFFFFFF);
+    CHECK(StoredAt(device, 6328) == 0x100003FF);
+    CHECK(StoredAt(device, 6340) == 0xFF07FF);
     CHECK(StoredAt(device, 4524) == 0xFFFFF8);
     CHECK(StoredAt(device, 4528) == 0x7FFFFF);
     CHECK(StoredAt(device, 4548) == 0);
