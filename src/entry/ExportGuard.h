@@ -15,7 +15,7 @@ namespace velmo {
 enum class CallState {
     /// What the work makes is released with its `Resources`, or lives in the process's caches.
     OwnedByCall,
-    /// The work changes objects that live on after it: a sheet's pages, or a caller's binding.
+    /// The work changes objects that live on after it, such as a sheet's pages.
     Lasting,
 };
 

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "base/PrinterInterface.h"
+#include "entry/devicemode/DeviceModeExports.h"
 #include "support/EventLogSpy.h"
 #include "support/Mutation.h"
 #include "support/TestPrinter.h"
@@ -166,6 +167,42 @@ TEST_CASE("faults that a caller keeps causing take no memory with them") {
     const size_t before = CommittedMemory();
     fault(400);
     CHECK(CommittedMemory() < before + 400'000);
+}
+
+TEST_CASE("faults in commands on a binding take no memory with them, and the binding works on") {
+    constexpr DWORD kGet = 2, kSet = 3, kList = 4, kCollate = 0x10041, kPaperSizes = 0x10013;
+    const TestPrinter printer(DeviceModel::Colour);
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    auto& run = printer.Export<decltype(VelmoDeviceModeW)>("VelmoDeviceModeW");
+    DeviceModeBinding* binding =
+        printer.Export<decltype(VelmoDeviceModeInit)>("VelmoDeviceModeInit")(printer.name().c_str(), settings.get());
+    REQUIRE(binding != nullptr);
+    const auto command = [&](DWORD mode, void* buffer) {
+        return run(nullptr, printer.name().c_str(), &binding, mode, kCollate, settings.get(), buffer);
+    };
+    DWORD value = 0;
+    REQUIRE(command(kSet, &value) == 0);
+    // The list of papers is made, and then written to a buffer that is not there.
+    const auto fault = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            run(nullptr, printer.name().c_str(), &binding, kList, kPaperSizes, settings.get(),
+                reinterpret_cast<void*>(0x100));
+        }
+    };
+
+    {
+        const EventLogSpy log(GetModuleHandleW(L"Qtrx90ui.dll"));
+        fault(20);
+        REQUIRE(log.events().size() == 20);
+    }
+    const size_t before = CommittedMemory();
+    fault(400);
+    CHECK(CommittedMemory() < before + 400'000);
+
+    value = 9;
+    CHECK(command(kGet, &value) == 0);
+    CHECK(value == 0U);
+    CHECK(printer.Export<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(binding) == 0);
 }
 
 /// Wine does not count handles, but its handles are small multiples of four.

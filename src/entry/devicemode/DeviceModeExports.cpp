@@ -16,19 +16,35 @@ DeviceModeBinding* BindingAt(DeviceModeBinding** binding) {
     return binding != nullptr ? *binding : nullptr;
 }
 
+/// What a call opens and makes, and the caller's binding, which a fault makes forget its context: that may be half
+/// changed, and would hold what the fault gives back. The next call builds one anew from the caller's record.
+struct BoundCallResources : CallResources {
+    DeviceModeBinding* binding = nullptr;
+    bool finished = false;
+
+    BoundCallResources() = default;
+    BoundCallResources(const BoundCallResources&) = delete;
+    BoundCallResources& operator=(const BoundCallResources&) = delete;
+    ~BoundCallResources() {
+        if (binding == nullptr || finished) return;
+        binding->context.reset();
+        binding->saved = Bytes();
+    }
+};
+
 template <typename Name, typename Record>
 DWORD RunCall(const wchar_t* exportName, const DeviceModeCallOf<Name, Record>& request) {
-    return RunExport<CallResources>(
-        exportName, kCrashResult,
-        [&](CallResources& call) {
-            if constexpr (std::is_same_v<Record, DEVMODEA>) {
-                return RunDeviceModeCommandA(request, call);
-            } else {
-                return RunDeviceModeCommand(request, call);
-            }
-        },
-        // A binding keeps its context from one call to the next.
-        request.binding != nullptr ? CallState::Lasting : CallState::OwnedByCall);
+    return RunExport<BoundCallResources>(exportName, kCrashResult, [&](BoundCallResources& call) {
+        call.binding = request.binding;
+        uint32_t result = 0;
+        if constexpr (std::is_same_v<Record, DEVMODEA>) {
+            result = RunDeviceModeCommandA(request, call);
+        } else {
+            result = RunDeviceModeCommand(request, call);
+        }
+        call.finished = true;
+        return result;
+    });
 }
 
 }  // namespace
