@@ -63,12 +63,17 @@ class CaseCount : public Listener {
 public:
     explicit CaseCount(const doctest::ContextOptions&) {}
 
-    void test_case_start(const doctest::TestCaseData& testCase) override { Say("started", testCase.m_name); }
+    void test_case_start(const doctest::TestCaseData& testCase) override {
+        current_ = testCase.m_name;
+        std::printf("[case] started: %s\n", current_);
+        std::fflush(stdout);
+    }
 
     void test_case_end(const doctest::CurrentTestCaseStats& stats) override {
         ++ran_;
         if (!stats.testCaseSuccess) ++failed_;
-        Say(stats.testCaseSuccess ? "passed" : "failed", current_);
+        std::printf("[case] %s: %s (%.1f s)\n", stats.testCaseSuccess ? "passed" : "failed", current_, stats.seconds);
+        std::fflush(stdout);
     }
 
     void test_run_end(const doctest::TestRunStats&) override {
@@ -77,12 +82,6 @@ public:
     }
 
 private:
-    void Say(const char* what, const char* name) {
-        current_ = name;
-        std::printf("[case] %s: %s\n", what, name);
-        std::fflush(stdout);
-    }
-
     const char* current_ = "";
     unsigned ran_ = 0;
     unsigned failed_ = 0;
