@@ -15,7 +15,8 @@ namespace {
 constexpr std::wstring_view kUsage =
     L"usage: host install\n"
     L"       host preferences|properties [PRINTER] [--into FOLDER [--dialogs]]\n"
-    L"With --into, writes a picture of each page, and with --dialogs of each dialog, and prints the files' names.";
+    L"With --into, writes a picture of each page, and with --dialogs of each dialog, named after the printer, and\n"
+    L"prints the files' names.";
 
 struct StandardPrinter {
     ZStringView name;
@@ -86,7 +87,9 @@ void OpenSheet(const Options& options, void (*edit)(const Printer&)) {
     int count = 0;
     const auto walk = options.withDialogs ? WalkDialogs : WalkPages;
     walk(driver, [&](const Window& dialog, const std::wstring& path) {
-        const std::wstring name = Format(L"%s-%02d-%s.png", options.command.c_str(), ++count, FileStem(path).c_str());
+        // Named by printer, so that the pictures of one printer's run are never taken for another's.
+        const std::wstring name = Format(L"%s-%s-%02d-%s.png", FileStem(options.printer).c_str(),
+                                         options.command.c_str(), ++count, FileStem(path).c_str());
         dialog.SavePicture(JoinPath(options.pictureFolder, name));
         std::puts(WideToMultiByte(name, CP_UTF8).c_str());
     });
