@@ -82,23 +82,13 @@ struct Keys {
 
 const std::wstring kSettings = L"gzepl.device-settings.";
 
-bool IsWordSet(const std::wstring& key) {
-    return key.ends_with(L".ability.value") || key.ends_with(L"item-list.value") || key.contains(L".support-paper-");
-}
-
-/// The keys of `exported` whose words do not come back in `again`, with both lists. Sets of words only add to the
-/// record that the file is read into, so they may come back with more; and the table of paper sources is full once
-/// every source of every unit has an entry of its own, so later sources may not come back at all.
-std::wstring Losses(const TypeFileDocument& exported, const TypeFileDocument& again, bool sourcesFull) {
+/// The keys of `exported` whose words do not come back in `again`, with both lists.
+std::wstring Losses(const TypeFileDocument& exported, const TypeFileDocument& again) {
     std::wstring keys;
     for (const auto& [key, words] : exported) {
         const auto found = again.find(key);
         const TypeFileWords back = found != again.end() ? found->second : TypeFileWords{};
         if (back == words) continue;
-        if (IsWordSet(key) &&
-            std::ranges::all_of(words, [&](const auto& w) { return std::ranges::find(back, w) != back.end(); }))
-            continue;
-        if (sourcesFull && key.contains(L".support-paper-")) continue;
         keys += key + L":";
         for (const std::wstring& word : words) keys += L" " + word;
         keys += L" /";
@@ -468,8 +458,7 @@ TEST_CASE_FIXTURE(Keys, "every built-in type comes back from its file as it went
         ResetRecord(ProductClass::Pcl6, DeviceCategory::Generic, imported, DefaultsPass::Base);
         REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, imported));
         TypeFileDocument again = registry.RunExportCallbacks(imported);
-        const bool sourcesFull = imported.paperSources[std::size(imported.paperSources) - 1].inUse != 0;
-        CHECK(Losses(exported, again, sourcesFull) == L"");
+        CHECK(Losses(exported, again) == L"");
     }
     DeleteFileW(path.c_str());
 }
