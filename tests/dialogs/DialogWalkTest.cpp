@@ -21,6 +21,7 @@
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
+#include "support/TimeLimit.h"
 
 namespace velmo {
 namespace {
@@ -176,7 +177,8 @@ private:
 
 }  // namespace
 
-TEST_CASE("Every dialog opens, is whole and tidy, and closes" * doctest::timeout(1200)) {
+// Each dialog has the time limit of its own, since the whole walk takes many minutes on a busy machine.
+TEST_CASE("Every dialog opens, is whole and tidy, and closes") {
     const auto rows = ChosenDialogs();
     REQUIRE_MESSAGE(!rows.empty(), "no dialog of such a name has a class");
 
@@ -190,6 +192,7 @@ TEST_CASE("Every dialog opens, is whole and tidy, and closes" * doctest::timeout
         for (const TemplateVariant& variant : row->variants) {
             if (seen.insert(variant.layout).second) colour.VisitVariant(row->id, variant.layout);
         }
+        test::RenewTimeLimit();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "support/FuzzRounds.h"
+#include "support/TimeLimit.h"
 
 namespace {
 
@@ -27,21 +28,32 @@ public:
 };
 
 /// Ends the program when a case runs too long, so that a window left open fails the run instead of hanging it.
-/// A case that needs more time says so with `doctest::timeout`. The long mutation runs are allowed hours.
+/// A case that needs more time says so with `doctest::timeout`, or renews the limit after each of its steps. The long
+/// mutation runs are allowed hours.
 class TimeLimit : public Listener {
 public:
-    explicit TimeLimit(const doctest::ContextOptions&) {}
+    explicit TimeLimit(const doctest::ContextOptions&) { running = this; }
+    TimeLimit(const TimeLimit&) = delete;
+    TimeLimit& operator=(const TimeLimit&) = delete;
+    ~TimeLimit() override { running = nullptr; }
 
     void test_case_start(const doctest::TestCaseData& testCase) override {
         const double usual = velmo::test::IsLongFuzzRun() ? kLongFuzzSeconds : kDefaultSeconds;
-        const double seconds = testCase.m_timeout > 0 ? testCase.m_timeout : usual;
-        CreateTimerQueueTimer(&timer_, nullptr, Expire, const_cast<char*>(testCase.m_name),
-                              static_cast<DWORD>(seconds * 1000), 0, WT_EXECUTEONLYONCE);
+        milliseconds_ = static_cast<DWORD>((testCase.m_timeout > 0 ? testCase.m_timeout : usual) * 1000);
+        CreateTimerQueueTimer(&timer_, nullptr, Expire, const_cast<char*>(testCase.m_name), milliseconds_, 0,
+                              WT_EXECUTEONLYONCE);
     }
 
     void test_case_end(const doctest::CurrentTestCaseStats&) override {
         static_cast<void>(DeleteTimerQueueTimer(nullptr, timer_, INVALID_HANDLE_VALUE));
+        timer_ = nullptr;
     }
+
+    void Renew() const {
+        if (timer_) static_cast<void>(ChangeTimerQueueTimer(nullptr, timer_, milliseconds_, 0));
+    }
+
+    static inline const TimeLimit* running = nullptr;
 
 private:
     static constexpr double kDefaultSeconds = 180;
@@ -54,6 +66,7 @@ private:
     }
 
     HANDLE timer_ = nullptr;
+    DWORD milliseconds_ = 0;
 };
 
 /// Counts the cases that really ran: doctest's own totals count every case that passes the name filters, also those
@@ -88,6 +101,10 @@ private:
 };
 
 }  // namespace
+
+void velmo::test::RenewTimeLimit() {
+    if (TimeLimit::running) TimeLimit::running->Renew();
+}
 
 REGISTER_LISTENER("time limit", 1, TimeLimit);
 REGISTER_LISTENER("case count", 2, CaseCount);

@@ -17,6 +17,7 @@
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
+#include "support/TimeLimit.h"
 
 namespace velmo {
 namespace {
@@ -231,9 +232,9 @@ void RunAllQueries(const Runner& run) {
     }
 }
 
-// Some six hundred functions, each asked every way: slow under Wine, and slower beside other tests.
-TEST_CASE_FIXTURE(DeviceModeInterface,
-                  "every query stays inside the announced size and changes nothing" * doctest::timeout(600)) {
+// Some six hundred functions, each asked every way: slow under Wine, and slower beside other tests, so each function
+// has the time limit of its own.
+TEST_CASE_FIXTURE(DeviceModeInterface, "every query stays inside the announced size and changes nothing") {
     const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
     Binding* binding = Open();
     REQUIRE(binding != nullptr);
@@ -254,6 +255,7 @@ TEST_CASE_FIXTURE(DeviceModeInterface,
             CHECK(ansi == ansiDefaults);
         }
         CHECK(crashes.events().empty());
+        test::RenewTimeLimit();
     }
     CHECK(Close(binding) == 0);
 }
