@@ -142,6 +142,10 @@ constexpr StringId MixedTopFirst{12865};
 }  // namespace velmo::text
 
 namespace velmo::bitmap {
+// Whether a source holds one size only, drawn beside its paper size in lists of the sources.
+constexpr BitmapId SourceSizeAdjustable{16896};
+constexpr BitmapId SourceSizeFixed{16897};
+
 // The two sizes with the document's pages on them: the larger first, then the smaller.
 constexpr BitmapId MixedLargerTurned{16986};
 constexpr BitmapId MixedSmallerUpright{16987};

@@ -142,7 +142,9 @@ void SimpleWizardBookletProc::OnInitDialog() {
     const bool sets = IsItemValue(manager(), SettingId::BookletPrintingMethod, kDividedIntoSets) &&
                       IsItemValue(manager(), SettingId::BookletPrintingProcess, kByDriver);
     block().printingMethod = sets ? 2 : 1;
-    SetText(control::SheetsPerSet, std::to_wstring(settings().layout.booklet.sheetsPerSet));
+    // As Booklet Options shows it: the record may hold more sheets than this device stitches.
+    SetText(control::SheetsPerSet,
+            std::to_wstring(std::clamp<int32_t>(settings().layout.booklet.sheetsPerSet, 1, maxSheetsPerSet())));
     ShowChoices();
     SetFocus(item(control::Ok));
 }

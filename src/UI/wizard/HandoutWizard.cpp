@@ -62,10 +62,12 @@ struct RadioGroup {
 constexpr RadioGroup kLayoutGroups[] = {
     {SettingId::PrintingSides, {control::HandoutOneSided, control::HandoutTwoSided}},
     {SettingId::PageLayout, {control::HandoutOnePage, control::HandoutTwoPages, control::HandoutFourPages}},
-    {SettingId::FinishingMethod, {control::HandoutStaple, control::HandoutEcoStaple}},
     {SettingId::BindingLocation, {control::HandoutBindLeft, control::HandoutBindRight}},
     {SettingId::Orientation, {control::Portrait, control::Landscape}},
 };
+
+/// The finishing buttons, which the step shows apart: one of them is always chosen.
+constexpr ControlId kFinishingButtons[] = {control::HandoutStaple, control::HandoutEcoStaple};
 
 std::optional<RecordValue> ValueOf(ControlId button) {
     const auto found = std::ranges::find(kRadioValues, button, &RadioValue::button);
@@ -193,14 +195,31 @@ void SimpleWizardHandoutProc::ShowChoices() const {
             Enable(button, IsItemOptionSelectable(manager(), group.setting, value));
         }
     }
-    // Staple-free binding needs the binder, and a common size that it binds.
-    const bool binds = device().finishing.has(Finishing::EcoStaple) &&
-                       SomeWizardSizeHas(device(), {PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong});
-    if (!binds) Enable(control::HandoutEcoStaple, false);
+    ShowFinishingChoices();
+    // With one page to a sheet the order is shown, but cannot be chosen; otherwise it is as the rules leave it.
     const bool onePage = IsItemValue(manager(), SettingId::PageLayout, kOnePage);
-    Enable(control::PageOrder, !onePage);
-    Enable(control::PageOrderLabel, !onePage);
+    const bool shown = onePage || (manager() && manager()->IsItemVisible(SettingId::PageOrder));
+    const bool enabled = !onePage && manager() && manager()->IsItemEnabled(SettingId::PageOrder);
+    for (const ControlId id : {control::PageOrder, control::PageOrderLabel}) {
+        Show(id, shown);
+        Enable(id, enabled);
+    }
     ShowBindingChoices();
+}
+
+/// A job that is not bound staple-free is stapled, so Staple is chosen for any other method. Staple-free binding needs
+/// the binder, and a common size that it binds; the position of the staples can be chosen where they can be had.
+void SimpleWizardHandoutProc::ShowFinishingChoices() const {
+    const bool eco = IsItemValue(manager(), SettingId::FinishingMethod, kEcoStaple);
+    SetChecked(control::HandoutStaple, !eco);
+    SetChecked(control::HandoutEcoStaple, eco);
+    const bool staples = IsItemOptionSelectable(manager(), SettingId::FinishingMethod, kStaple);
+    const bool binds = device().finishing.has(Finishing::EcoStaple) &&
+                       SomeWizardSizeHas(device(), {PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong}) &&
+                       IsItemOptionSelectable(manager(), SettingId::FinishingMethod, kEcoStaple);
+    Enable(control::HandoutStaple, staples);
+    Enable(control::HandoutEcoStaple, binds);
+    Enable(control::StaplePositionButton, staples || binds);
 }
 
 /// The binding is named by the edges of the sheet as it lies. This driver's own classes bind where the finishing
@@ -225,6 +244,9 @@ bool SimpleWizardHandoutProc::OnCommand(const Command& command) {
         for (const RadioGroup& group : kLayoutGroups) {
             if (std::ranges::find(group.buttons, command.control) != group.buttons.end())
                 changed = SetItemFromChoice(command, group.setting);
+        }
+        if (std::ranges::count(kFinishingButtons, command.control) != 0) {
+            changed = SetItemFromChoice(command, SettingId::FinishingMethod);
         }
     }
     changed = PCSimpleWizardHtBaseProc::OnCommand(command) || changed;

@@ -35,6 +35,7 @@ private:
     bool OnCommand(const Command& command) override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
     void ShowChoices() const;
+    void ShowFinishingChoices() const;
     void ShowBindingChoices() const;
 };
 

@@ -36,15 +36,21 @@ void PCSimpleWizardSourceStepProc::OnInitDialog() {
     PCSimpleWizardBaseProc::OnInitDialog();
     // A printer that takes its media from its paper types alone shows no media of the sources.
     showsMedia_ = !device().isSfp() || context().has(FeatureId::SfpMediaLibrary);
+    icons_.emplace(context());
+    // A step opened on its own, not by its wizard, still shows the printer's sources.
+    WizardWorkBlock& choices = block();
+    if (choices.rows.empty()) choices.rows = BuildWizardPaperSourceRows(context());
     int units = 0;
     for (const SourceColumn& column : kColumns) units += showsMedia_ || !column.isMedia ? column.share : 0;
     for (const ControlId id : kLists) {
         const HWND list = item(id);
         if (!list) continue;
         ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT);
+        icons_->ReserveRoom(list);
         RECT client{};
         GetClientRect(list, &client);
-        const int unit = client.right / units;
+        // Room for a vertical scroll bar, which would otherwise bring a horizontal one.
+        const int unit = (client.right - GetSystemMetrics(SM_CXVSCROLL)) / units;
         int at = 0;
         for (const SourceColumn& source : kColumns) {
             if (source.isMedia && !showsMedia_) continue;
@@ -113,17 +119,28 @@ bool PCSimpleWizardSourceStepProc::OnNotify(const NMHDR& notification) {
     return true;
 }
 
-/// The rows that cannot carry the job are greyed.
+/// The rows that cannot carry the job are greyed. Before its name each source shows whether it holds one size only.
 LRESULT PCSimpleWizardSourceStepProc::DrawSourceRow(const NMLVCUSTOMDRAW& draw, bool cover) const {
-    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT) return CDRF_DODEFAULT;
     const WizardWorkBlock& choices = block();
     const size_t row = draw.nmcd.dwItemSpec;
-    if (row < choices.rows.size() && (cover ? choices.coverBlocked : choices.bodyBlocked)[row]) {
-        const_cast<NMLVCUSTOMDRAW&>(draw).clrText = GetSysColor(COLOR_GRAYTEXT);
-        return CDRF_NEWFONT;
+    switch (draw.nmcd.dwDrawStage) {
+    case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
+    case CDDS_ITEMPREPAINT:
+        if (row < choices.rows.size() && (cover ? choices.coverBlocked : choices.bodyBlocked)[row]) {
+            const_cast<NMLVCUSTOMDRAW&>(draw).clrText = GetSysColor(COLOR_GRAYTEXT);
+            return CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT;
+        }
+        return CDRF_NOTIFYPOSTPAINT;
+    case CDDS_ITEMPOSTPAINT: {
+        RECT place{.left = LVIR_ICON};
+        if (row < choices.rows.size() && icons_ &&
+            ListView_GetItemRect(draw.nmcd.hdr.hwndFrom, static_cast<int>(row), &place, LVIR_ICON)) {
+            icons_->Draw(draw.nmcd.hdc, place, choices.rows[row].sizeFixed);
+        }
+        return CDRF_DODEFAULT;
     }
-    return CDRF_DODEFAULT;
+    default: return CDRF_DODEFAULT;
+    }
 }
 
 bool PCSimpleWizardSourceStepProc::HasUsableSource() const {

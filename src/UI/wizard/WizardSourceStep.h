@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "UI/controls/SourceSizeIcons.h"
 #include "UI/wizard/WizardStepProc.h"
 #include "UI/wizard/WizardWorkBlock.h"
 
@@ -47,6 +50,7 @@ private:
     LRESULT DrawSourceRow(const NMLVCUSTOMDRAW& draw, bool cover) const;
 
     bool showsMedia_ = true;
+    std::optional<SourceSizeIcons> icons_;
 };
 
 }  // namespace velmo

@@ -132,6 +132,7 @@ std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) 
         const bool longEdge =
             GetPaperFeedCode(context.productClass(), row.sizeCode, row.sourceId) == PaperFeedCode::LongEdge;
         row.feed = longEdge ? 2 : 1;
+        row.sizeFixed = tray && tray->fixedSize == TraySize::Fixed;
         row.sizeName = !paper                          ? unknownSize
                        : IsCustomCode(paper->sizeCode) ? context.text(text::ReportCustomSize)
                                                        : std::wstring(FieldText(paper->name));

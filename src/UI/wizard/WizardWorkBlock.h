@@ -31,6 +31,8 @@ struct WizardSourceRow {
     PaperCode sizeCode = PaperCode::None;
     /// 1 when the paper lies with its short edge first, 2 with its long edge.
     uint16_t feed = 1;
+    /// The source holds one size only, as the device last reported it.
+    bool sizeFixed = false;
     MediaChoice media{};
 };
 

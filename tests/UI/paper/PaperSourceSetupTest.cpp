@@ -5,6 +5,7 @@
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -47,6 +48,15 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
     CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 70);
 }
 
+/// The guides of the fixed-size picture reach above the arrows of the other, in the picture's upper rows.
+bool ShowsSizeFixed(const Window& list, int row) {
+    constexpr COLORREF kGuide = RGB(0x2B, 0x6C, 0xB0);
+    RECT cell{};
+    ListView_GetSubItemRect(list.handle(), row, 1, LVIR_BOUNDS, &cell);
+    const int top = cell.top + (cell.bottom - cell.top - 16) / 2;
+    return PaintsColourIn(list.handle(), {cell.left, top, cell.left + 19, top + 5}, kGuide);
+}
+
 TEST_CASE("whether a source's size is fixed is kept by OK and dropped by Cancel") {
     TestSettings test(DeviceModel::Colour);
     TrayStatus& tray = test.device().sourceInfo[0];
@@ -63,7 +73,11 @@ TEST_CASE("whether a source's size is fixed is kept by OK and dropped by Cancel"
         list.Select(static_cast<int>(drawer - names.begin()));
         const Window fixed = dialog.control(control::FixedSize);
         REQUIRE(fixed.enabled());
+        const int row = static_cast<int>(drawer - names.begin());
+        const bool before = ShowsSizeFixed(list, row);
         fixed.Click();
+        // The size column shows it.
+        CHECK(ShowsSizeFixed(list, row) == !before);
     };
     {
         TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
@@ -73,6 +87,7 @@ TEST_CASE("whether a source's size is fixed is kept by OK and dropped by Cancel"
     CHECK(tray.fixedSize == TraySize::NotFixed);
 
     TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    CHECK_FALSE(ShowsSizeFixed(dialog.control(control::SourceList), 0));
     toggle(dialog);
     REQUIRE(dialog.Confirm());
     CHECK(tray.fixedSize == TraySize::Fixed);

@@ -57,6 +57,13 @@ TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet i
     CHECK(test.settings().layout.booklet.sheetsPerSet == 3);
 }
 
+TEST_CASE("the booklet's first step offers no more sheets per set than the device stitches") {
+    WizardPrinter printer;
+    printer.test.settings().layout.booklet.sheetsPerSet = 25;
+    TestDialog layout(printer.test.context(), DialogId::WizardBooklet);
+    CHECK(layout.control(control::SheetsPerSet).text() == L"20");
+}
+
 TEST_CASE("a booklet with a cover of its own takes the cover from its source and names it in the summary") {
     WizardPrinter printer;
     TestSettings& test = printer.test;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "UI/wizard/WizardSettings.h"
 #include "UI/wizard/WizardSteps.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
@@ -17,9 +18,11 @@
 #include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "settings/items/finishing/StapleItems.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -92,6 +95,53 @@ TEST_CASE("cancelling the handout wizard at any step leaves every byte of the se
         CHECK(page.Dismiss() == MessageId::None);
         CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
     }
+}
+
+TEST_CASE("the handout's first step has a finishing chosen, and a staple position only where it can staple") {
+    WizardPrinter colour;
+    {
+        REQUIRE_FALSE(IsItemValue(colour.test.context().userData().conflict(), SettingId::FinishingMethod, 3));
+        TestDialog layout(colour.test.context(), DialogId::WizardHandout);
+        CHECK(layout.control(control::HandoutStaple).checked());
+        CHECK_FALSE(layout.control(control::HandoutEcoStaple).checked());
+        CHECK(layout.control(control::StaplePositionButton).enabled());
+    }
+    // This printer has no stapler.
+    TestSettings mono(DeviceModel::Mono);
+    TestDialog layout(mono.context(), DialogId::WizardHandout);
+    CHECK_FALSE(layout.control(control::HandoutStaple).enabled());
+    CHECK_FALSE(layout.control(control::StaplePositionButton).enabled());
+    // With one page to a sheet the page order is shown, and cannot be chosen.
+    CHECK(layout.control(control::PageOrder).visible());
+    CHECK_FALSE(layout.control(control::PageOrder).enabled());
+}
+
+TEST_CASE(
+    "a source step lists the printer's sources even when opened on its own, each with whether its size is fixed") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    {
+        RestartWizardWorkBlock(test.context());
+        TestDialog sources(test.context(), DialogId::WizardHandoutPaperSource);
+        const std::vector<std::wstring> names = sources.control(control::HandoutSources).items();
+        CHECK(names.size() == 7);
+        CHECK(std::ranges::count(names, L"Drawer 1") == 1);
+    }
+
+    WizardWorkBlock& block = RestartWizardWorkBlock(test.context());
+    block.rows = {{.sourceName = L"Drawer 1", .sourceId = PaperSource::Drawer1, .sizeFixed = true},
+                  {.sourceName = L"Drawer 2", .sourceId = PaperSource::Drawer2}};
+    TestDialog sources(test.context(), DialogId::WizardHandoutPaperSource);
+    const Window list = sources.control(control::HandoutSources);
+    const auto showsFixed = [&](int row) {
+        constexpr COLORREF kGuide = RGB(0x2B, 0x6C, 0xB0);
+        RECT place{.left = LVIR_ICON};
+        ListView_GetItemRect(list.handle(), row, &place, LVIR_ICON);
+        const int top = place.top + (place.bottom - place.top - 16) / 2;
+        return PaintsColourIn(list.handle(), {place.left, top, place.left + 19, top + 5}, kGuide);
+    };
+    CHECK(showsFixed(0));
+    CHECK_FALSE(showsFixed(1));
 }
 
 TEST_CASE("the output size of a stapled handout offers only the sizes that the device staples, fed as they need") {

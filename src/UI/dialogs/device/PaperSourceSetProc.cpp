@@ -68,6 +68,8 @@ void PCPaperSourceSetProc::OnInitDialog() {
     libraryOnly_ = GetMediaEnabledArray(device);
 
     const HWND sources = item(control::SourceList);
+    icons_.emplace(context());
+    icons_->ReserveRoom(sources);
     AddSourceListColumns(context(), sources, SourceListColumnsOf(context()));
     sources_ = FillSourceList(context(), sources, SourceListColumnsOf(context()));
     // A source whose size the device cannot detect, and that holds its size, has it fixed.
@@ -97,7 +99,10 @@ void PCPaperSourceSetProc::OnInitDialog() {
 }
 
 TrayStatus* PCPaperSourceSetProc::selectedTray() {
-    const int row = ListView_GetNextItem(item(control::SourceList), -1, LVNI_SELECTED);
+    return trayOfRow(ListView_GetNextItem(item(control::SourceList), -1, LVNI_SELECTED));
+}
+
+TrayStatus* PCPaperSourceSetProc::trayOfRow(int row) {
     if (row < 0 || static_cast<size_t>(row) >= sources_.size()) return nullptr;
     for (TrayStatus& tray : device().sourceInfo) {
         if (tray.sourceName[0] == L'\0') break;
@@ -139,6 +144,43 @@ void PCPaperSourceSetProc::OnFixedSizeClicked() {
     TrayStatus* tray = selectedTray();
     if (tray == nullptr) return;
     tray->fixedSize = IsChecked(control::FixedSize) ? TraySize::Fixed : TraySize::NotFixed;
+    const HWND list = item(control::SourceList);
+    const int row = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    ListView_RedrawItems(list, row, row);
+}
+
+/// The size column shows before its text whether the source holds one size only, which the check box switches.
+LRESULT PCPaperSourceSetProc::DrawSourceRow(const NMLVCUSTOMDRAW& draw) {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+    const int row = static_cast<int>(draw.nmcd.dwItemSpec);
+    if (draw.nmcd.dwDrawStage != (CDDS_SUBITEM | CDDS_ITEMPREPAINT) || draw.iSubItem != 1 ||
+        static_cast<size_t>(row) >= sources_.size() || !icons_ || !*icons_) {
+        return CDRF_DODEFAULT;
+    }
+    const HWND list = draw.nmcd.hdr.hwndFrom;
+    RECT cell{};
+    if (!ListView_GetSubItemRect(list, row, 1, LVIR_BOUNDS, &cell)) return CDRF_DODEFAULT;
+
+    const HDC dc = draw.nmcd.hdc;
+    const bool enabled = IsWindowEnabled(list) != FALSE;
+    const bool selected = ListView_GetItemState(list, row, LVIS_SELECTED) != 0;
+    FillRect(dc, &cell, GetSysColorBrush(!enabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    const TrayStatus* tray = trayOfRow(row);
+    icons_->Draw(dc, cell, tray != nullptr && tray->fixedSize == TraySize::Fixed);
+
+    RECT text = cell;
+    text.left += ScaleByDpiX(dc, 24);
+    const int mode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF colour = SetTextColor(dc, GetSysColor(!enabled   ? COLOR_GRAYTEXT
+                                                         : selected ? COLOR_HIGHLIGHTTEXT
+                                                                    : COLOR_WINDOWTEXT));
+    const std::wstring& size = sources_[static_cast<size_t>(row)].sizeName;
+    DrawTextW(dc, size.c_str(), static_cast<int>(size.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SetTextColor(dc, colour);
+    SetBkMode(dc, mode);
+    return CDRF_SKIPDEFAULT;
 }
 
 void PCPaperSourceSetProc::FillMediaWeightList() {
@@ -248,6 +290,10 @@ LRESULT CALLBACK PCPaperSourceSetProc::WeightEditProc(HWND edit, UINT message, W
 
 bool PCPaperSourceSetProc::OnNotify(const NMHDR& notification) {
     const auto control = static_cast<ControlId>(notification.idFrom);
+    if (control == control::SourceList && notification.code == NM_CUSTOMDRAW) {
+        SetMessageResult(DrawSourceRow(reinterpret_cast<const NMLVCUSTOMDRAW&>(notification)));
+        return false;
+    }
     if (control == control::SourceList && notification.code == LVN_ITEMCHANGED) {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
         if ((change.uNewState & LVIS_SELECTED) != 0) OnSourceSelected();

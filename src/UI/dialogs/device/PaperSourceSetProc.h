@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "UI/controls/SourceSizeIcons.h"
 #include "UI/framework/CmProc.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "device/media/MediaSet.h"
@@ -30,7 +32,9 @@ private:
         std::wstring highest;
     };
 
+    TrayStatus* trayOfRow(int row);
     TrayStatus* selectedTray();
+    LRESULT DrawSourceRow(const NMLVCUSTOMDRAW& draw);
     void OnSourceSelected();
     void OnFixedSizeClicked();
     void FillMediaWeightList();
@@ -42,6 +46,7 @@ private:
                                            DWORD_PTR self);
 
     std::vector<WizardSourceRow> sources_;
+    std::optional<SourceSizeIcons> icons_;
     std::vector<WeightRow> weights_;
     /// Media that only the media library enables, which the device type does not know.
     MediaSet libraryOnly_{};
