@@ -257,8 +257,10 @@ TEST_CASE("the interleaf sheets are of a paper type that takes all the finishing
         CHECK(test.interleaf() != MediaId::Recycled);
         CHECK(ValidationKeeps(test, Id::InterleafType));
 
-        // A further requirement leaves the first one standing.
+        // A further requirement leaves the first one standing, and the list is drawn again.
+        test.item(Id::InterleafType).Redraw(nullptr, Refresh::Change);
         make(job.another);
+        CHECK(test.item(Id::InterleafType).needsRedraw());
         CHECK_FALSE(Offers(test, Id::InterleafType, "RECYCLED"));
         CHECK(ValidationKeeps(test, Id::InterleafType));
 

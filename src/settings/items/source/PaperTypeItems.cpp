@@ -61,7 +61,8 @@ public:
         if (!action.is("REFRESH")) return false;
 
         // The rules name one requirement a call. The sheets go through the finisher with the transparencies and must
-        // take all of them, so the requirements add up, as they do for the pages.
+        // take all of them, so the requirements add up, as they do for the pages: a type that took only the one just
+        // named would be offered here and then replaced when the settings are checked against the device.
         FollowSetting(action);
         return Refill(ListSourcePaperTypes(request()), Keep::Stored, result);
     }

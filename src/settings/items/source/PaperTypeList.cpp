@@ -29,10 +29,9 @@ bool PaperTypeList::Refill(std::span<const MediaId> media, Keep keep, TaggedValu
     if (!hasValue()) return false;
 
     if (keep == Keep::Stored) LoadFromRecord(context().settings());
-    if (medium() != before) {
-        MarkChanged();
-        MarkForRedraw();
-    }
+    if (medium() != before) MarkChanged();
+    // The rows may have changed under a type that stayed.
+    MarkForRedraw();
     result = keywordResult();
     return true;
 }

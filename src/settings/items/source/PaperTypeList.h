@@ -31,7 +31,8 @@ protected:
     /// Which row a new list starts with, if it has it.
     enum class Keep { Selected, Stored };
 
-    /// Lists `media` for a rule, and answers the keyword of the row that ends up selected. False for an empty list.
+    /// Lists `media` for a rule, and answers the keyword of the row that ends up selected; the control is drawn again.
+    /// False for an empty list.
     bool Refill(std::span<const MediaId> media, Keep keep, TaggedValue& result);
 
     MediaId medium() const { return current().value.as<MediaId>(); }
