@@ -67,6 +67,14 @@ void SDK::ReloadAndCommit(SettingId id) const {
     Commit(*item);
 }
 
+void SDK::RefreshRuleGroup(GroupId group) const {
+    CmSvConflict* rules = manager();
+    if (!rules) return;
+    const CmSvConflict::Silence silence(*rules);
+    LetItemsFollowRecord(*rules, settings());
+    rules->ReloadGroupFromRecord(nullptr, group);
+}
+
 void SDK::ReloadAllItems() const {
     if (manager()) manager()->ReloadAllFromRecord();
 }

@@ -56,6 +56,10 @@ struct SDK {
     /// Makes all items and their states anew from the records.
     void ReloadAllItems() const;
 
+    /// Lets the rules take a change of the group's settings made behind its items: every item follows the working
+    /// record, the group's are made anew from it, and the rules run again. No dialog is drawn.
+    void RefreshRuleGroup(GroupId group) const;
+
     /// Writes the device options to the printer.
     bool StoreDeviceBlock() const { return context.core().StoreDeviceOptions(context.deviceOptions()); }
 };

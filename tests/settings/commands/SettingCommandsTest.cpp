@@ -237,6 +237,20 @@ TEST_CASE("collating, folds and holes go through the finishing items") {
     CHECK(mono.Set(Fn::CollateSwitch, 1) == Ok);  // although it has no holes to put back
 }
 
+TEST_CASE("whether the saddle finisher only folds is asked of a device that folds sheets in the middle") {
+    TestCommands test(DeviceModel::Colour);
+    REQUIRE(test.device().finishing.has(Finishing::SaddleStitch));
+    test.device().enabled.Clear(FlagId::SaddleFold);
+    test.Refit();
+    REQUIRE(test.offers(Fn::CenterFoldMode));
+    uint32_t mode = 0;
+    CHECK(test.Run(SdkMode::GetValue, Fn::CenterFoldMode, SdkBuffer::Of(mode)) == Unsupported);
+
+    test.device().enabled.Set(FlagId::SaddleFold);
+    test.Refit();
+    CHECK(test.Get(Fn::CenterFoldMode) == 1U);  // not folded
+}
+
 TEST_CASE("a booklet that the caller has laid out is folded without the fold item") {
     const TestCommands test(DeviceModel::Colour);
     REQUIRE(test.Set(Fn::AppBooklet, 1) == Ok);

@@ -26,7 +26,10 @@ SdkResult ApplyNamed(const SDK& command, std::wstring_view name) {
     const FavouriteEntry* entry = GetFavourites(command.context).Find(name);
     if (entry == nullptr) return SdkResult::Unsupported;
     if (ApplyFavourite(command.context, *entry) == FavouriteOutcome::Failed) return SdkResult::Failed;
-    command.ReloadAllItems();
+    // The favourite replaced the settings behind the items: the page setup and basic settings, which show the main
+    // settings of every page, take it through the rules.
+    command.RefreshRuleGroup(GroupId::PageSetup);
+    command.RefreshRuleGroup(GroupId::BasicSettings);
     return SdkResult::Ok;
 }
 

@@ -153,6 +153,12 @@ SdkResult ResetSaddleFold(const SDK& command) {
     return SdkResult::Ok;
 }
 
+/// Whether the saddle finisher only folds a booklet, without stitching it: a question for a device that folds sheets
+/// in the middle.
+SdkResult CenterFoldMode(const SDK& command) {
+    return command.has(FeatureId::SaddleFold) ? RunThroughItems(command) : SdkResult::Unsupported;
+}
+
 SdkResult SaddleFold(const SDK& command) {
     return command.manager() ? Setting<GetSaddleFold, SetSaddleFold, ResetSaddleFold>(command) : SdkResult::Disabled;
 }
@@ -303,6 +309,7 @@ constexpr CommandRow kRows[] = {
     {Fn::CenterFold, CenterFold},
     {Fn::SaddleStitchBooklet, Booklet},
     {Fn::SaddleFold, SaddleFold},
+    {Fn::CenterFoldMode, CenterFoldMode},
     {Fn::MaxSaddleStitchSheets, Query<GetMaxStitchedSheets>},
     {Fn::SaddleFoldSheets, Query<GetMaxFoldedSheets>},
     {Fn::BindingSheetRange, Constant<200, 10>},  // the most sheets of a perfect-bound book, and the fewest
