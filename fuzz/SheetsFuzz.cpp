@@ -126,10 +126,19 @@ void CheckFlat(int rounds, Allowance allowance, Round round) {
     constexpr int kWarmUpRounds = 3;
     constexpr size_t kSlackBytes = size_t{2} << 20;
     constexpr DWORD kHandleSlack = 4;
-    // The system keeps device contexts for windows' drawing in a cache of its own, each with its bitmap and regions,
-    // and adds one when a round happens to need it: a step of a few objects, once, at no fixed round.
+    // The system keeps device contexts for windows' drawing in a cache of its own, each with its region and surface.
+    // It grows in the first twenty rounds or so, by dozens of objects in steps at no fixed round, and stays once it
+    // is full. So usage is measured once that many rounds in a row have changed no drawing object; growth that goes on
+    // past the longest warm-up is for the check to find.
+    constexpr int kSettledRounds = 10;
+    constexpr int kLongestWarmUp = 80;
     constexpr DWORD kDrawingObjectSlack = 8;
     for (int warmUp = 0; warmUp < kWarmUpRounds; ++warmUp) round(warmUp);
+    for (int warmUp = kWarmUpRounds, settled = 0; settled < kSettledRounds && warmUp < kLongestWarmUp; ++warmUp) {
+        const DWORD objects = DrawingObjects();
+        round(warmUp);
+        settled = DrawingObjects() == objects ? settled + 1 : 0;
+    }
     const ProcessUsage before = ProcessUsage::Now();
     for (int index = 0; index < rounds; ++index) round(index);
     const ProcessUsage after = ProcessUsage::Now();
@@ -173,24 +182,38 @@ void OpenAndLeave(const TestPrinter& printer, int round) {
     driver.Finish();
 }
 
-TEST_CASE("random clicks and keys over both sheets and every dialog they open fault nowhere") {
-    const int actions = test::FuzzRounds(800, 20'000);
-    int seed = 0;
-    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
-        const TestPrinter printer(model);
-        const UniqueModule driverModule = LoadLibraryAt(printer.interfaceModuleFile());
-        const EventLogSpy crashes(driverModule.get());
-        for (void (*edit)(const Printer&) : {EditUserDefaults, EditPrinterProperties}) {
-            for (int done = 0; done < actions / 4;) {
-                CAPTURE(seed);
-                WindowDriver driver([&] { edit(printer); });
-                done += WalkAtRandom(driver, static_cast<uint32_t>(++seed), actions / 4 - done);
-                driver.CancelDownTo(0);
-                driver.Finish();
-            }
-        }
-        CHECK(crashes.events().empty());
+/// Random walks over one sheet and the dialogs it opens, seed after seed, until `actions` are made. Each walk's seed
+/// is in the report of a fault, with the event that the crash guard logged: the walk can be made again from it.
+void ClickAtRandom(DeviceModel model, void (*edit)(const Printer&), uint32_t firstSeed) {
+    const int actions = test::FuzzRounds(200, 5'000);
+    const TestPrinter printer(model);
+    const UniqueModule driverModule = LoadLibraryAt(printer.interfaceModuleFile());
+    const EventLogSpy crashes(driverModule.get());
+    uint32_t seed = firstSeed;
+    for (int done = 0; done < actions; ++seed) {
+        CAPTURE(seed);
+        WindowDriver driver([&] { edit(printer); });
+        done += WalkAtRandom(driver, seed, actions - done);
+        driver.CancelDownTo(0);
+        driver.Finish();
+        REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
     }
+}
+
+TEST_CASE("random clicks and keys over the colour printer's preferences and their dialogs fault nowhere") {
+    ClickAtRandom(DeviceModel::Colour, EditUserDefaults, 1);
+}
+
+TEST_CASE("random clicks and keys over the colour printer's properties and their dialogs fault nowhere") {
+    ClickAtRandom(DeviceModel::Colour, EditPrinterProperties, 1'001);
+}
+
+TEST_CASE("random clicks and keys over the mono printer's preferences and their dialogs fault nowhere") {
+    ClickAtRandom(DeviceModel::Mono, EditUserDefaults, 2'001);
+}
+
+TEST_CASE("random clicks and keys over the mono printer's properties and their dialogs fault nowhere") {
+    ClickAtRandom(DeviceModel::Mono, EditPrinterProperties, 3'001);
 }
 
 TEST_CASE("each device type shows every page of both sheets") {
@@ -213,7 +236,7 @@ TEST_CASE("each device type shows every page of both sheets") {
             driver.CancelDownTo(0);
             driver.Finish();
         }
-        CHECK(crashes.events().empty());
+        CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
     }
 }
 

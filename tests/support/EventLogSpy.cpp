@@ -1,5 +1,10 @@
 #include "support/EventLogSpy.h"
 
+#include <array>
+#include <cwchar>
+
+#include "base/Text.h"
+
 namespace velmo {
 namespace {
 
@@ -32,6 +37,18 @@ EventLogSpy::EventLogSpy(HMODULE module)
 
 const std::vector<LoggedEvent>& EventLogSpy::events() const {
     return loggedEvents;
+}
+
+std::string EventLogSpy::Describe() const {
+    std::wstring text;
+    for (const LoggedEvent& event : loggedEvents) {
+        std::array<wchar_t, 16> id{};
+        _snwprintf(id.data(), id.size() - 1, L"%08lX", event.id);
+        text += event.source + L" event " + id.data() + L':';
+        for (const std::wstring& each : event.texts) text += L' ' + each;
+        text += L'\n';
+    }
+    return WideToMultiByte(text, CP_UTF8);
 }
 
 }  // namespace velmo

@@ -22,6 +22,9 @@ public:
 
     [[nodiscard]] const std::vector<LoggedEvent>& events() const;
 
+    /// The events so far, one a line with its source, id and texts, for the report of a failed check.
+    [[nodiscard]] std::string Describe() const;
+
 private:
     ImportRedirect registration_;
     ImportRedirect report_;

@@ -100,6 +100,9 @@ private:
     unsigned failed_ = 0;
 };
 
+/// Unbuffered, so that a log holds all that its run printed, also when the run is stopped or ends itself.
+[[maybe_unused]] const int unbufferedOutput = std::setvbuf(stdout, nullptr, _IONBF, 0);
+
 }  // namespace
 
 void velmo::test::RenewTimeLimit() {

@@ -25,6 +25,14 @@ LRESULT CALLBACK MailboxProcedure(HWND window, UINT message, WPARAM first, LPARA
     return 0;
 }
 
+/// Actions still queued when the last window has closed never run, and would be lost with the mailbox.
+void DropQueuedActions(HWND mailbox) {
+    MSG message{};
+    while (PeekMessageW(&message, mailbox, kRunAction, kRunAction, PM_REMOVE)) {
+        const std::unique_ptr<std::function<void()>> dropped(reinterpret_cast<std::function<void()>*>(message.lParam));
+    }
+}
+
 HWND CreateMailbox() {
     const WNDCLASSW type{.lpfnWndProc = MailboxProcedure, .lpszClassName = L"WindowDriverMailbox"};
     RegisterClassW(&type);
@@ -74,6 +82,8 @@ DWORD WINAPI WindowDriver::ThreadMain(void* self) {
     } catch (...) {
         driver.failure_ = std::current_exception();
     }
+    // The caller posts only while it waits for this thread, so nothing can be queued after this.
+    DropQueuedActions(mailbox.get());
     return 0;
 }
 
