@@ -81,7 +81,7 @@ UniqueBitmap ResourceLoader::LoadResourceBitmap(BitmapId id) const {
 }
 
 HICON ResourceLoader::LoadResourceIcon(IconId id) const {
-    return LoadResourceImage(id, SIZE{}, LR_SHARED).release();
+    return core_->resourceModules().KeepIcon(id, [&] { return LoadResourceImage(id, SIZE{}); });
 }
 
 HCURSOR ResourceLoader::LoadResourceCursor(CursorId id) const {

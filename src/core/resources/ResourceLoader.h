@@ -31,7 +31,7 @@ public:
     [[nodiscard]] UniqueMenu LoadResourceMenu(MenuId id) const;
     [[nodiscard]] UniqueBitmap LoadResourceBitmap(BitmapId id) const;
 
-    /// Icons and cursors are shared: the system keeps them, and they must not be destroyed.
+    /// The core context keeps an icon for as long as it lasts, and the system keeps a cursor: neither may be destroyed.
     [[nodiscard]] HICON LoadResourceIcon(IconId id) const;
     [[nodiscard]] HCURSOR LoadResourceCursor(CursorId id) const;
 

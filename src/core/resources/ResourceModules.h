@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Handles.h"
+#include "base/ResourceIds.h"
 
 namespace velmo {
 
@@ -29,6 +33,17 @@ public:
     HMODULE GetNeutralModule();
     std::wstring GetNeutralModuleName();
 
+    /// The icon `id`, which `load` makes from these modules the first time; it is kept, and destroyed with them.
+    /// The system's shared icons are not used: it would keep a copy for each place where a module was ever loaded.
+    template <typename Load>
+    HICON KeepIcon(IconId id, Load load) {
+        const auto kept = std::ranges::find(icons_, id, &std::pair<IconId, UniqueIcon>::first);
+        if (kept != icons_.end()) return kept->second.get();
+        UniqueIcon icon = load();
+        if (!icon) return nullptr;
+        return icons_.emplace_back(id, std::move(icon)).second.get();
+    }
+
 private:
     std::wstring NameSatelliteModule();
 
@@ -36,6 +51,8 @@ private:
     std::wstring satelliteName_;
     UniqueModule satellite_;
     std::optional<UniqueModule> neutral_;
+    // After the modules, so that the icons go first.
+    std::vector<std::pair<IconId, UniqueIcon>> icons_;
 };
 
 }  // namespace velmo

@@ -1,4 +1,5 @@
 #include "core/resources/ResourceModules.h"
+#include "ids/PageSetup.h"
 #include "ids/Settings.h"
 #include "support/DataFiles.h"
 #include "support/TestCore.h"
@@ -47,6 +48,23 @@ TEST_CASE("The installed driver's texts and language are found") {
     wchar_t field[4];
     CHECK(core->resources().LoadResourceString(text::DefaultSettings, field) == 3);
     CHECK(FieldText(field) == L"Def");
+}
+
+TEST_CASE("An icon is loaded once and destroyed with the core context, not left with the system") {
+    HICON icon = nullptr;
+    {
+        const TestCore core;
+        icon = core->resources().LoadResourceIcon(icon::PageSize);
+        REQUIRE(icon);
+        CHECK(core->resources().LoadResourceIcon(icon::PageSize) == icon);
+        ICONINFO info{};
+        REQUIRE(GetIconInfo(icon, &info));
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    // A shared icon would outlive the modules, once for each place where they were loaded.
+    ICONINFO info{};
+    CHECK_FALSE(GetIconInfo(icon, &info));
 }
 
 TEST_CASE("A data file with a language of its own names its module by number") {
