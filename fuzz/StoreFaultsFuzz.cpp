@@ -26,11 +26,14 @@
 #include "support/EventLogSpy.h"
 #include "support/ImportRedirect.h"
 #include "support/ModuleImage.h"
+#include "support/StoredConfiguration.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 
 namespace velmo {
 namespace {
+
+using test::StoredConfiguration;
 
 // The writes that the module makes so far, and the one of them that fails; none when it is 0.
 std::atomic<int> writesMade;
@@ -155,38 +158,6 @@ public:
 
 private:
     std::vector<std::unique_ptr<ImportRedirect>> redirects_;
-};
-
-/// The printer's stored device configuration, as the driver reads it, and the values that hold it.
-struct StoredConfiguration {
-    static StoredConfiguration Of(const Printer& printer) {
-        const size_t size = GetSplitPrinterDataSize(printer, printer_value::kDeviceOption);
-        return {WithoutResetTimes(ReadStoredDeviceOptions(printer).bytes),
-                ReadSplitPrinterData(printer, printer_value::kDeviceOption, size).value_or(Bytes()),
-                printer.GetPrinterDataDword(printer_value::kDeviceOptionSize)};
-    }
-
-    void Restore(const Printer& printer) const {
-        REQUIRE(ReplaceSplitPrinterData(printer, printer_value::kDeviceOption, chunks));
-        if (sizeValue) {
-            REQUIRE(printer.SetPrinterDataDword(printer_value::kDeviceOptionSize, *sizeValue));
-        } else {
-            printer.DeletePrinterDataValue(printer_value::kDeviceOptionSize);
-        }
-    }
-
-    /// Each set-up stamps the record with the time of its reset.
-    static Bytes WithoutResetTimes(Bytes block) {
-        if (block.size() < sizeof(DeviceOptionHeader) + sizeof(DeviceRecord)) return block;
-        for (const size_t field : {offsetof(DeviceRecord, sourceInfoTime), offsetof(DeviceRecord, resetTime)}) {
-            StoreAt(block, sizeof(DeviceOptionHeader) + field, SYSTEMTIME{});
-        }
-        return block;
-    }
-
-    Bytes read;  // without the times of the reset
-    Bytes chunks;
-    std::optional<uint32_t> sizeValue;
 };
 
 /// An operation that writes, and the writes that carry its result: when one of those fails, so must the operation.
