@@ -4,6 +4,7 @@
 #include "base/DataProtection.h"
 #include "base/Registry.h"
 #include "base/SplitPrinterData.h"
+#include "device/ScriptedDevice.h"
 #include "device/accounts/AccountRecord.h"
 #include "host/WindowDriver.h"
 #include "ids/DeviceSettings.h"
@@ -93,6 +94,24 @@ TEST_CASE("a device option set in Printer Properties outlasts the sheet and deci
     CHECK_FALSE(finishingOffersStapling());
     CHECK_FALSE(FitStapler(printer, true));
     CHECK(finishingOffersStapling());
+}
+
+TEST_CASE("Printer Properties fetch the device's configuration through the device-information module") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    WindowDriver driver([&] { EditPrinterProperties(printer); });
+    const Window page = driver.top().SelectPage(L"Device Settings");
+    page.control(control::GetDeviceStatus).Click();
+    // The question whether to ask the device, then what the device's answers did.
+    for (int box = 0; box < 4 && driver.depth() > 1; ++box) {
+        const Window question = driver.top();
+        INFO(question.message());
+        question.Answer(question.FindControl(IDYES) ? IDYES : IDOK);
+    }
+    REQUIRE(driver.depth() == 1);
+    CHECK(page.control(control::DeviceStatusLine).text().contains(L"(Velmo C500)"));
+    driver.top().Answer(IDOK);
+    driver.Finish();
 }
 
 TEST_CASE("the user's department ID and PIN stay out of the configuration that every user of the printer reads") {
