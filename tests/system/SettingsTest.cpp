@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 
 #include "base/PrinterInterface.h"
 #include "entry/devicemode/DeviceModeExports.h"
@@ -140,6 +141,18 @@ size_t CommittedMemory() {
     return total;
 }
 
+/// What `fault(400)` leaves committed, after `fault(20)` was seen to fault 20 times.
+int64_t MemoryKeptByFaults(const std::function<void(int)>& fault) {
+    {
+        const EventLogSpy log(GetModuleHandleW(L"Qtrx90ui.dll"));
+        fault(20);
+        REQUIRE(log.events().size() == 20);
+    }
+    const size_t before = CommittedMemory();
+    fault(400);
+    return static_cast<int64_t>(CommittedMemory()) - static_cast<int64_t>(before);
+}
+
 TEST_CASE("faults that a caller keeps causing take no memory with them") {
     const TestPrinter printer(DeviceModel::Colour);
     const SettingsBuffer settings = GetDefaultSettings(printer);
@@ -157,16 +170,8 @@ TEST_CASE("faults that a caller keeps causing take no memory with them") {
             AskWithoutSheet(printer, header);
         }
     };
-
-    {
-        const EventLogSpy log(GetModuleHandleW(L"Qtrx90ui.dll"));
-        fault(20);
-        REQUIRE(log.events().size() == 20);
-    }
     // Each of them used to keep over 100 KB.
-    const size_t before = CommittedMemory();
-    fault(400);
-    CHECK(CommittedMemory() < before + 400'000);
+    CHECK(MemoryKeptByFaults(fault) < 400'000);
 }
 
 TEST_CASE("faults in commands on a binding take no memory with them, and the binding works on") {
@@ -189,15 +194,8 @@ TEST_CASE("faults in commands on a binding take no memory with them, and the bin
                 reinterpret_cast<void*>(0x100));
         }
     };
-
-    {
-        const EventLogSpy log(GetModuleHandleW(L"Qtrx90ui.dll"));
-        fault(20);
-        REQUIRE(log.events().size() == 20);
-    }
-    const size_t before = CommittedMemory();
-    fault(400);
-    CHECK(CommittedMemory() < before + 400'000);
+    // Each of them used to keep over 50 KB.
+    CHECK(MemoryKeptByFaults(fault) < 400'000);
 
     value = 9;
     CHECK(command(kGet, &value) == 0);
