@@ -59,7 +59,7 @@ TEST_CASE_FIXTURE(EventFixture, "a filter that is too small learns what the driv
     CHECK(filter == std::vector<DWORD>{20, 1, 5, 0xFFFFFFFF, 0, 0, 0, 0, 0});
     filter[1] = 5;
     Pass(query);
-    CHECK(filter == std::vector<DWORD>{20, 5, 5, 5, 1, 5, 2, 3, 4});
+    CHECK(filter == std::vector<DWORD>{20, 5, 5, 5, 1, 2, 5, 3, 4});
 }
 
 TEST_CASE_FIXTURE(EventFixture, "a job that an add-in cancels is cancelled on the rendering side") {

@@ -24,6 +24,9 @@ TEST_CASE_FIXTURE(Printing, "the event filter gains the driver's events, if it h
         {{20, 3, 0, kNone, 0, 0, 0}, {20, 3, 0, 3, 1, 5, 2}},
         {{20, 4, 0, 2, 2, 9, 0, 0}, {20, 4, 0, 4, 2, 9, 1, 5}},
         {{20, 2, 0, 2, 1, 2}, {20, 2, 3, 2, 1, 2}},
+        // The PCL6 layer's events fit, the common one that follows does not.
+        {{20, 2, 0, kNone, 0, 0}, {20, 2, 3, 2, 1, 5}},
+        {{20, 1, 0, kNone, 0}, {20, 1, 3, kNone, 0}},
         {{20, 900, 0, kNone, 0}, {20, 900, 3, kNone, 0}},
     };
     for (auto [filter, expected] : cases) {
@@ -31,6 +34,19 @@ TEST_CASE_FIXTURE(Printing, "the event filter gains the driver's events, if it h
         CHECK(filter == expected);
     }
     CHECK(Send(15, nullptr) == DOCUMENTEVENT_UNSUPPORTED);
+}
+
+TEST_CASE_FIXTURE(Printing, "the driver answers every other document event, and none beyond the filter query") {
+    DEVMODEW* none = nullptr;
+    for (const int code : {DOCUMENTEVENT_CREATEDCPOST, DOCUMENTEVENT_RESETDCPOST, DOCUMENTEVENT_STARTPAGE,
+                           DOCUMENTEVENT_ENDDOCPOST, DOCUMENTEVENT_ABORTDOC, 13}) {
+        CAPTURE(code);
+        CHECK(Send(code, &none) == DOCUMENTEVENT_SUCCESS);
+    }
+    for (const int code : {15, 16, 0x10005, -1}) {
+        CAPTURE(code);
+        CHECK(Send(code, &none) == DOCUMENTEVENT_UNSUPPORTED);
+    }
 }
 
 TEST_CASE_FIXTURE(Printing,

@@ -12,7 +12,9 @@
 namespace velmo {
 namespace {
 
-constexpr DWORD kOwnEvents[] = {DOCUMENTEVENT_CREATEDCPRE, DOCUMENTEVENT_STARTDOCPRE, DOCUMENTEVENT_CREATEDCPOST};
+/// The events that the PCL6 layer acts on, and those that every driver of the family acts on.
+constexpr DWORD kPdlEvents[] = {DOCUMENTEVENT_CREATEDCPRE, DOCUMENTEVENT_STARTDOCPRE};
+constexpr DWORD kOwnEvents[] = {DOCUMENTEVENT_CREATEDCPRE, DOCUMENTEVENT_CREATEDCPOST, DOCUMENTEVENT_STARTDOCPRE};
 
 /// The returned count of a filter that nobody has answered yet.
 constexpr UINT kFilterUnanswered = 0xFFFF'FFFF;
@@ -86,12 +88,6 @@ void SendOutputName(const DocumentEvent& event) {
     ExtEscape(event.dc, kOutputNameEscape, static_cast<int>(name.size()), name.data(), 0, nullptr);
 }
 
-int StartDocument(DriverContext& context, const DocumentEvent& event) {
-    if (const auto failure = RunPrintTimeExchange(context, event)) return *failure;
-    SendOutputName(event);
-    return DOCUMENTEVENT_SUCCESS;
-}
-
 void LetAddinsEditSettings(Addins& addins, const DocumentEvent& event) {
     const DEVMODEW* settings = SettingsToCorrect(event);
     if (DEVMODEW* copy = settings != nullptr ? HandOutCopy(event, *settings) : nullptr) {
@@ -111,6 +107,17 @@ int ResultOf(bool handled) {
     return handled ? DOCUMENTEVENT_SUCCESS : DOCUMENTEVENT_UNSUPPORTED;
 }
 
+/// What every driver of the family does with a document event, after the PCL6 layer's own work.
+int DefaultDocumentEvent(const DriverContext& context, const DocumentEvent& event) {
+    switch (event.code) {
+    case DOCUMENTEVENT_CREATEDCPRE: CorrectIcmMethod(context, event); return DOCUMENTEVENT_SUCCESS;
+    case DOCUMENTEVENT_CREATEDCPOST: FreeReturnedCopy(event); return DOCUMENTEVENT_SUCCESS;
+    case DOCUMENTEVENT_STARTDOCPRE: SendOutputName(event); return DOCUMENTEVENT_SUCCESS;
+    case DOCUMENTEVENT_QUERYFILTER: return ResultOf(MergeEventFilter(event, kOwnEvents));
+    default: return DOCUMENTEVENT_UNSUPPORTED;
+    }
+}
+
 }  // namespace
 
 const DEVMODEW* SettingsOfEvent(const DocumentEvent& event) {
@@ -120,14 +127,19 @@ const DEVMODEW* SettingsOfEvent(const DocumentEvent& event) {
 }
 
 int PdlOnDocumentEvent(DriverContext& context, const DocumentEvent& event) {
+    int result = DOCUMENTEVENT_SUCCESS;
     switch (event.code) {
-    case DOCUMENTEVENT_CREATEDCPRE: CorrectIcmMethod(context, event); return DOCUMENTEVENT_SUCCESS;
-    // Windows ignores the answer to this one.
-    case DOCUMENTEVENT_CREATEDCPOST: FreeReturnedCopy(event); return DOCUMENTEVENT_UNSUPPORTED;
-    case DOCUMENTEVENT_STARTDOCPRE: return StartDocument(context, event);
-    case DOCUMENTEVENT_QUERYFILTER: return ResultOf(MergeEventFilter(event, kOwnEvents));
-    default: return DOCUMENTEVENT_UNSUPPORTED;
+    case DOCUMENTEVENT_STARTDOCPRE:
+        // A print-time dialog that cannot be shown ends the event here, so the document is not started.
+        if (const auto failure = RunPrintTimeExchange(context, event)) return *failure;
+        break;
+    // The common merge follows with its own events, so a filter with room for only the PCL6 layer's events keeps
+    // those and learns that three are needed.
+    case DOCUMENTEVENT_QUERYFILTER: result = ResultOf(MergeEventFilter(event, kPdlEvents)); break;
+    default: break;
     }
+    DefaultDocumentEvent(context, event);
+    return result;
 }
 
 std::optional<int> PassEventToAddins(DriverContext& context, Addins& addins, const DocumentEvent& event, int result) {
