@@ -6,6 +6,7 @@
 #include "base/Bytes.h"
 #include "base/Handles.h"
 #include "base/PrinterInterface.h"
+#include "base/PropertySheetPage.h"
 
 namespace velmo {
 
@@ -13,19 +14,14 @@ struct WorkingSettingsRecord;
 
 /// The pages that one add-in adds to a sheet, in task memory that the driver frees when the sheet has closed.
 struct AddinPageBlock {
-    struct Entry {
-        PROPSHEETPAGEW page;
-        HBITMAP header;
-    };
-
     uint32_t reserved0;
     /// Of the page structure that the add-in was built with. The entries have one size regardless.
     uint32_t pageSize;
     uint32_t pageCount;
     uint32_t reserved12;
-    Entry entries[1];
+    PropSheetPageRecord entries[1];
 };
-static_assert(offsetof(AddinPageBlock, entries) == 16 && sizeof(AddinPageBlock::Entry) == 104);
+static_assert(offsetof(AddinPageBlock, entries) == 16);
 
 using AddinPageBlocks = std::vector<UniqueTaskMemory<AddinPageBlock>>;
 

@@ -28,6 +28,24 @@ TEST_CASE("each sheet has its pages, and the wizard only where it can work") {
     CHECK(PagesOf(*context) == std::vector<uint32_t>{6, 1, 2, 3, 4});
 }
 
+TEST_CASE("the driver's own pages go to the host in the size of common controls 6, with help and a callback") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer);
+    PropertyPages pages(*context, context->settings());
+    BuildOwnPages(*context, pages);
+    REQUIRE_FALSE(pages.empty());
+    for (const PropSheetPageRecord& record : pages.records()) {
+        const PROPSHEETPAGEW& page = record.page;
+        CHECK(page.dwSize == 104);
+        CHECK((page.dwFlags & (PSP_DLGINDIRECT | PSP_HASHELP | PSP_USECALLBACK)) == 0xA1);
+        REQUIRE(static_cast<bool>(page.pfnCallback));
+        for (const UINT message : {PSPCB_ADDREF, PSPCB_CREATE, PSPCB_RELEASE}) {
+            CHECK(page.pfnCallback(nullptr, message, const_cast<PROPSHEETPAGEW*>(&page)) == 1);
+        }
+        CHECK(record.header == nullptr);
+    }
+}
+
 TEST_CASE("an add-in's page keeps its own activation context, or gets the driver's") {
     const auto own = reinterpret_cast<HANDLE>(0x10);
     const auto drivers = reinterpret_cast<HANDLE>(0x20);
@@ -48,7 +66,9 @@ TEST_CASE("an add-in's page keeps its own activation context, or gets the driver
         page.pszHeaderTitle = L"Wizard header";
         page.hActCtx = given;
 
-        const PROPSHEETPAGEW adopted = AdoptAddinPage(page, pageSize, fallback);
+        const PropSheetPageRecord record = AdoptAddinPage(page, pageSize, fallback);
+        const PROPSHEETPAGEW& adopted = record.page;
+        CHECK(adopted.dwSize == 104);
         CHECK(adopted.hActCtx == expected);
         CHECK(adopted.dwFlags == flags);
         CHECK(adopted.lParam == 42);

@@ -7,6 +7,14 @@
 #include "context/window/ActivationContext.h"
 
 namespace velmo {
+namespace {
+
+/// The pages keep nothing that the host must count or release, so each may be created whenever the host wants it.
+UINT CALLBACK AcceptEveryPageMessage(HWND, UINT, PROPSHEETPAGEW*) {
+    return 1;
+}
+
+}  // namespace
 
 bool PropertyPages::Add(const PageDefinition& definition, PageKind kind, int heightReduction) {
     HMODULE module = context_.languageModule();
@@ -25,9 +33,11 @@ bool PropertyPages::Add(const PageDefinition& definition, PageKind kind, int hei
                                                           .kind = kind,
                                                           .extraHeight = extraHeight});
 
-    PROPSHEETPAGEW record{};
-    record.dwSize = sizeof(record);
-    record.dwFlags = PSP_DLGINDIRECT | PSP_HASHELP;
+    PropSheetPageRecord entry{};
+    PROPSHEETPAGEW& record = entry.page;
+    record.dwSize = sizeof(entry);
+    record.dwFlags = PSP_DLGINDIRECT | PSP_HASHELP | PSP_USECALLBACK;
+    record.pfnCallback = AcceptEveryPageMessage;
     record.hInstance = module;
     record.pResource = page.layout.get();
     record.pfnDlgProc = definition.procedure;
@@ -38,7 +48,7 @@ bool PropertyPages::Add(const PageDefinition& definition, PageKind kind, int hei
     }
     record.hActCtx = GetModuleActivationContext(module);
     if (record.hActCtx != nullptr) record.dwFlags |= PSP_USEFUSIONCONTEXT;
-    records_.push_back(record);
+    records_.push_back(entry);
     return true;
 }
 
@@ -57,7 +67,8 @@ INT_PTR PropertyPages::RunPropertySheet(HWND owner, const std::wstring& title, D
     header.pszCaption = title.c_str();
     header.nPages = static_cast<UINT>(records_.size());
     header.nStartPage = startPage < records_.size() ? static_cast<UINT>(startPage) : 0;
-    header.ppsp = records_.data();
+    // The host steps from page to page by each one's size.
+    header.ppsp = &records_.front().page;
 
     const ScopedActivation themed(header.hInstance);
     return PropertySheetW(&header);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/PropertySheetPage.h"
 #include "base/ResourceIds.h"
 #include "base/Windows.h"
 #include "context/PageParameters.h"
@@ -34,7 +35,7 @@ public:
     bool Add(const PageDefinition& definition, PageKind kind, int heightReduction = 0);
 
     /// For the system. `lParam` of each points to its `PageParameters`.
-    std::span<const PROPSHEETPAGEW> records() const { return records_; }
+    std::span<const PropSheetPageRecord> records() const { return records_; }
     bool empty() const { return records_.empty(); }
 
     /// Notes the handle by which the system's property-sheet host knows the page at `index`.
@@ -54,7 +55,7 @@ private:
     DriverContext& context_;
     WorkingSettingsRecord& settings_;
     std::list<Page> pages_;
-    std::vector<PROPSHEETPAGEW> records_;
+    std::vector<PropSheetPageRecord> records_;
 };
 
 }  // namespace velmo

@@ -8,9 +8,9 @@
 namespace velmo {
 namespace {
 
-HANDLE AddToHost(const PROPSHEETUI_INFO& host, PROPSHEETPAGEW page) {
+HANDLE AddToHost(const PROPSHEETUI_INFO& host, const PropSheetPageRecord& page) {
     return reinterpret_cast<HANDLE>(
-        host.pfnComPropSheet(host.hComPropSheet, CPSFUNC_ADD_PROPSHEETPAGEW, reinterpret_cast<LPARAM>(&page), 0));
+        host.pfnComPropSheet(host.hComPropSheet, CPSFUNC_ADD_PROPSHEETPAGEW, reinterpret_cast<LPARAM>(&page.page), 0));
 }
 
 }  // namespace
@@ -29,18 +29,19 @@ bool HostedSheet::AddPages(const PROPSHEETUI_INFO& host, AddinPageBlocks addinPa
     for (const auto& owner : addinPages_) {
         const AddinPageBlock* block = owner.get();
         if (block == nullptr) continue;
-        for (const AddinPageBlock::Entry& entry : std::span(block->entries, block->pageCount)) {
-            AddToHost(host, AdoptAddinPage(entry.page, block->pageSize, own.front().hActCtx));
+        for (const PropSheetPageRecord& entry : std::span(block->entries, block->pageCount)) {
+            AddToHost(host, AdoptAddinPage(entry.page, block->pageSize, own.front().page.hActCtx));
         }
     }
     return true;
 }
 
-PROPSHEETPAGEW AdoptAddinPage(const PROPSHEETPAGEW& page, uint32_t pageSize, HANDLE fallback) {
-    PROPSHEETPAGEW adopted{};
+PropSheetPageRecord AdoptAddinPage(const PROPSHEETPAGEW& page, uint32_t pageSize, HANDLE fallback) {
+    PropSheetPageRecord record{};
+    PROPSHEETPAGEW& adopted = record.page;
     CopyBytes(WritableBytesOf(adopted), BytesOf(page).first(offsetof(PROPSHEETPAGEW, pszHeaderTitle)));
-    adopted.dwSize = sizeof(adopted);
-    if (pageSize < offsetof(PROPSHEETPAGEW, hActCtx) + sizeof(page.hActCtx)) return adopted;
+    adopted.dwSize = sizeof(record);
+    if (pageSize < offsetof(PROPSHEETPAGEW, hActCtx) + sizeof(page.hActCtx)) return record;
 
     adopted.hActCtx = NullIfInvalid(page.hActCtx);
     if (adopted.hActCtx == nullptr) {
@@ -48,7 +49,7 @@ PROPSHEETPAGEW AdoptAddinPage(const PROPSHEETPAGEW& page, uint32_t pageSize, HAN
         adopted.dwFlags &= ~PSP_USEFUSIONCONTEXT;
         if (fallback != nullptr) adopted.dwFlags |= PSP_USEFUSIONCONTEXT;
     }
-    return adopted;
+    return record;
 }
 
 }  // namespace velmo

@@ -30,6 +30,6 @@ private:
 
 /// The page that the host is given for one of an add-in's. A page without an activation context of its own gets
 /// `fallback`, which may be null. `pageSize` is that of the add-in's block.
-PROPSHEETPAGEW AdoptAddinPage(const PROPSHEETPAGEW& page, uint32_t pageSize, HANDLE fallback);
+PropSheetPageRecord AdoptAddinPage(const PROPSHEETPAGEW& page, uint32_t pageSize, HANDLE fallback);
 
 }  // namespace velmo
