@@ -192,7 +192,7 @@ std::wstring_view FindDirectory(std::wstring_view path) {
 
 std::wstring JoinPath(std::wstring_view parent, std::wstring_view child) {
     std::wstring path(parent);
-    if (!parent.empty() && !child.empty() && !parent.ends_with(L'\\')) path += L'\\';
+    if (!parent.empty() && !child.empty() && !parent.ends_with(L'\\') && !child.starts_with(L'\\')) path += L'\\';
     return path.append(child);
 }
 

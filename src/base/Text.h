@@ -91,7 +91,8 @@ bool SetFieldText(std::span<char> field, std::string_view text);
 /// `path` up to and including its last backslash; empty when there is none.
 [[nodiscard]] std::wstring_view FindDirectory(std::wstring_view path);
 
-/// The two joined by one backslash; an empty one is skipped. Serves file and registry paths alike.
+/// The two joined by one backslash, added where neither brings its own; an empty one is skipped. Serves file and
+/// registry paths alike.
 [[nodiscard]] std::wstring JoinPath(std::wstring_view parent, std::wstring_view child);
 
 }  // namespace velmo
