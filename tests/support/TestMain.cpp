@@ -27,9 +27,10 @@ public:
     void test_case_skipped(const doctest::TestCaseData&) override {}
 };
 
-/// Ends the program when a case runs too long, so that a window left open fails the run instead of hanging it.
-/// A case that needs more time says so with `doctest::timeout`, or renews the limit after each of its steps. The long
-/// mutation runs are allowed hours.
+/// Ends the program when a case runs too long, so that a window left open fails the run instead of hanging it. Ten
+/// minutes is many times what any case takes, even on a machine that is busy with much else: a case under a minute
+/// was seen to take three. A case that needs more time says so with `doctest::timeout`, or renews the limit after each
+/// of its steps. The long mutation runs are allowed hours.
 class TimeLimit : public Listener {
 public:
     explicit TimeLimit(const doctest::ContextOptions&) { running = this; }
@@ -56,7 +57,7 @@ public:
     static inline const TimeLimit* running = nullptr;
 
 private:
-    static constexpr double kDefaultSeconds = 180;
+    static constexpr double kDefaultSeconds = 600;
     static constexpr double kLongFuzzSeconds = 4 * 60 * 60;
 
     static void CALLBACK Expire(void* name, BOOLEAN) {
