@@ -1,5 +1,7 @@
 #include "TestRules.h"
 #include "base/Windows.h"
+#include "rules/run/Bindings.h"
+#include "rules/support/Errors.h"
 
 namespace velmo::rules {
 namespace {
@@ -190,6 +192,20 @@ TEST_CASE("a prepared rule body commits its bindings only when every goal holds,
         REQUIRE(host.Load("both(_X, _Y) :- _X = 1, _Y = 2.  third(_X, _Y) :- _X = 1, _Y = 2, fail."
                           "afterCut(1) :- !, true.  cut(1) :- !, fail.  cut(1).") == kQvxOk);
         CHECK(Holds(host, goal) == holds);
+    }
+}
+
+TEST_CASE("bindings cannot go back to a state of work that has been taken back already") {
+    Bindings bindings;
+    bindings.PushFrame(2);
+    const Bindings::Mark later = bindings.mark();
+    bindings.Undo({});
+    try {
+        bindings.Undo(later);
+        FAIL("undone work was returned to");
+    } catch (const EngineError& error) {
+        CHECK(error.code == ErrorCode::FrameMismatch);
+        CHECK(std::string(error.message.data()) == "[frame_copy] Unmatch variable stack frame.\n");
     }
 }
 

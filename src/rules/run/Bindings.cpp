@@ -22,6 +22,7 @@ void Bindings::Bind(TermRef variable, TermRef value) {
 }
 
 void Bindings::Undo(Mark mark) {
+    if (mark.slots > slots_.size() || mark.trail > trail_.size()) RaiseIn("frame_copy", ErrorCode::FrameMismatch);
     for (; trail_.size() > mark.trail; trail_.pop_back()) slots_[trail_.back().slot] = trail_.back().value;
     slots_.erase(slots_.begin() + mark.slots, slots_.end());
 }

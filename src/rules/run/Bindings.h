@@ -52,7 +52,8 @@ public:
     void Bind(TermRef variable, TermRef value);
 
     Mark mark() const { return {slots_.size(), trail_.size()}; }
-    /// Takes back every binding and frame made since `mark`.
+    /// Takes back every binding and frame made since `mark`. Raises an error for a mark of work that has been taken
+    /// back already, whose frames are gone.
     void Undo(Mark mark);
 
 private:

@@ -51,6 +51,7 @@ const char* MessageOf(ErrorCode code) {
     case StackExhausted: return "Too much stack element.\n";
     case ReadOnlyOperator: return "Put to read-only operator.\n";
     case PatternNotFound: return "Matching pattern not found %02x.\n";
+    case FrameMismatch: return "Unmatch variable stack frame.\n";
     case NotUnifiable: return "term is not unifiable.\n";
     case NotCallable: return "Must be call functor.\n";
     case DependantNotInImage: return "Functor %s/%d not collected.\n";

@@ -50,6 +50,7 @@ enum class ErrorCode : int32_t {
     StackExhausted = 4102,
     ReadOnlyOperator = 4104,
     PatternNotFound = 4109,  ///< pattern
+    FrameMismatch = 4110,
     NotUnifiable = 4111,
     NotCallable = 4112,
     DependantNotInImage = 4117,  ///< name, arity
