@@ -278,10 +278,23 @@ constexpr Option kLineControls[] = {
     {"GRADATION", LineControl::Gradation, text::LinesByGradation},
 };
 
+// The option codes are not the flag: TrueType outlines are 0 and bitmaps 1, the flag is set for outlines.
+enum class TrueTypeMode { Outlines = 0, Bitmaps = 1 };
+
 constexpr Option kTrueTypeModes[] = {
-    {"TRUETYPE", GraphicsFlag::DownloadTrueType, text::DownloadOutlines},
-    {"BITIMAGE", 0, text::DownloadBitmaps},
+    {"TRUETYPE", TrueTypeMode::Outlines, text::DownloadOutlines},
+    {"BITIMAGE", TrueTypeMode::Bitmaps, text::DownloadBitmaps},
 };
+
+RecordValue ReadTrueTypeMode(DriverContext&, const WorkingSettingsRecord& record) {
+    return record.graphics.flags.has(GraphicsFlag::DownloadTrueType) ? TrueTypeMode::Outlines : TrueTypeMode::Bitmaps;
+}
+
+void WriteTrueTypeMode(DriverContext&, WorkingSettingsRecord& record, RecordValue mode) {
+    if (mode == TrueTypeMode::Outlines || mode == TrueTypeMode::Bitmaps) {
+        record.graphics.flags.Assign(GraphicsFlag::DownloadTrueType, mode == TrueTypeMode::Outlines);
+    }
+}
 
 constexpr Option kTonerReductions[] = {
     {"PRINTDEFAULT", TonerReduction::PrinterDefault, text::PrinterDefault},
@@ -309,7 +322,7 @@ constexpr ItemDescriptor PCSvCB_LineControl =
 
 constexpr ItemDescriptor PDLSvCB_DownloadFont =
     Choice("Quality$TrueTypeMode", SettingId::TrueTypeMode, ControlId::None, kTrueTypeModes,
-           BIND_SETTING(graphics.flags).Bits(GraphicsFlag::DownloadTrueType));
+           RecordBinding(ReadTrueTypeMode, WriteTrueTypeMode));
 
 constexpr ItemDescriptor PCSvCB_TonerVolumeAdjustment =
     Choice("Quality$TonerReductionMode", SettingId::TonerReductionMode, control::TonerReduction, kTonerReductions,

@@ -139,6 +139,25 @@ TEST_CASE("high gradation and colour distinction share the bit that has the appl
     CHECK_FALSE(drawsInColor());
 }
 
+TEST_CASE("the font download mode is coded 0 for outlines and 1 for bitmaps, and keeps only its own flag") {
+    TestSettings test(DeviceModel::Colour);
+    Flags<GraphicsFlag>& flags = test.settings().graphics.flags;
+    flags = Flags<GraphicsFlag>::FromWord(0xC00);
+    test.Reload();
+    CHECK(test.value(Id::TrueTypeMode) == "TRUETYPE");
+    CHECK(test.choice(Id::TrueTypeMode).current().value == 0);
+
+    test.Select(Id::TrueTypeMode, "BITIMAGE");
+    CHECK(test.choice(Id::TrueTypeMode).current().value == 1);
+    CHECK(flags.word() == 0x800);
+
+    flags.Clear(GraphicsFlag::UsePrinterFonts);
+    test.Reload();
+    CHECK(test.value(Id::TrueTypeMode) == "BITIMAGE");
+    test.Select(Id::TrueTypeMode, "TRUETYPE");
+    CHECK(flags.word() == 0x400);
+}
+
 TEST_CASE("the density command sets the toners that the job uses") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::TonerDensity);
