@@ -13,7 +13,10 @@ namespace {
 
 struct WarningState {
     bool given = false;
+    bool largeScalingGiven = false;
 };
+
+constexpr int16_t kLargeScaling = 301;
 
 bool IsSameSize(const PaperDescriptor& paper, const OverlayFileHeader& file) {
     const PaperCode code = file.paper;
@@ -72,8 +75,16 @@ void ShowApplyWarnings(const CmProc& page) {
     CheckBookCoverWarning(page);
 }
 
+bool CheckItem125Limit(const CmProc& page) {
+    WarningState& state = page.context().userData().GetWorkBlock<WarningState>();
+    if (state.largeScalingGiven || page.settings().layout.scaling < kLargeScaling) return false;
+    state.largeScalingGiven = true;
+    page.ShowMessage(MessageId::LargeScaling);
+    return true;
+}
+
 void RearmApplyWarnings(const DriverContext& context) {
-    context.userData().GetWorkBlock<WarningState>().given = false;
+    context.userData().GetWorkBlock<WarningState>() = WarningState{};
 }
 
 }  // namespace velmo

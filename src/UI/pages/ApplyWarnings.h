@@ -12,7 +12,11 @@ struct WorkingSettingsRecord;
 /// are applied only the first warns.
 void ShowApplyWarnings(const CmProc& page);
 
-/// After a change: the next apply warns again.
+/// Warns once of a scaling above 300 percent, and answers whether it did. A smaller scaling leaves the warning for the
+/// first time that it reaches 301.
+bool CheckItem125Limit(const CmProc& page);
+
+/// After a change: every warning is given again.
 void RearmApplyWarnings(const DriverContext& context);
 
 /// True when the overlay file that starts with `header` was made for another output size or orientation. A header that

@@ -40,6 +40,16 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
         page.control(control::RestoreDefaults).Click();
         CHECK(page.control(control::InstalledFonts).items().empty());
         CHECK_FALSE(page.control(control::RemoveOptionFont).enabled());
+        CHECK(page.focused() == control::AddOptionFont);
+
+        // With room for all three, taking the last available font leaves the focus on the button that gives it back.
+        data.rom.fontSlots = 3;
+        for (const wchar_t* name : {L"Barcodes", L"OCR", L"Scripts"}) {
+            page.control(control::AvailableFonts).Select(name);
+            page.control(control::AddOptionFont).Click();
+        }
+        CHECK(page.control(control::AvailableFonts).items().empty());
+        CHECK(page.focused() == control::RemoveOptionFont);
         REQUIRE(page.Cancel());
     }
     CHECK(installed[1] == 11);

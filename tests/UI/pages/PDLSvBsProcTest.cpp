@@ -53,7 +53,7 @@ struct Fixture {
     Fixture() {
         test.Rebuild(kItems);
         test.manager().AddGroup(GroupId::SharedControls).Link({SettingId::JobOperation});
-        window.Open();
+        page = &window.Open();
     }
 
     void ChooseMethod(int entry) const {
@@ -68,6 +68,7 @@ struct Fixture {
     HWND scaling = window.Add(WC_EDITW, control::ScalingRatio);
     HWND methods = window.Add(WC_COMBOBOXW, control::JobOperation, CBS_DROPDOWNLIST);
     HWND details = window.Add(WC_BUTTONW, control::JobOperationDetails);
+    MainPage* page = nullptr;
 };
 
 TEST_CASE_FIXTURE(Fixture, "a setting modifies the favourite, and the output method does not") {
@@ -114,6 +115,20 @@ TEST_CASE_FIXTURE(Fixture, "a warning is given once, and again after a change") 
     SendMessageW(centre, BM_CLICK, 0, 0);
     window.Notify(PSN_APPLY);
     CHECK(messages.shown.size() == 2);
+}
+
+TEST_CASE_FIXTURE(Fixture, "a large scaling is warned of once it reaches 301, and again after a change") {
+    int16_t& scaling = test.settings().layout.scaling;
+    scaling = 300;
+    CHECK_FALSE(CheckItem125Limit(*page));
+    scaling = 301;
+    CHECK(CheckItem125Limit(*page));
+    CHECK_FALSE(CheckItem125Limit(*page));
+    REQUIRE(messages.shown.size() == 1);
+    CHECK(messages.shown[0].text.starts_with(L"Enlarging by more than 300%"));
+
+    SendMessageW(centre, BM_CLICK, 0, 0);
+    CHECK(CheckItem125Limit(*page));
 }
 
 TEST_CASE("a length at its limit shows in inches within the limits in inches, and stays as it is when left") {

@@ -77,6 +77,19 @@ void OptionFontProc::MoveSelectedItem(ControlId from, ControlId to) const {
     Send(to, LB_SETCURSEL, added);
     Send(from, LB_SETCURSEL, std::min<LRESULT>(row, Count(item(from)) - 1));
     UpdateButtons();
+    FocusAfterEmptiedList();
+}
+
+/// An emptied list leaves the focus on the button that moves fonts back into it. The focus moves once the click
+/// that emptied the list is done with, for the button keeps it until then.
+void OptionFontProc::FocusAfterEmptiedList() const {
+    ControlId target = ControlId::None;
+    if (Count(item(control::AvailableFonts)) == 0) target = control::RemoveOptionFont;
+    if (Count(item(control::InstalledFonts)) == 0) target = control::AddOptionFont;
+    const HWND button = target == ControlId::None ? nullptr : item(target);
+    if (button != nullptr && IsWindowEnabled(button)) {
+        PostMessageW(window(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(button), TRUE);
+    }
 }
 
 void OptionFontProc::UpdateButtons() const {

@@ -19,6 +19,7 @@ private:
 
     void MoveSelectedItem(ControlId from, ControlId to) const;
     void UpdateButtons() const;
+    void FocusAfterEmptiedList() const;
     void StoreInstalled() const;
     size_t mostFonts() const;
 };
