@@ -19,19 +19,20 @@ void Collect(const XmlElement& element, std::vector<XmlElement>& all) {
     }
 }
 
-/// A fault inside the driver makes its call fail, so every result is checked.
-TEST_CASE("mutated tickets and records") {
+/// A fault inside the driver makes its call fail, so every result is checked. Each round changes the ticket that the
+/// last one left.
+void MutateTicketsAndRecords(uint32_t seed) {
     const TestProvider provider;
     const SettingsBuffer defaults = GetDefaultSettings(provider.printer());
     const XmlDocument capabilities = provider.GetCapabilities();
     const Capabilities offered(*capabilities);
-    std::mt19937 random(1);
+    std::mt19937 random(seed);
     const auto pick = [&random](const auto& from) { return from[random() % std::size(from)]; };
     const std::wstring_view numbers[] = {L"",     L"-1",    L"0",          L"2",          L"6",
                                          L"1200", L"32768", L"2147483647", L"99999999999"};
 
     SettingsBuffer settings = defaults;
-    for (int round = test::FuzzRounds(150, 20'000); round > 0; --round) {
+    for (int round = test::FuzzRounds(40, 5'000); round > 0; --round) {
         const XmlDocument document = provider.ToTicket(settings);
         const XmlElement root = Ticket(*document).root();
         // The driver reads back every record that it writes, so the ticket always has something to mutate.
@@ -68,6 +69,23 @@ TEST_CASE("mutated tickets and records") {
                                                   reinterpret_cast<DEVMODEW*>(damaged.bytes().data()), document.get());
         REQUIRE((result == S_OK || result == E_INVALIDARG));
     }
+}
+
+// Four chains of changes, so that the long run has them side by side.
+TEST_CASE("mutated tickets and records, from the first seed") {
+    MutateTicketsAndRecords(1);
+}
+
+TEST_CASE("mutated tickets and records, from the second seed") {
+    MutateTicketsAndRecords(2);
+}
+
+TEST_CASE("mutated tickets and records, from the third seed") {
+    MutateTicketsAndRecords(3);
+}
+
+TEST_CASE("mutated tickets and records, from the fourth seed") {
+    MutateTicketsAndRecords(4);
 }
 
 }  // namespace

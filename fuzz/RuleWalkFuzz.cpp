@@ -52,27 +52,38 @@ constexpr WalkedPrinter kPrinters[] = {
     {"colour without media library", DeviceModel::Colour, false, true},
 };
 
-TEST_CASE("random changes on the pages leave the settings as the pages show them") {
+/// Each walk is a subcase of its own, so that one can be run alone: -sc="mono seed 5".
+void WalkPrinter(const WalkedPrinter& printer) {
     const int walks = test::FuzzRounds(1, 10);
     const int steps = test::FuzzRounds(1'500, 5'000);
-    // Each walk is a subcase of its own, so that one can be run alone: -sc="mono seed 5".
-    for (const WalkedPrinter& printer : kPrinters) {
-        if (printer.longFormOnly && !test::IsLongFuzzRun()) continue;
-        for (int walk = 0; walk < walks; ++walk) {
-            const uint32_t seed = 1 + walk;
-            const std::string name = std::string(printer.name) + " seed " + std::to_string(seed);
-            SUBCASE(name.c_str()) {
-                TestSettings test(printer.model);
-                if (!printer.mediaLibrary) {
-                    // As the administrator does in the device settings of Printer Properties.
-                    test.device().enabled.Clear(FlagId::MediaLibrary);
-                    test.Reopen();
-                }
-                ChooseCarbonCopySource(test);
-                WalkAtRandom(test, kPages, kPages, steps, seed);
+    if (printer.longFormOnly && !test::IsLongFuzzRun()) return;
+    for (int walk = 0; walk < walks; ++walk) {
+        const uint32_t seed = 1 + walk;
+        const std::string name = std::string(printer.name) + " seed " + std::to_string(seed);
+        SUBCASE(name.c_str()) {
+            TestSettings test(printer.model);
+            if (!printer.mediaLibrary) {
+                // As the administrator does in the device settings of Printer Properties.
+                test.device().enabled.Clear(FlagId::MediaLibrary);
+                test.Reopen();
             }
+            ChooseCarbonCopySource(test);
+            WalkAtRandom(test, kPages, kPages, steps, seed);
         }
     }
+}
+
+// A case for each printer, so that the long walks run side by side.
+TEST_CASE("random changes on the colour printer's pages leave the settings as the pages show them") {
+    WalkPrinter(kPrinters[0]);
+}
+
+TEST_CASE("random changes on the mono printer's pages leave the settings as the pages show them") {
+    WalkPrinter(kPrinters[1]);
+}
+
+TEST_CASE("random changes on the pages of the colour printer without its media library leave the settings as shown") {
+    WalkPrinter(kPrinters[2]);
 }
 
 }  // namespace
