@@ -1,8 +1,13 @@
-// The two calls that applications make most, often many times while one print dialog opens.
+// The two calls that applications make most, often many times while one print dialog opens, each measured against
+// the floor driver in the same rounds. The floor only copies the settings record and answers fixed lists, so what
+// the driver takes beyond it is the driver's own doing.
 
 #include "PlatformMeter.h"
+#include "base/Library.h"
 #include "base/PrinterInterface.h"
 #include "entry/devicemode/DeviceModeExports.h"
+#include "host/HostError.h"
+#include "host/Installation.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -11,48 +16,98 @@ namespace {
 
 constexpr int kRounds = 500;
 
-struct InstalledPrinter {
+/// A merge may take this many times the floor's.
+constexpr double kMergeRatio = 2.5;
+/// A capability query, the driver's time and that of its platform calls together.
+constexpr double kCapabilityMilliseconds = 0.3;
+
+constexpr ZStringView kFloorPrinterName = L"Floor";
+
+/// A printer of the floor driver, which the bench program has beside it.
+class FloorPrinter {
+public:
+    FloorPrinter() {
+        DriverPackage package = DriverPackage::Built();
+        package.name = L"Floor driver";
+        package.interfaceModule = L"floor.dll";
+        package.Add(JoinPath(FindDirectory(ModulePath(nullptr)), package.interfaceModule));
+        InstallDriver(package);
+        AddBarePrinter(kFloorPrinterName, package.name);
+        printer_ = OpenedPrinter::Open(kFloorPrinterName);
+        settings_ = GetDefaultSettings(printer_);
+    }
+    FloorPrinter(const FloorPrinter&) = delete;
+    FloorPrinter& operator=(const FloorPrinter&) = delete;
+    ~FloorPrinter() {
+        printer_ = {};
+        DeleteBarePrinter(kFloorPrinterName);
+    }
+
+    [[nodiscard]] auto& capabilities() const {
+        auto* const ask = FindDriverExport<decltype(DrvDeviceCapabilities)>(printer_, "DrvDeviceCapabilities");
+        Require(ask != nullptr, L"find the floor driver's capabilities");
+        return *ask;
+    }
+    [[nodiscard]] SettingsBuffer& settings() { return settings_; }
+
+private:
+    OpenedPrinter printer_;
+    SettingsBuffer settings_{0};
+};
+
+struct InstalledPrinters {
     TestPrinter printer{DeviceModel::Colour};
     std::wstring name = printer.name();
     SettingsBuffer settings = GetDefaultSettings(printer);
     HMODULE driver = GetModuleHandleW(L"Qtrx90ui.dll");
+    FloorPrinter floor;
+    std::wstring floorName{kFloorPrinterName};
 };
 
-TEST_CASE_FIXTURE(InstalledPrinter, "merging a settings record") {
-    auto& merge = printer.Export<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets");
-    settings->dmOrientation = DMORIENT_LANDSCAPE;
-    SettingsBuffer output(settings.bytes().size());
-
-    const CallCost cost = MeasureCalls(driver, kRounds, [&] {
-        DOCUMENTPROPERTYHEADER header{.cbSize = sizeof(header),
-                                      .hPrinter = printer.handle(),
-                                      .pszPrinterName = name.data(),
-                                      .pdmIn = settings.get(),
-                                      .pdmOut = output.get(),
-                                      .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
-        REQUIRE(merge(nullptr, reinterpret_cast<LPARAM>(&header)) == 1);
-    });
-    PrintCost("Merge", cost);
-    CHECK(output->dmOrientation == DMORIENT_LANDSCAPE);
-    CHECK(cost.ownMilliseconds < 0.5);
+/// As an application asks for its settings by the printer's name, which is how Wine's own dialogs ask too.
+void Merge(std::wstring& name, SettingsBuffer& input, SettingsBuffer& output) {
+    REQUIRE(DocumentPropertiesW(nullptr, nullptr, name.data(), output.get(), input.get(),
+                                DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK);
 }
 
-TEST_CASE_FIXTURE(InstalledPrinter, "asking for a capability") {
-    auto& ask = printer.Export<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
-    Bytes output(100'000);
-    const std::pair<WORD, const char*> queries[] = {
-        {DC_COLORDEVICE, "DC_COLORDEVICE"}, {DC_PAPERNAMES, "DC_PAPERNAMES"}, {DC_BINNAMES, "DC_BINNAMES"}};
+TEST_CASE_FIXTURE(InstalledPrinters, "merging a settings record") {
+    settings->dmOrientation = DMORIENT_LANDSCAPE;
+    SettingsBuffer output(settings.bytes().size());
+    SettingsBuffer floorOutput(floor.settings().bytes().size());
 
+    const ComparedCost cost = MeasureAgainstFloor(
+        driver, kRounds, [&] { Merge(name, settings, output); },
+        [&] { Merge(floorName, floor.settings(), floorOutput); });
+    PrintCost("Merge, DocumentPropertiesW by name (the time of its own includes the spooler's part)", cost);
+    CHECK(output->dmOrientation == DMORIENT_LANDSCAPE);
+    CHECK(cost.ratio() < kMergeRatio);
+    CHECK(cost.driver.repeats() == 0);
+}
+
+TEST_CASE_FIXTURE(InstalledPrinters, "asking for a capability") {
+    auto& ask = printer.Export<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
+    auto& floorAsk = floor.capabilities();
+    Bytes output(100'000);
+    const std::pair<WORD, const char*> queries[] = {{DC_PAPERS, "DC_PAPERS"},
+                                                    {DC_PAPERNAMES, "DC_PAPERNAMES"},
+                                                    {DC_BINS, "DC_BINS"},
+                                                    {DC_BINNAMES, "DC_BINNAMES"},
+                                                    {DC_COLORDEVICE, "DC_COLORDEVICE"}};
+
+    // Wine hands the driver no printer handle, and so does this.
     for (const auto& [index, title] : queries) {
-        const CallCost cost = MeasureCalls(driver, kRounds, [&] {
-            REQUIRE(ask(printer.handle(), name.data(), index, output.data(), settings.get()) != GDI_ERROR);
-        });
+        CAPTURE(title);
+        const ComparedCost cost = MeasureAgainstFloor(
+            driver, kRounds,
+            [&] { REQUIRE(ask(nullptr, name.data(), index, output.data(), settings.get()) != GDI_ERROR); },
+            [&] { floorAsk(nullptr, floorName.data(), index, output.data(), floor.settings().get()); });
         PrintCost(title, cost);
-        CHECK(cost.ownMilliseconds < 0.2);
+        CHECK(cost.driver.totalMilliseconds < kCapabilityMilliseconds);
+        CHECK(cost.driver.repeats() == 0);
     }
 }
 
-TEST_CASE_FIXTURE(InstalledPrinter, "a settings query on a binding") {
+TEST_CASE_FIXTURE(InstalledPrinters, "a settings query on a binding") {
     auto& open = printer.Export<decltype(VelmoDeviceModeInit)>("VelmoDeviceModeInit");
     auto& query = printer.Export<decltype(VelmoDeviceModeW)>("VelmoDeviceModeW");
     auto& close = printer.Export<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm");

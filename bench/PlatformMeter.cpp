@@ -4,7 +4,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <list>
+#include <numeric>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,22 +25,95 @@ using Word = ULONG_PTR;
 /// On x86-64 the caller removes the arguments, so this type can pass on any function of up to twelve integers.
 using AnyFunction = Word(Word, Word, Word, Word, Word, Word, Word, Word, Word, Word, Word, Word);
 
+/// What an argument adds to the description of a question, by which a repeated one is told.
+enum class Shown : uint8_t { Nothing, Number, Dword, Text, Presence };
+
+/// The functions that ask for something by name, number or level. A call that asks what an earlier call of the same
+/// round asked is a repeat. Handles of printers are left out, so that the same value read through a second handle
+/// counts too; a size or a buffer's presence is shown, so that asking for a size and then reading is no repeat.
+struct Question {
+    std::string_view function;
+    std::array<Shown, 6> arguments;
+};
+
+using enum Shown;
+constexpr Question kQuestions[] = {
+    {"GetPrinterDataW", {Nothing, Text, Nothing, Nothing, Dword}},
+    {"GetPrinterDataExW", {Nothing, Text, Text, Nothing, Nothing, Dword}},
+    {"GetPrinterW", {Nothing, Dword, Nothing, Dword}},
+    {"GetPrinterDriverW", {Nothing, Text, Dword, Nothing, Dword}},
+    {"EnumFormsW", {Nothing, Dword, Nothing, Dword}},
+    {"GetFormW", {Nothing, Text, Dword, Nothing, Dword}},
+    {"OpenPrinterW", {Text}},
+    {"RegOpenKeyExW", {Number, Text}},
+    {"RegCreateKeyExW", {Number, Text}},
+    {"RegQueryValueExW", {Number, Text, Nothing, Nothing, Presence}},
+    {"RegEnumValueW", {Number, Dword}},
+    {"CreateFileW", {Text}},
+    {"GetFileAttributesW", {Text}},
+    {"FindFirstFileW", {Text}},
+    {"GetFileVersionInfoSizeW", {Text}},
+    {"GetFileVersionInfoW", {Text}},
+    {"LoadLibraryExW", {Text}},
+    {"LoadLibraryW", {Text}},
+    {"GetPrivateProfileStringW", {Text, Text, Nothing, Nothing, Nothing, Text}},
+    {"GetPrivateProfileIntW", {Text, Text, Nothing, Text}},
+    {"GetLocaleInfoW", {Dword, Dword, Nothing, Dword}},
+};
+
 struct Import {
     std::string_view name;
     AnyFunction* original = nullptr;
+    const Question* question = nullptr;
     int calls = 0;
+    int repeats = 0;
+    Clock::duration time{};
 };
 
 constexpr size_t kMostImports = 600;
 std::array<Import, kMostImports> imports;
 Clock::duration platformTime;
+Clock::duration meterTime;
+std::set<std::string> questionsAsked;
+
+void Describe(std::string& key, Shown shown, Word argument) {
+    key += '|';
+    if (shown == Dword) {
+        key += std::to_string(static_cast<DWORD>(argument));
+    } else if (shown == Number || (shown == Text && argument < 0x10000)) {
+        key += std::to_string(argument);
+    } else if (shown == Presence) {
+        key += argument != 0 ? "buffer" : "none";
+    } else if (shown == Text) {
+        key += WideToMultiByte(reinterpret_cast<const wchar_t*>(argument), CP_UTF8);
+    }
+}
+
+/// Counts the call as a repeat when the same question was asked before in this round.
+void Remember(Import& import, const std::array<Word, 6>& arguments) {
+    std::string key(import.name);
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (import.question->arguments[i] != Nothing) Describe(key, import.question->arguments[i], arguments[i]);
+    }
+    if (std::getenv("QTRX_BENCH_QUESTIONS") != nullptr) std::printf("    asks %s\n", key.c_str());
+    if (!questionsAsked.insert(std::move(key)).second) ++import.repeats;
+}
 
 template <size_t Index>
 Word Timed(Word a, Word b, Word c, Word d, Word e, Word f, Word g, Word h, Word i, Word j, Word k, Word l) {
+    Import& import = imports[Index];
     const auto start = Clock::now();
-    const Word result = imports[Index].original(a, b, c, d, e, f, g, h, i, j, k, l);
-    platformTime += Clock::now() - start;
-    ++imports[Index].calls;
+    const Word result = import.original(a, b, c, d, e, f, g, h, i, j, k, l);
+    const auto end = Clock::now();
+    platformTime += end - start;
+    import.time += end - start;
+    ++import.calls;
+    if (import.question) {
+        const DWORD error = GetLastError();
+        Remember(import, {a, b, c, d, e, f});
+        SetLastError(error);
+        meterTime += Clock::now() - end;
+    }
     return result;
 }
 
@@ -46,53 +122,135 @@ constexpr auto kTimedFunctions = []<size_t... Index>(std::index_sequence<Index..
 }(std::make_index_sequence<kMostImports>());
 
 bool IsPlatformCall(const ModuleImport& import) {
-    constexpr std::string_view kKernelTopics[] = {"Library", "File", "Resource", "Locale", "UILanguage", "CloseHandle"};
+    constexpr std::string_view kKernelTopics[] = {"Library",    "File",        "Resource",    "Locale",
+                                                  "UILanguage", "CloseHandle", "StackLimits", "VirtualQuery"};
     if (import.function.empty() || EqualsIgnoringCase(import.library, "msvcrt.dll")) return false;
     return !EqualsIgnoringCase(import.library, "kernel32.dll") ||
            std::ranges::any_of(kKernelTopics, [&](std::string_view topic) { return import.function.contains(topic); });
 }
 
-double MedianMilliseconds(std::vector<Clock::duration>& times) {
-    std::ranges::sort(times);
-    return std::chrono::duration<double, std::milli>(times[times.size() / 2]).count();
+const Question* FindQuestion(std::string_view function) {
+    const auto found = std::ranges::find(kQuestions, function, &Question::function);
+    return found != std::end(kQuestions) ? found : nullptr;
 }
+
+double Milliseconds(Clock::duration time) {
+    return std::chrono::duration<double, std::milli>(time).count();
+}
+
+/// The median and the tenth and ninetieth percentiles.
+std::array<double, 3> Spread(std::vector<Clock::duration> times) {
+    std::ranges::sort(times);
+    const auto at = [&](size_t percent) { return Milliseconds(times[(times.size() - 1) * percent / 100]); };
+    return {at(50), at(10), at(90)};
+}
+
+/// The driver's imports lead to the meter while it lives.
+class Meter {
+public:
+    explicit Meter(HMODULE module) {
+        for (const ModuleImport& import : ListImports(module)) {
+            if (!IsPlatformCall(import)) continue;
+            const size_t index = redirects_.size();
+            imports.at(index) = {import.function, reinterpret_cast<AnyFunction*>(LoadAt<Word>(import.slot).value()),
+                                 FindQuestion(import.function)};
+            redirects_.emplace_back(module, std::string(import.function).c_str(), kTimedFunctions[index]);
+        }
+    }
+
+    /// Runs one round and keeps its times.
+    void Round(const std::function<void()>& call) {
+        platformTime = {};
+        meterTime = {};
+        questionsAsked.clear();
+        const auto start = Clock::now();
+        call();
+        const auto own = Clock::now() - start - platformTime - meterTime;
+        ownTimes_.push_back(own);
+        platformTimes_.push_back(platformTime);
+        totalTimes_.push_back(own + platformTime);
+        ++rounds_;
+    }
+
+    [[nodiscard]] CallCost Cost() const {
+        CallCost cost;
+        cost.ownMilliseconds = Spread(ownTimes_)[0];
+        cost.platformMilliseconds = Spread(platformTimes_)[0];
+        const auto [median, fast, slow] = Spread(totalTimes_);
+        cost.totalMilliseconds = median;
+        cost.fastMilliseconds = fast;
+        cost.slowMilliseconds = slow;
+        for (const Import& import : std::span(imports).first(redirects_.size())) {
+            if (import.calls != 0) cost.platformCalls[import.name] = static_cast<double>(import.calls) / rounds_;
+            if (import.calls != 0) cost.platformTimes[import.name] = Milliseconds(import.time) / rounds_;
+            if (import.repeats != 0) cost.repeatedCalls[import.name] = static_cast<double>(import.repeats) / rounds_;
+        }
+        return cost;
+    }
+
+private:
+    std::list<ImportRedirect> redirects_;
+    std::vector<Clock::duration> ownTimes_;
+    std::vector<Clock::duration> platformTimes_;
+    std::vector<Clock::duration> totalTimes_;
+    int rounds_ = 0;
+};
 
 }  // namespace
 
+double CallCost::calls() const {
+    return std::accumulate(platformCalls.begin(), platformCalls.end(), 0.0,
+                           [](double sum, const auto& entry) { return sum + entry.second; });
+}
+
+double CallCost::repeats() const {
+    return std::accumulate(repeatedCalls.begin(), repeatedCalls.end(), 0.0,
+                           [](double sum, const auto& entry) { return sum + entry.second; });
+}
+
 CallCost MeasureCalls(HMODULE module, int rounds, const std::function<void()>& call) {
     call();
+    Meter meter(module);
+    for (int round = 0; round < rounds; ++round) meter.Round(call);
+    return meter.Cost();
+}
 
-    std::list<ImportRedirect> redirects;
-    for (const ModuleImport& import : ListImports(module)) {
-        if (!IsPlatformCall(import)) continue;
-        const size_t index = redirects.size();
-        imports.at(index) = {import.function, reinterpret_cast<AnyFunction*>(LoadAt<Word>(import.slot).value())};
-        redirects.emplace_back(module, std::string(import.function).c_str(), kTimedFunctions[index]);
-    }
-
-    std::vector<Clock::duration> ownTimes;
-    std::vector<Clock::duration> platformTimes;
+ComparedCost MeasureAgainstFloor(HMODULE module, int rounds, const std::function<void()>& call,
+                                 const std::function<void()>& floorCall) {
+    call();
+    floorCall();
+    Meter meter(module);
+    std::vector<Clock::duration> floorTimes;
     for (int round = 0; round < rounds; ++round) {
-        platformTime = {};
+        meter.Round(call);
         const auto start = Clock::now();
-        call();
-        ownTimes.push_back(Clock::now() - start - platformTime);
-        platformTimes.push_back(platformTime);
+        floorCall();
+        floorTimes.push_back(Clock::now() - start);
     }
-
-    CallCost cost{MedianMilliseconds(ownTimes), MedianMilliseconds(platformTimes)};
-    for (const Import& import : std::span(imports).first(redirects.size())) {
-        if (import.calls != 0) cost.platformCalls[import.name] = static_cast<double>(import.calls) / rounds;
-    }
-    return cost;
+    const auto [median, fast, slow] = Spread(floorTimes);
+    return {meter.Cost(), {median, fast, slow}};
 }
 
 void PrintCost(const char* title, const CallCost& cost) {
-    double total = 0;
-    for (const auto& [name, calls] : cost.platformCalls) total += calls;
-    std::printf("%s: %.3f ms of its own, %.3f ms in %g platform calls\n", title, cost.ownMilliseconds,
-                cost.platformMilliseconds, total);
-    for (const auto& [name, calls] : cost.platformCalls) std::printf("  %5g %s\n", calls, std::string(name).c_str());
+    std::printf("%s: %.3f ms (%.3f to %.3f): %.3f ms of its own, %.3f ms in %g platform calls, %g of them repeats\n",
+                title, cost.totalMilliseconds, cost.fastMilliseconds, cost.slowMilliseconds, cost.ownMilliseconds,
+                cost.platformMilliseconds, cost.calls(), cost.repeats());
+    for (const auto& [name, calls] : cost.platformCalls) {
+        const auto repeated = cost.repeatedCalls.find(name);
+        const double milliseconds = cost.platformTimes.at(name);
+        if (repeated == cost.repeatedCalls.end()) {
+            std::printf("  %7g %-28s %.3f ms\n", calls, std::string(name).c_str(), milliseconds);
+        } else {
+            std::printf("  %7g %-28s %.3f ms, %g repeated\n", calls, std::string(name).c_str(), milliseconds,
+                        repeated->second);
+        }
+    }
+}
+
+void PrintCost(const char* title, const ComparedCost& cost) {
+    PrintCost(title, cost.driver);
+    std::printf("  floor: %.3f ms (%.3f to %.3f); the driver takes %.2f times as long\n", cost.floor.totalMilliseconds,
+                cost.floor.fastMilliseconds, cost.floor.slowMilliseconds, cost.ratio());
 }
 
 }  // namespace velmo
