@@ -7,10 +7,13 @@
 namespace velmo::rules {
 
 size_t FreeStackBytes() {
-    // A stack is one allocation and grows down towards its base.
-    MEMORY_BASIC_INFORMATION stack{};
-    if (!VirtualQuery(&stack, &stack, sizeof stack)) return 0;
-    return reinterpret_cast<uintptr_t>(&stack) - reinterpret_cast<uintptr_t>(stack.AllocationBase);
+    // A stack is one allocation and grows down towards its base, which the thread's own block keeps: reading it costs
+    // no call into the system, and the rule engine asks on every call.
+    ULONG_PTR base = 0;
+    ULONG_PTR top = 0;
+    GetCurrentThreadStackLimits(&base, &top);
+    const auto here = reinterpret_cast<uintptr_t>(&base);
+    return here > base && here <= top ? here - base : 0;
 }
 
 size_t ReadableBytes(const void* start, size_t wanted) {
