@@ -8,6 +8,7 @@
 #include "base/Trace.h"
 #include "context/window/ActivationContext.h"
 #include "core/datafile/DriverDataFileCache.h"
+#include "core/resources/ResourceModuleCache.h"
 
 namespace velmo {
 namespace {
@@ -44,6 +45,7 @@ constexpr StartUpStep kSteps[] = {
     {StartTracing, UnregisterTraceProviders},
     {CreateLocks, nullptr},
     {InitDriverDataFileCache, FreeDriverDataFileCache},
+    {InitResourceModuleCache, FreeResourceModuleCache},
     {nullptr, ReleaseModuleActivationContext},
 };
 

@@ -5,6 +5,7 @@
 #include "base/Library.h"
 #include "base/Text.h"
 #include "core/CoreContext.h"
+#include "core/resources/ResourceModuleCache.h"
 
 namespace velmo {
 namespace {
@@ -40,9 +41,9 @@ std::wstring ResourceModuleName(std::wstring_view driverFileName, std::wstring_v
 
 HMODULE ResourceModules::GetSatelliteModule() {
     if (!satellite_ && !GetSatelliteModuleName().empty()) {
-        satellite_ = LoadLibraryAt(JoinPath(core_.GetDriverDirectoryName(), satelliteName_));
+        satellite_ = LoadSharedResourceModule(JoinPath(core_.GetDriverDirectoryName(), satelliteName_), ownSatellite_);
     }
-    return satellite_.get();
+    return satellite_;
 }
 
 const std::wstring& ResourceModules::GetSatelliteModuleName() {
@@ -51,8 +52,11 @@ const std::wstring& ResourceModules::GetSatelliteModuleName() {
 }
 
 HMODULE ResourceModules::GetNeutralModule() {
-    if (!neutral_) neutral_ = LoadLibraryAt(JoinPath(core_.GetDriverDirectoryName(), GetNeutralModuleName()));
-    return neutral_->get();
+    if (!neutral_) {
+        neutral_ =
+            LoadSharedResourceModule(JoinPath(core_.GetDriverDirectoryName(), GetNeutralModuleName()), ownNeutral_);
+    }
+    return *neutral_;
 }
 
 std::wstring ResourceModules::GetNeutralModuleName() {
@@ -69,7 +73,9 @@ std::wstring ResourceModules::NameSatelliteModule() {
     const std::wstring country = LocaleText(data->language, LOCALE_SISO3166CTRYNAME);
     std::wstring regional = ResourceModuleName(driverFile, language + L'-' + country);
     const std::wstring path = JoinPath(core_.GetDriverDirectoryName(), regional);
-    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return regional;
+    if (IsSharedResourceModuleLoaded(path) || GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return regional;
+    }
     return ResourceModuleName(driverFile, language);
 }
 

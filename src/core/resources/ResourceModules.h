@@ -19,7 +19,8 @@ class CoreContext;
 [[nodiscard]] std::wstring ResourceModuleName(std::wstring_view driverFileName, std::wstring_view variant);
 
 /// The two resource modules in the driver's directory: the language's own ("satellite") and the neutral one.
-/// Each is named and loaded on first use, and stays loaded for the life of the core context.
+/// Each is named on first use; the modules themselves stay loaded for the life of the process, so that a context
+/// loads none that another has loaded before.
 class ResourceModules {
 public:
     explicit ResourceModules(CoreContext& core) : core_(core) {}
@@ -49,8 +50,10 @@ private:
 
     CoreContext& core_;
     std::wstring satelliteName_;
-    UniqueModule satellite_;
-    std::optional<UniqueModule> neutral_;
+    HMODULE satellite_ = nullptr;
+    std::optional<HMODULE> neutral_;
+    UniqueModule ownSatellite_;  // where the modules are not shared
+    UniqueModule ownNeutral_;
     // After the modules, so that the icons go first.
     std::vector<std::pair<IconId, UniqueIcon>> icons_;
 };
