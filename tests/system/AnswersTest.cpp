@@ -3,6 +3,7 @@
 //
 // QTRX_PRINT_ANSWERS=1 prints the table in the form of AnswerRecord.h, for a change that means to alter an answer.
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -19,6 +20,15 @@ namespace {
 
 constexpr std::byte kUntouched{0xCD};
 constexpr size_t kRoom = 100'000;
+
+/// Every index that the system defines, one past them and two far beyond.
+constexpr auto kCapabilityIndices = [] {
+    std::array<WORD, 39> indices{};
+    for (WORD index = 0; index <= DC_MEDIATYPES + 1; ++index) indices[index] = index;
+    indices[37] = 100;
+    indices[38] = 0xFFFF;
+    return indices;
+}();
 
 /// FNV-1a, which is enough to tell one answer from another.
 class Digest {
@@ -93,8 +103,7 @@ struct AnsweringPrinter {
         landscape->dmPaperSize = DMPAPER_A3;
         const std::pair<const char*, DEVMODEW*> records[] = {{"none", nullptr}, {"landscape A3", landscape.get()}};
         for (const auto& [recordName, record] : records) {
-            for (const WORD index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                     22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 100, 0xFFFF}) {
+            for (const WORD index : kCapabilityIndices) {
                 const std::string key =
                     std::string(title) + ", " + recordName + ", capability " + std::to_string(index);
                 const uint64_t withoutHandle = Capability(index, record, nullptr);
