@@ -1,6 +1,7 @@
 #include "base/Printer.h"
 
 #include "base/CrashGuard.h"
+#include "base/SpoolerReadScope.h"
 
 namespace velmo {
 namespace {
@@ -87,6 +88,22 @@ std::optional<uint32_t> ValueOf(const uint32_t* kept) {
     return kept ? std::optional(*kept) : NotKept();
 }
 
+/// What an earlier read of the same call brought; null outside a read scope or for a value not read yet.
+const SpoolerReadScope::ValueRead* ReadBefore(HANDLE handle, ZStringView name) {
+    const SpoolerReadScope* scope = SpoolerReadScope::current();
+    return scope ? scope->Find(handle, name) : nullptr;
+}
+
+void KeepRead(HANDLE handle, ZStringView name, DWORD error, DWORD type, ByteView data) {
+    if (SpoolerReadScope* scope = SpoolerReadScope::current()) scope->Keep(handle, name, error, type, data);
+}
+
+/// A write through any handle may change what any read brought.
+bool Written(bool succeeded) {
+    SpoolerReadScope::ForgetAll();
+    return succeeded;
+}
+
 }  // namespace
 
 void Printer::SetPseudoHandleFlag(uint32_t flag) const {
@@ -116,8 +133,18 @@ HeapBlock Printer::GetPrinterDriverInfoAlloc(DWORD level, SpoolerRetry retry) co
     });
 }
 
+const HeapBlock* Printer::FindKeptDriverInfo(DWORD level) const {
+    const SpoolerReadScope* scope = SpoolerReadScope::current();
+    return scope && !pseudo_ ? scope->FindDriverInfo(handle_, level) : nullptr;
+}
+
+const HeapBlock* Printer::KeepDriverInfo(DWORD level, HeapBlock& block) const {
+    SpoolerReadScope* scope = SpoolerReadScope::current();
+    return scope && !pseudo_ && block ? scope->KeepDriverInfo(handle_, level, std::move(block)) : nullptr;
+}
+
 bool Printer::SetPrinterInfoAt(DWORD level, const void* info) const {
-    return !pseudo_ && SetPrinterW(handle_, level, SpoolerData(info), 0);
+    return !pseudo_ && Written(SetPrinterW(handle_, level, SpoolerData(info), 0) != FALSE);
 }
 
 bool Printer::RepublishPrinter() const {
@@ -152,6 +179,10 @@ bool Printer::DeleteFormEntry(ZStringView name) const {
 
 std::optional<RegistryValue> Printer::GetPrinterDataValue(ZStringView name) const {
     if (pseudo_) return NotKept();
+    if (const auto* before = ReadBefore(handle_, name)) {
+        if (!Succeeded(before->error)) return std::nullopt;
+        return RegistryValue{before->type, before->data};
+    }
     RegistryValue value;
     DWORD size = kUsualValueSize;
     DWORD error = ERROR_MORE_DATA;
@@ -159,18 +190,29 @@ std::optional<RegistryValue> Printer::GetPrinterDataValue(ZStringView name) cons
         value.data.resize(size);
         error = GetPrinterDataW(handle_, SpoolerText(name), &value.type, SpoolerData(value.data.data()), size, &size);
     }
+    if (error == ERROR_SUCCESS) value.data.resize(size);
+    KeepRead(handle_, name, error, value.type, value.data);
     if (!Succeeded(error)) return std::nullopt;
-    value.data.resize(size);
     return value;
 }
 
 std::optional<size_t> Printer::GetPrinterDataBytes(ZStringView name, MutableByteView buffer) const {
     if (pseudo_) return NotKept();
+    if (const auto* before = ReadBefore(handle_, name)) {
+        if (!Succeeded(before->error == ERROR_SUCCESS && before->data.size() > buffer.size() ? ERROR_MORE_DATA
+                                                                                             : before->error)) {
+            return std::nullopt;
+        }
+        return CopyBytes(buffer, before->data);
+    }
     DWORD type = REG_NONE;
     DWORD size = 0;
-    const DWORD error = GetPrinterDataW(handle_, SpoolerText(name), &type, SpoolerData(buffer.data()),
-                                        static_cast<DWORD>(buffer.size()), &size);
-    if (!Succeeded(error == ERROR_SUCCESS && size > buffer.size() ? ERROR_MORE_DATA : error)) return std::nullopt;
+    DWORD error = GetPrinterDataW(handle_, SpoolerText(name), &type, SpoolerData(buffer.data()),
+                                  static_cast<DWORD>(buffer.size()), &size);
+    if (error == ERROR_SUCCESS && size > buffer.size()) error = ERROR_MORE_DATA;
+    // Only a value that fitted was read whole.
+    if (error != ERROR_MORE_DATA) KeepRead(handle_, name, error, type, buffer.first(error == ERROR_SUCCESS ? size : 0));
+    if (!Succeeded(error)) return std::nullopt;
     return size;
 }
 
@@ -203,8 +245,8 @@ bool Printer::SetPrinterDataValue(ZStringView name, DWORD type, ByteView data) c
     if (pseudo_) return true;
     // The spooler refuses a null pointer even for no bytes.
     const void* bytes = data.empty() ? static_cast<const void*>("") : data.data();
-    return Succeeded(
-        SetPrinterDataW(handle_, SpoolerText(name), type, SpoolerData(bytes), static_cast<DWORD>(data.size())));
+    return Written(Succeeded(
+        SetPrinterDataW(handle_, SpoolerText(name), type, SpoolerData(bytes), static_cast<DWORD>(data.size()))));
 }
 
 bool Printer::SetPrinterDataBinary(ZStringView name, ByteView data) const {
@@ -224,7 +266,7 @@ bool Printer::SetPrinterDataString(ZStringView name, ZStringView text) const {
 }
 
 bool Printer::DeletePrinterDataValue(ZStringView name) const {
-    return pseudo_ || Succeeded(DeletePrinterDataW(handle_, SpoolerText(name)));
+    return pseudo_ || Written(Succeeded(DeletePrinterDataW(handle_, SpoolerText(name))));
 }
 
 std::optional<uint32_t> Printer::GetRegistryDwordValue(HKEY root, ZStringView key, ZStringView name,
@@ -263,6 +305,8 @@ OpenedPrinter OpenedPrinter::OpenPrinterHandle(const wchar_t* name, std::optiona
     PRINTER_DEFAULTSW defaults{.pDatatype = nullptr, .pDevMode = nullptr, .DesiredAccess = access.value_or(0)};
     HANDLE handle = nullptr;
     if (!OpenPrinterW(const_cast<wchar_t*>(name), &handle, access ? &defaults : nullptr)) return {};
+    // The spooler hands out the numbers of closed handles again.
+    SpoolerReadScope::ForgetHandle(handle);
     return {handle, access == PRINTER_ALL_ACCESS};
 }
 

@@ -27,28 +27,37 @@ inline constexpr ZStringView kCurrentProfileName = L"PPCurPName";
 /// Where a pseudo handle keeps a registry value.
 enum class RegistrySelector : uint32_t { None = 0, Binary = 9, FirstDword = 10, SecondDword = 11 };
 
-/// Structures that the spooler returned, together with the texts that they point to. Empty after a failure.
+/// Structures that the spooler returned, together with the texts that they point to. Empty after a failure. It owns
+/// its block, or borrows one that a `SpoolerReadScope` keeps for longer than this lives.
 template <typename Info>
 class SpoolerInfo {
 public:
     SpoolerInfo() = default;
-    explicit SpoolerInfo(HeapBlock block, size_t count = 1) : block_(std::move(block)), count_(count) {}
+    explicit SpoolerInfo(HeapBlock block, size_t count = 1)
+        : owned_(std::move(block)), bytes_(owned_.bytes()), count_(count) {}
+    [[nodiscard]] static SpoolerInfo Borrowed(const HeapBlock& block) {
+        SpoolerInfo info;
+        info.bytes_ = block.bytes();
+        info.count_ = 1;
+        return info;
+    }
 
-    explicit operator bool() const { return static_cast<bool>(block_); }
-    Info* operator->() const { return reinterpret_cast<Info*>(block_.data()); }
+    explicit operator bool() const { return !bytes_.empty(); }
+    Info* operator->() const { return reinterpret_cast<Info*>(bytes_.data()); }
     Info& operator*() const { return *operator->(); }
     /// Every structure of a listing.
-    [[nodiscard]] std::span<Info> entries() const { return {operator->(), block_ ? count_ : 0}; }
+    [[nodiscard]] std::span<Info> entries() const { return {operator->(), *this ? count_ : 0}; }
 
     /// The answer from `field` on, which the structures point into; empty for a pointer to anywhere else.
     [[nodiscard]] ByteView bytesFrom(const void* field) const {
-        const ByteView all = block_ ? ByteView(block_.bytes()) : ByteView();
+        const ByteView all = bytes_;
         const uintptr_t offset = reinterpret_cast<uintptr_t>(field) - reinterpret_cast<uintptr_t>(all.data());
         return field != nullptr && offset < all.size() ? all.subspan(offset) : ByteView();
     }
 
 private:
-    HeapBlock block_;
+    HeapBlock owned_;
+    MutableByteView bytes_;
     size_t count_ = 0;
 };
 
@@ -110,7 +119,11 @@ public:
     /// `GetPrinterDriverInfo<DRIVER_INFO_3W>()`, for the environment of this process.
     template <typename Info>
     [[nodiscard]] SpoolerInfo<Info> GetPrinterDriverInfo(SpoolerRetry retry = SpoolerRetry::No) const {
-        return SpoolerInfo<Info>(GetPrinterDriverInfoAlloc(kSpoolerLevel<Info>, retry));
+        const DWORD level = kSpoolerLevel<Info>;
+        if (const HeapBlock* kept = FindKeptDriverInfo(level)) return SpoolerInfo<Info>::Borrowed(*kept);
+        HeapBlock block = GetPrinterDriverInfoAlloc(level, retry);
+        if (const HeapBlock* kept = KeepDriverInfo(level, block)) return SpoolerInfo<Info>::Borrowed(*kept);
+        return SpoolerInfo<Info>(std::move(block));
     }
 
     /// Brings the printer's entry in the directory service up to date.
@@ -156,6 +169,10 @@ public:
 private:
     [[nodiscard]] HeapBlock GetPrinterInfoAlloc(DWORD level) const;
     [[nodiscard]] HeapBlock GetPrinterDriverInfoAlloc(DWORD level, SpoolerRetry retry) const;
+    /// The block that the thread's read scope keeps for this handle; null without one.
+    [[nodiscard]] const HeapBlock* FindKeptDriverInfo(DWORD level) const;
+    /// Hands a block that was read whole to the thread's read scope; null when it keeps none.
+    const HeapBlock* KeepDriverInfo(DWORD level, HeapBlock& block) const;
     bool SetPrinterInfoAt(DWORD level, const void* info) const;
 
     HANDLE handle_ = nullptr;

@@ -10,6 +10,7 @@
 #include "base/Library.h"
 #include "base/Lock.h"
 #include "base/Text.h"
+#include "base/UiMemory.h"
 
 namespace velmo {
 namespace {
@@ -23,7 +24,11 @@ public:
 
         UniqueModule module = LoadLibraryAt(path);
         const HMODULE loaded = module.get();
-        if (module) entries_.push_back({path, std::move(module)});
+        if (module) {
+            // The list outlives the call, and whatever a fault in it would take away.
+            const SharedAllocations shared;
+            entries_.push_back({path, std::move(module)});
+        }
         return loaded;
     }
 

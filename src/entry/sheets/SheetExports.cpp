@@ -7,6 +7,7 @@
 
 #include "base/Module.h"
 #include "base/PrinterInterface.h"
+#include "base/SpoolerReadScope.h"
 #include "base/Trace.h"
 #include "core/record/SerializedRecord.h"
 #include "entry/ContextFactory.h"
@@ -210,6 +211,7 @@ LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM paramete
 }
 
 LONG RunSettingsExport(const wchar_t* name, LPARAM parameter) {
+    const SpoolerReadScope oneRead;
     return RunExport<CallResources>(name, kCrashed, [&](CallResources& call) {
         return AnswerSettingsRequest(call, reinterpret_cast<DOCUMENTPROPERTYHEADER*>(parameter));
     });
