@@ -1,6 +1,7 @@
 #include "devicetype/DeviceTypeStore.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -133,7 +134,10 @@ bool DeviceTypeStore::Add(const DeviceRecord& type) {
     ImportSlot& slot = *std::find_if(slots_.begin(), slots_.end() - 1, [&](const ImportSlot& candidate) {
         return !candidate.isUsed() || candidate.name() == described.name();
     });
-    if (!printer_.SetPrinterDataBinary(PendingName(slot), BytesOf(type))) return false;
+    // The record comes from this user's sheet, so it may hold this user's department ID and PIN.
+    const auto stored = std::make_unique<DeviceRecord>(type);
+    ForgetUserSecrets(stored->accounts);
+    if (!printer_.SetPrinterDataBinary(PendingName(slot), BytesOf(*stored))) return false;
     Describe(slot, type);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "devicetype/DeviceTypeStore.h"
 
 #include <string>
+#include <string_view>
 
 #include "support/ImportRedirect.h"
 #include "support/TestDevice.h"
@@ -27,6 +28,29 @@ std::wstring Listing(const DeviceTypeStore& store) {
 
 bool Has(const Printer& printer, ZStringView value) {
     return printer.GetPrinterDataValue(value).has_value();
+}
+
+TEST_CASE("a stored type keeps no user's department ID or PIN") {
+    const TestPrinter printer;
+    DeviceTypeStore store = Open(printer);
+    DeviceRecord type = ImportedType(L"Accounted");
+    REQUIRE(SetFieldText(type.accounts.departmentId, L"4711"));
+    REQUIRE(SetFieldText(type.accounts.departmentPin, L"9876"));
+    type.accounts.departmentAllowPin = 1;
+    REQUIRE(store.Add(type));
+    REQUIRE(store.SaveTypeStore());
+
+    const auto stored = store.LoadImportedTypeRecord(L"Accounted", ProductClass::Pcl6);
+    REQUIRE(stored != nullptr);
+    CHECK(std::wstring_view(stored->accounts.departmentId).empty());
+    CHECK(std::wstring_view(stored->accounts.departmentPin).empty());
+    CHECK(stored->accounts.departmentAllowPin == 1);
+    const auto value = printer.GetPrinterDataValue(L"ImportedType1");
+    REQUIRE(value.has_value());
+    const std::wstring_view pin = L"9876";
+    const auto* bytes = reinterpret_cast<const char*>(pin.data());
+    CHECK(std::string_view(reinterpret_cast<const char*>(value->data.data()), value->data.size())
+              .find(std::string_view(bytes, pin.size() * sizeof(wchar_t))) == std::string_view::npos);
 }
 
 TEST_CASE("imported types last once they are saved") {

@@ -2,6 +2,7 @@
 
 // The parts of the device record that say who prints and how the device accounts for it.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -25,6 +26,13 @@ struct AccountOptions {
     uint8_t reserved532[8];
     uint32_t userAuthAtDevice;  // 540
 };
+
+/// Clears the department ID and PIN of the user who is printing: they belong to that user alone, never to data that
+/// every user of the printer can read.
+inline void ForgetUserSecrets(AccountOptions& accounts) {
+    std::ranges::fill(accounts.departmentId, L'\0');
+    std::ranges::fill(accounts.departmentPin, L'\0');
+}
 
 enum class UserNameSource : uint8_t { LogonName = 0, ComputerName = 1, Entered = 2 };
 enum class LogonNameForm : uint8_t { AccountName = 0, DisplayName = 1, PrincipalName = 2, ShortPrincipalName = 3 };

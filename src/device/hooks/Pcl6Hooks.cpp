@@ -124,9 +124,7 @@ public:
     }
 
     void RemoveUserSecrets(DeviceOptionBlock& block) const override {
-        AccountOptions& accounts = DeviceRecordOf(block).accounts;
-        SetFieldText(accounts.departmentId, L"");
-        SetFieldText(accounts.departmentPin, L"");
+        ForgetUserSecrets(DeviceRecordOf(block).accounts);
     }
 
     // Lists and capabilities
