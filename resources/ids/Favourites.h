@@ -34,6 +34,7 @@ constexpr StringId TooManyFavouritesMessage{47007};
 constexpr StringId FavouriteNotSavedMessage{47008};
 constexpr StringId FavouriteUnreadableMessage{47009};
 constexpr StringId FavouriteNotExportedMessage{47010};
+constexpr StringId NoFavourites{47011};
 constexpr StringId StarIconName{47020};
 constexpr StringId DocumentIconName{47021};
 constexpr StringId TwoSidedIconName{47022};

@@ -18,6 +18,7 @@ constexpr StringId ClarvexTitle{15539};
 constexpr StringId DensityTitle{18316};
 constexpr StringId BookletTitle{23541};
 constexpr StringId DevicePropertiesTitle{24000};
+constexpr StringId LanguageSettingsButton{24002};
 }  // namespace velmo::text
 
 namespace velmo::icon {

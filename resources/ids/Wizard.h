@@ -183,3 +183,17 @@ constexpr BitmapId EnvelopeInMultiDeckJapaneseFlap{21068};
 constexpr BitmapId EnvelopeInMultiDeckWesternFixed{21069};
 constexpr BitmapId EnvelopeInSecondDrawerWesternFlap{21070};
 }  // namespace velmo::bitmap
+
+namespace velmo::icon {
+// How the envelope lies as it is printed, in each of the three directions, and the four styles and flaps.
+constexpr IconId EnvelopeJapaneseFlapTop{22563};
+constexpr IconId EnvelopeJapaneseFlapBottom{22564};
+constexpr IconId EnvelopeWesternFlapSide{22565};
+constexpr IconId EnvelopeJapaneseFlapSide{22566};
+constexpr IconId EnvelopeWesternFlapTop{22567};
+constexpr IconId EnvelopeWesternFlapBottom{22568};
+constexpr IconId EnvelopeWesternFlapOpen{22569};
+constexpr IconId EnvelopeWesternFlapClosed{22570};
+constexpr IconId EnvelopeJapaneseFlapOpen{22571};
+constexpr IconId EnvelopeJapaneseFlapClosed{22572};
+}  // namespace velmo::icon

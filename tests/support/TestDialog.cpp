@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "UI/favourites/PDLCmBsProc.h"
 #include "context/DriverContext.h"
 #include "context/messages/PCMessage.h"
 #include "host/HostError.h"
@@ -17,7 +18,10 @@ TestDialog::TestDialog(DriverContext& context, PageDefinition definition)
 void TestDialog::Run() {
     const auto layout = DialogTemplate::Load(context_.languageModule(), definition_.layout);
     if (!layout) throw HostError(Format(L"There is no template %u", std::to_underlying(definition_.layout)));
-    result_ = layout->style() & WS_CHILD ? RunSettingsDialogWithItems(context_, nullptr, {.pages = {&definition_, 1}})
+    // A main page opens as its sheets open it, shorter where it shows no favourites strip.
+    const SheetDefinition sheet{.pages = {&definition_, 1},
+                                .heightReduction = GetStripHeightReduction(context_, definition_.dialog)};
+    result_ = layout->style() & WS_CHILD ? RunSettingsDialogWithItems(context_, nullptr, sheet)
                                          : RunSettingsDialog(context_, nullptr, definition_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace velmo {
 
@@ -14,13 +15,25 @@ void ReportList::SetIcons(UniqueImageList icons) const {
 }
 
 void ReportList::AddEqualColumns(std::initializer_list<std::wstring_view> headings) const {
+    // A heading's text has the header's margins on either side.
+    constexpr int kHeadingMargins = 16;
     RECT client{};
     GetClientRect(list_, &client);
-    const int width = (client.right - GetSystemMetrics(SM_CXVSCROLL)) / static_cast<int>(headings.size());
+    const int count = static_cast<int>(headings.size());
+    std::vector<int> widths;
+    int needed = 0;
+    for (const std::wstring_view heading : headings) {
+        const std::wstring text(heading);
+        widths.push_back(ListView_GetStringWidth(list_, text.c_str()) + kHeadingMargins);
+        needed += widths.back();
+    }
+    const int spare = std::max(0, static_cast<int>(client.right) - GetSystemMetrics(SM_CXVSCROLL) - needed);
     int index = 0;
     for (const std::wstring_view heading : headings) {
         std::wstring text(heading);
-        const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = width, .pszText = text.data()};
+        const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH,
+                               .cx = widths[static_cast<size_t>(index)] + spare / count,
+                               .pszText = text.data()};
         ListView_InsertColumn(list_, index++, &column);
     }
 }

@@ -22,7 +22,8 @@ public:
     /// The list destroys the icons with itself.
     void SetIcons(UniqueImageList icons) const;
 
-    /// Adds columns that share the list's width equally, leaving room for a scroll bar.
+    /// Adds columns that share the list's width, leaving room for a scroll bar: each is as wide as its heading needs,
+    /// and what is left is shared equally.
     void AddEqualColumns(std::initializer_list<std::wstring_view> headings) const;
     void SetHeading(int column, std::wstring_view heading) const;
 

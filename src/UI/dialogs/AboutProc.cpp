@@ -12,10 +12,14 @@ void AboutProc::OnInitDialog() {
     SetText(control::AboutVersion, GetDriverVersionLine(context()));
     SetText(control::AboutNotice, text::CopyrightNotice);
 
-    if (const std::wstring version = GetDeviceLibraryVersion(context()); !version.empty()) {
+    // Without the device's library there is no version to tell, and its line stays hidden.
+    const std::wstring version = GetDeviceLibraryVersion(context());
+    if (!version.empty()) {
         SetText(control::AboutLibraryLabel, text::DeviceLibraryVersion);
         SetText(control::AboutLibraryVersion, version);
     }
+    Show(control::AboutLibraryLabel, !version.empty());
+    Show(control::AboutLibraryVersion, !version.empty());
 }
 
 bool AboutProc::OnCommand(const Command& command) {

@@ -68,10 +68,24 @@ void PDLCmBsProc::Initialize() {
     if (const HWND list = page_.item(control::Favourites)) SetEntryHeight(page_, list);
 }
 
-bool PDLCmBsProc::isStripHidden() const {
-    const Printer& printer = page_.context().printer();
-    return page_.context().sheetMode() == SheetMode::Device ||
+namespace {
+
+bool IsStripHidden(const DriverContext& context) {
+    const Printer& printer = context.printer();
+    return context.sheetMode() == SheetMode::Device ||
            (printer.isPseudo() && printer.pseudoMode() == PseudoPrinterHandle::kModeWithoutFavourites);
+}
+
+}  // namespace
+
+int GetStripHeightReduction(const DriverContext& context, DialogId page) {
+    constexpr DialogId kMainPages[] = {DialogId::BasicSettings, DialogId::PageSetup, DialogId::Finishing,
+                                       DialogId::PaperSource, DialogId::Quality};
+    return IsStripHidden(context) && std::ranges::count(kMainPages, page) > 0 ? PDLCmBsProc::kStripHeight : 0;
+}
+
+bool PDLCmBsProc::isStripHidden() const {
+    return IsStripHidden(page_.context());
 }
 
 void PDLCmBsProc::KeepStripHidden() const {

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "UI/DialogId.h"
 #include "UI/framework/PageMessages.h"
 #include "base/ResourceIds.h"
 
 namespace velmo {
 
 class CmProc;
+class DriverContext;
 struct FavouriteEntry;
 
 /// The picture of a favourite's icon number; the first for a number that has none.
 IconId GetFavouriteIcon(uint16_t icon);
+
+/// Dialog units by which `page` is shorter than its template in this context: a main page that shows no favourites
+/// strip (in Printer Properties, and in a customization without favourites) leaves no empty band where it was.
+int GetStripHeightReduction(const DriverContext& context, DialogId page);
 
 /// The strip at the top of a main page, in which a favourite is chosen. `PDLSvBsProc` hands it the page's messages.
 class PDLCmBsProc {

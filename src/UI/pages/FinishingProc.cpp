@@ -359,6 +359,9 @@ void FinishingProc::OnInitDialog() {
           std::pair{control::SaddleCFoldAdjustButton, SettingId::SaddleCFoldMicroAdjustButton}}) {
         if (!IsItemVisible(setting)) Show(button, false);
     }
+    // The gutter button's picture, beside it whether or not the sizes are mixed.
+    SetIcon(control::GutterPicture, icon::Gutter);
+    SetIcon(control::MixedGutterPicture, icon::Gutter);
     RefreshPage();
     RefreshPictures();
     SetText(control::StaplePositionButton,
@@ -638,14 +641,14 @@ void FinishingProc::RefreshPictures() {
         shownSides_ = sides;
         Repaint(item(control::SidesPicture));
     }
-    if (driver.has(FeatureId::Trimmer)) {
-        if (const BitmapId trimming = GetTrimmingPicture(driver); trimming != shownTrimming_) {
-            shownTrimming_ = trimming;
-            Repaint(item(control::TrimmingPicture));
-        }
-        Show(control::TrimmingPicture,
-             TrimsByAmount(record) && record.pdl.finishing.finisher.has(FinisherFlag::CenterFold));
+    // Without a trimmer, or with nothing trimmed, there is no picture to show.
+    const BitmapId trimming = driver.has(FeatureId::Trimmer) ? GetTrimmingPicture(driver) : BitmapId::None;
+    if (trimming != shownTrimming_) {
+        shownTrimming_ = trimming;
+        Repaint(item(control::TrimmingPicture));
     }
+    Show(control::TrimmingPicture, trimming != BitmapId::None && TrimsByAmount(record) &&
+                                       record.pdl.finishing.finisher.has(FinisherFlag::CenterFold));
 
     const bool mixed = record.pdl.finishing.mixedPaper.isOn();
     if (mixed) {

@@ -8,6 +8,7 @@
 #include "devinfo/PCConfiguration.h"
 #include "ids/JobOperations.h"
 #include "ids/MainPages.h"
+#include "ids/PageFramework.h"
 #include "ids/SettingPages.h"
 #include "settings/watermarks/PCWaterMark.h"
 
@@ -42,8 +43,7 @@ void PDLSvBsProc::OnInitDialog() {
     favourites_.Initialize();
     AddTools();
 
-    // In English whatever the language, so that a user who cannot read the present one finds it.
-    SetText(control::Language, L"Language Settings(&W)...");
+    SetText(control::Language, text::LanguageSettingsButton);
     if (context().userData().layoutMode() != LayoutMode::Normal || context().printer().isPseudo()) {
         Show(control::Language, false);
     }

@@ -78,10 +78,10 @@ void Frame(HDC dc, const RECT& area, COLORREF colour) {
 /// the sheet turns two-sided printing on or off.
 ///
 /// The staple dialogs show the staple wherever it is, and take no clicks; the wizard's shows the position chosen
-/// there, which is not yet in the settings.
+/// there, which is not yet in the settings. The page options show the frame and the texts added to each page.
 class SheetPreview final : public PagePreview {
 public:
-    enum class Use { Page, StapleDialog, WizardStaple };
+    enum class Use { Page, StapleDialog, WizardStaple, PageOptions };
 
     SheetPreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings, Use use = Use::Page)
         : control_(control), context_(context), settings_(settings), use_(use) {
@@ -194,6 +194,7 @@ private:
             DrawPages(dc, sheet);
             DrawFinishing(dc, sheet, staple);
             DrawWatermark(dc, sheet);
+            if (use_ == Use::PageOptions) DrawAnnotations(dc, sheet);
         }
     }
 
@@ -253,7 +254,8 @@ private:
             if (twoSided()) Fill(dc, edge, kSubject);
             if (finishing.has(FinishingFlag::Punch)) DrawHoles(dc, sheet);
         }
-        if (withStaple && (finishing.has(FinishingFlag::Staple) || use_ != Use::Page)) DrawStaple(dc, sheet);
+        const bool stapleDialog = use_ == Use::StapleDialog || use_ == Use::WizardStaple;
+        if (withStaple && (finishing.has(FinishingFlag::Staple) || stapleDialog)) DrawStaple(dc, sheet);
     }
 
     void DrawHoles(HDC dc, const RECT& sheet) const {
@@ -321,6 +323,81 @@ private:
         SetTextColor(dc, oldColour);
     }
 
+    /// The frame in its line style, and a mark in the place of each text that is printed on the page.
+    void DrawAnnotations(HDC dc, const RECT& sheet) const {
+        RECT page = sheet;
+        InflateRect(&page, -4, -4);
+        DrawEdging(dc, page, settings_.layout.annotations.edging);
+
+        const AnnotationSettings& annotations = settings_.layout.annotations;
+        const auto printed = [](Flags<AnnotationPlace> place) {
+            return place.has(AnnotationPlace::Printed) ? place : Flags<AnnotationPlace>{};
+        };
+        // The document and computer names keep no place while they are not printed.
+        const Flags<AnnotationPlace> texts[] = {
+            printed(annotations.datePlace), printed(annotations.userNamePlace), printed(annotations.pageNumberPlace),
+            settings_.pdl.layout.documentNamePlace, settings_.pdl.layout.computerNamePlace};
+        constexpr AnnotationPlace kPlaces[] = {AnnotationPlace::UpperLeft,   AnnotationPlace::UpperCenter,
+                                               AnnotationPlace::UpperRight,  AnnotationPlace::LowerLeft,
+                                               AnnotationPlace::LowerCenter, AnnotationPlace::LowerRight};
+        const int width = std::max(4, static_cast<int>(page.right - page.left) / 5);
+        for (size_t index = 0; index < std::size(kPlaces); ++index) {
+            const int count =
+                static_cast<int>(std::ranges::count_if(texts, [&](auto place) { return place.has(kPlaces[index]); }));
+            const int column = static_cast<int>(index % 3);
+            const bool top = index < 3;
+            const int left = column == 0   ? page.left + 3
+                             : column == 1 ? (page.left + page.right - width) / 2
+                                           : page.right - 3 - width;
+            for (int line = 0; line < count; ++line) {
+                const int y = top ? page.top + 3 + line * 4 : page.bottom - 5 - line * 4;
+                Fill(dc, {left, y, left + width, y + 2}, kSubject);
+            }
+        }
+    }
+
+    static void DrawEdging(HDC dc, const RECT& page, Edging edging) {
+        using enum Edging;
+        if (edging == None) return;
+        if (edging == PageBorder || edging == Corners) {
+            // Marks at the corners only: crop marks outside the page's corners, corner marks on them.
+            const int reach = edging == Corners ? 8 : 5;
+            const int inset = edging == Corners ? 0 : -2;
+            for (const bool right : {false, true}) {
+                for (const bool bottom : {false, true}) {
+                    const int x = (right ? page.right - 1 : page.left) - (right ? -inset : inset);
+                    const int y = (bottom ? page.bottom - 1 : page.top) - (bottom ? -inset : inset);
+                    const int across = right ? -reach : reach;
+                    const int down = bottom ? -reach : reach;
+                    Fill(dc, {std::min(x, x + across), y, std::max(x, x + across), y + 1}, kOutline);
+                    Fill(dc, {x, std::min(y, y + down), x + 1, std::max(y, y + down)}, kOutline);
+                }
+            }
+            return;
+        }
+        if (edging == Shaded) {
+            RECT shadow = page;
+            OffsetRect(&shadow, 2, 2);
+            Frame(dc, shadow, kPrinted);
+        }
+        const int style = edging == DashedLine   ? PS_DASH
+                          : edging == DottedLine ? PS_DOT
+                          : edging == DashDot    ? PS_DASHDOT
+                          : edging == DashDotDot ? PS_DASHDOTDOT
+                                                 : PS_SOLID;
+        const UniquePen pen(CreatePen(style, 1, kOutline));
+        const ScopedSelection withPen(dc, pen.get());
+        const ScopedSelection hollow(dc, GetStockObject(HOLLOW_BRUSH));
+        const int oldMode = SetBkMode(dc, TRANSPARENT);
+        if (edging == Transparency) {
+            RoundRect(dc, page.left, page.top, page.right, page.bottom, 8, 8);
+        } else {
+            Rectangle(dc, page.left, page.top, page.right, page.bottom);
+            if (edging == DoubleLine) Rectangle(dc, page.left + 2, page.top + 2, page.right - 2, page.bottom - 2);
+        }
+        SetBkMode(dc, oldMode);
+    }
+
     void Click(POINT point) const {
         const RECT sheet = SheetArea();
         if (!PtInRect(&sheet, point)) return;
@@ -380,6 +457,8 @@ std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& c
         return std::make_unique<SheetPreview>(control, context, settings, SheetPreview::Use::StapleDialog);
     case DialogId::WizardStaple:
         return std::make_unique<SheetPreview>(control, context, settings, SheetPreview::Use::WizardStaple);
+    case DialogId::LayoutOptions:
+        return std::make_unique<SheetPreview>(control, context, settings, SheetPreview::Use::PageOptions);
     default: return nullptr;
     }
 }

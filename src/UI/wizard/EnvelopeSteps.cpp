@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "UI/controls/IconButton.h"
 #include "base/Placeholders.h"
 #include "context/window/Bitmaps.h"
 #include "device/paper/PaperRules.h"
@@ -48,18 +49,27 @@ std::span<const DirectionRow> ActiveDirections(const EnvelopeWorkBlock& block) {
     return kDirections;
 }
 
-/// The radio button and the text of each direction.
+/// The radio button, the text and the pictures of each direction.
 struct DirectionChoice {
     ControlId button;
     ControlId picture;
     StringId text;
+    IconId japanese;
+    IconId western;
 };
 
 constexpr std::array<DirectionChoice, 3> kDirectionChoices{{
-    {control::EnvelopeDirection1, control::EnvelopeDirection1Picture, text::EnvelopeDirection1Text},
-    {control::EnvelopeDirection2, control::EnvelopeDirection2Picture, text::EnvelopeDirection2Text},
-    {control::EnvelopeDirection3, control::EnvelopeDirection3Picture, text::EnvelopeDirection3Text},
+    {control::EnvelopeDirection1, control::EnvelopeDirection1Picture, text::EnvelopeDirection1Text,
+     icon::EnvelopeJapaneseFlapTop, icon::EnvelopeWesternFlapTop},
+    {control::EnvelopeDirection2, control::EnvelopeDirection2Picture, text::EnvelopeDirection2Text,
+     icon::EnvelopeJapaneseFlapBottom, icon::EnvelopeWesternFlapBottom},
+    {control::EnvelopeDirection3, control::EnvelopeDirection3Picture, text::EnvelopeDirection3Text,
+     icon::EnvelopeJapaneseFlapSide, icon::EnvelopeWesternFlapSide},
 }};
+
+IconId DirectionPicture(const DirectionChoice& choice, EnvelopeStyle style) {
+    return style == EnvelopeStyle::Japanese ? choice.japanese : choice.western;
+}
 
 /// The four choices of the flap dialog, in the order of its radio buttons.
 struct FlapChoice {
@@ -67,13 +77,19 @@ struct FlapChoice {
     bool flap;
     ControlId button;
     StringId text;
+    ControlId picture;
+    IconId icon;
 };
 
 constexpr std::array<FlapChoice, 4> kFlapChoices{{
-    {W, true, control::WesternWithFlap, text::WesternEnvelopeWithFlap},
-    {W, false, control::WesternWithoutFlap, text::WesternEnvelopeWithoutFlap},
-    {J, true, control::JapaneseWithFlap, text::JapaneseEnvelopeWithFlap},
-    {J, false, control::JapaneseWithoutFlap, text::JapaneseEnvelopeWithoutFlap},
+    {W, true, control::WesternWithFlap, text::WesternEnvelopeWithFlap, control::WesternWithFlapPicture,
+     icon::EnvelopeWesternFlapOpen},
+    {W, false, control::WesternWithoutFlap, text::WesternEnvelopeWithoutFlap, control::WesternWithoutFlapPicture,
+     icon::EnvelopeWesternFlapClosed},
+    {J, true, control::JapaneseWithFlap, text::JapaneseEnvelopeWithFlap, control::JapaneseWithFlapPicture,
+     icon::EnvelopeJapaneseFlapOpen},
+    {J, false, control::JapaneseWithoutFlap, text::JapaneseEnvelopeWithoutFlap, control::JapaneseWithoutFlapPicture,
+     icon::EnvelopeJapaneseFlapClosed},
 }};
 
 const FlapChoice& FlapChoiceOf(const EnvelopeWorkBlock& block) {
@@ -107,6 +123,7 @@ void EnvelopeSettingProc::OnInitDialog() {
     SelectDirectionChoice();
     EnableDirectionChoices();
     ShowMediaText();
+    RepaintDirectionPictures();
     DisableWhenLocked({control::EnvelopeSizeLabel, control::EnvelopeStyleLabel, control::EnvelopeSize,
                        control::EnvelopeStyleButton, control::EnvelopeMediaLabel, control::EnvelopeMedia,
                        control::EnvelopeMediaButton, control::EnvelopeDirectionLabel, control::EnvelopeDirection1,
@@ -148,7 +165,15 @@ void EnvelopeSettingProc::OnSizeSelected() const {
     }
     SelectDirectionChoice();
     EnableDirectionChoices();
+    RepaintDirectionPictures();
     if (choices.paperCode == PaperCode::Custom && choices.media.media == MediaId{}) ShowMediaText();
+}
+
+/// The pictures show the envelope of the style chosen, as it lies in each direction.
+void EnvelopeSettingProc::RepaintDirectionPictures() const {
+    for (const DirectionChoice& choice : kDirectionChoices) {
+        SetIcon(choice.picture, DirectionPicture(choice, block().style));
+    }
 }
 
 /// Finds the direction in which the envelope lies as the choices have it, or else chooses the usual one.
@@ -232,7 +257,10 @@ bool EnvelopeSettingProc::OnCommand(const Command& command) {
     if (command.is(control::EnvelopeSize, CBN_SELCHANGE)) OnSizeSelected();
     if (command.is(control::EnvelopeStyleButton, BN_CLICKED)) {
         RunSubDialog(DialogId::WizardEnvelopeFlap);
-        if (choices.flapAccepted && IsWizardEnvelopeCode(choices.paperCode)) SelectDirectionChoice();
+        if (choices.flapAccepted && IsWizardEnvelopeCode(choices.paperCode)) {
+            SelectDirectionChoice();
+            RepaintDirectionPictures();
+        }
     }
     if (command.is(control::EnvelopeMediaButton, BN_CLICKED)) {
         MediaCatalog(context()).SetRole(MediaLibraryRole::OtherPages);
@@ -253,7 +281,9 @@ bool EnvelopeSettingProc::Proceed() const {
     choices.next = DialogId::WizardEnvelopeSource;
     ApplyDirectionChoice();
     choices.styleText = context().text(FlapChoiceOf(choices).text);
-    choices.directionText = context().text(kDirectionChoices[choices.direction - 1].text);
+    const DirectionChoice& direction = kDirectionChoices.at(choices.direction - 1);
+    choices.directionText = context().text(direction.text);
+    choices.directionPicture = DirectionPicture(direction, choices.style);
     return true;
 }
 
@@ -263,6 +293,7 @@ void PCEnvelopeSetting_FlapSetting_Proc::OnInitDialog() {
     PCSimpleWizardENVBaseProc::OnInitDialog();
     EnvelopeWorkBlock& choices = block();
     SetChecked(FlapChoiceOf(choices).button, true);
+    for (const FlapChoice& choice : kFlapChoices) SetIcon(choice.picture, choice.icon);
     EnableFlapChoices();
     choices.flapChanged = false;
     choices.flapAccepted = false;
@@ -339,6 +370,8 @@ void L4EnvelopeSetting_2_Proc::ShowSourceName() const {
 void L4EnvelopeSetting_2_Proc::ShowLoadingText() const {
     EnvelopeWorkBlock& choices = block();
     choices.loadingPicture = GetEnvelopeLoadingPicture(context(), choices);
+    // A device type that does not say how its sources take envelopes has no picture of it.
+    Show(control::EnvelopeLoadingPicture, choices.loadingPicture != BitmapId::None);
     InvalidateRect(item(control::EnvelopeLoadingPicture), nullptr, TRUE);
     if (choices.loadingPicture == BitmapId::None) {
         SetText(control::EnvelopeLoadingText, text::EnvelopeLoadingWithoutPicture);
@@ -392,14 +425,24 @@ void _EnvelopeSetting_3_Proc::OnInitDialog() {
     AppendSummaryLine(summary, text::EnvelopeSourceSummaryLabel, source, 1);
     SetText(control::EnvelopeSourceSummary, summary);
 
+    Show(control::EnvelopeLoadingPicture, choices.loadingPicture != BitmapId::None);
+    Show(control::EnvelopeDirectionPicture, choices.directionPicture != IconId::None);
     DisableWhenLocked({control::EnvelopeSummaryLabel, control::EnvelopeSummary, control::EnvelopeSourceSummary});
     SetFocus(item(control::Ok));
 }
 
 bool _EnvelopeSetting_3_Proc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
-    if (control != control::EnvelopeLoadingPicture) return PCSimpleWizardENVBaseProc::OnDrawItem(control, draw);
-    DrawLoadingPicture(context(), draw, block().loadingPicture);
-    return true;
+    if (control == control::EnvelopeLoadingPicture) {
+        DrawLoadingPicture(context(), draw, block().loadingPicture);
+        return true;
+    }
+    if (control == control::EnvelopeDirectionPicture) {
+        FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+        const IconButton picture{control, block().directionPicture};
+        if (picture.normal != IconId::None) DrawIconButton(context(), {&picture, 1}, draw);
+        return true;
+    }
+    return PCSimpleWizardENVBaseProc::OnDrawItem(control, draw);
 }
 
 bool _EnvelopeSetting_3_Proc::OnCommand(const Command& command) {

@@ -30,6 +30,7 @@ protected:
 private:
     void FillSizeList() const;
     void OnSizeSelected() const;
+    void RepaintDirectionPictures() const;
     void ApplyDirectionChoice() const;
     void EnableDirectionChoices() const;
     void ShowMediaText() const;

@@ -181,6 +181,16 @@ void LoadEnvelopeWorkBlock(const DriverContext& context, const WorkingSettingsRe
     block.media = record.pdl.paper.jobMedia;
 }
 
+EnvelopeWorkBlock& StartEnvelopeWorkBlock(DriverContext& context, const WorkingSettingsRecord& record,
+                                          bool fromStartPage) {
+    EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(context);
+    block = {};
+    block.fromStartPage = fromStartPage;
+    LoadEnvelopeWorkBlock(context, record, block);
+    block.sizeRows = BuildEnvelopeSizeRows(context, record, block);
+    return block;
+}
+
 std::vector<EnvelopeSizeRow> BuildEnvelopeSizeRows(const DriverContext& context, const WorkingSettingsRecord& record,
                                                    const EnvelopeWorkBlock& block) {
     std::vector<EnvelopeSizeRow> rows;
@@ -280,11 +290,7 @@ bool RunSubDialogChain(const CmSvProc& page, bool fromStartPage) {
     DriverContext& context = page.context();
     if (context.printer().isPseudo() || !page.settings().hasPrivatePart()) return false;
 
-    EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(context);
-    block = {};
-    block.fromStartPage = fromStartPage;
-    LoadEnvelopeWorkBlock(context, page.settings(), block);
-    block.sizeRows = BuildEnvelopeSizeRows(context, page.settings(), block);
+    EnvelopeWorkBlock& block = StartEnvelopeWorkBlock(context, page.settings(), fromStartPage);
 
     const WizardChain chain{
         .next = block.next,

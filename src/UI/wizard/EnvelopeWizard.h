@@ -68,6 +68,10 @@ bool IsWizardEnvelopeCode(PaperCode code);
 /// Fills the choices from the settings.
 void LoadEnvelopeWorkBlock(const DriverContext& context, const WorkingSettingsRecord& record, EnvelopeWorkBlock& block);
 
+/// Starts the context's choices afresh from the settings, with the sizes to offer, as each run of the wizard does.
+EnvelopeWorkBlock& StartEnvelopeWorkBlock(DriverContext& context, const WorkingSettingsRecord& record,
+                                          bool fromStartPage);
+
 /// The envelope sizes that the output size offers, led by an entry to choose one when the chain was started from the
 /// wizard's page.
 std::vector<EnvelopeSizeRow> BuildEnvelopeSizeRows(const DriverContext& context, const WorkingSettingsRecord& record,

@@ -80,8 +80,39 @@ UniqueBitmap ResourceLoader::LoadResourceBitmap(BitmapId id) const {
     return LoadResourceImage(id, SIZE{});
 }
 
+namespace {
+
+/// The pictures are drawn for a screen of 96 dots per inch.
+constexpr int kPictureDpi = 96;
+
+int ScreenDpi() {
+    const WindowDc screen;
+    return screen ? GetDeviceCaps(screen.get(), LOGPIXELSX) : kPictureDpi;
+}
+
+/// The width of an icon, in pixels; 0 when it cannot be told.
+int IconWidth(HICON icon) {
+    ICONINFO parts{};
+    if (!GetIconInfo(icon, &parts)) return 0;
+    const UniqueBitmap colour(parts.hbmColor);
+    const UniqueBitmap mask(parts.hbmMask);
+    BITMAP bitmap{};
+    if (GetObjectW(colour ? colour.get() : mask.get(), sizeof(bitmap), &bitmap) == 0) return 0;
+    return bitmap.bmWidth;
+}
+
+}  // namespace
+
 HICON ResourceLoader::LoadResourceIcon(IconId id) const {
-    return core_->resourceModules().KeepIcon(id, [&] { return LoadResourceImage(id, SIZE{}); });
+    // An icon shows at the size that it is drawn for on a screen of 96 dpi, and larger in step with a finer screen;
+    // each icon holds pictures for one and a half and twice that size.
+    return core_->resourceModules().KeepIcon(id, [&] {
+        UniqueIcon natural = LoadResourceImage(id, SIZE{});
+        const int side = natural ? MulDiv(IconWidth(natural.get()), ScreenDpi(), kPictureDpi) : 0;
+        if (side <= 0) return natural;
+        UniqueIcon scaled = LoadResourceImage(id, SIZE{side, side});
+        return scaled ? std::move(scaled) : std::move(natural);
+    });
 }
 
 HCURSOR ResourceLoader::LoadResourceCursor(CursorId id) const {

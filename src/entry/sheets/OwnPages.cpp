@@ -1,5 +1,6 @@
 #include "entry/sheets/OwnPages.h"
 
+#include "UI/favourites/PDLCmBsProc.h"
 #include "UI/registry/DialogRegistry.h"
 #include "context/DriverContext.h"
 #include "context/window/PropertyPages.h"
@@ -20,7 +21,8 @@ std::vector<DialogId> PdlBuildPageList(const DriverContext& context) {
 void BuildOwnPages(DriverContext& context, PropertyPages& pages) {
     for (const DialogId page : PdlBuildPageList(context)) {
         const bool firstDevicePage = context.sheetMode() == SheetMode::Device && pages.empty();
-        pages.Add(GetDialogEntry(context, page), firstDevicePage ? PageKind::FirstDevicePage : PageKind::HostPage);
+        pages.Add(GetDialogEntry(context, page), firstDevicePage ? PageKind::FirstDevicePage : PageKind::HostPage,
+                  GetStripHeightReduction(context, page));
     }
 }
 

@@ -14,6 +14,10 @@
 namespace velmo {
 namespace {
 
+bool ComesBefore(const std::wstring& left, const std::wstring& right) {
+    return CompareStringOrdinal(left.c_str(), -1, right.c_str(), -1, TRUE) == CSTR_LESS_THAN;
+}
+
 TEST_CASE("No more option fonts are installed than the device has slots for, and the choice is kept on OK") {
     TestSettings test(DeviceModel::Colour);
     DriverDataRecord& data = *test.context().core().editableDriverData();
@@ -67,6 +71,8 @@ TEST_CASE("A TrueType font is printed with a device font of the device or of an 
         TestDialog page(test.context(), DialogId::FontSubstitutions);
         const Window list = page.control(control::Substitutions);
         REQUIRE_FALSE(list.items().empty());
+        // The fonts are listed from A to Z, whatever order the system gives them in.
+        CHECK(std::ranges::is_sorted(list.items(), ComesBefore));
         face = list.items().front().substr(0, list.items().front().find(L'\t'));
         CHECK(page.control(control::SubstitutedFont).text() == face);
         const std::vector<std::wstring> fonts = page.control(control::DeviceFont).items();
@@ -99,7 +105,11 @@ TEST_CASE("A TrueType font is printed with a device font of the device or of an 
 
 TEST_CASE("A stored substitution is kept under the id that the device gives its font now") {
     TestSettings test(DeviceModel::Colour);
-    const std::wstring face(test.context().userData().utility().fontList().families().front().face());
+    // The list is in alphabetical order, so this font's line comes first.
+    std::wstring face(test.context().userData().utility().fontList().families().front().face());
+    for (const CmFontList::Family& family : test.context().userData().utility().fontList().families()) {
+        if (ComesBefore(std::wstring(family.face()), face)) face = family.face();
+    }
     FontSubstitutionTable stored;
     stored.Add(face, L"Arial Bold", DeviceFontId{0x7777});
     REQUIRE(test.context().core().StoreFontSubstitutionTable(stored));

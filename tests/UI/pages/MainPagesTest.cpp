@@ -145,9 +145,14 @@ TEST_CASE("Paper Source offers the paper types dialog only where that dialog has
         const Window button = page.control(control::PaperTypeButton);
         REQUIRE(button.visible() == offered);
         if (!offered) continue;
+        // While every page takes the same paper there is no page to give a type of its own.
+        CHECK_FALSE(button.enabled());
+        page.control(control::PaperSelection).Select(L"Different first and last pages");
+        REQUIRE(button.enabled());
         button.Click();
         const Window types = page.driver().top();
         CHECK(types.text() == L"Paper Types");
+        CHECK(types.control(control::FirstPageType).visible());
         CHECK_FALSE(types.control(control::FirstPageType).items().empty());
         types.Answer(IDCANCEL);
     }

@@ -169,7 +169,7 @@ TEST_CASE("the Quality page opens the colour settings with the adjustment and th
     test.Switch(SettingId::ColorMode, true);
     TestDialog page(test.context(), DialogId::Quality);
     page.control(control::ColorSettings).Click();
-    CHECK(page.driver().top().pageTitles() == std::vector<std::wstring>{L"Colour adjustment", L"Colour matching"});
+    CHECK(page.driver().top().pageTitles() == std::vector<std::wstring>{L"Colour Adjustment", L"Colour Matching"});
     page.driver().top().Answer(IDCANCEL);
     REQUIRE(page.Cancel());
 }

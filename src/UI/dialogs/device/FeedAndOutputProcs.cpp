@@ -25,7 +25,8 @@ bool PaperSourceSettingProc::OnCommand(const Command& command) {
 void OutputOptionProc::OnInitDialog() {
     FillOutputOptionList();
     Enable(control::OutputOptionsLabel, context().hasPermission());
-    Enable(control::OutputOptions, context().hasPermission());
+    // A printer without optional output trays has none to tick.
+    Enable(control::OutputOptions, context().hasPermission() && !trays_.empty());
 }
 
 void OutputOptionProc::FillOutputOptionList() {

@@ -1,6 +1,8 @@
 #include "UI/dialogs/device/FontSubStitutionsProc.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/Text.h"
 #include "ids/OptionFonts.h"
@@ -50,22 +52,38 @@ std::wstring FontSubStitutionsProc::LineOf(const PCFont::Substitution& entry) co
     return entry.trueType + L"\t" + (entry.fontId == DeviceFontId::None ? download_ : entry.deviceFont);
 }
 
+/// The lines are in the alphabetical order of the TrueType names; a line's item data is the index of its entry.
 void FontSubStitutionsProc::FillSubstitutionList() const {
     const auto entries = fonts_->entries();
     const auto selected = std::max<LRESULT>(Send(control::Substitutions, LB_GETCURSEL), 0);
+    std::vector<size_t> order(entries.size());
+    for (size_t index = 0; index < order.size(); ++index) order[index] = index;
+    std::ranges::sort(order, [&](size_t left, size_t right) {
+        return CompareStringOrdinal(entries[left].trueType.c_str(), -1, entries[right].trueType.c_str(), -1, TRUE) ==
+               CSTR_LESS_THAN;
+    });
     Send(control::Substitutions, LB_RESETCONTENT);
-    for (const PCFont::Substitution& entry : entries) {
-        Send(control::Substitutions, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LineOf(entry).c_str()));
+    for (const size_t index : order) {
+        const auto row =
+            Send(control::Substitutions, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(LineOf(entries[index]).c_str()));
+        Send(control::Substitutions, LB_SETITEMDATA, row, static_cast<LPARAM>(index));
     }
     Send(control::Substitutions, LB_SETCURSEL, std::min<LRESULT>(selected, std::ssize(entries) - 1));
     ShowSelectedSubstitution();
 }
 
+std::optional<size_t> FontSubStitutionsProc::selectedEntry() const {
+    const auto row = Send(control::Substitutions, LB_GETCURSEL);
+    if (row < 0) return std::nullopt;
+    const auto index = static_cast<size_t>(Send(control::Substitutions, LB_GETITEMDATA, row));
+    return index < fonts_->entries().size() ? std::optional(index) : std::nullopt;
+}
+
 void FontSubStitutionsProc::ShowSelectedSubstitution() const {
     const auto entries = fonts_->entries();
-    const auto row = Send(control::Substitutions, LB_GETCURSEL);
-    if (row < 0 || row >= std::ssize(entries)) return;
-    const PCFont::Substitution& entry = entries[static_cast<size_t>(row)];
+    const auto index = selectedEntry();
+    if (!index) return;
+    const PCFont::Substitution& entry = entries[*index];
     SetText(control::SubstitutedFont, entry.trueType);
     const auto device = entry.fontId == DeviceFontId::None
                             ? CB_ERR
@@ -76,16 +94,18 @@ void FontSubStitutionsProc::ShowSelectedSubstitution() const {
 
 void FontSubStitutionsProc::OnDeviceFontSelected() {
     const auto row = Send(control::Substitutions, LB_GETCURSEL);
+    const auto index = selectedEntry();
     const auto device = Send(control::DeviceFont, CB_GETCURSEL);
-    if (row < 0 || row >= std::ssize(fonts_->entries()) || device < 0) return;
+    if (!index || device < 0) return;
     PCFont::DeviceFont font{.id = static_cast<DeviceFontId>(Send(control::DeviceFont, CB_GETITEMDATA, device))};
     font.name.assign(static_cast<size_t>(std::max<LRESULT>(Send(control::DeviceFont, CB_GETLBTEXTLEN, device), 0)),
                      L'\0');
     Send(control::DeviceFont, CB_GETLBTEXT, device, reinterpret_cast<LPARAM>(font.name.data()));
-    fonts_->SetDeviceFont(static_cast<size_t>(row), font);
-    const std::wstring line = LineOf(fonts_->entries()[static_cast<size_t>(row)]);
+    fonts_->SetDeviceFont(*index, font);
+    const std::wstring line = LineOf(fonts_->entries()[*index]);
     Send(control::Substitutions, LB_DELETESTRING, row);
     Send(control::Substitutions, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(line.c_str()));
+    Send(control::Substitutions, LB_SETITEMDATA, row, static_cast<LPARAM>(*index));
     Send(control::Substitutions, LB_SETCURSEL, row);
 }
 

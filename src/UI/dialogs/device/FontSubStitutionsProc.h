@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ private:
     void FillSubstitutionList() const;
     std::wstring LineOf(const PCFont::Substitution& entry) const;
     void ShowSelectedSubstitution() const;
+    /// The index of the entry of the selected line.
+    std::optional<size_t> selectedEntry() const;
     void OnDeviceFontSelected();
     void DropMissingDeviceFonts();
     void CheckOptionFontChange();

@@ -52,7 +52,13 @@ const FavouriteEntry* FavouriteListEditor::selected() const {
 
 void FavouriteListEditor::ShowSelection() const {
     const FavouriteEntry* entry = selected();
-    dialog_.SetText(control::FavouriteDescription, entry ? ZStringView(entry->comment) : ZStringView(L""));
+    // An empty list has nothing to choose, and its note says so.
+    dialog_.Enable(control::FavouriteList, !rows_.empty());
+    if (rows_.empty()) {
+        dialog_.SetText(control::FavouriteDescription, text::NoFavourites);
+    } else {
+        dialog_.SetText(control::FavouriteDescription, entry ? ZStringView(entry->comment) : ZStringView(L""));
+    }
     dialog_.Enable(control::DeleteFavourite, entry != nullptr);
     dialog_.Enable(control::ExportFavourite, entry != nullptr);
 }

@@ -24,6 +24,8 @@ public:
 
     /// Null when nothing is selected.
     const FavouriteEntry* selected() const;
+    /// True when there is no favourite to list.
+    [[nodiscard]] bool empty() const { return rows_.empty(); }
 
     /// Gives the selected favourite a new name, or refuses it in the field `nameField`. True when it was renamed.
     bool RenameSelected(ControlId nameField);

@@ -71,7 +71,7 @@ const FavouriteEntry* PriProfileProc::chosenEnforced() const {
 void PriProfileProc::UpdateControls() {
     const bool mayChange = context().hasPermission();
     const bool selected = list_.selected() != nullptr;
-    Enable(control::FavouriteList, mayChange);
+    Enable(control::FavouriteList, mayChange && !list_.empty());
     Enable(control::NewFavourite, mayChange && !GetFavourites(context()).isFull(ProfileKind::Printer));
     Enable(control::ChangeFavourite, mayChange && selected);
     Enable(control::DeleteFavourite, mayChange && selected);

@@ -149,6 +149,7 @@ void MixPaperSettingProc::UpdateControls() {
                                     control::MixedLandscapeLarger};
     const auto repaint = [&](ControlId control, bool second, BitmapId& shown) {
         const BitmapId picture = GetMixPaperPicture(context(), second).image;
+        Show(control, picture != BitmapId::None);
         if (picture == shown) return;
         shown = picture;
         RepaintDlgItem(window(), control);
@@ -156,7 +157,11 @@ void MixPaperSettingProc::UpdateControls() {
     repaint(control::MixedFirstPicture, false, firstPicture_);
     repaint(control::MixedSecondPicture, true, secondPicture_);
     const std::array<std::wstring, 5> lines = BuildMixPaperTexts(context());
-    for (size_t line = 0; line < lines.size(); ++line) SetText(kLines[line], lines[line]);
+    // A line that has nothing to say for these sizes leaves no empty label behind.
+    for (size_t line = 0; line < lines.size(); ++line) {
+        SetText(kLines[line], lines[line]);
+        Show(kLines[line], !lines[line].empty());
+    }
 }
 
 bool MixPaperSettingProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {

@@ -7,6 +7,7 @@
 #include "devinfo/MediaCatalog.h"
 #include "ids/MediaAttributes.h"
 #include "ids/PaperDialogs.h"
+#include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 
 namespace velmo {
@@ -66,6 +67,10 @@ void InsertingSheetProc::OnInitDialog() {
         if (context().has(FeatureId::MfpMediaLibrary)) {
             tooltip().AddTool({.control = control::TabPaperLibraryButton, .makeText = GetOwnTipText});
         }
+    }
+    if (!context().has(FeatureId::TabPaperInsertion)) {
+        ShowTabPaperName();
+        Enable(control::InsertList, false);
     }
     if (tabsBySource()) list().LoadTabPaperFor(source());
     lastKind_ = kind();
@@ -164,6 +169,8 @@ void InsertingSheetProc::FillList() const {
             rows.AddRow({page, what});
         }
     }
+    // Until pages are added there is nothing in the list to choose.
+    Enable(control::InsertList, !list().entries().empty() && !context().userData().isReadOnly());
 }
 
 void InsertingSheetProc::UpdatePageLabel() const {
@@ -179,7 +186,9 @@ void InsertingSheetProc::UpdateAddButton() const {
 }
 
 void InsertingSheetProc::ShowTabPaperName() const {
-    SetText(control::TabPaperName, MediaCatalog(context()).GetBrandMediaDisplayName(list().chosenTabPaper()));
+    // No paper of its own leaves the choice to the printer.
+    const std::wstring name = MediaCatalog(context()).GetBrandMediaDisplayName(list().chosenTabPaper());
+    SetText(control::TabPaperName, name.empty() ? context().text(text::MediaAutomatic) : name);
 }
 
 void InsertingSheetProc::AddTypedPages() {

@@ -210,6 +210,10 @@ LRESULT ColorAdjustMap::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     if (message == WM_PAINT) {
         Paint();
         handled = true;
+    } else if (message == WM_PRINTCLIENT) {
+        // As pictures of the page are taken.
+        Render(reinterpret_cast<HDC>(wParam));
+        handled = true;
     } else if (message >= WM_MOUSEFIRST && message <= WM_RBUTTONDBLCLK && GetActiveWindow() != nullptr) {
         OnMouse(message, wParam, PointOf(lParam));
     }

@@ -82,8 +82,10 @@ void SetAllKinds(ColorSettings& color, MatchingKind kind) {
 
 // --- What the device offers
 
+/// The registry gives a device with its own colour system the page that has its controls; on another page, the
+/// device's colour system has no controls to show in.
 bool ColorMatchingProc2::trueCms() const {
-    return context().has(FeatureId::TrueCms);
+    return context().has(FeatureId::TrueCms) && item(control::TrueCmsKind) != nullptr;
 }
 
 bool ColorMatchingProc2::external() const {

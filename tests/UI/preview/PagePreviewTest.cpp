@@ -5,6 +5,7 @@
 #include "base/Handles.h"
 #include "context/PDLUserData.h"
 #include "ids/FinishingDialogs.h"
+#include "ids/LayoutOptions.h"
 #include "ids/SettingPages.h"
 #include "settings/items/finishing/StapleItems.h"
 #include "support/TestDialog.h"
@@ -13,10 +14,11 @@
 namespace velmo {
 namespace {
 
-/// How many pixels of the preview have the staple's colour, by quarter: upper left, upper right, lower left, lower
-/// right.
-std::array<int, 4> StapleMarks(HWND preview) {
-    constexpr COLORREF kStaple = RGB(0xDD, 0x6B, 0x20);
+constexpr COLORREF kStaple = RGB(0xDD, 0x6B, 0x20);
+constexpr COLORREF kSubject = RGB(0x2B, 0x6C, 0xB0);
+
+/// How many pixels of the preview have this colour, by quarter: upper left, upper right, lower left, lower right.
+std::array<int, 4> MarksOf(HWND preview, COLORREF colour) {
     RECT client{};
     GetClientRect(preview, &client);
     const WindowDc screen(preview);
@@ -28,11 +30,15 @@ std::array<int, 4> StapleMarks(HWND preview) {
     std::array<int, 4> marks{};
     for (int y = 0; y < client.bottom; ++y) {
         for (int x = 0; x < client.right; ++x) {
-            if (GetPixel(canvas.get(), x, y) != kStaple) continue;
+            if (GetPixel(canvas.get(), x, y) != colour) continue;
             ++marks.at((y < client.bottom / 2 ? 0 : 2) + (x < client.right / 2 ? 0 : 1));
         }
     }
     return marks;
+}
+
+std::array<int, 4> StapleMarks(HWND preview) {
+    return MarksOf(preview, kStaple);
 }
 
 TEST_CASE("the staple previews follow each position click, the wizard's without touching the settings") {
@@ -73,6 +79,25 @@ TEST_CASE("the wizard's staple step shows no staple where it offers no position 
     CHECK(StapleMarks(dialog.control(control::StaplePreview).handle()) == std::array<int, 4>{});
     REQUIRE(dialog.Cancel());
     CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
+}
+
+TEST_CASE("the page options preview marks each text where it is to be printed") {
+    // A black-and-white printer pictures the pages in grey, so only the marks of the texts have the subject's colour.
+    TestSettings test(DeviceModel::Mono);
+    TestDialog dialog(test.context(), DialogId::LayoutOptions);
+    const HWND preview = dialog.control(control::LayoutPreview).handle();
+    const std::array<int, 4> before = MarksOf(preview, kSubject);
+
+    dialog.control(control::DatePlace).Select(L"Top left");
+    const std::array<int, 4> dated = MarksOf(preview, kSubject);
+    CHECK(dated[0] > before[0]);
+    CHECK((dated[1] == before[1] && dated[2] == before[2] && dated[3] == before[3]));
+
+    dialog.control(control::PageNumberPlace).Select(L"Bottom right");
+    const std::array<int, 4> numbered = MarksOf(preview, kSubject);
+    CHECK(numbered[3] > dated[3]);
+    CHECK((numbered[0] == dated[0] && numbered[1] == dated[1] && numbered[2] == dated[2]));
+    REQUIRE(dialog.Cancel());
 }
 
 }  // namespace
