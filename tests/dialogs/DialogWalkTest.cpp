@@ -8,11 +8,14 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <utility>
 
 #include "UI/registry/DialogRows.h"
+#include "UI/wizard/EnvelopeWizard.h"
 #include "base/Files.h"
+#include "dialogs/ContentFaults.h"
 #include "dialogs/LayoutFaults.h"
 #include "dialogs/MissingControls.h"
 #include "ids/MainPages.h"
@@ -101,6 +104,51 @@ private:
     const Flags<DeviceFunction> functions_;
 };
 
+/// The dialogs of the papers of single pages open from the Paper Source page once its paper selection gives the pages
+/// papers of their own; for as long as this lives, the settings have such a selection.
+class PaperSelectionForDialog {
+public:
+    PaperSelectionForDialog(DriverContext& context, DialogId id)
+        : selection_(context.settings().source.selection), kept_(selection_) {
+        if (id == DialogId::PaperType || id == DialogId::SfpMediaLibrary) selection_ = PaperSelection::FirstAndLast;
+    }
+    PaperSelectionForDialog(const PaperSelectionForDialog&) = delete;
+    PaperSelectionForDialog& operator=(const PaperSelectionForDialog&) = delete;
+    ~PaperSelectionForDialog() { selection_ = kept_; }
+
+private:
+    PaperSelection& selection_;
+    const PaperSelection kept_;
+};
+
+/// Whether a user of this printer can open the dialog at all. A multifunction device chooses the paper types of single
+/// pages on the Paper Source page itself, which has no button for their dialog; the binding dialog needs a perfect
+/// binder, and the handout and booklet wizards a device that offers them.
+bool OffersDialog(const DriverContext& context, DialogId id) {
+    constexpr DialogId kWizardSteps[] = {
+        DialogId::SimpleWizard,         DialogId::WizardBooklet,   DialogId::WizardBookletPaperSource,
+        DialogId::WizardBookletSummary, DialogId::WizardPaperSize, DialogId::WizardBookletOthers,
+        DialogId::WizardStaple,         DialogId::WizardHandout,   DialogId::WizardHandoutPaperSource,
+        DialogId::WizardHandoutSummary};
+    if (id == DialogId::PaperType) return context.device().isSfp();
+    if (id == DialogId::FinishingBinding) return context.has(FeatureId::PerfectBinding);
+    if (std::ranges::count(kWizardSteps, id) > 0) return context.has(FeatureId::SimpleWizard);
+    return true;
+}
+
+/// The envelope wizard's steps show the choices of a run: the walk starts one, and takes the steps before the one it
+/// opens, as a user choosing Next would.
+void RunEnvelopeStepsBefore(DriverContext& context, DialogId id) {
+    constexpr DialogId kSteps[] = {DialogId::WizardEnvelope, DialogId::WizardEnvelopeSource,
+                                   DialogId::WizardEnvelopeSummary};
+    const auto step = std::ranges::find(kSteps, id);
+    if (step == std::end(kSteps) && id != DialogId::WizardEnvelopeFlap) return;
+    StartEnvelopeWorkBlock(context, context.settings(), false);
+    for (const DialogId earlier : std::span(std::begin(kSteps), step == std::end(kSteps) ? std::begin(kSteps) : step)) {
+        TestDialog(context, earlier).Confirm();
+    }
+}
+
 class Walk {
 public:
     Walk(DeviceModel model, std::wstring printerName)
@@ -132,7 +180,10 @@ private:
     DriverContext& contextOf(DialogId id) const { return BelongsToPrinterProperties(id) ? *properties_ : *document_; }
 
     void Check(DriverContext& context, DialogId id, TemplateId layout, const std::wstring& name) {
+        if (!OffersDialog(context, id)) return;
         const AskingDevice asking(context, id);
+        const PaperSelectionForDialog selection(context, id);
+        RunEnvelopeStepsBefore(context, id);
         PageDefinition definition = GetDialogEntry(context, id);
         definition.layout = layout;
 
@@ -164,6 +215,7 @@ private:
             std::printf("%s.png\n", WideToAnsi(name).c_str());
         }
         std::vector<std::wstring> faults = FindLayoutFaults(dialog.page());
+        std::ranges::move(FindContentFaults(dialog.page()), std::back_inserter(faults));
         if (!dialog.driver().CancelDownTo(0)) faults.emplace_back(L"it cannot be cancelled");
         return faults;
     }
@@ -241,6 +293,40 @@ TEST_CASE("The walk sees controls that overlap, leave their dialog or cut their 
     const std::vector<std::wstring> expected{L"102 \"\" overlaps 101 \"\"", L"103 \"\" leaves the dialog",
                                              L"104 \"Long\" is cut off"};
     CHECK(std::ranges::equal(FindLayoutFaults(dialog), expected));
+}
+
+TEST_CASE("The walk sees a dialog that is unfinished: only buttons, empty lists, missing pictures and bare ids") {
+    WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
+    const Window dialog = driver.top();
+    driver.Perform([&] {
+        for (const Window& control : dialog.controls()) {
+            if (!control.isPushButton()) ShowWindow(control.handle(), SW_HIDE);
+        }
+    });
+    CHECK(FindContentFaults(dialog) == std::vector<std::wstring>{L"it shows nothing but its buttons"});
+
+    driver.Perform([&] {
+        const auto add = [&](const wchar_t* kind, const wchar_t* text, DWORD style, int id, int y) {
+            CreateWindowW(kind, text, WS_CHILD | WS_VISIBLE | style, 0, y, 40, 12, dialog.handle(),
+                          reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
+        };
+        add(WC_STATICW, L"", SS_LEFT, 101, 0);
+        add(WC_STATICW, L"25412", SS_LEFT, 102, 12);
+        add(WC_STATICW, L"Quality$Mode", SS_LEFT, 103, 24);
+        add(WC_STATICW, L"", SS_ICON, 104, 36);
+        add(WC_STATICW, L"", SS_OWNERDRAW, 105, 48);
+        add(WC_COMBOBOXW, L"", CBS_DROPDOWNLIST, 106, 60);
+        // What a user reads as words, or a list that is off, is no fault.
+        add(WC_STATICW, L"12", SS_LEFT, 107, 72);
+        add(WC_LISTBOXW, L"", WS_DISABLED, 108, 84);
+    });
+    const std::vector<std::wstring> expected{L"101 has no text",
+                                             L"102 \"25412\" shows an id, not words",
+                                             L"103 \"Quality$Mode\" shows an id, not words",
+                                             L"104 is a picture frame without a picture",
+                                             L"105 is a drawn picture that shows nothing",
+                                             L"106 is a list with nothing to choose"};
+    CHECK(FindContentFaults(dialog) == expected);
 }
 
 }  // namespace velmo
