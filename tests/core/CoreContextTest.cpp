@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Registry.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/SerializedRecord.h"
 #include "support/TestCore.h"
@@ -98,6 +99,22 @@ TEST_CASE("The recorded error outlasts the thread's, but does not replace it") {
     CHECK(core->GetCoreLastError() == ERROR_INSUFFICIENT_BUFFER);
     core->RestoreLastError();
     CHECK(core->GetCoreLastError() == ERROR_INVALID_DATA);
+}
+
+TEST_CASE("The user's locale is read as hexadecimal digits, and anything else reads as 0") {
+    TestCore core;
+    const auto settings = RegistryKey::Create(HKEY_CURRENT_USER, L"Control Panel\\International");
+    const auto kept = settings.ReadString(L"Locale");
+    for (const auto& [value, expected] : {std::pair<const wchar_t*, uint32_t>{L"0000040C", 0x40C},
+                                          {L"00000c0a", 0xC0A},
+                                          {L"0000 409", 0},
+                                          {L"0x409", 0},
+                                          {L"", 0}}) {
+        INFO(WideToAnsi(value));
+        REQUIRE(settings.WriteString(L"Locale", value));
+        CHECK(core.Reopen().GetUserLocaleId() == expected);
+    }
+    if (kept) settings.WriteString(L"Locale", *kept);
 }
 
 TEST_CASE("The calling program is known by its bare name") {

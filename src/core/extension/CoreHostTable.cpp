@@ -57,9 +57,9 @@ void* FindDeviceRecordBound(Host host, void* block, bool end) {
     int16_t headerSize = 0;
     if (!GetDeviceBlockItem(header, DeviceItemId::HeaderSize, WritableBytesOf(headerSize))) return nullptr;
     if (!end) return header.data() + headerSize;
-    const auto current = LoadAt<DeviceOptionHeader>(header);
-    return current->format == DeviceOptionHeader::kCurrentFormat ? header.data() + headerSize + current->payloadSize
-                                                                 : nullptr;
+    // An end is given only for a block in the current layout.
+    if (GetDeviceOptionFormat(header) != DeviceOptionFormat::Current) return nullptr;
+    return header.data() + headerSize + LoadAt<DeviceOptionHeader>(header)->payloadSize;
 }
 
 PaperSizeEntry* KeepWithEnd(PaperSizeList& kept, std::span<const PaperSizeEntry> papers) {

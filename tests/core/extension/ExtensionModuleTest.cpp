@@ -1,7 +1,10 @@
 #include "core/extension/ExtensionModule.h"
 
+#include <array>
+
 #include "base/Library.h"
 #include "core/record/DefaultRecord.h"
+#include "core/record/RecordIntake.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 
@@ -62,6 +65,33 @@ TEST_CASE("The host writes device items only into a block of the current layout"
         DeviceOptionHeader other{.format = format, .headerSize = headerSize};
         CHECK_FALSE(host.table.setDeviceItem(&host.table, &other, DeviceItemId::Flags, &flags, sizeof(flags)));
         CHECK(other.flags.word() == 0);
+    }
+}
+
+TEST_CASE("The host finds the records and the device record inside a block of any layout") {
+    const TestCore core;
+    ExtensionHost host(*core);
+    const auto block = [&](CoreBlock kind, void* given) { return host.table.getBlock(&host.table, kind, given); };
+    CHECK(block(CoreBlock::GivenOrCurrentRecord, nullptr) == GetCurrentWorkingRecord(*core));
+    CHECK(block(CoreBlock::GivenOrCurrentRecord, &host) == &host);
+    CHECK(block(CoreBlock{7}, nullptr) == nullptr);
+
+    const struct {
+        uint16_t format;
+        ptrdiff_t start;
+        ptrdiff_t end;  // -1: none
+    } layouts[] = {{0x0200, 36, 136}, {0x0300, 36, 136}, {0x0100, 20, -1}, {28, 28, -1}};
+    for (const auto& [format, start, end] : layouts) {
+        INFO(format);
+        std::array<std::byte, 64> bytes{};
+        StoreAt(bytes, 0, format);
+        StoreAt(bytes, 8, uint16_t{20});   // where the oldest but one layout keeps its header size
+        StoreAt(bytes, 12, uint16_t{36});  // and where the current one does, followed by the payload's size
+        StoreAt(bytes, 14, uint16_t{100});
+        const auto* base = reinterpret_cast<std::byte*>(bytes.data());
+        CHECK(static_cast<std::byte*>(block(CoreBlock::DeviceRecord, bytes.data())) - base == start);
+        auto* last = static_cast<std::byte*>(block(CoreBlock::DeviceRecordEnd, bytes.data()));
+        CHECK((last ? last - base : -1) == end);
     }
 }
 

@@ -66,6 +66,29 @@ TEST_CASE_FIXTURE(Fixture, "the default record describes the printer and its def
     CHECK(GetDefaultWorkingRecord(core) == GetCustomizedDefaultRecord(core));
 }
 
+TEST_CASE_FIXTURE(Fixture, "the default sections hold the core's first settings where the PCL6 layer keeps them") {
+    // Offsets from the start of the record: the sections follow one another from byte 348.
+    const struct {
+        size_t offset;
+        uint32_t value;
+        size_t size;
+    } cases[] = {
+        {352, 1, 2},       {440, 1, 4},                                              // job, graphics
+        {444, 100, 2},     {464, 1, 1},   {466, 1, 2},  {468, 1, 2},  {470, 1, 2},   // layout
+        {476, 11, 4},      {484, 400, 4},                                            // its font
+        {606, 1, 2},       {740, 1, 1},   {744, 2, 1},  {745, 2, 1},                 // colour
+        {2516, 0xFFFF, 2},                                                           // finishing
+        {3026, 7, 2},      {3028, 7, 2},  {3030, 7, 2}, {3032, 4, 2}, {3034, 7, 2},  // sources
+    };
+    const ByteView bytes = BytesOf(defaults);
+    for (const auto& [offset, value, size] : cases) {
+        INFO(offset);
+        uint32_t stored = 0;
+        CopyBytes(WritableBytesOf(stored), bytes.subspan(offset, size));
+        CHECK(stored == value);
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "a customization file changes the defaults") {
     defaults.dm.dmCopies = 8;
     Bytes customized = SerializeRecord(core, defaults);
@@ -205,6 +228,15 @@ TEST_CASE_FIXTURE(Fixture, "a merge settles what the core's own settings rule ou
         source.page.layout = PageLayout::Poster;
         source.stamp.flags.Set(StampFlag::On);
         CHECK_FALSE(merged().stamp.flags.has(StampFlag::On));
+    }
+    SUBCASE("sorting follows the public collation") {
+        for (const short collate : {DMCOLLATE_TRUE, DMCOLLATE_FALSE}) {
+            source.dm.dmCollate = collate;
+            source.dm.dmFields |= DM_COLLATE;
+            const Flags<FinishingFlag> sorting = merged().finishing.flags;
+            CHECK(sorting.has(FinishingFlag::Collate) == (collate == DMCOLLATE_TRUE));
+            CHECK(sorting.has(FinishingFlag::Group) == (collate == DMCOLLATE_FALSE));
+        }
     }
     SUBCASE("a source that the printer lacks becomes automatic") {
         source.source.lastPage = PaperSource::Tractor;
