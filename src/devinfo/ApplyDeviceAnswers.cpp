@@ -767,18 +767,6 @@ void ApplyCapabilityFlags(const DeviceInformationRecord& answers, DeviceRecord& 
 
 }  // namespace
 
-std::vector<uint16_t> GetCapabilityAttributes() {
-    std::vector<uint16_t> attributes;
-    for (const CapabilityRule& rule : kCapabilityRules) {
-        for (const uint16_t attribute : rule.attributes) {
-            if (attribute != 0 && std::ranges::find(attributes, attribute) == attributes.end()) {
-                attributes.push_back(attribute);
-            }
-        }
-    }
-    return attributes;
-}
-
 uint32_t GetControllerVersion(const DeviceInformationRecord& answers) {
     const auto controllers = RowsOf(answers.firmware);
     const auto controller = std::ranges::find(controllers, kControllerKind, &FirmwareEntry::id);

@@ -15,11 +15,6 @@ namespace velmo {
 void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord& answers,
                         const MediaInformationRecord& media, DeviceRecord& device);
 
-/// The function attributes of the device-information module whose answers decide the device's abilities: each
-/// answered with 1 switches its ability on, any other answer off. Only the module brings them, so a device asked over
-/// the bidirectional channel keeps the abilities of its type.
-std::vector<uint16_t> GetCapabilityAttributes();
-
 /// The two-sided unit, the finisher and the finishing functions.
 void ApplyFunctionSettings(ProductClass productClass, const DeviceInformationRecord& answers, DeviceRecord& device);
 

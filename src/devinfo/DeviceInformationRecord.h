@@ -366,8 +366,9 @@ struct DeviceInformationRecord {
     } componentState;
 
     uint32_t fileBoxCapability = 0;
-    /// What the device-information module answered for its function attributes (2000 to 2499), which the
-    /// bidirectional channel does not carry.
+    /// The device's function attributes (2000 to 2499). Neither route brings them: the bidirectional channel has no
+    /// values for them, and the module's attribute answers carry no value for an id without a shape. Left empty, the
+    /// abilities that they decide stay as the device type has them.
     std::vector<AttributeValue> functionAttributes;
     std::vector<FileBoxEntry> fileBoxes;
     std::vector<FormEntry> forms;

@@ -286,12 +286,6 @@ DeviceQueryPlan ConfigurationPlan(ProductClass productClass) {
     plan.controlMethods.assign(trayNames.begin(), trayNames.end());
     const auto capabilities = NamedCapabilitiesOf(productClass);
     plan.controlMethods.insert(plan.controlMethods.end(), capabilities.begin(), capabilities.end());
-    for (const uint16_t attribute : GetCapabilityAttributes()) {
-        if (std::ranges::find(plan.listedAttributes, attribute, &ListedAttribute::attributeId) ==
-            plan.listedAttributes.end()) {
-            plan.listedAttributes.push_back({quor::kDeviceObject, attribute});
-        }
-    }
     return plan;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ModuleBlocks.h"
 #include "base/Library.h"
 #include "context/PDLUserData.h"
 #include "device/ScriptedDevice.h"
@@ -65,7 +66,7 @@ TEST_CASE("a retrieval through the module fits the trays, finisher, model and ma
     device.hidden.Clear(FlagId::InsertSheet);
     device.enabled.Clear(FlagId::InsertSheet);
     {
-        const ScriptedDevice scripted(ColourDevice() + "\\Printer.Velmo.Qox.Device.FunctionAttribute:2284 = int 1\n");
+        const ScriptedDevice scripted(ColourDevice());
         CHECK(printer.configuration.GetDeviceModelName(nullptr) == "Velmo C500");
         REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
     }
@@ -80,8 +81,8 @@ TEST_CASE("a retrieval through the module fits the trays, finisher, model and ma
     CHECK(FieldText(boxes.names[0]) == "Sales");
     CHECK(FieldText(boxes.names[1]) == "Accounts");
     CHECK(boxes.proofPrint[1] == 1);
-    // A function attribute, which only the module answers.
-    CHECK(device.enabled.has(FlagId::InsertSheet));
+    // No route brings the function attributes, so the abilities that they decide stay as the device type has them.
+    CHECK_FALSE(device.enabled.has(FlagId::InsertSheet));
 
     // Without its finishing unit the same device takes the stapler away.
     const ScriptedDevice bare(
@@ -152,6 +153,95 @@ TEST_CASE("a listing takes as many of its answers as the module counts in the la
     CHECK(IsClean(status));
     REQUIRE(ids.size() == 200);
     CHECK(ids[199] == (ids[0] + 199));
+}
+
+/// The value of the first entry of the first group of an entry-19 answer, and its attribute's status.
+struct AnsweredValue {
+    uint16_t status = 0xFFFF;
+    const std::byte* value = nullptr;
+};
+AnsweredValue FirstValue(const quor::ModuleCopy& answer) {
+    const std::byte* groups = quor::PointerAt(answer.data(), 8);
+    if (LoadAt<uint16_t>(answer.root()).value_or(0) == 0 || groups == nullptr) return {};
+    const std::byte* entries = quor::PointerAt(groups, 8);
+    if (entries == nullptr) return {};
+    return {LoadAt<uint16_t>(ByteView(entries, 16), 2).value_or(0xFFFF), quor::PointerAt(entries, 8)};
+}
+
+Bytes BytesAtOf(const std::byte* block, size_t size) {
+    return Bytes(block, block + size);
+}
+
+TEST_CASE("the module answers every attribute in the layout of its shape, and no value for one it lacks") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(ColourDevice());
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    const auto ask = [&](uint32_t object, uint16_t attribute) {
+        const DeviceAttributeRequest request{.objects = {object}, .attributes = {attribute}};
+        auto answers =
+            services.GetDeviceAttributes(status, connection.module(), connection.device(), std::span(&request, 1));
+        REQUIRE(IsClean(status));
+        REQUIRE(answers.size() == 1);
+        return std::move(answers.front());
+    };
+
+    SUBCASE("a short text: the length at 2, the text and its zero at the pointer at 8") {
+        const auto answer = ask(101, 1056);
+        const auto [entryStatus, value] = FirstValue(answer);
+        REQUIRE(value != nullptr);
+        CHECK(entryStatus == 0);
+        CHECK(value[2] == std::byte{10});
+        CHECK(BytesAtOf(quor::PointerAt(value, 8), 11) == quor::Block(std::string_view("Velmo C500\0", 11)).bytes);
+    }
+    SUBCASE("a list of byte pairs with a 16-bit count") {
+        const auto answer = ask(101, 1097);
+        const std::byte* value = FirstValue(answer).value;
+        REQUIRE(value != nullptr);
+        CHECK(BytesAtOf(value, 2) == quor::Of({1, 0}));
+        CHECK(BytesAtOf(quor::PointerAt(value, 8), 2) == quor::Of({4, 1}));
+    }
+    SUBCASE("trays: 56-byte items, each with its name and its byte list") {
+        const auto answer = ask(601, 2150);
+        const std::byte* value = FirstValue(answer).value;
+        REQUIRE(value != nullptr);
+        CHECK(value[0] == std::byte{3});
+        const std::byte* trays = quor::PointerAt(value, 8);
+        REQUIRE(trays != nullptr);
+        const std::byte* drawer = trays + 56;
+        CHECK(drawer[0] == std::byte{1});
+        CHECK(drawer[10] == std::byte{7});
+        CHECK(BytesAtOf(quor::PointerAt(drawer, 16), 8) == quor::Block(std::string_view("Drawer1\0", 8)).bytes);
+        CHECK(drawer[24] == std::byte{1});
+        CHECK(drawer[32] == std::byte{1});
+        CHECK(BytesAtOf(quor::PointerAt(drawer, 40), 1) == quor::Of({0x65}));
+        CHECK(BytesAtOf(drawer + 52, 4) == quor::Of({0x26, 0x02, 0, 0}));
+    }
+    SUBCASE("the media state: 20-byte items, the fields where the module puts them") {
+        const auto answer = ask(601, 2152);
+        const std::byte* value = FirstValue(answer).value;
+        REQUIRE(value != nullptr);
+        CHECK(value[0] == std::byte{1});
+        CHECK(BytesAtOf(quor::PointerAt(value, 8), 20) ==
+              quor::Of({0, 0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x32, 0}));
+    }
+    SUBCASE("the locale: six bytes, the number little-endian") {
+        const auto answer = ask(101, 1008);
+        const std::byte* value = FirstValue(answer).value;
+        REQUIRE(value != nullptr);
+        CHECK(BytesAtOf(value, 6) == quor::Of({'e', 'n', 'U', 'S', 1, 0}));
+    }
+    SUBCASE("an attribute without a shape, or one the device does not have: status 1 and no value") {
+        for (const uint16_t attribute : {uint16_t{2284}, uint16_t{2463}}) {
+            CAPTURE(attribute);
+            const auto answer = ask(101, attribute);
+            const auto [entryStatus, value] = FirstValue(answer);
+            CHECK(entryStatus == 1);
+            CHECK(value == nullptr);
+        }
+    }
 }
 
 TEST_CASE("the media tables come through the module page by page into the media lists") {

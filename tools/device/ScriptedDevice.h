@@ -17,8 +17,6 @@
 //     \Printer.Velmo.Qox.Service.CheckUserPasswordUA = accepts alice secret
 //                                  also checks a salted digest of the secret, sent as a blob to the path
 //                                  "\Printer.Velmo.Qox.Service.CheckUserPasswordDigest"
-//     \Printer.Velmo.Qox.Device.FunctionAttribute:2284 = int 1
-//                                  a function attribute, which only the device-information module answers
 //     tqla 2002 = Tray 1           the answer of a device-control operation, by its request id
 //     tqla 3001 alice = 42 0 0     the department of a user: its id and two further values
 //     snmp .1.3.6.1.2.1.1.1.0 = text Velmo C500

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ModuleValues.h"
 #include "base/Bidi.h"
 #include "devinfo/module/ModuleAttributes.h"
 #include "devinfo/module/QuorInterface.h"
@@ -33,21 +34,10 @@ BidiValue GetOne(const std::wstring& printer, const std::wstring& path) {
 /// An answer and everything that it points to, alive until it is given back.
 struct Answer {
     AttributeGroupsAnswer head;
-    std::vector<BidiValue> values;
-    std::vector<Value> wireValues;
+    standin::ValueBlocks valueBlocks;
     std::vector<AttributeEntry> entries;
     std::vector<AttributeGroup> groups;
 };
-
-std::wstring PathOf(uint32_t object, uint16_t attribute) {
-    for (const EntryAttribute& row : kEntryAttributes) {
-        if (row.list == kCalibrationList && row.attribute == attribute) {
-            return std::wstring(kCalibrationList) + L'.' + std::to_wstring(object & 0xFFFF) + L':' +
-                   std::wstring(row.property);
-        }
-    }
-    return {};
-}
 
 }  // namespace
 }  // namespace velmo::quor
@@ -65,30 +55,30 @@ extern "C" void LM_ClosePrinter(HANDLE monitor) {
     delete static_cast<MonitoredPrinter*>(monitor);
 }
 
-/// The device answers what it has of each object; an object that it has nothing of leaves the query unanswered.
+/// The device answers what it has of each object, each value in the layout of its shape; a query of which it has
+/// nothing is left unanswered. The monitor asks no condition of texts, and takes no query that carries one.
 extern "C" const AttributeGroupsAnswer* LM_Get2(HANDLE monitor, uint64_t* /*scratch*/, const AttributeQuery* query) {
     const auto* printer = static_cast<const MonitoredPrinter*>(monitor);
-    if (printer == nullptr || query == nullptr) return nullptr;
+    if (printer == nullptr || query == nullptr || query->version != kProtocolVersion || query->conditionSize != 0 ||
+        query->conditionKind != 0 || query->condition != nullptr || query->objects == nullptr ||
+        query->attributes == nullptr) {
+        return nullptr;
+    }
     auto answer = std::make_unique<Answer>();
     const auto objects = std::span(query->objects, query->objectCount);
     const auto attributes = std::span(query->attributes, query->attributeCount);
+    const auto values = [&](std::wstring_view path) { return GetOne(printer->name, std::wstring(path)); };
+    bool any = false;
     for (const uint32_t object : objects) {
-        for (const uint16_t attribute : attributes)
-            answer->values.push_back(GetOne(printer->name, PathOf(object, attribute)));
+        for (const uint16_t attribute : attributes) {
+            const std::byte* value = standin::BuildAttributeValue(
+                values, {.list = kCalibrationList, .index = object & 0xFFFF}, attribute, false, answer->valueBlocks);
+            answer->entries.push_back(
+                {.attributeId = attribute, .status = static_cast<uint16_t>(value ? 0 : 1), .value = value});
+            any = any || value != nullptr;
+        }
     }
-    if (std::ranges::all_of(answer->values, [](const BidiValue& value) { return value.type == BIDI_NULL; })) {
-        return nullptr;
-    }
-    for (const BidiValue& value : answer->values) {
-        answer->wireValues.push_back({value.type, static_cast<uint32_t>(value.data.size()), value.data.data()});
-    }
-    for (size_t index = 0; index < answer->values.size(); ++index) {
-        const bool known = answer->values[index].type != BIDI_NULL;
-        answer->entries.push_back({.attributeId = attributes[index % attributes.size()],
-                                   .status = static_cast<uint16_t>(known ? 0 : 1),
-                                   .valueCount = static_cast<uint16_t>(known ? 1 : 0),
-                                   .values = known ? &answer->wireValues[index] : nullptr});
-    }
+    if (!any) return nullptr;
     for (size_t index = 0; index < objects.size(); ++index) {
         answer->groups.push_back({.objectId = objects[index],
                                   .entryCount = static_cast<uint16_t>(attributes.size()),

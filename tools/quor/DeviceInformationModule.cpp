@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ModuleValues.h"
 #include "base/Bidi.h"
 #include "base/SystemServices.h"
 #include "base/Text.h"
@@ -36,8 +37,6 @@ constexpr ZStringView kExecuteMethodPath =
 constexpr std::wstring_view kCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPassword";
 constexpr std::wstring_view kPortIpAddressPath = L"\\Printer.Velmo.Qox.LMAttribute:PortIPAddress";
 constexpr ZStringView kDigestCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPasswordDigest";
-/// Where the description keeps a function attribute, followed by its number.
-constexpr std::wstring_view kFunctionAttributePath = L"\\Printer.Velmo.Qox.Device.FunctionAttribute:";
 
 /// The printers that are open; a device handle is an index into it plus one.
 std::vector<std::wstring>& OpenDevices() {
@@ -79,8 +78,7 @@ struct Job {
     Callback callback = nullptr;
     void* context = nullptr;
     int32_t status = 0;
-    std::vector<BidiValue> values;
-    std::vector<Value> wireValues;
+    standin::ValueBlocks valueBlocks;
     std::vector<AttributeEntry> entries;
     std::vector<AttributeGroup> groups;
     std::vector<uint32_t> ids;
@@ -123,71 +121,57 @@ int32_t Post(std::unique_ptr<Job> job) {
     return 0;
 }
 
-void ToWire(Job& job) {
-    job.wireValues.reserve(job.values.size());
-    for (const BidiValue& value : job.values) {
-        job.wireValues.push_back({value.type, static_cast<uint32_t>(value.data.size()), value.data.data()});
-    }
-}
-
-/// The paths of the values that an attribute of an object carries.
-std::vector<std::wstring> PathsOf(uint32_t object, uint16_t attribute) {
-    std::vector<std::wstring> paths;
+/// The list whose entries an object names; the device itself for the objects of no category.
+standin::AskedObject ObjectOf(uint32_t object) {
     const size_t category = object >> 16;
-    if (category == 0) {
-        for (const AttributePath& row : kDeviceAttributes) {
-            if (row.attribute == attribute) paths.emplace_back(row.path);
-        }
-        // The bidirectional channel has no function attributes; the description keeps each under its number.
-        if (paths.empty() && attribute >= kFirstFunctionAttribute && attribute <= kLastFunctionAttribute) {
-            paths.push_back(std::wstring(kFunctionAttributePath) + std::to_wstring(attribute));
-        }
-        return paths;
-    }
-    if (category > std::size(kObjectCategories)) return paths;
-    const std::wstring_view list = kObjectCategories[category - 1].list;
-    const std::wstring entry = std::wstring(list) + L'.' + std::to_wstring(object & 0xFFFF) + L':';
-    for (const EntryAttribute& row : kEntryAttributes) {
-        if (row.list == list && row.attribute == attribute) paths.push_back(entry + std::wstring(row.property));
-    }
-    return paths;
+    if (category == 0 || category > std::size(kObjectCategories)) return {};
+    return {.list = kObjectCategories[category - 1].list, .index = object & 0xFFFF};
 }
 
+/// True when the bytes that a request leaves unlisted are all 0, as the module requires.
+template <typename Request, size_t Count>
+bool Unlisted(const Request& request, const std::array<std::pair<size_t, size_t>, Count>& ranges) {
+    const ByteView bytes = BytesOf(request);
+    return std::ranges::all_of(ranges, [&](const auto& range) {
+        return std::ranges::all_of(bytes.subspan(range.first, range.second),
+                                   [](std::byte b) { return b == std::byte{0}; });
+    });
+}
+
+/// Version 480, the counts with their lists, a condition only with its size and kind, and nothing else.
+bool IsAttributeQuery(const AttributeQuery& query) {
+    const bool condition = query.conditionSize != 0 || query.conditionKind != 0 || query.condition != nullptr;
+    const bool wholeCondition = query.conditionSize != 0 && query.conditionKind != 0 && query.condition != nullptr;
+    return query.version == kProtocolVersion && (!condition || wholeCondition) && query.objectCount != 0 &&
+           query.objects != nullptr && query.attributeCount != 0 && query.attributes != nullptr &&
+           Unlisted(query, std::array<std::pair<size_t, size_t>, 4>{{{4, 4}, {18, 6}, {34, 6}, {48, 24}}});
+}
+
+/// Every attribute of every object, each value in the layout of its shape; an attribute of which the device has
+/// nothing answers with a status of 1 and no value.
 int32_t GetAttributes(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
     const std::wstring* printer = DeviceName(device);
     const auto* query = static_cast<const AttributeQuery*>(request);
-    if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    if (printer == nullptr || query == nullptr || callback == nullptr || !IsAttributeQuery(*query)) return -1;
     if (requestId != nullptr) *requestId = 19;
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
-    struct Asked {
-        uint32_t object;
-        uint16_t attribute;
-        size_t first;
-        size_t count;
-    };
-    std::vector<Asked> asked;
-    for (const uint32_t object : std::span(query->objects, query->objectCount)) {
-        for (const uint16_t attribute : std::span(query->attributes, query->attributeCount)) {
-            const std::vector<std::wstring> paths = PathsOf(object, attribute);
-            asked.push_back({object, attribute, job->values.size(), paths.size()});
-            for (const std::wstring& path : paths) job->values.push_back(GetOne(*printer, path));
+    const bool utf8 = standin::AsksUtf8Texts(query->conditionSize, query->conditionKind, query->condition);
+    const auto values = [&](std::wstring_view path) { return GetOne(*printer, path); };
+    const auto objects = std::span(query->objects, query->objectCount);
+    const auto attributes = std::span(query->attributes, query->attributeCount);
+    job->entries.reserve(objects.size() * attributes.size());
+    for (const uint32_t object : objects) {
+        for (const uint16_t attribute : attributes) {
+            const std::byte* value =
+                standin::BuildAttributeValue(values, ObjectOf(object), attribute, utf8, job->valueBlocks);
+            job->entries.push_back(
+                {.attributeId = attribute, .status = static_cast<uint16_t>(value ? 0 : 1), .value = value});
         }
     }
-    ToWire(*job);
-    job->entries.reserve(asked.size());
-    for (const Asked& entry : asked) {
-        const auto values = std::span(job->wireValues).subspan(entry.first, entry.count);
-        const bool known = std::ranges::any_of(values, [](const Value& value) { return value.type != BIDI_NULL; });
-        job->entries.push_back({.attributeId = entry.attribute,
-                                .status = static_cast<uint16_t>(known ? 0 : 1),
-                                .valueCount = static_cast<uint16_t>(known ? values.size() : 0),
-                                .values = known ? values.data() : nullptr});
-    }
-    const size_t perObject = query->attributeCount;
-    for (size_t index = 0; index < query->objectCount; ++index) {
-        job->groups.push_back({.objectId = query->objects[index],
-                               .entryCount = static_cast<uint16_t>(perObject),
-                               .entries = job->entries.data() + index * perObject});
+    for (size_t index = 0; index < objects.size(); ++index) {
+        job->groups.push_back({.objectId = objects[index],
+                               .entryCount = static_cast<uint16_t>(attributes.size()),
+                               .entries = job->entries.data() + index * attributes.size()});
     }
     job->attributes = {.groupCount = static_cast<uint16_t>(job->groups.size()), .groups = job->groups.data()};
     job->answer = &job->attributes;
@@ -370,16 +354,6 @@ std::optional<uint32_t> VerdictOf(const std::optional<std::vector<BidiValue>>& a
         return std::nullopt;
     }
     return answer->front().data.front() != std::byte{0} ? 1 : 0;
-}
-
-/// True when the bytes that a request leaves unlisted are all 0, as the module requires.
-template <typename Request, size_t Count>
-bool Unlisted(const Request& request, const std::array<std::pair<size_t, size_t>, Count>& ranges) {
-    const ByteView bytes = BytesOf(request);
-    return std::ranges::all_of(ranges, [&](const auto& range) {
-        return std::ranges::all_of(bytes.subspan(range.first, range.second),
-                                   [](std::byte b) { return b == std::byte{0}; });
-    });
 }
 
 /// A department ID and PIN in the clear (entry 17), as the device checks them in its path. The answer's byte at 5 is

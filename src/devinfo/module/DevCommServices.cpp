@@ -9,26 +9,13 @@
 #include "base/Printer.h"
 #include "base/Trace.h"
 #include "device/PdlRegistry.h"
-#include "devinfo/bidi/BidiResponses.h"
 #include "devinfo/module/DeviceAttributeStore.h"
 
 namespace velmo {
 namespace {
 
-/// No value of a device comes near this; a larger one is taken for a fault of the module.
+/// No block of the device's control protocol comes near this; a larger one is taken for a fault of the module.
 constexpr uint32_t kMaxValueSize = 1 << 20;
-
-template <typename Item>
-std::span<const Item> Items(const Item* items, size_t count) {
-    return items != nullptr ? std::span(items, count) : std::span<const Item>();
-}
-
-bool CopyValue(const quor::Value& value, std::vector<ModuleValue>& values) {
-    if (value.size > kMaxValueSize || (value.size != 0 && value.data == nullptr)) return false;
-    const ByteView bytes = BytesAt(value.data, value.size);
-    values.push_back({value.type, Bytes(bytes.begin(), bytes.end())});
-    return true;
-}
 
 /// What one request in flight shares with the module's thread. The module calls back once per answer page; the
 /// waiting thread reads what the callback wrote only after the event is set, which is the callback's last act.
@@ -84,19 +71,9 @@ bool SendAndWait(quor::RequestEntry entry, uint64_t device, const void* request,
 }
 
 bool CopyAttributeGroups(void* sink, const void* answer) {
-    auto& objects = *static_cast<std::vector<ModuleObject>*>(sink);
-    const auto& groups = *static_cast<const quor::AttributeGroupsAnswer*>(answer);
-    for (const quor::AttributeGroup& group : Items(groups.groups, groups.groupCount)) {
-        ModuleObject& object = objects.emplace_back(ModuleObject{group.objectId});
-        for (const quor::AttributeEntry& entry : Items(group.entries, group.entryCount)) {
-            ModuleAttribute& attribute = object.attributes.emplace_back(ModuleAttribute{entry.attributeId});
-            if (entry.status != 0) continue;
-            for (const quor::Value& value : Items(entry.values, entry.valueCount)) {
-                if (!CopyValue(value, attribute.values)) return false;
-            }
-        }
-    }
-    return true;
+    auto& copy = *static_cast<quor::ModuleCopy*>(sink);
+    copy = quor::ModuleCopy::Make(answer, quor::kAttributeGroupsAnswer);
+    return static_cast<bool>(copy);
 }
 
 /// The value lists of a paged listing. The module tells in each answer how many entries the listing holds, which
@@ -189,13 +166,15 @@ quor::CredentialRequest WithDigest(quor::CredentialRequest request, const Salted
     return request;
 }
 
-template <typename Entry>
-void AssignObjectIds(std::vector<Entry>& list, std::span<const uint32_t> objects, uint32_t Entry::* id) {
-    if (list.size() < objects.size()) list.resize(objects.size());
-    for (size_t index = 0; index < objects.size(); ++index) list[index].*id = objects[index];
+/// Rows that a caller made for these objects, in their order, are kept with what they hold.
+template <typename Entry, typename Id>
+void AssignObjectIds(std::vector<Entry>& list, std::span<const uint32_t> objects, Id id) {
+    if (std::ranges::equal(list, objects, {}, id)) return;
+    list.assign(objects.size(), Entry{});
+    for (size_t index = 0; index < objects.size(); ++index) std::invoke(id, list[index]) = objects[index];
 }
 
-/// Every entry of the list gets the id of its object, and there is one for each object.
+/// The list holds one zero-filled entry for each object, with the object's id.
 void AssignObjectIds(DeviceInformationRecord& record, const quor::ObjectCategory& list,
                      std::span<const uint32_t> objects) {
     if (list.list == quor::kFileBoxList) AssignObjectIds(record.fileBoxes, objects, &FileBoxEntry::objectId);
@@ -207,20 +186,8 @@ void AssignObjectIds(DeviceInformationRecord& record, const quor::ObjectCategory
         AssignObjectIds(record.calibrations, objects, &CalibrationEntry::objectId);
     }
     if (list.list == quor::kIccProfileList) {
-        if (record.iccProfiles.size() < objects.size()) record.iccProfiles.resize(objects.size());
-        for (size_t index = 0; index < objects.size(); ++index)
-            record.iccProfiles[index].entry.objectId = objects[index];
+        AssignObjectIds(record.iccProfiles, objects, [](auto& profile) -> auto& { return profile.entry.objectId; });
     }
-}
-
-/// A function attribute's first value, a number of up to four bytes, little-endian; a later answer replaces it.
-void StoreFunctionAttribute(DeviceInformationRecord& record, const ModuleAttribute& attribute) {
-    if (attribute.id < quor::kFirstFunctionAttribute || attribute.id > quor::kLastFunctionAttribute) return;
-    if (attribute.values.empty() || attribute.values.front().type == BIDI_NULL) return;
-    uint32_t value = 0;
-    CopyBytes(WritableBytesOf(value), attribute.values.front().data);
-    std::erase_if(record.functionAttributes, [&](const AttributeValue& kept) { return kept.id == attribute.id; });
-    record.functionAttributes.push_back({attribute.id, value});
 }
 
 }  // namespace
@@ -322,18 +289,18 @@ void DevCommServices::UnloadDeviceModule() {
     tried_ = false;
 }
 
-std::vector<std::vector<ModuleObject>> DevCommServices::GetDeviceAttributes(
-    DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
-    std::span<const DeviceAttributeRequest> requests) {
+std::vector<quor::ModuleCopy> DevCommServices::GetDeviceAttributes(DeviceQueryStatus& status,
+                                                                   const quor::Interface* module, uint64_t device,
+                                                                   std::span<const DeviceAttributeRequest> requests) {
     TraceScope trace;
-    std::vector<std::vector<ModuleObject>> answers;
+    std::vector<quor::ModuleCopy> answers;
     if (!BeginAttributeQueries(status, requests)) return answers;
     if (module == nullptr || device == 0) {
         status.code = DeviceQueryCode::BadArgument;
         return answers;
     }
-    std::vector<ModuleObject> objects;
-    PendingRequest pending{.take = CopyAttributeGroups, .sink = &objects};
+    quor::ModuleCopy answer;
+    PendingRequest pending{.take = CopyAttributeGroups, .sink = &answer};
     if (!pending.event) return answers;
     for (const DeviceAttributeRequest& request : requests) {
         const auto query = BuildAttributeQuery(request);
@@ -341,9 +308,9 @@ std::vector<std::vector<ModuleObject>> DevCommServices::GetDeviceAttributes(
             status.code = DeviceQueryCode::BadArgument;
             return answers;
         }
-        objects.clear();
+        answer = {};
         if (!SendAndWait(module->getAttributes, device, &*query, pending, status)) return answers;
-        answers.push_back(std::move(objects));
+        answers.push_back(std::move(answer));
     }
     status.code = DeviceQueryCode::Done;
     status.deviceError = 0;
@@ -428,101 +395,34 @@ std::optional<quor::AttributeQuery> DevCommServices::BuildAttributeQuery(const D
     };
 }
 
-std::optional<std::vector<ModuleObject>> DevCommServices::CopyAttributeAnswer(
-    const quor::AttributeGroupsAnswer& answer) {
-    std::vector<ModuleObject> objects;
-    try {
-        if (!CopyAttributeGroups(&objects, &answer)) return std::nullopt;
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-    return objects;
+quor::ModuleCopy DevCommServices::CopyAttributeAnswer(const quor::AttributeGroupsAnswer& answer) {
+    return quor::ModuleCopy::Make(&answer, quor::kAttributeGroupsAnswer);
 }
 
-bool DevCommServices::StoreDeviceResults(DeviceInformationRecord& record,
-                                         std::span<const std::vector<ModuleObject>> answers) {
-    const BidiTargets targets{.device = &record};
-    bool whole = true;
-    for (const auto& objects : answers) {
-        for (const ModuleObject& object : objects) {
-            for (const ModuleAttribute& attribute : object.attributes) {
-                auto paths = std::views::filter(quor::kDeviceAttributes, [&](const quor::AttributePath& row) {
-                    return row.attribute == attribute.id;
-                });
-                if (paths.begin() == paths.end()) {
-                    StoreFunctionAttribute(record, attribute);
-                    continue;
-                }
-                auto path = paths.begin();
-                for (const ModuleValue& value : attribute.values) {
-                    if (path == paths.end()) break;
-                    const std::wstring_view schema = (path++)->path;
-                    const BidiResponseHandler handler = FindBidiResponseHandler(schema);
-                    // A field that the device does not have keeps its place among the attribute's values.
-                    if (handler == nullptr || value.type == BIDI_NULL) continue;
-                    const BidiAnswer answer{.values = {{std::wstring(schema), value.type, value.data}}};
-                    whole = SUCCEEDED(handler(answer, targets)) && whole;
-                }
-            }
-        }
-    }
-    return whole;
+bool DevCommServices::StoreDeviceResults(DeviceInformationRecord& record, std::span<const quor::ModuleCopy> answers) {
+    return quor::StoreAttributeGroups(record, answers);
 }
 
 bool DevCommServices::StoreEntryResults(DeviceInformationRecord& record, const quor::ObjectCategory& list,
-                                        std::span<const uint32_t> objects,
-                                        std::span<const std::vector<ModuleObject>> answers) {
-    objects = objects.first(std::min<size_t>(objects.size(), list.capacity));
-    BidiAnswer entries;
-    for (const auto& answer : answers) {
-        for (const ModuleObject& object : answer) {
-            const auto found = std::ranges::find(objects, object.objectId);
-            if (found == objects.end()) continue;
-            const std::wstring entry = std::wstring(list.list) + L'.' + std::to_wstring(found - objects.begin()) + L':';
-            for (const ModuleAttribute& attribute : object.attributes) {
-                auto properties = std::views::filter(quor::kEntryAttributes, [&](const quor::EntryAttribute& row) {
-                    return row.list == list.list && row.attribute == attribute.id;
-                });
-                auto property = properties.begin();
-                for (const ModuleValue& value : attribute.values) {
-                    if (property == properties.end()) break;
-                    if (value.type == BIDI_NULL) {
-                        ++property;
-                        continue;
-                    }
-                    entries.values.push_back({entry + std::wstring((property++)->property), value.type, value.data});
-                }
-            }
-        }
-    }
-    const BidiResponseHandler handler = FindBidiResponseHandler(list.list);
-    const bool whole = handler != nullptr && SUCCEEDED(handler(entries, {.device = &record}));
-    AssignObjectIds(record, list, objects);
-    return whole;
+                                        std::span<const uint32_t> objects, std::span<const quor::ModuleCopy> answers) {
+    AssignObjectIds(record, list, objects.first(std::min<size_t>(objects.size(), list.capacity)));
+    return quor::StoreAttributeGroups(record, answers);
 }
 
 std::optional<std::string> DevCommServices::ReadDeviceModelName(DeviceQueryStatus& status,
                                                                 const quor::Interface* module, uint64_t device,
                                                                 size_t size) {
-    const DeviceAttributeRequest request{.objects = {quor::kDeviceObject}, .attributes = {quor::kModelNameAttribute}};
-    const auto answers = GetDeviceAttributes(status, module, device, std::span(&request, 1));
+    const quor::AttributeSummary summary = QueryAttributeSummary(status, module, device, SummaryQuery::ModelName);
     if (!IsClean(status)) return std::nullopt;
-    const auto record = std::make_unique<DeviceInformationRecord>();
-    StoreDeviceResults(*record, answers);
-    const std::string_view name = FieldText(record->modelName);
+    const std::string_view name = FieldText(summary.modelName);
     return std::string(name.substr(0, size == 0 ? 0 : std::min(name.size(), size - 1)));
 }
 
 std::optional<uint32_t> DevCommServices::ReadFileBoxCapability(DeviceQueryStatus& status, const quor::Interface* module,
                                                                uint64_t device) {
-    const DeviceAttributeRequest request{.objects = {quor::kFileBoxObject},
-                                         .attributes = {quor::kInterruptPrintAttribute}};
-    const auto answers = GetDeviceAttributes(status, module, device, std::span(&request, 1));
+    const quor::AttributeSummary summary = QueryAttributeSummary(status, module, device, SummaryQuery::PairFlag);
     if (!IsClean(status)) return std::nullopt;
-    const auto record = std::make_unique<DeviceInformationRecord>();
-    StoreDeviceResults(*record, answers);
-    const auto pairs = std::span(record->interruptPrint.rows).first(record->interruptPrint.size());
-    return std::ranges::find(pairs, BytePair{3, 1}) != pairs.end() ? 1u : 0u;
+    return summary.pairFlag;
 }
 
 std::optional<Bytes> DevCommServices::SendDeviceControl(DeviceQueryStatus& status, const quor::Interface* module,

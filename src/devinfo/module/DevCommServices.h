@@ -18,23 +18,6 @@
 
 namespace velmo {
 
-/// One value of a module answer, owned.
-struct ModuleValue {
-    uint32_t type = 0;
-    Bytes data;
-};
-
-struct ModuleAttribute {
-    uint16_t id = 0;
-    std::vector<ModuleValue> values;  // empty when the device has no such attribute
-};
-
-/// The attributes that the module answered for one object.
-struct ModuleObject {
-    uint32_t objectId = 0;
-    std::vector<ModuleAttribute> attributes;
-};
-
 /// What is asked of some objects: the attributes of each, and whether texts are to come in UTF-16.
 struct DeviceAttributeRequest {
     std::vector<uint32_t> objects;
@@ -75,11 +58,12 @@ public:
     [[nodiscard]] void* GetDeviceModuleProc(const char* name) const;
     void UnloadDeviceModule();
 
-    /// Sends one attribute query per request, each after the last was answered, and returns an answer for each
-    /// request sent. The status is {NoAnswer} until all went, and tells the first failure, which ends the sending.
-    std::vector<std::vector<ModuleObject>> GetDeviceAttributes(DeviceQueryStatus& status, const quor::Interface* module,
-                                                               uint64_t device,
-                                                               std::span<const DeviceAttributeRequest> requests);
+    /// Sends one attribute query per request (entry 19), each after the last was answered, and returns a copy of the
+    /// answer of each request sent. The status is {NoAnswer} until all went, and tells the first failure, which ends
+    /// the sending.
+    std::vector<quor::ModuleCopy> GetDeviceAttributes(DeviceQueryStatus& status, const quor::Interface* module,
+                                                      uint64_t device,
+                                                      std::span<const DeviceAttributeRequest> requests);
 
     /// The ids of the objects of a category, page after page while the module has more.
     std::vector<uint32_t> ListDeviceObjects(DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
@@ -89,13 +73,12 @@ public:
     std::vector<quor::ModuleCopy> ListObjectAttributes(DeviceQueryStatus& status, const quor::Interface* module,
                                                        uint64_t device, uint32_t objectId, uint16_t attributeId);
 
-    /// Decodes the device's values in the answers into the record, where the bidirectional channel would put them.
-    /// With a `list`, the answers are of the entries of that list, in the order of `objects`: the list is replaced by
-    /// one entry for each object. False when a value was not decoded whole; what was decoded stays.
-    static bool StoreDeviceResults(DeviceInformationRecord& record, std::span<const std::vector<ModuleObject>> answers);
+    /// Files the attributes of entry-19 answers into the record. With a `list`, the answers are of the entries of that
+    /// list, in the order of `objects`: the list is first replaced by one zero-filled entry for each object, with the
+    /// object's id, so that each attribute finds its row. False when an answer could not be read.
+    static bool StoreDeviceResults(DeviceInformationRecord& record, std::span<const quor::ModuleCopy> answers);
     static bool StoreEntryResults(DeviceInformationRecord& record, const quor::ObjectCategory& list,
-                                  std::span<const uint32_t> objects,
-                                  std::span<const std::vector<ModuleObject>> answers);
+                                  std::span<const uint32_t> objects, std::span<const quor::ModuleCopy> answers);
 
     /// The query of one request, pointing into it, so it lives no longer than the request. Nothing when the request
     /// holds more objects or attributes than a query can count.
@@ -105,14 +88,16 @@ public:
     /// False when there is nothing to ask.
     static bool BeginAttributeQueries(DeviceQueryStatus& status, std::span<const DeviceAttributeRequest> requests);
 
-    /// A copy of an attribute answer that the module or the port's language monitor gave; nothing when a value is
-    /// out of bounds or there is no memory for it.
-    static std::optional<std::vector<ModuleObject>> CopyAttributeAnswer(const quor::AttributeGroupsAnswer& answer);
+    /// A copy of an attribute answer that the module or the port's language monitor gave, each value in the layout of
+    /// its attribute's shape; empty when there is no memory for it.
+    static quor::ModuleCopy CopyAttributeAnswer(const quor::AttributeGroupsAnswer& answer);
 
-    /// The model name of the device, at most `size` - 1 bytes. Nothing with a failing status.
+    /// The model name of the device (attribute 1056 of object 101, asked alone), at most `size` - 1 bytes. Nothing with
+    /// a failing status.
     std::optional<std::string> ReadDeviceModelName(DeviceQueryStatus& status, const quor::Interface* module,
                                                    uint64_t device, size_t size);
-    /// 1 when the device keeps file boxes; nothing with a failing status.
+    /// 1 when the device keeps file boxes: attribute 209 of object 501 lists the pair (3, 1). Nothing with a failing
+    /// status.
     std::optional<uint32_t> ReadFileBoxCapability(DeviceQueryStatus& status, const quor::Interface* module,
                                                   uint64_t device);
 

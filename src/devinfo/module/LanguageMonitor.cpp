@@ -53,11 +53,11 @@ void* LanguageMonitorServices::GetLanguageMonitorProc(const char* name) const {
     return loader_.GetDeviceModuleProc(name);
 }
 
-std::vector<std::vector<ModuleObject>> LanguageMonitorServices::LanguageMonitorGetAttributes(
+std::vector<quor::ModuleCopy> LanguageMonitorServices::LanguageMonitorGetAttributes(
     DeviceQueryStatus& status, const LanguageMonitorProcs& procs, HANDLE monitor,
     std::span<const DeviceAttributeRequest> requests) {
     TraceScope trace;
-    std::vector<std::vector<ModuleObject>> answers;
+    std::vector<quor::ModuleCopy> answers;
     if (!DevCommServices::BeginAttributeQueries(status, requests)) return answers;
     if (procs.get2 == nullptr || procs.freeGet2 == nullptr) return answers;
     for (const DeviceAttributeRequest& request : requests) {
@@ -78,7 +78,7 @@ std::vector<std::vector<ModuleObject>> LanguageMonitorServices::LanguageMonitorG
             status = {DeviceQueryCode::NoMemory, 0, 0};
             return answers;
         }
-        answers.push_back(std::move(*copied));
+        answers.push_back(std::move(copied));
     }
     status = {DeviceQueryCode::Done, 0, 0};
     trace.Result(answers.size());

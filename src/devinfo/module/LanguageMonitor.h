@@ -51,9 +51,9 @@ public:
 
     /// One query per request, in order, each answer copied and given back to the monitor. The status is {0, 0} when
     /// all were answered; a request left unanswered ends the sending with {0, -2} and the answers so far.
-    static std::vector<std::vector<ModuleObject>> LanguageMonitorGetAttributes(
-        DeviceQueryStatus& status, const LanguageMonitorProcs& procs, HANDLE monitor,
-        std::span<const DeviceAttributeRequest> requests);
+    static std::vector<quor::ModuleCopy> LanguageMonitorGetAttributes(DeviceQueryStatus& status,
+                                                                      const LanguageMonitorProcs& procs, HANDLE monitor,
+                                                                      std::span<const DeviceAttributeRequest> requests);
 
 private:
     DevCommServices loader_;

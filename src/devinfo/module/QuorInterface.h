@@ -5,8 +5,8 @@
 // that boundary, so layouts are fixed: little-endian, pointers of 64 bits.
 //
 // The module answers every request on a thread of its own, once per answer page, through the caller's callback. An
-// answer lives only while the callback runs. Attribute values carry the device's own value as the printer's
-// bidirectional schema sends it (its type and bytes), so that one decoder serves both routes.
+// answer lives only while the callback runs. An attribute's value has the layout of its shape, which the attribute id
+// chooses (`AnswerCopies.h` has the shapes).
 
 #include <cstddef>
 #include <cstdint>
@@ -210,23 +210,14 @@ struct DeviceControlAnswer {
 };
 static_assert(sizeof(DeviceControlAnswer) == 16);
 
-/// One value: its bidirectional type (`BIDI_INT`, `BIDI_TEXT`, ...) and bytes, as the device sends it.
-struct Value {
-    uint32_t type = 0;
-    uint32_t size = 0;
-    const std::byte* data = nullptr;
-};
-static_assert(sizeof(Value) == 16);
-
-/// An attribute with its values; an attribute that fills several fields has one value for each.
+/// An attribute of an object: its value in the layout of the attribute's shape, which the attribute id chooses.
 struct AttributeEntry {
     uint16_t attributeId = 0;
-    uint16_t status = 0;  // nonzero: the device has no such attribute, and no values came
-    uint16_t valueCount = 0;
-    uint8_t reserved[2]{};
-    const Value* values = nullptr;
+    uint16_t status = 0;  // nonzero: the device has no such attribute, and the value is null
+    uint8_t reserved[4]{};
+    const void* value = nullptr;
 };
-static_assert(sizeof(AttributeEntry) == 16);
+static_assert(sizeof(AttributeEntry) == 16 && offsetof(AttributeEntry, value) == 8);
 
 struct AttributeGroup {
     uint32_t objectId = 0;
