@@ -12,7 +12,8 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kLongestMessage = 260;
+/// A message is shown from a buffer of MAX_PATH characters, its terminator among them.
+constexpr size_t kLongestMessage = MAX_PATH - 1;
 constexpr size_t kLongestTitle = 32;
 constexpr size_t kLongestInsertedText = MAX_PATH;
 
