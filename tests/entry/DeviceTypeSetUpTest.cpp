@@ -11,19 +11,13 @@
 namespace velmo {
 namespace {
 
-/// What the set-up program leaves for the initialise event: a type number and the path of a type file to import.
-struct StoredSelection {
-    uint32_t type;
-    wchar_t path[MAX_PATH];
-};
-
 constexpr DriverRequest kInitialiseRequest{.kind = EntryKind::PrinterEvent,
                                            .subKind = EntrySubKind::PrinterInitialise};
 
 /// Leaves the set-up program's choice of an imported type without its file, which applies nothing.
 std::wstring LeaveUnusableSelection(const TestPrinter& printer) {
     const std::wstring key = RegistryPath({kVendorKeyPath, L"Ompcl", MakePrinterKeyName(printer.name())});
-    const StoredSelection selection{.type = DeviceTypeValue::kImported, .path = {}};
+    const TypeSelection selection{.type = DeviceTypeValue::kImported, .path = {}};
     REQUIRE(RegistryKey::Create(HKEY_LOCAL_MACHINE, key).WriteBinary(L"TypeSelection", BytesOf(selection)));
     printer.SetPrinterDataDword(L"PreConfigStatus", 1);
     return key;

@@ -13,14 +13,6 @@
 namespace velmo {
 namespace {
 
-/// What the set-up program leaves in the registry.
-struct TypeSelection {
-    uint32_t type;
-    /// A device type file to import first; may be empty.
-    wchar_t path[MAX_PATH];
-};
-static_assert(sizeof(TypeSelection) == 524);
-
 template <typename Value>
 bool Run(DriverContext& context, SdkMode mode, SdkFunctionId function, Value& value) {
     return RunSdkCommand(context, mode, function, SdkBuffer::Of(value)) == SdkResult::Ok;
