@@ -11,8 +11,7 @@
 namespace velmo {
 namespace {
 
-constexpr DriverRequest kInitialiseRequest{.kind = EntryKind::PrinterEvent,
-                                           .subKind = EntrySubKind::PrinterInitialise};
+constexpr DriverRequest kInitialiseRequest{.kind = EntryKind::PrinterEvent, .subKind = EntrySubKind::PrinterInitialise};
 
 /// Leaves the set-up program's choice of an imported type without its file, which applies nothing.
 std::wstring LeaveUnusableSelection(const TestPrinter& printer) {
