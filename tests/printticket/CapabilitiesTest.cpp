@@ -74,6 +74,9 @@ TEST_CASE("what the device lacks, and what the ticket rules out, is marked") {
         {Colour, booklet, L"DocumentStaple", L"SaddleStitch", L"None"},
         {Colour, booklet, L"DocumentStaple", L"StapleTopLeft", L"PrintTicketSettings"},
         {Colour, booklet, L"DocumentDuplex", L"TwoSidedShortEdge", L"None"},
+        // An envelope is not stapled: the rules switch stapling off, though the device has a stapler.
+        {Colour, FeatureXml(L"k:PageMediaSize", L"k:NorthAmericaNumber10Envelope"), L"DocumentStaple", L"StapleTopLeft",
+         L"PrintTicketSettings"},
     };
     for (const DeviceModel model : {Mono, Colour}) {
         TestProvider provider(model);

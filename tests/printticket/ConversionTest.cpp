@@ -116,6 +116,89 @@ TEST_CASE_FIXTURE(Conversions, "a hand-written ticket gives its settings, which 
     }
 }
 
+/// The element as text, without namespace declarations and the white space between elements, which the XML
+/// writer of the platform may add.
+std::wstring Outline(const XmlElement& element) {
+    std::wstring text = L"<" + element.tag();
+    for (const auto& [name, value] : element.attributes()) {
+        if (!name.starts_with(L"xmlns")) text += L" " + name + L"=\"" + value + L"\"";
+    }
+    text += L">";
+    const auto children = element.children();
+    for (const XmlElement& child : children) text += Outline(child);
+    if (children.empty()) text += element.text();
+    return text + L"</" + element.tag() + L">";
+}
+
+TEST_CASE_FIXTURE(Conversions, "a ticket is written in the Print Schema's own form") {
+    const SettingsBuffer settings = Settings([](Record& r) {
+        r.setPaperSize(PaperCode::A4);
+        r.setPaperExtent({2100, 2970});
+        r.dm.dmOrientation = DMORIENT_PORTRAIT;
+        r.setDefaultSource(PaperSource::Drawer1);
+        r.pdl.paper.jobMedia = {BrandId::BuiltIn, MediaId::Plain};
+        r.graphics.colorMode = OutputColor::Color;
+        r.dm.dmPrintQuality = 600;
+        r.dm.dmDuplex = DMDUP_SIMPLEX;
+        r.page.flags.Assign(PageFlag::TwoSided, false);
+        r.dm.dmCopies = 3;
+        r.dm.dmCollate = DMCOLLATE_FALSE;
+    });
+    const XmlDocument written = provider.ToTicket(settings);
+    const Ticket ticket(*written);
+
+    // The prefixes that the ticket lacked are declared, in the order of the driver's namespaces.
+    const auto declarations = ticket.root().attributes();
+    CHECK(std::ranges::count(declarations, std::pair<std::wstring, std::wstring>(
+                                               L"xmlns:ns0000", L"http://www.w3.org/2001/XMLSchema")) == 1);
+    CHECK(std::ranges::count(declarations, std::pair<std::wstring, std::wstring>(
+                                               L"xmlns:ns0001", L"http://www.w3.org/2001/XMLSchema-instance")) == 1);
+
+    // The snapshot comes first, as one line of base 64, which is checked elsewhere.
+    const auto top = ticket.root().children();
+    REQUIRE(!top.empty());
+    const std::wstring snapshot = top.front().value().text();
+    CHECK(snapshot.find_first_of(L"\r\n") == std::wstring::npos);
+    std::wstring outline;
+    for (const XmlElement& element : top) outline += Outline(element);
+    outline.replace(outline.find(snapshot), snapshot.size(), L"...");
+
+    const auto value = [](int number) {
+        return L"<Value ns0001:type=\"ns0000:integer\">" + std::to_wstring(number) + L"</Value>";
+    };
+    const auto scored = [&](std::wstring_view name, int number) {
+        return L"<ScoredProperty name=\"k:" + std::wstring(name) + L"\">" + value(number) + L"</ScoredProperty>";
+    };
+    const auto feature = [](std::wstring_view name, std::wstring_view option) {
+        return L"<Feature name=\"" + std::wstring(name) + L"\"><Option name=\"" + std::wstring(option) +
+               L"\"></Option></Feature>";
+    };
+    const std::wstring expected =
+        L"<ParameterInit name=\"p:PageDevmodeSnapshot\"><Value ns0001:type=\"ns0000:string\">...</Value>"
+        L"</ParameterInit>"
+        L"<Feature name=\"k:PageMediaSize\"><Option name=\"k:ISOA4\">" +
+        scored(L"MediaSizeWidth", 210000) + scored(L"MediaSizeHeight", 297000) + L"</Option></Feature>" +
+        feature(L"k:PageOrientation", L"k:Portrait") + feature(L"k:PageInputBin", L"p:Cassette1") +
+        feature(L"k:PageMediaType", L"k:Plain") + feature(L"k:PageOutputColor", L"k:Color") +
+        feature(L"p:PageOutputColorAutoDetection", L"p:None") +
+        L"<Feature name=\"k:PageResolution\"><Option name=\"p:DPI600\">" + scored(L"ResolutionX", 600) +
+        scored(L"ResolutionY", 600) + L"</Option></Feature>" + L"<Feature name=\"k:DocumentNUp\"><Option>" +
+        scored(L"PagesPerSheet", 1) + L"</Option></Feature>" + feature(L"k:DocumentDuplex", L"k:OneSided") +
+        feature(L"k:DocumentBinding", L"k:None") + L"<ParameterInit name=\"k:JobCopiesAllDocuments\">" + value(3) +
+        L"</ParameterInit>" + feature(L"k:DocumentCollate", L"k:Uncollated") + feature(L"k:DocumentStaple", L"k:None") +
+        feature(L"p:DocumentStaplelessStitch", L"p:None") + feature(L"k:DocumentHolePunch", L"k:None") +
+        feature(L"p:DocumentHolePunchType", L"p:None");
+    CHECK(outline == expected);
+}
+
+TEST_CASE_FIXTURE(Conversions, "a number of pages per sheet that is not a number changes nothing") {
+    provider.ToSettings(MakeTicket(PagesPerSheetXml(4)));
+    const XmlDocument ticket = MakeTicket(
+        L"<f:Feature name='k:DocumentNUp'><f:Option><f:ScoredProperty name='k:PagesPerSheet'><f:Value>"
+        L"four</f:Value></f:ScoredProperty></f:Option></f:Feature>");
+    CHECK(Load(provider.ToSettings(ticket)).layout.pagesPerSheet == PagesPerSheet::Four);
+}
+
 TEST_CASE_FIXTURE(Conversions, "a staple off the bound edge moves the binding") {
     const std::wstring ticket = FeatureXml(L"k:DocumentDuplex", L"k:OneSided") + kCollated +
                                 FeatureXml(L"k:DocumentStaple", L"k:StapleDualTop");

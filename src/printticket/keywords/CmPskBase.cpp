@@ -23,6 +23,8 @@ bool CmPskBase::SetSettingValueIfSupported(SdkFunctionId function, uint32_t valu
     return !IsSettingSupported(function) || SetSettingValue(function, value);
 }
 
+// A function whose items the rules have switched off counts as unsupported: the capabilities then never offer what
+// the settings would refuse, such as staples on an envelope.
 bool CmPskBase::IsSettingSupported(SdkFunctionId function) const {
     return owner_.manager.IsSdkEnabled(function) && owner_.manager.IsSdkVisible(function);
 }

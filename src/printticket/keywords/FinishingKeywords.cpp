@@ -169,7 +169,10 @@ PCLPskDocumentStaple::PCLPskDocumentStaple(KeywordSet& owner) : CmPskFeature(own
 
 void PCLPskDocumentStaple::ApplyDeviceConstraints(const Capabilities& capabilities) {
     CmPskFeature::ApplyDeviceConstraints(capabilities);
-    if (!device().finishing.has(Finishing::SaddleStitch) || QueryDeviceCapability(DC_DUPLEX) == 0U) {
+    // A saddle stitch folds a sheet printed on both sides. Without an answer on stapling, duplex is not asked.
+    const bool answersStapling = QueryDeviceCapability(DC_STAPLE).has_value();
+    if (!device().finishing.has(Finishing::SaddleStitch) ||
+        (answersStapling && QueryDeviceCapability(DC_DUPLEX) == 0U)) {
         capabilities.ConstrainOption(name(), kSaddleStitch, Constraint::DeviceSettings);
     }
     for (const Position position : {DualRight, DualBottom, BottomRight}) {

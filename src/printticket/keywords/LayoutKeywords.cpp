@@ -71,19 +71,30 @@ void PCPskPageOrientation::WriteToTicket(const Ticket& ticket) {
 PCLPskDocumentNUp::PCLPskDocumentNUp(KeywordSet& owner) : CmPskFeature(owner, kNUp) {}
 
 void PCLPskDocumentNUp::ApplyDeviceConstraints(const Capabilities& capabilities) {
-    const auto counts = QueryDeviceCapabilityList<int32_t>(DC_NUP);
-    if (counts.empty() || context().deviceOptions().spoolMode() == SpoolMode::Disabled) {
+    // Pages are put on sheets while they are spooled.
+    if (context().deviceOptions().spoolMode() == SpoolMode::Disabled) {
         capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
         return;
     }
+    const auto offered = QueryDeviceCapability(DC_NUP);
+    if (!offered) return;
+    if (*offered == 0) {
+        capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
+        return;
+    }
+    const auto counts = QueryDeviceCapabilityList<int32_t>(DC_NUP);
+    if (counts.empty()) return;
+    capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
     for (const XmlElement& option : capabilities.options(name())) {
-        const int32_t count = option.scoredProperty(kPagesPerSheet).value().integer().value_or(0);
-        if (std::ranges::count(counts, count) == 0) capabilities.Constrain(option, Constraint::DeviceSettings);
+        const auto count = option.scoredProperty(kPagesPerSheet).value().integer();
+        if (count && std::ranges::count(counts, *count) != 0) capabilities.Release(option);
     }
 }
 
 void PCLPskDocumentNUp::ReadFromTicket(const Ticket& ticket) {
-    const int32_t count = ticket.option(name()).scoredProperty(kPagesPerSheet).value().integer().value_or(1);
+    // Without a count the ticket asks for one page per sheet; a count that is not a number asks for nothing.
+    const XmlElement value = ticket.option(name()).scoredProperty(kPagesPerSheet).value();
+    const int32_t count = value ? value.integer().value_or(0) : 1;
     if (count != 1 || !IsPoster()) ApplyPagesPerSheet(count);
 }
 
@@ -146,7 +157,9 @@ void PCLPskDocumentDuplex::MakeRoomForTwoSided(const Ticket& ticket) const {
 
 void PCLPskDocumentDuplex::MoveBindingToFlipEdge(bool longEdge) const {
     const BindingLocation present{GetSettingValue(SdkFunctionId::BindingLocation).value_or(0)};
-    if (longEdge == (present == BindingLocation::Left || present == BindingLocation::Right)) return;
+    const bool onLongEdge = present == BindingLocation::Left || present == BindingLocation::Right;
+    const bool onShortEdge = present == BindingLocation::Top || present == BindingLocation::Bottom;
+    if (longEdge ? !onShortEdge : !onLongEdge) return;
     const BindingLocation shortEdge = settings().isLandscape() ? BindingLocation::Bottom : BindingLocation::Top;
     SetSettingValueIfSupported(SdkFunctionId::BindingLocation,
                                std::to_underlying(longEdge ? BindingLocation::Left : shortEdge));

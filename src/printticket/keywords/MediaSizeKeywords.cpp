@@ -68,7 +68,9 @@ void PCPskPageMediaSize::ReadFromTicket(const Ticket& ticket) {
     const PaperCode code = paper->code;
     const PaperExtent size = paper->size;
 
-    // The command takes along what the rules change with the size, but the record keeps exactly the ticket's.
+    // The command takes along what the rules change with the size, and finds the new width and length in place;
+    // the record then keeps exactly the ticket's size.
+    settings().setPaperExtent(size);
     if (code != settings().paperSize())
         SetSettingValueIfSupported(FunctionOf(SettingId::PageSize), std::to_underlying(code));
     settings().setPaperSize(code);

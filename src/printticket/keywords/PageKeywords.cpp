@@ -145,10 +145,10 @@ bool PCPskPageOutputColorAutoDetection::IsAutoDetectionSelected(const Ticket& ti
 void PCPskPageResolution::ApplyDeviceConstraints(const Capabilities& capabilities) {
     const auto printable = QueryDeviceCapabilityList<SIZE>(DC_ENUMRESOLUTIONS);
     if (printable.empty()) return;
+    capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
     for (const XmlElement& option : capabilities.options(name())) {
-        const LONG dpi = option.scoredProperty(kResolutionX).value().integer().value_or(0);
-        if (std::ranges::count(printable, dpi, &SIZE::cx) == 0)
-            capabilities.Constrain(option, Constraint::DeviceSettings);
+        const auto dpi = option.scoredProperty(kResolutionX).value().integer();
+        if (dpi && std::ranges::count(printable, *dpi, &SIZE::cx) != 0) capabilities.Release(option);
     }
 }
 

@@ -150,6 +150,10 @@ void Capabilities::Constrain(const XmlElement& option, Constraint reason) const 
     }
 }
 
+void Capabilities::Release(const XmlElement& option) const {
+    option.SetAttribute(L"constrained", QualifyName({NameOf(Constraint::None)}));
+}
+
 void Capabilities::ConstrainOption(std::wstring_view feature, std::wstring_view option, Constraint reason) const {
     Constrain(Find(feature).child(L"Option", option), reason);
 }

@@ -118,6 +118,9 @@ public:
     void Constrain(const XmlElement& option, Constraint reason) const;
     void ConstrainOption(std::wstring_view feature, std::wstring_view option, Constraint reason) const;
 
+    /// Frees the option, whatever reason it had.
+    void Release(const XmlElement& option) const;
+
     /// The same for each option but the one that switches the feature off, which stays free.
     void ConstrainAllOptions(std::wstring_view feature, Constraint reason) const;
 };
