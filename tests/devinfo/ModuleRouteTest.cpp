@@ -12,6 +12,7 @@
 #include "devinfo/module/DevCommServices.h"
 #include "devinfo/module/DeviceInfoConnection.h"
 #include "devinfo/module/ModuleQueries.h"
+#include "devinfo/module/ModuleRequests.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -242,6 +243,41 @@ TEST_CASE("the module answers every attribute in the layout of its shape, and no
             CHECK(value == nullptr);
         }
     }
+}
+
+TEST_CASE("device operations through the module name the trays and tell the capabilities that the device has") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(ColourDevice() + "tqla 1003 = on\n");
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    CopyText(record->trayNames[3], "stale");
+    CopyText(record->grayCompensation.name, "stale");
+    const ExecuteMethodId methods[] = {ExecuteMethodId::TrayName,   ExecuteMethodId::Cassette1Name,
+                                       ExecuteMethodId{2004},       ExecuteMethodId{2005},
+                                       ExecuteMethodId::JpegFormat, ExecuteMethodId::GrayCompensationDefault};
+    REQUIRE(RunExecuteMethodsViaModule(connection, methods, *record, status));
+    CHECK(IsClean(status));
+    CHECK(FieldText(record->trayNames[0]) == "Bypass tray");
+    CHECK(FieldText(record->trayNames[1]) == "Drawer 1");
+    CHECK(FieldText(record->trayNames[2]) == "Drawer 2");
+    CHECK(FieldText(record->trayNames[3]).empty());
+    CHECK(FieldText(record->jpegFormat.name) == "WJPEG_Format");
+    CHECK(FieldText(record->jpegFormat.value) == "on");
+    CHECK(record->jpegFormat.valueKind == 3);
+    CHECK(record->jpegFormat.status == 1);
+    CHECK(FieldText(record->grayCompensation.name).empty());
+
+    // The module refuses an operation whose unlisted bytes are not 0, and nothing more is sent after it.
+    auto operations = *quor::BuildTrayNameOperations(std::vector<std::array<char, 260>>(2, {'T', 'R', 'A', 'Y'}));
+    operations[0].request.reserved18[0] = 1;
+    const auto answers = services.SendDeviceOperations(status, connection.module(), connection.device(), operations);
+    CHECK(answers.empty());
+    CHECK(status.deviceError == -1);
+    CHECK(services.SendDeviceOperations(status, connection.module(), connection.device(), {}).empty());
+    CHECK(status.code == DeviceQueryCode::NoAnswer);
 }
 
 TEST_CASE("the media tables come through the module page by page into the media lists") {

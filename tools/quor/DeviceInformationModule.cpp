@@ -87,8 +87,9 @@ struct Job {
     AttributeGroupsAnswer attributes;
     ObjectListAnswer list;
     TableAnswer table;
-    Bytes replies;
-    DeviceControlAnswer control;
+    Bytes payload;
+    std::array<std::byte, 48> namedValue{};
+    std::array<std::byte, 48> operation{};
     std::array<std::byte, 8> plainVerdict{};
     std::array<std::byte, 72> verdict{};
     const void* answer = nullptr;
@@ -326,25 +327,219 @@ int32_t GetCalibrationData(uint64_t device, uint32_t /*one*/, uint32_t objectId,
     return 0;
 }
 
-/// The device's own control protocol goes to the device as it would over the bidirectional channel.
-int32_t DeviceControl(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
-    const std::wstring* printer = DeviceName(device);
-    const auto* query = static_cast<const DeviceControlQuery*>(request);
-    if (printer == nullptr || query == nullptr || callback == nullptr || query->packet == nullptr) return -1;
-    if (requestId != nullptr) *requestId = 14;
-    const std::wstring text = EncodeBase64(ByteView(query->packet, query->size));
+// Device operations (entry 14). The device answers them in its own control protocol, one packet an operation, by the
+// operation's id; the module turns each payload into such a packet and the reply into the answer's payload.
+
+/// The operations that the scripted device answers, by the name that a payload asks for.
+struct ControlOperation {
+    std::string_view name;
+    uint16_t id;
+};
+constexpr ControlOperation kControlOperations[] = {
+    {"GRAY_COMPENSATION_DEFAULT", 1001},
+    {"FINE_LINE_EXPRESSION_CAPABILITY", 1002},
+    {"WJPEG_Format", 1003},
+    {"ENVELOPE-NAME", 2001},
+    {"TRAY-NAME", 2002},
+    {"CASSETTE1-NAME", 2003},
+    {"CASSETTE2-NAME", 2004},
+    {"CASSETTE3-NAME", 2005},
+    {"CASSETTE4-NAME", 2006},
+    {"CASSETTE5-NAME", 2007},
+    {"CASSETTE6-NAME", 2008},
+};
+constexpr uint16_t kDepartmentOperation = 3001;
+
+constexpr uint32_t kTrayNamesObject = 0x1910000;
+constexpr uint16_t kTrayNamesKind = 0x2010;
+constexpr uint32_t kUserNumberObject = 101;
+constexpr uint16_t kUserNumberKind = 0x3A01;
+constexpr uint32_t kNamedObject = 601;
+constexpr uint16_t kNamedKind = 144;
+constexpr uint32_t kNumberedEntriesObject = 601;
+constexpr uint16_t kNumberedEntriesKind = 0x2014;
+constexpr uint32_t kNamedValuesObject = 0;
+constexpr uint16_t kNamedValuesKind = 0x3110;
+
+/// The device's reply to one packet of its control protocol, asked as the bidirectional channel asks it; empty when
+/// it has none.
+std::optional<Bytes> Exchange(const std::wstring& printer, ByteView packet) {
+    const std::wstring text = EncodeBase64(packet);
     const auto answer =
-        BidiConnection(*printer).Send(BIDI_ACTION_GET, kExecuteMethodPath, BIDI_STRING, TerminatedBytesOf(text));
-    if (!answer) return -5;
-    auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
-    if (!answer->empty() && answer->front().type == BIDI_STRING) {
-        const auto& data = answer->front().data;
-        const std::wstring_view reply(reinterpret_cast<const wchar_t*>(data.data()), data.size() / sizeof(wchar_t));
-        job->replies = DecodeBase64(reply.substr(0, reply.find(L'\0'))).value_or(Bytes{});
+        BidiConnection(printer).Send(BIDI_ACTION_GET, kExecuteMethodPath, BIDI_STRING, TerminatedBytesOf(text));
+    if (!answer) return std::nullopt;
+    if (answer->empty() || answer->front().type != BIDI_STRING) return Bytes();
+    return DecodeBase64(WideTextFromBytes(answer->front().data)).value_or(Bytes());
+}
+
+/// A packet of the control protocol: the operation's id, the object and kind that it files under, a number and a
+/// value kind, and the name that it asks for (or, for the department, the user's name).
+Bytes ControlPacket(uint16_t id, uint16_t kind, uint32_t object, uint8_t number, uint16_t valueKind,
+                    std::string_view name) {
+    Bytes packet(name.size() + 29);
+    StoreAt(packet, 0, uint8_t{0xBD});
+    StoreAt(packet, 2, id);
+    StoreAt(packet, 4, static_cast<uint16_t>(packet.size()));
+    StoreAt(packet, 6, kind);
+    StoreAt(packet, 8, object);
+    StoreAt(packet, 12, static_cast<uint16_t>(name.size() + 13));
+    if (id == kDepartmentOperation) {
+        StoreAt(packet, 24, static_cast<uint8_t>(name.size()));
+    } else {
+        StoreAt(packet, 14, number);
+        StoreAt(packet, 16, valueKind);
+        StoreAt(packet, 18, static_cast<uint8_t>(name.size()));
     }
-    job->status = job->replies.empty() ? 0 : 1;  // the number of replies that came
-    job->control = {.size = static_cast<uint32_t>(job->replies.size()), .replies = job->replies.data()};
-    job->answer = &job->control;
+    CopyBytes(MutableByteView(packet).subspan(26), std::as_bytes(std::span(name)));
+    return packet;
+}
+
+/// The name and value of a reply to a named operation.
+struct NamedReply {
+    uint8_t status = 0;
+    uint16_t valueKind = 0;
+    uint8_t firstFlag = 0;
+    uint8_t secondFlag = 0;
+    std::string name;
+    std::string value;
+};
+std::optional<NamedReply> ReadNamedReply(ByteView reply) {
+    if (reply.size() < 28 || reply[0] != std::byte{0xBD}) return std::nullopt;
+    const auto nameLength = static_cast<uint8_t>(reply[18]);
+    const auto valueLength = static_cast<uint8_t>(reply[24]);
+    if (reply.size() < 28u + nameLength + 1 + valueLength) return std::nullopt;
+    return NamedReply{.status = static_cast<uint8_t>(reply[14]),
+                      .valueKind = LoadAt<uint16_t>(reply, 16).value_or(0),
+                      .firstFlag = static_cast<uint8_t>(reply[22]),
+                      .secondFlag = static_cast<uint8_t>(reply[23]),
+                      .name = std::string(AsChars(reply.subspan(28, nameLength))),
+                      .value = std::string(AsChars(reply.subspan(28 + nameLength + 1, valueLength)))};
+}
+
+std::optional<uint16_t> ControlIdOf(std::string_view name) {
+    const auto* found = std::ranges::find(kControlOperations, name, &ControlOperation::name);
+    return found != std::end(kControlOperations) ? std::optional(found->id) : std::nullopt;
+}
+
+/// Mode 2: {1, 0, key length, key}. The answer: {0, 0, key length, key, a 16-bit word, value length, value}.
+std::optional<Bytes> AnswerTrayName(const std::wstring& printer, ByteView payload) {
+    if (payload.size() < 3 || payload[0] != std::byte{1} || payload[1] != std::byte{0} ||
+        payload.size() != 3u + static_cast<uint8_t>(payload[2])) {
+        return std::nullopt;
+    }
+    const std::string_view key = AsChars(payload.subspan(3));
+    Bytes answer;
+    const auto id = ControlIdOf(key);
+    if (!id || *id < 2001) return answer;  // a name that the device does not keep
+    const auto reply = Exchange(printer, ControlPacket(*id, kTrayNamesKind, kTrayNamesObject, 1, 0, key));
+    if (!reply) return std::nullopt;
+    const auto named = ReadNamedReply(*reply);
+    if (!named) return answer;
+    Append(answer, uint16_t{0});
+    Append(answer, static_cast<uint8_t>(key.size()));
+    AppendBytes(answer, std::as_bytes(std::span(key)));
+    Append(answer, uint16_t{0});
+    Append(answer, static_cast<uint8_t>(named->value.size()));
+    AppendBytes(answer, std::as_bytes(std::span(named->value)));
+    return answer;
+}
+
+/// Mode 4: ten zero bytes, the text's length and the text. The answer: the department's id and second number (32
+/// bits each) and its third number (16 bits), big-endian.
+std::optional<Bytes> AnswerUserNumber(const std::wstring& printer, ByteView payload) {
+    if (payload.size() < 11 || !std::ranges::all_of(payload.first(10), [](std::byte b) { return b == std::byte{0}; }) ||
+        payload.size() != 11u + static_cast<uint8_t>(payload[10]) || payload[10] == std::byte{0}) {
+        return std::nullopt;
+    }
+    const std::string_view user = AsChars(payload.subspan(11));
+    const auto reply =
+        Exchange(printer, ControlPacket(kDepartmentOperation, kUserNumberKind, kUserNumberObject, 0, 0, user));
+    if (!reply) return std::nullopt;
+    Bytes answer;
+    if (reply->size() < 24) return answer;
+    AppendBigEndian(answer, LoadAt<uint32_t>(*reply, 14).value_or(0));
+    AppendBigEndian(answer, LoadAt<uint32_t>(*reply, 18).value_or(0));
+    AppendBigEndian(answer, LoadAt<uint16_t>(*reply, 22).value_or(0));
+    return answer;
+}
+
+/// Mode 5: a block {+0 a number, +2 a value kind, +8 the name's length, +16 the name}, with a length of 0. The
+/// answer's data is a named value {+0 status, +2 value kind, +8 and +16 the name, +24 and +25 two flags, +32 and +40
+/// the value}.
+bool AnswerNamed(const std::wstring& printer, const OperationRequest& query, Job& job) {
+    if (query.length != 0) return false;
+    const std::byte* block = query.payload;
+    const std::byte* name = nullptr;
+    std::memcpy(static_cast<void*>(&name), block + 16, sizeof(name));
+    const auto nameLength = static_cast<uint8_t>(block[8]);
+    if (name == nullptr || nameLength == 0) return false;
+    const std::string_view asked = AsChars(ByteView(name, nameLength));
+    const auto id = ControlIdOf(asked);
+    if (!id || *id > 1003) return true;  // no value of that name: an answer without data
+    const auto reply = Exchange(printer, ControlPacket(*id, kNamedKind, kNamedObject, static_cast<uint8_t>(block[0]),
+                                                       LoadAt<uint16_t>(ByteView(block, 8), 2).value_or(0), asked));
+    if (!reply) return false;
+    const auto named = ReadNamedReply(*reply);
+    if (!named) return true;
+    job.rowBlocks.emplace_back(std::as_bytes(std::span(named->name)).begin(),
+                               std::as_bytes(std::span(named->name)).end());
+    job.rowBlocks.back().push_back(std::byte{0});
+    const std::byte* nameText = job.rowBlocks.back().data();
+    job.rowBlocks.emplace_back(std::as_bytes(std::span(named->value)).begin(),
+                               std::as_bytes(std::span(named->value)).end());
+    job.rowBlocks.back().push_back(std::byte{0});
+    const std::byte* valueText = job.rowBlocks.back().data();
+    MutableByteView value(job.namedValue);
+    StoreAt(value, 0, named->status);
+    StoreAt(value, 2, named->valueKind);
+    StoreAt(value, 8, static_cast<uint8_t>(named->name.size()));
+    std::memcpy(value.data() + 16, static_cast<const void*>(&nameText), sizeof(nameText));
+    StoreAt(value, 24, named->firstFlag);
+    StoreAt(value, 25, named->secondFlag);
+    StoreAt(value, 32, static_cast<uint8_t>(named->value.size()));
+    std::memcpy(value.data() + 40, static_cast<const void*>(&valueText), sizeof(valueText));
+    const std::byte* data = job.namedValue.data();
+    std::memcpy(job.operation.data() + 8, static_cast<const void*>(&data), sizeof(data));
+    return true;
+}
+
+/// One device operation: its object, kind and payload, which must be one that the module knows whole. The answer
+/// names the same object and kind; its status is 1 when the device answered, 0 when it had nothing to say.
+int32_t DeviceOperation(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
+    const std::wstring* printer = DeviceName(device);
+    const auto* query = static_cast<const OperationRequest*>(request);
+    if (printer == nullptr || query == nullptr || callback == nullptr || query->payload == nullptr ||
+        !Unlisted(*query, std::array<std::pair<size_t, size_t>, 2>{{{6, 2}, {18, 30}}})) {
+        return -1;
+    }
+    if (requestId != nullptr) *requestId = 14;
+    auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
+    StoreAt(MutableByteView(job->operation), 0, query->objectId);
+    StoreAt(MutableByteView(job->operation), 4, query->kind);
+    const ByteView payload(query->payload, query->length);
+    std::optional<Bytes> answered;
+    if (query->objectId == kTrayNamesObject && query->kind == kTrayNamesKind) {
+        answered = AnswerTrayName(*printer, payload);
+    } else if (query->objectId == kUserNumberObject && query->kind == kUserNumberKind) {
+        answered = AnswerUserNumber(*printer, payload);
+    } else if (query->objectId == kNamedObject && query->kind == kNamedKind) {
+        if (!AnswerNamed(*printer, *query, *job)) return -1;
+        answered = Bytes();
+    } else if ((query->objectId == kNumberedEntriesObject && query->kind == kNumberedEntriesKind &&
+                query->length == 326) ||
+               (query->objectId == kNamedValuesObject && query->kind == kNamedValuesKind && query->length >= 4)) {
+        answered = Bytes();  // the scripted device keeps no numbered entries and no named values
+    }
+    if (!answered) return -1;
+    job->payload = std::move(*answered);
+    if (!job->payload.empty()) {
+        const std::byte* data = job->payload.data();
+        std::memcpy(job->operation.data() + 8, static_cast<const void*>(&data), sizeof(data));
+        StoreAt(MutableByteView(job->operation), 16, static_cast<uint16_t>(job->payload.size()));
+    }
+    const bool named = LoadAt<uint64_t>(ByteView(job->operation), 8).value_or(0) != 0;
+    job->status = named ? 1 : 0;
+    job->answer = job->operation.data();
     return Post(std::move(job));
 }
 
@@ -465,7 +660,7 @@ const Interface kInterface{
     .close = Close,
     .getCalibrationData = GetCalibrationData,
     .queryItem = QueryItem,
-    .deviceControl = DeviceControl,
+    .deviceOperation = DeviceOperation,
     .verify = Verify,
     .getAttributes = GetAttributes,
     .listObjects = ListObjects,

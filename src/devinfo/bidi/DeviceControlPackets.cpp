@@ -97,23 +97,6 @@ std::optional<NamedReply> ReadNamedReply(ByteView reply) {
                       .value = *value};
 }
 
-CapabilityValueBlock* CapabilityBlockOf(ExecuteMethodId id, DeviceInformationRecord& record) {
-    switch (id) {
-    case ExecuteMethodId::GrayCompensationDefault: return &record.grayCompensation;
-    case ExecuteMethodId::FineLineExpression: return &record.fineLineExpression;
-    case ExecuteMethodId::JpegFormat: return &record.jpegFormat;
-    default: return nullptr;
-    }
-}
-
-/// The field of a tray name; it keeps a terminator.
-std::span<char> TrayNameFieldOf(ExecuteMethodId id, DeviceInformationRecord& record) {
-    if (id == ExecuteMethodId::EnvelopeName) return record.envelopeName;
-    const auto index = static_cast<size_t>(id) - static_cast<size_t>(ExecuteMethodId::TrayName);
-    if (index < record.trayNames.size()) return record.trayNames[index];
-    return {};
-}
-
 void CopyInto(std::span<char> field, ByteView bytes, size_t limit) {
     std::ranges::fill(field, '\0');
     CopyBytes(std::as_writable_bytes(field.first(std::min(limit, field.size()))), bytes);
@@ -180,6 +163,28 @@ std::vector<ByteView> SplitPackets(ByteView block, size_t lengthOffset) {
         block = block.subspan(length);
     }
     return packets;
+}
+
+std::optional<NamedExecuteMethod> NamedExecuteMethodOf(ExecuteMethodId id) {
+    const ExecuteMethodRow* row = FindRow(id);
+    if (row == nullptr || id == ExecuteMethodId::DepartmentId) return std::nullopt;
+    return NamedExecuteMethod{row->name, row->valueKind};
+}
+
+CapabilityValueBlock* CapabilityBlockOf(ExecuteMethodId id, DeviceInformationRecord& record) {
+    switch (id) {
+    case ExecuteMethodId::GrayCompensationDefault: return &record.grayCompensation;
+    case ExecuteMethodId::FineLineExpression: return &record.fineLineExpression;
+    case ExecuteMethodId::JpegFormat: return &record.jpegFormat;
+    default: return nullptr;
+    }
+}
+
+std::span<char> TrayNameFieldOf(ExecuteMethodId id, DeviceInformationRecord& record) {
+    if (id == ExecuteMethodId::EnvelopeName) return record.envelopeName;
+    const auto index = static_cast<size_t>(id) - static_cast<size_t>(ExecuteMethodId::TrayName);
+    if (index < record.trayNames.size()) return record.trayNames[index];
+    return {};
 }
 
 bool ApplyExecuteMethodReply(ExecuteMethodId id, ByteView request, ByteView reply, const ExecuteMethodTarget& target) {

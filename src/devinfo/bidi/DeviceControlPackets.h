@@ -58,6 +58,19 @@ struct ExecuteMethodTarget {
 /// stops at the first that is not. `lengthOffset` is where a packet keeps its length.
 [[nodiscard]] std::vector<ByteView> SplitPackets(ByteView block, size_t lengthOffset);
 
+/// What an operation asks for by name, and the kind of value that it asks; nothing for the department's, which asks
+/// for a user's.
+struct NamedExecuteMethod {
+    std::string_view name;
+    uint16_t valueKind;
+};
+[[nodiscard]] std::optional<NamedExecuteMethod> NamedExecuteMethodOf(ExecuteMethodId id);
+
+/// The record's block of a capability that the device tells by name; null for an operation of another kind.
+CapabilityValueBlock* CapabilityBlockOf(ExecuteMethodId id, DeviceInformationRecord& record);
+/// The record's field of a tray name, which keeps a terminator; empty for an operation of another kind.
+std::span<char> TrayNameFieldOf(ExecuteMethodId id, DeviceInformationRecord& record);
+
 /// Stores the reply of an operation, or clears its destination when there is none (`reply` empty). A department is
 /// left as it was without a reply. False when the reply does not belong to the request or is too short.
 bool ApplyExecuteMethodReply(ExecuteMethodId id, ByteView request, ByteView reply, const ExecuteMethodTarget& target);

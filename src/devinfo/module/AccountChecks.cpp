@@ -1,8 +1,12 @@
 #include "devinfo/module/AccountChecks.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/Trace.h"
 #include "devinfo/bidi/DeviceControlPackets.h"
 #include "devinfo/module/ModuleQueries.h"
+#include "devinfo/module/ModuleRequests.h"
 
 namespace velmo {
 namespace {
@@ -33,17 +37,23 @@ std::optional<uint32_t> QueryDepartmentIdViaModule(const DeviceInfoConnection& c
     TraceScope trace;
     status = {DeviceQueryCode::NoAnswer, 0, 0};
     if (!connection.isOpen() || userName.size() > kLongestDepartmentUserName) return std::nullopt;
-    const auto request = BuildExecuteMethodRequest(ExecuteMethodId::DepartmentId, userName);
-    if (!request) return std::nullopt;
-    const auto reply = SendExecuteMethodViaModule(connection, quor::kDepartmentOfUser, *request, status);
-    if (!reply || status.libraryResult < 1) return std::nullopt;
+    // The name goes in a 16-byte field, with its terminator.
+    std::array<char, 16> field{};
+    std::ranges::copy(userName, field.begin());
+    const auto operations = quor::BuildUserNumberOperations(field);
+    if (!operations) return std::nullopt;
+    const auto answers =
+        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
+    if (!IsClean(status) || status.libraryResult < 1 || answers.empty()) return std::nullopt;
 
-    DepartmentIdReply department;
-    if (!reply->empty() &&
-        ApplyExecuteMethodReply(ExecuteMethodId::DepartmentId, *request, *reply, {.department = &department})) {
+    // The answer's payload holds the department's two numbers and a third of 16 bits.
+    constexpr uint16_t kUserNumberPayload = 10;
+    quor::UserNumberAnswer department;
+    quor::UnpackOperationAnswers({.userNumber = &department}, {}, answers);
+    if (answers.front() && LoadAt<uint16_t>(answers.front().root(), 16).value_or(0) >= kUserNumberPayload) {
         status = {DeviceQueryCode::Done, status.libraryResult, 0};
         trace.Result(true);
-        return department.departmentId;
+        return department.first;
     }
     status = {DeviceQueryCode::BadArgument, status.libraryResult, 0};
     return std::nullopt;

@@ -14,9 +14,6 @@
 namespace velmo {
 namespace {
 
-/// No block of the device's control protocol comes near this; a larger one is taken for a fault of the module.
-constexpr uint32_t kMaxValueSize = 1 << 20;
-
 /// What one request in flight shares with the module's thread. The module calls back once per answer page; the
 /// waiting thread reads what the callback wrote only after the event is set, which is the callback's last act.
 struct PendingRequest {
@@ -111,11 +108,11 @@ bool CopyTablePage(void* sink, const void* answer) {
     return true;
 }
 
-bool CopyDeviceControlReplies(void* sink, const void* answer) {
-    const auto& replies = *static_cast<const quor::DeviceControlAnswer*>(answer);
-    if (replies.size > kMaxValueSize || (replies.size != 0 && replies.replies == nullptr)) return false;
-    const ByteView bytes = BytesAt(replies.replies, replies.size);
-    static_cast<Bytes*>(sink)->assign(bytes.begin(), bytes.end());
+/// Copies an entry-14 answer into the next place of the answers.
+bool CopyOperation(void* sink, const void* answer) {
+    quor::ModuleCopy copy = quor::CopyOperationAnswer(answer);
+    if (!copy) return false;
+    static_cast<std::vector<quor::ModuleCopy>*>(sink)->push_back(std::move(copy));
     return true;
 }
 
@@ -425,24 +422,28 @@ std::optional<uint32_t> DevCommServices::ReadFileBoxCapability(DeviceQueryStatus
     return summary.pairFlag;
 }
 
-std::optional<Bytes> DevCommServices::SendDeviceControl(DeviceQueryStatus& status, const quor::Interface* module,
-                                                        uint64_t device, uint16_t kind, ByteView packet) {
+std::vector<quor::ModuleCopy> DevCommServices::SendDeviceOperations(DeviceQueryStatus& status,
+                                                                    const quor::Interface* module, uint64_t device,
+                                                                    std::span<const quor::Operation> operations) {
     TraceScope trace;
     status = {DeviceQueryCode::NoAnswer, 1, 0};
-    if (module == nullptr || device == 0 || packet.empty() || packet.size() > UINT32_MAX) {
-        status.code = DeviceQueryCode::BadArgument;
-        return std::nullopt;
+    std::vector<quor::ModuleCopy> answers;
+    if (module == nullptr || device == 0) {
+        status.code = DeviceQueryCode::Done;
+        return answers;
     }
-    Bytes replies;
-    PendingRequest pending{.take = CopyDeviceControlReplies, .sink = &replies};
-    if (!pending.event) return std::nullopt;
-    const quor::DeviceControlQuery query{
-        .kind = kind, .size = static_cast<uint32_t>(packet.size()), .packet = packet.data()};
-    if (!SendAndWait(module->deviceControl, device, &query, pending, status)) return std::nullopt;
+    if (operations.empty()) return answers;
+    PendingRequest pending{.take = CopyOperation, .sink = &answers};
+    if (!pending.event) return answers;
+    for (const quor::Operation& operation : operations) {
+        if (!SendAndWait(module->deviceOperation, device, &operation.request, pending, status)) return answers;
+        // An operation that brought no answer keeps its place, so that each answer stays with its request.
+        if (answers.size() < static_cast<size_t>(&operation - operations.data()) + 1) answers.emplace_back();
+    }
     status.code = DeviceQueryCode::Done;
     status.deviceError = 0;
-    trace.Result(replies.size());
-    return replies;
+    trace.Result(answers.size());
+    return answers;
 }
 
 namespace {

@@ -101,10 +101,12 @@ public:
     std::optional<uint32_t> ReadFileBoxCapability(DeviceQueryStatus& status, const quor::Interface* module,
                                                   uint64_t device);
 
-    /// Passes one packet of the device's control protocol to the device. Its reply packets, or nothing with a failing
-    /// status.
-    std::optional<Bytes> SendDeviceControl(DeviceQueryStatus& status, const quor::Interface* module, uint64_t device,
-                                           uint16_t kind, ByteView packet);
+    /// Sends the device operations (entry 14) one after another, each after the last was answered, and returns a copy
+    /// of the answer of each. Nothing is sent, with {Done}, without the module or the device; with no operation the
+    /// status stays {NoAnswer}. The status tells the first failure, which ends the sending; the answers before it are
+    /// returned.
+    std::vector<quor::ModuleCopy> SendDeviceOperations(DeviceQueryStatus& status, const quor::Interface* module,
+                                                       uint64_t device, std::span<const quor::Operation> operations);
 
     /// Ids four at a time (entry 15), at most 104 of them: one answer per batch, in order. The status tells the first
     /// failure, which ends the sending; the answers of the batches before it are returned.

@@ -13,8 +13,6 @@ namespace {
 constexpr size_t kLongestModelName = 260;
 constexpr uint32_t kControllerFirmware = 21;
 constexpr std::string_view kRovkControllers[] = {"ROVK", "ROVK2-Lite", "ROVK2"};
-/// Where a reply packet of the control protocol keeps its length.
-constexpr size_t kReplyLengthOffset = 4;
 
 /// How the device's objects of one list are asked for.
 struct EntryListQuery {
@@ -69,30 +67,60 @@ bool StepFailed(bool done, DeviceQueryStatus& status) {
 
 }  // namespace
 
-std::optional<Bytes> SendExecuteMethodViaModule(const DeviceInfoConnection& connection, uint16_t kind, ByteView request,
-                                                DeviceQueryStatus& status) {
-    const auto replies =
-        connection.services().SendDeviceControl(status, connection.module(), connection.device(), kind, request);
-    if (!replies) return std::nullopt;
-    const auto requestId = LoadAt<uint16_t>(request, 2);
-    for (const ByteView packet : SplitPackets(*replies, kReplyLengthOffset)) {
-        if (LoadAt<uint16_t>(packet, 2) == requestId) return Bytes(packet.begin(), packet.end());
-    }
-    return Bytes();
+namespace {
+
+/// A name of at most 259 bytes in the 260-byte field of a device operation's input.
+std::optional<std::array<char, 260>> NameField(std::string_view name) {
+    std::array<char, 260> field{};
+    if (name.size() >= field.size()) return std::nullopt;
+    std::ranges::copy(name, field.begin());
+    return field;
 }
+
+/// The names of the trays that are asked, one operation each, stored where their keys say.
+bool AskTrayNames(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
+                  DeviceInformationRecord& record, DeviceQueryStatus& status) {
+    std::vector<std::array<char, 260>> names;
+    for (const ExecuteMethodId id : methods) {
+        const auto named = NamedExecuteMethodOf(id);
+        if (!named || TrayNameFieldOf(id, record).empty()) continue;
+        std::ranges::fill(TrayNameFieldOf(id, record), '\0');  // a tray that the device does not name has none
+        names.push_back(*NameField(named->name));
+    }
+    if (names.empty()) return true;
+    const auto operations = quor::BuildTrayNameOperations(names);
+    if (!operations) return false;
+    const auto answers =
+        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
+    quor::UnpackOperationAnswers({.record = &record}, {}, answers);
+    return IsClean(status);
+}
+
+/// A capability that the device tells by name, into its block of the record.
+bool AskCapability(const DeviceInfoConnection& connection, ExecuteMethodId id, DeviceInformationRecord& record,
+                   DeviceQueryStatus& status) {
+    const auto named = NamedExecuteMethodOf(id);
+    CapabilityValueBlock* block = CapabilityBlockOf(id, record);
+    if (!named || block == nullptr) return true;
+    *block = {};
+    constexpr uint8_t kOneValue = 1;
+    const auto operations = quor::BuildNamedOperations(1, kOneValue, named->valueKind, *NameField(named->name));
+    if (!operations) return false;
+    const auto answers =
+        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
+    quor::UnpackOperationAnswers({.named = block}, {}, answers);
+    return IsClean(status);
+}
+
+}  // namespace
 
 bool RunExecuteMethodsViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
                                 DeviceInformationRecord& record, DeviceQueryStatus& status) {
     TraceScope trace;
     status = {};
+    if (!AskTrayNames(connection, methods, record, status)) return trace.Result(false);
     for (const ExecuteMethodId id : methods) {
-        const auto request = BuildExecuteMethodRequest(id);
-        if (!request) continue;
-        const bool named = id >= ExecuteMethodId::EnvelopeName && id <= ExecuteMethodId::Cassette6Name;
-        const auto reply = SendExecuteMethodViaModule(
-            connection, named ? quor::kNamedValueOfDevice : quor::kCapabilityByName, *request, status);
-        if (!reply) return trace.Result(false);
-        ApplyExecuteMethodReply(id, *request, *reply, {.record = &record});
+        if (!AskCapability(connection, id, record, status)) return trace.Result(false);
     }
     return trace.Result(true);
 }

@@ -81,15 +81,10 @@ bool CollectCalibrationEntriesViaModule(const DeviceInfoConnection& connection, 
 bool GetCalibrationLutsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                  std::span<const uint32_t> objectIds, DeviceQueryStatus& status);
 
-/// The device's reply to one operation of its control protocol (a packet of `BuildExecuteMethodRequest`), passed
-/// through the module as a request of `kind`; an empty view when the device gave none. Nothing, with the status, when
-/// the request failed.
-std::optional<Bytes> SendExecuteMethodViaModule(const DeviceInfoConnection& connection, uint16_t kind, ByteView request,
-                                                DeviceQueryStatus& status);
-
-/// Asks for each operation of the group, one request each, and stores the replies into the record as the
-/// bidirectional channel's are stored: an operation that the device does not answer clears its destination. False,
-/// with the status, when a request failed; the operations before it keep their replies.
+/// Asks the device operations of the group: the names of the trays (one operation each) and each capability that the
+/// device tells by name, and stores the answers where the bidirectional channel's go; a destination that the device
+/// does not answer is left clear. False, with the status, when a request failed; the operations before it keep their
+/// answers.
 bool RunExecuteMethodsViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
                                 DeviceInformationRecord& record, DeviceQueryStatus& status);
 

@@ -57,7 +57,7 @@ struct Interface {
     /// 13: an item of the open device into `buffer`, of `size` bytes: (device, item, buffer or null, size, out size
     /// needed). `kBufferTooSmall` without a buffer or with one too small, and the size needed set.
     int32_t (*queryItem)(uint64_t device, uint32_t item, std::byte* buffer, uint32_t size, uint32_t* needed);
-    RequestEntry deviceControl;         // 14
+    RequestEntry deviceOperation;       // 14
     RequestEntry idBatches;             // 15
     RequestEntry listPaged;             // 16
     RequestEntry verify;                // 17
@@ -69,7 +69,7 @@ struct Interface {
 };
 static_assert(offsetof(Interface, getVersion) == 4 * 8 && offsetof(Interface, open) == 10 * 8);
 static_assert(offsetof(Interface, queryItem) == 13 * 8);
-static_assert(offsetof(Interface, deviceControl) == 14 * 8 && offsetof(Interface, verify) == 17 * 8);
+static_assert(offsetof(Interface, deviceOperation) == 14 * 8 && offsetof(Interface, verify) == 17 * 8);
 static_assert(offsetof(Interface, idBatches) == 15 * 8 && offsetof(Interface, item) == 18 * 8);
 static_assert(offsetof(Interface, getAttributes) == 19 * 8 && offsetof(Interface, listObjectAttributes) == 21 * 8);
 static_assert(offsetof(Interface, verifyDigest) == 22 * 8 && sizeof(Interface) == 23 * 8);
@@ -178,21 +178,6 @@ struct ObjectAttributeQuery {
 static_assert(sizeof(ObjectAttributeQuery) == 48 && offsetof(ObjectAttributeQuery, objectId) == 16);
 static_assert(offsetof(ObjectAttributeQuery, total) == 22);
 
-/// Entry 14: one packet of the device's own control protocol, which the module passes to the device.
-struct DeviceControlQuery {
-    uint16_t version = kProtocolVersion;
-    uint16_t kind = 0;  // what the packet asks for
-    uint32_t size = 0;
-    const std::byte* packet = nullptr;
-    uint8_t reserved[16]{};
-};
-static_assert(sizeof(DeviceControlQuery) == 32 && offsetof(DeviceControlQuery, packet) == 8);
-
-/// What a device-control packet asks for.
-inline constexpr uint16_t kNamedValueOfDevice = 2;  // the name of a tray or a bin
-inline constexpr uint16_t kDepartmentOfUser = 4;
-inline constexpr uint16_t kCapabilityByName = 5;
-
 /// What entry 22 checks: the request kind.
 enum class VerifyForm : uint8_t {
     DepartmentOnly = 1,
@@ -201,14 +186,6 @@ enum class VerifyForm : uint8_t {
 };
 
 // Answers
-
-/// The answer of entry 14: the device's reply packets.
-struct DeviceControlAnswer {
-    uint32_t size = 0;
-    uint8_t reserved[4]{};
-    const std::byte* replies = nullptr;
-};
-static_assert(sizeof(DeviceControlAnswer) == 16);
 
 /// An attribute of an object: its value in the layout of the attribute's shape, which the attribute id chooses.
 struct AttributeEntry {
