@@ -5,7 +5,6 @@
 
 #include "context/Units.h"
 #include "device/DeviceQueries.h"
-#include "printticket/keywords/LayoutKeywords.h"
 
 namespace velmo {
 namespace {
@@ -86,22 +85,6 @@ bool IsLandscapeSheet(const WorkingSettingsRecord& settings) {
            DMORIENT_LANDSCAPE;
 }
 
-/// Two-sided printing must stay on its edge, and nothing is implied while the record contradicts itself.
-std::optional<BindingLocation> GetImpliedBinding(const WorkingSettingsRecord& settings, uint32_t position) {
-    const bool twoSided = settings.dm.dmDuplex != DMDUP_SIMPLEX;
-    if (settings.page.layout == PageLayout::Booklet || settings.page.layout == PageLayout::Poster ||
-        settings.pdl.finishing.output.has(OutputFlag::PerfectBinding) ||
-        twoSided != settings.page.flags.has(PageFlag::TwoSided)) {
-        return std::nullopt;
-    }
-
-    const ImpliedBinding& row = kImpliedBindings[position - TopLeft];
-    const BindingEdge edge = settings.layout.bindingEdge;
-    if (twoSided && edge > BindingEdge::ShortBottom) return std::nullopt;
-    const auto& choice = !twoSided ? row.oneSided : edge <= BindingEdge::LongRight ? row.longEdge : row.shortEdge;
-    return IsLandscapeSheet(settings) ? choice.landscape : choice.portrait;
-}
-
 constexpr FeatureDescriptor kHolePunch{{PCLPskDocumentHolePunch::kName}, SdkFunctionId::Punch};
 
 /// In the order of `BindingLocation`.
@@ -124,6 +107,26 @@ constexpr FeatureDescriptor kHolePunchType{PrivateName(PCPskDocumentHolePunchTyp
                                            kHoleKinds};
 
 }  // namespace
+
+// Two-sided printing must stay on its edge, and nothing is implied while the record contradicts itself.
+std::optional<BindingLocation> GetImpliedBinding(const WorkingSettingsRecord& settings, uint32_t position) {
+    const bool twoSided = settings.dm.dmDuplex != DMDUP_SIMPLEX;
+    if (settings.page.layout == PageLayout::Booklet || settings.page.layout == PageLayout::Poster ||
+        settings.pdl.finishing.output.has(OutputFlag::PerfectBinding) ||
+        twoSided != settings.page.flags.has(PageFlag::TwoSided)) {
+        return std::nullopt;
+    }
+
+    const BindingEdge edge = settings.layout.bindingEdge;
+    if (twoSided && edge > BindingEdge::ShortBottom) return std::nullopt;
+    const bool longEdge = !twoSided || edge <= BindingEdge::LongRight;
+
+    // A position that is none binds where binding starts: at the left, or at the top of a short-edge job.
+    if (position < TopLeft || position > BottomRight) return longEdge ? Left : Top;
+    const ImpliedBinding& row = kImpliedBindings[position - TopLeft];
+    const auto& choice = !twoSided ? row.oneSided : longEdge ? row.longEdge : row.shortEdge;
+    return IsLandscapeSheet(settings) ? choice.landscape : choice.portrait;
+}
 
 // --- Collation
 

@@ -3,8 +3,14 @@
 // The keywords of sorting, stapling and punching. Sorting and stapling are one setting, the finishing method.
 
 #include "printticket/keywords/CmPskBase.h"
+#include "printticket/keywords/LayoutKeywords.h"
 
 namespace velmo {
+
+/// The binding location that puts staples of `position` (1 top left to 8 bottom right, as the staple position's
+/// settings command numbers them) on the bound edge of the sheet. Nothing for a layout that binds by itself, a record
+/// that contradicts itself on two-sided printing, or a position that two-sided printing cannot bind at.
+std::optional<BindingLocation> GetImpliedBinding(const WorkingSettingsRecord& settings, uint32_t position);
 
 class PCPskDocumentCollate final : public CmPskFeature {
 public:
