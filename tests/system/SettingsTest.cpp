@@ -188,11 +188,18 @@ TEST_CASE("faults in commands on a binding take no memory with them, and the bin
     DWORD value = 0;
     REQUIRE(command(kSet, &value) == 0);
     // The list of papers is made, and then written to a buffer that is not there.
+    const auto faultOnce = [&] {
+        return run(nullptr, printer.name().c_str(), &binding, kList, kPaperSizes, settings.get(),
+                   reinterpret_cast<void*>(0x100));
+    };
+    {
+        const EventLogSpy log(GetModuleHandleW(L"Qtrx90ui.dll"));
+        CHECK(faultOnce() == 1U);
+        REQUIRE(log.events().size() == 1);
+        CHECK(log.events()[0].texts.at(0) == L"VelmoDeviceModeW");
+    }
     const auto fault = [&](int times) {
-        for (int time = 0; time < times; ++time) {
-            run(nullptr, printer.name().c_str(), &binding, kList, kPaperSizes, settings.get(),
-                reinterpret_cast<void*>(0x100));
-        }
+        for (int time = 0; time < times; ++time) faultOnce();
     };
     // Each of them used to keep over 50 KB.
     CHECK(MemoryKeptByFaults(fault) < 400'000);
