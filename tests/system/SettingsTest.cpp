@@ -110,6 +110,10 @@ TEST_CASE("every capability is answered alike with and without a buffer") {
         CHECK(Capability(printer, index) == Capability(printer, index, buffer.data()));
     }
     CHECK(crashes.events().empty());
+    // A capability that the driver does not answer leaves an empty answer, not what the buffer held.
+    buffer[0] = std::byte{0xFF};
+    Capability(printer, DC_MEDIATYPES + 1, buffer.data());
+    CHECK(buffer[0] == std::byte{0});
 
     std::vector<WORD> papers(Capability(printer, DC_PAPERS));
     Capability(printer, DC_PAPERS, papers.data());
