@@ -217,7 +217,8 @@ void PCLPskDocumentStaple::ReadFromTicket(const Ticket& ticket) {
 }
 
 void PCLPskDocumentStaple::WriteToTicket(const Ticket& ticket) {
-    if (IsBooklet()) {
+    // The record says whether it is a booklet, also when the template has no binding keyword.
+    if (GetSettingValue(SdkFunctionId::Booklet) == 1U) {
         WriteOption(ticket, GetSettingValue(SdkFunctionId::CenterFold) == 1U ? kSaddleStitch : kNone);
     } else if (GetCurrentValue() > 0U || GetSettingValue(SdkFunctionId::StapleWithGroup) > 0U) {
         WriteOption(ticket, KeywordOf(GetSettingValue(SdkFunctionId::StaplePosition)));
