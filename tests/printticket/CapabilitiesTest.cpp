@@ -35,6 +35,31 @@ TEST_CASE("the capabilities list a printer's papers, trays and media under their
     }
 }
 
+TEST_CASE("a paper is offered with its name and size, and the custom size with its parameters") {
+    const TestProvider provider;
+    const Capabilities capabilities(*provider.GetCapabilities());
+    const XmlElement sizes = capabilities.Find(L"PageMediaSize");
+    const XmlElement a4 = sizes.child(L"Option", L"ISOA4");
+    const std::wstring name = a4.property(L"DisplayName").value().text();
+    CHECK(Outline(a4) ==
+          L"<Option name=\"psk:ISOA4\" constrained=\"psk:None\"><Property name=\"psk:DisplayName\">"
+          L"<Value xsi:type=\"xsd:string\">" +
+              name +
+              L"</Value></Property>"
+              L"<ScoredProperty name=\"psk:MediaSizeWidth\"><Value "
+              L"xsi:type=\"xsd:integer\">210000</Value></ScoredProperty>"
+              L"<ScoredProperty name=\"psk:MediaSizeHeight\"><Value xsi:type=\"xsd:integer\">297000</Value>"
+              L"</ScoredProperty></Option>");
+
+    std::wstring custom;
+    for (const XmlElement& property : sizes.child(L"Option", L"CustomMediaSize").children(L"ScoredProperty"))
+        custom += Outline(property);
+    CHECK(custom ==
+          L"<ScoredProperty name=\"psk:MediaSizeWidth\"><ParameterRef name=\"psk:PageMediaSizeMediaSizeWidth\">"
+          L"</ParameterRef></ScoredProperty><ScoredProperty name=\"psk:MediaSizeHeight\"><ParameterRef "
+          L"name=\"psk:PageMediaSizeMediaSizeHeight\"></ParameterRef></ScoredProperty>");
+}
+
 TEST_CASE("a paper whose name is a number keeps it") {
     TestProvider provider;
     std::wstring name = L"43000";

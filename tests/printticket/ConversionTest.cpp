@@ -116,20 +116,6 @@ TEST_CASE_FIXTURE(Conversions, "a hand-written ticket gives its settings, which 
     }
 }
 
-/// The element as text, without namespace declarations and the white space between elements, which the XML
-/// writer of the platform may add.
-std::wstring Outline(const XmlElement& element) {
-    std::wstring text = L"<" + element.tag();
-    for (const auto& [name, value] : element.attributes()) {
-        if (!name.starts_with(L"xmlns")) text += L" " + name + L"=\"" + value + L"\"";
-    }
-    text += L">";
-    const auto children = element.children();
-    for (const XmlElement& child : children) text += Outline(child);
-    if (children.empty()) text += element.text();
-    return text + L"</" + element.tag() + L">";
-}
-
 TEST_CASE_FIXTURE(Conversions, "a ticket is written in the Print Schema's own form") {
     const SettingsBuffer settings = Settings([](Record& r) {
         r.setPaperSize(PaperCode::A4);

@@ -82,4 +82,16 @@ std::wstring PagesPerSheetXml(int count) {
            std::to_wstring(count) + L"</f:Value></f:ScoredProperty></f:Option></f:Feature>";
 }
 
+std::wstring Outline(const XmlElement& element) {
+    std::wstring text = L"<" + element.tag();
+    for (const auto& [name, value] : element.attributes()) {
+        if (!name.starts_with(L"xmlns")) text += L" " + name + L"=\"" + value + L"\"";
+    }
+    text += L">";
+    const auto children = element.children();
+    for (const XmlElement& child : children) text += Outline(child);
+    if (children.empty()) text += element.text();
+    return text + L"</" + element.tag() + L">";
+}
+
 }  // namespace velmo

@@ -43,4 +43,8 @@ std::wstring FeatureXml(std::wstring_view name, std::wstring_view option);
 std::wstring ParameterXml(std::wstring_view name, std::wstring_view value);
 std::wstring PagesPerSheetXml(int count);
 
+/// The element as text, with its attributes in their order but without namespace declarations, and without the
+/// white space between elements that the platform's XML writer may add. Element names lose their prefixes.
+std::wstring Outline(const XmlElement& element);
+
 }  // namespace velmo
