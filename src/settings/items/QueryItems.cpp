@@ -223,6 +223,8 @@ std::optional<bool> CheckColorSettings(DriverContext& context, const RuleAction&
     if (action.is("NONSV_CLARVEX")) return settings.graphics.flags.has(GraphicsFlag::Clarvex);
     if (action.is("NONSV_ICM")) return method >= DMICMMETHOD_SYSTEM && method <= DMICMMETHOD_DEVICE;
     if (action.is("NONSV_SORAVIN")) return method == DMICMMETHOD_NONE && matching == MatchingState::Soravin;
+    // The job is sent as a picture of each page, so no colour can be told apart from its grey.
+    if (action.is("NONSV_RASTER")) return settings.graphics.mode == GraphicsMode::Raster;
     if (action.is("NONSV_DEVICEORNONE")) {
         return quality.has(QualityFlag::DeviceColorMatching) ||
                (quality.has(QualityFlag::DriverColorMatching) && matching == MatchingState::On);

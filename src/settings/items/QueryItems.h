@@ -19,7 +19,8 @@ extern const ItemDescriptor PCSvOnOff_FunctionQueryData;
 extern const ItemDescriptor PCSvOnOff_AddinConfig;
 /// Checks and corrects the colour matching of a job that uses a custom profile.
 extern const ItemDescriptor PCSvOnOff_NonSvDevmodeSettings;
-/// [NONSV_CLARVEX], [NONSV_ICM], [NONSV_SORAVIN], [NONSV_DEVICEORNONE]: colour settings that have no item.
+/// [NONSV_CLARVEX], [NONSV_ICM], [NONSV_SORAVIN], [NONSV_DEVICEORNONE]: colour settings that have no item;
+/// [NONSV_RASTER]: the job is printed as raster graphics.
 extern const ItemDescriptor PDLSvOnOff_NonSVDevModeCheck;
 
 // These answer by succeeding or failing: `action(Device$ConfirmUserNamePrinting, [CONFIRMUSERNAMEON])`.

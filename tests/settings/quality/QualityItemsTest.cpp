@@ -139,6 +139,40 @@ TEST_CASE("high gradation and colour distinction share the bit that has the appl
     CHECK_FALSE(drawsInColor());
 }
 
+TEST_CASE("telling colours apart in black and white is switched off for a stored job and for raster graphics") {
+    struct Case {
+        const char* name;
+        const char* operation;
+        const char* following;
+        GraphicsMode mode;
+        bool ruledOut;
+    };
+    const Case cases[] = {
+        {"printed", "PRINT", "PRINT", GraphicsMode::Vector, false},
+        {"stored", "STORE", "PRINT", GraphicsMode::Vector, true},
+        {"stored after editing", "FOLVERIN", "STORE", GraphicsMode::Vector, true},
+        {"held after editing", "FOLVERIN", "HOLD", GraphicsMode::Vector, false},
+        {"raster", "PRINT", "PRINT", GraphicsMode::Raster, true},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::MonoDistinctionMode);
+        test.Reopen();
+        test.Select(Id::MonoDistinctionMode, "EDGE");
+        REQUIRE(test.item(Id::MonoDistinctionMode).enabled());
+        test.settings().graphics.mode = c.mode;
+        test.Select(Id::DyrkJobOperation, c.following);
+        test.Select(Id::JobOperation, c.operation);
+        // Nothing announces the graphics mode to the rules; the next change of the job has them look at it.
+        test.Select(Id::PrintingSides, test.value(Id::PrintingSides) == "TWOSIDED" ? "ONESIDED" : "TWOSIDED");
+        REQUIRE(test.value(Id::JobOperation) == c.operation);
+        REQUIRE(test.value(Id::DyrkJobOperation) == c.following);
+        CHECK(test.value(Id::MonoDistinctionMode) == std::string(c.ruledOut ? "OFF" : "EDGE"));
+        CHECK(test.item(Id::MonoDistinctionMode).enabled() == !c.ruledOut);
+    }
+}
+
 TEST_CASE("the font download mode is coded 0 for outlines and 1 for bitmaps, and keeps only its own flag") {
     TestSettings test(DeviceModel::Colour);
     Flags<GraphicsFlag>& flags = test.settings().graphics.flags;
