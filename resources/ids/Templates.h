@@ -106,6 +106,7 @@ constexpr TemplateId ColorMatchingExternalController{23096};
 constexpr TemplateId Trapping{12410};
 constexpr TemplateId TrappingComplex{23033};
 constexpr TemplateId ClarvexSet{12392};
+constexpr TemplateId Threshold{12411};
 constexpr TemplateId TonerDensity{12492};
 constexpr TemplateId TonerDensityMono{12489};
 constexpr TemplateId FineAdjustCyan{12493};

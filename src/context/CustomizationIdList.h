@@ -25,6 +25,7 @@ enum class UiFunctionId : uint16_t {
     Booklet = 34,
     StapleFinishing = 43,  // the finishing methods of the Finishing page
     Collate = 51,
+    ClarvexColorDetails = 79,
     ColorAdjustment = 80,
     GroupFinishing = 120,
     StapleGroupFinishing = 122,

@@ -3,6 +3,7 @@
 #include "UI/dialogs/quality/DensityAdjustProc.h"
 #include "UI/dialogs/quality/QualityDetailsSetProc.h"
 #include "UI/dialogs/quality/QualityModeProc.h"
+#include "UI/dialogs/quality/QualitySetProcs.h"
 #include "UI/registry/DialogRows.h"
 #include "ids/DensityAdjustment.h"
 #include "settings/SettingId.h"
@@ -76,10 +77,10 @@ constexpr DialogRow kRows[] = {
      kColorMatchingVariants},
     {DialogId::Trapping, Page<CmSvProc>, layout::Trapping, text::QualityHelp, kTrappingVariants},
     {DialogId::ClarvexSet, Page<CmSvProc>, layout::ClarvexSet, text::QualityHelp},
-    // These three have neither a template nor a control that opens them; asked for, they cannot be shown.
-    {DialogId::ColorDetailsClarvex, nullptr, TemplateId::None, text::QualityHelp},
-    {DialogId::Threshold, nullptr, TemplateId::None, text::QualityHelp},
-    {DialogId::Substitution, nullptr, TemplateId::None, text::QualityHelp},
+    {DialogId::Threshold, Page<ThresholdSetProc>, layout::Threshold, text::QualityHelp},
+    // No control opens these two, and their groups hold no settings to show; asked for, they cannot be shown.
+    {DialogId::ColorDetailsClarvex, Page<ColorDetailsClarvexProc>, TemplateId::None, text::QualityHelp},
+    {DialogId::Substitution, Page<CmSvProc>, TemplateId::None, text::QualityHelp},
     {DialogId::TonerDensity, Page<PCTonerDensityCommProc, &kTonerDensity>, layout::TonerDensity, text::QualityHelp,
      kTonerDensityVariants},
     {DialogId::FineAdjustCyan, Page<PCTonerDensityCommProc, &kFineAdjustCyan>, layout::FineAdjustCyan,

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "ids/DetailSettings.h"
+#include "ids/PageFramework.h"
+#include "ids/QualityDetails.h"
+#include "ids/SettingPages.h"
+#include "ids/Templates.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -37,6 +42,39 @@ TEST_CASE("the advanced quality settings list what the device offers, and the to
     REQUIRE(dialog.Cancel());
 }
 
+TEST_CASE("OK takes the user's own colour settings and the colour samples from a job of one-bit raster graphics") {
+    struct Case {
+        const char* name;
+        GraphicsMode mode;
+        uint8_t bitsPerPixel;
+        bool oneBitRendering;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {"one-bit raster", GraphicsMode::Raster, 1, true, true},
+        {"vector", GraphicsMode::Vector, 1, true, false},
+        {"full colour raster", GraphicsMode::Raster, 24, true, false},
+        {"raster without one-bit rendering", GraphicsMode::Raster, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        TestSettings test(DeviceModel::Colour);
+        WorkingSettingsRecord& record = test.settings();
+        record.graphics.mode = c.mode;
+        record.graphics.bitsPerPixel = c.bitsPerPixel;
+        record.pdl.quality.flags.Assign(QualityFlag::OneBitRendering, c.oneBitRendering);
+        record.graphics.flags.Set(GraphicsFlag::ManualColor);
+        record.page.layout = PageLayout::Catalog;
+        test.manager().LoadItemsFromRecord(record, {SettingId::ColorMode});
+        TestDialog dialog(test.context(), DialogId::QualityDetails);
+        REQUIRE(dialog.Confirm());
+
+        CHECK(record.graphics.flags.has(GraphicsFlag::ManualColor) == !c.dropped);
+        CHECK(record.page.layout == (c.dropped ? PageLayout::Normal : PageLayout::Catalog));
+        CHECK(test.value(SettingId::ColorMode) == (c.dropped ? "OFF" : "ON"));
+    }
+}
+
 TEST_CASE("a black and white device lists its own details") {
     TestSettings test(DeviceModel::Mono);
     TestDialog dialog(test.context(), DialogId::QualityDetails);
@@ -44,6 +82,46 @@ TEST_CASE("a black and white device lists its own details") {
     CHECK(Lists(rows, L"Dither images in the printer"));
     CHECK_FALSE(Lists(rows, L"Clarvex photo enhancement"));
     REQUIRE(dialog.Confirm());
+}
+
+TEST_CASE("the threshold takes whole numbers from 0 to 3000") {
+    TestSettings test(DeviceModel::Colour);
+    for (const wchar_t* accepted : {L"3000", L"0"}) {
+        CAPTURE(std::wstring(accepted));
+        TestDialog dialog(test.context(), DialogId::Threshold);
+        for (const wchar_t* refused : {L"", L"-1", L"3001", L"12.5", L"many"}) {
+            CAPTURE(std::wstring(refused));
+            dialog.control(control::Threshold).Type(refused);
+            CHECK_FALSE(dialog.Confirm());
+            CHECK(dialog.Dismiss() == MessageId::ThresholdOutOfRange);
+            CHECK(dialog.focused() == control::Threshold);
+        }
+        dialog.control(control::Threshold).Type(accepted);
+        CHECK(dialog.Confirm());
+    }
+}
+
+TEST_CASE("a caller's list that withholds the Clarvex colour details greys them all but the closing buttons") {
+    // The dialog has no layout of its own, so it is shown here in that of the Clarvex settings.
+    struct Case {
+        uint16_t mode;  // 0: the list names what is allowed
+        bool greyed;
+    };
+    const TestPrinter printer(DeviceModel::Colour);
+    for (const auto [mode, greyed] : {Case{0, false}, Case{1, true}}) {
+        CAPTURE(mode);
+        const uint16_t block[] = {0, 0, 0, 0, 0, 0, mode, 0, 79, 0};
+        const auto context = MakeTestContext(printer, {.kind = EntryKind::CallerSheets, .callerIdList = block});
+        PageDefinition definition = GetDialogEntry(*context, DialogId::ColorDetailsClarvex);
+        definition.layout = layout::ClarvexSet;
+        TestDialog dialog(*context, definition);
+        CHECK(dialog.control(control::ClarvexVivid).enabled() == !greyed);
+        CHECK(dialog.control(control::RestoreDefaults).enabled() == !greyed);
+        for (const ControlId button : {control::Ok, control::Cancel, control::Help}) {
+            CHECK(dialog.control(button).enabled());
+        }
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "ids/DetailSettings.h"
 #include "ids/QualityDetails.h"
+#include "ids/SettingPages.h"
+#include "settings/conflict/CmSvConflict.h"
+#include "settings/quality/Objective.h"
 #include "settings/quality/QualityDetails.h"
 
 namespace velmo {
@@ -56,6 +59,21 @@ bool IsRowOffered(const DriverContext& context, const DetailRow& row) {
     return IsQualityDetailOffered(context, row.setting);
 }
 
+/// A job of one-bit raster graphics prints in black and white: its colour settings cannot be the user's own, and its
+/// pages cannot be colour samples. True when that changed the record.
+bool DropColorChoicesOfOneBitJob(DriverContext& context) {
+    WorkingSettingsRecord& record = context.settings();
+    const bool oneBitRaster = record.graphics.mode == GraphicsMode::Raster &&
+                              record.graphics.bitsPerPixel == kMonochromeBits &&
+                              record.pdl.quality.flags.has(QualityFlag::OneBitRendering);
+    if (!oneBitRaster || !record.graphics.flags.has(GraphicsFlag::ManualColor)) return false;
+
+    record.graphics.flags.Clear(GraphicsFlag::ManualColor);
+    if (record.page.layout == PageLayout::Catalog) record.page.layout = PageLayout::Normal;
+    FollowObjectiveColors(context);
+    return true;
+}
+
 constexpr SubSheetRow kColorFineAdjustment[] = {{control::DetailsButton, SheetId::ColorDensity}};
 constexpr SubSheetRow kMonoFineAdjustment[] = {{control::DetailsButton, SheetId::MonoDensity}};
 
@@ -64,6 +82,22 @@ constexpr SubSheetRow kMonoFineAdjustment[] = {{control::DetailsButton, SheetId:
 QualityDetailsSetProc::QualityDetailsSetProc(const PageCreation& creation) : CmSvDetailSettingsProc(creation) {
     for (const DetailRow& row : kQualityDetailRows) {
         if (IsRowOffered(context(), row)) rows_.push_back(row);
+    }
+}
+
+bool QualityDetailsSetProc::OnCommand(const Command& command) {
+    if (command.is(control::Ok, BN_CLICKED) && DropColorChoicesOfOneBitJob(context())) RefreshColorMode();
+    return CmSvDetailSettingsProc::OnCommand(command);
+}
+
+void QualityDetailsSetProc::RefreshColorMode() const {
+    CmSvConflict* conflict = manager();
+    if (conflict == nullptr) return;
+    conflict->LoadItemsFromRecord(settings(), {SettingId::ColorMode});
+    conflict->PreSetAll();
+    if (CmSvItem* colorMode = conflict->FindItem(SettingId::ColorMode)) {
+        colorMode->UpdateControl(window(), Refresh::Change);
+        conflict->CommitItemChange(*colorMode);
     }
 }
 

@@ -14,8 +14,12 @@ public:
 
 private:
     std::span<const DetailRow> GetDetailRows() const override { return rows_; }
+    bool OnCommand(const Command& command) override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
     std::span<const SubSheetRow> GetSubSheetTable() const override;
+
+    /// Has the quality page show the colour setting that OK leaves for a job of one-bit raster graphics.
+    void RefreshColorMode() const;
 
     /// The rows of the table that the device offers, in its order.
     std::vector<DetailRow> rows_;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "UI/framework/CmSvProc.h"
+
+namespace velmo {
+
+/// The threshold of the quality settings: a whole number from 0 to 3000, which OK refuses otherwise.
+class ThresholdSetProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    bool ValidateInput() override;
+};
+
+/// The Clarvex colour details. A customization may lock them as a whole; the buttons that close the dialog and open
+/// its help stay usable all the same.
+class ColorDetailsClarvexProc final : public CmSvProc {
+public:
+    using CmSvProc::CmSvProc;
+
+private:
+    void DisableLockedControls() override;
+};
+
+}  // namespace velmo
