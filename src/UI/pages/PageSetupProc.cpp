@@ -66,10 +66,11 @@ bool PageSetupProc::OnCommand(const Command& command) {
         LoadItems({SettingId::Edging, SettingId::PrintDatePosition, SettingId::PrintUserPosition,
                    SettingId::PrintPagePosition});
         break;
-    case control::EnvelopeSettings:
+    case control::EnvelopeSettings: {
         if (command.code != BN_CLICKED) break;
-        PDLSvBsProc::OnCommand(command);
-        return AfterEnvelopeWizard(RunSubDialogChain(*this, false));
+        const bool changed = AfterEnvelopeWizard(RunSubDialogChain(*this, false));
+        return PDLSvBsProc::OnCommand(command) || changed;
+    }
     default: break;
     }
     return PDLSvBsProc::OnCommand(command);
