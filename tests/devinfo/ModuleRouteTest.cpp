@@ -269,6 +269,11 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     CHECK(record->jpegFormat.valueKind == 3);
     CHECK(record->jpegFormat.status == 1);
     CHECK(FieldText(record->grayCompensation.name).empty());
+    // Numbered entries go as whole 326-byte payloads, which the module takes; this device keeps none.
+    const quor::NumberedCode codes[] = {{5500, 7}, {5502, 0}};
+    CHECK(QueryNumberedEntriesViaModule(connection, codes, *record, status));
+    CHECK(IsClean(status));
+    CHECK(record->numberedEntries.size() == 0);
 
     // The module refuses an operation whose unlisted bytes are not 0, and nothing more is sent after it.
     auto operations = *quor::BuildTrayNameOperations(std::vector<std::array<char, 260>>(2, {'T', 'R', 'A', 'Y'}));

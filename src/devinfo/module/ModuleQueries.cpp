@@ -125,6 +125,22 @@ bool RunExecuteMethodsViaModule(const DeviceInfoConnection& connection, std::spa
     return trace.Result(true);
 }
 
+bool QueryNumberedEntriesViaModule(const DeviceInfoConnection& connection, std::span<const quor::NumberedCode> codes,
+                                   DeviceInformationRecord& record, DeviceQueryStatus& status) {
+    TraceScope trace;
+    constexpr size_t kMostCodes = 32;
+    const auto operations = quor::BuildNumberedEntryOperations(codes.first(std::min(codes.size(), kMostCodes)));
+    if (!operations) {
+        status = {DeviceQueryCode::NoMemory, 0, 0};
+        return trace.Result(false);
+    }
+    const auto answers =
+        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
+    if (!IsClean(status)) return trace.Result(false);
+    quor::UnpackOperationAnswers({.record = &record}, codes, answers);
+    return trace.Result(true);
+}
+
 bool HasRovkController(const DeviceInformationRecord& record) {
     return std::ranges::any_of(
         std::span(record.firmware.rows).first(record.firmware.size()), [](const FirmwareEntry& entry) {
@@ -211,6 +227,10 @@ bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformat
     // Like the channel's, a device that tells nothing by its control protocol keeps the configuration it gave.
     DeviceQueryStatus control;
     RunExecuteMethodsViaModule(connection, plan.controlMethods, record, control);
+    if (!plan.numberedCodes.empty() &&
+        StepFailed(QueryNumberedEntriesViaModule(connection, plan.numberedCodes, record, status), status)) {
+        return trace.Result(false);
+    }
     if (plan.wantFileBoxes && fileBoxCapability == 1 &&
         StepFailed(GetFileBoxesViaModule(connection, record, status), status)) {
         return trace.Result(false);

@@ -8,6 +8,7 @@
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/bidi/DeviceControlPackets.h"
 #include "devinfo/module/DeviceInfoConnection.h"
+#include "devinfo/module/ModuleRequests.h"
 
 namespace velmo {
 
@@ -19,6 +20,8 @@ struct DeviceQueryPlan {
     std::vector<ListedAttribute> listedAttributes;
     /// Operations of the device's control protocol: the names of its trays, and capabilities told by name.
     std::vector<ExecuteMethodId> controlMethods;
+    /// Codes whose values the device tells as numbered entries, each with the value that it asks with; at most 32.
+    std::vector<quor::NumberedCode> numberedCodes;
     bool wantFileBoxes = false;
     bool wantForms = false;
     bool wantIccProfiles = false;
@@ -87,6 +90,11 @@ bool GetCalibrationLutsViaModule(const DeviceInfoConnection& connection, DeviceI
 /// answers.
 bool RunExecuteMethodsViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
                                 DeviceInformationRecord& record, DeviceQueryStatus& status);
+
+/// Asks the device for the numbered entries of each code (one device operation each, at most 32) and stores them
+/// into the record's numbered entries. False, with the status, when a request failed or an answer could not be read.
+bool QueryNumberedEntriesViaModule(const DeviceInfoConnection& connection, std::span<const quor::NumberedCode> codes,
+                                   DeviceInformationRecord& record, DeviceQueryStatus& status);
 
 /// True when the firmware list names a controller of the Rovk family.
 [[nodiscard]] bool HasRovkController(const DeviceInformationRecord& record);
