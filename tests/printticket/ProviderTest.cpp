@@ -1,3 +1,7 @@
+#include "core/customization/CustomValueId.h"
+#include "datacompiler/TokenFileWriter.h"
+#include "support/DataFiles.h"
+#include "support/TestContext.h"
 #include "support/TestProvider.h"
 #include "support/TestText.h"
 
@@ -65,6 +69,57 @@ TEST_CASE("a record that is cut short is refused, and a foreign one leaves the t
     settings.bytes()[sizeof(DEVMODEW)] = std::byte{'X'};
     CHECK(provider->ConvertDevModeToPrintTicket(size, settings.get(), ticket.get()) == S_OK);
     CHECK(XmlOf(*ticket) == before);
+}
+
+TEST_CASE("keywords are applied and written in the order of their priorities, and then in the template's") {
+    TestProvider provider;
+    const std::string capabilities =
+        "\xEF\xBB\xBF<psf:PrintCapabilities version='1' xmlns:psf='" +
+        WideToMultiByte(UriOf(Namespace::Framework), CP_UTF8) + "' xmlns:psk='" +
+        WideToMultiByte(UriOf(Namespace::Keywords), CP_UTF8) +
+        "'>"
+        "<psf:Feature name='psk:DocumentDuplex' priority='3'><psf:Option name='psk:OneSided' constrained='psk:None'/>"
+        "</psf:Feature>"
+        "<psf:Feature name='psk:PageOrientation'><psf:Option name='psk:Portrait' constrained='psk:None'/></psf:Feature>"
+        "<psf:ParameterDef name='psk:JobCopiesAllDocuments' priority='1'/>"
+        "<psf:Feature name='psk:DocumentCollate' priority='0'><psf:Option name='psk:Collated' constrained='psk:None'/>"
+        "</psf:Feature>"
+        "<psf:Feature name='psk:PageScaling' priority='2'/>"
+        "</psf:PrintCapabilities>";
+    const auto context = MakeTestContext(provider.printer(), kPlainRequest);
+    const test::ScratchFile file(
+        L"Priorities.vov",
+        datacompiler::TokenFileWriter()
+            .Add(CustomValueId::PrintCapabilities, std::as_bytes(std::span(capabilities)), CustomValueKind::Binary)
+            .Finish(),
+        context->core().GetDriverDirectoryName());
+    REQUIRE(provider.printer().SetPrinterDataString(L"RenameConfigFile02", L"Priorities.vov"));
+    provider.Rebind();
+
+    std::vector<std::wstring> written;
+    const XmlDocument ticket = provider.ToTicket(GetDefaultSettings(provider.printer()));
+    for (const XmlElement& element : Ticket(*ticket).root().children()) written.push_back(element.keyword());
+    CHECK(written == std::vector<std::wstring>{L"PageDevmodeSnapshot", L"JobCopiesAllDocuments", L"DocumentDuplex",
+                                               L"PageOrientation", L"DocumentCollate"});
+
+    // What no keyword stands for is served as it is; no priority is.
+    const XmlDocument served = provider.GetCapabilities();
+    std::vector<std::wstring> offered;
+    for (const XmlElement& element : Capabilities(*served).root().children()) {
+        offered.push_back(element.keyword());
+        CHECK(element.attribute(L"priority").empty());
+    }
+    CHECK(offered == std::vector<std::wstring>{L"DocumentDuplex", L"PageOrientation", L"JobCopiesAllDocuments",
+                                               L"DocumentCollate", L"PageScaling"});
+
+    DWORD options = 0;
+    DWORD fields = 0;
+    INT count = 0;
+    BSTR* namespaces = nullptr;
+    REQUIRE(provider->BindPrinter(provider.printer().handle(), 1, &options, &fields, &count, &namespaces) == S_OK);
+    SysFreeString(namespaces[0]);
+    CoTaskMemFree(static_cast<void*>(namespaces));
+    CHECK(fields == (DM_DUPLEX | DM_ORIENTATION | DM_COPIES | DM_COLLATE));
 }
 
 TEST_CASE("missing namespaces are declared under prefixes that are free") {
