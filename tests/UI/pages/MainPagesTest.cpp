@@ -46,6 +46,34 @@ TEST_CASE("the Finishing page keeps a refused number of copies per offset, and i
     CHECK(test.settings().pdl.finishing.copiesPerOffset == 5);
 }
 
+TEST_CASE("the Finishing page takes a trimmed amount from 0.08 inch, and refuses less") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().finishing.Set(Finishing::ForeTrimmer);
+    test.device().shown.Set(ShownFlagId::ForeTrimmer);
+    test.device().enabled.Clear(FlagId::ForeEdgeTrimWidth);  // which would allow up to 1.10 inch
+    test.Reopen();
+    test.Select(SettingId::PageSize, "A4");
+    test.Select(SettingId::PrintingSides, "BOOKLET");
+    test.Select(SettingId::CenterFold, "TRM");
+    test.Select(SettingId::TrimmerSelect, "MANUAL");
+    REQUIRE(test.settings().pdl.finishing.output.has(OutputFlag::Trim));
+    REQUIRE(test.settings().pdl.finishing.output.has(OutputFlag::TrimWidthGiven));
+    REQUIRE(test.context().userData().usesInches());
+    TestDialog page(test.context(), DialogId::Finishing);
+
+    for (const wchar_t* refused : {L"0.07", L"0.79", L"", L"2x"}) {
+        CAPTURE(WideToAnsi(refused));
+        page.control(control::ForeTrim).Type(refused);
+        CHECK_FALSE(page.Confirm());
+        CHECK(page.Dismiss() == MessageId::TrimWidthOutOfRange);
+        CHECK(page.focused() == control::ForeTrim);
+    }
+    // 0.08 inch is 2.03 mm, stored in tenths of a millimetre.
+    page.control(control::ForeTrim).Type(L"0.08");
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().pdl.finishing.foreTrimWidth == 20);
+}
+
 TEST_CASE("a click on an edge of the preview binds that edge") {
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::Finishing);
