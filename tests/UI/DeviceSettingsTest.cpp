@@ -3,6 +3,7 @@
 #include <random>
 
 #include "UI/controls/ReportList.h"
+#include "UI/dialogs/device/DeviceProperties.h"
 #include "UI/pages/DeviceSettingsApply.h"
 #include "device/source/FeedUnitRules.h"
 #include "devicetype/ConsistencyRules.h"
@@ -163,6 +164,38 @@ TEST_CASE("the output trays that the device type does not offer stay as they are
     list.SetChecked(3, true);
     REQUIRE(dialog.Confirm());
     CHECK(properties.device().installedTrays.word() == 0x810);
+}
+
+TEST_CASE("the device functions leave out what the device hides and what a customization removes") {
+    const auto keys = [](const DriverContext& context, DialogId page) {
+        std::vector<uint32_t> listed;
+        for (const DocPropRow& row : GetFunctionTable(context, context.device(), page)) {
+            listed.push_back(std::to_underlying(row.key));
+        }
+        return listed;
+    };
+    const auto lists = [&](const DriverContext& context, DialogId page, uint32_t key) {
+        return std::ranges::count(keys(context, page), key) != 0;
+    };
+
+    const TestPrinter printer(DeviceModel::Colour);
+    auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    context->device().hidden = {};
+    CHECK(keys(*context, DialogId::DeviceProperties1) == std::vector<uint32_t>{0x1, 0x2, 0x4, 0x10});
+    context->device().hidden.Set(FlagId::BoxStore);
+    CHECK(keys(*context, DialogId::DeviceProperties1) == std::vector<uint32_t>{0x1, 0x2, 0x10});
+
+    // Any page that is none of the first five has the functions of the sixth.
+    CHECK(keys(*context, DialogId{200}) == keys(*context, DialogId::DeviceProperties6));
+    CHECK(keys(*context, DialogId::DeviceProperties6).front() == 0x06400000);
+    CHECK(lists(*context, DialogId::DeviceProperties6, 0x08001000));
+
+    // The mailbox asked for at print time goes with function 1030.
+    printer.SetPrinterDataBinary(L"CustomVOVHideControllist", BytesOf(std::array<uint16_t, 2>{1030, 0}));
+    context = MakeTestContext(printer, kDeviceSheetRequest);
+    context->device().hidden = {};
+    CHECK_FALSE(lists(*context, DialogId::DeviceProperties6, 0x08001000));
+    CHECK(lists(*context, DialogId::DeviceProperties6, 0x08002000));
 }
 
 TEST_CASE("a detail's value goes into its flag and its variant") {
