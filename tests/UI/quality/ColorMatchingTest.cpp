@@ -77,6 +77,31 @@ TEST_CASE("with the newer conflict check the standard colours leave a downloaded
     CHECK(test.settings().pdl.quality.flags.has(QualityFlag::DeviceColorMatching));
 }
 
+TEST_CASE("without the device's own colour system the methods are those of the driver, and matching off has two") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::TrueCms);
+    REQUIRE_FALSE(test.context().has(FeatureId::ExternalController));
+    std::vector<std::wstring> methods{L"Printer default", L"Matched by the printer"};
+    if (test.context().has(FeatureId::HostCmsModel)) methods.emplace_back(L"Matched by the driver");
+    methods.insert(methods.end(), {L"Off", L"Off, with the printer's own colours", L"The printer's colour profile"});
+
+    WorkingSettingsRecord& record = test.settings();
+    record.dm.dmICMMethod = DMICMMETHOD_NONE;
+    for (ObjectColor& object : record.color.objects) object.matching = MatchingState::Off;
+    Flags<QualityFlag>& flags = record.pdl.quality.flags;
+    flags.Clear({QualityFlag::DeviceColorMatching, QualityFlag::PrinterDefaultMatching});
+    for (const bool byPrinter : {false, true}) {
+        CAPTURE(byPrinter);
+        flags.Assign(QualityFlag::DriverColorMatching, byPrinter);
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        const Window list = page.control(control::MatchingMethod);
+        REQUIRE(list.items() == methods);
+        CHECK(list.items()[static_cast<size_t>(list.selection())] ==
+              (byPrinter ? L"Off, with the printer's own colours" : L"Off"));
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("without the device's own colour system the screen profile is kept by its id, and General uses sRGB alone") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Clear(FlagId::TrueCms);
