@@ -76,6 +76,10 @@ std::wstring DeviceInformationModuleFile() {
     return BesideProgram(L"VlxQUOR2.dll");
 }
 
+std::wstring DownloadModuleFile() {
+    return BesideProgram(L"VlxTOBRA.dll");
+}
+
 std::wstring LanguageMonitorFile() {
     return BesideProgram(L"VLAS0MTK.DLL");
 }

@@ -50,6 +50,8 @@ private:
 
 /// The stand-in for the maker's device-information module, to be installed beside the driver with a `TestPrinter`.
 [[nodiscard]] std::wstring DeviceInformationModuleFile();
+/// The stand-in for the maker's download module, to be installed beside the driver.
+[[nodiscard]] std::wstring DownloadModuleFile();
 /// The stand-in for the port's language monitor, to be installed beside the driver.
 [[nodiscard]] std::wstring LanguageMonitorFile();
 

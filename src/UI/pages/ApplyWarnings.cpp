@@ -32,7 +32,7 @@ void CheckOverlayFilePaper(const CmProc& page) {
     const WorkingSettingsRecord& settings = page.settings();
     if (settings.overlay.mode != OverlayMode::UseForm || settings.pdl.overlay.useLocation != FormLocation::File) return;
 
-    const auto header = Overlay::ReadFileHeader(settings);
+    const auto header = Overlay::ReadFileHeader(settings, page.context().printerName());
     if (!header) return;
     if (OverlayPaperDiffers(settings, BytesOf(*header))) page.ShowMessage(MessageId::OverlayPaperDiffers);
 }

@@ -53,7 +53,7 @@ bool WriteFileLine(const ReportBuilder& report, bool& bold) {
 /// read.
 void WriteFileInformation(const ReportBuilder& report, bool bold) {
     const Overlay* overlays = report.context().userData().overlays();
-    const auto header = Overlay::ReadFileHeader(report.current());
+    const auto header = Overlay::ReadFileHeader(report.current(), report.context().printerName());
     if (overlays == nullptr || !header) return;
     report.Name(text::ReportOverlayFileInformation, ReportIndent::One);
     report.Value(L"", bold);

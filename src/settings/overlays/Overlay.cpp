@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/Handles.h"
 #include "base/Registry.h"
@@ -11,6 +12,7 @@
 #include "core/paper/PaperSizeList.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/PdlRegistry.h"
+#include "devinfo/module/DownloadModule.h"
 #include "ids/Overlay.h"
 
 namespace velmo {
@@ -105,7 +107,28 @@ bool Overlay::IsUsableFile(std::wstring_view path, OverlayMode mode) {
     }
 }
 
-std::optional<OverlayFileHeader> Overlay::ReadFileHeader(const WorkingSettingsRecord& record) {
+namespace {
+
+/// The header of a form that the device keeps: the first bytes of its data, after the 32-bit length that begins the
+/// data and counts itself.
+std::optional<OverlayFileHeader> ReadKeptFormHeader(const OverlaySettings& overlay, ZStringView printerName) {
+    std::array<char, 64> name{};
+    std::memcpy(name.data(), overlay.formName, name.size());
+    const auto form = ReadFormThroughDownloadModule(
+        printerName, static_cast<uint32_t>(static_cast<uint16_t>(overlay.formNumber)), name);
+    if (!form) return std::nullopt;
+    const ByteView data(form->data);
+    const uint32_t length = LoadAt<uint32_t>(data).value_or(0);
+    OverlayFileHeader header{};
+    if (length < sizeof(uint32_t) + sizeof(header) || length > data.size()) return std::nullopt;
+    CopyBytes(WritableBytesOf(header), data.subspan(sizeof(uint32_t), sizeof(header)));
+    return header;
+}
+
+}  // namespace
+
+std::optional<OverlayFileHeader> Overlay::ReadFileHeader(const WorkingSettingsRecord& record, ZStringView printerName) {
+    if (record.overlay.formStore != 0) return ReadKeptFormHeader(record.overlay, printerName);
     const std::wstring path = AnsiToWide(FieldText(record.overlay.path));
     if (path.empty()) return std::nullopt;
     const UniqueKernelHandle file(

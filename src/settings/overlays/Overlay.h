@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Text.h"
 #include "core/record/PaperDescriptor.h"
 #include "core/record/SettingValues.h"
 
@@ -70,8 +71,11 @@ public:
     /// folder that exists.
     static bool IsUsableFile(std::wstring_view path, OverlayMode mode);
 
-    /// The header of the form file that `record` names; empty when there is none or it cannot be read whole.
-    static std::optional<OverlayFileHeader> ReadFileHeader(const WorkingSettingsRecord& record);
+    /// The header of the form that `record` names: the form file at its path, or, for a form that the device keeps,
+    /// the start of the form's data as the printer's download module tells it. Empty when there is none or it cannot
+    /// be read whole.
+    static std::optional<OverlayFileHeader> ReadFileHeader(const WorkingSettingsRecord& record,
+                                                           ZStringView printerName);
 
     /// What the header tells of the form's paper, a line for each, ended by CR LF: its size and its orientation.
     std::wstring FormatFileInfo(const OverlayFileHeader& header) const;
