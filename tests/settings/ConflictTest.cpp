@@ -32,6 +32,20 @@ TEST_CASE("a value that the rules force is stored in the same change") {
     CHECK(test.storedOrder() == 1);
 }
 
+TEST_CASE("the rules set a number only within its range, and an option by its record value") {
+    const Settings test("T$Copies(1000) :- T$Side(RIGHT). T$Copies(999) :- T$Order(D). T$Order(2) :- T$TwoSided(ON).");
+
+    test.Select(kSide, "RIGHT");
+    CHECK(test.settings().dm.dmCopies == 1);
+    test.Select(kSide, "LEFT");
+    test.Select(kOrder, "D");
+    CHECK(test.settings().dm.dmCopies == 999);
+
+    test.Switch(kTwoSided, true);
+    CHECK(test.value(kOrder) == "C");
+    CHECK(test.storedOrder() == 2);
+}
+
 TEST_CASE("what the rules disable refuses commands, and tells why") {
     const Settings test(R"(
         T$Copies(_) :- T$TwoSided(ON), disable, sreason(77).
@@ -102,6 +116,33 @@ TEST_CASE("the rules can ask for table cells, counts, previous values and defaul
         test.Select(kOrder, order);
         CHECK_MESSAGE(test.settings().dm.dmCopies == copies, std::string(order));
     }
+}
+
+TEST_CASE("a changed value is told as the record's value and the new one; a long number is cut to seven characters") {
+    const Settings test;
+    test.settings().dm.dmCopies = 10;
+    auto& copies = dynamic_cast<CmSvNumeric&>(test.item(kCopies));
+    auto& twoSided = dynamic_cast<CmSvOnOff&>(test.item(kTwoSided));
+    auto& order = test.choice(kOrder);
+
+    copies.Assign(20);
+    twoSided.Assign(true);
+    order.SelectIndex(2);
+    CHECK(copies.GetChangeText() == "20");
+    CHECK(order.GetChangeText() == "C");
+    for (CmSvItem* item : {static_cast<CmSvItem*>(&copies), static_cast<CmSvItem*>(&twoSided),
+                           static_cast<CmSvItem*>(&order), &test.item(kName)}) {
+        item->MarkChanged();
+    }
+    CHECK(copies.GetChangeText() == "10->20");
+    CHECK(twoSided.GetChangeText() == "OFF->ON");
+    CHECK(order.GetChangeText() == "A->C");
+    CHECK(test.item(kName).GetChangeText() == "_");
+    CHECK(test.item(kName).GetValueText() == "_");
+
+    copies.Assign(-12345678);
+    CHECK(copies.GetValueText() == "-123456");
+    CHECK(copies.GetChangeText() == "10->-123456");
 }
 
 TEST_CASE("commands touch only the bytes that they announce") {

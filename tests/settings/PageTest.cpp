@@ -174,6 +174,25 @@ TEST_CASE("after a cancelled dialog the next command first brings the items back
     CHECK(test.storedOrder() == 0);
 }
 
+TEST_CASE("the page activated right after an apply keeps its controls, and the next activation fills them") {
+    const Settings test;
+    const SamplePage page(test);
+
+    page->OnApply();
+    test.Select(kOrder, "C");
+    CHECK(page->OnSetActive());
+    CHECK(page.text(kOrderList) == L"1 drawer");
+
+    page->OnSetActive();
+    CHECK(page.text(kOrderList) == L"3 drawers");
+
+    page->OnApply();
+    page->OnKillActive();
+    test.Select(kOrder, "B");
+    page->OnSetActive();
+    CHECK(page.text(kOrderList) == L"2 drawers");
+}
+
 TEST_CASE("a click in the preview changes the item that it stands for") {
     const Settings test("T$Order(_) :- T$TwoSided(OFF), disable_element(T$Order, [B]).");
     const SamplePage page(test);
