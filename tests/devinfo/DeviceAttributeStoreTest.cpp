@@ -326,5 +326,66 @@ TEST_CASE("table answers become rows of the media lists of their kinds, in answe
     CHECK(second->mediaInfo2.empty());
 }
 
+TEST_CASE("answers of ids asked in batches fill the rows that their groups name, in each table's fields") {
+    auto record = NewRecord();
+    record->fileBoxes.resize(2);
+    record->fileBoxes[0].objectId = 0x10001;
+    record->fileBoxes[1].objectId = 0x10002;
+    record->forms.resize(1);
+    record->forms[0].objectHandle = 0x20;
+    record->calibrations.resize(1);
+    record->calibrations[0].objectId = 0x30;
+
+    const Block name("Sales");
+    const Block nameValue = Block(16).Set(0, {0x11, 0}).Set(2, {5}).Put(8, name);
+    const Block number{0x07, 0x01, 0, 0};  // four bytes wide in these answers
+    const Block time{0x00, 0x2A, 0x83, 0x7E, 0x2A, 0x76, 0x14, 0x0A};
+    const Block data{1, 2, 3};
+    const Block items = Block(104).Set(0, {2}).Set(8, {7}).Set(16, {3}).Put(24, data).Set(32, {8});
+    // Two groups of two entries: a file box and a row that no table has.
+    const Block entries = Block(32).Set(0, {0x69, 0x29}).Put(8, nameValue).Set(16, {0x79, 0x29}).Put(24, number);
+    const Block groups =
+        Block(32).Set(0, {0x02, 0x00, 0x01, 0x00}).Put(8, entries).Set(16, {0x09, 0, 1, 0}).Put(24, entries);
+    const Block fileBoxes = Block(40).Set(0, {2, 0, 2, 0}).Put(8, groups);
+    const Block formEntries = Block(16).Set(0, {0x1E, 0x2E}).Put(8, time);
+    const Block formGroups = Block(16).Set(0, {0x20}).Put(8, formEntries);
+    const Block forms = Block(40).Set(0, {1, 0, 1, 0}).Put(8, formGroups);
+    const Block calibrationEntries = Block(32).Set(0, {0x58, 0x2D}).Put(8, items).Set(16, {178}).Put(24, Block{2});
+    const Block calibrationGroups = Block(16).Set(0, {0x30}).Put(8, calibrationEntries);
+    const Block calibrations = Block(40).Set(0, {1, 0, 2, 0}).Put(8, calibrationGroups);
+    const auto copied = [](const Block& answer) {
+        std::vector<ModuleCopy> answers;
+        answers.push_back(CopyIdBatchAnswer(answer.data()));
+        return answers;
+    };
+
+    REQUIRE(UnpackIdTableAnswers(*record, IdTable::FileBoxes, copied(fileBoxes)));
+    CHECK(record->fileBoxes[0].number == 0);
+    CHECK(Text(record->fileBoxes[1].name) == "Sales");
+    CHECK(record->fileBoxes[1].nameCode == 0x11);
+    CHECK(record->fileBoxes[1].number == 0x107);
+
+    REQUIRE(UnpackIdTableAnswers(*record, IdTable::Forms, copied(forms)));
+    const SYSTEMTIME& created = record->forms[0].created;
+    CHECK(std::tie(created.wYear, created.wMonth, created.wDayOfWeek, created.wDay, created.wHour, created.wMinute,
+                   created.wSecond, created.wMilliseconds) == std::tuple(2024, 3, 2, 5, 10, 20, 30, 250));
+
+    REQUIRE(UnpackIdTableAnswers(*record, IdTable::Calibrations, copied(calibrations)));
+    const CalibrationEntry& entry = record->calibrations[0];
+    CHECK(entry.type == 2);
+    CHECK(entry.subtype == 2);
+    CHECK(entry.first.count == 4);
+    CHECK(entry.first.items[0].code == CalibrationItemCode::Cyan);
+    CHECK(Bytes(entry.first.items[0].data.begin(), entry.first.items[0].data.end()) == data.bytes);
+    CHECK(entry.first.items[1].code == CalibrationItemCode::Magenta);
+    CHECK(entry.first.items[1].data.empty());
+
+    // The same file-box answer means nothing to the colour profiles, which have no such row.
+    record->iccProfiles.resize(1);
+    record->iccProfiles[0].entry.objectId = 0x10002;
+    REQUIRE(UnpackIdTableAnswers(*record, IdTable::IccProfiles, copied(fileBoxes)));
+    CHECK(Text(record->iccProfiles[0].entry.name).empty());
+}
+
 }  // namespace
 }  // namespace velmo::quor

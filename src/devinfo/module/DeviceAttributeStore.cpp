@@ -649,6 +649,115 @@ SYSTEMTIME UnpackTime(const std::byte* packed) {
             .wMilliseconds = static_cast<WORD>(milliseconds % 1000)};
 }
 
+namespace {
+
+/// The first row whose id is `id`; null when there is none.
+template <typename Row, typename Id>
+Row* FindRowById(std::vector<Row>& rows, uint32_t id, Id idOf) {
+    const auto found = std::ranges::find_if(rows, [&](const Row& row) { return idOf(row) == id; });
+    return found != rows.end() ? &*found : nullptr;
+}
+
+/// An entry-15 counted text (length at 2, at the pointer at 8); an empty one copies nothing.
+void PutCountedText(std::span<char> field, Value value) {
+    if (!value.CountedText(2, 8).empty()) PutText(field, value.CountedText(2, 8));
+}
+
+/// An entry-15 counted value: its number at 0 and its text.
+void PutCountedValue(std::span<char> field, uint32_t& number, Value value) {
+    number = value.Word(0);
+    PutCountedText(field, value);
+}
+
+/// One value of an entry-15 answer into its row of the table. False when data could not be copied.
+bool StoreIdTableValue(DeviceInformationRecord& record, IdTable table, uint32_t rowId, uint16_t attribute,
+                       Value value) {
+    switch (table) {
+    case IdTable::FileBoxes:
+        if (FileBoxEntry* box = FindRowById(record.fileBoxes, rowId, FileBoxId)) {
+            if (attribute == 10601) PutCountedValue(box->name, box->nameCode, value);
+            if (attribute == 10617) box->number = value.Dword(0);
+        }
+        return true;
+    case IdTable::Forms:
+        if (FormEntry* form = FindRowById(record.forms, rowId, FormId)) {
+            if (attribute == 11806) form->created = UnpackTime(value.data());
+            if (attribute == 11804) PutCountedValue(form->name, form->nameCode, value);
+        }
+        return true;
+    case IdTable::IccProfiles:
+        if (IccProfile* profile = FindRowById(record.iccProfiles, rowId, IccId)) {
+            IccProfileEntry& entry = profile->entry;
+            if (attribute == 12502) PutCountedText(entry.name, value);
+            if (attribute == 12507) entry.usedFlag = value.At<uint8_t>(0);
+            if (attribute == 12506) entry.colorSpace = value.At<uint8_t>(0);
+            if (attribute == 179) entry.resourceState = value.At<uint8_t>(0);
+            if (attribute == 178) entry.codeSet = value.At<uint8_t>(0);
+            if (attribute == 288) {
+                entry.originalNameSwitch = value.Dword(0);
+                entry.groupNameSwitch = value.Dword(4);
+            }
+        }
+        return true;
+    case IdTable::Calibrations: {
+        CalibrationEntry* entry = FindRowById(record.calibrations, rowId, CalibrationId);
+        if (entry == nullptr) return true;
+        if (attribute == 178) entry->type = value.Byte(0);
+        if (attribute == 180) entry->time = UnpackTime(value.data());
+        if (attribute != 11608) return true;
+        // The row's bytes from its subtype on: the list's count, then four items, each with its own copy of its data.
+        constexpr uint32_t kItems = 4;
+        entry->subtype = value.Byte(0);
+        entry->first.count = kItems;
+        for (size_t index = 0; index < kItems; ++index) {
+            const size_t at = 8 + 24 * index;
+            CalibrationItem& item = entry->first.items[index];
+            item = {.code = static_cast<CalibrationItemCode>(value.Byte(at))};
+            const std::byte* data = value.Pointer(at + 16);
+            const size_t size = value.Byte(at + 8);
+            if (size == 0 || data == nullptr) continue;
+            try {
+                auto copy = std::make_unique<const Bytes>(data, data + size);
+                item.data = *copy;
+                record.calibrationData.push_back(std::move(copy));
+            } catch (const std::bad_alloc&) {
+                return false;
+            }
+        }
+        return true;
+    }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool UnpackIdTableAnswers(DeviceInformationRecord& record, IdTable table, std::span<const ModuleCopy> answers) {
+    for (const ModuleCopy& answer : answers) {
+        if (!answer) break;
+        const Value head(answer.data());
+        const size_t groupCount = head.Word(0);
+        const size_t perGroup = head.Word(2);
+        const std::byte* groups = head.Pointer(8);
+        if (groupCount == 0 || perGroup == 0 || groups == nullptr) continue;
+        for (size_t group = 0; group < groupCount; ++group) {
+            const Value row(groups + 16 * group);
+            const std::byte* entries = row.Pointer(8);
+            if (row.Dword(0) == 0 || entries == nullptr) continue;
+            for (size_t index = 0; index < perGroup; ++index) {
+                const Value entry(entries + 16 * index);
+                const std::byte* value = entry.Pointer(8);
+                if (value == nullptr) continue;
+                if (!StoreIdTableValue(record, table, row.Dword(0), static_cast<uint16_t>(entry.Word(0)),
+                                       Value(value))) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 void StoreDeviceAttribute(DeviceInformationRecord& record, uint16_t attribute, const std::byte* value, int32_t* row,
                           uint32_t objectId) {
     if (value == nullptr) return;

@@ -32,6 +32,15 @@ std::vector<uint32_t> UnpackListAnswers(std::span<const ModuleCopy> answers);   
 std::vector<uint32_t> UnpackItemListAnswers(std::span<const ModuleCopy> answers);   // entry 18
 std::vector<uint32_t> UnpackValueListAnswers(std::span<const ModuleCopy> answers);  // entry 20
 
+/// The row lists of the record that entry-15 answers can fill, by the mode that names them.
+enum class IdTable : uint8_t { FileBoxes = 1, Forms = 2, IccProfiles = 3, Calibrations = 5 };
+
+/// Writes the values of entry-15 answers into the rows of `table` whose ids their groups name, the first such row of
+/// each; a group of no row, an entry without a value and an attribute that the table's rows do not hold change
+/// nothing. The value of 10617 is 4 bytes wide here. False when a calibration row's data could not be copied; the rows
+/// written before keep what they got.
+bool UnpackIdTableAnswers(DeviceInformationRecord& record, IdTable table, std::span<const ModuleCopy> answers);
+
 /// Appends the rows of entry-21 table answers to the media lists of their table kinds, in answer order; answers of
 /// other kinds pass. A missing answer ends the walk.
 void MergeTableAnswers(MediaInformationRecord& media, std::span<const ModuleCopy> answers);
