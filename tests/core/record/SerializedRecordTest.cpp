@@ -155,6 +155,31 @@ TEST_CASE_FIXTURE(Fixture, "damaged streams are refused") {
     }
 }
 
+TEST_CASE_FIXTURE(Fixture, "a section that comes twice is refused, though none is missing") {
+    constexpr size_t kAfterRendering = kPdlTags - 19;
+    constexpr size_t kFavoriteData = kPdlData - 171;
+    REQUIRE(Has(kAfterRendering - 5, {17, 100, 1, 1, 0, 18, 100}));
+
+    // Adds tags after the rendering section and data before the favourite's, and counts them in the header.
+    const auto withInserted = [&](std::initializer_list<int> tags, std::initializer_list<int> data) {
+        Bytes record = stored;
+        const Bytes tagBytes = MakeBytes(tags);
+        const Bytes dataBytes = MakeBytes(data);
+        record.insert(record.begin() + kAfterRendering, tagBytes.begin(), tagBytes.end());
+        record.insert(record.begin() + kFavoriteData + tagBytes.size(), dataBytes.begin(), dataBytes.end());
+        const auto grow = [&](size_t offset, size_t by) {
+            StoreAt<uint16_t>(record, offset, static_cast<uint16_t>(*LoadAt<uint16_t>(record, offset) + by));
+        };
+        grow(offsetof(DEVMODEW, dmDriverExtra), tags.size() + data.size());
+        grow(248, data.size());
+        grow(332, tags.size());
+        return record;
+    };
+
+    CHECK(Load(withInserted({100}, {})).rendering.mode == defaults.rendering.mode);
+    CHECK_FALSE(LoadSerializedRecord(core, withInserted({17, 100, 1, 1, 0}, {3, 0})));
+}
+
 TEST_CASE_FIXTURE(Fixture, "values out of range are refused only when ranges are checked") {
     using Spoil = void (*)(WorkingSettingsRecord&);
     const Spoil spoilers[] = {
