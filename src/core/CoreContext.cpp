@@ -126,9 +126,19 @@ bool CoreContext::TakeCallerRecord(ByteView whole) {
     CopyBytes(callerRecord_, taken);
     EditPublicPart(callerRecord_, check.form, [&](auto& dm) {
         if (!check.isOwn()) dm.dmDriverExtra = 0;
-        MapPaperSourceCode(*this, dm.dmDefaultSource, SourceCodeDirection::ToInternal);
     });
+    unmappedSourceForm_ = check.form;
     return true;
+}
+
+ByteView CoreContext::callerRecord() {
+    // Translating the paper source reads the customization, which a call that never looks at the record can spare.
+    if (const auto form = std::exchange(unmappedSourceForm_, std::nullopt)) {
+        EditPublicPart(callerRecord_, *form, [&](auto& dm) {
+            MapPaperSourceCode(*this, dm.dmDefaultSource, SourceCodeDirection::ToInternal);
+        });
+    }
+    return callerRecord_;
 }
 
 // The printer and the driver's files

@@ -14,6 +14,7 @@
 #include "core/ProductClass.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "core/paper/FormsList.h"
+#include "core/record/SerializedRecord.h"
 #include "core/resources/ResourceLoader.h"
 #include "core/resources/ResourceModules.h"
 #include "core/stores/DeviceOptionStore.h"
@@ -108,8 +109,9 @@ public:
     RecordCache& records() { return *records_; }
 
     /// A copy of the request's record, at least as long as a serialized one; empty when there was none.
-    /// Of another driver's record only the public part is there, and one of unknown size is all zeros.
-    ByteView callerRecord() const { return callerRecord_; }
+    /// Of another driver's record only the public part is there, and one of unknown size is all zeros. Its paper
+    /// source is in the driver's own numbers (see MapPaperSourceCode).
+    ByteView callerRecord();
 
     /// False for a printer that was set up before the driver was customized, and keeps the plain defaults.
     bool allowsCustomizedDefault() const { return allowsCustomizedDefault_; }
@@ -245,6 +247,7 @@ private:
 
     std::unique_ptr<RecordCache> records_;
     Bytes callerRecord_;
+    std::optional<CharacterForm> unmappedSourceForm_;  // the form of a copy whose paper source is still the caller's
     bool allowsCustomizedDefault_ = true;
     std::optional<bool> customizationOption_;
 
