@@ -112,8 +112,8 @@ private:
     int openElements_ = 0;
 };
 
-std::optional<CustomizationFile> CustomizationFile::Open(Origin origin) {
-    const auto file = OpenOrigin(origin);
+std::optional<CustomizationFile> CustomizationFile::Open(Origin origin, UniqueKernelHandle opened) {
+    const auto file = opened ? TokenFile::Open(std::move(opened)) : OpenOrigin(origin);
     CustomizationFile result;
     if (!file || !Indexer(*file, result.entries_).ParseCustomizationFile()) return std::nullopt;
     result.origin_ = std::move(origin);
@@ -144,6 +144,10 @@ Bytes CustomizationFile::ReadCustomizationValue(CustomValueId id) const {
 
 std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path) {
     return CustomizationFile::Open(std::wstring(path));
+}
+
+std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path, UniqueKernelHandle opened) {
+    return CustomizationFile::Open(std::wstring(path), std::move(opened));
 }
 
 std::optional<CustomizationFile> OpenCustomizationFile(ByteView image) {

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/Handles.h"
 #include "core/customization/CustomValueId.h"
 
 namespace velmo {
@@ -39,10 +40,11 @@ private:
     using Origin = std::variant<std::wstring, std::span<const std::byte>>;
     class Indexer;
 
-    static std::optional<CustomizationFile> Open(Origin origin);
+    static std::optional<CustomizationFile> Open(Origin origin, UniqueKernelHandle opened = {});
     const Entry* find(CustomValueId id) const;
 
     friend std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path);
+    friend std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path, UniqueKernelHandle opened);
     friend std::optional<CustomizationFile> OpenCustomizationFile(std::span<const std::byte> image);
 
     static constexpr size_t kValueCount = size_t(CustomValueId::Last) - size_t(CustomValueId::First) + 1;
@@ -54,6 +56,10 @@ private:
 
 /// Indexes the file at `path`. Empty when it is missing or damaged, or a value passes its end.
 std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path);
+
+/// The same, indexing it through `opened`, a handle to that file opened for reading, which this closes. Values are
+/// fetched by the path.
+std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path, UniqueKernelHandle opened);
 
 /// The same for a file in memory, which must outlive the result.
 std::optional<CustomizationFile> OpenCustomizationFile(std::span<const std::byte> image);

@@ -8,12 +8,18 @@ namespace {
 
 constexpr std::wstring_view kExtension = L".VOV";
 
+/// The file, when it is there to be read.
+std::optional<CustomizationFileChoice> ExistingFile(std::wstring path) {
+    UniqueKernelHandle opened = OpenForReading(path);
+    if (!opened) return std::nullopt;
+    return CustomizationFileChoice{std::move(path), std::move(opened)};
+}
+
 /// Whoever may write the printer's data must not be able to send the spooler to another folder, a stream or a device.
-std::optional<std::wstring> ExistingFileIn(std::wstring_view folder, const std::optional<std::wstring>& name) {
+std::optional<CustomizationFileChoice> ExistingFileIn(std::wstring_view folder,
+                                                      const std::optional<std::wstring>& name) {
     if (!name || name->find_first_of(L"\\/:") != std::wstring::npos) return std::nullopt;
-    std::wstring path = JoinPath(folder, *name);
-    if (!CanOpenForReading(path)) return std::nullopt;
-    return path;
+    return ExistingFile(JoinPath(folder, *name));
 }
 
 uint32_t RuleVersionOf(const std::wstring& path) {
@@ -27,15 +33,15 @@ std::optional<std::wstring> LastInstalledFileName(const Printer& printer) {
     return RegistryKey::Open(HKEY_LOCAL_MACHINE, key, KEY_READ | KEY_WRITE).ReadString(kLastCustomizationFileValue);
 }
 
-std::optional<std::wstring> FindNamedFile(const Printer& printer, std::wstring_view folder,
-                                          const std::wstring& defaultPath) {
+std::optional<CustomizationFileChoice> FindNamedFile(const Printer& printer, std::wstring_view folder,
+                                                     const std::wstring& defaultPath) {
     if (const auto name = printer.GetPrinterDataString(printer_value::kCustomizationFile)) {
         return ExistingFileIn(folder, name);
     }
     if (const auto name = printer.GetPrinterDataString(printer_value::kOldCustomizationFile)) {
-        auto path = ExistingFileIn(folder, name);
-        if (path && RuleVersionOf(*path) < RuleVersionOf(defaultPath)) return defaultPath;
-        return path;
+        auto file = ExistingFileIn(folder, name);
+        if (file && RuleVersionOf(file->path) < RuleVersionOf(defaultPath)) return CustomizationFileChoice{defaultPath};
+        return file;
     }
     return ExistingFileIn(folder, LastInstalledFileName(printer));
 }
@@ -62,16 +68,16 @@ std::wstring GetDriverRegistryKeyPath(const Printer& printer) {
                   ZStringView(driver->pEnvironment).c_str(), driver->cVersion, ZStringView(driver->pName).c_str());
 }
 
-std::wstring FindCustomizationPath(const Printer& printer, std::wstring_view driverFolder,
-                                   std::wstring_view defaultName) {
+CustomizationFileChoice FindCustomizationFile(const Printer& printer, std::wstring_view driverFolder,
+                                              std::wstring_view defaultName) {
     std::wstring defaultPath = JoinPath(driverFolder, defaultName);
-    if (printer.isPseudo()) return defaultPath;
-    if (auto named = FindNamedFile(printer, driverFolder, defaultPath)) return *named;
-    if (CanOpenForReading(defaultPath)) return defaultPath;
+    if (printer.isPseudo()) return {std::move(defaultPath)};
+    if (auto named = FindNamedFile(printer, driverFolder, defaultPath)) return std::move(*named);
+    if (auto standard = ExistingFile(defaultPath)) return std::move(*standard);
 
     std::wstring path = FindDependentFile(printer, driverFolder).value_or(defaultPath);
     printer.SetPrinterDataString(printer_value::kCustomizationFile, std::wstring(FindFileName(path)));
-    return path;
+    return {std::move(path)};
 }
 
 }  // namespace velmo

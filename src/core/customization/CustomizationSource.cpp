@@ -39,8 +39,9 @@ constexpr size_t kDescriptorSize = 320;
 constexpr size_t kLongestFileName = 31;
 constexpr size_t kLongestTitle = 19;
 
-std::optional<CustomizationFile> OpenCheckedFile(std::wstring_view path) {
-    auto file = OpenCustomizationFile(path);
+std::optional<CustomizationFile> OpenCheckedFile(CustomizationFileChoice choice) {
+    auto file = choice.opened ? OpenCustomizationFile(choice.path, std::move(choice.opened))
+                              : OpenCustomizationFile(choice.path);
     if (!file) return std::nullopt;
     const size_t size = file->GetCustomizationValueSize(Descriptor);
     if (size != 0 && (size != kDescriptorSize || file->ReadCustomizationValue(Descriptor).empty())) return std::nullopt;
@@ -110,7 +111,7 @@ std::optional<std::wstring> CustomizationSource::GetCustomText(CustomValueId id)
 }
 
 bool CustomizationSource::ReloadCustomization(std::wstring_view path) {
-    auto file = OpenCheckedFile(path);
+    auto file = OpenCheckedFile({std::wstring(path)});
     if (file) file_ = std::move(*file);
     return file.has_value();
 }
@@ -121,7 +122,7 @@ std::optional<CustomizationSource> OpenCustomizationSource(CoreContext& core) {
     if (!data || !data->hasCustomizationFile()) return std::nullopt;
 
     auto file = OpenCheckedFile(
-        FindCustomizationPath(core.printer(), core.GetDriverDirectoryName(), AnsiToWide(data->ruleSource.fileName)));
+        FindCustomizationFile(core.printer(), core.GetDriverDirectoryName(), AnsiToWide(data->ruleSource.fileName)));
     if (!file) return std::nullopt;
     return CustomizationSource(core, std::move(*file));
 }

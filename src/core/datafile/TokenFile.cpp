@@ -1,14 +1,10 @@
 #include "core/datafile/TokenFile.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmo {
 namespace {
-
-UniqueKernelHandle OpenForReading(ZStringView path) {
-    return UniqueKernelHandle(NullIfInvalid(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
-}
 
 /// Offsets have 32 bits, so nothing beyond them can be reached.
 uint32_t ReachableSize(uint64_t size) {
@@ -17,9 +13,18 @@ uint32_t ReachableSize(uint64_t size) {
 
 }  // namespace
 
+UniqueKernelHandle OpenForReading(ZStringView path) {
+    return UniqueKernelHandle(NullIfInvalid(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+}
+
 std::optional<TokenFile> TokenFile::Open(ZStringView path) {
+    return Open(OpenForReading(path));
+}
+
+std::optional<TokenFile> TokenFile::Open(UniqueKernelHandle opened) {
     TokenFile file;
-    file.file_ = OpenForReading(path);
+    file.file_ = std::move(opened);
     LARGE_INTEGER size{};
     if (!file.file_ || !GetFileSizeEx(file.file_.get(), &size)) return std::nullopt;
     file.size_ = ReachableSize(size.QuadPart);
@@ -53,10 +58,6 @@ std::optional<Bytes> TokenFile::Read(uint32_t offset, uint32_t count) const {
         if (!ReadFile(file_.get(), bytes.data(), count, &read, &position) || read != count) return std::nullopt;
     }
     return bytes;
-}
-
-bool CanOpenForReading(ZStringView path) {
-    return static_cast<bool>(OpenForReading(path));
 }
 
 }  // namespace velmo

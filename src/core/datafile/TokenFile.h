@@ -15,6 +15,9 @@ public:
     /// Empty when the file cannot be read, or its header is short, lacks the end marker or gives a size of 0.
     static std::optional<TokenFile> Open(ZStringView path);
 
+    /// The same for a file that OpenForReading opened, which the result then owns.
+    static std::optional<TokenFile> Open(UniqueKernelHandle file);
+
     /// The same for an image, which must outlive the result.
     static std::optional<TokenFile> Open(ByteView image);
 
@@ -38,7 +41,7 @@ private:
     TokenFileHeader header_{};
 };
 
-/// True when the file exists and may be read.
-bool CanOpenForReading(ZStringView path);
+/// The file at `path`, opened for reading; empty when it is missing or may not be read.
+[[nodiscard]] UniqueKernelHandle OpenForReading(ZStringView path);
 
 }  // namespace velmo

@@ -10,6 +10,7 @@
 #include "core/record/SerializedRecord.h"
 #include "datacompiler/TokenFileWriter.h"
 #include "support/DataFiles.h"
+#include "support/RecordSamples.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 
@@ -49,7 +50,7 @@ TEST_CASE("customization: which file a printer gets") {
     const ScratchFile same(L"Same.vov", TokenFileWriter().Add(Id::PdlRuleVersion, 5).Finish());
     const std::wstring folder(FindDirectory(standard.path()));
     const auto chosen = [&](const wchar_t* defaultName = L"Standard.vov") {
-        return std::wstring(FindFileName(FindCustomizationPath(printer, folder, defaultName)));
+        return std::wstring(FindFileName(FindCustomizationFile(printer, folder, defaultName).path));
     };
     CHECK(chosen() == L"Standard.vov");
 
@@ -72,6 +73,14 @@ TEST_CASE("customization: which file a printer gets") {
 
     CHECK(chosen(L"Missing.vov") == L"Qtrx90.vov");
     CHECK(printer.GetPrinterDataString(L"RenameConfigFile02") == L"Qtrx90.vov");
+
+    // A file that was seen to open comes open, so that it is not opened again; the one named as the last resort not.
+    printer.SetPrinterDataString(L"RenameConfigFile02", L"Same.vov");
+    CHECK(FindCustomizationFile(printer, folder, L"Standard.vov").opened);
+    printer.DeletePrinterDataValue(L"RenameConfigFile02");
+    printer.DeletePrinterDataValue(L"RenameConfigFile");
+    CHECK(FindCustomizationFile(printer, folder, L"Standard.vov").opened);
+    CHECK_FALSE(FindCustomizationFile(printer, folder, L"Missing.vov").opened);
 }
 
 TEST_CASE_FIXTURE(Customized, "customization: the printer's data goes before the file") {
@@ -107,6 +116,21 @@ TEST_CASE_FIXTURE(Customized, "customization: paper sources are renumbered both 
     CHECK(mapped(1, SourceCodeDirection::ToExternal) == 257);
     CHECK(mapped(1, SourceCodeDirection::ToInternal) == 4);
     CHECK(mapped(9, SourceCodeDirection::ToExternal) == 9);
+}
+
+TEST_CASE_FIXTURE(Customized, "customization: a caller's paper source is taken in the driver's own number") {
+    const uint16_t pairs[] = {1, 257, 4, 1};
+    Install(TokenFileWriter().Add(Id::PaperSourceCodes, BytesOf(pairs)));
+    printer.SetPrinterDataDword(L"CustomCode", 1);
+    DEVMODEW settings = MakeForeignDevMode();
+    settings.dmFields = DM_DEFAULTSOURCE;
+    settings.dmDefaultSource = 257;
+    CoreContext& reopened = core.Reopen(&settings);
+    const auto source = [&] {
+        return reinterpret_cast<const DEVMODEW*>(reopened.callerRecord().data())->dmDefaultSource;
+    };
+    CHECK(source() == 1);
+    CHECK(source() == 1);  // translated once
 }
 
 TEST_CASE_FIXTURE(Customized, "customization: a forced profile replaces the settings but not the job's own") {
