@@ -1,5 +1,7 @@
 #include "base/Registry.h"
 
+#include "base/SpoolerReadScope.h"
+
 namespace velmo {
 namespace {
 
@@ -66,6 +68,24 @@ std::optional<RegistryValue> RegistryKey::ReadValue(ZStringView name) const {
     return value;
 }
 
+std::optional<RegistryValue> ReadRegistryValue(HKEY root, ZStringView path, ZStringView name) {
+    SpoolerReadScope* scope = SpoolerReadScope::current();
+    if (const auto* kept = scope ? scope->FindRegistryValue(root, path, name) : nullptr) {
+        if (kept->error != ERROR_SUCCESS) {
+            SetLastError(kept->error);
+            return std::nullopt;
+        }
+        return RegistryValue{kept->type, kept->data};
+    }
+    auto value = RegistryKey::Open(root, path).ReadValue(name);
+    const DWORD error = value ? ERROR_SUCCESS : GetLastError();
+    if (scope)
+        scope->KeepRegistryValue(root, path, name, error, value ? value->type : REG_NONE,
+                                 value ? value->data : Bytes{});
+    SetLastError(error);
+    return value;
+}
+
 std::optional<Bytes> RegistryKey::ReadBytes(ZStringView name) const {
     auto value = ReadValue(name);
     if (!value) return std::nullopt;
@@ -97,6 +117,7 @@ std::optional<std::wstring> RegistryKey::ReadString(ZStringView name) const {
 }
 
 bool RegistryKey::WriteValue(ZStringView name, DWORD type, ByteView data) const {
+    SpoolerReadScope::ForgetRegistryValues();
     return Apply([&](HKEY key) {
         return RegSetValueExW(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
                               static_cast<DWORD>(data.size()));
@@ -116,15 +137,18 @@ bool RegistryKey::WriteString(ZStringView name, ZStringView text) const {
 }
 
 bool RegistryKey::DeleteValue(ZStringView name) const {
+    SpoolerReadScope::ForgetRegistryValues();
     return Apply([&](HKEY key) { return RegDeleteValueW(key, name.c_str()); });
 }
 
 bool RegistryKey::DeleteSubKey(ZStringView name) const {
     // To the system an empty name means this key itself.
+    SpoolerReadScope::ForgetRegistryValues();
     return !name.empty() && Apply([&](HKEY key) { return RegDeleteKeyW(key, name.c_str()); });
 }
 
 bool RegistryKey::DeleteTree(ZStringView name) const {
+    SpoolerReadScope::ForgetRegistryValues();
     return !name.empty() && Apply([&](HKEY key) { return RegDeleteTreeW(key, name.c_str()); });
 }
 

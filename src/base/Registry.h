@@ -74,6 +74,10 @@ private:
     UniqueHandle<HKEY, CloseWith<RegCloseKey>> key_;
 };
 
+/// The whole value `name` of the key `path` under `root`; nothing when the value or the key is missing. While a
+/// `SpoolerReadScope` lives on the thread, each is asked of the registry once, until a write through a `RegistryKey`.
+[[nodiscard]] std::optional<RegistryValue> ReadRegistryValue(HKEY root, ZStringView path, ZStringView name);
+
 /// Key names joined into one path; empty ones are skipped.
 [[nodiscard]] std::wstring RegistryPath(std::initializer_list<std::wstring_view> names);
 

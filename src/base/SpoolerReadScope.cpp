@@ -10,6 +10,11 @@ namespace {
 
 constinit thread_local SpoolerReadScope* innermost = nullptr;
 
+/// A missing value is an answer; a failure of the spooler or the registry is not.
+bool IsAnswer(DWORD error) {
+    return error == ERROR_SUCCESS || error == ERROR_FILE_NOT_FOUND;
+}
+
 }  // namespace
 
 SpoolerReadScope::SpoolerReadScope() : outer_(innermost) {
@@ -47,7 +52,7 @@ void SpoolerReadScope::ForgetHandle(HANDLE printer) {
 }
 
 void SpoolerReadScope::Keep(HANDLE printer, std::wstring_view name, DWORD error, DWORD type, ByteView data) {
-    if (error != ERROR_SUCCESS && error != ERROR_FILE_NOT_FOUND) return;
+    if (!IsAnswer(error)) return;
     if (Find(printer, name) != nullptr) return;
     const SharedAllocations outlivingTheCall;
     values_.push_back({printer, std::wstring(name), {error, type, Bytes(data.begin(), data.end())}});
@@ -68,6 +73,31 @@ const HeapBlock* SpoolerReadScope::KeepDriverInfo(HANDLE printer, DWORD level, H
     const SharedAllocations outlivingTheCall;
     driverInfos_.push_back({printer, level, std::make_unique<HeapBlock>(std::move(block))});
     return driverInfos_.back().block.get();
+}
+
+}  // namespace velmo
+
+namespace velmo {
+
+const SpoolerReadScope::ValueRead* SpoolerReadScope::FindRegistryValue(HKEY root, std::wstring_view path,
+                                                                       std::wstring_view name) const {
+    // Key paths and value names are told apart without regard to case, as the registry does.
+    const auto found = std::ranges::find_if(registryValues_, [&](const RegistryEntry& entry) {
+        return entry.root == root && EqualsIgnoringCase(entry.path, path) && EqualsIgnoringCase(entry.name, name);
+    });
+    return found != registryValues_.end() ? &found->read : nullptr;
+}
+
+void SpoolerReadScope::KeepRegistryValue(HKEY root, std::wstring_view path, std::wstring_view name, DWORD error,
+                                         DWORD type, ByteView data) {
+    if (!IsAnswer(error) || FindRegistryValue(root, path, name) != nullptr) return;
+    const SharedAllocations outlivingTheCall;
+    registryValues_.push_back(
+        {root, std::wstring(path), std::wstring(name), {error, type, Bytes(data.begin(), data.end())}});
+}
+
+void SpoolerReadScope::ForgetRegistryValues() {
+    for (SpoolerReadScope* scope = innermost; scope != nullptr; scope = scope->outer_) scope->registryValues_.clear();
 }
 
 }  // namespace velmo

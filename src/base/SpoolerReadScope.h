@@ -12,7 +12,8 @@ namespace velmo {
 
 /// While one lives on a thread, each printer-data value and each level of the driver's information that the thread
 /// reads through `Printer` is asked of the spooler once: a second read of it, by the same handle, is answered from what
-/// the first one brought. Any write or deletion through `Printer` forgets the values that were read. It serves the
+/// the first one brought. Any write or deletion through `Printer` forgets the values that were read. Registry values
+/// read through `ReadRegistryValue` are kept alike, until a write or deletion through a `RegistryKey`. It serves the
 /// calls that answer one question of an application and return, whose parts read the same values many times over; each
 /// such call asks the spooler afresh.
 class SpoolerReadScope {
@@ -47,6 +48,14 @@ public:
     /// The values, which a write may have changed, in every scope of the calling thread.
     static void ForgetAll();
 
+    /// The registry value `name` of the key `path` under `root`, as this scope read it; null when it has not been.
+    [[nodiscard]] const ValueRead* FindRegistryValue(HKEY root, std::wstring_view path, std::wstring_view name) const;
+    /// Keeps a whole value, or that it or its key is missing.
+    void KeepRegistryValue(HKEY root, std::wstring_view path, std::wstring_view name, DWORD error, DWORD type,
+                           ByteView data);
+    /// The registry values, which a write may have changed, in every scope of the calling thread.
+    static void ForgetRegistryValues();
+
     /// What was read through an earlier handle of the same number, in every scope of the calling thread.
     static void ForgetHandle(HANDLE printer);
 
@@ -63,7 +72,15 @@ private:
         std::unique_ptr<HeapBlock> block;  // at one address while the list grows
     };
 
+    struct RegistryEntry {
+        HKEY root;
+        std::wstring path;
+        std::wstring name;
+        ValueRead read;
+    };
+
     std::vector<Entry> values_;
+    std::vector<RegistryEntry> registryValues_;
     std::vector<DriverInfo> driverInfos_;
     SpoolerReadScope* outer_;
 };

@@ -1,6 +1,7 @@
 #include "base/Registry.h"
 
 #include "base/Library.h"
+#include "base/SpoolerReadScope.h"
 #include "support/TestText.h"
 
 namespace velmo {
@@ -25,6 +26,44 @@ TEST_CASE("a printer's user values lie under its server and queue") {
     CHECK(DeletePrinterUserKey(L"W", L"\\\\srv\\q", L"L"));
     CHECK_FALSE(leaf().ReadDword(L"Locked"));
     CHECK(GetLastError() == ERROR_FILE_NOT_FOUND);
+}
+
+constexpr ZStringView kOncePath = L"Software\\Velmo\\W\\Once";
+
+TEST_CASE("in one call a registry value is asked for once, until the driver writes one") {
+    const ScopeExit cleanUp{[] { RegistryKey::OpenCurrentUser(KEY_ALL_ACCESS).DeleteTree(L"Software\\Velmo\\W"); }};
+    const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, kOncePath);
+    REQUIRE(key.WriteDword(L"Value", 1));
+    // Behind the driver's back, as another process would.
+    const auto change = [&](uint32_t value, ZStringView name = L"Value") {
+        REQUIRE(RegSetValueExW(key.get(), name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                               sizeof(value)) == ERROR_SUCCESS);
+    };
+    const auto read = [&](ZStringView path = kOncePath, ZStringView name = L"Value") {
+        const auto value = ReadRegistryValue(HKEY_CURRENT_USER, path, name);
+        return value ? LoadAt<uint32_t>(value->data) : std::nullopt;
+    };
+    CHECK(read() == 1U);
+    change(2);
+    CHECK(read() == 2U);  // no call is in progress
+
+    {
+        const SpoolerReadScope oneCall;
+        CHECK(read() == 2U);
+        change(3);
+        CHECK(read() == 2U);
+        CHECK(read(L"SOFTWARE\\velmo\\w\\once", L"VALUE") == 2U);
+        CHECK_FALSE(read(kOncePath, L"Missing"));
+        change(5, L"Missing");
+        CHECK_FALSE(read(kOncePath, L"Missing"));
+        CHECK(GetLastError() == ERROR_FILE_NOT_FOUND);
+
+        REQUIRE(key.WriteDword(L"Other", 0));
+        CHECK(read() == 3U);
+        CHECK(read(kOncePath, L"Missing") == 5U);
+    }
+    change(4);
+    CHECK(read() == 4U);
 }
 
 TEST_CASE("system DLLs come from the system directory only") {

@@ -54,8 +54,9 @@ std::optional<AccountRecord> UpgradeAccountData(ByteView plain) {
 }
 
 std::optional<AccountRecord> ReadStoredAccountRecord(ZStringView keyPath) {
-    const auto stored = RegistryKey::Open(HKEY_CURRENT_USER, keyPath).ReadBytes(kAccountValue);
-    const auto plain = stored ? UnprotectStoredSecret(*stored, sizeof(AccountRecord)) : std::nullopt;
+    // A merge reads it for each record that it settles.
+    const auto stored = ReadRegistryValue(HKEY_CURRENT_USER, keyPath, kAccountValue);
+    const auto plain = stored ? UnprotectStoredSecret(stored->data, sizeof(AccountRecord)) : std::nullopt;
     return plain ? UpgradeAccountData(*plain) : std::nullopt;
 }
 
