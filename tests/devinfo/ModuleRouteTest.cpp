@@ -10,6 +10,7 @@
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/module/DevCommServices.h"
+#include "devinfo/module/DeviceAttributeStore.h"
 #include "devinfo/module/DeviceInfoConnection.h"
 #include "devinfo/module/ModuleQueries.h"
 #include "devinfo/module/ModuleRequests.h"
@@ -458,22 +459,35 @@ TEST_CASE("the module's version is asked once and shown only when it told one") 
     CHECK(printer.configuration.CopyDeviceLibraryVersion() == L"2.10");
 }
 
-TEST_CASE("the module tells the address by which it reaches the device") {
+TEST_CASE("the attributes of one object come through the module with the shapes of their entry") {
     const ModulePrinter printer;
-    CHECK(GetDeviceAddressViaModule(printer.printer, printer.printer.name()).result ==
-          ModuleAddressResult::NotAnswered);
-    {
-        const ScriptedDevice scripted("\\Printer.Velmo.Qox.LMAttribute:PortIPAddress = text 10.0.0.7\n");
-        const ModuleAddress told = GetDeviceAddressViaModule(printer.printer, printer.printer.name());
-        CHECK(told.result == ModuleAddressResult::Told);
-        CHECK(told.address == L"10.0.0.7");
-    }
-    {
-        const ScriptedDevice scripted(device::ColourDeviceDescription());
-        const ModuleAddress told = GetDeviceAddressViaModule(printer.printer, printer.printer.name());
-        CHECK(told.result == ModuleAddressResult::Told);
-        CHECK(told.address.empty());
-    }
+    const ScriptedDevice scripted(ColourDevice());
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    // 1097 is not among the attributes that this entry carries: its value stays null.
+    const DevCommServices::ObjectAttributesItem items[] = {{101, {1056, 115, 1097}}};
+    const auto answers = services.QueryObjectAttributes(status, connection.module(), connection.device(), items);
+    REQUIRE(IsClean(status));
+    REQUIRE(answers.size() == 1);
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    CHECK(quor::StoreObjectAttributes(*record, answers));
+    CHECK(FieldText(record->modelName) == "Velmo C500");
+    CHECK(record->userManagementLevel == 4);
+    CHECK(record->unicodeSupport.size() == 0);
+
+    using enum DevCommServices::SummaryQuery;
+    constexpr auto kObject = DevCommServices::SummaryEntry::ObjectAttributes;
+    const auto summary =
+        services.QueryAttributeSummary(status, connection.module(), connection.device(), ModelName, kObject);
+    CHECK(IsClean(status));
+    CHECK(FieldText(summary.modelName) == "Velmo C500");
+    CHECK(
+        services.QueryAttributeSummary(status, connection.module(), connection.device(), PairFlag, kObject).pairFlag ==
+        1);
+    services.QueryAttributeSummary(status, connection.module(), connection.device(), UnitTypeFlag, kObject);
+    CHECK(status.code == DeviceQueryCode::BadArgument);
 }
 
 TEST_CASE("the model check takes the expected name, byte for byte") {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -35,7 +34,6 @@ constexpr uint16_t kModuleMinorVersion = 10;
 constexpr ZStringView kExecuteMethodPath =
     L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.FromOmnivoDriver";
 constexpr std::wstring_view kCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPassword";
-constexpr std::wstring_view kPortIpAddressPath = L"\\Printer.Velmo.Qox.LMAttribute:PortIPAddress";
 constexpr ZStringView kDigestCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPasswordDigest";
 
 /// The printers that are open; a device handle is an index into it plus one.
@@ -81,6 +79,7 @@ struct Job {
     standin::ValueBlocks valueBlocks;
     std::vector<AttributeEntry> entries;
     std::vector<AttributeGroup> groups;
+    std::array<std::byte, 48> objectAnswer{};
     std::vector<uint32_t> ids;
     std::vector<Bytes> rowBlocks;
     std::vector<const void*> rows;
@@ -176,6 +175,42 @@ int32_t GetAttributes(uint64_t device, Callback callback, uint32_t* requestId, c
     }
     job->attributes = {.groupCount = static_cast<uint16_t>(job->groups.size()), .groups = job->groups.data()};
     job->answer = &job->attributes;
+    return Post(std::move(job));
+}
+
+/// The attributes that an object-attribute answer (entry 13) carries; an answer of that entry leaves out the rest.
+constexpr uint16_t kObjectAttributes[] = {115,  209,  210,  1016, 1056, 1082, 2050, 2058,
+                                          2085, 2131, 2150, 2151, 2152, 2153, 2163};
+/// The protocol versions of entry 13: that of all requests, and that of the single-attribute queries.
+constexpr uint16_t kSingleAttributeVersion = 512;
+
+/// The attributes of one object (entry 13): an answer of one entry per attribute asked, each {id, value in the
+/// layout of its shape}; an attribute of which the device has nothing, or that the entry does not carry, has no value.
+int32_t ObjectAttributes(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
+    const std::wstring* printer = DeviceName(device);
+    const auto* query = static_cast<const ObjectAttributesRequest*>(request);
+    if (printer == nullptr || query == nullptr || callback == nullptr) return -1;
+    const bool version = query->header.version == kProtocolVersion || query->header.version == kSingleAttributeVersion;
+    if (!version || query->header.kind != PageKind::First || query->header.continuation != 0 ||
+        query->attributeCount == 0 || query->attributes == nullptr ||
+        !Unlisted(*query, std::array<std::pair<size_t, size_t>, 3>{{{5, 3}, {14, 2}, {24, 24}}})) {
+        return -1;
+    }
+    if (requestId != nullptr) *requestId = 13;
+    auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
+    const auto values = [&](std::wstring_view path) { return GetOne(*printer, path); };
+    for (const uint16_t attribute : std::span(query->attributes, query->attributeCount)) {
+        const bool carried = std::ranges::find(kObjectAttributes, attribute) != std::end(kObjectAttributes);
+        const std::byte* value = carried ? standin::BuildAttributeValue(values, ObjectOf(query->objectId), attribute,
+                                                                        false, job->valueBlocks)
+                                         : nullptr;
+        job->entries.push_back({.attributeId = attribute, .value = value});
+    }
+    MutableByteView answer(job->objectAnswer);
+    StoreAt(answer, 8, static_cast<uint16_t>(job->entries.size()));
+    const AttributeEntry* entries = job->entries.data();
+    std::memcpy(answer.data() + 16, static_cast<const void*>(&entries), sizeof(entries));
+    job->answer = job->objectAnswer.data();
     return Post(std::move(job));
 }
 
@@ -600,28 +635,6 @@ int32_t VerifyDigest(uint64_t device, Callback callback, uint32_t* requestId, co
     return Post(std::move(job));
 }
 
-/// The device is reached at the address that the port's language monitor knows for it, over TCP.
-int32_t QueryItem(uint64_t device, uint32_t item, std::byte* buffer, uint32_t size, uint32_t* needed) {
-    const std::wstring* printer = DeviceName(device);
-    if (printer == nullptr || item != kConnectionItem || needed == nullptr) return -1;
-    constexpr uint32_t kReplySize = sizeof(ConnectionReply) + sizeof(ConnectionEntry);
-    *needed = kReplySize;
-    if (buffer == nullptr || size < kReplySize) return kBufferTooSmall;
-    ConnectionReply head{};
-    ConnectionEntry entry{.transport = kTransportTcp};
-    const BidiValue address = GetOne(*printer, kPortIpAddressPath);
-    unsigned parts[4]{};
-    if (address.type == BIDI_STRING && swscanf(WideTextFromBytes(address.data).c_str(), L"%u.%u.%u.%u", &parts[0],
-                                               &parts[1], &parts[2], &parts[3]) == 4) {
-        for (size_t index = 0; index < 4; ++index) entry.address[index] = static_cast<uint8_t>(parts[index]);
-        head.entryCount = 1;
-    }
-    head.entries = reinterpret_cast<const ConnectionEntry*>(buffer + sizeof(head));
-    std::memcpy(buffer, &head, sizeof(head));
-    std::memcpy(buffer + sizeof(head), &entry, sizeof(entry));
-    return 0;
-}
-
 /// The module tells its own version for any printer whose device it reaches.
 int32_t GetVersion(const char* name, uint32_t one, uint32_t form, VersionData* data) {
     if (name == nullptr || data == nullptr || one != 1) return -1;
@@ -659,7 +672,7 @@ const Interface kInterface{
     .open = Open,
     .close = Close,
     .getCalibrationData = GetCalibrationData,
-    .queryItem = QueryItem,
+    .objectAttributes = ObjectAttributes,
     .deviceOperation = DeviceOperation,
     .verify = Verify,
     .getAttributes = GetAttributes,

@@ -572,10 +572,18 @@ bool TakeSummary(void* sink, const void* answer) {
     return true;
 }
 
+bool TakeObjectSummary(void* sink, const void* answer) {
+    quor::TakeSummaryAnswer(*static_cast<quor::AttributeSummary*>(sink), answer, false);
+    return true;
+}
+
+/// The protocol version that an object-attribute request of one attribute for a summary carries.
+constexpr uint16_t kSummaryVersion = 512;
+
 }  // namespace
 
 quor::AttributeSummary DevCommServices::QueryAttributeSummary(DeviceQueryStatus& status, const quor::Interface* module,
-                                                              uint64_t device, SummaryQuery query) {
+                                                              uint64_t device, SummaryQuery query, SummaryEntry entry) {
     TraceScope trace;
     struct Asked {
         uint32_t objectId;
@@ -589,6 +597,22 @@ quor::AttributeSummary DevCommServices::QueryAttributeSummary(DeviceQueryStatus&
         status.code = DeviceQueryCode::Done;
         return summary;
     }
+    if (entry == SummaryEntry::ObjectAttributes) {
+        if (query != SummaryQuery::ModelName && query != SummaryQuery::PairFlag) {
+            status.code = DeviceQueryCode::BadArgument;
+            return summary;
+        }
+        PendingRequest pending{.take = TakeObjectSummary, .sink = &summary};
+        if (!pending.event) return summary;
+        const quor::ObjectAttributesRequest request{.header = {.version = kSummaryVersion},
+                                                    .objectId = asked.objectId,
+                                                    .attributeCount = 1,
+                                                    .attributes = &asked.attribute};
+        if (!SendAndWait(module->objectAttributes, device, &request, pending, status)) return {};
+        status.code = DeviceQueryCode::Done;
+        status.deviceError = 0;
+        return summary;
+    }
     PendingRequest pending{.take = TakeSummary, .sink = &summary};
     if (!pending.event) return summary;
     const quor::AttributeQuery request{
@@ -597,6 +621,41 @@ quor::AttributeSummary DevCommServices::QueryAttributeSummary(DeviceQueryStatus&
     status.code = DeviceQueryCode::Done;
     status.deviceError = 0;
     return summary;
+}
+
+std::vector<quor::ModuleCopy> DevCommServices::QueryObjectAttributes(DeviceQueryStatus& status,
+                                                                     const quor::Interface* module, uint64_t device,
+                                                                     std::span<const ObjectAttributesItem> items) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 1, 0};
+    std::vector<quor::ModuleCopy> answers;
+    if (items.empty()) {
+        status.code = DeviceQueryCode::Done;
+        return answers;
+    }
+    if (module == nullptr || device == 0) {
+        status.code = DeviceQueryCode::BadArgument;
+        return answers;
+    }
+    quor::ModuleCopy answer;
+    PendingRequest pending{.take = CopyAnswer<quor::kObjectAttributesAnswer>, .sink = &answer};
+    if (!pending.event) return answers;
+    for (const ObjectAttributesItem& item : items) {
+        if (item.attributes.size() > UINT16_MAX) {
+            status.code = DeviceQueryCode::BadArgument;
+            return answers;
+        }
+        const quor::ObjectAttributesRequest request{.objectId = item.objectId,
+                                                    .attributeCount = static_cast<uint16_t>(item.attributes.size()),
+                                                    .attributes = item.attributes.data()};
+        answer = {};
+        if (!SendAndWait(module->objectAttributes, device, &request, pending, status)) return answers;
+        answers.push_back(std::move(answer));
+    }
+    status.code = DeviceQueryCode::Done;
+    status.deviceError = 0;
+    trace.Result(answers.size());
+    return answers;
 }
 
 std::optional<quor::CredentialVerdict> DevCommServices::VerifyDepartmentIdPin(DeviceQueryStatus& status,

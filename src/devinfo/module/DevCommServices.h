@@ -126,10 +126,24 @@ public:
     /// What a single-attribute query asks: the model name (101, 1056), the file-box pair (501, 209), the unit of type 4
     /// (101, 1016) or the three byte lists (501, 2296).
     enum class SummaryQuery { ModelName, PairFlag, UnitTypeFlag, ByteLists };
-    /// One attribute of one object (entry 19), read from the answer while the module hands it over. Empty after a
-    /// failure, which the status tells.
+    /// Which request a single-attribute query sends: the attribute groups (entry 19), or the attributes of one object
+    /// (entry 13), which asks only for the model name or the pair flag.
+    enum class SummaryEntry { AttributeGroups, ObjectAttributes };
+    /// One attribute of one object, read from the answer while the module hands it over. Empty after a failure, which
+    /// the status tells; an entry-13 query of what it cannot ask is `BadArgument`.
     quor::AttributeSummary QueryAttributeSummary(DeviceQueryStatus& status, const quor::Interface* module,
-                                                 uint64_t device, SummaryQuery query);
+                                                 uint64_t device, SummaryQuery query,
+                                                 SummaryEntry entry = SummaryEntry::AttributeGroups);
+
+    /// Some attributes of one object, for an object-attribute request (entry 13).
+    struct ObjectAttributesItem {
+        uint32_t objectId = 0;
+        std::vector<uint16_t> attributes;
+    };
+    /// One object-attribute request per item, each after the last was answered, and a copy of each answer. The status
+    /// tells the first failure, which ends the sending; the answers of the items before it are returned.
+    std::vector<quor::ModuleCopy> QueryObjectAttributes(DeviceQueryStatus& status, const quor::Interface* module,
+                                                        uint64_t device, std::span<const ObjectAttributesItem> items);
 
     /// The device's verdict on a department ID with its PIN, both sent as numbers (entry 17).
     std::optional<quor::CredentialVerdict> VerifyDepartmentIdPin(DeviceQueryStatus& status,

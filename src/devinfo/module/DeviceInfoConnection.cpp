@@ -22,48 +22,7 @@ struct KnownModelName {
 };
 constexpr std::span<const KnownModelName> kKnownModelNames{};
 
-/// The address of the connection's first entry, which must lie whole within the answer.
-std::wstring FirstConnectionAddress(ByteView reply) {
-    const auto head = LoadAt<quor::ConnectionReply>(reply);
-    if (!head || head->entryCount == 0) return {};
-    const auto first = reinterpret_cast<uintptr_t>(head->entries);
-    const auto begin = reinterpret_cast<uintptr_t>(reply.data());
-    if (first < begin || first - begin > reply.size()) return {};
-    const auto entry = LoadAt<quor::ConnectionEntry>(reply, first - begin);
-    if (!entry || (entry->transport != quor::kTransportTcp && entry->transport != quor::kTransportUdp)) return {};
-    return Format(L"%d.%d.%d.%d", entry->address[0], entry->address[1], entry->address[2], entry->address[3]);
-}
-
-/// No connection reply comes near this; a larger need is taken for a fault of the module.
-constexpr uint32_t kLargestConnectionReply = 1 << 16;
-
 }  // namespace
-
-ModuleAddress GetDeviceAddressViaModule(const Printer& printer, ZStringView printerName) {
-    TraceScope trace;
-    DevCommServices services;
-    DeviceInfoConnection connection(services);
-    DeviceQueryStatus status;
-    if (!connection.Open(printer, printerName, status)) {
-        const bool missing =
-            status.code == DeviceQueryCode::NoDriverFolder || status.code == DeviceQueryCode::ModuleNotLoaded;
-        return {missing ? ModuleAddressResult::NoModule : ModuleAddressResult::NotAnswered};
-    }
-    const quor::Interface* module = connection.module();
-    if (module->queryItem == nullptr) return {};
-    uint32_t needed = 0;
-    if (module->queryItem(connection.device(), quor::kConnectionItem, nullptr, 0, &needed) != quor::kBufferTooSmall ||
-        needed == 0 || needed > kLargestConnectionReply) {
-        return {};
-    }
-    // Twice what it asks for, as the module may need more by the time it writes.
-    Bytes reply(size_t{needed} * 2);
-    if (module->queryItem(connection.device(), quor::kConnectionItem, reply.data(), needed * 2, &needed) < 0) {
-        return {};
-    }
-    trace.Result(true);
-    return {ModuleAddressResult::Told, FirstConnectionAddress(reply)};
-}
 
 bool DeviceInfoConnection::Start(ZStringView printerName, DeviceQueryStatus& status) {
     Close();

@@ -56,21 +56,6 @@ private:
 bool CheckDeviceModel(const DeviceInfoConnection& connection, DeviceQueryStatus& status, std::string_view expected,
                       uint32_t modelId);
 
-/// How the module's address of the printer's device came out.
-enum class ModuleAddressResult {
-    Told,
-    NoModule,     // the module is not there, or its folder is not known
-    NotAnswered,  // the module did not start, open the device or tell its connection
-};
-
-/// The IPv4 address by which the module reaches the printer's device, as dotted text; empty when its connection has
-/// none.
-struct ModuleAddress {
-    ModuleAddressResult result = ModuleAddressResult::NotAnswered;
-    std::wstring address;
-};
-ModuleAddress GetDeviceAddressViaModule(const Printer& printer, ZStringView printerName);
-
 /// True when the driver knows `name` as one that a device of `modelId` reports.
 [[nodiscard]] bool IsKnownModelName(uint32_t modelId, std::string_view name);
 

@@ -54,9 +54,7 @@ struct Interface {
     /// 12: a calibration table into `buffer`: (device, 1, object id, 0, buffer, its size, out size written).
     int32_t (*getCalibrationData)(uint64_t device, uint32_t one, uint32_t objectId, uint32_t zero, std::byte* buffer,
                                   uint32_t size, uint32_t* written);
-    /// 13: an item of the open device into `buffer`, of `size` bytes: (device, item, buffer or null, size, out size
-    /// needed). `kBufferTooSmall` without a buffer or with one too small, and the size needed set.
-    int32_t (*queryItem)(uint64_t device, uint32_t item, std::byte* buffer, uint32_t size, uint32_t* needed);
+    RequestEntry objectAttributes;      // 13
     RequestEntry deviceOperation;       // 14
     RequestEntry idBatches;             // 15
     RequestEntry listPaged;             // 16
@@ -68,7 +66,7 @@ struct Interface {
     RequestEntry verifyDigest;          // 22
 };
 static_assert(offsetof(Interface, getVersion) == 4 * 8 && offsetof(Interface, open) == 10 * 8);
-static_assert(offsetof(Interface, queryItem) == 13 * 8);
+static_assert(offsetof(Interface, objectAttributes) == 13 * 8);
 static_assert(offsetof(Interface, deviceOperation) == 14 * 8 && offsetof(Interface, verify) == 17 * 8);
 static_assert(offsetof(Interface, idBatches) == 15 * 8 && offsetof(Interface, item) == 18 * 8);
 static_assert(offsetof(Interface, getAttributes) == 19 * 8 && offsetof(Interface, listObjectAttributes) == 21 * 8);
@@ -78,33 +76,6 @@ using GetInterfaceExport = const Interface* (*)(uint32_t version);
 
 /// The name form of `open`: the printer's name alone, or "printer!!!address".
 enum class NameForm : uint32_t { PrinterName = 0, WithAddress = 1 };
-
-inline constexpr int32_t kBufferTooSmall = static_cast<int32_t>(0xC098807A);
-
-/// The item of `queryItem` that describes how the device is connected.
-inline constexpr uint32_t kConnectionItem = 10;
-
-/// One way to the device. The address is that of IPv4, in the order of its text, for the transports that carry one.
-struct ConnectionEntry {
-    uint8_t reserved0[4];
-    uint8_t address[4];
-    uint8_t reserved1[24];
-    uint16_t transport;
-    uint8_t reserved2[6];
-};
-static_assert(sizeof(ConnectionEntry) == 40 && offsetof(ConnectionEntry, transport) == 32);
-
-inline constexpr uint16_t kTransportTcp = 6;
-inline constexpr uint16_t kTransportUdp = 17;
-
-/// The connection item: its entries lie in the same buffer, after the head.
-struct ConnectionReply {
-    uint8_t reserved0[16];
-    uint32_t entryCount;
-    uint8_t reserved1[4];
-    const ConnectionEntry* entries;
-};
-static_assert(sizeof(ConnectionReply) == 32 && offsetof(ConnectionReply, entries) == 24);
 
 /// The head of a calibration table's answer; the table is `size` bytes from `offset` of the same buffer.
 struct CalibrationDataHeader {

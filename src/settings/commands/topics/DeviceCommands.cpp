@@ -41,14 +41,10 @@ SdkResult DeviceAddress(const SDK& command) {
     if (address && address->size() < kAddressCapacity) {
         return command.buffer.WriteText(AnsiToWide(*address), kAddressCapacity);
     }
-    // Else the address by which the device-information module reaches the device, which may have none.
-    const ModuleAddress told = GetDeviceAddressViaModule(command.context.printer(), command.context.printerName());
-    switch (told.result) {
-    case ModuleAddressResult::Told: return command.buffer.WriteText(told.address, kAddressCapacity);
-    case ModuleAddressResult::NoModule: return SdkResult::Unsupported;
-    case ModuleAddressResult::NotAnswered: return SdkResult::Failed;
-    }
-    return SdkResult::Failed;
+    // Else the address that the printer's port tells.
+    const auto port = GetPortIpAddressViaXcv(command.context.printer());
+    if (!port || port->empty() || port->size() >= kAddressCapacity) return SdkResult::Failed;
+    return command.buffer.WriteText(*port, kAddressCapacity);
 }
 
 /// Callers tell from the language which colours the driver can render.
