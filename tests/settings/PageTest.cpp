@@ -193,6 +193,25 @@ TEST_CASE("the page activated right after an apply keeps its controls, and the n
     CHECK(page.text(kOrderList) == L"2 drawers");
 }
 
+constexpr ControlId kCopiesDialog{113};
+constexpr ItemDescriptor kWithButton[] = {
+    kItems[3], {.kind = Kind<CmSvPushButton>, .key = "T$CopiesDialog", .id = SettingId{9}, .control = kCopiesDialog}};
+
+TEST_CASE("a button tells a change only when its click changed a record, and is released again") {
+    TestSettings test;
+    test.settings().dm.dmCopies = 1;
+    test.Rebuild(kWithButton, "T$Copies(5) :- T$CopiesDialog(ON).");
+    const Page page(test.manager());
+    page.Add(WC_BUTTONW, BS_PUSHBUTTON, {kCopiesDialog});
+    page->OnInitDialog();
+
+    CHECK(page->OnCommand(kCopiesDialog));
+    CHECK(test.settings().dm.dmCopies == 5);
+    CHECK(test.value(SettingId{9}) == "OFF");
+    CHECK_FALSE(page->OnCommand(kCopiesDialog));
+    CHECK(test.value(SettingId{9}) == "OFF");
+}
+
 TEST_CASE("a click in the preview changes the item that it stands for") {
     const Settings test("T$Order(_) :- T$TwoSided(OFF), disable_element(T$Order, [B]).");
     const SamplePage page(test);
