@@ -3,6 +3,7 @@
 #include <array>
 
 #include "settings/SampleItems.h"
+#include "settings/conflict/RuleCallbacks.h"
 
 namespace velmo::sample {
 namespace {
@@ -44,6 +45,45 @@ TEST_CASE("the rules set a number only within its range, and an option by its re
     test.Switch(kTwoSided, true);
     CHECK(test.value(kOrder) == "C");
     CHECK(test.storedOrder() == 2);
+}
+
+TEST_CASE("the rules' state services keep what is hidden disabled and what is unsupported hidden") {
+    const Settings test;
+    void* host = &test.manager().rules();
+    const rules::QvxHandlerTableById& byId = HandlersById();
+    const auto copies = static_cast<uint32_t>(kCopies);
+    const auto order = static_cast<uint32_t>(kOrder);
+    const CmSvItem& field = test.item(kCopies);
+
+    CHECK(byId.control.hide(host, copies) == 0);
+    CHECK(byId.control.enable(host, copies) == 0);
+    CHECK(byId.control.show(host, copies) == 0);
+    CHECK((field.visible() && !field.enabled()));
+    CHECK(byId.control.enable(host, copies) == 0);
+    CHECK(field.enabled());
+
+    CHECK(byId.elements.hideElement(host, order, "B") == 0);
+    CHECK(byId.elements.enableElement(host, order, "B") == 0);
+    CHECK(byId.elements.disableElement(host, order, "C") == 0);
+    struct Count {
+        const char* enabled;
+        const char* shown;
+        int32_t answer;
+        uint32_t count;
+    };
+    for (const Count& c :
+         {Count{"ON", nullptr, 0, 2}, {"OFF", "OFF", 0, 1}, {"OFF", "ON", 0, 1}, {"YES", nullptr, -3, 0}}) {
+        uint32_t count = 0;
+        CHECK(byId.items.countElements(host, order, c.enabled, c.shown, &count) == c.answer);
+        CHECK(count == c.count);
+    }
+    CHECK(byId.elements.hideElement(host, order, "E") == -3);
+    CHECK(byId.elements.hideElement(host, copies, "B") == -4);
+
+    CHECK(byId.status.makeUnsupported(host, copies, 0) == 0);
+    CHECK(byId.control.show(host, copies) == 0);
+    CHECK_FALSE(field.visible());
+    CHECK(byId.control.show(host, 999) == -1);
 }
 
 TEST_CASE("what the rules disable refuses commands, and tells why") {
