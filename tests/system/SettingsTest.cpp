@@ -1,6 +1,7 @@
 // The settings record and the capabilities, as applications ask the spooler for them.
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
 
@@ -211,6 +212,39 @@ TEST_CASE("faults in commands on a binding take no memory with them, and the bin
     value = 9;
     CHECK(command(kGet, &value) == 0);
     CHECK(value == 0U);
+    CHECK(printer.Export<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(binding) == 0);
+}
+
+TEST_CASE("a binding answers from the caller's record after a command on it faulted half way") {
+    constexpr DWORD kGet = 2, kList = 4, kCopies = 0x100414, kPaperSizes = 0x10013;
+    const TestPrinter printer(DeviceModel::Colour);
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    REQUIRE(settings->dmCopies == 1);
+    auto& run = printer.Export<decltype(VelmoDeviceModeW)>("VelmoDeviceModeW");
+    DeviceModeBinding* binding =
+        printer.Export<decltype(VelmoDeviceModeInit)>("VelmoDeviceModeInit")(printer.name().c_str(), settings.get());
+    REQUIRE(binding != nullptr);
+    const auto copies = [&] {
+        std::array<DWORD, 20> value{9};
+        return run(nullptr, printer.name().c_str(), &binding, kGet, kCopies, settings.get(), value.data()) == 0
+                   ? std::optional(value[0])
+                   : std::nullopt;
+    };
+    const auto faultWith = [&](auto change) {
+        change(*settings.get());
+        // The binding takes the record's change into its context first, and then the command faults.
+        CHECK(run(nullptr, printer.name().c_str(), &binding, kList, kPaperSizes, settings.get(),
+                  reinterpret_cast<void*>(0x100)) == 1);
+    };
+
+    // The caller keeps the record that it had, since the command failed.
+    faultWith([](DEVMODEW& record) { record.dmCopies = 5; });
+    settings->dmCopies = 1;
+    CHECK(copies() == 1U);
+    // A context built in the call that faulted is given back with the rest of that call's memory.
+    faultWith([](DEVMODEW& record) { record.dmScale = 90; });
+    settings->dmCopies = 3;
+    CHECK(copies() == 3U);
     CHECK(printer.Export<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")(binding) == 0);
 }
 
