@@ -137,6 +137,12 @@ public:
             WindowDriver driver([&] { EditPrinterProperties(printer_); });
             driver.top().SelectPage(L"Device Settings");
             driver.top().Answer(IDOK);
+            // A configuration that could not be read is not stored over: the sheet says so, and stays.
+            if (!driver.finished()) {
+                CHECK(driver.top().message().find(L"could not be saved") != std::wstring::npos);
+                driver.top().Answer(IDOK);
+                driver.top().Answer(IDCANCEL);
+            }
             driver.Finish();
         }
     }
@@ -185,6 +191,9 @@ TEST_CASE("every stored value damaged in turn leaves every call working and the 
             // The configuration is read as it was, and written back no different.
             CHECK(StoredConfiguration::Of(printer).read == configuration.read);
             CHECK(calls.Papers() == papers);
+        } else if (damage != Damage::Emptied) {
+            // What the driver cannot read, it leaves for a repair.
+            CHECK(printer.GetPrinterDataValue(value.name)->data == bytes);
         }
         // Nothing the calls stored makes the next round meet anything but the one damaged value.
         for (const StoredValue& each : values) each.Write(printer, each.data);

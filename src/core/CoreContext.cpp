@@ -210,8 +210,9 @@ DeviceOptionBlock* CoreContext::deviceOptions() {
     if (!deviceOptions_ && driverData()) {
         auto stored = std::exchange(unparsedDeviceOptions_, std::nullopt);
         if (!stored) stored = ReadStoredDeviceOptions(printer());
-        keepsUnreadDeviceOptions_ = stored->unreadable;
-        deviceOptions_ = LoadDeviceOptionBlock(*this, std::move(*stored));
+        LoadedDeviceOptions loaded = LoadDeviceOptionBlock(*this, std::move(*stored));
+        keepsUnreadDeviceOptions_ = loaded.keepsStored;
+        deviceOptions_ = std::move(loaded.block);
     }
     return deviceOptions_ ? &*deviceOptions_ : nullptr;
 }

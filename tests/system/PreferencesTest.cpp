@@ -131,6 +131,39 @@ TEST_CASE("the user's department ID and PIN stay out of the configuration that e
     CHECK_FALSE(holds(L"271828"));
 }
 
+TEST_CASE("OK in Printer Properties leaves a stored configuration that could not be read as it was, and says so") {
+    const TestPrinter printer(DeviceModel::Colour);
+    FitStapler(printer, false);
+    const auto stored = [&] {
+        return ReadSplitPrinterData(printer, printer_value::kDeviceOption,
+                                    GetSplitPrinterDataSize(printer, printer_value::kDeviceOption));
+    };
+    const auto whole = stored();
+    REQUIRE(whole);
+    const struct {
+        const char* name;
+        void (*damage)(Bytes&);
+    } damages[] = {
+        {"cut short", [](Bytes& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"a damaged header", [](Bytes& bytes) { StoreAt<uint16_t>(bytes, 0, 0xFFFF); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        INFO(std::string(name));
+        Bytes damaged = *whole;
+        damage(damaged);
+        REQUIRE(ReplaceSplitPrinterData(printer, printer_value::kDeviceOption, damaged));
+
+        WindowDriver driver([&] { EditPrinterProperties(printer); });
+        driver.top().SelectPage(L"Device Settings");
+        driver.top().Answer(IDOK);
+        CHECK(driver.top().message().find(L"could not be saved") != std::wstring::npos);
+        driver.top().Answer(IDOK);
+        driver.top().Answer(IDCANCEL);
+        driver.Finish();
+        CHECK(stored() == damaged);
+    }
+}
+
 TEST_CASE("a favourite added in one sheet is offered in the next") {
     const TestPrinter printer(DeviceModel::Mono);
     constexpr std::wstring_view kName = L"Kept between sheets";

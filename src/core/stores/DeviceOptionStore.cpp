@@ -42,12 +42,15 @@ DeviceOptionHeader CarriedOver(const StoredDeviceOptions& stored, const DeviceOp
     return header;
 }
 
-enum class Adoption { Copied, Converted, Refused };
+/// `Foreign` options are another language's, which this driver's defaults replace; `Unreadable` ones are cut short or
+/// damaged, and this driver cannot tell what they held.
+enum class Adoption { Copied, Converted, Foreign, Unreadable };
 
 Adoption AdoptStoredOptions(CoreContext& core, DeviceOptionBlock& block, ByteView bytes) {
     const DeviceOptionHeader own = NewHeader(*core.driverData());
     auto stored = ParseStoredDeviceOptions(bytes);
-    if (!stored || !IsForLanguage(*stored, own)) return Adoption::Refused;
+    if (!stored) return Adoption::Unreadable;
+    if (!IsForLanguage(*stored, own)) return Adoption::Foreign;
 
     const bool isCurrent =
         core.hooks().CheckDeviceBlockVersion(core, *stored) && stored->format == DeviceOptionFormat::Current;
@@ -57,11 +60,11 @@ Adoption AdoptStoredOptions(CoreContext& core, DeviceOptionBlock& block, ByteVie
     block.header() = CarriedOver(*stored, own);
     if (isCurrent) {
         const size_t size = sameExtension ? block.payload().size() : stored->header.payloadSize;
-        if (size > stored->payload.size()) return Adoption::Refused;
+        if (size > stored->payload.size()) return Adoption::Unreadable;
         CopyBytes(block.payload(), stored->payload.first(size));
         if (sameExtension) return Adoption::Copied;
     }
-    if (!core.hooks().ConvertDeviceBlock(core, block, *stored)) return Adoption::Refused;
+    if (!core.hooks().ConvertDeviceBlock(core, block, *stored)) return Adoption::Unreadable;
     if (extension) extension->ConvertDeviceOptions(block, bytes, stored->format);
     return Adoption::Converted;
 }
@@ -81,23 +84,27 @@ StoredDeviceOptionBytes ReadStoredDeviceOptions(const Printer& printer) {
     return {.bytes = std::move(*bytes), .sizeValueMissing = true};
 }
 
-DeviceOptionBlock LoadDeviceOptionBlock(CoreContext& core, StoredDeviceOptionBytes stored) {
-    DeviceOptionBlock block(core.deviceOptionsSize());
+LoadedDeviceOptions LoadDeviceOptionBlock(CoreContext& core, StoredDeviceOptionBytes stored) {
+    LoadedDeviceOptions loaded{.block = DeviceOptionBlock(core.deviceOptionsSize()), .keepsStored = stored.unreadable};
+    DeviceOptionBlock& block = loaded.block;
+    const bool fromPrinter = !stored.bytes.empty();
     if (stored.bytes.empty() && !stored.unreadable) stored.bytes = ReadCustomizedDeviceOptions(core);
     if (stored.bytes.empty()) {
         InitDeviceOptionBlock(core, block);
-        return block;
+        return loaded;
     }
 
     const Adoption adoption = AdoptStoredOptions(core, block, stored.bytes);
-    if (adoption == Adoption::Refused) InitDeviceOptionBlock(core, block);
+    if (adoption == Adoption::Foreign || adoption == Adoption::Unreadable) InitDeviceOptionBlock(core, block);
+    // The printer's own options may still be whole elsewhere, or be repaired: the defaults must not replace them.
+    if (adoption == Adoption::Unreadable && fromPrinter) loaded.keepsStored = true;
     ApplyLockButtonStatus(core, block);
 
     // With the size known, later loads need not measure the chunks.
     if (adoption == Adoption::Copied && stored.sizeValueMissing) {
         core.printer().SetPrinterDataDword(kDeviceOptionSize, static_cast<uint32_t>(stored.bytes.size()));
     }
-    return block;
+    return loaded;
 }
 
 bool InitDeviceOptionBlock(CoreContext& core, DeviceOptionBlock& block) {

@@ -19,9 +19,15 @@ struct StoredDeviceOptionBytes {
 /// missing, or does not fit them.
 [[nodiscard]] StoredDeviceOptionBytes ReadStoredDeviceOptions(const Printer& printer);
 
+/// The context's block, and whether the printer's stored options must stay as they are.
+struct LoadedDeviceOptions {
+    DeviceOptionBlock block;
+    bool keepsStored = false;  // they are there, but could not be read or made sense of; the block holds the defaults
+};
+
 /// Makes the context's block from what is stored, or else from the customization's options, converting those of older
 /// drivers. Gives the defaults when there is nothing usable. The context must have its data file.
-[[nodiscard]] DeviceOptionBlock LoadDeviceOptionBlock(CoreContext& core, StoredDeviceOptionBytes stored);
+[[nodiscard]] LoadedDeviceOptions LoadDeviceOptionBlock(CoreContext& core, StoredDeviceOptionBytes stored);
 
 /// Resets `block` to the defaults of the printer's product class. False without a data file.
 bool InitDeviceOptionBlock(CoreContext& core, DeviceOptionBlock& block);

@@ -129,11 +129,12 @@ TEST_CASE("A user's department ID and PIN are not stored with the printer") {
     CHECK(FieldText(core.device().accounts.departmentPin) == L"");
 }
 
-TEST_CASE("Damaged or foreign options give the defaults") {
+TEST_CASE("Damaged or foreign options give the defaults, and only foreign ones are stored over") {
     TestCore core;
     const Bytes defaults = CopyOf(core.options());
     core.device().engineSpeed = 77;
     Bytes stored = CopyOf(core.options());
+    bool foreign = false;
 
     SUBCASE("one byte short") {
         stored.pop_back();
@@ -152,6 +153,7 @@ TEST_CASE("Damaged or foreign options give the defaults") {
     }
     SUBCASE("another language") {
         StoreAt<uint16_t>(stored, 2, 8192);
+        foreign = true;
     }
     SUBCASE("a header size past the end") {
         StoreAt<uint16_t>(stored, 12, 0xFFFF);
@@ -166,6 +168,15 @@ TEST_CASE("Damaged or foreign options give the defaults") {
     PutStoredOptions(core.printer(), stored);
     core.Reopen();
     CHECK(CopyOf(core.options()) == defaults);
+
+    // What this driver cannot read may be a configuration that a repair of the printer's data brings back.
+    SetLastError(0);
+    CHECK(core->StoreDeviceOptions(core.options()) == foreign);
+    if (!foreign) CHECK(GetLastError() == ERROR_INVALID_DATA);
+    const Printer& printer = core.printer();
+    const auto kept = ReadSplitPrinterData(printer, L"DeviceOption", GetSplitPrinterDataSize(printer, L"DeviceOption"));
+    REQUIRE(kept);
+    CHECK(*kept == (foreign ? defaults : stored));
 }
 
 TEST_CASE("Older headers keep their common values") {
