@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/CoreContext.h"
 #include "core/record/RecordCache.h"
+#include "core/record/RecordChecks.h"
 #include "core/record/RecordMerge.h"
 #include "core/record/SerializedRecord.h"
 
@@ -30,8 +31,9 @@ public:
         MergeDuplexAndCollate();
         if (Take(DM_DEFAULTSOURCE)) target_.dm.dmDefaultSource = source_.dm.dmDefaultSource;
         if (Take(DM_TTOPTION)) target_.dm.dmTTOption = source_.dm.dmTTOption;
-        if (Take(DM_MEDIATYPE)) target_.dm.dmMediaType = source_.dm.dmMediaType;
-        if (Take(DM_DITHERTYPE)) target_.dm.dmDitherType = source_.dm.dmDitherType;
+        // A value that the driver would refuse when the record comes back would cost all its other settings then.
+        if (Take(DM_MEDIATYPE) && Valid(DM_MEDIATYPE)) target_.dm.dmMediaType = source_.dm.dmMediaType;
+        if (Take(DM_DITHERTYPE) && Valid(DM_DITHERTYPE)) target_.dm.dmDitherType = source_.dm.dmDitherType;
     }
 
 private:
@@ -41,6 +43,9 @@ private:
         target_.SetFields(field);
         return true;
     }
+
+    /// True when the source's value of `field` is one that the driver takes in when a record comes back.
+    bool Valid(DWORD field) const { return HoldsValidPublicValue(source_.dm, field); }
 
     bool FindUnsetPaperSize() {
         if (!source_.hasFields(DM_PAPERSIZE | kPaperMeasures)) return false;
@@ -142,10 +147,7 @@ private:
     }
 
     void MergeColor() {
-        const short color = source_.dm.dmColor;
-        if (data_.color == TriState::On && Take(DM_COLOR) && (color == DMCOLOR_MONOCHROME || color == DMCOLOR_COLOR)) {
-            target_.dm.dmColor = color;
-        }
+        if (data_.color == TriState::On && Take(DM_COLOR) && Valid(DM_COLOR)) target_.dm.dmColor = source_.dm.dmColor;
 
         // Such a job only asks programs for colour, to make better greys from it.
         const bool monochromeInDisguise = source_.graphics.flags.has(GraphicsFlag::MonoHighGradation) &&

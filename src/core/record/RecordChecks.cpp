@@ -1,6 +1,7 @@
 #include "core/record/RecordChecks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace velmo {
@@ -166,11 +167,15 @@ bool IsStorableSurfaceBitsPerPixel(int bits) {
     return IsOneOf(bits, 1, 8, 24);
 }
 
-bool ValidateIncomingPublicPart(const DEVMODEW& dm) {
-    const struct {
-        DWORD field;
-        bool valid;
-    } checks[] = {
+namespace {
+
+struct PublicFieldCheck {
+    DWORD field;
+    bool valid;
+};
+
+std::array<PublicFieldCheck, 12> CheckPublicFields(const DEVMODEW& dm) {
+    return {{
         {DM_SCALE, dm.dmScale >= 0},
         {DM_COPIES, dm.dmCopies >= 0},
         {DM_COLOR, InRange(dm.dmColor, DMCOLOR_MONOCHROME, DMCOLOR_COLOR)},
@@ -183,9 +188,21 @@ bool ValidateIncomingPublicPart(const DEVMODEW& dm) {
         {DM_ICMINTENT, IsStandardOrPrivate(dm.dmICMIntent, DMICM_ABS_COLORIMETRIC)},
         {DM_MEDIATYPE, IsStandardOrPrivate(dm.dmMediaType, DMMEDIA_GLOSSY)},
         {DM_DITHERTYPE, IsStandardOrPrivate(dm.dmDitherType, DMDITHER_GRAYSCALE)},
-    };
+    }};
+}
+
+}  // namespace
+
+bool HoldsValidPublicValue(const DEVMODEW& dm, DWORD field) {
+    const auto checks = CheckPublicFields(dm);
+    const auto check = std::ranges::find(checks, field, &PublicFieldCheck::field);
+    return check == checks.end() || check->valid;
+}
+
+bool ValidateIncomingPublicPart(const DEVMODEW& dm) {
     return IsWideTextTerminatedWithin(dm.dmDeviceName) && IsValidPaperFields(dm) &&
-           std::ranges::all_of(checks, [&dm](auto check) { return (dm.dmFields & check.field) == 0 || check.valid; });
+           std::ranges::all_of(CheckPublicFields(dm),
+                               [&dm](auto check) { return (dm.dmFields & check.field) == 0 || check.valid; });
 }
 
 bool ValidateIncomingSections(const WorkingSettingsRecord& record) {

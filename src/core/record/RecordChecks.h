@@ -20,6 +20,10 @@ constexpr bool IsWideTextTerminatedWithin(std::span<const wchar_t> field) {
 /// True when every field that dmFields names holds a value that Windows defines or leaves to drivers.
 [[nodiscard]] bool ValidateIncomingPublicPart(const DEVMODEW& dm);
 
+/// True when the one public field `field` (a DM_ bit) holds a value that `ValidateIncomingPublicPart` accepts, whether
+/// dmFields names it or not; true for a field that it does not check.
+[[nodiscard]] bool HoldsValidPublicValue(const DEVMODEW& dm, DWORD field);
+
 /// True when the core's sections hold only values that some version of the driver writes.
 [[nodiscard]] bool ValidateIncomingSections(const WorkingSettingsRecord& record);
 

@@ -126,6 +126,34 @@ TEST_CASE_FIXTURE(Fixture, "public fields are held to what the data file allows"
     }
 }
 
+TEST_CASE_FIXTURE(Fixture, "a record made from another driver's is taken back whole when it comes again") {
+    const struct {
+        const char* name;
+        DWORD field;
+        void (*set)(DEVMODEW&);
+    } cases[] = {
+        {"media type 0", DM_MEDIATYPE, [](DEVMODEW& dm) { dm.dmMediaType = 0; }},
+        {"media type 4", DM_MEDIATYPE, [](DEVMODEW& dm) { dm.dmMediaType = 4; }},
+        {"dither type 11", DM_DITHERTYPE, [](DEVMODEW& dm) { dm.dmDitherType = 11; }},
+        {"colour matching 0", DM_ICMMETHOD, [](DEVMODEW& dm) { dm.dmICMMethod = 0; }},
+        {"colour matching 5", DM_ICMMETHOD, [](DEVMODEW& dm) { dm.dmICMMethod = 5; }},
+        {"intent 0", DM_ICMINTENT, [](DEVMODEW& dm) { dm.dmICMIntent = 0; }},
+        {"intent 255", DM_ICMINTENT, [](DEVMODEW& dm) { dm.dmICMIntent = 255; }},
+        {"font option 5", DM_TTOPTION, [](DEVMODEW& dm) { dm.dmTTOption = 5; }},
+        {"font option 0", DM_TTOPTION, [](DEVMODEW& dm) { dm.dmTTOption = 0; }},
+    };
+    for (const auto& each : cases) {
+        INFO(std::string(each.name));
+        DEVMODEW foreign = MakeForeignDevMode();
+        foreign.dmFields = DM_PAPERSIZE | each.field;
+        each.set(foreign);
+        WorkingSettingsRecord merged = TakeIn(BytesOf(foreign));
+        // The user then changes a private setting, and the program hands the record in again.
+        CopyText(merged.mailbox.documentName, L"memo");
+        CHECK(FieldText(TakeIn(SerializeRecord(core, merged)).mailbox.documentName) == L"memo");
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "a paper is found by its code, its name or its measures") {
     const DEVMODEW legal = MergePublic(DM_PAPERSIZE, [](auto& dm) { dm.dmPaperSize = DMPAPER_LEGAL; });
     CHECK(legal.dmPaperWidth == 2159);
