@@ -150,8 +150,28 @@ TEST_CASE("every settings command writes no more than it announced, whatever the
             Binding* binding = caller.Open(settings);
             REQUIRE(binding != nullptr);
             for (DWORD function = kSdkVersion; function <= kLastFunction; ++function) {
-                // A batch's buffer says its own size.
+                // A batch's buffer says its own size: each function is asked for alone in one, as below.
                 if (function == kBatchQuery) continue;
+                for (const auto [measure, fill] : {std::pair{SdkMode::ValueType, SdkMode::GetValue},
+                                                   std::pair{SdkMode::OptionCount, SdkMode::OptionList}}) {
+                    // The offset of the answers, the function and the zero that ends the list, then the answers.
+                    constexpr size_t kList = 3 * sizeof(uint32_t);
+                    Bytes batch(kList + sizeof(uint32_t));
+                    StoreAt<uint32_t>(batch, 0, kList);
+                    StoreAt<uint32_t>(batch, sizeof(uint32_t), function);
+                    {
+                        const GuardedBytes measured(batch);
+                        static_cast<void>(
+                            caller.Command(measure, kBatchQuery, settings, measured.bytes().data(), &binding));
+                        CopyBytes(batch, measured.bytes());
+                    }
+                    const size_t bytes = LoadAt<uint32_t>(batch, kList).value_or(0);
+                    batch.resize(kList + bytes);
+                    const GuardedBytes buffer(batch, 64);
+                    static_cast<void>(caller.Command(fill, kBatchQuery, settings, buffer.bytes().data(), &binding));
+                    CHECK_MESSAGE(buffer.guardIntact(), "round ", round, ", a batch of function ", function, ", mode ",
+                                  std::to_underlying(fill), ": written past the ", bytes, " bytes announced");
+                }
                 const size_t size = caller.Announced(SdkMode::ValueType, function, settings, &binding);
                 const size_t count = caller.Announced(SdkMode::OptionCount, function, settings, &binding);
                 const std::pair<SdkMode, size_t> queries[] = {

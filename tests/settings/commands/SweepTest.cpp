@@ -105,6 +105,33 @@ TEST_CASE("queries stay inside the announced size, need no buffer, and change no
     });
 }
 
+/// A batch of the one function, measured in `measure` and then filled in `fill` on a buffer of exactly its list and the
+/// size announced, and checks that it wrote nothing behind them.
+void RunBatchWithin(const TestCommands& test, SdkMode measure, SdkMode fill, Fn function) {
+    // The offset of the output, the function, the zero that ends the list.
+    constexpr size_t kList = 3 * sizeof(uint32_t);
+    Bytes bytes(kList + sizeof(uint32_t));
+    StoreAt<uint32_t>(bytes, 0, kList);
+    StoreAt<uint32_t>(bytes, sizeof(uint32_t), std::to_underlying(function));
+    REQUIRE(RunGuarded(test, measure, Fn::BatchQuery, bytes) == SdkResult::Ok);
+    const size_t announced = *LoadAt<uint32_t>(bytes, kList);
+
+    bytes.resize(kList + announced);
+    const test::GuardedBytes buffer(bytes, 64);
+    CHECK(test.Run(fill, Fn::BatchQuery, SdkBuffer(buffer.bytes().data())) == SdkResult::Ok);
+    CHECK_MESSAGE(buffer.guardIntact(), "a batch in mode ", std::to_underlying(fill), " wrote past the ", announced,
+                  " bytes announced");
+}
+
+TEST_CASE("a batch of any one function stays inside the size that it announced") {
+    ForEachFunction([](const TestCommands& test, Fn function) {
+        const Snapshot before(test);
+        RunBatchWithin(test, ValueType, GetValue, function);
+        RunBatchWithin(test, OptionCount, OptionList, function);
+        CHECK(before.unchanged());
+    });
+}
+
 TEST_CASE("no value damages the record, and one that the table refuses leaves it as it was") {
     ForEachFunction([](const TestCommands& test, Fn function) {
         const size_t size = Announced(test, ValueType, function);
