@@ -1,5 +1,7 @@
 #include "TestRules.h"
 
+#include <vector>
+
 namespace velmo::rules {
 namespace {
 
@@ -64,6 +66,54 @@ TEST_CASE("a setting is asked by entity, else by id, else by name, and a callbac
     CHECK(QVX_main(handle, "?- status(A, _) | status(B, _) | status(C, _).") == kQvxOk);
     CHECK(asked == "A7!");
     CHECK(QVX_finish(handle) == kQvxOk);
+}
+
+TEST_CASE("without a platform option, the host's page-composition answer decides between winNT and Folverin") {
+    static int32_t pageComposition;
+    const struct {
+        QvxOptionFlags platform;
+        bool asked;
+        int32_t answer;
+        std::vector<int32_t> holding;  // 1: winNT, 2: Folverin
+    } cases[] = {
+        {0, true, 0, {1}},
+        {0, true, 1, {2}},
+        {0, false, 0, {1}},
+        {kQvxWin2k, true, 0, {}},
+    };
+    for (const auto& [platform, asked, answer, holding] : cases) {
+        CAPTURE(answer);
+        pageComposition = answer;
+        std::vector<int32_t> messages;
+        QvxHandlerTableByName byName{};
+        byName.showMessage = [](void* host, int32_t message) {
+            static_cast<std::vector<int32_t>*>(host)->push_back(message);
+            return 0;
+        };
+        if (asked) byName.isFolverinMode = [](void*) { return pageComposition; };
+
+        QvxHandle* handle = nullptr;
+        REQUIRE(QVX_init(&handle, &messages, kQvxCheckMode | platform) == kQvxOk);
+        QVX_SetHandler(handle, &byName);
+        CHECK(QVX_main(handle, "nt(1) :- winNT.  page(1) :- Folverin.") == kQvxOk);
+        CHECK(QVX_main(handle, "?- nt(1), message(1).  ?- page(1), message(2).") == kQvxOk);
+        CHECK(messages == holding);
+        QVX_finish(handle);
+    }
+}
+
+TEST_CASE("an id names the first setting bound to it, and a check that changes nothing re-evaluates nothing") {
+    RuleHost host;
+    host.AddSwitches({"A", "B"});
+    QVX_SetID(host.handle, "Twin", 1);
+    host.Load("A(ON) :- B(ON).  Twin(ON) :- true.");
+    CHECK(QVX_checkConflictID(host.handle, 1) == kQvxOk);
+    CHECK(host["A"].text == "OFF");
+
+    const QvxOrderEntry* order = nullptr;
+    CHECK(QVX_GetOrder(host.handle, &order) == kQvxError);
+    CHECK(QVX_checkConflict(host.handle, "Twin") == kQvxOk);
+    CHECK(host["A"].text == "ON");
 }
 
 TEST_CASE("an error text is cut to its buffer") {

@@ -68,12 +68,14 @@ TEST_CASE("a bad text gives its code, line and message, and the handle stays usa
         {"?- assert(status(a, b)).", 257, "%% 1 :System functor 'status' can't redefined.\n"},
         {"a(1) :: $$(2) :- b.", 258, "%% 1 :Don't use no propagate functor in property.\n"},
         {"$$(a, b) :- c.", 259, "%% 1 :No propagate functor must be one argument.\n"},
+        {"a(2147483647).  a(2147483648).", 262, "%% 1 :Integer overflow.\n"},
         {"a(4294967297).", 262, "%% 1 :Integer overflow.\n"},
         {"a(2097152MB).", 262, "%% 1 :Integer overflow.\n"},
         {"a :- ().", 263, "%% 1 :Match void paren.\n"},
         {"\n\na(b.", 264, "%% 3 :Unmatch parren.\n"},
         {"a([b ; c]).", 265, "%% 1 :Unmatch bracket.\n"},
         {"a(b,).", 268, "%% 1 :Binary operator need two operand.\n"},
+        {"a :- .", 268, "%% 1 :Binary operator need two operand.\n"},
         {"a().", 269, "%% 1 :Functor 'a' has no parameter.\n"},
         {"a :- not.", 270, "%% 1 :Prefix operator need one operand.\n"},
         {"a(1) :- wait([f(x)]).\nb.\n", 271, "%% 1 :wait/1 have not atom element.\n"},
@@ -90,6 +92,7 @@ TEST_CASE("a bad text gives its code, line and message, and the handle stays usa
         {"a(_X) :- _X is 7 / 0.", 281, "%% 1 :Division by zero.\n"},
         {"$a(1) :- constant, 1 < 2.", 282, "%% 1 :Too complex constant rule.\n"},
         {"a b.", 283, "%% 1 :Predicate without '.'.\n"},
+        {"'a''b'.", 283, "%% 1 :Predicate without '.'.\n"},
         {"_X :- a.", 284, "%% 1 :Not functor predicate.\n"},
         {Repeat("n", 511) + ".\n" + Repeat("n", 512) + ".", 285, "%% 2 :Too long variable name.\n"},
         {"?zz.", 286, "%% 1 :Abbrev 'zz' not defined.\n"},
@@ -153,6 +156,7 @@ TEST_CASE("goals succeed and fail as the language says") {
         {"(_X = 1, fail | var(_X))", true},
         {"_X == _Y", false},
         {"_X is 2 * 7 mod 4 + (1 << 33), _X =:= 8", true},
+        {"(a = b = c) == ((a = b) = c), (a = b = c) \\== (a = (b = c)), (x - y - z) == ((x - y) - z)", true},
         {"_X is \\ 0, _Y is - _X, _Y >= 1, _Y <= 1, _Y =\\= 2", true},
         {"sum(2, _A, 5), sub(_B, 2, 5), sub(9, _C, 5), [_A, _B, _C] == [3, 7, 4]", true},
         {"multiply(_A, 3, 7), quotient(_B, 2, 3), quotient(9, _C, 4), [_A, _B, _C] == [2, 6, 2]", true},
@@ -216,8 +220,13 @@ TEST_CASE("built-ins reach the host") {
     host["Paper"].cells["A3.Rotated"] = 1;
     host.Add("Copies", ValueKind::Numeric).number = 3;
     host.Add("Device", ValueKind::Capability);
+    host.AddChoice("Memory", {"300MB", "12 MB", "64KB"});
 
     CHECK(Holds(host, "status(Paper, A4), status(Copies, 3), init_status(Paper, FIRST), prev_status(Copies, 77)"));
+    for (const auto& [keyword, value] : {std::pair{"300MB", "307200"}, {"12 MB", "12288"}, {"64KB", "64"}}) {
+        host["Memory"].text = keyword;
+        CHECK(Holds(host, std::string("status(Memory, ") + value + ")"));
+    }
     CHECK(Holds(host, "cstatus(Paper, B5), cstatus(Paper, 2), cstatus(Copies, 99)"));
     CHECK_FALSE(Holds(host, "cstatus(Paper, B4) | cstatus(Paper, 3) | cstatus(Copies, 100) | status(Device, _)"));
     CHECK(Holds(host, "count_element(Paper, 2), count_element(Paper, OFF, _, 1), index_element(Paper, B5, 2)"));

@@ -122,7 +122,8 @@ QvxResult PreSetWithoutRules(Engine& engine, std::string_view name, HostKey key)
 
     FunctorRecord& setting = engine.symbols.Setting(engine.symbols.Intern(name));
     setting.flags.Set(FunctorFlag::Done);
-    setting.valueKind = *kind;
+    // Only a kind whose values the engine reads is kept; any other is asked again when the value is.
+    if (*kind >= ValueKind::OnOff && *kind <= ValueKind::String) setting.valueKind = *kind;
     return kQvxConflict;
 }
 
