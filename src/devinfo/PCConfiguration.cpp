@@ -1115,15 +1115,13 @@ bool PCConfiguration::QueryDepartmentIdViaModule(AccountEntry& account, Retrieva
         result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
         return false;
     }
-    const DeviceAttributeRequest units{.objects = {quor::kDeviceObject}, .attributes = {quor::kOptionalUnitsAttribute}};
-    const auto answers =
-        services.GetDeviceAttributes(status, connection.module(), connection.device(), std::span(&units, 1));
+    // The unit-type flag tells whether the device has the unit of kind 4, which looks departments up.
+    const quor::AttributeSummary units = services.QueryAttributeSummary(
+        status, connection.module(), connection.device(), DevCommServices::SummaryQuery::UnitTypeFlag);
     result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
     if (!result.succeeded()) return false;
-    const auto record = std::make_unique<DeviceInformationRecord>();
-    DevCommServices::StoreDeviceResults(*record, answers);
     const auto id = PadAccountIdText(account.idText);
-    if (!HasOptionalUnit(*record, kDepartmentUnit) || !id) {
+    if (units.unitTypeFlag != 1 || !id) {
         result.deviceCode = kDepartmentLookupUnsupported;
         return false;
     }

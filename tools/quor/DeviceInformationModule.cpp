@@ -42,8 +42,20 @@ std::vector<std::wstring>& OpenDevices() {
     return devices;
 }
 
+/// How the caller has started the module: the starts not yet ended, and whether it ever broke the order of the calls
+/// (a device opened before a start, a start ended while a device was open), after which the module answers nothing.
+struct ModuleUse {
+    int32_t starts = 0;
+    bool broken = false;
+};
+ModuleUse& Use() {
+    static ModuleUse use;
+    return use;
+}
+
 const std::wstring* DeviceName(uint64_t device) {
     auto& devices = OpenDevices();
+    if (Use().broken) return nullptr;
     return device != 0 && device <= devices.size() && !devices[device - 1].empty() ? &devices[device - 1] : nullptr;
 }
 
@@ -645,13 +657,20 @@ int32_t GetVersion(const char* name, uint32_t one, uint32_t form, VersionData* d
 }
 
 int32_t Initialize() {
-    return 0;
+    ++Use().starts;
+    return Use().broken ? -1 : 0;
 }
 
-void Terminate(int32_t /*zero*/) {}
+void Terminate(int32_t zero) {
+    ModuleUse& use = Use();
+    const bool open = std::ranges::any_of(OpenDevices(), [](const std::wstring& name) { return !name.empty(); });
+    if (zero != 0 || use.starts == 0 || open) use.broken = true;
+    if (use.starts > 0) --use.starts;
+}
 
 int32_t Open(const char* name, uint32_t form, uint64_t* device) {
-    if (name == nullptr || device == nullptr) return -1;
+    if (Use().starts == 0) Use().broken = true;
+    if (name == nullptr || device == nullptr || Use().broken) return -1;
     std::wstring printer;
     if (const int32_t found = FindPrinter(name, form, printer); found != 0) return found;
     OpenDevices().push_back(printer);
