@@ -205,8 +205,12 @@ constexpr uint16_t kRuleNotes[] = {
     1035, 1038, 1040, 1048, 1049, 1050, 1056, 1060, 1062, 1103, 1120, 1125, 1129, 1143, 1158, 1191, 1192, 1211, 1212,
     1214, 1235, 1257, 1267, 1268, 1269, 1270, 1271, 1272, 1273, 1274,
 };
+// A question that warns, and one that only asks.
+constexpr uint16_t kRuleWarningQuestions[] = {
+    13, 16, 117, 1086, 1091, 1195, 1252,
+};
 constexpr uint16_t kRuleQuestions[] = {
-    13, 16, 117, 1086, 1091, 1102, 1195, 1252, 1289,
+    1102, 1289,
 };
 // clang-format on
 
@@ -224,6 +228,7 @@ std::optional<MessageRow> FindMessageRow(MessageId id) {
     if (const auto* row = std::ranges::find(kMessages, id, &MessageRow::id); row != std::end(kMessages)) return *row;
     if (Lists(kRuleWarnings, id)) return MessageRow{id, text::GeneralWarningMessage};
     if (Lists(kRuleNotes, id)) return MessageRow{id, text::GeneralNoteMessage, kNote, text::NoteCaption};
+    if (Lists(kRuleWarningQuestions, id)) return MessageRow{id, text::GeneralQuestionMessage, kWarningQuestion};
     if (Lists(kRuleQuestions, id)) return MessageRow{id, text::GeneralQuestionMessage, kQuestion, text::NoteCaption};
     return std::nullopt;
 }

@@ -241,6 +241,30 @@ TEST_CASE_FIXTURE(Fixture, "every message has the insertion point of its argumen
     }
 }
 
+TEST_CASE("each message asks, warns or notes with the buttons and caption of its kind") {
+    const struct {
+        uint16_t id;
+        UINT style;
+        uint16_t caption;
+    } kCases[] = {
+        {6, MB_OK | MB_ICONWARNING, 4808},
+        {13, MB_YESNO | MB_ICONWARNING, 4808},
+        {1252, MB_YESNO | MB_ICONWARNING, 4808},
+        {1102, MB_YESNO | MB_ICONINFORMATION, 4809},
+        {1035, MB_OK | MB_ICONINFORMATION, 4809},
+        {127, MB_YESNO | MB_ICONINFORMATION, 4810},
+        {1324, MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2, 4809},
+    };
+    for (const auto& [id, style, caption] : kCases) {
+        CAPTURE(id);
+        const auto row = FindMessageRow(MessageId{id});
+        REQUIRE(row);
+        CHECK(row->style == style);
+        CHECK(row->caption == StringId{caption});
+    }
+    CHECK_FALSE(FindMessageRow(MessageId{1341}));
+}
+
 TEST_CASE_FIXTURE(Fixture, "without the Device Settings page a question becomes a note") {
     constexpr uint16_t kWithholdsThePage[] = {0, 0, 0, 0, 0, 0, 1, 0, 5, 0};
     context = MakeTestContext(printer, {.kind = EntryKind::CallerSheets, .callerIdList = kWithholdsThePage});
