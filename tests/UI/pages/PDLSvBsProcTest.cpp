@@ -33,6 +33,12 @@ constexpr ItemDescriptor kItems[] = {
      .control = control::ScalingRatio,
      .number = {.minimum = 25, .maximum = 400},
      .binding = BIND_SETTING(layout.scaling)},
+    {.kind = Kind<CmSvDigit>,
+     .key = "Test$Copies",
+     .id = SettingId::Copies,
+     .control = control::Copies,
+     .number = {.minimum = 1, .maximum = 9999},
+     .binding = BIND_SETTING(dm.dmCopies)},
     {.kind = Kind<CmSvComboBox>,
      .key = "Test$Method",
      .id = SettingId::JobOperation,
@@ -66,6 +72,7 @@ struct Fixture {
     PageWindow<MainPage> window{test.context(), DialogId::PageSetup, PageKind::HostPage};
     HWND centre = window.Add(WC_BUTTONW, kCentre, BS_AUTOCHECKBOX);
     HWND scaling = window.Add(WC_EDITW, control::ScalingRatio);
+    HWND copies = window.Add(WC_EDITW, control::Copies);
     HWND methods = window.Add(WC_COMBOBOXW, control::JobOperation, CBS_DROPDOWNLIST);
     HWND details = window.Add(WC_BUTTONW, control::JobOperationDetails);
     MainPage* page = nullptr;
@@ -96,10 +103,44 @@ TEST_CASE_FIXTURE(Fixture, "secured print has no details on a printer that asks 
 }
 
 TEST_CASE_FIXTURE(Fixture, "the page is not left with a scaling out of range") {
+    SetWindowTextW(copies, L"1");
     for (const auto& [typed, kept] :
          {std::pair{L"24", true}, {L"25", false}, {L"400", false}, {L"401", true}, {L"", true}}) {
         SetWindowTextW(scaling, typed);
         CHECK(window.Notify(PSN_KILLACTIVE) == kept);
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "copies are refused below one, and above what the host can collate") {
+    constexpr FlagId kSorting[] = {FlagId::HostSort, FlagId::DeviceSort, FlagId::HostSortLimit999,
+                                   FlagId::HostSortUnlimited};
+    const struct {
+        std::initializer_list<FlagId> flags;
+        const wchar_t* typed;
+        const wchar_t* refusal;
+    } kCases[] = {
+        {{FlagId::HostSort}, L"0", L""},
+        {{FlagId::HostSort}, L"399", nullptr},
+        {{FlagId::HostSort}, L"400", L"from 1 to 399."},
+        {{FlagId::HostSort, FlagId::HostSortLimit999}, L"999", nullptr},
+        {{FlagId::HostSort, FlagId::HostSortLimit999}, L"1000", L"from 1 to 999."},
+        {{FlagId::HostSort, FlagId::HostSortLimit999, FlagId::HostSortUnlimited}, L"5000", nullptr},
+        {{FlagId::HostSort, FlagId::DeviceSort}, L"5000", nullptr},
+        {{}, L"5000", nullptr},
+    };
+    SetWindowTextW(scaling, L"100");
+    for (const auto& [flags, typed, refusal] : kCases) {
+        CAPTURE(WideToAnsi(typed));
+        for (const FlagId flag : kSorting) test.device().enabled.Clear(flag);
+        for (const FlagId flag : flags) test.device().enabled.Set(flag);
+        messages.shown.clear();
+        SetWindowTextW(copies, typed);
+
+        CHECK(window.Notify(PSN_KILLACTIVE) == (refusal != nullptr));
+        if (refusal == nullptr) continue;
+        REQUIRE(messages.shown.size() == 1);
+        CHECK(messages.shown[0].text.ends_with(refusal));
+        CHECK(GetFocus() == copies);
     }
 }
 
