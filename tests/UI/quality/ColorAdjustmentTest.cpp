@@ -30,6 +30,8 @@ TEST_CASE("the balance moves with the arrows, each value stopping at its edge, a
         for (const ControlId stopped : {control::ArrowUpLeft, control::ArrowUp, control::ArrowLeft}) {
             CHECK_FALSE(page.control(stopped).enabled());
         }
+        CHECK(page.control(control::RedrawSamples).visible());
+        CHECK(page.control(control::RedrawSamples).enabled());
         REQUIRE(page.control(control::ArrowUpRight).enabled());
         page.control(control::ArrowUpRight).Click();
         CHECK(page.control(control::BalanceX).text() == L"-4");
@@ -78,7 +80,8 @@ TEST_CASE("a colour block that rules adjustment out opens neutral and stores no 
     color.adjustText = 0;
     TestDialog page(test.context(), DialogId::ColorAdjustment);
     CHECK(page.control(control::LightnessValue).text() == L"0");
-    for (const ControlId disabled : {control::Lightness, control::ArrowUp, control::RestoreDefaults}) {
+    for (const ControlId disabled :
+         {control::Lightness, control::ArrowUp, control::RestoreDefaults, control::RedrawSamples}) {
         CHECK_FALSE(page.control(disabled).enabled());
     }
     CHECK(page.control(control::SampleImage).enabled());

@@ -280,8 +280,7 @@ void ColorAdjustmentProc::RefreshParts(uint32_t parts) {
         UpdateBalanceTexts();
     }
     if (has(AdjustmentPart::SampleChoice)) FillSampleImageCombo();
-    // The page applies its values with the sheet, so there is nothing for a redraw button to do.
-    if (has(AdjustmentPart::RedrawButton)) Show(control::RedrawSamples, false);
+    if (has(AdjustmentPart::RedrawButton)) Enable(control::RedrawSamples, view_.available);
     if (has(AdjustmentPart::DefaultsButton)) Enable(control::RestoreDefaults, view_.available && view_.editable);
 }
 
