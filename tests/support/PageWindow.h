@@ -40,14 +40,15 @@ private:
 template <class Page>
 class PageWindow {
 public:
-    PageWindow(DriverContext& context, DialogId id, PageKind kind, int extraHeight = 0)
+    /// `owner` stands for the sheet or dialog that the page belongs to.
+    PageWindow(DriverContext& context, DialogId id, PageKind kind, int extraHeight = 0, HWND owner = nullptr)
         : parameters_{context, context.settings(), id, kind, nullptr, extraHeight} {
         struct alignas(DWORD) {
             DLGTEMPLATE header{
                 .style = WS_POPUP | WS_VISIBLE, .dwExtendedStyle = WS_EX_CONTEXTHELP, .cx = 100, .cy = 100};
             WORD noMenuClassOrTitle[3]{};
         } empty;
-        window_.reset(CreateDialogIndirectParamW(ModuleHandle(), &empty.header, nullptr, Forward, 0));
+        window_.reset(CreateDialogIndirectParamW(ModuleHandle(), &empty.header, owner, Forward, 0));
     }
     ~PageWindow() { window_.reset(); }
 

@@ -200,7 +200,8 @@ bool CmProc::OnPrivateNotify(const PageNotifyBlock& block) {
         OnBeforeMessageBox();
     } else if (block.code == PageNotifyCode::PreviewChange &&
                OnPreviewChange(static_cast<const PreviewChangeBlock&>(block).click)) {
-        MarkChanged();
+        // The first device page shows no document, so a preview there changes nothing that the sheet applies.
+        if (pageKind() != PageKind::FirstDevicePage) MarkChanged();
         return true;
     }
     return false;

@@ -74,6 +74,75 @@ TEST_CASE_FIXTURE(Fixture, "a selection that changes while a change is being han
     CHECK(page.codes.size() == 2);
 }
 
+/// A page whose every command and preview click changes a setting.
+class ChangingPage : public CmProc {
+public:
+    using CmProc::CmProc;
+
+private:
+    bool OnCommand(const Command& command) override { return CmProc::OnCommand(command) || command.is(kField, 0); }
+    bool OnPreviewChange(const PreviewNotification& /*click*/) override { return true; }
+};
+
+/// Which window was told of a change, and for which page.
+std::vector<std::pair<HWND, HWND>> sheetChanges;
+
+LRESULT CALLBACK RecordSheetChanges(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == PSM_CHANGED) sheetChanges.emplace_back(window, reinterpret_cast<HWND>(wParam));
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+UniqueWindow MakeRecordingWindow(HWND owner) {
+    static const ATOM kClass = [] {
+        const WNDCLASSW windowClass{
+            .lpfnWndProc = RecordSheetChanges, .hInstance = ModuleHandle(), .lpszClassName = L"RecordingSheet"};
+        return RegisterClassW(&windowClass);
+    }();
+    return UniqueWindow(
+        CreateWindowExW(0, MAKEINTATOM(kClass), L"", WS_POPUP, 0, 0, 10, 10, owner, nullptr, ModuleHandle(), nullptr));
+}
+
+TEST_CASE_FIXTURE(Fixture, "the sheet is told of a change by the pages that take part in its Apply") {
+    // The sheet holds the page's host, which stands for an embedded page.
+    const UniqueWindow sheet = MakeRecordingWindow(nullptr);
+    const UniqueWindow host = MakeRecordingWindow(sheet.get());
+    enum class Told { Host, Sheet, Nobody };
+    const struct {
+        PageKind kind;
+        Told ofCommand;
+        Told ofPreview;
+    } kCases[] = {
+        {PageKind::HostPage, Told::Host, Told::Host},          {PageKind::OwnSheetPage, Told::Nobody, Told::Nobody},
+        {PageKind::Dialog, Told::Nobody, Told::Nobody},        {PageKind::Embedded, Told::Sheet, Told::Sheet},
+        {PageKind::FirstDevicePage, Told::Host, Told::Nobody},
+    };
+    for (const auto& [kind, ofCommand, ofPreview] : kCases) {
+        CAPTURE(std::to_underlying(kind));
+        PageWindow<ChangingPage> window(*context, DialogId::About, kind, 0, host.get());
+        window.Add(WC_STATICW, kField);
+        window.Open();
+        const auto expected = [&](Told told) {
+            using Change = std::pair<HWND, HWND>;
+            switch (told) {
+            case Told::Host: return std::vector<Change>{{host.get(), window.window()}};
+            case Told::Sheet: return std::vector<Change>{{sheet.get(), host.get()}};
+            case Told::Nobody: break;
+            }
+            return std::vector<Change>{};
+        };
+
+        sheetChanges.clear();
+        window.SendCommand(kField, 0);
+        CHECK(sheetChanges == expected(ofCommand));
+
+        sheetChanges.clear();
+        PreviewChangeBlock click{};
+        click.code = PageNotifyCode::PreviewChange;
+        SendMessageW(window.window(), kPageNotifyMessage, 0, reinterpret_cast<LPARAM>(&click));
+        CHECK(sheetChanges == expected(ofPreview));
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "a refused field keeps OK from the dialog, and the user on the page") {
     PageWindow<SamplePage> window(*context, DialogId::About, PageKind::OwnSheetPage);
     HWND field = window.Add(WC_EDITW, kField);
