@@ -17,6 +17,7 @@ TEST_CASE("texts are read, and rewritten, into these clauses") {
         {"a.b. % one\n# two \x82\n still two\n c", "a.\nb."},
         {"f(12KB, 2MB, 'x y', '', {z}).", "f(12,2048,x y,,z)."},
         {"f((a, b), (c, d)).  g([a, (b, c) | _T], ','(a, b)).", "f(a, b,c,d).\ng([a,b,c|_T],a, b)."},
+        {"p(1) :- a(1) :: b(2), not(x) :: b(2), f($).", "p(1) :- b(2), not (x) :: b(2), f($)."},
         {"f(a * - b, ^a, (a + b) * c, - = x).", "f(a * - (b),^a,(a + b) * c,- = x)."},
         {"f(-3) :- g(-3, 7 mod -2, -7 / 2, 2 * 7 mod 4, ~(0), 2 < 3, \\ 1, _X + 1 * 2).",
          "f(- 3) :- g(-3,1,-3,6,-1,true,\\ 1,_X + 2)."},
@@ -66,6 +67,8 @@ TEST_CASE("a bad text gives its code, line and message, and the handle stays usa
     } cases[] = {
         {"a.\r\nb.\rc.\f_X = a :- b.", 257, "%% 3 :System functor '=' can't redefined.\n"},
         {"?- assert(status(a, b)).", 257, "%% 1 :System functor 'status' can't redefined.\n"},
+        {"_X + _Y :- a.", 257, "%% 1 :System functor '+' can't redefined.\n"},
+        {"not(a).", 257, "%% 1 :System functor 'not' can't redefined.\n"},
         {"a(1) :: $$(2) :- b.", 258, "%% 1 :Don't use no propagate functor in property.\n"},
         {"$$(a, b) :- c.", 259, "%% 1 :No propagate functor must be one argument.\n"},
         {"a(2147483647).  a(2147483648).", 262, "%% 1 :Integer overflow.\n"},
