@@ -286,6 +286,25 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     CHECK(status.code == DeviceQueryCode::NoAnswer);
 }
 
+TEST_CASE("a configuration fetch through the module lists the objects of category 603 with their two values") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(ColourDevice() +
+                                  "\\Printer.Velmo.Qox.Device.Category603.Category603Entry.0:Value4036 = int 3\n"
+                                  "\\Printer.Velmo.Qox.Device.Category603.Category603Entry.1:Value4121 = int 7\n");
+    DevCommServices services;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    DeviceQueryPlan plan{.wantCategory603 = true};
+    DeviceQueryStatus status;
+    REQUIRE(
+        FetchDeviceConfigurationViaModule(services, *record, plan, printer.printer, printer.printer.name(), status));
+    REQUIRE(record->category603.size() == 2);
+    CHECK(record->category603[0].value4036 == 3);
+    CHECK(record->category603[0].value4121 == 0);
+    CHECK(record->category603[1].value4036 == 0);
+    CHECK(record->category603[1].value4121 == 7);
+    CHECK(record->category603[1].objectId == record->category603[0].objectId + 1);
+}
+
 TEST_CASE("the media tables come through the module page by page into the media lists") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(device::ColourDeviceDescription());

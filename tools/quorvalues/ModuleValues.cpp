@@ -210,6 +210,8 @@ constexpr Part kTargetMedium[] = {{L"TargetMediumType", U8(0)}};
 constexpr Part kInputDepth[] = {{L"InputDataDepth", U8(0)}};
 constexpr Part kOutputDepth[] = {{L"OutputDataDepth", U8(0)}};
 constexpr Part kHalftoneDepth[] = {{L"HalftoneOutputDataDepth", U8(0)}};
+constexpr Part kValue4036[] = {{L"Value4036", U8(0)}};
+constexpr Part kValue4121[] = {{L"Value4121", U8(0)}};
 
 constexpr AttributeForm Binary(uint16_t attribute, std::wstring_view path, const Form& form) {
     return {attribute, path, &form, {}};
@@ -275,6 +277,7 @@ constexpr std::wstring_view kForms = L"Resource.Form.FormEntry";
 constexpr std::wstring_view kIccProfiles = L"Resource.ICCProfile.ICCProfileEntry";
 constexpr std::wstring_view kCustomProfiles = L"Resource.CustomDownloadProfile.CustomProfileEntry";
 constexpr std::wstring_view kCalibrations = L"Resource.Calibration.CalibrationEntry";
+constexpr std::wstring_view kCategory603 = L"Device.Category603.Category603Entry";
 
 constexpr EntryForm kEntryForms[] = {
     {kFileBoxes, Parts(10617, kWordValue, kFileBoxNumber)},
@@ -300,6 +303,8 @@ constexpr EntryForm kEntryForms[] = {
     {kCalibrations, Parts(11618, kByteValue, kInputDepth)},
     {kCalibrations, Parts(11611, kByteValue, kOutputDepth)},
     {kCalibrations, Parts(11619, kByteValue, kHalftoneDepth)},
+    {kCategory603, Parts(4036, kByteValue, kValue4036)},
+    {kCategory603, Parts(4121, kByteValue, kValue4121)},
 };
 
 constexpr std::wstring_view kPrefix = L"\\Printer.Velmo.Qox.";

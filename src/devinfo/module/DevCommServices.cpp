@@ -182,6 +182,7 @@ void AssignObjectIds(DeviceInformationRecord& record, const quor::ObjectCategory
     if (list.list == quor::kCalibrationList) {
         AssignObjectIds(record.calibrations, objects, &CalibrationEntry::objectId);
     }
+    if (list.list == quor::kCategory603List) AssignObjectIds(record.category603, objects, &Category603Entry::objectId);
     if (list.list == quor::kIccProfileList) {
         AssignObjectIds(record.iccProfiles, objects, [](auto& profile) -> auto& { return profile.entry.objectId; });
     }

@@ -58,6 +58,8 @@ inline constexpr std::wstring_view kCustomProfileList =
     L"\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry";
 
 inline constexpr std::wstring_view kCalibrationList = L"\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry";
+/// The objects of category 603, which only the module lists; the channel has no list of them.
+inline constexpr std::wstring_view kCategory603List = L"\\Printer.Velmo.Qox.Device.Category603.Category603Entry";
 
 inline constexpr uint32_t kMaxListEntries = 10'000;
 inline constexpr ObjectCategory kFileBoxes{1002, 4033, kFileBoxList, 100};
@@ -65,7 +67,8 @@ inline constexpr ObjectCategory kForms{1015, 4037, kFormList, kMaxListEntries};
 inline constexpr ObjectCategory kIccProfiles{1019, 101, kIccProfileList, kMaxListEntries};
 inline constexpr ObjectCategory kCustomProfiles{1016, 101, kCustomProfileList, kMaxListEntries};
 inline constexpr ObjectCategory kCalibrations{1013, 101, kCalibrationList, kMaxListEntries};
-inline constexpr ObjectCategory kObjectCategories[] = {kFileBoxes, kForms, kIccProfiles, kCustomProfiles,
-                                                       kCalibrations};
+inline constexpr ObjectCategory kCategory603{603, 0, kCategory603List, kMaxListEntries};
+inline constexpr ObjectCategory kObjectCategories[] = {kFileBoxes,      kForms,        kIccProfiles,
+                                                       kCustomProfiles, kCalibrations, kCategory603};
 
 }  // namespace velmo::quor

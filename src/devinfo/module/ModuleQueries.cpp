@@ -26,6 +26,7 @@ constexpr uint16_t kFileBoxAttributes[] = {10601, 10617, 10911};
 constexpr uint16_t kFormAttributes[] = {11804, 11806, 231};
 constexpr uint16_t kIccProfileAttributes[] = {12502, 12507, 178, 288, 12506, 179, 12508};
 constexpr uint16_t kCustomProfileAttributes[] = {11918, 179, 178};
+constexpr uint16_t kCategory603Attributes[] = {4036, 4121};
 constexpr uint16_t kCalibrationAttributes[] = {178, 180, 11610, 11616, 11617, 11612, 11618, 11611, 11619};
 
 bool UnicodeTexts(const DeviceInfoConnection& connection, EntryListQuery::Texts texts) {
@@ -169,6 +170,13 @@ bool GetIccProfilesViaModule(const DeviceInfoConnection& connection, DeviceInfor
     return true;
 }
 
+bool GetCategory603ListViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                 DeviceQueryStatus& status) {
+    GetEntryList(connection, record, {quor::kCategory603, kCategory603Attributes, 1, EntryListQuery::Texts::Never},
+                 status);
+    return true;
+}
+
 bool GetCustomProfilesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                 DeviceQueryStatus& status) {
     return GetEntryList(connection, record,
@@ -239,6 +247,9 @@ bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformat
         return trace.Result(false);
     }
     if (plan.wantIccProfiles && StepFailed(GetIccProfilesViaModule(connection, record, status), status)) {
+        return trace.Result(false);
+    }
+    if (plan.wantCategory603 && StepFailed(GetCategory603ListViaModule(connection, record, status), status)) {
         return trace.Result(false);
     }
     plan.hasRovkController = HasRovkController(record);

@@ -25,6 +25,7 @@ struct DeviceQueryPlan {
     bool wantFileBoxes = false;
     bool wantForms = false;
     bool wantIccProfiles = false;
+    bool wantCategory603 = false;
     /// Written by the query: the device keeps calibration tables, which are to be kept in step with the user's.
     bool syncCalibration = false;
 };
@@ -62,6 +63,9 @@ bool GetFormsViaModule(const DeviceInfoConnection& connection, DeviceInformation
                        DeviceQueryStatus& status);
 bool GetIccProfilesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                              DeviceQueryStatus& status);
+/// The objects of category 603, each with its attributes 4036 and 4121, one object a request.
+bool GetCategory603ListViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                 DeviceQueryStatus& status);
 /// False also when the profiles could not be stored.
 bool GetCustomProfilesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                 DeviceQueryStatus& status);
