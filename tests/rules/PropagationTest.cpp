@@ -135,6 +135,21 @@ TEST_CASE_FIXTURE(Switches, "an error in the middle of a propagation leaves noth
     CHECK(Values() == "ABC-");
 }
 
+TEST_CASE(
+    "what depends on a re-evaluated predicate without rules of its own is evaluated last, and passes nothing on") {
+    RuleHost host;
+    host.AddSwitches({"A", "C", "D"});
+    host["A"].text = "ON";
+    REQUIRE(host.Load("$b(ON) :- A(ON).  C(ON) :- $b(OFF).  D(ON) :- C(ON).") == kQvxOk);
+    host.PreSetAll();
+    REQUIRE(Holds(host, "retract($b(ON)), not clause($b(_), _)"));
+
+    CHECK(host.Change("A", "OFF") == kQvxOk);
+    CHECK(host["C"].text == "ON");
+    CHECK(host["D"].text == "OFF");
+    CHECK(Order(host) == "$b");
+}
+
 TEST_CASE("what the engine only read is never written back") {
     RuleHost host;
     host.AddSwitches({"A", "B", "C"});
