@@ -50,6 +50,7 @@ struct Engine {
     Bindings bindings;
     QueryState query;
     bool inBatch = false;
+    bool evaluating = false;             ///< A local predicate's value is being worked out by its rules.
     Vector<const FunctorRecord*> order;  ///< What the latest check or pre-set re-evaluated.
 
     int32_t line = 0;  ///< The source line that an error would report.

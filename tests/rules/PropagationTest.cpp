@@ -112,6 +112,31 @@ TEST_CASE_FIXTURE(Switches, "local status variables are worked out on demand, fo
     QVX_FreeTmpSVInfo(handle);
 }
 
+TEST_CASE("while a local variable is worked out, the local variables that it calls run their rules") {
+    // D's rule works $b out while C is off, then turns C on without passing it on, and only then asks for $v.
+    const std::pair<const char*, const char*> cases[] = {
+        {"$v(ON) :- $b(ON).", "ON"},
+        {"$v(ON) :- $b(ON), true.", "OFF"},  // the first goal of a conjunction reads what $b keeps
+    };
+    for (const auto& [rule, d] : cases) {
+        CAPTURE(std::string(rule));
+        RuleHost host;
+        host.AddSwitches({"C", "D"});
+        REQUIRE(host.Load(std::string(rule) + "  $b(ON) :- C(ON).  D(ON) :- not $b(ON), sstatus(C, ON), $v(ON).") ==
+                kQvxOk);
+        host.Change("D", "OFF");
+        CHECK(host["C"].text == "ON");
+        CHECK(host["D"].text == d);
+    }
+}
+
+TEST_CASE_FIXTURE(Switches, "a structure matched like a fact settles the predicates in it") {
+    // B is in the results of A's rule, so the change of A does not re-evaluate it.
+    Start("A(ON) :- B(OFF) = B(OFF).  B(ON) :- A(ON).  C(ON) :- A(ON).");
+    Change("A", "OFF");
+    CHECK(Values() == "A-C-");
+}
+
 TEST_CASE_FIXTURE(Switches, "a shared goal is asked once per call, and again in the next") {
     Start("D(ON) :- A(ON), B(ON), C(ON).  D(ON) :- A(ON), B(ON), fail.  D(OFF) :- A(ON), B(ON).");
     (*this)["A"].text = (*this)["B"].text = "ON";

@@ -14,9 +14,10 @@ bool EvaluateByRules(Engine& engine, FunctorRecord& predicate, Name* row, Result
     const TermRef goal{pattern, engine.bindings.PushFrame(pattern.arguments.size())};
     if (row) engine.bindings.Bind({pattern.row(), goal.frame}, engine.symbols.Atom(*row));
 
-    // The guard makes a rule that needs its own value fail instead of recursing.
+    // The guard makes a rule that needs its own value fail instead of recursing. A value is worked out from fresh
+    // values of the local predicates that its rules call; a table cell, as by `apply`, from what they keep.
     engine.query.Mark(predicate, FunctorFlag::EvaluationGuard);
-    const CallResult result = pl_apply(engine, goal, results);
+    const CallResult result = pl_apply(engine, goal, results, /*evaluating=*/!row);
     predicate.flags.Clear(FunctorFlag::EvaluationGuard);
     return result == CallResult::Success;
 }

@@ -15,10 +15,16 @@ using enum CallResult;
 
 enum class ClauseChoice { All, StatusRuleOnly };
 
+/// Whether a local predicate that a goal names runs its own rules while a local value is being worked out. The
+/// conjunction and the goals of an and-group read it as any other setting.
+enum class WhileEvaluating { ReadsValue, RunsRules };
+
 /// In check mode a goal reads its setting's current value; only the setting under evaluation runs its rules.
-ClauseChoice ChooseClauses(const Engine& engine, const FunctorRecord& predicate) {
+ClauseChoice ChooseClauses(const Engine& engine, const FunctorRecord& predicate,
+                           WhileEvaluating local = WhileEvaluating::ReadsValue) {
+    const bool computed = local == WhileEvaluating::RunsRules && engine.evaluating && predicate.isLocal();
     const bool reads = engine.has(kQvxCheckMode) && !predicate.has({FunctorFlag::System, FunctorFlag::SolveByRules});
-    return reads ? ClauseChoice::StatusRuleOnly : ClauseChoice::All;
+    return reads && !computed ? ClauseChoice::StatusRuleOnly : ClauseChoice::All;
 }
 
 /// The index of the clause after `tried`, which was at `index` before it ran and perhaps added or removed clauses.
@@ -64,9 +70,7 @@ void CollectSolved(Engine& engine, TermRef term, ResultSet results) {
 
 CallResult ResolveFact(Engine& engine, TermRef goal, const Clause& fact, VariableFrame frame, ResultSet results) {
     TraceCall(engine, goal, fact.number);
-    const TermRef head{*fact.head, frame};
-    const CallResult result = ResultOf(UnifyArguments(engine, goal, head, results));
-    if (result == Success) CollectSolved(engine, head, results);
+    const CallResult result = ResolveFact(engine, goal, {*fact.head, frame}, results);
     TraceResult(engine, result, goal, fact.number);
     return result;
 }
@@ -158,7 +162,8 @@ CallResult pl_call_and_group(Engine& engine, TermRef group, ResultSet results) {
     }
     for (size_t i = 0; i < count; ++i) {
         const Term& goal = *Unwrapped(engine.bindings.DerefTerm(group.argument(i)));
-        if (goal.isStructure()) NoteSolved(engine, *goal.functor, ChooseClauses(engine, *goal.functor));
+        if (!goal.isStructure()) continue;
+        NoteSolved(engine, *goal.functor, ChooseClauses(engine, *goal.functor, WhileEvaluating::RunsRules));
     }
     return ResultOf(count > 0);
 }
@@ -178,7 +183,7 @@ CallResult pl_call(Engine& engine, TermRef goal, ResultSet results) {
     if (predicate.has(FunctorFlag::EvaluationGuard)) return Failure;
 
     // Cleared first, so that a rule which mentions its own setting reads the value.
-    const ClauseChoice choice = ChooseClauses(engine, predicate);
+    const ClauseChoice choice = ChooseClauses(engine, predicate, WhileEvaluating::RunsRules);
     predicate.flags.Clear(FunctorFlag::SolveByRules);
     const CallResult result = Resolve(engine, goal, choice, results);
     if (result != Success) return result == FailureAfterCut ? Failure : result;
@@ -208,14 +213,21 @@ CallResult pl_call_logical_and(Engine& engine, TermRef first, TermRef rest, Resu
     });
 }
 
-CallResult pl_apply(Engine& engine, TermRef goal, ResultSet results) {
+CallResult pl_apply(Engine& engine, TermRef goal, ResultSet results, bool evaluating) {
     goal = Unwrapped(engine.bindings.DerefTerm(goal));
     if (!goal->isStructure()) RaiseIn("pl_apply", ErrorCode::NotCallable);
 
     const FunctorRecord& predicate = *goal->functor;
     if (!predicate.hasClauses()) return Failure;
     if (predicate.has(FunctorFlag::Propagated)) return CallValuePredicate(engine, goal, results);
+    const ScopedValue evaluation(engine.evaluating, evaluating);
     if (Resolve(engine, goal, ClauseChoice::All, results) == Success) bound_last_query(engine, goal);
+    return Success;
+}
+
+CallResult ResolveFact(Engine& engine, TermRef goal, TermRef fact, ResultSet results) {
+    if (!UnifyArguments(engine, goal, fact, results)) return Failure;
+    CollectSolved(engine, fact, results);
     return Success;
 }
 

@@ -24,13 +24,14 @@ bool EvaluateIntoTerm(Engine& engine, FunctorRecord& predicate, TermRef set, Ter
     return value && UnifyQuietly(engine, variable, *value, results);
 }
 
+/// The left structure is resolved against the right one as against a fact: two goals of one built-in predicate are not
+/// compared but the left one runs, and otherwise the predicates of the right one join the results once they match.
 bool UnifyStructures(Engine& engine, TermRef left, TermRef right, ResultSet results) {
     if (left->functor != right->functor) return false;
-    if (!left->functor->handler) return UnifyArguments(engine, left, right, results);
-
-    // Two goals of one built-in predicate are not compared: the left one runs.
     const auto quiet = SuspendTrace(engine);
-    return CallHandler(engine, left, results) == CallResult::Success;
+    const CallResult result =
+        left->functor->handler ? CallHandler(engine, left, results) : ResolveFact(engine, left, right, results);
+    return result == CallResult::Success;
 }
 
 /// Unifies two terms of which at most one is a list cell. `a` and `b` are what `left` and `right` stand for.
