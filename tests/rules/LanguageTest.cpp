@@ -173,7 +173,8 @@ TEST_CASE("goals succeed and fail as the language says") {
         {"asserta(p(0)), assertz(p(3)), p(_X), !, _X == 0, p(3)", true},
         {"retract(p(_X)), _X == 2, not p(2), p(1), abolish(p, 1), not p(_)", true},
         {"grow(1), grow(2), not grow(3)", true},
-        {"abolish(true, 0) | halt | SDK | reflected(p) | unsupported_element(a, [b]) | abbrev(x, t)", false},
+        {"halt | SDK | reflected(p) | unsupported_element(a, [b]) | abbrev(x, t)", false},
+        {"abolish(true, 0), true, abolish(sum, 3), sum(1, 2, 3)", true},
         {"sreason(S, 0, 12), rreason(T, S), reason(T, 0, 12), not reason(U, 0, _)", true},
         {"sreason_element(S, E, 3), reason_element(S, E, 3)", true},
     };

@@ -77,8 +77,9 @@ CallResult Abolish(BuiltinCall& call) {
     const Term& arity = *call.written(1);
     if (!name || !arity.isInteger() || arity.value < 0 || arity.value > kMaxArity) return CallResult::Failure;
 
+    // Rules can give a system predicate no clauses, and the ones that it has are not theirs to take away.
     const FunctorRecord& predicate = call.engine.symbols.Functor(*name, arity.value);
-    if (predicate.isSystem()) return CallResult::Failure;
+    if (predicate.isSystem()) return CallResult::Success;
     while (!predicate.clauses.empty()) call.engine.program.Remove(*predicate.clauses.front());
     return CallResult::Success;
 }
