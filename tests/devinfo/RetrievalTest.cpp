@@ -4,6 +4,7 @@
 
 #include "base/SplitPrinterData.h"
 #include "context/PDLUserData.h"
+#include "context/messages/MessageTable.h"
 #include "device/ColorProfileSettings.h"
 #include "device/ScriptedDevice.h"
 #include "device/source/FeedUnits.h"
@@ -13,6 +14,7 @@
 #include "devinfo/DeviceText.h"
 #include "devinfo/PCConfiguration.h"
 #include "support/ImportRedirect.h"
+#include "support/PageWindow.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -337,6 +339,34 @@ TEST_CASE("a retrieval from a colour device keeps the profiles that it offers fo
     REQUIRE(printer.device().isColor());
     using Rows = std::vector<std::pair<int16_t, std::wstring>>;
     CHECK(StoredProfiles(printer.printer) == Rows{{1, L"Proof coated"}});
+}
+
+TEST_CASE("each outcome of a query shows its one message, and only success is true") {
+    struct Row {
+        int32_t status;
+        uint32_t deviceCode;
+        int message;
+    };
+    constexpr Row kRows[] = {
+        {0, 0, 1018},          {0, 0xC0528004, 1017}, {0, 0xC021000F, 1017}, {0, 0xC0310017, 1017},
+        {0, 0xC052000C, 1017}, {0, 0xC031000C, 1012}, {0, 0xC098800E, 1012}, {0, 0xC0988036, 1016},
+        {0, 0xC09884C9, 1016}, {0, 0xC098B001, 1137}, {0, 0x80000000, 1015}, {-28, 0, 1137},
+        {-26, 0, 1011},        {-21, 5, 1011},        {-20, 0, 1015},        {-27, 0, 1015},
+        {-11, 0, 1012},        {-2, 0, 1015},         {-1, 7, 1015},
+    };
+    const TestPrinter printer{DeviceModel::Colour};
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    const PCConfiguration configuration(*context);
+    const ScriptedMessages messages;
+    for (const Row& row : kRows) {
+        CAPTURE(row.status);
+        CAPTURE(row.deviceCode);
+        messages.shown.clear();
+        const RetrievalResult result{row.status, row.deviceCode};
+        CHECK(configuration.ShowDeviceResultMessage(GetDesktopWindow(), result) == (row.message == 1018));
+        REQUIRE(messages.shown.size() == 1);
+        CHECK(messages.shown[0].text == context->text(FindMessageRow(MessageId{row.message})->text));
+    }
 }
 
 TEST_CASE("without a device, or with one that names no model, the record stays as it was") {
