@@ -139,6 +139,48 @@ TEST_CASE("the two-sided unit, the finisher and the model follow the device's an
     CHECK_FALSE(device.finishing.has(Finishing::Staple));
 }
 
+TEST_CASE("the output trays, point-counting units, locale and job encryption follow the device's answers") {
+    Printer printer;
+    DeviceRecord& device = printer.device();
+    device.shown.Set({ShownFlagId::OutputOptions, ShownFlagId::Details});
+    device.hidden.Clear(FlagId::DeviceCountPoints);
+    device.shownTrays = Flags<OutputTrayBit>{OutputTrayBit::Right, OutputTrayBit::Inner, OutputTrayBit::FinisherUpper};
+    const MediaInformationRecord media;
+    const auto apply = [&](std::initializer_list<uint32_t> bins, std::initializer_list<uint32_t> capacities,
+                           const char* country) {
+        auto answers = std::make_unique<DeviceInformationRecord>();
+        answers->outputBins.count = 1;
+        for (const uint32_t id : bins)
+            answers->outputBins.rows[0].items.rows[answers->outputBins.rows[0].items.count++] = id;
+        // A unit of another sub-kind counts nothing.
+        answers->optionalUnits.rows[answers->optionalUnits.count++] = {.id = 2, .numbers = {4, 3, 100}};
+        for (const uint32_t capacity : capacities) {
+            answers->optionalUnits.rows[answers->optionalUnits.count++] = {.id = 2, .numbers = {4, 4, capacity}};
+        }
+        CopyText(answers->locale.country, country);
+        answers->jobEncryption[0] = {.count = 3, .rows = {1, 3, 4}};
+        answers->jobEncryption[1] = {.count = 3, .rows = {2, 6, 7}};
+        device.installedTrays =
+            Flags<OutputTrayBit>{OutputTrayBit::Right, OutputTrayBit::Inner, OutputTrayBit::DfdAdapter};
+        ApplyDeviceAnswers(ProductClass::Pcl6, *answers, media, device);
+    };
+
+    // The inner tray alone says nothing; the trays that the type cannot have stay as they were.
+    apply({118}, {0x30000, 0x30000}, "JP");
+    CHECK(device.installedTrays.word() == 0x800);
+    CHECK(device.unitCapacity == 0x60000);
+    CHECK_FALSE(device.enabled.has(FlagId::DeviceCountPoints));
+    CHECK(device.locale.word() == 0x80000000);
+    CHECK(device.jobEncryptionKinds == 0x5);
+    CHECK(device.jobEncryptionMethods == 0x22);
+
+    apply({101, 118, 179}, {0x5FFFF}, "JPN");
+    CHECK(device.installedTrays.word() == 0xA01);
+    CHECK(device.unitCapacity == 0x5FFFF);
+    CHECK(device.enabled.has(FlagId::DeviceCountPoints));
+    CHECK(device.locale.word() == 0);
+}
+
 /// A port monitor that knows the device's address and nothing else.
 BOOL WINAPI PortMonitorWithAddress(HANDLE, PCWSTR name, BYTE*, DWORD, BYTE* output, DWORD size, DWORD* needed,
                                    DWORD* status) {
