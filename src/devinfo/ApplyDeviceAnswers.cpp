@@ -12,6 +12,7 @@
 #include "device/source/FeedUnitRules.h"
 #include "device/source/FeedUnits.h"
 #include "devinfo/DeviceText.h"
+#include "devinfo/PaperSourceRows.h"
 
 namespace velmo {
 namespace {
@@ -787,7 +788,7 @@ void ApplyFunctionSettings(ProductClass productClass, const DeviceInformationRec
 }
 
 void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord& answers,
-                        const MediaInformationRecord& media, DeviceRecord& device) {
+                        const MediaInformationRecord& media, DeviceRecord& device, const DriverContext* context) {
     ApplyPaperSizeClass(answers, media, device);
     ApplyColorClass(productClass, answers, device);
     ApplyDeviceKind(device);
@@ -797,6 +798,7 @@ void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord
     ApplyPaperSourceUnits(answers, device);
     ApplyCapabilityFlags(answers, device);
     ApplyFinishingUnitCapability(answers, device);
+    if (context != nullptr) ApplyTrayInformation(*context, answers, device);
     ApplyUnitCapacity(answers, device);
     ApplyUserManagementMode(answers, device);
     ApplySecurityAndSpecification(productClass, answers, device);

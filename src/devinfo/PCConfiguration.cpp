@@ -711,7 +711,7 @@ void PCConfiguration::TakeRetrievedAnswers(const DeviceInformationRecord& answer
                                            const MediaInformationRecord& media) {
     DeviceRecord& device = context_.device();
     SetFieldText(device.modelName, FieldText(answers.modelName));
-    ApplyDeviceAnswers(context_.productClass(), answers, media, device);
+    ApplyDeviceAnswers(context_.productClass(), answers, media, device, &context_);
     ApplyPaperSizesAndMedia(answers, media, PaperRegionsOf(context_), device);
     TakeMailBoxInfo(&answers, false);
     device.retrievalState = 1;

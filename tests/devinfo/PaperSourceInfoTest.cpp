@@ -8,6 +8,7 @@
 #include "device/PdlRegistry.h"
 #include "device/ScriptedDevice.h"
 #include "device/source/PaperSourceInfoList.h"
+#include "devinfo/ApplyDeviceAnswers.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/PaperSourceRows.h"
@@ -182,6 +183,36 @@ TEST_CASE("the paper sources are fetched over either route and kept for the user
                          nullptr, nullptr);
         CHECK(values == 2);
     }
+}
+
+TEST_CASE("the answers of a retrieval fill the paper-source rows once the feed units are known") {
+    SourcePrinter printer(true);
+    DeviceRecord& device = printer.device();
+    device.shown.Set(ShownFlagId::PaperSourceDetails);
+    device.sourceInfoFetched = 0;
+    auto answers = std::make_unique<DeviceInformationRecord>();
+    // A stack bypass (unit 7) and drawer 1.
+    answers->trays.count = 2;
+    answers->trays.rows[0] = Tray(7, "Stack Bypass");
+    answers->trays.rows[0].items = {.count = 1, .rows = {7}};
+    answers->trays.rows[1] = Tray(8, "Drawer 1");
+    answers->trays.rows[1].items = {.count = 1, .rows = {101}};
+    answers->mediumStates.count = 2;
+    answers->mediumStates.rows[0].values = {7, 50, 1, 2};
+    answers->mediumStates.rows[1].values = {8, 254, 2, 2};
+    ApplyDeviceAnswers(printer.context->productClass(), *answers, {}, device, printer.context.get());
+    CHECK(device.feed.stackBypass.option == FeedOption::Fitted);
+    CHECK(device.sourceInfo[0].source == PaperSource::StackBypass);
+    CHECK(device.sourceInfo[0].level == 50);
+    CHECK(device.sourceInfo[1].level == TrayStatus::kLevelNotEmpty);
+    CHECK(device.sourceInfoFetched == 1);
+
+    // Without a stack bypass among the units, drawer 1 takes the first row.
+    answers->trays.rows[0].items = {};
+    ApplyDeviceAnswers(printer.context->productClass(), *answers, {}, device, printer.context.get());
+    CHECK(device.feed.stackBypass.option == FeedOption::None);
+    CHECK(device.sourceInfo[0].source == PaperSource::Drawer1);
+    CHECK(device.sourceInfo[0].level == TrayStatus::kLevelNotEmpty);
 }
 
 TEST_CASE("without a device the paper sources keep what they had, and a refresh without a window asks nothing") {
