@@ -137,6 +137,14 @@ TEST_CASE_FIXTURE(Switches, "a structure matched like a fact settles the predica
     CHECK(Values() == "A-C-");
 }
 
+TEST_CASE_FIXTURE(Switches, "a settled setting with another value makes its negation hold") {
+    (*this)["A"].text = "ON";
+    Start("B(ON) :- not A(ON).");
+    CHECK(Values() == "A---");
+    Change("A", "OFF");
+    CHECK(Values() == "-B--");
+}
+
 TEST_CASE_FIXTURE(Switches, "a shared goal is asked once per call, and again in the next") {
     Start("D(ON) :- A(ON), B(ON), C(ON).  D(ON) :- A(ON), B(ON), fail.  D(OFF) :- A(ON), B(ON).");
     (*this)["A"].text = (*this)["B"].text = "ON";
