@@ -128,5 +128,26 @@ TEST_CASE("without the device's own colour system the screen profile is kept by 
     CHECK(quality.imageProfileId == -5);
 }
 
+TEST_CASE("the rendering chosen for the pictures decides the intent that the record names") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::TrueCms);
+    const struct {
+        const wchar_t* kind;
+        DWORD intent;
+    } kCases[] = {{L"Perceptual (photos)", DMICM_CONTRAST},
+                  {L"Colorimetric (exact colours)", DMICM_COLORIMETRIC},
+                  {L"Saturation (charts)", DMICM_SATURATE},
+                  {L"General", DMICM_CONTRAST}};
+    for (const auto& [kind, intent] : kCases) {
+        CAPTURE(WideToAnsi(kind));
+        test.settings().dm.dmICMIntent = DMICM_ABS_COLORIMETRIC;
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        page.control(control::MatchingMethod).Select(L"Matched by the printer");
+        page.control(control::MatchingKind).Select(kind);
+        REQUIRE(page.Confirm());
+        CHECK(test.settings().dm.dmICMIntent == intent);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
