@@ -170,6 +170,7 @@ TEST_CASE("goals succeed and fail as the language says") {
         {"atom(a), integer(1), term(f(1)), not term(a), version(1), heapused(_H), _H > 0", true},
         {"apply(p(3)), apply(p(_X)), _X == 1", true},
         {"clause(q(_X), _B), _B = p(_Y), _X == _X, clause(p(1), _C), _C == true", true},
+        {"_B = _C, clause(p(1), _B)", false},
         {"asserta(p(0)), assertz(p(3)), p(_X), !, _X == 0, p(3)", true},
         {"retract(p(_X)), _X == 2, not p(2), p(1), abolish(p, 1), not p(_)", true},
         {"grow(1), grow(2), not grow(3)", true},

@@ -34,6 +34,14 @@ std::optional<VariableFrame> MatchHead(BuiltinCall& call, const Clause& clause) 
     return std::nullopt;
 }
 
+/// True when the argument is spelt as a variable that holds nothing, not even a link to another variable.
+bool IsFreeVariable(const BuiltinCall& call, size_t index) {
+    const TermRef written = call.written(index);
+    const TermRef value = call.resolved(index);
+    return written->is(TermKind::Variable) && value->is(TermKind::Unbound) &&
+           value.frame.first == written.frame.first + static_cast<uint32_t>(written->value);
+}
+
 /// A copy to go through, since matching a head can run a built-in that adds or removes clauses.
 Vector<Clause*> ClausesOf(const FunctorRecord* predicate) {
     return predicate ? predicate->clauses : Vector<Clause*>{};
@@ -52,7 +60,7 @@ CallResult AssertFirst(BuiltinCall& call) {
 }
 
 CallResult FindClause(BuiltinCall& call) {
-    if (!call.resolved(1)->is(TermKind::Unbound)) return CallResult::Failure;
+    if (!IsFreeVariable(call, 1)) return CallResult::Failure;
     for (const Clause* clause : ClausesOf(UserPredicate(call))) {
         if (const auto frame = MatchHead(call, *clause)) {
             const Term& body = clause->body ? *clause->body : call.engine.symbols.Truth(true);
