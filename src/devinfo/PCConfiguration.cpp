@@ -139,6 +139,7 @@ int16_t FreeDownloadProfileId(std::span<const DownloadProfileRow> rows) {
 
 constexpr std::wstring_view kModelNamePath = L"\\Printer.Velmo.Qox.Device:DeviceModelName";
 constexpr std::wstring_view kFileBoxPath = L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry";
+constexpr std::wstring_view kFormListPath = L"\\Printer.Velmo.Qox.Resource.Form.FormEntry";
 
 /// Everything that the device's configuration is made of, with the colour profiles that it holds. The die name's
 /// code comes before its text, which it decodes.
@@ -944,6 +945,47 @@ bool PCConfiguration::WritePaperSourceInfoStore(std::span<const TrayStatus> rows
     // Both are written whatever becomes of the first; a reader takes the rows only with a time that is current.
     const bool stamped = key.WriteBinary(tray_cache::kTime, BytesOf(stamp));
     return key.WriteBinary(tray_cache::kRows, std::as_bytes(rows)) && stamped;
+}
+
+bool PCConfiguration::GetDeviceFormInformation(HWND owner, DeviceInformationRecord& record) {
+    TraceScope trace;
+    RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
+    DeviceQueryStatus status;
+    if (IsBidiRoute()) {
+        PCBidiMgr& bidi = EnsureBidiManager();
+        bidi.ClearDeviceInformation();
+        const std::wstring_view modelPath[] = {kModelNamePath};
+        DeviceInformationRecord* answers = bidi.GetDeviceInformation(status, modelPath);
+        result = {static_cast<int32_t>(status.code), 0};
+        if (answers != nullptr && FieldText(answers->modelName).empty()) {
+            result.deviceCode = kNoModelName;
+        } else if (answers != nullptr) {
+            const std::wstring_view formPath[] = {kFormListPath};
+            answers = bidi.GetDeviceInformation(status, formPath);
+            // The manager's answer is handed over whole, and cleared below.
+            if (answers != nullptr) record = std::move(*answers);
+            result = {answers != nullptr ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
+        }
+        bidi.ClearDeviceInformation();
+    } else {
+        DevCommServices services;
+        DeviceQueryPlan plan = ConfigurationPlan(context_.productClass());
+        plan.wantForms = true;
+        const bool fetched = FetchDeviceConfigurationViaModule(services, record, plan, context_.printer(),
+                                                               context_.printerName(), status);
+        result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
+        if (!fetched && result.succeeded()) result.deviceCode = kNoModelName;
+    }
+    if (result.status >= 0 && static_cast<int32_t>(result.deviceCode) >= 0) {
+        ShowMessage(context_, owner, MessageId::DeviceStatusReceived);
+        return trace.Result(true);
+    }
+    // The drivers whose overlays are forms on the device say so.
+    const PdlCode pdl = context_.driverData().pdl.code;
+    const bool overlays =
+        pdl == PdlCode::Pcl5e || pdl == PdlCode::Pcl5c || pdl == PdlCode::Pcl6 || pdl == PdlCode::PostScript3;
+    ShowMessage(context_, owner, overlays ? MessageId::OverlayFormsNotReceived : MessageId::FormsNotReceived);
+    return trace.Result(false);
 }
 
 bool PCConfiguration::GetCalibrationData(HWND owner) {

@@ -142,6 +142,11 @@ public:
     /// True once after each fetch that kept a media list for the user, whose copies elsewhere are then out of date.
     bool TakeMediaListChange();
 
+    /// Asks the device for all that it reports, the forms that it keeps among it, into `record`, and shows the
+    /// outcome with an owner. False when the device did not answer or named no model; `record` may then hold part of
+    /// an answer.
+    bool GetDeviceFormInformation(HWND owner, DeviceInformationRecord& record);
+
     /// Asks the device for its calibration tables and keeps those that the printer uses for the user, where printing
     /// reads them. Asks the user first and shows the outcome. True when the tables were kept.
     bool GetCalibrationData(HWND owner);

@@ -411,6 +411,43 @@ TEST_CASE("each outcome of a query shows its one message, and only success is tr
     }
 }
 
+TEST_CASE("the forms that the device keeps are asked with its model, and the outcome is shown") {
+    const TestPrinter printer{DeviceModel::Colour};
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    context->device().enabled.Set(FlagId::GenericCompatible);
+    PCConfiguration configuration(*context);
+    const ScriptedMessages messages;
+    const auto shown = [&] {
+        REQUIRE(messages.shown.size() == 1);
+        return messages.shown[0].text;
+    };
+    const auto textOf = [&](MessageId id) { return context->text(FindMessageRow(id)->text); };
+    auto record = std::make_unique<DeviceInformationRecord>();
+    {
+        const ScriptedDevice scripted(
+            "\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo C500\n"
+            "\\Printer.Velmo.Qox.Resource.Form.FormEntry.2:NameString = text Letterhead\n");
+        CHECK(configuration.GetDeviceFormInformation(GetDesktopWindow(), *record));
+        CHECK(FieldText(record->modelName) == "Velmo C500");
+        // The device numbers its entries; this one is its third.
+        REQUIRE(record->forms.size() == 3);
+        CHECK(FieldText(record->forms[2].name) == "Letterhead");
+        CHECK(shown() == textOf(MessageId::DeviceStatusReceived));
+    }
+    // A device that names no model has no forms to give; a PCL6 driver tells of its overlays.
+    messages.shown.clear();
+    record = std::make_unique<DeviceInformationRecord>();
+    {
+        const ScriptedDevice scripted("\\Printer.Velmo.Qox.Resource.Form.FormEntry.2:NameString = text Letterhead\n");
+        CHECK_FALSE(configuration.GetDeviceFormInformation(GetDesktopWindow(), *record));
+        CHECK(record->forms.empty());
+        CHECK(shown() == textOf(MessageId::OverlayFormsNotReceived));
+    }
+    messages.shown.clear();
+    CHECK_FALSE(configuration.GetDeviceFormInformation(GetDesktopWindow(), *record));
+    CHECK(shown() == textOf(MessageId::OverlayFormsNotReceived));
+}
+
 TEST_CASE("without a device, or with one that names no model, the record stays as it was") {
     const char* descriptions[] = {nullptr, "bind = none\n", "exchange = fails\n",
                                   "\\Printer.Velmo.Qox.Device.DuplexUnit_Binary:Data = bytes 01 01 01\n"};
