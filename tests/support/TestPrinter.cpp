@@ -14,9 +14,23 @@ void ForgetUserState() {
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, kFormsKeyPath.c_str());
 }
 
+/// Every driver keeps its files in one folder, and the driver finds a stand-in module there by its name, whichever
+/// driver brought it. So the stand-ins that an earlier program installed are taken out before a program installs its
+/// first printer, or a printer installed without one would find it.
+void RemoveStandInModules() {
+    const std::wstring folder = InstalledDriverFolder();
+    for (const std::wstring& module : {DeviceInformationModuleFile(), DownloadModuleFile(), LanguageMonitorFile()}) {
+        const std::wstring path = JoinPath(folder, FindFileName(module));
+        const bool gone = DeleteFileW(path.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND ||
+                          GetLastError() == ERROR_PATH_NOT_FOUND;
+        Require(gone, L"remove " + path);
+    }
+}
+
 /// Installs the built driver, and clears what an earlier run may have left. Once is enough for a program.
 const DriverPackage& BuiltDriver() {
     static const DriverPackage package = [] {
+        RemoveStandInModules();
         DriverPackage built = DriverPackage::Built();
         InstallDriver(built);
         ForgetUserState();

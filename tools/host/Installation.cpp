@@ -37,13 +37,18 @@ std::wstring TakeFile(std::vector<std::wstring>& files, std::wstring_view ending
     return path;
 }
 
-/// Where the spooler expects the file `name` of a new driver.
-std::wstring UploadPath(std::wstring_view name) {
+/// The folder in which the spooler expects the files of a new driver.
+std::wstring UploadFolder() {
     wchar_t folder[MAX_PATH]{};
     DWORD size = 0;
     Require(GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder), sizeof(folder), &size),
             L"find the driver folder");
-    return JoinPath(folder, name);
+    return folder;
+}
+
+/// Where the spooler expects the file `name` of a new driver.
+std::wstring UploadPath(std::wstring_view name) {
+    return JoinPath(UploadFolder(), name);
 }
 
 /// Copies `path` to there, and returns the file's name.
@@ -101,6 +106,10 @@ void DriverPackage::Add(const std::wstring& path) {
             std::erase_if(files, [&](const auto& file) { return EndsWith(file, extension); });
     }
     files.push_back(path);
+}
+
+std::wstring InstalledDriverFolder() {
+    return JoinPath(UploadFolder(), std::to_wstring(kUserModeDriverVersion));
 }
 
 void InstallDriver(const DriverPackage& package) {

@@ -30,6 +30,9 @@ struct DriverPackage {
 /// Copies the files into the spooler's folder and registers the driver, which gets the driver event.
 void InstallDriver(const DriverPackage& package);
 
+/// The one folder in which the spooler keeps the files of every installed driver of this platform.
+[[nodiscard]] std::wstring InstalledDriverFolder();
+
 /// Adds a printer, in place of any of that name, without telling its driver.
 void AddBarePrinter(ZStringView name, ZStringView driverName);
 
