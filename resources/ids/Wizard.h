@@ -34,12 +34,17 @@ constexpr ControlId HandoutPaperSize{30064};
 constexpr ControlId HandoutSummary{30036};
 constexpr ControlId BookletBindLeft{30052};
 constexpr ControlId BookletBindRight{30053};
+constexpr ControlId BookletOpensLeftPicture{30043};
+constexpr ControlId BookletAllPagesPicture{30044};
+constexpr ControlId BookletSetsPicture{30045};
+constexpr ControlId BookletOpensRightPicture{30049};
 constexpr ControlId BookletNoCover{30075};
 constexpr ControlId BookletWithCover{30076};
 constexpr ControlId PrintOnCover{30063};
 constexpr ControlId CoverSourcesLabel{30060};
 constexpr ControlId CoverSources{30059};
 constexpr ControlId WizardBookletOptions{30056};
+constexpr ControlId WizardBookletPicture{30051};
 
 constexpr ControlId EnvelopeStyleLabel{28144};
 constexpr ControlId EnvelopeSizeLabel{28153};
@@ -196,4 +201,28 @@ constexpr IconId EnvelopeWesternFlapOpen{22569};
 constexpr IconId EnvelopeWesternFlapClosed{22570};
 constexpr IconId EnvelopeJapaneseFlapOpen{22571};
 constexpr IconId EnvelopeJapaneseFlapClosed{22572};
+
+// The finished booklet, by the edge that it opens on, with a cover of its own or without.
+constexpr IconId BookletOpensLeft{21080};
+constexpr IconId BookletOpensLeftWithCover{21081};
+constexpr IconId BookletOpensRight{21082};
+constexpr IconId BookletOpensRightWithCover{21083};
+constexpr IconId BookletOpensTop{21084};
+constexpr IconId BookletOpensTopWithCover{21085};
+constexpr IconId BookletOpensBottom{21086};
+constexpr IconId BookletOpensBottomWithCover{21087};
+
+// The start page's choices.
+constexpr IconId WizardHandout{20782};
+constexpr IconId WizardBooklet{20784};
+constexpr IconId WizardEnvelope{20786};
+
+// The band of steps: each step as the current one, as one taken, and as one still to come.
+constexpr IconId WizardStepLayout{20788};
+constexpr IconId WizardStepLayoutDone{20789};
+constexpr IconId WizardStepPaper{20790};
+constexpr IconId WizardStepPaperDone{20791};
+constexpr IconId WizardStepFinish{20792};
+constexpr IconId WizardStepFinishNext{20793};
+constexpr IconId WizardStepPaperNext{20796};
 }  // namespace velmo::icon

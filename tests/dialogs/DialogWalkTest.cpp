@@ -15,11 +15,13 @@
 #include "UI/registry/DialogRows.h"
 #include "UI/wizard/EnvelopeWizard.h"
 #include "base/Files.h"
+#include "context/PDLUserData.h"
 #include "dialogs/ContentFaults.h"
 #include "dialogs/LayoutFaults.h"
 #include "dialogs/MissingControls.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "support/EventLogSpy.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
@@ -121,19 +123,54 @@ private:
     const PaperSelection kept_;
 };
 
-/// Whether a user of this printer can open the dialog at all. A multifunction device chooses the paper types of single
-/// pages on the Paper Source page itself, which has no button for their dialog; the binding dialog needs a perfect
-/// binder, and the handout and booklet wizards a device that offers them.
-bool OffersDialog(const DriverContext& context, DialogId id) {
-    constexpr DialogId kWizardSteps[] = {
+bool NeedsWizard(DialogId id) {
+    constexpr DialogId kSteps[] = {
         DialogId::SimpleWizard,         DialogId::WizardBooklet,   DialogId::WizardBookletPaperSource,
         DialogId::WizardBookletSummary, DialogId::WizardPaperSize, DialogId::WizardBookletOthers,
         DialogId::WizardStaple,         DialogId::WizardHandout,   DialogId::WizardHandoutPaperSource,
         DialogId::WizardHandoutSummary};
+    return std::ranges::count(kSteps, id) > 0;
+}
+
+/// Printing Preferences of a printer whose device type offers the handout and booklet wizards, which neither test
+/// printer's does.
+std::unique_ptr<DriverContext> MakeWizardContext(const TestPrinter& printer) {
+    auto context = MakeTestContext(printer);
+    context->device().enabled.Set(FlagId::SimpleWizard);
+    REQUIRE(context->userData().members().conflict.Emplace(*context, Audience::Dialogs).BuildControls());
+    return context;
+}
+
+/// The binding dialog opens, for its layout and pictures, on a printer without a perfect binder as on one with it; for
+/// as long as this lives, the device has one.
+class BinderForDialog {
+public:
+    BinderForDialog(DriverContext& context, DialogId id)
+        : finishing_(context.device().finishing),
+          kept_(finishing_),
+          reachable_(context.has(FeatureId::PerfectBinding)) {
+        if (id == DialogId::FinishingBinding) finishing_.Set(Finishing::PerfectBinding);
+    }
+    BinderForDialog(const BinderForDialog&) = delete;
+    BinderForDialog& operator=(const BinderForDialog&) = delete;
+    ~BinderForDialog() { finishing_ = kept_; }
+
+    bool reachable() const { return reachable_; }
+
+private:
+    decltype(DeviceRecord::finishing)& finishing_;
+    const decltype(DeviceRecord::finishing) kept_;
+    const bool reachable_;
+};
+
+/// Whether a user of this printer reaches the dialog as it is shown here; where not, it is looked at only for its
+/// layout and pictures. A multifunction device chooses the paper types of single pages on the Paper Source page
+/// itself, which has no button for their dialog; the binding dialog needs a perfect binder; and the wizard's steps
+/// need a device that can make a handout or a booklet, which the flag alone does not give the mono printer.
+bool ReachesContent(const DriverContext& context, DialogId id, const BinderForDialog& binder) {
     if (id == DialogId::PaperType) return context.device().isSfp();
-    if (id == DialogId::FinishingBinding) return context.has(FeatureId::PerfectBinding);
-    if (std::ranges::count(kWizardSteps, id) > 0) return context.has(FeatureId::SimpleWizard);
-    return true;
+    if (id == DialogId::FinishingBinding) return binder.reachable();
+    return !NeedsWizard(id) || context.has(FeatureId::SimpleWizard);
 }
 
 /// The envelope wizard's steps show the choices of a run: the walk starts one, and takes the steps before the one it
@@ -156,6 +193,7 @@ public:
           printer_(model),
           document_(MakeTestContext(printer_)),
           properties_(MakeTestContext(printer_, kDeviceSheetRequest)),
+          wizard_(MakeWizardContext(printer_)),
           knownControls_(ListTemplateControls(document_->languageModule())) {
         for (const ControlId control : kOptionalControls) knownControls_.insert(std::to_underlying(control));
     }
@@ -177,11 +215,14 @@ public:
     }
 
 private:
-    DriverContext& contextOf(DialogId id) const { return BelongsToPrinterProperties(id) ? *properties_ : *document_; }
+    DriverContext& contextOf(DialogId id) const {
+        if (NeedsWizard(id)) return *wizard_;
+        return BelongsToPrinterProperties(id) ? *properties_ : *document_;
+    }
 
     void Check(DriverContext& context, DialogId id, TemplateId layout, const std::wstring& name) {
-        if (!OffersDialog(context, id)) return;
         const AskingDevice asking(context, id);
+        const BinderForDialog binder(context, id);
         const PaperSelectionForDialog selection(context, id);
         RunEnvelopeStepsBefore(context, id);
         PageDefinition definition = GetDialogEntry(context, id);
@@ -191,7 +232,7 @@ private:
         MissingControlSpy spy;
         std::vector<std::wstring> faults;
         try {
-            faults = OpenAndInspect(context, definition, name);
+            faults = OpenAndInspect(context, definition, name, ReachesContent(context, id, binder));
         } catch (const HostError& error) {
             faults.push_back(AnsiToWide(error.what()));
         }
@@ -207,7 +248,7 @@ private:
     }
 
     std::vector<std::wstring> OpenAndInspect(DriverContext& context, const PageDefinition& definition,
-                                             const std::wstring& name) const {
+                                             const std::wstring& name, bool reachable) const {
         TestDialog dialog(context, definition);
         dialog.driver().CancelDownTo(1);
         if (const std::wstring folder = Variable(L"QTRX_PICTURES"); !folder.empty()) {
@@ -215,7 +256,7 @@ private:
             std::printf("%s.png\n", WideToAnsi(name).c_str());
         }
         std::vector<std::wstring> faults = FindLayoutFaults(dialog.page());
-        std::ranges::move(FindContentFaults(dialog.page()), std::back_inserter(faults));
+        if (reachable) std::ranges::move(FindContentFaults(dialog.page()), std::back_inserter(faults));
         if (!dialog.driver().CancelDownTo(0)) faults.emplace_back(L"it cannot be cancelled");
         return faults;
     }
@@ -224,6 +265,7 @@ private:
     TestPrinter printer_;
     std::unique_ptr<DriverContext> document_;
     std::unique_ptr<DriverContext> properties_;
+    std::unique_ptr<DriverContext> wizard_;
     std::set<int> knownControls_;
 };
 

@@ -164,6 +164,20 @@ void SimpleWizardBookletProc::ShowChoices() const {
         SetChecked(radio.button, IsItemValue(manager(), radio.setting, radio.value));
         Enable(radio.button, IsItemOptionSelectable(manager(), radio.setting, radio.value));
     }
+    ShowPictures();
+}
+
+/// The pictures follow the choices: a set of one sheet looks other than a set of several, and a booklet of landscape
+/// sheets opens at the top or the bottom.
+void SimpleWizardBookletProc::ShowPictures() const {
+    const bool oneSheet = settings().layout.booklet.sheetsPerSet == 1;
+    const bool landscape = GetSheetOrientation() == DMORIENT_LANDSCAPE;
+    SetIcon(control::BookletAllPagesPicture, icon::BookletAllPages);
+    SetIcon(control::BookletSetsPicture, oneSheet ? icon::BookletSetsOfOneSheet : icon::BookletSets);
+    SetIcon(control::BookletOpensLeftPicture, landscape ? icon::OpensTop : icon::OpensLeft);
+    SetIcon(control::BookletOpensRightPicture, landscape ? icon::OpensBottom : icon::OpensRight);
+    SetIcon(control::FirstOrientationPicture, icon::Portrait);
+    SetIcon(control::SecondOrientationPicture, icon::Landscape);
 }
 
 void SimpleWizardBookletProc::ApplyPrintingMethod(uint32_t method) const {
@@ -490,6 +504,22 @@ void SimpleWizardBookletProc_3::ShowSummary() const {
         AppendSummaryLine(summary, text::BookletSummaryFinishedSize, FinishedSizeText(context(), *body), 0);
     }
     SetText(control::HandoutSummary, summary);
+    SetIcon(control::WizardBookletPicture, BookletPicture(right, block.useCover));
+}
+
+/// The finished booklet as it lies open: portrait sheets open at the left or right edge, landscape ones at the top or
+/// bottom.
+IconId SimpleWizardBookletProc_3::BookletPicture(bool right, bool cover) const {
+    struct Edges {
+        IconId plain;
+        IconId covered;
+    };
+    static constexpr Edges kPortrait[] = {{icon::BookletOpensLeft, icon::BookletOpensLeftWithCover},
+                                          {icon::BookletOpensRight, icon::BookletOpensRightWithCover}};
+    static constexpr Edges kLandscape[] = {{icon::BookletOpensTop, icon::BookletOpensTopWithCover},
+                                           {icon::BookletOpensBottom, icon::BookletOpensBottomWithCover}};
+    const Edges& edges = (GetSheetOrientation() == DMORIENT_LANDSCAPE ? kLandscape : kPortrait)[right ? 1 : 0];
+    return cover ? edges.covered : edges.plain;
 }
 
 bool SimpleWizardBookletProc_3::OnCommand(const Command& command) {

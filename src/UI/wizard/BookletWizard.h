@@ -20,6 +20,7 @@ private:
     bool OnCommand(const Command& command) override;
     WizardWorkBlock& block() const { return GetWizardWorkBlock(context()); }
     void ShowChoices() const;
+    void ShowPictures() const;
     void ApplyPrintingMethod(uint32_t method) const;
     bool ValidateSheetsPerSet() const;
     int32_t maxSheetsPerSet() const;
@@ -60,6 +61,7 @@ private:
     bool OnCommand(const Command& command) override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
     void ShowSummary() const;
+    IconId BookletPicture(bool right, bool cover) const;
 };
 
 }  // namespace velmo

@@ -373,6 +373,7 @@ void L4EnvelopeSetting_2_Proc::ShowLoadingText() const {
     // A device type that does not say how its sources take envelopes has no picture of it.
     Show(control::EnvelopeLoadingPicture, choices.loadingPicture != BitmapId::None);
     InvalidateRect(item(control::EnvelopeLoadingPicture), nullptr, TRUE);
+    PlaceLoadingText(choices.loadingPicture != BitmapId::None);
     if (choices.loadingPicture == BitmapId::None) {
         SetText(control::EnvelopeLoadingText, text::EnvelopeLoadingWithoutPicture);
         return;
@@ -383,6 +384,24 @@ void L4EnvelopeSetting_2_Proc::ShowLoadingText() const {
         context().text(choices.flap ? text::EnvelopeLoadingFlapOpen : text::EnvelopeLoadingFlapClosed);
     SetText(control::EnvelopeLoadingText,
             FillPlaceholders(context().text(text::EnvelopeLoadingWithPicture), {instructions, flap}));
+}
+
+/// Beside the picture, or in its place where the source has none.
+void L4EnvelopeSetting_2_Proc::PlaceLoadingText(bool besidePicture) const {
+    const auto area = [this](ControlId id) {
+        RECT rect{};
+        GetWindowRect(item(id), &rect);
+        MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    };
+    constexpr int kGap = 8;  // dialog units between the picture and the text
+    RECT gap{0, 0, kGap, 0};
+    MapDialogRect(window(), &gap);
+    const RECT picture = area(control::EnvelopeLoadingPicture);
+    const RECT text = area(control::EnvelopeLoadingText);
+    const LONG left = besidePicture ? picture.right + gap.right : picture.left;
+    SetWindowPos(item(control::EnvelopeLoadingText), nullptr, left, text.top, text.right - left, text.bottom - text.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool L4EnvelopeSetting_2_Proc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {

@@ -62,6 +62,7 @@ private:
     void ShowSourceName() const;
     /// Chooses the loading picture for the source and says how to load the envelopes.
     void ShowLoadingText() const;
+    void PlaceLoadingText(bool besidePicture) const;
 };
 
 /// The last step: what the wizard will set.

@@ -4,6 +4,7 @@
 #include "UI/wizard/EnvelopeWizard.h"
 #include "UI/wizard/HandoutWizard.h"
 #include "context/PDLUserData.h"
+#include "core/resources/ResourceLoader.h"
 #include "ids/Wizard.h"
 
 namespace velmo {
@@ -12,6 +13,7 @@ namespace {
 struct ChoiceRow {
     SettingId setting;
     std::array<ControlId, 3> controls;  // the button, its title and its note
+    IconId picture;
     /// What the device needs for the job, besides what the rules ask.
     bool (*canDo)(DriverContext& context) = [](DriverContext&) { return true; };
 };
@@ -24,10 +26,14 @@ bool CanStapleHandouts(DriverContext& context) {
 constexpr std::array<ChoiceRow, 3> kChoices{{
     {SettingId::WizardHandout,
      {control::WizardHandoutChoice, control::WizardHandoutTitle, control::WizardHandoutNote},
+     icon::WizardHandout,
      CanStapleHandouts},
-    {SettingId::WizardBooklet, {control::WizardBookletChoice, control::WizardBookletTitle, control::WizardBookletNote}},
+    {SettingId::WizardBooklet,
+     {control::WizardBookletChoice, control::WizardBookletTitle, control::WizardBookletNote},
+     icon::WizardBooklet},
     {SettingId::WizardEnvelope,
-     {control::WizardEnvelopeChoice, control::WizardEnvelopeTitle, control::WizardEnvelopeNote}},
+     {control::WizardEnvelopeChoice, control::WizardEnvelopeTitle, control::WizardEnvelopeNote},
+     icon::WizardEnvelope},
 }};
 
 POINT TopLeftInDialog(HWND dialog, HWND control) {
@@ -44,6 +50,7 @@ void SimpleWizardProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
     for (size_t row = 0; row < kChoices.size(); ++row) {
         for (size_t i = 0; i < 3; ++i) slots_[row][i] = TopLeftInDialog(window(), item(kChoices[row].controls[i]));
+        buttons_[row].Attach(item(kChoices[row].controls[0]), context().resources(), kChoices[row].picture);
     }
     LayOutChoices();
 }
@@ -70,6 +77,15 @@ void SimpleWizardProc::LayOutChoices() const {
         }
         if (shown) ++slot;
     }
+}
+
+bool SimpleWizardProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    for (size_t row = 0; row < kChoices.size(); ++row) {
+        if (kChoices[row].controls[0] != control) continue;
+        buttons_[row].Draw(draw);
+        return true;
+    }
+    return CmSvProc::OnDrawItem(control, draw);
 }
 
 bool SimpleWizardProc::OnCommand(const Command& command) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "UI/framework/CmSvProc.h"
+#include "context/window/ThemedIconButton.h"
 
 namespace velmo {
 
@@ -16,6 +17,7 @@ private:
     void OnInitDialog() override;
     void OnSetActive() override;
     bool OnCommand(const Command& command) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
 
     /// Moves the rows that show into the places from the top, and hides the others.
     void LayOutChoices() const;
@@ -23,6 +25,8 @@ private:
 
     /// The top-left corners of the button and the two texts of each row, as the template has them.
     std::array<std::array<POINT, 3>, 3> slots_{};
+    /// The choices' buttons, each with the picture of its job.
+    std::array<ThemedIconButton, 3> buttons_;
 };
 
 }  // namespace velmo

@@ -5,6 +5,7 @@
 #include "UI/wizard/WizardSettings.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "base/Handles.h"
+#include "core/resources/ResourceLoader.h"
 #include "ids/MailBox.h"
 #include "ids/MediaLibrary.h"
 #include "ids/SettingPages.h"
@@ -27,6 +28,13 @@ constexpr WizardSteps kWizards[] = {
     {{DialogId::WizardBooklet, DialogId::WizardBookletPaperSource, DialogId::WizardBookletSummary},
      {text::BookletStepLayout, text::WizardStepPaper, text::WizardStepSummary}},
 };
+
+/// The picture of each step of the band, by the step that is open: steps taken, this one, and steps to come.
+constexpr std::array<std::array<IconId, 3>, 3> kBandPictures{{
+    {icon::WizardStepLayout, icon::WizardStepPaperNext, icon::WizardStepFinishNext},
+    {icon::WizardStepLayoutDone, icon::WizardStepPaper, icon::WizardStepFinishNext},
+    {icon::WizardStepLayoutDone, icon::WizardStepPaperDone, icon::WizardStepFinish},
+}};
 
 constexpr COLORREF kCurrentStepColour = RGB(62, 80, 112);
 constexpr COLORREF kOtherStepColour = RGB(187, 187, 187);
@@ -80,7 +88,19 @@ void PCSimpleWizardBaseProc::OnInitDialog() {
         canGoBack_ = step_ > 0;
         canGoNext_ = step_ < 2;
     }
+    LoadBandPictures();
     Enable(control::WizardBack, canGoBack_);
+}
+
+/// The pictures fill the upper half of the band, at the size that the screen gives it.
+void PCSimpleWizardBaseProc::LoadBandPictures() {
+    RECT band{};
+    if (!GetClientRect(item(control::WizardSteps), &band)) return;
+    const int side = std::max<int>(1, band.bottom / 2 - 1);
+    const auto& pictures = kBandPictures[static_cast<size_t>(step_)];
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        bandPictures_[i] = context().resources().LoadResourceImage(pictures[i], {side, side});
+    }
 }
 
 void PCSimpleWizardBaseProc::SetCanGoNext(bool can) {
@@ -127,6 +147,7 @@ void PCSimpleWizardBaseProc::DrawStepBand(const DRAWITEMSTRUCT& draw) const {
     FillRect(draw.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
     SetBkMode(draw.hDC, TRANSPARENT);
     SetTextColor(draw.hDC, GetSysColor(COLOR_BTNTEXT));
+    const LONG middle = area.top + (area.bottom - area.top) / 2;
     for (int i = 0; i < 3; ++i) {
         const LONG left = area.left + width * i / 3;
         const LONG right = area.left + width * (i + 1) / 3;
@@ -134,7 +155,12 @@ void PCSimpleWizardBaseProc::DrawStepBand(const DRAWITEMSTRUCT& draw) const {
         const UniqueBrush brush(CreateSolidBrush(i == step_ ? kCurrentStepColour : kOtherStepColour));
         FillRect(draw.hDC, &bar, brush.get());
 
-        RECT title{left + 2, area.top, right - 1, area.bottom - kBarHeight};
+        if (const HICON picture = bandPictures_[static_cast<size_t>(i)].get()) {
+            const int side = static_cast<int>(middle - area.top) - 1;
+            DrawIconEx(draw.hDC, (left + right - side) / 2, static_cast<int>(area.top) + 1, picture, side, side, 0,
+                       nullptr, DI_NORMAL);
+        }
+        RECT title{left + 2, middle + 1, right - 1, area.bottom - kBarHeight};
         DrawTextW(draw.hDC, titles_[static_cast<size_t>(i)].c_str(), -1, &title,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     }

@@ -42,11 +42,13 @@ protected:
     void SetCanGoNext(bool can);
 
 private:
+    void LoadBandPictures();
     void DrawStepBand(const DRAWITEMSTRUCT& draw) const;
     void OnBandClicked() const;
 
     ThemedIconButton fetchButton_;
     std::array<std::wstring, 3> titles_;
+    std::array<UniqueIcon, 3> bandPictures_;
     int step_ = 0;
     bool canGoBack_ = false;
     bool canGoNext_ = false;
