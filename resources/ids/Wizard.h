@@ -111,6 +111,11 @@ constexpr StringId BookletSummaryTitle{25777};
 constexpr StringId BookletSummaryBinding{25782};
 constexpr StringId BookletSummaryMethod{25784};
 constexpr StringId BookletBindLeftText{25750};
+// The booklet's opening edge as the first step offers it, for portrait and for landscape sheets.
+constexpr StringId BookletFromLeft{25730};
+constexpr StringId BookletFromRight{25731};
+constexpr StringId BookletFromTop{25732};
+constexpr StringId BookletFromBottom{25733};
 constexpr StringId BookletBindRightText{25751};
 constexpr StringId BindTopText{25752};
 constexpr StringId BindBottomText{25753};

@@ -168,7 +168,7 @@ void SimpleWizardBookletProc::ShowChoices() const {
 }
 
 /// The pictures follow the choices: a set of one sheet looks other than a set of several, and a booklet of landscape
-/// sheets opens at the top or the bottom.
+/// sheets opens at the top or the bottom, as its choices then say.
 void SimpleWizardBookletProc::ShowPictures() const {
     const bool oneSheet = settings().layout.booklet.sheetsPerSet == 1;
     const bool landscape = GetSheetOrientation() == DMORIENT_LANDSCAPE;
@@ -176,6 +176,8 @@ void SimpleWizardBookletProc::ShowPictures() const {
     SetIcon(control::BookletSetsPicture, oneSheet ? icon::BookletSetsOfOneSheet : icon::BookletSets);
     SetIcon(control::BookletOpensLeftPicture, landscape ? icon::OpensTop : icon::OpensLeft);
     SetIcon(control::BookletOpensRightPicture, landscape ? icon::OpensBottom : icon::OpensRight);
+    SetText(control::BookletBindLeft, landscape ? text::BookletFromTop : text::BookletFromLeft);
+    SetText(control::BookletBindRight, landscape ? text::BookletFromBottom : text::BookletFromRight);
     SetIcon(control::FirstOrientationPicture, icon::Portrait);
     SetIcon(control::SecondOrientationPicture, icon::Landscape);
 }
