@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "settings/groups/PDLSvConflict.h"
 #include "support/TestSettings.h"
@@ -29,6 +30,23 @@ TEST_CASE("a device without the wizard has the items of its start page, but none
     CHECK(test.manager().FindGroup(GroupId::SimpleWizardStart) != nullptr);
     CHECK(test.manager().FindGroup(GroupId::WizardStaple) == nullptr);
     CHECK(test.manager().FindGroup(GroupId::WizardHandout) == nullptr);
+}
+
+TEST_CASE("the settings without a control are the 85 items of their own group") {
+    const TestSettings test(DeviceModel::Colour);
+    const CmSvGroup* group = test.manager().FindGroup(GroupId::NonGuiSettings);
+    REQUIRE(group != nullptr);
+    std::vector<uint32_t> ids;
+    for (const CmSvItem* item : group->items()) ids.push_back(std::to_underlying(item->id()));
+    CHECK(ids == std::vector<uint32_t>{
+                     1219, 1220, 1222, 1223, 1224, 1226, 1227, 1228, 1229, 1230, 1231, 1232, 1233, 1234, 1235,
+                     1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244, 1245, 1246, 1247, 1248, 1249, 1250,
+                     1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 1259, 1260, 1261, 1262, 1263, 1265, 1266,
+                     1267, 1268, 1269, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277, 1278, 1279, 3400, 3404,
+                     3407, 3410, 3411, 3412, 3413, 3414, 3415, 3418, 3668, 3700, 3703, 3705, 3773, 3776, 3777,
+                     3844, 3848, 3849, 3850, 5073, 5076, 5077, 5080, 5141, 5142});
+    // The colour depth of the settings commands is a switch for the rules, though its commands list values.
+    CHECK(dynamic_cast<const CmSvOnOff*>(&test.item(SettingId{3415})) != nullptr);
 }
 
 TEST_CASE("every item has a key of its own, and every listed option a text") {

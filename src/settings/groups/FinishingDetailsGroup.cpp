@@ -274,10 +274,19 @@ constexpr Option kReverseOrders[] = {
     {"OFF", ReverseOrder::Off, text::ReverseOrderOff},
     {"On", ReverseOrder::On, text::ReverseOrderOn},
 };
+// Coded 0 and 1 for the rules; the record keeps the choice as one flag.
 constexpr Option kNarrowMargins[] = {
     {"OFF", 0, text::SwitchedOff, 0},
-    {"ON", FinisherFlag::OneSixthInchMargin, text::SwitchedOn, 0},
+    {"ON", 1, text::SwitchedOn, 0},
 };
+
+RecordValue ReadNarrowMargin(DriverContext&, const WorkingSettingsRecord& record) {
+    return record.pdl.finishing.finisher.has(FinisherFlag::OneSixthInchMargin) ? 1 : 0;
+}
+
+void WriteNarrowMargin(DriverContext&, WorkingSettingsRecord& record, RecordValue on) {
+    record.pdl.finishing.finisher.Assign(FinisherFlag::OneSixthInchMargin, on == 1);
+}
 
 constexpr ItemDescriptor PDLSvCB_BackSide{.kind = Kind<CmSvComboBox>,
                                           .key = "Finishing$BackSide",
@@ -294,7 +303,7 @@ constexpr ItemDescriptor PDLSvCB_OneSixthInchMargin{
     .control = control::OneSixthInchMargin,
     .related = {control::DetailsValueLabel},
     .options = kNarrowMargins,
-    .binding = BIND_SETTING(pdl.finishing.finisher).Bits(FinisherFlag::OneSixthInchMargin)};
+    .binding = RecordBinding(ReadNarrowMargin, WriteNarrowMargin)};
 
 constexpr ItemDescriptor PDLSvCB_ReverseOrder{.kind = Kind<CmSvComboBox>,
                                               .key = "Finishing$ReverseOrder",

@@ -121,15 +121,35 @@ public:
     }
 };
 
+// The choices are coded 0 and 1 for the rules and the settings commands; the record keeps each as one flag.
+enum class SendOut { RegisterForm = 0, SelectedMailboxes = 1 };
+enum class DataName { Entered = 0, FileName = 1 };
+
 constexpr Option kSendOutChoices[] = {
-    {.keyword = "REGISTFORM", .value = JobFlag::MailboxRegistersForm, .button = control::RegisterForm},
-    {.keyword = "SELECTMB", .value = 0, .button = control::SendToMailboxes},
+    {.keyword = "REGISTFORM", .value = SendOut::RegisterForm, .button = control::RegisterForm},
+    {.keyword = "SELECTMB", .value = SendOut::SelectedMailboxes, .button = control::SendToMailboxes},
 };
 
 constexpr Option kDataNameChoices[] = {
-    {.keyword = "DATANAME", .value = 0, .button = control::UseEnteredName},
-    {.keyword = "USEFILENAME", .value = JobFlag::MailboxUsesDocumentName, .button = control::UseFileName},
+    {.keyword = "DATANAME", .value = DataName::Entered, .button = control::UseEnteredName},
+    {.keyword = "USEFILENAME", .value = DataName::FileName, .button = control::UseFileName},
 };
+
+RecordValue ReadSendOut(DriverContext&, const WorkingSettingsRecord& record) {
+    return record.job.flags.has(JobFlag::MailboxRegistersForm) ? SendOut::RegisterForm : SendOut::SelectedMailboxes;
+}
+
+void WriteSendOut(DriverContext&, WorkingSettingsRecord& record, RecordValue choice) {
+    record.job.flags.Assign(JobFlag::MailboxRegistersForm, choice == SendOut::RegisterForm);
+}
+
+RecordValue ReadDataName(DriverContext&, const WorkingSettingsRecord& record) {
+    return record.job.flags.has(JobFlag::MailboxUsesDocumentName) ? DataName::FileName : DataName::Entered;
+}
+
+void WriteDataName(DriverContext&, WorkingSettingsRecord& record, RecordValue choice) {
+    record.job.flags.Assign(JobFlag::MailboxUsesDocumentName, choice == DataName::FileName);
+}
 
 /// The list of the device's mailboxes. A selected row puts its mailbox into the settings at once, and one that loses
 /// its selection takes it out.
@@ -281,7 +301,7 @@ constexpr ItemDescriptor PDLSvRB_SendOut{.kind = Kind<CmSvRadioButton>,
                                          .key = "DocProp$Sendout",
                                          .id = SettingId::MailBoxSendOut,
                                          .options = kSendOutChoices,
-                                         .binding = BIND_SETTING(job.flags).Bits(JobFlag::MailboxRegistersForm)};
+                                         .binding = RecordBinding(ReadSendOut, WriteSendOut)};
 
 constexpr ItemDescriptor PDLSvPB_MailBoxOK = PushButton("MBox$OK", SettingId::MailBoxOk, control::Ok);
 constexpr ItemDescriptor PDLSvPB_MailBoxCancel = PushButton("MBox$Cancel", SettingId::MailBoxCancel, control::Cancel);
@@ -295,7 +315,7 @@ constexpr ItemDescriptor PDLSvRB_DataName{.kind = Kind<CmSvRadioButton>,
                                           .key = "DocProp$DataName",
                                           .id = SettingId::MailBoxDataName,
                                           .options = kDataNameChoices,
-                                          .binding = BIND_SETTING(job.flags).Bits(JobFlag::MailboxUsesDocumentName)};
+                                          .binding = RecordBinding(ReadDataName, WriteDataName)};
 
 constexpr ItemDescriptor PCSvPB_MailBoxRefresh{.kind = Kind<MailboxRefreshButton>,
                                                .key = "MBox$Refresh",

@@ -37,6 +37,9 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
     settings.pdl.storage.mailboxCount = 1;
     SetFieldText(settings.mailbox.documentName, L"Minutes");
     test.Reload();
+    // The rules see the choices coded 0 and 1, whatever flag the record keeps for them.
+    CHECK(test.choice(SettingId::MailBoxSendOut).current().value == 1U);
+    CHECK(test.choice(SettingId::MailBoxDataName).current().value == 0U);
 
     const size_t boxes = GetMailboxCount(test.context().driverData().features);
     REQUIRE(boxes > 3);
@@ -93,6 +96,8 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
     CHECK(dialog.Confirm());
     CHECK(settings.job.flags.has(JobFlag::MailboxRegistersForm));
     CHECK(FieldText(settings.mailbox.documentName) == L"Agenda");
+    CHECK(test.choice(SettingId::MailBoxSendOut).current().value == 0U);
+    CHECK(test.choice(SettingId::MailBoxDataName).current().value == 1U);
 }
 
 }  // namespace

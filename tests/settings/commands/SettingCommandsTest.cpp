@@ -178,6 +178,28 @@ TEST_CASE("a secured or stored job takes its details only while it is one") {
     CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 255);
 }
 
+TEST_CASE("storing a job in a device with a single box drops its covers, on the change to storing only") {
+    for (const BoxStore box : {BoxStore::Single, BoxStore::Multiple}) {
+        CAPTURE(std::to_underlying(box));
+        TestCommands test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::BoxStore);
+        test.device().details.boxStore = box;
+        test.Refit();
+        test.SkipGate();
+        Flags<InsertFlag>& inserts = test.settings().pdl.paper.inserts;
+        inserts.Set({InsertFlag::FrontCover, InsertFlag::BackCover});
+
+        CHECK(test.Set(Fn::JobOperation, 3) == Ok);  // store
+        CHECK(test.settings().job.operation == JobOperation::Store);
+        CHECK(inserts.has(InsertFlag::FrontCover) == (box != BoxStore::Single));
+        CHECK(inserts.has(InsertFlag::BackCover) == (box != BoxStore::Single));
+
+        inserts.Set(InsertFlag::FrontCover);
+        CHECK(test.Set(Fn::JobOperation, 3) == Ok);
+        CHECK(inserts.has(InsertFlag::FrontCover));
+    }
+}
+
 TEST_CASE("a device that is filed under a name can be chosen by it, and the gate follows the choice") {
     const TestCommands test(DeviceModel::Colour);
     DeviceTypeFileValue file{DeviceTypeFileOperation::StoreUnderName, L"Press"};

@@ -112,8 +112,13 @@ TEST_CASE("the back side, reverse order and narrow margin keep their values in t
     finishing.finisher = Flags<FinisherFlag>::FromWord(0x21);
     test.Reload();
     CHECK(test.value(Id::OneSixthInchMargin) == "ON");
+    // The rules see the choice coded 1, not the record's flag.
+    CHECK(test.choice(Id::OneSixthInchMargin).current().value == 1U);
     test.Select(Id::OneSixthInchMargin, "OFF");
     CHECK(finishing.finisher.word() == 0x01);
+    CHECK(test.choice(Id::OneSixthInchMargin).current().value == 0U);
+    test.Select(Id::OneSixthInchMargin, "ON");
+    CHECK(finishing.finisher.word() == 0x21);
 }
 
 TEST_CASE("the device modes store the device's own numbers") {
