@@ -2,6 +2,8 @@
 #include "context/utility/DecimalText.h"
 #include "context/window/Controls.h"
 #include "ids/DensityAdjustment.h"
+#include "ids/MainPages.h"
+#include "ids/PageSetup.h"
 #include "settings/SampleItems.h"
 #include "settings/pages/CmSvPage.h"
 #include "support/TestText.h"
@@ -221,6 +223,41 @@ TEST_CASE("a click in the preview changes the item that it stands for") {
     CHECK_FALSE(page->OnPreviewChange(PageLayer::Pcl6, {PreviewArea::PageLayout, 1}));
     CHECK_FALSE(page->OnPreviewChange(PageLayer::Pcl6, {PreviewArea{7}, 0}));
     CHECK(test.storedOrder() == 2);
+}
+
+TEST_CASE("a booklet clicked in the preview of a PCL6 page is folded and stitched as well") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().finishing.Set({Finishing::Staple, Finishing::Fold, Finishing::SaddleStitch});
+    test.Rebuild();
+    test.Select(SettingId::PageSize, "A4");
+    test.Select(SettingId::PrintingSides, "ONESIDED");
+    test.Select(SettingId::CenterFold, "OFF");
+    const Page page(test.manager(), GroupId::PageSetup);
+
+    constexpr uint32_t kBooklet = 2;
+    CHECK(page->OnPreviewChange(PageLayer::Pcl6, {PreviewArea::PrintingSides, kBooklet}));
+    CHECK(test.value(SettingId::PrintingSides) == "BOOKLET");
+    CHECK(test.value(SettingId::CenterFold) == "STPL");
+}
+
+TEST_CASE("the scaling ratio takes any typed entry up to 999 once shown, but steps from 25 to 400") {
+    const TestSettings test(DeviceModel::Colour);
+    const auto& ratio = dynamic_cast<const CmSvNumeric&>(test.item(SettingId::ScalingRatio));
+    CHECK(ratio.minimum() == 25);
+    CHECK(ratio.maximum() == 400);
+
+    const Page page(test.manager(), GroupId::PageSetup);
+    page.Add(WC_EDITW, 0, {control::ScalingRatio});
+    page.Add(UPDOWN_CLASSW, 0, {control::ScalingRatioSpin});
+    page->OnInitDialog();
+    CHECK(ratio.minimum() == 1);
+    CHECK(ratio.maximum() == 999);
+    int lowest = 0;
+    int highest = 0;
+    page.Send(control::ScalingRatioSpin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lowest),
+              reinterpret_cast<LPARAM>(&highest));
+    CHECK(lowest == 25);
+    CHECK(highest == 400);
 }
 
 TEST_CASE("a density field and its slider follow each other") {

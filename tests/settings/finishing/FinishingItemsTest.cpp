@@ -164,6 +164,25 @@ TEST_CASE("a click in the preview sets the method together with rotation, offset
     CHECK(test.value(Id::FinishingMethod) == "SORT");
 }
 
+TEST_CASE("a click on a staple spot of the preview moves the staple there") {
+    const Finisher test;
+    test.Select(Id::FinishingMethod, "STAPLE");
+    test.Select(Id::StaplePosition, "UPPER_LEFT_S");
+    // Spots 0 to 7 go round the page; from 10 on they are the corners of a binding without staples.
+    const struct {
+        uint32_t spot;
+        const char* position;
+    } clicks[] = {{1, "TOP_W"},         {2, "UPPER_RIGHT_S"}, {3, "LEFT_W"},         {4, "RIGHT_W"},
+                  {5, "LOWER_LEFT_S"},  {6, "BOTTOM_W"},      {7, "LOWER_RIGHT_S"},  {10, "UPPER_LEFT_S"},
+                  {12, "UPPER_RIGHT_S"}, {15, "LOWER_LEFT_S"}, {17, "LOWER_RIGHT_S"}, {0, "UPPER_LEFT_S"}};
+    for (const auto& click : clicks) {
+        CAPTURE(click.spot);
+        CHECK(test.manager().ApplyPreviewClick(PreviewCode::StaplePosition, {.detail = click.spot}));
+        CHECK(test.value(Id::StaplePosition) == click.position);
+        CHECK(test.value(Id::FinishingMethod) == "STAPLE");
+    }
+}
+
 TEST_CASE("the user's switching off of the offset is a refusal that validation keeps, a rule's is not") {
     Finisher test;
     test.Rebuild("Finishing$Shift(OFF) :- Finishing$Rotate(ON).\n");

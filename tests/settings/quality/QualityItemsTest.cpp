@@ -70,6 +70,18 @@ TEST_CASE("an edited objective is shown as its base, but cannot be applied") {
     CHECK(objectives.SelectObjective(PrintObjective::Photo));
 }
 
+TEST_CASE("an objective that has no word of its own is named by its number for the rules") {
+    TestSettings test(DeviceModel::Mono);
+    test.device().enabled.Set(FlagId::Resolution1200);
+    test.device().details.resolution = ResolutionRange::With1200And300;
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::Resolution300));
+    const OptionRow* draft = test.choice(Id::PrintImage).findByKeyword("UNDEF14");
+    REQUIRE(draft != nullptr);
+    CHECK(draft->value == PrintObjective::Draft);
+    CHECK(test.choice(Id::PrintImage).findByKeyword("PHOTO") != nullptr);
+}
+
 TEST_CASE("the resolution by number and by name") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::Resolution1200);
