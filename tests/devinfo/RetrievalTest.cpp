@@ -2,10 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "base/Registry.h"
 #include "base/SplitPrinterData.h"
 #include "context/PDLUserData.h"
 #include "context/messages/MessageTable.h"
 #include "device/ColorProfileSettings.h"
+#include "device/PdlRegistry.h"
 #include "device/ScriptedDevice.h"
 #include "device/source/FeedUnits.h"
 #include "devinfo/ApplyDeviceAnswers.h"
@@ -749,6 +751,12 @@ TEST_CASE("a new context finds the mailbox names that were stored last, by the u
     const PCConfiguration shared(*printer.context);
     CHECK(shared.HasStoredMailBoxNames());
     CHECK(FieldText(shared.mailBoxInfo().names[5]) == std::string(65, 's'));
+
+    // Tables as old as the printer's are the user's.
+    const auto path = BuildPdlKeyPath(printer.context->driverData().pdl.code, printer.printer.name(), L"MailBoxInfo");
+    REQUIRE(RegistryKey::Open(HKEY_CURRENT_USER, path.value(), KEY_SET_VALUE)
+                .WriteBinary(L"BoxTimeStamp", BytesOf(SYSTEMTIME{.wYear = 9000})));
+    CHECK(FieldText(PCConfiguration(*printer.context).mailBoxInfo().names[5]) == "Five");
 }
 
 TEST_CASE("accounts are looked up and verified by the device, and refused") {
