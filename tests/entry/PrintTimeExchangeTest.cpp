@@ -2,6 +2,7 @@
 
 #include "base/Module.h"
 #include "base/Registry.h"
+#include "device/ByteLimits.h"
 #include "device/PdlRegistry.h"
 #include "device/ScriptedDevice.h"
 #include "device/accounts/SecuredPrintStore.h"
@@ -239,8 +240,11 @@ TEST_CASE_FIXTURE(StartOfDocument, "a secured-print PIN must be one to seven dig
 }
 
 TEST_CASE_FIXTURE(StartOfDocument, "a stored PIN answers a job that asks only when none is known") {
+    // The name is longer than the device takes, and goes to the job cut to its limit all the same.
+    context->device().details.userNameMaxBytes = NameByteLimit::Max32;
+    REQUIRE(GetUserNameMaxBytes(context->device()) == 32);
     SecuredPrintBlock known{};
-    SetFieldText(known.userName, L"ana");
+    SetFieldText(known.userName, std::wstring(40, L'a'));
     SetFieldText(known.pin, L"0042");
     REQUIRE(WriteSecuredPrintDataValue({printer, printer.name()}, known));
 
@@ -248,6 +252,7 @@ TEST_CASE_FIXTURE(StartOfDocument, "a stored PIN answers a job that asks only wh
     auto driver = Start(PrintTimeStep::SecuredPrint);
     driver->Finish();
     CHECK(FieldText(LastWritten().pin) == L"0042");
+    CHECK(FieldText(LastWritten().userName) == std::wstring(32, L'a'));
     CHECK(LastWritten().securedPrint.accepted == 1);
 }
 

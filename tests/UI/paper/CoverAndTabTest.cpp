@@ -1,10 +1,13 @@
 #include <doctest/doctest.h>
 
 #include <array>
+#include <utility>
 
 #include "UI/dialogs/paper/MixedPaperView.h"
+#include "context/PDLUserData.h"
 #include "device/paper/MixedPaper.h"
 #include "ids/PaperDialogs.h"
+#include "ids/SettingPages.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -176,6 +179,49 @@ TEST_CASE("the mixed paper sizes show how the document's pages lie on each size"
     CHECK(GetMixPaperPicture(test.context(), false).image == BitmapId::None);
     record.pdl.finishing.mixedPaper.kind = MixedPaperKind::None;
     CHECK(BuildMixPaperTexts(test.context())[1].empty());
+}
+
+TEST_CASE("Restore Defaults of the paper types puts back the media of the selection's papers only") {
+    constexpr MediaChoice kHeavy{BrandId::BuiltIn, MediaId::Heavy6};
+    struct Case {
+        PaperSelection selection;
+        bool first, second, last, job;
+    };
+    for (const Case& row : {Case{PaperSelection::FirstAndLast, true, false, true, true},
+                            Case{PaperSelection::FirstSecondAndLast, true, true, true, true},
+                            Case{PaperSelection::AddCover, true, false, false, true},
+                            Case{static_cast<PaperSelection>(3), false, false, false, false}}) {
+        CAPTURE(std::to_underlying(row.selection));
+        TestSettings test(DeviceModel::Mono);
+        const PdlPaperSettings defaults = test.context().defaultSettings().pdl.paper;
+        REQUIRE(defaults.firstPageMedia.media != kHeavy.media);
+        PdlPaperSettings& paper = test.settings().pdl.paper;
+        test.settings().source.selection = row.selection;
+        paper.firstPageMedia = paper.secondPageMedia = paper.lastPageMedia = paper.jobMedia = kHeavy;
+        TestDialog dialog(test.context(), DialogId::PaperType);
+        REQUIRE(dialog.control(control::RestoreDefaults).enabled());
+        dialog.control(control::RestoreDefaults).Click();
+        REQUIRE(dialog.Confirm());
+        const auto restored = [&](MediaChoice PdlPaperSettings::*media, bool expected) {
+            CHECK((paper.*media).media == (expected ? (defaults.*media).media : kHeavy.media));
+        };
+        restored(&PdlPaperSettings::firstPageMedia, row.first);
+        restored(&PdlPaperSettings::secondPageMedia, row.second);
+        restored(&PdlPaperSettings::lastPageMedia, row.last);
+        restored(&PdlPaperSettings::jobMedia, row.job);
+    }
+}
+
+TEST_CASE("Restore Defaults of the paper types is refused to a locked or select-only user") {
+    TestSettings test(DeviceModel::Mono);
+    for (const auto [level, enabled] : {std::pair{PermissionLevel::Full, true}, std::pair{PermissionLevel::Locked, false},
+                                        std::pair{PermissionLevel::SelectOnly, false}}) {
+        CAPTURE(std::to_underlying(level));
+        test.context().userData().SetPermissionLevel(level);
+        TestDialog dialog(test.context(), DialogId::PaperType);
+        CHECK(dialog.control(control::RestoreDefaults).enabled() == enabled);
+    }
+    test.context().userData().SetPermissionLevel(PermissionLevel::Full);
 }
 
 TEST_CASE("the book cover warning closes only by OK") {

@@ -37,13 +37,12 @@ void SecuredPrintGDProc::OnInitDialog() {
     confirmUserInfo_ = defaults.fixSecuredPrintConfirmation == 1
                            ? defaults.confirmSecuredPrint != 0
                            : GetConfirmUserInfoFlag(KeyOf(context())).value_or(defaults.confirmSecuredPrint != 0);
-    if (AnswersItself()) {
-        Close(IDOK);
-        return;
-    }
+    // A job that answers itself still gets its user name cut to what the device takes.
+    const bool answered = AnswersItself();
+    if (answered) Close(IDOK);
 
     SecuredPrintExchange& exchange = Exchange(context());
-    if (!nameImposed_ && device().functions.has(DeviceFunction::SetUserInformation) &&
+    if (!answered && !nameImposed_ && device().functions.has(DeviceFunction::SetUserInformation) &&
         GetUseLastSettingFlag(KeyOf(context())).value_or(0) != 0) {
         SecuredPrintBlock last{};
         if (ReadLastSecuredPrintDataValue(KeyOf(context()), last)) {

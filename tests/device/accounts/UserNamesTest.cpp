@@ -1,0 +1,95 @@
+#include "device/accounts/UserNames.h"
+
+#include <doctest/doctest.h>
+
+#include <cstring>
+
+#include "base/Handles.h"
+#include "base/Registry.h"
+
+namespace velmo {
+namespace {
+
+constexpr ZStringView kOwnerKey = L"Software\\Velmo\\Tests\\JobOwner";
+
+TEST_CASE("a job owner named by a registry location is read only from text values under a known root") {
+    const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, kOwnerKey);
+    REQUIRE(key.WriteString(L"Owner", L"Ada"));
+    REQUIRE(key.WriteString(L"Domain", L"SALES"));
+
+    const auto owner = ReadJobOwnerFromRegistryPath(L"hkey_current_user\\Software\\Velmo\\Tests\\JobOwner");
+    REQUIRE(owner);
+    CHECK(owner->owner == L"Ada");
+    CHECK(owner->domain == L"SALES");
+    CHECK_FALSE(ReadJobOwnerFromRegistryPath(L"HKEY_SOMEWHERE\\Software\\Velmo\\Tests\\JobOwner"));
+
+    const std::wstring_view expandable = L"%USERNAME%";
+    REQUIRE(key.WriteValue(L"Owner", REG_EXPAND_SZ, std::as_bytes(std::span(expandable.data(), expandable.size() + 1))));
+    CHECK_FALSE(ReadJobOwnerFromRegistryPath(L"HKEY_CURRENT_USER\\Software\\Velmo\\Tests\\JobOwner"));
+    RegistryKey::Open(HKEY_CURRENT_USER, L"Software\\Velmo\\Tests", KEY_ALL_ACCESS).DeleteSubKey(L"JobOwner");
+}
+
+TEST_CASE("a job-owner file counts only with its tag, its name size and UTF-16 names") {
+    wchar_t folder[MAX_PATH]{};
+    REQUIRE(GetTempPathW(MAX_PATH, folder) != 0);
+    const std::wstring path = std::wstring(folder) + L"owner.dojc";
+
+    struct Case {
+        const char* tag;
+        uint32_t nameBytes, codePage;
+        bool read;
+    };
+    for (const Case& row : {Case{"DOJC", 256, 1200, true}, Case{"DOJC", 256, 1201, false},
+                            Case{"DOJC", 128, 1200, false}, Case{"dojc", 256, 1200, false}}) {
+        CAPTURE(row.codePage);
+        std::byte content[268]{};
+        std::memcpy(content, row.tag, 4);
+        std::memcpy(content + 4, &row.nameBytes, 4);
+        std::memcpy(content + 8, &row.codePage, 4);
+        std::memcpy(content + 12, L"Ada", 6);
+        // A domain that fills its field has no terminator.
+        for (size_t i = 0; i < 64; ++i) std::memcpy(content + 140 + 2 * i, L"D", 2);
+        {
+            const UniqueKernelHandle file(
+                CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+            REQUIRE(file.get() != INVALID_HANDLE_VALUE);
+            DWORD written = 0;
+            REQUIRE(WriteFile(file.get(), content, sizeof(content), &written, nullptr));
+        }
+        const auto owner = ReadJobOwnerFile(path);
+        CHECK(owner.has_value() == row.read);
+        if (owner) {
+            CHECK(owner->owner == L"Ada");
+            CHECK(owner->domain == std::wstring(64, L'D'));
+        }
+    }
+    DeleteFileW(path.c_str());
+    CHECK_FALSE(ReadJobOwnerFile(path));
+}
+
+TEST_CASE("document titles lose an application's prefix only as it is spelt, and USB ports are known by name") {
+    for (const auto [title, stripped] : {
+             std::pair<std::wstring_view, std::wstring_view>{L"Microsoft Outlook - Mail", L"Mail"},
+             {L"Microsoft Word - Report.docx", L"Report.docx"},
+             {L"Microsoft Office Outlook - Inbox", L"Inbox"},
+             {L"microsoft outlook - Mail", L"microsoft outlook - Mail"},
+             {L"Notepad - a.txt", L"Notepad - a.txt"},
+         }) {
+        CHECK(StripDocumentTitlePrefix(title) == stripped);
+    }
+    for (const auto [port, usb] : {std::pair<std::wstring_view, bool>{L"USB001", true},
+                                   {L"usb002", true},
+                                   {L"uSb", true},
+                                   {L"LPT1:", false},
+                                   {L"US", false},
+                                   {L"", false}}) {
+        CHECK(IsUsbPortName(port) == usb);
+    }
+    CHECK_FALSE(IsOtherMachineName(L"."));
+    CHECK_FALSE(IsOtherMachineName(L""));
+    CHECK_FALSE(IsOtherMachineName(GetThisComputerName()));
+    CHECK(IsOtherMachineName(L"SOME-OTHER-HOST"));
+}
+
+}  // namespace
+}  // namespace velmo
