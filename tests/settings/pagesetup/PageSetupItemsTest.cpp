@@ -62,6 +62,35 @@ TEST_CASE("the rules read the cells of the form and source tables") {
     CHECK(test.value(SettingId::Stamp) == "ON");
 }
 
+TEST_CASE("the source table names its rows by source code and reads each cell from the tray") {
+    WithoutRules test;
+    const auto sources = test.context().core().editablePaperSources();
+    REQUIRE(sources.size() >= 2);
+    sources[0].source = PaperSource{2};
+    sources[0].feedOrientation = 3;
+    sources[0].media = MediaId{16};
+    sources[0].remainingPaper = static_cast<int16_t>(0xFFFF);
+    sources[1].source = PaperSource{300};
+    sources[1].feedOrientation = 0;
+    sources[1].media = MediaId{18};
+    test.Reload();
+
+    CmSvMulti& table = test.choice(SettingId::PaperSourceTable);
+    const auto cell = [&](std::string_view row, std::string_view column) {
+        const OptionRow* option = table.findByKeyword(row);
+        REQUIRE(option != nullptr);
+        const auto& columns = table.descriptor().secondKeys;
+        const auto key = std::ranges::find(columns, column, &CmSvSecondKey::name);
+        REQUIRE(key != columns.end());
+        return key->answer(table, *option);
+    };
+    CHECK(std::string_view(cell("CASSETTE3", "PaperOrient")->text()) == "LANDSCAPE");
+    CHECK(std::string_view(cell("CASSETTE3", "MediaType")->text()) == "POSTCARD");
+    CHECK(cell("CASSETTE3", "PaperRemain")->number() == -1);
+    CHECK_FALSE(cell("UNDEFINED300", "PaperOrient"));
+    CHECK_FALSE(cell("UNDEFINED300", "MediaType"));
+}
+
 TEST_CASE("the form table's rows follow the printer's forms when the items are reloaded") {
     const WithoutRules test;
     CmCustomPaper editor(test.context().core());

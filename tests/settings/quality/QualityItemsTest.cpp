@@ -28,12 +28,16 @@ TEST_CASE("the colour mode reaches the public part and the colour settings") {
     CHECK(record.dm.dmColor == DMCOLOR_COLOR);
     CHECK(record.color.monochrome == 0);
     CHECK(record.graphics.flags.has(GraphicsFlag::AutoColor));
+
+    CHECK(test.Run(SdkMode::SetDefault, Fn::Color) == SdkResult::Ok);
+    CHECK(test.value(Id::Color) == "COLOR");
 }
 
 TEST_CASE("a monochrome printer offers no colour") {
     const TestSettings test(DeviceModel::Mono);
     CHECK(test.offered(Id::Color) == "MONO");
     CHECK(test.Set(Fn::Color, 2) == SdkResult::Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::Color) == SdkResult::Disabled);
     CHECK_FALSE(test.item(Id::Catalog).visible());
     CHECK_FALSE(test.item(Id::Clarvex).visible());
     CHECK(test.item(Id::DeviceImageDither).visible());

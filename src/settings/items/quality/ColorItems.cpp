@@ -145,7 +145,7 @@ public:
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         if (const auto refusal = refusalToChange()) return *refusal;
-        const SdkResult result = SelectForCommand(findByValue(context().defaultSettings().graphics.colorMode));
+        const SdkResult result = SelectForCommand(findByValue(OutputColor::Color));
         if (result == SdkResult::Ok) RestartMatching();
         return result;
     }
