@@ -73,6 +73,13 @@ TEST_CASE_FIXTURE(Fixture, "a tip follows the mouse from tool to tool, disabled 
     SendMessageW(first, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     HWND tip = Tip();
     REQUIRE(tip != nullptr);
+    // Two pixels below the control, as wide as the text and its frame
+    RECT tool{};
+    RECT shown{};
+    GetWindowRect(first, &tool);
+    GetWindowRect(tip, &shown);
+    CHECK((shown.left == tool.left && shown.top == tool.bottom + 2));
+    CHECK(TipWindow::MeasureTipText(window.window(), L"").cx == 2 * GetSystemMetrics(SM_CXBORDER) + 5);
     SendMessageW(first, WM_MOUSEMOVE, 0, MAKELPARAM(6, 6));
     CHECK(Tip() == tip);
     SendMessageW(first, WM_MOUSEMOVE, 0, MAKELPARAM(-1, 6));

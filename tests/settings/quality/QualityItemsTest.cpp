@@ -4,6 +4,7 @@
 
 #include "settings/quality/ColorProfileFiles.h"
 #include "settings/quality/Objective.h"
+#include "settings/quality/PCColorSettings.h"
 #include "support/RuleWalk.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
@@ -84,6 +85,36 @@ TEST_CASE("an objective that has no word of its own is named by its number for t
     REQUIRE(draft != nullptr);
     CHECK(draft->value == PrintObjective::Draft);
     CHECK(test.choice(Id::PrintImage).findByKeyword("PHOTO") != nullptr);
+}
+
+TEST_CASE("the objectives and matching choices that a device offers") {
+    const auto ids = [](const TestSettings& test) {
+        std::vector<std::pair<uint32_t, uint32_t>> rows;
+        for (const ObjectiveEntry& entry : test.context().userData().objectives()->GetList()) {
+            rows.emplace_back(static_cast<uint32_t>(entry.name), static_cast<uint32_t>(entry.id));
+        }
+        return rows;
+    };
+    const auto modes = [](const TestSettings& test) {
+        std::vector<std::pair<uint32_t, uint32_t>> rows;
+        for (const ColorModePair& mode : test.context().userData().colorSettings()->modes()) {
+            rows.emplace_back(static_cast<uint32_t>(mode.text), mode.value);
+        }
+        return rows;
+    };
+    using Rows = std::vector<std::pair<uint32_t, uint32_t>>;
+
+    // Without colour there is no general objective; a device without colorimetric matching keeps the plain photo name.
+    const TestSettings mono(DeviceModel::Mono);
+    REQUIRE(mono.context().has(FeatureId::NoColorimetricMatching));
+    CHECK(ids(mono) == Rows{{13008, 1}, {13010, 2}, {13011, 3}, {13009, 4}, {13012, 6}});
+    CHECK(modes(mono) == Rows{{13032, 0}, {13034, 1}, {13035, 2}});
+
+    // A colour device has no document objective, and the high-definition one comes with 1200 dpi.
+    const TestSettings colour(DeviceModel::Colour);
+    REQUIRE(colour.context().has(FeatureId::Resolution1200));
+    CHECK(ids(colour) == Rows{{13013, 7}, {13010, 2}, {13011, 3}, {18226, 4}, {13012, 6}, {13019, 12}});
+    CHECK(modes(colour) == Rows{{13032, 0}, {13037, 4}, {13034, 1}, {13035, 2}, {15257, 5}});
 }
 
 TEST_CASE("the resolution by number and by name") {
