@@ -209,6 +209,30 @@ TEST_CASE("What was typed survives a change of the unit") {
     CHECK(Listed(test, L"Card").size == PaperExtent{1500, 2000});
 }
 
+TEST_CASE("The arrows step a size from what the field shows, else from where they left it, within the range") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);
+    const int32_t widest = test.device().userPaper.maxWidth;
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    const Window width = dialog.control(control::PaperWidth);
+    const auto spin = [&](int delta) {
+        NMUPDOWN change{.hdr = {.hwndFrom = dialog.control(control::PaperWidthSpin).handle(),
+                                .idFrom = std::to_underlying(control::PaperWidthSpin),
+                                .code = UDN_DELTAPOS},
+                        .iDelta = delta};
+        dialog.page().Send(WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change));
+    };
+
+    width.Type(L"150");
+    spin(3);
+    CHECK(width.text() == L"150.3");
+    width.Type(L"x");
+    spin(1);
+    CHECK(width.text() == L"150.4");
+    spin(1'000'000'000);
+    CHECK(width.text() == std::to_wstring(widest / 10) + L"." + std::to_wstring(widest % 10));
+}
+
 TEST_CASE("The unit is kept on OK and given back on Cancel") {
     TestSettings test(DeviceModel::Colour);
     test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);

@@ -245,6 +245,8 @@ void UserDefinedPaperExProc::ShowSizes() {
     const bool wasFilling = std::exchange(filling_, true);
     SetText(control::PaperWidth, FormatLength(size_.width));
     SetText(control::PaperLength, FormatLength(size_.length));
+    Send(control::PaperWidthSpin, UDM_SETPOS32, 0, ToShown(size_.width));
+    Send(control::PaperLengthSpin, UDM_SETPOS32, 0, ToShown(size_.length));
     filling_ = wasFilling;
     ShowPredefinedSizes();
 }
@@ -266,10 +268,13 @@ std::optional<PaperExtent> UserDefinedPaperExProc::predefinedSize() const {
     return kPredefinedSizes[index].size;
 }
 
-void UserDefinedPaperExProc::Step(ControlId edit, int32_t minimum, int32_t maximum, int direction) {
-    const int32_t shown = ParseSizeText(GetText(edit)).value_or(ToShown(minimum) - 1);
-    SetText(edit, FormatLocaleDecimal(context(), std::clamp(shown + direction, ToShown(minimum), ToShown(maximum)),
-                                      inInches() ? 2 : 1));
+/// Steps from what the field shows, or, when that is no size, from where the arrows last left it.
+void UserDefinedPaperExProc::Step(ControlId edit, ControlId spin, int32_t minimum, int32_t maximum, int delta) {
+    const auto typed = ParseSizeText(GetText(edit));
+    const int64_t from = typed ? *typed : static_cast<int32_t>(Send(spin, UDM_GETPOS32));
+    const auto shown = static_cast<int32_t>(std::clamp<int64_t>(from + delta, ToShown(minimum), ToShown(maximum)));
+    SetText(edit, FormatLocaleDecimal(context(), shown, inInches() ? 2 : 1));
+    Send(spin, UDM_SETPOS32, 0, shown);
 }
 
 Problem UserDefinedPaperExProc::CheckRange(PaperExtent size) const {
@@ -350,11 +355,11 @@ bool UserDefinedPaperExProc::OnNotify(const NMHDR& notification) {
     }
     if (notification.code == UDN_DELTAPOS && (from == control::PaperWidthSpin || from == control::PaperLengthSpin)) {
         const UserPaperRange range = limits();
-        const int direction = reinterpret_cast<const NMUPDOWN&>(notification).iDelta > 0 ? 1 : -1;
+        const int delta = reinterpret_cast<const NMUPDOWN&>(notification).iDelta;
         if (from == control::PaperWidthSpin) {
-            Step(control::PaperWidth, range.minWidth, range.maxWidth, direction);
+            Step(control::PaperWidth, from, range.minWidth, range.maxWidth, delta);
         } else {
-            Step(control::PaperLength, range.minLength, range.maxLength, direction);
+            Step(control::PaperLength, from, range.minLength, range.maxLength, delta);
         }
         SetMessageResult(TRUE);
         return true;

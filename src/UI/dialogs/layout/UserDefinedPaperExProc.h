@@ -64,7 +64,7 @@ private:
     void ShowRanges() const;
     void ShowSizes();
     void ShowPredefinedSizes() const;
-    void Step(ControlId edit, int32_t minimum, int32_t maximum, int direction);
+    void Step(ControlId edit, ControlId spin, int32_t minimum, int32_t maximum, int delta);
 
     /// Reads the typed sizes; empty, with the problem told, when one is out of range.
     std::optional<PaperExtent> ReadTypedSize() const;
