@@ -37,6 +37,10 @@ CmProc::CmProc(const PageCreation& creation)
       scroller_(window_, parameters_.extraHeight),
       contextHelp_(window_, parameters_) {}
 
+void CmProc::SetHelpTopic(StringId topic) {
+    helpTopic_ = MapHelpTopicForProductClass(&context(), topic);
+}
+
 // --- Routing
 
 INT_PTR CmProc::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

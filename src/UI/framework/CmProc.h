@@ -114,6 +114,9 @@ public:
     void MarkChanged() const;
 
 protected:
+    /// For a page whose topic depends on where it was opened from.
+    void SetHelpTopic(StringId topic);
+
     // --- Handlers. An override calls its base, unless it means to keep the message from it.
 
     /// The first tab stop gets the focus afterwards, unless this has focused a control.
@@ -197,7 +200,7 @@ private:
     const ComApartment com_;
     const HWND window_;
     const PageParameters parameters_;
-    const StringId helpTopic_;
+    StringId helpTopic_;
     ComboGuard comboGuard_;
     PageScroller scroller_;
     ContextHelpRemoval contextHelp_;

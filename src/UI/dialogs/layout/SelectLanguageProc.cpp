@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "core/CoreContext.h"
 #include "core/resources/LocaleTable.h"
+#include "ids/Help.h"
 #include "ids/PageFramework.h"
 #include "ids/SelectLanguage.h"
 #include "ids/SettingPages.h"
@@ -28,6 +29,8 @@ std::wstring OwnNameOf(CoreContext& core, const LocaleEntry& entry) {
 }  // namespace
 
 void SelectLanguageProc::OnInitDialog() {
+    // The administrator's choice is explained with the printer's other settings.
+    if (forPrinter()) SetHelpTopic(text::DeviceSettingsHelp);
     FillLanguages();
     initial_ = currentLanguage();
     SelectLanguage(initial_);
