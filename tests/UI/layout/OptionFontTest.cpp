@@ -54,6 +54,15 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
         }
         CHECK(page.control(control::AvailableFonts).items().empty());
         CHECK(page.focused() == control::RemoveOptionFont);
+
+        // Emptying the installed list by its own button leaves the focus on the one that fills it again, not on the
+        // next control in the tab order.
+        for (int left = 3; left > 0; --left) {
+            page.control(control::InstalledFonts).Select(0);
+            page.control(control::RemoveOptionFont).Click();
+        }
+        CHECK(page.control(control::InstalledFonts).items().empty());
+        CHECK(page.focused() == control::AddOptionFont);
         REQUIRE(page.Cancel());
     }
     CHECK(installed[1] == 11);
