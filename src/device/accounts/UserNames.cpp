@@ -194,15 +194,19 @@ OwnerName GetInteractiveUserName() {
 }
 
 std::optional<std::wstring> GetFormattedUserName(const DeviceRecord& device) {
+    std::wstring name;
     switch (device.userDefaults.logonNameForm) {
-    case LogonNameForm::DisplayName: return UserNameEx(NameDisplay);
-    case LogonNameForm::PrincipalName: return UserNameEx(NameUserPrincipal);
-    case LogonNameForm::ShortPrincipalName: {
-        std::wstring name = UserNameEx(NameUserPrincipal);
-        return name.substr(0, name.find(L'@'));
+    case LogonNameForm::DisplayName: name = UserNameEx(NameDisplay); break;
+    case LogonNameForm::PrincipalName: name = UserNameEx(NameUserPrincipal); break;
+    case LogonNameForm::ShortPrincipalName:
+        name = UserNameEx(NameUserPrincipal);
+        name.resize(std::min(name.size(), name.find(L'@')));
+        break;
+    default: break;
     }
-    default: return std::nullopt;
-    }
+    // An account without a name in that form, such as a local one without a principal name, has none to give.
+    if (name.empty()) return std::nullopt;
+    return name;
 }
 
 std::wstring GetLogonUserName() {

@@ -37,7 +37,7 @@ struct OwnerName {
 /// The user who last logged on interactively, from the logon records; "Unknown User" when they name nobody.
 [[nodiscard]] OwnerName GetInteractiveUserName();
 
-/// The user's name in the form the device asks for; empty when it asks for none.
+/// The user's name in the form the device asks for; none when it asks for none or the account has no name in it.
 [[nodiscard]] std::optional<std::wstring> GetFormattedUserName(const DeviceRecord& device);
 
 /// The calling user's account name, with "SYSTEM" replaced by the interactive user.

@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "device/accounts/UserNames.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "ids/Accounts.h"
 #include "ids/SettingPages.h"
@@ -88,6 +89,18 @@ TEST_CASE("without the right to change the printer, the owner's controls stay di
         CHECK_FALSE(dialog.control(control).enabled());
     }
     CHECK(dialog.Cancel());
+}
+
+TEST_CASE_FIXTURE(PrinterProperties, "an account without a name in the device's form offers its logon name") {
+    device().userDefaults.prohibitNameChange = 1;
+    device().userDefaults.nameSource = UserNameSource::LogonName;
+    for (const LogonNameForm form : {LogonNameForm::PrincipalName, LogonNameForm::ShortPrincipalName}) {
+        device().userDefaults.logonNameForm = form;
+        const std::wstring expected = GetFormattedUserName(device()).value_or(GetLogonUserName());
+        REQUIRE_FALSE(expected.empty());
+        TestDialog dialog(*context, DialogId::DefaultSecuredPrint);
+        CHECK(dialog.control(control::DefaultUserName).text() == expected);
+    }
 }
 
 TEST_CASE_FIXTURE(PrinterProperties, "the secured-print settings keep an empty PIN, and refuse one that is no number") {
