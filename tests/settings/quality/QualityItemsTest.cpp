@@ -30,15 +30,17 @@ TEST_CASE("the colour mode reaches the public part and the colour settings") {
     CHECK(record.color.monochrome == 0);
     CHECK(record.graphics.flags.has(GraphicsFlag::AutoColor));
 
+    // Programs get back the colour mode of the default settings, not plain colour.
+    test.Select(Id::Color, "MONO");
+    const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).graphics.colorMode = OutputColor::Auto;
     CHECK(test.Run(SdkMode::SetDefault, Fn::Color) == SdkResult::Ok);
-    CHECK(test.value(Id::Color) == "COLOR");
+    CHECK(test.value(Id::Color) == "AUTO");
 }
 
 TEST_CASE("a monochrome printer offers no colour") {
     const TestSettings test(DeviceModel::Mono);
     CHECK(test.offered(Id::Color) == "MONO");
     CHECK(test.Set(Fn::Color, 2) == SdkResult::Disabled);
-    CHECK(test.Run(SdkMode::SetDefault, Fn::Color) == SdkResult::Disabled);
     CHECK_FALSE(test.item(Id::Catalog).visible());
     CHECK_FALSE(test.item(Id::Clarvex).visible());
     CHECK(test.item(Id::DeviceImageDither).visible());

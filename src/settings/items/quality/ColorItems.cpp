@@ -145,7 +145,7 @@ public:
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         if (const auto refusal = refusalToChange()) return *refusal;
-        const SdkResult result = SelectForCommand(findByValue(OutputColor::Color));
+        const SdkResult result = SelectForCommand(findByValue(context().defaultSettings().graphics.colorMode));
         if (result == SdkResult::Ok) RestartMatching();
         return result;
     }
