@@ -53,6 +53,19 @@ TEST_CASE("a chosen watermark is copied into the settings, and commands know it 
     CHECK(FieldText(listed[5][0]).empty());
 }
 
+TEST_CASE("only defaults that follow the user's locale record a built-in watermark by its id") {
+    const WatermarkTest test;
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    REQUIRE(data.hasLocaleDefaults);
+    data.hasLocaleDefaults = false;
+    test.settings().stamp.builtInId = 0;
+    test.Select(SettingId::StampSelect, "NOTCOPY");
+    CHECK(FieldText(test.settings().stamp.text) == L"FINAL");
+    CHECK(test.settings().stamp.builtInId == 0);
+    test.Reload();
+    CHECK(test.value(SettingId::StampSelect) == "NOTCOPY");
+}
+
 TEST_CASE("a user's own watermark persists, and the list box follows the editor") {
     const WatermarkTest test;
     CHECK_FALSE(test.Act(SettingId::StampSelect, {"REFRESH"}));

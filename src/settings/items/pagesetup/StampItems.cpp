@@ -55,7 +55,12 @@ public:
     }
 
     void StoreToRecord(WorkingSettingsRecord& record) override {
-        if (const WatermarkPreset* entry = EntryOf(current())) list()->Apply(*entry, record.stamp);
+        const WatermarkPreset* entry = EntryOf(current());
+        if (!entry) return;
+        // Only where the defaults follow the user's locale is a built-in watermark known by its id, whatever its name.
+        const uint32_t recordedId = record.stamp.builtInId;
+        list()->Apply(*entry, record.stamp);
+        if (!context().driverData().hasLocaleDefaults) record.stamp.builtInId = recordedId;
     }
 
     /// "REFRESH" follows the list and the record after the editor may have changed them, and fails when it has not.
