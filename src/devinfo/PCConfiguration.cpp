@@ -489,7 +489,9 @@ void PCConfiguration::GetDeviceLibraryInfo() {
     libraryStatus_ = (libraryStatus_ & ~kLibraryVersionValid) | kLibraryVersionAsked;
     DevCommServices services;
     DeviceInfoConnection connection(services);
-    const auto version = connection.ReadModuleVersion(context_.printer(), context_.printerName());
+    const auto version = connection.ReadModuleVersion(context_.printer(), context_.printerName(),
+                                                      {.ownModule = context_.has(FeatureId::PsColorModule),
+                                                       .nameWithAddress = context_.has(FeatureId::StatusByIpAddress)});
     if (!version) return;
     libraryStatus_ |= kLibraryVersionValid;
     const std::wstring format = context_.text(text::DeviceLibraryVersionFormat);

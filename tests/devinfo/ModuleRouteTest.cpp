@@ -535,5 +535,52 @@ TEST_CASE("only a controller firmware named exactly as one of the Rovk family co
     CHECK(HasRovkController(record));
 }
 
+TEST_CASE("the module's version is asked from the class's module and by the name that the class gives") {
+    using Query = DeviceInfoConnection::VersionQuery;
+    struct Case {
+        Query query;
+        std::optional<std::wstring> address;
+        std::wstring_view first, second;
+        std::optional<std::string> name;
+        quor::NameForm form;
+    };
+    using enum quor::NameForm;
+    const std::wstring longAddress(520 - 9, L'1');  // the longest that the module takes
+    const Case cases[] = {
+        {{}, std::nullopt, L"VlxQUOR2.dll", L"VlxQUOR.dll", "Office", PrinterName},
+        {{}, L"10.0.0.7", L"VlxQUOR2.dll", L"VlxQUOR.dll", "Office", PrinterName},
+        {{.nameWithAddress = true}, L"10.0.0.7", L"VlxQUOR2.dll", L"VlxQUOR.dll", "Office!!!10.0.0.7", WithAddress},
+        {{.nameWithAddress = true}, L"", L"VlxQUOR2.dll", L"VlxQUOR.dll", "Office", PrinterName},
+        {{.nameWithAddress = true}, std::nullopt, L"VlxQUOR2.dll", L"VlxQUOR.dll", "Office", PrinterName},
+        {{.ownModule = true}, L"10.0.0.7", L"VLAP3SMD.dll", L"VLAP3SMD.dll", "Office", PrinterName},
+        {{.ownModule = true, .nameWithAddress = true},
+         L"fe80::1",
+         L"VLAP3SMD.dll",
+         L"VLAP3SMD.dll",
+         "Office!!!fe80::1",
+         WithAddress},
+        {{.nameWithAddress = true},
+         longAddress,
+         L"VlxQUOR2.dll",
+         L"VlxQUOR.dll",
+         "Office!!!" + WideToAnsi(longAddress),
+         WithAddress},
+        {{.nameWithAddress = true}, longAddress + L"1", L"VlxQUOR2.dll", L"VlxQUOR.dll", std::nullopt, WithAddress},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.query.ownModule);
+        CAPTURE(c.query.nameWithAddress);
+        CAPTURE(WideToAnsi(c.address.value_or(L"(none)")));
+        const auto files = DeviceInfoConnection::ModuleFilesFor(c.query.ownModule);
+        CHECK(files.first == c.first);
+        CHECK(files.second == c.second);
+        const auto name = DeviceInfoConnection::VersionName(L"Office", c.query, c.address);
+        REQUIRE(name.has_value() == c.name.has_value());
+        if (!name) continue;
+        CHECK(name->text == *c.name);
+        CHECK(name->form == c.form);
+    }
+}
+
 }  // namespace
 }  // namespace velmo

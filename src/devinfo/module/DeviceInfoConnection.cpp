@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::wstring_view kModuleFile = L"VlxQUOR2.dll";
 constexpr std::wstring_view kFormerModuleFile = L"VlxQUOR.dll";
+/// The module of the product classes that bring their own: it has no former name.
+constexpr std::wstring_view kOwnModuleFile = L"VLAP3SMD.dll";
 constexpr size_t kLongestOpenName = 520;
 constexpr size_t kLongestModelName = 260;
 
@@ -24,10 +26,14 @@ constexpr std::span<const KnownModelName> kKnownModelNames{};
 
 }  // namespace
 
-bool DeviceInfoConnection::Start(ZStringView printerName, DeviceQueryStatus& status) {
+DeviceInfoConnection::ModuleFiles DeviceInfoConnection::ModuleFilesFor(bool ownModule) {
+    return ownModule ? ModuleFiles{kOwnModuleFile, kOwnModuleFile} : ModuleFiles{kModuleFile, kFormerModuleFile};
+}
+
+bool DeviceInfoConnection::Start(ZStringView printerName, DeviceQueryStatus& status, ModuleFiles files) {
     Close();
     status = {DeviceQueryCode::NoAnswer, 0, 0};
-    if (const int32_t loaded = services_.LoadDeviceModule(kModuleFile, kFormerModuleFile, printerName); loaded != 0) {
+    if (const int32_t loaded = services_.LoadDeviceModule(files.first, files.second, printerName); loaded != 0) {
         status.code = static_cast<DeviceQueryCode>(loaded);
         return false;
     }
@@ -56,7 +62,7 @@ bool DeviceInfoConnection::Start(ZStringView printerName, DeviceQueryStatus& sta
 
 bool DeviceInfoConnection::Open(const Printer& printer, ZStringView printerName, DeviceQueryStatus& status) {
     TraceScope trace;
-    if (!Start(printerName, status)) return trace.Result(false);
+    if (!Start(printerName, status, ModuleFilesFor(false))) return trace.Result(false);
     const auto name = DeviceName(printer, printerName);
     if (!name) {
         Close();
@@ -71,24 +77,31 @@ bool DeviceInfoConnection::Open(const Printer& printer, ZStringView printerName,
     return trace.Result(true);
 }
 
+std::optional<DeviceInfoConnection::OpenName> DeviceInfoConnection::NameFor(
+    ZStringView printerName, const std::optional<std::wstring>& address) {
+    if (!address || address->empty()) return OpenName{WideToAnsi(printerName), quor::NameForm::PrinterName};
+    std::wstring name = std::wstring(printerName) + L"!!!" + *address;
+    if (name.size() > kLongestOpenName) return std::nullopt;
+    return OpenName{WideToAnsi(name), quor::NameForm::WithAddress};
+}
+
 std::optional<DeviceInfoConnection::OpenName> DeviceInfoConnection::DeviceName(const Printer& printer,
                                                                                ZStringView printerName) {
-    std::wstring name(printerName);
-    quor::NameForm form = quor::NameForm::PrinterName;
-    if (const auto address = GetPortIpAddressViaXcv(printer); address && !address->empty()) {
-        name += L"!!!" + *address;
-        form = quor::NameForm::WithAddress;
-        if (name.size() > kLongestOpenName) return std::nullopt;
-    }
-    return OpenName{WideToAnsi(name), form};
+    return NameFor(printerName, GetPortIpAddressViaXcv(printer));
+}
+
+std::optional<DeviceInfoConnection::OpenName> DeviceInfoConnection::VersionName(
+    ZStringView printerName, VersionQuery query, const std::optional<std::wstring>& portAddress) {
+    return NameFor(printerName, query.nameWithAddress ? portAddress : std::nullopt);
 }
 
 std::optional<quor::VersionData> DeviceInfoConnection::ReadModuleVersion(const Printer& printer,
-                                                                         ZStringView printerName) {
+                                                                         ZStringView printerName, VersionQuery query) {
     TraceScope trace;
     DeviceQueryStatus status;
-    if (printerName.empty() || !Start(printerName, status)) return std::nullopt;
-    const auto name = DeviceName(printer, printerName);
+    if (printerName.empty() || !Start(printerName, status, ModuleFilesFor(query.ownModule))) return std::nullopt;
+    const auto name =
+        VersionName(printerName, query, query.nameWithAddress ? GetPortIpAddressViaXcv(printer) : std::nullopt);
     quor::VersionData version{};
     const bool told = name && module_->getVersion != nullptr &&
                       module_->getVersion(name->text.c_str(), 1, static_cast<uint32_t>(name->form), &version) >= 0;

@@ -25,9 +25,34 @@ public:
     bool Open(const Printer& printer, ZStringView printerName, DeviceQueryStatus& status);
     void Close();
 
+    /// How the printer's product class asks the module for its version.
+    struct VersionQuery {
+        bool ownModule = false;        // the class brings a module of its own
+        bool nameWithAddress = false;  // the class names the printer with its port's address where it has one
+    };
     /// The version that the module tells for the printer, without opening its device. Nothing when the module does
     /// not load or cannot tell.
-    std::optional<quor::VersionData> ReadModuleVersion(const Printer& printer, ZStringView printerName);
+    std::optional<quor::VersionData> ReadModuleVersion(const Printer& printer, ZStringView printerName,
+                                                       VersionQuery query);
+
+    /// The file of the module, and the one to try when that is missing.
+    struct ModuleFiles {
+        std::wstring_view first;
+        std::wstring_view second;
+    };
+    [[nodiscard]] static ModuleFiles ModuleFilesFor(bool ownModule);
+
+    /// The name that the module knows the printer's device by: with the port's address, after "!!!", where one is
+    /// given. Nothing when that name is too long for the module.
+    struct OpenName {
+        std::string text;  // in the ANSI code page
+        quor::NameForm form;
+    };
+    [[nodiscard]] static std::optional<OpenName> NameFor(ZStringView printerName,
+                                                         const std::optional<std::wstring>& address);
+    /// The name that the module is asked the version by: with the port's address only for a class that asks so.
+    [[nodiscard]] static std::optional<OpenName> VersionName(ZStringView printerName, VersionQuery query,
+                                                             const std::optional<std::wstring>& portAddress);
 
     [[nodiscard]] DevCommServices& services() const { return services_; }
     [[nodiscard]] const quor::Interface* module() const { return module_; }
@@ -36,13 +61,9 @@ public:
 
 private:
     /// The name that the module opens the printer's device by: with the port's address where the port has one.
-    struct OpenName {
-        std::string text;  // in the ANSI code page
-        quor::NameForm form;
-    };
     static std::optional<OpenName> DeviceName(const Printer& printer, ZStringView printerName);
     /// Loads the module from the printer's driver folder and starts it.
-    bool Start(ZStringView printerName, DeviceQueryStatus& status);
+    bool Start(ZStringView printerName, DeviceQueryStatus& status, ModuleFiles files);
 
     DevCommServices& services_;
     const quor::Interface* module_ = nullptr;
