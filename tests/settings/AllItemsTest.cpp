@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,15 +39,76 @@ TEST_CASE("the settings without a control are the 85 items of their own group") 
     REQUIRE(group != nullptr);
     std::vector<uint32_t> ids;
     for (const CmSvItem* item : group->items()) ids.push_back(std::to_underlying(item->id()));
-    CHECK(ids == std::vector<uint32_t>{
-                     1219, 1220, 1222, 1223, 1224, 1226, 1227, 1228, 1229, 1230, 1231, 1232, 1233, 1234, 1235,
-                     1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244, 1245, 1246, 1247, 1248, 1249, 1250,
-                     1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 1259, 1260, 1261, 1262, 1263, 1265, 1266,
-                     1267, 1268, 1269, 1270, 1271, 1272, 1273, 1274, 1275, 1276, 1277, 1278, 1279, 3400, 3404,
-                     3407, 3410, 3411, 3412, 3413, 3414, 3415, 3418, 3668, 3700, 3703, 3705, 3773, 3776, 3777,
-                     3844, 3848, 3849, 3850, 5073, 5076, 5077, 5080, 5141, 5142});
+    CHECK(ids == std::vector<uint32_t>{1219, 1220, 1222, 1223, 1224, 1226, 1227, 1228, 1229, 1230, 1231, 1232, 1233,
+                                       1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244, 1245, 1246,
+                                       1247, 1248, 1249, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 1259,
+                                       1260, 1261, 1262, 1263, 1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1273,
+                                       1274, 1275, 1276, 1277, 1278, 1279, 3400, 3404, 3407, 3410, 3411, 3412, 3413,
+                                       3414, 3415, 3418, 3668, 3700, 3703, 3705, 3773, 3776, 3777, 3844, 3848, 3849,
+                                       3850, 5073, 5076, 5077, 5080, 5141, 5142});
     // The colour depth of the settings commands is a switch for the rules, though its commands list values.
     CHECK(dynamic_cast<const CmSvOnOff*>(&test.item(SettingId{3415})) != nullptr);
+}
+
+TEST_CASE("the rules ask the capabilities by these keys, in their own group") {
+    const TestSettings test(DeviceModel::Colour);
+    const CmSvGroup* group = test.manager().FindGroup(GroupId::Capabilities);
+    REQUIRE(group != nullptr);
+    std::vector<std::string> keys;
+    for (const CmSvItem* item : group->items())
+        keys.push_back(std::to_string(std::to_underlying(item->id())) + " " + std::string(item->key()));
+    CHECK(keys == std::vector<std::string>{"1500 Cap$Header",
+                                           "1501 Cap$Engine",
+                                           "1502 Cap$RAM",
+                                           "1503 Cap$ROM",
+                                           "1504 Cap$Inserter",
+                                           "1505 Cap$Storage",
+                                           "1506 Cap$Fax",
+                                           "1507 Cap$PageProtect",
+                                           "1508 Cap$Font",
+                                           "1509 Cap$ColorSpace",
+                                           "1510 Cap$PixelDepth",
+                                           "1511 Cap$Layout",
+                                           "1512 Cap$MailBox",
+                                           "1513 Cap$Staple",
+                                           "1514 Cap$Fold",
+                                           "1515 Cap$Form",
+                                           "1516 Cap$Paper",
+                                           "1517 Cap$UDP",
+                                           "1518 Cap$PaperSource",
+                                           "1519 Cap$PaperDestination",
+                                           "1520 Cap$Media",
+                                           "1521 Cap$TonerSave",
+                                           "1522 Cap$SmoothingMode",
+                                           "1523 Cap$DitherSmoothing",
+                                           "1524 Cap$HalfTone",
+                                           "1525 Cap$HalftoneObj",
+                                           "1526 Cap$Grayout",
+                                           "1527 Cap$VarFuncFlg",
+                                           "1528 Cap$ExpRAM",
+                                           "1529 Cap$ExpFontCard",
+                                           "1530 Cap$ExpDuplex",
+                                           "1531 Cap$ExpPaperSource",
+                                           "1532 Cap$ExpPaperDestination",
+                                           "1533 Cap$ExpInserter",
+                                           "1534 Cap$ExpStorage",
+                                           "1535 Cap$ExpFax"});
+}
+
+TEST_CASE("the booklet cover dialog shows the paper source page's own items") {
+    const TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.context().device().isMfp());
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    const CmSvGroup* group = test.manager().FindGroup(GroupId::BookletCover);
+    REQUIRE(group != nullptr);
+    std::string ids;
+    for (const CmSvItem* item : group->items()) {
+        ids += std::to_string(std::to_underlying(item->id())) + " ";
+        CHECK(item == test.manager().FindItem(item->id()));
+    }
+    // A multifunction device with a media library chooses paper types in its dialog, so the page has no lists of
+    // them, nor the single type and its button of a single-function device.
+    CHECK(ids == "1061 1062 1070 1071 3233 3249 ");
 }
 
 TEST_CASE("every item has a key of its own, and every listed option a text") {

@@ -109,6 +109,14 @@ TEST_CASE("switches without a control reach their bits") {
     CHECK(test.context().deviceOptions().flags().has(DeviceOptionFlag::Locked));
     CHECK(test.Set(SdkFunctionId::RepealLockButtonSetting, 1) == SdkResult::Ok);
     CHECK_FALSE(test.context().deviceOptions().flags().has(DeviceOptionFlag::Locked));
+
+    // The lock button keeps its state in the printer's options, as bit 0x2, not in the settings.
+    const uint32_t settingsFlags = test.settings().job.flags.word();
+    test.Switch(SettingId::FolverinLock, true);
+    CHECK((test.context().deviceOptions().flags().word() & 0x2) != 0);
+    test.Switch(SettingId::FolverinLock, false);
+    CHECK((test.context().deviceOptions().flags().word() & 0x2) == 0);
+    CHECK(test.settings().job.flags.word() == settingsFlags);
 }
 
 TEST_CASE("the overlay choice and the picture pattern follow the record") {

@@ -296,14 +296,13 @@ constexpr ItemDescriptor PDLSvCB_BackSide{.kind = Kind<CmSvComboBox>,
                                           .options = kBackSides,
                                           .binding = BIND_SETTING(pdl.pcl6.backSide)};
 
-constexpr ItemDescriptor PDLSvCB_OneSixthInchMargin{
-    .kind = Kind<CmSvComboBox>,
-    .key = "Finishing$OneSixthInchMargin",
-    .id = SettingId::OneSixthInchMargin,
-    .control = control::OneSixthInchMargin,
-    .related = {control::DetailsValueLabel},
-    .options = kNarrowMargins,
-    .binding = RecordBinding(ReadNarrowMargin, WriteNarrowMargin)};
+constexpr ItemDescriptor PDLSvCB_OneSixthInchMargin{.kind = Kind<CmSvComboBox>,
+                                                    .key = "Finishing$OneSixthInchMargin",
+                                                    .id = SettingId::OneSixthInchMargin,
+                                                    .control = control::OneSixthInchMargin,
+                                                    .related = {control::DetailsValueLabel},
+                                                    .options = kNarrowMargins,
+                                                    .binding = RecordBinding(ReadNarrowMargin, WriteNarrowMargin)};
 
 constexpr ItemDescriptor PDLSvCB_ReverseOrder{.kind = Kind<CmSvComboBox>,
                                               .key = "Finishing$ReverseOrder",

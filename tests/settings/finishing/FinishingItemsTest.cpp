@@ -172,8 +172,8 @@ TEST_CASE("a click on a staple spot of the preview moves the staple there") {
     const struct {
         uint32_t spot;
         const char* position;
-    } clicks[] = {{1, "TOP_W"},         {2, "UPPER_RIGHT_S"}, {3, "LEFT_W"},         {4, "RIGHT_W"},
-                  {5, "LOWER_LEFT_S"},  {6, "BOTTOM_W"},      {7, "LOWER_RIGHT_S"},  {10, "UPPER_LEFT_S"},
+    } clicks[] = {{1, "TOP_W"},          {2, "UPPER_RIGHT_S"}, {3, "LEFT_W"},         {4, "RIGHT_W"},
+                  {5, "LOWER_LEFT_S"},   {6, "BOTTOM_W"},      {7, "LOWER_RIGHT_S"},  {10, "UPPER_LEFT_S"},
                   {12, "UPPER_RIGHT_S"}, {15, "LOWER_LEFT_S"}, {17, "LOWER_RIGHT_S"}, {0, "UPPER_LEFT_S"}};
     for (const auto& click : clicks) {
         CAPTURE(click.spot);
