@@ -119,6 +119,29 @@ TEST_CASE("switches without a control reach their bits") {
     CHECK(test.settings().job.flags.word() == settingsFlags);
 }
 
+TEST_CASE("the rules are told what the user may do with the settings") {
+    struct Case {
+        PermissionLevel level;
+        const char* permission;
+        const char* permitSelect;
+        const char* permitEdit;
+    };
+    for (const auto& [level, permission, permitSelect, permitEdit] : {
+             Case{PermissionLevel::Full, "NORMAL", "ON", "ON"},
+             Case{PermissionLevel::Locked, "NOEDIT", "OFF", "OFF"},
+             Case{PermissionLevel::SelectOnly, "PROFILESELECT", "ON", "OFF"},
+             Case{PermissionLevel::NoPermission, "NOPERMISSION", "OFF", "OFF"},
+         }) {
+        CAPTURE(permission);
+        TestSettings test;
+        test.context().userData().SetPermissionLevel(level);
+        test.Rebuild();
+        CHECK(test.value(SettingId::Permission) == permission);
+        CHECK(test.value(SettingId::PermitSelect) == permitSelect);
+        CHECK(test.value(SettingId::PermitEdit) == permitEdit);
+    }
+}
+
 TEST_CASE("the overlay choice and the picture pattern follow the record") {
     TestSettings test;
     test.Rebuild();
