@@ -34,6 +34,7 @@ enum class UiFunctionId : uint16_t {
     PromotePrint = 131,
     InterruptPrint = 132,
     SecuredPrint = 133,
+    MailBox = 135,
     TimedPrint = 141,
     Print = 1024,
     MonochromeColorMode = 1025,  // the colour modes of the Quality page

@@ -226,11 +226,11 @@ void CmProc::DisableLockedControls() {
     DisableControls(window_, locked.scope, locked.controls);
 }
 
-void CmProc::DisableLockedControlsNamedBy(UiFunctionId function) {
+void CmProc::DisableLockedControlsNamedBy(UiFunctionId function, ControlScope withheld) {
     const CustomizedControlList& locked = context().userData().lockedControls();
     const std::optional<CustomizationIdList>& list = context().disableList();
     if (list && std::ranges::find(list->ids, function) != list->ids.end()) {
-        if (!list->namesAllowed) DisableControls(window_, ControlScope::AllExceptListed, locked.controls);
+        if (!list->namesAllowed) DisableControls(window_, withheld, locked.controls);
         return;
     }
     DisableControls(window_, locked.scope, locked.controls);

@@ -143,9 +143,9 @@ protected:
     virtual void DisableLockedControls();
     virtual void HideHiddenControls();
     /// `DisableLockedControls` of a page that a caller's list of functions may name. Where the list names `function`
-    /// it decides alone: naming what is allowed, nothing is greyed; naming what is withheld, every control but those
-    /// that the customization locks is.
-    void DisableLockedControlsNamedBy(UiFunctionId function);
+    /// it decides alone: naming what is allowed, nothing is greyed; naming what is withheld, the customization's
+    /// locked controls are taken in `withheld` scope (by default every control but those is greyed).
+    void DisableLockedControlsNamedBy(UiFunctionId function, ControlScope withheld = ControlScope::AllExceptListed);
 
     /// Passes the notifications of a property sheet to the four handlers below. True when it was handled.
     virtual bool OnNotify(const NMHDR& notification);

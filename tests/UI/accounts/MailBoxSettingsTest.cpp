@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+
 #include "core/datafile/DriverDataRecord.h"
 #include "device/MailboxSet.h"
 #include "devinfo/DeviceInformationRecord.h"
@@ -7,7 +9,9 @@
 #include "ids/MailBox.h"
 #include "ids/SettingPages.h"
 #include "settings/items/MailBoxItems.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -98,6 +102,25 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
     CHECK(FieldText(settings.mailbox.documentName) == L"Agenda");
     CHECK(test.choice(SettingId::MailBoxSendOut).current().value == 0U);
     CHECK(test.choice(SettingId::MailBoxDataName).current().value == 1U);
+}
+
+TEST_CASE("a calling program that allows the mailboxes keeps the whole mailbox dialog usable") {
+    const TestPrinter printer;
+    // A header of 16 bytes whose last word is the mode (0: the ids name what is allowed), then the ids.
+    constexpr uint16_t kAllowed[] = {7, 7, 7, 7, 7, 7, 0, 0, 4, 135, 0};
+    constexpr uint16_t kAllowedElsewhere[] = {7, 7, 7, 7, 7, 7, 0, 0, 4, 0};
+    for (const auto [block, named] : {std::pair{kAllowed, true}, std::pair{kAllowedElsewhere, false}}) {
+        CAPTURE(named);
+        const auto context = MakeTestContext(printer, {.kind = EntryKind::DocumentSheets,
+                                                       .subKind = EntrySubKind::DocumentSheetsInitialise,
+                                                       .callerIdList = block});
+        const CustomizedControlList& locked = context->userData().lockedControls();
+        REQUIRE(locked.scope == ControlScope::AllExceptListed);
+        REQUIRE(std::ranges::find(locked.controls, control::Mailboxes) == locked.controls.end());
+        TestDialog dialog(*context, DialogId::MailBoxSettings);
+        CHECK(dialog.control(control::Mailboxes).enabled() == named);
+        CHECK(dialog.control(control::Ok).enabled());
+    }
 }
 
 }  // namespace

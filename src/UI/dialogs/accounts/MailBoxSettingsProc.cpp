@@ -7,7 +7,8 @@
 namespace velmo {
 
 void MailBoxSettingsProc::DisableLockedControls() {
-    CmSvProc::DisableLockedControls();
+    // A caller that names the mailboxes among the functions it withholds greys exactly the locked controls.
+    DisableLockedControlsNamedBy(UiFunctionId::MailBox, ControlScope::Listed);
     for (const ControlId button : {control::Ok, control::Cancel, control::Help}) Enable(button, true);
     // A customization has no device to ask for names.
     if (context().printer().isPseudo()) Enable(control::MailboxRefresh, false);
