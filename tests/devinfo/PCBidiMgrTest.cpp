@@ -1,6 +1,8 @@
 #include <memory>
 
+#include "base/SystemServices.h"
 #include "device/ScriptedDevice.h"
+#include "devinfo/ModuleBlocks.h"
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/bidi/PCBidiMgr.h"
 #include "support/TestContext.h"
@@ -160,6 +162,64 @@ TEST_CASE("the device-control protocol gives tray names and a user's department"
     CHECK(fixture.bidi.RunExecuteMethods(ExecuteMethodGroup::DepartmentId, "bob", {.department = &department}) == S_OK);
     CHECK(department.departmentId == 7);
     CHECK(fixture.bidi.RunExecuteMethods(ExecuteMethodGroup::DepartmentId, "bob", {}) == E_INVALIDARG);
+}
+
+/// The decoded inputs of the form image-type requests that the device received.
+std::vector<Bytes> ImageTypeRequestsOf(const ScriptedDevice& device) {
+    std::vector<Bytes> inputs;
+    for (const auto& request : device.requests()) {
+        if (request.schema != L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiGet2.FormFileImageType") continue;
+        inputs.push_back(DecodeBase64(request.text()).value_or(Bytes{}));
+    }
+    return inputs;
+}
+
+TEST_CASE("the device's forms come with the image type of their files") {
+    std::string description(device::ColourDeviceDescription());
+    description += R"(
+\Printer.Velmo.Qox.Resource.Form.FormEntry.0:NameString = text Invoice
+\Printer.Velmo.Qox.Resource.Form.FormEntry.0:FileListHandles = bytes 00 01 02 00 00 01 02 FF
+\Printer.Velmo.Qox.Resource.Form.FormEntry.1:NameString = text Letterhead
+\Printer.Velmo.Qox.Resource.Form.FormEntry.1:FileListHandles = bytes 00 01 03 00
+image 66048 = 2
+image 66304 = 5
+)";
+    Fixture fixture(description);
+    auto record = std::make_unique<DeviceInformationRecord>();
+    CHECK(fixture.bidi.GetFormInformation(*record) == S_OK);
+    REQUIRE(record->forms.size() == 2);
+    CHECK(TextOf(record->forms[0].name) == "Invoice");
+    CHECK(record->forms[0].fileHandle == 0x00010200);
+    CHECK(record->forms[0].secondFileHandle == 0x000102FF);
+    CHECK(record->forms[0].imageType == 2);
+    CHECK(record->forms[1].imageType == 5);
+    const auto requests = ImageTypeRequestsOf(fixture.device);
+    REQUIRE(requests.size() == 1);
+    CHECK(requests[0] ==
+          quor::Of({0xBD, 2, 1, 0, 0x00, 0x02, 0x01, 0x00, 0x00, 0x03, 0x01, 0x00, 0xC4, 0x2D, 0, 0, 0, 0, 0, 0}));
+    CHECK(fixture.device.leftBound() == 0);
+}
+
+TEST_CASE("image types are asked 255 files an exchange, and a device that names none of them fails") {
+    std::string description(device::ColourDeviceDescription());
+    description += "\nimage 1255 = 7\n";
+    Fixture fixture(description);
+    auto record = std::make_unique<DeviceInformationRecord>();
+    CHECK(fixture.bidi.GetFormImageTypes(*record) == E_INVALIDARG);
+
+    record->forms.resize(256);
+    for (uint32_t index = 0; index < 256; ++index) record->forms[index].fileHandle = 1000 + index;
+    CHECK(fixture.bidi.GetFormImageTypes(*record) == S_OK);
+    CHECK(record->forms[255].imageType == 7);
+    CHECK(record->forms[254].imageType == 0);
+    const auto requests = ImageTypeRequestsOf(fixture.device);
+    REQUIRE(requests.size() == 2);
+    CHECK(requests[0].size() == 12 + 4 * 255);
+    CHECK(requests[0][1] == std::byte{255});
+    CHECK(requests[1] == quor::Of({0xBD, 1, 1, 0, 0xE7, 0x04, 0, 0, 0xC4, 0x2D, 0, 0, 0, 0, 0, 0}));
+
+    record->forms.resize(255);  // the file of 1255 is gone
+    CHECK(fixture.bidi.GetFormImageTypes(*record) == E_FAIL);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace velmo::device {
 namespace {
 
 constexpr std::wstring_view kExecuteMethodPath = L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.";
+constexpr std::wstring_view kFormImageTypePath =
+    L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiGet2.FormFileImageType";
 constexpr std::wstring_view kDigestCheckPath = L"\\Printer.Velmo.Qox.Service.CheckUserPasswordDigest";
 
 struct ScriptValue {
@@ -114,6 +116,7 @@ struct ScriptedDevice::State {
     std::vector<ScriptValue> values;
     std::map<uint16_t, std::string> operations;           // device-control answers by request id
     std::map<std::string, DepartmentAnswer> departments;  // by user name
+    std::map<uint32_t, uint8_t> imageTypes;               // of the stored forms' files, by file handle
     std::string agentTable;                               // the SNMP agent's statements, for the manager library
     std::vector<ReceivedRequest> requests;
     std::atomic<long> liveObjects = 0;  // its class factories included
@@ -128,6 +131,7 @@ struct ScriptedDevice::State {
     bool AnswerCredentials(const ScriptValue& value, const ReceivedRequest& request,
                            std::vector<BidiValue>& outputs) const;
     Bytes AnswerOperations(ByteView packets) const;
+    std::optional<Bytes> AnswerImageTypes(ByteView request) const;
 };
 
 void ScriptedDevice::State::Parse(std::string_view description) {
@@ -155,6 +159,8 @@ void ScriptedDevice::State::ParseLine(std::string_view line) {
         exchangeFails = value == "fails";
     } else if (key.starts_with("snmp ")) {
         agentTable += std::string(key.substr(5)) + " = " + std::string(value) + "\n";
+    } else if (key.starts_with("image ")) {
+        imageTypes[NumberOf(Trim(key.substr(6)))] = static_cast<uint8_t>(NumberOf(value));
     } else if (key.starts_with("tqla ")) {
         const auto words = Words(key.substr(5));
         const auto id = static_cast<uint16_t>(NumberOf(words.at(0)));
@@ -185,8 +191,44 @@ bool ScriptedDevice::State::Answer(std::wstring_view action, ReceivedRequest& re
         if (!reply.empty()) outputs.push_back({request.schema, BIDI_STRING, TextBytes(EncodeBase64(reply))});
         return true;
     }
+    if (request.schema == kFormImageTypePath) {
+        const auto reply = AnswerImageTypes(DecodeBase64OrNothing(request.text()));
+        if (!reply) return false;
+        if (!reply->empty()) outputs.push_back({request.schema, BIDI_STRING, TextBytes(EncodeBase64(*reply))});
+        return true;
+    }
     AnswerGet(request, outputs);
     return true;
+}
+
+/// The image types of the files that a request names: 0xBD, the count n (1 to 255), 1, 0, n handles, the attribute
+/// 11716 and a zero word. Nothing for any other request, which a device would not understand.
+std::optional<Bytes> ScriptedDevice::State::AnswerImageTypes(ByteView request) const {
+    ByteReader reader(request);
+    const auto magic = reader.Read<uint8_t>();
+    const auto count = reader.Read<uint8_t>();
+    const auto one = reader.Read<uint8_t>();
+    const auto zero = reader.Read<uint8_t>();
+    if (!reader.ok() || magic != 0xBD || count == 0 || one != 1 || zero != 0 || request.size() != 12 + 4u * count) {
+        return std::nullopt;
+    }
+    std::vector<uint32_t> handles;
+    for (int index = 0; index < count; ++index) handles.push_back(reader.Read<uint32_t>());
+    if (reader.Read<uint32_t>() != 11716 || reader.Read<uint32_t>() != 0) return std::nullopt;
+    Bytes replies;
+    for (const uint32_t handle : handles) {
+        const auto found = imageTypes.find(handle);
+        if (found == imageTypes.end()) continue;
+        Append(replies, uint8_t{0xBD});
+        Append(replies, uint8_t{0});
+        Append(replies, uint16_t{16});
+        Append(replies, handle);
+        Append(replies, uint16_t{11716});
+        Append(replies, uint16_t{0});
+        Append(replies, found->second);
+        for (int pad = 0; pad < 3; ++pad) Append(replies, uint8_t{0});
+    }
+    return replies;
 }
 
 void ScriptedDevice::State::AnswerGet(const ReceivedRequest& request, std::vector<BidiValue>& outputs) const {

@@ -19,6 +19,7 @@
 //                                  "\Printer.Velmo.Qox.Service.CheckUserPasswordDigest"
 //     tqla 2002 = Tray 1           the answer of a device-control operation, by its request id
 //     tqla 3001 alice = 42 0 0     the department of a user: its id and two further values
+//     image 66048 = 2              the image type of a stored form's file, by its handle (decimal)
 //     snmp .1.3.6.1.2.1.1.1.0 = text Velmo C500
 //     snmp .1.3.6.1.2.1.43.8.2.1.2.1.1 = int 4
 //                                  an object of its SNMP agent, answered in the order listed; "snmp community"

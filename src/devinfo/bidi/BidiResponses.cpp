@@ -218,7 +218,6 @@ HRESULT HandleEntryList(const BidiAnswer& answer, std::wstring_view listPath, st
 }
 
 constexpr std::wstring_view kFileBoxList = L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry";
-constexpr std::wstring_view kFormList = L"\\Printer.Velmo.Qox.Resource.Form.FormEntry";
 constexpr std::wstring_view kIccProfileList = L"\\Printer.Velmo.Qox.Resource.ICCProfile.ICCProfileEntry";
 constexpr std::wstring_view kCustomProfileList =
     L"\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry";
@@ -272,7 +271,7 @@ void StoreFileHandles(FormEntry& form, const BidiValue& value) {
 HRESULT HandleFormEntries(const BidiAnswer& answer, const BidiTargets& targets) {
     if (targets.device == nullptr) return E_FAIL;
     if (answer.values.empty()) targets.device->forms.clear();
-    return HandleEntryList(answer, kFormList, targets.device->forms, kMaxListEntries,
+    return HandleEntryList(answer, kFormListPath, targets.device->forms, kMaxListEntries,
                            [](FormEntry& form, std::wstring_view property, const BidiValue& value) {
                                if (property == L"NameCode") {
                                    form.nameCode = IntegerOf(value);
@@ -415,7 +414,7 @@ struct BidiResponseRow {
 constexpr BidiResponseRow kBidiResponseHandlers[] = {
     {kMediumSupportList, HandleMediumSupportInfoEntries},
     {kFileBoxList, HandleFileBoxEntries},
-    {kFormList, HandleFormEntries},
+    {kFormListPath, HandleFormEntries},
     {kIccProfileList, HandleIccProfileEntries},
     {kCustomProfileList, HandleCustomProfileEntries},
     {kCalibrationList, HandleCalibrationEntries},

@@ -19,6 +19,9 @@ struct BidiTargets {
 /// stored before it. A missing target record is E_FAIL.
 using BidiResponseHandler = HRESULT (*)(const BidiAnswer& answer, const BidiTargets& targets);
 
+/// The list of the forms stored on the device.
+inline constexpr std::wstring_view kFormListPath = L"\\Printer.Velmo.Qox.Resource.Form.FormEntry";
+
 /// The handler of a schema path, compared exactly; null for a path that the driver does not decode.
 [[nodiscard]] BidiResponseHandler FindBidiResponseHandler(std::wstring_view path);
 

@@ -214,4 +214,42 @@ bool ApplyExecuteMethodReply(ExecuteMethodId id, ByteView request, ByteView repl
     return true;
 }
 
+namespace {
+
+constexpr uint32_t kImageTypeAttribute = 11716;
+
+/// A reply of the image type: 0xBD, u16 length at 2, u32 file handle at 4, u16 attribute at 8, u8 value at 12.
+constexpr size_t kImageTypeReplySize = 13;
+
+}  // namespace
+
+Bytes BuildFormImageTypeRequest(std::span<const FormEntry> forms) {
+    Bytes request;
+    Append(request, kMagic);
+    Append(request, static_cast<uint8_t>(forms.size()));
+    Append(request, uint8_t{1});
+    Append(request, uint8_t{0});
+    for (const FormEntry& form : forms) Append(request, form.fileHandle);
+    Append(request, kImageTypeAttribute);
+    Append(request, uint32_t{0});
+    return request;
+}
+
+bool ApplyFormImageTypeReply(ByteView replies, std::span<FormEntry> forms) {
+    if (replies.empty() || replies[0] != kMagic || LoadAt<uint16_t>(replies, 2).value_or(0) > replies.size()) {
+        return false;
+    }
+    bool matched = false;
+    for (const ByteView packet : SplitPackets(replies, 2)) {
+        if (packet.size() < kImageTypeReplySize || LoadAt<uint16_t>(packet, 8) != kImageTypeAttribute) continue;
+        const auto handle = LoadAt<uint32_t>(packet, 4);
+        for (FormEntry& form : forms) {
+            if (form.fileHandle != handle) continue;
+            form.imageType = static_cast<uint8_t>(packet[12]);
+            matched = true;
+        }
+    }
+    return matched;
+}
+
 }  // namespace velmo

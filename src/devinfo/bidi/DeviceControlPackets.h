@@ -75,4 +75,15 @@ std::span<char> TrayNameFieldOf(ExecuteMethodId id, DeviceInformationRecord& rec
 /// left as it was without a reply. False when the reply does not belong to the request or is too short.
 bool ApplyExecuteMethodReply(ExecuteMethodId id, ByteView request, ByteView reply, const ExecuteMethodTarget& target);
 
+/// The device answers the image type of at most this many form files in one exchange.
+inline constexpr size_t kFormImageTypeChunk = 255;
+
+/// The request for the image type of each form's file: 0xBD, the count, 1, 0, the handles, the attribute 11716 and a
+/// zero word. `forms` holds 1 to `kFormImageTypeChunk` entries.
+[[nodiscard]] Bytes BuildFormImageTypeRequest(std::span<const FormEntry> forms);
+
+/// Gives each form whose file handle a reply packet names that packet's image type. False when the block is not a
+/// reply or names none of the forms; the forms that no packet names keep their image type.
+bool ApplyFormImageTypeReply(ByteView replies, std::span<FormEntry> forms);
+
 }  // namespace velmo

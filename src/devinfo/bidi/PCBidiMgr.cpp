@@ -20,6 +20,8 @@ constexpr std::wstring_view kCheckPinPath = L"\\Printer.Velmo.Qox.Service.CheckU
 constexpr std::wstring_view kCheckPasswordPath = L"\\Printer.Velmo.Qox.Service.CheckUserPasswordUA";
 constexpr std::wstring_view kExecuteMethodPath =
     L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.FromOmnivoDriver";
+constexpr std::wstring_view kFormImageTypePath =
+    L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiGet2.FormFileImageType";
 constexpr std::wstring_view kPrinterNamePath = L"\\Printer.Velmo.Qox.Device:PrinterName";
 
 constexpr std::wstring_view kUsbProtocols[] = {L"notsupport", L"usbprint", L"dot4draft130", L"dot4print"};
@@ -52,12 +54,12 @@ bool PCBidiMgr::PrepareUsbTransport() {
     return !owner_.IsPrinterOnUsbPort() || SUCCEEDED(SetUsbInterfaceProtocol(L"usbprint"));
 }
 
-bool PCBidiMgr::PassGate(Unicode unicode) {
-    if (owner_.IsUnknownUsbDevice() || !PrepareUsbTransport()) return false;
+HRESULT PCBidiMgr::PassGate(Unicode unicode) {
+    if (owner_.IsUnknownUsbDevice() || !PrepareUsbTransport()) return E_FAIL;
     SyncPrinterNameToDevice(owner_.context().printer());
     bool supported = false;
-    if (FAILED(QueryUnicodeSupport(supported))) return false;
-    return SUCCEEDED(SetTqlaUnicodeSupport(unicode == Unicode::AsDevice && supported));
+    if (const HRESULT asked = QueryUnicodeSupport(supported); FAILED(asked)) return asked;
+    return SetTqlaUnicodeSupport(unicode == Unicode::AsDevice && supported);
 }
 
 std::optional<bool> PCBidiMgr::Exchange(std::span<const std::wstring_view> paths, const BidiTargets& targets) {
@@ -81,7 +83,7 @@ std::optional<bool> PCBidiMgr::Exchange(std::span<const std::wstring_view> paths
 bool PCBidiMgr::Query(DeviceQueryStatus& status, std::span<const std::wstring_view> paths, Unicode unicode,
                       const BidiTargets& targets) {
     status = {};
-    const bool asked = PassGate(unicode) && Exchange(paths, targets).has_value();
+    const bool asked = SUCCEEDED(PassGate(unicode)) && Exchange(paths, targets).has_value();
     if (!asked) status.code = DeviceQueryCode::NotAsked;
     return asked;
 }
@@ -100,6 +102,42 @@ MediaInformationRecord* PCBidiMgr::GetMediaInformation(DeviceQueryStatus& status
     const bool asked = Query(status, paths, Unicode::Never, {.media = mediaInformation_.get()});
     trace.Result(asked);
     return asked ? mediaInformation_.get() : nullptr;
+}
+
+HRESULT PCBidiMgr::GetFormInformation(DeviceInformationRecord& record) {
+    TraceScope trace;
+    if (const HRESULT gate = PassGate(Unicode::AsDevice); FAILED(gate)) return trace.Result(gate);
+    HRESULT result = E_FAIL;
+    {
+        const BidiConnection connection(owner_.context().printerName());
+        if (const auto answer = connection.Send(BIDI_ACTION_GET, std::wstring(kFormListPath))) {
+            result = FindBidiResponseHandler(kFormListPath)({.values = *answer}, {.device = &record});
+        }
+    }
+    if (FAILED(result) || record.forms.empty()) return trace.Result(result);
+    return trace.Result(GetFormImageTypes(record));
+}
+
+HRESULT PCBidiMgr::GetFormImageTypes(DeviceInformationRecord& record) {
+    TraceScope trace;
+    if (record.forms.empty()) return trace.Result(E_INVALIDARG);
+    const BidiConnection connection(owner_.context().printerName());
+    if (!connection.bound()) return trace.Result(E_FAIL);
+    HRESULT result = E_FAIL;
+    for (size_t first = 0; first < record.forms.size(); first += kFormImageTypeChunk) {
+        const auto chunk =
+            std::span(record.forms).subspan(first).first(std::min(kFormImageTypeChunk, record.forms.size() - first));
+        const std::wstring request = EncodeBase64(BuildFormImageTypeRequest(chunk));
+        const auto answer =
+            connection.Send(BIDI_ACTION_GET, std::wstring(kFormImageTypePath), BIDI_STRING, WideBytes(request));
+        std::optional<Bytes> replies;
+        if (answer && answer->size() == 1 && answer->front().type == BIDI_STRING) {
+            replies = DecodeBase64Value(answer->front().data);
+        }
+        // The whole list is handed over: a file's handle may be answered in another chunk's reply.
+        result = replies && ApplyFormImageTypeReply(*replies, record.forms) ? S_OK : E_FAIL;
+    }
+    return trace.Result(result);
 }
 
 HRESULT PCBidiMgr::QueryUnicodeSupport(bool& supported) {

@@ -37,6 +37,13 @@ public:
     /// protocol. Operations that the device does not answer clear their destination.
     HRESULT RunExecuteMethods(ExecuteMethodGroup group, std::string_view userName, const ExecuteMethodTarget& target);
 
+    /// The forms stored on the device, with the image type of each form's file, into `record`'s form list. The list
+    /// is replaced when the device answers it; a failure of the image types leaves the forms with type 0.
+    HRESULT GetFormInformation(DeviceInformationRecord& record);
+    /// Asks the image type of every form of `record`, 255 files an exchange: the result of the last exchange.
+    /// E_INVALIDARG when the record holds no forms.
+    HRESULT GetFormImageTypes(DeviceInformationRecord& record);
+
     /// The device's verdict on a department and its PIN (decimal texts), or on a user and a password: true when valid.
     /// A device that gives no answer leaves `NoAnswer` in the status; one that refuses leaves the status alone.
     bool CheckDepartmentIdPin(std::wstring_view departmentId, std::wstring_view pin, DeviceQueryStatus& status);
@@ -59,7 +66,7 @@ public:
 private:
     enum class Unicode { AsDevice, Never };
     /// The steps before a query; false when it must not be asked.
-    bool PassGate(Unicode unicode);
+    HRESULT PassGate(Unicode unicode);
     bool PrepareUsbTransport();
     HRESULT SetAttribute(std::wstring_view path, std::span<const std::wstring_view> accepted, std::wstring_view value);
     /// Sends the paths, up to the first empty one, in one exchange and hands each answer to its handler. Whether
