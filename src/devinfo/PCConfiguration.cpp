@@ -139,7 +139,6 @@ int16_t FreeDownloadProfileId(std::span<const DownloadProfileRow> rows) {
 
 constexpr std::wstring_view kModelNamePath = L"\\Printer.Velmo.Qox.Device:DeviceModelName";
 constexpr std::wstring_view kFileBoxPath = L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry";
-constexpr std::wstring_view kFormListPath = L"\\Printer.Velmo.Qox.Resource.Form.FormEntry";
 
 /// Everything that the device's configuration is made of, with the colour profiles that it holds. The die name's
 /// code comes before its text, which it decodes.
@@ -964,6 +963,7 @@ bool PCConfiguration::GetDeviceFormInformation(HWND owner, DeviceInformationReco
         } else if (answers != nullptr) {
             const std::wstring_view formPath[] = {kFormListPath};
             answers = bidi.GetDeviceInformation(status, formPath);
+            if (answers != nullptr && !answers->forms.empty()) bidi.GetFormImageTypes(*answers);
             // The manager's answer is handed over whole, and cleared below.
             if (answers != nullptr) record = std::move(*answers);
             result = {answers != nullptr ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};

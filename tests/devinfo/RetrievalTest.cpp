@@ -428,12 +428,15 @@ TEST_CASE("the forms that the device keeps are asked with its model, and the out
     {
         const ScriptedDevice scripted(
             "\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo C500\n"
-            "\\Printer.Velmo.Qox.Resource.Form.FormEntry.2:NameString = text Letterhead\n");
+            "\\Printer.Velmo.Qox.Resource.Form.FormEntry.2:NameString = text Letterhead\n"
+            "\\Printer.Velmo.Qox.Resource.Form.FormEntry.2:FileListHandles = bytes 00 00 00 09\n"
+            "image 9 = 3\n");
         CHECK(configuration.GetDeviceFormInformation(GetDesktopWindow(), *record));
         CHECK(FieldText(record->modelName) == "Velmo C500");
         // The device numbers its entries; this one is its third.
         REQUIRE(record->forms.size() == 3);
         CHECK(FieldText(record->forms[2].name) == "Letterhead");
+        CHECK(record->forms[2].imageType == 3);  // of its file 9
         CHECK(shown() == textOf(MessageId::DeviceStatusReceived));
     }
     // A device that names no model has no forms to give; a PCL6 driver tells of its overlays.
