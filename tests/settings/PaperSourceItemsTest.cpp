@@ -85,6 +85,16 @@ TEST_CASE("the paper selection command sets the mode and the sources of its page
     CHECK(read.firstPage == first);
     CHECK(read.otherPages == other);
     CHECK(read.lastPage == PaperSource{999});  // not a page of this mode
+
+    CHECK(test.SetSelection({.mode = 1, .firstPage = other, .otherPages = other, .lastPage = first}) == SdkResult::Ok);
+    CHECK(settings.source.selection == PaperSelection::FirstAndLast);
+    CHECK(settings.source.lastPage == first);
+    read = {};
+    CHECK(test.Run(SdkMode::GetValue, SdkFunctionId::PaperSelection, SdkBuffer::Of(read)) == SdkResult::Ok);
+    CHECK(read.mode == 1);
+    CHECK(read.firstPage == other);
+    CHECK(read.otherPages == other);
+    CHECK(read.lastPage == first);
 }
 
 TEST_CASE("a paper selection with a source that a page cannot take changes nothing") {
