@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "device/DeviceDefaults.h"
@@ -61,6 +62,60 @@ TEST_CASE("Each class and category has its own default record") {
         CHECK(CountSet(device->paperSources, &PaperSourceEntry::inUse) == expected.sources);
         CHECK(CountSet(device->margins, &PaperMargins::paper) == expected.margins);
         CHECK(device->userPaper.maxLength == expected.maxLength);
+    }
+}
+
+TEST_CASE("The full pass resets the options and user defaults of a record that held other values") {
+    const auto u32At = [](const DeviceRecord& device, size_t offset) {
+        uint32_t value;
+        std::memcpy(&value, reinterpret_cast<const std::byte*>(&device) + offset, sizeof value);
+        return value;
+    };
+    struct Case {
+        ProductClass productClass;
+        bool clearsDomain, writesDotSizes, clearsTonerStatus;
+    };
+    using enum ProductClass;
+    constexpr Case kCases[] = {
+        {Krv, true, true, true},
+        {Pcl6, true, false, true},
+        {Ps3, true, false, true},
+        {Zepl, true, true, true},
+        {KrvDl, false, true, true},
+        {TessaroKrv, false, false, false},
+        {TessaroPcl6, false, false, false},
+    };
+    for (const Case& expected : kCases) {
+        INFO("class ", std::to_underlying(expected.productClass));
+        auto device = std::make_unique<DeviceRecord>();
+        SetDeviceRecordDefaults(expected.productClass, DeviceCategory{0}, *device, DefaultsPass::Base);
+        device->foldKinds = Flags<FoldKind>::FromWord(0xFFFFFFFF);
+        device->management = Flags<ManagementMode>::FromWord(0xFFFFFFFF);
+        device->userPaper.unit = PaperRangeUnit::Inch;
+        device->userDefaults.userName[0] = L'x';
+        device->userDefaults.securedPrintPin[0] = L'1';
+        device->userDefaults.domainName[0] = L'd';
+        device->userDefaults.prohibitNameChange = device->userDefaults.fixSecuredPrintConfirmation = 1;
+        device->accounts.departmentSkipMono = device->accounts.reserved388 = 1;
+        device->tonerStatusDetail = 7;
+        SetDeviceRecordDefaults(expected.productClass, DeviceCategory{0}, *device, DefaultsPass::Full);
+
+        CHECK(u32At(*device, 4) == 0x80);
+        CHECK(u32At(*device, 8) == 0);
+        CHECK((u32At(*device, 12) & 0xFFFFFF13) == 0xFFFFFF13);
+        CHECK(u32At(*device, 3448) == 0xFFFFFFF9);
+        CHECK(u32At(*device, 384) == 0);
+        CHECK(u32At(*device, 388) == 1);
+        CHECK(u32At(*device, 804) == 0);
+        CHECK(u32At(*device, 828) == 0);
+        CHECK(u32At(*device, 546) == 0);
+        CHECK(u32At(*device, 808) == 0);
+        CHECK(u32At(*device, 4504) == 1);
+        CHECK((u32At(*device, 834) == 0) == expected.clearsDomain);
+        CHECK(u32At(*device, 11484) == (expected.writesDotSizes ? 10 : 0));
+        CHECK(u32At(*device, 11528) == (expected.writesDotSizes ? 13 : 0));
+        CHECK(u32At(*device, 11548) == (expected.writesDotSizes ? 0x0C0B0A09 : 0));
+        CHECK(u32At(*device, 17140) == (expected.clearsTonerStatus ? 0 : 7));
     }
 }
 
