@@ -9,6 +9,7 @@
 #include "context/PDLUserData.h"
 #include "context/Units.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "ids/BasicSettings.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
@@ -177,6 +178,7 @@ void SimpleWizardHandoutProc::OnInitDialog() {
         SelectEnabledItemOption(manager(), SettingId::BindingLocation, kBindLeft);
     }
     ShowChoices();
+    if (IsPcl6Class(context().productClass())) CloseBindingBand();
     SetFocus(item(control::Ok));
 }
 
@@ -205,6 +207,49 @@ void SimpleWizardHandoutProc::ShowChoices() const {
         Enable(id, enabled);
     }
     ShowBindingChoices();
+    ShowPictures();
+}
+
+/// The pictures follow the choices: two pages lie across a sheet of the other orientation, and the binding edges are
+/// those of the sheet as it lies. A finishing that cannot be had is shown greyed.
+void SimpleWizardHandoutProc::ShowPictures() const {
+    SetIcon(control::FirstOrientationPicture, icon::Portrait);
+    SetIcon(control::SecondOrientationPicture, icon::Landscape);
+    SetIcon(control::HandoutOnePagePicture, icon::OneUp);
+    SetIcon(control::HandoutTwoPagesPicture, settings().isLandscape() ? icon::TwoUpLandscape : icon::TwoUp);
+    SetIcon(control::HandoutFourPagesPicture, icon::FourUp);
+    const auto enabled = [this](ControlId id) { return IsWindowEnabled(item(id)) != FALSE; };
+    SetIcon(control::HandoutStaplePicture,
+            enabled(control::HandoutStaple) ? icon::MethodStaple : icon::MethodStapleGrey);
+    SetIcon(control::HandoutEcoStaplePicture,
+            enabled(control::HandoutEcoStaple) ? icon::MethodStapleFree : icon::MethodStapleFreeGrey);
+    const bool portrait = GetSheetOrientation() == DMORIENT_PORTRAIT;
+    SetIcon(control::HandoutBindLeftPicture, portrait ? icon::OpensLeft : icon::OpensTop);
+    SetIcon(control::HandoutBindRightPicture, portrait ? icon::OpensRight : icon::OpensBottom);
+}
+
+/// Where the binding is not offered its group is taken out, and what lies below it moves up, so that no empty band is
+/// left in the step.
+void SimpleWizardHandoutProc::CloseBindingBand() const {
+    const auto place = [this](HWND control) {
+        RECT rect{};
+        GetWindowRect(control, &rect);
+        MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    };
+    const RECT group = place(item(control::HandoutBindingLabel));
+    RECT gap{0, 0, 0, 3};  // dialog units between the group and the one above it
+    MapDialogRect(window(), &gap);
+    const int shift = group.bottom - group.top + gap.bottom;
+    constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    for (HWND child = GetWindow(window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const RECT rect = place(child);
+        if (rect.top >= group.bottom) SetWindowPos(child, nullptr, rect.left, rect.top - shift, 0, 0, kMoveOnly);
+    }
+    RECT frame{};
+    GetWindowRect(window(), &frame);
+    SetWindowPos(window(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - shift,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 /// A job that is not bound staple-free is stapled, so Staple is chosen for any other method. Staple-free binding needs
@@ -226,7 +271,8 @@ void SimpleWizardHandoutProc::ShowFinishingChoices() const {
 /// page says, so the wizard offers no choice there.
 void SimpleWizardHandoutProc::ShowBindingChoices() const {
     if (IsPcl6Class(context().productClass())) {
-        for (const ControlId id : {control::HandoutBindingLabel, control::HandoutBindLeft, control::HandoutBindRight}) {
+        for (const ControlId id : {control::HandoutBindingLabel, control::HandoutBindLeft, control::HandoutBindRight,
+                                   control::HandoutBindLeftPicture, control::HandoutBindRightPicture}) {
             Show(id, false);
             Enable(id, false);
         }

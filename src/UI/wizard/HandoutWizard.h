@@ -37,6 +37,8 @@ private:
     void ShowChoices() const;
     void ShowFinishingChoices() const;
     void ShowBindingChoices() const;
+    void ShowPictures() const;
+    void CloseBindingBand() const;
 };
 
 /// The second step: the paper source, with what it holds.
