@@ -275,20 +275,6 @@ std::span<const ExecuteMethodId> NamedCapabilitiesOf(ProductClass productClass) 
     return {};
 }
 
-/// What the configuration is asked for through the device-information module: the device's values, the names of its
-/// trays and the capabilities that it tells by name, the file boxes and the colour profiles.
-DeviceQueryPlan ConfigurationPlan(ProductClass productClass) {
-    DeviceQueryPlan plan{.wantFileBoxCapability = true,
-                         .listedAttributes = {std::begin(kConfigurationAttributes), std::end(kConfigurationAttributes)},
-                         .wantFileBoxes = true,
-                         .wantIccProfiles = true};
-    const auto trayNames = ExecuteMethodsOf(ExecuteMethodGroup::TrayNames);
-    plan.controlMethods.assign(trayNames.begin(), trayNames.end());
-    const auto capabilities = NamedCapabilitiesOf(productClass);
-    plan.controlMethods.insert(plan.controlMethods.end(), capabilities.begin(), capabilities.end());
-    return plan;
-}
-
 struct DeviceCodeMessage {
     uint32_t code;
     MessageId message;
@@ -425,12 +411,29 @@ void PCConfiguration::LoadStoredMailBoxInfo() {
 }
 
 size_t PCConfiguration::StoredMailBoxNameSize() const {
+    return MailboxCount() * MailBoxInfo::kNameSize;
+}
+
+/// What the configuration is asked for through the device-information module: the device's values, the names of its
+/// trays and the capabilities that it tells by name, the file boxes where the device type has mailboxes, and the
+/// colour profiles, which the PCL6 classes do not use.
+DeviceQueryPlan ConfigurationPlan(ProductClass productClass, size_t mailboxCount) {
+    DeviceQueryPlan plan{.wantFileBoxCapability = true,
+                         .listedAttributes = {std::begin(kConfigurationAttributes), std::end(kConfigurationAttributes)},
+                         .wantFileBoxes = mailboxCount != 0,
+                         .wantIccProfiles = !IsPcl6Class(productClass)};
+    const auto trayNames = ExecuteMethodsOf(ExecuteMethodGroup::TrayNames);
+    plan.controlMethods.assign(trayNames.begin(), trayNames.end());
+    const auto capabilities = NamedCapabilitiesOf(productClass);
+    plan.controlMethods.insert(plan.controlMethods.end(), capabilities.begin(), capabilities.end());
+    return plan;
+}
+
+size_t PCConfiguration::MailboxCount() const {
     const auto& features = context_.driverData().features;
-    const size_t boxes =
-        features.highestMailbox >= features.lowestMailbox
-            ? std::min<size_t>(features.highestMailbox - features.lowestMailbox + 1, MailBoxInfo::kCapacity)
-            : 0;
-    return boxes * MailBoxInfo::kNameSize;
+    return features.highestMailbox >= features.lowestMailbox
+               ? std::min<size_t>(features.highestMailbox - features.lowestMailbox + 1, MailBoxInfo::kCapacity)
+               : 0;
 }
 
 // The manager goes before the apartment it was made in.
@@ -684,7 +687,7 @@ bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
 bool PCConfiguration::RetrieveViaModule(HWND owner, RetrievalResult& result) {
     const auto answers = std::make_unique<DeviceInformationRecord>();
     DevCommServices services;
-    DeviceQueryPlan plan = ConfigurationPlan(context_.productClass());
+    DeviceQueryPlan plan = ConfigurationPlan(context_.productClass(), MailboxCount());
     DeviceQueryStatus status;
     const bool fetched =
         FetchDeviceConfigurationViaModule(services, *answers, plan, context_.printer(), context_.printerName(), status);
@@ -971,7 +974,7 @@ bool PCConfiguration::GetDeviceFormInformation(HWND owner, DeviceInformationReco
         bidi.ClearDeviceInformation();
     } else {
         DevCommServices services;
-        DeviceQueryPlan plan = ConfigurationPlan(context_.productClass());
+        DeviceQueryPlan plan = ConfigurationPlan(context_.productClass(), MailboxCount());
         plan.wantForms = true;
         const bool fetched = FetchDeviceConfigurationViaModule(services, record, plan, context_.printer(),
                                                                context_.printerName(), status);

@@ -39,6 +39,12 @@ struct AccountEntry {
 /// The device does not look departments up by their ID text.
 inline constexpr uint32_t kDepartmentLookupUnsupported = 0xC0528002;
 
+struct DeviceQueryPlan;
+
+/// What a configuration fetch asks of the device-information module for a device type of the class with that many
+/// mailboxes.
+[[nodiscard]] DeviceQueryPlan ConfigurationPlan(ProductClass productClass, size_t mailboxCount);
+
 /// How a context reaches the device of its printer: it asks for the device's configuration, model name and verdicts
 /// on accounts, and keeps what the device answered for the context's lifetime. Every query blocks the calling thread
 /// until the device answers, with the wait cursor shown when there is an owner window.
@@ -170,6 +176,8 @@ private:
     void LoadStoredMailBoxInfo();
     /// Of the names of the mailboxes that the driver's data gives, a hundred at most.
     size_t StoredMailBoxNameSize() const;
+    /// The mailboxes of the device type, by the driver data.
+    size_t MailboxCount() const;
     bool WriteMailBoxInfoStore(const MailBoxInfo& info) const;
     bool RunFullRetrieval(HWND owner, RetrievalResult& result);
     /// Describes the device from the Printer MIB and Host Resources answers alone, and shows the outcome.

@@ -582,5 +582,30 @@ TEST_CASE("the module's version is asked from the class's module and by the name
     }
 }
 
+TEST_CASE(
+    "a configuration fetch asks for file boxes only where the type has mailboxes, and for colour profiles "
+    "outside the PCL6 classes") {
+    struct Case {
+        ProductClass productClass;
+        size_t mailboxes;
+        bool fileBoxes, iccProfiles;
+    };
+    const Case cases[] = {
+        {ProductClass::Krv, 100, true, true}, {ProductClass::Krv, 0, false, true},
+        {ProductClass::Pcl6, 1, true, false}, {ProductClass::TessaroPcl6, 0, false, false},
+        {ProductClass::Ps3, 5, true, true},   {ProductClass::TessaroKrv, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(static_cast<uint32_t>(c.productClass));
+        CAPTURE(c.mailboxes);
+        const DeviceQueryPlan plan = ConfigurationPlan(c.productClass, c.mailboxes);
+        CHECK(plan.wantFileBoxes == c.fileBoxes);
+        CHECK(plan.wantIccProfiles == c.iccProfiles);
+        CHECK(plan.wantFileBoxCapability);
+        CHECK_FALSE(plan.wantForms);
+        CHECK(plan.listedAttributes.size() == 42);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
