@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -102,6 +103,9 @@ void ClickAtRandom(DeviceModel model, void (*edit)(const Printer&), uint32_t fir
     uint32_t seed = firstSeed;
     for (int done = 0; done < actions; ++seed) {
         CAPTURE(seed);
+        // A window that will not close ends the process before the report: the seed is told as each walk begins.
+        std::printf("walk from seed %u\n", seed);
+        std::fflush(stdout);
         WindowDriver driver([&] { edit(printer); });
         done += WalkAtRandom(driver, seed, actions - done);
         driver.CancelDownTo(0);

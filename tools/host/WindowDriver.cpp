@@ -67,7 +67,12 @@ WindowDriver::~WindowDriver() {
     } catch (const HostError&) {  // NOLINT(bugprone-empty-catch)
     }
     // The thread uses this object and the caller's variables, so there is no going on without it.
-    std::puts("A window would not close.");
+    std::string open;
+    try {
+        if (!Dialogs().empty()) open = WideToMultiByte(L" \"" + top().text() + L"\": " + top().message(), CP_UTF8);
+    } catch (const HostError&) {  // NOLINT(bugprone-empty-catch)
+    }
+    std::printf("A window would not close.%s\n", open.c_str());
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
 }
