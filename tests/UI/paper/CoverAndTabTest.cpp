@@ -202,7 +202,7 @@ TEST_CASE("Restore Defaults of the paper types puts back the media of the select
         REQUIRE(dialog.control(control::RestoreDefaults).enabled());
         dialog.control(control::RestoreDefaults).Click();
         REQUIRE(dialog.Confirm());
-        const auto restored = [&](MediaChoice PdlPaperSettings::*media, bool expected) {
+        const auto restored = [&](MediaChoice PdlPaperSettings::* media, bool expected) {
             CHECK((paper.*media).media == (expected ? (defaults.*media).media : kHeavy.media));
         };
         restored(&PdlPaperSettings::firstPageMedia, row.first);
@@ -214,8 +214,9 @@ TEST_CASE("Restore Defaults of the paper types puts back the media of the select
 
 TEST_CASE("Restore Defaults of the paper types is refused to a locked or select-only user") {
     TestSettings test(DeviceModel::Mono);
-    for (const auto [level, enabled] : {std::pair{PermissionLevel::Full, true}, std::pair{PermissionLevel::Locked, false},
-                                        std::pair{PermissionLevel::SelectOnly, false}}) {
+    for (const auto [level, enabled] :
+         {std::pair{PermissionLevel::Full, true}, std::pair{PermissionLevel::Locked, false},
+          std::pair{PermissionLevel::SelectOnly, false}}) {
         CAPTURE(std::to_underlying(level));
         test.context().userData().SetPermissionLevel(level);
         TestDialog dialog(test.context(), DialogId::PaperType);

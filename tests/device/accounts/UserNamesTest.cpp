@@ -24,7 +24,8 @@ TEST_CASE("a job owner named by a registry location is read only from text value
     CHECK_FALSE(ReadJobOwnerFromRegistryPath(L"HKEY_SOMEWHERE\\Software\\Velmo\\Tests\\JobOwner"));
 
     const std::wstring_view expandable = L"%USERNAME%";
-    REQUIRE(key.WriteValue(L"Owner", REG_EXPAND_SZ, std::as_bytes(std::span(expandable.data(), expandable.size() + 1))));
+    REQUIRE(
+        key.WriteValue(L"Owner", REG_EXPAND_SZ, std::as_bytes(std::span(expandable.data(), expandable.size() + 1))));
     CHECK_FALSE(ReadJobOwnerFromRegistryPath(L"HKEY_CURRENT_USER\\Software\\Velmo\\Tests\\JobOwner"));
     RegistryKey::Open(HKEY_CURRENT_USER, L"Software\\Velmo\\Tests", KEY_ALL_ACCESS).DeleteSubKey(L"JobOwner");
 }
