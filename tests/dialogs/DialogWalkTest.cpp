@@ -210,9 +210,12 @@ public:
         return layout;
     }
 
-    void VisitVariant(DialogId id, TemplateId layout) {
-        Check(contextOf(id), id, layout, NameOf(id) + L'-' + std::to_wstring(std::to_underlying(layout)));
+    /// A variant that this printer does not get is looked at only for its layout and pictures.
+    void VisitVariant(DialogId id, TemplateId layout, bool given = true) {
+        Check(contextOf(id), id, layout, NameOf(id) + L'-' + std::to_wstring(std::to_underlying(layout)), given);
     }
+
+    bool Gets(DialogId id, const TemplateVariant& variant) const { return variant.applies(contextOf(id)); }
 
 private:
     DriverContext& contextOf(DialogId id) const {
@@ -220,7 +223,7 @@ private:
         return BelongsToPrinterProperties(id) ? *properties_ : *document_;
     }
 
-    void Check(DriverContext& context, DialogId id, TemplateId layout, const std::wstring& name) {
+    void Check(DriverContext& context, DialogId id, TemplateId layout, const std::wstring& name, bool given = true) {
         const AskingDevice asking(context, id);
         const BinderForDialog binder(context, id);
         const PaperSelectionForDialog selection(context, id);
@@ -232,7 +235,7 @@ private:
         MissingControlSpy spy;
         std::vector<std::wstring> faults;
         try {
-            faults = OpenAndInspect(context, definition, name, ReachesContent(context, id, binder));
+            faults = OpenAndInspect(context, definition, name, given && ReachesContent(context, id, binder));
         } catch (const HostError& error) {
             faults.push_back(AnsiToWide(error.what()));
         }
@@ -283,8 +286,16 @@ TEST_CASE("Every dialog opens, is whole and tidy, and closes") {
 
         std::set seen{colour.Visit(row->id), mono.Visit(row->id)};
         if (seen.insert(row->layout).second) colour.VisitVariant(row->id, row->layout);
+        // A variant opens on a printer that gets it, with what that printer fills it with.
         for (const TemplateVariant& variant : row->variants) {
-            if (seen.insert(variant.layout).second) colour.VisitVariant(row->id, variant.layout);
+            if (!seen.insert(variant.layout).second) continue;
+            if (colour.Gets(row->id, variant)) {
+                colour.VisitVariant(row->id, variant.layout);
+            } else if (mono.Gets(row->id, variant)) {
+                mono.VisitVariant(row->id, variant.layout);
+            } else {
+                colour.VisitVariant(row->id, variant.layout, false);
+            }
         }
         test::RenewTimeLimit();
     }
