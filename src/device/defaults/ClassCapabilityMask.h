@@ -67,6 +67,7 @@ struct ClassCapabilityMask {
     uint8_t objective = std::to_underlying(PrintObjective::General);            // @0: the low byte
     GraphicsMode graphicsMode = GraphicsMode::Vector;                           // @1
     PresetVariants<RenderingDepth> renderingDepth = RenderingDepth::FullColor;  // @2
+    uint8_t reserved5 = 0;
     PresetVariants<int16_t> resolution = int16_t{600};                          // @6
     PresetVariants<ColorDepth> colorDepth = ColorDepth::High;                   // @12
     PresetVariants<Halftoning> colorHalftoning = Halftoning::PrinterDefault;    // @15
@@ -105,6 +106,7 @@ struct ClassCapabilityMask {
     Flags<PresetZeplFlag> zeplFlags;                                      // @60
     Flags<PresetFontFlag> fontFlags;                                      // @61
     Flags<PresetPclFlag> pclOptions;                                      // @62
+    uint8_t reserved63 = 0;
     DensityLevels blackLevels{};                                          // @64
     DensityLevels cyanLevels{};                                           // @70
     DensityLevels magentaLevels{};                                        // @76
@@ -119,6 +121,7 @@ struct ClassCapabilityMask {
     uint8_t trappingWidthRight = 1;                                       // @96
     uint8_t trappingDensityMagenta = 100;                                 // @97
     uint8_t trappingDensityYellow = 100;                                  // @98
+    uint8_t reserved99 = 0;
     TonerReduction tonerReduction = TonerReduction::PrinterDefault;       // @100
     TonerVolume colorTonerVolume = TonerVolume::PrinterDefault;           // @102
     bool monoHighGradation = false;                                       // @103
@@ -130,12 +133,15 @@ struct ClassCapabilityMask {
     DefaultOffOn highlightThinLines = DefaultOffOn::PrinterDefault;       // @116
     uint8_t objectType = 0;                                               // @117
     uint8_t colorModeExtension = 0;                                       // @118
+    uint8_t reserved119 = 0;
     uint32_t reduceGraphics = 0;                                          // @120
     uint32_t keepImageData = 1;                                           // @124
     MonoDistinction monoDistinction = MonoDistinction::Off;               // @128
     DefaultOnOff blackDensityIncrease = DefaultOnOff::PrinterDefault;     // @129
+    uint8_t reserved130[2] = {};
 };
 static_assert(sizeof(ClassCapabilityMask) == 132);
+static_assert(std::has_unique_object_representations_v<ClassCapabilityMask>, "every byte of the preset is a field");
 static_assert(offsetof(ClassCapabilityMask, imageMatching) == 50);
 static_assert(offsetof(ClassCapabilityMask, blackLevels) == 64);
 static_assert(offsetof(ClassCapabilityMask, matchingFlags) == 104);
