@@ -964,12 +964,11 @@ bool PCConfiguration::GetDeviceFormInformation(HWND owner, DeviceInformationReco
         if (answers != nullptr && FieldText(answers->modelName).empty()) {
             result.deviceCode = kNoModelName;
         } else if (answers != nullptr) {
-            const std::wstring_view formPath[] = {kFormListPath};
-            answers = bidi.GetDeviceInformation(status, formPath);
-            if (answers != nullptr && !answers->forms.empty()) bidi.GetFormImageTypes(*answers);
-            // The manager's answer is handed over whole, and cleared below.
-            if (answers != nullptr) record = std::move(*answers);
-            result = {answers != nullptr ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
+            // The forms and the image types of their files are read into the manager's answer, which is handed over
+            // whole and cleared below.
+            const bool forms = SUCCEEDED(bidi.GetFormInformation(*answers));
+            if (forms) record = std::move(*answers);
+            result = {forms ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
         }
         bidi.ClearDeviceInformation();
     } else {
