@@ -68,30 +68,30 @@ struct ClassCapabilityMask {
     GraphicsMode graphicsMode = GraphicsMode::Vector;                           // @1
     PresetVariants<RenderingDepth> renderingDepth = RenderingDepth::FullColor;  // @2
     uint8_t reserved5 = 0;
-    PresetVariants<int16_t> resolution = int16_t{600};                          // @6
-    PresetVariants<ColorDepth> colorDepth = ColorDepth::High;                   // @12
-    PresetVariants<Halftoning> colorHalftoning = Halftoning::PrinterDefault;    // @15
-    PresetVariants<Halftoning> monoHalftoning = Halftoning::Pattern2;           // @18
-    PresetVariants<OffOnDefault> smoothing = OffOnDefault::Off;                 // @21
-    uint8_t imageLevel = 200;                                                   // @24
-    GrayCompensation grayCompensation = GrayCompensation::TextAndGraphics;      // @25
-    DefaultOffOn tonerSave = DefaultOffOn::Off;                                 // @26
-    SmoothingLevel gradationSmoothing = SmoothingLevel::Off;                    // @27
-    SmoothingLevel advancedSmoothing = SmoothingLevel::PrinterDefault;          // @28
-    LineControl lineControl = LineControl::PrinterDefault;                      // @29
-    uint8_t sharpness = 7;                                                      // @30
-    uint8_t density = 5;                                                        // @31
-    uint8_t colorProcessing = 2;                                                // @32
-    ImageCompression imageCompression = ImageCompression::PrinterDefault;       // @33
-    uint8_t cyanDensity = kNeutralDensity;                                      // @34
-    uint8_t magentaDensity = kNeutralDensity;                                   // @35
-    uint8_t yellowDensity = kNeutralDensity;                                    // @36
-    uint8_t blackDensity = kNeutralDensity;                                     // @37
-    DefaultOnOff strokeWidthMode = DefaultOnOff::PrinterDefault;                // @38
-    DefaultOnOff trapping = DefaultOnOff::PrinterDefault;                       // @39
-    uint8_t trappingWidth = 1;                                                  // @40
-    uint8_t trappingDensity = 100;                                              // @41
-    MonoAndColor<Flags<AdjustedObject>> adjustedObjects =                       // @42
+    PresetVariants<int16_t> resolution = int16_t{600};                        // @6
+    PresetVariants<ColorDepth> colorDepth = ColorDepth::High;                 // @12
+    PresetVariants<Halftoning> colorHalftoning = Halftoning::PrinterDefault;  // @15
+    PresetVariants<Halftoning> monoHalftoning = Halftoning::Pattern2;         // @18
+    PresetVariants<OffOnDefault> smoothing = OffOnDefault::Off;               // @21
+    uint8_t imageLevel = 200;                                                 // @24
+    GrayCompensation grayCompensation = GrayCompensation::TextAndGraphics;    // @25
+    DefaultOffOn tonerSave = DefaultOffOn::Off;                               // @26
+    SmoothingLevel gradationSmoothing = SmoothingLevel::Off;                  // @27
+    SmoothingLevel advancedSmoothing = SmoothingLevel::PrinterDefault;        // @28
+    LineControl lineControl = LineControl::PrinterDefault;                    // @29
+    uint8_t sharpness = 7;                                                    // @30
+    uint8_t density = 5;                                                      // @31
+    uint8_t colorProcessing = 2;                                              // @32
+    ImageCompression imageCompression = ImageCompression::PrinterDefault;     // @33
+    uint8_t cyanDensity = kNeutralDensity;                                    // @34
+    uint8_t magentaDensity = kNeutralDensity;                                 // @35
+    uint8_t yellowDensity = kNeutralDensity;                                  // @36
+    uint8_t blackDensity = kNeutralDensity;                                   // @37
+    DefaultOnOff strokeWidthMode = DefaultOnOff::PrinterDefault;              // @38
+    DefaultOnOff trapping = DefaultOnOff::PrinterDefault;                     // @39
+    uint8_t trappingWidth = 1;                                                // @40
+    uint8_t trappingDensity = 100;                                            // @41
+    MonoAndColor<Flags<AdjustedObject>> adjustedObjects =                     // @42
         Flags<AdjustedObject>{AdjustedObject::Text, AdjustedObject::Graphics, AdjustedObject::Images};
     MonoAndColor<int8_t> contrast = int8_t{0};    // @44
     MonoAndColor<int8_t> brightness = int8_t{0};  // @46
@@ -107,37 +107,37 @@ struct ClassCapabilityMask {
     Flags<PresetFontFlag> fontFlags;                                      // @61
     Flags<PresetPclFlag> pclOptions;                                      // @62
     uint8_t reserved63 = 0;
-    DensityLevels blackLevels{};                                          // @64
-    DensityLevels cyanLevels{};                                           // @70
-    DensityLevels magentaLevels{};                                        // @76
-    DensityLevels yellowLevels{};                                         // @82
-    DefaultOffOn deviceQualityOption = DefaultOffOn::PrinterDefault;      // @88
-    JpegCompression jpegCompression = JpegCompression::Quality;           // @89
-    int16_t objectiveProfile = 0;                                         // @90
-    DefaultOnOff mixedImageCompression = DefaultOnOff::PrinterDefault;    // @92
-    HyperSharpness hyperSharpness = HyperSharpness::Middle;               // @93
-    uint8_t trappingWidthLower = 1;                                       // @94
-    uint8_t trappingWidthLeft = 1;                                        // @95
-    uint8_t trappingWidthRight = 1;                                       // @96
-    uint8_t trappingDensityMagenta = 100;                                 // @97
-    uint8_t trappingDensityYellow = 100;                                  // @98
+    DensityLevels blackLevels{};                                        // @64
+    DensityLevels cyanLevels{};                                         // @70
+    DensityLevels magentaLevels{};                                      // @76
+    DensityLevels yellowLevels{};                                       // @82
+    DefaultOffOn deviceQualityOption = DefaultOffOn::PrinterDefault;    // @88
+    JpegCompression jpegCompression = JpegCompression::Quality;         // @89
+    int16_t objectiveProfile = 0;                                       // @90
+    DefaultOnOff mixedImageCompression = DefaultOnOff::PrinterDefault;  // @92
+    HyperSharpness hyperSharpness = HyperSharpness::Middle;             // @93
+    uint8_t trappingWidthLower = 1;                                     // @94
+    uint8_t trappingWidthLeft = 1;                                      // @95
+    uint8_t trappingWidthRight = 1;                                     // @96
+    uint8_t trappingDensityMagenta = 100;                               // @97
+    uint8_t trappingDensityYellow = 100;                                // @98
     uint8_t reserved99 = 0;
-    TonerReduction tonerReduction = TonerReduction::PrinterDefault;       // @100
-    TonerVolume colorTonerVolume = TonerVolume::PrinterDefault;           // @102
-    bool monoHighGradation = false;                                       // @103
-    Flags<MatchingFlag> matchingFlags;                                    // @104
-    uint32_t applicationColorMatching = 0;                                // @108
-    int16_t renderingVariant = 0;                                         // @112
-    uint8_t rgbInputMode = 2;                                             // @114
-    DefaultOffOn sharpenText = DefaultOffOn::PrinterDefault;              // @115
-    DefaultOffOn highlightThinLines = DefaultOffOn::PrinterDefault;       // @116
-    uint8_t objectType = 0;                                               // @117
-    uint8_t colorModeExtension = 0;                                       // @118
+    TonerReduction tonerReduction = TonerReduction::PrinterDefault;  // @100
+    TonerVolume colorTonerVolume = TonerVolume::PrinterDefault;      // @102
+    bool monoHighGradation = false;                                  // @103
+    Flags<MatchingFlag> matchingFlags;                               // @104
+    uint32_t applicationColorMatching = 0;                           // @108
+    int16_t renderingVariant = 0;                                    // @112
+    uint8_t rgbInputMode = 2;                                        // @114
+    DefaultOffOn sharpenText = DefaultOffOn::PrinterDefault;         // @115
+    DefaultOffOn highlightThinLines = DefaultOffOn::PrinterDefault;  // @116
+    uint8_t objectType = 0;                                          // @117
+    uint8_t colorModeExtension = 0;                                  // @118
     uint8_t reserved119 = 0;
-    uint32_t reduceGraphics = 0;                                          // @120
-    uint32_t keepImageData = 1;                                           // @124
-    MonoDistinction monoDistinction = MonoDistinction::Off;               // @128
-    DefaultOnOff blackDensityIncrease = DefaultOnOff::PrinterDefault;     // @129
+    uint32_t reduceGraphics = 0;                                       // @120
+    uint32_t keepImageData = 1;                                        // @124
+    MonoDistinction monoDistinction = MonoDistinction::Off;            // @128
+    DefaultOnOff blackDensityIncrease = DefaultOnOff::PrinterDefault;  // @129
     uint8_t reserved130[2] = {};
 };
 static_assert(sizeof(ClassCapabilityMask) == 132);
