@@ -28,6 +28,8 @@ constexpr ControlId HandoutEcoStaple{30035};
 constexpr ControlId HandoutBindingLabel{30024};
 constexpr ControlId HandoutBindLeft{30065};
 constexpr ControlId HandoutBindRight{30066};
+constexpr ControlId HandoutOneSidedPicture{30016};
+constexpr ControlId HandoutTwoSidedPicture{30017};
 constexpr ControlId HandoutOnePagePicture{30028};
 constexpr ControlId HandoutTwoPagesPicture{30029};
 constexpr ControlId HandoutFourPagesPicture{30030};
@@ -237,4 +239,8 @@ constexpr IconId WizardStepPaperDone{20791};
 constexpr IconId WizardStepFinish{20792};
 constexpr IconId WizardStepFinishNext{20793};
 constexpr IconId WizardStepPaperNext{20796};
+
+// A handout printed on one side of each sheet, and on both.
+constexpr IconId HandoutOneSided{20810};
+constexpr IconId HandoutTwoSided{20811};
 }  // namespace velmo::icon

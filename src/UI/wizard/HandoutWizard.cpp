@@ -213,6 +213,8 @@ void SimpleWizardHandoutProc::ShowChoices() const {
 /// The pictures follow the choices: two pages lie across a sheet of the other orientation, and the binding edges are
 /// those of the sheet as it lies. A finishing that cannot be had is shown greyed.
 void SimpleWizardHandoutProc::ShowPictures() const {
+    SetIcon(control::HandoutOneSidedPicture, icon::HandoutOneSided);
+    SetIcon(control::HandoutTwoSidedPicture, icon::HandoutTwoSided);
     SetIcon(control::FirstOrientationPicture, icon::Portrait);
     SetIcon(control::SecondOrientationPicture, icon::Landscape);
     SetIcon(control::HandoutOnePagePicture, icon::OneUp);
