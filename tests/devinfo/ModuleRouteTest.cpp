@@ -34,6 +34,15 @@ struct ModulePrinter {
     PCConfiguration configuration;
 };
 
+/// The device-information module opened on a printer's device, as a fetch opens it.
+struct OpenedModule {
+    explicit OpenedModule(const TestPrinter& printer) { REQUIRE(connection.Open(printer, printer.name(), status)); }
+
+    DevCommServices services;
+    DeviceInfoConnection connection{services};
+    DeviceQueryStatus status;
+};
+
 /// The colour device, whose interrupt print says that it keeps file boxes.
 std::string ColourDevice() {
     return std::string(device::ColourDeviceDescription()) +
@@ -146,10 +155,8 @@ TEST_CASE("a listing takes as many of its answers as the module counts in the la
         description += "\\Printer.Velmo.Qox.FileBox.FileBoxEntry." + std::to_string(box) + ":Number = int 1\n";
     }
     const ScriptedDevice scripted(description);
-    DevCommServices services;
-    DeviceInfoConnection connection(services);
-    DeviceQueryStatus status;
-    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    OpenedModule opened(printer.printer);
+    auto& [services, connection, status] = opened;
     // Two pages, of 128 and 72 ids: the latest counts 72, so both answers are taken.
     const auto ids = services.ListDeviceObjects(status, connection.module(), connection.device(), quor::kFileBoxes);
     CHECK(IsClean(status));
@@ -177,10 +184,8 @@ Bytes BytesAtOf(const std::byte* block, size_t size) {
 TEST_CASE("the module answers every attribute in the layout of its shape, and no value for one it lacks") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(ColourDevice());
-    DevCommServices services;
-    DeviceInfoConnection connection(services);
-    DeviceQueryStatus status;
-    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    OpenedModule opened(printer.printer);
+    auto& [services, connection, status] = opened;
     const auto ask = [&](uint32_t object, uint16_t attribute) {
         const DeviceAttributeRequest request{.objects = {object}, .attributes = {attribute}};
         auto answers =
@@ -249,10 +254,8 @@ TEST_CASE("the module answers every attribute in the layout of its shape, and no
 TEST_CASE("device operations through the module name the trays and tell the capabilities that the device has") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(ColourDevice() + "tqla 1003 = on\n");
-    DevCommServices services;
-    DeviceInfoConnection connection(services);
-    DeviceQueryStatus status;
-    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    OpenedModule opened(printer.printer);
+    auto& [services, connection, status] = opened;
     const auto record = std::make_unique<DeviceInformationRecord>();
     CopyText(record->trayNames[3], "stale");
     CopyText(record->grayCompensation.name, "stale");
@@ -481,10 +484,8 @@ TEST_CASE("the module's version is asked once and shown only when it told one") 
 TEST_CASE("the attributes of one object come through the module with the shapes of their entry") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(ColourDevice());
-    DevCommServices services;
-    DeviceInfoConnection connection(services);
-    DeviceQueryStatus status;
-    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    OpenedModule opened(printer.printer);
+    auto& [services, connection, status] = opened;
     // 1097 is not among the attributes that this entry carries: its value stays null.
     const DevCommServices::ObjectAttributesItem items[] = {{101, {1056, 115, 1097}}};
     const auto answers = services.QueryObjectAttributes(status, connection.module(), connection.device(), items);
@@ -512,10 +513,8 @@ TEST_CASE("the attributes of one object come through the module with the shapes 
 TEST_CASE("the model check takes the expected name, byte for byte") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(device::ColourDeviceDescription());
-    DevCommServices services;
-    DeviceInfoConnection connection(services);
-    DeviceQueryStatus status;
-    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    OpenedModule opened(printer.printer);
+    auto& [services, connection, status] = opened;
     CHECK(CheckDeviceModel(connection, status, "Velmo C500", 0));
     CHECK_FALSE(CheckDeviceModel(connection, status, "Velmo c500", 0));
     CHECK(status.code == DeviceQueryCode::NotAsked);
