@@ -1,9 +1,11 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "core/record/DefaultRecord.h"
 #include "core/record/SerializedRecord.h"
+#include "device/DeviceRecord.h"
 #include "support/RecordSamples.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
@@ -252,6 +254,67 @@ TEST_CASE_FIXTURE(Fixture, "the PCL6 part of an earlier driver is brought up to 
     CHECK(ofVersion(296).pdl.job.printHour == 7);
     CHECK(ofVersion(295).pdl.job.printHour == 255);
     CHECK(ofVersion(295).dm.dmDriverVersion == 780);
+}
+
+TEST_CASE_FIXTURE(Fixture, "a stored black-and-white record stops asking the driver to match colours") {
+    defaults.dm.dmColor = DMCOLOR_MONOCHROME;
+    defaults.dm.dmICMMethod = DMICMMETHOD_DRIVER;
+    defaults.graphics.flags.Set(GraphicsFlag::ApplicationColorMatching);
+    for (ObjectColor& object : defaults.color.objects) object.matching = MatchingState::Off;
+    defaults.pdl.pcl6.flags.Clear(Pcl6Flag::GeneralMatching);
+    const auto store = [&](WorkingSettingsRecord& record) {
+        Bytes output(GetSerializedRecordSize(core));
+        REQUIRE(StoreSerializedRecord(core, output, record));
+        return output;
+    };
+    const auto kinds = [](const WorkingSettingsRecord& record) {
+        return std::array{record.color.objects[0].kind, record.color.objects[1].kind, record.color.objects[2].kind};
+    };
+    using enum MatchingKind;
+
+    WorkingSettingsRecord matched = defaults;
+    matched.color.objects[1].matching = MatchingState::On;
+    const Bytes stream = store(matched);
+    CHECK(matched.dm.dmICMMethod == DMICMMETHOD_NONE);
+    CHECK(kinds(matched) == std::array{General, General, General});
+    CHECK(matched.pdl.pcl6.flags.has(Pcl6Flag::GeneralMatching));
+    CHECK_FALSE(Load(stream).pdl.pcl6.flags.has(Pcl6Flag::GeneralMatching));
+
+    WorkingSettingsRecord unmatched = defaults;
+    unmatched.color.objects[2].kind = General;
+    unmatched.pdl.pcl6.flags.Set(Pcl6Flag::GeneralMatching);
+    store(unmatched);
+    CHECK(kinds(unmatched) == std::array{Perceptual, Perceptual, Perceptual});
+    CHECK_FALSE(unmatched.pdl.pcl6.flags.has(Pcl6Flag::GeneralMatching));
+
+    WorkingSettingsRecord colour = matched;
+    colour.dm.dmColor = DMCOLOR_COLOR;
+    colour.dm.dmICMMethod = DMICMMETHOD_DRIVER;
+    colour.color.objects[0].kind = Saturation;
+    store(colour);
+    CHECK(colour.dm.dmICMMethod == DMICMMETHOD_DRIVER);
+    CHECK(colour.color.objects[0].kind == Saturation);
+}
+
+TEST_CASE_FIXTURE(Fixture, "a booklet read back takes several pages a side from the PCL6 part") {
+    context.device().enabled.Set(FlagId::DeviceBooklet);
+    context.device().enabled.Clear(FlagId::LowEndDevice);
+    context.device().enabled.Clear(FlagId::ExternalController);
+    REQUIRE(IsDeviceFeatureAvailable(core.productClass(), context.device(), FeatureId::DeviceBookletWithNup));
+    const auto loaded = [&](PageLayout layout, bool several, bool before) {
+        WorkingSettingsRecord record = defaults;
+        record.page.layout = layout;
+        record.pdl.layout.flags.Assign(PdlLayoutFlag::BookletMultiplePages, several);
+        record.layout.booklet.flags.Assign(BookletFlag::MultiplePages, before);
+        return Load(SerializeRecord(core, record)).layout.booklet.flags.has(BookletFlag::MultiplePages);
+    };
+    CHECK(loaded(PageLayout::Booklet, true, false));
+    CHECK_FALSE(loaded(PageLayout::Booklet, false, true));
+    CHECK(loaded(PageLayout::MultiplePages, false, true));
+    CHECK_FALSE(loaded(PageLayout::Normal, true, false));
+
+    context.device().enabled.Clear(FlagId::DeviceBooklet);
+    CHECK_FALSE(loaded(PageLayout::Booklet, true, false));
 }
 
 TEST_CASE_FIXTURE(Fixture, "records of version 1280 and below are converted") {
