@@ -131,4 +131,30 @@ TEST_CASE("Device fonts are found by the device's name for them") {
     for (const auto& [resident, listed] : fontsListed) CHECK(GetDeviceFontList(resident).count() == listed);
 }
 
+TEST_CASE("The driver's model name follows the product line, the colour management and the colour class") {
+    const struct {
+        ProductClass recordClass;
+        ColorClass color;
+        FlagId flag;
+        std::wstring_view name;
+    } cases[] = {
+        {ProductClass::TessaroPcl6, ColorClass::Color, FlagId::None, L"Velmo Tessaro PCL6"},
+        {ProductClass::TessaroPcl6, ColorClass::Color, FlagId::TrueCms, L"Velmo Tessaro PCL6 CL2"},
+        {ProductClass::TessaroPcl6, ColorClass::Mono, FlagId::MonoQualityRefine, L"Velmo Tessaro PCL6 BW2"},
+        {ProductClass::Pcl6, ColorClass::Color, FlagId::TrueCms, L"Velmo Omnivo PCL6 CL3"},
+        {ProductClass::Pcl6, ColorClass::Mono, FlagId::MonoQualityRefine, L"Velmo Omnivo PCL6 BW3"},
+        {ProductClass::Pcl6, ColorClass::Mono, FlagId::TrueCms, L"Velmo Omnivo PCL6 COMMON"},
+        {ProductClass::Pcl6, ColorClass::Color, FlagId::HostCms, L"Velmo Omnivo PCL6 COMMON"},
+        {ProductClass::Krv, ColorClass::Color, FlagId::None, L"Velmo Omnivo PCL6 COMMON"},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        DeviceRecord device{};
+        device.productClass = c.recordClass;
+        device.colorClass = c.color;
+        if (c.flag != FlagId::None) device.enabled.Set(c.flag);
+        CHECK(GetDriverModelName(ProductClass::Pcl6, device) == c.name);
+    }
+}
+
 }  // namespace velmo

@@ -40,6 +40,17 @@ TEST_CASE("The default record suits the device") {
         CHECK(record.dm.dmTTOption == DMTT_DOWNLOAD_OUTLINE);
         CHECK((record.graphics.colorMode != OutputColor::Monochrome) == colour);
         CHECK(FieldText(record.favorite.name) == L"Default settings");
+        CHECK(record.favorite.id == 1);
+        CHECK((record.job.flags.word() & 0x3800) == 0x3800);
+        CHECK((record.graphics.flags.word() & 0x0C00) == 0x0C00);
+        if (!colour) CHECK((record.graphics.flags.word() & 0x5000) == 0);
+        CHECK(record.graphics.mode == GraphicsMode::Vector);
+        CHECK(record.quality.smoothing == OffOnDefault::PrinterDefault);
+        CHECK(record.quality.tonerSave == DefaultOffOn::PrinterDefault);
+        CHECK(record.quality.imageLevel == 0);
+        CHECK(record.color.monochrome == (colour ? 0 : 1));
+        CHECK((record.pdl.pcl6.flags.word() & 0x801) == (colour ? 0x801 : 0x800));
+        CHECK(record.pdl.caller.userNameSource == 2);
         CHECK(ValidatePdlPrivatePart(*core, record));
     }
 }
