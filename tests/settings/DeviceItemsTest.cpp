@@ -70,6 +70,31 @@ TEST_CASE("the size class switches the large sizes") {
     CHECK(offersA3());
 }
 
+TEST_CASE("a black-and-white or single-function class takes away what it cannot have") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    uint32_t& skipMono = test.device().accounts.departmentSkipMono;
+
+    skipMono = 1;
+    test.Act(SettingId::DeviceTypeColor, {"CHECKDEVOPT", "DEVTYPE_COLOR"});
+    test.Act(SettingId::DeviceTypeFunction, {"CHECKDEVOPT", "DEVTYPE_MFP"});
+    CHECK(skipMono == 1);
+    test.Act(SettingId::DeviceTypeColor, {"CHECKDEVOPT", "DEVTYPE_MONO"});
+    CHECK(skipMono == 0);
+    skipMono = 1;
+    test.Act(SettingId::DeviceTypeFunction, {"CHECKDEVOPT", "DEVTYPE_SFP"});
+    CHECK(skipMono == 0);
+
+    // Outside Japan a single-function printer takes envelopes, but postcards only where the driver is Japanese.
+    MediaSet& media = test.device().enabledMedia;
+    media.Assign(MediaId::Envelope, false);
+    media.Assign(MediaId::Postcard, false);
+    test.Select(SettingId::DeviceTypeFunction, "DEVTYPE_SFP");
+    CHECK(test.device().kind == DeviceKind::Sfp);
+    CHECK(media.has(MediaId::Envelope));
+    CHECK_FALSE(media.has(MediaId::Postcard));
+}
+
 TEST_CASE("in Printer Properties the sizes follow the size class that the administrator chooses") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto context = MakeTestContext(printer, kDeviceSheetRequest);
