@@ -130,6 +130,19 @@ TEST_CASE("a command stores its device option with the printer at once") {
     CHECK(test.device().functions.has(DeviceFunction::Duplex));
 }
 
+TEST_CASE("the buttons of the device page are offered by what the printer is set up with") {
+    TestSettings test;
+    test.Rebuild();
+    const auto holds = [&](SettingId id, const char* keyword) { return test.Act(id, {keyword}).has_value(); };
+
+    // A printer of the spooler, with the system's print processor, on a port that is no USB port, and no add-ins.
+    CHECK(holds(SettingId::DocumentSettingsButton, "CHECKPRINTPROCESSOR"));
+    CHECK_FALSE(holds(SettingId::DocumentSettingsButton, "CHECKUSBPORT"));
+    CHECK_FALSE(holds(SettingId::GetDeviceStatusButton, "CHECKUSBPORT"));
+    CHECK_FALSE(holds(SettingId::DeviceSetUserName, "ISKESP"));
+    CHECK_FALSE(holds(SettingId::AddinInfoButton, "ANY"));
+}
+
 TEST_CASE("a user name option that is refused changes nothing") {
     TestSettings test(std::nullopt, Audience::WithoutDialogs);
     test.device().functions.Clear(DeviceFunction::SetUserInformation);
