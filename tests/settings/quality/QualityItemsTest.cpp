@@ -269,6 +269,30 @@ TEST_CASE("the density command sets the toners that the job uses") {
     }
 }
 
+TEST_CASE("the advanced quality lists of this driver, and the colour toner volume's command") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::TonerVolumeForColor);
+    test.Rebuild();
+    PdlQualitySettings& quality = test.settings().pdl.quality;
+
+    CHECK(test.options(Id::DensityAdjust) == "OFF MS2 MS1 ZERO PS1 PS2");
+    CHECK(test.options(Id::HyperSharpness) == "DEFAULT BLURRING OFF WEAK MIDDLE STRONG");
+    CHECK(test.options(Id::GrayOut) == "PRINTDEFAULT OFF TEXTGRAPHIC");
+    test.Select(Id::GrayOut, "OFF");
+    CHECK(test.settings().quality.grayCompensation == GrayCompensation::Text);
+    test.Select(Id::ImageCompressionMixed, "OFF");
+    CHECK(std::to_underlying(quality.mixedImageCompression) == 2);
+
+    // The command numbers the volumes from OFF, and calls the printer's default 3.
+    CHECK(test.Set(Fn::TonerVolumeForColor, 2) == SdkResult::Ok);
+    CHECK(test.value(Id::TonerVolumeForColor) == "Level2");
+    CHECK(std::to_underlying(quality.colorTonerVolume) == 3);
+    CHECK(test.Set(Fn::TonerVolumeForColor, 4) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::TonerVolumeForColor) == SdkResult::Ok);
+    CHECK(std::to_underlying(quality.colorTonerVolume) == 0);
+    CHECK(test.Get(Fn::TonerVolumeForColor) == 3U);
+}
+
 TEST_CASE("validation leaves what the quality controls show") {
     for (const auto model :
          {std::optional(DeviceModel::Colour), std::optional(DeviceModel::Mono), std::optional<DeviceModel>()}) {
