@@ -138,6 +138,7 @@ bool Serves(const DeviceRecord& device, MediaId media, Mask mask, Flags<MediaAbi
     return slot && slot->abilities.hasAll(abilities) && !(mask.has(kRulesOutTabs) && IsTabPaperMedia(media));
 }
 
+/// Three holes too ask for a punchable medium, as the rules' REFRESH of any punch does.
 Mask RequirementOf(PunchType punch) {
     switch (punch) {
     case PunchType::On:
