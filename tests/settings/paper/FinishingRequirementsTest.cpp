@@ -58,6 +58,8 @@ TEST_CASE("the requirements of a booklet that is creased in the device") {
     record.finishing.flags = Flags<FinishingFlag>{FinishingFlag::Punch};
     record.pdl.finishing.punchType = PunchType::MultipleHoles;
     CHECK(BuildFinishingRequirementFromRecord(record).word() == 0x800130);
+    record.pdl.finishing.punchType = PunchType::ThreeHoles;
+    CHECK(BuildFinishingRequirementFromRecord(record).word() == 0x800110);
 }
 
 TEST_CASE("a paper type serves when it can take what is asked of it") {
