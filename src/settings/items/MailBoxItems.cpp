@@ -193,7 +193,7 @@ public:
             return;
         }
         if (selected) settings.mailbox.number = static_cast<uint8_t>(number);
-        AssignMailboxBit(settings.pdl.storage.mailboxes, number, selected);
+        SetMailboxBit(settings.pdl.storage.mailboxes, number, selected);
         settings.pdl.storage.mailboxCount = static_cast<uint8_t>(CountMailboxes(settings.pdl.storage.mailboxes));
     }
 
@@ -289,6 +289,13 @@ void FillMailboxList(const DriverContext& context, HWND list) {
         ListView_InsertItem(list, &row);
         if (named) ShowBoxDetails(context, list, configuration->mailBoxInfo(), number);
     }
+}
+
+void PrepareMailboxDialog(const DriverContext& context, HWND dialog) {
+    if (context.has(FeatureId::NamedBoxes)) {
+        SetDlgItemTextW(dialog, std::to_underlying(control::MailboxNote), context.text(text::NamedBoxesNote).c_str());
+    }
+    SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 constexpr ItemDescriptor PDLSvTXT_DocumentName{.kind = Kind<DocumentName>,

@@ -22,6 +22,10 @@ void AllowSeveralMailboxes(HWND list, bool several);
 /// the names and proof-print marks that the device gave or that were stored.
 void FillMailboxList(const DriverContext& context, HWND list);
 
+/// Words the note beside the list as the device names its boxes, and brings the dialog before every window that is
+/// not topmost, as both mailbox dialogs do when they open.
+void PrepareMailboxDialog(const DriverContext& context, HWND dialog);
+
 extern const ItemDescriptor PDLSvTXT_DocumentName;
 extern const ItemDescriptor PDLSvRB_SendOut;
 extern const ItemDescriptor PDLSvPB_MailBoxOK;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UI/dialogs/accounts/PrintTimeBuffers.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "device/MailboxSet.h"
 #include "devinfo/DeviceInformationRecord.h"
@@ -28,8 +29,92 @@ TEST_CASE("the mailboxes are as many as the data file gives, and no more than a 
 
     MailboxSet set{};
     set.back() = 0xFF;  // mailboxes 96 to 99, and four bits that no mailbox has
-    AssignMailboxBit(set, 3, true);
+    SetMailboxBit(set, 3, true);
     CHECK(CountMailboxes(set) == 5);
+    CHECK_FALSE(SetMailboxBit(set, 100, true));
+    CHECK(SelectSingleMailbox(set, 99));
+    CHECK(set == MailboxSet{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x08});
+    CHECK(FindNextMailboxBit(set, 100) == std::nullopt);
+}
+
+/// The question of the start of a document on a device that stores jobs in one or in several of its mailboxes.
+struct MailboxAtPrintTime {
+    explicit MailboxAtPrintTime(BoxStore boxes) {
+        context->device().enabled.Set(FlagId::BoxStore);
+        context->device().details.boxStore = boxes;
+    }
+
+    MailboxExchange& buffer() const { return context->userData().GetWorkBlock<PrintTimeExchangeBuffers>().mailbox; }
+
+    static std::vector<int> SelectedRows(const Window& list) {
+        std::vector<int> rows;
+        for (int row = ListView_GetNextItem(list.handle(), -1, LVNI_SELECTED); row >= 0;
+             row = ListView_GetNextItem(list.handle(), row, LVNI_SELECTED)) {
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    const TestPrinter printer;
+    const std::unique_ptr<DriverContext> context =
+        MakeTestContext(printer, {.kind = EntryKind::DocumentEvent, .subKind = EntrySubKind::StartDocument});
+};
+
+TEST_CASE("the mailbox question at print time starts from what the job has and hands back what the user chose") {
+    const MailboxAtPrintTime test(BoxStore::Multiple);
+    MailboxExchange& buffer = test.buffer();
+    buffer = {.usesFileName = 1, .selectedCount = 2, .singleMailbox = 7, .registersForm = 1};
+    SetFieldText(buffer.documentName, L"Memo");
+    SelectSingleMailbox(buffer.mailboxes, 4);
+    SetMailboxBit(buffer.mailboxes, 9, true);
+
+    TestDialog dialog(*test.context, DialogId::MailBoxAtPrintTime);
+    const Window list = dialog.control(control::Mailboxes);
+    const Window name = dialog.control(control::MailboxDocumentName);
+    CHECK(dialog.control(control::UseFileName).checked());
+    CHECK_FALSE(dialog.control(control::UseEnteredName).checked());
+    CHECK((name.text() == L"Memo" && !name.enabled()));
+    CHECK(dialog.control(control::RegisterForm).checked());
+    CHECK_FALSE(list.enabled());
+    CHECK((list.style() & LVS_SINGLESEL) == 0);
+    CHECK(MailboxAtPrintTime::SelectedRows(list) == std::vector{4, 9});
+    CHECK_FALSE(dialog.control(control::MailboxRefresh).visible());
+
+    dialog.control(control::UseEnteredName).Click();
+    CHECK((name.enabled() && buffer.usesFileName == 0));
+    // The device keeps 24 characters of the name.
+    name.Type(L"Minutes of the spring meeting");
+    CHECK(FieldText(buffer.documentName) == L"Minutes of the spring me");
+    dialog.control(control::SendToMailboxes).Click();
+    CHECK((list.enabled() && buffer.registersForm == 0));
+    LVITEMW state{.state = LVIS_SELECTED, .stateMask = LVIS_SELECTED};
+    list.Send(LVM_SETITEMSTATE, 12, reinterpret_cast<LPARAM>(&state));
+    CHECK(dialog.Confirm());
+
+    CHECK(buffer.mailboxes == MailboxSet{0x10, 0x12});
+    CHECK(buffer.selectedCount == 3);
+    CHECK(buffer.singleMailbox == 7);
+}
+
+TEST_CASE("a device that takes one mailbox keeps its number, and a booklet is never kept as a form") {
+    const MailboxAtPrintTime test(BoxStore::Single);
+    test.context->userData().settings().page.layout = PageLayout::Booklet;
+    MailboxExchange& buffer = test.buffer();
+    buffer = {.singleMailbox = 5, .registersForm = 1};
+
+    TestDialog dialog(*test.context, DialogId::MailBoxAtPrintTime);
+    const Window list = dialog.control(control::Mailboxes);
+    CHECK((list.style() & LVS_SINGLESEL) != 0);
+    CHECK(list.selection() == 5);
+    CHECK_FALSE(dialog.control(control::RegisterForm).enabled());
+    CHECK(dialog.control(control::SendToMailboxes).checked());
+    CHECK((list.enabled() && buffer.registersForm == 0));
+
+    list.Select(8);
+    CHECK(buffer.singleMailbox == 8);
+    CHECK(dialog.Confirm());
+    CHECK(buffer.mailboxes == MailboxSet{0, 0x01});
+    CHECK(buffer.selectedCount == 1);
 }
 
 TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores what the user picks") {

@@ -40,7 +40,7 @@ void MailBoxGDProc::OnInitDialog() {
     CheckRadioButton(window(), std::to_underlying(control::RegisterForm), std::to_underlying(control::SendToMailboxes),
                      std::to_underlying(registers ? control::RegisterForm : control::SendToMailboxes));
     Enable(control::Mailboxes, !registers);
-    SetWindowPos(window(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    PrepareMailboxDialog(context(), window());
 }
 
 void MailBoxGDProc::FillList() const {
@@ -76,7 +76,7 @@ void MailBoxGDProc::StoreSelection() const {
     box.selectedCount = 0;
     for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0;
          row = ListView_GetNextItem(list, row, LVNI_SELECTED)) {
-        AssignMailboxBit(box.mailboxes, static_cast<size_t>(row), true);
+        SetMailboxBit(box.mailboxes, static_cast<size_t>(row), true);
         ++box.selectedCount;
     }
 }

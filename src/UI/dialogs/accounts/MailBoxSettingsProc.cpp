@@ -3,8 +3,14 @@
 #include "ids/MailBox.h"
 #include "ids/PageFramework.h"
 #include "ids/SettingPages.h"
+#include "settings/items/MailBoxItems.h"
 
 namespace velmo {
+
+void MailBoxSettingsProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    PrepareMailboxDialog(context(), window());
+}
 
 void MailBoxSettingsProc::DisableLockedControls() {
     // A caller that names the mailboxes among the functions it withholds greys exactly the locked controls.

@@ -11,6 +11,7 @@ public:
     using CmSvProc::CmSvProc;
 
 private:
+    void OnInitDialog() override;
     void DisableLockedControls() override;
 };
 
