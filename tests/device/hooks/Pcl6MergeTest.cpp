@@ -107,6 +107,31 @@ TEST_CASE("Without spooling at the host a job is printed on its own paper size")
     CHECK_FALSE(merged.page.flags.has(PageFlag::OutputSizeDiffers));
 }
 
+TEST_CASE("The merge keeps the user's colours only when the caller does, and collates on the host only when needed") {
+    const TestCore core;
+    core.device().enabled.Clear({FlagId::HostSort, FlagId::DeviceSort, FlagId::GenericCompatible});
+    WorkingSettingsRecord source = DefaultsOf(core);
+    source.job.flags.Clear({JobFlag::Folverin, JobFlag::FolverinSwitch});
+    source.page.flags.Clear(PageFlag::HostCollate);
+    source.finishing.flags.Set(FinishingFlag::Collate);
+
+    WorkingSettingsRecord target = source;
+    target.graphics.flags.Set(GraphicsFlag::ManualColor);
+    REQUIRE(MergeDevmodeHook(*core, source, target, MergeMode::Caller));
+    CHECK_FALSE(target.graphics.flags.has(GraphicsFlag::ManualColor));
+    CHECK(target.page.flags.has(PageFlag::HostCollate));
+    CHECK((target.job.flags.word() & 0x3) == 0x3);
+
+    source.graphics.flags.Set(GraphicsFlag::ManualColor);
+    core.device().enabled.Set(FlagId::DeviceSort);
+    target = source;
+    target.page.flags.Set(PageFlag::HostCollate);
+    REQUIRE(MergeDevmodeHook(*core, source, target, MergeMode::Caller));
+    CHECK(target.graphics.flags.has(GraphicsFlag::ManualColor));
+    CHECK_FALSE(target.page.flags.has(PageFlag::HostCollate));
+    CHECK((target.job.flags.word() & 0x3) == 0);
+}
+
 TEST_CASE("The scale that fits is the smaller ratio, if the device can print at it") {
     constexpr ImageableArea kPage{50, 50, 1050, 1050};
     CHECK(ScaleToFit(kPage, {0, 0, 1500, 800}) == 80);
