@@ -66,6 +66,15 @@ TEST_CASE("Capabilities follow the device record") {
         CHECK(answer(DC_COLORDEVICE) == has);
         CHECK(answer(DC_PRINTRATEPPM) == (has ? 65 : 20));
     }
+
+    // A colour device that is sold to print black alone says it has no colour; every device collates.
+    core.device().colorClass = ColorClass::Color;
+    core.device().enabled.Set(FlagId::SpecialMonochrome);
+    core.device().enabled.Clear(FlagId::DeviceSort);
+    core.options().header().spoolMode = SpoolMode::Disabled;
+    core.StoreAndReopen();
+    CHECK(answer(DC_COLORDEVICE) == 0);
+    CHECK(answer(DC_COLLATE) == 1);
 }
 
 TEST_CASE("The paper lists agree with each other, and have the user's forms among the standard sizes") {
