@@ -26,6 +26,27 @@ TEST_CASE("A calibration slot takes what fits of each toner's last item") {
     CHECK(LoadAt<uint32_t>(slot.secondValues) == 0x0002'0000);
 }
 
+TEST_CASE("Each kind puts the main entry first and its own companion second") {
+    using enum CalibrationIndex;
+    using enum CalibrationKind;
+    const struct {
+        CalibrationIndex index;
+        CalibrationKind kind;
+        int slot;  // -1 for none
+    } cases[] = {
+        {Main, WithSubtype3, 0},           {Subtype3, WithSubtype3, 1}, {Subtype4, WithSubtype3, -1},
+        {Main, WithSubtype4, 0},           {Subtype4, WithSubtype4, 1}, {Subtype3, WithSubtype4, -1},
+        {Subtype4, CalibrationKind{4}, 0},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        CalibrationSlots slots{};
+        FillCalibrationSlot(slots, {.time = {.wYear = 2024}}, c.index, c.kind);
+        CHECK(slots[0].time.wYear == (c.slot == 0 ? 2024 : 0));
+        CHECK(slots[1].time.wYear == (c.slot == 1 ? 2024 : 0));
+    }
+}
+
 TEST_CASE("Only a dated main state entry means that the device has calibrated itself") {
     CalibrationEntry entries[] = {{.type = 2, .time = {.wDay = 1}, .subtype = 1}, {.type = 3, .subtype = 1}};
     CHECK_FALSE(IsCalibrationEntryChanged(entries));
