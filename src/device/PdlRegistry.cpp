@@ -67,12 +67,17 @@ std::optional<std::wstring> BuildPdlKeyPath(PdlCode language, std::wstring_view 
     return PathInBranch(row->branch, printerName, subKey);
 }
 
+std::optional<std::wstring_view> FindBranchOfDriverName(std::wstring_view driverName) {
+    for (const DriverNameBranch& row : kDriverNameBranches) {
+        if (driverName.contains(row.word)) return row.branch;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::wstring_view> GetPdlRegistrySubkey(const Printer& printer) {
     const auto info = printer.GetPrinterInfo<PRINTER_INFO_2W>();
     if (!info) return std::nullopt;
-    for (const DriverNameBranch& row : kDriverNameBranches) {
-        if (ZStringView(info->pDriverName).contains(row.word)) return row.branch;
-    }
+    if (const auto branch = FindBranchOfDriverName(ZStringView(info->pDriverName))) return branch;
     return HasZeplLxFile(printer) ? kZeplLx : kKrv;
 }
 

@@ -21,6 +21,9 @@ namespace velmo {
 [[nodiscard]] std::optional<std::wstring> BuildPdlKeyPath(PdlCode language, std::wstring_view printerName,
                                                           std::wstring_view subKey);
 
+/// The branch that the first of the known words in a driver's name gives; nothing when it has none of them.
+[[nodiscard]] std::optional<std::wstring_view> FindBranchOfDriverName(std::wstring_view driverName);
+
 /// The branch, such as "PCL6", as the name or else the files of the printer's driver tell it. Nothing when the spooler
 /// does not describe the printer.
 [[nodiscard]] std::optional<std::wstring_view> GetPdlRegistrySubkey(const Printer& printer);

@@ -17,6 +17,19 @@ TEST_CASE("A printer's key lies in the branch of its language") {
     CHECK_FALSE(BuildPdlKeyPath(PdlCode::Pcl6, std::wstring(240, L'x'), L""));
 }
 
+TEST_CASE("A driver's name gives the branch of the first known word in it") {
+    const std::pair<std::wstring_view, std::optional<std::wstring_view>> cases[] = {
+        {L"Velmo Omnivo PCL6", L"PCL6"}, {L"Velmo PCL5e and PCL6", L"PCL5e"}, {L"Velmo ZEPLLX", L"ZEPLLX"},
+        {L"Velmo ZEPL 4", L"ZEPL4"},     {L"Velmo KRV II", L"ZEPLLX"},        {L"Velmo KRVII LT", L"KRV II"},
+        {L"Velmo TRUSK2", L"ZEPLLX"},    {L"Velmo PCL5c PS3", L"PCL5c"},      {L"Velmo PS3", L"PS3"},
+        {L"Velmo JQO", L"ZEPLLX"},       {L"Velmo WYX", L"ZEPLLX"},           {L"Velmo pcl6", std::nullopt},
+    };
+    for (const auto& [name, branch] : cases) {
+        CAPTURE(std::wstring(name));
+        CHECK(FindBranchOfDriverName(name) == branch);
+    }
+}
+
 TEST_CASE("An installed printer's branch and driver folder are found") {
     const TestCore core;
     CHECK(BuildPrinterRegistryPath(core.printer(), L"Office") == L"Software\\Velmo\\PCL6\\Office");
