@@ -131,5 +131,54 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
     CHECK(test.settings().pdl.paper.insertSheetCount == 3);
 }
 
+TEST_CASE("the dialog takes no kind that the rules disable, and a kind that it takes starts an empty list") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::InsertSheet);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    paper.inserts = InsertFlag::Sheets;
+    paper.insertSheetCount = 0;
+    InsertSheetList sheets(paper, test.device());
+    REQUIRE_FALSE(
+        sheets.Add(std::vector<PageRange>{{3, 3}, {6, 6}}, InsertKind::Sheet, PaperSource::Drawer1, PrintSide::None));
+    paper.insertSheetCount = static_cast<uint16_t>(sheets.CompactAndSort());
+    test.Rebuild(
+        "$$(_) :- disable_element(Chapter$InsertSheet, [CHAPTERPAPER]).\n"
+        "$$(_) :- unsupported_element(Chapter$InsertSheet, [DEFAULT]).\n");
+
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window kinds = dialog.control(control::InsertKind);
+    const Window list = dialog.control(control::InsertList);
+    const Window remove = dialog.control(control::InsertDelete);
+    CHECK(dialog.focused() == control::InsertKind);
+    REQUIRE(list.items() == std::vector<std::wstring>{L"3", L"6"});
+    CHECK(remove.enabled() == (list.selection() >= 0));
+
+    list.Select(0);
+    CHECK(remove.enabled());
+    remove.Click();
+    CHECK(list.items() == std::vector<std::wstring>{L"6"});
+    CHECK_FALSE(remove.enabled());
+
+    // Chapter pages are disabled: the choice stays on inserted sheets, which keep their list.
+    REQUIRE(kinds.items().size() == 3);
+    kinds.Select(1);
+    CHECK(kinds.selection() == 0);
+    CHECK(test.value(SettingId::InsertSheet) == "INSERTIONPAPER");
+    CHECK(list.items() == std::vector<std::wstring>{L"6"});
+
+    // Tab sheets printed on the back: the list starts afresh, and the print side stays.
+    dialog.control(control::InsertSide).Select(2);
+    kinds.Select(2);
+    CHECK(kinds.selection() == 2);
+    CHECK(list.items().empty());
+    CHECK_FALSE(remove.enabled());
+    CHECK(test.value(SettingId::InsertSheetPrintSide) == "BACK");
+    REQUIRE(dialog.Confirm());
+    CHECK(paper.insertSheetCount == 0);
+    CHECK(paper.insertSheets[0].page == 0);
+    CHECK(paper.inserts.has(InsertFlag::Tabs));
+}
+
 }  // namespace
 }  // namespace velmo

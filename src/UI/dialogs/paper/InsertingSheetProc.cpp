@@ -1,5 +1,7 @@
 #include "UI/dialogs/paper/InsertingSheetProc.h"
 
+#include <windowsx.h>
+
 #include "UI/controls/CmTooltip.h"
 #include "UI/controls/ReportList.h"
 #include "base/Placeholders.h"
@@ -9,6 +11,7 @@
 #include "ids/PaperDialogs.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
+#include "settings/framework/ListControls.h"
 
 namespace velmo {
 namespace {
@@ -17,8 +20,9 @@ constexpr size_t kLongestPageText = 399;
 
 constexpr SubDialogRow kSubDialogs[] = {{control::TabPaperDetailsButton, DialogId::TabPaperDetails}};
 
-constexpr ControlId kListControls[] = {control::InsertListFrame, control::InsertList,       control::InsertDelete,
-                                       control::InsertPages,     control::InsertPagesLabel, control::InsertAdd};
+constexpr ControlId kListControls[] = {control::InsertListFrame, control::InsertList,        control::InsertDelete,
+                                       control::InsertPages,     control::InsertPagesLabel,  control::InsertAdd,
+                                       control::TabPaperFrame,   control::TabPaperNameLabel, control::TabPaperName};
 
 StringId KindText(InsertKind kind) {
     switch (kind) {
@@ -62,6 +66,8 @@ void InsertingSheetProc::OnInitDialog() {
         if (context().userData().isReadOnly()) {
             for (const ControlId control : kListControls) Enable(control, false);
         }
+        SetFocus(item(control::InsertKind));
+        // The source and print side shown are those of the first sheet, which the items load.
         if (perPage() && !list().entries().empty()) ReportList(item(control::InsertList)).SelectRow(0);
         // The button's caption may be cut short; its tip says it whole.
         if (context().has(FeatureId::MfpMediaLibrary)) {
@@ -76,7 +82,7 @@ void InsertingSheetProc::OnInitDialog() {
     lastKind_ = kind();
     UpdatePageLabel();
     UpdateAddButton();
-    Enable(control::InsertDelete, false);
+    Enable(control::InsertDelete, ReportList(item(control::InsertList)).hasSelection());
 }
 
 bool InsertingSheetProc::OnCommand(const Command& command) {
@@ -95,9 +101,17 @@ bool InsertingSheetProc::OnCommand(const Command& command) {
         if (command.code == BN_CLICKED) ChooseTabPaper();
         return false;
     case control::TabPaperDetailsButton: tooltip().HideTip(); break;
+    case control::InsertKind:
+        if (PutBackDisabledKind()) FillList();
+        break;
     case control::Ok:
-        // Without a source for each sheet, all take the one that the dialog shows.
-        if (!perPage()) list().StampAll(source(), side());
+        // Without a source for each sheet, all take the one that the dialog shows. With one, each sheet has kept its
+        // own print side, and the choice goes back to what the record holds.
+        if (perPage()) {
+            LoadItems({SettingId::InsertSheetPrintSide});
+        } else {
+            list().StampAll(source(), side());
+        }
         break;
     default: break;
     }
@@ -217,11 +231,24 @@ void InsertingSheetProc::DeleteSelected() {
     MarkChanged();
 }
 
+bool InsertingSheetProc::PutBackDisabledKind() const {
+    const auto* kinds = manager() ? manager()->Find<CmSvList>(SettingId::InsertSheet) : nullptr;
+    const HWND combo = item(control::InsertKind);
+    if (kinds == nullptr) return false;
+    const OptionRow* picked = kinds->rowAt(combo, ComboBox_GetCurSel(combo));
+    if (picked == nullptr || picked->enabled) return false;
+    for (int entry = 0; entry < ComboBox_GetCount(combo); ++entry) {
+        if (kinds->rowAt(combo, entry) == &kinds->current()) ComboBox_SetCurSel(combo, entry);
+    }
+    return true;
+}
+
 void InsertingSheetProc::FollowKind() {
     InsertSheetList sheets = list();
     if (modes_.tabPerSource) sheets.FollowKind(kind(), source());
     sheets.Clear(kind(), source(), side());
-    LoadItems({SettingId::InsertSheetPrintSide});
+    // Plain sheets start unprinted; chapter pages and tab sheets keep the print side chosen.
+    if (kind() == InsertKind::Sheet) LoadItems({SettingId::InsertSheetPrintSide});
     RedrawChanges();
     if (context().has(FeatureId::TabPaperInsertion))
         ReportList(item(control::InsertList)).SetHeading(1, context().text(kindHeading()));

@@ -34,6 +34,9 @@ private:
     void ShowTabPaperName() const;
     void AddTypedPages();
     void DeleteSelected();
+    /// A kind that the rules have disabled is not taken: the list goes back to the kind chosen before. False when the
+    /// kind picked may be taken.
+    bool PutBackDisabledKind() const;
     void FollowKind();
     void ChooseTabPaper();
     bool OpenTabPaperDetails(const Command& command);
