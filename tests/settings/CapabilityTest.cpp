@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "core/MediaKeywords.h"
 #include "core/PaperKeywords.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "settings/capabilities/CapabilityFields.h"
@@ -96,6 +97,14 @@ TEST_CASE("paper keywords") {
     CHECK(FindPaperCode("JENV_Y6") == PaperCode{4462});
     CHECK(FindPaperCode("user1") == std::nullopt);
     CHECK(FindPaperSource("USER1") == std::nullopt);
+    // The first of two keywords of one code names it.
+    CHECK(KeywordOf(PaperSource{1}) == "CASSETTE1");
+    CHECK(FindPaperSource("ONLYONE") == PaperSource{1});
+    CHECK(KeywordOf(PaperSource{400}) == "ROLLONLYONE");
+    CHECK(FindPaperCode("USER3") == PaperCode{256});
+    CHECK(FindMediaId("MAGNETIC") == MediaId::Magnetic);
+    CHECK(std::to_underlying(MediaId::Magnetic) == 144);
+    CHECK(FindMediaKeyword(MediaId{145}) == nullptr);
 }
 
 }  // namespace

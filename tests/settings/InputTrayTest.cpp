@@ -14,6 +14,10 @@ TEST_CASE("feed units are kept in the device record, which also says what is hid
     test.Rebuild();
 
     CHECK(test.value(SettingId::InputTrayBasic) == "BASIC_7");
+    // The record keeps the bits below the option's own one.
+    feed.basicTray.option = FeedOption{0x3F};
+    test.Rebuild();
+    CHECK(test.value(SettingId::InputTrayBasic) == "BASIC_6");
     CHECK(test.value(SettingId::InputTrayStackBypass) == "OFF");
     test.Select(SettingId::InputTrayOptionCassette, "OPTIONCASSETTE_8");
     CHECK(feed.optionCassette.option == FeedOption{0xFFFFFF});

@@ -236,6 +236,48 @@ TEST_CASE("the rules turn and restrict the staple positions") {
     CHECK(test.Set(Function::StaplePosition, 3) == SdkResult::Disabled);
 }
 
+TEST_CASE("a staple off the bound edge moves to the first position on it, counted as the page stands") {
+    const Finisher test;
+    test.Select(Id::BindingLocation, "LONGLT");
+    struct Case {
+        const char* layout;
+        const char* orientation;
+        StaplePosition moved;
+    };
+    // Two pages on a sheet turn it; the positions are then counted from the lower left, else from the upper left.
+    for (const Case row : {Case{"NUP_1PAGES", "PORTRAIT", StaplePosition::UpperLeft},
+                           Case{"NUP_2PAGES", "PORTRAIT", StaplePosition::LowerLeft},
+                           Case{"NUP_2PAGES", "LANDSCAPE", StaplePosition::UpperLeft},
+                           Case{"NUP_1PAGES", "LANDSCAPE", StaplePosition::LowerLeft}}) {
+        CAPTURE(std::string(row.layout));
+        CAPTURE(std::string(row.orientation));
+        test.Select(Id::PageLayout, row.layout);
+        test.Select(Id::Orientation, row.orientation);
+        test.Select(Id::StaplePosition, "RIGHT_W");
+        CHECK(test.Act(Id::StaplePosition, {"DISABLE_POINT"}));
+        CHECK(test.settings().finishing.staplePosition == row.moved);
+    }
+}
+
+TEST_CASE("turning the table keeps two staples of mixed sizes on the side where the sheets are aligned") {
+    const Finisher test;
+    test.Select(Id::Orientation, "LANDSCAPE");
+    test.Select(Id::BindingLocation, "LONGLT");
+    struct Case {
+        uint8_t pattern;
+        const char* moved;
+    };
+    // TOP_W of a landscape page is the portrait page's left edge.
+    for (const Case row : {Case{1, "LEFT_W"}, Case{3, "RIGHT_W"}}) {
+        CAPTURE(int{row.pattern});
+        test.pdl().mixedPaper = {MixedPaperFlag::On, MixedPaperKind::A4WithA5, row.pattern};
+        test.Reload();
+        test.Select(Id::StaplePosition, "TOP_W");
+        REQUIRE(test.settings().finishing.staplePosition == StaplePosition::LeftDouble);
+        CHECK(test.Act(Id::StaplePosition, {"SET_TABLE", "PORTRAIT"}) == row.moved);
+    }
+}
+
 TEST_CASE("the wizard's staple position reaches the record only on loan") {
     const Finisher test;
     test.Select(Id::StaplePosition, "LEFT_W");
@@ -345,6 +387,37 @@ TEST_CASE("a refused booklet command changes nothing") {
     CHECK(test.Get(Function::SaddlePressMinimum) == static_cast<uint32_t>(-10));
 }
 
+TEST_CASE("the saddle unit sets how many sheets make a set, stitched or only folded") {
+    Finisher test;
+    test.pdl().foldedSheetsPerSet = 9;
+    struct Case {
+        SheetsPerSetLimit unit;
+        bool stitches;
+        int32_t stitched;
+        int32_t folded;
+    };
+    using enum SheetsPerSetLimit;
+    for (const Case row : {Case{Max15, true, 15, 1}, Case{Max16, true, 16, 1}, Case{Max20, true, 20, 5},
+                           Case{Max25, true, 25, 5}, Case{Max20Or3, true, 20, 3}, Case{Max25, false, 15, 1}}) {
+        CAPTURE(int{std::to_underlying(row.unit)});
+        CAPTURE(row.stitches);
+        test.device().details.maxSheetsPerSet = row.unit;
+        test.device().finishing.Assign(Finishing::SaddleStitch, row.stitches);
+        test.Rebuild();
+        CHECK(dynamic_cast<const CmSvNumeric&>(test.item(Id::BookletSheetsPerSet)).maximum() == row.stitched);
+        CHECK(dynamic_cast<const CmSvNumeric&>(test.item(Id::BookletSheetsPerSetFolded)).maximum() == row.folded);
+        CHECK(test.Act(Id::BookletSheetsPerSetFolded, {"GET_INITVALUE"}) == std::to_string(row.folded));
+        CHECK(test.Act(Id::BookletSheetsPerSetFolded, {"OTHER"}) == "9");
+    }
+}
+
+TEST_CASE("the rules ask whether the device makes a booklet of a size") {
+    Finisher test;
+    CHECK_FALSE(test.Act(Id::BookletPrintingProcess, {"CHKDEVBOOKLET2X"}));
+    CHECK(test.Act(Id::BookletPrintingProcess, {"CHKDEVBOOKLET2X", "A4"}));
+    CHECK_FALSE(test.Act(Id::BookletPrintingProcess, {"CHKDEVBOOKLET2X", "JENV_YOU6"}));
+}
+
 TEST_CASE("mixed sizes are chosen by command only while the job mixes them") {
     Finisher test;
     DeviceRecord& device = test.device();
@@ -402,6 +475,45 @@ TEST_CASE("gutters are commanded in hundredths of a millimetre or tenths of an i
 
     test.item(Id::BookletOptionsButton).SetEnabled(false);
     CHECK(test.Set(Function::BookletMargin, 5) == SdkResult::Disabled);
+}
+
+TEST_CASE("a device of the third crease mode offers a booklet's double crease, which no other device reads") {
+    TestSettings test;
+    test.device().details.crease = DetailMode::Mode2;
+    test.Rebuild();
+    CHECK(test.options(Id::UseCreaseSheets) == "OFF SINGLE DOUBLE");
+    test.Select(Id::UseCreaseSheets, "DOUBLE");
+    test.settings().pdl.finishing.crease = Crease::DoubleForBooklet;
+    test.Reload();
+    CHECK(test.value(Id::UseCreaseSheets) == "DOUBLE");
+
+    test.device().details.crease = DetailMode::Mode3;
+    test.Rebuild();
+    CHECK(test.options(Id::UseCreaseSheets) == "OFF SINGLE DOUBLE DOUBLEBOOKLET");
+    CHECK(test.value(Id::UseCreaseSheets) == "DOUBLEBOOKLET");
+    CHECK(test.options(Id::CreaseType) == "FRONT BACK BOTH ALL");
+}
+
+TEST_CASE("the operation after editing is chosen by one list and only shown by the other") {
+    const TestSettings test;
+    CHECK(test.options(Id::DyrkJobOperation) == "PRINT HOLD SECURED STORE INTRPT PROMOTE TIMING");
+    test.Select(Id::DyrkJobOperation, "HOLD");
+    CHECK(test.settings().pdl.job.savedOperation == JobOperation::Hold);
+    test.Select(Id::DyrkJobOperationResult, "STORE");
+    CHECK(test.settings().pdl.job.savedOperation == JobOperation::Hold);
+    test.Reload();
+    CHECK(test.value(Id::DyrkJobOperationResult) == "HOLD");
+}
+
+TEST_CASE("the basic page's one-on-one priority is the layout page's switch, which follows it") {
+    const TestSettings test;
+    // The switch is offered only while several pages go on a sheet.
+    test.Select(Id::PageLayout, "NUP_2PAGES");
+    test.Switch(Id::BasicOneInOnePriority, true);
+    CHECK(test.settings().pdl.layout.flags.has(PdlLayoutFlag::OneOnOnePriority));
+    CHECK(test.value(Id::OneInOnePriority) == "ON");
+    test.Switch(Id::BasicOneInOnePriority, false);
+    CHECK(test.value(Id::OneInOnePriority) == "OFF");
 }
 
 }  // namespace

@@ -89,8 +89,9 @@ public:
         return true;
     }
 
+    /// A count beyond a smaller unit's limit is shown at the limit. A stitched set is only ever brought down to it.
     void UpdateControl(HWND dialog, Refresh refresh) override {
-        Assign(std::clamp(value(), minimum(), maximum()));
+        Assign(kind_ == SetKind::Stitched ? std::min(value(), maximum()) : std::clamp(value(), minimum(), maximum()));
         CmSvDigit::UpdateControl(dialog, refresh);
     }
 

@@ -9,6 +9,7 @@
 #include "settings/framework/Items.h"
 #include "settings/items/finishing/BindingItems.h"
 #include "settings/items/finishing/FinishingSpot.h"
+#include "settings/items/pagesetup/PageLayoutItems.h"
 
 namespace velmo {
 namespace {
@@ -233,11 +234,14 @@ private:
         SetOptions(std::move(rows), Reselect::ByKeyword);
     }
 
+    /// A binding that is not set leaves the position where it is.
     void SelectForBinding() {
         switch (edge()) {
+        case BindingEdge::LongLeft:
+        case BindingEdge::ShortTop: SelectValue(UpperLeft); break;
         case BindingEdge::LongRight: SelectValue(UpperRight); break;
         case BindingEdge::ShortBottom: SelectValue(LowerLeft); break;
-        default: SelectValue(UpperLeft); break;
+        default: break;
         }
     }
 
@@ -259,16 +263,36 @@ private:
         if (Opposite(before) == None) return None;
         const MixedPaperSettings mixed = mixedPaper();
         if (mixed.isOn()) {
-            const bool shortEdge = edge() == BindingEdge::ShortTop || edge() == BindingEdge::ShortBottom;
-            return mixed.pattern == (shortEdge ? 1 : 3) ? Opposite(before) : before;
+            // The sheets are aligned on the far edge of the binding, so the staples go to the other side.
+            const BindingEdge bound = edge();
+            const bool shortEdge = bound == BindingEdge::ShortTop || bound == BindingEdge::ShortBottom;
+            const bool longEdge = bound == BindingEdge::LongLeft || bound == BindingEdge::LongRight;
+            const bool opposite = (mixed.pattern == 1 && shortEdge) || (mixed.pattern == 3 && longEdge);
+            return opposite ? Opposite(before) : before;
         }
         if (before == LeftDouble || before == RightDouble) return LeftDouble;
         return landscape ? BottomDouble : TopDouble;
     }
 
+    /// Whether the page stands upright as the layout and the orientation show it now: two, six or eight pages on a
+    /// sheet turn it.
+    bool standsUpright() const {
+        const auto* layout = manager().Find<CmSvMulti>(SettingId::PageLayout);
+        const auto* orientation = manager().Find<CmSvMulti>(SettingId::Orientation);
+        if (!layout || !orientation) return !landscapeTable_;
+        constexpr RecordValue kLandscape = 1;  // of "Devmode$Orientation"
+        const bool turned = orientation->current().value == kLandscape;
+        switch (layout->current().value.as<LayoutChoice>()) {
+        case LayoutChoice::TwoPages:
+        case LayoutChoice::SixPages:
+        case LayoutChoice::EightPages: return turned;
+        default: return !turned;
+        }
+    }
+
     void ApplyStapleDisablePoint(PositionSet allowed) {
         allowed.Keep(PositionsAlong(edge()));
-        Restrict(allowed, landscapeTable_ ? kNumberedTurned : kNumbered);
+        Restrict(allowed, standsUpright() ? kNumbered : kNumberedTurned);
     }
 
     void ApplyStapleMixPoint(PositionSet allowed) {
