@@ -89,6 +89,12 @@ TEST_CASE("the source table names its rows by source code and reads each cell fr
     CHECK(cell("CASSETTE3", "PaperRemain")->number() == -1);
     CHECK_FALSE(cell("UNDEFINED300", "PaperOrient"));
     CHECK_FALSE(cell("UNDEFINED300", "MediaType"));
+
+    // A device that names the Chinese sizes after the local standard.
+    sources[0].paper = PaperCode::Size8K;
+    CHECK(std::string_view(cell("CASSETTE3", "PaperSize")->text()) == "GBT_8K");
+    test.device().legacyOptions.Set(LegacyOption::LocalStandardSizes);
+    CHECK(std::string_view(cell("CASSETTE3", "PaperSize")->text()) == "LOCALSTANDARED");
 }
 
 TEST_CASE("the form table's rows follow the printer's forms when the items are reloaded") {
