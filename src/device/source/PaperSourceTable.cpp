@@ -125,8 +125,10 @@ bool IsMediaAllowedInInserter(const DeviceRecord& device, PaperSource source, Me
 }
 
 bool IsTabPaperAllowedForInserter(const DeviceRecord& device, PaperSource source) {
+    // A value other than 1, as an older record may hold, does not switch the tab paper on.
     return std::ranges::any_of(kTabMedia, [&](MediaId tab) {
-        return GetPaperTypeValue(device, tab) && IsMediaAllowedInInserter(device, source, tab);
+        const PaperTypeSlot* slot = FindPaperTypeSlot(device, tab);
+        return slot && slot->on == 1 && IsMediaAllowedInInserter(device, source, tab);
     });
 }
 

@@ -186,6 +186,8 @@ TEST_CASE("the old inserter and the binder's serve only some uses") {
     device.feed.sheetsToInsert.option = FeedOption::Fitted;
     CHECK(IsTabPaperAllowedInAnyInserter(device));
     CHECK(FindSourceForTabPaper(device) == PaperSource{295});
+    FindPaperTypeSlot(device, MediaId::Tab2)->on = 2;
+    CHECK_FALSE(IsTabPaperAllowedInAnyInserter(device));
 
     device.feed.inserter.option = FeedOption::MultiInserter;
     CHECK_FALSE(IsInserterSourceInstalled(device, PaperSource{299}));
