@@ -137,7 +137,7 @@ void WritePaperSelectionBySource(ReportBuilder& report) {
     WriteMethodLine(report, false);
     if (selection == PaperSelection::Transparency) {
         WriteSourceLine(report, text::ReportTransparencies);
-        if (CountUsablePaperSources(report.device()) != 0) WriteSourceLine(report, text::ReportInterleaves);
+        if (CountUsablePaperSources(report.device())) WriteSourceLine(report, text::ReportInterleaves);
         WriteInterleafSwitch(report);
         return;
     }

@@ -137,12 +137,12 @@ bool IsTabPaperAllowedInAnyInserter(const DeviceRecord& device) {
     return FindInserterTray(takesTabs) != PaperSource::None;
 }
 
-size_t CountUsablePaperSources(const DeviceRecord& device) {
+bool CountUsablePaperSources(const DeviceRecord& device) {
     const auto takesFilm = [&](PaperSource source) {
         return IsMediaAllowedInSource(device, source, MediaId::Transparency);
     };
-    const bool feederTakesFilm = device.feed.envelopeFeeder.isFitted() && takesFilm(PaperSource::EnvelopeFeeder);
-    return feederTakesFilm + std::ranges::count_if(FittedDrawers(device), takesFilm);
+    if (device.feed.envelopeFeeder.isFitted() && takesFilm(PaperSource::EnvelopeFeeder)) return true;
+    return std::ranges::any_of(FittedDrawers(device), takesFilm);
 }
 
 PaperSource FindSourceForPaperSize(const DeviceRecord& device, PaperCode code) {

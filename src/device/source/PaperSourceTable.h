@@ -38,8 +38,8 @@ bool IsMediaAllowedInInserter(const DeviceRecord& device, PaperSource source, Me
 bool IsTabPaperAllowedForInserter(const DeviceRecord& device, PaperSource source);
 bool IsTabPaperAllowedInAnyInserter(const DeviceRecord& device);
 
-/// How many of the drawers and the envelope feeder take transparencies.
-size_t CountUsablePaperSources(const DeviceRecord& device);
+/// Whether the envelope feeder or one of the fitted drawers takes transparencies.
+bool CountUsablePaperSources(const DeviceRecord& device);
 
 /// The envelope feeder or the topmost drawer that takes the size; failing that, the bypass or the first drawer.
 PaperSource FindSourceForPaperSize(const DeviceRecord& device, PaperCode code);

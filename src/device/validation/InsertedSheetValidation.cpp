@@ -261,7 +261,7 @@ void PaperValidator::FitTabSettings() {
 
 void PaperValidator::FitFilmSource() {
     PaperSource& source = record_.source.filmSource;
-    if (CountUsablePaperSources(device_) == 0 || !context_.offers(source) ||
+    if (!CountUsablePaperSources(device_) || !context_.offers(source) ||
         !IsMediaAllowedInSource(device_, source, MediaId::Transparency)) {
         source = HasBypassAndNonPodDeck(device_) ? PaperSource::StackBypass : PaperSource::Drawer1;
     }

@@ -108,7 +108,7 @@ void PaperValidator::ResetMediaForDeviceKind() {
 bool PaperValidator::allowsSelection() const {
     if (selection_ == PaperSelection::Transparency) {
         return GetPaperTypeValue(device_, MediaId::Transparency) && isLetterOrA4() &&
-               (CountUsablePaperSources(device_) != 0 || device_.feed.stackBypass.option != FeedOption::None) &&
+               (CountUsablePaperSources(device_) || device_.feed.stackBypass.option != FeedOption::None) &&
                (!context_.spoolingDisabled() || has(FeatureId::DeviceTransparency));
     }
     return !context_.spoolingDisabled() &&

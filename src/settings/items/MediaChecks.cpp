@@ -137,7 +137,7 @@ public:
 
     bool DoAction(const RuleAction& action, TaggedValue&) override {
         const std::string_view function = action[0];
-        if (function == "OHPCASSETTE") return CountUsablePaperSources(device()) != 0;
+        if (function == "OHPCASSETTE") return CountUsablePaperSources(device());
         if (function == "UNSUPPORT_OHP") return !GetPaperTypeValue(device(), MediaId::Transparency);
         if (function == "INTERLEAF") {
             return catalog().HasEnabledDeviceMedia() ||

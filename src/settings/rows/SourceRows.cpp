@@ -11,7 +11,7 @@ namespace {
 
 bool FeedsInterleafSheets(const DeviceRecord& device, PaperSource source) {
     // The bypass is left to the transparencies when no drawer takes them.
-    if (source == PaperSource::StackBypass) return !device.isSfp() && CountUsablePaperSources(device) != 0;
+    if (source == PaperSource::StackBypass) return !device.isSfp() && CountUsablePaperSources(device);
     return source != PaperSource::EnvelopeFeeder || !device.isSfp();
 }
 
@@ -27,7 +27,7 @@ bool FeedsTransparencies(const DriverContext& context, PaperSource source) {
 std::vector<OptionRow> BuildTransparencySourceRows(const DriverContext& context) {
     auto rows = BuildPaperSourceRows(context, [&](PaperSource source) { return FeedsTransparencies(context, source); });
     const DeviceRecord& device = context.device();
-    if (rows.size() < kMaxSourceRows && CountUsablePaperSources(device) == 0 &&
+    if (rows.size() < kMaxSourceRows && !CountUsablePaperSources(device) &&
         device.feed.stackBypass.option == FeedOption::None) {
         rows.push_back({.keyword = KeywordOf(PaperSource::StackBypass),
                         .value = PaperSource::StackBypass,

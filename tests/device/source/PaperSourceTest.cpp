@@ -110,7 +110,7 @@ TEST_CASE("a source takes what its fitted unit, or the envelope attachment in it
     AddSourcePaperType(device, UnitMask{2}, DeviceSource{102}, MediaId::Transparency);
 
     CHECK(FindSourceForPaperSize(device, PaperCode::A3) == PaperSource::Drawer3);
-    CHECK(CountUsablePaperSources(device) == 1);
+    CHECK(CountUsablePaperSources(device));
     CHECK(IsMediaAllowedInSource(device, PaperSource::Drawer1, MediaId::PrinterDefault));
     CHECK_FALSE(IsMediaAllowedInSource(device, PaperSource::Drawer4, MediaId::PrinterDefault));
 
@@ -118,7 +118,7 @@ TEST_CASE("a source takes what its fitted unit, or the envelope attachment in it
     device.feed.stackBypass.option = FeedOption::Fitted;
     CHECK(CanSourceFeedPaperSize(device, PaperSource::Drawer3, PaperCode::Envelope10));
     CHECK(FindSourceForPaperSize(device, PaperCode::A3) == PaperSource::StackBypass);
-    CHECK(CountUsablePaperSources(device) == 0);
+    CHECK_FALSE(CountUsablePaperSources(device));
 
     device.shown.Set(ShownFlagId::DrawerCount);
     CHECK(CanSourceFeedPaperSize(device, PaperSource::Drawer9, PaperCode::A3));
