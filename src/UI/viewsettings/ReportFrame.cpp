@@ -18,13 +18,8 @@
 namespace velmo {
 namespace {
 
-std::wstring_view FileNamePart(std::wstring_view path) {
-    const size_t slash = path.find_last_of(L'\\');
-    return slash == std::wstring_view::npos ? path : path.substr(slash + 1);
-}
-
 void WriteFileLine(ReportBuilder& report, std::wstring_view path) {
-    const std::wstring_view name = FileNamePart(path);
+    const std::wstring_view name = FindFileName(path);
     if (name.empty()) return;
     report.Name(name);
     report.Value(FormatFileVersionAndDate(report.context(), std::wstring(path)), false);

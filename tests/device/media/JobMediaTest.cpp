@@ -200,6 +200,11 @@ TEST_CASE("a check that needs no ability passes, unless it is not about finishin
     for (const int kind : {1, 3, 11, 25, 58}) {
         CHECK_FALSE(CheckDeviceCapabilityByKind(device, FinishingCheck(kind), LibraryRow(80)));
     }
+
+    // The last kind about finishing, with a medium that has its ability.
+    DeviceRecord creasing = BareDevice();
+    AddMedium(creasing, Plain, 60, 90, 0x8000000);
+    CHECK(CheckDeviceCapabilityByKind(creasing, FinishingCheck::CreaseDouble, {.key = {.media = Plain}}));
 }
 
 TEST_CASE("a finishing is blocked by a medium that lacks any of the abilities it needs") {
