@@ -70,6 +70,13 @@ Record Validated(TestCore& core, Record source) {
     return target;
 }
 
+/// The same for a source merged into another target, in `mode`.
+Record Merged(TestCore& core, Record source, Record target, MergeMode mode) {
+    ValidationContext context{*core, target, source, core.options(), *core->driverData(), core.device(), mode};
+    ValidateDevmodeAgainstDevice(context);
+    return target;
+}
+
 struct Request {
     const char* name;
     void (*ask)(Record&);
@@ -207,6 +214,92 @@ TEST_CASE("An objective is renumbered for the device's colour adjustment, and on
     }
 }
 
+TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to the device") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Set(FlagId::Resolution1200);
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+
+    SUBCASE("automatic colour becomes colour behind an outside controller") {
+        device.enabled.Set(FlagId::ExternalController);
+        record.graphics.colorMode = OutputColor::Auto;
+        record.graphics.flags.Set(GraphicsFlag::AutoColor);
+        record.page.flags.Set(PageFlag::HostAutoColor);
+        record.dm.dmColor = DMCOLOR_MONOCHROME;
+        record.dm.dmFields &= ~DWORD{DM_COLOR};
+        const Record valid = Validated(core, record);
+        CHECK(valid.graphics.colorMode == OutputColor::Color);
+        CHECK(valid.dm.dmColor == DMCOLOR_COLOR);
+        CHECK((valid.dm.dmFields & DM_COLOR) != 0);
+        CHECK_FALSE(valid.graphics.flags.has(GraphicsFlag::AutoColor));
+        CHECK_FALSE(valid.page.flags.has(PageFlag::HostAutoColor));
+    }
+    SUBCASE("a black-and-white device prints in black and white, and with one colour only") {
+        device.colorClass = ColorClass::Mono;
+        record.graphics.colorMode = OutputColor::Color;
+        record.color.monochrome = false;
+        record.pdl.quality.flags.Set(QualityFlag::TwoColorPrinting);
+        record.pdl.quality.secondColor = 3;
+        const Record valid = Validated(core, record);
+        CHECK(valid.graphics.colorMode == OutputColor::Monochrome);
+        CHECK(valid.dm.dmColor == DMCOLOR_MONOCHROME);
+        CHECK(valid.color.monochrome);
+        CHECK_FALSE(valid.pdl.quality.flags.has(QualityFlag::TwoColorPrinting));
+        CHECK(valid.pdl.quality.secondColor == 0);
+    }
+    SUBCASE("without a choice of objectives only the general one, or none, is kept") {
+        device.enabled.Clear({FlagId::Objective, FlagId::GenericCompatible});
+        for (const auto& [asked, kept] : {std::pair{3, 7}, {26, 7}, {7, 7}, {0, 0}}) {
+            CAPTURE(asked);
+            record.quality.objective = PrintObjective{static_cast<uint16_t>(asked)};
+            CHECK(std::to_underlying(Validated(core, record).quality.objective) == kept);
+        }
+    }
+    SUBCASE("1200 dpi falls to 600 for the largest papers, for jobs kept in a single box, and without the detail") {
+        const auto resolutionFor = [&](PaperCode paper, JobOperation operation) {
+            record.page.paper.form = paper;
+            record.job.operation = operation;
+            record.graphics.resolution = record.dm.dmPrintQuality = 1200;
+            const Record valid = Validated(core, record);
+            CHECK(valid.dm.dmPrintQuality == valid.graphics.resolution);
+            return valid.graphics.resolution;
+        };
+        for (const PaperCode paper : {PaperCode::A0, PaperCode::A1, PaperCode::B1, PaperCode::B2}) {
+            CHECK(resolutionFor(paper, JobOperation::Print) == 600);
+        }
+        CHECK(resolutionFor(PaperCode::A3, JobOperation::Print) == 1200);
+        device.enabled.Set(FlagId::BoxStore);
+        device.details.boxStore = BoxStore::Single;
+        CHECK(resolutionFor(PaperCode::A4, JobOperation::Store) == 600);
+        device.details.boxStore = BoxStore::Multiple;
+        CHECK(resolutionFor(PaperCode::A4, JobOperation::Store) == 1200);
+        device.enabled.Clear(FlagId::Resolution1200);
+        CHECK(resolutionFor(PaperCode::A4, JobOperation::Print) == 600);
+    }
+    SUBCASE("without a choice of depth a PCL6 black-and-white device prints at the printer's own") {
+        device.enabled.Clear(FlagId::MonoDepth);
+        record.quality.colorDepth = ColorDepth::High;
+        CHECK(Validated(core, record).quality.colorDepth == ColorDepth::Standard);
+        device.colorClass = ColorClass::Mono;
+        CHECK(Validated(core, record).quality.colorDepth == ColorDepth::PrinterDefault);
+    }
+    SUBCASE("simple trapping is off for black-and-white jobs and has its usual width and density") {
+        device.enabled.Set(FlagId::Trapping);
+        device.details.trapping = DetailLevel::Simple;
+        record.pdl.quality.trapping = DefaultOnOff::On;
+        record.pdl.quality.trappingWidth = 0;
+        record.pdl.quality.trappingDensity = 0;
+        Record valid = Validated(core, record);
+        CHECK(valid.pdl.quality.trapping == DefaultOnOff::On);
+        CHECK(valid.pdl.quality.trappingWidth == 1);
+        CHECK(valid.pdl.quality.trappingDensity == 100);
+        record.graphics.colorMode = OutputColor::Monochrome;
+        CHECK(Validated(core, record).pdl.quality.trapping == DefaultOnOff::Off);
+    }
+}
+
 TEST_CASE("A device that keeps every job in a mailbox turns each job into one to be kept") {
     TestCore core;
     FitEverything(core);
@@ -255,6 +348,124 @@ TEST_CASE("A record learns once that the device has become a colour device") {
     CHECK(record.graphics.colorMode == OutputColor::Auto);
     record.graphics.colorMode = OutputColor::Monochrome;
     CHECK(Validated(core, record).graphics.colorMode == OutputColor::Monochrome);
+}
+
+TEST_CASE("Sorting follows a change of the device's default only where the record asks for it") {
+    struct Case {
+        uint8_t applied;  // the default that the record last followed
+        FinishingDefault device;
+        Flags<FinishingFlag> asked;
+        Flags<FinishingFlag> sorting;
+    };
+    using enum FinishingFlag;
+    const Case cases[] = {
+        {2, FinishingDefault::Collate, Group, Collate},
+        {1, FinishingDefault::Group, Collate, Group},
+        {3, FinishingDefault::Group, Collate, Group},
+        {0, FinishingDefault::Group, Collate, Collate},
+        {4, FinishingDefault::Group, Collate, Collate},
+        {2, FinishingDefault::Group, {Collate, Staple}, Staple},  // stapling fixes the sorting
+    };
+    TestCore core;
+    FitEverything(core);
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+    record.finishing.staplePosition = StaplePosition::UpperLeft;
+    for (const Case& c : cases) {
+        CAPTURE(c.applied);
+        CAPTURE(c.asked.word());
+        core.device().details.finishingDefault = c.device;
+        record.pdl.finishing.appliedSortDefault = c.applied;
+        record.finishing.flags = c.asked;
+        for (const bool follows : {true, false}) {
+            CAPTURE(follows);
+            record.pdl.finishing.finisher.Assign(FinisherFlag::FollowsSortDefault, follows);
+            const Record valid = Validated(core, record);
+            const bool changes = follows && c.applied >= 1 && c.applied <= 3;
+            const Flags<FinishingFlag> sorting = changes ? c.sorting : c.asked.has(Staple) ? Staple : c.asked;
+            CHECK((valid.finishing.flags & Flags<FinishingFlag>{Collate, Group, Staple}).word() == sorting.word());
+            CHECK(valid.pdl.finishing.appliedSortDefault == (changes ? std::to_underlying(c.device) : c.applied));
+        }
+    }
+}
+
+TEST_CASE("A favourite leaves the target's stored job and secured-print user, and brings the rest") {
+    TestCore core;
+    FitEverything(core);
+    const Record defaults = *GetDefaultWorkingRecord(*core);
+    Record source = defaults;
+    SetFieldText(source.pdl.securedPrint.userName, L"source");
+    source.pdl.storage.holdFlags = HoldQueueFlag::UsesDocumentName;
+    source.pdl.job.printHour = 7;
+    source.pdl.account.use = AccountUse::Given;
+    source.pdl.caller.userNameSource = 2;
+    source.pdl.overlay.side = 1;
+    Record target = defaults;
+    SetFieldText(target.pdl.securedPrint.userName, L"target");
+    target.pdl.job.printHour = 9;
+
+    for (const MergeMode mode : {MergeMode::Caller, MergeMode::Profile, MergeMode::Normalize}) {
+        CAPTURE(std::to_underlying(mode));
+        const Record merged = Merged(core, source, target, mode);
+        const bool profile = mode == MergeMode::Profile;
+        CHECK(FieldText(merged.pdl.securedPrint.userName) == (profile ? L"target" : L"source"));
+        CHECK(merged.pdl.storage.holdFlags.word() == (profile ? 0 : 1));
+        CHECK(merged.pdl.job.printHour == (profile ? 9 : 7));
+        CHECK(merged.pdl.account.use == AccountUse::Given);
+        CHECK(merged.pdl.caller.userNameSource == 2);
+        CHECK(merged.pdl.overlay.side == 1);
+    }
+}
+
+TEST_CASE("Two device families leave every merge without what they cannot be told") {
+    SUBCASE("a generic device: no frame, texts, overlay, rotation, source or selection") {
+        TestCore core;
+        FitEverything(core);
+        core.device().enabled.Set(FlagId::GenericCompatible);
+        Record record = *GetDefaultWorkingRecord(*core);
+        record.layout.annotations.edging = Edging::SolidLine;
+        record.layout.annotations.datePlace = AnnotationPlace::UpperRight;
+        record.layout.annotations.pageNumberPlace = AnnotationPlace::Printed;
+        record.overlay.mode = OverlayMode::UseForm;
+        record.pdl.finishing.finisher.Set({FinisherFlag::OneSixthInchMargin, FinisherFlag::PageRotation});
+        record.pdl.finishing.output.Set(OutputFlag::Rotate180);
+        record.setDefaultSource(PaperSource::Drawer1);
+        record.source.selection = PaperSelection::FirstAndLast;
+
+        const Record valid = Validated(core, record);
+        CHECK(valid.layout.annotations.edging == Edging::None);
+        CHECK(valid.layout.annotations.datePlace.word() == 1);
+        CHECK(valid.layout.annotations.pageNumberPlace.word() == 1);
+        CHECK(valid.overlay.mode == OverlayMode::None);
+        CHECK_FALSE(valid.pdl.finishing.finisher.has({FinisherFlag::OneSixthInchMargin, FinisherFlag::PageRotation}));
+        CHECK_FALSE(valid.pdl.finishing.output.has(OutputFlag::Rotate180));
+        CHECK(valid.dm.dmDefaultSource == 7);
+        CHECK(valid.source.selection == PaperSelection::AllPages);
+    }
+    SUBCASE("a PostScript device without job control: no overlay, and the quality of the general objective") {
+        const test::ScratchFile file(L"Class5004.xpd",
+                                     test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
+        TestCore core({file.path()});
+        FitEverything(core);
+        core.device().enabled.Clear(FlagId::JobControlMode);
+        Record record = *GetDefaultWorkingRecord(*core);
+        record.overlay.mode = OverlayMode::UseForm;
+        record.graphics.bitsPerPixel = record.graphics.surfaceBitsPerPixel = 1;
+        record.pdl.quality.flags.Set(QualityFlag::OneBitRendering);
+        record.quality.tonerSave = DefaultOffOn::On;
+        record.pdl.finishing.output.Set(OutputFlag::Rotate180);
+
+        const Record valid = Validated(core, record);
+        CHECK(valid.overlay.mode == OverlayMode::None);
+        CHECK(valid.graphics.bitsPerPixel == 24);
+        CHECK(valid.graphics.surfaceBitsPerPixel == 24);
+        CHECK_FALSE(valid.pdl.quality.flags.has(QualityFlag::OneBitRendering));
+        CHECK(valid.quality.tonerSave == DefaultOffOn::PrinterDefault);
+        CHECK_FALSE(valid.pdl.finishing.output.has(OutputFlag::Rotate180));
+
+        core.device().enabled.Set(FlagId::JobControlMode);
+        CHECK(Validated(core, record).overlay.mode == OverlayMode::UseForm);
+    }
 }
 
 TEST_CASE("Copies and custom paper are brought within the device's limits") {
