@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "core/PaperKeywords.h"
+#include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
 #include "support/TestSettings.h"
 
@@ -69,6 +70,34 @@ TEST_CASE("the paper type follows an envelope or a postcard size, and leaves it 
 
     CHECK(test.Act(SettingId::CheckPaperSizes, {"A4", "PRINTERDEFAULT"}));
     CHECK_FALSE(test.Act(SettingId::CheckPaperSizes, {"A4", "NO_SUCH_TYPE"}));
+}
+
+TEST_CASE("a paper size is checked against the media of the pages that the paper selection uses") {
+    TestSettings test;
+    test.Rebuild();
+    PaperTypeSlot* recycled = FindPaperTypeSlot(test.device(), MediaId::Recycled);
+    REQUIRE(recycled);
+    recycled->sizes.Add(PaperCode::A4);
+    recycled->sizes.Remove(PaperCode::A3);
+    CHECK(test.Act(SettingId::CheckPaperSizes, {"A4", "RECYCLED"}));
+    CHECK_FALSE(test.Act(SettingId::CheckPaperSizes, {"A3", "RECYCLED"}));
+    CHECK_FALSE(test.Act(SettingId::CheckPaperSizes, {"A3"}));
+
+    // Only the first page is on a paper type that cannot take A3.
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.firstPageMedia = {.media = MediaId::Recycled};
+    paper.jobMedia = {};
+    REQUIRE_FALSE(test.context().has(FeatureId::SfpMediaLibrary));
+    const struct {
+        const char* selection;
+        bool fits;
+    } cases[] = {{"ALLPAGES", true},     {"FIRSTLAST", false}, {"FIRST2NDLAST", false},
+                 {"TRANSPARENCY", true}, {"ADDCOVER", false},  {"INSERTSHEET", true}};
+    for (const auto& c : cases) {
+        CAPTURE(c.selection);
+        REQUIRE(test.choice(SettingId::PaperSelection).SelectKeyword(c.selection));
+        CHECK(test.Act(SettingId::CheckPaperSizes, {"A3", "MEDIALIBRARY"}).has_value() == c.fits);
+    }
 }
 
 TEST_CASE("inserted sheets leave the inserter that the finishing cannot use") {

@@ -173,6 +173,53 @@ TEST_CASE("a colour depth is set by its command code, and a refused one leaves t
     CHECK(record.pdl.quality.presetVariant == 2);
 }
 
+TEST_CASE("the graphics mode tells one-bit rendering from high speed only by its flag") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    WorkingSettingsRecord& record = test.settings();
+    const struct {
+        const char* mode;
+        int16_t bitsPerPixel;
+        bool oneBit;
+    } cases[] = {{"BPP1", 1, true}, {"HIGHSPEED", 1, false}, {"HIGHQUARITY", 24, false}};
+    for (const auto& c : cases) {
+        CAPTURE(c.mode);
+        test.Select(Id::GraphicsModeDetail, c.mode);
+        CHECK(record.graphics.bitsPerPixel == c.bitsPerPixel);
+        CHECK(record.graphics.surfaceBitsPerPixel == 24);
+        CHECK(record.pdl.quality.flags.has(QualityFlag::OneBitRendering) == c.oneBit);
+        test.Reload();
+        CHECK(test.value(Id::GraphicsModeDetail) == c.mode);
+    }
+    record.graphics.bitsPerPixel = 8;
+    test.Reload();
+    CHECK(test.value(Id::GraphicsModeDetail) == "HIGHQUARITY");
+}
+
+TEST_CASE("the photo enhancement switches keep the other bits of their word") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    auto& flags = test.settings().graphics.flags;
+    flags = GraphicsFlag::MonoHighGradation;
+    test.Select(Id::Clarvex, "ON");
+    test.Switch(Id::ClarvexAll, true);
+    test.Switch(Id::ClarvexVivid, true);
+    CHECK(flags.word() == 0x0200001CU);
+    test.Select(Id::Clarvex, "OFF");
+    CHECK(flags.word() == 0x02000018U);
+
+    test.Select(Id::Sharpness, "OFF");
+    CHECK(test.settings().pdl.quality.sharpness == 7);
+    test.Select(Id::Sharpness, "MS3");
+    CHECK(test.settings().pdl.quality.sharpness == 0);
+    test.Select(Id::Sharpness, "PS3");
+    CHECK(test.settings().pdl.quality.sharpness == 6);
+
+    test.Select(Id::TonerSave, "ON");
+    CHECK(test.Run(SdkMode::SetDefault, Fn::TonerSave) == SdkResult::Ok);
+    CHECK(test.value(Id::TonerSave) == "OFF");
+}
+
 TEST_CASE("high gradation and colour distinction share the bit that has the application draw in colour") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();

@@ -19,6 +19,7 @@ public:
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         const OptionRow* off = findByValue(DefaultOffOn::Off);
+        if (!off) return SdkResult::Failed;
         return off->offered() ? SelectForCommand(off) : SdkResult::Disabled;
     }
 };
