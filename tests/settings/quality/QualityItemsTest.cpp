@@ -156,6 +156,22 @@ TEST_CASE("halftones: commands reach rows without a state, and a refused one cha
     CHECK(quality.presetVariant == 2);
 }
 
+TEST_CASE("the colour halftones follow the device, and the rules learn the default halftone of the preset variant") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::OfficeHalftone);
+    test.Rebuild();
+    CHECK(test.options(Id::ColorHalftoning) == "PRNDEF RESOLUTION GRADATION TBIC SET1 SET2 SET3 SET4 SET5 SET6 BLACK");
+    test.device().enabled.Clear(FlagId::OfficeHalftone);
+    test.Rebuild();
+    CHECK(test.options(Id::ColorHalftoning) ==
+          "PRNDEF RESOLUTION GRADATION TBIC SET1 SET2 SET3 SET4 SET5 SET6 SET7 BLACK");
+
+    // A drawing prints with error diffusion on this device, also when the user has changed a detail of it.
+    test.settings().quality.objective = PrintObjective{kObjectiveEdited | std::to_underlying(PrintObjective::Cad)};
+    CHECK(test.Act(Id::ColorHalftoning, {"BLACKCONF"}) == "TBIC");
+    CHECK(test.Act(Id::ColorHalftoning, {"NO_SUCH_WORD"}) == "");
+}
+
 TEST_CASE("a colour depth is set by its command code, and a refused one leaves the preset variant alone") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();
