@@ -172,6 +172,25 @@ TEST_CASE("the colour halftones follow the device, and the rules learn the defau
     CHECK(test.Act(Id::ColorHalftoning, {"NO_SUCH_WORD"}) == "");
 }
 
+TEST_CASE("the overall trapping width and density share their bytes with the upper side and cyan") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    const PdlQualitySettings& quality = test.settings().pdl.quality;
+    test.Select(Id::TrappingDensity, "DENSITY75");
+    CHECK(quality.trappingDensity == 75);
+    CHECK(test.value(Id::TrappingDensityCyan) == "DENSITY75");
+    test.Select(Id::TrappingDensityCyan, "DENSITY0");
+    CHECK(quality.trappingDensity == 0);
+    CHECK(test.value(Id::TrappingDensity) == "DENSITY75");  // no row of its own for 0
+
+    test.Select(Id::TrappingWidthUpper, "PIXEL3");
+    CHECK(test.value(Id::TrappingWidth) == "PIXEL3");
+    CHECK(test.options(Id::TrappingWidth) == "PIXEL1 PIXEL2 PIXEL3");
+
+    test.Select(Id::Trapping, "OFF");
+    CHECK(quality.trapping == DefaultOnOff{2});
+}
+
 TEST_CASE("a colour depth is set by its command code, and a refused one leaves the preset variant alone") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();
