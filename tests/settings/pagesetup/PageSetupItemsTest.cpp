@@ -150,6 +150,23 @@ TEST_CASE("a booklet stays one with several pages on its pages") {
     CHECK_FALSE(record.pdl.layout.flags.has(PdlLayoutFlag::BookletMultiplePages));
 }
 
+TEST_CASE("a device that does not place the pages itself keeps a booklet when one page per sheet is chosen") {
+    TestSettings test(DeviceModel::Mono);
+    test.Rebuild();
+    REQUIRE_FALSE(test.context().has(FeatureId::DeviceBookletWithNup));
+    WorkingSettingsRecord& record = test.settings();
+    test.Select(SettingId::PageLayout, "NUP_4PAGES");
+    CHECK(record.page.layout == PageLayout::MultiplePages);
+    CHECK(record.layout.pagesPerSheet == PagesPerSheet::Four);
+    CHECK(record.page.deviceLayout == DeviceLayout::None);
+    CHECK_FALSE(record.layout.booklet.flags.has(BookletFlag::MultiplePages));
+
+    // The rules do this when a booklet is chosen after several pages per sheet.
+    record.page.layout = PageLayout::Booklet;
+    test.Select(SettingId::PageLayout, "NUP_1PAGES");
+    CHECK(record.page.layout == PageLayout::Booklet);
+}
+
 TEST_CASE("commands count the page orders by the list in use") {
     const WithoutRules test;
     test.Select(SettingId::PageOrder, "DIRECTION_LUD");
