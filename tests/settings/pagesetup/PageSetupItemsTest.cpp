@@ -40,6 +40,24 @@ TEST_CASE("the page size reaches the DEVMODE, and the output size follows it unt
     CHECK_FALSE(record.page.flags.has(PageFlag::OutputSizeDiffers));
 }
 
+TEST_CASE("an output size that the device prints reduced is replaced by the sheet that it prints on") {
+    const WithoutRules test;
+    const PaperDescriptor& output = test.settings().page.outputPaper;
+    test.device().productClass = ProductClass::Krv;  // whose devices print the larger sizes reduced
+    test.device().sizeClass = SizeClass::A4;
+
+    test.Select(SettingId::OutputSize, "A3");
+    CHECK(output.form == PaperCode::A4);
+    CHECK(output.size == PaperCode::A4);
+    CHECK(output.extent == PaperExtent{2100, 2970});
+
+    test.Select(SettingId::OutputSize, "DRAFT");
+    test.Select(SettingId::PageSize, "B4");
+    CHECK(test.settings().page.paper.form == PaperCode::B4);
+    CHECK(output.form == PaperCode::A4);
+    CHECK(output.extent == PaperExtent{2100, 2970});
+}
+
 TEST_CASE("forms are known by their size's word or by their number") {
     CHECK(FormKeywordOf(PaperCode::A4) == "A4");
     CHECK(FormKeywordOf(PaperCode{350}) == "USER350");
