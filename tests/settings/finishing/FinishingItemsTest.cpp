@@ -141,6 +141,35 @@ TEST_CASE("listing the finishing methods leaves a fold and its details alone") {
     CHECK_FALSE(test.pdl().output.has(OutputFlag::CFold));
 }
 
+TEST_CASE("a fold is one of its flags, and any change of them resets the fold details") {
+    const Finisher test;
+    test.Select(Id::Fold, "ZFOLD");
+    test.pdl().foldPattern = 2;
+    test.pdl().saddleFoldSheetsPerSet = 5;
+    test.Select(Id::Fold, "OFF");
+    test.Select(Id::Fold, "ZFOLD");
+    CHECK(test.pdl().foldPattern == 0);
+    CHECK(test.pdl().saddleFoldSheetsPerSet == 1);
+
+    // Item 190 counts first; storing the fold that shows drops the other flag, which is a change.
+    test.pdl().foldPattern = 2;
+    test.pdl().finisher.Set(FinisherFlag::SaddleFold);
+    test.Reload();
+    CHECK(test.value(Id::Fold) == "ZFOLD");
+    test.item(Id::Fold).StoreToRecord(test.settings());
+    CHECK_FALSE(test.pdl().finisher.has(FinisherFlag::SaddleFold));
+    CHECK(test.pdl().foldPattern == 0);
+
+    test.pdl().foldPattern = 2;
+    test.item(Id::Fold).StoreToRecord(test.settings());
+    CHECK(test.pdl().foldPattern == 2);
+
+    CHECK(test.Get(Function::Fold) == 1U);
+    CHECK(test.Set(Function::Fold, 7) == SdkResult::Ok);
+    CHECK(test.value(Id::Fold) == "OFF");
+    CHECK(test.Get(Function::Fold) == 0U);
+}
+
 TEST_CASE("a click in the preview sets the method together with rotation, offset and the staple") {
     const Finisher test;
     CHECK(test.Click(FinishingSpot::GroupRotate));

@@ -34,17 +34,31 @@ RecordValue ReadFold(DriverContext&, const WorkingSettingsRecord& record) {
     return GetFoldType(record);
 }
 
+/// One bit for each fold flag of the record, so that a record with more than one of them set is seen to change.
+uint32_t FoldFlagsOf(const WorkingSettingsRecord& record) {
+    const PdlFinishingSettings& finishing = record.pdl.finishing;
+    uint32_t bits = (record.finishing.flags.has(FinishingFlag::ZFold) ? 1U : 0U) |
+                    (finishing.output.has(OutputFlag::CFold) ? 2U : 0U);
+    for (size_t i = 0; i < std::size(kFinisherFolds); ++i) {
+        if (finishing.finisher.has(kFinisherFolds[i].second)) bits |= 4U << i;
+    }
+    return bits;
+}
+
 void WriteFold(DriverContext&, WorkingSettingsRecord& record, RecordValue value) {
     const auto fold = value.as<FoldType>();
     PdlFinishingSettings& finishing = record.pdl.finishing;
-    if (fold != GetFoldType(record)) {
+    const uint32_t before = FoldFlagsOf(record);
+    record.finishing.flags.Assign(FinishingFlag::ZFold, fold == FoldType::Z);
+    finishing.output.Assign(OutputFlag::CFold, fold == FoldType::C);
+    for (const auto& [type, flag] : kFinisherFolds) finishing.finisher.Assign(flag, type == fold);
+
+    // The details of one fold mean nothing for another.
+    if (FoldFlagsOf(record) != before) {
         finishing.finisher.Clear(FinisherFlag::FoldWidthAdjusted);
         finishing.foldPattern = 0;
         finishing.saddleFoldSheetsPerSet = 1;
     }
-    record.finishing.flags.Assign(FinishingFlag::ZFold, fold == FoldType::Z);
-    finishing.output.Assign(OutputFlag::CFold, fold == FoldType::C);
-    for (const auto& [type, flag] : kFinisherFolds) finishing.finisher.Assign(flag, type == fold);
 }
 
 /// Its own function is older than the other folds, and is a switch for the Z fold.
