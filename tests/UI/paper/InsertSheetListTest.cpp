@@ -79,6 +79,52 @@ TEST_CASE("a page added twice has one sheet, and a full list takes no more") {
     CHECK_FALSE(list.Remove(99));
 }
 
+TEST_CASE("the pages added before a refused one take the source and side of the others") {
+    const ListFixture fixture;
+    InsertSheetList list = fixture.list();
+    REQUIRE_FALSE(list.Add(std::vector<PageRange>{{2, 100}}, InsertKind::Sheet, PaperSource::Drawer1, PrintSide::None));
+    CHECK(list.Add(std::vector<PageRange>{{150, 150}, {151, 151}}, InsertKind::Sheet, PaperSource::Drawer2,
+                   PrintSide::Front) == MessageId::TooManyInsertedSheets);
+    CHECK(fixture.pages().back() == 150);
+    // The second drawer is the second source of the table.
+    CHECK(list.entries().front().sourceIndex == 1);
+    CHECK(list.entries().front().printSide == PrintSide::Front);
+}
+
+TEST_CASE("where each source keeps its tab paper, tab sheets of one page are one sheet only when printed") {
+    const ListFixture fixture;
+    fixture.test.device().mediaOptions.Set(MediaOption::TabPaperPerSource);
+    REQUIRE_FALSE(fixture.test.device().has(FeatureId::TabPaperPerSource));
+    const std::pair<PrintSide, std::vector<uint16_t>> cases[] = {{PrintSide::Front, {3}}, {PrintSide::None, {3, 3}}};
+    for (const auto& [side, pages] : cases) {
+        fixture.paper().insertSheets = {};
+        fixture.paper().insertSheetCount = 0;
+        CHECK_FALSE(
+            fixture.list().Add(std::vector<PageRange>{{3, 3}, {3, 3}}, InsertKind::Tab, PaperSource::Drawer1, side));
+        CHECK(fixture.pages() == pages);
+    }
+}
+
+TEST_CASE("with a side for each sheet, a printed sheet shares its page with no other sheet") {
+    const ListFixture fixture;
+    fixture.paper().insertSheets[0] = {.page = 4, .printSide = PrintSide::None};
+    fixture.paper().insertSheets[1] = {.page = 6, .printSide = PrintSide::Front};
+    fixture.paper().insertSheetCount = 2;
+    const struct {
+        std::vector<PageRange> ranges;
+        PrintSide side;
+        bool accepted;
+    } cases[] = {
+        {{{4, 4}}, PrintSide::None, true},         {{{6, 6}}, PrintSide::None, false},
+        {{{4, 4}}, PrintSide::Back, false},        {{{5, 5}, {5, 5}}, PrintSide::Front, false},
+        {{{5, 5}, {5, 5}}, PrintSide::None, true}, {{{5, 7}}, PrintSide::Both, false},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.ranges.size());
+        CHECK(fixture.list().AcceptsPages(c.ranges, c.side) == c.accepted);
+    }
+}
+
 TEST_CASE("sheets that collide with a front cover printed on both sides are refused") {
     const ListFixture fixture;
     fixture.paper().inserts = InsertFlag::FrontCover;

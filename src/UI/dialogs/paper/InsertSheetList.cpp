@@ -110,27 +110,34 @@ std::span<const InsertSheetEntry> InsertSheetList::entries() const {
 std::optional<MessageId> InsertSheetList::Add(std::span<const PageRange> ranges, InsertKind kind, PaperSource source,
                                               PrintSide side) {
     for (const PageRange& range : ranges) {
-        if (const auto collision = FindInsertCollision(device_, paper_, kind, side, range.first, range.last)) {
-            return collision;
-        }
-        for (uint32_t page = range.first; page <= range.last; ++page) {
-            if (page == 1 && kind != InsertKind::Tab && !modes_.pageOne) continue;
-            const size_t count = entries().size();
-            if (count >= kMaxInsertSheets) return MessageId::TooManyInsertedSheets;
+        if (const auto refusal = AddRange(range, kind, source, side)) return refusal;
+    }
+    return std::nullopt;
+}
 
-            // Without a side for each sheet a page has one sheet, and the latest wins.
-            const bool onePerPage = kind == InsertKind::Tab ? !modes_.tabPerSource : !modes_.perPage;
-            size_t place = count;
-            if (const auto existing = Find(static_cast<uint16_t>(page)); existing && onePerPage) {
-                RemoveAt(*existing);
-                place = count - 1;
-            }
-            paper_.insertSheets[place] = {
-                .page = static_cast<uint16_t>(page), .sourceIndex = IndexOf(source), .printSide = side, .kind = kind};
-            paper_.insertSheetCount = static_cast<uint16_t>(place + 1);
+std::optional<MessageId> InsertSheetList::AddRange(PageRange range, InsertKind kind, PaperSource source,
+                                                   PrintSide side) {
+    if (const auto collision = FindInsertCollision(device_, paper_, kind, side, range.first, range.last)) {
+        return collision;
+    }
+    for (uint32_t page = range.first; page <= range.last; ++page) {
+        if (page == 1 && kind != InsertKind::Tab && !modes_.pageOne) continue;
+        const size_t count = entries().size();
+        if (count >= kMaxInsertSheets) return MessageId::TooManyInsertedSheets;
+
+        // Without a side for each sheet a page has one sheet, and the latest wins.
+        const bool onePerPage = kind == InsertKind::Tab ? !modes_.tabPerSource : !modes_.perPage;
+        size_t place = count;
+        if (const auto existing = Find(static_cast<uint16_t>(page)); existing && onePerPage) {
+            RemoveAt(*existing);
+            place = count - 1;
         }
+        paper_.insertSheets[place] = {
+            .page = static_cast<uint16_t>(page), .sourceIndex = IndexOf(source), .printSide = side, .kind = kind};
+        paper_.insertSheetCount = static_cast<uint16_t>(place + 1);
     }
 
+    // Each range leaves the list settled, so that a later one that is refused finds the earlier ones as they stay.
     if (device_.has(FeatureId::TabPaperPerSource) &&
         (device_.enabled.has(FlagId::MultiInsertSheet) || !device_.has(FeatureId::ExternalController))) {
         return std::nullopt;

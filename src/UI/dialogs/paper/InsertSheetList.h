@@ -82,6 +82,7 @@ public:
     void FollowKind(InsertKind kind, PaperSource source);
 
 private:
+    std::optional<MessageId> AddRange(PageRange range, InsertKind kind, PaperSource source, PrintSide side);
     void RemoveAt(size_t index);
 
     PdlPaperSettings& paper_;

@@ -78,7 +78,10 @@ void InsertingSheetProc::OnInitDialog() {
         ShowTabPaperName();
         Enable(control::InsertList, false);
     }
-    if (tabsBySource()) list().LoadTabPaperFor(source());
+    if (tabsBySource()) {
+        list().LoadTabPaperFor(source());
+        ShowTabPaperName();
+    }
     lastKind_ = kind();
     UpdatePageLabel();
     UpdateAddButton();
