@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "core/datafile/DriverDataRecord.h"
 #include "device/DeviceDefaults.h"
 #include "device/DeviceQueries.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/source/FeedUnitRules.h"
 #include "support/TestDevice.h"
 
 namespace velmo {
@@ -126,6 +128,47 @@ TEST_CASE("limits and finishing bits count a detail only while it is enabled") {
 
     device.enabled.Set(FlagId::Crease);  // the puncher now holds a creasing die
     CHECK(GetFinishingCapabilityBits(device).word() == 0x7D3);
+}
+
+TEST_CASE("fold, binding and trimmer limits come from fixed tables") {
+    const std::pair<PaperCode, AdjustLimits> folds[] = {
+        {PaperCode{1}, {{680, 1060, 931}, {268, 417, 367}}},   {PaperCode{5}, {{680, 1830, 1185}, {268, 720, 467}}},
+        {PaperCode{8}, {{1290, 1470, 1400}, {508, 579, 551}}}, {PaperCode{12}, {{730, 1910, 1213}, {287, 752, 478}}},
+        {PaperCode{9}, {{680, 1240, 990}, {268, 488, 390}}},   {PaperCode{70}, {{680, 1240, 990}, {268, 488, 390}}},
+    };
+    for (const auto& [code, limits] : folds) {
+        CAPTURE(std::to_underlying(code));
+        CHECK(GetFoldAdjustLimits(code) == limits);
+    }
+    using enum TrimAdjustment;
+    CHECK(GetBindingAdjustLimits(BookletWidth) == AdjustLimits{{20, 150, 20}, {8, 60, 8}});
+    CHECK(GetBindingAdjustLimits(BoundWidth) == AdjustLimits{{65, 395, 65}, {26, 156, 26}});
+    CHECK(GetBindingAdjustLimits(Shift) == AdjustLimits{{-103, 102, 0}, {-41, 40, 0}});
+    const DeviceRecord device = BareDevice();
+    CHECK(GetTrimmerAdjustLimits(device, BoundWidth) == AdjustLimits{{65, 495, 65}, {26, 195, 26}});
+    CHECK(GetTrimmerAdjustLimits(device, Shift) == AdjustLimits{{-103, 102, 0}, {-41, 40, 0}});
+}
+
+TEST_CASE("a stack bypass beside a deck that is no production deck, and a rule file named for E") {
+    DeviceRecord device = BareDevice();
+    device.feed.stackBypass.option = FeedOption{1};
+    device.feed.optionDeck.option = FeedOption{0x3FFFF};
+    CHECK_FALSE(HasBypassAndNonPodDeck(device));
+    device.feed.optionDeck.option = FeedOption{0x7FFFF};
+    CHECK(HasBypassAndNonPodDeck(device));
+    device.feed.stackBypass.option = FeedOption::None;
+    CHECK_FALSE(HasBypassAndNonPodDeck(device));
+
+    const std::pair<const char*, bool> names[] = {
+        {"P6RULE.QVX", true}, {"P6RULF.QVX", false},      {".E", false},           {"E.QVX", true},
+        {"NODOT", false},     {"ABCDEFGHIJKLE.Q", false}, {"ABCDEFGHIJE.Q", true},
+    };
+    DriverDataRecord data;
+    for (const auto& [name, expected] : names) {
+        CAPTURE(name);
+        data.ruleSource.fileName = name;
+        CHECK(IsRuleFileNameEndingInE(data) == expected);
+    }
 }
 
 TEST_CASE("adjustments in inches keep their stored millimetre values") {
