@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/SplitPrinterData.h"
+#include "device/hooks/Pcl6Hooks.h"
 #include "device/media/PaperTypes.h"
+#include "support/TestCore.h"
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -50,6 +52,19 @@ TEST_CASE("the user's copy of the media list serves only while its counter is on
 
     printer.SetPrinterDataDword(L"MediaGetCnt", 1);
     CHECK(store.ReadBrandMediaList().value().rows.size() == 9);
+}
+
+TEST_CASE("a context reads the device's media once, and again only after a new fetch") {
+    const TestCore core;
+    StoreList(core.printer(), 3, StoredRows(3, 144));
+    const auto count = [&] { return GetBrandMediaTable(*core, core.device()).value().size(); };
+    CHECK(count() == 3);
+
+    StoreList(core.printer(), 5, StoredRows(5, 144));
+    CHECK(count() == 3);
+    core.device().mediaOptions.Set(MediaOption::MediaListChanged);
+    CHECK(count() == 5);
+    CHECK_FALSE(core.device().mediaOptions.has(MediaOption::MediaListChanged));
 }
 
 TEST_CASE("rows of earlier drivers are widened, and a count that the bytes do not bear out is refused") {
