@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <array>
+
 #include "core/PaperKeywords.h"
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
@@ -35,6 +37,53 @@ TEST_CASE("a question about a detail tells its variants apart") {
     CHECK(ask({"DOCPROP_FUNCFLAG_SELECT_PAPERTYPE"}) == "ON");
     test.settings().pdl.caller.flags = CallerFlag{0x20};
     CHECK(ask({"DOCPROP_FUNCFLAG_SELECT_PAPERTYPE"}) == "OFF");
+}
+
+TEST_CASE("a job is on tab paper only when every page that it names is, and the device offers nothing else") {
+    TestSettings test;
+    test.Rebuild();
+    DeviceRecord& device = test.device();
+    device.enabledMedia = {};
+    device.enabledMedia.Add(std::array{MediaId::Tab, MediaId::Tab2});
+    // The body of a job may then be left to the type of the paper in the tray.
+    device.enabled.Set(FlagId::SelectPaperType);
+    device.kind = DeviceKind::Mfp;
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    constexpr MediaChoice kTab{.media = MediaId::Tab};
+    constexpr MediaChoice kPlain{.media = MediaId::Plain};
+    struct Case {
+        const char* name;
+        PaperSelection selection;
+        MediaChoice body;
+        MediaChoice last;
+        MediaChoice interleaf;
+        bool onTabs;
+    };
+    using enum PaperSelection;
+    for (const Case row : {
+             Case{"all pages on tabs", AllPages, kTab, kPlain, kPlain, true},
+             Case{"all pages on plain paper", AllPages, kPlain, kTab, kTab, false},
+             Case{"inserted sheets into tabs", InsertSheets, kTab, kPlain, kPlain, true},
+             Case{"first and last on tabs", FirstAndLast, kTab, kTab, kPlain, true},
+             Case{"the last page on plain paper", FirstAndLast, kTab, kPlain, kPlain, false},
+             Case{"the body by paper type", FirstAndLast, {}, kTab, kPlain, true},
+             Case{"interleaved with tabs", Transparency, kPlain, kPlain, kTab, true},
+             Case{"covers added", AddCover, kTab, kTab, kTab, false},
+         }) {
+        CAPTURE(std::string(row.name));
+        test.settings().source.selection = row.selection;
+        paper.jobMedia = row.body;
+        paper.firstPageMedia = kTab;
+        paper.lastPageMedia = row.last;
+        paper.interleafPaper = row.interleaf;
+        CHECK(test.Act(SettingId::DeviceIndexTab, {}).has_value() == row.onTabs);
+    }
+
+    test.settings().source.selection = AllPages;
+    paper.jobMedia = kTab;
+    device.enabledMedia.Assign(MediaId::Plain, true);
+    CHECK_FALSE(test.Act(SettingId::DeviceIndexTab, {}));
 }
 
 TEST_CASE("the rules get the answer of a question as its result") {

@@ -119,7 +119,7 @@ bool IsJobOnTabPaper(const DriverContext& context) {
     const PdlPaperSettings& paper = context.settings().pdl.paper;
     const PaperSelection selection = context.settings().source.selection;
 
-    const bool bodyIsOpen = paper.jobMedia == MediaChoice{} && selection != PaperSelection::AllPages &&
+    const bool bodyIsOpen = paper.jobMedia.media == MediaId::PrinterDefault && selection != PaperSelection::AllPages &&
                             context.has(FeatureId::SelectPaperType);
     const bool body = bodyIsOpen || IsBuiltInTabPaper(paper.jobMedia);
     const bool ends = IsBuiltInTabPaper(paper.firstPageMedia) && IsBuiltInTabPaper(paper.lastPageMedia);
