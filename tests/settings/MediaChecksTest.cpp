@@ -58,6 +58,28 @@ TEST_CASE("a finishing is available when some usable medium, built-in or of the 
     CHECK(test.Available("STAPLEGROUP"));
 }
 
+TEST_CASE("the media that the job's pages name count as usable, unless the device has no media library") {
+    const MediaDevice test;
+    test.SetDeviceMedia({});
+    test.Offer(MediaId::Recycled, MediaAbility::Staple);
+    test.device().enabledMedia = {};
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    REQUIRE_FALSE(test.context().has(FeatureId::NoMediaLibrary));
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.jobMedia = {BrandId::BuiltIn, MediaId::Recycled};
+    CHECK(test.Available("STAPLE"));
+
+    // Only the pages that the paper selection prints on are asked.
+    test.settings().source.selection = PaperSelection::Transparency;
+    CHECK_FALSE(test.Available("STAPLE"));
+    paper.interleafPaper = paper.jobMedia;
+    CHECK(test.Available("STAPLE"));
+
+    test.device().enabled.Clear(FlagId::MediaLibrary);
+    REQUIRE(test.context().has(FeatureId::NoMediaLibrary));
+    CHECK_FALSE(test.Available("STAPLE"));
+}
+
 TEST_CASE("between transparencies goes only a medium that can be put there") {
     const MediaDevice test;
     test.SetDeviceMedia({});
