@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/record/RecordMerge.h"
+#include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "settings/items/finishing/FinishingSpot.h"
 #include "settings/items/finishing/NamedOption.h"
@@ -350,6 +351,51 @@ TEST_CASE("stackers are ordered by a pair of their values") {
     CHECK(test.Run(SdkMode::SetValue, Function::StackerOutput, SdkBuffer(order)) == SdkResult::Ok);
     CHECK(test.pdl().outputTray == OutputTray::StackerBAutoChange);
     CHECK(test.Get(Function::PaperOutput) == 44);
+}
+
+TEST_CASE("the rules ask which outputs are fitted, and which media an output takes") {
+    const Finisher test;
+    DeviceRecord& device = test.device();
+    device.installedTrays = {};
+    device.shownTrays = {OutputTrayBit::StackerASample, OutputTrayBit::StackerBSample};
+    CHECK_FALSE(test.Act(Id::OutputOption, {"HIDE", "PAPEROUTPUT"}));
+    CHECK(test.Act(Id::OutputOption, {"GRAY", "ONLY_ONE_OUTPUTTRAY"}));
+    CHECK(test.Act(Id::OutputOption, {"ANY", "STACKER_SHIFT"}));
+    device.shownTrays = OutputTrayBit::StackerASample;
+    CHECK_FALSE(test.Act(Id::OutputOption, {"ANY", "STACKER_SHIFT"}));
+
+    device.installedTrays = {OutputTrayBit::Right, OutputTrayBit::InnerFinisher};
+    CHECK(test.Act(Id::OutputOption, {"HIDE", "PAPEROUTPUT_TRAY_INNER"}));
+    CHECK_FALSE(test.Act(Id::OutputOption, {"HIDE", "PAPEROUTPUT_TRAY_UPPER"}));
+    CHECK(test.Act(Id::OutputOption, {"GRAY", "ONLY_ONE_OUTPUTTRAY"}));
+    device.installedTrays = OutputTrayBit::InnerFinisher;
+    CHECK_FALSE(test.Act(Id::OutputOption, {"GRAY", "ONLY_ONE_OUTPUTTRAY"}));
+
+    FindPaperTypeSlot(device, MediaId::Recycled)->outputTrays = OutputTrayBit::Right;
+    struct Case {
+        const char* output;
+        const char* media;
+        bool takes;
+    };
+    for (const Case row :
+         {Case{"PAPEROUTPUT_TRAY_RIGHT", "RECYCLED", true}, Case{"PAPEROUTPUT_TRAY_INNER", "RECYCLED", false},
+          Case{"NO_SUCH_OUTPUT", "RECYCLED", true}, Case{"PAPEROUTPUT_TRAY_INNER", "PRINTERDEFAULT", true},
+          Case{"PAPEROUTPUT_TRAY_RIGHT", "NO_SUCH_MEDIA", false}}) {
+        CAPTURE(std::string(row.output));
+        CAPTURE(std::string(row.media));
+        CHECK(test.Act(Id::CheckOutputTray, {row.output, row.media}).has_value() == row.takes);
+    }
+
+    // Each page that the paper selection prints on must go there.
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.settings().source.selection = PaperSelection::FirstAndLast;
+    paper.firstPageMedia = paper.lastPageMedia = paper.jobMedia = {BrandId::BuiltIn, MediaId::Recycled};
+    CHECK(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "MEDIALIBRARY"}));
+    paper.lastPageMedia = {BrandId::BuiltIn, MediaId::Plain};
+    FindPaperTypeSlot(device, MediaId::Plain)->outputTrays = {};
+    CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "MEDIALIBRARY"}));
+    test.settings().source.selection = PaperSelection::AllPages;
+    CHECK(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "MEDIALIBRARY"}));
 }
 
 TEST_CASE("a tray need not take a fold that the size cannot have") {
