@@ -55,7 +55,8 @@ public:
     }
 
     bool Offers(MediaId media) const {
-        // Envelopes and postcards must have their medium, whatever else is set.
+        // Envelopes and postcards must have their medium, whatever else is set. Each medium is judged on its own:
+        // an envelope that cannot take the finishing lets no other medium past the finishing test.
         const bool ownMedium = (media == MediaId::Postcard && IsPostcardPaperCode(paper_)) ||
                                (media == MediaId::Envelope && onEnvelopes());
         if (!device_.enabledMedia.has(media)) return false;

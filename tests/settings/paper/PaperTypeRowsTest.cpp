@@ -1,0 +1,50 @@
+#include <doctest/doctest.h>
+
+#include "settings/rows/PaperTypeRows.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("a list of paper types that nothing passes falls back on one that the printer surely has") {
+    TestSettings test;
+    test.Rebuild();
+    DeviceRecord& device = test.device();
+    const PaperTypeRequest request{test.manager(), test.settings(), PaperTypeUse::Job, {}};
+    device.enabledMedia = {};
+
+    CHECK(ListPaperTypesMfp(request) == std::vector{MediaId::Plain});
+
+    // A single-function printer offers its default, except on envelopes, which need their own medium.
+    device.kind = DeviceKind::Sfp;
+    CHECK(ListPaperTypesSfp(request) == std::vector{MediaId::PrinterDefault});
+    test.settings().page.paper.form = PaperCode{20};
+    CHECK(ListPaperTypesSfp(request) == std::vector{MediaId::Envelope});
+}
+
+TEST_CASE("a paper type's row carries its command code only when the rules have a word for it") {
+    TestSettings test;
+    const auto rows = BuildPaperTypeRows(test.context(), std::vector{MediaId{150}, MediaId::Heavy});
+    REQUIRE(rows.size() == 2);
+    CHECK(rows[0].keyword == "UNDEFINED150");
+    CHECK_FALSE(rows[0].sdkValue);
+    CHECK(rows[1].sdkValue == 13U);
+
+    struct Case {
+        uint32_t productClass;
+        uint16_t media;
+        uint32_t code;
+    };
+    const Case cases[] = {
+        {5002, 0, 0},   {5002, 2, 1},   {5002, 4, 3},   {5002, 5, 4},   {5002, 6, 5},   {5002, 12, 11},
+        {5002, 15, 12}, {5002, 16, 20}, {5002, 19, 24}, {5002, 34, 13}, {5002, 35, 14}, {5002, 36, 15},
+        {5002, 37, 22}, {5002, 38, 17}, {5002, 22, 8},  {34, 34, 22},   {85, 35, 6},    {85, 36, 15},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.media);
+        CHECK(GetSdkMediaCode(ProductClass{c.productClass}, MediaId{c.media}) == c.code);
+    }
+}
+
+}  // namespace
+}  // namespace velmo
