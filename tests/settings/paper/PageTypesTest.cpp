@@ -1,0 +1,62 @@
+#include <doctest/doctest.h>
+
+#include "device/media/PaperTypes.h"
+#include "settings/items/source/PaperTypeItems.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// The page types alone, on a device where plain paper takes staples and punches and recycled paper only punches.
+struct PageTypes : TestSettings {
+    PageTypes() : TestSettings(DeviceModel::Colour) {
+        constexpr Flags<MediaAbility> kPunched{MediaAbility::Interleaf, MediaAbility::Punch};
+        FindPaperTypeSlot(device(), MediaId::Plain)->abilities.Set(kPunched | MediaAbility::Staple);
+        Flags<MediaAbility>& recycled = FindPaperTypeSlot(device(), MediaId::Recycled)->abilities;
+        recycled.Set(kPunched);
+        recycled.Clear(MediaAbility::Staple);
+        Rebuild(GetPageTypeItems());
+    }
+
+    bool offers(SettingId id, std::string_view keyword) const {
+        return (" " + options(id) + " ").find(" " + std::string(keyword) + " ") != std::string::npos;
+    }
+};
+
+TEST_CASE("a page's paper type follows the finishing that the rules are about to set") {
+    const PageTypes test;
+    test.Select(SettingId::OtherPageType, "PLANE");
+    CHECK(test.Act(SettingId::OtherPageType, {"REFRESH", "FINIMETHOD", "STAPLE"}) == "PLANE");
+    CHECK_FALSE(test.offers(SettingId::OtherPageType, "RECYCLED"));
+    CHECK(test.Act(SettingId::OtherPageType, {"REFRESH", "FINIMETHOD", "OFF"}) == "PLANE");
+    REQUIRE(test.offers(SettingId::OtherPageType, "RECYCLED"));
+
+    // A medium that cannot take the new finishing gives way to the first row.
+    test.Select(SettingId::OtherPageType, "RECYCLED");
+    CHECK(test.Act(SettingId::OtherPageType, {"REFRESH", "FINIMETHOD", "STAPLE"}) == "PRINTERDEFAULT");
+
+    // The pages that share a medium show it together.
+    test.Select(SettingId::FirstPageType, "RECYCLED");
+    CHECK(test.value(SettingId::CoverPageType) == "RECYCLED");
+    CHECK(test.settings().pdl.paper.firstPageMedia.media == MediaId::Recycled);
+}
+
+TEST_CASE("the interleaf sheets must take every finishing that the rules have named") {
+    const PageTypes test;
+    test.Act(SettingId::InterleafType, {"REFRESH", "FINIMETHOD", "STAPLE"});
+    test.Act(SettingId::InterleafType, {"REFRESH", "PUNCH", "HOLE"});
+    CHECK(test.offers(SettingId::InterleafType, "PLANE"));
+    CHECK_FALSE(test.offers(SettingId::InterleafType, "RECYCLED"));
+
+    // NONELIST holds when no plain or recycled medium is left for the sheets.
+    MediaSet& enabled = test.device().enabledMedia;
+    for (const MediaId media : {MediaId::Plain, MediaId::Recycled, MediaId::Recycled2, MediaId::Recycled7}) {
+        enabled.Assign(media, false);
+    }
+    CHECK(test.Act(SettingId::InterleafType, {"NONELIST"}));
+    enabled.Assign(MediaId::Recycled7, true);
+    CHECK_FALSE(test.Act(SettingId::InterleafType, {"NONELIST"}));
+}
+
+}  // namespace
+}  // namespace velmo
