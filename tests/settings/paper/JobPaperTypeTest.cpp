@@ -1,0 +1,57 @@
+#include <doctest/doctest.h>
+
+#include "device/media/PaperTypes.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// A single-function printer, whose paper source page lists the paper type of the job.
+struct SingleFunction : TestSettings {
+    SingleFunction() : TestSettings(DeviceModel::Colour) {
+        device().kind = DeviceKind::Sfp;
+        device().enabled.Clear(FlagId::MediaLibrary);
+        Rebuild();
+    }
+};
+
+TEST_CASE("programs choose the job's paper type by its command code") {
+    const SingleFunction test;
+    using Fn = SdkFunctionId;
+
+    CHECK(test.Set(Fn::PaperType, 13) == SdkResult::Ok);
+    CHECK(test.value(SettingId::PaperType) == "PASTEBOARD");
+    CHECK(test.settings().source.mediaNumber == 34);
+    CHECK(test.Set(Fn::PaperType, 99) == SdkResult::Unsupported);
+    CHECK(test.Get(Fn::PaperType) == 13U);
+
+    // The default is the printer's own choice, except on a size that calls for a medium of its own.
+    PageSettings& page = test.settings().page;
+    CHECK(test.Run(SdkMode::SetDefault, Fn::PaperType) == SdkResult::Ok);
+    CHECK(test.value(SettingId::PaperType) == "PRINTERDEFAULT");
+    page.outputPaper.size = PaperCode::FourPostcard;
+    CHECK(test.Run(SdkMode::SetDefault, Fn::PaperType) == SdkResult::Ok);
+    CHECK(test.value(SettingId::PaperType) == "PASTEBOARD");
+}
+
+TEST_CASE("the job's paper type follows the output size and source that the rules are about to set") {
+    const SingleFunction test;
+    FindPaperTypeSlot(test.device(), MediaId::Plain)->sizes.Remove(PaperCode::Custom);
+    const auto offersPlain = [&] {
+        return (test.options(SettingId::PaperType) + " ").find(" PLANE ") != std::string::npos;
+    };
+    REQUIRE(offersPlain());
+
+    test.Select(SettingId::PaperType, "PLANE");
+    CHECK(test.Act(SettingId::PaperType, {"REFRESH", "OUTPUTSIZE", "USER_SIZE"}) == "PRINTERDEFAULT");
+    CHECK_FALSE(offersPlain());
+    test.Act(SettingId::PaperType, {"REFRESH", "OUTPUTSIZE", "A4", "AUTO"});
+    CHECK(offersPlain());
+
+    // None of its rule actions answers on a multifunction device.
+    test.device().kind = DeviceKind::Mfp;
+    CHECK_FALSE(test.Act(SettingId::PaperType, {"CHECKCAP", "STAPLE", "PLANE"}));
+}
+
+}  // namespace
+}  // namespace velmo
