@@ -27,6 +27,8 @@ bool FeedsTransparencies(const DriverContext& context, PaperSource source) {
 std::vector<OptionRow> BuildTransparencySourceRows(const DriverContext& context) {
     auto rows = BuildPaperSourceRows(context, [&](PaperSource source) { return FeedsTransparencies(context, source); });
     const DeviceRecord& device = context.device();
+    // Without drawers the bypass is offered even when the printer lists no name for it; the rules know it by its
+    // keyword, whatever the language of its name.
     if (rows.size() < kMaxSourceRows && !CountUsablePaperSources(device) &&
         device.feed.stackBypass.option == FeedOption::None) {
         rows.push_back({.keyword = KeywordOf(PaperSource::StackBypass),

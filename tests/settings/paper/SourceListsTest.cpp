@@ -1,0 +1,34 @@
+#include <doctest/doctest.h>
+
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("each list of sources offers the sources that can feed its sheets") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    // Choosing paper by type is no source.
+    CHECK(test.options(SettingId::AllPagesSource) ==
+          "AUTO MANUAL CASSETTE1 CASSETTE2 CASSETTE3 CASSETTE4 CASSETTE5 CASSETTE6");
+    CHECK(test.options(SettingId::Transparency) ==
+          "MANUAL CASSETTE1 CASSETTE2 CASSETTE3 CASSETTE4 CASSETTE5 CASSETTE6");
+    CHECK(test.options(SettingId::InterleafSource).starts_with("AUTO MANUAL CASSETTE1"));
+
+    // The sources of the other pages are one field.
+    test.Select(SettingId::OtherPageSource, "CASSETTE2");
+    CHECK(test.settings().dm.dmDefaultSource == 3);
+    for (const SettingId id : {SettingId::AllPagesSource, SettingId::TextPaperSource, SettingId::OtherPage2ndSource}) {
+        CAPTURE(std::to_underlying(id));
+        CHECK(test.value(id) == "CASSETTE2");
+    }
+
+    // A single-function printer feeds its interleaf sheets from neither the bypass nor the envelope feeder.
+    test.device().kind = DeviceKind::Sfp;
+    test.Reload();
+    CHECK(test.options(SettingId::InterleafSource) ==
+          "AUTO CASSETTE1 CASSETTE2 CASSETTE3 CASSETTE4 CASSETTE5 CASSETTE6");
+}
+
+}  // namespace
+}  // namespace velmo
