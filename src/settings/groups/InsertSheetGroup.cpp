@@ -8,6 +8,7 @@
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
+#include "ids/FinishingDialogs.h"
 #include "ids/MediaAttributes.h"
 #include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
@@ -344,11 +345,15 @@ private:
 
 // --- On which sides they are printed
 
+constexpr Option Side(const char* keyword, PrintSide side, StringId text, IconId normal, IconId grey) {
+    return {.keyword = keyword, .value = side, .text = text, .pictures = Icons(normal, grey)};
+}
+
 constexpr Option kSides[] = {
-    {"NONE", PrintSide::None, text::InsertNotPrinted},
-    {"FRONT", PrintSide::Front, text::PrintedFront},
-    {"BACK", PrintSide::Back, text::PrintedBack},
-    {"BOTH", PrintSide::Both, text::PrintedBothSides},
+    Side("NONE", PrintSide::None, text::InsertNotPrinted, icon::CoverSidesNone, icon::CoverSidesNoneGrey),
+    Side("FRONT", PrintSide::Front, text::PrintedFront, icon::CoverSidesOutside, icon::CoverSidesOutsideGrey),
+    Side("BACK", PrintSide::Back, text::PrintedBack, icon::CoverSidesInside, icon::CoverSidesInsideGrey),
+    Side("BOTH", PrintSide::Both, text::PrintedBothSides, icon::CoverSidesBoth, icon::CoverSidesBothGrey),
 };
 
 RecordValue ReadSide(DriverContext&, const WorkingSettingsRecord& record) {
@@ -447,6 +452,7 @@ constexpr ItemDescriptor PCSvCB_PrintSide{.kind = Kind<InsertSideChoice>,
                                           .control = control::InsertSide,
                                           .related = {control::InsertSideLabel},
                                           .options = kSides,
+                                          .look = {.rowHeight = 20},
                                           .binding = RecordBinding(ReadSide, WriteSide)};
 
 constexpr ItemDescriptor PCSvCB_IndexPaperType{.kind = Kind<TabKindChoice>,

@@ -1,0 +1,65 @@
+#include <doctest/doctest.h>
+
+#include "device/source/PaperSourceList.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the kind of inserted sheet is one bit of the insertion word, beside the covers") {
+    const TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    CmSvItem& kind = test.item(SettingId::InsertSheet);
+    CmSvMulti& choice = test.choice(SettingId::InsertSheet);
+
+    paper.inserts = Flags<InsertFlag>{InsertFlag::Sheets, InsertFlag::Chapters, InsertFlag::FrontCover};
+    kind.LoadFromRecord(test.settings());
+    CHECK(choice.current().keyword == "INSERTIONPAPER");
+
+    struct Case {
+        uint16_t before;
+        const char* keyword;
+        uint16_t after;
+    };
+    const Case cases[] = {
+        {0x0B, "DEFAULT", 0x03},
+        {0x18, "CHAPTERPAPER", 0x18},
+        {0x05, "INDEXPAPER", 0x11},
+        {0x12, "INSERTIONPAPER", 0x06},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.keyword);
+        paper.inserts = Flags<InsertFlag>::FromWord(c.before);
+        REQUIRE(choice.SelectValue(choice.findByKeyword(c.keyword)->value));
+        kind.StoreToRecord(test.settings());
+        CHECK(paper.inserts.word() == c.after);
+    }
+}
+
+TEST_CASE("while pages are listed, the dialog's source and side are not stored into the first entry") {
+    const TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.inserts = InsertFlag::Sheets;
+    test.Reload();
+    CmSvMulti& side = test.choice(SettingId::InsertSheetPrintSide);
+    CmSvMulti& source = test.choice(SettingId::InsertSheetSource);
+    REQUIRE(source.options().size() >= 2);
+
+    paper.insertSheetCount = 3;
+    const InsertSheetEntry first = paper.insertSheets[0];
+    side.SelectValue(PrintSide::Both);
+    side.StoreToRecord(test.settings());
+    source.SelectIndex(1);
+    source.StoreToRecord(test.settings());
+    CHECK(PrintSide{paper.insertSheets[0].printSide} == PrintSide{first.printSide});
+    CHECK(paper.insertSheets[0].sourceIndex == first.sourceIndex);
+
+    paper.insertSheetCount = 0;
+    side.StoreToRecord(test.settings());
+    source.StoreToRecord(test.settings());
+    CHECK(PrintSide{paper.insertSheets[0].printSide} == PrintSide::Both);
+    CHECK(GetSourceIdByIndex(paper.insertSheets[0].sourceIndex) == source.options()[1].value.as<PaperSource>());
+}
+
+}  // namespace
+}  // namespace velmo
