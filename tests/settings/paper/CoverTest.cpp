@@ -1,0 +1,64 @@
+#include <doctest/doctest.h>
+
+#include "core/PaperKeywords.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+using Id = SettingId;
+
+TEST_CASE("the covers are two bits of the insertion word") {
+    const TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.inserts = Flags<InsertFlag>::FromWord(0x13);
+    test.Reload();
+    CHECK(test.value(Id::CoverSettings) == "BOTH");
+
+    CmSvMulti& covers = test.choice(Id::CoverSettings);
+    covers.SelectIndex(0);
+    covers.StoreToRecord(test.settings());
+    CHECK(paper.inserts.word() == 0x10);
+    covers.SelectIndex(2);
+    covers.StoreToRecord(test.settings());
+    CHECK(paper.inserts.word() == 0x12);
+}
+
+TEST_CASE("a one-sided job with a gutter prints its covers on the outside") {
+    const TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& settings = test.settings();
+    PdlPaperSettings& paper = settings.pdl.paper;
+    settings.dm.dmDuplex = DMDUP_SIMPLEX;
+    settings.page.flags.Clear(PageFlag::TwoSided);
+    settings.layout.bindingEdge = BindingEdge::LongLeft;
+    settings.layout.gutter = 0;
+    paper.frontCoverSide = paper.backCoverSide = 0;
+
+    CHECK(test.Act(Id::FrontCoverPrintSide, {"RESET"}));
+    CHECK(paper.frontCoverSide == 0);
+    settings.layout.gutter = 50;
+    test.Act(Id::FrontCoverPrintSide, {"RESET"});
+    CHECK((paper.frontCoverSide == 1 && paper.backCoverSide == 1));
+
+    // A two-sided job keeps its covers as they are.
+    paper.frontCoverSide = paper.backCoverSide = 0;
+    settings.dm.dmDuplex = DMDUP_VERTICAL;
+    test.Act(Id::FrontCoverPrintSide, {"RESET"});
+    CHECK(paper.frontCoverSide == 0);
+}
+
+TEST_CASE("a cover's source is replaced only when it cannot feed the paper") {
+    const TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.frontCoverSource = PaperSource::Drawer1;
+    test.Reload();
+    const PaperSource before = paper.frontCoverSource;
+
+    CHECK(test.Act(Id::FrontCoverSource, {"CHECKPAPER", "A4"}) == "CASSETTE1");
+    CHECK_FALSE(test.Act(Id::FrontCoverSource, {"INIT_CHECKPAPER", "A4"}));
+    CHECK(test.Act(Id::FrontCoverSource, {"CHANGEPAPER", "A4"}));
+    CHECK(paper.frontCoverSource == before);
+}
+
+}  // namespace
+}  // namespace velmo
