@@ -145,6 +145,7 @@ TEST_CASE("The scale that fits is the smaller ratio, if the device can print at 
 TEST_CASE("An overlay form is used only where it can be") {
     const TestCore core;
     core.device().enabled.Clear(FlagId::GenericCompatible);
+    core.device().enabled.Set(FlagId::BoxStore);
     const struct {
         const char* name;
         bool deviceKeepsForms;
@@ -155,6 +156,10 @@ TEST_CASE("An overlay form is used only where it can be") {
         {"a file", false, FormLocation::File, JobOperation::Print, OverlayMode::UseForm},
         {"the device's", true, FormLocation::Device, JobOperation::Print, OverlayMode::UseForm},
         {"a device that keeps none", false, FormLocation::Device, JobOperation::Print, OverlayMode::None},
+        {"the device's, for a job kept in a mailbox", true, FormLocation::Device, JobOperation::Store,
+         OverlayMode::None},
+        {"a file, for a job that is edited first", false, FormLocation::File, JobOperation::Folverin,
+         OverlayMode::None},
     };
     for (const auto& c : cases) {
         INFO(std::string(c.name));
@@ -168,6 +173,17 @@ TEST_CASE("An overlay form is used only where it can be") {
         CHECK(merged.overlay.mode == c.mode);
         CHECK(merged.pdl.overlay.useLocation == (c.mode == OverlayMode::None ? FormLocation::File : c.location));
     }
+
+    // A printer that knows its users keeps forms itself, and a job that needs a form file loses the form.
+    core.options().flags().Set(DeviceOptionFlag::UserAuthentication);
+    core.device().enabled.Set(FlagId::DeviceOverlay);
+    WorkingSettingsRecord source = DefaultsOf(core);
+    source.overlay.mode = OverlayMode::UseForm;
+    source.pdl.overlay.useLocation = FormLocation::File;
+    const WorkingSettingsRecord merged = Merged(core, source);
+    CHECK(merged.overlay.mode == OverlayMode::None);
+    CHECK(merged.pdl.overlay.useLocation == FormLocation::Device);
+    CHECK(merged.pdl.overlay.createLocation == FormLocation::Device);
 }
 
 TEST_CASE("A merge takes the department's ID and PIN from the user's account") {
