@@ -300,6 +300,111 @@ TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to 
     }
 }
 
+TEST_CASE("The page layout takes the device's scale, page order, booklet margin and user margins") {
+    TestCore core;
+    FitEverything(core);
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+
+    SUBCASE("a scale that fits the output is the smaller ratio, and 100 outside 25 to 200") {
+        // Pages that the host processes first are scaled there.
+        record.graphics.colorMode = OutputColor::Color;
+        record.job.flags.Clear({JobFlag::Folverin, JobFlag::FolverinSwitch});
+        record.page.flags.Clear(PageFlag::HostScaling);
+        record.page.flags.Set(PageFlag::OutputSizeDiffers);
+        record.page.deviceLayout = DeviceLayout::Fit;
+        record.page.paper.area = {0, 0, 2000, 3000};
+        for (const auto& [width, scaling] : {std::pair{1000, 50}, {500, 25}, {400, 100}, {4000, 200}, {5000, 100}}) {
+            CAPTURE(width);
+            record.page.outputPaper.area = {0, 0, width, width * 3 / 2};
+            CHECK(Validated(core, record).layout.scaling == scaling);
+        }
+    }
+    SUBCASE("a scale of its own stays from 25 to 400 percent, and without limit on a poster") {
+        record.page.flags.Set(PageFlag::OutputSizeDiffers);
+        record.page.deviceLayout = DeviceLayout::None;
+        for (const auto& [asked, kept] : {std::pair{300, 300}, {400, 400}, {401, 100}, {25, 25}, {24, 100}}) {
+            CAPTURE(asked);
+            record.layout.scaling = static_cast<int16_t>(asked);
+            CHECK(Validated(core, record).layout.scaling == kept);
+        }
+        record.page.layout = PageLayout::Poster;
+        record.layout.scaling = 500;
+        CHECK(Validated(core, record).layout.scaling == 500);
+    }
+    SUBCASE("two pages on a sheet go across") {
+        using enum PageOrder;
+        record.layout.pagesPerSheet = PagesPerSheet::Two;
+        const std::pair<PageOrder, PageOrder> orders[] = {{LeftToRight, AcrossFromLeft},
+                                                          {RightToLeft, AcrossFromRight},
+                                                          {TopToBottom, AcrossFromLeft},
+                                                          {BottomToTop, AcrossFromLeft},
+                                                          {DownFromRight, DownFromRight}};
+        for (const auto& [asked, kept] : orders) {
+            record.layout.pageOrder = asked;
+            CHECK(Validated(core, record).layout.pageOrder == kept);
+        }
+        record.layout.pagesPerSheet = PagesPerSheet::Four;
+        record.layout.pageOrder = RightToLeft;
+        CHECK(Validated(core, record).layout.pageOrder == RightToLeft);
+    }
+    SUBCASE("after the device became another, a booklet's margin is that of the device") {
+        record.layout.booklet.gutter = 70;
+        CHECK(Validated(core, record).layout.booklet.gutter == 70);
+        using enum ColorClass;
+        using enum DeviceKind;
+        for (const auto& [color, kind, gutter] : {std::tuple{Color, Mfp, 100}, {Color, Sfp, 50}, {Mono, Mfp, 50}}) {
+            core.device().colorClass = color;
+            core.device().kind = kind;
+            ++core.device().changes.deviceKind;
+            const Record valid = Validated(core, record);
+            CHECK(valid.layout.booklet.gutter == gutter);
+            CHECK(valid.layout.booklet.flags.has(BookletFlag::UseGutter) == (gutter == 100));
+        }
+    }
+}
+
+TEST_CASE("User margins reach the paper areas in tenths of a millimetre and in dots") {
+    const test::ScratchFile file(L"Class5004.xpd", test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
+    TestCore core({file.path()});
+    FitEverything(core);
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+    record.dm.dmPrintQuality = record.graphics.resolution = 600;
+    PdlFinishingSettings& finishing = record.pdl.finishing;
+    finishing.output.Set(OutputFlag::UserMargins);
+    finishing.userMarginLeft = 50;
+    finishing.userMarginTop = 100;
+    finishing.userMarginRight = 3;  // 3.5 dots at 300 dpi, of which the half dot is dropped before doubling
+    finishing.userMarginBottom = 0;
+
+    const PaperArea& area = Validated(core, record).pdl.layout.pageArea;
+    CHECK(area.margins.left == 50);
+    CHECK(area.margins.top == 100);
+    CHECK(area.margins.right == 3);
+    CHECK(area.area.left == 50);
+    CHECK(area.area.right == 2100 - 3);
+    CHECK(area.area.bottom == 2970);
+    CHECK(area.marginsInDots.left == 118);
+    CHECK(area.marginsInDots.top == 236);
+    CHECK(area.marginsInDots.right == 6);
+    CHECK(area.marginsInDots.bottom == 0);
+
+    finishing.output.Clear(OutputFlag::UserMargins);
+    CHECK(Validated(core, record).pdl.layout.pageArea.marginsInDots.left == 0);
+
+    TestCore pcl6;  // whose devices know no user margins
+    FitEverything(pcl6);
+    Record pcl6Record = *GetDefaultWorkingRecord(*pcl6);
+    UsePaper(pcl6, pcl6Record, PaperCode::A4);
+    pcl6Record.pdl.finishing = finishing;
+    pcl6Record.pdl.finishing.output.Set(OutputFlag::UserMargins);
+    const Record valid = Validated(pcl6, pcl6Record);
+    CHECK(valid.pdl.finishing.userMarginLeft == 0);
+    CHECK(valid.pdl.finishing.userMarginTop == 0);
+    CHECK(valid.pdl.layout.pageArea.marginsInDots.left == 0);
+}
+
 TEST_CASE("A device that keeps every job in a mailbox turns each job into one to be kept") {
     TestCore core;
     FitEverything(core);
