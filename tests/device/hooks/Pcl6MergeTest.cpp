@@ -5,6 +5,7 @@
 #include "core/record/RecordIntake.h"
 #include "core/record/SerializedRecord.h"
 #include "device/accounts/AccountRecord.h"
+#include "device/validation/Validation.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 
@@ -53,6 +54,21 @@ TEST_CASE("The default record suits the device") {
         CHECK(record.pdl.caller.userNameSource == 2);
         CHECK(ValidatePdlPrivatePart(*core, record));
     }
+}
+
+TEST_CASE("A default record's finishing follows the locale's units and the default paper") {
+    TestCore core;
+    WorkingSettingsRecord record = DefaultsOf(core);
+    SetPdlPrivateDefaults(*core, record);
+    const PdlFinishingSettings& finishing = record.pdl.finishing;
+    CHECK((finishing.output.word() & 0x68000) == (core->LocaleUsesInches() ? 0x60000u : 0x48000u));
+    CHECK((finishing.finisher.word() & 0x10000400) == 0x10000400);
+
+    const bool letter = core->driverData()->defaultPaper == PaperCode::Letter;
+    CHECK(std::to_underlying(finishing.bindingCoverSize) == (letter ? 17 : 8));
+    CHECK(std::to_underlying(finishing.bindingBodySize) == (letter ? 1 : 9));
+    CHECK(std::to_underlying(finishing.bindingFinishedSize) == (letter ? 1 : 9));
+    CHECK(std::to_underlying(finishing.bindingCoverSource) == 1);
 }
 
 TEST_CASE("A caller's PCL6 settings come through a new context") {
