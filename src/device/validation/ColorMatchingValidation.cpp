@@ -18,6 +18,8 @@ public:
     explicit MatchingValidator(ValidationContext& context) : context_(context), record_(context.record) {}
 
     void Run() {
+        // Before the kinds are fitted to the device, and again for a profile that fitting chose.
+        GiveUpProfileForConflicts();
         context_.device.isColor() ? FitColorDevice() : FitMonochromeDevice();
         GiveUpProfileForConflicts();
         if (deviceMatches_) record_.dm.dmICMMethod = DMICMMETHOD_NONE;

@@ -1,0 +1,56 @@
+#include <doctest/doctest.h>
+
+#include "base/Text.h"
+#include "core/record/DefaultRecord.h"
+#include "device/validation/Validators.h"
+#include "support/TestCore.h"
+
+namespace velmo {
+namespace {
+
+WorkingSettingsRecord MatchingValidated(TestCore& core, WorkingSettingsRecord source) {
+    WorkingSettingsRecord target = source;
+    ValidationContext context{*core,         target,           source, core.options(), *core->driverData(),
+                              core.device(), MergeMode::Caller};
+    validation::ValidateColourMatching(context);
+    return target;
+}
+
+/// A colour job whose user has chosen the matching by hand, and named no profile.
+WorkingSettingsRecord ManualColourJob(const TestCore& core) {
+    WorkingSettingsRecord record = *GetDefaultWorkingRecord(*core);
+    record.graphics.colorMode = OutputColor::Color;
+    record.graphics.flags.Set(GraphicsFlag::ManualColor);
+    record.dm.dmICMMethod = DMICMMETHOD_DRIVER;
+    for (ObjectColor& object : record.color.objects) {
+        object.matching = MatchingState::On;
+        SetFieldText(object.profileFile, "NONE");
+    }
+    return record;
+}
+
+TEST_CASE("a black-and-white device matches no colours, whatever the job asks") {
+    TestCore core;
+    core.device().colorClass = ColorClass::Mono;
+    core.StoreAndReopen();
+    const WorkingSettingsRecord record = MatchingValidated(core, ManualColourJob(core));
+
+    CHECK(record.dm.dmICMMethod == 1);
+    CHECK((record.pdl.quality.flags.word() & 0x1001200) == 0);
+    CHECK((record.pdl.quality.matchingFlags.word() & 0x3) == 0);
+    for (const ObjectColor& object : record.color.objects) CHECK(std::to_underlying(object.matching) == 0);
+}
+
+TEST_CASE("without profiles of its own the device is given the default profile in place of none") {
+    TestCore core;
+    const WorkingSettingsRecord record = MatchingValidated(core, ManualColourJob(core));
+
+    for (const ObjectColor& object : record.color.objects) {
+        CHECK(FieldText(object.profileFile) == "\\VLZSRGBC.ICC");
+        CHECK(std::to_underlying(object.matching) == 1);
+    }
+    CHECK((record.pdl.quality.flags.word() & 0x200) == 0x200);
+}
+
+}  // namespace
+}  // namespace velmo
