@@ -152,6 +152,40 @@ TEST_CASE("A request is granted while it is possible, and withdrawn when it is n
     }
 }
 
+TEST_CASE("The binding edge follows the orientation, and the staple moves with it") {
+    struct Case {
+        BindingEdge edge;
+        short orientation;
+        StaplePosition position;
+        int edgeAfter, positionAfter;
+    };
+    using enum StaplePosition;
+    const Case cases[] = {
+        {BindingEdge::LongRight, DMORIENT_PORTRAIT, RightDouble, 0, 12},
+        {BindingEdge::LongRight, DMORIENT_LANDSCAPE, LeftDouble, 0, 15},
+        {BindingEdge::LongRight, DMORIENT_PORTRAIT, UpperRight, 0, 9},
+        {BindingEdge::ShortBottom, DMORIENT_PORTRAIT, BottomDouble, 2, 10},
+        {BindingEdge::ShortTop, DMORIENT_LANDSCAPE, TopDouble, 3, 16},
+        {BindingEdge::ShortTop, DMORIENT_PORTRAIT, LeftDouble, 2, 9},
+        {BindingEdge::ShortBottom, DMORIENT_LANDSCAPE, TopDouble, 3, 15},
+    };
+    TestCore core;
+    FitEverything(core);
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.edge));
+        CAPTURE(std::to_underlying(c.position));
+        Record record = *GetDefaultWorkingRecord(*core);
+        UsePaper(core, record, PaperCode::A4);
+        Staple(record);
+        record.dm.dmOrientation = c.orientation;
+        record.layout.bindingEdge = c.edge;
+        record.finishing.staplePosition = c.position;
+        record = Validated(core, record);
+        CHECK(std::to_underlying(record.layout.bindingEdge) == c.edgeAfter);
+        CHECK(std::to_underlying(record.finishing.staplePosition) == c.positionAfter);
+    }
+}
+
 TEST_CASE("Values come back inside their ranges") {
     TestCore core;
     FitEverything(core);
