@@ -533,6 +533,34 @@ TEST_CASE("mixed sizes are chosen by command only while the job mixes them") {
     CHECK(mixed.kind == MixedPaperKind::SameSize);
 }
 
+TEST_CASE("mixed paper of one size follows the sides that the record prints") {
+    Finisher test;
+    DeviceRecord& device = test.device();
+    ResetPaperSizeFlags(device);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::ShortEdgeFeed);
+    SetPaperSizeFlag(device, PaperCode::A5, PaperSizeFlag::LongEdgeFeed);
+    device.enabled.Set({FlagId::MixedPaper, FlagId::MixedPaperA4A5});
+    device.details.mixedPaper = MixedPaperMode::Both;
+    device.details.mixedPaperA4A5 = MixedA4A5::OneSidedOnly;
+    test.Rebuild();
+    WorkingSettingsRecord& record = test.settings();
+    record.page.outputPaper.form = PaperCode::A5;
+
+    // A5 goes with A4 on one side only; printed on both, it can only be mixed with itself.
+    record.page.flags.Set(PageFlag::TwoSided);
+    REQUIRE(test.value(Id::PrintingSides) == "ONESIDED");
+    test.Switch(Id::MixedPaperPrint, true);
+    CHECK(test.pdl().mixedPaper.kind == MixedPaperKind::SameSize);
+    CHECK(test.pdl().output.has(OutputFlag::MixedPaperLargeSize));
+    test.Switch(Id::MixedPaperPrint, false);
+    CHECK(test.pdl().mixedPaper.kind == MixedPaperKind::None);
+
+    record.page.flags.Clear(PageFlag::TwoSided);
+    test.pdl().mixedPaper.kind = MixedPaperKind::A4WithA5;
+    test.Switch(Id::MixedPaperPrint, true);
+    CHECK(test.pdl().mixedPaper.kind == MixedPaperKind::A4WithA5);
+}
+
 TEST_CASE("gutters are commanded in hundredths of a millimetre or tenths of an inch") {
     const Finisher test;
     test.Switch(Id::BindMarginInch, false);

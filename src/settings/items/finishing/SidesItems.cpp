@@ -234,7 +234,7 @@ public:
         const PaperCode paper = record.page.outputPaper.form;
         finishing.output.Clear({OutputFlag::MixedPaperLargeSize, OutputFlag::MixedPaperSmallSize});
         if (value()) finishing.output.Set(MixedSizeClassOf(paper));
-        StoreSameSizeKind(record, paper);
+        StoreSameSizeKind(record, paper, SidesOf(record));
 
         // The binding edge of a mixed job follows from its alignment, and means nothing without it.
         if (switchedOff) {
@@ -248,16 +248,22 @@ public:
         if (action.size() == 0) return false;
         WorkingSettingsRecord& record = context().settings();
         const PaperCode paper = FindPaperCode(action[0]).value_or(PaperCode::None);
-        if (StoreSameSizeKind(record, paper)) {
+        if (StoreSameSizeKind(record, paper, MixedPaperSides(manager()))) {
             manager().LoadItemFromRecord(record, SettingId::MixedPaperSize);
         }
         return true;
     }
 
 private:
+    /// The sides that the record itself prints, which a booklet or a two-sided book prints on both.
+    PrintedSides SidesOf(const WorkingSettingsRecord& record) const {
+        if (!context().device().enabled.has(FlagId::MixedPaperA4A5)) return PrintedSides::Unknown;
+        return record.page.flags.has(PageFlag::TwoSided) ? PrintedSides::Two : PrintedSides::One;
+    }
+
     /// False, with nothing stored, for a size that is mixed with another one.
-    bool StoreSameSizeKind(WorkingSettingsRecord& record, PaperCode paper) const {
-        if (!IsMixedPaperKind6(context().device(), paper, MixedPaperSides(manager()))) return false;
+    bool StoreSameSizeKind(WorkingSettingsRecord& record, PaperCode paper, PrintedSides sides) const {
+        if (!IsMixedPaperKind6(context().device(), paper, sides)) return false;
         record.pdl.finishing.mixedPaper.kind = value() ? MixedPaperKind::SameSize : MixedPaperKind::None;
         return true;
     }
