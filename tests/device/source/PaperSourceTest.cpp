@@ -37,6 +37,8 @@ TEST_CASE("drawers are numbered from the top over all fitted units") {
     CHECK(ListOf(Krv, DeviceWithUnits(127)) == Pairs{{7, 11}});
     CHECK(ListOf(Krv, DeviceWithUnits(15, 511)) == Pairs{{7, 11}, {1, 141}, {3, 121}, {2, 122}});
     CHECK(ListOf(Pcl6, DeviceWithUnits(15, 511, 65535)) == Pairs{{7, 11}, {1, 141}, {3, 161}});
+    CHECK(ListOf(Pcl6, DeviceWithUnits(1, 4095)) == Pairs{{7, 11}, {1, 101}, {3, 102}, {2, 121}, {264, 122}});
+    CHECK(ListOf(Ps3, DeviceWithUnits(0, 511)) == Pairs{{7, 11}, {1, 101}, {3, 121}, {2, 122}});
 
     DeviceRecord device = DeviceWithUnits(0);
     device.feed.stackBypass.option = FeedOption::Fitted;
