@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/datafile/DriverDataRecord.h"
+#include "device/paper/PaperRules.h"
 
 namespace velmo {
 namespace {
@@ -25,6 +26,12 @@ int GetMaxCopyCount(const DeviceRecord& device) {
 
 MediaId GetSourceSelectionMode(const DeviceRecord& device) {
     return device.has(FeatureId::SfpSourceSelection) ? MediaId::PrinterDefault : kDefaultPaperType;
+}
+
+MediaId GetDefaultMediaForPaper(const DeviceRecord& device, PaperCode paper, MediaId defaultMedia) {
+    if (IsPostcardPaperCode(paper)) return MediaId::Postcard;
+    if (IsEnvelopePaperCode(paper)) return MediaId::Envelope;
+    return defaultMedia != MediaId::PrinterDefault ? defaultMedia : GetSourceSelectionMode(device);
 }
 
 int GetSizeCodeDefaults(const DeviceRecord& device) {

@@ -22,6 +22,10 @@ constexpr MediaId kDefaultPaperType = MediaId::Plain;
 /// The paper type that a job starts with: a single-function printer chooses for itself.
 MediaId GetSourceSelectionMode(const DeviceRecord& device);
 
+/// The paper type that restoring the defaults gives a job on `paper`, where `defaultMedia` is that of the default
+/// settings: a postcard or an envelope is fed as such, whatever the defaults say.
+MediaId GetDefaultMediaForPaper(const DeviceRecord& device, PaperCode paper, MediaId defaultMedia);
+
 /// The first length, in 0.1 mm, that is too long for the standard paper path of the device's size class.
 int GetSizeCodeDefaults(const DeviceRecord& device);
 

@@ -111,6 +111,24 @@ TEST_CASE("the stapling wizard needs a standard size that is on and can be stapl
     CHECK_FALSE(device.has(FeatureId::SimpleWizard));
 }
 
+TEST_CASE("restored defaults feed a postcard or an envelope as such, and other paper as the defaults say") {
+    const DeviceRecord device = BareDevice();
+    REQUIRE_FALSE(device.has(FeatureId::SfpSourceSelection));
+    const struct {
+        PaperCode paper;
+        MediaId defaults;
+        uint16_t media;
+    } cases[] = {
+        {PaperCode::Postcard, MediaId::Thick, 16},   {PaperCode::EnvelopeDL, MediaId::Thick, 15},
+        {PaperCode::EnvelopeKaku2, MediaId{}, 15},   {PaperCode::A4, MediaId::Thick, 3},
+        {PaperCode::A4, MediaId::PrinterDefault, 2},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(std::to_underlying(c.paper));
+        CHECK(std::to_underlying(GetDefaultMediaForPaper(device, c.paper, c.defaults)) == c.media);
+    }
+}
+
 TEST_CASE("limits and finishing bits count a detail only while it is enabled") {
     DeviceRecord device = BareDevice();
     device.details.maxCopies = CopiesLimit{3};

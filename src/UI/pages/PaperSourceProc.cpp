@@ -329,12 +329,8 @@ void PaperSourceProc::RestoreSourceDefaults(const Command& command, bool& change
     WorkingSettingsRecord& record = settings();
     const bool perPageMedia = context().has(FeatureId::PaperPerPage) || context().has(FeatureId::SfpMediaLibrary);
     if (!perPageMedia) {
-        const PaperCode paper = record.page.outputPaper.size;
-        const MediaId defaultMedia = context().defaultSettings().source.media();
-        const MediaId media = IsPostcardPaperCode(paper)                ? MediaId::Postcard
-                              : IsEnvelopePaperCode(paper)              ? MediaId::Envelope
-                              : defaultMedia != MediaId::PrinterDefault ? defaultMedia
-                                                                        : GetSourceSelectionMode(device());
+        const MediaId media =
+            GetDefaultMediaForPaper(device(), record.page.outputPaper.size, context().defaultSettings().source.media());
         changed = PDLSvBsProc::OnCommand(command);
         record.source.setMedia(media);
         ReloadGroup();
