@@ -102,6 +102,7 @@ struct PCSvPubDigit::Display {
     uint8_t decimals;
     StringId rangeText;
     uint8_t textLimit;
+    BadEntry badEntry;
 
     int32_t toShown(int32_t stored) const { return inches ? ConvertMmTenthsToInchHundredths(stored) : stored; }
     /// What the field shows for a stored value. A length at a limit may convert to inches just past the limit in
@@ -123,10 +124,11 @@ bool PCSvPubDigit::prefersInches() const {
 
 PCSvPubDigit::Display PCSvPubDigit::display() const {
     if (!inches_ || !prefersInches()) {
-        return {false, minimum(), maximum(), field().decimals, field().rangeText, textLimit()};
+        return {false, minimum(), maximum(), field().decimals, field().rangeText, textLimit(), field().badEntry};
     }
     const uint8_t limit = inches_->textLimit != 0 ? inches_->textLimit : textLimit();
-    return {true, inches_->minimum, inches_->maximum, inches_->decimals, inches_->rangeText, limit};
+    const BadEntry badEntry = inches_->badEntry.value_or(field().badEntry);
+    return {true, inches_->minimum, inches_->maximum, inches_->decimals, inches_->rangeText, limit, badEntry};
 }
 
 bool PCSvPubDigit::isPlain() const {
@@ -161,7 +163,7 @@ bool PCSvPubDigit::ReadControl(HWND dialog, ControlId control) {
     const auto entry = ReadEntry(dialog, shown);
     // A lone minus sign is the usual entry that is no number, so metric fields read it as the step below zero.
     const int32_t number = shown.clamp(entry.value_or(shown.inches ? 0 : -1));
-    if (field().badEntry == BadEntry::Refuse && entry != number) return false;
+    if (shown.badEntry == BadEntry::Refuse && entry != number) return false;
 
     // Converting an untouched entry back could move the stored value by the rounding error. The limit in inches may
     // convert to a length just beyond the one that is stored, which the device would not take.

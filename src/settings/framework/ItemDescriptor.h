@@ -49,6 +49,9 @@ inline constexpr ListLook kLargePictures{.rowHeight = 33, .widePictures = true};
 /// A plain list that lines up with the lists with pictures when it is on the Basic Settings page.
 inline constexpr ListLook kTallOnBasicPage{.basicPageRowHeight = kLargePictures.rowHeight};
 
+/// What a `PCSvPubDigit` makes of an entry that is out of range or no number.
+enum class BadEntry : uint8_t { Clamp, Refuse };
+
 /// How a `PCSvPubDigit` shows its length to a user who works in inches. The shown unit follows from the stored one:
 /// millimetres become tenths of an inch, tenths of a millimetre hundredths, and so on.
 struct InchDisplay {
@@ -56,11 +59,9 @@ struct InchDisplay {
     int32_t maximum = 0;
     uint8_t decimals = 2;
     StringId rangeText{};
-    uint8_t textLimit = 0;  ///< 0 for the field's own.
+    uint8_t textLimit = 0;             ///< 0 for the field's own.
+    std::optional<BadEntry> badEntry;  ///< In place of the field's own.
 };
-
-/// What a `PCSvPubDigit` makes of an entry that is out of range or no number.
-enum class BadEntry : uint8_t { Clamp, Refuse };
 
 /// The range of a numeric item, and how its field shows it.
 struct NumberField {

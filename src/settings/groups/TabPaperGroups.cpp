@@ -37,9 +37,10 @@ constexpr NumberField ShiftWidthField(ControlId spin, ControlId unit) {
             .rangeLabel = unit,
             .rangeText = text::TabShiftWidthMetric,
             .decimals = 1,
-            .inches = InchDisplay{.maximum = 100, .decimals = 2, .rangeText = text::TabShiftWidthInch},
-            // Out of range is refused on OK with its message; the field keeps what was typed until then.
-            .badEntry = BadEntry::Refuse};
+            // A width typed in millimetres is held to the range at once, one typed in inches is left as it was; the
+            // dialog refuses either out of range on OK, with its message.
+            .inches = InchDisplay{
+                .maximum = 100, .decimals = 2, .rangeText = text::TabShiftWidthInch, .badEntry = BadEntry::Refuse}};
 }
 
 constexpr Option kTabPapers[] = {{"LETTER", PaperCode::Letter, text::MixedLetter, 2},

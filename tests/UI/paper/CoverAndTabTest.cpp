@@ -39,6 +39,26 @@ TEST_CASE("the width of a tab shift is refused beyond an inch, in either unit") 
     }
 }
 
+TEST_CASE("a tab shift typed in millimetres is held to the range at once, one typed in inches is left alone") {
+    struct Case {
+        uint16_t inInches;
+        const wchar_t* typed;
+        const char* value;  // 0.1 mm
+    };
+    for (const Case& unit : {Case{0, L"30", "254"}, Case{1, L"2", "50"}}) {
+        TestSettings test(DeviceModel::Colour);
+        test.settings().pdl.paper.tabInsertInInches = unit.inInches;
+        test.settings().pdl.paper.tabInsertShift = 50;
+        test.settings().pdl.paper.inserts.Set(InsertFlag::Tabs);
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::TabPaperDetails);
+
+        dialog.control(control::TabInsertWidth).Type(unit.typed);
+        CAPTURE(unit.inInches);
+        CHECK(test.value(SettingId::InsertSheetShiftWidth) == unit.value);
+    }
+}
+
 TEST_CASE("without tab paper the shift width is not checked, and Cancel keeps the record") {
     TestSettings test(DeviceModel::Mono);
     test.settings().pdl.paper.tabInsertInInches = 0;
