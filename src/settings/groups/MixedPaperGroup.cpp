@@ -5,6 +5,7 @@
 #include "core/PaperKeywords.h"
 #include "device/ResourceLocale.h"
 #include "device/paper/MixedPaper.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/Locales.h"
@@ -199,7 +200,8 @@ private:
         const PrintedSides sides = MixedPaperSides(manager());
         const PaperCode jobPaper = record.page.outputPaper.form;
         if (IsMixedPaperKind6(device, jobPaper, sides)) return {OptionRow::From(kSameSize)};
-        return PairsFor(device, given != PaperCode::None ? given : jobPaper, sides);
+        // A size that the rules name is taken as the device prints it: an oversize as the largest of its series.
+        return PairsFor(device, given != PaperCode::None ? NormalizePaperCode(device, given) : jobPaper, sides);
     }
 };
 

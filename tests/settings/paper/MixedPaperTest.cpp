@@ -1,0 +1,51 @@
+#include <doctest/doctest.h>
+
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+using Id = SettingId;
+
+TEST_CASE("the pairs of mixed sizes follow the size that the rules name, as the device prints it") {
+    const TestSettings test(DeviceModel::Colour);
+    test.Select(Id::OutputSize, "DRAFT");
+    test.Select(Id::PageSize, "A4");
+    test.Switch(Id::MixedPaperPrint, true);
+    REQUIRE(test.offered(Id::MixedPaperSize) == "MIXEDPAPER_A3A4");
+
+    // Called directly, so that the rules do not refill the list again for the job's own size.
+    CmSvItem& pair = test.item(Id::MixedPaperSize);
+    const auto refill = [&](const char* size) {
+        const char* const words[] = {size};
+        TaggedValue result;
+        REQUIRE(pair.DoAction(RuleAction(words), result));
+        return test.options(Id::MixedPaperSize);
+    };
+    CHECK(refill("B5") == "MIXEDPAPER_B4B5");
+    // An oversize of the A series is printed on A3.
+    CHECK(refill("A2") == "MIXEDPAPER_A3A4");
+    CHECK(refill("P10X12") == "MIXEDPAPER_A3A4 MIXEDPAPER_A4A5 MIXEDPAPER_B4B5 MIXEDPAPER_LTR11X17 MIXEDPAPER_LTRLGL");
+}
+
+TEST_CASE("the stored pair notes whether the job's size is the larger or the smaller of it") {
+    const TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& settings = test.settings();
+    CmSvMulti& pair = test.choice(Id::MixedPaperSize);
+    REQUIRE(pair.hasValue());
+    struct Case {
+        PaperCode job;
+        uint32_t bits;
+    };
+    for (const Case c :
+         {Case{PaperCode::Tabloid, 0x4000000}, Case{PaperCode::A4, 0x8000000}, Case{PaperCode{4300}, 0}}) {
+        CAPTURE(std::to_underlying(c.job));
+        settings.page.outputPaper.form = c.job;
+        settings.pdl.finishing.output.Set(OutputFlag::MixedPaperLargeSize);
+        pair.StoreToRecord(settings);
+        CHECK((settings.pdl.finishing.output.word() & 0xC000000) == c.bits);
+    }
+}
+
+}  // namespace
+}  // namespace velmo
