@@ -5,6 +5,7 @@
 #include "UI/controls/ReportList.h"
 #include "UI/dialogs/device/DeviceProperties.h"
 #include "UI/pages/DeviceSettingsApply.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "device/source/FeedUnitRules.h"
 #include "devicetype/ConsistencyRules.h"
 #include "ids/DeviceProperties.h"
@@ -118,6 +119,28 @@ TEST_CASE("the rules allow only options that go together") {
             REQUIRE((choice == nullptr || choice->current().offered()));
         }
     }
+}
+
+TEST_CASE("a device that changes to the larger class gets the optional sizes of that class, but for hidden ones") {
+    const PrinterProperties properties;
+    DeviceRecord& device = properties.device();
+    device.sizeClass = SizeClass::A4;
+    for (const PaperCode code : {PaperCode::Size11x17, PaperCode::Legal, PaperCode::A6}) {
+        ClearPaperSizeFlag(device, code, PaperSizeFlag::On);
+        ClearPaperSizeFlag(device, code, PaperSizeFlag::Hidden);
+    }
+    SetPaperSizeFlag(device, PaperCode::A6, PaperSizeFlag::Hidden);
+    properties.manager().ReloadAllFromRecord();
+
+    TestDialog page(*properties.context, DialogId::DeviceSettings);
+    const Window classes = page.control(control::DeviceSizeClass);
+    REQUIRE(classes.items().size() == 2);
+    classes.Select(1 - classes.selection());
+    REQUIRE(page.Confirm());
+    CHECK(device.sizeClass == SizeClass::A3);
+    CHECK(IsPaperSizeFlagSetMapped(device, PaperCode::Size11x17, PaperSizeFlag::On));
+    CHECK(IsPaperSizeFlagSetMapped(device, PaperCode::Legal, PaperSizeFlag::On));
+    CHECK_FALSE(IsPaperSizeFlagSetMapped(device, PaperCode::A6, PaperSizeFlag::On));
 }
 
 TEST_CASE("each change of the device's class is counted once") {
