@@ -410,6 +410,35 @@ TEST_CASE("a tray need not take a fold that the size cannot have") {
     CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "NO_SUCH_PAPER"}));
 }
 
+TEST_CASE("an application's own booklet is stitched by command, and a trimmed fold keeps its trim") {
+    Finisher test;
+    test.device().enabled.Set(FlagId::VFoldTrim);
+    test.Rebuild();
+    test.Select(Id::PrintingSides, "BOOKLET");
+    const struct {
+        const char* before;
+        uint32_t stitched;
+        const char* after;
+    } cases[] = {{"TRM", 0, "OFF"},     {"FOLDTRM", 0, "FOLDTRM"}, {"STPL", 0, "OFF"},
+                 {"FOLDTRM", 1, "TRM"}, {"FOLD", 1, "STPL"},       {"OFF", 1, "STPL"}};
+    for (const auto& c : cases) {
+        CAPTURE(c.before);
+        CAPTURE(c.stitched);
+        test.Select(Id::CenterFold, c.before);
+        CHECK(test.Set(Function::SaddleStitchBooklet, c.stitched) == SdkResult::Ok);
+        CHECK(test.value(Id::CenterFold) == c.after);
+        CHECK(test.value(Id::AppBooklet) == (c.stitched ? "ON" : "OFF"));
+    }
+    CHECK(test.Set(Function::SaddleStitchBooklet, 2) == SdkResult::Unsupported);
+
+    test.Select(Id::CenterFold, "FOLD");
+    CHECK(test.Get(Function::CenterFoldMode) == 2U);
+    CHECK(test.Get(Function::CenterFold) == 0U);
+    test.Select(Id::CenterFold, "TRM");
+    CHECK(test.Get(Function::CenterFoldMode) == 1U);
+    CHECK(test.Get(Function::CenterFold) == 1U);
+}
+
 TEST_CASE("stitching and trimming a booklet by command") {
     Finisher test;
     test.device().enabled.Clear(FlagId::VFoldTrim);
