@@ -8,6 +8,7 @@
 #include "ids/SettingPages.h"
 #include "settings/framework/Items.h"
 #include "settings/groups/GroupBuilders.h"
+#include "settings/items/ChoiceTables.h"
 #include "settings/items/source/InsertSheetRules.h"
 #include "settings/rows/SourceRows.h"
 
@@ -53,10 +54,10 @@ public:
 };
 
 constexpr Option kPrintSides[] = {
-    {"NONE", PrintSide::None, text::CoverNotPrinted},
-    {"FRONT", PrintSide::Front, text::PrintedFront},
-    {"BACK", PrintSide::Back, text::PrintedBack},
-    {"BOTH", PrintSide::Both, text::PrintedBothSides},
+    PrintSideOption("NONE", PrintSide::None, text::CoverNotPrinted),
+    PrintSideOption("FRONT", PrintSide::Front, text::PrintedFront),
+    PrintSideOption("BACK", PrintSide::Back, text::PrintedBack),
+    PrintSideOption("BOTH", PrintSide::Both, text::PrintedBothSides),
 };
 
 /// On which sides the front cover is printed.
@@ -148,6 +149,7 @@ constexpr ItemDescriptor PCSvCB_FrontPrintSide{.kind = Kind<FrontCoverSide>,
                                                .control = control::FrontCoverSide,
                                                .related = {control::FrontCoverSideLabel},
                                                .options = kPrintSides,
+                                               .look = kPrintSideLook,
                                                .binding = BIND_SETTING(pdl.paper.frontCoverSide)};
 
 constexpr ItemDescriptor PCSvCB_BackPrintSide{.kind = Kind<CmSvComboBox>,
@@ -156,6 +158,7 @@ constexpr ItemDescriptor PCSvCB_BackPrintSide{.kind = Kind<CmSvComboBox>,
                                               .control = control::BackCoverSide,
                                               .related = {control::BackCoverSideLabel},
                                               .options = kPrintSides,
+                                              .look = kPrintSideLook,
                                               .binding = BIND_SETTING(pdl.paper.backCoverSide)};
 
 constexpr ItemDescriptor PCSvCB_FrontCoverSource{.kind = Kind<CoverSource, InserterUse::FrontCover>,

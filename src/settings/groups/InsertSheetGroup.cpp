@@ -8,13 +8,13 @@
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
-#include "ids/FinishingDialogs.h"
 #include "ids/MediaAttributes.h"
 #include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
 #include "settings/commands/topics/PageTable.h"
 #include "settings/framework/Items.h"
 #include "settings/groups/GroupBuilders.h"
+#include "settings/items/ChoiceTables.h"
 #include "settings/items/source/InsertSheetRules.h"
 #include "settings/rows/InserterRows.h"
 #include "settings/rows/SourceRows.h"
@@ -345,15 +345,11 @@ private:
 
 // --- On which sides they are printed
 
-constexpr Option Side(const char* keyword, PrintSide side, StringId text, IconId normal, IconId grey) {
-    return {.keyword = keyword, .value = side, .text = text, .pictures = Icons(normal, grey)};
-}
-
 constexpr Option kSides[] = {
-    Side("NONE", PrintSide::None, text::InsertNotPrinted, icon::CoverSidesNone, icon::CoverSidesNoneGrey),
-    Side("FRONT", PrintSide::Front, text::PrintedFront, icon::CoverSidesOutside, icon::CoverSidesOutsideGrey),
-    Side("BACK", PrintSide::Back, text::PrintedBack, icon::CoverSidesInside, icon::CoverSidesInsideGrey),
-    Side("BOTH", PrintSide::Both, text::PrintedBothSides, icon::CoverSidesBoth, icon::CoverSidesBothGrey),
+    PrintSideOption("NONE", PrintSide::None, text::InsertNotPrinted),
+    PrintSideOption("FRONT", PrintSide::Front, text::PrintedFront),
+    PrintSideOption("BACK", PrintSide::Back, text::PrintedBack),
+    PrintSideOption("BOTH", PrintSide::Both, text::PrintedBothSides),
 };
 
 RecordValue ReadSide(DriverContext&, const WorkingSettingsRecord& record) {
@@ -452,7 +448,7 @@ constexpr ItemDescriptor PCSvCB_PrintSide{.kind = Kind<InsertSideChoice>,
                                           .control = control::InsertSide,
                                           .related = {control::InsertSideLabel},
                                           .options = kSides,
-                                          .look = {.rowHeight = 20},
+                                          .look = kPrintSideLook,
                                           .binding = RecordBinding(ReadSide, WriteSide)};
 
 constexpr ItemDescriptor PCSvCB_IndexPaperType{.kind = Kind<TabKindChoice>,

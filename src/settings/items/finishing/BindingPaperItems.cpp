@@ -12,6 +12,7 @@
 #include "ids/PaperDialogs.h"
 #include "settings/commands/RunSdkCommand.h"
 #include "settings/framework/Items.h"
+#include "settings/items/ChoiceTables.h"
 #include "settings/rows/PaperRows.h"
 #include "settings/rows/SourceRows.h"
 
@@ -32,19 +33,12 @@ constexpr Option kCoverPrintings[] = {
     {"COVERPAGE", CoverPrinting::Printed, text::CoverPrinted},
 };
 
-constexpr Option CoverSide(const char* keyword, PrintSide side, StringId text, IconId normal, IconId grey) {
-    return {.keyword = keyword, .value = side, .text = text, .pictures = Icons(normal, grey)};
-}
-
 constexpr Option kCoverSides[] = {
-    CoverSide("NONE", PrintSide::None, text::CoverNotPrinted, icon::CoverSidesNone, icon::CoverSidesNoneGrey),
-    CoverSide("FRONT", PrintSide::Front, text::CoverPrintedOutside, icon::CoverSidesOutside,
-              icon::CoverSidesOutsideGrey),
-    CoverSide("BACK", PrintSide::Back, text::CoverPrintedInside, icon::CoverSidesInside, icon::CoverSidesInsideGrey),
-    CoverSide("BOTH", PrintSide::Both, text::CoverPrintedBoth, icon::CoverSidesBoth, icon::CoverSidesBothGrey),
+    PrintSideOption("NONE", PrintSide::None, text::CoverNotPrinted),
+    PrintSideOption("FRONT", PrintSide::Front, text::CoverPrintedOutside),
+    PrintSideOption("BACK", PrintSide::Back, text::CoverPrintedInside),
+    PrintSideOption("BOTH", PrintSide::Both, text::CoverPrintedBoth),
 };
-
-constexpr ListLook kCoverSideLook{.rowHeight = 20};
 
 /// The values of `SdkFunctionId::BindingPrint`: which sides of the front cover are printed, the back cover's being
 /// the other way round. 0 leaves both blank.
@@ -423,7 +417,7 @@ const ItemDescriptor PCSvCB_BindFrontCover{.kind = Kind<CmSvComboBox>,
                                            .control = control::BindingFrontCover,
                                            .related = {control::BindingFrontCoverLabel},
                                            .options = kCoverSides,
-                                           .look = kCoverSideLook,
+                                           .look = kPrintSideLook,
                                            .binding = BIND_SETTING(pdl.finishing.bindingFrontCover)};
 
 const ItemDescriptor PCSvCB_BindBackCover{.kind = Kind<CmSvComboBox>,
@@ -432,7 +426,7 @@ const ItemDescriptor PCSvCB_BindBackCover{.kind = Kind<CmSvComboBox>,
                                           .control = control::BindingBackCover,
                                           .related = {control::BindingBackCoverLabel},
                                           .options = kCoverSides,
-                                          .look = kCoverSideLook,
+                                          .look = kPrintSideLook,
                                           .binding = BIND_SETTING(pdl.finishing.bindingBackCover)};
 
 const ItemDescriptor PCSvCB_BindingPaper{.kind = Kind<BindingSizeBox, &kCoverSize>,
