@@ -138,6 +138,21 @@ TEST_CASE("the resolution by number and by name") {
     CHECK(test.Get(Fn::ResolutionName, SdkMode::OptionTextsSize) == (9U + 8 + 8 + 1) * 2);
 }
 
+TEST_CASE("commands list 1200 dpi only on a device that prints it") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::Resolution1200);
+    test.Rebuild();
+    REQUIRE(test.options(Id::Resolution) == "SUPERFINE FINE QUICK");
+    const std::vector<uint32_t> without = test.List(Fn::Resolution);
+    REQUIRE(without.size() >= 2);
+    CHECK(std::vector(without.begin(), without.begin() + 2) == std::vector<uint32_t>{0x02580258, 0x012C012C});
+    CHECK(std::ranges::count(without, 0x04B004B0U) == 0);
+
+    test.device().enabled.Set(FlagId::Resolution1200);
+    test.Rebuild();
+    CHECK(test.List(Fn::Resolution) == std::vector<uint32_t>{0x04B004B0, 0x02580258, 0x012C012C});
+}
+
 TEST_CASE("halftones: commands reach rows without a state, and a refused one changes nothing") {
     TestSettings colour(DeviceModel::Colour);
     colour.Rebuild();
