@@ -35,6 +35,20 @@ TEST_CASE("the colour mode reaches the public part and the colour settings") {
     const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).graphics.colorMode = OutputColor::Auto;
     CHECK(test.Run(SdkMode::SetDefault, Fn::Color) == SdkResult::Ok);
     CHECK(test.value(Id::Color) == "AUTO");
+
+    // A command starts the colour matching afresh, unless the user set the colours by hand.
+    WorkingSettingsRecord& settings = test.settings();
+    settings.graphics.flags.Set(GraphicsFlag::ManualColor);
+    settings.dm.dmICMMethod = DMICMMETHOD_SYSTEM;
+    CHECK(test.Set(Fn::Color, 1) == SdkResult::Ok);
+    CHECK(test.value(Id::Color) == "MONO");
+    CHECK(settings.dm.dmICMMethod == DMICMMETHOD_SYSTEM);
+    settings.graphics.flags.Clear(GraphicsFlag::ManualColor);
+    CHECK(test.Set(Fn::Color, 2) == SdkResult::Ok);
+    CHECK(settings.dm.dmICMMethod == DMICMMETHOD_NONE);
+    for (const ObjectColor& object : settings.color.objects) CHECK(object.matching == MatchingState::On);
+    CHECK(test.Set(Fn::Color, 1) == SdkResult::Ok);
+    for (const ObjectColor& object : settings.color.objects) CHECK(object.matching == MatchingState::Off);
 }
 
 TEST_CASE("a monochrome printer offers no colour") {

@@ -1,6 +1,7 @@
 // The objective, the colour mode and the two colour switches of the Quality page.
 
 #include <algorithm>
+#include <utility>
 
 #include "context/window/Controls.h"
 #include "core/KeywordTable.h"
@@ -117,6 +118,8 @@ public:
             record.graphics.flags.Set(GraphicsFlag::AutoColor);
         }
         FollowObjectiveColors(context());
+        // A settings command starts the matching afresh once the objective's colours are in place.
+        if (std::exchange(restartsMatching_, false)) RestartMatching(record);
         ReloadSiblings(record);
     }
 
@@ -136,17 +139,18 @@ public:
         return supported() && !enabled() ? SdkResult::Ok : CmSvComboBox::GetOptionList(function, buffer);
     }
 
+    /// The change is committed, and so stored, right after an accepted command.
     SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {
         const SdkResult result = buffer ? CmSvComboBox::SetValue(function, buffer) : SdkResult::Failed;
         const bool manual = context().settings().graphics.flags.has(GraphicsFlag::ManualColor);
-        if (result == SdkResult::Ok && !manual) RestartMatching();
+        restartsMatching_ = result == SdkResult::Ok && !manual;
         return result;
     }
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         if (const auto refusal = refusalToChange()) return *refusal;
         const SdkResult result = SelectForCommand(findByValue(context().defaultSettings().graphics.colorMode));
-        if (result == SdkResult::Ok) RestartMatching();
+        restartsMatching_ = result == SdkResult::Ok;
         return result;
     }
 
@@ -154,11 +158,12 @@ private:
     OutputColor mode() const { return current().value.as<OutputColor>(); }
     bool isMonochrome() const { return mode() == OutputColor::Monochrome; }
 
-    void RestartMatching() const {
-        WorkingSettingsRecord& record = context().settings();
+    void RestartMatching(WorkingSettingsRecord& record) const {
         record.dm.dmICMMethod = DMICMMETHOD_NONE;
         validation::SetMatchingState(record.color, isMonochrome() ? MatchingState::Off : MatchingState::On);
     }
+
+    bool restartsMatching_ = false;
 };
 
 // --- Colour samples
