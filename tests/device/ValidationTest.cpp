@@ -10,6 +10,7 @@
 #include "core/record/SerializedRecord.h"
 #include "device/DeviceDefaults.h"
 #include "device/PdlRegistry.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
 #include "support/DataFiles.h"
@@ -183,6 +184,36 @@ TEST_CASE("The binding edge follows the orientation, and the staple moves with i
         record = Validated(core, record);
         CHECK(std::to_underlying(record.layout.bindingEdge) == c.edgeAfter);
         CHECK(std::to_underlying(record.finishing.staplePosition) == c.positionAfter);
+    }
+}
+
+TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped for a size in no pair") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.sizeClass = SizeClass::A3;
+    device.enabled.Set(FlagId::MixedPaper);
+    device.details.mixedPaper = MixedPaperMode::DifferentWidth;
+    for (const PaperCode larger : {PaperCode::B4, PaperCode::A4}) {
+        SetPaperSizeFlag(device, larger, PaperSizeFlag::On);
+        SetPaperSizeFlag(device, larger, PaperSizeFlag::ShortEdgeFeed);
+    }
+    for (const PaperCode smaller : {PaperCode::B5, PaperCode::A5}) {
+        SetPaperSizeFlag(device, smaller, PaperSizeFlag::On);
+        SetPaperSizeFlag(device, smaller, PaperSizeFlag::LongEdgeFeed);
+    }
+    core.StoreAndReopen();
+
+    const std::pair<PaperCode, int> cases[] = {
+        {PaperCode::B4, 3}, {PaperCode::B5, 3}, {PaperCode::A5, 2}, {PaperCode::A6, 0}};
+    for (const auto& [paper, kind] : cases) {
+        CAPTURE(std::to_underlying(paper));
+        Record record = *GetDefaultWorkingRecord(*core);
+        UsePaper(core, record, paper);
+        record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = MixedPaperKind::A3WithA4, .pattern = 1};
+        record = Validated(core, record);
+        CHECK(record.pdl.finishing.mixedPaper.isOn() == (kind != 0));
+        if (kind != 0) CHECK(std::to_underlying(record.pdl.finishing.mixedPaper.kind) == kind);
     }
 }
 
