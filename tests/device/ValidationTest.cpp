@@ -217,6 +217,30 @@ TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped fo
     }
 }
 
+TEST_CASE("Margins wider than the driver allows, and any on a poster, are taken back") {
+    TestCore core;
+    FitEverything(core);
+    const auto widest = static_cast<int>(core->driverData()->maxBindingMargin);
+    REQUIRE(widest > 0);
+    REQUIRE(widest < 250);
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+    record.layout.gutter = static_cast<uint8_t>(widest + 1);
+    record.layout.booklet.gutter = static_cast<int16_t>(widest * 10 + 10);
+    Record validated = Validated(core, record);
+    CHECK(validated.layout.gutter == 0);
+    CHECK(validated.layout.booklet.gutter == 50);
+
+    record.layout.gutter = static_cast<uint8_t>(widest);
+    record.layout.booklet.gutter = static_cast<int16_t>(widest * 10 + 9);
+    validated = Validated(core, record);
+    CHECK(validated.layout.gutter == widest);
+    CHECK(validated.layout.booklet.gutter == widest * 10 + 9);
+
+    record.page.layout = PageLayout::Poster;
+    CHECK(Validated(core, record).layout.gutter == 0);
+}
+
 TEST_CASE("Values come back inside their ranges") {
     TestCore core;
     FitEverything(core);
