@@ -245,6 +245,21 @@ TEST_CASE("Margins wider than the driver allows, and any on a poster, are taken 
     CHECK(Validated(core, record).layout.gutter == 0);
 }
 
+TEST_CASE("Sorted sets are offset by default, unless the user declined it") {
+    TestCore core;
+    FitEverything(core);
+    SetPaperSizeFlag(core.device(), PaperCode::A4, PaperSizeFlag::Shift);
+    core.StoreAndReopen();
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+    record.finishing.flags = FinishingFlag::Collate;
+    record.pdl.finishing.output.Clear({OutputFlag::Offset, OutputFlag::OffsetInEffect, OutputFlag::OffsetDeclined});
+    CHECK((Validated(core, record).pdl.finishing.output.word() & 0x600) == 0x600);
+
+    record.pdl.finishing.output.Set(OutputFlag::OffsetDeclined);
+    CHECK((Validated(core, record).pdl.finishing.output.word() & 0x600) == 0);
+}
+
 TEST_CASE("Values come back inside their ranges") {
     TestCore core;
     FitEverything(core);
