@@ -260,6 +260,24 @@ TEST_CASE("Sorted sets are offset by default, unless the user declined it") {
     CHECK((Validated(core, record).pdl.finishing.output.word() & 0x600) == 0);
 }
 
+TEST_CASE("A single-function device takes the print position in tenths of a millimetre") {
+    TestCore core;
+    FitEverything(core);
+    core.device().kind = DeviceKind::Sfp;
+    core.device().enabled.Set(FlagId::PrintStartPosition);
+    core.StoreAndReopen();
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+    record.graphics.mode = GraphicsMode::Vector;
+    record.pdl.finishing.coarseShiftX = -3;
+    record.pdl.finishing.coarseShiftY = 2;
+    record = Validated(core, record);
+    CHECK(record.pdl.finishing.fineShiftX == -30);
+    CHECK(record.pdl.finishing.fineShiftY == 20);
+    CHECK(record.pdl.finishing.coarseShiftX == 0);
+    CHECK(record.pdl.finishing.coarseShiftY == 0);
+}
+
 TEST_CASE("Values come back inside their ranges") {
     TestCore core;
     FitEverything(core);
