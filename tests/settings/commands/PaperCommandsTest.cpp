@@ -6,6 +6,7 @@
 #include "device/media/PaperTypes.h"
 #include "devinfo/DeviceText.h"
 #include "settings/commands/TestCommands.h"
+#include "settings/commands/topics/CommandCodes.h"
 #include "settings/commands/topics/InsertSheetValues.h"
 #include "settings/commands/topics/MediaValues.h"
 #include "settings/commands/topics/PageTable.h"
@@ -79,6 +80,29 @@ TEST_CASE("paper sizes are listed with what the device can do with them") {
     test.device().sizeClass = SizeClass::A4;
     test.device().userPaper.maxLength = 4318;
     CHECK(test.Get<PaperExtent>(Fn::LargestCustomPaper)->length == 3556);
+}
+
+TEST_CASE("callers know a built-in medium by its own code, and any other by none") {
+    // The media ids and codes, from the table that callers were given.
+    constexpr std::pair<uint16_t, uint32_t> kCodes[] = {
+        {2, 3},     {4, 4},     {8, 10},    {9, 11},    {10, 16},   {12, 7},    {14, 20},   {15, 6},    {16, 25},
+        {17, 12},   {18, 33},   {19, 26},   {21, 18},   {22, 34},   {23, 39},   {25, 43},   {34, 8},    {35, 47},
+        {36, 42},   {37, 54},   {38, 53},   {39, 112},  {40, 113},  {43, 49},   {44, 127},  {45, 128},  {47, 138},
+        {48, 139},  {49, 140},  {50, 141},  {64, 94},   {65, 117},  {66, 55},   {67, 58},   {68, 147},  {69, 56},
+        {71, 57},   {72, 67},   {73, 68},   {74, 69},   {75, 70},   {76, 71},   {77, 72},   {78, 73},   {79, 74},
+        {80, 75},   {81, 76},   {82, 77},   {83, 78},   {84, 79},   {85, 80},   {86, 81},   {87, 82},   {88, 90},
+        {89, 83},   {90, 84},   {91, 85},   {92, 86},   {93, 87},   {94, 88},   {95, 89},   {96, 91},   {97, 129},
+        {100, 93},  {102, 96},  {103, 99},  {104, 95},  {105, 98},  {108, 92},  {109, 105}, {110, 106}, {111, 107},
+        {112, 108}, {113, 109}, {114, 110}, {115, 111}, {116, 114}, {117, 115}, {118, 125}, {119, 122}, {122, 132},
+        {123, 118}, {124, 123}, {125, 97},  {126, 100}, {127, 121}, {128, 133}, {129, 134}, {130, 124}, {131, 119},
+        {132, 120}, {133, 135}, {134, 136}, {135, 137}, {136, 142}, {137, 143}, {138, 144}, {139, 145}, {140, 146},
+        {141, 126}, {142, 156}, {143, 158}, {144, 157},
+    };
+    for (uint16_t media = 0; media <= 160; ++media) {
+        CAPTURE(media);
+        const auto* row = std::ranges::find(kCodes, media, &std::pair<uint16_t, uint32_t>::first);
+        CHECK(MapMediaIdToCommandCode(MediaId{media}) == (row == std::end(kCodes) ? 0 : row->second));
+    }
 }
 
 TEST_CASE("paper types are chosen by name, and an unknown name undoes the selection") {

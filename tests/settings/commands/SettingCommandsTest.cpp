@@ -1,5 +1,6 @@
 #include <array>
 
+#include "base/ScopeExit.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/AccountValues.h"
@@ -46,6 +47,56 @@ TEST_CASE("switches and choices land in their bits of the record") {
     CHECK(test.Reset(Fn::ThreeWaySwitch) == Ok);
     CHECK(test.Get(Fn::ThreeWaySwitch) == 2U);
     CHECK(test.Reset(Fn::EDocDespoolPrint) == Unsupported);
+}
+
+TEST_CASE("the rendering depth is told by the driver's language, and a depth of one bit is for PCL 5 alone") {
+    TestCommands test;
+    test.SkipGate();
+    // The driver data are shared by the printer's contexts.
+    PdlCode& language = test.context().core().editableDriverData()->pdl.code;
+    const ScopeExit restore{[&language, original = language] { language = original; }};
+    GraphicsSettings& graphics = test.settings().graphics;
+    Flags<Pcl6Flag>& pcl6 = test.settings().pdl.pcl6.flags;
+    const struct {
+        PdlCode language;
+        uint8_t bits;
+        GraphicsMode mode;
+        bool oneBit;
+        uint32_t told;
+    } reads[] = {
+        {PdlCode::Pcl6, 24, GraphicsMode::Raster, true, 3}, {PdlCode::Pcl6, 1, GraphicsMode::Auto, true, 2},
+        {PdlCode::Pcl5e, 1, GraphicsMode::Raster, true, 1}, {PdlCode::Pcl5e, 1, GraphicsMode::Raster, false, 2},
+        {PdlCode::Pcl5e, 1, GraphicsMode::Auto, false, 1},  {PdlCode::Pcl5e, 1, GraphicsMode::Vector, false, 2},
+    };
+    for (const auto& row : reads) {
+        CAPTURE(row.told);
+        language = row.language;
+        graphics.bitsPerPixel = row.bits;
+        graphics.mode = row.mode;
+        pcl6.Assign(Pcl6Flag::OneBitRendering, row.oneBit);
+        CHECK(test.Get(Fn::ColourOutputMode) == row.told);
+    }
+
+    language = PdlCode::Pcl6;
+    graphics = {.resolution = 1200, .mode = GraphicsMode::Raster, .bitsPerPixel = 24, .surfaceBitsPerPixel = 24};
+    CHECK(test.Set(Fn::ColourOutputMode, 1) == Unsupported);
+    CHECK(test.Set(Fn::ColourOutputMode, 2) == Disabled);
+    graphics.resolution = 600;
+    CHECK(test.Set(Fn::ColourOutputMode, 3) == Ok);
+    CHECK(test.Set(Fn::ColourOutputMode, 2) == Ok);
+    CHECK(graphics.bitsPerPixel == 1);
+    CHECK(graphics.surfaceBitsPerPixel == 24);
+    CHECK_FALSE(pcl6.has(Pcl6Flag::OneBitRendering));
+
+    language = PdlCode::Pcl5e;
+    CHECK(test.Set(Fn::ColourOutputMode, 4) == Unsupported);
+    CHECK(test.Set(Fn::ColourOutputMode, 1) == Ok);
+    CHECK(graphics.surfaceBitsPerPixel == 1);
+    CHECK(pcl6.has(Pcl6Flag::OneBitRendering));
+    CHECK(test.Reset(Fn::ColourOutputMode) == Ok);
+    CHECK(graphics.bitsPerPixel == 24);
+    CHECK(graphics.surfaceBitsPerPixel == 24);
+    CHECK_FALSE(pcl6.has(Pcl6Flag::OneBitRendering));
 }
 
 TEST_CASE("a watermark is stored in the record's units, or not at all") {
