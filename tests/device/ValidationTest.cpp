@@ -10,6 +10,7 @@
 #include "core/record/SerializedRecord.h"
 #include "device/DeviceDefaults.h"
 #include "device/PdlRegistry.h"
+#include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
@@ -529,6 +530,147 @@ TEST_CASE("User margins reach the paper areas in tenths of a millimetre and in d
     CHECK(valid.pdl.finishing.userMarginLeft == 0);
     CHECK(valid.pdl.finishing.userMarginTop == 0);
     CHECK(valid.pdl.layout.pageArea.marginsInDots.left == 0);
+}
+
+TEST_CASE("The paper source, the paper selection and the paper type are fitted to what the device feeds") {
+    using enum PaperSelection;
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+
+    SUBCASE("without spooling only the interleaving of transparencies stays, and only where the device does it") {
+        core.options().header().spoolMode = SpoolMode::Disabled;
+        device.functions.Set(DeviceFunction::Duplex);
+        FindPaperTypeSlot(device, MediaId::Transparency)->on = 1;
+        device.enabled.Clear(FlagId::DeviceTransparency);
+        for (const PaperSelection selection : {FirstAndLast, AddCover, InsertSheets, Transparency}) {
+            record.source.selection = selection;
+            CHECK(Validated(core, record).source.selection == AllPages);
+        }
+        device.enabled.Set(FlagId::DeviceTransparency);
+        CHECK(Validated(core, record).source.selection == Transparency);
+    }
+    SUBCASE("covers need the two-sided unit") {
+        record.source.selection = AddCover;
+        device.functions.Set(DeviceFunction::Duplex);
+        CHECK(Validated(core, record).source.selection == AddCover);
+        device.functions.Clear(DeviceFunction::Duplex);
+        CHECK(Validated(core, record).source.selection == AllPages);
+    }
+    SUBCASE("the envelope feeder is asked for only where it is fitted") {
+        device.feed.envelopeFeeder.option = FeedOption::None;
+        record.setDefaultSource(PaperSource::EnvelopeFeeder);
+        record.source.firstPage = record.source.lastPage = PaperSource::EnvelopeFeeder;
+        const Record valid = Validated(core, record);
+        CHECK(valid.defaultSource() == PaperSource::Auto);
+        CHECK(valid.source.firstPage == PaperSource::Auto);
+        CHECK(valid.source.lastPage == PaperSource::Auto);
+    }
+    SUBCASE("a device that takes one paper type for the whole job") {
+        device.kind = DeviceKind::Sfp;
+        device.enabled.Clear(FlagId::MediaLibrary);
+        record.setDefaultSource(PaperSource::ByPaperType);
+        CHECK(Validated(core, record).defaultSource() == PaperSource::Auto);
+
+        UsePaper(core, record, PaperCode::Envelope10);
+        record.setDefaultSource(PaperSource::Auto);
+        record.page.flags.Clear(PageFlag::TwoSided);
+        record.dm.dmDuplex = DMDUP_SIMPLEX;
+        record.pdl.finishing.output.Clear(OutputFlag::Offset);  // which envelopes cannot take
+        PaperTypeSlot& envelopes = *FindPaperTypeSlot(device, MediaId::Envelope2);
+        envelopes.on = 1;
+        device.enabledMedia.Assign(MediaId::Envelope2, true);
+        envelopes.sizes.Add(PaperCode::Envelope10);
+        FindPaperTypeSlot(device, MediaId::Plain)->sizes.Add(PaperCode::Envelope10);
+        for (const auto& [asked, kept] : {std::pair{MediaId::Envelope2, MediaId::Envelope2},
+                                          {MediaId::Plain, MediaId::Envelope},
+                                          {MediaId::PrinterDefault, MediaId::Envelope}}) {
+            CAPTURE(std::to_underlying(asked));
+            record.source.setMedia(asked);
+            CHECK(Validated(core, record).source.media() == kept);
+        }
+        envelopes.sizes = {};
+        record.source.setMedia(MediaId::Envelope2);
+        CHECK(Validated(core, record).source.media() == MediaId::Envelope);
+
+        UsePaper(core, record, PaperCode::A4);
+        record.source.setMedia(MediaId::Plain);
+        CHECK(Validated(core, record).source.media() == MediaId::Plain);
+        TwoSided(record);
+        device.functions.Set(DeviceFunction::Duplex);
+        CHECK(Validated(core, record).source.media() == MediaId::Plain);
+        FindPaperTypeSlot(device, MediaId::Plain)->abilities.Clear(MediaAbility::Duplex);
+        CHECK(Validated(core, record).source.media() == MediaId::PrinterDefault);
+    }
+}
+
+TEST_CASE("Inserted sheets, carbon copies and the source left to the device follow what the device can do") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Set({FlagId::InsertSheet, FlagId::DeviceSort, FlagId::CarbonCopy});
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+
+    SUBCASE("without spooling no sheets are inserted") {
+        PdlPaperSettings& paper = record.pdl.paper;
+        record.source.selection = PaperSelection::InsertSheets;
+        paper.inserts.Set(InsertFlag::Sheets);
+        paper.insertSheetCount = 2;
+        paper.insertSheets[0] = {3, static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer1))};
+        paper.insertSheets[1] = {5, static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer1))};
+        paper.tabsPerSet = 9;
+        paper.tabMedia = {BrandId::BuiltIn, MediaId{3}};
+        CHECK(Validated(core, record).pdl.paper.insertSheetCount == 2);
+
+        core.options().header().spoolMode = SpoolMode::Disabled;
+        const Record valid = Validated(core, record);
+        CHECK(valid.source.selection == PaperSelection::AllPages);
+        CHECK_FALSE(valid.pdl.paper.inserts.has(InsertFlag::Sheets));
+        CHECK(valid.pdl.paper.insertSheetCount == 0);
+        CHECK(valid.pdl.paper.insertSheets[0].page == 0);
+        CHECK(valid.pdl.paper.tabsPerSet == 5);
+        CHECK(valid.pdl.paper.tabMedia.media == MediaId{1});
+    }
+    SUBCASE("the substitute sizes of tab paper are Letter or A4") {
+        record.pdl.paper.tabInsertPaper = PaperCode::Legal;
+        record.pdl.paper.tabCreatePaper = PaperCode::Letter;
+        const Record valid = Validated(core, record);
+        CHECK(valid.pdl.paper.tabInsertPaper == PaperCode::A4);
+        CHECK(valid.pdl.paper.tabCreatePaper == PaperCode::Letter);
+    }
+    SUBCASE("carbon copies need a source of their own, and are not made at 1200 dpi") {
+        record.finishing.flags = FinishingFlag::Collate;
+        record.setDefaultSource(PaperSource::Drawer1);
+        record.job.operation = JobOperation::Print;
+        record.graphics.resolution = record.dm.dmPrintQuality = 600;
+        record.pdl.paper.flags.Set(PaperFlag::CarbonCopy);
+        record.pdl.paper.carbonCopySources = {PaperSource::Drawer2, PaperSource::Drawer3};
+        Record valid = Validated(core, record);
+        CHECK(valid.pdl.paper.flags.has(PaperFlag::CarbonCopy));
+        CHECK(valid.pdl.paper.carbonCopySources[1] == PaperSource::Drawer3);
+
+        device.enabled.Set(FlagId::Resolution1200);
+        record.graphics.resolution = record.dm.dmPrintQuality = 1200;
+        valid = Validated(core, record);
+        CHECK_FALSE(valid.pdl.paper.flags.has(PaperFlag::CarbonCopy));
+        CHECK(valid.pdl.paper.carbonCopySources[0] == PaperSource::None);
+    }
+    SUBCASE("a device that chooses its source itself is asked for none") {
+        device.enabled.Set(FlagId::PaperSourceNs);
+        record.setDefaultSource(PaperSource::Drawer2);
+        record.source.selection = PaperSelection::FirstAndLast;
+        for (const bool typeBesideSource : {false, true}) {
+            CAPTURE(typeBesideSource);
+            device.enabled.Assign(FlagId::SelectPaperType, typeBesideSource);
+            const Record valid = Validated(core, record);
+            CHECK(valid.source.selection == PaperSelection::AllPages);
+            CHECK(valid.defaultSource() == (typeBesideSource ? PaperSource::Auto : PaperSource::ByPaperType));
+            CHECK(valid.pdl.paper.flags.has(PaperFlag::ByPaperType) == !typeBesideSource);
+        }
+    }
 }
 
 TEST_CASE("A device that keeps every job in a mailbox turns each job into one to be kept") {
