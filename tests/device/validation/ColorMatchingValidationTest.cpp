@@ -52,5 +52,19 @@ TEST_CASE("without profiles of its own the device is given the default profile i
     CHECK((record.pdl.quality.flags.word() & 0x200) == 0x200);
 }
 
+TEST_CASE("a downloaded profile that the job rules out gives way before the kinds are fitted to the device") {
+    TestCore core;
+    core.device().enabled.Set({FlagId::TrueCms, FlagId::NewColorMatchingConflict});
+    core.device().enabled.Clear(FlagId::ExternalController);
+    core.StoreAndReopen();
+    WorkingSettingsRecord record = ManualColourJob(core);
+    record.quality.objective = PrintObjective::Photo;
+    record.quality.tonerSave = DefaultOffOn::On;
+    for (ObjectColor& object : record.color.objects) object.kind = MatchingKind::DownloadedProfile;
+    record = MatchingValidated(core, record);
+
+    for (const ObjectColor& object : record.color.objects) CHECK(std::to_underlying(object.kind) == 4);
+}
+
 }  // namespace
 }  // namespace velmo
