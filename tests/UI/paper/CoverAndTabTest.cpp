@@ -69,10 +69,12 @@ TEST_CASE("without tab paper the shift width is not checked, and Cancel keeps th
         dialog.control(control::TabInsertWidth).Type(L"");
         CHECK(dialog.Confirm());
     }
+    // An empty width in millimetres is the least there is.
+    CHECK(test.settings().pdl.paper.tabInsertShift == 0);
     TestDialog dialog(test.context(), DialogId::TabPaperDetails);
     dialog.control(control::TabInsertWidth).Type(L"12");
     CHECK(dialog.Cancel());
-    CHECK(test.settings().pdl.paper.tabInsertShift == 50);
+    CHECK(test.settings().pdl.paper.tabInsertShift == 0);
 }
 
 TEST_CASE("the tab paper that the printer makes needs a width, and its size counts only without a shift") {
