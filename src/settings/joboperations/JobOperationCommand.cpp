@@ -223,12 +223,20 @@ public:
         switch (static_cast<DyrkOperation>(operation)) {
         case DyrkOperation::SizeQuery: return value ? GetValueSize(id, value) : DyrkResult::Failed;
         case DyrkOperation::Read: return Read(id, value);
-        case DyrkOperation::Write: return SetValue(id, value);
+        case DyrkOperation::Write: return Write(id, value);
         default: return DyrkResult::Unsupported;
         }
     }
 
 private:
+    /// The flags that follow from the other values are made anew whatever the write answered, so that a caller can
+    /// have them follow a record that it changed itself.
+    DyrkResult Write(DyrkItemId id, SdkBuffer value) {
+        const DyrkResult result = SetValue(id, value);
+        UpdateJobOperationFlags(context_);
+        return result;
+    }
+
     DyrkResult Read(DyrkItemId id, SdkBuffer value) {
         if (id == DyrkItemId::WholeSet) return GetAllValues(value);
         if (id != DyrkItemId::ColourAdjustment) return GetValue(id, value);

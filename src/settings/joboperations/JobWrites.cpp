@@ -670,10 +670,7 @@ std::optional<DyrkResult> RunWriteRow(W items, DyrkItemId id, SdkBuffer value) {
 
 DyrkResult WriteJobItem(DriverContext& context, DyrkItemId id, SdkBuffer value) {
     if (!value) return DyrkResult::Failed;
-    const auto result = RunWriteRow(JobRecordWriter(context), id, value);
-    if (!result) return DyrkResult::Unsupported;
-    UpdateJobOperationFlags(context);
-    return *result;
+    return RunWriteRow(JobRecordWriter(context), id, value).value_or(DyrkResult::Unsupported);
 }
 
 }  // namespace velmo

@@ -237,6 +237,14 @@ TEST_CASE_FIXTURE(JobWrites, "each write derives the flag word afresh from the l
     flags = Item(ItemId::PageFlags);
     CHECK((flags & 0x10) == 0);
     CHECK((flags & 0x18000) == 0x18000);  // the stamps and the poster
+
+    // A write that is refused, of a value that is only read or without a value, derives them all the same.
+    Set(ItemId::StampFlags, uint32_t{0});
+    CHECK(Write(1024, 1) == Unsupported);
+    CHECK((Item(ItemId::PageFlags) & 0x18000) == 0x10000);
+    Set(ItemId::StampFlags, uint32_t{0x1});
+    CHECK(RunDyrkCommand(context(), kWrite, DyrkItemId{2049}, {}) == Failed);
+    CHECK((Item(ItemId::PageFlags) & 0x18000) == 0x18000);
 }
 
 TEST_CASE_FIXTURE(JobWrites, "a layout code sets pages on a sheet or a poster, which a booklet refuses") {
