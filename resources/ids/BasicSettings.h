@@ -11,7 +11,7 @@ constexpr ControlId QualityModeLabel{28208};
 }  // namespace velmo::control
 
 namespace velmo::text {
-constexpr StringId BasicSettingsTabTip{25890};
+constexpr StringId WizardTabTip{25890};  // shown over the tab of the Wizard page
 }  // namespace velmo::text
 
 namespace velmo::icon {

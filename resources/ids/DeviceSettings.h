@@ -115,6 +115,7 @@ constexpr StringId LogonShortPrincipalName{25885};
 constexpr StringId LogonAccountName{25886};
 
 constexpr StringId OutputOptionColumn{24856};
+constexpr StringId NoOutputOptions{24877};
 constexpr StringId OptionRightTray{24858};
 constexpr StringId OptionInnerFinisher{24859};
 constexpr StringId OptionInnerFinisherUpper{24860};

@@ -107,8 +107,9 @@ bool PDLUserData::WritePermissionLevel(PermissionLevel level) const {
 AddinFlags PDLUserData::GetAddinFlags() {
     if (context_.printer().isPseudo()) return {};
     if (!addinFlags_) {
-        addinFlags_ = {.accessManagement = IsQmvAddinInUse(context_.core()),
-                       .encryptedSecuredPrint = IsEncryptedSecuredPrintAddinInUse(context_.core())};
+        constexpr AddinLanguage kShown = AddinLanguage::ResourcesFirst;
+        addinFlags_ = {.accessManagement = IsQmvAddinInUse(context_.core(), kShown),
+                       .encryptedSecuredPrint = IsEncryptedSecuredPrintAddinInUse(context_.core(), kShown)};
     }
     return *addinFlags_;
 }

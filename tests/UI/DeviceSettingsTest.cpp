@@ -8,9 +8,11 @@
 #include "device/paper/PaperSizeFlags.h"
 #include "device/source/FeedUnitRules.h"
 #include "devicetype/ConsistencyRules.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "ids/DeviceProperties.h"
 #include "ids/DeviceSettings.h"
 #include "ids/InputTray.h"
+#include "ids/SettingPages.h"
 #include "settings/framework/Items.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/TestContext.h"
@@ -187,6 +189,42 @@ TEST_CASE("the output trays that the device type does not offer stay as they are
     list.SetChecked(3, true);
     REQUIRE(dialog.Confirm());
     CHECK(properties.device().installedTrays.word() == 0x810);
+}
+
+TEST_CASE("a device type without output trays says so instead of showing an empty list") {
+    const PrinterProperties properties;
+    properties.device().shownTrays = {};
+    properties.device().installedTrays = Flags<OutputTrayBit>::FromWord(0x18);
+    TestDialog dialog(*properties.context, DialogId::OutputOptions);
+    CHECK(dialog.control(control::OutputOptions).items().empty());
+    CHECK(dialog.control(control::OutputOptionsLabel).text() == L"This printer type has no output trays to choose.");
+    REQUIRE(dialog.Confirm());
+    CHECK(properties.device().installedTrays.word() == 0x18);
+}
+
+TEST_CASE("the identification shows the device's version, and keeps a model name only when it changed") {
+    const PrinterProperties properties;
+    properties.device().specificationId = {};
+    properties.device().specificationVersion = 0x0305;
+    DeviceInfoCache& cache = *properties.context->userData().deviceInfo();
+    const std::wstring before = cache.GetModelNameInfo();
+    REQUIRE_FALSE(before.empty());
+    {
+        TestDialog dialog(*properties.context, DialogId::DeviceFunction);
+        CHECK(dialog.control(control::SpecificationVersion).text() == L"3.0");
+        CHECK(dialog.control(control::SpecificationId).text() == L"Not reported");
+        CHECK(dialog.control(control::ModelName).text() == before);
+        dialog.control(control::ModelName).Type(L"");
+        CHECK_FALSE(dialog.control(control::Ok).enabled());
+        dialog.control(control::ModelName).Type(L"Front office");
+        CHECK(dialog.Cancel());
+    }
+    CHECK(cache.GetModelNameInfo() == before);
+
+    TestDialog dialog(*properties.context, DialogId::DeviceFunction);
+    dialog.control(control::ModelName).Type(L"Front office");
+    REQUIRE(dialog.Confirm());
+    CHECK(cache.GetModelNameInfo() == L"Front office");
 }
 
 TEST_CASE("the device functions leave out what the device hides and what a customization removes") {

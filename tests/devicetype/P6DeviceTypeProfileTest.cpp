@@ -1,6 +1,7 @@
 #include "devicetype/P6DeviceTypeProfile.h"
 
 #include "context/PCPdlData.h"
+#include "context/Units.h"
 #include "device/PrinterValues.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "devicetype/UserPaperLimits.h"
@@ -109,6 +110,28 @@ TEST_CASE_FIXTURE(MonoPrinter, "the user paper range widens only when a paper si
     ClearPaperSizeFlag(device, PaperCode::A5, PaperSizeFlag::On);
     CHECK(UpdateCustomPaperLimits(*context).has(UserPaperEnd::MaxLength));
     CHECK(device.userPaper.maxLength == 3556);
+}
+
+TEST_CASE_FIXTURE(MonoPrinter, "the ends of the user paper range move within fixed limits, further with long paper") {
+    const auto inInches = [](PaperExtent extent) {
+        return PaperExtent{ConvertMmTenthsToInchHundredths(extent.width),
+                           ConvertMmTenthsToInchHundredths(extent.length)};
+    };
+    device.enabled.Clear(FlagId::LongPaper);
+    CustomPaperSizeLimits limits = GetCustomPaperSizeLimits(device);
+    CHECK(limits.lowestMinimum == PaperExtent{640, 980});
+    CHECK(limits.highestMinimum == PaperExtent{1820, 2570});
+    CHECK(limits.lowestMaximum == PaperExtent{2159, 2970});
+    CHECK(limits.highestMaximum == PaperExtent{3302, 4877});
+    CHECK(inInches(limits.lowestMinimum) == PaperExtent{252, 386});
+    CHECK(inInches(limits.highestMinimum) == PaperExtent{717, 1012});
+    CHECK(inInches(limits.lowestMaximum) == PaperExtent{850, 1169});
+    CHECK(inInches(limits.highestMaximum) == PaperExtent{1300, 1920});
+
+    device.enabled.Set(FlagId::LongPaper);
+    limits = GetCustomPaperSizeLimits(device);
+    CHECK(limits.highestMaximum == PaperExtent{3302, 13200});
+    CHECK(inInches(limits.highestMaximum) == PaperExtent{1300, 5197});
 }
 
 TEST_CASE("without a printer, the one imported type is held in memory") {

@@ -111,6 +111,25 @@ TEST_CASE("what the rules disable refuses commands, and tells why") {
     CHECK(test.settings().dm.dmCopies == 5);
 }
 
+TEST_CASE("a choice by value is made only on a shown and enabled list, towards an enabled option") {
+    const Settings test("T$Order(_) :- T$TwoSided(ON), disable_element(T$Order, [B]).");
+    CmSvConflict& manager = test.manager();
+    CHECK_FALSE(manager.ChangeItemOptionByValue(kOrder, 0));
+    CHECK_FALSE(manager.ChangeItemOptionByValue(kOrder, 7));
+    test.Switch(kTwoSided, true);
+    CHECK_FALSE(manager.ChangeItemOptionByValue(kOrder, 1));
+    CHECK(test.storedOrder() == 0);
+
+    CHECK(manager.ChangeItemOptionByValue(kOrder, 2));
+    CHECK(test.storedOrder() == 2);
+    test.item(kOrder).SetEnabled(false);
+    CHECK_FALSE(manager.ChangeItemOptionByValue(kOrder, 3));
+    test.item(kOrder).SetEnabled(true);
+    test.item(kOrder).SetVisible(false);
+    CHECK_FALSE(manager.ChangeItemOptionByValue(kOrder, 3));
+    CHECK(test.storedOrder() == 2);
+}
+
 TEST_CASE("an unsupported item stays hidden and answers no command") {
     const Settings test("T$Copies(_) :- T$TwoSided(OFF), unsupported.");
     test.Switch(kTwoSided, true);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "settings/ItemQueries.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -38,6 +39,19 @@ TEST_CASE("a user who may only choose favourites can change no setting of the do
         }
         CHECK(test.value(SettingId::PrintingSides) == "BOOKLET");
     }
+}
+
+TEST_CASE("the settings count as locked for a user without full rights") {
+    TestSettings test;
+    CHECK_FALSE(GetSettingsLockState(test.manager()));
+    for (const auto level : {PermissionLevel::SelectOnly, PermissionLevel::Locked}) {
+        test.context().userData().SetPermissionLevel(level);
+        test.Reload();
+        CHECK(GetSettingsLockState(test.manager()));
+    }
+    test.context().userData().SetPermissionLevel(PermissionLevel::Full);
+    test.Reload();
+    CHECK_FALSE(GetSettingsLockState(test.manager()));
 }
 
 }  // namespace

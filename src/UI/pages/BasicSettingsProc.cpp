@@ -78,7 +78,8 @@ void BasicSettingsProc::OnInitDialog() {
     SetIcon(control::OutputSizePicture, icon::OutputSize);
     SetIcon(control::FirstOrientationPicture, icon::Portrait);
     SetIcon(control::SecondOrientationPicture, icon::Landscape);
-    tooltip().AddTool({.kind = ToolKind::SheetTab, .text = text::BasicSettingsTabTip, .tab = text::BasicSettingsTitle});
+    // The Wizard, on a page of its own, is easily overlooked from here.
+    tooltip().AddTool({.kind = ToolKind::SheetTab, .text = text::WizardTabTip, .tab = text::SimpleWizardTitle});
 
     if (!context().has(FeatureId::SimpleColorAdjust)) Show(control::QualityModeButton, false);
     if (context().sheetMode() == SheetMode::Device) Show(control::Language, false);

@@ -124,7 +124,8 @@ StringId GetLevelStringId(uint32_t value) {
 
 std::wstring GetReportSourceName(const DriverContext& context, PaperSource source) {
     if (IsInserterSource(source)) {
-        const StringId tray = GetInserterSourceNameId(context.device(), source, false);
+        const bool bound = context.settings().pdl.finishing.output.has(OutputFlag::PerfectBinding);
+        const StringId tray = GetInserterSourceNameId(context.device(), source, bound);
         if (tray != StringId::None) return context.text(tray);
     }
     const PaperSourceInfo* info = FindPaperSource(context.core().paperSources(), source);

@@ -15,9 +15,16 @@ uint32_t ResourceLanguage(CoreContext& core) {
     return LanguageOfModule(core.resourceModules().GetSatelliteModule());
 }
 
-bool IsInUse(CoreContext& core, FlagId allowed, ZStringView inUseValue) {
+/// The language in which the add-ins are looked up; zero when neither the resources nor the data file tell one.
+uint32_t AddinLanguageOf(CoreContext& core, const DriverDataRecord& data, AddinLanguage order) {
+    if (order == AddinLanguage::DriverDataFirst && data.language != 0) return data.language;
+    const uint32_t resources = ResourceLanguage(core);
+    return resources != 0 ? resources : data.language;
+}
+
+bool IsInUse(CoreContext& core, FlagId allowed, ZStringView inUseValue, AddinLanguage order) {
     const DeviceRecord* device = FindDeviceRecord(core);
-    return device && device->enabled.has(allowed) && GetAddinSupport(core) &&
+    return device && device->enabled.has(allowed) && GetAddinSupport(core, order) &&
            core.printer().GetPrinterDataDword(inUseValue) == 1U;
 }
 
@@ -31,9 +38,9 @@ bool IsKeptInDevice(JobOperation operation) {
 
 bool IsAddinModuleSupported(CoreContext& core, std::wstring_view fileName) {
     const DriverDataRecord* data = core.driverData();
-    if (!data) return false;
-    const uint32_t language = ResourceLanguage(core);
-    if (!IsAddinListed(data->productClass, language != 0 ? language : data->language)) return false;
+    if (!data || !IsAddinListed(data->productClass, AddinLanguageOf(core, *data, AddinLanguage::ResourcesFirst))) {
+        return false;
+    }
 
     const std::wstring_view name = fileName.substr(0, fileName.find(L'.'));
     return EqualsIgnoringCase(name, AddinName(Addin::AccessManagement, data->productClass)) ||
@@ -57,17 +64,17 @@ std::optional<LocaleTable> FilterLocaleTableForAddins(CoreContext& core, std::sp
     return spoken;
 }
 
-bool GetAddinSupport(CoreContext& core) {
+bool GetAddinSupport(CoreContext& core, AddinLanguage order) {
     const DriverDataRecord* data = core.driverData();
-    return data && IsAddinListed(data->productClass, data->language != 0 ? data->language : ResourceLanguage(core));
+    return data && IsAddinListed(data->productClass, AddinLanguageOf(core, *data, order));
 }
 
-bool IsQmvAddinInUse(CoreContext& core) {
-    return IsInUse(core, FlagId::AccessManagementAddin, printer_value::kAccessManagementInUse);
+bool IsQmvAddinInUse(CoreContext& core, AddinLanguage order) {
+    return IsInUse(core, FlagId::AccessManagementAddin, printer_value::kAccessManagementInUse, order);
 }
 
-bool IsEncryptedSecuredPrintAddinInUse(CoreContext& core) {
-    return IsInUse(core, FlagId::EncryptedPrintAddin, printer_value::kEncryptedSecuredPrintInUse);
+bool IsEncryptedSecuredPrintAddinInUse(CoreContext& core, AddinLanguage order) {
+    return IsInUse(core, FlagId::EncryptedPrintAddin, printer_value::kEncryptedSecuredPrintInUse, order);
 }
 
 void ResetAddinDependentSettings(CoreContext& core, WorkingSettingsRecord& record) {

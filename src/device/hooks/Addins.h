@@ -23,12 +23,17 @@ bool IsAddinModuleSupported(CoreContext& core, std::wstring_view fileName);
 /// or speaks none of them: then all are offered.
 std::optional<LocaleTable> FilterLocaleTableForAddins(CoreContext& core, std::span<const LocaleEntry> installed);
 
-/// True when the add-ins exist for this product in the language of its driver data.
-bool GetAddinSupport(CoreContext& core);
+/// Which language decides whether the add-ins exist, when the data file and the resources differ: the settings core
+/// goes by the data file, the pages and dialogs by the language that they are shown in. The other one stands in when
+/// the first is not known.
+enum class AddinLanguage { DriverDataFirst, ResourcesFirst };
+
+/// True when the add-ins exist for this product in that language.
+bool GetAddinSupport(CoreContext& core, AddinLanguage order = AddinLanguage::DriverDataFirst);
 
 /// True when the device allows the add-in, it exists for this product, and it has reported itself in use.
-bool IsQmvAddinInUse(CoreContext& core);
-bool IsEncryptedSecuredPrintAddinInUse(CoreContext& core);
+bool IsQmvAddinInUse(CoreContext& core, AddinLanguage order = AddinLanguage::DriverDataFirst);
+bool IsEncryptedSecuredPrintAddinInUse(CoreContext& core, AddinLanguage order = AddinLanguage::DriverDataFirst);
 
 /// Switches off the overlay modes and job operations that would get round an add-in in use.
 void ResetAddinDependentSettings(CoreContext& core, WorkingSettingsRecord& record);

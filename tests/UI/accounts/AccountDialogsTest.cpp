@@ -118,6 +118,26 @@ TEST_CASE_FIXTURE(PrinterProperties, "the secured-print settings keep an empty P
     CHECK(stored.confirmUserNameFound);
 }
 
+TEST_CASE_FIXTURE(PrinterProperties, "the secured print dialog refuses a PIN that is no number, and keeps the entry") {
+    device().userDefaults.prohibitNameChange = 0;
+    device().enabled.Set(FlagId::JobControlMode);
+    SetFieldText(device().userDefaults.securedPrintPin, L"");
+    TestDialog dialog(*context, DialogId::SecuredPrint);
+    CHECK_FALSE(dialog.control(control::Ok).enabled());
+    dialog.control(control::DefaultPin).Type(L"12a");
+    CHECK(dialog.control(control::Ok).enabled());
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::PinInvalid);
+    CHECK(dialog.focused() == control::DefaultPin);
+
+    dialog.control(control::DefaultUserName).Type(L"Ann");
+    dialog.control(control::DefaultPin).Type(L"0000001");
+    CHECK(dialog.Confirm());
+    const SecuredPrintValues stored = context->userData().deviceInfo()->LoadSecuredPrintSettings();
+    CHECK(FieldText(stored.block.userName) == L"Ann");
+    CHECK(FieldText(stored.block.pin) == L"0000001");
+}
+
 TEST_CASE("without the right to change the printer, no switch of account management can change") {
     for (const ManagementMode mode : {ManagementMode::Department, ManagementMode::User}) {
         const PrinterProperties properties(false);

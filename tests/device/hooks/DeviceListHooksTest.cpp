@@ -146,6 +146,16 @@ TEST_CASE_FIXTURE(BlankDevice, "add-ins narrow the languages and the settings") 
     CHECK(IsAddinModuleSupported(*core, L"vladepm.x.dll"));
     CHECK_FALSE(IsAddinModuleSupported(*core, L"VlDLAdEPM.dll"));
 
+    // The PCL6 class has no Japanese add-ins; the language module is English, the data file says Japanese.
+    DriverDataRecord& data = *core->editableDriverData();
+    const DriverDataRecord kept = data;
+    data.productClass = ProductClass::Pcl6;
+    data.language = 1041;
+    CHECK_FALSE(GetAddinSupport(*core));
+    CHECK(GetAddinSupport(*core, AddinLanguage::ResourcesFirst));
+    CHECK(IsAddinModuleSupported(*core, L"VlAdAPM.dll"));
+    data = kept;
+
     const LocaleEntry installed[] = {{.language = 1049}, {.language = 1041}, {.language = 1033}};
     printer.SetPrinterDataDword(L"ADDIN_QMV_USE", 1);
     CHECK_FALSE(FilterLocaleTableForAddins(*core, installed));

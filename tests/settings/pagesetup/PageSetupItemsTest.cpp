@@ -261,6 +261,25 @@ TEST_CASE("without spooling at the host, a booklet's sheet is twice its page") {
     CHECK(GetFinishedSheetSize(test.context(), test.settings()) == PaperExtent{2970, 4200});
 }
 
+TEST_CASE("a booklet is trimmed with the saddle when the device lays it out, in every language but PostScript's") {
+    const WithoutRules test;
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    const PdlCode kept = data.pdl.code;
+    CHECK_FALSE(IsTrimmingWithSaddle(test.context(), test.settings()));
+    test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
+    for (const PdlCode code : {PdlCode::Pcl5e, PdlCode::Pcl5c, PdlCode::Pcl6, PdlCode::Pcl6Color}) {
+        data.pdl.code = code;
+        CHECK(IsTrimmingWithSaddle(test.context(), test.settings()));
+    }
+    data.pdl.code = PdlCode::PostScript3;
+    CHECK_FALSE(IsTrimmingWithSaddle(test.context(), test.settings()));
+    test.settings().pdl.caller.flags.Set(CallerFlag::BookletException);
+    CHECK(IsTrimmingWithSaddle(test.context(), test.settings()));
+    data.pdl.code = PdlCode::PostScript2;
+    CHECK_FALSE(IsTrimmingWithSaddle(test.context(), test.settings()));
+    data.pdl.code = kept;
+}
+
 TEST_CASE("a date keeps its place while it is not printed, and a document name does not") {
     const WithoutRules test;
     test.Select(SettingId::PrintDatePosition, "LOWERRIGHT");

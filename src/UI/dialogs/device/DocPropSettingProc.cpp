@@ -222,8 +222,9 @@ bool DocPropSettingProc::TakeChosenValue() {
 
 bool DocPropSettingProc::ConfirmPrintProcessor() const {
     SendMessageW(valueCombo_, CB_SHOWDROPDOWN, FALSE, 0);
-    return ShowMessage(GetAddinSupport(context().core()) ? MessageId::ConfirmPrintProcessorWithAddins
-                                                         : MessageId::ConfirmPrintProcessor) != IDNO;
+    return ShowMessage(GetAddinSupport(context().core(), AddinLanguage::ResourcesFirst)
+                           ? MessageId::ConfirmPrintProcessorWithAddins
+                           : MessageId::ConfirmPrintProcessor) != IDNO;
 }
 
 // --- The list and its drop-down list
