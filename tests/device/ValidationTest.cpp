@@ -856,6 +856,106 @@ TEST_CASE("Copies and custom paper are brought within the device's limits") {
     CHECK(target.dm.dmPaperLength == 1480);
 }
 
+TEST_CASE("Merging the DEVMODE part lets the driver's sides and the device's paper limits win") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.enabled.Clear(FlagId::ImprovedUserPaper);
+    device.userPaper.minWidth = 900;
+    device.userPaper.minLength = 1400;
+    device.userPaper.maxWidth = 3200;
+    device.userPaper.maxLength = 4500;
+    const Record defaults = *GetDefaultWorkingRecord(*core);
+
+    SUBCASE("a custom size is kept within the limits, and turned when it is wider than long") {
+        struct Case {
+            short width, length;
+            short keptWidth, keptLength, orientation;
+        };
+        const Case cases[] = {
+            {3000, 2000, 2000, 3000, DMORIENT_LANDSCAPE},
+            {500, 9000, 900, 4500, DMORIENT_PORTRAIT},
+            {700, 1000, 900, 1400, DMORIENT_PORTRAIT},
+            {3100, 4800, 3100, 4500, DMORIENT_PORTRAIT},
+        };
+        for (const Case& c : cases) {
+            CAPTURE(c.width);
+            Record source = defaults;
+            Record target = defaults;
+            source.dm.dmFields |= DM_PAPERWIDTH | DM_PAPERLENGTH;
+            source.dm.dmPaperWidth = c.width;
+            source.dm.dmPaperLength = c.length;
+            source.setPaperSize(PaperCode::Custom);
+            source.dm.dmOrientation = DMORIENT_PORTRAIT;
+            REQUIRE(MergeDevmodePartChecked(*core, source, target));
+            CHECK(target.dm.dmPaperWidth == c.keptWidth);
+            CHECK(target.dm.dmPaperLength == c.keptLength);
+            CHECK(target.dm.dmOrientation == c.orientation);
+        }
+    }
+    SUBCASE("no copies count as one, and the system's colour matching becomes none") {
+        Record source = defaults;
+        Record target = defaults;
+        source.dm.dmFields |= DM_COPIES;
+        source.dm.dmCopies = 0;
+        source.dm.dmICMMethod = DMICMMETHOD_SYSTEM;
+        REQUIRE(MergeDevmodePartChecked(*core, source, target));
+        CHECK(target.dm.dmCopies == 1);
+        CHECK(target.dm.dmICMMethod == DMICMMETHOD_NONE);
+    }
+    SUBCASE("where the driver's sides come first, both records print on the sides that the page flags ask") {
+        struct Case {
+            bool twoSided;
+            BindingEdge edge;
+            short asked, duplex;
+        };
+        using enum BindingEdge;
+        const Case cases[] = {
+            {true, LongLeft, DMDUP_SIMPLEX, DMDUP_VERTICAL},   {true, LongRight, DMDUP_SIMPLEX, DMDUP_VERTICAL},
+            {true, ShortTop, DMDUP_SIMPLEX, DMDUP_HORIZONTAL}, {true, ShortBottom, DMDUP_VERTICAL, DMDUP_HORIZONTAL},
+            {true, Unset, DMDUP_HORIZONTAL, DMDUP_HORIZONTAL}, {false, LongLeft, DMDUP_VERTICAL, DMDUP_SIMPLEX},
+        };
+        for (const bool driverFirst : {true, false}) {
+            device.enabled.Assign(FlagId::PrintStyleDriverFirst, driverFirst);
+            for (const Case& c : cases) {
+                CAPTURE(driverFirst);
+                CAPTURE(std::to_underlying(c.edge));
+                Record source = defaults;
+                source.page.layout = PageLayout::Normal;
+                source.page.flags.Assign(PageFlag::TwoSided, c.twoSided);
+                source.layout.bindingEdge = c.edge;
+                source.dm.dmFields |= DM_DUPLEX;
+                source.dm.dmDuplex = c.asked;
+                Record target = defaults;
+                REQUIRE(MergeDevmodePartChecked(*core, source, target));
+                CHECK(source.dm.dmDuplex == (driverFirst ? c.duplex : c.asked));
+                if (driverFirst) CHECK(target.dm.dmDuplex == c.duplex);
+            }
+        }
+    }
+    SUBCASE("black-and-white distinction is given up where another setting rules it out") {
+        device.enabled.Set(FlagId::MonoDistinctionMode);
+        Record source = defaults;
+        source.pdl.quality.monoDistinction = MonoDistinction::Edge;
+        source.pdl.quality.monoHighGradationOff = 1;
+        source.graphics.flags.Set(GraphicsFlag::MonoHighGradation);
+        source.graphics.mode = GraphicsMode::Vector;
+        source.quality.tonerSave = DefaultOffOn::Off;
+        source.overlay.mode = OverlayMode::None;
+        source.job.operation = JobOperation::Print;
+        source.page.layout = PageLayout::Normal;
+        Record target = source;
+        REQUIRE(MergeDevmodePartChecked(*core, source, target));
+        CHECK(source.pdl.quality.monoDistinction == MonoDistinction::Edge);
+        CHECK(source.graphics.flags.has(GraphicsFlag::MonoHighGradation));
+
+        source.quality.tonerSave = DefaultOffOn::On;
+        REQUIRE(MergeDevmodePartChecked(*core, source, target));
+        CHECK(source.pdl.quality.monoDistinction == MonoDistinction::Off);
+        CHECK_FALSE(source.graphics.flags.has(GraphicsFlag::MonoHighGradation));
+    }
+}
+
 TEST_CASE("The source list takes the newer of the two tray reports, and a long tray name spoils no other tray") {
     TestCore core;
     FitEverything(core);

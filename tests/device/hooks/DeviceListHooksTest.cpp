@@ -45,6 +45,28 @@ TEST_CASE_FIXTURE(BlankDevice, "the paper list holds what the device prints, and
     CHECK(std::wstring(papers[2].name) == L"13229");
 }
 
+TEST_CASE_FIXTURE(BlankDevice, "each paper size carries the abilities that the device gives it") {
+    using enum PaperSizeFlag;
+    const std::pair<PaperSizeFlag, PaperAbility> abilities[] = {
+        {Duplex, PaperAbility::Duplex},       {StapleShort, PaperAbility::Staple}, {StapleLong, PaperAbility::Staple},
+        {SaddleStitch, PaperAbility::Saddle}, {ZFold, PaperAbility::ZFold},        {Punch2Short, PaperAbility::Punch},
+        {Punch2Long, PaperAbility::Punch},    {Shift, PaperAbility::Shift},        {Rotate, PaperAbility::Rotate},
+    };
+    constexpr Flags<PaperAbility> kMarked{PaperAbility::Large,   PaperAbility::Duplex, PaperAbility::Staple,
+                                          PaperAbility::Saddle,  PaperAbility::ZFold,  PaperAbility::Punch,
+                                          PaperAbility::Booklet, PaperAbility::Shift,  PaperAbility::Rotate};
+    for (const auto& [flag, ability] : abilities) {
+        CAPTURE(std::to_underlying(flag));
+        std::ranges::fill(device.paperSizes, PaperSizeFlags{});
+        SetPaperSizeFlag(device, PaperCode::Oficio, On);
+        SetPaperSizeFlag(device, PaperCode::Oficio, flag);
+        const PaperSizeList papers = FilterPaperSizeTable(*core);
+        const auto oficio = std::ranges::find(papers, PaperCode::Oficio, &PaperSizeEntry::code);
+        REQUIRE(oficio != papers.end());
+        CHECK((oficio->abilities & kMarked).word() == Flags<PaperAbility>{ability}.word());
+    }
+}
+
 TEST_CASE_FIXTURE(BlankDevice, "media have the device's names, with their weights") {
     const auto name = [&](MediaId media) { return GetMediaDisplayName(core->resources(), device, media, L"Library"); };
     CHECK(FindMediaNameOfDevice(device, MediaId{19}) == StringId{18182});
