@@ -33,6 +33,9 @@ TEST_CASE("a gutter wider than the device allows keeps the dialog open; OK keeps
 
     {
         TestDialog dialog(test.context(), DialogId::Gutter);
+        // Nor does the setting take such an entry meanwhile.
+        CheckRefused(dialog, control::Gutter, inches ? L"3" : L"51", MessageId::GutterOutOfRange);
+        CHECK(test.value(SettingId::Gutter) == "5");
         // 2.1 in is 53 mm once cut to whole millimetres.
         CheckRefused(dialog, control::Gutter, inches ? L"2.1" : L"51", MessageId::GutterOutOfRange);
 
