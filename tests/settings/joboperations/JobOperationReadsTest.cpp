@@ -87,6 +87,34 @@ TEST_CASE_FIXTURE(JobOperations, "reads work the values out of the record's item
     CHECK(Run(kRead, 19, nullptr) == Failed);
 }
 
+TEST_CASE_FIXTURE(JobOperations, "pages on a sheet, their order and the edging are told in the callers' codes") {
+    using Answer = std::variant<int32_t, DyrkResult>;
+    const struct {
+        uint32_t id;
+        uint8_t layout;
+        uint32_t pageFlags;
+        uint8_t pages;
+        uint8_t order;
+        uint8_t edging;
+        int32_t told;
+    } reads[] = {
+        {23, 3, 0x10, 2, 0, 0, 10}, {23, 3, 0x10, 5, 0, 0, 5}, {23, 3, 0x00, 2, 0, 0, 0},   {23, 4, 0x00, 0, 0, 0, 4},
+        {23, 2, 0x09, 0, 0, 0, 1},  {23, 2, 0x01, 0, 0, 0, 0}, {24, 3, 0x10, 0, 1, 0, 5},   {24, 3, 0x10, 0, 3, 0, 7},
+        {24, 3, 0x10, 0, 7, 0, 3},  {24, 1, 0x10, 0, 3, 0, 0}, {25, 1, 0x00, 0, 0, 11, 10}, {25, 1, 0x00, 0, 0, 12, 0},
+        {25, 4, 0x00, 0, 0, 3, 6},  {2055, 3, 0, 1, 6, 0, 3},  {2055, 3, 0, 1, 7, 0, 5},    {2055, 3, 0, 1, 4, 0, 2},
+    };
+    for (const auto& row : reads) {
+        CAPTURE(row.id);
+        CAPTURE(row.told);
+        Set(ItemId::PageLayout, row.layout);
+        Set(ItemId::PageFlags, row.pageFlags);
+        Set(ItemId::PagesPerSheet, row.pages);
+        Set(ItemId::PageOrder, row.order);
+        Set(ItemId::Edging, row.edging);
+        CHECK(Read(row.id) == Answer{row.told});
+    }
+}
+
 TEST_CASE_FIXTURE(JobOperations, "colour values come from the entry that the selectors choose, with their signs") {
     const MutableByteView colour = WritableBytesOf(settings().color);
     std::ranges::fill(colour.subspan(172, 3), std::byte{0});
