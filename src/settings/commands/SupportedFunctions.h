@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "settings/commands/SdkCommand.h"
@@ -60,6 +61,15 @@ bool IsFunctionAvailable(DriverContext& context, SdkFunctionId function);
 
 /// Has the table built anew, for another device.
 void ForgetSupportedFunctions(DriverContext& context);
+
+/// Takes the functions of `removed` out of an answer of the supported-function list, in the form of `mode`:
+/// - SdkMode::OptionList and IdsWithStates: from the list of `count` ids, or of `count` functions with their states, in
+///   `list`; each one found leaves its place to those behind it, and the last entry becomes 0.
+/// - SdkMode::OptionCount: the number of supported functions, at most `count`, less those of `removed` among them, goes
+///   to `count` and to `list`.
+/// Nothing changes for another mode or when `count` is 0. The table is read as it is, without building it.
+void FilterFunctionList(DriverContext& context, SdkMode mode, std::span<const SdkFunctionId> removed, uint32_t& count,
+                        SdkBuffer list);
 
 /// The handler of SdkFunctionId::SupportedFunctions. Its entry size is that of an `OfferedFunction`, which the list of
 /// ids alone leaves half used.

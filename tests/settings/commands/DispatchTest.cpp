@@ -53,6 +53,49 @@ TEST_CASE("the supported functions are listed in order, with their states") {
     }
 }
 
+TEST_CASE("functions are taken out of a list of supported ones, and the rest move up") {
+    const TestCommands test;
+    const auto functions = test.List<Fn>(Fn::SupportedFunctions);
+    REQUIRE(functions.size() > 4);
+    const std::array removed{functions[1], Fn{0x10234}, functions[3]};
+    const auto total = static_cast<uint32_t>(functions.size());
+
+    std::vector<Fn> ids = functions;
+    uint32_t count = total;
+    FilterFunctionList(test.context(), SdkMode::OptionList, removed, count, SdkBuffer(ids.data()));
+    CHECK(count == total);
+    CHECK(std::vector(ids.begin(), ids.begin() + 3) == std::vector{functions[0], functions[2], functions[4]});
+    CHECK(ids[total - 2] == Fn{0});
+    CHECK(ids[total - 1] == Fn{0});
+
+    std::vector<OfferedFunction> pairs(total);
+    REQUIRE(test.Run(SdkMode::IdsWithStates, Fn::SupportedFunctions, SdkBuffer(pairs.data())) == SdkResult::Ok);
+    const OfferedFunction third = pairs[2];
+    FilterFunctionList(test.context(), SdkMode::IdsWithStates, removed, count, SdkBuffer(pairs.data()));
+    CHECK(pairs[1].function == third.function);
+    CHECK(pairs[1].state == third.state);
+    CHECK(pairs.back().function == Fn{0});
+
+    // The count goes to both places; it is the most that the caller has room for.
+    uint32_t written = 0;
+    FilterFunctionList(test.context(), SdkMode::OptionCount, removed, count, SdkBuffer::Of(written));
+    CHECK(count == total - 2);
+    CHECK(written == total - 2);
+    count = 3;
+    FilterFunctionList(test.context(), SdkMode::OptionCount, removed, count, SdkBuffer::Of(written));
+    CHECK(count == 2U);
+    count = 0;
+    FilterFunctionList(test.context(), SdkMode::OptionCount, {}, count, SdkBuffer::Of(written));
+    CHECK(count == 0U);
+    CHECK(written == 2U);
+
+    // Nothing to take out leaves the list as it was.
+    ids = functions;
+    count = total;
+    FilterFunctionList(test.context(), SdkMode::OptionList, {}, count, SdkBuffer(ids.data()));
+    CHECK(ids == functions);
+}
+
 TEST_CASE("a function without a row reaches its item, and items follow what a row writes") {
     const TestCommands test;
     const Fn orientation = FunctionOf(SettingId::Orientation);
