@@ -16,6 +16,11 @@ bool IsPunchFunctionOn(const DeviceRecord& device) {
     return device.finishing.has(Finishing::Punch) || device.punchKinds.has(PunchKind::ProPuncher);
 }
 
+bool HasInserter(const DeviceRecord& device) {
+    const FeedUnits& feed = device.feed;
+    return feed.inserter.option != FeedOption::None || feed.binderInserter.isFitted() || feed.folderInserter.isFitted();
+}
+
 int GetMaxCopyCount(const DeviceRecord& device) {
     switch (device.enabled.has(FlagId::MaxCopies) ? device.details.maxCopies : CopiesLimit::None) {
     case CopiesLimit::Max99: return 99;

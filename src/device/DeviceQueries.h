@@ -13,6 +13,9 @@ struct DriverDataRecord;
 /// True with either kind of puncher.
 bool IsPunchFunctionOn(const DeviceRecord& device);
 
+/// True when any inserter is fitted: the unit of its own, or the one of the binder or of the folder.
+bool HasInserter(const DeviceRecord& device);
+
 /// 99, 999 or 9999.
 int GetMaxCopyCount(const DeviceRecord& device);
 

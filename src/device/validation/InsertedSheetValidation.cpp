@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "base/Text.h"
+#include "device/DeviceQueries.h"
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"

@@ -66,11 +66,6 @@ bool IsPaperSizeFunctionAllowed(const DeviceRecord& device, PaperCode paper, Pap
     return GetPaperSizeFlagMapped(device, specialCustomSize ? PaperCode::Letter : paper, flag);
 }
 
-bool HasInserter(const DeviceRecord& device) {
-    const FeedUnits& feed = device.feed;
-    return feed.inserter.option != FeedOption::None || feed.folderInserter.isFitted() || feed.binderInserter.isFitted();
-}
-
 }  // namespace validation
 
 namespace {

@@ -64,7 +64,4 @@ void ResetCovers(PdlPaperSettings& paper);
 inline constexpr MediaId kFirstTabKind{1};
 inline constexpr uint8_t kDefaultTabsPerSet = 5;
 
-/// True when any inserter is fitted.
-bool HasInserter(const DeviceRecord& device);
-
 }  // namespace velmo::validation

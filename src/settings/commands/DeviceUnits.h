@@ -2,14 +2,10 @@
 
 // What a device's units add up to, as the commands and the items that answer them ask it.
 
+#include "device/DeviceQueries.h"
 #include "device/DeviceRecord.h"
 
 namespace velmo {
-
-inline bool HasInserter(const DeviceRecord& device) {
-    const FeedUnits& feed = device.feed;
-    return feed.inserter.option != FeedOption::None || feed.binderInserter.isFitted() || feed.folderInserter.isFitted();
-}
 
 /// The trays of the inserter that is a unit of its own.
 inline size_t CountInserterTrays(const DeviceRecord& device) {
