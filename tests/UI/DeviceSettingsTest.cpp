@@ -262,6 +262,8 @@ TEST_CASE("the device functions leave out what the device hides and what a custo
 TEST_CASE("a detail's value goes into its flag and its variant") {
     const PrinterProperties properties;
     properties.device().hidden = {};
+    properties.device().details.maxSheetsPerSet = SheetsPerSetLimit::Max15;
+    properties.device().enabled.Set(FlagId::Crease);
     TestDialog page(*properties.context, DialogId::DeviceProperties3);
 
     page.control(control::DevicePropertyList).Select(L"Sheets in a stitched booklet");

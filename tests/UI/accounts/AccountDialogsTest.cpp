@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "device/accounts/SecuredPrintStore.h"
 #include "device/accounts/UserNames.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "ids/Accounts.h"
@@ -136,6 +137,25 @@ TEST_CASE_FIXTURE(PrinterProperties, "the secured print dialog refuses a PIN tha
     const SecuredPrintValues stored = context->userData().deviceInfo()->LoadSecuredPrintSettings();
     CHECK(FieldText(stored.block.userName) == L"Ann");
     CHECK(FieldText(stored.block.pin) == L"0000001");
+}
+
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "the user name of a job must not be empty, and the confirmed one is the last user") {
+    device().functions.Set(
+        {DeviceFunction::SetUserInformation, DeviceFunction::FixNameConfirmation, DeviceFunction::ConfirmUserName});
+    device().management = {};
+    device().userDefaults.prohibitNameChange = 0;
+    TestDialog dialog(*context, DialogId::UserNameAtPrintTime);
+    CHECK_FALSE(dialog.control(control::SecuredUserName).text().empty());
+    dialog.control(control::SecuredUserName).Type(L"");
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::UserNameMissing);
+
+    dialog.control(control::SecuredUserName).Type(L"Ann");
+    CHECK(dialog.Confirm());
+    SecuredPrintBlock last{};
+    REQUIRE(ReadLastSecuredPrintDataValue({context->printer(), context->printerName()}, last));
+    CHECK(FieldText(last.userName) == L"Ann");
 }
 
 TEST_CASE("without the right to change the printer, no switch of account management can change") {

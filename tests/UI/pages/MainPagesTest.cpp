@@ -115,6 +115,22 @@ TEST_CASE("Basic Settings changes the same settings as their own pages, and list
     CHECK(test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE);
 }
 
+TEST_CASE("Restore defaults on Basic Settings keeps what belongs to the document and its mailbox") {
+    TestSettings test(DeviceModel::Colour);
+    const WorkingSettingsRecord& defaults = test.context().defaultSettings();
+    test.settings().dm.dmCopies = static_cast<short>(defaults.dm.dmCopies + 4);
+    test.settings().mailbox.number = static_cast<uint8_t>(defaults.mailbox.number + 3);
+    SetFieldText(test.settings().mailbox.documentName, L"Minutes");
+    test.Reload();
+
+    TestDialog page(test.context(), DialogId::BasicSettings);
+    page.control(control::RestoreDefaults).Click();
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().dm.dmCopies == defaults.dm.dmCopies);
+    CHECK(test.settings().mailbox.number == defaults.mailbox.number + 3);
+    CHECK(FieldText(test.settings().mailbox.documentName) == L"Minutes");
+}
+
 TEST_CASE("the favourites that a user may choose follow what the administrator permits") {
     TestSettings test(DeviceModel::Colour);
     DriverContext& context = test.context();

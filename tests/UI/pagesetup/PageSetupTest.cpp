@@ -87,6 +87,12 @@ TEST_CASE("the range of custom sizes is checked in the unit shown, and loses not
     CHECK(range.unit == PaperRangeUnit::Inch);
     CHECK(range.minWidth == 1000);
     CHECK(range.maxWidth == 2159);
+
+    // 7.17 inches is the highest smallest width in inches, but 182.1 mm once converted: the bound is taken.
+    TestDialog again(test.context(), DialogId::PageSizeSettings);
+    again.control(control::MinWidth).Type(L"7.17");
+    REQUIRE(again.Confirm());
+    CHECK(range.minWidth == 1820);
 }
 
 TEST_CASE("a size can be switched off, but not on beyond the device's class") {
