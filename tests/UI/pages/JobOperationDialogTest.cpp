@@ -24,6 +24,7 @@ TEST_CASE("the operation after editing and previewing is kept on OK, and the res
     // Plain printing has no details, so the button opens nothing then; this one has.
     REQUIRE(dialog.Confirm());
     CHECK(saved == JobOperation::Hold);
+    CHECK(test.value(SettingId::DyrkJobOperationResult) == "HOLD");
 }
 
 }  // namespace velmo

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "base/ScopeExit.h"
+#include "device/media/PaperTypes.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/AccountValues.h"
@@ -308,6 +309,22 @@ TEST_CASE("collating, folds and holes go through the finishing items") {
 
     const TestCommands mono(DeviceModel::Mono);
     CHECK(mono.Set(Fn::CollateSwitch, 1) == Ok);  // although it has no holes to put back
+}
+
+TEST_CASE("a job stored in the device is told what the device cannot do with it") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    DeviceRecord& device = test.device();
+    device.enabled.Clear(FlagId::BoxStore);
+    device.finishing.Clear(Finishing::PerfectBinding);
+    CHECK(test.Get(Fn::MissingFinishing) == 0x1FU);
+
+    // Tab paper and finishing in the box, and a perfect binder; no device keeps the other two.
+    device.enabled.Set(FlagId::BoxStore);
+    EnablePaperType(device, MediaId::Tab, 100, 200);
+    device.finishing.Set(Finishing::PerfectBinding);
+    CHECK(test.Get(Fn::MissingFinishing) == 0xCU);
+    CHECK(test.Get(Fn::MissingFinishing, SdkMode::ValueType) == 4U);
 }
 
 TEST_CASE("whether the saddle finisher only folds is asked of a device that folds sheets in the middle") {
