@@ -28,6 +28,18 @@ TEST_CASE("old and new output trays of one kind share a name, and an unknown val
     CHECK(FindValueName(GetInsertionPositionNameTable(), 3) == text::PrintedBothSides);
 }
 
+TEST_CASE("an inserter tray of the old inserter beside a perfect binder is named as the job binds") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    context->device().feed.inserter.option = FeedOption::OldInserter;
+    context->device().feed.binderInserter.option = FeedOption::Fitted;
+    Flags<OutputFlag>& output = context->settings().pdl.finishing.output;
+    output.Clear(OutputFlag::PerfectBinding);
+    CHECK(GetReportSourceName(*context, PaperSource::OldInserter1) == context->text(StringId{12946}));
+    output.Set(OutputFlag::PerfectBinding);
+    CHECK(GetReportSourceName(*context, PaperSource::OldInserter1) == context->text(StringId{12944}));
+}
+
 TEST_CASE("colour modes and matching levels outside their lists have no name") {
     const TestPrinter printer;
     const auto context = MakeTestContext(printer, kPlainRequest);
