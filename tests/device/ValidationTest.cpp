@@ -12,8 +12,10 @@
 #include "device/PdlRegistry.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/paper/SpecialCustomSize.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
+#include "device/validation/Validators.h"
 #include "support/DataFiles.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
@@ -309,6 +311,46 @@ TEST_CASE("Values come back inside their ranges") {
 
     record.pdl.paper.insertSheetCount = 101;
     CHECK_FALSE(IsPdlPrivateBlockInRange(core.device(), record));
+}
+
+TEST_CASE("A PCL6 part is in range only while every value is one that the driver writes") {
+    struct Case {
+        const char* name;
+        void (*change)(PdlPrivateBlock&);
+        bool inRange;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"colour depth 255", [](PdlPrivateBlock& p) { p.quality.userColorDepth = ColorDepth{255}; }, true},
+        {"colour depth 5", [](PdlPrivateBlock& p) { p.quality.userColorDepth = ColorDepth{5}; }, false},
+        {"2 bits per pixel", [](PdlPrivateBlock& p) { p.quality.userBitsPerPixel = 2; }, false},
+        {"700 dpi", [](PdlPrivateBlock& p) { p.quality.userResolution = 700; }, false},
+        {"a negative objective", [](PdlPrivateBlock& p) { p.quality.userObjective = PrintObjective{0xFFFF}; }, false},
+        {"trapping density 30", [](PdlPrivateBlock& p) { p.quality.trappingDensity = 30; }, false},
+        {"output tray 41", [](PdlPrivateBlock& p) { p.finishing.outputTray = OutputTray{41}; }, true},
+        {"output tray 42", [](PdlPrivateBlock& p) { p.finishing.outputTray = OutputTray{42}; }, false},
+        {"priority 0", [](PdlPrivateBlock& p) { p.finishing.processingPriority = 0; }, false},
+        {"special service 9", [](PdlPrivateBlock& p) { p.finishing.specialService = 9; }, true},
+        {"special service 5", [](PdlPrivateBlock& p) { p.finishing.specialService = 5; }, false},
+        {"an unended caller text", [](PdlPrivateBlock& p) { std::ranges::fill(p.finishing.callerText, 'x'); }, false},
+        {"an unended job text", [](PdlPrivateBlock& p) { std::ranges::fill(p.finishing.jobText, L'x'); }, false},
+        {"an unended PIN", [](PdlPrivateBlock& p) { std::ranges::fill(p.securedPrint.pin, L'1'); }, false},
+        {"an unended form name", [](PdlPrivateBlock& p) { std::ranges::fill(p.overlay.formName, L'f'); }, false},
+        {"a composite saved job", [](PdlPrivateBlock& p) { p.job.savedOperation = JobOperation::Folverin; }, false},
+        {"a held saved job", [](PdlPrivateBlock& p) { p.job.savedOperation = JobOperation::Hold; }, true},
+        {"101 inserted sheets", [](PdlPrivateBlock& p) { p.paper.insertSheetCount = 101; }, false},
+    };
+    // clang-format on
+    TestCore core;
+    FitEverything(core);
+    const Record valid = Validated(core, *GetDefaultWorkingRecord(*core));
+    REQUIRE(IsPdlPrivateBlockInRange(core.device(), valid));
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        Record record = valid;
+        c.change(record.pdl);
+        CHECK(IsPdlPrivateBlockInRange(core.device(), record) == c.inRange);
+    }
 }
 
 TEST_CASE("An objective is renumbered for the device's colour adjustment, and one it cannot print falls back") {
@@ -708,6 +750,72 @@ TEST_CASE("A printer that does not spool keeps nothing that needs the host") {
     CHECK(valid.page.layout == PageLayout::Normal);
     CHECK_FALSE(valid.stamp.flags.has(StampFlag::On));
     CHECK(valid.job.operation == JobOperation::Print);
+}
+
+TEST_CASE("A merged record is reset for a printer that does not spool") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    Record record = *GetDefaultWorkingRecord(*core);
+    record.job.flags.Set({JobFlag::Folverin, JobFlag::FolverinSwitch});
+    record.job.operation = JobOperation::Folverin;
+    record.page.layout = PageLayout::Booklet;
+    record.page.flags.Set(PageFlag::HostBooklet);
+    record.graphics.flags.Set(GraphicsFlag::Clarvex);
+    record.layout.annotations.edging = Edging::DashedLine;
+    record.layout.annotations.userNamePlace = AnnotationPlace::Printed;
+    record.source.selection = PaperSelection::AddCover;
+
+    Record reset = record;
+    REQUIRE(ResetForDisabledSpooling(*core, reset));
+    CHECK(reset.HasSameBytes(record));
+
+    core.options().header().spoolMode = SpoolMode::Disabled;
+    for (const bool deviceBooklet : {true, false}) {
+        CAPTURE(deviceBooklet);
+        device.enabled.Assign(FlagId::DeviceBooklet, deviceBooklet);
+        reset = record;
+        REQUIRE(ResetForDisabledSpooling(*core, reset));
+        CHECK_FALSE(reset.job.flags.has({JobFlag::Folverin, JobFlag::FolverinSwitch}));
+        CHECK(reset.job.operation == JobOperation::Print);
+        CHECK(reset.page.layout == (deviceBooklet ? PageLayout::Booklet : PageLayout::Normal));
+        CHECK_FALSE(reset.page.flags.has(PageFlag::HostBooklet));
+        CHECK_FALSE(reset.graphics.flags.has(GraphicsFlag::Clarvex));
+        CHECK(reset.layout.annotations.edging == Edging::None);
+        CHECK(reset.layout.annotations.userNamePlace.word() == 1);
+        CHECK(reset.source.selection == PaperSelection::AllPages);
+    }
+    reset = record;
+    reset.page.flags.Set(PageFlag::HostCatalog);
+    REQUIRE(ResetForDisabledSpooling(*core, reset));
+    CHECK(reset.page.layout == PageLayout::Normal);
+    CHECK_FALSE(reset.page.flags.has(PageFlag::HostCatalog));
+}
+
+TEST_CASE("A user-defined size of a standard size's measures is judged as Letter where the record asks for that") {
+    TestCore core;
+    DeviceRecord& device = core.device();
+    Record record = *GetDefaultWorkingRecord(*core);
+    record.page.outputPaper.extent = {2160, 3550};  // a regional size
+    record.pdl.layout.flags.Set(PdlLayoutFlag::CustomSizeAsStandard);
+    CHECK(IsSpecialCustomSize(PaperCode::Custom, record));
+    CHECK(IsSpecialCustomSize(PaperCode{300}, record));
+    CHECK_FALSE(IsSpecialCustomSize(PaperCode::A4, record));
+    record.page.outputPaper.extent = {2000, 2000};
+    CHECK_FALSE(IsSpecialCustomSize(PaperCode::Custom, record));
+    record.page.outputPaper.extent = {2160, 3550};  // a regional size
+    record.pdl.layout.flags.Clear(PdlLayoutFlag::CustomSizeAsStandard);
+    CHECK_FALSE(IsSpecialCustomSize(PaperCode::Custom, record));
+
+    std::ranges::fill(device.paperSizes, PaperSizeFlags{});
+    SetPaperSizeFlag(device, PaperCode::Letter, PaperSizeFlag::On);
+    SetPaperSizeFlag(device, PaperCode::Letter, PaperSizeFlag::Duplex);
+    using validation::IsPaperSizeFunctionAllowed;
+    CHECK(IsPaperSizeFunctionAllowed(device, PaperCode::Custom, PaperSizeFlag::Duplex, true));
+    CHECK_FALSE(IsPaperSizeFunctionAllowed(device, PaperCode::Custom, PaperSizeFlag::Duplex, false));
+    CHECK_FALSE(IsPaperSizeFunctionAllowed(device, PaperCode::Letter, PaperSizeFlag::Shift, true));
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Duplex);
+    CHECK_FALSE(IsPaperSizeFunctionAllowed(device, PaperCode::A4, PaperSizeFlag::Duplex, false));  // A4 is off
 }
 
 TEST_CASE("A record learns once that the device has become a colour device") {

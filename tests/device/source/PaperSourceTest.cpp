@@ -126,6 +126,20 @@ TEST_CASE("a source takes what its fitted unit, or the envelope attachment in it
     CHECK(CanSourceFeedPaperSize(device, PaperSource::Drawer9, PaperCode::A3));
 }
 
+TEST_CASE("a source feeds the sizes that any of the three fitted units give it") {
+    DeviceRecord device = DeviceWithUnits(1, 255);
+    AddSourcePaperCode(device, UnitMask{256}, DeviceSource{121}, PaperCode::A3);
+    const PaperSource drawer = FindSourceForPaperSize(device, PaperCode::A3);
+    REQUIRE(drawer != PaperSource::None);
+    device.feed.optionDeck.option = FeedOption{0x3};
+    AddSourcePaperCode(device, UnitMaskOf(FeedOption{0x3}), DeviceSource{121}, PaperCode::B5);
+    CHECK(CanSourceFeedPaperSize(device, drawer, PaperCode::A3));
+    CHECK(CanSourceFeedPaperSize(device, drawer, PaperCode::B5));
+    device.feed.optionDeck.option = FeedOption::None;
+    CHECK_FALSE(CanSourceFeedPaperSize(device, drawer, PaperCode::B5));
+    CHECK_FALSE(CanSourceFeedPaperSize(device, PaperSource{999}, PaperCode::A3));
+}
+
 TEST_CASE("sources are counted from the units, or from the number of drawers") {
     DeviceRecord device = DeviceWithUnits(31, 0, 0x7FFFF);
     device.feed.stackBypass.option = FeedOption::Fitted;
