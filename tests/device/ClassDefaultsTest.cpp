@@ -235,5 +235,54 @@ TEST_CASE("A monochrome device's preset holds, byte for byte, its class table ch
     }
 }
 
+TEST_CASE("A colour device's preset follows its colour matching, the objective and the features it has") {
+    struct Byte {
+        uint8_t at, value;
+    };
+    struct Case {
+        const char* name;
+        ProductClass productClass;
+        uint16_t objective;
+        std::initializer_list<FlagId> enabled;
+        std::initializer_list<Byte> bytes;
+    };
+    using enum ProductClass;
+    // 0x06020000 gives the device's own matching, 0x07000004 downloaded profiles, 0x08040000 an external controller,
+    // 0x06040000 the newer objective defaults; 0x06004000 and 0x07080000 toner reduction and its default.
+    // clang-format off
+    const Case kCases[] = {
+        {"matched in the driver, by object, with no toner reduction by default", Ps3, 4,
+         {FlagId{0x06004000}, FlagId{0x07080000}},
+         {{0, 7}, {2, 3}, {3, 3}, {4, 3}, {6, 0x58}, {12, 2}, {25, 1}, {49, 0}, {50, 4}, {51, 4}, {52, 0}, {53, 0},
+          {54, 2}, {55, 2}, {93, 0}, {100, 0}, {104, 3}}},
+        {"matched by the device for photos", Pcl6, 4, {FlagId{0x06020000}},
+         {{0, 4}, {6, 0x58}, {12, 4}, {13, 4}, {14, 4}, {18, 15}, {25, 2}, {49, 0}, {50, 2}, {55, 2}, {104, 0}}},
+        {"through an external controller for CAD", Pcl6, 6, {FlagId{0x08040000}, FlagId{0x06040000}},
+         {{0, 6}, {15, 7}, {17, 7}, {18, 14}, {20, 14}, {25, 2}, {46, 250}, {50, 0}, {53, 0}, {55, 0}, {104, 2}}},
+        {"darker, on the newer defaults", Krv, 18, {FlagId{0x06040000}},
+         {{0, 18}, {6, 0x58}, {24, 100}, {25, 1}, {30, 5}, {34, 10}, {37, 10}, {50, 4}, {52, 0}, {54, 2}, {58, 0x81},
+          {93, 4}, {117, 2}, {129, 1}}},
+        {"general, with a downloaded profile", Zepl, 7, {FlagId{0x06020000}, FlagId{0x07000004}},
+         {{0, 7}, {24, 200}, {49, 0}, {50, 127}, {53, 127}, {55, 127}, {108, 1}}},
+    };
+    // clang-format on
+    for (const Case& expected : kCases) {
+        INFO(expected.name);
+        auto device = std::make_unique<DeviceRecord>();
+        device->productClass = expected.productClass;
+        device->colorClass = ColorClass::Color;
+        device->kind = DeviceKind::Mfp;
+        for (const FlagId flag : expected.enabled) device->enabled.Set(flag);
+        const ClassCapabilityMask preset =
+            GetClassCapabilityMask(expected.productClass, PrintObjective{expected.objective}, *device);
+        std::array<uint8_t, 132> bytes;
+        std::memcpy(bytes.data(), &preset, bytes.size());
+        for (const Byte byte : expected.bytes) {
+            INFO("byte ", int{byte.at});
+            CHECK(int{bytes[byte.at]} == int{byte.value});
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmo

@@ -401,7 +401,9 @@ private:
         if (!color() && !has(FeatureId::ModeDetailDefault24Bpp)) preset_.renderingDepth = RenderingDepth::OneBit;
         if (color() && !trueCms()) MatchInDriver();
         MatchWithDownloadedProfile();
-        if (has(FeatureId::TonerReduction) && has(FeatureId::TonerVolumeDefault)) {
+        // No device answers this feature yet, so the preset leaves toner reduction at the printer's default.
+        constexpr FeatureId kTonerReductionPreset{0x18001000};
+        if (has(FeatureId::TonerReduction) && has(kTonerReductionPreset)) {
             preset_.tonerReduction = TonerReduction::Normal;
         }
     }
