@@ -48,6 +48,14 @@ SdkResult SDK::GetFunctionState(SdkFunctionId bound) const {
     return manager()->IsSdkFunctionEnabled(bound) ? SdkResult::Ok : SdkResult::Disabled;
 }
 
+SdkResult SDK::GetControlState(SettingId setting) const {
+    const CmSvItem* item = Find(setting);
+    if (!item) return SdkResult::Failed;
+    if (!item->supported()) return SdkResult::Unsupported;
+    if (!item->hasControl()) return SdkResult::Failed;
+    return item->visible() && item->enabled() ? SdkResult::Ok : SdkResult::Disabled;
+}
+
 void SDK::Commit(CmSvItem& item) const {
     const CmSvConflict::Silence silence(item.manager());
     CmSvConflict::Transaction(item.manager()).CommitAndRedraw(item);

@@ -44,6 +44,10 @@ struct SDK {
     /// Unsupported when no item serves `bound`, Disabled when its control is, else Ok.
     SdkResult GetFunctionState(SdkFunctionId bound) const;
 
+    /// Of the item of `setting`: Failed when there is none or it has no control, Unsupported when the device lacks
+    /// it, Disabled when its control is hidden or disabled, else Ok.
+    SdkResult GetControlState(SettingId setting) const;
+
     /// Stores the item and runs the rules for it.
     void Commit(CmSvItem& item) const;
 

@@ -96,6 +96,22 @@ TEST_CASE("functions are taken out of a list of supported ones, and the rest mov
     CHECK(ids == functions);
 }
 
+TEST_CASE("a command tells whether the control of a setting can be used") {
+    const TestCommands test;
+    const SDK command{.context = test.context()};
+    CmSvItem& orientation = test.item(SettingId::Orientation);
+    REQUIRE(orientation.hasControl());
+    CHECK(command.GetControlState(SettingId::Orientation) == Ok);
+    orientation.SetVisible(false);
+    CHECK(command.GetControlState(SettingId::Orientation) == Disabled);
+    orientation.SetVisible(true);
+    orientation.SetEnabled(false);
+    CHECK(command.GetControlState(SettingId::Orientation) == Disabled);
+    orientation.MakeUnsupported();
+    CHECK(command.GetControlState(SettingId::Orientation) == Unsupported);
+    CHECK(command.GetControlState(SettingId{0xFFFF}) == Failed);
+}
+
 TEST_CASE("a function without a row reaches its item, and items follow what a row writes") {
     const TestCommands test;
     const Fn orientation = FunctionOf(SettingId::Orientation);
