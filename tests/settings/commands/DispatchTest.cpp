@@ -36,6 +36,26 @@ TEST_CASE("the gate refuses what the device lacks, and passes what its table doe
     CHECK(test.Get(Fn{0x10178}) == 1U);
 }
 
+TEST_CASE("no function serves mode 5, and only the supported-function list serves mode 7") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    std::array<std::byte, 4096> buffer{};
+    for (const CommandRows* topic : CommandTable()) {
+        for (const CommandRow& row : *topic) {
+            CAPTURE(row.function);
+            // The centre fold of a device that has one accepts every other mode, and does nothing.
+            if (row.function == Fn::CenterFold || row.function == Fn::SaddleStitchBooklet) {
+                CHECK(test.Run(SdkMode{5}, row.function, SdkBuffer(buffer.data())) == Ok);
+                continue;
+            }
+            CHECK(test.Run(SdkMode{5}, row.function, SdkBuffer(buffer.data())) == Unsupported);
+            if (row.function != Fn::SupportedFunctions) {
+                CHECK(test.Run(SdkMode::IdsWithStates, row.function, SdkBuffer(buffer.data())) == Unsupported);
+            }
+        }
+    }
+}
+
 TEST_CASE("the supported functions are listed in order, with their states") {
     const TestCommands test;
     const auto functions = test.List<Fn>(Fn::SupportedFunctions);
