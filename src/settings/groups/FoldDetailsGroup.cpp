@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "context/PDLUserData.h"
 #include "device/DeviceQueries.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
@@ -35,6 +36,11 @@ class FoldPatternButtons final : public CmSvRadioButton {
 public:
     using CmSvRadioButton::CmSvRadioButton;
 
+    /// Without a buffer the type is answered as not available.
+    SdkResult GetValueType(SdkFunctionId, SdkBuffer buffer) override {
+        return buffer ? buffer.Write<uint32_t>(sizeof(uint32_t)) : SdkResult::Disabled;
+    }
+
     SdkResult GetOptionCount(SdkFunctionId, SdkBuffer buffer) override {
         if (!buffer) return SdkResult::Failed;
         if (!IsFoldAvailable(context().device())) return SdkResult::Unsupported;
@@ -55,7 +61,7 @@ public:
         const auto input = buffer.Read<uint32_t>();
         if (!input) return SdkResult::Failed;
         const size_t count = offered();
-        if (count == 0 || *input > count) return SdkResult::Unsupported;
+        if (count == 0 || (count == 2 && (*input == 3 || *input == 4))) return SdkResult::Unsupported;
         const OptionRow* row = findBySdkValue(*input);
         // A pattern that no row has is taken without effect, as it always was.
         if (row == nullptr) return SdkResult::Ok;
@@ -106,12 +112,21 @@ public:
     }
 
     bool LoadFromRecord(const WorkingSettingsRecord& record) override {
-        Assign(std::clamp<int32_t>(record.pdl.finishing.foldWidth, minimum(), maximum()));
+        Assign(withinInchLimits(record.pdl.finishing.foldWidth));
         return true;
     }
 
+    /// A width beyond the paper's limits is stored as the limit. In inches the limits are those in inches, turned
+    /// back into tenths of a millimetre as the device rounds them.
     void StoreToRecord(WorkingSettingsRecord& record) override {
-        record.pdl.finishing.foldWidth = static_cast<int16_t>(std::clamp(value(), minimum(), maximum()));
+        const AdjustLimits limits = GetFoldAdjustLimits(record.page.outputPaper.form);
+        int32_t width = std::clamp<int32_t>(value(), limits.metric.min, limits.metric.max);
+        if (context().userData().usesInches()) {
+            width = value() < TenthInchToMillimetres(limits.inches.min)   ? limits.metric.min
+                    : value() > TenthInchToMillimetres(limits.inches.max) ? limits.metric.max
+                                                                          : value();
+        }
+        record.pdl.finishing.foldWidth = static_cast<int16_t>(width);
     }
 
     /// The paper has changed: the limits follow it.

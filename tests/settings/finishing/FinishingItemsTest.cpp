@@ -171,6 +171,55 @@ TEST_CASE("a fold is one of its flags, and any change of them resets the fold de
     CHECK(test.Get(Function::Fold) == 0U);
 }
 
+TEST_CASE("commands choose among the patterns of the chosen fold, and take an unknown pattern without effect") {
+    Finisher test;
+    test.device().foldKinds.Set(FoldKind::C);
+    test.Rebuild();
+    struct Case {
+        FinisherFlag fold;
+        uint32_t pattern;
+        SdkResult result;
+        uint8_t stored;
+    };
+    using enum FinisherFlag;
+    // A half fold has two patterns, a saddle C fold four.
+    for (const Case row : {Case{HalfFold, 3, SdkResult::Unsupported, 0}, Case{HalfFold, 4, SdkResult::Unsupported, 0},
+                           Case{HalfFold, 2, SdkResult::Ok, 1}, Case{HalfFold, 7, SdkResult::Ok, 0},
+                           Case{SaddleCFold, 4, SdkResult::Ok, 3}, Case{SaddleCFold, 7, SdkResult::Ok, 0}}) {
+        CAPTURE(row.pattern);
+        test.pdl().finisher.Clear({HalfFold, SaddleCFold});
+        test.pdl().finisher.Set(row.fold);
+        test.pdl().foldPattern = 0;
+        test.Reload();
+        CHECK(test.Set(Function::FoldDetailsPattern, row.pattern) == row.result);
+        CHECK(test.pdl().foldPattern == row.stored);
+    }
+    CHECK(test.Get(Function::FoldDetailsPattern, SdkMode::ValueType) == 4U);
+    CHECK(test.Run(SdkMode::ValueType, Function::FoldDetailsPattern) == SdkResult::Disabled);
+}
+
+TEST_CASE("the width of side A loads as it is stored, and is stored within the limits of the job's paper") {
+    Finisher test;
+    test.pdl().finisher.Set(FinisherFlag::SaddleCFold);
+    const bool inches = test.context().userData().usesInches();
+    CAPTURE(inches);
+    struct Case {
+        int16_t stored;
+        int16_t shownInches, keptInches;
+        int16_t shownMillimetres, keptMillimetres;
+    };
+    // A4 folds from 68.0 to 124.0 mm, or 2.68 to 4.88 inches, which are 68.1 and 124.0 mm.
+    for (const Case row :
+         {Case{500, 681, 681, 500, 680}, Case{931, 931, 931, 931, 931}, Case{2000, 1240, 1240, 2000, 1240}}) {
+        CAPTURE(row.stored);
+        test.pdl().foldWidth = row.stored;
+        test.Reload();
+        CHECK(test.value(Id::FoldASideWidth) == std::to_string(inches ? row.shownInches : row.shownMillimetres));
+        test.item(Id::FoldASideWidth).StoreToRecord(test.settings());
+        CHECK(test.pdl().foldWidth == (inches ? row.keptInches : row.keptMillimetres));
+    }
+}
+
 TEST_CASE("a click in the preview sets the method together with rotation, offset and the staple") {
     const Finisher test;
     CHECK(test.Click(FinishingSpot::GroupRotate));

@@ -188,11 +188,7 @@ protected:
 
     /// The range of a booklet's field in inches is a little narrower than the one in millimetres.
     int32_t withinShownRange(int32_t length) const {
-        if (work_ == TrimAdjustment::BoundWidth || !context().userData().usesInches()) return length;
-        const int32_t shown = ConvertMmTenthsToInchHundredths(length);
-        const AdjustRange range = limits().inches;
-        if (shown > range.max) return InchHundredthsToMmTenths(range.max);
-        return shown < range.min ? InchHundredthsToMmTenths(range.min) : length;
+        return work_ == TrimAdjustment::BoundWidth ? length : withinInchLimits(length);
     }
 
 private:
@@ -377,6 +373,14 @@ void FinishingLengthField::SetLimits(const AdjustLimits& limits) {
     limits_ = limits;
     SetRange(limits.metric.min, limits.metric.max);
     SetInchRange(limits.inches.min, limits.inches.max);
+}
+
+int32_t FinishingLengthField::withinInchLimits(int32_t length) const {
+    if (!context().userData().usesInches()) return length;
+    const int32_t shown = ConvertMmTenthsToInchHundredths(length);
+    const AdjustRange range = limits_.inches;
+    if (shown > range.max) return InchHundredthsToMmTenths(range.max);
+    return shown < range.min ? InchHundredthsToMmTenths(range.min) : length;
 }
 
 constexpr ItemDescriptor PCSvCB_TrimmerSelect{.kind = Kind<TrimChoiceBox>,

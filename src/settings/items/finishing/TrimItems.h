@@ -21,6 +21,9 @@ public:
 protected:
     void SetLimits(const AdjustLimits& limits);
 
+    /// While the user measures in inches, a length beyond the limits in inches is taken as that limit.
+    int32_t withinInchLimits(int32_t length) const;
+
 private:
     AdjustLimits limits_{};
 };
