@@ -14,9 +14,13 @@
 namespace velmo {
 namespace {
 
+/// Whether the media library lists only its named entries, as the list of paper types does, or every entry, as the
+/// rules' question does.
+enum class Entries { Named, All };
+
 /// The media that a banner sheet may be printed on: those of the media library that are enabled, of the plain,
 /// recycled and coloured papers that the device takes for it.
-std::vector<MediaId> ListBannerMedia(const DriverContext& context) {
+std::vector<MediaId> ListBannerMedia(const DriverContext& context, Entries entries) {
     const DriverDataRecord& data = context.driverData();
     std::vector<MediaId> media;
     if (!data.media.supported) return media;
@@ -25,7 +29,7 @@ std::vector<MediaId> ListBannerMedia(const DriverContext& context) {
     const bool fewerPlain = context.has(FeatureId::NumberedHeavyPaperNames);
     for (const MediaEntry& entry : data.media.entries) {
         const MediaId id = entry.value;
-        if (!device.enabledMedia.has(id)) continue;
+        if (!device.enabledMedia.has(id) || (entries == Entries::Named && entry.name.empty())) continue;
         const bool usable = id == MediaId::Plain || id == MediaId::Recycled || id == MediaId::Color ||
                             id == MediaId::Recycled2 || id == MediaId::Recycled5 || id == MediaId::Recycled7 ||
                             (!fewerPlain && (id == MediaId::Plain2 || id == MediaId::Plain3));
@@ -70,7 +74,7 @@ public:
     bool DoAction(const RuleAction& action, TaggedValue& result) override {
         if (!action.is("GETAVAILABLEMEDIATOP")) return true;
         const bool known = context().has(FeatureId::NoMediaLibrary) || context().printer();
-        result = TaggedValue::OnOff(known && !ListBannerMedia(context()).empty());
+        result = TaggedValue::OnOff(known && !ListBannerMedia(context(), Entries::All).empty());
         return true;
     }
 
@@ -92,21 +96,22 @@ public:
     }
 };
 
-/// A stored medium that the list lacks gives way to the list's first. Without rows (no media library, or none of its
-/// media suits a banner) the record keeps what it holds.
+/// A stored medium that the list lacks gives way to the list's first, or to the printer's default when the list is
+/// empty (no media library, or none of its media suits a banner).
 class BannerPaperType final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
     void Initialize(const WorkingSettingsRecord& /*record*/) override {
-        SetOptions(BuildPaperTypeRows(context(), ListBannerMedia(context())));
+        SetOptions(BuildPaperTypeRows(context(), ListBannerMedia(context(), Entries::Named)));
         if (options().empty()) SetVisible(false);
     }
 
     bool LoadFromRecord(const WorkingSettingsRecord& record) override {
-        if (options().empty() || CmSvComboBox::LoadFromRecord(record)) return true;
+        if (CmSvComboBox::LoadFromRecord(record)) return true;
         SelectIndex(0);
-        context().settings().pdl.finishing.bannerMedia = static_cast<MediaId>(current().value.number());
+        context().settings().pdl.finishing.bannerMedia =
+            options().empty() ? MediaId::PrinterDefault : static_cast<MediaId>(current().value.number());
         return true;
     }
 

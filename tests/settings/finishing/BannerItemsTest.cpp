@@ -37,14 +37,24 @@ TEST_CASE("a banner sheet is printed on plain, recycled or coloured paper of the
     CHECK(offered.starts_with(test.value(SettingId::BannerSelectPaperType)));
 }
 
-TEST_CASE("without a medium for the banner sheet its paper type stays as stored") {
+TEST_CASE("without a medium for the banner sheet its paper type is left to the printer") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabledMedia = {};
     test.settings().pdl.finishing.bannerMedia = MediaId::Plain2;
     test.Rebuild();
     CHECK(test.options(SettingId::BannerSelectPaperType).empty());
-    test.Select(SettingId::BannerSelectBy, "PAPER_TYPE");
-    CHECK(test.settings().pdl.finishing.bannerMedia == MediaId::Plain2);
+    CHECK(test.settings().pdl.finishing.bannerMedia == MediaId::PrinterDefault);
+}
+
+TEST_CASE("a medium without a name in the media library is not offered, yet counts as one for the banner sheet") {
+    TestSettings test(DeviceModel::Colour);
+    auto& library = test.context().core().editableDriverData()->media.entries;
+    std::erase_if(library, [](const MediaEntry& entry) { return entry.value != MediaId::Plain; });
+    REQUIRE(library.size() == 1);
+    library.front().name.clear();
+    test.Rebuild();
+    CHECK(test.options(SettingId::BannerSelectPaperType).empty());
+    CHECK(test.Act(SettingId::BannerSelectBy, {"GETAVAILABLEMEDIATOP"}) == "ON");
 }
 
 TEST_CASE("the paper sources of the banner sheet leave out the choice by paper type") {
