@@ -11,8 +11,20 @@
 namespace velmo {
 namespace {
 
+/// The number of the first copy. Its default is the lowest number, which a greyed field refuses as unsupported.
+class FirstNumberField final : public CopiesField {
+public:
+    using CopiesField::CopiesField;
+
+    SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
+        if (!supported() || (hasControl() && !enabled())) return SdkResult::Unsupported;
+        Assign(minimum());
+        return SdkResult::Ok;
+    }
+};
+
 constexpr ItemDescriptor PCSvDGT_EmbedDocumentNumberSettings{
-    .kind = Kind<CopiesField>,
+    .kind = Kind<FirstNumberField>,
     .key = "Detl$EmbedDocumentNumber",
     .id = SettingId::EmbedDocumentNumber,
     .control = control::FirstNumber,
@@ -25,7 +37,7 @@ constexpr ItemDescriptor PCSvDGT_EmbedDocumentNumberSettings{
                .rangeText = text::SaddlePressRange},
     .initial = 1,
     .binding = BIND_SETTING(pdl.finishing.firstCopySetNumber),
-    .command = {.functions = {SdkFunctionId::EmbedDocumentNumber}, .defaultValue = 1}};
+    .command = {.functions = {SdkFunctionId::EmbedDocumentNumber}}};
 
 // The record counts a shift of the origin upwards; the field shows how far the print moves down.
 template <int8_t PdlFinishingSettings::* kShift>

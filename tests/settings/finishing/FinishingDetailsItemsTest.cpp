@@ -238,6 +238,12 @@ TEST_CASE("the details' commands choose by their own values") {
     CHECK(test.Get(Fn::FaceOfOutputCopies) == 2u);
     CHECK(test.Run(SdkMode::SetDefault, Fn::FaceOfOutputCopies) == SdkResult::Ok);
     CHECK(finishing.outputFace == DefaultOffOn::PrinterDefault);
+
+    CHECK(test.Set(Fn::EmbedDocumentNumber, 7) == SdkResult::Ok);
+    CHECK(finishing.firstCopySetNumber == 7);
+    CHECK(test.Set(Fn::EmbedDocumentNumber, 0) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::EmbedDocumentNumber) == SdkResult::Ok);
+    CHECK(finishing.firstCopySetNumber == 1);
 }
 
 TEST_CASE("the secure watermark refuses a hidden choice as one not available now, and an unknown one as unsupported") {
@@ -254,7 +260,8 @@ TEST_CASE("a greyed control refuses the details' commands, except the banner she
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();
     PdlFinishingSettings& finishing = test.settings().pdl.finishing;
-    for (const Id id : {Id::SecureWatermark, Id::EmbedDocument, Id::FaceOfOutputCopies, Id::LineRefine, Id::Banner}) {
+    for (const Id id : {Id::SecureWatermark, Id::EmbedDocument, Id::FaceOfOutputCopies, Id::LineRefine, Id::Banner,
+                        Id::EmbedDocumentNumber}) {
         test.item(id).SetEnabled(false);
     }
 
@@ -269,6 +276,8 @@ TEST_CASE("a greyed control refuses the details' commands, except the banner she
     CHECK(test.Set(Fn::EmbedDocument, 1) == SdkResult::Disabled);
     CHECK(test.Set(Fn::FaceOfOutputCopies, 1) == SdkResult::Disabled);
     CHECK(test.Run(SdkMode::SetDefault, Fn::LineRefine) == SdkResult::Disabled);
+    // The first number's default is refused as unsupported.
+    CHECK(test.Run(SdkMode::SetDefault, Fn::EmbedDocumentNumber) == SdkResult::Unsupported);
 
     CHECK(test.Set(Fn::Banner, 1) == SdkResult::Ok);
     CHECK(finishing.banner.has(BannerFlag::On));
