@@ -164,6 +164,22 @@ TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE collates as the device does"
     CHECK(collation() == std::pair(true, 0));
 }
 
+TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE matches colours on the device behind an outside controller") {
+    WorkingSettingsRecord record{};
+    device.kind = DeviceKind::Mfp;
+    device.enabled.Set(FlagId::ExternalController);
+    REQUIRE(BuildPdlDefaultPublicPart(*core, record));
+    CHECK(record.hasFields(DM_ICMMETHOD | DM_ICMINTENT));
+    CHECK(record.dm.dmICMMethod == DMICMMETHOD_NONE);
+    CHECK(record.dm.dmICMIntent == DMICM_SATURATE);
+
+    device.enabled.Set(FlagId::MonoFixedMode);
+    REQUIRE(BuildPdlDefaultPublicPart(*core, record));
+    CHECK_FALSE(record.hasFields(DM_ICMMETHOD));
+    CHECK_FALSE(record.hasFields(DM_ICMINTENT));
+    CHECK(record.dm.dmICMIntent == DMICM_CONTRAST);
+}
+
 TEST_CASE_FIXTURE(BlankDevice, "add-ins narrow the languages and the settings") {
     CHECK(IsAddinModuleSupported(*core, L"vladepm.x.dll"));
     CHECK_FALSE(IsAddinModuleSupported(*core, L"VlDLAdEPM.dll"));
@@ -185,6 +201,9 @@ TEST_CASE_FIXTURE(BlankDevice, "add-ins narrow the languages and the settings") 
     const LocaleTable spoken = FilterLocaleTableForAddins(*core, installed).value();
     REQUIRE(spoken.size() == 1);
     CHECK(spoken[0].language == 1033);
+    data.productClass = ProductClass::Zepl;  // whose family has no access-management add-in here
+    CHECK_FALSE(FilterLocaleTableForAddins(*core, installed));
+    data = kept;
 
     WorkingSettingsRecord record{};
     record.overlay.mode = OverlayMode::UseForm;
@@ -197,6 +216,18 @@ TEST_CASE_FIXTURE(BlankDevice, "add-ins narrow the languages and the settings") 
     ResetAddinDependentSettings(*core, record);
     CHECK(record.job.operation == JobOperation::Print);
     CHECK(record.overlay.mode == OverlayMode::UseForm);
+    for (const JobOperation kept : {JobOperation::Store, JobOperation::Hold, JobOperation::Timed}) {
+        record.job.operation = kept;
+        ResetAddinDependentSettings(*core, record);
+        CHECK(record.job.operation == JobOperation::Print);
+    }
+    record.job.operation = JobOperation::Interrupt;
+    ResetAddinDependentSettings(*core, record);
+    CHECK(record.job.operation == JobOperation::Interrupt);
+    record.overlay.mode = OverlayMode::CreateForm;
+    ResetAddinDependentSettings(*core, record);
+    CHECK(record.overlay.mode == OverlayMode::None);
+    record.overlay.mode = OverlayMode::UseForm;
 
     device.enabled.Set(FlagId::AccessManagementAddin);
     ResetAddinDependentSettings(*core, record);
