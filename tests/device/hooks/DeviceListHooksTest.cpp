@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/SplitPrinterData.h"
+#include "core/record/RecordIntake.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/hooks/Addins.h"
 #include "device/hooks/DefaultPublicPart.h"
@@ -142,6 +143,9 @@ TEST_CASE("the customization tool is told of the real sources in their order") {
 
     core.device().kind = DeviceKind::Sfp;
     CHECK(GetPseudoHandleBins(*core).back().source != PaperSource{500});
+    core.device().kind = DeviceKind::Mfp;
+    core.device().shown.Clear(ShownFlagId::FormToTray);
+    CHECK(GetPseudoHandleBins(*core).back().source != PaperSource{500});
 }
 
 TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE collates as the device does") {
@@ -178,6 +182,21 @@ TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE matches colours on the devic
     CHECK_FALSE(record.hasFields(DM_ICMMETHOD));
     CHECK_FALSE(record.hasFields(DM_ICMINTENT));
     CHECK(record.dm.dmICMIntent == DMICM_CONTRAST);
+}
+
+TEST_CASE("the core learns whether a black-and-white job tells colours apart") {
+    const TestCore core;
+    WorkingSettingsRecord& record = *GetCurrentWorkingRecord(*core);
+    const auto isOn = [&](OutputColor color, MonoDistinction distinction) {
+        record.graphics.colorMode = color;
+        record.pdl.quality.monoDistinction = distinction;
+        return GetPdlHookTable().IsMonochromeDistinctionOn(*core);
+    };
+    CHECK(isOn(OutputColor::Monochrome, MonoDistinction::Density));
+    CHECK(isOn(OutputColor::Monochrome, MonoDistinction::Edge));
+    CHECK_FALSE(isOn(OutputColor::Monochrome, MonoDistinction::Off));
+    CHECK_FALSE(isOn(OutputColor::Color, MonoDistinction::Edge));
+    CHECK_FALSE(isOn(OutputColor::Auto, MonoDistinction::Density));
 }
 
 TEST_CASE_FIXTURE(BlankDevice, "add-ins narrow the languages and the settings") {
