@@ -66,6 +66,52 @@ TEST_CASE("Each class and category has its own default record") {
     }
 }
 
+TEST_CASE("Each device type takes its own case of every step, and an unnamed one the default case") {
+    struct Case {
+        ProductClass productClass;
+        uint8_t category;
+        uint32_t hiddenWord2, enabledWord2, enabledWord8, shownWord0;
+        uint32_t basicTray, basicHideFlags, shownTrays;
+        uint8_t maxCopies;
+        int media;
+        int32_t minLength;
+    };
+    using enum ProductClass;
+    // Device type 6 shares the sizes, media and details of type 1 but the masks of the default case; 9 differs from
+    // the default case only in its media.
+    // clang-format off
+    constexpr Case kCases[] = {
+        {KrvDl,        1, 0xFFFFFFFC, 0x00000100, 0x00220083, 0x0097EF81, 0x01, 0x80000000, 0x000000, 2,  1, 1480},
+        {KrvDl,        2, 0xFFF0003E, 0x00000B00, 0x00020081, 0x009FEFC1, 0x00, 0x7FFFFFFE, 0x000000, 3, 24, 1200},
+        {KrvDl,        3, 0xFF0FFEA0, 0x0000011F, 0x00020001, 0x00DFEFF9, 0x3F, 0x7FFFFFBF, 0x000078, 3, 66, 1480},
+        {KrvDl,       12, 0xFFFFFFFF, 0x00000110, 0x00020081, 0x00DFEDB1, 0x00, 0x80000000, 0x00062B, 3, 52,  980},
+        {KrvDl,        5, 0xFF3FFEE0, 0x0000011F, 0x00020001, 0x00DFEFF9, 0x03, 0x7FFFFF9B, 0xF501F8, 3, 89, 1480},
+        {KrvDl,        6, 0xFFFFFFFF, 0x00000100, 0x00220083, 0x0097EFC1, 0x00, 0x00000000, 0x000000, 2,  1, 1480},
+        {KrvDl,        8, 0xFFFFFFFF, 0x00000100, 0x00020881, 0x00CBED81, 0x00, 0x80000000, 0x000603, 1, 42, 1270},
+        {KrvDl,        9, 0xFFFFFFFF, 0x00000000, 0x00020001, 0x0097EFC1, 0x00, 0x00000000, 0x000000, 0,  1,    0},
+        {KrvDl,        7, 0xFFFFFFFF, 0x00000000, 0x00020001, 0x0097EFC1, 0x00, 0x00000000, 0x000000, 0,  0,    0},
+        {TessaroPcl6, 10, 0xFF900038, 0x00400040, 0x00E00882, 0x00DFEFF1, 0x01, 0x7FFFFF7C, 0x000607, 2, 19, 1480},
+        {TessaroPcl6,  9, 0xFFFFFFFF, 0x00000000, 0x00000000, 0x0097EFC1, 0x00, 0x00000000, 0x000000, 0,  0,    0},
+        {TessaroKrv,  10, 0xFFB0043A, 0x00400040, 0x00200883, 0x00DFEFF1, 0x01, 0x7FFFFFFC, 0x000603, 2, 20, 1480},
+        {TessaroKrv,   9, 0xFFFFFFFF, 0x00000000, 0x00000001, 0x0097EFC1, 0x00, 0x00000000, 0x000000, 0,  0,    0},
+    };
+    // clang-format on
+    for (const Case& expected : kCases) {
+        INFO("class ", std::to_underlying(expected.productClass), ", category ", int{expected.category});
+        const auto device = DefaultsOf(expected.productClass, expected.category);
+        CHECK(device->hidden.words[2] == expected.hiddenWord2);
+        CHECK(device->enabled.words[2] == expected.enabledWord2);
+        CHECK(device->enabled.words[8] == expected.enabledWord8);
+        CHECK(device->shown.words[0] == expected.shownWord0);
+        CHECK(std::to_underlying(device->feed.basicTray.option) == expected.basicTray);
+        CHECK(device->feed.basicTray.hideFlags == expected.basicHideFlags);
+        CHECK(device->shownTrays.word() == expected.shownTrays);
+        CHECK(std::to_underlying(device->details.maxCopies) == expected.maxCopies);
+        CHECK(CountSet(device->paperTypes, &PaperTypeSlot::on) == expected.media);
+        CHECK(device->userPaper.minLength == expected.minLength);
+    }
+}
+
 TEST_CASE("The full pass resets the options and user defaults of a record that held other values") {
     const auto u32At = [](const DeviceRecord& device, size_t offset) {
         uint32_t value;

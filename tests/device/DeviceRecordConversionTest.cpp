@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "device/media/PaperTypes.h"
+#include "device/paper/PaperSizeFlags.h"
+#include "device/paper/PaperSizeTable.h"
 
 namespace velmo {
 namespace {
@@ -43,6 +45,12 @@ public:
 
     std::unique_ptr<DeviceRecord> Convert(uint32_t stamp = 0) const {
         return ConvertOnto(std::make_unique<DeviceRecord>(), stamp);
+    }
+
+    std::unique_ptr<DeviceRecord> ConvertFor(ProductClass productClass, uint32_t stamp) const {
+        auto device = std::make_unique<DeviceRecord>();
+        REQUIRE(ConvertDeviceRecord(productClass, stamp, bytes_, *device));
+        return device;
     }
 
     /// Converts into a record that already holds something, as a record converted in place does.
@@ -127,6 +135,36 @@ TEST_CASE("Type numbers are translated, withdrawn and completed") {
     CHECK(convert(kLayouts[3], 4, 55)->enabled.has(FlagId::SimpleWizard));
     CHECK(convert(kLayouts[3], 4, 14)->enabled.has(FlagId::Hide2Or3Holes));
     CHECK_FALSE(convert(kLayouts[4], 4, 14)->enabled.has(FlagId::Hide2Or3Holes));
+}
+
+TEST_CASE("Records of a few old versions are corrected by their stamp") {
+    SUBCASE("the KRV categories 11 to 13 of one version fall back to the first, counting a monochrome change") {
+        const OldLayout& layout = kLayouts[3];
+        Stored stored(layout, 12);
+        stored.Put(layout.typeNumber, uint32_t{5});
+        stored.Put(3751, uint8_t{1});    // monochrome
+        stored.Put(2710, uint8_t{254});  // changes of the colour class
+        const auto fallen = stored.ConvertFor(ProductClass::Krv, 0x321F);
+        CHECK(fallen->category == DeviceCategory{1});
+        CHECK(fallen->typeIndex == 0);
+        CHECK(fallen->changes.colorClass == 0);
+        CHECK(fallen->userPaper.maxLength == 4318);
+
+        const auto kept = stored.ConvertFor(ProductClass::Krv, 0x3220);
+        CHECK(kept->category == DeviceCategory{12});
+        CHECK(kept->changes.colorClass == 254);
+    }
+    SUBCASE("a listed model stored before the fold limits loses A6") {
+        const OldLayout& layout = kLayouts[4];
+        Stored stored(layout, 2);
+        stored.Put(layout.typeNumber, uint32_t{18});
+        stored.Put(3788 + 8 * *FindPaperSizeIndex(PaperCode::A6), uint32_t{0x4});
+        CHECK_FALSE(
+            IsPaperSizeFlagSet(*stored.ConvertFor(ProductClass::Pcl6, 0x3259), PaperCode::A6, PaperSizeFlag::On));
+        CHECK(IsPaperSizeFlagSet(*stored.ConvertFor(ProductClass::Pcl6, 0x325A), PaperCode::A6, PaperSizeFlag::On));
+        stored.Put(layout.typeNumber, uint32_t{17});
+        CHECK(IsPaperSizeFlagSet(*stored.ConvertFor(ProductClass::Pcl6, 0x3259), PaperCode::A6, PaperSizeFlag::On));
+    }
 }
 
 TEST_CASE("The first layout's category 6 is category 1, and so is that of a negative stamp") {
