@@ -10,6 +10,7 @@
 #include "device/defaults/ModelPaperTables.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/source/PaperSourceTable.h"
 
 namespace velmo {
 namespace {
@@ -180,6 +181,41 @@ TEST_CASE("A category's sizes, media and trays get their abilities") {
     CHECK((plain.minWeight == 80 && plain.maxWeight == 105));
     CHECK(device->trayAbilities[13].has(TrayAbility::DoublePunch));
     CHECK_FALSE(device->trayAbilities[12].has(TrayAbility::DoublePunch));
+}
+
+TEST_CASE("A category's paper sources take the sizes and media of their rows, one entry for each source of a range") {
+    struct Case {
+        uint8_t category;
+        uint32_t unit;
+        uint8_t source;
+        uint32_t sizes[2];
+        std::initializer_list<uint16_t> media;
+    };
+    // clang-format off
+    const Case kCases[] = {
+        {2, 0xFFFFFFFF, 6, {0x01E86C00, 0}, {16, 15, 108}},
+        {2, 0xFFFFFFFF, 243, {0x01E06000, 0x10000204}, {15}},
+        {2, 0x8000, 161, {0x00000085, 0}, {8, 2, 34, 96}},
+        {3, 0x20000, 163, {0x000F03E7, 0}, {}},
+        {5, 0x100000, 169, {0x000F13CF, 0}, {4, 22, 43, 44, 45}},
+        {7, 0x10, 141, {0x000F03CF, 0}, {4, 22, 43, 44, 45}},
+        {14, 0x10000000, 101, {0x01FFFFFF, 0}, {4, 22, 43, 44, 45}},
+        {8, 0xFFFFFFFF, 7, {0x07FBFFFF, 0x10000204}, {4}},
+    };
+    // clang-format on
+    for (const Case& expected : kCases) {
+        INFO("category ", int{expected.category}, ", source ", int{expected.source});
+        const auto device = DefaultsOf(ProductClass::Pcl6, expected.category);
+        const PaperSourceEntry* entry =
+            FindPaperSourceEntry(*device, UnitMask{expected.unit}, DeviceSource{expected.source});
+        REQUIRE(entry != nullptr);
+        CHECK(std::to_underlying(entry->unit) == expected.unit);
+        CHECK(entry->sizes.words[0] == expected.sizes[0]);
+        CHECK(entry->sizes.words[1] == expected.sizes[1]);
+        MediaSet media{};
+        for (const uint16_t id : expected.media) media.Assign(MediaId{id}, true);
+        CHECK(entry->media == media);
+    }
 }
 
 TEST_CASE("An objective's preset follows the class and the device") {
