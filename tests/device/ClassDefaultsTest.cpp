@@ -7,6 +7,7 @@
 
 #include "device/DeviceDefaults.h"
 #include "device/defaults/ClassCapabilityMask.h"
+#include "device/defaults/ClassDefaults.h"
 #include "device/defaults/ModelPaperTables.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -110,6 +111,62 @@ TEST_CASE("Each device type takes its own case of every step, and an unnamed one
         CHECK(std::to_underlying(device->details.maxCopies) == expected.maxCopies);
         CHECK(CountSet(device->paperTypes, &PaperTypeSlot::on) == expected.media);
         CHECK(device->userPaper.minLength == expected.minLength);
+    }
+}
+
+TEST_CASE("A PCL6 category leaves its masks, functions and input trays as its table gives them") {
+    struct Case {
+        uint8_t category;
+        uint32_t hidden[16], enabled[16], shown[16];
+        uint32_t folds, functions, punch;
+        DeviceKind kind;
+        uint32_t shownTrays;
+        uint32_t trays[10][2];  // value, hide flags
+    };
+    // clang-format off
+    constexpr Case kCases[] = {
+        {3,
+         {0xFFFFFFE8, 0xFFFFFFF8, 0xFF0FFEA0, 0xFFFFE29B, 0xFFBEFE74, 0xFFFFFFFF, 0xFF052A61, 0xFFFDEFF0,
+          0xFF170F7D, 0xFFFC789B, 0xFFFFFF3F, 0xFFFF7183, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {0x00000006, 0x00000007, 0x00000117, 0x00001886, 0x00001283, 0, 0x00108000, 0x00021010,
+          0x00C00000, 0x00030000, 0, 0x00018028, 0, 0, 0, 0},
+         {0x00DFEFF9, 0x00000002, 0x0000001E, 0x003FFDB7, 0x001FFFFF, 0x007EF664},
+         0x4, 0x401, 1, DeviceKind::Mfp, 0x78,
+         {{0x3F, 0x7FFFFFBF}, {0, 0x80000000}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0}, {1, 0},
+          {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {9,
+         {0xFFFFFFFF, 0xFFFFFFFB, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF1FFFFF, 0xFFFFFFFF,
+          0xFFFF1FFF, 0xFFFF79FB, 0xFFFFFFFF, 0xFFFFFFDB, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {0, 0x00000004, 0, 0x00000006, 0, 0, 0, 0x00020000, 0x00040000, 0x00030001, 0, 0x00000020, 0, 0, 0, 0},
+         {0x00806FC1, 0x00000002, 0, 0x00000110, 0x001F0006},
+         0, 0x1, 0, DeviceKind::Mfp, 0,
+         {{0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000},
+          {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+    };
+    // clang-format on
+    for (const Case& expected : kCases) {
+        INFO("category ", int{expected.category});
+        auto device = std::make_unique<DeviceRecord>();
+        WriteFullClassDefaults(ProductClass::Pcl6, DeviceCategory{expected.category}, *device);
+        for (size_t word = 0; word < 16; ++word) {
+            INFO("word ", word);
+            CHECK(device->hidden.words[word] == expected.hidden[word]);
+            CHECK(device->enabled.words[word] == expected.enabled[word]);
+            CHECK(device->shown.words[word] == expected.shown[word]);
+        }
+        CHECK(device->foldKinds.word() == expected.folds);
+        CHECK(device->functions.word() == expected.functions);
+        CHECK(device->punchKinds.word() == expected.punch);
+        CHECK(device->kind == expected.kind);
+        CHECK(device->shownTrays.word() == expected.shownTrays);
+        uint32_t trays[10][3];
+        std::memcpy(trays, &device->feed, sizeof trays);
+        for (size_t tray = 0; tray < 10; ++tray) {
+            INFO("input tray ", tray);
+            CHECK(trays[tray][0] == expected.trays[tray][0]);
+            CHECK(trays[tray][1] == expected.trays[tray][1]);
+            CHECK(trays[tray][2] == 0);
+        }
     }
 }
 
