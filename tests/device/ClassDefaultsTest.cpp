@@ -114,8 +114,9 @@ TEST_CASE("Each device type takes its own case of every step, and an unnamed one
     }
 }
 
-TEST_CASE("A PCL6 category leaves its masks, functions and input trays as its table gives them") {
+TEST_CASE("A device type leaves its masks, functions and input trays as its class's table gives them") {
     struct Case {
+        ProductClass productClass;
         uint8_t category;
         uint32_t hidden[16], enabled[16], shown[16];
         uint32_t folds, functions, punch;
@@ -125,7 +126,7 @@ TEST_CASE("A PCL6 category leaves its masks, functions and input trays as its ta
     };
     // clang-format off
     constexpr Case kCases[] = {
-        {3,
+        {ProductClass::Pcl6, 3,
          {0xFFFFFFE8, 0xFFFFFFF8, 0xFF0FFEA0, 0xFFFFE29B, 0xFFBEFE74, 0xFFFFFFFF, 0xFF052A61, 0xFFFDEFF0,
           0xFF170F7D, 0xFFFC789B, 0xFFFFFF3F, 0xFFFF7183, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
          {0x00000006, 0x00000007, 0x00000117, 0x00001886, 0x00001283, 0, 0x00108000, 0x00021010,
@@ -134,7 +135,7 @@ TEST_CASE("A PCL6 category leaves its masks, functions and input trays as its ta
          0x4, 0x401, 1, DeviceKind::Mfp, 0x78,
          {{0x3F, 0x7FFFFFBF}, {0, 0x80000000}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0}, {1, 0},
           {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
-        {9,
+        {ProductClass::Pcl6, 9,
          {0xFFFFFFFF, 0xFFFFFFFB, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF1FFFFF, 0xFFFFFFFF,
           0xFFFF1FFF, 0xFFFF79FB, 0xFFFFFFFF, 0xFFFFFFDB, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
          {0, 0x00000004, 0, 0x00000006, 0, 0, 0, 0x00020000, 0x00040000, 0x00030001, 0, 0x00000020, 0, 0, 0, 0},
@@ -142,12 +143,21 @@ TEST_CASE("A PCL6 category leaves its masks, functions and input trays as its ta
          0, 0x1, 0, DeviceKind::Mfp, 0,
          {{0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000},
           {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {ProductClass::Ps3, 5,
+         {0xFFFFFFE8, 0xFFFFFFF8, 0xFF1FFEA0, 0xFFFEE288, 0xFFBEFE64, 0xFFFFFFFF, 0xFF0FAA63, 0xFF7FFD3D,
+          0xFF970D31, 0xFFFC7883, 0xFFFF0000, 0xFFFF7183, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {0x00000006, 0x00000007, 0x0000011F, 0x00019886, 0x00000283, 0, 0x00100000, 0,
+          0x00000001, 0x00030002, 0x0000013A, 0x00018028, 0, 0, 0, 0},
+         {0x00DFEFF9, 0x00000003, 0x0000001F, 0x003FFDF7, 0x001FFFFF, 0x007EF6E4},
+         0x4, 0x401, 1, DeviceKind::Mfp, 0xFF01F8,
+         {{3, 0x7FFFFF8B}, {0, 0x80000000}, {0, 0x3FE07FFE}, {0, 0x7F1FFFFE}, {0, 0}, {0, 0}, {1, 0}, {0, 0},
+          {0, 0x80000000}, {0, 0x80000000}}},
     };
     // clang-format on
     for (const Case& expected : kCases) {
-        INFO("category ", int{expected.category});
+        INFO("class ", std::to_underlying(expected.productClass), ", category ", int{expected.category});
         auto device = std::make_unique<DeviceRecord>();
-        WriteFullClassDefaults(ProductClass::Pcl6, DeviceCategory{expected.category}, *device);
+        WriteFullClassDefaults(expected.productClass, DeviceCategory{expected.category}, *device);
         for (size_t word = 0; word < 16; ++word) {
             INFO("word ", word);
             CHECK(device->hidden.words[word] == expected.hidden[word]);
