@@ -8,6 +8,7 @@ namespace velmo::control {
 constexpr ControlId WizardHandoutChoice{30000};
 constexpr ControlId WizardBookletChoice{30001};
 constexpr ControlId WizardEnvelopeChoice{30002};
+constexpr ControlId WizardIntroduction{30003};
 constexpr ControlId WizardHandoutTitle{30004};
 constexpr ControlId WizardHandoutNote{30005};
 constexpr ControlId WizardBookletTitle{30006};
@@ -179,6 +180,14 @@ constexpr StringId EnvelopeSourceSummaryLabel{25846};
 }  // namespace velmo::text
 
 namespace velmo::bitmap {
+// The start page's choices, as they look and while they are pressed.
+constexpr BitmapId WizardHandoutChoice{20782};
+constexpr BitmapId WizardHandoutChoicePressed{20783};
+constexpr BitmapId WizardBookletChoice{20784};
+constexpr BitmapId WizardBookletChoicePressed{20785};
+constexpr BitmapId WizardEnvelopeChoice{20786};
+constexpr BitmapId WizardEnvelopeChoicePressed{20787};
+
 // How to load an envelope, by source and kind of envelope. "Fixed" feeds cannot print the envelope turned round.
 constexpr BitmapId EnvelopeInBypassJapaneseFlap{21046};
 constexpr BitmapId EnvelopeInBypassWesternFlap{21048};
@@ -225,11 +234,6 @@ constexpr IconId BookletOpensTop{21084};
 constexpr IconId BookletOpensTopWithCover{21085};
 constexpr IconId BookletOpensBottom{21086};
 constexpr IconId BookletOpensBottomWithCover{21087};
-
-// The start page's choices.
-constexpr IconId WizardHandout{20782};
-constexpr IconId WizardBooklet{20784};
-constexpr IconId WizardEnvelope{20786};
 
 // The band of steps: each step as the current one, as one taken, and as one still to come.
 constexpr IconId WizardStepLayout{20788};

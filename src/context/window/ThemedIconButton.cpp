@@ -14,19 +14,6 @@ constexpr int kIconSize = 24;  // pixels at 96 dpi
 constexpr int kIconGap = 4;    // pixels between the icon and the text
 constexpr int kMostLabelCharacters = 256;
 
-void DrawClassicFace(HDC dc, RECT area, bool pressed, bool focused) {
-    if (focused) {
-        FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        InflateRect(&area, -1, -1);
-    }
-    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    if (pressed) {
-        FrameRect(dc, &area, GetSysColorBrush(COLOR_BTNSHADOW));
-    } else {
-        DrawFrameControl(dc, &area, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT);
-    }
-}
-
 /// A disabled text is engraved: a light copy below and right of a shadowed one.
 void DrawClassicText(HDC dc, const std::wstring& label, RECT area, bool disabled) {
     const auto draw = [&](RECT place) {
@@ -47,6 +34,19 @@ void DrawClassicText(HDC dc, const std::wstring& label, RECT area, bool disabled
 
 }  // namespace
 
+void DrawClassicButtonFace(HDC dc, RECT area, bool pressed, bool focused) {
+    if (focused) {
+        FrameRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        InflateRect(&area, -1, -1);
+    }
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    if (pressed) {
+        FrameRect(dc, &area, GetSysColorBrush(COLOR_BTNSHADOW));
+    } else {
+        DrawFrameControl(dc, &area, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT);
+    }
+}
+
 void ThemedIconButton::Attach(HWND button, const ResourceLoader& resources, IconId icon) {
     if (button == nullptr) return;
     const WindowDc screen(button);
@@ -63,7 +63,7 @@ void ThemedIconButton::Draw(const DRAWITEMSTRUCT& draw) const {
 
     const int state = pressed ? PBS_PRESSED : disabled ? PBS_DISABLED : focused ? PBS_DEFAULTED : PBS_NORMAL;
     if (!style_ || !style_->DrawBackground(dc, BP_PUSHBUTTON, state, draw.rcItem)) {
-        DrawClassicFace(dc, draw.rcItem, pressed, focused);
+        DrawClassicButtonFace(dc, draw.rcItem, pressed, focused);
     }
 
     std::wstring label(kMostLabelCharacters, L'\0');

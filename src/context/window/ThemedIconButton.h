@@ -10,6 +10,9 @@ namespace velmo {
 
 class ResourceLoader;
 
+/// The face of a push button in the classic look: framed in black while it has the focus, and sunk while pressed.
+void DrawClassicButtonFace(HDC dc, RECT area, bool pressed, bool focused);
+
 /// An owner-drawn push button that shows its icon before its text, in the user's theme where the host program has
 /// one, and like a classic button where it has not.
 class ThemedIconButton {

@@ -1,10 +1,13 @@
 #include <doctest/doctest.h>
 
+#include <vector>
+
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -70,6 +73,72 @@ TEST_CASE("the wizard's page offers a handout only where the device staples one 
     test.Reopen();
     TestDialog page(test.context(), DialogId::SimpleWizard);
     CHECK(page.control(control::WizardHandoutChoice).visible());
+}
+
+/// What a choice paints: the colours of its pixels, row by row.
+std::vector<COLORREF> Painted(const Window& button) {
+    RECT client{};
+    GetClientRect(button.handle(), &client);
+    const WindowDc screen(button.handle());
+    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
+    const ScopedSelection selected(canvas.get(), picture.get());
+    button.Send(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) pixels.push_back(GetPixel(canvas.get(), x, y));
+    }
+    return pixels;
+}
+
+TEST_CASE("the wizard's choices are pictures that light up under the pointer and leave the default to OK") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::SimpleWizard);
+    test.Rebuild();
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    const Window handout = page.control(control::WizardHandoutChoice);
+    const Window booklet = page.control(control::WizardBookletChoice);
+    REQUIRE(handout.visible());
+    REQUIRE(booklet.visible());
+    CHECK(page.control(control::WizardIntroduction).enabled());
+
+    // The two choices are tabbed past on activation, so that Enter presses OK and starts no wizard.
+    CHECK(page.focused() == control::Ok);
+
+    RECT client{};
+    GetClientRect(handout.handle(), &client);
+    constexpr COLORREF kStaple = RGB(0x2B, 0x6C, 0xB0);
+    CHECK(PaintsColourIn(handout.handle(), client, kStaple));
+
+    // The dialog manager's default look goes to the choice that has the focus, which stays a picture button.
+    page.driver().Perform([&] {
+        CHECK((handout.Send(WM_GETDLGCODE) & DLGC_UNDEFPUSHBUTTON) != 0);
+        handout.Send(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+        CHECK((handout.Send(WM_GETDLGCODE) & DLGC_DEFPUSHBUTTON) != 0);
+        CHECK((handout.style() & BS_TYPEMASK) == BS_OWNERDRAW);
+        handout.Send(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+        CHECK((handout.Send(WM_GETDLGCODE) & DLGC_UNDEFPUSHBUTTON) != 0);
+    });
+
+    // The pointer lights one choice at a time, and none once it is over the page itself.
+    const std::vector<COLORREF> handoutLook = Painted(handout);
+    const std::vector<COLORREF> bookletLook = Painted(booklet);
+    page.driver().Perform([&] { handout.Send(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); });
+    CHECK(Painted(handout) != handoutLook);
+    page.driver().Perform([&] { booklet.Send(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)); });
+    CHECK(Painted(handout) == handoutLook);
+    CHECK(Painted(booklet) != bookletLook);
+    page.driver().Perform([&] { page.page().Send(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1)); });
+    CHECK(Painted(booklet) == bookletLook);
+}
+
+TEST_CASE("the wizard's introduction is greyed where the settings may not be changed") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::SimpleWizard);
+    test.Rebuild();
+    test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    CHECK_FALSE(page.control(control::WizardIntroduction).enabled());
 }
 
 }  // namespace
