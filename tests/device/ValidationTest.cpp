@@ -454,6 +454,24 @@ TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to 
         device.colorClass = ColorClass::Mono;
         CHECK(Validated(core, record).quality.colorDepth == ColorDepth::PrinterDefault);
     }
+    SUBCASE("a job that asks its user something is not spooled as a metafile, unless the printer authenticates") {
+        constexpr Flags<GraphicsFlag> kMetafile{GraphicsFlag::MetafileSpooling, GraphicsFlag::MetafileSpoolingAllowed};
+        device.enabled.Set(FlagId::SecurePrint);
+        device.functions.Clear(DeviceFunction::SetUserInformation);
+        record.pdl.account.use = AccountUse::None;
+        record.graphics.flags.Set(kMetafile);
+        record.job.operation = JobOperation::Print;
+        CHECK(Validated(core, record).graphics.flags.hasAll(kMetafile));
+        record.job.operation = JobOperation::Secured;
+        CHECK_FALSE(Validated(core, record).graphics.flags.has(kMetafile));
+        record.pdl.account.use = AccountUse::Given;
+        record.job.operation = JobOperation::Print;
+        CHECK_FALSE(Validated(core, record).graphics.flags.has(kMetafile));
+
+        core.options().flags().Set(DeviceOptionFlag::UserAuthentication);
+        record.graphics.flags.Clear(kMetafile);
+        CHECK(Validated(core, record).graphics.flags.hasAll(kMetafile));
+    }
     SUBCASE("simple trapping is off for black-and-white jobs and has its usual width and density") {
         device.enabled.Set(FlagId::Trapping);
         device.details.trapping = DetailLevel::Simple;
