@@ -282,6 +282,12 @@ TEST_CASE("a full table of inserter pages can be replaced") {
     CHECK(std::ranges::equal(BytesOf(test.paper()), BytesOf(before)));
     CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, pagesFrom(500, kMaxInsertSheets - held)) == Ok);
     CHECK(test.pages().size() == kMaxInsertSheets);
+
+    // Job operation 2 takes no sheets from the inserter.
+    test.settings().job.operation = JobOperation{2};
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, {7}) == Disabled);
+    test.settings().job.operation = JobOperation::Print;
+    CHECK(test.Set<PageNumbers>(Fn::InsertSheetPageNumbers, {7}) == Ok);
 }
 
 TEST_CASE("pairs keep each page with its source") {

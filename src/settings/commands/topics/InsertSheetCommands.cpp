@@ -50,6 +50,12 @@ bool IsGrouped(const WorkingSettingsRecord& settings) {
     return settings.finishing.flags.has(FinishingFlag::Group);
 }
 
+/// Sheets from the inserter go between the pages of neither a grouped job nor one of job operation 2.
+bool AllowsInserterSheets(const WorkingSettingsRecord& settings) {
+    constexpr JobOperation kWithoutInserterSheets{2};
+    return !IsGrouped(settings) && settings.job.operation != kWithoutInserterSheets;
+}
+
 /// False when it was that kind already.
 bool SwitchToTabs(PdlPaperSettings& paper) {
     if (paper.inserts.has(InsertFlag::Tabs)) return false;
@@ -300,7 +306,7 @@ PageNumbers GetInserterPages(const SDK& command) {
 }
 
 SdkResult SetInserterPages(const SDK& command, const PageNumbers& pages) {
-    if (IsGrouped(command.settings()) || !HasInserter(command.device())) return SdkResult::Disabled;
+    if (!AllowsInserterSheets(command.settings()) || !HasInserter(command.device())) return SdkResult::Disabled;
     if (!FindSources(command)) return SdkResult::Failed;
     if (!AreInsertPages(pages)) return SdkResult::Disabled;
 
