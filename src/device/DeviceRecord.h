@@ -188,6 +188,9 @@ struct DeviceRecord {
     /// Whether the device has a feature under its own product class.
     bool has(FeatureId feature) const;
 
+    /// The punch units, with those that earlier records noted in the word that now holds the locale.
+    Flags<PunchKind> punchUnits() const { return punchKinds | Flags<PunchKind>::FromWord(locale.word()); }
+
     bool isColor() const { return colorClass == ColorClass::Color; }
     bool isMono() const { return colorClass == ColorClass::Mono; }
     bool isMfp() const { return kind == DeviceKind::Mfp; }

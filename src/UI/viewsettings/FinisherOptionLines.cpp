@@ -41,7 +41,7 @@ constexpr PunchType kPunchKinds[] = {PunchType::On,          PunchType::TwoHoles
 StringId GetPunchStringId(const ReportBuilder& report, PunchType punch) {
     // Drivers of every class but one name the punching of the fitted unit by its kind of holes.
     const bool byKind = report.context().productClass() != ProductClass::Zepl;
-    const uint32_t kinds = report.device().punchKinds.word() | report.device().locale.word();
+    const uint32_t kinds = report.device().punchUnits().word();
     const auto has = [kinds](PunchKind kind) { return (kinds & static_cast<uint32_t>(kind)) != 0; };
     switch (punch) {
     case PunchType::On:

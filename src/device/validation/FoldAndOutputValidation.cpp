@@ -252,8 +252,7 @@ void FinishingValidator::FitCopySetNumbering() {
 bool FinishingValidator::trayTakesPunch(const OutputTrayAbility& tray) const {
     using enum TrayAbility;
     const Flags<PunchKind> units = device_.punchKinds;
-    // Earlier drivers noted two of the units in the word that now holds the locale.
-    const Flags<PunchKind> anyUnits = units | Flags<PunchKind>::FromWord(device_.locale.word());
+    const Flags<PunchKind> anyUnits = device_.punchUnits();
     switch (pdl_.punchType) {
     case PunchType::TwoHoles:
         if (units.has(PunchKind::TwoOrFourHoles)) return tray.has(Punch2);

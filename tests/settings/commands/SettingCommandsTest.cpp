@@ -307,6 +307,11 @@ TEST_CASE("collating, folds and holes go through the finishing items") {
     CHECK(test.Get(Fn::Punch) == 1U);
     CHECK(test.Set(Fn::FoldKind, 99) == Unsupported);
 
+    // A unit that an earlier record noted in the word that now holds the locale makes its holes too.
+    test.device().punchKinds = {};
+    test.device().locale = Flags<DeviceLocale>::FromWord(std::to_underlying(PunchKind::FourHoles));
+    CHECK(test.Get(Fn::PunchHoleCount) == 4U);
+
     const TestCommands mono(DeviceModel::Mono);
     CHECK(mono.Set(Fn::CollateSwitch, 1) == Ok);  // although it has no holes to put back
 }

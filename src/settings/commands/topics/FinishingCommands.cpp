@@ -270,8 +270,9 @@ uint32_t GetPunchHoleCode(const SDK& command) {
     constexpr uint32_t kAmericanEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
     const DeviceRecord& device = command.device();
     if (!device.finishing.has(Finishing::Punch)) return 0;
-    if (device.punchKinds.has({PunchKind::TwoHoles, PunchKind::TwoOrThreeHoles, PunchKind::TwoOrFourHoles})) return 2;
-    if (device.punchKinds.has(PunchKind::FourHoles)) return 4;
+    const Flags<PunchKind> units = device.punchUnits();
+    if (units.has({PunchKind::TwoHoles, PunchKind::TwoOrThreeHoles, PunchKind::TwoOrFourHoles})) return 2;
+    if (units.has(PunchKind::FourHoles)) return 4;
     return command.context.driverData().language == kAmericanEnglish ? 3 : 2;
 }
 

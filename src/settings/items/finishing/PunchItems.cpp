@@ -43,11 +43,6 @@ constexpr Option kDomesticTwoOrFourHoles[] = {
 /// An early product class, whose callers name the holes of a two-or-three-hole unit themselves.
 constexpr ProductClass kClassWithoutAnyHoles{1001};
 
-/// Earlier drivers noted the punch unit in the word that now holds the locale.
-Flags<PunchKind> UnitsEverNoted(const DeviceRecord& device) {
-    return device.punchKinds | Flags<PunchKind>::FromWord(device.locale.word());
-}
-
 /// What "ON" means on the fitted unit; None where the table's own text serves.
 StringId NameOfUnitsHoles(const DeviceRecord& device) {
     const Flags<PunchKind> units = device.punchKinds;
@@ -55,8 +50,8 @@ StringId NameOfUnitsHoles(const DeviceRecord& device) {
         return device.enabled.has(FlagId::Hide2Or3Holes) ? StringId::None : text::HolesByPaperSize;
     }
     if (units.has(PunchKind::TwoOrFourHoles)) return text::HolesByPaperSize;
-    if (UnitsEverNoted(device).has(PunchKind::TwoHoles)) return text::TwoHoles;
-    return UnitsEverNoted(device).has(PunchKind::FourHoles) ? text::SwedishFourHoles : StringId::None;
+    if (device.punchUnits().has(PunchKind::TwoHoles)) return text::TwoHoles;
+    return device.punchUnits().has(PunchKind::FourHoles) ? text::SwedishFourHoles : StringId::None;
 }
 
 std::vector<OptionRow> OverseasRows(const DeviceRecord& device) {
@@ -139,7 +134,7 @@ private:
 
     /// The most holes that a unit with two kinds of them punches; None for the other units.
     PunchType mostHolesOfUnit() const {
-        const Flags<PunchKind> units = UnitsEverNoted(context().device());
+        const Flags<PunchKind> units = context().device().punchUnits();
         if (units.has(PunchKind::TwoOrFourHoles)) return PunchType::FourHoles;
         const bool threeHoles =
             units.has(PunchKind::TwoOrThreeHoles) && context().productClass() != kClassWithoutAnyHoles;
