@@ -5,6 +5,7 @@
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/DeviceText.h"
+#include "settings/commands/CommandForms.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/CommandCodes.h"
 #include "settings/commands/topics/InsertSheetValues.h"
@@ -202,6 +203,54 @@ TEST_CASE("a cover comes from a listed tray, and a refused tray leaves it off") 
     CHECK(test.Set(Fn::PaperSourceWord, 0x10003) == Unsupported);
     CHECK(test.Set(Fn::PaperSourceWord, 0x10002) == Ok);
     CHECK(test.settings().pdl.caller.source == PaperSource{294});
+}
+
+TEST_CASE("covers are switched by hand where the inserter has no trays to choose from") {
+    TestCommands test(DeviceModel::Colour);
+    test.device().feed.folderInserter.option = FeedOption::Fitted;
+    test.Refit();
+    REQUIRE(test.offers(Fn::FrontCover));
+    REQUIRE_FALSE(test.offers(Fn::InserterChoices));
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+
+    CHECK(test.Set(Fn::FrontCover, 1) == Ok);
+    CHECK(paper.inserts.has(InsertFlag::FrontCover));
+    CHECK(paper.frontCoverSource == PaperSource::FolderInserter);
+    CHECK(test.Get(Fn::FrontCover) == 1U);
+    // Where the cover's details are settings, any value but 1 turns it off.
+    REQUIRE(test.context().has(FeatureId::CoverDetails));
+    CHECK(test.Set(Fn::FrontCover, 2) == Ok);
+    CHECK_FALSE(paper.inserts.has(InsertFlag::FrontCover));
+    CHECK(paper.frontCoverSource == PaperSource::Drawer1);
+    CHECK(test.Get(Fn::FrontCover) == 0U);
+
+    // A back cover counts only from the first inserters, a front cover from any.
+    paper.inserts.Set({InsertFlag::FrontCover, InsertFlag::BackCover});
+    paper.backCoverSide = 0;
+    paper.backCoverSource = paper.frontCoverSource = PaperSource::OldInserter1;
+    CHECK(test.Get(Fn::BackCover) == 0U);
+    CHECK(test.Get(Fn::FrontCover) == 1U);
+    paper.backCoverSource = PaperSource::Inserter2;
+    CHECK(test.Get(Fn::BackCover) == 1U);
+
+    CHECK(test.Reset(Fn::BackCover) == Ok);
+    CHECK_FALSE(paper.inserts.has(InsertFlag::BackCover));
+    CHECK(paper.backCoverSource == PaperSource::Drawer1);
+}
+
+TEST_CASE("the inserter's trays are named in the order of their choice values") {
+    InsertingPress test;
+    test.device().feed.inserter.option = FeedOption::Inserter;
+    const auto trays = test.List<NamedValue>(Fn::InserterChoices);
+    REQUIRE(trays.size() == 2);
+    CHECK(trays[0].value == 0x10000);
+    CHECK(trays[1].value == 0x10001);
+    CHECK(FieldText(trays[0].name) == test.context().text(StringId{12944}));
+    CHECK(FieldText(trays[1].name) == test.context().text(StringId{12945}));
+    test.device().feed.inserter.option = FeedOption::None;
+    CHECK(test.Get(Fn::InserterChoices, SdkMode::OptionCount) == 0U);
+    std::array<NamedValue, 1> none{};
+    CHECK(test.Run(SdkMode::OptionList, Fn::InserterChoices, SdkBuffer(none.data())) == Disabled);
 }
 
 TEST_CASE("the pages of a perfect-bound book start at the second, and share the first one's source") {
