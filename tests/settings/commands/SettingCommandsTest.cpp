@@ -184,6 +184,67 @@ TEST_CASE("the secure watermark's dots are told for the toners that the device h
     CHECK_FALSE(test.Get<Details>(Fn::SecureDotDetails));
 }
 
+TEST_CASE("the saddle finisher's limits, the insertion abilities, the overlay and two options follow the device") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    DeviceRecord& device = test.device();
+
+    const struct {
+        bool saddle;
+        SheetsPerSetLimit sheets;
+        FoldSheetsLimit folds;
+        uint32_t stitched;
+        uint32_t folded;
+    } limits[] = {
+        {true, SheetsPerSetLimit{1}, FoldSheetsLimit{1}, 15, 1},
+        {true, SheetsPerSetLimit{2}, FoldSheetsLimit{2}, 16, 3},
+        {true, SheetsPerSetLimit{3}, FoldSheetsLimit{3}, 20, 5},
+        {true, SheetsPerSetLimit{4}, FoldSheetsLimit{4}, 25, 1},
+        {true, SheetsPerSetLimit{5}, FoldSheetsLimit{3}, 20, 5},
+        {false, SheetsPerSetLimit{4}, FoldSheetsLimit{3}, 15, 1},
+    };
+    for (const auto& row : limits) {
+        CAPTURE(std::to_underlying(row.sheets));
+        device.finishing.Assign(Finishing::SaddleStitch, row.saddle);
+        device.details.maxSheetsPerSet = row.sheets;
+        device.details.saddleFoldSheetsPerSet = row.folds;
+        CHECK(test.Get(Fn::MaxSaddleStitchSheets) == row.stitched);
+        CHECK(test.Get(Fn::SaddleFoldSheets) == row.folded);
+    }
+
+    // Bit 2 is always there; the device type's insertion options add the others.
+    TestCommands mono(DeviceModel::Mono);
+    mono.SkipGate();
+    for (const FeatureId feature : {FeatureId::TabPaperPerSource, FeatureId::InsertedSheetsPerPage,
+                                    FeatureId::InsertedSheetCommands, FeatureId::TabPaperFromInserter}) {
+        REQUIRE_FALSE(mono.context().has(feature));
+    }
+    mono.device().mediaOptions = {};
+    CHECK(mono.Get(Fn::CapabilityBits) == 0x04U);
+    mono.device().mediaOptions = {MediaOption::TabPaperPerSource, MediaOption::InsertBeforeFirstPage};
+    CHECK(mono.Get(Fn::CapabilityBits) == 0x64U);
+    mono.device().mediaOptions = MediaOption::InsertedSheetsPerPage;
+    CHECK(mono.Get(Fn::CapabilityBits) == 0x07U);
+
+    const std::pair<OverlayMode, uint32_t> overlays[] = {
+        {OverlayMode::None, 0}, {OverlayMode::CreateForm, 2}, {OverlayMode::UseForm, 1}};
+    for (const auto& [mode, answer] : overlays) {
+        test.settings().overlay.mode = mode;
+        CHECK(test.Get(Fn::OverlayMode) == answer);
+    }
+    CHECK(test.Run(SdkMode::GetValue, Fn::OverlayMode) == Unsupported);
+
+    CHECK(test.Set(Fn::PrintProcessorOption, 1) == Ok);
+    CHECK(device.enabled.has(FlagId::PrintProcessor));
+    CHECK(test.Set(Fn::PrintProcessorOption, 7) == Ok);
+    CHECK(device.enabled.has(FlagId::PrintProcessor));
+    CHECK(test.Reset(Fn::PrintProcessorOption) == Ok);  // without a buffer
+    CHECK_FALSE(device.enabled.has(FlagId::PrintProcessor));
+    CHECK(test.Set(Fn::BoxNumberOption, 1) == Ok);
+    CHECK(test.Reset(Fn::BoxNumberOption) == Failed);
+    CHECK(device.enabled.has(FlagId::BoxNumber));
+}
+
 TEST_CASE("department management is stored with the printer, and a job's login is checked first") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
