@@ -250,6 +250,41 @@ TEST_CASE("A category's sizes, media and trays get their abilities") {
     CHECK_FALSE(device->trayAbilities[12].has(TrayAbility::DoublePunch));
 }
 
+TEST_CASE("A device type's margin rows hold the values of its class and case") {
+    struct Case {
+        ProductClass productClass;
+        uint8_t category;
+        uint16_t paper;
+        uint16_t margins[8];
+    };
+    using enum ProductClass;
+    // clang-format off
+    constexpr Case kCases[] = {
+        {Pcl6, 8, 1, {150, 150, 118, 118, 120, 120, 115, 115}},
+        {Pcl6, 5, 4323, {203, 203, 100, 100, 120, 120, 203, 203}},
+        {Pcl6, 1, 4666, {150, 150, 150, 150, 120, 120, 120, 120}},
+        {Ps3, 5, 4323, {203, 203, 288, 288, 288, 288, 203, 203}},
+        {Ps3, 8, 34, {111, 111, 103, 103, 103, 103, 111, 111}},
+        {Ps3, 3, 4318, {119, 119, 95, 95, 95, 95, 119, 119}},
+        {Ps3, 2, 71, {96, 96, 96, 96, 96, 96, 96, 96}},
+        {Ps3, 5, 4630, {119, 119, 119, 119, 119, 119, 119, 119}},
+        {Krv, 3, 4620, {118, 118, 236, 236, 236, 236, 118, 118}},
+        {Krv, 14, 4323, {298, 298, 298, 298, 298, 298, 298, 298}},
+        {Krv, 9, 4414, {120, 120, 120, 120, 120, 120, 120, 120}},
+    };
+    // clang-format on
+    for (const Case& expected : kCases) {
+        INFO("class ", std::to_underlying(expected.productClass), ", category ", int{expected.category}, ", paper ",
+             expected.paper);
+        const auto device = DefaultsOf(expected.productClass, expected.category);
+        const auto row = std::ranges::find(device->margins, PaperCode{expected.paper}, &PaperMargins::paper);
+        REQUIRE(row != std::end(device->margins));
+        uint16_t margins[8];
+        std::memcpy(margins, &*row, sizeof margins);
+        CHECK(std::ranges::equal(margins, expected.margins));
+    }
+}
+
 TEST_CASE("A category's paper sources take the sizes and media of their rows, one entry for each source of a range") {
     struct Case {
         uint8_t category;
