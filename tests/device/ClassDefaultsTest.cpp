@@ -152,6 +152,14 @@ TEST_CASE("A device type leaves its masks, functions and input trays as its clas
          0x4, 0x401, 1, DeviceKind::Mfp, 0xFF01F8,
          {{3, 0x7FFFFF8B}, {0, 0x80000000}, {0, 0x3FE07FFE}, {0, 0x7F1FFFFE}, {0, 0}, {0, 0}, {1, 0}, {0, 0},
           {0, 0x80000000}, {0, 0x80000000}}},
+        {ProductClass::Zepl, 4,
+         {0xFFFFFFE8, 0xFFFFFFFE, 0xFF97FE20, 0xFFDFFFDB, 0xFFBEFE74, 0xFFFFFFFF, 0xFF102A60, 0xFFFFFFBB,
+          0xFFDF0F7D, 0xFFFC789B, 0xFFFFFFBF, 0xFFFE3B93, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {0x00000002, 0x00000004, 0x00000110, 0x000A1006, 0, 0, 0x00008000, 0, 0, 0x00030000, 0, 0x00018028, 0, 0, 0, 0},
+         {0x00DFEFF9, 0x00000002, 0x00000016, 0x001FFFFF, 0x001FFFFF, 0x003E3224},
+         0x4, 0x401, 1, DeviceKind::Mfp, 0x67F,
+         {{0, 0x7FFFFFBC}, {0, 0x7EFFC0FE}, {0, 0x7FFE7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0}, {1, 0x80000000},
+          {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
     };
     // clang-format on
     for (const Case& expected : kCases) {
