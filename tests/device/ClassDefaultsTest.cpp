@@ -258,6 +258,45 @@ TEST_CASE("A category's sizes, media and trays get their abilities") {
     CHECK_FALSE(device->trayAbilities[12].has(TrayAbility::DoublePunch));
 }
 
+TEST_CASE("A device type switches its media on with the weights and finishings of its class's list") {
+    struct Case {
+        ProductClass productClass;
+        uint8_t category;
+        uint16_t media;
+        uint16_t minWeight, maxWeight;
+        uint32_t abilities;
+    };
+    using enum ProductClass;
+    // clang-format off
+    constexpr Case kCases[] = {
+        {Pcl6, 2, 96, 60, 0, 0x00000001},
+        {Pcl6, 2, 142, 64, 0, 0x00000000},
+        {Pcl6, 3, 118, 91, 180, 0x00000088},
+        {Pcl6, 9, 2, 0, 0, 0x00000000},
+        {Ps3, 2, 11, 0, 0, 0x00000001},
+        {Ps3, 5, 144, 900, 1000, 0x0008080B},
+        {Ps3, 6, 2, 0, 0, 0x00000005},
+        {Krv, 2, 11, 75, 105, 0x00000001},
+        {Krv, 9, 2, 0, 0, 0x00000005},
+        {Zepl, 2, 2, 61, 89, 0x00000001},
+        {Zepl, 4, 25, 0, 0, 0x00400102},
+    };
+    // clang-format on
+    for (const Case& expected : kCases) {
+        INFO("class ", std::to_underlying(expected.productClass), ", category ", int{expected.category}, ", media ",
+             expected.media);
+        const auto device = DefaultsOf(expected.productClass, expected.category);
+        const PaperTypeSlot* slot = FindPaperTypeSlot(*device, MediaId{expected.media});
+        REQUIRE(slot != nullptr);
+        CHECK(slot->shown == 1);
+        CHECK(slot->on == 1);
+        CHECK(device->enabledMedia.has(MediaId{expected.media}));
+        CHECK(slot->minWeight == expected.minWeight);
+        CHECK(slot->maxWeight == expected.maxWeight);
+        CHECK(slot->abilities.word() == expected.abilities);
+    }
+}
+
 TEST_CASE("A device type's margin rows hold the values of its class and case") {
     struct Case {
         ProductClass productClass;
