@@ -5,6 +5,7 @@
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/AccountValues.h"
+#include "settings/commands/topics/CenterFoldQuery.h"
 #include "settings/commands/topics/WatermarkCommands.h"
 #include "support/TestContext.h"
 
@@ -415,6 +416,42 @@ TEST_CASE("a booklet that the caller has laid out is folded without the fold ite
     CHECK(test.Get(Fn::SaddleFold) == 2U);
     CHECK(test.Reset(Fn::SaddleFold) == Ok);
     CHECK(test.Get(Fn::SaddleFold) == 1U);
+}
+
+TEST_CASE("a caller with a context of its own asks about the centre fold of a two-sided booklet") {
+    TestCommands test(DeviceModel::Colour);
+    DriverContext& context = test.context();
+    WorkingSettingsRecord& settings = test.settings();
+    REQUIRE(test.device().finishing.has(Finishing::SaddleStitch));
+    REQUIRE(context.has(FeatureId::SaddleStitchCommands));
+    uint32_t answer = 5;
+    CHECK(CenterFoldQuery(context, 1, nullptr) == Failed);
+    settings.page.layout = PageLayout::Normal;
+    CHECK(CenterFoldQuery(context, 1, &answer) == Disabled);
+
+    settings.page.layout = PageLayout::Booklet;
+    settings.page.flags.Set(PageFlag::TwoSided);
+    settings.layout.booklet.flags.Set(BookletFlag::SaddleStitch);
+    settings.pdl.finishing.finisher.Set(FinisherFlag::CenterFold);
+    settings.pdl.finishing.output.Clear(OutputFlag::Trim);
+    test.Reload();
+    CHECK(CenterFoldQuery(context, 1, &answer) == Ok);
+    CHECK(answer == 6);
+    CHECK(CenterFoldQuery(context, 2, &answer) == Ok);
+    CHECK(answer == 6);  // stitched, not only folded
+    CHECK(CenterFoldQuery(context, 3, &answer) == Ok);
+    CHECK(settings.pdl.finishing.finisher.has(FinisherFlag::CenterFold));
+    CHECK_FALSE(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch));
+    CHECK(CenterFoldQuery(context, 2, &answer) == Ok);
+    CHECK(answer == 3);
+    answer = 0;
+    CHECK(CenterFoldQuery(context, 4, &answer) == Ok);
+    CHECK(answer == 3);
+    CHECK(CenterFoldQuery(context, 5, &answer) == Unsupported);
+
+    test.device().finishing.Clear(Finishing::SaddleStitch);
+    CHECK(CenterFoldQuery(context, 1, &answer) == Unsupported);
+    CHECK(answer == 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "device/BookletLimits.h"
+#include "device/DeviceQueries.h"
 #include "device/ResourceLocale.h"
 #include "device/media/MediaCapability.h"
 #include "device/media/PaperTypes.h"
@@ -12,7 +13,10 @@
 #include "ids/Locales.h"
 #include "settings/commands/CmSvSDK.h"
 #include "settings/commands/CommandForms.h"
+#include "settings/commands/topics/CenterFoldQuery.h"
 #include "settings/framework/CmSvMulti.h"
+#include "settings/groups/PDLSvConflict.h"
+#include "settings/items/finishing/FoldItems.h"
 
 namespace velmo {
 namespace {
@@ -324,5 +328,39 @@ constexpr CommandRow kRows[] = {
 }  // namespace
 
 constinit const CommandRows kFinishingCommands = kRows;
+
+SdkResult CenterFoldQuery(DriverContext& context, uint32_t question, uint32_t* answer) {
+    constexpr uint32_t kFolds = 3;
+    if (answer == nullptr) return SdkResult::Failed;
+    if (!GetFinishingCapabilityBits(context.device()).has(FinishingCapability::SaddleStitch) ||
+        !context.has(FeatureId::SaddleStitchCommands)) {
+        return SdkResult::Unsupported;
+    }
+    const WorkingSettingsRecord& settings = context.settings();
+    if (!settings.page.flags.has(PageFlag::TwoSided) || settings.page.layout != PageLayout::Booklet) {
+        return SdkResult::Disabled;
+    }
+    PDLSvConflict* manager = context.userData().conflict();
+    auto* fold = manager ? manager->Find<CmSvMulti>(SettingId::CenterFold) : nullptr;
+    if (fold == nullptr) return SdkResult::Failed;
+
+    switch (static_cast<CenterFoldQuestion>(question)) {
+    case CenterFoldQuestion::Count: ++*answer; return SdkResult::Ok;
+    case CenterFoldQuestion::IsFolded:
+        if (fold->current().value == CenterFold::Fold) *answer = kFolds;
+        return SdkResult::Ok;
+    case CenterFoldQuestion::Fold: {
+        const auto options = fold->options();
+        const auto folded = std::ranges::find_if(
+            options, [](const OptionRow& row) { return row.value == CenterFold::Fold && row.offered(); });
+        if (folded == options.end()) return SdkResult::Unsupported;
+        fold->Select(&*folded);
+        fold->StoreToRecord(context.settings());
+        return SdkResult::Ok;
+    }
+    case CenterFoldQuestion::Folds: *answer = kFolds; return SdkResult::Ok;
+    default: return SdkResult::Unsupported;
+    }
+}
 
 }  // namespace velmo
