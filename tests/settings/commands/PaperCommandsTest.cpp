@@ -1,6 +1,8 @@
 #include <array>
 #include <bit>
 
+#include "base/ScopeExit.h"
+
 #include "device/ScriptedDevice.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
@@ -81,6 +83,24 @@ TEST_CASE("paper sizes are listed with what the device can do with them") {
     test.device().sizeClass = SizeClass::A4;
     test.device().userPaper.maxLength = 4318;
     CHECK(test.Get<PaperExtent>(Fn::LargestCustomPaper)->length == 3556);
+}
+
+TEST_CASE("sizes that a booklet can be trimmed to are told only where the driver has papers of its own") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    CHECK(test.Get(Fn::TrimmablePaperSizes, SdkMode::ValueType) == 6U);
+    const uint32_t count = test.Get(Fn::TrimmablePaperSizes, SdkMode::OptionCount).value_or(0);
+    REQUIRE(count > 0);
+    // The entries themselves are for a device that takes the trimmer's commands.
+    REQUIRE_FALSE(test.context().has(FeatureId::TrimmerCommands));
+    std::vector<std::array<uint16_t, 3>> entries(count);
+    CHECK(test.Run(SdkMode::OptionList, Fn::TrimmablePaperSizes, SdkBuffer(entries.data())) == Disabled);
+
+    std::vector<PaperEntry>& papers = test.context().core().editableDriverData()->papers;
+    const ScopeExit restore{[&papers, kept = papers] { papers = kept; }};
+    papers.clear();
+    CHECK_FALSE(test.Get(Fn::TrimmablePaperSizes, SdkMode::ValueType));
+    CHECK_FALSE(test.Get(Fn::TrimmablePaperSizes, SdkMode::OptionCount));
 }
 
 TEST_CASE("callers know a built-in medium by its own code, and any other by none") {

@@ -179,6 +179,8 @@ struct TrimRange {
 
 SdkResult TrimmablePaperSizes(const SDK& command) {
     constexpr int16_t kHundredths = 10;  // this list alone counts in 0.01 mm
+    // Without a paper list of its own the driver data say nothing about trimming either.
+    if (command.context.driverData().papers.empty()) return SdkResult::Failed;
     if (command.mode == SdkMode::OptionList && !command.has(FeatureId::TrimmerCommands)) return SdkResult::Disabled;
 
     const AdjustRange width = GetTrimmerAdjustLimits(command.device(), TrimAdjustment::BookletWidth).metric;
