@@ -243,6 +243,8 @@ constexpr StringId ReportMoreContrast{4743};
 constexpr StringId ReportCatalogImages{4850};
 constexpr StringId ReportCatalogGraphics{4851};
 constexpr StringId ReportCatalogText{4852};
+constexpr StringId ReportCatalogAdjusted{4591};
+constexpr StringId ReportCatalogNotAdjusted{4595};
 constexpr StringId ReportApplicationMatching{4812};
 constexpr StringId ReportFrontCover{13882};
 constexpr StringId ReportBackCover{13883};

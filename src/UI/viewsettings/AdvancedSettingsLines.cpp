@@ -43,7 +43,8 @@ constexpr ReportValueName kDefaultSwitch[] = {{0, text::PrinterDefault}, {1, tex
 constexpr ReportValueName kSkipBlankPages[] = {
     {0, text::ReportSkipBlankDefault}, {2, text::SwitchedOff}, {3, text::ReportSkipBlankAuto}};
 /// A device without the second automatic choice names the panel's choice as the control does.
-constexpr ReportValueName kSkipBlankPagesWithoutAuto[] = {{0, text::OutputAuto}, {2, text::SwitchedOff}};
+constexpr ReportValueName kSkipBlankPagesWithoutAuto[] = {
+    {0, text::OutputAuto}, {2, text::SwitchedOff}, {3, text::ReportSkipBlankAuto}};
 constexpr ReportValueName kOutputFaces[] = {
     {0, text::PrinterDefault}, {1, text::ReportFaceDown}, {2, text::ReportFaceUp}};
 constexpr ReportValueName kReverseOrders[] = {{1, text::ReverseOrderOn}, {3, text::ReverseOrderOff}};
@@ -96,7 +97,7 @@ constexpr ReportRow kRowsAfterDocumentName[] = {
      .label = text::ReportLineRefine,
      .field =
          [](const WorkingSettingsRecord& record) {
-             return ClassOf<1, 2>(static_cast<int32_t>(record.pdl.finishing.lineRefine));
+             return ClassOf<0, 1, 2>(static_cast<int32_t>(record.pdl.finishing.lineRefine));
          },
      .names = kDefaultOffOn,
      .otherwise = text::PrinterDefault},
@@ -117,7 +118,7 @@ constexpr ReportRow kRowsAfterSkipBlankPages[] = {
      .label = text::ReportReverseOrder,
      .field =
          [](const WorkingSettingsRecord& record) {
-             return ClassOf<1, 3>(static_cast<int32_t>(record.pdl.pcl6.reverseOrder));
+             return ClassOf<0, 1, 3>(static_cast<int32_t>(record.pdl.pcl6.reverseOrder));
          },
      .names = kReverseOrders,
      .otherwise = text::PrinterDefault},
@@ -156,7 +157,7 @@ constexpr ReportRow kSmooth{
     .label = text::ReportSuperSmoothing,
     .field =
         [](const WorkingSettingsRecord& record) {
-            return ClassOf<1, 2>(static_cast<int32_t>(record.pdl.finishing.superSmoothing));
+            return ClassOf<0, 1, 2>(static_cast<int32_t>(record.pdl.finishing.superSmoothing));
         },
     .names = kDefaultSwitch,
     .otherwise = text::PrinterDefault};
@@ -290,8 +291,7 @@ void WriteBannerPage(ReportBuilder& report) {
     }
     if (byType) {
         report.Name(text::ReportBannerPaperType, ReportIndent::One);
-        report.Value(GetMediaDisplayText(report.context(), {BrandId::BuiltIn, current.bannerMedia}),
-                     current.bannerMedia != initial.bannerMedia);
+        report.Value(GetMediaLibraryName(report, current.bannerMedia), current.bannerMedia != initial.bannerMedia);
         return;
     }
     report.Name(text::ReportPaperSource, ReportIndent::One);

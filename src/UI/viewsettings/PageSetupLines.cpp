@@ -200,11 +200,14 @@ void WriteStampDetails(ReportBuilder& report) {
         report.Value(text::ReportDiagonalUp, !initial.flags.has(StampFlag::DiagonalUp));
     } else if (current.flags.has(StampFlag::DiagonalDown)) {
         report.Value(text::ReportDiagonalDown, !initial.flags.has(StampFlag::DiagonalDown));
-    } else {
+    } else if (current.flags.has(StampFlag::FreeAngle)) {
         // The angle is kept counter-clockwise from -3600 in 0.1 degree; the page shows it in whole degrees.
         const int32_t degrees = current.angle == 0 ? 0 : (-3600 - current.angle) / 10;
         report.Value(report.Format(text::ReportDegrees, {std::to_wstring(degrees)}),
                      current.angle != initial.angle || !initial.flags.has(StampFlag::FreeAngle));
+    } else {
+        // A watermark of none of the three kinds has no angle to name.
+        report.Line(std::wstring_view());
     }
 
     const auto frame = [](const StampSettings& stamp) {
@@ -251,23 +254,31 @@ StringId GetStampPositionStringId(Place place) {
     return StringId::None;
 }
 
+/// The position of a word that names exactly one; any other word is shown as not printed.
+StringId GetExactPositionStringId(Place place) {
+    const uint32_t position = place.word() & ~static_cast<uint32_t>(AnnotationPlace::Printed);
+    return FindValueName(kPlaces, static_cast<int32_t>(position), text::NotPrinted);
+}
+
 /// A word that is printed differs from one that is not, and from one printed elsewhere.
 bool PlaceDiffers(Place current, Place initial) {
     if (IsPrinted(current) != IsPrinted(initial)) return true;
     return IsPrinted(current) && current != initial;
 }
 
-/// One position line; true when it is bold.
-bool WriteMarkedPlaceLine(const ReportBuilder& report, StringId label, Place current, bool bold) {
+/// One position line, its position named by `name`; true when it is bold.
+bool WriteMarkedPlaceLine(const ReportBuilder& report, StringId label, Place current, bool bold,
+                          StringId (*name)(Place) = GetStampPositionStringId) {
     report.Name(label, ReportIndent::One);
-    const StringId place = IsPrinted(current) ? GetStampPositionStringId(current) : text::NotPrinted;
+    const StringId place = IsPrinted(current) ? name(current) : text::NotPrinted;
     // A printed word without a position still gets a value.
     report.Value(place == StringId::None ? text::NotPrinted : place, bold);
     return bold;
 }
 
-bool WritePlaceLine(const ReportBuilder& report, StringId label, Place current, Place initial) {
-    return WriteMarkedPlaceLine(report, label, current, PlaceDiffers(current, initial));
+bool WritePlaceLine(const ReportBuilder& report, StringId label, Place current, Place initial,
+                    StringId (*name)(Place) = GetStampPositionStringId) {
+    return WriteMarkedPlaceLine(report, label, current, PlaceDiffers(current, initial), name);
 }
 
 const AnnotationSettings& Annotations(const WorkingSettingsRecord& record) {
@@ -352,10 +363,11 @@ void WritePrintPositionGroup(ReportBuilder& report) {
         bold |= WritePlaceLine(report.Into(page), text::ReportPrintPageNumber, Annotations(current).pageNumberPlace,
                                Annotations(initial).pageNumberPlace);
     }
+    // The document and computer names keep one position each, and any other word shows as not printed.
     bold |= WritePlaceLine(report.Into(document), text::ReportPrintDocumentName, current.pdl.layout.documentNamePlace,
-                           initial.pdl.layout.documentNamePlace);
+                           initial.pdl.layout.documentNamePlace, GetExactPositionStringId);
     bold |= WritePlaceLine(report.Into(computer), text::ReportPrintComputerName, current.pdl.layout.computerNamePlace,
-                           initial.pdl.layout.computerNamePlace);
+                           initial.pdl.layout.computerNamePlace, GetExactPositionStringId);
     bold |= WriteFontLines(report.Into(font));
 
     report.Heading(text::ReportPrintedTexts, bold);

@@ -30,18 +30,6 @@ bool ByPaperType(const WorkingSettingsRecord& record) {
     return record.pdl.paper.flags.has(PaperFlag::ByPaperType);
 }
 
-/// The name of a medium of the data file's media library; the last entry of that medium wins.
-std::wstring GetMediaLibraryName(const ReportBuilder& report, MediaId media) {
-    if (media == MediaId::PrinterDefault) return report.Text(text::MediaPrinterDefault);
-    std::wstring name;
-    for (const MediaEntry& entry : report.context().driverData().media.entries) {
-        if (entry.value == media) {
-            name = GetMediaDisplayName(report.context().resources(), report.device(), media, entry.name);
-        }
-    }
-    return name;
-}
-
 /// The source of a group of pages, named by its label.
 PaperSource GroupSource(const WorkingSettingsRecord& record, StringId label) {
     const SourceSettings& source = record.source;
@@ -238,6 +226,18 @@ void WritePaperTypeLines(ReportBuilder& report, bool byName) {
 }
 
 }  // namespace
+
+/// The name of a medium of the data file's media library; the last entry of that medium wins.
+std::wstring GetMediaLibraryName(const ReportBuilder& report, MediaId media) {
+    if (media == MediaId::PrinterDefault) return report.Text(text::MediaPrinterDefault);
+    std::wstring name;
+    for (const MediaEntry& entry : report.context().driverData().media.entries) {
+        if (entry.value == media) {
+            name = GetMediaDisplayName(report.context().resources(), report.device(), media, entry.name);
+        }
+    }
+    return name;
+}
 
 void WritePaperSelection(ReportBuilder& report) {
     const bool byType = ByPaperType(report.current());

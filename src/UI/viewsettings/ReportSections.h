@@ -43,6 +43,8 @@ bool IsCustomizedDriver(const DriverContext& context);
 
 // Paper source page
 
+/// The name of a medium of the data file's media library, or that of the printer's default paper for none.
+std::wstring GetMediaLibraryName(const ReportBuilder& report, MediaId media);
 /// The paper type of each group of pages.
 void WritePaperType(ReportBuilder& report);
 /// Two-sided printing by hand, for a job whose pages all take the same paper.

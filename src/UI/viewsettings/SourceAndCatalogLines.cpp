@@ -120,7 +120,8 @@ void WriteCatalogFlags(ReportBuilder& report) {
     const ColorSettings& initial = report.defaults().color;
     const auto line = [&report](StringId label, uint8_t now, uint8_t before) {
         report.Name(label, ReportIndent::One);
-        report.Value(now != 0 ? text::ReportYes : text::ReportNo, (now != 0) != (before != 0));
+        report.Value(now != 0 ? text::ReportCatalogAdjusted : text::ReportCatalogNotAdjusted,
+                     (now != 0) != (before != 0));
     };
     line(text::ReportCatalogImages, current.adjustImages, initial.adjustImages);
     line(text::ReportCatalogGraphics, current.adjustGraphics, initial.adjustGraphics);

@@ -1,0 +1,130 @@
+#include <doctest/doctest.h>
+
+#include <string>
+
+#include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ViewSettings.h"
+#include "context/PDLUserData.h"
+#include "core/record/WorkingSettingsRecord.h"
+#include "device/DeviceRecord.h"
+#include "ids/CommonChoices.h"
+#include "ids/LayoutOptions.h"
+#include "ids/PaperDialogs.h"
+#include "ids/PaperSource.h"
+#include "ids/ReportQuality.h"
+#include "ids/SettingsReport.h"
+#include "support/ReportTestText.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+WorkingSettingsRecord& Defaults(const TestSettings& test) {
+    return const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+}
+
+/// The line of `label` at the indent of `blanks`, without its line end; empty when there is none.
+std::wstring FindLine(const TestSettings& test, const std::wstring& lines, StringId label, size_t blanks = 0) {
+    const std::wstring name = std::wstring(blanks, L' ') + test.context().text(label) + L"\t";
+    for (const std::wstring& line : LinesOf(lines)) {
+        if (line.starts_with(name)) return line;
+    }
+    return {};
+}
+
+std::wstring Shown(const TestSettings& test, StringId label, StringId value, bool bold, size_t blanks = 0) {
+    return std::wstring(blanks, L' ') + test.context().text(label) + L"\t" + test.context().text(value) +
+           (bold ? L"\x11" : L"");
+}
+
+TEST_CASE("a numbered option with a stored value it does not name shows the printer default, marked against 0") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    test.device().enabled.Set({FlagId::LineRefine, FlagId::SuperSmoothing});
+    struct Case {
+        uint8_t stored, initial;
+        StringId name;
+        bool bold;
+    };
+    constexpr Case kCases[] = {
+        {7, 0, text::PrinterDefault, true},
+        {0, 0, text::PrinterDefault, false},
+        {7, 9, text::PrinterDefault, false},
+        {2, 0, text::On, true},
+    };
+    for (const Case& c : kCases) {
+        CAPTURE(int{c.stored});
+        CAPTURE(int{c.initial});
+        test.settings().pdl.finishing.lineRefine = DefaultOffOn{c.stored};
+        Defaults(test).pdl.finishing.lineRefine = DefaultOffOn{c.initial};
+        test.settings().pdl.finishing.superSmoothing = DefaultOffOn{c.stored};
+        Defaults(test).pdl.finishing.superSmoothing = DefaultOffOn{c.initial};
+        const std::wstring lines = WrittenLines(test, WriteAdvancedSettingsList);
+        CHECK(FindLine(test, lines, text::ReportLineRefine) == Shown(test, text::ReportLineRefine, c.name, c.bold));
+        const StringId smooth = c.name == text::On ? text::SwitchedOn : c.name;
+        CHECK(FindLine(test, lines, text::ReportSuperSmoothing) ==
+              Shown(test, text::ReportSuperSmoothing, smooth, c.bold));
+    }
+}
+
+TEST_CASE("a banner page chosen by paper type names the media library's paper") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    test.device().enabled.Set(FlagId::BannerPage);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.banner.Set(BannerFlag::On);
+    finishing.bannerPaper.Set(BannerPaperFlag::ByPaperType);
+    finishing.bannerMedia = MediaId::PrinterDefault;
+    Defaults(test).pdl.finishing.bannerMedia = MediaId::PrinterDefault;
+    const std::wstring lines = WrittenLines(test, WriteAdvancedSettingsList);
+    CHECK(FindLine(test, lines, text::ReportBannerPaperType, 2) ==
+          Shown(test, text::ReportBannerPaperType, text::MediaPrinterDefault, false, 2));
+}
+
+TEST_CASE("the document and computer names show only a single position; the date shows the first of several") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    test.device().enabled.Clear(FlagId::GenericCompatible);
+    struct Case {
+        uint16_t word;
+        StringId date, document;
+    };
+    constexpr Case kCases[] = {
+        {0x1003, text::PlaceTopLeft, text::NotPrinted},
+        {0x1004, text::PlaceTopRight, text::PlaceTopRight},
+        {0x1020, text::PlaceBottomRight, text::PlaceBottomRight},
+        {0x0004, text::NotPrinted, text::NotPrinted},
+    };
+    for (const Case& c : kCases) {
+        CAPTURE(c.word);
+        const auto place = Flags<AnnotationPlace>::FromWord(c.word);
+        test.settings().layout.annotations.datePlace = place;
+        test.settings().pdl.layout.documentNamePlace = place;
+        test.settings().pdl.layout.computerNamePlace = place;
+        const std::wstring lines = WrittenLines(test, WritePageSetupSection);
+        const bool printed = (c.word & 0x1000) != 0;
+        CHECK(FindLine(test, lines, text::ReportPrintDate, 2) ==
+              Shown(test, text::ReportPrintDate, c.date, printed, 2));
+        for (const StringId label : {text::ReportPrintDocumentName, text::ReportPrintComputerName}) {
+            CHECK(FindLine(test, lines, label, 2) == Shown(test, label, c.document, printed, 2));
+        }
+    }
+}
+
+TEST_CASE("a watermark's angle line names the angle only of a watermark at a free angle") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    StampSettings& stamp = test.settings().stamp;
+    stamp.flags = Flags<StampFlag>::FromWord(0);
+    stamp.flags.Set(StampFlag::On);
+    stamp.angle = -3150;
+    CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportStampAngle, 2) ==
+          L"  " + test.context().text(text::ReportStampAngle) + L"\t");
+    stamp.flags.Set(StampFlag::FreeAngle);
+    CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportStampAngle, 2)
+              .starts_with(L"  " + test.context().text(text::ReportStampAngle) + L"\t" +
+                           FormatReportText(test.context().text(text::ReportDegrees), {L"-45"})));
+}
+
+}  // namespace
+}  // namespace velmo
