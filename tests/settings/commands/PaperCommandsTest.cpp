@@ -103,6 +103,35 @@ TEST_CASE("sizes that a booklet can be trimmed to are told only where the driver
     CHECK_FALSE(test.Get(Fn::TrimmablePaperSizes, SdkMode::OptionCount));
 }
 
+TEST_CASE("sources and sizes are told with the numbers that the device has for them") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    constexpr std::pair<uint32_t, uint32_t> kSources[] = {
+        {7, 11},    {4, 7},     {1, 141},   {3, 142},   {2, 101},   {264, 102}, {265, 161},
+        {266, 161}, {267, 161}, {268, 162}, {269, 163}, {292, 196}, {293, 197}, {291, 194},
+    };
+    const auto sources = test.List<CodeEntry>(Fn::PaperSourceList);
+    REQUIRE(sources.size() >= 2);
+    for (const CodeEntry& entry : sources) {
+        CAPTURE(entry.value);
+        const auto* row = std::ranges::find(kSources, entry.value, &std::pair<uint32_t, uint32_t>::first);
+        // A cover source is told by its command value.
+        if (row == std::end(kSources))
+            row = std::ranges::find(kSources, entry.code, &std::pair<uint32_t, uint32_t>::second);
+        REQUIRE(row != std::end(kSources));
+        CHECK(entry.code == row->second);
+    }
+
+    const auto sizes = test.List<CodeEntry>(Fn::PaperSizeList);
+    const auto codeOf = [&sizes](PaperCode paper) {
+        const auto found = std::ranges::find(sizes, std::to_underlying(paper), &CodeEntry::value);
+        return found == sizes.end() ? std::optional<uint32_t>() : found->code;
+    };
+    CHECK(codeOf(PaperCode::A4) == 2U);
+    CHECK(codeOf(PaperCode::Letter) == 13U);
+    CHECK(codeOf(PaperCode::A3) == 1U);
+}
+
 TEST_CASE("callers know a built-in medium by its own code, and any other by none") {
     // The media ids and codes, from the table that callers were given.
     constexpr std::pair<uint16_t, uint32_t> kCodes[] = {
