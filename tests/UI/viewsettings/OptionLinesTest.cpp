@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <vector>
 
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
@@ -9,6 +10,7 @@
 #include "device/DeviceRecord.h"
 #include "ids/CommonChoices.h"
 #include "ids/LayoutOptions.h"
+#include "ids/PageSetup.h"
 #include "ids/PaperDialogs.h"
 #include "ids/PaperSource.h"
 #include "ids/ReportQuality.h"
@@ -124,6 +126,32 @@ TEST_CASE("a watermark's angle line names the angle only of a watermark at a fre
     CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportStampAngle, 2)
               .starts_with(L"  " + test.context().text(text::ReportStampAngle) + L"\t" +
                            FormatReportText(test.context().text(text::ReportDegrees), {L"-45"})));
+}
+
+}  // namespace
+}  // namespace velmo
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the page setup section starts with the paper, its size in both units, the copies and the orientation") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    WorkingSettingsRecord& settings = test.settings();
+    settings.page.paper.size = settings.page.paper.form = PaperCode::A4;
+    settings.page.paper.extent = {.width = 2100, .length = 2970};
+    settings.dm.dmCopies = 3;
+    settings.dm.dmOrientation = DMORIENT_LANDSCAPE;
+    const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WritePageSetupSection));
+    REQUIRE(lines.size() > 6);
+    const auto text = [&test](StringId id) { return test.context().text(id); };
+    CHECK(lines[0] == text(text::ReportPaperSize) + L"\tA4\x11");
+    CHECK(lines[1] == L"  " + text(text::ReportPaperExtent) + L"\t" +
+                          FormatReportText(text(text::ReportSizeMillimetres), {L"210.0", L"297.0"}) + L"\x11");
+    CHECK(lines[2].ends_with(FormatReportText(text(text::ReportSizeInches), {L"8.27", L"11.69"}) + L"\x11"));
+    CHECK(lines[3] == text(text::ReportOutputSize) + L"\t" + text(text::MatchPageSize));
+    CHECK(lines[4] == text(text::ReportCopies) + L"\t3\x11");
+    CHECK(lines[5] == text(text::ReportOrientation) + L"\t" + text(text::ReportLandscape) + L"\x11");
 }
 
 }  // namespace
