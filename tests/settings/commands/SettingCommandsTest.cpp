@@ -246,6 +246,33 @@ TEST_CASE("the saddle finisher's limits, the insertion abilities, the overlay an
     CHECK(device.enabled.has(FlagId::BoxNumber));
 }
 
+TEST_CASE("an entered domain name is stored with the printer, and only a logon name has one") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    DeviceRecord& device = test.device();
+    device.functions.Set(DeviceFunction::SetUserInformation);
+    device.userDefaults.nameSource = UserNameSource::LogonName;
+
+    DomainNameValue value{.source = DomainNameValue::Source::Entered};
+    CopyText(value.name, L"CORP");
+    CHECK(test.Set<DomainNameValue>(Fn::DomainName, value) == Ok);
+    CHECK(device.userDefaults.domainSource == DomainNameSource::Entered);
+    CHECK(FieldText(device.userDefaults.domainName) == L"CORP");
+    CHECK(test.Get<DomainNameValue>(Fn::DomainName)->source == DomainNameValue::Source::Entered);
+    CHECK(test.Get(Fn::DomainName, SdkMode::ValueType) == 520U);
+
+    CHECK(test.Reset(Fn::DomainName) == Ok);
+    CHECK(device.userDefaults.domainSource == DomainNameSource::Fixed);
+    CHECK(FieldText(device.userDefaults.domainName).empty());
+
+    device.userDefaults.nameSource = UserNameSource::ComputerName;
+    CHECK(test.Run(SdkMode::ValueType, Fn::DomainName, SdkBuffer::Of(value)) == Disabled);
+    CHECK(test.Set<DomainNameValue>(Fn::DomainName, value) == Disabled);
+    device.userDefaults.nameSource = UserNameSource::LogonName;
+    device.functions.Clear(DeviceFunction::SetUserInformation);
+    CHECK(test.Reset(Fn::DomainName) == Disabled);
+}
+
 TEST_CASE("department management is stored with the printer, and a job's login is checked first") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
