@@ -1,4 +1,5 @@
 #include <bit>
+#include <map>
 #include <random>
 #include <string>
 
@@ -404,6 +405,228 @@ TEST_CASE_FIXTURE(
     CHECK(StoredAt(device, 11680) == 1);
     CHECK(StoredAt(device, 11728) == 0x1FFFFFFF);
     DeleteFileW(path.c_str());
+}
+
+const std::wstring kAbility = kSettings + L"paper-source-settings.paper-source-details.paper-source-ability.";
+
+/// Sets entry `index` of the paper-source table, at its stored place.
+void StoreSourceEntry(DeviceRecord& device, size_t index, uint32_t unit, uint8_t source, uint32_t firstSizes = 0,
+                      uint32_t secondSizes = 0) {
+    const size_t at = 11740 + 44 * index;
+    const MutableByteView bytes = WritableBytesOf(device);
+    StoreAt(bytes, at, uint32_t{1});
+    StoreAt(bytes, at + 4, unit);
+    StoreAt(bytes, at + 8, source);
+    StoreAt(bytes, at + 12, firstSizes);
+    StoreAt(bytes, at + 16, secondSizes);
+}
+
+void StoreSourceMediaRows(DeviceRecord& device, size_t index, std::initializer_list<size_t> rows) {
+    for (const size_t row : rows) {
+        const size_t at = 11740 + 44 * index + 28 + row / 8;
+        StoreAt(WritableBytesOf(device), at, static_cast<uint8_t>(StoredAt<uint8_t>(device, at) | 1u << row % 8));
+    }
+}
+
+/// The ability keys of a document, without their common front, and their words in the order of the file.
+std::map<std::wstring, TypeFileWords> AbilityLines(const TypeFileDocument& document) {
+    std::map<std::wstring, TypeFileWords> lines;
+    for (const auto& [key, words] : document) {
+        if (!key.starts_with(kAbility)) continue;
+        TypeFileWords sorted = words;
+        std::ranges::sort(sorted);
+        lines[key.substr(kAbility.size())] = sorted;
+    }
+    return lines;
+}
+
+TEST_CASE_FIXTURE(Keys, "each paper source exports the entry of exactly its unit mask and source id") {
+    StoreSourceEntry(device, 0, 0x8000, 161, 0x80);            // the paper deck's a4
+    StoreSourceEntry(device, 1, 0x100, 121, 0x1);              // cassette 1 of one
+    StoreSourceEntry(device, 2, 0x4000, 121, 0x4);             // cassette 1 of four
+    StoreSourceMediaRows(device, 2, {18});                     // tab
+    StoreSourceEntry(device, 3, 0x80000 | 0x20000, 161, 0x2);  // two units' bits: nobody's
+    StoreSourceEntry(device, 4, 0x80000, 167, 0x2);            // a multi-deck tray that has no key
+    // Any unit's cassette 1: a3 and the shorter banner; the other bits have no word.
+    StoreSourceEntry(device, 5, 0xFFFFFFFF, 121, 0xF0000200, 0xFFFFF400);
+    StoreSourceEntry(device, 6, 0xFFFFFFFF, 194);
+    // Stationery, tab and letter-head-7; the media of rows 10, 48 and 51, and rows from 110 on, have no word.
+    StoreSourceMediaRows(device, 6, {1, 18, 101, 10, 48, 51, 110, 127});
+    StoreSourceEntry(device, 7, 0x40000000, 164, 0, 0x10000200);  // envelope-n40, not envelope-n4
+    StoreSourceEntry(device, 8, 0x80000, 166);
+    StoreSourceMediaRows(device, 8, {0});
+    StoreSourceEntry(device, 9, 0x20000, 163, 0x4000000);
+    StoreSourceEntry(device, 10, 0x100, 121, 0x80);  // a later match decides nothing
+    // Entry 11 is free, so what stands behind it is never seen.
+    StoreSourceEntry(device, 12, 0x10000, 161, 0x1);
+
+    const TypeFileWords cassette1 = {L"297X900mm", L"a3"};
+    CHECK(AbilityLines(registry.RunExportCallbacks(device)) ==
+          std::map<std::wstring, TypeFileWords>{
+              {L"inserter.pf-inserter.inserter1.support-paper-type.value", {L"letter-head-7", L"stationery", L"tab"}},
+              {L"option-cassette.cassettex1.cassette1.support-paper-size.value", {L"letter"}},
+              {L"option-cassette.cassettex2.cassette1.support-paper-size.value", cassette1},
+              {L"option-cassette.cassettex3.cassette1.support-paper-size.value", cassette1},
+              {L"option-cassette.cassettex4.cassette1.support-paper-size.value", {L"legal"}},
+              {L"option-cassette.cassettex4.cassette1.support-paper-type.value", {L"tab"}},
+              {L"option-cassette.pedestal-large.cassette1.support-paper-size.value", cassette1},
+              {L"option-cassette.pedestalx1.cassette1.support-paper-size.value", cassette1},
+              {L"option-cassette.pedestalx2.cassette1.support-paper-size.value", cassette1},
+              {L"option-cassette.pedestalx3.cassette1.support-paper-size.value", cassette1},
+              {L"option-deck.multi-deck-plus-lite.deck4.support-paper-size.value", {L"envelope-n40"}},
+              {L"option-deck.multi-deck.deck6.support-paper-type.value", {L"flimsy"}},
+              {L"option-deck.paper-deck.deck1.support-paper-size.value", {L"a4"}},
+              {L"option-deck.pod-deck.deck3.support-paper-size.value", {L"index-3X5"}},
+          });
+}
+
+TEST_CASE_FIXTURE(Keys, "each paper source imports its words into the entry of its unit mask and source id") {
+    const auto entry = [&](size_t index, size_t field) { return StoredAt(device, 11740 + 44 * index + field); };
+    const auto media = [&](size_t index, size_t half) {
+        return StoredAt<uint64_t>(device, 11740 + 44 * index + 28 + 8 * half);
+    };
+
+    SUBCASE("in the order of the keys, each source its own entry") {
+        StoreSourceEntry(device, 0, 0xFFFFFFFF, 121);  // any unit's cassette 1 takes every cassette 1
+        Import({
+            {kAbility + L"auto.support-paper-size.value", {L"A4", L"a4 ", L"a4"}},
+            {kAbility + L"basic-tray.cassettex2.cassette1.support-paper-size.value", {L"letter", L"a3", L"a3"}},
+            {kAbility + L"basic-tray.cassettex2.cassette1.support-paper-type.value", {L"tab-2"}},
+            {kAbility + L"basic-tray.cassettex3.cassette1.support-paper-type.value", {L"glossy-paper-ij", L"rough"}},
+            {kAbility + L"envelope-attachment.on-drawer2.support-paper-size.value", {L"a4"}},
+            {kAbility + L"envelope-attachment.on-drawer23.support-paper-size.value", {L"letter"}},
+            {kAbility + L"inserter.old-inserter.inserter1.support-paper-type.value",
+             {L"letter-head", L"Bond", L"bond "}},
+            {kAbility + L"option-cassette.cassettex4.cassette4.support-paper-size.value", {L"index-3x5"}},
+            {kAbility + L"option-cassette.pedestal-large.cassette1.support-paper-size.value", {L"297X900mm"}},
+            {kAbility + L"option-cassette.pedestalx2.cassette2.support-paper-type.value", {L"envelope"}},
+            {kAbility + L"option-deck.multi-deck.deck6.support-paper-type.value", {L"flimsy", L"letter-head-7"}},
+            {kAbility + L"stack-bypass.support-paper-type.value", {L"transparent-film", L"translucent-film"}},
+        });
+        // The media are bits of the rows of the paper type table.
+        const struct {
+            uint32_t unit, source, firstSizes, secondSizes;
+            uint64_t lowMedia, highMedia;
+        } expected[] = {
+            {0xFFFFFFFF, 121, 0, 0x10000400, 0, 0},
+            {0xFFFFFFFF, 11, 0x80, 0, 0, 0},
+            {0x2, 101, 0x201, 0, 1ull << 19, 0},
+            {0x4, 101, 0, 0, 1ull << 59, 0},
+            {0xFFFFFFFF, 242, 0x81, 0, 0, 0},
+            {0xFFFFFFFF, 243, 0x1, 0, 0, 0},
+            {0xFFFFFFFF, 186, 0, 0, 1ull << 46, 0},
+            {0x1000, 122, 0, 0, 1ull << 45, 0},
+            {0x80000, 166, 0, 0, 1, 1ull << (101 - 64)},
+            {0xFFFFFFFF, 7, 0, 0, 0, 1ull << (73 - 64) | 1ull << (106 - 64)},
+        };
+        for (size_t i = 0; i < std::size(expected); ++i) {
+            CAPTURE(i);
+            CHECK(entry(i, 0) == 1);
+            CHECK(entry(i, 4) == expected[i].unit);
+            CHECK(StoredAt<uint8_t>(device, 11740 + 44 * i + 8) == expected[i].source);
+            CHECK(entry(i, 12) == expected[i].firstSizes);
+            CHECK(entry(i, 16) == expected[i].secondSizes);
+            CHECK(media(i, 0) == expected[i].lowMedia);
+            CHECK(media(i, 1) == expected[i].highMedia);
+        }
+        CHECK(entry(std::size(expected), 0) == 0);
+    }
+    SUBCASE("the drawers 2 and 3 take the last free entry in their order, and a full table takes nothing more") {
+        for (size_t i = 0; i < 63; ++i) StoreSourceEntry(device, i, 0x1, 1);
+        Import({{kAbility + L"envelope-attachment.on-drawer23.support-paper-size.value", {L"a4"}}});
+        Import({{kAbility + L"auto.support-paper-size.value", {L"a4"}}});
+        CHECK(entry(63, 4) == 0xFFFFFFFF);
+        CHECK(StoredAt<uint8_t>(device, 11740 + 44 * 63 + 8) == 242);
+        CHECK(entry(63, 12) == 0x80);
+        for (size_t i = 0; i < 63; ++i) CHECK(entry(i, 12) == 0);
+    }
+}
+
+TEST_CASE_FIXTURE(Keys, "a medium's switch, weights, finishing, output trays and sizes are written from its slot") {
+    const auto slot = [&](size_t row, size_t field, auto value) {
+        StoreAt(WritableBytesOf(device), 6188 + 40 * row + field, value);
+    };
+    const auto words = [&](std::wstring_view medium, std::wstring_view leaf) {
+        TypeFileWords found = Export(L"device-settings.paper-source-settings.form-to-tray-assignment.paper-type." +
+                                     std::wstring(medium) + L"." + std::wstring(leaf));
+        std::ranges::sort(found);
+        return found;
+    };
+    const auto enable = [&](size_t row) {
+        StoreAt(WritableBytesOf(device), 1348 + row / 8, static_cast<uint8_t>(1u << row % 8));
+    };
+
+    // bond-2 is on by its bit alone; letter-head is off although its slot says on.
+    enable(62);
+    slot(46, 0, uint32_t{1});
+    slot(46, 4, uint32_t{1});
+    CHECK(words(L"bond-2", L"value") == TypeFileWords{L"on"});
+    CHECK(words(L"letter-head", L"value") == TypeFileWords{L"off"});
+    // The inkjet medium carries its switch under its ability key too, never its finishing.
+    enable(81);
+    slot(81, 8, uint32_t{0xFFFFFFFF});
+    CHECK(words(L"glossy_paper_ij", L"ability.value") == TypeFileWords{L"on"});
+
+    slot(62, 12, uint16_t{52});
+    slot(62, 14, uint16_t{300});
+    slot(46, 12, uint16_t{0x8000});
+    slot(46, 14, uint16_t{0xFFFF});
+    CHECK(words(L"bond-2", L"min-weight.value") == TypeFileWords{L"52"});
+    CHECK(words(L"bond-2", L"max-weight.value") == TypeFileWords{L"300"});
+    CHECK(words(L"letter-head", L"min-weight.value") == TypeFileWords{L"-32768"});
+    CHECK(words(L"letter-head", L"max-weight.value") == TypeFileWords{L"-1"});
+    CHECK(words(L"flimsy", L"min-weight.value") == TypeFileWords{L"0"});
+
+    // Each bit has its one word, and look-alike words their own bits; bits without a word give none.
+    const struct {
+        std::wstring_view leaf;
+        size_t field;
+        uint32_t bits;
+        TypeFileWords expected;
+    } cases[] = {
+        {L"ability.value", 8, 0x50, {L"punch", L"staple"}},
+        {L"ability.value", 8, 0x20001, {L"accordion-fold", L"duplex-booklet"}},
+        {L"ability.value", 8, 0x80000000, {L"tab"}},
+        {L"ability.value", 8, 0x4000000, {L"crease-middle"}},
+        {L"ability.value", 8, 0x8000000, {L"crease-double"}},
+        {L"ability.value", 8, 0x100000, {L"crease"}},
+        {L"ability.value", 8, 0x200, {L"saddle-stitch-other"}},
+        {L"ability.value", 8, 0x2000000, {L"perfect-binding-cover-page"}},
+        {L"ability.value", 8, 0x10000, {L"middle-fold"}},
+        {L"ability.value", 8, 0x800, {L"collate-rotate"}},
+        {L"ability.value", 8, 0x8, {L"collate-offset"}},
+        {L"ability.value", 8, 0x200000, {L"kelmordoublepunch"}},
+        {L"ability.value", 8, 0x70001420, {}},
+        {L"support-output-tray.value", 32, 0x10001, {L"copy-tray", L"stacker1-tray"}},
+        {L"support-output-tray.value", 32, 0x800000, {L"old-stacker2-sample-tray"}},
+        {L"support-output-tray.value", 32, 0x400, {L"inner-tray2"}},
+        {L"support-output-tray.value", 32, 0x4, {L"inner-finisher-tray2"}},
+        {L"support-output-tray.value", 32, 0x40, {L"finisher-sample-tray2"}},
+        {L"support-output-tray.value", 32, 0xFF00F800, {}},
+        {L"support-paper-size.value", 16, 0x80000 | 0x8000 | 0x4000, {L"custom", L"envelope-k2", L"envelope-y0"}},
+        {L"support-paper-size.value", 16, 0x8000010, {L"a6", L"b6"}},
+        {L"support-paper-size.value", 16, 0x1C00, {L"double-postcard", L"four-postcard", L"postcard"}},
+        {L"support-paper-size.value", 16, 0x4000000, {L"index-3X5"}},
+        {L"support-paper-size.value", 16, 0xF0000000, {}},
+        {L"support-paper-size.value", 20, 0x10000201, {L"envelope-n40", L"envelope-y4"}},
+        {L"support-paper-size.value", 20, 0x1D8, {L"10x12", L"10x8", L"5x7", L"index-4x6", L"index-5x8"}},
+        {L"support-paper-size.value", 20, 0xFFFFFC00, {}},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.bits);
+        slot(0, 16, uint32_t{0});
+        slot(0, 20, uint32_t{0});
+        slot(0, c.field, c.bits);
+        CHECK(words(L"flimsy", c.leaf) == c.expected);
+    }
+
+    // A weight that reads as negative comes back as the same 16 bits.
+    slot(72, 12, uint16_t{0x9C40});
+    CHECK(words(L"envelope-2", L"min-weight.value") == TypeFileWords{L"-25536"});
+    slot(72, 12, uint16_t{0});
+    Import({{kSettings + L"paper-source-settings.form-to-tray-assignment.paper-type.envelope-2.min-weight.value",
+             {L"-25536"}}});
+    CHECK(StoredAt<uint16_t>(device, 6188 + 40 * 72 + 12) == 0x9C40);
 }
 
 TEST_CASE_FIXTURE(Keys, "the user paper range is written in its unit and comes back to the same 0.1 mm") {
