@@ -16,6 +16,9 @@ constexpr StringId DeviceSettingsHelp{25631};
 constexpr StringId FavouritesHelp{25632};
 constexpr StringId WizardHelp{25633};
 constexpr StringId TroubleshootingHelp{25634};
+// Topics that each product class maps to a topic of its own help.
+constexpr StringId WizardStepsHelp{25635};
+constexpr StringId EnvelopeStyleHelp{25639};
 constexpr StringId FineAdjustHelp{25642};
 constexpr StringId ColorPsFineAdjustHelp{25645};
 }  // namespace velmo::text

@@ -162,6 +162,7 @@ constexpr StringId EnvelopeDirection2Text{25773};
 constexpr StringId EnvelopeDirection3Text{25774};
 
 constexpr StringId EnvelopeSourceCaption{25481};
+constexpr StringId EnvelopeSourceAutomatic{25482};
 constexpr StringId EnvelopeLoadingWithPicture{25506};
 constexpr StringId EnvelopeLoadingWithoutPicture{25507};
 constexpr StringId EnvelopeLoadingFlapClosed{25519};

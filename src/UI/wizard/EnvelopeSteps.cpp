@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "UI/controls/CmTooltip.h"
 #include "UI/controls/IconButton.h"
 #include "base/Placeholders.h"
 #include "context/window/Bitmaps.h"
 #include "device/paper/PaperRules.h"
 #include "devinfo/MediaCatalog.h"
+#include "ids/Help.h"
 #include "ids/Messages.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
@@ -115,10 +117,17 @@ void PCSimpleWizardENVBaseProc::DisableWhenLocked(std::initializer_list<ControlI
     for (const ControlId control : controls) Enable(control, false);
 }
 
+void PCSimpleWizardENVBaseProc::ChooseHelpTopic() {
+    if (block().fromStartPage) SetHelpTopic(text::WizardStepsHelp);
+}
+
 // --- The first step
 
 void EnvelopeSettingProc::OnInitDialog() {
     PCSimpleWizardENVBaseProc::OnInitDialog();
+    // The medium's name may be longer than its field.
+    tooltip().AddTool({.kind = ToolKind::Label, .control = control::EnvelopeMedia, .makeText = GetOwnTipText});
+    ChooseHelpTopic();
     FillSizeList();
     SelectDirectionChoice();
     EnableDirectionChoices();
@@ -260,12 +269,14 @@ bool EnvelopeSettingProc::OnCommand(const Command& command) {
         if (choices.flapAccepted && IsWizardEnvelopeCode(choices.paperCode)) {
             SelectDirectionChoice();
             RepaintDirectionPictures();
+            tooltip().HideTip();
         }
     }
     if (command.is(control::EnvelopeMediaButton, BN_CLICKED)) {
         MediaCatalog(context()).SetRole(MediaLibraryRole::OtherPages);
         RunSubDialog(DialogId::EnvelopeMediaLibrary);
         ShowMediaText();
+        tooltip().HideTip();
     }
     if (command.is(control::Ok, BN_CLICKED) && !Proceed()) return false;
     return PCSimpleWizardENVBaseProc::OnCommand(command);
@@ -297,6 +308,7 @@ void PCEnvelopeSetting_FlapSetting_Proc::OnInitDialog() {
     EnableFlapChoices();
     choices.flapChanged = false;
     choices.flapAccepted = false;
+    ChooseHelpTopic();
     DisableWhenLocked({control::EnvelopeFlapLabel, control::WesternWithFlap, control::WesternWithoutFlap,
                        control::JapaneseWithFlap, control::JapaneseWithoutFlap});
     SetFocus(item(control::Ok));
@@ -339,6 +351,7 @@ bool PCEnvelopeSetting_FlapSetting_Proc::OnCommand(const Command& command) {
 
 void L4EnvelopeSetting_2_Proc::OnInitDialog() {
     PCSimpleWizardENVBaseProc::OnInitDialog();
+    ChooseHelpTopic();
     SelectDefaultSource();
     ShowSourceName();
     ShowLoadingText();
@@ -361,9 +374,11 @@ void L4EnvelopeSetting_2_Proc::ShowSourceName() const {
     EnvelopeWorkBlock& choices = block();
     const auto rows = BuildPaperSourceRows(context(), SourceList::Pages);
     const auto row = std::ranges::find(rows, RecordValue{choices.sourceId}, &OptionRow::value);
-    choices.sourceName = row == rows.end()          ? std::wstring()
-                         : row->displayText.empty() ? context().text(row->text)
-                                                    : row->displayText;
+    // Automatic selection is named as the step's own choice, not as the printer calls it.
+    choices.sourceName = row == rows.end()                       ? std::wstring()
+                         : choices.sourceId == PaperSource::Auto ? context().text(text::EnvelopeSourceAutomatic)
+                         : row->displayText.empty()              ? context().text(row->text)
+                                                                 : row->displayText;
     SetText(control::EnvelopeSource, context().text(text::EnvelopeSourceCaption) + L" " + choices.sourceName);
 }
 
@@ -429,6 +444,7 @@ bool L4EnvelopeSetting_2_Proc::OnCommand(const Command& command) {
 
 void _EnvelopeSetting_3_Proc::OnInitDialog() {
     PCSimpleWizardENVBaseProc::OnInitDialog();
+    ChooseHelpTopic();
     const EnvelopeWorkBlock& choices = block();
     std::wstring summary;
     AppendSummaryLine(summary, context().text(text::EnvelopeSummaryTitle), 0);

@@ -14,6 +14,8 @@ protected:
     EnvelopeWorkBlock& block() const { return GetEnvelopeWorkBlock(context()); }
     /// Disables the controls when the user may not change the settings.
     void DisableWhenLocked(std::initializer_list<ControlId> controls) const;
+    /// A wizard started from its own page has the help of the wizard's steps.
+    void ChooseHelpTopic();
 };
 
 /// The first step: the envelope's size, the direction it is printed in, and its style and medium.

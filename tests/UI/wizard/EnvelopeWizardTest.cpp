@@ -76,6 +76,29 @@ TEST_CASE("the envelope wizard walks on and back to Finish and prints on the env
     CHECK(test.settings().source.selection == PaperSelection::AllPages);
 }
 
+TEST_CASE("the first step shows its medium in a tip, and the source step names automatic selection its own way") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    test.settings().dm.dmDefaultSource = static_cast<short>(std::to_underlying(PaperSource::Auto));
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::EnvelopeSettings).Click();
+
+    Window size = Step(page, DialogId::WizardEnvelope);
+    const Window media = size.control(control::EnvelopeMedia);
+    RECT area{};
+    GetWindowRect(media.handle(), &area);
+    MapWindowPoints(nullptr, size.handle(), reinterpret_cast<POINT*>(&area), 2);
+    SetActiveWindow(size.handle());
+    size.Send(WM_MOUSEMOVE, 0, MAKELPARAM(area.left + 2, area.top + 2));
+    CHECK(FindWindowW(L"CMUITOOLTIPWIN", nullptr) != nullptr);
+
+    size.control(control::EnvelopeSize).Select(1);
+    size.control(control::Ok).Click();
+    Window source = Step(page, DialogId::WizardEnvelopeSource);
+    CHECK(source.control(control::EnvelopeSource).text() == L"Paper source: Automatically select");
+    source.control(control::Cancel).Click();
+}
+
 TEST_CASE("cancelling the envelope wizard at any step leaves every byte of the settings and every control") {
     for (const int steps : {0, 1, 2}) {
         CAPTURE(steps);
