@@ -315,6 +315,25 @@ TEST_CASE("the rules turn and restrict the staple positions") {
     CHECK(test.Set(Function::StaplePosition, 3) == SdkResult::Disabled);
 }
 
+TEST_CASE("opening the staple positions again offers every button, and a turn without its choices changes nothing") {
+    Finisher test;
+    test.Rebuild();
+    CmSvMulti& positions = test.choice(Id::StaplePosition);
+    positions.SetOptionEnabled(*positions.findByKeyword("TOP_W"), false);
+    positions.Initialize(test.settings());
+    CHECK(positions.findByKeyword("TOP_W")->enabled);
+
+    // Without the binding location and the mixed-paper choices the table is not switched, and the answer is no word.
+    const std::array items{PCSvRB_Position};
+    test.Rebuild(items);
+    test.Select(Id::StaplePosition, "TOP_W");
+    for (int turn = 0; turn < 2; ++turn) {
+        CHECK(test.Act(Id::StaplePosition, {"SET_TABLE", "LANDSCAPE"}) == "");
+        CHECK(test.value(Id::StaplePosition) == "TOP_W");
+        CHECK(test.choice(Id::StaplePosition).current().value == RecordValue{StaplePosition::TopDouble});
+    }
+}
+
 TEST_CASE("a staple off the bound edge moves to the first position on it, counted as the page stands") {
     const Finisher test;
     test.Select(Id::BindingLocation, "LONGLT");

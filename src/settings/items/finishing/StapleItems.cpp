@@ -164,9 +164,10 @@ class StaplePositionButtons : public CmSvRadioButton {
 public:
     using CmSvRadioButton::CmSvRadioButton;
 
+    /// Every button is offered again until the rules say otherwise.
     void Initialize(const WorkingSettingsRecord& record) override {
         landscapeTable_ = isLandscape(record);
-        TurnButtons(landscapeTable_);
+        TurnButtons(landscapeTable_, States::FromTable);
     }
 
     bool DoAction(const RuleAction& action, TaggedValue& result) override {
@@ -189,9 +190,11 @@ public:
         }
 
         if (action.is("SET_TABLE")) {
+            // Without the choices that decide where a position is carried, the table stays as it is.
+            if (!knowsCarryOver()) return true;
             if (!SetTable(FindOrientation(action[1]))) return false;
         } else if (const auto orientation = FindOrientation(action[0])) {
-            TurnButtons(orientation == DMORIENT_LANDSCAPE);
+            TurnButtons(orientation == DMORIENT_LANDSCAPE, States::Kept);
             SelectForBinding();
         } else {
             return false;
@@ -227,11 +230,22 @@ private:
                 valueOf(SettingId::MixedPaperPattern, mixed.pattern)};
     }
 
-    void TurnButtons(bool landscape) {
+    /// Whether the buttons keep their shown and greyed states, or take the table's.
+    enum class States { Kept, FromTable };
+
+    void TurnButtons(bool landscape, States states) {
         std::vector<OptionRow> rows(options().begin(), options().end());
-        for (OptionRow& row : rows)
+        for (OptionRow& row : rows) {
             row.value = std::ranges::find(TableFor(landscape), row.button, &Option::button)->value;
+            if (states == States::FromTable) row.shown = row.enabled = true;
+        }
         SetOptions(std::move(rows), Reselect::ByKeyword);
+    }
+
+    bool knowsCarryOver() const {
+        return manager().Find<CmSvMulti>(SettingId::BindingLocation) &&
+               manager().Find<CmSvOnOff>(SettingId::MixedPaperPrint) &&
+               manager().Find<CmSvMulti>(SettingId::MixedPaperPattern);
     }
 
     /// A binding that is not set leaves the position where it is.
