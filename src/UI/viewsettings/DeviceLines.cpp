@@ -207,6 +207,8 @@ void WriteDomainName(ReportBuilder& report) {
 
 void WriteUserNameSettings(ReportBuilder& report) {
     if (!Shown(report, ShownFlagId::SetUserInformation)) return;
+    // The name is not shown: a logon record whose user name is too long for the jobs to carry reports no settings.
+    if (ReadInteractiveUserName().owner.size() > kLongestOwnerName) return;
     const DeviceRecord& device = report.device();
     const DriverContext& context = report.context();
     const bool setName = device.functions.has(DeviceFunction::SetUserInformation);

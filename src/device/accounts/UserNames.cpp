@@ -12,7 +12,6 @@
 namespace velmo {
 namespace {
 
-constexpr size_t kLongestName = 255;
 constexpr size_t kLongestGivenName = 128;
 
 constexpr ZStringView kJobOwnerKey = L"SOFTWARE\\Velmo\\PrinterDriver\\JobOwner";
@@ -50,7 +49,7 @@ constexpr std::wstring_view kTitlePrefixes[] = {L"Microsoft Word - ", L"Microsof
                                                 L"Microsoft Office Outlook - ", L"Microsoft Outlook - "};
 
 std::wstring Shortened(std::wstring_view text) {
-    return std::wstring(text.substr(0, kLongestName));
+    return std::wstring(text.substr(0, kLongestOwnerName));
 }
 
 /// A value only counts with the type that it is meant to have.
@@ -89,11 +88,11 @@ std::wstring ReplaceSystem(std::wstring name) {
 }
 
 /// "domain\user" from the logon records; the domain only where it is not this machine.
-std::optional<OwnerName> SplitLogonName(std::wstring_view text) {
+OwnerName SplitLogonName(std::wstring_view text) {
     const size_t slash = text.rfind(L'\\');
-    if (slash == std::wstring_view::npos) return OwnerName{Shortened(text), {}};
+    if (slash == std::wstring_view::npos) return OwnerName{std::wstring(text), {}};
     const std::wstring_view domain = text.substr(0, slash);
-    return OwnerName{Shortened(text.substr(slash + 1)), IsOtherMachineName(domain) ? Shortened(domain) : L""};
+    return OwnerName{std::wstring(text.substr(slash + 1)), IsOtherMachineName(domain) ? std::wstring(domain) : L""};
 }
 
 /// Empty when the workstation service does not answer.
@@ -179,18 +178,23 @@ std::wstring GetJobDomainName(const DeviceRecord& device) {
     return IsSystemAccount(ThreadUserName()) ? GetInteractiveUserName().domain : GetLogonDomainName(device);
 }
 
-OwnerName GetInteractiveUserName() {
+OwnerName ReadInteractiveUserName() {
     const auto last = ReadText(RegistryKey::Open(HKEY_LOCAL_MACHINE, kLogonUiKey), L"LastLoggedOnUser");
     if (last && !last->empty()) {
-        if (auto user = SplitLogonName(*last); user && !user->owner.empty()) return *user;
+        if (OwnerName user = SplitLogonName(*last); !user.owner.empty()) return user;
     }
     const RegistryKey winlogon = RegistryKey::Open(HKEY_LOCAL_MACHINE, kWinlogonKey);
-    const std::wstring user = ReadText(winlogon, L"DefaultUserName").value_or(L"");
+    std::wstring user = ReadText(winlogon, L"DefaultUserName").value_or(L"");
     if (!user.empty()) {
-        const std::wstring domain = ReadText(winlogon, L"DefaultDomainName").value_or(L"");
-        return {Shortened(user), IsOtherMachineName(domain) ? Shortened(domain) : L""};
+        std::wstring domain = ReadText(winlogon, L"DefaultDomainName").value_or(L"");
+        return {std::move(user), IsOtherMachineName(domain) ? std::move(domain) : L""};
     }
     return {L"Unknown User", {}};
+}
+
+OwnerName GetInteractiveUserName() {
+    const OwnerName user = ReadInteractiveUserName();
+    return {Shortened(user.owner), Shortened(user.domain)};
 }
 
 std::optional<std::wstring> GetFormattedUserName(const DeviceRecord& device) {

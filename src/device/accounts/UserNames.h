@@ -15,7 +15,10 @@ namespace velmo {
 struct DeviceRecord;
 struct UserDefaults;
 
-/// Each at most 255 characters.
+/// The longest name or domain, in characters, that the logon and job-owner records are taken with.
+inline constexpr size_t kLongestOwnerName = 255;
+
+/// Each at most `kLongestOwnerName` characters, except where a function says otherwise.
 struct OwnerName {
     std::wstring owner;
     std::wstring domain;
@@ -36,6 +39,8 @@ struct OwnerName {
 
 /// The user who last logged on interactively, from the logon records; "Unknown User" when they name nobody.
 [[nodiscard]] OwnerName GetInteractiveUserName();
+/// The same names as the logon records hold them, not cut to the length that `OwnerName` promises.
+[[nodiscard]] OwnerName ReadInteractiveUserName();
 
 /// The user's name in the form the device asks for; none when it asks for none or the account has no name in it.
 [[nodiscard]] std::optional<std::wstring> GetFormattedUserName(const DeviceRecord& device);
