@@ -62,6 +62,7 @@ constexpr StringId ReportSaddlePress{18205};
 constexpr StringId ReportSaddlePressLevel{18206};
 constexpr StringId ReportCopiesPerOffset{13678};
 constexpr StringId ReportCopiesFormat{13679};
+constexpr StringId ReportCopiesPerStackFormat{13958};
 constexpr StringId ReportPlainPaperMode{18021};
 constexpr StringId ReportWrinkleEscape{18124};
 constexpr StringId ReportSpecialServiceC{18130};

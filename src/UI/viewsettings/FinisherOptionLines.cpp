@@ -196,11 +196,17 @@ void WritePaperOutputSettings(ReportBuilder& report) {
     const PdlFinishingSettings& pdl = FinishingOf(current);
     const PdlFinishingSettings& initialPdl = FinishingOf(report.defaults());
     if (report.IsShown(SettingId::PaperOutput)) {
-        // Old and new trays of one kind share a name, so the names are compared.
+        // Old and new trays of one kind share a name, so the names are compared; the default's is looked for from
+        // the current tray's row on, so a default that the table lists before it counts as changed.
         const std::span<const ReportValueName> trays = GetPaperOutputNameTable();
-        const StringId tray = FindValueName(trays, static_cast<int32_t>(pdl.outputTray), text::OutputAuto);
+        const auto isValue = [](OutputTray tray) {
+            return [value = static_cast<int32_t>(tray)](const ReportValueName& row) { return row.value == value; };
+        };
+        const auto row = std::ranges::find_if(trays, isValue(pdl.outputTray));
+        const auto initialRow = std::find_if(row, trays.end(), isValue(initialPdl.outputTray));
+        const StringId tray = row != trays.end() ? row->text : text::OutputAuto;
         report.Name(text::ReportPaperOutput);
-        report.Value(tray, tray != FindValueName(trays, static_cast<int32_t>(initialPdl.outputTray)));
+        report.Value(tray, initialRow == trays.end() || tray != initialRow->text);
     }
     const bool autoEject = report.IsShown(SettingId::AutoEjectButton);
     if (report.has(FeatureId::CopyForStack) && report.IsShown(SettingId::CopyForStack) && autoEject) {
@@ -210,7 +216,7 @@ void WritePaperOutputSettings(ReportBuilder& report) {
         report.Value(on ? text::SwitchedOn : text::SwitchedOff, bold);
         if (on) {
             report.Name(text::ReportCopiesPerStackCount);
-            report.Value(report.Format(text::ReportCopiesFormat, {std::to_wstring(pdl.copiesPerStack)}), bold);
+            report.Value(report.Format(text::ReportCopiesPerStackFormat, {std::to_wstring(pdl.copiesPerStack)}), bold);
         }
     }
     // The stackers' stack outputs can eject the stack while the job prints.

@@ -90,6 +90,8 @@ void WriteMixedPaperSize(ReportBuilder& report) {
     report.Name(text::ReportMixedSize);
     report.Value(FindValueName(kMixedSizes, static_cast<int32_t>(current.kind), text::MixedA3A4),
                  static_cast<int32_t>(current.kind) != initialSize);
+    // Without the size control there is no default to compare with: the size stays marked, and the pattern is left out.
+    if (initialSize < 0) return;
     const int32_t compared = initial.pattern == 0 ? 1 : initial.pattern;
     report.Name(text::ReportMixedPattern);
     report.Value(FindValueName(kMixedPatterns, current.pattern, text::HalftonePattern1), current.pattern != compared);

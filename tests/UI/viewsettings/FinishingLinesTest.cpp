@@ -8,6 +8,7 @@
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
 #include "core/CoreContext.h"
+#include "core/PaperIds.h"
 #include "core/customization/CustomValueId.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "datacompiler/TokenFileWriter.h"
@@ -124,6 +125,35 @@ TEST_CASE("the shifts of the print origin stand below its switch, and at the top
     test.item(SettingId::ShiftOrigin).SetVisible(false);
     CHECK(LineOf(test, WrittenLines(test, WriteAdvancedSettingsList), text::ReportShiftOrigin).empty());
     CHECK(countShifts(L"") >= 2);
+}
+
+TEST_CASE("the paper output names the tray, and a default that the name table lists before it counts as changed") {
+    const TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.item(SettingId::PaperOutput).visible());
+    WorkingSettingsRecord& settings = test.settings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    struct Case {
+        OutputTray current;
+        OutputTray initial;
+        StringId shown;
+        bool bold;
+    };
+    for (const Case c : {
+             Case{OutputTray::FinisherUpper, OutputTray::FinisherUpper, text::OutputFinisherUpper, false},
+             // Old and new trays of one kind share a name; the table lists the new one first.
+             Case{OutputTray::FinisherUpper, OutputTray::OldFinisherUpper, text::OutputFinisherUpper, false},
+             Case{OutputTray::OldFinisherUpper, OutputTray::FinisherUpper, text::OutputFinisherUpper, true},
+             Case{OutputTray::Right, OutputTray::Auto, text::OutputRight, true},
+             Case{OutputTray{99}, OutputTray{99}, text::OutputAuto, true},
+         }) {
+        CAPTURE(static_cast<int>(c.current));
+        CAPTURE(static_cast<int>(c.initial));
+        settings.pdl.finishing.outputTray = c.current;
+        initial.pdl.finishing.outputTray = c.initial;
+        const std::wstring line = LineOf(test, WrittenLines(test, WritePaperOutputSettings), text::ReportPaperOutput);
+        CHECK(line == test.context().text(text::ReportPaperOutput) + L"\t" + test.context().text(c.shown) +
+                          (c.bold ? L"\x11" : L""));
+    }
 }
 
 }  // namespace
