@@ -6,6 +6,7 @@
 
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
+#include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "core/CoreContext.h"
 #include "core/PaperIds.h"
@@ -96,6 +97,31 @@ TEST_CASE("a customized driver's own fold width is the default that the fold wid
     CHECK_FALSE(marked());
     settings.pdl.finishing.foldWidth = static_cast<int16_t>(paperDefault);
     CHECK(marked());
+}
+
+TEST_CASE("the fold width of a saddle C fold is kept within the inch limits and written as the dialog writes it") {
+    const TestSettings test(DeviceModel::Colour);
+    std::ranges::fill(test.device().enabled.words, ~0U);
+    test.device().enabled.Clear({FlagId::GenericCompatible, FlagId::ExternalController});
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    settings.pdl.finishing.finisher.Set({FinisherFlag::SaddleCFold, FinisherFlag::FoldWidthAdjusted});
+    settings.page.outputPaper.form = PaperCode{9};  // A4, whose widths run from 2.68 to 4.88 inches
+    struct Case {
+        int16_t width;
+        bool metric;
+        const wchar_t* shown;
+    };
+    for (const Case c : {Case{680, false, L"2.68"}, Case{2000, false, L"4.88"}, Case{680, true, L"68.0"}}) {
+        CAPTURE(c.width);
+        settings.pdl.finishing.foldWidth = c.width;
+        c.metric ? settings.pdl.finishing.output.Set(OutputFlag::MetricUnits)
+                 : settings.pdl.finishing.output.Clear(OutputFlag::MetricUnits);
+        const std::wstring format =
+            test.context().text(c.metric ? text::SummaryLengthMillimetres : text::SummaryLengthInches);
+        const std::wstring line = LineOf(test, WrittenLines(test, WriteFinishingOptions), text::ReportFoldWidth);
+        CHECK(line.starts_with(test.context().text(text::ReportFoldWidth) + L"\t" + Format(format.c_str(), c.shown)));
+    }
 }
 
 TEST_CASE("the shifts of the print origin stand below its switch, and at the top while the switch is hidden") {
