@@ -149,8 +149,10 @@ void WritePaperSelectionByMedia(ReportBuilder& report) {
     const bool selectsType = report.has(FeatureId::SelectPaperType);
     const bool plainNames = report.has(FeatureId::PaperSourceNs);
     const bool alreadyNamed = selectsType && selection == PaperSelection::AllPages;
-    if (!alreadyNamed && !(plainNames && selection != PaperSelection::AllPages)) report.Name(text::ReportPaperChoice);
-    if (!alreadyNamed) WriteSelectionValue(report);
+    // As by source: where the pages name no source, all pages alike have no selection line at all, and any other
+    // selection stands on a line of its own.
+    if (!alreadyNamed && !plainNames) report.Name(text::ReportPaperChoice);
+    if (!alreadyNamed && !(plainNames && selection == PaperSelection::AllPages)) WriteSelectionValue(report);
     if (selection != PaperSelection::AllPages && selection != PaperSelection::InsertSheets) {
         WriteMethodLine(report, true);
     }

@@ -34,6 +34,12 @@ std::wstring LineOf(const TestSettings& test, const std::wstring& text, StringId
     return text.substr(at, text.find(L"\r\n", at) - at);
 }
 
+/// A device whose finisher can do every fold, the driver's own way.
+void EnableEveryFolder(const TestSettings& test) {
+    std::ranges::fill(test.device().enabled.words, ~0U);
+    test.device().enabled.Clear({FlagId::GenericCompatible, FlagId::ExternalController});
+}
+
 TEST_CASE("a default trim width of 20 counts as the 65 that the trimmer starts at") {
     const TestSettings test;
     WorkingSettingsRecord& settings = test.settings();
@@ -71,8 +77,7 @@ TEST_CASE("page rotation shows its direction only while it is on") {
 
 TEST_CASE("a customized driver's own fold width is the default that the fold width is compared with") {
     const TestSettings test(DeviceModel::Colour);
-    std::ranges::fill(test.device().enabled.words, ~0U);
-    test.device().enabled.Clear({FlagId::GenericCompatible, FlagId::ExternalController});
+    EnableEveryFolder(test);
     WorkingSettingsRecord& settings = test.settings();
     settings = test.context().defaultSettings();
     auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
@@ -101,8 +106,7 @@ TEST_CASE("a customized driver's own fold width is the default that the fold wid
 
 TEST_CASE("the fold width of a saddle C fold is kept within the inch limits and written as the dialog writes it") {
     const TestSettings test(DeviceModel::Colour);
-    std::ranges::fill(test.device().enabled.words, ~0U);
-    test.device().enabled.Clear({FlagId::GenericCompatible, FlagId::ExternalController});
+    EnableEveryFolder(test);
     WorkingSettingsRecord& settings = test.settings();
     settings = test.context().defaultSettings();
     settings.pdl.finishing.finisher.Set({FinisherFlag::SaddleCFold, FinisherFlag::FoldWidthAdjusted});

@@ -9,6 +9,7 @@
 #include "UI/viewsettings/ViewSettings.h"
 #include "base/Text.h"
 #include "context/PDLUserData.h"
+#include "device/DeviceRecord.h"
 #include "ids/PaperSource.h"
 #include "ids/ReportLayout.h"
 #include "ids/ReportQuality.h"
@@ -41,6 +42,27 @@ TEST_CASE("a selection of paper for the first and last pages lists the source of
         CHECK_FALSE(shown.ends_with(kBoldMark));
     }
     CHECK(line(text::ReportSecondPage).empty());
+}
+
+TEST_CASE("by paper type, where the pages name no source, all pages alike show only their paper type") {
+    const TestSettings test;
+    test.device().enabled.Set(FlagId::PaperSourceNs);
+    test.device().enabled.Clear(FlagId::SelectPaperType);
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    const std::wstring paperType = test.context().text(text::ReportPaperType) + L"\t";
+    const std::wstring selection = test.context().text(text::ReportPaperChoice) + L"\t";
+
+    test.settings().source.selection = PaperSelection::AllPages;
+    std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WritePaperSelection));
+    REQUIRE(lines.size() == 1);
+    CHECK(lines[0].starts_with(paperType));
+
+    // Any other selection stands on a line of its own, without its name.
+    test.settings().source.selection = PaperSelection::FirstAndLast;
+    lines = LinesOf(WrittenLines(test, WritePaperSelection));
+    REQUIRE_FALSE(lines.empty());
+    CHECK(lines[0] == test.context().text(text::ReportFirstAndLast) + kBoldMark);
+    CHECK(std::ranges::none_of(lines, [&](const std::wstring& line) { return line.starts_with(selection); }));
 }
 
 }  // namespace velmo
