@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <set>
 
 #include "settings/commands/TestCommands.h"
@@ -70,6 +71,47 @@ TEST_CASE("the supported functions are listed in order, with their states") {
     }
     for (const uint32_t never : {0x100CEU, 0x1002FU, 0x101A1U, 0x101A3U, 0x101A4U, 0x10136U}) {
         CHECK_FALSE(test.offers(Fn{never}));
+    }
+}
+
+TEST_CASE("what a unit or a switch of the device brings is offered, with the state that callers are told") {
+    TestCommands test;
+    DeviceRecord& device = test.device();
+    using Pair = std::array<uint32_t, 2>;
+    constexpr uint32_t kSetting = 0xFFFFFFFF;
+    constexpr uint32_t kDependent = 0xFFFFFFFE;
+    const struct {
+        const char* what;
+        std::function<void(bool)> fit;
+        std::vector<Pair> offered;
+    } cases[] = {
+        {"mailboxes",
+         [&](bool on) { device.enabled.Assign(FlagId::BoxStore, on); },
+         {{0x100E6, kSetting}, {0x100E7, 0}, {0x100E8, 0}, {0x10044, 0}}},
+        {"mixed paper",
+         [&](bool on) { device.enabled.Assign(FlagId::MixedPaper, on); },
+         {{0x10025, kDependent}, {0x10026, kDependent}, {0x1004F, kDependent}, {0x10027, kDependent}}},
+        {"top and bottom trimmer",
+         [&](bool on) { device.finishing.Assign(Finishing::TopBottomTrimmer, on); },
+         {{0x10187, kSetting}, {0x10188, 0}, {0x1018E, 0}}},
+        {"perfect binder",
+         [&](bool on) { device.finishing.Assign(Finishing::PerfectBinding, on); },
+         {{0x1013D, 0}, {0x1012F, 0}, {0x10130, 0}, {0x10119, kSetting}, {0x10175, kSetting}, {0x10176, 0}}},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(row.what);
+        for (const bool on : {true, false}) {
+            row.fit(on);
+            test.Refit();
+            const auto functions = test.List<Fn>(Fn::SupportedFunctions);
+            std::vector<Pair> pairs(functions.size());
+            REQUIRE(test.Run(SdkMode::IdsWithStates, Fn::SupportedFunctions, SdkBuffer(pairs.data())) == Ok);
+            for (const Pair& pair : row.offered) {
+                CAPTURE(pair[0]);
+                CHECK(std::ranges::count(pairs, pair) == (on ? 1 : 0));
+                CHECK(test.offers(Fn{pair[0]}) == on);
+            }
+        }
     }
 }
 

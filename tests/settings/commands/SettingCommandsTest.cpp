@@ -360,7 +360,8 @@ TEST_CASE("a type exported from one printer through its file is imported and cho
     DeleteFileW(path.c_str());
 
     const TestCommands from(DeviceModel::Colour);
-    DeviceTypeFileValue file{DeviceTypeFileOperation::Export, L"Colour", L"From the office", 3};
+    // Callers number the kinds of device otherwise than the type files do.
+    DeviceTypeFileValue file{DeviceTypeFileOperation::Export, L"Colour", L"From the office", 13};
     SetFieldText(file.path, L"");
     CHECK(from.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(file)) == Failed);
     SetFieldText(file.path, std::wstring(folder) + L"no such folder\\command.typ");
@@ -376,6 +377,7 @@ TEST_CASE("a type exported from one printer through its file is imported and cho
     CHECK(FieldText(to.List<DeviceTypeValue>(Fn::DeviceType).back().name) == L"Colour");
     REQUIRE(to.Set<DeviceTypeValue>(Fn::DeviceType, {99, L"Colour"}) == Ok);
     CHECK(to.device().isColor());
+    CHECK(to.device().typeInfo.icon == 15);
 
     // The second time the name is taken.
     CHECK(to.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(imported)) == Failed);
