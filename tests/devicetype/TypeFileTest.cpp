@@ -629,6 +629,52 @@ TEST_CASE_FIXTURE(Keys, "a medium's switch, weights, finishing, output trays and
     CHECK(StoredAt<uint16_t>(device, 6188 + 40 * 72 + 12) == 0x9C40);
 }
 
+TEST_CASE_FIXTURE(Keys, "a medium's keys are read into its own slot: a switch by its first word, a set by each word") {
+    const std::wstring medium = kSettings + L"paper-source-settings.form-to-tray-assignment.paper-type.";
+    const auto put = [](DeviceRecord& record, size_t row, size_t field, uint32_t value) {
+        StoreAt(WritableBytesOf(record), 6188 + 40 * row + field, value);
+    };
+    // Bits that no word names, and switches already on, are kept.
+    put(device, 12, 8, 0x20);
+    put(device, 62, 32, 0x800);
+    put(device, 15, 4, 1);
+    put(device, 61, 4, 1);
+    put(device, 64, 16, 0x1);
+    DeviceRecord expected = device;
+
+    Import({
+        {medium + L"color.ability.value",
+         {L"staple", L"punch", L"Staple", L"staple ", L"collate-offset", L"ecostaple", L"saddle-stitch-other",
+          L"crease-double", L"staple", L"x"}},
+        {medium + L"bond-2.support-output-tray.value",
+         {L"inner-tray1", L"x", L"stacker2-tray", L"dfd-adapter-tray", L"copy-tray ", L"Copy-tray"}},
+        {medium + L"emboss-8.support-paper-size.value",
+         {L"a4", L"envelope_y4", L"envelope-y4", L"envelope-n40", L"297X900mm", L"index-3x5", L"four-postcard", L"A4"}},
+        {medium + L"flimsy-3.support-paper-size.value", {L"5x7", L"index-3X5"}},
+        {medium + L"bond.value", {L"off", L"on"}},
+        {medium + L"bond-3.value", {L"on", L"off"}},
+        {medium + L"color-2.value", {L"ON"}},
+        {medium + L"flimsy-3.value", {L"x", L"on"}},
+        {medium + L"glossy_paper_ij.ability.value", {L"on", L"staple"}},
+        {medium + L"emboss-1.max-weight.value", {L"40000"}},
+        {medium + L"emboss-1.min-weight.value", {L"300"}},
+        {medium + L"envelope.min-weight.value", {}},
+    });
+
+    put(expected, 12, 8, 0x20 | 0x10 | 0x40 | 0x8 | 0x40000 | 0x200 | 0x8000000);
+    put(expected, 62, 32, 0x800 | 0x200 | 0x20000);
+    put(expected, 64, 16, 0x1 | 0x80 | 0x1000);
+    put(expected, 64, 20, 0x10000201);
+    put(expected, 80, 16, 0x4000000);
+    put(expected, 80, 20, 0x10000040);
+    put(expected, 15, 4, 0);
+    put(expected, 63, 4, 1);
+    put(expected, 81, 4, 1);
+    put(expected, 34, 12, 300 | 40000u << 16);
+    // Nothing else changes, in these slots, the others or the set of media on offer.
+    CHECK(std::ranges::equal(BytesOf(device), BytesOf(expected)));
+}
+
 TEST_CASE_FIXTURE(Keys, "the user paper range is written in its unit and comes back to the same 0.1 mm") {
     const std::wstring path = TempPath(L"range.typ");
     const std::wstring range = kSettings + L"paper-source-settings.paper-size-details.user-paper-range.";
