@@ -650,7 +650,7 @@ TEST_CASE_FIXTURE(Keys, "a medium's keys are read into its own slot: a switch by
          {L"inner-tray1", L"x", L"stacker2-tray", L"dfd-adapter-tray", L"copy-tray ", L"Copy-tray"}},
         {medium + L"emboss-8.support-paper-size.value",
          {L"a4", L"envelope_y4", L"envelope-y4", L"envelope-n40", L"297X900mm", L"index-3x5", L"four-postcard", L"A4"}},
-        {medium + L"flimsy-3.support-paper-size.value", {L"5x7", L"index-3X5"}},
+        {medium + L"flimsy-3.support-paper-size.value", {L"5x7", L"index-3X5", L"envelope_y6", L"envelope_n4"}},
         {medium + L"bond.value", {L"off", L"on"}},
         {medium + L"bond-3.value", {L"on", L"off"}},
         {medium + L"color-2.value", {L"ON"}},
@@ -666,13 +666,73 @@ TEST_CASE_FIXTURE(Keys, "a medium's keys are read into its own slot: a switch by
     put(expected, 64, 16, 0x1 | 0x80 | 0x1000);
     put(expected, 64, 20, 0x10000201);
     put(expected, 80, 16, 0x4000000);
-    put(expected, 80, 20, 0x10000040);
+    put(expected, 80, 20, 0x10000046);
     put(expected, 15, 4, 0);
     put(expected, 63, 4, 1);
     put(expected, 81, 4, 1);
     put(expected, 34, 12, 300 | 40000u << 16);
     // Nothing else changes, in these slots, the others or the set of media on offer.
     CHECK(std::ranges::equal(BytesOf(device), BytesOf(expected)));
+}
+
+TEST_CASE_FIXTURE(Keys, "the form-to-tray switches are read by their first word, and a medium ends on only if shown") {
+    const std::wstring area = kSettings + L"paper-source-settings.form-to-tray-assignment.";
+    const std::wstring type = area + L"paper-type.";
+    const MutableByteView bytes = WritableBytesOf(device);
+    StoreAt(bytes, 16, uint32_t{0x1});
+    StoreAt(bytes, 11556, uint32_t{0x00400000});
+    StoreAt(bytes, 6188 + 40 * 15 + 4, uint32_t{1});  // bond, on but never shown
+    const std::pair<std::wstring, std::wstring_view> lines[] = {
+        {area + L"status", L"show"},
+        {area + L"Only-Select-Load-Paper.status", L"hide"},
+        {area + L"Only-Select-Load-Paper.value", L"on"},
+        {type + L"1-side-coated-1.status", L"show"},
+        {type + L"1-side-coated-1.value", L"on"},
+        {type + L"1-side-coated-2.status", L"hide"},
+        {type + L"1-side-coated-2.value", L"on"},
+        {type + L"1-side-coated-3.status", L"show"},
+        {type + L"1-side-coated-3.value", L"On"},
+        {type + L"1-side-coated-4.status", L"Show"},
+        {type + L"1-side-coated-4.value", L"on"},
+        {type + L"1-side-coated-5.status", L"hide"},
+        {type + L"1-side-coated-5.status", L"show"},
+        {type + L"1-side-coated-5.value", L"on"},
+        {type + L"matte_paper_ij.status", L"show"},
+        {type + L"matte_paper_ij.ability.value", L"on"},
+    };
+    std::u16string file = kHead;
+    for (const auto& [key, word] : lines) {
+        file += std::u16string(key.begin(), key.end()) + u"=" + std::u16string(word.begin(), word.end()) + u"\r\n";
+    }
+    const std::wstring path = TempPath(L"switches.typ");
+    REQUIRE(WriteWholeFile(path, Stored(file)));
+    REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, device));
+    DeleteFileW(path.c_str());
+
+    CHECK((StoredAt(device, 11556) & 0x00480000) == 0x00080000);
+    CHECK(StoredAt(device, 16) == 0x80001);
+    const struct {
+        size_t row;
+        uint32_t shown;
+        uint32_t on;
+    } slots[] = {{20, 1, 1}, {21, 0, 0}, {22, 1, 0}, {23, 0, 0}, {24, 0, 0}, {82, 1, 1}, {15, 0, 0}};
+    for (const auto& [row, shown, on] : slots) {
+        CAPTURE(row);
+        CHECK(StoredAt(device, 6188 + 40 * row) == shown);
+        CHECK(StoredAt(device, 6188 + 40 * row + 4) == on);
+    }
+    CHECK(StoredAt<uint64_t>(device, 1348) == uint64_t{1} << 20);
+    CHECK(StoredAt<uint64_t>(device, 1356) == uint64_t{1} << (82 - 64));
+
+    // The inkjet medium's ability key is its switch on the way out as well, whatever finishing its slot holds.
+    StoreAt(WritableBytesOf(device), 6188 + 40 * 82 + 8, uint32_t{0xFFFFFFFF});
+    const std::wstring matte =
+        L"device-settings.paper-source-settings.form-to-tray-assignment.paper-type.matte_paper_ij.";
+    CHECK(Export(matte + L"value") == TypeFileWords{L"on"});
+    CHECK(Export(matte + L"ability.value") == TypeFileWords{L"on"});
+    StoreAt(WritableBytesOf(device), 1358, uint8_t{0});
+    CHECK(Export(matte + L"value") == TypeFileWords{L"off"});
+    CHECK(Export(matte + L"ability.value") == TypeFileWords{L"off"});
 }
 
 TEST_CASE_FIXTURE(Keys, "the user paper range is written in its unit and comes back to the same 0.1 mm") {
