@@ -62,8 +62,10 @@ Adoption AdoptStoredOptions(CoreContext& core, DeviceOptionBlock& block, ByteVie
         const size_t size = sameExtension ? block.payload().size() : stored->header.payloadSize;
         if (size > stored->payload.size()) return Adoption::Unreadable;
         CopyBytes(block.payload(), stored->payload.first(size));
-        if (sameExtension) return Adoption::Copied;
     }
+    // Conversions see the user's own lock button.
+    ApplyLockButtonStatus(core, block);
+    if (isCurrent && sameExtension) return Adoption::Copied;
     if (!core.hooks().ConvertDeviceBlock(core, block, *stored)) return Adoption::Unreadable;
     if (extension) extension->ConvertDeviceOptions(block, bytes, stored->format);
     return Adoption::Converted;
@@ -95,10 +97,12 @@ LoadedDeviceOptions LoadDeviceOptionBlock(CoreContext& core, StoredDeviceOptionB
     }
 
     const Adoption adoption = AdoptStoredOptions(core, block, stored.bytes);
-    if (adoption == Adoption::Foreign || adoption == Adoption::Unreadable) InitDeviceOptionBlock(core, block);
+    if (adoption == Adoption::Foreign || adoption == Adoption::Unreadable) {
+        InitDeviceOptionBlock(core, block);
+        ApplyLockButtonStatus(core, block);
+    }
     // The printer's own options may still be whole elsewhere, or be repaired: the defaults must not replace them.
     if (adoption == Adoption::Unreadable && fromPrinter) loaded.keepsStored = true;
-    ApplyLockButtonStatus(core, block);
 
     // With the size known, later loads need not measure the chunks.
     if (adoption == Adoption::Copied && stored.sizeValueMissing) {
