@@ -762,6 +762,56 @@ TEST_CASE_FIXTURE(Keys, "the user paper range is written in its unit and comes b
     DeleteFileW(path.c_str());
 }
 
+/// Keys of one bit each, with the word that a set bit gives and the byte and bit that the file format puts it at.
+TEST_CASE_FIXTURE(Keys, "each one-bit key sets and clears exactly its bit of the record") {
+    struct Case {
+        std::wstring_view key;
+        std::wstring_view set;
+        std::wstring_view clear;
+        size_t offset;
+        uint32_t bit;
+    };
+    const Case cases[] = {
+        {L"about.status", L"show", L"hide", 11556 + 3 * 4, 0x100},
+        {L"add-in-information.status", L"show", L"hide", 11556 + 3 * 4, 0x10},
+        {L"details.BICOLOR.status", L"hide", L"show", 11308 + 7 * 4, 0x800},
+        {L"details.single.securePrint.status", L"hide", L"show", 11308, 0x2},
+        {L"details.single.PaperName.value", L"on", L"off", 11372 + 4 * 4, 0x100000},
+        {L"details.single.SaddleFoldOutputPaperOrderAfterKMRW528.status", L"hide", L"show", 11308 + 15 * 4, 0x4},
+        {L"details.single.CombineColorSeparations.status", L"hide", L"show", 11308 + 10 * 4, 0x4},
+        {L"details.single.TimingPrint.value", L"on", L"off", 11372, 0x10},
+        {L"details.status", L"show", L"hide", 11556 + 4 * 4, 0x4},
+        {L"device-type1.status", L"show", L"hide", 11556, 0x40},
+        {L"details.single.ModeDetail_Default_24BPP.status", L"hide", L"show", 11308 + 7 * 4, 0x400000},
+        {L"paper-output-settings.details.item-list.copy-tray.status", L"show", L"hide", 14556, 0x1},
+        {L"paper-output-settings.details.item-list.stacker1-tray.status", L"show", L"hide", 14556, 0x10000},
+        {L"paper-source-settings.paper-size-details.paper-size.a3.status", L"hide", L"show", 4524 + 8 * 2, 0x1},
+        {L"paper-source-settings.paper-size-details.paper-size.297X1200MM.status", L"hide", L"show", 4524 + 8 * 56,
+         0x1},
+        {L"paper-source-settings.paper-source-details.basic-tray.none.status", L"hide", L"show", 11624, 0x80},
+        {L"paper-source-settings.paper-source-details.option-deck.pod-deck.status", L"hide", L"show", 11648, 0x20000},
+        {L"paper-source-settings.paper-source-details.stack-bypass.status", L"hide", L"show", 11696, 0x80000000},
+        {L"paper-source-settings.paper-source-details.status", L"show", L"hide", 11556, 0x40000},
+        {L"special.status", L"show", L"hide", 11556 + 3 * 4, 0x8},
+        {L"paper-source-settings.form-to-tray-assignment.status", L"show", L"hide", 11556, 0x80000},
+        {L"paper-source-settings.form-to-tray-assignment.Only-Select-Load-Paper.value", L"on", L"off", 16, 0x80000},
+        {L"paper-source-settings.form-to-tray-assignment.paper-type.bond.status", L"show", L"hide", 6188 + 40 * 15,
+         0x1},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.key);
+        const std::wstring key = kSettings + std::wstring(c.key);
+        Import({{key, {std::wstring(c.clear)}}});
+        const DeviceRecord cleared = device;
+        CHECK(Export(key.substr(6)) == TypeFileWords{std::wstring(c.clear)});
+        Import({{key, {std::wstring(c.set), std::wstring(c.clear)}}});
+        CHECK(Export(key.substr(6)) == TypeFileWords{std::wstring(c.set)});
+        CHECK(StoredAt(device, c.offset) == (StoredAt(cleared, c.offset) | c.bit));
+        StoreAt(WritableBytesOf(device), c.offset, StoredAt(cleared, c.offset));
+        CHECK(std::memcmp(&device, &cleared, sizeof device) == 0);
+    }
+}
+
 TEST_CASE("the keys are distinct") {
     const auto keys = TypeFileKeyTable();
     CHECK(keys.size() == 1787);
