@@ -656,6 +656,8 @@ TEST_CASE_FIXTURE(Keys, "a medium's keys are read into its own slot: a switch by
         {medium + L"color-2.value", {L"ON"}},
         {medium + L"flimsy-3.value", {L"x", L"on"}},
         {medium + L"glossy_paper_ij.ability.value", {L"on", L"staple"}},
+        {medium + L"matte_paper_ij.ability.value", {L"on"}},
+        {medium + L"matte_paper_ij.value", {L"off"}},
         {medium + L"emboss-1.max-weight.value", {L"40000"}},
         {medium + L"emboss-1.min-weight.value", {L"300"}},
         {medium + L"envelope.min-weight.value", {}},
@@ -669,7 +671,7 @@ TEST_CASE_FIXTURE(Keys, "a medium's keys are read into its own slot: a switch by
     put(expected, 80, 20, 0x10000046);
     put(expected, 15, 4, 0);
     put(expected, 63, 4, 1);
-    put(expected, 81, 4, 1);
+    put(expected, 81, 4, 1);  // the inkjet media's ability key is their switch, and read before their value key
     put(expected, 34, 12, 300 | 40000u << 16);
     // Nothing else changes, in these slots, the others or the set of media on offer.
     CHECK(std::ranges::equal(BytesOf(device), BytesOf(expected)));
