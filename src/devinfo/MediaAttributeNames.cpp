@@ -41,10 +41,11 @@ StringId GetMediaKindName(MediaKind kind) {
 
 StringId GetMediaColorName(MediaColor color) {
     static constexpr StringId kNames[] = {
-        text::MediaColourOther,  text::MediaColourWhite,       text::MediaColourBlue,  text::MediaColourCream,
-        text::MediaColourGold,   text::MediaColourGrey,        text::MediaColourGreen, text::MediaColourIvory,
-        text::MediaColourOrange, text::MediaColourPink,        text::MediaColourRed,   text::MediaColourYellow,
-        text::MediaColourClear,  text::MediaColourTranslucent,
+        text::MediaColourOther, text::MediaColourWhite,       text::MediaColourBlue,
+        text::MediaColourCream, text::MediaColourGold,        text::MediaColourGrey,
+        text::MediaColourGreen, text::MediaColourIvory,       text::MediaColourOrange,
+        text::MediaColourPink,  text::MediaColourRed,         text::MediaColourYellow,
+        text::MediaColourClear, text::MediaColourTranslucent, text::MediaColourTranslucentFilm,
     };
     return color == MediaColor::TranslucentAlias ? text::MediaColourTranslucentFilm
                                                  : NameAt(kNames, std::to_underlying(color));

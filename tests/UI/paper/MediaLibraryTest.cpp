@@ -5,15 +5,20 @@
 #include "base/Registry.h"
 #include "base/Text.h"
 #include "context/PDLUserData.h"
+#include "core/customization/CustomValueId.h"
+#include "datacompiler/TokenFileWriter.h"
 #include "device/ScriptedDevice.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
+#include "devinfo/MediaAttributeNames.h"
 #include "devinfo/MediaCatalog.h"
 #include "devinfo/PCConfiguration.h"
+#include "ids/MediaAttributes.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
+#include "support/DataFiles.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -138,6 +143,37 @@ TEST_CASE("Refresh lists the media that the device reports, and the main pages l
     CHECK_FALSE(configuration.TakeMediaListChange());
 }
 
+TEST_CASE("the media library cannot ask the device where the customization renumbers the paper sources") {
+    TestSettings settings(DeviceModel::Colour);
+    MediaCatalog(settings.context()).SetRole(MediaLibraryRole::OtherPages);
+    {
+        TestDialog dialog(settings.context(), DialogId::MediaLibrary);
+        CHECK(dialog.control(control::MediaRefresh).enabled());
+    }
+    const uint16_t pairs[] = {1, 257};
+    const test::ScratchFile file(
+        L"Custom.vov", datacompiler::TokenFileWriter().Add(CustomValueId::PaperSourceCodes, BytesOf(pairs)).Finish(),
+        settings.context().core().GetDriverDirectoryName());
+    settings.printer().SetPrinterDataString(L"RenameConfigFile02", L"Custom.vov");
+    TestDialog dialog(settings.context(), DialogId::MediaLibrary);
+    const Window refresh = dialog.control(control::MediaRefresh);
+    CHECK(refresh.visible());
+    CHECK_FALSE(refresh.enabled());
+}
+
+TEST_CASE("the colours that devices report are named up to translucent film") {
+    struct Case {
+        uint16_t colour;
+        StringId name;
+    };
+    for (const Case& each : {Case{0, text::MediaColourOther}, Case{13, text::MediaColourTranslucent},
+                             Case{14, text::MediaColourTranslucentFilm}, Case{15, StringId::None},
+                             Case{269, text::MediaColourTranslucentFilm}}) {
+        CAPTURE(each.colour);
+        CHECK(GetMediaColorName(MediaColor{each.colour}) == each.name);
+    }
+}
+
 TEST_CASE("tab paper is chosen from the tab papers alone, and kept as its kind") {
     TestSettings test(DeviceModel::Colour);
     MediaCatalog(test.context()).SetRole(MediaLibraryRole::TabPaper);
@@ -221,6 +257,24 @@ TEST_CASE("a paper selection shows the media of its own papers on the single-fun
                   MediaCatalog(test.context()).GetBrandMediaDisplayName(kPlain2));
         }
     }
+}
+
+TEST_CASE("a medium for the single-function page that does not take the paper size is kept, with one notice") {
+    TestSettings test(DeviceModel::Mono);
+    test.settings().source.selection = PaperSelection::FirstAndLast;
+    test.settings().pdl.paper.firstPageMedia = {};
+    constexpr MediaChoice kHeavy2{BrandId::BuiltIn, MediaId::Heavy2};
+    FindPaperTypeSlot(test.device(), kHeavy2.media)->sizes = {};
+    TestDialog page(test.context(), DialogId::SfpMediaLibrary);
+    page.control(control::FirstPageMediaButton).Click();
+    const Window library = page.driver().top();
+    library.control(control::MediaList).Select(L"Heavy 2");
+    library.Answer(IDOK);
+    CHECK(page.Dismiss() == MessageId::MediaNotInSource);
+    // Every text of the page was written again after the choice, without a second notice.
+    CHECK(page.Dismiss() == MessageId::None);
+    CHECK(page.control(control::FirstPageMediaName).text() ==
+          MediaCatalog(test.context()).GetBrandMediaDisplayName(kHeavy2));
 }
 
 TEST_CASE("Restore defaults on the single-function page puts back the media of the shown papers only") {

@@ -6,6 +6,7 @@
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -23,6 +24,15 @@ std::wstring Cell(const Window& list, int row, int column) {
     LVITEMW cell{.iSubItem = column, .pszText = text.data(), .cchTextMax = static_cast<int>(text.size())};
     list.Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
     return text.data();
+}
+
+/// Whether the size column shows the picture of a source that holds one size only: its guides' colour near the top.
+bool ShowsFixedSize(const Window& list, int row) {
+    constexpr COLORREF kGuide = RGB(0x2B, 0x6C, 0xB0);
+    RECT cell{.left = LVIR_BOUNDS, .top = 1};
+    list.Send(LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+    const int top = cell.top + (cell.bottom - cell.top - 16) / 2;
+    return PaintsColourIn(list.handle(), {cell.left, top, cell.left + 19, top + 5}, kGuide);
 }
 
 TEST_CASE("the paper sources show what the device reported, until they are edited by hand") {
@@ -54,6 +64,7 @@ TEST_CASE("the paper sources show what the device reported, until they are edite
         const Window list = dialog.control(control::SourceList);
         const int row = DrawerRow(list);
         CHECK(Cell(list, row, 1) == state.size);
+        CHECK(ShowsFixedSize(list, row) == (state.edited == 0));
         CHECK(Cell(list, row, 3) == state.level);
         // The state is whether the device listed the tray, not whether its size is fixed.
         CHECK(Cell(list, row, 4) == state.state);
@@ -62,6 +73,12 @@ TEST_CASE("the paper sources show what the device reported, until they are edite
         const auto drawer = std::ranges::find(rows, PaperSource::Drawer1, &WizardSourceRow::sourceId);
         REQUIRE(drawer != rows.end());
         CHECK(drawer->sizeCode == state.code);
+        // The refresh button draws its picture beside its text.
+        const Window refresh = dialog.control(control::SourceRefresh);
+        RECT face{};
+        GetClientRect(refresh.handle(), &face);
+        CHECK((refresh.style() & BS_TYPEMASK) == BS_OWNERDRAW);
+        CHECK(PaintsColourIn(refresh.handle(), face, RGB(0x2B, 0x6C, 0xB0)));
     }
 }
 

@@ -158,28 +158,11 @@ LRESULT PCPaperSourceSetProc::DrawSourceRow(const NMLVCUSTOMDRAW& draw) {
         static_cast<size_t>(row) >= sources_.size() || !icons_ || !*icons_) {
         return CDRF_DODEFAULT;
     }
-    const HWND list = draw.nmcd.hdr.hwndFrom;
-    RECT cell{};
-    if (!ListView_GetSubItemRect(list, row, 1, LVIR_BOUNDS, &cell)) return CDRF_DODEFAULT;
-
-    const HDC dc = draw.nmcd.hdc;
-    const bool enabled = IsWindowEnabled(list) != FALSE;
-    const bool selected = ListView_GetItemState(list, row, LVIS_SELECTED) != 0;
-    FillRect(dc, &cell, GetSysColorBrush(!enabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     const TrayStatus* tray = trayOfRow(row);
-    icons_->Draw(dc, cell, tray != nullptr && tray->fixedSize == TraySize::Fixed);
-
-    RECT text = cell;
-    text.left += ScaleByDpiX(dc, 24);
-    const int mode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF colour = SetTextColor(dc, GetSysColor(!enabled   ? COLOR_GRAYTEXT
-                                                         : selected ? COLOR_HIGHLIGHTTEXT
-                                                                    : COLOR_WINDOWTEXT));
-    const std::wstring& size = sources_[static_cast<size_t>(row)].sizeName;
-    DrawTextW(dc, size.c_str(), static_cast<int>(size.size()), &text,
-              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    SetTextColor(dc, colour);
-    SetBkMode(dc, mode);
+    const bool fixed = tray != nullptr && tray->fixedSize == TraySize::Fixed;
+    if (!DrawSourceSizeCell(draw, *icons_, fixed, sources_[static_cast<size_t>(row)].sizeName, false)) {
+        return CDRF_DODEFAULT;
+    }
     return CDRF_SKIPDEFAULT;
 }
 

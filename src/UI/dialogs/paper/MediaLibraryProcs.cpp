@@ -7,6 +7,7 @@
 #include "UI/wizard/EnvelopeWizard.h"
 #include "base/Placeholders.h"
 #include "context/window/Scaling.h"
+#include "core/customization/CustomizationSource.h"
 #include "device/media/JobMedia.h"
 #include "device/media/MediaCapability.h"
 #include "device/media/MediaRows.h"
@@ -14,6 +15,8 @@
 #include "device/paper/PaperRules.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "devinfo/MediaAttributeNames.h"
+#include "ids/Help.h"
+#include "ids/MailBox.h"
 #include "ids/MediaAttributes.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PaperSource.h"
@@ -168,7 +171,9 @@ void PCMediaLibrarySettingsProc::StoreChoice(MediaChoice medium) {
 
 void PCMediaLibrarySettingsProc::OnInitDialog() {
     CmProc::OnInitDialog();
+    if (forEnvelopeStep() && GetEnvelopeWorkBlock(context()).fromStartPage) SetHelpTopic(text::WizardStepsHelp);
     openingOptions_ = context().deviceOptions();
+    refreshButton_.Attach(item(control::MediaRefresh), context().resources(), icon::MailboxRefresh);
     if (forEnvelopeStep()) {
         envelopesOnly_ = true;
     } else if (context().has(FeatureId::SfpMediaLibrary)) {
@@ -177,9 +182,7 @@ void PCMediaLibrarySettingsProc::OnInitDialog() {
             IsEnvelopePaperCode(paper) && FeedsEnvelopesOnly(device().productClass, settings().source.selection);
     }
     CollectMedia();
-
-    const bool fromDevice = context().has(FeatureId::MfpMediaLibrary) || context().has(FeatureId::SfpMediaLibrary);
-    Show(control::MediaRefresh, role() != Role::TabPaper && (!forEnvelopeStep() || fromDevice));
+    ShowRefreshButton();
     ListView_SetExtendedListViewStyleEx(item(control::MediaList), LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     AddColumns();
     FillMediaList();
@@ -225,6 +228,17 @@ bool PCMediaLibrarySettingsProc::IsListed(const DeviceMediaRow& row, bool builtI
         return false;
     }
     return true;
+}
+
+void PCMediaLibrarySettingsProc::ShowRefreshButton() const {
+    const bool fromDevice = context().has(FeatureId::MfpMediaLibrary) || context().has(FeatureId::SfpMediaLibrary);
+    if (role() == Role::TabPaper || (forEnvelopeStep() && !fromDevice)) {
+        Show(control::MediaRefresh, false);
+        return;
+    }
+    // Where the customization renumbers the paper sources, the device's answer would name them in its own numbers.
+    const auto customization = OpenCustomizationSource(context().core());
+    if (customization && customization->has(CustomValueId::PaperSourceCodes)) Enable(control::MediaRefresh, false);
 }
 
 bool PCMediaLibrarySettingsProc::OffersNone() const {
@@ -325,6 +339,12 @@ bool PCMediaLibrarySettingsProc::OnNotify(const NMHDR& notification) {
     return CmProc::OnNotify(notification);
 }
 
+bool PCMediaLibrarySettingsProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::MediaRefresh) return CmProc::OnDrawItem(control, draw);
+    refreshButton_.Draw(draw);
+    return true;
+}
+
 bool PCMediaLibrarySettingsProc::OnCommand(const Command& command) {
     if (command.is(control::MediaRefresh, BN_CLICKED)) Refresh();
     return CmProc::OnCommand(command);
@@ -345,7 +365,6 @@ bool PCMediaLibrarySettingsProc::IsChoiceUsable(const DeviceMediaRow& row) const
     // Tab paper is chosen for the tab sheets alone, and a cover's paper for what binds it.
     if (role() == Role::TabPaper || role() == Role::TabPaperOfSource) return true;
     const WorkingSettingsRecord& record = settings();
-    if (forEnvelopeStep()) return true;
     return CheckMediaRowForJob(device(), {record, record.pdl.finishing}, row);
 }
 

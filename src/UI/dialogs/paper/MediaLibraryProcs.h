@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UI/framework/CmProc.h"
+#include "context/window/ThemedIconButton.h"
 #include "core/stores/DeviceOptionBlock.h"
 #include "device/media/DeviceMediaRow.h"
 #include "devinfo/MediaCatalog.h"
@@ -29,6 +30,7 @@ protected:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
     bool OnNotify(const NMHDR& notification) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
     bool ValidateInput() override;
     void DisableLockedControls() override;
 
@@ -43,6 +45,7 @@ private:
     bool OffersNone() const;
     bool IsListed(const DeviceMediaRow& row, bool builtIn) const;
     void CollectMedia();
+    void ShowRefreshButton() const;
     void AddColumns() const;
     void FillMediaList() const;
     void AddMediumRow(int index, LPARAM key, std::wstring_view name) const;
@@ -57,6 +60,7 @@ private:
     bool ApplyChosenMedia();
 
     std::vector<LibraryMedium> media_;
+    ThemedIconButton refreshButton_;
     DeviceOptionBlock openingOptions_;
     bool envelopesOnly_ = false;
     int sortColumn_ = -1;

@@ -2,8 +2,11 @@
 
 #include "UI/dialogs/paper/PaperInformationRefresh.h"
 #include "UI/wizard/EnvelopeWizard.h"
+#include "UI/wizard/WizardChain.h"
 #include "context/window/Scaling.h"
 #include "device/source/PaperSourceInfoList.h"
+#include "ids/Help.h"
+#include "ids/MailBox.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PaperDialogs.h"
 #include "ids/PaperSource.h"
@@ -16,7 +19,8 @@ namespace {
 
 /// The list holds at most as many sources as a device has.
 constexpr size_t kMostSources = 16;
-constexpr int kListMargin = 20;  // pixels at 96 dpi
+constexpr int kListMargin = 20;      // pixels at 96 dpi
+constexpr int kSizeTextIndent = 24;  // pixels at 96 dpi, from the left of the size column: room for its picture
 
 }  // namespace
 
@@ -73,8 +77,45 @@ std::vector<WizardSourceRow> FillSourceList(DriverContext& context, HWND list, S
     return rows;
 }
 
+bool DrawSourceSizeCell(const NMLVCUSTOMDRAW& draw, const SourceSizeIcons& icons, bool fixed, std::wstring_view size,
+                        bool greyed) {
+    const HWND list = draw.nmcd.hdr.hwndFrom;
+    const int row = static_cast<int>(draw.nmcd.dwItemSpec);
+    RECT cell{};
+    if (!icons || !ListView_GetSubItemRect(list, row, 1, LVIR_BOUNDS, &cell)) return false;
+
+    const HDC dc = draw.nmcd.hdc;
+    const bool enabled = IsWindowEnabled(list) != FALSE;
+    // As the list draws the rest of the row: a selection is highlighted while the list has the focus, else grey.
+    const bool selected = ListView_GetItemState(list, row, LVIS_SELECTED) != 0;
+    const bool highlighted = enabled && selected && GetFocus() == list;
+    FillRect(dc, &cell,
+             GetSysColorBrush(!enabled || selected ? (highlighted ? COLOR_HIGHLIGHT : COLOR_BTNFACE) : COLOR_WINDOW));
+    icons.Draw(dc, cell, fixed);
+
+    RECT text = cell;
+    text.left += ScaleByDpiX(dc, kSizeTextIndent);
+    const int mode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF colour = SetTextColor(dc, GetSysColor(!enabled || greyed ? COLOR_GRAYTEXT
+                                                         : highlighted      ? COLOR_HIGHLIGHTTEXT
+                                                                            : COLOR_WINDOWTEXT));
+    DrawTextW(dc, size.data(), static_cast<int>(size.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SetTextColor(dc, colour);
+    SetBkMode(dc, mode);
+    return true;
+}
+
 void PCPaperSourceInfoProc::OnInitDialog() {
     CmProc::OnInitDialog();
+    if (choosesSource()) {
+        EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(context());
+        if (envelope.fromStartPage) SetHelpTopic(text::WizardStepsHelp);
+        envelope.next = kWizardCancelled;
+    }
+    refreshButton_.Attach(item(control::SourceRefresh), context().resources(), icon::MailboxRefresh);
+    icons_.emplace(context());
+    icons_->ReserveRoom(item(control::SourceList));
     AddSourceListColumns(context(), item(control::SourceList), SourceListColumnsOf(context()));
     FillInfoSourceList();
     SetFocus(item(control::Cancel));
@@ -124,14 +165,27 @@ void PCPaperSourceInfoProc::UpdateInfoOkButton() const {
     if (choosesSource()) Enable(control::Ok, !isBlocked(selectedRow()));
 }
 
-// A source that cannot feed the envelope is shown greyed.
+/// A source that cannot feed the envelope is shown greyed. The size column shows before its text whether the source
+/// holds one size only.
 LRESULT PCPaperSourceInfoProc::OnCustomDraw(const NMLVCUSTOMDRAW& draw) const {
     if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && choosesSource() &&
-        isBlocked(static_cast<int>(draw.nmcd.dwItemSpec))) {
-        const_cast<NMLVCUSTOMDRAW&>(draw).clrText = GetSysColor(COLOR_GRAYTEXT);
+    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+    if (draw.nmcd.dwDrawStage != (CDDS_SUBITEM | CDDS_ITEMPREPAINT)) return CDRF_DODEFAULT;
+    const auto row = static_cast<int>(draw.nmcd.dwItemSpec);
+    const bool greyed = choosesSource() && isBlocked(row);
+    if (draw.iSubItem == 1 && icons_ && static_cast<size_t>(row) < rows_.size()) {
+        const WizardSourceRow& source = rows_[static_cast<size_t>(row)];
+        if (DrawSourceSizeCell(draw, *icons_, source.sizeFixed, source.sizeName, greyed)) return CDRF_SKIPDEFAULT;
     }
-    return CDRF_DODEFAULT;
+    if (!greyed) return CDRF_DODEFAULT;
+    const_cast<NMLVCUSTOMDRAW&>(draw).clrText = GetSysColor(COLOR_GRAYTEXT);
+    return CDRF_NEWFONT;
+}
+
+bool PCPaperSourceInfoProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::SourceRefresh) return CmProc::OnDrawItem(control, draw);
+    refreshButton_.Draw(draw);
+    return true;
 }
 
 bool PCPaperSourceInfoProc::OnNotify(const NMHDR& notification) {
