@@ -336,18 +336,29 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
     const int32_t length = GetFinishedSheetLength(test.context(), test.settings());
     const AdjustLimits limits = GetFoldAdjustLimits(test.settings().page.outputPaper.form);
 
-    TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
-    dialog.control(control::FoldWidth).Type(L"93.1");
-    const int32_t second = (length - 931 + 30) / 2;
-    CHECK(dialog.control(control::FoldPanelB).text() ==
-          std::to_wstring(second / 10) + L"." + std::to_wstring(second % 10) + L" mm");
-
     const int32_t beyond = limits.metric.max + 10;
-    CheckRefused(dialog, control::FoldWidth, std::to_wstring(beyond / 10) + L".0", MessageId::ValueOutOfRange);
-    dialog.control(control::FoldWidth).Type(L"93.1");
+    const std::wstring beyondText = std::to_wstring(beyond / 10) + L".0";
+    {
+        TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        dialog.control(control::FoldWidth).Type(L"93.1");
+        const int32_t second = (length - 931 + 30) / 2;
+        CHECK(dialog.control(control::FoldPanelB).text() ==
+              std::to_wstring(second / 10) + L"." + std::to_wstring(second % 10) + L" mm");
+
+        CheckRefused(dialog, control::FoldWidth, beyondText, MessageId::ValueOutOfRange);
+        dialog.control(control::FoldWidth).Type(L"93.1");
+        REQUIRE(dialog.Confirm());
+        CHECK(finishing.foldWidth == 931);
+        CHECK(finishing.foldWidthPaper == test.settings().page.outputPaper.form);
+    }
+
+    // Without the fold the width is not checked, and no paper is noted for it.
+    finishing.finisher.Clear(FinisherFlag::SaddleCFold);
+    finishing.foldWidthPaper = PaperCode::None;
+    TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+    dialog.control(control::FoldWidth).Type(beyondText);
     REQUIRE(dialog.Confirm());
-    CHECK(finishing.foldWidth == 931);
-    CHECK(finishing.foldWidthPaper == test.settings().page.outputPaper.form);
+    CHECK(finishing.foldWidthPaper == PaperCode::None);
 }
 
 TEST_CASE("each tile of a poster is a bit of its own, chosen only while not all tiles are printed") {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Text.h"
+#include "context/PDLUserData.h"
 #include "ids/JobDetails.h"
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
@@ -78,10 +79,19 @@ TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
     CHECK(chosen[3] != PaperSource::None);
     CHECK(chosen[4] == PaperSource::None);
 
+    {
+        TestDialog dialog(test.context(), DialogId::CarbonCopy);
+        dialog.control(control::RestoreDefaults).Click();
+        REQUIRE(dialog.Confirm());
+        CHECK(std::ranges::count(chosen, PaperSource::None) == kSourceListLength);
+    }
+
+    // The job-operation program's separate layouts leave the carbon copies as they are.
+    test.settings().job.flags.Set(JobFlag::DyrkSeparateLayouts);
+    test.context().userData().InitializeCommon();
     TestDialog dialog(test.context(), DialogId::CarbonCopy);
-    dialog.control(control::RestoreDefaults).Click();
-    REQUIRE(dialog.Confirm());
-    CHECK(std::ranges::count(chosen, PaperSource::None) == kSourceListLength);
+    CHECK_FALSE(dialog.control(control::CarbonCopySources).enabled());
+    CHECK_FALSE(dialog.control(control::RestoreDefaults).enabled());
 }
 
 TEST_CASE("The document name can be given only where the device takes one, and is cut at 255 bytes") {

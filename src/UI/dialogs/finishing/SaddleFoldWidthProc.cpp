@@ -29,6 +29,8 @@ constexpr IconId kPatternPictures[][2] = {{icon::SaddleCFoldPortrait1, icon::Sad
 
 void PCSaddleCfoldMicroAdjustProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
+    // Opened over a sheet that may stay on top, it keeps to the ordinary band of windows.
+    SetWindowPos(window(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowPaperSize();
     ShowPanels();
     const uint8_t pattern = settings().pdl.finishing.foldPattern;
@@ -86,14 +88,14 @@ bool PCSaddleCfoldMicroAdjustProc::OnCommand(const Command& command) {
     return changed;
 }
 
+/// A width is taken, and the paper that it was set for noted, only while the job is folded so.
 bool PCSaddleCfoldMicroAdjustProc::ValidateInput() {
-    if (settings().pdl.finishing.finisher.has(FinisherFlag::SaddleCFold)) {
-        const bool shownInInches = inches();
-        const NumberCheck check{.field = control::FoldWidth,
-                                .range = SpinRange(control::FoldWidthSpin, shownInInches ? 2 : 1),
-                                .unit = shownInInches ? LengthUnit::Inches : LengthUnit::Millimetres};
-        if (!CheckNumber(check)) return false;
-    }
+    if (!settings().pdl.finishing.finisher.has(FinisherFlag::SaddleCFold)) return true;
+    const bool shownInInches = inches();
+    const NumberCheck check{.field = control::FoldWidth,
+                            .range = SpinRange(control::FoldWidthSpin, shownInInches ? 2 : 1),
+                            .unit = shownInInches ? LengthUnit::Inches : LengthUnit::Millimetres};
+    if (!CheckNumber(check)) return false;
     settings().pdl.finishing.foldWidthPaper = foldedPaper();
     return true;
 }

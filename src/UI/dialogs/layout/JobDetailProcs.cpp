@@ -36,11 +36,17 @@ SYSTEMTIME LocalPrintTime(const PdlJobSettings& job) {
     return SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local) ? local : utc;
 }
 
+/// A dialog opened over a sheet that may stay on top keeps to the ordinary band of windows.
+void LeaveTopmostBand(HWND dialog) {
+    SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 // --- Timed print
 
 void PCTimingPrintSettingsProc::OnInitDialog() {
+    LeaveTopmostBand(window());
     wchar_t format[80]{};
     if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTTIME, format, static_cast<int>(std::size(format))) > 0) {
         Send(control::TimedPrintTime, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format));
@@ -87,7 +93,8 @@ void PCCarbonCopyProc::OnInitDialog() {
         list.SetChecked(static_cast<int>(sources_.size()), std::ranges::count(chosen, info.source) != 0);
         sources_.push_back(info.source);
     }
-    if (context().userData().isReadOnly()) {
+    // The job-operation program's separate layouts choose no carbon copies here.
+    if (context().userData().isReadOnly() || context().userData().layoutMode() == LayoutMode::SeparateLayouts) {
         for (const ControlId control : kCarbonCopyControls) Enable(control, false);
     }
     if (!sources_.empty()) list.SelectRow(0);
@@ -121,6 +128,7 @@ bool PCCarbonCopyProc::OnNotify(const NMHDR& notification) {
 // --- Document name
 
 void PCDocNameSettingProc::OnInitDialog() {
+    LeaveTopmostBand(window());
     SetText(control::JobDocumentName, std::wstring(FieldText(settings().pdl.finishing.documentName)));
     LimitEditBytes(item(control::JobDocumentName), {kDocumentNameBytes, TextEncoding::Ansi});
     const bool given = settings().pdl.finishing.finisher.has(FinisherFlag::DocumentNameGiven);
