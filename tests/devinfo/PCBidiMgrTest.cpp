@@ -123,6 +123,32 @@ TEST_CASE("attributes of the language monitor are sent only with their known val
     CHECK(fixture.device.requests()[1].text() == L"method_2");
 }
 
+TEST_CASE("the device is told the printer's name only when it holds another") {
+    const TestPrinter printer;
+    const std::string name = WideToAnsi(printer.name());
+    struct Case {
+        std::string answer;  // the device's value of the path, after "="
+        bool written;
+    };
+    const Case cases[] = {
+        {"text " + name, false},
+        {"text Reception", true},
+        {"blob 41 00 00 00", true},  // not text: the device holds no name
+    };
+    for (const Case& item : cases) {
+        CAPTURE(item.answer);
+        ScriptedDevice device("\\Printer.Velmo.Qox.Device:PrinterName = " + item.answer + "\n");
+        CHECK(SyncPrinterNameToDevice(printer) == item.written);
+        CHECK(SetValueOf(device, L"\\Printer.Velmo.Qox.Device:PrinterName") == (item.written ? printer.name() : L""));
+        CHECK(device.leftBound() == 0);
+    }
+
+    // A device that keeps no name at all is not asked to.
+    ScriptedDevice silent("");
+    CHECK_FALSE(SyncPrinterNameToDevice(printer));
+    CHECK(silent.SchemasOf(BIDI_ACTION_SET).empty());
+}
+
 TEST_CASE("credentials are verified by the device, and refused") {
     Fixture fixture;
     DeviceQueryStatus status{DeviceQueryCode::NoMemory};

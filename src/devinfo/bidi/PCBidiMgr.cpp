@@ -264,14 +264,19 @@ bool SyncPrinterNameToDevice(const Printer& printer) {
     if (!info || !info->pPrinterName) return trace.Result(false);
     const std::wstring_view fullName = info->pPrinterName;
     std::wstring_view localName = fullName;
-    if (info->pServerName && *info->pServerName) localName = localName.substr(localName.rfind(L'\\') + 1);
+    // A printer shared by a server is known to the device by its own name, the part after the server's.
+    if (info->pServerName && *info->pServerName) {
+        const size_t separator = fullName.rfind(L'\\');
+        if (separator == std::wstring_view::npos) return trace.Result(false);
+        localName = fullName.substr(separator + 1);
+    }
     if (localName.empty()) return trace.Result(false);
 
     const BidiConnection connection{std::wstring(fullName)};
     const auto answer = connection.Send(BIDI_ACTION_GET, std::wstring(kPrinterNamePath));
     if (!answer || answer->size() != 1) return trace.Result(false);
     const BidiValue& value = answer->front();
-    if (value.data.empty() || value.data.size() > 259) return trace.Result(false);
+    if (value.data.empty() || value.schema.empty() || value.data.size() > 259) return trace.Result(false);
     const std::wstring known =
         value.schema == kPrinterNamePath && value.type == BIDI_STRING ? WideTextFromBytes(value.data) : std::wstring();
     if (!known.empty() && known == localName) return trace.Result(false);
