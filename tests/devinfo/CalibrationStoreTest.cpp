@@ -8,6 +8,7 @@
 #include "device/ScriptedDevice.h"
 #include "devinfo/CalibrationStore.h"
 #include "devinfo/PCConfiguration.h"
+#include "devinfo/bidi/CalibrationAnswers.h"
 #include "devinfo/module/DeviceInfoConnection.h"
 #include "devinfo/module/ModuleQueries.h"
 #include "support/TestContext.h"
@@ -111,6 +112,38 @@ TEST_CASE("the device's calibration over the bidirectional channel becomes the u
     const ScriptedDevice none("");
     CHECK_FALSE(configuration.GetCalibrationData(nullptr));
     CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+}
+
+TEST_CASE("each calibration answer with data takes an entry, filled only when it is whole") {
+    const std::string path = "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData";
+    const std::string whole =
+        "05 00 00 00 EA 07 0C 00 02 00 1D 00 0A 00 14 00 1E 00 FA 00 02 00 00 00 08 FF B0 04 "
+        "58 02 EE EE 03 00 00 00 07 00 00 00 02 00 00 00 08 00 00 00 01 00 00 00";
+    const std::string shorter = whole.substr(0, whole.size() - 3);  // 51 bytes
+    const ScriptedDevice scripted(path + " = blob " + whole + " 99\n" + path + " = blob " + shorter + "\n" + path +
+                                  " = blob\n" + path + ".0:Copy = blob " + whole + "\n");
+    const TestPrinter printer(DeviceModel::Colour);
+    auto record = std::make_unique<DeviceInformationRecord>();
+    record->calibrations = {Entry(9, 1, {}), Entry(9, 1, {}), Entry(9, 1, {}), Entry(9, 1, {})};
+    DeviceQueryStatus status{DeviceQueryCode::NoMemory};
+    REQUIRE(GetCalibrationEntriesViaBidi(*record, status, printer.name()));
+    CHECK(IsClean(status));
+
+    // The empty answer takes no entry; the short one and the one of another path take empty ones.
+    REQUIRE(record->calibrations.size() == 3);
+    const CalibrationEntry& entry = record->calibrations[0];
+    CHECK(entry.objectId == 5);
+    CHECK(entry.time.wYear == 2026);
+    CHECK(entry.time.wMilliseconds == 250);
+    CHECK(entry.subtype == 2);
+    CHECK(entry.type == 0);
+    CHECK(entry.parameters == std::array<uint32_t, 8>{8, 1200, 600, 3, 7, 2, 8, 1});
+    for (size_t index = 1; index < 3; ++index) {
+        CAPTURE(index);
+        CHECK(record->calibrations[index].objectId == 0);
+        CHECK(record->calibrations[index].time.wYear == 0);
+        CHECK(record->calibrations[index].parameters == std::array<uint32_t, 8>{});
+    }
 }
 
 TEST_CASE("on a USB port the language monitor is told how to reach the device before the calibration is asked") {
