@@ -34,9 +34,13 @@ TEST_CASE("the language monitor's address is taken only as a short text of its o
         const device::ScriptedDevice device("\\Printer.Velmo.Qox.LMAttribute:PortIPAddress = int 7\n");
         CHECK_FALSE(GetPortIpAddressViaBidi(printer.name()));
     }
-    const device::ScriptedDevice device("\\Printer.Velmo.Qox.LMAttribute:PortIPAddress = text " +
-                                        std::string(130, '1') + "\n");
-    CHECK_FALSE(GetPortIpAddressViaBidi(printer.name()));
+    // The answer's bytes count its terminator: 63 characters are 128 bytes, the most it may have.
+    for (const size_t length : {63, 64}) {
+        CAPTURE(length);
+        const std::string address(length, '1');
+        const device::ScriptedDevice device("\\Printer.Velmo.Qox.LMAttribute:PortIPAddress = text " + address + "\n");
+        CHECK(GetPortIpAddressViaBidi(printer.name()) == (length == 63 ? std::optional(address) : std::nullopt));
+    }
 }
 
 TEST_CASE("a port whose monitor knows no address gives none") {
