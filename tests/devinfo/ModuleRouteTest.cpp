@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ModuleBlocks.h"
 #include "base/Library.h"
@@ -463,6 +466,91 @@ TEST_CASE("a printer of this computer has no server, and only this computer's na
     CHECK(DevCommServices::IsLocalComputer(lower.c_str()));
     CHECK(DevCommServices::IsLocalComputer(nullptr));
     CHECK_FALSE(DevCommServices::IsLocalComputer((lower + "2").c_str()));
+}
+
+namespace printer_info {
+// A device library's information functions, answering as each case scripts them.
+struct Script {
+    uint32_t open = 0;
+    uint32_t firstQuery = 0;
+    uint32_t needed = 0;
+    uint32_t secondQuery = 0;
+};
+Script script;
+std::vector<std::string> calls;
+
+uint32_t Open(const char* name, uint64_t* handle) {
+    calls.push_back(std::string("open ") + name);
+    *handle = 77;
+    return script.open;
+}
+uint32_t Close(uint64_t handle) {
+    calls.push_back("close " + std::to_string(handle));
+    return 0;
+}
+uint32_t Query(uint64_t handle, uint32_t item, void* buffer, uint32_t size, uint32_t* needed) {
+    calls.push_back("query " + std::to_string(handle) + " " + std::to_string(item) + " " + std::to_string(size) +
+                    (buffer != nullptr ? " buffer" : ""));
+    if (buffer == nullptr) {
+        *needed = script.needed;
+        return script.firstQuery;
+    }
+    std::memset(buffer, 'a', size_t{size} * 2);
+    return script.secondQuery;
+}
+}  // namespace printer_info
+
+TEST_CASE("a device library's printer information is asked with room for its answer") {
+    using printer_info::calls;
+    using Status = DevCommServices::PrinterInfoStatus;
+    std::array<void*, 13> table{};
+    table[6] = table[10] = reinterpret_cast<void*>(&printer_info::Open);
+    table[7] = table[11] = reinterpret_cast<void*>(&printer_info::Close);
+    table[8] = table[12] = reinterpret_cast<void*>(&printer_info::Query);
+    const std::string open = "open Printer A";
+    struct Case {
+        printer_info::Script script;
+        Status status;
+        size_t answerSize;  // 0: no answer
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {{0, 0xC098807A, 4, 0}, {0, 0}, 8, {open, "query 77 10 0", "query 77 10 4 buffer", "close 77"}},
+        {{0, 0, 4, 0}, {0, 0}, 0, {open, "query 77 10 0", "close 77"}},
+        {{0, 0xC098807A, 4, 0xC098B001},
+         {-28, 0xC098B001},
+         0,
+         {open, "query 77 10 0", "query 77 10 4 buffer", "close 77"}},
+        {{0, 7, 0, 0}, {0, 7}, 0, {open, "query 77 10 0", "close 77"}},
+        {{5, 0, 0, 0}, {0, 5}, 0, {open}},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.calls.size());
+        CAPTURE(c.status.deviceCode);
+        printer_info::script = c.script;
+        calls.clear();
+        Status status{9, 9};
+        const auto answer = DevCommServices::QueryPrinterInfoItem(L"Printer A", 1, table, status);
+        CHECK(status == c.status);
+        CHECK(calls == c.calls);
+        CHECK(answer.has_value() == (c.answerSize != 0));
+        if (answer) CHECK(*answer == Bytes(c.answerSize, std::byte{'a'}));
+    }
+
+    // The other variant reads the later entries only; a table without them, or no name, is refused untouched.
+    printer_info::script = {0, 0xC098807A, 2, 0};
+    std::array<void*, 13> later{};
+    std::copy(table.begin() + 10, table.end(), later.begin() + 10);
+    Status status;
+    CHECK(DevCommServices::QueryPrinterInfoItem(L"Printer A", 2, later, status) == Bytes(4, std::byte{'a'}));
+    CHECK(DevCommServices::QueryPrinterInfoItem(L"Printer A", 1, later, status) == std::nullopt);
+    CHECK(status == Status{-1, 0});
+    calls.clear();
+    CHECK(DevCommServices::QueryPrinterInfoItem(L"", 1, table, status) == std::nullopt);
+    CHECK(status == Status{-1, 0});
+    CHECK(DevCommServices::QueryPrinterInfoItem(L"Printer A", 1, std::span(table).first(8), status) == std::nullopt);
+    CHECK(status == Status{-1, 0});
+    CHECK(calls.empty());
 }
 
 TEST_CASE("the module's version is asked once and shown only when it told one") {

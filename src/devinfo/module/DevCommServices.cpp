@@ -1,8 +1,10 @@
 #include "devinfo/module/DevCommServices.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "base/CredentialDigest.h"
 #include "base/Library.h"
@@ -275,6 +277,49 @@ bool DevCommServices::IsLocalComputer(const char* hostName) {
     if (!GetComputerNameA(computer, &size)) return false;
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return std::ranges::equal(std::string_view(hostName), std::string_view(computer, size), {}, lower, lower);
+}
+
+std::optional<Bytes> DevCommServices::QueryPrinterInfoItem(ZStringView printerName, uint32_t variant,
+                                                           std::span<void* const> table, PrinterInfoStatus& status) {
+    constexpr uint32_t kMoreRoom = 0xC098807A;
+    constexpr uint32_t kNoDevice = 0xC098B001;
+    constexpr uint32_t kPrinterInfo = 10;
+    constexpr size_t kNameBytes = 520;
+    status = {};
+    const size_t first = variant == 1 ? 6 : 10;
+    if (printerName.empty() || table.size() < first + 3 || table[first] == nullptr || table[first + 1] == nullptr ||
+        table[first + 2] == nullptr) {
+        status = {-1, 0};
+        return std::nullopt;
+    }
+    const auto open = reinterpret_cast<OpenPrinterInfo>(table[first]);
+    const auto close = reinterpret_cast<ClosePrinterInfo>(table[first + 1]);
+    const auto query = reinterpret_cast<QueryPrinterInfo>(table[first + 2]);
+    std::array<char, kNameBytes> name{};
+    if (!WideToAnsiBounded(name, printerName)) {
+        status = {-1, 0};
+        return std::nullopt;
+    }
+    uint64_t handle = 0;
+    if (const uint32_t opened = open(name.data(), &handle); opened != 0) {
+        status = {0, opened};
+        return std::nullopt;
+    }
+    std::optional<Bytes> answer;
+    uint32_t needed = 0;
+    uint32_t result = query(handle, kPrinterInfo, nullptr, 0, &needed);
+    if (result == kMoreRoom) {
+        try {
+            answer.emplace(size_t{needed} * 2);
+            result = query(handle, kPrinterInfo, answer->data(), needed, &needed);
+        } catch (const std::bad_alloc&) {
+            status = {-11, kMoreRoom};
+        }
+    }
+    if (status == PrinterInfoStatus{} && result != 0) status = {result == kNoDevice ? -28 : 0, result};
+    close(handle);
+    if (status != PrinterInfoStatus{}) return std::nullopt;
+    return answer;
 }
 
 void* DevCommServices::GetDeviceModuleProc(const char* name) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Bytes.h"
 #include "base/Handles.h"
 #include "base/Printer.h"
 #include "base/Text.h"
@@ -166,6 +167,26 @@ public:
     static bool GetPrinterServerName(const Printer& printer, std::span<char> buffer);
     /// True when `hostName` names this computer (the case of A to Z aside), or names none.
     static bool IsLocalComputer(const char* hostName);
+
+    /// The outcome of asking a device library for printer information: the library's status and the code of the
+    /// device.
+    struct PrinterInfoStatus {
+        int32_t result = 0;
+        uint32_t deviceCode = 0;
+        bool operator==(const PrinterInfoStatus&) const = default;
+    };
+    /// The functions of a device library that answer printer information, as its table holds them. Variant 1 uses
+    /// entries 6 to 8 of the table; any other variant entries 10 to 12.
+    using OpenPrinterInfo = uint32_t (*)(const char* printerName, uint64_t* handle);
+    using ClosePrinterInfo = uint32_t (*)(uint64_t handle);
+    using QueryPrinterInfo = uint32_t (*)(uint64_t handle, uint32_t item, void* buffer, uint32_t size,
+                                          uint32_t* needed);
+    /// Asks the library for the printer's information (item 10), with a buffer sized by its first answer. The
+    /// answer when the status is {0, 0} and the library asked for room; none otherwise. {-1, 0} for a missing name or
+    /// table, {-11, ..} when memory ran out, {-28, code} for a device that does not answer, {0, code} for any other
+    /// failure of the library.
+    static std::optional<Bytes> QueryPrinterInfoItem(ZStringView printerName, uint32_t variant,
+                                                     std::span<void* const> table, PrinterInfoStatus& status);
 
 private:
     int32_t LoadFirstOf(std::wstring_view firstFile, std::wstring_view secondFile, int32_t loadFailed);
