@@ -1,4 +1,5 @@
 #include <bit>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -223,6 +224,70 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
     CHECK(Export(L"meta-info.type-version.value") == TypeFileWords{L"2.70"});
     CHECK(Export(L"meta-info.type-pdlname.value") == TypeFileWords{L"OMPCL6"});
     CHECK(Export(L"device-settings.other-settings.department-id-management-setting.pin.value").empty());
+}
+
+TEST_CASE_FIXTURE(Keys, "a value set byte by byte is written as the word of the file format, and read back there") {
+    struct Sample {
+        std::wstring_view key;  // under "gzepl."
+        size_t offset;
+        uint32_t value;  // stored in `size` bytes
+        size_t size;
+        std::wstring_view word;
+    };
+    // clang-format off
+    const Sample samples[] = {
+        {L"device-settings.details.single.BannerPage.value", 11385, 0x08, 1, L"on"},
+        {L"device-settings.details.single.interrupt.value", 11372, 0x08, 1, L"on"},
+        {L"device-settings.details.single.securePrint.value", 11372, 0x02, 1, L"on"},
+        {L"device-settings.details.single.SaddleFoldOutputPaperOrderAfterKMRW528.value", 11432, 0x04, 1, L"on"},
+        {L"device-settings.details.MaxSheetPresets.value", 11443, 5, 1, L"20_3"},
+        {L"device-settings.details.MaxNumberofPrintFont.value", 11448, 9, 1, L"138-2"},
+        {L"device-settings.details.FeedPaperVertically.value", 11454, 3, 1, L"Standard Paper Sizes and Custom Paper"},
+        {L"device-settings.details.FinishingDefault.value", 11460, 3, 1, L"none"},
+        {L"device-settings.details.single.HyperSharpnessPrn.value", 11459, 2, 1, L"Pattern 2"},
+        {L"device-settings.details.DomainNameMaxByte.value", 11474, 4, 1, L"maxbyte252"},
+        {L"device-settings.details.SecureDetails.BigDot.cyan.value", 11492, 0xFFFFFFFD, 4, L"-3"},
+        {L"device-settings.details.SecureDetails.TLSmallDot.magenta.value", 11544, 77, 4, L"77"},
+        {L"device-settings.details.SecureDetails.DetailDot.magenta6.value", 11554, 200, 1, L"200"},
+        {L"device-settings.details.JpegCompressMethod.value", 11452, 2, 1, L"Mode3"},
+        {L"device-settings.details.single.RgbMatching.value", 11469, 2, 1, L"pattern3"},
+        {L"device-settings.details.single.TimingPrint.status", 11308, 0x10, 1, L"hide"},
+        {L"device-settings.device-type3.value", 4488, 1, 1, L"sfp"},
+        {L"device-settings.function-settings.punch.value", 268, 0x8, 4, L"4-holes"},
+        {L"device-settings.function-settings.fold-unit.value", 12, 0xCC, 4, L"multi-no-2fold"},
+        {L"device-settings.function-settings.staple.value", 9, 0x08, 1, L"on"},
+        {L"device-settings.other-settings.spooling-at-host.value", 4500, 2, 2, L"disable"},
+        {L"device-settings.other-settings.use-department-id-management.value", 3448, 0x4, 4, L"user"},
+        {L"device-settings.other-settings.user-information-setting.default-value-settings.name-to-set.user-name."
+         L"logon-name.type.value", 832, 3, 1, L"userprincipal-nameshort"},
+        {L"device-settings.other-settings.user-information-setting.default-value-settings.pin-for-secured-print.value",
+         808, 0x00320031, 4, L"12"},
+        {L"device-settings.printerlocalecountry.value", 275, 0x80, 1, L"jp"},
+        {L"device-settings.paper-source-settings.paper-source-details.sheets-to-insert.value", 11704, 1, 4, L"on"},
+        {L"meta-info.type-icon-id.value", 4484, 0xFFFF, 2, L"-1"},
+        {L"device-settings.paper-output-settings.details.item-list.value", 14561, 0x08, 1, L"dfd-adapter-tray"},
+        {L"device-settings.paper-output-settings.details.item-list.value", 14562, 0x01, 1, L"stacker1-tray"},
+        {L"device-settings.paper-output-settings.details.item-list.dfd-adapter-tray.ability.value", 16085, 1, 1,
+         L"staple"},
+        {L"device-settings.paper-output-settings.details.item-list.copy-tray.ability.value", 14564 + 10, 1, 1,
+         L"4-holes-swe"},
+    };
+    // clang-format on
+    for (const Sample& sample : samples) {
+        CAPTURE(sample.key);
+        const auto stored = [&](const DeviceRecord& record) {
+            uint32_t value = 0;
+            std::memcpy(&value, reinterpret_cast<const std::byte*>(&record) + sample.offset, sample.size);
+            return value;
+        };
+        device = BareDevice();
+        std::memcpy(reinterpret_cast<std::byte*>(&device) + sample.offset, &sample.value, sample.size);
+        CHECK(Export(std::wstring(sample.key)) == TypeFileWords{std::wstring(sample.word)});
+
+        device = BareDevice();
+        Import({{L"gzepl." + std::wstring(sample.key), {std::wstring(sample.word)}}});
+        CHECK(stored(device) == sample.value);
+    }
 }
 
 /// Lines of a type file written from the file format's own tables: the options of four feed units, two trays and a

@@ -2,6 +2,8 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
+
 #include "base/Files.h"
 #include "devicetype/DeviceTypeTable.h"
 #include "devicetype/P6DeviceTypeProfile.h"
@@ -164,6 +166,57 @@ TEST_CASE_FIXTURE(TwoPrinters, "a category chosen by hand leaves the index at 0"
     REQUIRE(dialog.Confirm());
     CHECK(target->device().typeIndex == 0);
     CHECK(target->device().category == DeviceCategory::Press);
+}
+
+TEST_CASE_FIXTURE(TwoPrinters,
+                  "the single types are offered only where the record allows it, and OK names the type chosen") {
+    DeviceRecord& device = target->device();
+    device.functions.Set(DeviceFunction::TypeChosenByHand);
+    device.enabled.Clear(FlagId::DetailedCustomPaper);
+    std::vector<std::wstring> categories;
+    {
+        TestDialog dialog(*target, DialogId::TypeSelect);
+        categories = dialog.control(control::TypeList).items();
+        CHECK(std::ranges::find(categories, L"Office device, type 68") == categories.end());
+    }
+    device.enabled.Set(FlagId::DetailedCustomPaper);
+    device.reserved17124 = 0;
+    {
+        TestDialog dialog(*target, DialogId::TypeSelect);
+        const Window list = dialog.control(control::TypeList);
+        CHECK(list.items().size() == categories.size() + 208 - 8);
+        list.Select(L"Office device, type 68");
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(device.category == DeviceCategory::LaterOfficeMfp);
+    CHECK(device.typeIndex == 3);
+    CHECK(device.reserved17124 == 1);
+
+    device.reserved17124 = 0;
+    {
+        TestDialog dialog(*target, DialogId::TypeSelect);
+        const Window list = dialog.control(control::TypeList);
+        CHECK(list.items().at(list.selection()) == L"Office device, type 68");
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(device.reserved17124 == 0);
+}
+
+TEST_CASE_FIXTURE(TwoPrinters, "an imported type that the record names is chosen when the dialog opens") {
+    Export(L"Office 9");
+    {
+        TestDialog dialog(*target, DialogId::TypeSelect);
+        dialog.control(control::TypeFromList).Click();
+        dialog.control(control::ImportType).Click();
+        REQUIRE(dialog.Confirm());
+    }
+    target->device().functions.Clear(DeviceFunction::TypeChosenByHand);
+    TestDialog dialog(*target, DialogId::TypeSelect);
+    const Window list = dialog.control(control::TypeList);
+    CHECK(list.items().at(list.selection()) == L"Office 9");
+    CHECK_FALSE(list.enabled());
+    CHECK(dialog.control(control::TypeAutomatic).checked());
+    CHECK_FALSE(dialog.control(control::DeleteType).enabled());
 }
 
 }  // namespace

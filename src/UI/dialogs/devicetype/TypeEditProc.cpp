@@ -72,13 +72,15 @@ bool TypeEditProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
                               : disabled ? COLOR_BTNFACE
                                          : COLOR_WINDOW));
 
+    // The pictures stand in one row that scrolls sideways; each keeps the height of the scroll bar free below it.
     const RECT& area = draw.rcItem;
-    const int side = std::min(area.right - area.left, area.bottom - area.top) - 4;
+    const int height = area.bottom - area.top - GetSystemMetrics(SM_CYHSCROLL);
+    const int side = std::min(height, static_cast<int>(area.right - area.left));
     for (const DeviceTypeIconRef& icon : DeviceTypeIconTable()) {
         if (icon.number != static_cast<int16_t>(draw.itemData) || side <= 0) continue;
         if (const UniqueIcon picture = context().resources().LoadResourceImage(icon.icon, {side, side})) {
-            DrawIconEx(draw.hDC, (area.left + area.right - side) / 2, (area.top + area.bottom - side) / 2,
-                       picture.get(), side, side, 0, nullptr, DI_NORMAL);
+            DrawIconEx(draw.hDC, (area.left + area.right - side) / 2, area.top + (height - side) / 2, picture.get(),
+                       side, side, 0, nullptr, DI_NORMAL);
         }
     }
     if ((draw.itemState & ODS_FOCUS) != 0) DrawFocusRect(draw.hDC, &area);

@@ -304,6 +304,9 @@ bool TypeSelectProc::DrawTypeListItem(const DRAWITEMSTRUCT& draw) const {
     } else if (selected) {
         ground = COLOR_HIGHLIGHT;
         ink = COLOR_HIGHLIGHTTEXT;
+    } else if ((draw.itemState & ODS_DISABLED) != 0) {
+        ground = COLOR_BTNFACE;
+        ink = COLOR_GRAYTEXT;
     }
     FillRect(dc, &draw.rcItem, GetSysColorBrush(ground));
 
