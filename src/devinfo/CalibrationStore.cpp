@@ -145,4 +145,30 @@ bool StoreCalibrationPatterns(const Printer& printer, std::wstring_view printerN
     return trace.Result(SaveCalibrationPatternCount(printer, printerName, stored));
 }
 
+bool FillCalibrationSlotsByKind(CalibrationSlots& slots, std::span<const CalibrationEntry> entries,
+                                CalibrationKind kind) {
+    constexpr uint32_t kSlotType = 2;
+    constexpr uint32_t kMainSubtype = 1;
+    CalibrationIndex companionIndex{};
+    uint32_t companionSubtype = 0;
+    switch (kind) {
+    case CalibrationKind::WithSubtype4:
+        companionIndex = CalibrationIndex::Subtype4;
+        companionSubtype = 4;
+        break;
+    case CalibrationKind::WithSubtype3:
+        companionIndex = CalibrationIndex::Subtype3;
+        companionSubtype = 3;
+        break;
+    default: return false;
+    }
+    const CalibrationEntry* main = FindCalibrationEntry(entries, kSlotType, kMainSubtype);
+    const CalibrationEntry* companion = FindCalibrationEntry(entries, kSlotType, companionSubtype);
+    if (main == nullptr || companion == nullptr) return false;
+    // The PCL6 layer's hooks around each slot accept it and keep nothing, so the slots are all that is filled.
+    FillCalibrationSlot(slots, *main, CalibrationIndex::Main, kind);
+    FillCalibrationSlot(slots, *companion, companionIndex, kind);
+    return true;
+}
+
 }  // namespace velmo

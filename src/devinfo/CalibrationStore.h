@@ -57,4 +57,10 @@ bool DeleteCalibrationStore(const Printer& printer, std::wstring_view printerNam
 bool StoreCalibrationPatterns(const Printer& printer, std::wstring_view printerName,
                               const DeviceInformationRecord& record, std::span<const uint32_t> selected, bool colour);
 
+/// Fills the two slots that the PCL6 layer's calibration hooks take from the device's entries of type 2: the main
+/// entry (subtype 1) and the companion of the kind (subtype 4 for kind 5, subtype 3 for kind 3). False, with the
+/// slots untouched, for another kind or when either entry is missing.
+bool FillCalibrationSlotsByKind(CalibrationSlots& slots, std::span<const CalibrationEntry> entries,
+                                CalibrationKind kind);
+
 }  // namespace velmo

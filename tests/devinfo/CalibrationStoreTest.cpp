@@ -61,6 +61,34 @@ TEST_CASE("a pattern's table is as large as its input depth says, and a monochro
     CHECK(pattern.table.size() == 2048);
 }
 
+TEST_CASE("the hooks' two slots take the main entry of type 2 and the companion of the kind") {
+    const auto dated = [](uint32_t type, uint32_t subtype, WORD year) {
+        return CalibrationEntry{.type = type, .time = {.wYear = year}, .subtype = subtype};
+    };
+    const CalibrationEntry entries[] = {dated(3, 1, 1999), dated(2, 3, 2003), dated(2, 1, 2001), dated(2, 4, 2004)};
+    struct Case {
+        CalibrationKind kind;
+        std::span<const CalibrationEntry> entries;
+        bool filled;
+        WORD first, second;
+    };
+    const Case cases[] = {
+        {CalibrationKind::WithSubtype4, entries, true, 2001, 2004},
+        {CalibrationKind::WithSubtype3, entries, true, 2001, 2003},
+        {CalibrationKind::WithSubtype4, std::span(entries).first(3), false, 7, 7},
+        {CalibrationKind::WithSubtype3, std::span(entries).subspan(3), false, 7, 7},
+        {static_cast<CalibrationKind>(4), entries, false, 7, 7},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(static_cast<uint32_t>(c.kind));
+        CalibrationSlots slots{};
+        slots[0].time.wYear = slots[1].time.wYear = 7;
+        CHECK(FillCalibrationSlotsByKind(slots, c.entries, c.kind) == c.filled);
+        CHECK(slots[0].time.wYear == c.first);
+        CHECK(slots[1].time.wYear == c.second);
+    }
+}
+
 TEST_CASE("saved patterns are numbered from 0 and counted, and deleting removes them with the store") {
     const TestPrinter printer(DeviceModel::Colour);
     CalibrationPattern pattern{.halftoneType = 2, .resolution = {8, 600, 600}, .inputDataDepth = 1};
