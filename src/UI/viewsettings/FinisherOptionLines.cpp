@@ -6,14 +6,12 @@
 #include "UI/viewsettings/ReportRows.h"
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ReportValueNames.h"
-#include "base/Text.h"
 #include "context/DriverContext.h"
 #include "context/Units.h"
 #include "device/DeviceQueries.h"
 #include "device/DeviceRecord.h"
 #include "ids/CommonChoices.h"
 #include "ids/Finishing.h"
-#include "ids/FinishingSummary.h"
 #include "ids/PageFramework.h"
 #include "ids/PaperDialogs.h"
 #include "ids/QualityDetails.h"
@@ -119,12 +117,8 @@ void WriteSaddleFoldDetails(const ReportBuilder& report) {
     // A customized driver keeps a fold width of its own among its defaults; any other starts from the paper's.
     const int32_t initial = IsCustomizedDriver(report.context()) ? initialPdl.foldWidth : limits.metric.initial;
     report.Name(text::ReportFoldWidth);
-    // The width reads as the fold-details dialog shows it.
-    const auto width = [&report](StringId format, int32_t value, int decimals) {
-        return Format(report.Text(format).c_str(), report.Decimal(value, decimals).c_str());
-    };
     if (pdl.output.has(OutputFlag::MetricUnits)) {
-        report.Value(width(text::SummaryLengthMillimetres, pdl.foldWidth, 1), pdl.foldWidth != initial);
+        report.Value(report.AdjustmentLength(pdl.foldWidth, LengthUnit::Millimetres), pdl.foldWidth != initial);
         return;
     }
     const auto inches = [&limits](int32_t tenthsMm) {
@@ -135,7 +129,7 @@ void WriteSaddleFoldDetails(const ReportBuilder& report) {
     // A customized driver's own default is compared as it is kept; the paper's is kept within the limits.
     const int32_t compared =
         IsCustomizedDriver(report.context()) ? ConvertMmTenthsToInchHundredths(initial) : inches(initial);
-    report.Value(width(text::SummaryLengthInches, shown, 2), shown != compared);
+    report.Value(report.AdjustmentLength(shown, LengthUnit::Inches), shown != compared);
 }
 
 void WriteFold(const ReportBuilder& report) {

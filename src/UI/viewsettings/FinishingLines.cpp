@@ -385,7 +385,7 @@ void WriteTrimmerWidths(ReportBuilder& report) {
     if (metric) {
         const int32_t value = relative ? half - width : width;
         const int32_t reference = relative ? half - initialWidth : initialWidth;
-        report.Value(report.Length(value, LengthUnit::Millimetres), value != reference);
+        report.Value(report.AdjustmentLength(value, LengthUnit::Millimetres), value != reference);
     } else {
         int32_t low = limits.inches.min;
         int32_t high = limits.inches.max;
@@ -394,7 +394,7 @@ void WriteTrimmerWidths(ReportBuilder& report) {
             high = inch(half - TenthInchToMillimetres(limits.inches.min));
         }
         const auto shown = [&](int16_t w) { return std::clamp(inch(relative ? half - w : w), low, high); };
-        report.Value(report.Inches(shown(width)), shown(width) != shown(initialWidth));
+        report.Value(report.AdjustmentLength(shown(width), LengthUnit::Inches), shown(width) != shown(initialWidth));
     }
 
     const bool topBottom = (items->IsItemEnabled(SettingId::TrimmerSizeTopBottom) ||
@@ -409,11 +409,11 @@ void WriteTrimmerWidths(ReportBuilder& report) {
     if (metric) {
         const int32_t value = toHeight ? length - 2 * cut : cut;
         const int32_t reference = toHeight ? length - 2 * initialCut : initialCut;
-        report.Value(report.Length(value, LengthUnit::Millimetres), value != reference);
+        report.Value(report.AdjustmentLength(value, LengthUnit::Millimetres), value != reference);
     } else {
         const int32_t value =
             toHeight ? std::clamp(inch(length - 2 * cut), inch(length - 305), inch(length - 41)) : inch(cut);
-        report.Value(report.Inches(value), cut != initialCut);
+        report.Value(report.AdjustmentLength(value, LengthUnit::Inches), cut != initialCut);
     }
 }
 

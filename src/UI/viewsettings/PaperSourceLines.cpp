@@ -6,6 +6,7 @@
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ReportValueNames.h"
 #include "context/DriverContext.h"
+#include "context/Units.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
 #include "device/media/PaperTypes.h"
@@ -57,7 +58,9 @@ bool IsTabPaperJob(const ReportBuilder& report) {
 }  // namespace
 
 std::wstring TabShiftText(const ReportBuilder& report, uint32_t tenthsMm, bool inches) {
-    return report.Length(static_cast<int32_t>(tenthsMm), inches ? LengthUnit::Inches : LengthUnit::Millimetres);
+    const auto length = static_cast<int32_t>(tenthsMm);
+    return inches ? report.AdjustmentLength(ConvertMmTenthsToInchHundredths(length), LengthUnit::Inches)
+                  : report.AdjustmentLength(length, LengthUnit::Millimetres);
 }
 
 void WritePaperSourceValue(ReportBuilder& report, int16_t current, int16_t initial) {

@@ -3,12 +3,14 @@
 #include <cstdlib>
 
 #include "UI/viewsettings/ViewSettings.h"
+#include "base/Text.h"
 #include "context/DriverContext.h"
 #include "context/PDLUserData.h"
 #include "context/Units.h"
 #include "context/utility/CmUtility.h"
 #include "device/DeviceRecord.h"
 #include "ids/CommonChoices.h"
+#include "ids/FinishingSummary.h"
 #include "ids/SettingsReport.h"
 #include "settings/groups/PDLSvConflict.h"
 
@@ -84,6 +86,12 @@ std::wstring ReportBuilder::Length(int32_t tenthsMm, LengthUnit unit) const {
 
 std::wstring ReportBuilder::Inches(int32_t hundredthsInch) const {
     return Format(text::ReportLengthInches, {Decimal(hundredthsInch, 2)});
+}
+
+std::wstring ReportBuilder::AdjustmentLength(int32_t value, LengthUnit unit) const {
+    const bool inches = unit == LengthUnit::Inches;
+    return velmo::Format(Text(inches ? text::SummaryLengthInches : text::SummaryLengthMillimetres).c_str(),
+                         Decimal(value, inches ? 2 : 1).c_str());
 }
 
 void ReportBuilder::Name(StringId label, ReportIndent indent) const {

@@ -84,6 +84,9 @@ public:
     std::wstring Length(int32_t tenthsMm, LengthUnit unit) const;
     /// A length that is kept in 0.01 inch: "8.27 in".
     std::wstring Inches(int32_t hundredthsInch) const;
+    /// A finishing adjustment as the finishing summary writes it: `value` in 0.1 mm ("12.5 mm") or, for inches, in
+    /// 0.01 inch ("0.49 inches").
+    std::wstring AdjustmentLength(int32_t value, LengthUnit unit) const;
 
     // Appending. Each does nothing once the text is full.
 

@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "device/DeviceRecord.h"
+#include "ids/FinishingSummary.h"
 #include "ids/PaperSource.h"
 #include "ids/ReportLayout.h"
 #include "ids/ReportQuality.h"
@@ -173,6 +174,11 @@ TEST_CASE("tab paper between the pages, on a device that keeps no tab paper, has
     CHECK(at[2].starts_with(L"  " + test.context().text(text::ReportTabShift) + L"\t"));
     CAPTURE(WideToAnsi(at[2]));
     CHECK(at[2].ends_with(L"\t10.0 mm\x11"));
+
+    // The shift reads as the finishing summary writes lengths: 100 tenths of a millimetre are 0.39 inches.
+    ReportText scratch;
+    const ReportBuilder report(*test.context().userData().report(), scratch);
+    CHECK(TabShiftText(report, 100, true) == Format(test.context().text(text::SummaryLengthInches).c_str(), L"0.39"));
 }
 
 }  // namespace velmo
