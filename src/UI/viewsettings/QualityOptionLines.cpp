@@ -78,12 +78,14 @@ constexpr ReportRow kDensity{
 }  // namespace
 
 void WriteTonerSave(ReportBuilder& report) {
-    if (!report.has(FeatureId::TessaroTonerSave)) {
-        WriteRow(report, kTonerSaveRow);
-        return;
-    }
     ReportRow row = kTonerSaveRow;
-    row.label = text::ReportTonerSaveEco;
+    const ProductClass productClass = report.context().productClass();
+    if (report.has(FeatureId::TessaroTonerSave)) {
+        row.label = text::ReportTonerSaveEco;
+    } else if (report.has(FeatureId::DraftMode) && (IsKrvClass(productClass) || productClass == ProductClass::Zepl)) {
+        // These classes offer toner saving as a draft mode, and the report names it so.
+        row.label = text::ReportTonerSaveDraft;
+    }
     WriteRow(report, row);
 }
 

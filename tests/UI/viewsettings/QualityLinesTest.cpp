@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
+#include "core/datafile/DriverDataRecord.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "ids/ReportDevice.h"
+#include "ids/ReportQuality.h"
+#include "ids/SettingsReport.h"
 #include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
@@ -71,6 +75,28 @@ TEST_CASE("the trays' paper is reported only once the device has told it") {
     device.sourceInfoEdited = 0;
     text = report.BuildSection(ReportSection::DeviceConfiguration).str();
     CHECK_FALSE(text.substr(text.find(automatic) + automatic.size()).starts_with(unknown));
+}
+
+TEST_CASE("toner saving is named as the draft mode where the class offers it so") {
+    TestSettings test(DeviceModel::Mono);
+    REQUIRE(test.item(SettingId::TonerSave).visible());
+    test.device().kind = DeviceKind::Sfp;
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const ProductClass before = data.productClass;
+    struct Case {
+        ProductClass productClass;
+        StringId label;
+    };
+    for (const Case c :
+         {Case{ProductClass::Zepl, text::ReportTonerSaveDraft}, Case{ProductClass::Krv, text::ReportTonerSaveDraft},
+          Case{ProductClass::Pcl6, text::ReportTonerSave}}) {
+        CAPTURE(static_cast<uint32_t>(c.productClass));
+        data.productClass = c.productClass;
+        REQUIRE_FALSE(test.context().has(FeatureId::TessaroTonerSave));
+        const std::wstring lines = WrittenLines(test, WriteTonerSave);
+        CHECK(lines.starts_with(test.context().text(c.label) + L"\t"));
+    }
+    data.productClass = before;
 }
 
 }  // namespace
