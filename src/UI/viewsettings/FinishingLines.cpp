@@ -43,7 +43,10 @@ constexpr ReportValueName kPrintSides[] = {
 
 void WriteLength(ReportBuilder& report, StringId label, ReportIndent indent, int16_t current, int16_t initial) {
     report.Name(label, indent);
-    report.Value(report.Length(current), current != initial);
+    const bool inches = report.usesInches();
+    report.Value(report.AdjustmentLength(inches ? ConvertMmTenthsToInchHundredths(current) : current,
+                                         inches ? LengthUnit::Inches : LengthUnit::Millimetres),
+                 current != initial);
 }
 
 // --- Advanced options of the device

@@ -53,12 +53,17 @@ TEST_CASE("a default trim width of 20 counts as the 65 that the trimmer starts a
         int16_t width;
         bool bold;
     };
+    REQUIRE(test.context().userData().usesInches());
     for (const Case c : {Case{65, false}, Case{20, true}}) {
         settings.pdl.finishing.foreTrimWidth = c.width;
         const std::wstring line = LineOf(test, WrittenLines(test, WriteBindingDetails), text::SummaryForeTrim);
         REQUIRE_FALSE(line.empty());
         CHECK(line.ends_with(L"\x11") == c.bold);
     }
+    // Binding lengths read as the finishing summary writes them: 2 mm are 0.08 inches.
+    const std::wstring line = LineOf(test, WrittenLines(test, WriteBindingDetails), text::SummaryForeTrim);
+    CHECK(line.starts_with(test.context().text(text::SummaryForeTrim) + L"\t" +
+                           Format(test.context().text(text::SummaryLengthInches).c_str(), L"0.08")));
 }
 
 TEST_CASE("page rotation shows its direction only while it is on") {
