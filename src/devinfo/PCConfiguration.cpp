@@ -671,6 +671,8 @@ bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
         return false;
     }
     DeviceInformationRecord* answers = record;
+    // Forms that came with the configuration are of no use without the image types of their files.
+    if (!answers->forms.empty()) bidi.GetFormImageTypes(*answers);
     bidi.RunExecuteMethods(ExecuteMethodGroup::Configuration, {}, {.record = answers});
     if (HasOptionalUnit(*answers, kFileBoxUnit, 1)) {
         answers->fileBoxCapability = 1;
