@@ -65,10 +65,9 @@ void CmSvList::FillList(HWND list) const {
 
 void CmSvList::SetRowHeight(HWND list) const {
     if ((GetWindowLongW(list, GWL_STYLE) & messages().ownerDrawStyles) == 0) return;
-    const ListLook& look = descriptor().look;
     const CmSvGroup* basicPage = manager().FindGroup(GroupId::BasicSettings);
-    const bool taller = look.basicPageRowHeight != 0 && basicPage && basicPage->dialog() == dialog();
-    const int height = ScaleByScreenDpiY(context(), taller ? look.basicPageRowHeight : look.rowHeight);
+    const bool taller = look_.basicPageRowHeight != 0 && basicPage && basicPage->dialog() == dialog();
+    const int height = ScaleByScreenDpiY(context(), taller ? look_.basicPageRowHeight : look_.rowHeight);
     if (controlType() == ControlType::ComboBox) Ask(list, messages().setHeight, kSelectionField, height);
     Ask(list, messages().setHeight, 0, height);
 }
@@ -108,13 +107,13 @@ const OptionRow* CmSvList::MoveToEnabledEntry(HWND list, int refused) const {
 
 void CmSvList::DrawItem(const DRAWITEMSTRUCT& draw) {
     if (const OptionRow* row = rowAt(draw.hwndItem, static_cast<int>(draw.itemID))) {
-        DrawSettingComboItem(context(), draw, {row->enabled, row->pictures, descriptor().look.widePictures});
+        DrawSettingComboItem(context(), draw, {row->enabled, row->pictures, look_.widePictures});
     }
 }
 
 void CmSvList::MeasureItem(MEASUREITEMSTRUCT& measure) {
     measure.CtlType = messages().ownerDrawType;
-    measure.itemHeight = descriptor().look.rowHeight;
+    measure.itemHeight = look_.rowHeight;
 }
 
 }  // namespace velmo

@@ -21,10 +21,17 @@ public:
     void MeasureItem(MEASUREITEMSTRUCT& measure) override;
 
 protected:
-    CmSvList(const ItemSetup& setup, ControlType controlType) : CmSvMulti(setup, controlType) {}
+    CmSvList(const ItemSetup& setup, ControlType controlType)
+        : CmSvMulti(setup, controlType), look_(setup.descriptor.look) {}
+
+    /// The descriptor's look until an item that draws its rows differently for some devices changes it.
+    const ListLook& look() const { return look_; }
+    void SetLook(const ListLook& look) { look_ = look; }
 
 private:
     struct Messages;
+
+    ListLook look_;
 
     const Messages& messages() const;
     void SetRowHeight(HWND list) const;

@@ -1,6 +1,8 @@
 // The advanced quality settings, and the trapping and Clarvex dialogs that they open.
 
 #include "core/datafile/DriverDataRecord.h"
+#include "device/ResourceLocale.h"
+#include "ids/Locales.h"
 #include "ids/MediaAttributes.h"
 #include "ids/QualityDetails.h"
 #include "ids/SettingPages.h"
@@ -163,34 +165,71 @@ constexpr Option kPcl6GraySwitch[] = {
     {"TEXTGRAPHIC", Gray::TextAndGraphics, text::On},
 };
 
-constexpr Option kGrayTextAndGraphics{"TEXTGRAPHIC", Gray::TextAndGraphics, text::GrayTextAndGraphics};
-constexpr Option kGrayText{"TEXT", Gray::Text, text::GrayText};
-constexpr Option kGrayOff{"OFF", Gray::Off, text::GrayOff};
-constexpr Option kGrayGraphics{"GRAPHIC", Gray::Graphics, text::GrayGraphics};
-constexpr Option kGrayImages{"IMAGE", Gray::Images, text::GrayImages};
-constexpr Option kGrayGraphicsAndImages{"GRAPHICIMAGE", Gray::GraphicsAndImages, text::GrayGraphicsAndImages};
-constexpr Option kGrayTextAndImages{"TEXTIMAGE", Gray::TextAndImages, text::GrayTextAndImages};
-constexpr Option kGrayAll{"ALL", Gray::All, text::GrayAll};
+/// The picture of what a gray-out option prints with black toner, and its greyed form.
+constexpr OptionPictures GraySwatch(BitmapId image, BitmapId greyed, BitmapId greyedMask) {
+    return Bitmaps({image, bitmap::SwatchMask}, {greyed, greyedMask});
+}
 
-constexpr Option kGrayObjectsWithPrinterDefault[] = {{"PRINTDEFAULT", Gray::PrinterDefault, text::PrinterDefault},
-                                                     kGrayTextAndGraphics,
-                                                     kGrayText,
-                                                     kGrayOff,
-                                                     kGrayGraphics,
-                                                     kGrayImages,
-                                                     kGrayGraphicsAndImages,
-                                                     kGrayTextAndImages,
-                                                     kGrayAll};
+constexpr Option kGrayPrinterDefault{"PRINTDEFAULT",
+                                     Gray::PrinterDefault,
+                                     text::PrinterDefault,
+                                     {},
+                                     {},
+                                     Bitmaps({bitmap::PrinterSwatch, bitmap::PrinterSwatchMask},
+                                             {bitmap::PrinterSwatchGrey, bitmap::PrinterSwatchGreyMask})};
+constexpr Option kGrayTextAndGraphics{
+    "TEXTGRAPHIC",
+    Gray::TextAndGraphics,
+    text::GrayTextAndGraphics,
+    {},
+    {},
+    GraySwatch(bitmap::GrayTextAndGraphics, bitmap::GrayTextAndGraphicsGrey, bitmap::GrayTextAndGraphicsGreyMask)};
+constexpr Option kGrayText{
+    "TEXT", Gray::Text, text::GrayText,
+    {},     {},         GraySwatch(bitmap::GrayText, bitmap::GrayTextGrey, bitmap::GrayTextGreyMask)};
+constexpr Option kGrayOff{
+    "OFF", Gray::Off, text::GrayOff,
+    {},    {},        GraySwatch(bitmap::GrayNothing, bitmap::GrayNothingGrey, bitmap::GrayNothingGreyMask)};
+constexpr Option kGrayDefault{"DEFAULT",
+                              Gray::Default,
+                              text::GrayDefault,
+                              {},
+                              {},
+                              GraySwatch(bitmap::GrayDefault, bitmap::GrayDefaultGrey, bitmap::GrayDefaultGreyMask)};
+constexpr Option kGrayGraphics{
+    "GRAPHIC",
+    Gray::Graphics,
+    text::GrayGraphics,
+    {},
+    {},
+    GraySwatch(bitmap::GrayGraphics, bitmap::GrayGraphicsGrey, bitmap::GrayGraphicsGreyMask)};
+constexpr Option kGrayImages{
+    "IMAGE", Gray::Images, text::GrayImages,
+    {},      {},           GraySwatch(bitmap::GrayImages, bitmap::GrayImagesGrey, bitmap::GrayImagesGreyMask)};
+constexpr Option kGrayGraphicsAndImages{"GRAPHICIMAGE",
+                                        Gray::GraphicsAndImages,
+                                        text::GrayGraphicsAndImages,
+                                        {},
+                                        {},
+                                        GraySwatch(bitmap::GrayGraphicsAndImages, bitmap::GrayGraphicsAndImagesGrey,
+                                                   bitmap::GrayGraphicsAndImagesGreyMask)};
+constexpr Option kGrayTextAndImages{
+    "TEXTIMAGE",
+    Gray::TextAndImages,
+    text::GrayTextAndImages,
+    {},
+    {},
+    GraySwatch(bitmap::GrayTextAndImages, bitmap::GrayTextAndImagesGrey, bitmap::GrayTextAndImagesGreyMask)};
+constexpr Option kGrayAll{"ALL", Gray::All, text::GrayAll,
+                          {},    {},        GraySwatch(bitmap::GrayAll, bitmap::GrayAllGrey, bitmap::GrayAllGreyMask)};
 
-constexpr Option kGrayObjects[] = {kGrayTextAndGraphics,
-                                   kGrayText,
-                                   kGrayOff,
-                                   {"DEFAULT", Gray::Default, text::GrayDefault},
-                                   kGrayGraphics,
-                                   kGrayImages,
-                                   kGrayGraphicsAndImages,
-                                   kGrayTextAndImages,
-                                   kGrayAll};
+constexpr Option kGrayObjectsWithPrinterDefault[] = {
+    kGrayPrinterDefault, kGrayTextAndGraphics,   kGrayText,          kGrayOff, kGrayGraphics,
+    kGrayImages,         kGrayGraphicsAndImages, kGrayTextAndImages, kGrayAll};
+
+constexpr Option kGrayObjects[] = {kGrayTextAndGraphics,   kGrayText,          kGrayOff,
+                                   kGrayDefault,           kGrayGraphics,      kGrayImages,
+                                   kGrayGraphicsAndImages, kGrayTextAndImages, kGrayAll};
 
 Options GrayOptionsOf(DriverContext& context) {
     if (IsPcl6Class(context.productClass())) {
@@ -199,8 +238,25 @@ Options GrayOptionsOf(DriverContext& context) {
     return context.has(FeatureId::GrayoutPrinterDefault) ? kGrayObjectsWithPrinterDefault : kGrayObjects;
 }
 
-constexpr ItemDescriptor PCSvCB_GrayOut = DeviceChoice<GrayOptionsOf>(
-    "Quality$GrayOut", SettingId::GrayOut, control::GrayOut, BIND_SETTING(quality.grayCompensation));
+/// Only the devices of the home market show a picture beside each option; elsewhere the list is plain text.
+class GrayOutBox final : public DeviceChoiceBox {
+public:
+    explicit GrayOutBox(const ItemSetup& setup) : DeviceChoiceBox(setup, GrayOptionsOf) {}
+
+    void Initialize(const WorkingSettingsRecord& record) override {
+        DeviceChoiceBox::Initialize(record);
+        if (!MatchesResourceString(context().core(), text::OverseasLocale)) return;
+        SetLook({});
+        for (OptionRow& row : options()) row.pictures = {};
+    }
+};
+
+constexpr ItemDescriptor PCSvCB_GrayOut = {.kind = Kind<GrayOutBox>,
+                                           .key = "Quality$GrayOut",
+                                           .id = SettingId::GrayOut,
+                                           .control = control::GrayOut,
+                                           .look = {.rowHeight = 20},
+                                           .binding = BIND_SETTING(quality.grayCompensation)};
 
 // --- Smoothing, sharpness and density
 

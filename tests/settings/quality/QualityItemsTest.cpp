@@ -5,6 +5,7 @@
 #include "settings/quality/ColorProfileFiles.h"
 #include "settings/quality/Objective.h"
 #include "settings/quality/PCColorSettings.h"
+#include "support/DataFiles.h"
 #include "support/RuleWalk.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
@@ -378,6 +379,52 @@ TEST_CASE("the density command sets the toners that the job uses") {
         CAPTURE(mode);
         CHECK(test.Run(mode, Fn::TonerDensityAdjust) == SdkResult::Failed);
     }
+}
+
+/// The four bitmaps of an option: image and mask, then the greyed image and its mask; empty without pictures.
+std::vector<uint16_t> GrayOutPictures(const TestSettings& test, std::string_view keyword) {
+    for (const OptionRow& row : test.choice(SettingId::GrayOut).options()) {
+        if (row.keyword != keyword) continue;
+        const auto* bitmaps = std::get_if<OptionPicture<MaskedBitmap>>(&row.pictures);
+        if (bitmaps == nullptr) return {};
+        return {std::to_underlying(bitmaps->normal.image), std::to_underlying(bitmaps->normal.mask),
+                std::to_underlying(bitmaps->disabled.image), std::to_underlying(bitmaps->disabled.mask)};
+    }
+    FAIL("no option ", keyword);
+    return {};
+}
+
+UINT GrayOutRowHeight(const TestSettings& test) {
+    MEASUREITEMSTRUCT measure{};
+    test.item(SettingId::GrayOut).MeasureItem(measure);
+    return measure.itemHeight;
+}
+
+TEST_CASE("only the devices of the home market draw a picture beside each gray-out option, in taller rows") {
+    const test::ScratchFile home(L"Class5003.xpd", test::MakeDriverDataVariant("General { ProductClass value=5003 }"));
+    const TestSettings test(DeviceModel::Colour, Audience::Dialogs, {home.path()});
+    REQUIRE(test.context().productClass() == ProductClass::Zepl);
+    CHECK(test.options(Id::GrayOut) == "PRINTDEFAULT TEXTGRAPHIC TEXT OFF GRAPHIC IMAGE GRAPHICIMAGE TEXTIMAGE ALL");
+    CHECK(GrayOutRowHeight(test) == 20);
+    const std::pair<std::string_view, std::vector<uint16_t>> pictures[] = {
+        {"TEXTGRAPHIC", {17076, 17118, 17159, 17168}}, {"TEXT", {17077, 17118, 17160, 17169}},
+        {"OFF", {17078, 17118, 17161, 17170}},         {"PRINTDEFAULT", {17085, 17117, 17121, 17122}},
+        {"GRAPHIC", {17079, 17118, 17162, 17171}},     {"IMAGE", {17080, 17118, 17163, 17172}},
+        {"TEXTIMAGE", {17081, 17118, 17164, 17173}},   {"GRAPHICIMAGE", {17082, 17118, 17165, 17174}},
+        {"ALL", {17083, 17118, 17166, 17175}},
+    };
+    for (const auto& [keyword, ids] : pictures) {
+        CAPTURE(keyword);
+        CHECK(GrayOutPictures(test, keyword) == ids);
+    }
+
+    // Any other class lists the same options as plain text.
+    const test::ScratchFile overseas(L"Class5001.xpd",
+                                     test::MakeDriverDataVariant("General { ProductClass value=5001 }"));
+    const TestSettings plain(DeviceModel::Colour, Audience::Dialogs, {overseas.path()});
+    CHECK(plain.options(Id::GrayOut) == test.options(Id::GrayOut));
+    CHECK(GrayOutRowHeight(plain) == 15);
+    CHECK(GrayOutPictures(plain, "TEXTGRAPHIC").empty());
 }
 
 TEST_CASE("the advanced quality lists of this driver, and the colour toner volume's command") {
