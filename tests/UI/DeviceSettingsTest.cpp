@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <map>
 #include <random>
 
 #include "UI/controls/ReportList.h"
@@ -174,6 +175,61 @@ TEST_CASE("only a change of the drawers dates the tray information") {
     REQUIRE(dialog.Confirm());
     CHECK(properties.device().sourceInfoEdited == 1);
     CHECK(properties.device().feed.optionDeck.option == FeedOption::None);
+}
+
+/// Where the dialog shows its controls, from the top of its client area; and the height of its frame.
+struct FeedUnitsLayout {
+    std::map<ControlId, LONG> tops;
+    LONG height = 0;
+};
+
+FeedUnitsLayout OpenFeedUnits(const PrinterProperties& properties) {
+    TestDialog dialog(*properties.context, DialogId::InputTray);
+    FeedUnitsLayout layout;
+    for (const ControlId id :
+         {control::InputTrayBasic, control::InputTrayOptionCassette, control::InputTrayOptionDeck,
+          control::InputTrayInserter, control::InputTrayFuncInsertion, control::InputTrayStackBypass,
+          control::InputTrayEnvelopeFeeder, control::InputTrayPostFuserInserter, control::InputTrayPostBindingInserter,
+          control::Ok}) {
+        RECT bounds{};
+        GetWindowRect(dialog.control(id).handle(), &bounds);
+        MapWindowPoints(HWND_DESKTOP, dialog.page().handle(), reinterpret_cast<POINT*>(&bounds), 2);
+        layout.tops[id] = bounds.top;
+    }
+    RECT frame{};
+    GetWindowRect(dialog.frame().handle(), &frame);
+    layout.height = frame.bottom - frame.top;
+    return layout;
+}
+
+TEST_CASE("the feed units that the device type hides leave no gap in their dialog") {
+    const PrinterProperties properties;
+    FeedUnits& feed = properties.device().feed;
+    const FeedUnitsLayout all = OpenFeedUnits(properties);
+    const auto& at = all.tops;
+    const LONG drawerPitch = at.at(control::InputTrayOptionDeck) - at.at(control::InputTrayOptionCassette);
+    const LONG switchPitch = at.at(control::InputTrayEnvelopeFeeder) - at.at(control::InputTrayStackBypass);
+
+    // The optional drawers and the multi-purpose tray: what follows each moves up into its place.
+    feed.optionCassette.hideFlags = FeedUnit::kHidden;
+    feed.stackBypass.hideFlags = FeedUnit::kHidden;
+    const FeedUnitsLayout some = OpenFeedUnits(properties);
+    CHECK(some.tops.at(control::InputTrayBasic) == at.at(control::InputTrayBasic));
+    CHECK(some.tops.at(control::InputTrayOptionDeck) == at.at(control::InputTrayOptionCassette));
+    CHECK(some.tops.at(control::InputTrayEnvelopeFeeder) == at.at(control::InputTrayStackBypass) - drawerPitch);
+    CHECK(some.tops.at(control::Ok) == at.at(control::Ok) - drawerPitch - switchPitch);
+    CHECK(some.height == all.height - drawerPitch - switchPitch);
+
+    // With no switch left, the gap above them goes too, and the buttons follow the last list as they followed the
+    // last switch: each group's last row is as far from what follows as from the row above it.
+    for (FeedUnit* unit : {&feed.stackBypass, &feed.envelopeFeeder, &feed.folderInserter, &feed.binderInserter}) {
+        unit->hideFlags = FeedUnit::kHidden;
+    }
+    const FeedUnitsLayout lists = OpenFeedUnits(properties);
+    const LONG afterLists = 2 * at.at(control::InputTrayFuncInsertion) - at.at(control::InputTrayInserter);
+    const LONG afterSwitches =
+        2 * at.at(control::InputTrayPostBindingInserter) - at.at(control::InputTrayPostFuserInserter);
+    CHECK(lists.tops.at(control::Ok) == at.at(control::Ok) - drawerPitch - (afterSwitches - afterLists));
 }
 
 TEST_CASE("the output trays that the device type does not offer stay as they are") {

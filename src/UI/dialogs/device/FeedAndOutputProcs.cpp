@@ -2,10 +2,40 @@
 
 #include "UI/OutputTrayNames.h"
 #include "UI/controls/ReportList.h"
+#include "context/window/Controls.h"
 #include "ids/DeviceSettings.h"
+#include "ids/InputTray.h"
 #include "ids/SettingPages.h"
 
 namespace velmo {
+
+namespace {
+
+constexpr LayoutRow kFeedUnitRows[] = {
+    {control::InputTrayBasicLabel, control::InputTrayBasic},
+    {control::InputTrayOptionCassetteLabel, control::InputTrayOptionCassette},
+    {control::InputTrayOptionDeckLabel, control::InputTrayOptionDeck},
+    {control::InputTrayEnvelopeAttachmentLabel, control::InputTrayEnvelopeAttachment},
+    {control::InputTrayInserterLabel, control::InputTrayInserter},
+    {control::InputTrayFuncInsertion},
+};
+
+constexpr LayoutRow kFeedUnitSwitches[] = {
+    {control::InputTrayStackBypass},
+    {control::InputTrayEnvelopeFeeder},
+    {control::InputTrayPostFuserInserter},
+    {control::InputTrayPostBindingInserter},
+};
+
+constexpr LayoutRowGroup kFeedUnitGroups[] = {kFeedUnitRows, kFeedUnitSwitches};
+
+}  // namespace
+
+/// The device type hides the units that the device cannot have, and they stay hidden while the dialog is open.
+void PaperSourceSettingProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    CloseHiddenRows(window(), kFeedUnitGroups);
+}
 
 bool PaperSourceSettingProc::drawersChanged() const {
     const FeedUnits& feed = device().feed;

@@ -12,6 +12,7 @@ public:
     using CmSvProc::CmSvProc;
 
 private:
+    void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
     bool drawersChanged() const;
 
