@@ -96,7 +96,7 @@ TEST_CASE("the kinds of tab paper are named as the media library names their pap
     CHECK(name("INDEXTAB_3").starts_with(L"Card tabs"));
 }
 
-TEST_CASE("a command sets the source of tab sheets only when the list has it, and then for every sheet") {
+TEST_CASE("a command reads the source of the inserted sheets, and sets that of tab sheets only where it is listed") {
     TestSettings test(DeviceModel::Colour);
     PdlPaperSettings& paper = test.settings().pdl.paper;
     paper.inserts = InsertFlag::Sheets;
@@ -114,7 +114,13 @@ TEST_CASE("a command sets the source of tab sheets only when the list has it, an
     CHECK(std::memcmp(&paper, &before, sizeof paper) == 0);
     CHECK(test.settings().source.selection != PaperSelection::InsertSheets);
 
+    // Asking for the source makes the stored one current, as the list shows it afterwards.
     sources.SetOptions(all);
+    REQUIRE(sources.current().value != PaperSource::Drawer2);
+    paper.insertSheets[0].sourceIndex = static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer2));
+    CHECK(test.Get(SdkFunctionId::InsertSheetSource) == std::to_underlying(PaperSource::Drawer2));
+    CHECK(sources.current().value == PaperSource::Drawer2);
+
     REQUIRE(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer1)) == SdkResult::Ok);
     CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
     CHECK(paper.inserts == InsertFlag::Tabs);

@@ -116,9 +116,11 @@ public:
         const auto current = static_cast<PaperSource>(cover_ == InserterUse::FrontCover
                                                           ? context().settings().pdl.paper.frontCoverSource
                                                           : context().settings().pdl.paper.backCoverSource);
-        const PaperSource source = ChooseSourceFor(context(), paper, current, !check && !initial);
+        const bool searchAnew = !check && !initial;
+        const PaperSource source = ChooseSourceFor(context(), paper, current, searchAnew);
         const OptionRow* row = FindFeedingRow(*this, source);
-        if (!row || (initial && source == current)) return false;
+        // Set-up asks only for a replacement, even where the search comes back to the source that cannot feed it.
+        if (!row || (initial && CanKeepSource(context(), paper, current))) return false;
         result = TextResult(row->keyword);
         return true;
     }

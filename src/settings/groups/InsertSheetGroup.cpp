@@ -227,7 +227,9 @@ public:
     SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override {
         if (!buffer || !context().core().driverData()) return SdkResult::Failed;
         const PaperSource source = GetSourceIdByIndex(context().settings().pdl.paper.insertSheets[0].sourceIndex);
-        if (!findByValue(source) || IsInserterSource(source)) return SdkResult::Unsupported;
+        const OptionRow* row = findByValue(source);
+        if (!row || IsInserterSource(source)) return SdkResult::Unsupported;
+        Select(row);  // the list follows the entry that the program was told of
         return buffer.Write(std::to_underlying(source));
     }
 

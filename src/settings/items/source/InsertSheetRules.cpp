@@ -72,10 +72,13 @@ WantedPaper ReadWantedPaper(const DriverContext& context, std::string_view keywo
     return paper;
 }
 
+bool CanKeepSource(const DriverContext& context, const WantedPaper& paper, PaperSource current) {
+    return !paper.form || IsPaperSizeAvailableForSource(context, current, paper.form->code);
+}
+
 PaperSource ChooseSourceFor(const DriverContext& context, const WantedPaper& paper, PaperSource current,
                             bool searchAnew) {
-    const bool keep = !searchAnew && (!paper.form || IsPaperSizeAvailableForSource(context, current, paper.form->code));
-    if (keep) return current;
+    if (!searchAnew && CanKeepSource(context, paper, current)) return current;
     return FindSourceForPaperSize(context.device(), paper.standardSized ? PaperCode::Letter : paper.code);
 }
 

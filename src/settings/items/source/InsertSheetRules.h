@@ -40,6 +40,9 @@ struct WantedPaper {
 
 WantedPaper ReadWantedPaper(const DriverContext& context, std::string_view keyword);
 
+/// True when `current` takes `paper`, or when the printer has no such form to check it against.
+bool CanKeepSource(const DriverContext& context, const WantedPaper& paper, PaperSource current);
+
 /// The source that feeds `paper`: `current` when it takes it, or when the printer has no such form and `searchAnew`
 /// is false; else where the device finds it.
 PaperSource ChooseSourceFor(const DriverContext& context, const WantedPaper& paper, PaperSource current,
