@@ -88,6 +88,9 @@ namespace velmo::text {
 constexpr StringId DepartmentNotAskedFromDialog{16237};
 constexpr StringId DepartmentNotAskedForJob{16238};
 constexpr StringId UserNotAsked{25098};
+constexpr StringId AccountNotAskedFromDialog{15528};
+constexpr StringId DepartmentNotAskedOverUsb{13513};
+constexpr StringId UserNotAskedOverUsb{25104};
 constexpr StringId UserLoginRefused{25105};
 constexpr StringId FourDigitPinNote{24519};
 }  // namespace velmo::text

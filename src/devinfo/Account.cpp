@@ -63,6 +63,12 @@ bool PCAccountMgr::SaveAccount(const AccountRecord& record) {
     return cache().Save();
 }
 
+AccountCheck AnswerForUnknownUsbDevice(bool users, bool fromDialog) {
+    StringId text = fromDialog ? text::AccountNotAskedFromDialog : text::DepartmentNotAskedOverUsb;
+    if (users) text = fromDialog ? text::UserNotAsked : text::UserNotAskedOverUsb;
+    return {.message = MessageId::UnknownUsbDevice, .text = text};
+}
+
 AccountCheck PCAccountMgr::CheckAccountRecord(const AccountRecord& record, bool fromDialog) {
     if (ManagesUsers(context_.device())) {
         return CheckUserAccount(FieldText(record.userName), FieldText(record.password), fromDialog);
@@ -79,8 +85,8 @@ AccountCheck PCAccountMgr::CheckDepartmentAccount(std::wstring_view id, PinValue
 
     PCConfiguration* configuration = context_.userData().configuration();
     if (configuration == nullptr) return {};
+    if (configuration->IsUnknownUsbDevice()) return AnswerForUnknownUsbDevice(false, fromDialog);
     const StringId text = fromDialog ? text::DepartmentNotAskedFromDialog : text::DepartmentNotAskedForJob;
-    if (configuration->IsUnknownUsbDevice()) return {.message = MessageId::UnknownUsbDevice, .text = text};
 
     AccountEntry account{.idText = std::wstring(id), .pin = pin.value};
     RetrievalResult result;
@@ -105,8 +111,7 @@ AccountCheck PCAccountMgr::CheckUserAccount(std::wstring_view userName, std::wst
 
     PCConfiguration* configuration = context_.userData().configuration();
     if (configuration == nullptr) return {};
-    if (configuration->IsUnknownUsbDevice())
-        return {.message = MessageId::UnknownUsbDevice, .text = text::UserNotAsked};
+    if (configuration->IsUnknownUsbDevice()) return AnswerForUnknownUsbDevice(true, fromDialog);
 
     // The device's fields hold 32 characters and their terminator.
     const AccountEntry account{.userName = std::wstring(userName.substr(0, kLongestLoginText)),

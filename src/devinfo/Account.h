@@ -22,6 +22,10 @@ struct AccountCheck {
     StringId text = StringId::None;
 };
 
+/// What a check answers for a printer on a USB port that the driver does not know, and so cannot ask: of a user's
+/// login when `users`, else of a department ID.
+AccountCheck AnswerForUnknownUsbDevice(bool users, bool fromDialog);
+
 /// Loads, saves, checks and converts the user's account record for a printer. Shows nothing itself.
 class PCAccountMgr {
 public:
