@@ -58,6 +58,10 @@ bool IsModelNameListed(std::string_view modelName) {
     return std::ranges::find(kListedModelNames, modelName) != kListedModelNames.end();
 }
 
+bool IsModelNameInSecondList(std::string_view) {
+    return false;
+}
+
 bool IsSameModelName(ProductClass productClass, std::wstring_view a, std::wstring_view b) {
     const size_t length = SignificantNameLength(productClass);
     return a.substr(0, length) == b.substr(0, length);

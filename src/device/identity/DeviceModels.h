@@ -28,6 +28,9 @@ const DeviceModelEntry* FindDeviceModelEntry(const DeviceRecord& device, KrvVari
 /// True for the models on the list that the paper source builders keep.
 bool IsModelNameListed(std::string_view modelName);
 
+/// True for the models of the second such list, which this driver's language leaves empty.
+bool IsModelNameInSecondList(std::string_view modelName);
+
 /// Compares two driver model names up to the length that tells the models of `productClass` apart.
 bool IsSameModelName(ProductClass productClass, std::wstring_view a, std::wstring_view b);
 

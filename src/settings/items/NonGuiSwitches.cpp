@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/datafile/DriverDataRecord.h"
+#include "settings/PaperSourceOverrides.h"
 #include "settings/framework/Items.h"
 
 namespace velmo {
@@ -81,7 +82,8 @@ public:
     }
 };
 
-/// Only a multifunction device binds several documents into one job.
+/// Only a multifunction device binds several documents into one job, and only where the job may be fed from any
+/// source.
 class MultiBinder final : public CmSvOnOff {
 public:
     using CmSvOnOff::CmSvOnOff;
@@ -96,7 +98,9 @@ public:
     }
 
 private:
-    bool isLocked() const { return supported() && !context().has(FeatureId::MfpCommands); }
+    bool isLocked() const {
+        return supported() && (!context().has(FeatureId::MfpCommands) || HasPaperSourceOverride(context()));
+    }
 };
 
 /// Programs may only read it. The first read after the rules were loaded for one gives what its own record held.

@@ -199,6 +199,12 @@ TEST_CASE("the core learns whether a black-and-white job tells colours apart") {
     CHECK_FALSE(isOn(OutputColor::Auto, MonoDistinction::Density));
 }
 
+TEST_CASE_FIXTURE(BlankDevice, "no device lets a preview switch between colour and black and white") {
+    // The enabled flag of the same number is another thing.
+    device.enabled.Set(FlagId::BlackDensityIncrease);
+    CHECK_FALSE(GetPdlHookTable().HasPreviewColorSwitch(*core));
+}
+
 TEST_CASE_FIXTURE(BlankDevice, "add-ins narrow the languages and the settings") {
     CHECK(IsAddinModuleSupported(*core, L"vladepm.x.dll"));
     CHECK_FALSE(IsAddinModuleSupported(*core, L"VlDLAdEPM.dll"));

@@ -136,6 +136,10 @@ TEST_CASE("a model is found by its device type, and by name only without one") {
     CHECK(FindDeviceModel(models, device) == nullptr);
 }
 
+TEST_CASE("no model is on the second list of models") {
+    for (const std::string_view name : {"", "Velmo C5540", "VELMO"}) CHECK_FALSE(IsModelNameInSecondList(name));
+}
+
 TEST_CASE("model names are compared as far as the class's length") {
     const std::wstring common(24, L'x');
     CHECK(IsSameModelName(ProductClass::Krv, common + L"a1", common + L"a2"));

@@ -2,6 +2,7 @@
 
 #include "base/ScopeExit.h"
 #include "device/media/PaperTypes.h"
+#include "settings/PaperSourceOverrides.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/AccountValues.h"
@@ -244,6 +245,27 @@ TEST_CASE("the saddle finisher's limits, the insertion abilities, the overlay an
     CHECK(test.Set(Fn::BoxNumberOption, 1) == Ok);
     CHECK(test.Reset(Fn::BoxNumberOption) == Failed);
     CHECK(device.enabled.has(FlagId::BoxNumber));
+}
+
+TEST_CASE("a multifunction device binds up to 400 pages into one job, since no finishing forces a source") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    WorkingSettingsRecord& record = test.settings();
+    // Stapled, several pages to a sheet in twos, which turns the sheet: the language still forces no source.
+    record.page.layout = PageLayout::MultiplePages;
+    record.layout.pagesPerSheet = PagesPerSheet::Two;
+    record.finishing.flags = FinishingFlag::Staple;
+    record.finishing.staplePosition = StaplePosition::UpperLeft;
+    CHECK(GetPaperSourceOverrideByMedia(test.context()) == PaperSource::None);
+    CHECK(GetPaperSourceOverrideByFinishing(test.context()) == PaperSource::None);
+
+    for (const DeviceKind kind : {DeviceKind::Mfp, DeviceKind::Sfp}) {
+        CAPTURE(std::to_underlying(kind));
+        test.device().kind = kind;
+        CHECK(test.context().has(FeatureId::MfpCommands) == (kind == DeviceKind::Mfp));
+        CHECK(test.Get(Fn::PageLimit) == 400U);
+        CHECK(test.Set(Fn::MultiBinder, 1) == (kind == DeviceKind::Mfp ? Ok : Disabled));
+    }
 }
 
 TEST_CASE("an entered domain name is stored with the printer, and only a logon name has one") {

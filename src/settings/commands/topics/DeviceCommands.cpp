@@ -7,6 +7,7 @@
 #include "devinfo/DeviceAddress.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/module/DeviceInfoConnection.h"
+#include "settings/PaperSourceOverrides.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/DeviceUnits.h"
 
@@ -98,6 +99,15 @@ uint32_t AccountsMonoJobs(const DeviceRecord& device) {
 template <auto With, auto Without, FeatureId... Features>
 auto ByFeature(const DeviceRecord& device) {
     return (device.has(Features) || ...) ? With : Without;
+}
+
+/// The most pages of one bound job. Where the finishing or the media force a source, the limit cannot be relied on.
+Answer<uint32_t> GetPageLimit(const SDK& command) {
+    constexpr uint32_t kPageLimit = 400;
+    if (!command.context.has(FeatureId::MfpCommands)) return kPageLimit;
+    if (HasPaperSourceOverride(command.context)) return std::unexpected(SdkResult::Disabled);
+    // Product class 1100 binds up to 999 pages; it is not one of the classes that this driver's data files name.
+    return command.context.productClass() == ProductClass{1100} ? 999 : kPageLimit;
 }
 
 uint32_t GetCommandValue(const DeviceRecord& device) {
@@ -208,7 +218,7 @@ constexpr CommandRow kRows[] = {
     {Fn::AccountsMonoJobs, Query<AccountsMonoJobs>},
     {Fn::MaxEmbedDocumentNumber, Query<GetMaxCopyCount>},
     {Fn::MaxCopyForOffset, Query<GetMaxCopyCount>},
-    {Fn::PageLimit, Constant<400>},
+    {Fn::PageLimit, Query<GetPageLimit>},
     {Fn::SecureDotSizes, SecureDotQuery<GetSecureDotSizes>},
     {Fn::SecureDotDetails, SecureDotQuery<GetSecureDotDetails>},
     {Fn::PrintProcessorOption, DeviceOption<FlagId::PrintProcessor>},
