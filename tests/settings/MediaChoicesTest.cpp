@@ -1,5 +1,9 @@
 #include <doctest/doctest.h>
 
+#include <vector>
+
+#include "core/datafile/DriverDataRecord.h"
+
 #include "device/media/PaperTypes.h"
 #include "settings/paper/MediaChoices.h"
 #include "support/TestSettings.h"
@@ -57,6 +61,77 @@ TEST_CASE("envelope and postcard sizes take their medium, and every other size g
     CHECK(adjusted(PaperCode::A4, {BrandId::BuiltIn, MediaId::Envelope2}) == MediaId::PrinterDefault);
     CHECK(adjusted(PaperCode::A4, {BrandId::BuiltIn, MediaId::Postcard}) == MediaId::PrinterDefault);
     CHECK(adjusted(PaperCode::A4, kThick) == MediaId::Thick);
+}
+
+TEST_CASE("a medium that can no longer carry the job is replaced from the trays, the device's media or the library") {
+    TestSettings test;
+    DeviceRecord& device = test.device();
+    WorkingSettingsRecord& record = test.settings();
+    ClearPaperTypeSlots(device);
+    device.enabledMedia = {};
+    device.enabled.Set(FlagId::MediaLibrary);
+    REQUIRE_FALSE(test.context().has(FeatureId::NoMediaLibrary));
+    REQUIRE_FALSE(test.context().has(FeatureId::SfpMediaLibrary));
+    // A stapled one-sided job: plain paper staples and prints on both sides, the second plain paper and recycled paper
+    // only staple, and bond paper is switched on but cannot be stapled.
+    const auto offer = [&](MediaId media, Flags<MediaAbility> abilities) {
+        EnablePaperType(device, media, 60, 105);
+        FindPaperTypeSlot(device, media)->abilities = abilities;
+    };
+    offer(MediaId::Plain, {MediaAbility::Staple, MediaAbility::Duplex});
+    offer(MediaId::Plain2, MediaAbility::Staple);
+    offer(MediaId::Recycled, MediaAbility::Staple);
+    offer(MediaId::Bond, {});
+    record.page.layout = PageLayout::Normal;
+    record.page.flags.Clear(PageFlag::TwoSided);
+    record.finishing.flags.Set(FinishingFlag::Staple);
+    record.source.selection = PaperSelection::AllPages;
+    DriverDataRecord& driverData = *test.context().core().editableDriverData();
+    driverData.media.supported = DataFlag{1};
+
+    constexpr MediaChoice kBond{BrandId::BuiltIn, MediaId::Bond};
+    constexpr MediaChoice kRecycled{BrandId::BuiltIn, MediaId::Recycled};
+    constexpr MediaChoice kPlain2{BrandId::BuiltIn, MediaId::Plain2};
+    constexpr MediaChoice kLower{BrandId{3}, MediaId{17}};
+    constexpr MediaChoice kHigher{BrandId{3}, MediaId{18}};
+    struct Case {
+        const char* name;
+        MediaChoice medium;
+        std::vector<MediaChoice> trays;
+        bool deviceMedia;
+        std::vector<MediaId> library;
+        MediaChoice expected;
+    };
+    const Case cases[] = {
+        {"still fine", kRecycled, {kPlain}, true, {MediaId::Plain}, kRecycled},
+        {"a later two-sided tray wins", kBond, {kBond, kPlain2, kPlain, kRecycled}, true, {MediaId::Plain}, kPlain},
+        {"a one-sided tray stays", kBond, {kBond, kPlain2}, true, {MediaId::Plain}, kPlain2},
+        {"the device's media, highest first", kBond, {kBond}, true, {MediaId::Plain}, kHigher},
+        {"the first usable library medium", kBond, {}, false, {MediaId::Bond, MediaId::Recycled}, kRecycled},
+        {"an enabled library medium", kBond, {}, false, {MediaId::Transparency, MediaId::Bond}, kBond},
+        {"plain paper at last", kBond, {}, false, {MediaId::Transparency}, kPlain},
+    };
+    for (const Case& c : cases) {
+        INFO(c.name);
+        for (TrayStatus& tray : device.sourceInfo) tray.media = MediaId::NotLoaded;
+        for (size_t i = 0; i < c.trays.size(); ++i) {
+            device.sourceInfo[i].media = c.trays[i].media;
+            device.sourceInfo[i].brand = c.trays[i].brand;
+        }
+        std::vector<DeviceMediaRow> rows;
+        for (const MediaChoice key : {kLower, kHigher}) {
+            if (!c.deviceMedia) break;
+            rows.push_back(PlainLibraryPaper(80));
+            rows.back().key = key;
+        }
+        test.SetDeviceMedia(rows);
+        driverData.media.entries.clear();
+        for (const MediaId media : c.library) driverData.media.entries.push_back({.value = media});
+
+        record.pdl.paper.jobMedia = c.medium;
+        RepairMediaChoices(test.context());
+        CHECK(record.pdl.paper.jobMedia == c.expected);
+    }
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void WriteInsertedSheetPaper(ReportBuilder& report) {
         MediaId fallback = MediaId{2};  // plain paper
         if (!report.device().enabledMedia.has(fallback)) {
             const MediaId first =
-                FindFirstDataFileMediaInSet(report.context().driverData(), report.device().enabledMedia);
+                GetFirstEnabledLibraryMedia(report.context().driverData(), report.device().enabledMedia);
             if (first != MediaId::None) fallback = first;
         }
         compared = {BrandId{0}, fallback};

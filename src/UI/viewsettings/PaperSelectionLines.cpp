@@ -136,7 +136,7 @@ void WritePaperSelectionBySource(ReportBuilder& report) {
 MediaChoice FallbackMedium(const ReportBuilder& report) {
     MediaChoice medium = report.defaults().pdl.paper.jobMedia;
     if (!report.device().enabledMedia.has(medium.media)) {
-        const MediaId first = FindFirstDataFileMediaInSet(report.context().driverData(), report.device().enabledMedia);
+        const MediaId first = GetFirstEnabledLibraryMedia(report.context().driverData(), report.device().enabledMedia);
         if (first != MediaId::None) medium.media = first;
     }
     return {BrandId{0}, medium.media};

@@ -211,7 +211,7 @@ bool CheckJobMediaByIds(const DeviceRecord& device, const JobUnderCheck& job, Me
     return row && CheckMediaRowForJob(device, job, *row);
 }
 
-MediaSet BuildCandidateMediaBits(const DeviceRecord& device, const JobUnderCheck& job, MediaRole role) {
+MediaSet BuildUsableMediaBits(const DeviceRecord& device, const JobUnderCheck& job, MediaRole role) {
     const Flags<MediaAbility> needed = NeededAbilities(job, role);
     const bool tabsAllowed = LayoutAllowsTabs(job.settings);
 
@@ -223,7 +223,7 @@ MediaSet BuildCandidateMediaBits(const DeviceRecord& device, const JobUnderCheck
     return candidates;
 }
 
-MediaId FindFirstDataFileMediaInSet(const DriverDataRecord& driverData, const MediaSet& set) {
+MediaId GetFirstEnabledLibraryMedia(const DriverDataRecord& driverData, const MediaSet& set) {
     for (const MediaEntry& entry : driverData.media.entries) {
         if (set.has(entry.value)) return entry.value;
     }
@@ -232,10 +232,10 @@ MediaId FindFirstDataFileMediaInSet(const DriverDataRecord& driverData, const Me
 
 std::optional<MediaChoice> SelectSourceMedia(const DeviceRecord& device, const DriverDataRecord& driverData,
                                              const JobUnderCheck& job, MediaRows rows, MediaRole role) {
-    const MediaSet candidates = BuildCandidateMediaBits(device, job, role);
+    const MediaSet candidates = BuildUsableMediaBits(device, job, role);
     if (const auto loaded = SelectLoadedMedium(device, job, rows, role, candidates)) return loaded;
 
-    const MediaId builtIn = FindFirstDataFileMediaInSet(driverData, candidates);
+    const MediaId builtIn = GetFirstEnabledLibraryMedia(driverData, candidates);
     if (builtIn != MediaId::None) return MediaChoice{BrandId::BuiltIn, builtIn};
 
     for (const DeviceMediaRow& row : rows) {

@@ -31,10 +31,10 @@ bool CheckMediaRowForJob(const DeviceRecord& device, const JobUnderCheck& job, c
 bool CheckJobMediaByIds(const DeviceRecord& device, const JobUnderCheck& job, MediaRows rows, MediaChoice medium);
 
 /// The enabled built-in media that can take the job's finishing in `role`.
-MediaSet BuildCandidateMediaBits(const DeviceRecord& device, const JobUnderCheck& job, MediaRole role);
+MediaSet BuildUsableMediaBits(const DeviceRecord& device, const JobUnderCheck& job, MediaRole role);
 
 /// The first medium of the data file's media library that is in `set`; MediaId::None when there is none.
-MediaId FindFirstDataFileMediaInSet(const DriverDataRecord& driverData, const MediaSet& set);
+MediaId GetFirstEnabledLibraryMedia(const DriverDataRecord& driverData, const MediaSet& set);
 
 /// A medium for `role`: preferably one that is loaded in a tray, and of those one that prints on both sides; else a
 /// built-in one; else one of the device's library `rows`. Nothing when no medium can carry the job.

@@ -203,7 +203,7 @@ void FinishingValidator::FitBanner() {
     if (pdl_.bannerPaper.has(BannerPaperFlag::ByPaperType) && !device_.enabledMedia.has(pdl_.bannerMedia)) {
         MediaSet suitable{};
         for (const MediaId media : kBannerMedia) suitable.Assign(media, device_.enabledMedia.has(media));
-        pdl_.bannerMedia = FindFirstDataFileMediaInSet(context_.driverData, suitable);
+        pdl_.bannerMedia = GetFirstEnabledLibraryMedia(context_.driverData, suitable);
         if (pdl_.bannerMedia == MediaId::None) {
             pdl_.bannerPaper.Clear(BannerPaperFlag::ByPaperType);
             useAnyPaper();

@@ -272,7 +272,7 @@ bool PaperValidator::UseEnvelopeMedia() {
 void PaperValidator::RepairMedia(bool keepJobMedia) {
     const JobUnderCheck job{record_, requested_};
     const MediaRows rows = context_.brandMedia;
-    const MediaSet usable = BuildCandidateMediaBits(device_, job, MediaRole::Pages);
+    const MediaSet usable = BuildUsableMediaBits(device_, job, MediaRole::Pages);
     const bool printerMayChoose =
         has(FeatureId::SfpMediaLibrary) ||
         (selection_ == PaperSelection::AllPages && (choosesTypeApart() || context_.mergeMode == MergeMode::Normalize));
@@ -301,7 +301,7 @@ void PaperValidator::RepairMedia(bool keepJobMedia) {
 
 MediaId PaperValidator::LastResortMedia(const MediaSet& usable) const {
     for (const MediaSet& set : {usable, device_.enabledMedia}) {
-        const MediaId media = FindFirstDataFileMediaInSet(context_.driverData, set);
+        const MediaId media = GetFirstEnabledLibraryMedia(context_.driverData, set);
         if (media != MediaId::None) return media;
     }
     return MediaId::Plain;

@@ -4,6 +4,7 @@
 
 #include "core/PaperIds.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "device/media/MediaRows.h"
 
 namespace velmo {
 
@@ -22,5 +23,14 @@ bool CheckMediaChoicesAgainstPaper(const DriverContext& context, const WorkingSe
 /// Gives the job an envelope or postcard medium when its output size is one, and takes such a medium away from any
 /// other size.
 void AdjustMainMediaForPaperKind(const DriverContext& context, WorkingSettingsRecord& record);
+
+/// Whether a medium the device reported can carry the finishing of the working record. Quick leaves out the
+/// stitching or folding of a booklet's spine.
+bool IsMediaRowUsable(const DriverContext& context, const DeviceMediaRow& row, bool quick);
+
+/// Replaces each medium of the working record's paper selection that can no longer carry the job: by one loaded in a
+/// tray, preferably one that prints on both sides, else by one of the device's own media, else by the first usable
+/// medium of the media library (or plain paper), or by none where the device chooses the medium itself.
+void RepairMediaChoices(const DriverContext& context);
 
 }  // namespace velmo
