@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
 #include "device/source/PaperSourceInfoList.h"
+#include "ids/QualityDetails.h"
 #include "ids/ReportDevice.h"
 #include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
@@ -75,6 +77,65 @@ TEST_CASE("the trays' paper is reported only once the device has told it") {
     device.sourceInfoEdited = 0;
     text = report.BuildSection(ReportSection::DeviceConfiguration).str();
     CHECK_FALSE(text.substr(text.find(automatic) + automatic.size()).starts_with(unknown));
+}
+
+TEST_CASE("the toner density of a colour reads each step from -9 to +9 and marks only the changed colour") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.context().has(FeatureId::TonerDensity));
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    settings.pdl.quality.flags.Set(QualityFlag::DensityAdjustment);
+    REQUIRE(settings.graphics.colorMode != OutputColor::Monochrome);
+    struct Case {
+        uint8_t step;
+        const wchar_t* text;
+    };
+    for (const Case c : {Case{0, L"-9"}, Case{8, L"-1"}, Case{9, L"0"}, Case{10, L"+1"}, Case{18, L"+9"}}) {
+        CAPTURE(c.step);
+        settings.pdl.quality.blackDensity = c.step;
+        const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteQualityDetails));
+        const auto line = [&lines](std::wstring_view label) {
+            const auto found = std::ranges::find_if(
+                lines, [label](const std::wstring& l) { return l.starts_with(std::wstring(label) + L"\t"); });
+            return found == lines.end() ? std::wstring() : *found;
+        };
+        const std::wstring black = line(L"  Black");
+        CHECK(black.substr(black.find(L'\t') + 1).find(c.text) == 0);
+        const bool changed = c.step != test.context().defaultSettings().pdl.quality.blackDensity;
+        CHECK((black.find(kBoldMark) != std::wstring::npos) == changed);
+        const std::wstring cyan = line(L"  Cyan");
+        REQUIRE_FALSE(cyan.empty());
+        CHECK(cyan.find(kBoldMark) == std::wstring::npos);
+    }
+}
+
+TEST_CASE("the halftone line of each printer reads its own field, and trapping groups mark by their own fields") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        TestSettings test(model);
+        CAPTURE(static_cast<int>(model));
+        WorkingSettingsRecord& settings = test.settings();
+        settings = test.context().defaultSettings();
+        const bool color = test.device().isColor();
+        // The other printer's field changes nothing.
+        (color ? settings.pdl.quality.monoHalftoning : settings.pdl.quality.colorHalftoning) =
+            static_cast<Halftoning>(13);
+        const std::wstring untouched = WrittenLines(test, WriteQualityDetails);
+        CHECK(untouched.find(kBoldMark) == std::wstring::npos);
+        CHECK(untouched.find(L"\t" + test.context().text(text::HalftonePattern3)) == std::wstring::npos);
+        if (test.context().has(FeatureId::ComplexTrapping)) {
+            settings.pdl.quality.trapping = DefaultOnOff::On;
+            settings.pdl.quality.trappingWidthLeft = 2;
+            const std::vector<std::wstring> marked = MarkedLines(WrittenLines(test, WriteQualityDetails));
+            std::vector<std::wstring> labels;
+            for (const std::wstring& line : marked) labels.push_back(line.substr(0, line.find(L'\t')));
+            std::vector<std::wstring> expected{test.context().text(text::ReportTrappingWidthGroup),
+                                               L"  " + test.context().text(text::ReportTrappingLeft)};
+            if (settings.pdl.quality.trapping != test.context().defaultSettings().pdl.quality.trapping) {
+                expected.insert(expected.begin(), test.context().text(text::ReportTrapping));
+            }
+            CHECK(labels == expected);
+        }
+    }
 }
 
 TEST_CASE("toner saving is named as the draft mode where the class offers it so") {
