@@ -18,7 +18,7 @@ constexpr StringId WizardHelp{25633};
 constexpr StringId TroubleshootingHelp{25634};
 // Topics that each product class maps to a topic of its own help.
 constexpr StringId WizardStepsHelp{25635};
-constexpr StringId EnvelopeStyleHelp{25639};
+constexpr StringId PageDetailsHelp{25639};  // the page setup's own dialogs: the envelope flap, the poster
 constexpr StringId FineAdjustHelp{25642};
 constexpr StringId ColorPsFineAdjustHelp{25645};
 }  // namespace velmo::text

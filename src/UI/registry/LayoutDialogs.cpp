@@ -16,7 +16,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::Overlay, Page<OverlayProc>, layout::Overlay, text::PageSetupHelp},
     {DialogId::Watermark, Page<WaterMarkProc>, layout::Watermark, text::PageSetupHelp},
     {DialogId::FormatSettings, Page<FormatSettingsProc>, layout::FormatSettings, text::PageSetupHelp},
-    {DialogId::PosterDetails, Page<PCPosterDetailsProc>, layout::PosterDetails, text::PageSetupHelp},
+    {DialogId::PosterDetails, Page<PCPosterDetailsProc>, layout::PosterDetails, text::PageDetailsHelp},
     {DialogId::SelectLanguage, Page<SelectLanguageProc>, layout::SelectLanguage, text::SharedControlsHelp},
 };
 

@@ -37,7 +37,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::WizardEnvelopeSummary, Page<_EnvelopeSetting_3_Proc>, layout::WizardEnvelopeSummary,
      text::PageSetupHelp},
     {DialogId::WizardEnvelopeFlap, Page<PCEnvelopeSetting_FlapSetting_Proc>, layout::WizardEnvelopeFlap,
-     text::EnvelopeStyleHelp},
+     text::PageDetailsHelp},
 };
 
 }  // namespace

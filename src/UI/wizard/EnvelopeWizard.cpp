@@ -83,12 +83,15 @@ void Clear(CmSvConflict* manager, SettingId id, RecordValue value = kNone) {
     if (!IsItemValue(manager, id, value)) Select(manager, id, value);
 }
 
-void ApplyLayout(CmSvConflict* manager, const EnvelopeWorkBlock& block) {
+void ApplyLayout(const DriverContext& context, CmSvConflict* manager, const EnvelopeWorkBlock& block) {
     Select(manager, SettingId::OutputSize, PaperCode::None);
     if (block.paperCode == PaperCode::Custom) {
-        // A user-defined envelope is reached from a standard size, so that the page size really changes.
-        const auto standard = std::ranges::find_if(block.sizeRows, [](const EnvelopeSizeRow& row) {
-            return row.value != PaperCode::None && row.value != PaperCode::Custom;
+        // A user-defined envelope is reached from a standard size, so that the page size really changes. A form's
+        // own code is not 256, so whether a size is user-defined is the paper list's to say.
+        const auto papers = context.core().paperSizes();
+        const auto standard = std::ranges::find_if(block.sizeRows, [&](const EnvelopeSizeRow& row) {
+            const PaperSizeEntry* paper = FindPaper(papers, row.value);
+            return paper && paper->sizeCode != PaperCode::Custom;
         });
         if (standard != block.sizeRows.end()) Select(manager, SettingId::PageSize, standard->value);
     }
@@ -278,7 +281,7 @@ void FitEnvelopeFeed(const DriverContext& context, EnvelopeWorkBlock& block, boo
 bool ApplyEnvelopeSettings(DriverContext& context, const EnvelopeWorkBlock& block) {
     CmSvConflict* manager = context.userData().conflict();
     if (!manager) return false;
-    ApplyLayout(manager, block);
+    ApplyLayout(context, manager, block);
     ApplyFinishing(context, manager);
     ApplyFeed(manager, block);
     ApplyEnvelopeFlags(context.settings(), block);

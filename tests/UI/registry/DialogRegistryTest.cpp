@@ -23,6 +23,15 @@ TEST_CASE("no dialog has two rows, and every page of a sheet has one") {
     CHECK(RunRegisteredSheet(test.context(), nullptr, SheetId{3}).result == -1);
 }
 
+TEST_CASE("the page setup's own dialogs name the topic that each class's help maps for them") {
+    // Topics from 25635 on are mapped for the class; the PCL6 help's own page setup topic, 25627, would not be.
+    for (const auto& [id, topic] : {std::pair{DialogId::PosterDetails, 25639}, {DialogId::WizardEnvelopeFlap, 25639}}) {
+        CAPTURE(static_cast<int>(id));
+        REQUIRE(FindDialog(id) != nullptr);
+        CHECK(FindDialog(id)->helpTopic == StringId{static_cast<uint32_t>(topic)});
+    }
+}
+
 TEST_CASE("the first variant that applies is the template") {
     const TestSettings test;
     const auto layoutOf = [&](DialogId id) { return std::to_underlying(SelectDialogTemplate(test.context(), id)); };

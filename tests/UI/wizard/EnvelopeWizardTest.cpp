@@ -3,12 +3,15 @@
 #include <cstring>
 
 #include "UI/wizard/EnvelopeWizard.h"
+#include "UI/wizard/WizardSettings.h"
+#include "core/paper/CmCustomPaper.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
 #include "settings/PaperSizeQueries.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -74,6 +77,58 @@ TEST_CASE("the envelope wizard walks on and back to Finish and prints on the env
     CHECK(page.control(control::OutputSize).text() == L"Same as page size");
     REQUIRE(page.Confirm());
     CHECK(test.settings().source.selection == PaperSelection::AllPages);
+}
+
+TEST_CASE("finishing on a user-defined envelope passes through the first standard size, and takes the form afresh") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    CmCustomPaper editor(test.context().core());
+    REQUIRE(editor.AddForm(L"Wallet", {1100, 2200}) == FormStatus::Done);
+    test.context().core().ReloadPaperSizes();
+    WorkingSettingsRecord& record = test.settings();
+    record.page.paper.size = PaperCode::Custom;
+    record.page.paper.form = PaperCode{300};
+    record.page.paper.extent = {1000, 1000};  // what the form measured before it was edited
+    test.Reload();
+
+    // The form is listed before the standard envelope: it is passed over, being user-defined itself.
+    EnvelopeWorkBlock block{.sizeId = PaperCode{300}, .paperCode = PaperCode::Custom};
+    block.sourceId = record.defaultSource();
+    block.media = record.pdl.paper.jobMedia;
+    block.sizeRows = {{.value = PaperCode{300}}, {.value = PaperCode::EnvelopeC5}};
+    REQUIRE(ApplyEnvelopeSettings(test.context(), block));
+    CHECK(record.page.paper.form == PaperCode{300});
+    CHECK(record.page.paper.extent.width == 1100);
+    CHECK(record.page.paper.extent.length == 2200);
+}
+
+TEST_CASE("finishing the wizard turns off what envelopes cannot take and stores the envelope's feed") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    CmSvConflict* manager = test.context().userData().conflict();
+    REQUIRE(SelectEnabledItemOption(manager, SettingId::PrintingSides, 2));
+    REQUIRE(SelectEnabledItemOption(manager, SettingId::FinishingMethod, 3));
+    REQUIRE(SelectEnabledItemOption(manager, SettingId::Punch, 1));
+
+    EnvelopeWorkBlock block;
+    LoadEnvelopeWorkBlock(test.context(), test.settings(), block);
+    block.sizeId = block.paperCode = PaperCode::EnvelopeC5;
+    block.orientation = DMORIENT_LANDSCAPE;
+    block.flap = block.rotate = true;
+    REQUIRE(ApplyEnvelopeSettings(test.context(), block));
+
+    const WorkingSettingsRecord& record = test.settings();
+    CHECK(record.page.paper.form == PaperCode::EnvelopeC5);
+    for (const auto& [id, value] : {std::pair{SettingId::PrintingSides, 0},
+                                    {SettingId::FinishingMethod, 1},
+                                    {SettingId::Punch, 0},
+                                    {SettingId::Orientation, 1},
+                                    {SettingId::RotatePrint180, 8}}) {
+        CAPTURE(std::to_underlying(id));
+        CHECK(IsItemValue(manager, id, value));
+    }
+    CHECK(record.pdl.envelope.has(EnvelopeFlag::Flap));
+    CHECK(record.pdl.finishing.output.has(OutputFlag::Rotate180));
 }
 
 TEST_CASE("the first step shows its medium in a tip, and the source step names automatic selection its own way") {
