@@ -1,16 +1,22 @@
 #include <doctest/doctest.h>
 
+#include "base/Module.h"
 #include "device/accounts/SecuredPrintStore.h"
 #include "device/accounts/UserNames.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "ids/Accounts.h"
 #include "ids/SettingPages.h"
+#include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
 
 namespace velmo {
 namespace {
+
+UINT WINAPI JapaneseCodePage() {
+    return 932;
+}
 
 struct PrinterProperties {
     explicit PrinterProperties(bool permission = true) {
@@ -203,6 +209,35 @@ TEST_CASE("the hold queue is kept in the settings on OK only") {
         CHECK((confirm ? dialog.Confirm() : dialog.Cancel()));
         CHECK(unnamed() == (confirm ? !before : before));
     }
+}
+
+TEST_CASE("the hold queue shows a stored name only with its terminator, and takes 24 bytes of the code page") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context = MakeTestContext(printer);
+    JobStorageSettings& storage = context->settings().pdl.storage;
+    storage.holdFlags.Clear(HoldQueueFlag::UsesDocumentName);
+    struct Stored {
+        std::wstring_view name;  // as it lies in the record, all 25 units when it has no terminator
+        std::wstring_view shown;
+    };
+    for (const Stored& stored : {Stored{L"ABCDEFGHIJKLMNOPQRSTUVWX", L"ABCDEFGHIJKLMNOPQRSTUVWX"},
+                                 Stored{L"ABCDEFGHIJKLMNOPQRSTUVWXY", L""}}) {
+        CAPTURE(WideToAnsi(stored.name));
+        std::ranges::fill(storage.holdQueueName, L'\0');
+        std::ranges::copy(stored.name, storage.holdQueueName);
+        TestDialog dialog(*context, DialogId::HoldQueue);
+        CHECK(dialog.control(control::HoldQueueName).text() == stored.shown);
+    }
+
+    // The kana has two bytes in the Japanese code page, so the twelfth fills the field.
+    const ImportRedirect codePage(ModuleHandle(), "GetACP", JapaneseCodePage);
+    TestDialog dialog(*context, DialogId::HoldQueue);
+    dialog.control(control::HoldQueueName).Type(std::wstring(25, L'x'));
+    CHECK(dialog.control(control::HoldQueueName).text() == std::wstring(24, L'x'));
+    dialog.control(control::HoldQueueName).Type(std::wstring(13, L'\u3042'));
+    CHECK(dialog.control(control::HoldQueueName).text() == std::wstring(12, L'\u3042'));
+    REQUIRE(dialog.Confirm());
+    CHECK(FieldText(storage.holdQueueName) == std::wstring(12, L'\u3042'));
 }
 
 }  // namespace
