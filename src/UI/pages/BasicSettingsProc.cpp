@@ -98,14 +98,6 @@ void BasicSettingsProc::OnSetActive() {
     ResetLayoutControlsForTabPaper(*this);
 }
 
-void BasicSettingsProc::OnKillActive() {
-    if (!ValidateNumberFields()) {
-        SetMessageResult(TRUE);
-        return;
-    }
-    PDLSvBsProc::OnKillActive();
-}
-
 void BasicSettingsProc::RedrawItems(std::initializer_list<SettingId> settings) const {
     if (manager() == nullptr) return;
     for (const SettingId setting : settings) {

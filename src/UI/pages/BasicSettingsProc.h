@@ -17,10 +17,10 @@ private:
     bool OnCommand(const Command& command) override;
     bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
     void OnSetActive() override;
-    void OnKillActive() override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
     std::span<const SubSheetRow> GetSubSheetTable() const override;
     void HideHiddenControls() override;
+    /// Asked as the page is left, once the base has let go of it: a number out of range keeps the page open.
     bool ValidateInput() override { return ValidateNumberFields(); }
 
     bool RouteCommand(const Command& command);

@@ -115,18 +115,22 @@ TEST_CASE("Basic Settings changes the same settings as their own pages, and list
     CHECK(test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE);
 }
 
-TEST_CASE("Restore defaults on Basic Settings keeps what belongs to the document and its mailbox") {
+TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but keeps what belongs to the document") {
     TestSettings test(DeviceModel::Colour);
     const WorkingSettingsRecord& defaults = test.context().defaultSettings();
     test.settings().dm.dmCopies = static_cast<short>(defaults.dm.dmCopies + 4);
     test.settings().mailbox.number = static_cast<uint8_t>(defaults.mailbox.number + 3);
     SetFieldText(test.settings().mailbox.documentName, L"Minutes");
+    // A setting of another page, which the defaults of this page's own controls leave alone.
+    REQUIRE_FALSE(defaults.stamp.flags.has(StampFlag::On));
+    test.settings().stamp.flags.Set(StampFlag::On);
     test.Reload();
 
     TestDialog page(test.context(), DialogId::BasicSettings);
     page.control(control::RestoreDefaults).Click();
     REQUIRE(page.Confirm());
     CHECK(test.settings().dm.dmCopies == defaults.dm.dmCopies);
+    CHECK_FALSE(test.settings().stamp.flags.has(StampFlag::On));
     CHECK(test.settings().mailbox.number == defaults.mailbox.number + 3);
     CHECK(FieldText(test.settings().mailbox.documentName) == L"Minutes");
 }
@@ -220,13 +224,24 @@ TEST_CASE("Paper Source offers carbon copies once their dialog has chosen a sour
     CHECK(test.settings().pdl.paper.flags.has(PaperFlag::CarbonCopy));
 }
 
-TEST_CASE("Basic Settings cannot be left with copies out of range") {
-    TestSettings test(DeviceModel::Mono);
-    TestDialog page(test.context(), DialogId::BasicSettings);
-    page.control(control::Copies).Type(L"0");
-    CHECK_FALSE(page.Confirm());
-    CHECK(page.Dismiss() == MessageId::CopiesInvalid);
-    CHECK(page.focused() == control::Copies);
+TEST_CASE("Basic Settings cannot be left with copies or a scaling ratio out of range") {
+    struct Case {
+        ControlId field;
+        const wchar_t* typed;
+        MessageId message;
+    };
+    for (const Case& row : {Case{control::Copies, L"0", MessageId::CopiesInvalid},
+                            Case{control::ScalingRatio, L"24", MessageId::ScalingOutOfRange},
+                            Case{control::ScalingRatio, L"401", MessageId::ScalingOutOfRange}}) {
+        CAPTURE(WideToAnsi(row.typed));
+        TestSettings test(DeviceModel::Mono);
+        TestDialog page(test.context(), DialogId::BasicSettings);
+        if (row.field == control::ScalingRatio) page.control(control::Scaling).Click();
+        page.control(row.field).Type(row.typed);
+        CHECK_FALSE(page.Confirm());
+        CHECK(page.Dismiss() == row.message);
+        CHECK(page.focused() == row.field);
+    }
 }
 
 }  // namespace
