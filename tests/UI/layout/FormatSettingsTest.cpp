@@ -2,6 +2,7 @@
 
 #include "context/PDLUserData.h"
 #include "ids/FormatSettings.h"
+#include "ids/LayoutOptions.h"
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -69,6 +70,24 @@ TEST_CASE("The defaults button shows the defaults, which only OK stores") {
     }
     CHECK(test.settings().layout.annotations.font.height == defaults.font.height);
     CHECK(test.settings().layout.annotations.color == defaults.color);
+}
+
+TEST_CASE("The font and colour button of the page options opens the text format, whose choice the page options keep") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog options(test.context(), DialogId::LayoutOptions);
+    // The button waits for a text to be printed.
+    options.control(control::DatePlace).Select(L"Top left");
+    options.control(control::FormatSettings).Click();
+    const Window format = options.driver().top();
+    CHECK(format.text() == L"Text Format");
+    REQUIRE(format.control(control::FontSize).visible());
+    format.control(control::FontSize).Type(L"14");
+    format.control(control::TextColor).Select(L"Navy");
+    format.Answer(IDOK);
+
+    REQUIRE(options.Confirm());
+    CHECK(test.settings().layout.annotations.font.height == 14);
+    CHECK(test.settings().layout.annotations.color == RGB(0, 0, 128));
 }
 
 TEST_CASE("A typeface that is not installed under exactly its name shows the default one, then the list's own") {
