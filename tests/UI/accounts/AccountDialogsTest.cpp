@@ -89,6 +89,42 @@ TEST_CASE_FIXTURE(PrinterProperties,
     CHECK(dialog.Cancel());
 }
 
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "the owner and domain names keep to the device's byte limits, in UTF-8 where asked") {
+    device().details.userNameMaxBytes = NameByteLimit::Max32;
+    device().details.domainNameMaxBytes = NameByteLimit::None;
+    device().enabled.Set(FlagId::UnicodeTqla);
+    device().userDefaults.nameSource = UserNameSource::Entered;
+    device().userDefaults.domainSource = DomainNameSource::Fixed;
+    // Two bytes each in UTF-8: the stored name is cut where it opens.
+    SetFieldText(device().userDefaults.userName, std::wstring(20, L'\u00E9'));
+    TestDialog dialog(*context, DialogId::JobOwnerName);
+    CHECK(dialog.control(control::OwnerName).text() == std::wstring(16, L'\u00E9'));
+    dialog.control(control::OwnerName).Type(std::wstring(40, L'x'));
+    CHECK(dialog.control(control::OwnerName).text() == std::wstring(32, L'x'));
+
+    dialog.control(control::OwnerFromLogon).Click();
+    dialog.control(control::DomainSpecified).Click();
+    dialog.control(control::DomainName).Type(std::wstring(40, L'\u00FC'));
+    CHECK(dialog.control(control::DomainName).text() == std::wstring(32, L'\u00FC'));
+    REQUIRE(dialog.Confirm());
+    CHECK(FieldText(device().userDefaults.userName) == std::wstring(32, L'x'));
+    CHECK(FieldText(device().userDefaults.domainName) == std::wstring(32, L'\u00FC'));
+}
+
+TEST_CASE_FIXTURE(PrinterProperties, "an owner source that the dialog does not know shows as the logon name") {
+    device().userDefaults.nameSource = static_cast<UserNameSource>(3);
+    device().userDefaults.domainSource = DomainNameSource::Entered;
+    TestDialog dialog(*context, DialogId::JobOwnerName);
+    CHECK(dialog.control(control::OwnerFromLogon).checked());
+    CHECK_FALSE(dialog.control(control::OwnerName).enabled());
+    CHECK(dialog.control(control::DomainSpecified).enabled());
+    CHECK_FALSE(dialog.control(control::DomainName).enabled());
+    dialog.control(control::DomainUnspecified).Click();
+    CHECK(dialog.control(control::DomainSpecified).enabled());
+    CHECK(dialog.Cancel());
+}
+
 TEST_CASE("without the right to change the printer, the owner's controls stay disabled") {
     PrinterProperties unprivileged(false);
     TestDialog dialog(*unprivileged.context, DialogId::JobOwnerName);
@@ -195,6 +231,28 @@ TEST_CASE_FIXTURE(PrinterProperties, "a department ID of zeros is refused, and a
     const AccountRecord account = context->userData().deviceInfo()->LoadAccountRecord();
     CHECK(FieldText(account.departmentId) == L"205");
     CHECK((account.pin.digits == 4 && account.pin.value == 77));
+}
+
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "the job's account dialog shows a stored PIN, but one of zeros as an empty field") {
+    device().management = ManagementMode::Department;
+    device().accounts.departmentAllowPin = 1;
+    struct Stored {
+        PinValue pin;
+        std::wstring_view shown;
+    };
+    for (const Stored& stored : {Stored{{.digits = 4, .value = 77}, L"0077"}, Stored{{.digits = 4, .value = 0}, L""},
+                                 Stored{{.digits = 1, .value = 0}, L""}}) {
+        CAPTURE(WideToAnsi(stored.shown));
+        AccountRecord account{};
+        SetFieldText(account.departmentId, L"205");
+        account.pin = stored.pin;
+        account.departmentEntryNeeded = 1;
+        context->userData().deviceInfo()->StoreAccountRecord(account);
+        TestDialog dialog(*context, DialogId::JobAccountAtPrintTime);
+        CHECK(dialog.control(control::JobDepartmentId).text() == L"205");
+        CHECK(dialog.control(control::JobDepartmentPin).text() == stored.shown);
+    }
 }
 
 TEST_CASE("the hold queue is kept in the settings on OK only") {

@@ -70,7 +70,11 @@ void JobOwnerNameProc::OnInitDialog() {
     CheckRadio(
         window(), std::array{control::DomainUnspecified, control::DomainSpecified},
         defaults.domainSource == DomainNameSource::Entered ? control::DomainSpecified : control::DomainUnspecified);
-    EnableDomainGroup(defaults.nameSource == UserNameSource::LogonName);
+    // A source that this dialog does not know shows as the logon name, but its domain name stays closed.
+    EnableDomainGroup(defaults.nameSource != UserNameSource::ComputerName &&
+                      defaults.nameSource != UserNameSource::Entered);
+    EnableDomainName(defaults.nameSource == UserNameSource::LogonName &&
+                     defaults.domainSource == DomainNameSource::Entered);
 
     SetChecked(control::ConfirmUserInfoDefault, defaults.confirmSecuredPrint != 0);
     SetChecked(control::ConfirmUserInfoFixed, defaults.fixSecuredPrintConfirmation != 0);
@@ -108,9 +112,12 @@ void JobOwnerNameProc::EnableDomainGroup(bool enable) const {
                                     control::LogonNameType, control::LogonNameTypeLabel}) {
         Enable(control, enable);
     }
-    const bool named = enable && device().userDefaults.domainSource == DomainNameSource::Entered;
-    Enable(control::DomainName, named);
-    Enable(control::DomainNameLabel, named);
+    EnableDomainName(enable && device().userDefaults.domainSource == DomainNameSource::Entered);
+}
+
+void JobOwnerNameProc::EnableDomainName(bool enable) const {
+    Enable(control::DomainName, enable);
+    Enable(control::DomainNameLabel, enable);
 }
 
 void JobOwnerNameProc::UpdateOkButton() const {
@@ -148,7 +155,8 @@ bool JobOwnerNameProc::OnCommand(const Command& command) {
     case control::DomainSpecified:
         defaults.domainSource =
             command.control == control::DomainSpecified ? DomainNameSource::Entered : DomainNameSource::Fixed;
-        EnableDomainGroup(defaults.nameSource == UserNameSource::LogonName);
+        EnableDomainName(defaults.nameSource == UserNameSource::LogonName &&
+                         defaults.domainSource == DomainNameSource::Entered);
         break;
     case control::Ok: StoreEntries(); break;
     default: break;

@@ -18,6 +18,7 @@ private:
     void ShowSource() const;
     void EnableOwnerName(bool enable) const;
     void EnableDomainGroup(bool enable) const;
+    void EnableDomainName(bool enable) const;
     void UpdateOkButton() const;
     void DisableAllWithoutPermission() const;
     void StoreEntries() const;
