@@ -89,6 +89,31 @@ TEST_CASE("the capabilities as answers") {
     CHECK_FALSE(holds(CapPaperDestination, {"CHK_PAPERSIZE", "CASSETTE3", "A4"}));
 }
 
+TEST_CASE("each staple position of the data file has its word in the facts and in the answers") {
+    struct Case {
+        uint32_t code;
+        const char* word;
+    };
+    constexpr Case kPositions[] = {
+        {0, "NONE"}, {1, "AUTO"}, {2, "1"},    {3, "2"},    {4, "LE"},   {5, "SE"},   {6, "LE2"},
+        {7, "SE2"},  {9, "TL"},   {10, "TC"},  {11, "TR"},  {12, "ML"},  {13, "MC"},  {14, "MR"},
+        {15, "BL"},  {16, "BC"},  {17, "BR"},  {18, "TL2"}, {19, "TC2"}, {20, "TR2"}, {21, "ML2"},
+        {22, "MC2"}, {23, "MR2"}, {24, "BL2"}, {25, "BC2"}, {26, "BR2"},
+    };
+    const TestSettings test;
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    data = SampleData();
+    for (const Case& row : kPositions) {
+        CAPTURE(row.code);
+        data.features.staplePositions = {{.value = row.code}};
+        CHECK(BuildInitialRules(data).contains("$StapleLocation(" + std::string(row.word) + ") :- true.\n"));
+        CHECK(test.Act(SettingId::CapStaple, {"EXIST", row.word}).has_value());
+    }
+    // No word stands for the code 8.
+    data.features.staplePositions = {{.value = 8}};
+    CHECK(BuildInitialRules(data).contains("$StapleLocation(UNDEFINED8) :- true.\n"));
+}
+
 TEST_CASE("paper keywords") {
     CHECK(KeywordOf(PaperCode{4462}) == "JENV_YOU6");
     CHECK(KeywordOf(PaperCode{17}) == "P11X17");
