@@ -79,6 +79,21 @@ TEST_CASE("switching the samples off leaves another layout alone") {
     CHECK(test.settings().page.layout == PageLayout::Booklet);
 }
 
+TEST_CASE("the quality page's defaults reset its detail settings and the Clarvex switches too") {
+    TestSettings test(DeviceModel::Colour);
+    const WorkingSettingsRecord& defaults = test.context().defaultSettings();
+    REQUIRE(defaults.quality.tonerSave != DefaultOffOn::On);
+    REQUIRE_FALSE(defaults.graphics.flags.has(GraphicsFlag::ClarvexVivid));
+    test.Select(Id::TonerSave, "ON");
+    test.Switch(Id::ClarvexVivid, true);
+    REQUIRE(test.settings().quality.tonerSave == DefaultOffOn::On);
+    REQUIRE(test.settings().graphics.flags.has(GraphicsFlag::ClarvexVivid));
+
+    test.manager().ResetGroupToDefaults(GroupId::Quality);
+    CHECK(test.settings().quality.tonerSave == defaults.quality.tonerSave);
+    CHECK_FALSE(test.settings().graphics.flags.has(GraphicsFlag::ClarvexVivid));
+}
+
 TEST_CASE("an edited objective is shown as its base, but cannot be applied") {
     const TestSettings test(DeviceModel::Mono);
     const PrintObjective editedPhoto{0x84};
