@@ -159,6 +159,27 @@ TEST_CASE("the trace lists the program and shows every step") {
           "TRUE: [  1] B(ON)\n"
           "TRUE:       B(ON)\n"
           "\tB/1[ON]\n");
+
+    // A's settled value no longer matches B's rule, which then gives way to B's status rule.
+    host.trace.clear();
+    host.Change("A", "OFF");
+    CHECK(
+        host.trace.contains("<< propagate from A/1>>\n"
+                            "CALL:       B(_)\n"
+                            "CALL: [  1] B(ON)\n"
+                            "FAIL*:[  1] B(ON)\n"
+                            "CALL: [  2] B(_)\n"));
+
+    host.trace.clear();
+    host.Load("?- _X = 3, [1, 2|_Y] = [_X].");
+    CHECK(
+        host.trace.starts_with("CALL:       _ = 3 , [1,2|_] = [_]\n"
+                               "CALL:       _ = 3\n"
+                               "TRUE:       3 = 3\n"
+                               "CALL:       [1,2|_] = [3]\n"
+                               "FAIL:       [1,2|_] = [3]\n"
+                               "FAIL:       _ = 3 , [1,2|_] = [_]\n"
+                               "?- _X = 3, [1,2|_Y] = [_X].\t=>no.\n"));
 }
 
 TEST_CASE("the typed style names every term") {

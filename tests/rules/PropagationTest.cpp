@@ -12,6 +12,16 @@ std::string Order(const RuleHost& host) {
     return names;
 }
 
+/// "name=value " for each local status variable, as the engine keeps them.
+std::string KeptValues(const RuleHost& host) {
+    const QvxValueEntry* entry = nullptr;
+    std::string values;
+    if (QVX_GetTmpSVInfo(host.handle, &entry) != kQvxOk) return "none";
+    for (; entry->name; ++entry) values += entry->name + std::string("=") + (entry->value ? entry->value : "") + " ";
+    QVX_FreeTmpSVInfo(host.handle);
+    return values;
+}
+
 /// Preparation must not change what these rules do, so each case runs with and without it.
 struct Switches : RuleHost {
     Switches() {
@@ -104,12 +114,7 @@ TEST_CASE_FIXTURE(Switches, "local status variables are worked out on demand, fo
     Change("Paper", "A3");
     CHECK(Values() == "----");
 
-    const QvxValueEntry* entry = nullptr;
-    std::string values;
-    REQUIRE(QVX_GetTmpSVInfo(handle, &entry) == kQvxOk);
-    for (; entry->name; ++entry) values += entry->name + std::string("=") + (entry->value ? entry->value : "") + " ";
-    CHECK(values == "$$= $large=ON $small=OFF $self=OFF $count=3 ");
-    QVX_FreeTmpSVInfo(handle);
+    CHECK(KeptValues(*this) == "$$= $large=ON $small=OFF $self=OFF $count=3 ");
 }
 
 TEST_CASE("while a local variable is worked out, the local variables that it calls run their rules") {
@@ -238,6 +243,29 @@ TEST_CASE("a batch settles each setting once, so the earlier one wins") {
     CHECK(QVX_PreSetID(host.handle, "Unmentioned", 2) == kQvxConflict);
     CHECK(QVX_SVCheck(host.handle, "Unmentioned") == 1);
     CHECK(QVX_PreSetEntity(host.handle, "Other", 2, &host) == kQvxError);
+}
+
+TEST_CASE("a batch leaves the settings it is done with alone, and its start makes every setting new again") {
+    RuleHost host;
+    host.AddSwitches({"A", "B", "C"});
+    host.Load("A(ON) :- B(ON).  B(ON) :- true.  $b(_V) :- B(_V).  C(_V) :- $b(_V).");
+
+    // A holds while B is off; B's change then reaches A, which the batch is done with, but not C.
+    QVX_PreSetBegin(host.handle);
+    CHECK(QVX_PreSetByID(host.handle, 1) == kQvxOk);
+    CHECK(QVX_PreSetByID(host.handle, 2) == kQvxOk);
+    QVX_PreSetEnd(host.handle);
+    CHECK((host["A"].text == "OFF" && host["B"].text == "ON" && host["C"].text == "ON"));
+    CHECK(KeptValues(host) == "$$= $b=ON ");
+
+    // Outside a batch a pre-set setting stays done until the next batch begins, which also forgets $b.
+    CHECK(QVX_PreSetByID(host.handle, 1) == kQvxOk);
+    CHECK(host["A"].text == "ON");
+    CHECK(QVX_PreSetByID(host.handle, 1) == kQvxConflict);
+    QVX_PreSetBegin(host.handle);
+    CHECK(KeptValues(host) == "$$= $b= ");
+    CHECK(QVX_PreSetByID(host.handle, 1) == kQvxOk);
+    QVX_PreSetEnd(host.handle);
 }
 
 }  // namespace
