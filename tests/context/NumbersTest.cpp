@@ -1,6 +1,7 @@
 #include "context/Units.h"
 #include "context/utility/CmLocaleText.h"
 #include "context/window/Scaling.h"
+#include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -16,6 +17,42 @@ TEST_CASE("lengths round to the nearest unit, and scaling truncates toward zero"
     CHECK(ConvertTenthsMmToTenthsInch(12) == 0);
     CHECK(ConvertTenthsMmToTenthsInch(13) == 1);
     CHECK(ScaleByPercent(-7, 150) == -10);
+}
+
+/// A display of `dpiX` by `dpiY` dots per inch, which Wine's, square at 96, never is.
+template <int dpiX, int dpiY>
+int WINAPI UnevenDeviceCaps(HDC dc, int index) {
+    static const auto real = reinterpret_cast<decltype(&GetDeviceCaps)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps")));
+    return index == LOGPIXELSX ? dpiX : index == LOGPIXELSY ? dpiY : real(dc, index);
+}
+
+TEST_CASE("lengths scale by the whole percent of each axis: of the device each time, of the screen as it was") {
+    const TestPrinter printer;
+    std::unique_ptr<DriverContext> context;
+    {
+        // 120 by 192 dpi: 125 and 200 percent.
+        const ImportRedirect screen(ModuleHandle(), "GetDeviceCaps", UnevenDeviceCaps<120, 192>);
+        context = MakeTestContext(printer);
+    }
+    const WindowDc dc;
+    {
+        // 100 by 144 dpi: 104 (not 104.17) and 150 percent.
+        const ImportRedirect device(ModuleHandle(), "GetDeviceCaps", UnevenDeviceCaps<100, 144>);
+        CHECK(ScaleByDpiX(dc.get(), 24) == 24);  // 24.96
+        CHECK(ScaleByDpiX(dc.get(), 250) == 260);
+        CHECK(ScaleByDpiY(dc.get(), 24) == 36);
+        CHECK(ScaleByDpiY(dc.get(), -7) == -10);  // -10.5
+        CHECK(ScaleByDpiY(dc.get(), 0) == 0);
+        const SIZE size = ScaleByDpi(dc.get(), {250, 24});
+        CHECK((size.cx == 260 && size.cy == 36));
+
+        CHECK(ScaleByScreenDpiX(*context, 24) == 30);
+        CHECK(ScaleByScreenDpiX(*context, -7) == -8);  // -8.75
+        CHECK(ScaleByScreenDpiY(*context, 24) == 48);
+    }
+    CHECK(ScaleByDpiY(dc.get(), 24) == 24);
+    CHECK(ScaleByScreenDpiY(*context, 24) == 48);
 }
 
 TEST_CASE("booklets and two, six or eight pages turn the sheet") {
