@@ -1,3 +1,4 @@
+#include "context/window/ActivationContext.h"
 #include "entry/sheets/HostedSheet.h"
 #include "entry/sheets/OwnPages.h"
 #include "support/TestContext.h"
@@ -34,10 +35,14 @@ TEST_CASE("the driver's own pages go to the host in the size of common controls 
     PropertyPages pages(*context, context->settings());
     BuildOwnPages(*context, pages);
     REQUIRE_FALSE(pages.empty());
+    // The themed controls come from the manifest of the module whose templates the pages show.
+    const HANDLE themed = GetModuleActivationContext(context->languageModule());
+    REQUIRE(themed != nullptr);
     for (const PropSheetPageRecord& record : pages.records()) {
         const PROPSHEETPAGEW& page = record.page;
         CHECK(page.dwSize == 104);
-        CHECK((page.dwFlags & (PSP_DLGINDIRECT | PSP_HASHELP | PSP_USECALLBACK)) == 0xA1);
+        CHECK((page.dwFlags & (PSP_DLGINDIRECT | PSP_HASHELP | PSP_USECALLBACK | PSP_USEFUSIONCONTEXT)) == 0x40A1);
+        CHECK(page.hActCtx == themed);
         REQUIRE(static_cast<bool>(page.pfnCallback));
         for (const UINT message : {PSPCB_ADDREF, PSPCB_CREATE, PSPCB_RELEASE}) {
             CHECK(page.pfnCallback(nullptr, message, const_cast<PROPSHEETPAGEW*>(&page)) == 1);

@@ -1,0 +1,51 @@
+#include <doctest/doctest.h>
+
+#include "entry/devicemode/DeviceModeEngine.h"
+#include "host/Settings.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("a bound context serves a changed record only where a settings command applies the change") {
+    const TestPrinter printer;
+    const SettingsBuffer saved = GetDefaultSettings(printer);
+    REQUIRE(saved->dmOrientation == DMORIENT_PORTRAIT);
+    REQUIRE(saved->dmCopies == 1);
+    const auto context = MakeTestContext(
+        printer, {.kind = EntryKind::DeviceMode, .subKind = EntrySubKind::SettingsCommands, .settings = saved.get()});
+    CHECK(CanReuseDeviceModeContext(*context, saved.bytes(), saved.bytes()));
+
+    SettingsBuffer turned = saved;
+    turned->dmOrientation = DMORIENT_LANDSCAPE;
+    turned->dmCopies = 3;
+    CHECK(CanReuseDeviceModeContext(*context, saved.bytes(), turned.bytes()));
+    CHECK(context->settings().dm.dmOrientation == DMORIENT_LANDSCAPE);
+    CHECK(context->settings().dm.dmCopies == 3);
+    turned->dmOrientation = 7;
+    CHECK_FALSE(CanReuseDeviceModeContext(*context, saved.bytes(), turned.bytes()));
+
+    // A byte in each of the other fields, and in the private part; the device name is compared in its first 31.
+    const std::pair<size_t, bool> changes[] = {
+        {0, false},
+        {30, false},
+        {31, true},
+        {offsetof(DEVMODEW, dmFields), false},
+        {offsetof(DEVMODEW, dmScale), false},
+        {offsetof(DEVMODEW, dmDuplex), false},
+        {offsetof(DEVMODEW, dmFormName) + 63, false},
+        {offsetof(DEVMODEW, dmLogPixels), false},
+        {offsetof(DEVMODEW, dmPanningHeight) + 3, false},
+        {saved->dmSize + 40u, false},
+    };
+    for (const auto& [offset, reused] : changes) {
+        CAPTURE(offset);
+        SettingsBuffer changed = saved;
+        changed.bytes()[offset] ^= std::byte{0x5A};
+        CHECK(CanReuseDeviceModeContext(*context, saved.bytes(), changed.bytes()) == reused);
+    }
+}
+
+}  // namespace
+}  // namespace velmo
