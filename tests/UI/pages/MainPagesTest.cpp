@@ -173,6 +173,27 @@ TEST_CASE("the favourites that a user may choose follow what the administrator p
     CHECK(favourites.Delete(L"Mine", ProfileKind::User));
 }
 
+TEST_CASE(
+    "Restore defaults on Paper Source resets its dialogs too, and all paper settings where it has no type dialog") {
+    // The single-function printer chooses its paper types page by page in a dialog, which keeps its own defaults.
+    for (const auto& [model, resetsAll] : {std::pair{DeviceModel::Colour, true}, std::pair{DeviceModel::Mono, false}}) {
+        CAPTURE(std::to_underlying(model));
+        TestSettings test(model);
+        const WorkingSettingsRecord& defaults = test.context().defaultSettings();
+        REQUIRE_FALSE(defaults.pdl.paper.flags.has(PaperFlag::TabCreateShiftOff));
+        REQUIRE(defaults.pdl.paper.carbonCopySources[2] == PaperSource::None);
+        test.settings().pdl.paper.flags.Set(PaperFlag::TabCreateShiftOff);
+        test.settings().pdl.paper.carbonCopySources[2] = PaperSource::Drawer1;
+        test.Reload();
+
+        TestDialog page(test.context(), DialogId::PaperSource);
+        page.control(control::RestoreDefaults).Click();
+        REQUIRE(page.Confirm());
+        CHECK_FALSE(test.settings().pdl.paper.flags.has(PaperFlag::TabCreateShiftOff));
+        CHECK(test.settings().pdl.paper.carbonCopySources[2] == (resetsAll ? PaperSource::None : PaperSource::Drawer1));
+    }
+}
+
 TEST_CASE("Paper Source of a device without a media library shows no label of a media row") {
     TestSettings test(DeviceModel::Mono);
     REQUIRE_FALSE(test.context().has(FeatureId::MfpMediaLibrary));
