@@ -103,6 +103,30 @@ TEST_CASE("a turned page keeps its long or short binding edge") {
     CHECK(test.settings().finishing.foldEdge == BindingEdge::ShortTop);
 }
 
+TEST_CASE("storing the binding edge turns a two-sided sheet about it, and leaves a one-sided job one-sided") {
+    const Finisher test;
+    struct Case {
+        short duplex;
+        const char* edge;
+        BindingEdge stored;
+        short duplexAfter;
+    };
+    // This device binds at the left and at the top of the page only.
+    for (const Case& row : {Case{DMDUP_SIMPLEX, "SHORTTR", BindingEdge::ShortTop, DMDUP_SIMPLEX},
+                            Case{DMDUP_VERTICAL, "SHORTTR", BindingEdge::ShortTop, DMDUP_HORIZONTAL},
+                            Case{DMDUP_HORIZONTAL, "LONGLT", BindingEdge::LongLeft, DMDUP_VERTICAL},
+                            Case{DMDUP_VERTICAL, "LONGLT", BindingEdge::LongLeft, DMDUP_VERTICAL}}) {
+        CAPTURE(std::string(row.edge));
+        CAPTURE(row.duplex);
+        REQUIRE(test.choice(Id::BindingLocation).SelectKeyword(row.edge));
+        WorkingSettingsRecord record = test.settings();
+        record.dm.dmDuplex = row.duplex;
+        test.item(Id::BindingLocation).StoreToRecord(record);
+        CHECK(record.layout.bindingEdge == row.stored);
+        CHECK(record.dm.dmDuplex == row.duplexAfter);
+    }
+}
+
 TEST_CASE("the finishing method sets the flags and the collation") {
     const Finisher test;
     const struct {
