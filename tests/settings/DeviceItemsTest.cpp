@@ -3,6 +3,7 @@
 #include "core/stores/DeviceOptionStore.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestSettings.h"
 
@@ -128,6 +129,26 @@ TEST_CASE("a command stores its device option with the printer at once") {
     CHECK(test.Set(SdkFunctionId::DeviceDuplexUnit, 0) == SdkResult::Unsupported);
     CHECK(test.Set(SdkFunctionId::DevicePuncherType, 1) == SdkResult::Unsupported);
     CHECK(test.device().functions.has(DeviceFunction::Duplex));
+}
+
+DWORD WINAPI RefusePrinterData(HANDLE, wchar_t*, DWORD, BYTE*, DWORD) {
+    return ERROR_ACCESS_DENIED;
+}
+
+TEST_CASE("a command whose device option the printer does not take leaves the option and its item as they were") {
+    TestSettings test(DeviceModel::Colour, Audience::WithoutDialogs);
+    test.Rebuild();
+    REQUIRE(test.Set(SdkFunctionId::SpoolSetting, 1) == SdkResult::Ok);
+    {
+        const ImportRedirect spooler(ModuleHandle(), "SetPrinterDataW", RefusePrinterData);
+        CHECK(test.Set(SdkFunctionId::SpoolSetting, 2) == SdkResult::Disabled);
+        CHECK(test.context().deviceOptions().spoolMode() == SpoolMode::AtHost);
+        CHECK(test.value(SettingId::SpoolSetting) == "HOST");
+        CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::SpoolSetting) == SdkResult::Disabled);
+        CHECK(test.context().deviceOptions().spoolMode() == SpoolMode::AtHost);
+        CHECK(test.value(SettingId::SpoolSetting) == "HOST");
+    }
+    CHECK((StoredWord(test, 4500) & 0xFFFF) == 1);
 }
 
 TEST_CASE("the buttons of the device page are offered by what the printer is set up with") {
