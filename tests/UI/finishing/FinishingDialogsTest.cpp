@@ -10,6 +10,7 @@
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "settings/PaperSizeQueries.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
@@ -51,21 +52,6 @@ TEST_CASE("a gutter wider than the device allows keeps the dialog open; OK keeps
         CHECK(test.settings().layout.gutter == 13);
     }
 }
-
-/// Makes the user's measurement system the one given ("1" inches, "0" metric) while it lives.
-class ScopedMeasurement {
-public:
-    explicit ScopedMeasurement(const wchar_t* system) {
-        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, saved_.data(), static_cast<int>(saved_.size()));
-        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, system);
-    }
-    ScopedMeasurement(const ScopedMeasurement&) = delete;
-    ScopedMeasurement& operator=(const ScopedMeasurement&) = delete;
-    ~ScopedMeasurement() { SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, saved_.data()); }
-
-private:
-    std::array<wchar_t, 4> saved_{};
-};
 
 TEST_CASE("in inches OK of the gutter dialog lets through only what its field can read, and that is stored") {
     const ScopedMeasurement inches(L"1");

@@ -8,6 +8,7 @@
 #include "device/paper/MixedPaper.h"
 #include "ids/PaperDialogs.h"
 #include "ids/SettingPages.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -139,29 +140,40 @@ TEST_CASE("the cover picture shows the one cover that the job gets, whatever the
     }
 }
 
-TEST_CASE("the margin of mixed paper sizes is refused beyond the data file's limit, and kept in millimetres") {
+TEST_CASE("the margin of mixed paper sizes is held to the data file's limit in either unit, and kept in millimetres") {
+    struct Case {
+        const wchar_t* measurement;
+        const wchar_t* refused;
+        const wchar_t* accepted;
+        const wchar_t* range;
+    };
+    // The limit is 50 mm; 2.0 inches are 50.8 mm, of which whole millimetres are kept, and 2.1 inches are 53.3 mm.
+    for (const Case& unit :
+         {Case{L"0", L"51", L"50", L"mm (0 to 50)"}, Case{L"1", L"2.1", L"2.0", L"inches (0.0 to 2.0)"}}) {
+        CAPTURE(WideToAnsi(unit.measurement));
+        const ScopedMeasurement measurement(unit.measurement);
+        TestSettings test(DeviceModel::Colour);
+        REQUIRE(test.context().driverData().maxBindingMargin == 50);
+        test.settings().layout.gutter = 1;
+        test.Reload();
+
+        TestDialog dialog(test.context(), DialogId::MixedPaper);
+        CHECK(dialog.control(control::MixedMarginRange).text() == unit.range);
+        dialog.control(control::MixedMargin).Type(unit.refused);
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == MessageId::GutterOutOfRange);
+        CHECK(dialog.focused() == control::MixedMargin);
+
+        dialog.control(control::MixedMargin).Type(unit.accepted);
+        dialog.control(control::MixedPattern3).Click();
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().layout.gutter == 50);
+        CHECK(test.settings().pdl.finishing.mixedPaper.pattern == 3);
+    }
+
     TestSettings test(DeviceModel::Colour);
-    const DriverDataRecord* driverData = test.context().core().driverData();
-    REQUIRE(driverData);
-    const auto most = static_cast<int32_t>(driverData->maxBindingMargin);
-    REQUIRE(most >= 3);
-    const bool inches = test.context().userData().usesInches();
-    test.settings().layout.gutter = 1;
+    test.settings().pdl.finishing.mixedPaper.pattern = 3;
     test.Reload();
-
-    TestDialog dialog(test.context(), DialogId::MixedPaper);
-    dialog.control(control::MixedMargin).Type(inches ? L"9.9" : std::to_wstring(most + 1));
-    CHECK_FALSE(dialog.Confirm());
-    CHECK(dialog.Dismiss() == MessageId::GutterOutOfRange);
-    CHECK(dialog.focused() == control::MixedMargin);
-
-    // 0.1 inch is 2.54 mm, of which whole millimetres are kept.
-    dialog.control(control::MixedMargin).Type(inches ? L"0.1" : L"2");
-    dialog.control(control::MixedPattern3).Click();
-    REQUIRE(dialog.Confirm());
-    CHECK(test.settings().layout.gutter == 2);
-    CHECK(test.settings().pdl.finishing.mixedPaper.pattern == 3);
-
     TestDialog again(test.context(), DialogId::MixedPaper);
     again.control(control::MixedPattern4).Click();
     CHECK(again.Cancel());
