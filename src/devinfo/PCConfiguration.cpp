@@ -1056,8 +1056,15 @@ bool PCConfiguration::SyncCalibration(HWND owner) {
 
 bool PCConfiguration::SyncCalibrationViaDeviceLibrary(const DeviceInfoConnection& connection,
                                                       DeviceInformationRecord& record, DeviceQueryStatus& status) {
-    if (!ListCalibrationEntriesViaModule(connection, record, status)) return false;
-    if (!IsCalibrationSyncNeeded(record)) return true;
+    // Where the entries are read with their data lists, the stored state is not compared: only whether the device
+    // has calibrated itself decides.
+    const bool withDataLists = context_.has(FeatureId::CalibrationWithDataLists);
+    const bool read = withDataLists ? GetCalibrationEntriesViaModule(connection, record, status)
+                                    : ListCalibrationEntriesViaModule(connection, record, status);
+    if (!read) return false;
+    const bool needed =
+        withDataLists ? IsCalibrationEntryChanged(record.calibrations) : IsCalibrationSyncNeeded(record);
+    if (!needed) return true;
     const CalibrationEntry* main = FindCalibrationEntry(record.calibrations, kSyncedCalibrationType, kMainSubtype);
     const CalibrationEntry* companion =
         FindCalibrationEntry(record.calibrations, kSyncedCalibrationType,

@@ -278,5 +278,163 @@ TEST_CASE("tables that the module cannot give all leave the former ones, with th
     CHECK(record->calibrationLuts[0].data.size() == 4);
 }
 
+/// A calibration entry of the device as the module reads it: its type, subtype and the two data lists, each a count
+/// byte and then, for each block, its kind byte, its length byte and its bytes.
+std::string ModuleEntry(int index, int type, int subtype, std::string_view first, std::string_view second) {
+    const std::string path = "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry." + std::to_string(index);
+    std::string entry = path + ":Kind = int " + std::to_string(type) + "\n" + path + ":Subtype = int " +
+                        std::to_string(subtype) + "\n" + path + ":InputDataDepth = int 8\n";
+    if (!first.empty()) entry += path + ":FirstDataList = blob " + std::string(first) + "\n";
+    if (!second.empty()) entry += path + ":SecondDataList = blob " + std::string(second) + "\n";
+    return entry;
+}
+
+/// The object id that the stand-in module gives the calibration entry of that index.
+constexpr uint32_t ModuleCalibrationId(uint32_t index) {
+    return 5u << 16 | index;
+}
+
+Bytes Data(std::initializer_list<uint8_t> bytes) {
+    Bytes data;
+    for (const uint8_t b : bytes) data.push_back(std::byte{b});
+    return data;
+}
+
+bool AskedFor(const ScriptedDevice& scripted, std::wstring_view property) {
+    return std::ranges::any_of(scripted.requests(), [&](const device::ReceivedRequest& request) {
+        return request.schema.ends_with(property);
+    });
+}
+
+TEST_CASE("the same attributes are asked of a few objects a request, the last with the rest") {
+    const uint32_t ids[] = {11, 12, 13, 14, 15};
+    const uint16_t attributes[] = {11614};
+    struct Case {
+        size_t objects;
+        size_t perRequest;
+        std::vector<size_t> sizes;
+    };
+    const Case cases[] = {{5, 4, {4, 1}}, {4, 4, {4}}, {5, 1, {1, 1, 1, 1, 1}}, {0, 4, {}}};
+    for (const Case& c : cases) {
+        CAPTURE(c.objects);
+        CAPTURE(c.perRequest);
+        const auto requests = SplitAttributeRequests(std::span(ids).first(c.objects), attributes, c.perRequest);
+        std::vector<size_t> sizes;
+        for (const DeviceAttributeRequest& request : requests) {
+            sizes.push_back(request.objects.size());
+            CHECK(request.attributes == std::vector<uint16_t>{11614});
+        }
+        CHECK(sizes == c.sizes);
+    }
+    const auto requests = SplitAttributeRequests(ids, attributes, 4);
+    REQUIRE(requests.size() == 2);
+    CHECK(requests[1].objects == std::vector<uint32_t>{15});
+}
+
+TEST_CASE("the module's calibration entries come with their first data list, and those of type 2 with the second") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    // Five entries of type 2 take two requests for their second lists; the entry of type 3 is not asked for its own,
+    // and the second list of entry 6, which does not read whole, leaves that entry without one.
+    const ScriptedDevice scripted(ModuleEntry(0, 2, 1, "02 01 02 AA BB 07 00", "01 08 03 11 22 33") +
+                                  ModuleEntry(1, 3, 1, "01 09 01 CC", "01 01 01 DD") +
+                                  ModuleEntry(2, 2, 4, "", "01 07 01 02") + ModuleEntry(3, 2, 2, "", "00") +
+                                  ModuleEntry(4, 2, 3, "", "05 01 01 A1 07 01 A7 08 01 A8 09 01 A9 01 01 B1") +
+                                  ModuleEntry(5, 2, 1, "", "01 09 02 E5 E6") + ModuleEntry(6, 2, 1, "", "02 01 05 AA"));
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    REQUIRE(connection.Open(printer, printer.name(), status));
+    auto record = std::make_unique<DeviceInformationRecord>();
+    REQUIRE(GetCalibrationEntriesViaModule(connection, *record, status));
+    CHECK(IsClean(status));
+    REQUIRE(record->calibrations.size() == 7);
+    CHECK_FALSE(AskedFor(scripted, L"CalibrationEntry.1:SecondDataList"));
+    CHECK(AskedFor(scripted, L"CalibrationEntry.6:SecondDataList"));
+    CHECK_FALSE(AskedFor(scripted, L":InputDataDepth"));
+
+    const CalibrationEntry& first = record->calibrations[0];
+    CHECK(first.objectId == ModuleCalibrationId(0));
+    CHECK(first.type == 2);
+    CHECK(first.subtype == 1);
+    CHECK(first.parameters == std::array<uint32_t, 8>{});
+    REQUIRE(first.first.count == 2);
+    CHECK(first.first.items[0].code == CalibrationItemCode::Black);
+    CHECK(std::ranges::equal(first.first.items[0].data, Data({0xAA, 0xBB})));
+    CHECK(first.first.items[1].code == CalibrationItemCode::Cyan);
+    CHECK(first.first.items[1].data.empty());
+    REQUIRE(first.second.count == 1);
+    CHECK(first.second.items[0].code == CalibrationItemCode::Magenta);
+    CHECK(std::ranges::equal(first.second.items[0].data, Data({0x11, 0x22, 0x33})));
+
+    const CalibrationEntry& state = record->calibrations[1];
+    CHECK(state.type == 3);
+    REQUIRE(state.first.count == 1);
+    CHECK(std::ranges::equal(state.first.items[0].data, Data({0xCC})));
+    CHECK(state.second.count == 0);
+
+    CHECK(record->calibrations[3].second.count == 0);
+    // At most four blocks of a list are kept.
+    const CalibrationItems& capped = record->calibrations[4].second;
+    REQUIRE(capped.count == 4);
+    CHECK(capped.items[3].code == CalibrationItemCode::Yellow);
+    CHECK(std::ranges::equal(capped.items[3].data, Data({0xA9})));
+    // The fifth entry of type 2 went in a request of its own.
+    const CalibrationItems& last = record->calibrations[5].second;
+    REQUIRE(last.count == 1);
+    CHECK(std::ranges::equal(last.items[0].data, Data({0xE5, 0xE6})));
+    CHECK(record->calibrations[6].second.count == 0);
+
+    // The lists are the record's own: they outlive the device and the connection.
+    connection.Close();
+    CHECK(std::ranges::equal(record->calibrations[2].second.items[0].data, Data({0x02})));
+}
+
+TEST_CASE("the second data lists are asked only of entries of type 2, and need the module") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    const ScriptedDevice scripted(ModuleEntry(0, 3, 1, "", "01 08 01 11"));
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status{DeviceQueryCode::NoMemory, 0, -5};
+    REQUIRE(connection.Open(printer, printer.name(), status));
+    auto record = std::make_unique<DeviceInformationRecord>();
+    record->calibrations = {{.type = 3, .objectId = ModuleCalibrationId(0)}};
+    REQUIRE(GetCalibrationBlocksViaModule(connection, *record, status));
+    CHECK(IsClean(status));
+    CHECK(record->calibrations[0].second.count == 0);
+    CHECK_FALSE(AskedFor(scripted, L"SecondDataList"));
+
+    // Without the module nothing is asked, and the entries stay as they were.
+    connection.Close();
+    record->calibrations = {{.type = 2, .objectId = ModuleCalibrationId(0)}};
+    CHECK_FALSE(GetCalibrationBlocksViaModule(connection, *record, status));
+    CHECK(status.code == DeviceQueryCode::BadArgument);
+    REQUIRE(record->calibrations.size() == 1);
+    CHECK(record->calibrations[0].second.count == 0);
+    CHECK_FALSE(AskedFor(scripted, L"SecondDataList"));
+}
+
+TEST_CASE("a device without calibration entries leaves the record's as they were") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    const ScriptedDevice scripted("\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo\n");
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    REQUIRE(connection.Open(printer, printer.name(), status));
+    auto record = std::make_unique<DeviceInformationRecord>();
+    record->calibrations = {{.type = 2, .objectId = 9}};
+    CHECK_FALSE(GetCalibrationEntriesViaModule(connection, *record, status));
+    CHECK(status.code == DeviceQueryCode::NotAsked);
+    REQUIRE(record->calibrations.size() == 1);
+    CHECK(record->calibrations[0].objectId == 9);
+    CHECK_FALSE(AskedFor(scripted, L"SecondDataList"));
+
+    const TestPrinter bare(DeviceModel::Colour);
+    DevCommServices noModule;
+    DeviceInfoConnection missing(noModule);
+    CHECK_FALSE(missing.Open(bare, bare.name(), status));
+    CHECK_FALSE(GetCalibrationEntriesViaModule(missing, *record, status));
+    CHECK(record->calibrations[0].objectId == 9);
+}
+
 }  // namespace
 }  // namespace velmo

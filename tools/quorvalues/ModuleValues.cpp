@@ -129,6 +129,8 @@ constexpr Field kFirmwareFields[] = {U8(0), U16(8), Name8(10, 16), U16(24), U16(
 constexpr Form kFirmwareItem{32, kFirmwareFields};
 constexpr Field kDeckFields[] = {U8(0), U16(8), Name8(10, 16), U8(24), U8(25), Bytes8(32, 40)};
 constexpr Form kDeckItem{48, kDeckFields};
+constexpr Field kDataBlockFields[] = {U8(0), Bytes8(8, 16)};
+constexpr Form kDataBlockItem{24, kDataBlockFields};
 
 // The finishing units: units of functions, each with its pairs, or with items of triples.
 constexpr Field kKindValueFields[] = {U8(0), U32(4)};
@@ -163,6 +165,7 @@ constexpr Form kQwordValue{8, {}};
 constexpr Form kTextValue{16, {}};
 constexpr Form kRecord20{20, {}};
 constexpr Form kLabelRecord{24, {}};
+constexpr Form kListHeader{16, {}};
 
 constexpr Part kModelName[] = {{L"Device:DeviceModelName", Name8(2, 8)}};
 constexpr Part kUserManagementLevel[] = {{L"Device:UserManagementLevel", U8(0)}};
@@ -210,6 +213,10 @@ constexpr Part kTargetMedium[] = {{L"TargetMediumType", U8(0)}};
 constexpr Part kInputDepth[] = {{L"InputDataDepth", U8(0)}};
 constexpr Part kOutputDepth[] = {{L"OutputDataDepth", U8(0)}};
 constexpr Part kHalftoneDepth[] = {{L"HalftoneOutputDataDepth", U8(0)}};
+// The data lists of a calibration entry, each sent as one binary value: a count byte, then for each block its kind
+// byte, its length byte and its bytes.
+constexpr Part kFirstDataList[] = {{L"FirstDataList", List8(0, 8, kDataBlockItem)}};
+constexpr Part kSecondDataList[] = {{L"SecondDataList", List8(0, 8, kDataBlockItem)}};
 constexpr Part kValue4036[] = {{L"Value4036", U8(0)}};
 constexpr Part kValue4121[] = {{L"Value4121", U8(0)}};
 
@@ -303,11 +310,20 @@ constexpr EntryForm kEntryForms[] = {
     {kCalibrations, Parts(11618, kByteValue, kInputDepth)},
     {kCalibrations, Parts(11611, kByteValue, kOutputDepth)},
     {kCalibrations, Parts(11619, kByteValue, kHalftoneDepth)},
+    {kCalibrations, Parts(11613, kListHeader, kFirstDataList)},
+    {kCalibrations, Parts(11614, kListHeader, kSecondDataList)},
     {kCategory603, Parts(4036, kByteValue, kValue4036)},
     {kCategory603, Parts(4121, kByteValue, kValue4121)},
 };
 
 constexpr std::wstring_view kPrefix = L"\\Printer.Velmo.Qox.";
+
+/// The device's bytes of a binary value: they travel as base64 text, or as a blob.
+std::optional<Bytes> BinaryOf(const BidiValue& value) {
+    if (value.type == BIDI_BLOB) return value.data;
+    if (value.type == BIDI_STRING) return DecodeBase64(WideTextFromBytes(value.data));
+    return std::nullopt;
+}
 
 /// Builds values into blocks; a value of the device that does not read whole makes none.
 class Builder {
@@ -336,6 +352,14 @@ public:
             return PutText(std::as_bytes(std::span(text)), target, field);
         }
         case Op::Time: return PutTime(value, target + field.at);
+        case Op::List8:
+        case Op::List16: {
+            // A list that the device sends whole, as one binary value.
+            const auto bytes = BinaryOf(value);
+            if (!bytes) return false;
+            ByteReader wire(*bytes);
+            return ReadField(wire, target, field) && wire.atEnd();
+        }
         case Op::Triple: {
             if (value.type != BIDI_BLOB || value.data.size() < 12) return false;
             ByteReader reader(value.data);
@@ -450,13 +474,6 @@ private:
     ValueBlocks& blocks_;
     bool utf8Texts_;
 };
-
-/// The device's bytes of a binary value: they travel as base64 text, or as a blob.
-std::optional<Bytes> BinaryOf(const BidiValue& value) {
-    if (value.type == BIDI_BLOB) return value.data;
-    if (value.type == BIDI_STRING) return DecodeBase64(WideTextFromBytes(value.data));
-    return std::nullopt;
-}
 
 }  // namespace
 

@@ -337,7 +337,7 @@ enum class FeatureId : uint32_t {
     LegacyFinishing = 0x09002000,
     SpecialImageProcessWithoutPanel = 0x09080000,
     DefaultSourceType = 0x0A010000,
-    NoCalibrationQuery = 0x0B000001,
+    CalibrationWithDataLists = 0x0B000001,
     NoQueryOverUsb = 0x0B000002,
     PreviewColorSwitch = 0x0C000040,
     OldSrgbProfile = 0x0C000080,

@@ -214,6 +214,20 @@ constexpr size_t kLongestPath = 260;
 
 }  // namespace
 
+std::vector<DeviceAttributeRequest> SplitAttributeRequests(std::span<const uint32_t> objects,
+                                                           std::span<const uint16_t> attributes,
+                                                           size_t objectsPerRequest, bool unicodeTexts) {
+    std::vector<DeviceAttributeRequest> requests;
+    const size_t step = std::max<size_t>(objectsPerRequest, 1);
+    for (size_t first = 0; first < objects.size(); first += step) {
+        const auto part = objects.subspan(first, std::min(step, objects.size() - first));
+        requests.push_back({.objects = {part.begin(), part.end()},
+                            .attributes = {attributes.begin(), attributes.end()},
+                            .unicodeTexts = unicodeTexts});
+    }
+    return requests;
+}
+
 int32_t DevCommServices::LoadFirstOf(std::wstring_view firstFile, std::wstring_view secondFile, int32_t loadFailed) {
     int32_t status = loadFailed;
     for (const std::wstring_view file : {firstFile, secondFile}) {

@@ -26,6 +26,12 @@ struct DeviceAttributeRequest {
     bool unicodeTexts = false;
 };
 
+/// The requests that ask the same attributes of the objects, `objectsPerRequest` objects a request in their order (the
+/// last takes the rest). None for no objects.
+std::vector<DeviceAttributeRequest> SplitAttributeRequests(std::span<const uint32_t> objects,
+                                                           std::span<const uint16_t> attributes,
+                                                           size_t objectsPerRequest, bool unicodeTexts = false);
+
 /// An attribute of an object, as a plan lists it.
 struct ListedAttribute {
     uint32_t objectId = 0;

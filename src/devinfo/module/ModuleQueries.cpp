@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <memory>
 
 #include "base/Trace.h"
 #include "devinfo/CalibrationStore.h"
@@ -28,6 +30,12 @@ constexpr uint16_t kIccProfileAttributes[] = {12502, 12507, 178, 288, 12506, 179
 constexpr uint16_t kCustomProfileAttributes[] = {11918, 179, 178};
 constexpr uint16_t kCategory603Attributes[] = {4036, 4121};
 constexpr uint16_t kCalibrationAttributes[] = {178, 180, 11610, 11616, 11617, 11612, 11618, 11611, 11619};
+/// The type, time, subtype and first data list of each calibration entry.
+constexpr uint16_t kCalibrationDataAttributes[] = {178, 180, 11610, 11613};
+/// The entries of this type carry a second data list, which is asked for apart, a few entries a request.
+constexpr uint32_t kTwoListCalibrationType = 2;
+constexpr uint16_t kSecondDataListAttributes[] = {11614};
+constexpr size_t kSecondDataListsPerRequest = 4;
 
 bool UnicodeTexts(const DeviceInfoConnection& connection, EntryListQuery::Texts texts) {
     if (texts != EntryListQuery::Texts::AsDevice) return texts == EntryListQuery::Texts::Unicode;
@@ -45,14 +53,8 @@ bool GetEntryList(const DeviceInfoConnection& connection, DeviceInformationRecor
         services.ListDeviceObjects(status, connection.module(), connection.device(), query.category);
     if (objects.empty() || !IsClean(status)) return false;
 
-    const bool unicode = UnicodeTexts(connection, query.texts);
-    std::vector<DeviceAttributeRequest> requests;
-    for (size_t first = 0; first < objects.size(); first += query.objectsPerRequest) {
-        const auto part = std::span(objects).subspan(first, std::min(query.objectsPerRequest, objects.size() - first));
-        requests.push_back({.objects = {part.begin(), part.end()},
-                            .attributes = {query.attributes.begin(), query.attributes.end()},
-                            .unicodeTexts = unicode});
-    }
+    const auto requests = SplitAttributeRequests(objects, query.attributes, query.objectsPerRequest,
+                                                 UnicodeTexts(connection, query.texts));
     const auto answers = services.GetDeviceAttributes(status, connection.module(), connection.device(), requests);
     if (!IsClean(status) || answers.empty()) return false;
     const bool stored = DevCommServices::StoreEntryResults(record, query.category, objects, answers);
@@ -280,15 +282,68 @@ bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecor
     return trace.Result(IsClean(status));
 }
 
+namespace {
+
+/// The device's calibration entries with these attributes, one entry a request. A listing that brought nothing is
+/// `NotAsked`.
+bool ReadCalibrationEntries(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                            std::span<const uint16_t> attributes, DeviceQueryStatus& status) {
+    if (GetEntryList(connection, record, {quor::kCalibrations, attributes, 1, EntryListQuery::Texts::Never}, status)) {
+        return true;
+    }
+    if (IsClean(status)) status = {DeviceQueryCode::NotAsked, status.libraryResult, 0};
+    return false;
+}
+
+}  // namespace
+
 bool ListCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                      DeviceQueryStatus& status) {
     TraceScope trace;
-    if (GetEntryList(connection, record, {quor::kCalibrations, kCalibrationAttributes, 1, EntryListQuery::Texts::Never},
-                     status)) {
+    return trace.Result(ReadCalibrationEntries(connection, record, kCalibrationAttributes, status));
+}
+
+bool GetCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                    DeviceQueryStatus& status) {
+    TraceScope trace;
+    if (!ReadCalibrationEntries(connection, record, kCalibrationDataAttributes, status)) return trace.Result(false);
+    const bool completed = GetCalibrationBlocksViaModule(connection, record, status);
+    status = {completed ? DeviceQueryCode::Done : DeviceQueryCode::BadArgument, status.libraryResult, 0};
+    return trace.Result(completed);
+}
+
+bool GetCalibrationBlocksViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                   DeviceQueryStatus& status) {
+    TraceScope trace;
+    std::vector<uint32_t> objects;
+    std::vector<CalibrationEntry*> entries;
+    for (CalibrationEntry& entry : record.calibrations) {
+        if (entry.type != kTwoListCalibrationType) continue;
+        objects.push_back(entry.objectId);
+        entries.push_back(&entry);
+    }
+    if (objects.empty()) {
+        status = {DeviceQueryCode::Done, status.libraryResult, 0};
         return trace.Result(true);
     }
-    if (IsClean(status)) status = {DeviceQueryCode::NotAsked, status.libraryResult, 0};
-    return trace.Result(false);
+    const auto requests = SplitAttributeRequests(objects, kSecondDataListAttributes, kSecondDataListsPerRequest);
+    const auto answers =
+        connection.services().GetDeviceAttributes(status, connection.module(), connection.device(), requests);
+    if (!IsClean(status)) return trace.Result(false);
+
+    // The answers are filed into a record of their own, whose list holds just these entries; the lists and their data
+    // then move over to the entries that they belong to.
+    const auto read = std::make_unique<DeviceInformationRecord>();
+    if (!DevCommServices::StoreEntryResults(*read, quor::kCalibrations, objects, answers)) {
+        status = {DeviceQueryCode::BadArgument, status.libraryResult, 0};
+        return trace.Result(false);
+    }
+    for (size_t index = 0; index < std::min(entries.size(), read->calibrations.size()); ++index) {
+        entries[index]->second = read->calibrations[index].second;
+    }
+    std::ranges::move(read->calibrationData, std::back_inserter(record.calibrationData));
+    status = {DeviceQueryCode::Done, status.libraryResult, 0};
+    return trace.Result(true);
 }
 
 bool CollectCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,

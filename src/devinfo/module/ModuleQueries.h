@@ -83,6 +83,17 @@ bool CollectCalibrationEntriesViaModule(const DeviceInfoConnection& connection, 
                                         const Printer& printer, std::wstring_view printerName,
                                         DeviceQueryStatus& status);
 
+/// Lists the device's calibration entries with their type, time, subtype and first data list into the record, then
+/// completes the entries of type 2 with their second data list. True when both were stored; false, with the status,
+/// when the device has none, could not be asked, or the second lists could not be read (`BadArgument`).
+bool GetCalibrationEntriesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                    DeviceQueryStatus& status);
+/// Reads the second data list of each calibration entry of type 2 in the record, four entries a request, into the
+/// entry, with its own copy of the data. True, with a clean status, when they were read or no entry is of type 2;
+/// false, with the status, when a request failed. The other entries are left as they are.
+bool GetCalibrationBlocksViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                                   DeviceQueryStatus& status);
+
 /// Reads the tables of these objects in order into the record's tables, which are replaced only when every one was
 /// read.
 bool GetCalibrationLutsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
