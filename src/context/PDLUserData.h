@@ -126,6 +126,11 @@ public:
     uint32_t driverLocale() const { return driverLocale_; }
     void SetDriverLocale(uint32_t language) { driverLocale_ = language; }
 
+    /// Nonzero when the wizards of the PostScript classes start only from the standard settings, once the user agrees.
+    /// It is zero when the object is made, and the driver itself never changes it.
+    uint32_t wizardResetWord() const { return wizardResetWord_; }
+    void SetWizardResetWord(uint32_t word) { wizardResetWord_ = word; }
+
     /// The controls that every page and dialog disables, and those that it hides.
     const CustomizedControlList& lockedControls() const { return lockedControls_; }
     const CustomizedControlList& hiddenControls() const { return hiddenControls_; }
@@ -182,6 +187,7 @@ private:
     PermissionLevel permissionLevel_ = PermissionLevel::Full;
     DpiPercent screenDpi_;
     uint32_t driverLocale_ = 0;
+    uint32_t wizardResetWord_ = 0;
     CustomizedControlList lockedControls_;
     CustomizedControlList hiddenControls_;
     std::optional<AddinFlags> addinFlags_;

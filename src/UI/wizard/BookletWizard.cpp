@@ -44,7 +44,7 @@ public:
         : page_(page), context_(page.context()), manager_(page.manager()), block_(GetWizardWorkBlock(context_)) {}
 
     bool Run() {
-        if (!ChooseOutputSize()) return false;
+        if (!ChooseOutputSize() || !ResetIfWizardStartsAfresh(page_)) return false;
         if (IsItemValue(manager_, SettingId::PrintingSides, kBookletSides) &&
             IsItemValue(manager_, SettingId::BookletPrintingProcess, kByApplication) && !Reset(0)) {
             return false;

@@ -300,6 +300,7 @@ bool RunSubDialogChain(const CmSvProc& page, bool fromStartPage) {
         .first = DialogId::WizardEnvelope,
         .prepare =
             [&] {
+                if (!ResetIfWizardStartsAfresh(page)) return false;
                 RefreshDeviceTrays(page);
                 return true;
             },

@@ -86,6 +86,7 @@ public:
         const PaperCode size = GetWizardWorkBlock(context_).devicePaperSize;
         if (!Set(SettingId::OutputSize, size)) return false;
         if (context_.settings().finishing.flags.has(FinishingFlag::Punch) && !Reset({})) return false;
+        if (!ResetIfWizardStartsAfresh(page_)) return false;
         if (!IsItemOptionSelectable(manager_, SettingId::PrintingSides, kTwoSided) && !Reset({})) return false;
         if (!IsItemValue(manager_, SettingId::PrintingSides, kOneSided) &&
             !IsItemValue(manager_, SettingId::PrintingSides, kTwoSided) && !Set(SettingId::PrintingSides, kTwoSided)) {

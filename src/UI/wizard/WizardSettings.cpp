@@ -2,6 +2,7 @@
 
 #include "UI/framework/CmProc.h"
 #include "context/PDLUserData.h"
+#include "core/ProductClass.h"
 #include "settings/conflict/CmSvConflict.h"
 #include "settings/favourites/Profile.h"
 #include "settings/framework/CmSvMulti.h"
@@ -83,6 +84,12 @@ bool ResetRecordForWizard(DriverContext& context) {
 bool ConfirmWizardReset(const CmProc& page) {
     if (page.ShowMessage(MessageId::ConfirmWizardReset) != IDYES) return false;
     return ResetRecordForWizard(page.context());
+}
+
+bool ResetIfWizardStartsAfresh(const CmProc& page) {
+    DriverContext& context = page.context();
+    const bool afresh = IsPs3Class(context.productClass()) && context.userData().wizardResetWord() != 0;
+    return !afresh || ConfirmWizardReset(page);
 }
 
 }  // namespace velmo

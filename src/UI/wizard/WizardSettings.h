@@ -33,4 +33,8 @@ bool ResetRecordForWizard(DriverContext& context);
 /// Asks the user first, with the page's window as owner. False when he declines or the reset fails.
 bool ConfirmWizardReset(const CmProc& page);
 
+/// Where the root object asks the wizards of a PostScript class to start from the standard settings, asks the user
+/// and resets. True when the wizard may go on: nothing was asked, or the user agreed and the reset was made.
+bool ResetIfWizardStartsAfresh(const CmProc& page);
+
 }  // namespace velmo

@@ -185,5 +185,36 @@ TEST_CASE("cancelling the booklet wizard at any step leaves every byte of the se
     }
 }
 
+TEST_CASE(
+    "settings that rule a booklet out are put back to the standard ones when the user agrees, else kept to the byte") {
+    for (const int answer : {IDYES, IDNO}) {
+        CAPTURE(answer);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        test.Rebuild("Layout$Printing(_) :- Detl$RotatePrint180CB(ON), disable_element(Layout$Printing, [BOOKLET]).");
+        test.Select(SettingId::RotatePrint180, "ON");
+        test.settings().dm.dmCopies = 3;
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        WorkingSettingsRecord before;
+        std::memcpy(&before, &test.settings(), sizeof before);
+
+        page.control(control::WizardBookletChoice).Click();
+        CHECK(page.Dismiss(answer) == MessageId::ConfirmWizardReset);
+        if (answer == IDNO) {
+            CHECK(page.driver().depth() == 1);
+            CHECK(page.Dismiss() == MessageId::None);
+        } else {
+            Window layout = page.driver().top();
+            REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
+            // The standard settings do not turn the pages; the job keeps its copies.
+            CHECK_FALSE(test.settings().pdl.finishing.output.has(OutputFlag::Rotate180));
+            CHECK(test.settings().dm.dmCopies == 3);
+            CHECK(test.settings().page.layout == PageLayout::Booklet);
+            layout.control(control::Cancel).Click();
+        }
+        CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+    }
+}
+
 }  // namespace
 }  // namespace velmo

@@ -12,6 +12,7 @@
 #include "ids/Wizard.h"
 #include "settings/PaperSizeQueries.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "support/DataFiles.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -463,6 +464,46 @@ TEST_CASE("the wizard offers only the flaps that a source feeds and chooses a so
     Step(page, DialogId::WizardEnvelopeSource);
     CHECK(GetEnvelopeWorkBlock(test.context()).sourceId == PaperSource::StackBypass);
     page.driver().top().control(control::Cancel).Click();
+}
+
+TEST_CASE("a PostScript printer that asks the wizards to start afresh resets the settings first, or runs no step") {
+    const test::ScratchFile postScript(L"Class5004.xpd",
+                                       test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
+    struct Case {
+        bool postScriptClass;
+        uint32_t resetWord;
+        int answer;  // 0 where nothing is asked
+    };
+    for (const Case c : {Case{true, 1, IDYES}, Case{true, 1, IDNO}, Case{true, 0, 0}, Case{false, 1, 0}}) {
+        CAPTURE(c.postScriptClass);
+        CAPTURE(c.resetWord);
+        CAPTURE(c.answer);
+        TestSettings test(DeviceModel::Colour, Audience::Dialogs,
+                          c.postScriptClass ? std::vector{postScript.path()} : std::vector<std::wstring>{});
+        REQUIRE(IsPs3Class(test.context().productClass()) == c.postScriptClass);
+        test.device().enabled.Set(FlagId::EnvelopeWizard);
+        test.Rebuild();
+        test.context().userData().SetWizardResetWord(c.resetWord);
+        test.settings().pdl.finishing.output.Set(OutputFlag::Rotate180);
+        test.settings().dm.dmCopies = 3;
+        TestDialog page(test.context(), DialogId::PageSetup);
+        WorkingSettingsRecord before;
+        std::memcpy(&before, &test.settings(), sizeof before);
+
+        page.control(control::EnvelopeSettings).Click();
+        if (c.answer != 0) CHECK(page.Dismiss(c.answer) == MessageId::ConfirmWizardReset);
+        if (c.answer == IDNO) {
+            CHECK(page.driver().depth() == 1);
+            CHECK(page.Dismiss() == MessageId::None);
+        } else {
+            Window size = Step(page, DialogId::WizardEnvelope);
+            // Only a reset takes the turn of the pages away; the job keeps its copies either way.
+            CHECK(test.settings().pdl.finishing.output.has(OutputFlag::Rotate180) == (c.answer == 0));
+            CHECK(test.settings().dm.dmCopies == 3);
+            size.control(control::Cancel).Click();
+        }
+        CHECK(SameBytes(before, test.settings()));
+    }
 }
 
 }  // namespace
