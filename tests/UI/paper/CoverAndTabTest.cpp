@@ -119,6 +119,27 @@ TEST_CASE("a front cover printed on both sides refuses a sheet inserted before p
     CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::None));
 }
 
+TEST_CASE("the group of each cover is open exactly while the job gets that cover") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.paper.inserts = {};
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+    CHECK_FALSE(dialog.control(control::FrontCoverGroup).enabled());
+    CHECK_FALSE(dialog.control(control::BackCoverGroup).enabled());
+    struct Choice {
+        const wchar_t* covers;
+        bool front;
+        bool back;
+    };
+    for (const Choice& choice : {Choice{L"Back cover", false, true}, Choice{L"Front cover", true, false},
+                                 Choice{L"Front and back covers", true, true}, Choice{L"No covers", false, false}}) {
+        CAPTURE(WideToAnsi(choice.covers));
+        dialog.control(control::CoverSettings).Select(choice.covers);
+        CHECK(dialog.control(control::FrontCoverGroup).enabled() == choice.front);
+        CHECK(dialog.control(control::BackCoverGroup).enabled() == choice.back);
+    }
+}
+
 TEST_CASE("the cover picture shows the one cover that the job gets, whatever the device tells of covers") {
     for (const bool details : {false, true}) {
         CAPTURE(details);
