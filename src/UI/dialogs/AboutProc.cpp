@@ -12,14 +12,12 @@ void AboutProc::OnInitDialog() {
     SetText(control::AboutVersion, GetDriverVersionLine(context()));
     SetText(control::AboutNotice, text::CopyrightNotice);
 
-    // Without the device's library there is no version to tell, and its line stays hidden.
+    // Only the layout of a known library version has its line; the version was asked once, when that was chosen.
     const std::wstring version = GetDeviceLibraryVersion(context());
     if (!version.empty()) {
         SetText(control::AboutLibraryLabel, text::DeviceLibraryVersion);
         SetText(control::AboutLibraryVersion, version);
     }
-    Show(control::AboutLibraryLabel, !version.empty());
-    Show(control::AboutLibraryVersion, !version.empty());
 }
 
 bool AboutProc::OnCommand(const Command& command) {

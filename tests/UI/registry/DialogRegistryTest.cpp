@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "device/ScriptedDevice.h"
 #include "ids/About.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -52,9 +53,21 @@ TEST_CASE("About tells the version and keeps nothing") {
     const TestSettings test;
     TestDialog about(test.context(), DialogId::About);
     CHECK(about.control(control::AboutVersion).text() == L"Version 3.12");
+    // A device that cannot be asked has no library version, and the dialog has no line for one.
+    CHECK_FALSE(about.page().FindControl(std::to_underlying(control::AboutLibraryLabel)));
+    CHECK_FALSE(about.page().FindControl(std::to_underlying(control::AboutLibraryVersion)));
     CHECK(about.focused() == ControlId{IDOK});
     REQUIRE(about.Confirm());
     CHECK(about.result().result == IDCANCEL);
+}
+
+TEST_CASE("About tells the version of the device's library where the device gives one") {
+    const TestSettings test(DeviceModel::Colour, Audience::Dialogs, {DeviceInformationModuleFile()});
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    TestDialog about(test.context(), DialogId::About);
+    CHECK(about.control(control::AboutLibraryLabel).text() == L"Device information library:");
+    CHECK(about.control(control::AboutLibraryVersion).text() == L"2.10");
+    CHECK(about.control(control::AboutLibraryVersion).visible());
 }
 
 }  // namespace
