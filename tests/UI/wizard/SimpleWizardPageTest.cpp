@@ -49,7 +49,7 @@ TEST_CASE("the wizard's page moves the rows up past one that the device cannot d
     CHECK(page.Dismiss() == MessageId::None);
 }
 
-TEST_CASE("the wizard's page offers a handout only where the device staples one of the common sizes") {
+TEST_CASE("the wizard's page offers a handout only where the device staples one of the common sizes on both sides") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::SimpleWizard);
     test.device().finishing.Set(Finishing::Staple);
@@ -71,8 +71,16 @@ TEST_CASE("the wizard's page offers a handout only where the device staples one 
 
     test.device().sizeClass = SizeClass::A3;
     test.Reopen();
+    {
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        CHECK(page.control(control::WizardHandoutChoice).visible());
+    }
+
+    // The handout is a two-sided job, which a device without a duplex unit cannot print.
+    test.device().functions.Clear(DeviceFunction::Duplex);
+    test.Reopen();
     TestDialog page(test.context(), DialogId::SimpleWizard);
-    CHECK(page.control(control::WizardHandoutChoice).visible());
+    CHECK_FALSE(page.control(control::WizardHandoutChoice).visible());
 }
 
 /// What a choice paints: the colours of its pixels, row by row.
