@@ -1012,9 +1012,9 @@ bool PCConfiguration::GetCalibrationData(HWND owner) {
 bool PCConfiguration::FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result) {
     if (!IsBidiRoute()) return FetchCalibrationViaModule(record, result);
     PCBidiMgr& bidi = EnsureBidiManager();
-    // The language monitor is told how to reach a device on a USB port, as before every other query; a monitor that
-    // does not take it is asked all the same.
-    if (IsPrinterOnUsbPort()) bidi.SetUsbInterfaceProtocol(L"usbprint");
+    // A device on a USB port is asked only once its language monitor has taken the way to reach it, as before every
+    // other query; the result stays as it was.
+    if (IsPrinterOnUsbPort() && FAILED(bidi.SetUsbInterfaceProtocol(L"usbprint"))) return false;
     DeviceQueryStatus status;
     const std::wstring& printerName = context_.printerName();
     if (!GetCalibrationEntriesViaBidi(record, status, printerName)) {

@@ -186,19 +186,28 @@ TEST_CASE("on a USB port the language monitor is told how to reach the device be
     const auto context = MakeTestContext(printer, kPlainRequest);
     PCConfiguration configuration(*context);
     REQUIRE(configuration.IsBidiRoute());
-    const ScriptedDevice scripted(kCalibration);
-    REQUIRE(configuration.GetCalibrationData(nullptr));
-    const std::vector<device::ReceivedRequest>& requests = scripted.requests();
-    const auto told = std::ranges::find_if(requests, [](const device::ReceivedRequest& request) {
-        return request.schema == L"\\Printer.Velmo.Qox.LMAttribute:USBInterfaceProtocol";
-    });
-    const auto asked = std::ranges::find_if(requests, [](const device::ReceivedRequest& request) {
-        return request.schema.starts_with(L"\\Printer.Velmo.Qox.Resource.Calibration");
-    });
-    REQUIRE(told != requests.end());
-    CHECK(told->action == L"Set");
-    CHECK(told->text() == L"usbprint");
-    CHECK(told < asked);
+    {
+        const ScriptedDevice scripted(kCalibration);
+        REQUIRE(configuration.GetCalibrationData(nullptr));
+        const std::vector<device::ReceivedRequest>& requests = scripted.requests();
+        const auto told = std::ranges::find_if(requests, [](const device::ReceivedRequest& request) {
+            return request.schema == L"\\Printer.Velmo.Qox.LMAttribute:USBInterfaceProtocol";
+        });
+        const auto asked = std::ranges::find_if(requests, [](const device::ReceivedRequest& request) {
+            return request.schema.starts_with(L"\\Printer.Velmo.Qox.Resource.Calibration");
+        });
+        REQUIRE(told != requests.end());
+        CHECK(told->action == L"Set");
+        CHECK(told->text() == L"usbprint");
+        CHECK(told < asked);
+        CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+    }
+
+    // A monitor that does not take it has nothing asked of the device, and the stored patterns stay.
+    const ScriptedDevice refusing("exchange = fails\n" + std::string(kCalibration));
+    CHECK_FALSE(configuration.GetCalibrationData(nullptr));
+    REQUIRE(refusing.requests().size() == 1);
+    CHECK(refusing.requests()[0].schema == L"\\Printer.Velmo.Qox.LMAttribute:USBInterfaceProtocol");
     CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
 }
 
