@@ -545,6 +545,48 @@ TEST_CASE_FIXTURE(Keys, "each paper source exports the entry of exactly its unit
           });
 }
 
+TEST_CASE_FIXTURE(Keys,
+                  "a tray's media are written in the order of earlier drivers, from the first entry that serves it") {
+    const auto rowOf = [](MediaId media) { return FindPaperTypeIndex(media).value(); };
+    const std::wstring autoMedia =
+        L"device-settings.paper-source-settings.paper-source-details.paper-source-ability."
+        L"auto.support-paper-type.value";
+    const std::wstring deckMedia =
+        L"device-settings.paper-source-settings.paper-source-details.paper-source-ability."
+        L"basic-tray.deckx1.deck1.support-paper-type.value";
+
+    SUBCASE("whatever order the media have in the table") {
+        StoreSourceEntry(device, 0, 0xFFFFFFFF, 11);
+        StoreSourceMediaRows(device, 0, {rowOf(MediaId::Thin), rowOf(MediaId::Letterhead7)});
+        CHECK(Export(autoMedia) == TypeFileWords{L"letter-head-7", L"flimsy"});
+    }
+    SUBCASE("every medium that has a word, and no other") {
+        StoreSourceEntry(device, 0, 0xFFFFFFFF, 11);
+        for (size_t byte = 0; byte < 16; ++byte) StoreAt(WritableBytesOf(device), 11740 + 28 + byte, uint8_t{0xFF});
+        const TypeFileWords words = Export(autoMedia);
+        REQUIRE(words.size() == 107);
+        const std::pair<size_t, std::wstring_view> samples[] = {
+            {0, L"letter-head-7"},   {10, L"glossy_paper_ij"}, {13, L"transparent-film"}, {36, L"matte-coated-flimsy3"},
+            {39, L"japanese-paper"}, {43, L"2-side-coated-9"}, {87, L"letter-head"},      {95, L"recycled-4"},
+            {96, L"recycled-7"},     {97, L"recycled-3"},      {105, L"flimsy-2"},        {106, L"flimsy"}};
+        for (const auto& [at, word] : samples) CHECK(words[at] == word);
+        // The three media that have no word.
+        for (size_t byte = 0; byte < 16; ++byte) StoreAt(WritableBytesOf(device), 11740 + 28 + byte, uint8_t{0});
+        StoreSourceMediaRows(device, 0, {rowOf(MediaId::PlainL), rowOf(MediaId::Glossy), rowOf(MediaId::Recycled5)});
+        CHECK(Export(autoMedia).empty());
+    }
+    SUBCASE("the automatic source is served by entries of any unit only, a tray by its own unit or any") {
+        StoreSourceEntry(device, 0, 0x10, 11);
+        StoreSourceMediaRows(device, 0, {rowOf(MediaId::Tab)});
+        StoreSourceEntry(device, 1, 0xFFFFFFFF, 141);
+        StoreSourceMediaRows(device, 1, {rowOf(MediaId::Bond)});
+        StoreSourceEntry(device, 2, 0x10, 141);  // a later match decides nothing
+        StoreSourceMediaRows(device, 2, {rowOf(MediaId::Labels)});
+        CHECK(Export(autoMedia).empty());
+        CHECK(Export(deckMedia) == TypeFileWords{L"bond"});
+    }
+}
+
 TEST_CASE_FIXTURE(Keys, "each paper source imports its words into the entry of its unit mask and source id") {
     const auto entry = [&](size_t index, size_t field) { return StoredAt(device, 11740 + 44 * index + field); };
     const auto media = [&](size_t index, size_t half) {

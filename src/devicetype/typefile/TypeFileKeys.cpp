@@ -1,6 +1,7 @@
 #include "devicetype/typefile/TypeFileKeys.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -261,6 +262,29 @@ std::wstring_view SourceSizeWord(const DevicePaperSize& size) {
     return size.fileWord;
 }
 
+/// The order in which a paper source's media are handed to the writer, which is that of earlier drivers rather than
+/// that of the paper type table. Every medium that has a file word is here once.
+constexpr auto kSourceMediaOrder = [] {
+    using enum MediaId;
+    // clang-format off
+    return std::array{
+        Letterhead7, Letterhead6, Letterhead5, Letterhead4, Letterhead3, Letterhead2, Letterhead1, Polyester,
+        Polypropylene, Magnetic, InkjetGlossy, InkjetMatte, CarbonlessCopy, TransparentFilm, TranslucentFilm,
+        WaterResistant, Vellum3, Vellum2, Vellum1, Embossed8, Embossed7, Embossed6, Embossed5, Embossed4,
+        Embossed3, Embossed2, Embossed1, MatteCoated9, MatteCoated8, MatteCoated7, MatteCoated6, MatteCoated5,
+        MatteCoated4, MatteCoated3, MatteCoated2, MatteCoated1, MatteCoatedThin3, MatteCoatedThin2,
+        MatteCoatedThin, JapanesePaper, Rough3, Rough2, Rough, TwoSideCoated9, TwoSideCoated8, TwoSideCoated7,
+        TwoSideCoated6, TwoSideCoated5, TwoSideCoated4, TwoSideCoated3, TwoSideCoated2, TwoSideCoated1,
+        TwoSideCoatedThin3, TwoSideCoatedThin2, TwoSideCoatedThin1, OneSideCoated9, OneSideCoated8,
+        OneSideCoated7, OneSideCoated6, OneSideCoated5, OneSideCoated4, OneSideCoated3, OneSideCoated2,
+        OneSideCoated1, OneSideCoatedThin3, OneSideCoatedThin2, OneSideCoatedThin1, Tab4, Tab3, Tab2, Tab,
+        MedicineEnvelope, Envelope2, Envelope, Postcard, Tracing, Labels, Transparency, Heavy9, Heavy8, Heavy7,
+        Heavy6, Heavy5, Heavy4, Heavy3, Heavy2, Heavy, Letterhead, Bond3, Bond2, Bond, Prepunched2, Prepunched,
+        Color2, Color, Recycled4, Recycled7, Recycled3, Recycled2, Recycled, Plain4, Plain3, Plain2, Plain,
+        Thin3, Thin2, Thin};
+    // clang-format on
+}();
+
 /// The films are spelt as words here, and in one piece in their own keys.
 std::wstring_view SourceMediaWord(const PaperType& type) {
     if (type.id == MediaId::TransparentFilm) return L"transparent-film";
@@ -285,8 +309,10 @@ std::span<const SourceWord> SourceSizeWords() {
 std::span<const SourceWord> SourceMediaWords() {
     static const std::vector<SourceWord> words = MadeForProcess([] {
         std::vector<SourceWord> media;
-        for (const PaperType& type : PaperTypeTable()) {
-            if (!type.fileWord.empty()) media.push_back({.word = SourceMediaWord(type), .media = type.id});
+        for (const MediaId id : kSourceMediaOrder) {
+            if (const auto row = FindPaperTypeIndex(id)) {
+                media.push_back({.word = SourceMediaWord(PaperTypeTable()[*row]), .media = id});
+            }
         }
         return media;
     });
