@@ -7,6 +7,7 @@
 #include "core/datafile/DriverDataRecord.h"
 #include "device/DeviceQueries.h"
 #include "ids/FinishingDialogs.h"
+#include "ids/FinishingSummary.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "settings/PaperSizeQueries.h"
@@ -240,6 +241,23 @@ TEST_CASE("a shift of the print position is checked only while the origin is shi
     REQUIRE(dialog.Confirm());
     CHECK(test.settings().pdl.finishing.frontShiftTop == -13);
     CHECK(test.settings().pdl.finishing.frontShiftRight == 50);
+}
+
+TEST_CASE("the bound cover's paper type is shown but never typed, and its choice by source or type answers 0") {
+    TestSettings test;
+    {
+        TestDialog dialog(test.context(), DialogId::FinishingBinding);
+        // The rules leave the field enabled; it is read-only all the same.
+        REQUIRE(dialog.control(control::BindingPaperType).enabled());
+        CHECK((dialog.control(control::BindingPaperType).style() & ES_READONLY) != 0);
+    }
+    // Both choices stand for 0 to other programs: 0 chooses the source, and no choice answers 1.
+    test.Select(SettingId::SelectPaper, "TYPE");
+    CHECK(test.Get(SdkFunctionId::SelectPaper) == 0u);
+    CHECK(test.Set(SdkFunctionId::SelectPaper, 1) == SdkResult::Unsupported);
+    CHECK(test.value(SettingId::SelectPaper) == "TYPE");
+    CHECK(test.Set(SdkFunctionId::SelectPaper, 0) == SdkResult::Ok);
+    CHECK(test.value(SettingId::SelectPaper) == "SOURCE");
 }
 
 TEST_CASE("the binder's trims are checked in the unit that the record keeps for them") {
