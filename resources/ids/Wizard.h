@@ -129,6 +129,9 @@ constexpr StringId BookletFromBottom{25733};
 constexpr StringId BookletBindRightText{25751};
 constexpr StringId BindTopText{25752};
 constexpr StringId BindBottomText{25753};
+constexpr StringId BookletSummaryOrientation{25781};
+constexpr StringId BookletSummaryPaper{25868};
+constexpr StringId BookletPaperSizeLabel{25763};
 constexpr StringId BookletHalfOf{25764};
 constexpr StringId BookletSummaryFinishedSize{25765};
 // The size of a booklet folded from sheets of Letter, Ledger, A3, A4 and B4.

@@ -69,11 +69,11 @@ private:
 
     /// The device's paper, or, when the device lays out every booklet, the first size that it can.
     bool ChooseOutputSize() {
-        size_ = block_.devicePaperSize;
+        size_ = block_.outputSize = block_.devicePaperSize;
         if (context_.deviceOptions().spoolMode() != SpoolMode::Disabled) return true;
         const auto booklets = context_.userData().BuildBookletPaperList();
         if (booklets.empty()) return false;
-        if (std::ranges::find(booklets, size_) == booklets.end()) size_ = booklets.front();
+        if (std::ranges::find(booklets, size_) == booklets.end()) size_ = block_.outputSize = booklets.front();
         return true;
     }
 
@@ -106,8 +106,14 @@ constexpr RadioValue kBookletRadios[] = {
     {control::Landscape, SettingId::Orientation, 1},
 };
 
+/// The name of a row's paper; a custom size is named as such, whatever the device called it.
+std::wstring SizeNameOf(const DriverContext& context, const WizardSourceRow& row) {
+    const bool custom = row.sizeCode == PaperCode::Custom || IsUserFormCode(row.sizeCode);
+    return custom ? context.text(text::ReportCustomSize) : row.sizeName;
+}
+
 /// The size of the finished booklet, which is its sheets' folded in the middle.
-std::wstring FinishedSizeText(const DriverContext& context, const WizardSourceRow& row) {
+std::wstring FinishedSizeText(const DriverContext& context, PaperCode sheet, std::wstring_view sizeName) {
     struct Folded {
         PaperCode sheet;
         StringId booklet;
@@ -117,11 +123,9 @@ std::wstring FinishedSizeText(const DriverContext& context, const WizardSourceRo
         {PaperCode{17}, text::FoldedLedger},     {PaperCode::A3, text::FoldedA3},
         {PaperCode::A4, text::FoldedA4},         {PaperCode::B4, text::FoldedB4},
     };
-    const bool custom = row.sizeCode == PaperCode::Custom || IsUserFormCode(row.sizeCode);
-    const std::wstring name = custom ? context.text(text::ReportCustomSize) : row.sizeName;
-    const auto* folded = std::ranges::find(kFolded, row.sizeCode, &Folded::sheet);
+    const auto* folded = std::ranges::find(kFolded, sheet, &Folded::sheet);
     if (folded != std::end(kFolded)) return context.text(folded->booklet);
-    return FillPlaceholders(context.text(text::BookletHalfOf), {name});
+    return FillPlaceholders(context.text(text::BookletHalfOf), {std::wstring(sizeName)});
 }
 
 }  // namespace
@@ -263,12 +267,13 @@ bool SimpleWizardBookletProc_2::canGoOn() const {
     return !choices.isBodyBlocked() && !(choices.useCover && choices.isCoverBlocked());
 }
 
+/// The paper, and under a blank line the booklet that it folds into; while no size is known, both are unknown.
 std::wstring SimpleWizardBookletProc_2::DescribeSize(const WizardSourceRow* row) const {
-    std::wstring text = PCSimpleWizardSourceStepProc::DescribeSize(row);
-    if (row && row->sizeCode != PaperCode::None) {
-        text += L"\r\n" + context().text(text::BookletSummaryFinishedSize) + L" " + FinishedSizeText(context(), *row);
-    }
-    return text;
+    const bool known = row && row->sizeCode != PaperCode::None;
+    const std::wstring name = known ? SizeNameOf(context(), *row) : context().text(text::ReportUnknown);
+    const std::wstring finished = known ? FinishedSizeText(context(), row->sizeCode, name) : name;
+    return context().text(text::BookletPaperSizeLabel) + L"\r\n" + name + L"\r\n\r\n" +
+           context().text(text::BookletSummaryFinishedSize) + L"\r\n" + finished;
 }
 
 /// The cover's size where it has one of its own, else that of the sheets.
@@ -382,14 +387,15 @@ void SimpleWizardBookletProc_2::OnSourceChosen(ControlId list) {
 }
 
 /// Next: the sheets, and a cover where there is one, must come from sources that can carry them, and the sheets'
-/// size must be known; a size that one of them lacks is taken from the other, or asked for.
+/// size must be known; a size that one of them lacks is taken from the other, or asked for. A source that cannot
+/// carry its part is refused before the user is asked for a size.
 bool SimpleWizardBookletProc_2::ConfirmSources() const {
     WizardWorkBlock& choices = block();
     if (!choices.useCover) return ConfirmSource();
     if (!choices.bodyRow() || !choices.coverRow()) {
-        ShowMessage(!HasUsableSource()  ? noSourceMessage()
-                    : choices.bodyRow() ? MessageId::WizardChooseCoverSource
-                                        : MessageId::WizardChooseSource);
+        ShowMessage(!HasUsableSource()    ? noSourceMessage()
+                    : !choices.coverRow() ? MessageId::WizardChooseCoverSource
+                                          : MessageId::WizardChooseSource);
         return false;
     }
     if (choices.isBodyBlocked() || choices.isCoverBlocked()) return false;
@@ -402,12 +408,11 @@ bool SimpleWizardBookletProc_2::ConfirmSources() const {
     };
     if (body.sizeCode != PaperCode::None) {
         if (cover.sizeCode == PaperCode::None) takeSize(cover, body);
-    } else if (cover.sizeCode != PaperCode::None) {
-        takeSize(body, cover);
-    } else {
-        RunSubDialog(DialogId::WizardPaperSize);
+        return true;
     }
-    return body.sizeCode != PaperCode::None;
+    if (cover.sizeCode == PaperCode::None) return AskOutputSize();
+    takeSize(body, cover);
+    return true;
 }
 
 void SimpleWizardBookletProc_2::ApplySources() const {
@@ -475,35 +480,38 @@ void SimpleWizardBookletProc_3::ShowSummary() const {
     const WizardWorkBlock& block = GetWizardWorkBlock(context());
     std::wstring summary;
     AppendSummaryLine(summary, context().text(text::BookletSummaryTitle), 0);
-    AppendSummaryLine(summary, text::HandoutSummaryOrientation,
+    AppendSummaryLine(summary, text::BookletSummaryOrientation,
                       context().text(settings().isLandscape() ? text::ReportLandscape : text::ReportPortrait), 1);
     const bool right = IsItemValue(manager(), SettingId::BookletPcBindingLocation, 1);
     AppendSummaryLine(summary, text::BookletSummaryBinding, context().text(BindingText(right)), 1);
-    AppendSummaryLine(summary, text::BookletSummaryMethod,
-                      context().text(block.printingMethod == 2 ? text::BookletInSetsText : text::BookletAtOnceText), 1);
+    if (block.printingMethod == 1 || block.printingMethod == 2) {
+        AppendSummaryLine(summary, text::BookletSummaryMethod,
+                          context().text(block.printingMethod == 2 ? text::BookletInSetsText : text::BookletAtOnceText),
+                          1);
+    }
     summary += L"\r\n";
-    AppendSummaryLine(summary, context().text(text::HandoutSummaryPaper), 0);
+    AppendSummaryLine(summary, context().text(text::BookletSummaryPaper), 0);
     AppendSummaryLine(summary, text::BookletSummaryCover,
                       context().text(block.useCover ? text::BookletOwnCoverText : text::BookletNoCoverText), 1);
     const WizardSourceRow* body = block.bodyRow();
-    const auto appendSource = [&](const WizardSourceRow& row, int level) {
+    const auto appendSource = [&](const WizardSourceRow& row) {
         // A cover whose size the device has not reported is cut from the sheets' paper.
         const bool ownSize = row.sizeCode != PaperCode::None || !body;
-        AppendSourceLines(summary, row, ownSize ? row.sizeName : body->sizeName, level);
+        AppendSourceLines(summary, row, ownSize ? row.sizeName : body->sizeName, 2);
     };
-    const WizardSourceRow* cover = block.useCover ? block.coverRow() : nullptr;
-    if (cover) {
+    if (block.useCover) {
         AppendSummaryLine(
             summary, text::BookletSummaryPrintOnCover,
             context().text(block.printOnCover ? text::BookletPrintedCoverText : text::BookletBlankCoverText), 2);
         AppendSummaryLine(summary, context().text(text::BookletSummaryCoverPaper), 1);
-        appendSource(*cover, 2);
+        if (const WizardSourceRow* cover = block.coverRow()) appendSource(*cover);
         AppendSummaryLine(summary, context().text(text::BookletSummarySheetsPaper), 1);
     }
+    if (body) appendSource(*body);
+    summary += L"\r\n";
     if (body) {
-        appendSource(*body, cover ? 2 : 1);
-        summary += L"\r\n";
-        AppendSummaryLine(summary, text::BookletSummaryFinishedSize, FinishedSizeText(context(), *body), 0);
+        AppendSummaryLine(summary, text::BookletSummaryFinishedSize,
+                          FinishedSizeText(context(), body->sizeCode, SizeNameOf(context(), *body)), 0);
     }
     SetText(control::HandoutSummary, summary);
     SetIcon(control::WizardBookletPicture, BookletPicture(right, block.useCover));

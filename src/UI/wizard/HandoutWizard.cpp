@@ -439,6 +439,7 @@ bool SimpleWizardHandoutProc_3::OnCommand(const Command& command) {
 
 void SimpleWizardSelPaperSizeProc::OnInitDialog() {
     PCSimpleWizardHtBaseProc::OnInitDialog();
+    block().sizeDialogAccepted = false;
     const auto papers = context().core().paperSizes();
     const PaperCode preferred = block().devicePaperSize;
     for (const PaperSizeEntry& paper : papers) {
@@ -480,7 +481,11 @@ bool SimpleWizardSelPaperSizeProc::IsOutputSizeOffered(const PaperSizeEntry& pap
 }
 
 bool SimpleWizardSelPaperSizeProc::OnCommand(const Command& command) {
-    if (command.is(control::Ok, BN_CLICKED)) ApplyOutputPaperSize();
+    if (command.is(control::Ok, BN_CLICKED)) {
+        block().sizeDialogAccepted = true;
+        ApplyOutputPaperSize();
+    }
+    if (command.is(control::Cancel, BN_CLICKED)) block().sizeDialogAccepted = false;
     return PCSimpleWizardHtBaseProc::OnCommand(command);
 }
 

@@ -159,8 +159,13 @@ bool PCSimpleWizardSourceStepProc::ConfirmSource() const {
         return false;
     }
     if (choices.isBodyBlocked()) return false;
-    if (row->sizeCode == PaperCode::None) RunSubDialog(DialogId::WizardPaperSize);
-    return row->sizeCode != PaperCode::None;
+    return row->sizeCode != PaperCode::None || AskOutputSize();
+}
+
+bool PCSimpleWizardSourceStepProc::AskOutputSize() const {
+    block().sizeDialogAccepted = false;
+    RunSubDialog(DialogId::WizardPaperSize);
+    return block().sizeDialogAccepted;
 }
 
 void PCSimpleWizardSourceStepProc::FetchSources() {

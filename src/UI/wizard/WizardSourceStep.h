@@ -43,6 +43,8 @@ protected:
     /// Next: a source must be chosen, and its size known; the output size dialog asks for a size that the device has
     /// not reported. False keeps the step open.
     bool ConfirmSource() const;
+    /// Runs the output size dialog for the chosen sources that lack a size. True when the user gave one with OK.
+    bool AskOutputSize() const;
     /// Asks the device afresh what its sources hold, and lists them again.
     void FetchSources();
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UI/wizard/WizardChain.h"
+#include "base/ResourceIds.h"
 #include "context/messages/MessageId.h"
 #include "core/PaperIds.h"
 
@@ -50,7 +51,11 @@ struct WizardWorkBlock {
     /// The source of the booklet's cover, if any.
     std::optional<size_t> cover;
     PaperCode devicePaperSize = PaperCode::None;
+    /// The size that a booklet is printed on, as its wizard starts.
+    PaperCode outputSize = PaperCode::None;
     DialogId next = kWizardCancelled;
+    /// The user gave the size that a source lacked, with OK in the output size dialog.
+    bool sizeDialogAccepted = false;
 
     // The booklet's own choices.
     /// 1 for all pages at once, 2 for sets of sheets.
@@ -60,6 +65,8 @@ struct WizardWorkBlock {
     /// The cover comes from a source of its own, and is printed on.
     bool useCover = false;
     bool printOnCover = false;
+    /// The picture of the finished booklet that the steps show.
+    BitmapId bookletPicture = BitmapId::None;
 
     const WizardSourceRow* bodyRow() const { return RowAt(body); }
     bool isBodyBlocked() const { return body && *body < rows.size() && bodyBlocked[*body]; }

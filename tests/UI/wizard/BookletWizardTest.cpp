@@ -1,15 +1,20 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "UI/wizard/WizardSettings.h"
 #include "UI/wizard/WizardSteps.h"
+#include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
+#include "core/stores/DeviceOptionBlock.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
+#include "settings/framework/CmSvValues.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -23,6 +28,12 @@ Window ChooseSource(TestDialog& page) {
     Window next = Press(page, control::Ok);
     if (next.FindControl(std::to_underlying(control::OutputSize))) next = Press(page, control::Ok);
     return next;
+}
+
+/// Walks the booklet wizard from the wizard's page to its paper step.
+Window OpenPaperStep(TestDialog& page) {
+    StartWizard(page, control::WizardBookletChoice);
+    return Press(page, control::Ok);
 }
 
 TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet in sets of the sheets it was given") {
@@ -68,8 +79,7 @@ TEST_CASE("a booklet with a cover of its own takes the cover from its source and
     WizardPrinter printer;
     TestSettings& test = printer.test;
     TestDialog page(test.context(), DialogId::SimpleWizard);
-    StartWizard(page, control::WizardBookletChoice);
-    Window paper = Press(page, control::Ok);
+    Window paper = OpenPaperStep(page);
     REQUIRE(paper.FindControl(std::to_underlying(control::CoverSources)).has_value());
     CHECK_FALSE(paper.control(control::CoverSources).visible());
     CHECK(paper.control(control::SourceRefresh).visible());
@@ -151,8 +161,7 @@ TEST_CASE("a booklet in sets where an added cover rules sets out takes its cover
         "Booklet$PrintingMethod(_) :- PaperSource$Selection(ADDCOVER), "
         "disable_element(Booklet$PrintingMethod, [DEVIDEINTOSETS]).");
     TestDialog page(test.context(), DialogId::SimpleWizard);
-    StartWizard(page, control::WizardBookletChoice);
-    Window paper = Press(page, control::Ok);
+    Window paper = OpenPaperStep(page);
     paper.control(control::BookletWithCover).Click();
     REQUIRE(test.settings().source.selection == PaperSelection::AddCover);
 
@@ -163,6 +172,139 @@ TEST_CASE("a booklet in sets where an added cover rules sets out takes its cover
     CHECK(IsItemValue(test.context().userData().conflict(), SettingId::CoverSettings, 1));
     layout.control(control::Cancel).Click();
     CHECK(page.Dismiss() == MessageId::None);
+}
+
+TEST_CASE("where the device lays out every booklet, the wizard prints it on the first size that the device can") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
+    // The device's own paper is not one that it makes booklets of.
+    ClearPaperSizeFlag(test.device(), test.context().driverData().defaultPaper, PaperSizeFlag::On);
+    test.Rebuild();
+    test.context().userData().ForgetBookletPaperList();
+    const auto booklets = test.context().userData().BuildBookletPaperList();
+    REQUIRE_FALSE(booklets.empty());
+    const PaperCode first = booklets.front();
+    REQUIRE(std::ranges::find(booklets, test.context().driverData().defaultPaper) == booklets.end());
+
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    Window layout = StartWizard(page, control::WizardBookletChoice);
+    REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
+    const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    CHECK(block.outputSize == first);
+    CHECK(block.devicePaperSize == test.context().driverData().defaultPaper);
+    CHECK(IsItemValue(test.context().userData().conflict(), SettingId::OutputSize, std::to_underlying(first)));
+    // The device lays the booklet out, so the driver does not divide it into sets.
+    CHECK_FALSE(layout.control(control::DivideIntoSets).enabled());
+    layout.control(control::Cancel).Click();
+    CHECK(page.Dismiss() == MessageId::None);
+}
+
+TEST_CASE("after the booklet wizard a set may be a single sheet again, however its steps ended") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    auto& sheets = *test.manager().Find<CmSvNumeric>(SettingId::BookletSheetsPerSet);
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardBookletChoice);
+    // The first step has set up the range; a later one narrows it.
+    Window paper = Press(page, control::Ok);
+    page.driver().Perform([&] { sheets.SetRange(4, 20); });
+    paper.control(control::Cancel).Click();
+    CHECK(page.Dismiss() == MessageId::None);
+    CHECK(sheets.minimum() == 1);
+    CHECK(sheets.maximum() == 20);
+}
+
+TEST_CASE("the booklet's paper step names the paper of the chosen source and the size that it folds into") {
+    struct Case {
+        PaperCode code;
+        const wchar_t* name;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {PaperCode::A4, L"A4", L"Paper size:\r\nA4\r\n\r\nFinished size:\r\nA5"},
+        {PaperCode::Letter, L"Letter", L"Paper size:\r\nLetter\r\n\r\nFinished size:\r\nStatement"},
+        {PaperCode::B5, L"B5 (JIS)", L"Paper size:\r\nB5 (JIS)\r\n\r\nFinished size:\r\nHalf of B5 (JIS)"},
+        {PaperCode::Custom, L"User size", L"Paper size:\r\nCustom size\r\n\r\nFinished size:\r\nHalf of Custom size"},
+        {PaperCode::None, L"Unknown", L"Paper size:\r\nUnknown\r\n\r\nFinished size:\r\nUnknown"},
+    };
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    Window paper = OpenPaperStep(page);
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    REQUIRE(block.rows.size() >= 2);
+    CHECK(paper.control(control::HandoutPaperSize).text() ==
+          L"Paper size:\r\nUnknown\r\n\r\nFinished size:\r\nUnknown");
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.code));
+        page.driver().Perform([&] {
+            block.rows[1].sizeCode = c.code;
+            block.rows[1].sizeName = c.name;
+        });
+        paper.control(control::HandoutSources).Select(0);
+        paper.control(control::HandoutSources).Select(1);
+        CHECK(paper.control(control::HandoutPaperSize).text() == c.text);
+    }
+    paper.control(control::Cancel).Click();
+}
+
+TEST_CASE("Next on the booklet's paper step asks for what is missing, and for a size that no source has") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    Window paper = OpenPaperStep(page);
+    const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+
+    // With a cover, its source is asked for first, even while the sheets have none either.
+    paper.control(control::BookletWithCover).Click();
+    paper.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardChooseCoverSource);
+    paper.control(control::CoverSources).Select(1);
+    paper.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardChooseSource);
+
+    // Neither source has reported its paper: the output size dialog decides, and Cancel there stays on the step.
+    paper.control(control::HandoutSources).Select(0);
+    Window size = Press(page, control::Ok);
+    REQUIRE(size.FindControl(std::to_underlying(control::OutputSize)).has_value());
+    size.control(control::Cancel).Click();
+    CHECK_FALSE(block.sizeDialogAccepted);
+    CHECK(page.driver().top().handle() == paper.handle());
+    size = Press(page, control::Ok);
+    REQUIRE(size.FindControl(std::to_underlying(control::OutputSize)).has_value());
+    size.control(control::Ok).Click();
+    CHECK(block.sizeDialogAccepted);
+    Window summary = page.driver().top();
+    REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+    REQUIRE(block.bodyRow());
+    REQUIRE(block.coverRow());
+    CHECK(block.bodyRow()->sizeCode != PaperCode::None);
+    CHECK(block.coverRow()->sizeCode == block.bodyRow()->sizeCode);
+    summary.control(control::Cancel).Click();
+}
+
+TEST_CASE("the booklet's summary lists the sheets' source one level below the paper, with or without a cover") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    Window paper = OpenPaperStep(page);
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    page.driver().Perform([&] {
+        block.rows[0].sizeCode = PaperCode::A4;
+        block.rows[0].sizeName = L"A4";
+    });
+    paper.control(control::HandoutSources).Select(0);
+    Window summary = Press(page, control::Ok);
+    REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+    const std::wstring text = summary.control(control::HandoutSummary).text();
+    CHECK(
+        text.starts_with(L"Booklet\r\n     Orientation: Portrait\r\n     Opens: Left to right\r\n"
+                         L"     Printing method: All pages at once\r\n\r\nPaper\r\n     Cover: None\r\n"
+                         L"          Paper size: A4\r\n"));
+    CHECK(text.ends_with(L"\r\n\r\nFinished size: A5\r\n"));
+    CHECK(text.find(L"Printed on:") == std::wstring::npos);
+    summary.control(control::Cancel).Click();
 }
 
 TEST_CASE("cancelling the booklet wizard at any step leaves every byte of the settings") {
