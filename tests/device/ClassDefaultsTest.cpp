@@ -160,6 +160,36 @@ TEST_CASE("A device type leaves its masks, functions and input trays as its clas
          0x4, 0x401, 1, DeviceKind::Mfp, 0x67F,
          {{0, 0x7FFFFFBC}, {0, 0x7EFFC0FE}, {0, 0x7FFE7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0}, {1, 0x80000000},
           {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {ProductClass::TessaroPcl6, 10,
+         {0xFFFFFFFD, 0xFFFFFFF9, 0xFF900038, 0xFFEF877F, 0xFFFF0EAF, 0xFFFFFFFF, 0xFF483BF2, 0xFFFF8FFA,
+          0xFF1F1FFD, 0xFFFFFFFB, 0xFFFFFFBF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {0x00000002, 0x00000006, 0x00400040, 0x00003886, 0x00001100, 0, 0x00128400, 0x00007014,
+          0x00E00882, 0x00000080, 0, 0, 0, 0, 0, 0},
+         {0x00DFEFF1, 0x00000002, 0x00000018, 0x001FFDB3, 0x001FFFFF, 0x000E0004},
+         0xC, 0x401, 1, DeviceKind::Mfp, 0x607,
+         {{1, 0x7FFFFF7C}, {0, 0x7FFFC0FE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000},
+          {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x79FFFFFE}}},
+        {ProductClass::TessaroPcl6, 9,
+         {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFDFFFFF, 0xFFFFFFFF,
+          0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {0, 0, 0, 0x00000002, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {0x0097EFC1, 0, 0x00000008, 0x001FFDB3, 0x001FFFFF, 0x001C0000},
+         0, 0x400, 0, DeviceKind::Mfp, 0, {}},
+        {ProductClass::TessaroKrv, 10,
+         {0xFFFFFFFD, 0xFFFFFFF9, 0xFFB0043A, 0xFFE1C7FF, 0xFFF7FEBF, 0xFFFFFFFF, 0xFF403BF2, 0xFFFF8FBA,
+          0xFFDF1FFD, 0xFFFFFFFB, 0xFFFFFFBF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {0x00000002, 0x00000006, 0x00400040, 0x00023886, 0x00080100, 0, 0x00128400, 0x00007044,
+          0x00200883, 0x00000080, 0, 0, 0, 0, 0, 0},
+         {0x00DFEFF1, 0x00000002, 0x00000018, 0x001FFDB3, 0x001FFFFF, 0x000E0004},
+         0xC, 0x401, 1, DeviceKind::Mfp, 0x603,
+         {{1, 0x7FFFFFFC}, {0, 0x7FFFC0FE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000},
+          {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x79FFFFFE}}},
+        {ProductClass::TessaroKrv, 9,
+         {0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+          0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+         {0, 0, 0, 0x00000006, 0, 0, 0, 0, 0x00000001, 0, 0, 0, 0, 0, 0, 0},
+         {0x0097EFC1, 0, 0x00000008, 0x001FFFBB, 0x001FFFFF, 0x001C0000},
+         0, 0x400, 0, DeviceKind::Mfp, 0, {}},
     };
     // clang-format on
     for (const Case& expected : kCases) {
@@ -318,6 +348,10 @@ TEST_CASE("A device type's margin rows hold the values of its class and case") {
         {Krv, 3, 4620, {118, 118, 236, 236, 236, 236, 118, 118}},
         {Krv, 14, 4323, {298, 298, 298, 298, 298, 298, 298, 298}},
         {Krv, 9, 4414, {120, 120, 120, 120, 120, 120, 120, 120}},
+        {TessaroPcl6, 10, 4318, {142, 142, 100, 100, 118, 118, 178, 178}},
+        {TessaroPcl6, 9, 4327, {150, 150, 150, 150, 120, 120, 120, 120}},
+        {TessaroKrv, 10, 4620, {118, 118, 236, 236, 236, 236, 118, 118}},
+        {TessaroKrv, 9, 4323, {298, 298, 298, 298, 298, 298, 298, 298}},
     };
     // clang-format on
     for (const Case& expected : kCases) {
@@ -365,6 +399,117 @@ TEST_CASE("A category's paper sources take the sizes and media of their rows, on
         for (const uint16_t id : expected.media) media.Assign(MediaId{id}, true);
         CHECK(entry->media == media);
     }
+}
+
+TEST_CASE("The Tessaro line's device type 10 gets its paper sources, tray abilities, media words and size flags") {
+    struct Source {
+        uint32_t unit;
+        uint8_t source;
+        uint32_t sizes[2];
+    };
+    constexpr uint32_t kAny = 0xFFFFFFFF;
+    // In table order; the first two carry every medium and the transparencies, the others none.
+    // clang-format off
+    constexpr Source kSources[] = {
+        {kAny, 11, {0xFFFFFFFF, 0xFFFFFFFF}}, {kAny, 7, {0x07FFFFFF, 0x100001FB}},
+        {0x1, 101, {0x05F86FFF, 0}}, {0x2, 101, {0x01F863EF, 0x10000007}}, {0x2, 102, {0x00FAE3EF, 0}},
+        {0x100, 121, {0x01D86FFF, 0}}, {0x200, 121, {0x001A03FF, 0}}, {0x200, 122, {0x001A03FF, 0}},
+        {0x400, 121, {0x001803FF, 0}}, {0x400, 122, {0x001803FF, 0}}, {0x400, 123, {0x001803FF, 0}},
+        {0x800, 121, {0x01D86FFF, 0}}, {0x1000, 121, {0x001A03FF, 0}}, {0x1000, 122, {0x001A03FF, 0}},
+        {0x2000, 121, {0x001803FF, 0}}, {0x2000, 122, {0x001803FF, 0}}, {0x2000, 123, {0x001803FF, 0}},
+        {kAny, 241, {0x03E00000, 0}}, {kAny, 242, {0x03E00000, 0}},
+    };
+    struct Medium {
+        uint16_t media;
+        uint32_t sizes[2];
+        uint32_t trays5011, trays5010, finishing5010;
+    };
+    constexpr Medium kMedia[] = {
+        {2, {0x041F03FF, 0}, 0x607, 0x603, 0x4081D},
+        {8, {0x041F03FF, 0}, 0x603, 0x603, 0x4081D},
+        {9, {0x041F03EF, 0}, 0x607, 0x603, 0x4081D},
+        {34, {0x041F03EF, 0}, 0x607, 0x603, 0x0081D},
+        {12, {0x00000181, 0}, 0x606, 0x602, 0x0000C},
+        {15, {0x01E0E000, 0x10000007}, 0x606, 0x602, 0x00004},
+        {16, {0x00001C00, 0}, 0x606, 0x602, 0x00004},
+        {18, {0x00000009, 0}, 0x607, 0x603, 0x0081D},
+        {64, {0x041F03EF, 0}, 0x602, 0x602, 0x0001C},
+        {120, {0x00000281, 0x100001F8}, 0x200, 0x200, 0x00004},
+    };
+    // clang-format on
+    MediaSet transparencies{};
+    transparencies.AssignRow(16, true);
+
+    for (const ProductClass productClass : {ProductClass::TessaroPcl6, ProductClass::TessaroKrv}) {
+        INFO("class ", std::to_underlying(productClass));
+        const auto device = DefaultsOf(productClass, 10);
+        for (size_t i = 0; i < std::size(kSources); ++i) {
+            INFO("entry ", i);
+            const PaperSourceEntry& entry = device->paperSources[i];
+            CHECK(entry.inUse != 0);
+            CHECK(std::to_underlying(entry.unit) == kSources[i].unit);
+            CHECK(std::to_underlying(entry.source) == kSources[i].source);
+            CHECK(entry.sizes.words[0] == kSources[i].sizes[0]);
+            CHECK(entry.sizes.words[1] == kSources[i].sizes[1]);
+            CHECK(entry.media == (i == 0 ? MediaSet::All() : i == 1 ? transparencies : MediaSet{}));
+        }
+        CHECK(device->paperSources[std::size(kSources)].inUse == 0);
+
+        CHECK(device->installedTrays.word() == 0);
+        for (size_t block = 0; block < 32; ++block) {
+            for (size_t ability = 0; ability < 80; ++ability) {
+                INFO("output tray ", block, ", ability ", ability);
+                const bool offered = (block == 1 && (ability == 0 || ability == 1 || ability == 6)) ||
+                                     (block == 2 && ability <= 1) || (block == 9 && ability == 0);
+                CHECK(int{device->trayAbilities[block].offered[ability]} == int{offered});
+            }
+        }
+
+        for (const Medium& expected : kMedia) {
+            INFO("media ", expected.media);
+            const PaperTypeSlot* slot = FindPaperTypeSlot(*device, MediaId{expected.media});
+            REQUIRE(slot != nullptr);
+            CHECK(slot->sizes.words[0] == expected.sizes[0]);
+            CHECK(slot->sizes.words[1] == expected.sizes[1]);
+            const bool krv = productClass == ProductClass::TessaroKrv;
+            CHECK(slot->outputTrays.word() == (krv ? expected.trays5010 : expected.trays5011));
+            if (krv) CHECK(slot->abilities.word() == expected.finishing5010);
+        }
+    }
+
+    struct SizeFlag {
+        ProductClass productClass;
+        uint16_t paper;
+        PaperSizeFlag flag;
+        bool set;
+    };
+    using enum ProductClass;
+    using enum PaperSizeFlag;
+    // clang-format off
+    constexpr SizeFlag kSizeFlags[] = {
+        {TessaroPcl6, 9, EcoStapleLong, true}, {TessaroPcl6, 13, StapleLong, true},
+        {TessaroPcl6, 13, StapleShort, false}, {TessaroPcl6, 11, Shift, true}, {TessaroPcl6, 11, Rotate, false},
+        {TessaroPcl6, 73, Hidden, true}, {TessaroPcl6, 70, Hidden, true}, {TessaroPcl6, 4323, ShortEdgeFeed, false},
+        {TessaroKrv, 4323, ShortEdgeFeed, true}, {TessaroKrv, 73, Hidden, false}, {TessaroKrv, 70, Hidden, true},
+        {TessaroKrv, 9, DriverRotateShort, true},
+    };
+    // clang-format on
+    for (const SizeFlag& expected : kSizeFlags) {
+        INFO("class ", std::to_underlying(expected.productClass), ", paper ", expected.paper, ", flag ",
+             std::to_underlying(expected.flag));
+        const auto device = DefaultsOf(expected.productClass, 10);
+        CHECK(IsPaperSizeFlagSet(*device, PaperCode{expected.paper}, expected.flag) == expected.set);
+    }
+
+    // Any other device type keeps the single entry that takes every size and medium, and no tray ability.
+    const auto other = DefaultsOf(ProductClass::TessaroPcl6, 9);
+    CHECK(std::to_underlying(other->paperSources[0].source) == 11);
+    CHECK(other->paperSources[0].media == MediaSet::All());
+    CHECK(other->paperSources[1].inUse == 0);
+    CHECK(std::ranges::all_of(other->trayAbilities, [](const OutputTrayAbility& tray) {
+        return std::ranges::all_of(tray.offered, [](uint8_t offered) { return offered == 0; });
+    }));
+    CHECK(FindPaperTypeSlot(*other, MediaId{2})->sizes.words[0] == 0);
 }
 
 TEST_CASE("An objective's preset follows the class and the device") {
