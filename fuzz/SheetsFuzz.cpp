@@ -14,6 +14,7 @@
 #include "host/DialogWalk.h"
 #include "host/Settings.h"
 #include "support/EventLogSpy.h"
+#include "support/FaultTrace.h"
 #include "support/FuzzRounds.h"
 #include "support/ProcessUsage.h"
 #include "support/TestPrinter.h"
@@ -94,12 +95,13 @@ void OpenAndLeave(const TestPrinter& printer, int round) {
 }
 
 /// Random walks over one sheet and the dialogs it opens, seed after seed, until `actions` are made. Each walk's seed
-/// is in the report of a fault, with the event that the crash guard logged: the walk can be made again from it.
-void ClickAtRandom(DeviceModel model, void (*edit)(const Printer&), uint32_t firstSeed) {
-    const int actions = test::FuzzRounds(200, 5'000);
+/// is in the report of a fault, with the event that the crash guard logged and the stack of the fault: the run can be
+/// made again from its first seed, which `QTRX_FUZZ_SEED` sets, since a walk meets what the walks before it stored.
+void ClickAtRandom(DeviceModel model, void (*edit)(const Printer&), uint32_t firstSeed, int actions) {
     const TestPrinter printer(model);
     const UniqueModule driverModule = LoadLibraryAt(printer.interfaceModuleFile());
     const EventLogSpy crashes(driverModule.get());
+    const test::FaultTrace faults(driverModule.get());
     uint32_t seed = firstSeed;
     for (int done = 0; done < actions; ++seed) {
         CAPTURE(seed);
@@ -110,24 +112,28 @@ void ClickAtRandom(DeviceModel model, void (*edit)(const Printer&), uint32_t fir
         done += WalkAtRandom(driver, seed, actions - done);
         driver.CancelDownTo(0);
         driver.Finish();
-        REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
+        REQUIRE_MESSAGE(crashes.events().empty(), (crashes.Describe() + faults.Describe()));
     }
 }
 
+int RandomActions() {
+    return test::FuzzRounds(200, 5'000);
+}
+
 TEST_CASE("random clicks and keys over the colour printer's preferences and their dialogs fault nowhere") {
-    ClickAtRandom(DeviceModel::Colour, EditUserDefaults, 1);
+    ClickAtRandom(DeviceModel::Colour, EditUserDefaults, test::FirstSeed(1), RandomActions());
 }
 
 TEST_CASE("random clicks and keys over the colour printer's properties and their dialogs fault nowhere") {
-    ClickAtRandom(DeviceModel::Colour, EditPrinterProperties, 1'001);
+    ClickAtRandom(DeviceModel::Colour, EditPrinterProperties, test::FirstSeed(1'001), RandomActions());
 }
 
 TEST_CASE("random clicks and keys over the mono printer's preferences and their dialogs fault nowhere") {
-    ClickAtRandom(DeviceModel::Mono, EditUserDefaults, 2'001);
+    ClickAtRandom(DeviceModel::Mono, EditUserDefaults, test::FirstSeed(2'001), RandomActions());
 }
 
 TEST_CASE("random clicks and keys over the mono printer's properties and their dialogs fault nowhere") {
-    ClickAtRandom(DeviceModel::Mono, EditPrinterProperties, 3'001);
+    ClickAtRandom(DeviceModel::Mono, EditPrinterProperties, test::FirstSeed(3'001), RandomActions());
 }
 
 TEST_CASE("each device type shows every page of both sheets") {

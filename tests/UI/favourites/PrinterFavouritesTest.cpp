@@ -83,6 +83,36 @@ TEST_CASE("New on the printer's favourites page names a favourite in its sheet, 
     CHECK(GetFavourites(context).Delete(L"Posters", ProfileKind::Printer));
 }
 
+TEST_CASE("The favourite that users are held to stays chosen when another favourite of the printer goes") {
+    const PrinterProperties properties(true);
+    DriverContext& context = *properties.context;
+    // Names so short that a string keeps them within itself, in the list's own entries, which a new filling reuses.
+    for (const wchar_t* name : {L"Aa", L"Team", L"Zeta"}) {
+        FavouriteEntry entry{.name = name, .kind = ProfileKind::Printer};
+        REQUIRE(entry.TakeSettings(context.core(), context.settings()));
+        REQUIRE(GetFavourites(context).Save(entry));
+    }
+    {
+        TestDialog page(context, DialogId::FavouritesList);
+        const Window enforced = page.control(control::EnforcedFavourite);
+        page.control(control::PermitNothing).Click();
+        enforced.Select(L"Team");
+        page.control(control::FavouriteList).Select(L"Aa");
+        page.control(control::DeleteFavourite).Click();
+        REQUIRE(page.Dismiss(IDYES) == MessageId::ConfirmDeleteFavourite);
+        REQUIRE(enforced.selection() >= 0);
+        CHECK(enforced.items()[static_cast<size_t>(enforced.selection())] == L"Team");
+        REQUIRE(page.Confirm());
+    }
+    const FavouriteEntry* held = GetFavourites(context).FindEnforced();
+    REQUIRE(held != nullptr);
+    CHECK(held->name == L"Team");
+    CHECK(GetFavourites(context).Find(L"Aa") == nullptr);
+
+    CHECK(context.userData().WritePermissionLevel(PermissionLevel::Full));
+    for (const wchar_t* name : {L"Team", L"Zeta"}) CHECK(GetFavourites(context).Delete(name, ProfileKind::Printer));
+}
+
 /// In dialog units of the page.
 int TopOf(const Window& page, ControlId control) {
     RECT bounds{};

@@ -33,11 +33,12 @@ void PriProfileProc::OnInitDialog() {
     for (const PermissionRadio& row : kPermissionRadios) SetChecked(row.radio, row.level == level);
 
     const FavouriteEntry* enforced = GetFavourites(context()).FindEnforced();
-    FillEnforcedChoices(enforced ? std::wstring_view(enforced->name) : std::wstring_view{});
+    FillEnforcedChoices(enforced ? enforced->name : std::wstring{});
 }
 
-/// The driver's own and those of a customization come first, then the printer's as the list now has them.
-void PriProfileProc::FillEnforcedChoices(std::wstring_view select) {
+/// The driver's own and those of a customization come first, then the printer's as the list now has them. The name
+/// to choose is a copy: it is often that of an entry which is about to be replaced.
+void PriProfileProc::FillEnforcedChoices(std::wstring select) {
     enforceable_.clear();
     for (const FavouriteEntry& entry : GetFavourites(context()).entries()) {
         if (entry.kind != ProfileKind::User && entry.kind != ProfileKind::Printer) enforceable_.push_back(entry);
@@ -93,7 +94,7 @@ bool PriProfileProc::OnCommand(const Command& command) {
                          EditInSheet(*list_.selected()));
     if (edited || list_.OnCommand(command)) {
         const FavouriteEntry* enforced = chosenEnforced();
-        FillEnforcedChoices(enforced ? std::wstring_view(enforced->name) : std::wstring_view{});
+        FillEnforcedChoices(enforced ? enforced->name : std::wstring{});
         return true;
     }
     const bool radio =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "UI/dialogs/favourites/FavouriteListEditor.h"
@@ -19,7 +20,7 @@ private:
     void UpdateControls() override;
     void OnApply() override;
 
-    void FillEnforcedChoices(std::wstring_view select);
+    void FillEnforcedChoices(std::wstring select);
     PermissionLevel chosenLevel() const;
     const FavouriteEntry* chosenEnforced() const;
     bool StorePermission();
