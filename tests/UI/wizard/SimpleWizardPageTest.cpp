@@ -1,10 +1,14 @@
 #include <doctest/doctest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "UI/wizard/WizardSteps.h"
+#include "context/PDLUserData.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
+#include "support/DataFiles.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -147,6 +151,39 @@ TEST_CASE("the wizard's introduction is greyed where the settings may not be cha
     test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
     TestDialog page(test.context(), DialogId::SimpleWizard);
     CHECK_FALSE(page.control(control::WizardIntroduction).enabled());
+}
+
+TEST_CASE("on a PostScript printer that asks it, the booklet and handout wizards start afresh or not at all") {
+    const test::ScratchFile postScript(L"Class5004.xpd",
+                                       test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
+    for (const ControlId choice : {control::WizardBookletChoice, control::WizardHandoutChoice}) {
+        for (const int answer : {IDYES, IDNO}) {
+            CAPTURE(std::to_underlying(choice));
+            CAPTURE(answer);
+            WizardPrinter printer({postScript.path()});
+            TestSettings& test = printer.test;
+            test.context().userData().SetWizardResetWord(1);
+            test.settings().pdl.finishing.output.Set(OutputFlag::Rotate180);
+            test.Reload();
+            TestDialog page(test.context(), DialogId::SimpleWizard);
+            WorkingSettingsRecord before;
+            std::memcpy(&before, &test.settings(), sizeof before);
+
+            REQUIRE(page.control(choice).visible());
+            page.control(choice).Click();
+            CHECK(page.Dismiss(answer) == MessageId::ConfirmWizardReset);
+            if (answer == IDNO) {
+                CHECK(page.driver().depth() == 1);
+                CHECK(page.Dismiss() == MessageId::None);
+            } else {
+                AllowReset(page);
+                REQUIRE(page.driver().depth() == 2);
+                CHECK_FALSE(test.settings().pdl.finishing.output.has(OutputFlag::Rotate180));
+                page.driver().top().control(control::Cancel).Click();
+            }
+            CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // Walking the wizards' steps as a user would.
 
 #include <string>
+#include <vector>
 
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -11,13 +12,15 @@ namespace velmo {
 
 /// A colour printer that staples and prints on both sides, with the wizard's page.
 struct WizardPrinter {
-    WizardPrinter() {
+    /// `files` are further files of the driver, as `TestSettings` takes them.
+    explicit WizardPrinter(const std::vector<std::wstring>& files = {})
+        : test(DeviceModel::Colour, Audience::Dialogs, files) {
         test.device().enabled.Set(FlagId::SimpleWizard);
         test.device().finishing.Set(Finishing::Staple);
         test.device().functions.Set(DeviceFunction::Duplex);
         test.Rebuild();
     }
-    TestSettings test{DeviceModel::Colour};
+    TestSettings test;
 };
 
 /// Presses the button of the step that is open and returns the window that then takes the input.
