@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "UI/dialogs/device/DeviceProperties.h"
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
@@ -11,6 +12,7 @@
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
 #include "device/source/PaperSourceInfoList.h"
+#include "ids/DeviceProperties.h"
 #include "ids/QualityDetails.h"
 #include "ids/ReportDevice.h"
 #include "ids/ReportQuality.h"
@@ -136,6 +138,273 @@ TEST_CASE("the halftone line of each printer reads its own field, and trapping g
             CHECK(labels == expected);
         }
     }
+}
+
+TEST_CASE("the single-byte quality options name each value of their byte, and mark it when it was changed") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(
+        {FlagId::HighlightThinLine, FlagId::ColorModeExtension, FlagId::BlackDensityIncrease, FlagId::HyperSharpness});
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    PdlQualitySettings& quality = settings.pdl.quality;
+    using Byte = uint8_t& (*)(PdlQualitySettings&);
+    const Byte thinLines = [](PdlQualitySettings& q) -> uint8_t& {
+        return reinterpret_cast<uint8_t&>(q.highlightThinLines);
+    };
+    const Byte extension = [](PdlQualitySettings& q) -> uint8_t& { return q.colorModeExtension; };
+    const Byte blackDensity = [](PdlQualitySettings& q) -> uint8_t& {
+        return reinterpret_cast<uint8_t&>(q.blackDensityIncrease);
+    };
+    const Byte compression = [](PdlQualitySettings& q) -> uint8_t& {
+        return reinterpret_cast<uint8_t&>(q.jpegCompression);
+    };
+    const Byte sharpness = [](PdlQualitySettings& q) -> uint8_t& {
+        return reinterpret_cast<uint8_t&>(q.hyperSharpness);
+    };
+    struct Case {
+        uint16_t label;
+        Byte byte;
+        uint8_t value;
+        uint16_t text;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {25235, thinLines, 0, 16119}, {25235, thinLines, 1, 4585}, {25235, thinLines, 2, 4584},
+        {25235, thinLines, 7, 16119},
+        {25279, extension, 0, 4585}, {25279, extension, 1, 25299}, {25279, extension, 2, 25277},
+        {25279, extension, 3, 25278}, {25279, extension, 9, 4585},
+        {25830, blackDensity, 0, 16119}, {25830, blackDensity, 1, 4584}, {25830, blackDensity, 2, 4585},
+        {18411, compression, 0, 15211}, {18411, compression, 1, 12880}, {18411, compression, 2, 25128},
+        {18417, sharpness, 0, 16119}, {18417, sharpness, 1, 18428}, {18417, sharpness, 2, 18429},
+        {18417, sharpness, 3, 18430}, {18417, sharpness, 4, 18431}, {18417, sharpness, 5, 18427},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        CAPTURE(c.label);
+        CAPTURE(static_cast<int>(c.value));
+        const uint8_t before = c.byte(quality);
+        c.byte(quality) = c.value;
+        const std::wstring label = test.context().text(StringId{c.label}) + L"\t";
+        const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteQualityDetails));
+        const auto line = std::ranges::find_if(lines, [&](const std::wstring& l) { return l.starts_with(label); });
+        REQUIRE(line != lines.end());
+        PdlQualitySettings initial = test.context().defaultSettings().pdl.quality;
+        const bool changed = c.value != c.byte(initial);
+        CHECK(*line == label + test.context().text(StringId{c.text}) + (changed ? std::wstring(1, kBoldMark) : L""));
+        c.byte(quality) = before;
+    }
+
+    // Only the PCL6 classes and devices of complex sharpness have the finer levels.
+    test.device().details.hyperSharpness = DetailLevel::Simple;
+    test.device().enabled.Clear(FlagId::HyperSharpnessPrinterDefault);
+    REQUIRE_FALSE(test.context().has(FeatureId::ComplexSharpness));
+    struct Level {
+        ProductClass productClass;
+        HyperSharpness level;
+        uint16_t text;
+    };
+    const ProductClass productClass = test.device().productClass;
+    for (const Level c : {Level{ProductClass::Pcl6, HyperSharpness::Off, 18428},
+                          {ProductClass::Pcl6, HyperSharpness::Blurring, 18427},
+                          {ProductClass::Krv, HyperSharpness::Off, 18418},
+                          {ProductClass::Krv, HyperSharpness::Strong, 18421}}) {
+        CAPTURE(static_cast<int>(c.productClass));
+        test.device().productClass = c.productClass;
+        quality.hyperSharpness = c.level;
+        const std::wstring lines = WrittenLines(test, WriteQualityDetails);
+        CHECK(lines.find(test.context().text(StringId{18417}) + L"\t" + test.context().text(StringId{c.text})) !=
+              std::wstring::npos);
+    }
+    test.device().productClass = productClass;
+}
+
+TEST_CASE("two-colour printing names its second colour only while it is on") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::TwoColor);
+    REQUIRE(test.context().has(FeatureId::TwoColor));
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    REQUIRE_FALSE(settings.pdl.quality.flags.has(QualityFlag::TwoColorPrinting));
+    const std::wstring label = test.context().text(StringId{18396}) + L"\t";
+    const std::wstring colorLabel = L"  " + test.context().text(StringId{18198}) + L"\t";
+    const auto linesAfter = [&](const std::wstring& start) {
+        const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteQualitySection));
+        const auto found = std::ranges::find_if(lines, [&](const std::wstring& l) { return l.starts_with(start); });
+        return found == lines.end() ? std::vector<std::wstring>{} : std::vector<std::wstring>(found, lines.end());
+    };
+
+    const std::vector<std::wstring> off = linesAfter(label);
+    REQUIRE(off.size() >= 2);
+    CHECK(off[0] == label + test.context().text(StringId{18196}));
+    CHECK_FALSE(off[1].starts_with(colorLabel));
+
+    settings.pdl.quality.flags.Set(QualityFlag::TwoColorPrinting);
+    for (const auto [color, text] :
+         {std::pair<uint8_t, uint16_t>{0, 18189}, {1, 18190}, {2, 18191}, {3, 18194}, {4, 18193}, {5, 18192}}) {
+        CAPTURE(static_cast<int>(color));
+        settings.pdl.quality.secondColor = color;
+        const std::vector<std::wstring> on = linesAfter(label);
+        REQUIRE(on.size() >= 2);
+        CHECK(on[0] == label + test.context().text(StringId{18197}) + kBoldMark);
+        const bool changed = color != test.context().defaultSettings().pdl.quality.secondColor;
+        CHECK(on[1] == colorLabel + test.context().text(StringId{text}) + (changed ? std::wstring(1, kBoldMark) : L""));
+    }
+}
+
+TEST_CASE("colour matching names its mode and method as the device matches: by the driver, a controller or itself") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    Flags<QualityFlag>& flags = settings.pdl.quality.flags;
+    const auto text = [&](uint16_t id) { return test.context().text(StringId{id}); };
+    // The value after the label, without its mark; "-" when there is no such line.
+    const auto valueOf = [&](uint16_t label) {
+        const std::wstring start = L"  " + text(label) + L"\t";
+        for (std::wstring line : LinesOf(WrittenLines(test, WriteColorMatching))) {
+            if (!line.starts_with(start)) continue;
+            std::erase(line, kBoldMark);
+            return line.substr(start.size());
+        }
+        return std::wstring(L"-");
+    };
+    const auto matchAll = [&](bool all) {
+        for (ObjectColor& object : settings.color.objects) object.matching = MatchingState::On;
+        if (!all) settings.color.objects[1].matching = MatchingState::Off;
+    };
+    const auto reset = [&] {
+        flags.Clear(
+            {QualityFlag::PrinterDefaultMatching, QualityFlag::DeviceColorMatching, QualityFlag::DriverColorMatching});
+        settings.pdl.quality.matchingFlags.Clear({MatchingFlag::DriverMatching, MatchingFlag::AlternativeGeneral});
+        matchAll(true);
+    };
+    struct Method {
+        ObjectColor& object;
+        uint8_t code;
+        uint16_t text;
+    };
+    const auto checkMethods = [&](std::initializer_list<Method> methods) {
+        for (const Method& m : methods) {
+            CAPTURE(static_cast<int>(m.code));
+            const MatchingKind before = m.object.kind;
+            m.object.kind = static_cast<MatchingKind>(m.code);
+            CHECK(valueOf(4726) == text(m.text));
+            m.object.kind = before;
+        }
+    };
+    ObjectColor& text0 = settings.color.objects[0];
+    ObjectColor& images = settings.color.objects[2];
+
+    SUBCASE("the driver") {
+        device.enabled.Clear({FlagId::TrueCms, FlagId::ExternalController});
+        reset();
+        flags.Set(QualityFlag::PrinterDefaultMatching);
+        CHECK(valueOf(13925) == text(16119));
+        reset();
+        flags.Set(QualityFlag::DeviceColorMatching);
+        CHECK(valueOf(13925) == text(23642));
+        reset();
+        flags.Set(QualityFlag::DriverColorMatching);
+        CHECK(valueOf(13925) == text(13042));
+        matchAll(false);
+        CHECK(valueOf(13925) == text(13044));
+        reset();
+        CHECK(valueOf(13925) == text(13029));
+        matchAll(false);
+        CHECK(valueOf(13925) == text(13043));
+        reset();
+        checkMethods({{images, 0, 13032},
+                      {images, 1, 13034},
+                      {images, 2, 13035},
+                      {images, 3, 13029},
+                      {images, 4, 13037},
+                      {images, 5, 15257}});
+        settings.pdl.quality.matchingFlags.Set(MatchingFlag::AlternativeGeneral);
+        checkMethods({{images, 4, 15258}});
+        CHECK(valueOf(4728) != L"-");
+    }
+    SUBCASE("an external controller") {
+        device.enabled.Set(FlagId::ExternalController);
+        REQUIRE(test.context().has(FeatureId::ExternalController));
+        reset();
+        flags.Set(QualityFlag::DeviceColorMatching);
+        CHECK(valueOf(13925) == text(23642));
+        reset();
+        settings.pdl.quality.matchingFlags.Set(MatchingFlag::DriverMatching);
+        CHECK(valueOf(13925) == text(13042));
+        reset();
+        CHECK(valueOf(13925) == text(13029));
+        matchAll(false);
+        CHECK(valueOf(13925) == text(15524));
+        reset();
+        checkMethods(
+            {{images, 0, 15694}, {images, 1, 15692}, {images, 2, 15695}, {images, 3, 15691}, {images, 4, 13029}});
+        CHECK(valueOf(4727) == L"-");
+        CHECK(valueOf(4728) != L"-");
+    }
+    SUBCASE("the device's own profiles") {
+        device.enabled.Clear(FlagId::ExternalController);
+        device.enabled.Set(FlagId::TrueCms);
+        REQUIRE(test.context().has(FeatureId::TrueCms));
+        reset();
+        flags.Set(QualityFlag::DeviceColorMatching);
+        CHECK(valueOf(13925) == text(23765));
+        reset();
+        CHECK(valueOf(13925) == text(23764));
+        checkMethods({{text0, 0, 23768},
+                      {text0, 1, 13034},
+                      {text0, 2, 15257},
+                      {text0, 3, 23764},
+                      {text0, 4, 23767},
+                      {text0, 100, 23792}});
+        CopyText(text0.profileFile, "NOSUCH.ICC");
+        CHECK(valueOf(4727) == text(23766));
+        CHECK(valueOf(4728) == L"-");
+    }
+}
+
+TEST_CASE("the density line names its five steps and the printer's setting, and only where the device adjusts finely") {
+    TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    const std::wstring label = test.context().text(StringId{13910}) + L"\t";
+    test.device().enabled.Clear(FlagId::DensityFineAdjust);
+    CHECK(WrittenLines(test, WriteDensityAdjustment).empty());
+
+    test.device().enabled.Set({FlagId::Resolution1200, FlagId::DensityFineAdjust});
+    const uint8_t initial = test.context().defaultSettings().pdl.quality.density;
+    for (const auto [density, text] : {std::pair<uint8_t, uint16_t>{0, 17942},
+                                       {1, 17943},
+                                       {2, 17944},
+                                       {3, 17945},
+                                       {4, 17946},
+                                       {5, 16119},
+                                       {9, 16119}}) {
+        CAPTURE(static_cast<int>(density));
+        settings.pdl.quality.density = density;
+        const std::wstring bold = density != initial ? std::wstring(1, kBoldMark) : L"";
+        CHECK(WrittenLines(test, WriteDensityAdjustment) ==
+              label + test.context().text(StringId{text}) + bold + L"\r\n");
+    }
+}
+
+TEST_CASE("a device option's text is that of its value: 0 while its flag is clear, else its variant or 1") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.enabled.Clear(FlagId::BoxStore);
+    device.details.boxStore = BoxStore{2};
+    CHECK(GetValueTextId(device, FlagId::BoxStore) == StringId{24013});
+    device.enabled.Set(FlagId::BoxStore);
+    CHECK(GetValueTextId(device, FlagId::BoxStore) == text::VariantSeveralMailboxes);
+    device.details.boxStore = BoxStore{1};
+    CHECK(GetValueTextId(device, FlagId::BoxStore) == text::VariantOneMailbox);
+    device.details.boxStore = BoxStore{7};  // no option has it
+    CHECK(GetValueTextId(device, FlagId::BoxStore) == StringId{24013});
+
+    device.enabled.Set(FlagId::BoxHold);
+    CHECK(GetValueTextId(device, FlagId::BoxHold) == StringId{24012});
+    device.enabled.Clear(FlagId::BoxHold);
+    CHECK(GetValueTextId(device, FlagId::BoxHold) == StringId{24013});
 }
 
 TEST_CASE("toner saving is named as the draft mode where the class offers it so") {
