@@ -21,6 +21,7 @@
 #include "ids/SettingsReport.h"
 #include "support/DataFiles.h"
 #include "support/ReportTestText.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -64,6 +65,54 @@ TEST_CASE("a default trim width of 20 counts as the 65 that the trimmer starts a
     const std::wstring line = LineOf(test, WrittenLines(test, WriteBindingDetails), text::SummaryForeTrim);
     CHECK(line.starts_with(test.context().text(text::SummaryForeTrim) + L"\t" +
                            Format(test.context().text(text::SummaryLengthInches).c_str(), L"0.08")));
+}
+
+TEST_CASE("the perfect binder's positions are written in their groups, in the user's unit, marked where changed") {
+    struct Unit {
+        const wchar_t* measurement;
+        const wchar_t* lengths[5];  // -0.5 mm, 0, -2.5 mm, 25.4 mm, 12.7 mm
+    };
+    const Unit units[] = {
+        {L"0", {L"-0.5 mm", L"0.0 mm", L"-2.5 mm", L"25.4 mm", L"12.7 mm"}},
+        {L"1", {L"-0.02 inches", L"0.00 inches", L"-0.10 inches", L"1.00 inches", L"0.50 inches"}},
+    };
+    for (const Unit& unit : units) {
+        CAPTURE(std::string(unit.measurement, unit.measurement + 1));
+        const ScopedMeasurement measurement(unit.measurement);
+        const TestSettings test;
+        test.device().finishing.Set(Finishing::PerfectBinding);
+        WorkingSettingsRecord& settings = test.settings();
+        settings = test.context().defaultSettings();
+        auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+        for (PdlFinishingSettings* finishing : {&settings.pdl.finishing, &initial.pdl.finishing}) {
+            finishing->contentShiftVertical = finishing->coverShiftVertical = finishing->coverShiftHorizontal = 0;
+            finishing->trimAngleTop = finishing->trimAngleBottom = finishing->trimAngleFore = 0;
+            finishing->trimShiftVertical = 0;
+        }
+        PdlFinishingSettings& current = settings.pdl.finishing;
+        current.contentShiftVertical = -5;
+        current.trimAngleTop = -25;
+        current.trimAngleBottom = 254;
+        current.trimShiftVertical = 127;
+
+        const auto line = [&](int blanks, StringId label, const wchar_t* value, bool bold) {
+            return std::wstring(blanks, L' ') + test.context().text(label) + L"\t" + value + (bold ? L"\x11" : L"") +
+                   L"\r\n";
+        };
+        const auto* const length = unit.lengths;
+        const std::wstring expected =
+            line(2, text::SummaryContentShift, L"", true) + line(4, text::SummaryVerticalShift, length[0], true) +
+            line(2, text::SummaryCoverShift, L"", false) + line(4, text::SummaryVerticalShift, length[1], false) +
+            line(4, text::SummaryHorizontalShift, length[1], false) + line(2, text::SummaryTrimAngle, L"", true) +
+            line(4, text::SummaryTopAngle, length[2], true) + line(4, text::SummaryBottomAngle, length[3], true) +
+            line(4, text::SummaryForeAngle, length[1], false) + line(2, text::SummaryTrimShift, L"", true) +
+            line(4, text::SummaryVerticalShift, length[4], true);
+        CHECK(WideToAnsi(WrittenLines(test, WriteBindingPositions)) == WideToAnsi(expected));
+
+        // Without the binder unit there is nothing to report, whatever the values.
+        test.device().finishing.Clear(Finishing::PerfectBinding);
+        CHECK(WrittenLines(test, WriteBindingPositions).empty());
+    }
 }
 
 TEST_CASE("page rotation shows its direction only while it is on") {
