@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Files.h"
+#include "base/Handles.h"
 #include "devicetype/DeviceTypeTable.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/typefile/TypeFileText.h"
@@ -100,6 +101,69 @@ TEST_CASE_FIXTURE(TwoPrinters, "the export dialog writes the type under the name
     CHECK(file.at(L"gzepl.meta-info.type-icon-id.value") ==
           TypeFileWords{std::to_wstring(DeviceTypeIconTable()[2].number)});
     CHECK(FieldText(source->device().typeInfo.displayName).empty());
+}
+
+/// Stands in for the drawing of icons: remembers where each one went, how large, and how large its picture was.
+struct ScriptedIconDrawing {
+    struct Drawn {
+        RECT place;
+        SIZE picture;
+    };
+    static inline std::vector<Drawn> drawn;
+
+    static BOOL WINAPI Draw(HDC, int x, int y, HICON icon, int width, int height, UINT, HBRUSH, UINT) {
+        ICONINFO info{};
+        BITMAP colour{};
+        if (GetIconInfo(icon, &info)) {
+            GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof colour, &colour);
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+        drawn.push_back({{x, y, x + width, y + height}, {colour.bmWidth, colour.bmHeight}});
+        return TRUE;
+    }
+
+    ScriptedIconDrawing() { drawn.clear(); }
+
+    ImportRedirect draw{ModuleHandle(), "DrawIconEx", Draw};
+};
+
+TEST_CASE_FIXTURE(TwoPrinters,
+                  "each picture of the export dialog is a square in the middle of its item, above the scroll bar") {
+    TestDialog dialog(*source, DialogId::TypeExport);
+    const HWND list = dialog.control(control::TypeIcons).handle();
+    RECT items[2]{};
+    for (int item = 0; item < 2; ++item)
+        SendMessageW(list, LB_GETITEMRECT, item, reinterpret_cast<LPARAM>(&items[item]));
+    // Columns 35 wide and items 45 high, at the 96 dots per inch of the tests.
+    CHECK(items[0].right - items[0].left == 35);
+    CHECK(items[0].bottom - items[0].top == 45);
+
+    const ScriptedIconDrawing icons;
+    RECT client{};
+    GetClientRect(list, &client);
+    const WindowDc screen(list);
+    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
+    const ScopedSelection selected(canvas.get(), picture.get());
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT | PRF_ERASEBKGND);
+
+    const int above = 45 - GetSystemMetrics(SM_CYHSCROLL);
+    const int side = std::min(above, 35);
+    for (const RECT& item : items) {
+        const auto drawn = std::ranges::find_if(ScriptedIconDrawing::drawn, [&](const ScriptedIconDrawing::Drawn& d) {
+            return d.place.left >= item.left && d.place.left < item.right && d.place.top >= item.top &&
+                   d.place.top < item.bottom;
+        });
+        REQUIRE(drawn != ScriptedIconDrawing::drawn.end());
+        const RECT expected{item.left + (35 - side) / 2, item.top + (above - side) / 2, 0, 0};
+        CHECK(drawn->place.left == expected.left);
+        CHECK(drawn->place.top == expected.top);
+        CHECK(drawn->place.right - drawn->place.left == side);
+        CHECK(drawn->place.bottom - drawn->place.top == side);
+        CHECK(drawn->picture.cx == side);
+        CHECK(drawn->picture.cy == side);
+    }
 }
 
 TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, chosen and removed on another") {
