@@ -587,6 +587,92 @@ TEST_CASE_FIXTURE(Keys,
     }
 }
 
+TEST_CASE_FIXTURE(Keys, "a tray's sizes are written custom first, each for its own bit, from the entry of its tray") {
+    struct Size {
+        std::wstring_view word;
+        size_t sizeWord;
+        uint32_t bit;
+    };
+    struct Tray {
+        std::wstring_view path;
+        uint32_t unit;
+        uint8_t source;
+        std::wstring_view alsoPath = {};  // a second key that the same tray answers
+    };
+    // The sizes in the order that earlier drivers hand them on, each with the word and bit of the entry that hold it;
+    // the trays with their unit masks and source ids, each of which is given the size of its own row below.
+    // clang-format off
+    const Size sizes[] = {
+        {L"custom", 0, 19}, {L"13x19", 0, 18}, {L"12x18", 0, 17}, {L"sra3", 0, 16}, {L"envelope-y0", 0, 14},
+        {L"envelope-k2", 0, 15}, {L"envelope-c3", 0, 13}, {L"four-postcard", 0, 12}, {L"double-postcard", 0, 11},
+        {L"postcard", 0, 10}, {L"a3", 0, 9}, {L"b4", 0, 8}, {L"a4", 0, 7}, {L"b5", 0, 6}, {L"b6", 0, 27},
+        {L"a5", 0, 5}, {L"a6", 0, 4}, {L"executive", 0, 3}, {L"legal", 0, 2}, {L"ledger", 0, 1}, {L"letter", 0, 0},
+        {L"envelope-10", 0, 22}, {L"envelope-monarch", 0, 21}, {L"envelope-c5", 0, 24}, {L"envelope-b5", 0, 25},
+        {L"envelope-dl", 0, 23}, {L"index-3X5", 0, 26}, {L"envelope-y4", 1, 0}, {L"envelope-y6", 1, 1},
+        {L"envelope-n4", 1, 2}, {L"envelope-n40", 1, 9}, {L"5x7", 1, 6}, {L"10x8", 1, 7}, {L"10x12", 1, 8},
+        {L"index-4x6", 1, 3}, {L"index-5x8", 1, 4}, {L"photo-l2", 1, 5}, {L"statement", 0, 20}, {L"297X900mm", 1, 10},
+        {L"297X1200mm", 1, 11}
+    };
+    const Tray trays[] = {
+        {L"auto", 0xFFFFFFFF, 11}, {L"basic-tray.cassettex1.cassette1", 0x1, 101},
+        {L"basic-tray.cassettex2.cassette1", 0x2, 101}, {L"basic-tray.cassettex2.cassette2", 0x2, 102},
+        {L"basic-tray.cassettex3.cassette1", 0x4, 101}, {L"basic-tray.cassettex3.cassette2", 0x4, 102},
+        {L"basic-tray.cassettex3.cassette3", 0x4, 103}, {L"basic-tray.deckx1.deck1", 0x10, 141},
+        {L"basic-tray.deckx2-and-cassettex2.cassette1", 0x40, 101},
+        {L"basic-tray.deckx2-and-cassettex2.cassette2", 0x40, 102},
+        {L"basic-tray.deckx2-and-cassettex2.deck1", 0x40, 141},
+        {L"basic-tray.deckx2-and-cassettex2.deck2", 0x40, 142}, {L"basic-tray.deckx2.deck1", 0x20, 141},
+        {L"basic-tray.deckx2.deck2", 0x20, 142}, {L"envelope-attachment.on-drawer1", 0xFFFFFFFF, 241},
+        {L"envelope-attachment.on-drawer23", 0xFFFFFFFF, 243, L"envelope-attachment.on-drawer3"},
+        {L"envelope-attachment.on-drawer2", 0xFFFFFFFF, 242}, {L"envelope-feeder", 0xFFFFFFFF, 6},
+        {L"inserter.inserter.inserter1", 0xFFFFFFFF, 196}, {L"inserter.inserter.inserter2", 0xFFFFFFFF, 197},
+        {L"inserter.multi-inserter.inserter1", 0xFFFFFFFF, 198},
+        {L"inserter.multi-inserter.inserter2", 0xFFFFFFFF, 199},
+        {L"inserter.multi-inserter.inserter3", 0xFFFFFFFF, 200},
+        {L"inserter.old-inserter.inserter1", 0xFFFFFFFF, 186}, {L"inserter.old-inserter.inserter2", 0xFFFFFFFF, 187},
+        {L"inserter.pb-inserter.inserter1", 0xFFFFFFFF, 184}, {L"inserter.pb-inserter.inserter2", 0xFFFFFFFF, 185}
+    };
+    // clang-format on
+    const auto store = [&](size_t index, uint32_t unit, uint8_t source, const Size& size) {
+        StoreSourceEntry(device, index, unit, source, size.sizeWord == 0 ? 1u << size.bit : 0,
+                         size.sizeWord == 1 ? 1u << size.bit : 0);
+    };
+    const std::wstring autoSizes =
+        L"device-settings.paper-source-settings.paper-source-details.paper-source-ability."
+        L"auto.support-paper-size.value";
+
+    SUBCASE("every size, in the order of earlier drivers") {
+        uint32_t first = 0;
+        uint32_t second = 0;
+        TypeFileWords expected;
+        for (const Size& size : sizes) {
+            (size.sizeWord == 0 ? first : second) |= 1u << size.bit;
+            expected.emplace_back(size.word);
+        }
+        StoreSourceEntry(device, 0, 0xFFFFFFFF, 11, first, second);
+        CHECK(Export(autoSizes) == expected);
+    }
+    SUBCASE("each size for its own bit") {
+        for (const Size& size : sizes) {
+            CAPTURE(std::wstring(size.word));
+            store(0, 0xFFFFFFFF, 11, size);
+            CHECK(Export(autoSizes) == TypeFileWords{std::wstring(size.word)});
+        }
+    }
+    SUBCASE("each tray reads the entry of its own unit mask and source id") {
+        REQUIRE(std::size(trays) <= std::size(sizes));
+        std::map<std::wstring, TypeFileWords> expected;
+        for (size_t i = 0; i < std::size(trays); ++i) {
+            store(i, trays[i].unit, trays[i].source, sizes[i]);
+            for (const std::wstring_view path : {trays[i].path, trays[i].alsoPath}) {
+                if (!path.empty())
+                    expected[std::wstring(path) + L".support-paper-size.value"] = {std::wstring(sizes[i].word)};
+            }
+        }
+        CHECK(AbilityLines(registry.RunExportCallbacks(device)) == expected);
+    }
+}
+
 TEST_CASE_FIXTURE(Keys, "each paper source imports its words into the entry of its unit mask and source id") {
     const auto entry = [&](size_t index, size_t field) { return StoredAt(device, 11740 + 44 * index + field); };
     const auto media = [&](size_t index, size_t half) {

@@ -255,6 +255,31 @@ void ImportSourceWords(DeviceRecord& device, const SourceWordsKey& key, const Ty
     }
 }
 
+/// The words of a paper source's sizes or media in the order of `order`, which is that of earlier drivers rather than
+/// that of the size or paper type table: `wordOf` makes the word of each id that `find` gives a table row.
+template <typename Id, size_t N, typename Find, typename WordOf>
+std::vector<SourceWord> SourceWordsInOrder(const std::array<Id, N>& order, Find find, WordOf wordOf) {
+    std::vector<SourceWord> words;
+    for (const Id id : order) {
+        if (const std::optional<size_t> row = find(id)) words.push_back(wordOf(*row, id));
+    }
+    return words;
+}
+
+/// The order in which a paper source's sizes are handed to the writer. Every standard size that has a file word is
+/// here once; 11x17 shares the bit of Tabloid and has no word of its own.
+constexpr auto kSourceSizeOrder = [] {
+    using enum PaperCode;
+    // clang-format off
+    return std::array{
+        Custom, Size13x19, Size12x18, Sra3, EnvelopeYou0, EnvelopeKaku2, EnvelopeChou3, FourPostcard,
+        DoublePostcard, Postcard, A3, B4, A4, B5, B6, A5, A6, Executive, Legal, Tabloid, Letter, Envelope10,
+        EnvelopeMonarch, EnvelopeC5, EnvelopeB5, EnvelopeDL, Index3x5, EnvelopeYou4, EnvelopeYou6, EnvelopeChou4,
+        EnvelopeChou40, Size5x7, Size10x8, Size10x12, Index4x6, Index5x8, Photo2L, Statement, Banner297x900,
+        Banner297x1200};
+    // clang-format on
+}();
+
 /// The two banner sizes end in "mm" here, but in "MM" in their own keys.
 std::wstring_view SourceSizeWord(const DevicePaperSize& size) {
     if (size.code == PaperCode::Banner297x900) return L"297X900mm";
@@ -262,8 +287,7 @@ std::wstring_view SourceSizeWord(const DevicePaperSize& size) {
     return size.fileWord;
 }
 
-/// The order in which a paper source's media are handed to the writer, which is that of earlier drivers rather than
-/// that of the paper type table. Every medium that has a file word is here once.
+/// The order in which a paper source's media are handed to the writer. Every medium that has a file word is here once.
 constexpr auto kSourceMediaOrder = [] {
     using enum MediaId;
     // clang-format off
@@ -296,25 +320,18 @@ std::wstring_view SourceMediaWord(const PaperType& type) {
 
 std::span<const SourceWord> SourceSizeWords() {
     static const std::vector<SourceWord> words = MadeForProcess([] {
-        std::vector<SourceWord> sizes;
-        for (const DevicePaperSize& size : GetPaperCodeList()) {
-            if (!size.fileWord.empty() && size.group == SizeGroup::Standard)
-                sizes.push_back({.word = SourceSizeWord(size), .paper = size.code});
-        }
-        return sizes;
+        return SourceWordsInOrder(kSourceSizeOrder, FindPaperSizeIndex, [](size_t row, PaperCode code) {
+            return SourceWord{.word = SourceSizeWord(GetPaperCodeList()[row]), .paper = code};
+        });
     });
     return words;
 }
 
 std::span<const SourceWord> SourceMediaWords() {
     static const std::vector<SourceWord> words = MadeForProcess([] {
-        std::vector<SourceWord> media;
-        for (const MediaId id : kSourceMediaOrder) {
-            if (const auto row = FindPaperTypeIndex(id)) {
-                media.push_back({.word = SourceMediaWord(PaperTypeTable()[*row]), .media = id});
-            }
-        }
-        return media;
+        return SourceWordsInOrder(kSourceMediaOrder, FindPaperTypeIndex, [](size_t row, MediaId id) {
+            return SourceWord{.word = SourceMediaWord(PaperTypeTable()[row]), .media = id};
+        });
     });
     return words;
 }
