@@ -7,21 +7,38 @@
 
 namespace velmo {
 
+/// The client area of a window as the window paints it, at the moment this object is made.
+class ClientPicture {
+public:
+    explicit ClientPicture(HWND window) {
+        RECT client{};
+        GetClientRect(window, &client);
+        const WindowDc screen(window);
+        canvas_.reset(CreateCompatibleDC(screen.get()));
+        picture_.reset(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
+        const ScopedSelection selected(canvas_.get(), picture_.get());
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas_.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    }
+
+    /// Whether any pixel of `area`, in client coordinates, has the colour.
+    bool HasColourIn(RECT area, COLORREF colour) const {
+        const ScopedSelection selected(canvas_.get(), picture_.get());
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                if (GetPixel(canvas_.get(), x, y) == colour) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    UniqueDc canvas_;
+    UniqueBitmap picture_;
+};
+
 /// Whether any pixel of `area`, in the window's client coordinates, has the colour when the window paints itself.
 inline bool PaintsColourIn(HWND window, RECT area, COLORREF colour) {
-    RECT client{};
-    GetClientRect(window, &client);
-    const WindowDc screen(window);
-    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
-    const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
-    const ScopedSelection selected(canvas.get(), picture.get());
-    SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT | PRF_ERASEBKGND);
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (GetPixel(canvas.get(), x, y) == colour) return true;
-        }
-    }
-    return false;
+    return ClientPicture(window).HasColourIn(area, colour);
 }
 
 }  // namespace velmo

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "base/Files.h"
-#include "base/Handles.h"
 #include "devicetype/DeviceTypeTable.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devicetype/typefile/TypeFileText.h"
@@ -15,6 +14,7 @@
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -140,13 +140,7 @@ TEST_CASE_FIXTURE(TwoPrinters,
     CHECK(items[0].bottom - items[0].top == 45);
 
     const ScriptedIconDrawing icons;
-    RECT client{};
-    GetClientRect(list, &client);
-    const WindowDc screen(list);
-    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
-    const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
-    const ScopedSelection selected(canvas.get(), picture.get());
-    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    const ClientPicture painted(list);
 
     const int above = 45 - GetSystemMetrics(SM_CYHSCROLL);
     const int side = std::min(above, 35);
