@@ -214,6 +214,38 @@ constexpr BitmapId EnvelopeInMultiDeckWesternFlap{21067};
 constexpr BitmapId EnvelopeInMultiDeckJapaneseFlap{21068};
 constexpr BitmapId EnvelopeInMultiDeckWesternFixed{21069};
 constexpr BitmapId EnvelopeInSecondDrawerWesternFlap{21070};
+
+// The finished booklet as the booklet wizard shows it: of portrait sheets opening on the left or right edge, or of
+// landscape sheets opening on the top or bottom edge; of all pages at once or divided into sets; printed in colour or
+// in black and white; with a cover of its own, printed on or blank.
+constexpr BitmapId BookletPortraitLeftAtOnce{21080};
+constexpr BitmapId BookletPortraitRightAtOnce{21081};
+constexpr BitmapId BookletLandscapeTopAtOnce{21082};
+constexpr BitmapId BookletLandscapeBottomAtOnce{21083};
+constexpr BitmapId BookletPortraitLeftInSets{21084};
+constexpr BitmapId BookletPortraitRightInSets{21085};
+constexpr BitmapId BookletLandscapeTopInSets{21086};
+constexpr BitmapId BookletLandscapeBottomInSets{21087};
+constexpr BitmapId BookletPortraitLeftPrintedCover{21092};
+constexpr BitmapId BookletPortraitRightPrintedCover{21093};
+constexpr BitmapId BookletLandscapeTopPrintedCover{21094};
+constexpr BitmapId BookletLandscapeBottomPrintedCover{21095};
+constexpr BitmapId BookletPortraitLeftBlankCover{21096};
+constexpr BitmapId BookletPortraitRightBlankCover{21097};
+constexpr BitmapId BookletLandscapeTopBlankCover{21098};
+constexpr BitmapId BookletLandscapeBottomBlankCover{21099};
+constexpr BitmapId BookletPortraitLeftInSetsBlankCover{21100};
+constexpr BitmapId BookletPortraitRightInSetsBlankCover{21101};
+constexpr BitmapId BookletLandscapeTopInSetsBlankCover{21102};
+constexpr BitmapId BookletLandscapeBottomInSetsBlankCover{21103};
+constexpr BitmapId BookletLandscapeBottomAtOnceMono{21124};
+constexpr BitmapId BookletLandscapeBottomInSetsMono{21125};
+constexpr BitmapId BookletPortraitLeftInSetsMono{21126};
+constexpr BitmapId BookletPortraitLeftAtOnceMono{21127};
+constexpr BitmapId BookletPortraitRightInSetsMono{21128};
+constexpr BitmapId BookletPortraitRightAtOnceMono{21129};
+constexpr BitmapId BookletLandscapeTopInSetsMono{21130};
+constexpr BitmapId BookletLandscapeTopAtOnceMono{21131};
 }  // namespace velmo::bitmap
 
 namespace velmo::icon {
@@ -228,16 +260,6 @@ constexpr IconId EnvelopeWesternFlapOpen{22569};
 constexpr IconId EnvelopeWesternFlapClosed{22570};
 constexpr IconId EnvelopeJapaneseFlapOpen{22571};
 constexpr IconId EnvelopeJapaneseFlapClosed{22572};
-
-// The finished booklet, by the edge that it opens on, with a cover of its own or without.
-constexpr IconId BookletOpensLeft{21080};
-constexpr IconId BookletOpensLeftWithCover{21081};
-constexpr IconId BookletOpensRight{21082};
-constexpr IconId BookletOpensRightWithCover{21083};
-constexpr IconId BookletOpensTop{21084};
-constexpr IconId BookletOpensTopWithCover{21085};
-constexpr IconId BookletOpensBottom{21086};
-constexpr IconId BookletOpensBottomWithCover{21087};
 
 // The band of steps: each step as the current one, as one taken, and as one still to come.
 constexpr IconId WizardStepLayout{20788};

@@ -128,7 +128,91 @@ std::wstring FinishedSizeText(const DriverContext& context, PaperCode sheet, std
     return FillPlaceholders(context.text(text::BookletHalfOf), {std::wstring(sizeName)});
 }
 
+/// The pictures of the finished booklet. A booklet without a cover shows its first page, in the colours that the job
+/// is printed in; a cover of its own shows the same in either.
+struct BookletPictureRow {
+    short orientation;
+    bool rightEdge;
+    bool allAtOnce;
+    bool cover;
+    bool printOnCover;
+    BitmapId colour;
+    BitmapId mono;
+};
+
+constexpr short kPortrait = DMORIENT_PORTRAIT;
+constexpr short kLandscape = DMORIENT_LANDSCAPE;
+
+constexpr BookletPictureRow kBookletPictures[] = {
+    {kPortrait, false, true, false, false, bitmap::BookletPortraitLeftAtOnce, bitmap::BookletPortraitLeftAtOnceMono},
+    {kPortrait, true, true, false, false, bitmap::BookletPortraitRightAtOnce, bitmap::BookletPortraitRightAtOnceMono},
+    {kLandscape, false, true, false, false, bitmap::BookletLandscapeTopAtOnce, bitmap::BookletLandscapeTopAtOnceMono},
+    {kLandscape, true, true, false, false, bitmap::BookletLandscapeBottomAtOnce,
+     bitmap::BookletLandscapeBottomAtOnceMono},
+    {kPortrait, false, false, false, false, bitmap::BookletPortraitLeftInSets, bitmap::BookletPortraitLeftInSetsMono},
+    {kPortrait, true, false, false, false, bitmap::BookletPortraitRightInSets, bitmap::BookletPortraitRightInSetsMono},
+    {kLandscape, false, false, false, false, bitmap::BookletLandscapeTopInSets, bitmap::BookletLandscapeTopInSetsMono},
+    {kLandscape, true, false, false, false, bitmap::BookletLandscapeBottomInSets,
+     bitmap::BookletLandscapeBottomInSetsMono},
+    {kPortrait, false, true, true, true, bitmap::BookletPortraitLeftPrintedCover,
+     bitmap::BookletPortraitLeftPrintedCover},
+    {kPortrait, true, true, true, true, bitmap::BookletPortraitRightPrintedCover,
+     bitmap::BookletPortraitRightPrintedCover},
+    {kLandscape, false, true, true, true, bitmap::BookletLandscapeTopPrintedCover,
+     bitmap::BookletLandscapeTopPrintedCover},
+    {kLandscape, true, true, true, true, bitmap::BookletLandscapeBottomPrintedCover,
+     bitmap::BookletLandscapeBottomPrintedCover},
+    {kPortrait, false, true, true, false, bitmap::BookletPortraitLeftBlankCover, bitmap::BookletPortraitLeftBlankCover},
+    {kPortrait, true, true, true, false, bitmap::BookletPortraitRightBlankCover,
+     bitmap::BookletPortraitRightBlankCover},
+    {kLandscape, false, true, true, false, bitmap::BookletLandscapeTopBlankCover,
+     bitmap::BookletLandscapeTopBlankCover},
+    {kLandscape, true, true, true, false, bitmap::BookletLandscapeBottomBlankCover,
+     bitmap::BookletLandscapeBottomBlankCover},
+    {kPortrait, false, false, true, false, bitmap::BookletPortraitLeftInSetsBlankCover,
+     bitmap::BookletPortraitLeftInSetsBlankCover},
+    {kPortrait, true, false, true, false, bitmap::BookletPortraitRightInSetsBlankCover,
+     bitmap::BookletPortraitRightInSetsBlankCover},
+    {kLandscape, false, false, true, false, bitmap::BookletLandscapeTopInSetsBlankCover,
+     bitmap::BookletLandscapeTopInSetsBlankCover},
+    {kLandscape, true, false, true, false, bitmap::BookletLandscapeBottomInSetsBlankCover,
+     bitmap::BookletLandscapeBottomInSetsBlankCover},
+};
+
+/// The booklet as the choices of a step make it.
+BookletLook LookOf(const PCSimpleWizardBaseProc& step) {
+    const WizardWorkBlock& block = GetWizardWorkBlock(step.context());
+    const OutputColor colour = step.settings().graphics.colorMode;
+    return {.colour = colour == OutputColor::Color || colour == OutputColor::Auto,
+            .sheetOrientation = step.GetSheetOrientation(),
+            .rightEdge = IsItemValue(step.manager(), SettingId::BookletPcBindingLocation, 1),
+            .allAtOnce = block.printingMethod == 1,
+            .useCover = block.useCover,
+            .printOnCover = block.printOnCover};
+}
+
+/// Repaints the booklet's picture where the choices have changed it.
+void UpdateBookletPicture(const PCSimpleWizardBaseProc& step) {
+    WizardWorkBlock& block = GetWizardWorkBlock(step.context());
+    const BitmapId picture = SelectBookletPicture(LookOf(step));
+    if (picture == block.bookletPicture) return;
+    block.bookletPicture = picture;
+    InvalidateRect(step.item(control::WizardBookletPicture), nullptr, FALSE);
+}
+
 }  // namespace
+
+BitmapId SelectBookletPicture(const BookletLook& look) {
+    const auto* row = std::ranges::find_if(kBookletPictures, [&](const BookletPictureRow& row) {
+        if (row.orientation != look.sheetOrientation || row.rightEdge != look.rightEdge ||
+            row.allAtOnce != look.allAtOnce) {
+            return false;
+        }
+        return look.useCover ? row.cover && row.printOnCover == look.printOnCover : !row.cover;
+    });
+    if (row == std::end(kBookletPictures)) return bitmap::BookletPortraitLeftAtOnce;
+    return look.colour ? row->colour : row->mono;
+}
 
 bool RunWizardSubDialogChain(const CmSvProc& page) {
     return RunSourceWizardChain(page, {.first = DialogId::WizardBooklet,
@@ -158,7 +242,7 @@ int32_t SimpleWizardBookletProc::maxSheetsPerSet() const {
     return sheets ? sheets->maximum() : kDefaultMaxSheetsPerSet;
 }
 
-void SimpleWizardBookletProc::ShowChoices() const {
+void SimpleWizardBookletProc::ShowChoices() {
     const bool sets = block().printingMethod == 2;
     SetChecked(control::AllPagesAtOnce, !sets);
     SetChecked(control::DivideIntoSets, sets);
@@ -173,17 +257,50 @@ void SimpleWizardBookletProc::ShowChoices() const {
 
 /// The pictures follow the choices: a set of one sheet looks other than a set of several, and a booklet of landscape
 /// sheets opens at the top or the bottom, as its choices then say.
-void SimpleWizardBookletProc::ShowPictures() const {
-    const bool oneSheet = settings().layout.booklet.sheetsPerSet == 1;
+void SimpleWizardBookletProc::ShowPictures() {
     const bool landscape = GetSheetOrientation() == DMORIENT_LANDSCAPE;
-    SetIcon(control::BookletAllPagesPicture, icon::BookletAllPages);
-    SetIcon(control::BookletSetsPicture, oneSheet ? icon::BookletSetsOfOneSheet : icon::BookletSets);
-    SetIcon(control::BookletOpensLeftPicture, landscape ? icon::OpensTop : icon::OpensLeft);
-    SetIcon(control::BookletOpensRightPicture, landscape ? icon::OpensBottom : icon::OpensRight);
     SetText(control::BookletBindLeft, landscape ? text::BookletFromTop : text::BookletFromLeft);
     SetText(control::BookletBindRight, landscape ? text::BookletFromBottom : text::BookletFromRight);
-    SetIcon(control::FirstOrientationPicture, icon::Portrait);
-    SetIcon(control::SecondOrientationPicture, icon::Landscape);
+    for (const ControlId edge : {control::BookletOpensLeftPicture, control::BookletOpensRightPicture}) {
+        InvalidateRect(item(edge), nullptr, FALSE);
+    }
+    if (const IconId sets = GetSetPicture(); sets != setPicture_) {
+        setPicture_ = sets;
+        InvalidateRect(item(control::BookletSetsPicture), nullptr, FALSE);
+    }
+    UpdateBookletPicture(*this);
+}
+
+IconId SimpleWizardBookletProc::GetSetPicture() const {
+    return settings().layout.booklet.sheetsPerSet == 1 ? icon::BookletSetsOfOneSheet : icon::BookletSets;
+}
+
+bool SimpleWizardBookletProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    /// The step's own pictures, by the way the sheet lies.
+    struct LayoutPicture {
+        ControlId control;
+        IconId portrait;
+        IconId landscape;
+    };
+    static constexpr LayoutPicture kPictures[] = {
+        {control::BookletAllPagesPicture, icon::BookletAllPages, icon::BookletAllPages},
+        {control::FirstOrientationPicture, icon::Portrait, icon::Portrait},
+        {control::SecondOrientationPicture, icon::Landscape, icon::Landscape},
+        {control::BookletOpensLeftPicture, icon::OpensLeft, icon::OpensTop},
+        {control::BookletOpensRightPicture, icon::OpensRight, icon::OpensBottom},
+    };
+    if (control == control::BookletSetsPicture) {
+        DrawSquareIcon(draw, GetSetPicture());
+        return true;
+    }
+    if (const auto* picture = std::ranges::find(kPictures, control, &LayoutPicture::control);
+        picture != std::end(kPictures)) {
+        DrawSquareIcon(draw, GetSheetOrientation() == DMORIENT_LANDSCAPE ? picture->landscape : picture->portrait);
+        return true;
+    }
+    if (control != control::WizardBookletPicture) return PCSimpleWizardBaseProc::OnDrawItem(control, draw);
+    DrawItemBitmap(draw, block().bookletPicture = SelectBookletPicture(LookOf(*this)));
+    return true;
 }
 
 void SimpleWizardBookletProc::ApplyPrintingMethod(uint32_t method) const {
@@ -256,6 +373,13 @@ void SimpleWizardBookletProc_2::OnInitDialog() {
     ArrangeCoverControls();
     ShowPrintOnCover();
     ShowChoice();
+    UpdateBookletPicture(*this);
+}
+
+bool SimpleWizardBookletProc_2::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::WizardBookletPicture) return PCSimpleWizardSourceStepProc::OnDrawItem(control, draw);
+    DrawItemBitmap(draw, block().bookletPicture = SelectBookletPicture(LookOf(*this)));
+    return true;
 }
 
 bool SimpleWizardBookletProc_2::IsUnusable(const WizardSourceRow& row, bool first) const {
@@ -460,7 +584,9 @@ bool SimpleWizardBookletProc_2::OnCommand(const Command& command) {
             ApplyCoverChoice();
         }
     }
-    return PCSimpleWizardSourceStepProc::OnCommand(command);
+    const bool changed = PCSimpleWizardSourceStepProc::OnCommand(command);
+    if (command.control != control::Cancel) UpdateBookletPicture(*this);
+    return changed;
 }
 
 // --- The summary
@@ -514,22 +640,13 @@ void SimpleWizardBookletProc_3::ShowSummary() const {
                           FinishedSizeText(context(), body->sizeCode, SizeNameOf(context(), *body)), 0);
     }
     SetText(control::HandoutSummary, summary);
-    SetIcon(control::WizardBookletPicture, BookletPicture(right, block.useCover));
+    UpdateBookletPicture(*this);
 }
 
-/// The finished booklet as it lies open: portrait sheets open at the left or right edge, landscape ones at the top or
-/// bottom.
-IconId SimpleWizardBookletProc_3::BookletPicture(bool right, bool cover) const {
-    struct Edges {
-        IconId plain;
-        IconId covered;
-    };
-    static constexpr Edges kPortrait[] = {{icon::BookletOpensLeft, icon::BookletOpensLeftWithCover},
-                                          {icon::BookletOpensRight, icon::BookletOpensRightWithCover}};
-    static constexpr Edges kLandscape[] = {{icon::BookletOpensTop, icon::BookletOpensTopWithCover},
-                                           {icon::BookletOpensBottom, icon::BookletOpensBottomWithCover}};
-    const Edges& edges = (GetSheetOrientation() == DMORIENT_LANDSCAPE ? kLandscape : kPortrait)[right ? 1 : 0];
-    return cover ? edges.covered : edges.plain;
+bool SimpleWizardBookletProc_3::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::WizardBookletPicture) return PCSimpleWizardBaseProc::OnDrawItem(control, draw);
+    DrawItemBitmap(draw, GetWizardWorkBlock(context()).bookletPicture = SelectBookletPicture(LookOf(*this)));
+    return true;
 }
 
 bool SimpleWizardBookletProc_3::OnCommand(const Command& command) {

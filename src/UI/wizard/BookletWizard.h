@@ -10,6 +10,23 @@ namespace velmo {
 /// are as they were, a reset that the wizard made included.
 bool RunWizardSubDialogChain(const CmSvProc& page);
 
+/// What the picture of the finished booklet shows.
+struct BookletLook {
+    /// The job is printed in colour, or in black and white.
+    bool colour = false;
+    /// As dmOrientation: how the sheet lies.
+    short sheetOrientation = DMORIENT_PORTRAIT;
+    /// Bound on the right edge of a portrait sheet, or the bottom edge of a landscape one.
+    bool rightEdge = false;
+    /// All pages at once, not divided into sets.
+    bool allAtOnce = true;
+    bool useCover = false;
+    bool printOnCover = false;
+};
+
+/// The picture of such a booklet. A booklet in sets has no printed cover, and is shown as one of all pages.
+BitmapId SelectBookletPicture(const BookletLook& look);
+
 /// The first step: how the booklet is made, how it opens, and the orientation of its pages.
 class SimpleWizardBookletProc final : public PCSimpleWizardBaseProc {
 public:
@@ -18,12 +35,17 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
     WizardWorkBlock& block() const { return GetWizardWorkBlock(context()); }
-    void ShowChoices() const;
-    void ShowPictures() const;
+    void ShowChoices();
+    void ShowPictures();
+    IconId GetSetPicture() const;
     void ApplyPrintingMethod(uint32_t method) const;
     bool ValidateSheetsPerSet() const;
     int32_t maxSheetsPerSet() const;
+
+    /// The picture of the sets as last drawn.
+    IconId setPicture_ = IconId::None;
 };
 
 /// The second step: the paper source of the booklet's sheets, and whether its cover comes from a source of its own
@@ -35,6 +57,7 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
     bool IsUnusable(const WizardSourceRow& row, bool first) const override;
     MessageId noSourceMessage() const override { return MessageId::WizardNoBodySource; }
     void OnSourceChosen(ControlId list) override;
@@ -59,9 +82,9 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
     void ShowSummary() const;
-    IconId BookletPicture(bool right, bool cover) const;
 };
 
 }  // namespace velmo

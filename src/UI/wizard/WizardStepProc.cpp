@@ -5,6 +5,7 @@
 #include "UI/wizard/WizardSettings.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "base/Handles.h"
+#include "context/window/Bitmaps.h"
 #include "core/resources/ResourceLoader.h"
 #include "ids/MailBox.h"
 #include "ids/MediaLibrary.h"
@@ -36,11 +37,49 @@ constexpr std::array<std::array<IconId, 3>, 3> kBandPictures{{
     {icon::WizardStepLayoutDone, icon::WizardStepPaperDone, icon::WizardStepFinish},
 }};
 
+constexpr COLORREF kPictureGround = RGB(240, 240, 240);
+constexpr COLORREF kPictureKey = RGB(255, 0, 255);
 constexpr COLORREF kCurrentStepColour = RGB(62, 80, 112);
 constexpr COLORREF kOtherStepColour = RGB(187, 187, 187);
 constexpr int kBarHeight = 3;
 
+/// The light ground of a picture, with the shadow along its top and left edges and the light along the others.
+void FillPictureBackground(HDC dc, int width, int height) {
+    const RECT ground{0, 0, width, height};
+    const UniqueBrush brush(CreateSolidBrush(kPictureGround));
+    FillRect(dc, &ground, brush.get());
+    const auto line = [dc](RECT edge, int colour) { FillRect(dc, &edge, GetSysColorBrush(colour)); };
+    line({0, 0, width, 1}, COLOR_BTNSHADOW);
+    line({0, 0, 1, height}, COLOR_BTNSHADOW);
+    line({width - 1, 2, width, height}, COLOR_BTNHIGHLIGHT);
+    line({2, height - 1, width, height}, COLOR_BTNHIGHLIGHT);
+}
+
 }  // namespace
+
+void PCSimpleWizardBaseProc::DrawItemBitmap(const DRAWITEMSTRUCT& draw, BitmapId bitmap) const {
+    const int width = draw.rcItem.right - draw.rcItem.left;
+    const int height = draw.rcItem.bottom - draw.rcItem.top;
+    // Drawn off the screen first, so that a change of picture does not flicker.
+    const UniqueDc memory(CreateCompatibleDC(draw.hDC));
+    const UniqueBitmap canvas(CreateCompatibleBitmap(draw.hDC, width, height));
+    if (!memory || !canvas) return;
+    const ScopedSelection selection(memory.get(), canvas.get());
+    FillPictureBackground(memory.get(), width, height);
+    if (bitmap != BitmapId::None) {
+        DrawColorKeyedBitmap(context(), memory.get(), Placement::Contained(0, 0, width, height), bitmap, kPictureKey);
+    }
+    BitBlt(draw.hDC, draw.rcItem.left, draw.rcItem.top, width, height, memory.get(), 0, 0, SRCCOPY);
+}
+
+void PCSimpleWizardBaseProc::DrawSquareIcon(const DRAWITEMSTRUCT& draw, IconId icon) const {
+    FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    const int side = std::min(draw.rcItem.right - draw.rcItem.left, draw.rcItem.bottom - draw.rcItem.top);
+    if (side <= 0) return;
+    if (const UniqueIcon picture = context().resources().LoadResourceImage(icon, {side, side})) {
+        DrawIconEx(draw.hDC, draw.rcItem.left, draw.rcItem.top, picture.get(), side, side, 0, nullptr, DI_NORMAL);
+    }
+}
 
 void PCSimpleWizardBaseProc::AppendSummaryLine(std::wstring& summary, std::wstring_view text, int level) {
     summary.append(static_cast<size_t>(std::clamp(level, 0, 3)) * 5, L' ');

@@ -37,6 +37,12 @@ protected:
     bool OnCommand(const Command& command) override;
     bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
 
+    /// Draws the bitmap into an owner-drawn control, on a light ground with a sunken edge, at the size that the screen
+    /// gives it and within the control. Magenta in the bitmap lets the ground show.
+    void DrawItemBitmap(const DRAWITEMSTRUCT& draw, BitmapId bitmap) const;
+    /// Draws the icon into an owner-drawn control, as a square as large as the control takes, at its corner.
+    void DrawSquareIcon(const DRAWITEMSTRUCT& draw, IconId icon) const;
+
     /// 0, 1 or 2; for a dialog that is no step of a chain, 0.
     int step() const { return step_; }
     void SetCanGoNext(bool can);

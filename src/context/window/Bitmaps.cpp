@@ -78,6 +78,13 @@ size_t PixelOffset(const BITMAPINFOHEADER& header) {
 }  // namespace
 
 RECT Placement::areaOn(HDC target, SIZE own) const {
+    if (fitted_ && scaled_ && size_) {
+        const SIZE wanted = ScaleByDpi(target, own);
+        if (wanted.cx <= size_->cx && wanted.cy <= size_->cy) {
+            const POINT corner{origin_.x + (size_->cx - wanted.cx) / 2, origin_.y + (size_->cy - wanted.cy) / 2};
+            return {corner.x, corner.y, corner.x + wanted.cx, corner.y + wanted.cy};
+        }
+    }
     if (fitted_ && size_ && own.cx > 0 && own.cy > 0) {
         // The side that meets the box first sets the scale.
         const bool byWidth = int64_t{size_->cx} * own.cy <= int64_t{size_->cy} * own.cx;

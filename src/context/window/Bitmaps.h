@@ -26,6 +26,10 @@ public:
     static constexpr Placement Fitted(int x, int y, int width, int height) {
         return {{x, y}, SIZE{width, height}, false, true};
     }
+    /// In the box's centre, as `Scaled` makes it, and smaller in proportion where the box is too small for that.
+    static constexpr Placement Contained(int x, int y, int width, int height) {
+        return {{x, y}, SIZE{width, height}, true, true};
+    }
 
     /// The rectangle that a picture of size `own` covers on `target`.
     RECT areaOn(HDC target, SIZE own) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "UI/wizard/BookletWizard.h"
 #include "UI/wizard/WizardSettings.h"
 #include "UI/wizard/WizardSteps.h"
 #include "UI/wizard/WizardWorkBlock.h"
@@ -18,6 +19,7 @@
 #include "settings/groups/PDLSvConflict.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -305,6 +307,98 @@ TEST_CASE("the booklet's summary lists the sheets' source one level below the pa
     CHECK(text.ends_with(L"\r\n\r\nFinished size: A5\r\n"));
     CHECK(text.find(L"Printed on:") == std::wstring::npos);
     summary.control(control::Cancel).Click();
+}
+
+TEST_CASE("the booklet's picture is chosen by its colours, sheets, opening edge, method and cover") {
+    struct Case {
+        BookletLook look;
+        uint16_t picture;
+    };
+    constexpr short kPortrait = DMORIENT_PORTRAIT;
+    constexpr short kLandscape = DMORIENT_LANDSCAPE;
+    const Case cases[] = {
+        {{.colour = true, .sheetOrientation = kPortrait}, 21080},
+        {{.colour = true, .sheetOrientation = kPortrait, .rightEdge = true}, 21081},
+        {{.colour = true, .sheetOrientation = kLandscape}, 21082},
+        {{.colour = true, .sheetOrientation = kLandscape, .rightEdge = true, .allAtOnce = false}, 21087},
+        {{.colour = false, .sheetOrientation = kPortrait}, 21127},
+        {{.colour = false, .sheetOrientation = kLandscape, .rightEdge = true}, 21124},
+        {{.colour = false, .sheetOrientation = kPortrait, .rightEdge = true, .allAtOnce = false}, 21128},
+        {{.colour = false, .sheetOrientation = kLandscape, .allAtOnce = false}, 21130},
+        // Without a cover, printing on it means nothing.
+        {{.colour = false, .sheetOrientation = kPortrait, .printOnCover = true}, 21127},
+        // A cover of its own looks alike in colour and in black and white.
+        {{.colour = false, .sheetOrientation = kPortrait, .useCover = true, .printOnCover = true}, 21092},
+        {{.colour = true, .sheetOrientation = kLandscape, .rightEdge = true, .useCover = true, .printOnCover = true},
+         21095},
+        {{.colour = true, .sheetOrientation = kPortrait, .rightEdge = true, .useCover = true}, 21097},
+        {{.colour = false, .sheetOrientation = kLandscape, .allAtOnce = false, .useCover = true}, 21102},
+        // A booklet in sets has no printed cover, and falls back to the first picture.
+        {{.colour = false,
+          .sheetOrientation = kLandscape,
+          .rightEdge = true,
+          .allAtOnce = false,
+          .useCover = true,
+          .printOnCover = true},
+         21080},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.picture);
+        CHECK(std::to_underlying(SelectBookletPicture(c.look)) == c.picture);
+    }
+}
+
+TEST_CASE("the booklet's first step draws its pictures of the method, the opening edge and the orientation") {
+    WizardPrinter printer;
+    TestDialog layout(printer.test.context(), DialogId::WizardBooklet);
+    constexpr COLORREF kSpine = RGB(0x2B, 0x6C, 0xB0);
+    for (const ControlId id :
+         {control::BookletAllPagesPicture, control::BookletSetsPicture, control::BookletOpensLeftPicture,
+          control::BookletOpensRightPicture, control::FirstOrientationPicture, control::SecondOrientationPicture}) {
+        CAPTURE(std::to_underlying(id));
+        const Window picture = layout.control(id);
+        CHECK((picture.style() & SS_TYPEMASK) == SS_OWNERDRAW);
+        RECT area{};
+        GetClientRect(picture.handle(), &area);
+        CHECK(PaintsColourIn(picture.handle(), area, kSpine));
+    }
+}
+
+TEST_CASE("each booklet step draws the picture of the booklet that its choices make") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.settings().graphics.colorMode = OutputColor::Color;
+    const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    Window layout = StartWizard(page, control::WizardBookletChoice);
+    REQUIRE(layout.FindControl(std::to_underlying(control::WizardBookletPicture)).has_value());
+    const auto paints = [](const Window& step, COLORREF colour) {
+        const Window picture = step.control(control::WizardBookletPicture);
+        RECT area{};
+        GetClientRect(picture.handle(), &area);
+        return PaintsColourIn(picture.handle(), area, colour);
+    };
+    constexpr COLORREF kColourHill = RGB(0x38, 0xA1, 0x69);
+    constexpr COLORREF kKey = RGB(0xFF, 0x00, 0xFF);
+    CHECK(std::to_underlying(block.bookletPicture) == 21080);
+    CHECK(paints(layout, kColourHill));
+    CHECK_FALSE(paints(layout, kKey));
+
+    layout.control(control::Landscape).Click();
+    CHECK(std::to_underlying(block.bookletPicture) == 21082);
+    layout.control(control::DivideIntoSets).Click();
+    layout.control(control::SheetsPerSet).Type(L"2");
+    CHECK(std::to_underlying(block.bookletPicture) == 21086);
+
+    Window paper = Press(page, control::Ok);
+    REQUIRE(paper.FindControl(std::to_underlying(control::WizardBookletPicture)).has_value());
+    CHECK(std::to_underlying(block.bookletPicture) == 21086);
+    paper.control(control::BookletWithCover).Click();
+    CHECK(std::to_underlying(block.bookletPicture) == 21102);
+    // A blank cover shows no picture of the pages.
+    CHECK_FALSE(paints(paper, kColourHill));
+    CHECK_FALSE(paints(paper, kKey));
+    paper.control(control::Cancel).Click();
 }
 
 TEST_CASE("cancelling the booklet wizard at any step leaves every byte of the settings") {
