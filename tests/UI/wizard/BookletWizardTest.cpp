@@ -401,6 +401,39 @@ TEST_CASE("each booklet step draws the picture of the booklet that its choices m
     paper.control(control::Cancel).Click();
 }
 
+TEST_CASE("where the paper is chosen by its type, a booklet's sheets and blank cover take the paper of their sources") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    test.settings().pdl.paper.jobMedia = kLibraryPaper;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    Window paper = OpenPaperStep(page);
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    REQUIRE(block.rows.size() >= 2);
+    page.driver().Perform([&] {
+        for (size_t i : {0U, 1U}) {
+            block.rows[i].sizeCode = PaperCode::A4;
+            block.rows[i].sizeName = L"A4";
+        }
+    });
+    paper.control(control::BookletWithCover).Click();
+    REQUIRE(paper.control(control::PrintOnCover).checked());
+    paper.control(control::PrintOnCover).Click();
+    paper.control(control::HandoutSources).Select(0);
+    paper.control(control::CoverSources).Select(1);
+    Window summary = Press(page, control::Ok);
+    REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+
+    const CmSvConflict* manager = test.context().userData().conflict();
+    CHECK(IsItemValue(manager, SettingId::AllPagesSource, std::to_underlying(block.rows[0].sourceId)));
+    CHECK(IsItemValue(manager, SettingId::FrontCoverSource, std::to_underlying(block.rows[1].sourceId)));
+    CHECK(test.settings().pdl.paper.jobMedia == MediaChoice{});
+    summary.control(control::Cancel).Click();
+}
+
 TEST_CASE("cancelling the booklet wizard at any step leaves every byte of the settings") {
     for (const int steps : {0, 1, 2}) {
         CAPTURE(steps);
