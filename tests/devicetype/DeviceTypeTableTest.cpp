@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -283,6 +284,35 @@ TEST_CASE("a type can take away sizes, two-sided printing and the bypass, and br
     CHECK(StoredAt<MarginRow>(printer, 5036 + 40 * 18) == MarginRow{});
     CHECK(std::ranges::equal(BytesOf(RecordOf({Category::Printer, 5}).margins),
                              BytesOf(RecordOf({Category::Printer}).margins)));
+}
+
+TEST_CASE(
+    "a type is applied with two-sided printing, the class's mode flags and its margin preset on a cleared table") {
+    using MarginRow = std::array<uint16_t, 9>;
+    const auto appliedOver = [](DeviceTypeId id, uint8_t marginBytes) {
+        DeviceRecord device = RecordOf(id);
+        std::memset(device.margins, marginBytes, sizeof device.margins);
+        device.functions.Clear(DeviceFunction::Duplex);
+        device.enabled.Clear(FlagId::AutoCustomPaper);
+        LookUpAndApplyType(device);
+        return device;
+    };
+    // Type 20 of the printers loads the preset of 40 rows; every row after them is cleared.
+    const DeviceRecord preset = appliedOver({Category::Printer, 20}, 0x11);
+    CHECK(StoredAt<MarginRow>(preset, 5036) == MarginRow{150, 150, 120, 120, 120, 120, 120, 120, 1});
+    CHECK(StoredAt<MarginRow>(preset, 5036 + 12 * 18) == MarginRow{178, 178, 100, 100, 118, 118, 178, 178, 4318});
+    for (size_t row = 40; row < std::size(preset.margins); ++row) {
+        CAPTURE(row);
+        CHECK(StoredAt<MarginRow>(preset, 5036 + row * 18) == MarginRow{});
+    }
+    CHECK(preset.enabled.has(FlagId::AutoCustomPaper));
+
+    // A type without a preset keeps the table as it was.
+    const DeviceRecord kept = appliedOver({Category::Printer, 5}, 0x11);
+    CHECK(StoredAt<MarginRow>(kept, 5036 + 63 * 18) ==
+          MarginRow{0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111, 0x1111});
+    CHECK(appliedOver({Category::CompactMfp, 21}, 0).functions.has(DeviceFunction::Duplex));
+    CHECK_FALSE(appliedOver({Category::CompactMfp, 22}, 0).functions.has(DeviceFunction::Duplex));
 }
 
 TEST_CASE("the categories and the runs of types stand in their order, with their texts and pictures") {

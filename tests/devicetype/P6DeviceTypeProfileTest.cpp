@@ -1,9 +1,12 @@
 #include "devicetype/P6DeviceTypeProfile.h"
 
+#include <algorithm>
+
 #include "context/PCPdlData.h"
 #include "context/Units.h"
 #include "device/PrinterValues.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/source/PaperSourceTable.h"
 #include "devicetype/UserPaperLimits.h"
 #include "support/TestContext.h"
 #include "support/TestDevice.h"
@@ -94,7 +97,15 @@ TEST_CASE_FIXTURE(MonoPrinter, "completing the record has the header and the use
     device.enabled.Set({FlagId::OutputAppFirst, FlagId::PrintProcessor, FlagId::HoldQueue});
     device.spoolMode = SpoolMode::AtHost;
     WriteIrregularPaperSetting(printer, 1);
+    // The paper sources are built again from the units that are fitted.
+    std::ranges::fill(device.paperSources, PaperSourceEntry{});
+    device.feed.binderInserter.option = FeedOption::Fitted;
     profile.CompleteRecord();
+    const PaperSourceEntry* any = FindPaperSourceEntry(device, UnitMask::Any, DeviceSource::Auto);
+    REQUIRE(any != nullptr);
+    CHECK((any->sizes.words[0] == 0xFFFFFFFF && any->sizes.words[1] == 0xFFFFFFFF));
+    CHECK(any->media == MediaSet::All());
+    CHECK_FALSE(device.feed.binderInserter.isFitted());
     CHECK((context->deviceOptions().flags().word() & 0x14) == 0x14);
     CHECK(context->deviceOptions().spoolMode() == SpoolMode::AtHost);
     CHECK(device.enabled.has(FlagId::CustomPaper));
