@@ -1070,6 +1070,7 @@ bool PCConfiguration::SyncCalibrationViaDeviceLibrary(const DeviceInfoConnection
     const bool read = withDataLists ? GetCalibrationEntriesViaModule(connection, record, status)
                                     : ListCalibrationEntriesViaModule(connection, record, status);
     if (!read) return false;
+    if (withDataLists) TakeCalibrationSlots(record.calibrations);
     const bool needed =
         withDataLists ? IsCalibrationEntryChanged(record.calibrations) : IsCalibrationSyncNeeded(record);
     if (!needed) return true;
@@ -1088,6 +1089,13 @@ bool PCConfiguration::SyncCalibrationViaModule(const LanguageMonitorSession& ses
     if (!IsCalibrationSyncNeeded(record)) return true;
     return GetCalibrationLutsViaLanguageMonitor(session, record, kLanguageMonitorCalibrations, status) &&
            StoreSyncedCalibration(record, kLanguageMonitorCalibrations);
+}
+
+void PCConfiguration::TakeCalibrationSlots(std::span<const CalibrationEntry> entries) {
+    CalibrationSlots slots{};
+    if (FillCalibrationSlotsByKind(slots, entries, GetClassCalibrationKind(context_.productClass()))) {
+        calibrationSlots_ = slots;
+    }
 }
 
 bool PCConfiguration::IsCalibrationSyncNeeded(const DeviceInformationRecord& record) const {

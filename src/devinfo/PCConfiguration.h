@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Com.h"
+#include "device/Calibration.h"
 #include "device/DeviceRecord.h"
 #include "devinfo/DeviceMediaInformation.h"
 #include "devinfo/DeviceQueryStatus.h"
@@ -159,6 +160,10 @@ public:
     /// reads them. Asks the user first and shows the outcome. True when the tables were kept.
     bool GetCalibrationData(HWND owner);
 
+    /// The two slots that printing takes from the device's calibration entries of type 2, filled when a
+    /// synchronisation last read them with their data lists; nothing before.
+    [[nodiscard]] const std::optional<CalibrationSlots>& calibrationSlots() const { return calibrationSlots_; }
+
     /// True when the maker's device-information module loads and opens the printer's device.
     [[nodiscard]] bool IsDeviceLibraryUsable() const;
 
@@ -195,6 +200,8 @@ private:
     bool SyncCalibrationViaModule(const LanguageMonitorSession& session, DeviceInformationRecord& record,
                                   DeviceQueryStatus& status);
     bool IsCalibrationSyncNeeded(const DeviceInformationRecord& record) const;
+    /// Fills the slots that printing takes from the entries of type 2, when the device has both that it needs.
+    void TakeCalibrationSlots(std::span<const CalibrationEntry> entries);
     /// Replaces the stored tables by those of the main entry and its companion. False when they were not stored.
     bool StoreSyncedCalibration(const DeviceInformationRecord& record, std::span<const uint32_t> objectIds);
     enum class MediaQuery { All, WeightsOnly };
@@ -224,6 +231,7 @@ private:
     bool mailBoxesNamed_ = false;
     bool mailBoxesStored_ = false;
     bool mediaListChanged_ = false;
+    std::optional<CalibrationSlots> calibrationSlots_;
     uint16_t libraryStatus_ = 0;
     std::wstring libraryVersion_;
 };
