@@ -979,7 +979,9 @@ bool PCConfiguration::GetDeviceFormInformation(HWND owner, DeviceInformationReco
             result = {forms ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
         }
         bidi.ClearDeviceInformation();
-    } else if (!bidiRoute) {
+    } else if (bidiRoute) {
+        result.status = static_cast<int32_t>(DeviceQueryCode::BadArgument);
+    } else {
         DevCommServices services;
         DeviceQueryPlan plan = ConfigurationPlan(context_.productClass(), MailboxCount());
         plan.wantForms = true;
