@@ -73,6 +73,9 @@ TEST_CASE_FIXTURE(MonoPrinter, "an imported type is found by its model, and stay
     REQUIRE(profile.store().Add(type));
     device.changes.sizeClass = 3;
 
+    // The model's imported type decides, even where the class's own answer would be the record's type.
+    DeviceTypeId{DeviceCategory::Default}.AssignTo(device);
+    CHECK(profile.IsRecordForModel("Model 8"));
     CHECK_FALSE(profile.IsRecordForModel("Model 7"));
     profile.ChooseTypeOfModel("Model 7");
     CHECK(profile.IsRecordForModel("Model 7"));
