@@ -263,6 +263,26 @@ TEST_CASE("Sorted sets are offset by default, unless the user declined it") {
     CHECK((Validated(core, record).pdl.finishing.output.word() & 0x600) == 0);
 }
 
+TEST_CASE("Stapled sets are offset one by one only on a device that shifts stapled sets apart") {
+    for (const bool shiftsStapled : {true, false}) {
+        CAPTURE(shiftsStapled);
+        TestCore core;
+        FitEverything(core);
+        SetPaperSizeFlag(core.device(), PaperCode::A4, PaperSizeFlag::Shift);
+        core.device().enabled.Set(FlagId{0x02000001});
+        core.device().enabled.Assign(FlagId{0x02800000}, shiftsStapled);
+        core.StoreAndReopen();
+        Record record = *GetDefaultWorkingRecord(*core);
+        UsePaper(core, record, PaperCode::A4);
+        Staple(record);
+        record.pdl.finishing.copiesPerOffset = 5;
+        record.pdl.finishing.output.Clear({OutputFlag::Offset, OutputFlag::OffsetInEffect, OutputFlag::OffsetDeclined});
+        const Record validated = Validated(core, record);
+        CHECK((validated.pdl.finishing.output.word() & 0x600) == (shiftsStapled ? 0x600u : 0u));
+        CHECK(validated.pdl.finishing.copiesPerOffset == (shiftsStapled ? 1 : 5));
+    }
+}
+
 TEST_CASE("A single-function device takes the print position in tenths of a millimetre") {
     TestCore core;
     FitEverything(core);
