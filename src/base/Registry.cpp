@@ -12,6 +12,13 @@ bool Succeeded(LSTATUS status) {
     return status == ERROR_SUCCESS;
 }
 
+/// Deletes the child key `name` of `parent`, unless it has children. A kept value of it would outlive it.
+bool DeleteChildKey(HKEY parent, ZStringView name) {
+    SpoolerReadScope::ForgetRegistryValues();
+    // To the system an empty name means the parent itself.
+    return parent && !name.empty() && Succeeded(RegDeleteKeyW(parent, name.c_str()));
+}
+
 /// Collects the names that `enumerate(index, buffer, length)` gives until it fails.
 template <typename Enumerate>
 std::vector<std::wstring> CollectNames(size_t longestName, Enumerate enumerate) {
@@ -142,9 +149,11 @@ bool RegistryKey::DeleteValue(ZStringView name) const {
 }
 
 bool RegistryKey::DeleteSubKey(ZStringView name) const {
-    // To the system an empty name means this key itself.
-    SpoolerReadScope::ForgetRegistryValues();
-    return !name.empty() && Apply([&](HKEY key) { return RegDeleteKeyW(key, name.c_str()); });
+    return DeleteChildKey(key_.get(), name);
+}
+
+bool DeleteRegistryKey(HKEY root, ZStringView path) {
+    return DeleteChildKey(root, path);
 }
 
 bool RegistryKey::DeleteTree(ZStringView name) const {

@@ -78,6 +78,10 @@ private:
 /// `SpoolerReadScope` lives on the thread, each is asked of the registry once, until a write through a `RegistryKey`.
 [[nodiscard]] std::optional<RegistryValue> ReadRegistryValue(HKEY root, ZStringView path, ZStringView name);
 
+/// Deletes the key `path` under `root`, unless it has children of its own. What a `SpoolerReadScope` kept of the key's
+/// values is forgotten, as by every deletion through a `RegistryKey`.
+bool DeleteRegistryKey(HKEY root, ZStringView path);
+
 /// Key names joined into one path; empty ones are skipped.
 [[nodiscard]] std::wstring RegistryPath(std::initializer_list<std::wstring_view> names);
 

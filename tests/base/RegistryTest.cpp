@@ -64,6 +64,14 @@ TEST_CASE("in one call a registry value is asked for once, until the driver writ
     }
     change(4);
     CHECK(read() == 4U);
+
+    // A key that is deleted takes what was kept of its values along; an empty path names no key.
+    const SpoolerReadScope oneCall;
+    CHECK(read() == 4U);
+    CHECK_FALSE(DeleteRegistryKey(HKEY_CURRENT_USER, L""));
+    REQUIRE(DeleteRegistryKey(HKEY_CURRENT_USER, kOncePath));
+    CHECK_FALSE(read());
+    CHECK_FALSE(DeleteRegistryKey(HKEY_CURRENT_USER, kOncePath));
 }
 
 TEST_CASE("system DLLs come from the system directory only") {

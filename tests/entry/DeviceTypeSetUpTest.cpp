@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "base/Registry.h"
+#include "base/SpoolerReadScope.h"
 #include "device/PdlRegistry.h"
 #include "entry/install/DeviceTypeSetUp.h"
 #include "entry/install/PrinterEvents.h"
@@ -25,10 +26,15 @@ std::wstring LeaveUnusableSelection(const TestPrinter& printer) {
 TEST_CASE("an imported type that the set-up program names without a file applies nothing, and is asked for once") {
     const TestPrinter printer;
     const std::wstring key = LeaveUnusableSelection(printer);
+    const auto selection = [&] { return ReadRegistryValue(HKEY_LOCAL_MACHINE, key, L"TypeSelection"); };
 
+    // The choice is gone for the rest of the call too.
+    const SpoolerReadScope oneCall;
+    REQUIRE(selection());
     CHECK_FALSE(PdlApplySetupTypeSelection(*MakeTestContext(printer, kInitialiseRequest)));
     CHECK(printer.GetPrinterDataDword(L"PreConfigStatus") == 0U);
     CHECK_FALSE(RegistryKey::Open(HKEY_LOCAL_MACHINE, key));
+    CHECK_FALSE(selection());
 }
 
 TEST_CASE("a customization that brings the device's configuration leaves the set-up program's choice of a type alone") {

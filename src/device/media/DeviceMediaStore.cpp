@@ -121,7 +121,7 @@ bool DeviceMediaStore::CountFetch() const {
 }
 
 void DeviceMediaStore::DeleteBrandMediaCache() const {
-    if (!keyPath_.empty()) RegDeleteKeyW(HKEY_CURRENT_USER, keyPath_.c_str());
+    if (!keyPath_.empty()) DeleteRegistryKey(HKEY_CURRENT_USER, keyPath_);
 }
 
 uint32_t DeviceMediaStore::CurrentCacheCounter() const {

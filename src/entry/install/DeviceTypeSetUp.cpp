@@ -54,7 +54,7 @@ bool SelectDeviceType(DriverContext& context) {
         return ChooseDeviceType(context, DeviceTypeValue::kAutomatic);
     }
     const bool applied = ApplyTypeSelection(context, selection);
-    RegDeleteKeyW(HKEY_LOCAL_MACHINE, key.c_str());
+    DeleteRegistryKey(HKEY_LOCAL_MACHINE, key);
     return applied;
 }
 

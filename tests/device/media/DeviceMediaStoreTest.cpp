@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/SplitPrinterData.h"
+#include "base/SpoolerReadScope.h"
 #include "device/hooks/Pcl6Hooks.h"
 #include "device/media/PaperTypes.h"
 #include "support/TestCore.h"
@@ -183,6 +184,19 @@ TEST_CASE("media rows sort by signed ids or unsigned name bytes, and equal ones 
     SortMediaRows(rows, MediaRowOrder::ByName);
     CHECK(rows[0].key == Library(1, 1));
     CHECK(rows[2].key == Library(1, 2));
+}
+
+TEST_CASE("deleting the user's copy of the media list forgets what the running call had read of it") {
+    const TestPrinter printer;
+    const DeviceMediaStore store(printer, PdlCode::Pcl6, printer.name());
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, store.keyPath()).WriteDword(media_value::kCount, 2));
+    const auto count = [&] { return ReadRegistryValue(HKEY_CURRENT_USER, store.keyPath(), media_value::kCount); };
+
+    const SpoolerReadScope oneCall;
+    REQUIRE(count());
+    store.DeleteBrandMediaCache();
+    CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, store.keyPath()));
+    CHECK_FALSE(count());
 }
 
 }  // namespace
