@@ -8,6 +8,7 @@
 #include "base/Com.h"
 #include "base/CrashGuard.h"
 #include "base/PrintTicketInterface.h"
+#include "base/SpoolerReadScope.h"
 #include "base/Trace.h"
 #include "core/record/SerializedRecord.h"
 #include "entry/ContextFactory.h"
@@ -75,6 +76,7 @@ public:
         if (versions == nullptr || count == nullptr) return E_INVALIDARG;
         *versions = nullptr;
         *count = 0;
+        const SpoolerReadScope oneRead;
         return Guarded(L"GetSupportedVersions", E_FAIL, [&] {
             if (const HRESULT bound = Bind(printer); FAILED(bound)) return bound;
             const std::optional<INT> version = handler_->version();
@@ -171,9 +173,11 @@ private:
         return result;
     }
 
+    /// Each method answers one question of the host, which reads the printer's values once.
     template <typename Work>
     HRESULT WithHandler(const wchar_t* name, Work work) {
         if (handler_ == nullptr) return E_UNEXPECTED;
+        const SpoolerReadScope oneRead;
         return Guarded(name, E_FAIL, [&] {
             try {
                 return work();
