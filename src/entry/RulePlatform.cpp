@@ -7,13 +7,15 @@
 namespace velmo::rules {
 
 size_t FreeStackBytes() {
-    // A stack is one allocation and grows down towards its base, which the thread's own block keeps: reading it costs
-    // no call into the system, and the rule engine asks on every call.
-    ULONG_PTR base = 0;
-    ULONG_PTR top = 0;
-    GetCurrentThreadStackLimits(&base, &top);
-    const auto here = reinterpret_cast<uintptr_t>(&base);
-    return here > base && here <= top ? here - base : 0;
+    // A stack is one allocation and grows down towards its base. The rule engine asks on every call, a pre-set of all
+    // settings some 1,500 times, so the bounds are kept for the stack whose top the thread's own block names; a fiber
+    // runs on a stack of another top, whose bounds are asked for afresh.
+    constinit thread_local ULONG_PTR keptBase = 0;
+    constinit thread_local ULONG_PTR keptTop = 0;
+    const auto top = reinterpret_cast<ULONG_PTR>(reinterpret_cast<const NT_TIB*>(NtCurrentTeb())->StackBase);
+    if (top != keptTop) GetCurrentThreadStackLimits(&keptBase, &keptTop);
+    const auto here = reinterpret_cast<uintptr_t>(&top);
+    return here > keptBase && here <= keptTop ? here - keptBase : 0;
 }
 
 size_t ReadableBytes(const void* start, size_t wanted) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "rules/Qvx.h"
@@ -19,6 +20,18 @@ struct Environment {
     bool win2k = false;
     bool folverin = false;
     bool sdk = false;
+};
+
+/// The lists of a propagation, kept from one to the next so that their memory is reused. Empty between propagations.
+struct PropagationLists {
+    Vector<FunctorRecord*> candidates;
+    Vector<FunctorRecord*> changed;
+    Vector<FunctorRecord*> dependants;
+    Vector<FunctorRecord*> secondStage;
+
+    void Clear() {
+        for (Vector<FunctorRecord*>* list : {&candidates, &changed, &dependants, &secondStage}) list->clear();
+    }
 };
 
 struct ErrorRecord {
@@ -52,6 +65,7 @@ struct Engine {
     bool inBatch = false;
     bool evaluating = false;             ///< A local predicate's value is being worked out by its rules.
     Vector<const FunctorRecord*> order;  ///< What the latest check or pre-set re-evaluated.
+    PropagationLists propagationLists;
 
     int32_t line = 0;  ///< The source line that an error would report.
     std::optional<ErrorRecord> lastError;

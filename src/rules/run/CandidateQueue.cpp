@@ -45,7 +45,7 @@ FunctorRecord& CandidateQueue::Fetch() {
     // Those that were passed over go to the back.
     std::rotate(queue_.begin(), queue_.begin() + chosen, queue_.end());
     FunctorRecord& candidate = *queue_.front();
-    queue_.pop_front();
+    queue_.erase(queue_.begin());
     return candidate;
 }
 

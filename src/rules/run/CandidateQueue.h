@@ -7,7 +7,8 @@ namespace velmo::rules {
 /// The predicates that a propagation has yet to re-evaluate, kept so that each comes before those that depend on it.
 class CandidateQueue {
 public:
-    explicit CandidateQueue(Engine& engine) : engine_(engine) {}
+    /// Works in `queue`, which must be empty, and leaves it empty when the queue has been fetched empty.
+    CandidateQueue(Engine& engine, Vector<FunctorRecord*>& queue) : engine_(engine), queue_(queue) {}
 
     bool empty() const { return queue_.empty(); }
 
@@ -27,7 +28,7 @@ private:
     void TraceQueue() const;
 
     Engine& engine_;
-    Deque<FunctorRecord*> queue_;
+    Vector<FunctorRecord*>& queue_;
 };
 
 }  // namespace velmo::rules

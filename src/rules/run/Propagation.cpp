@@ -1,6 +1,7 @@
 #include "rules/run/Propagation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rules/run/CandidateQueue.h"
 #include "rules/run/Query.h"
@@ -16,12 +17,23 @@ bool HasOwnRules(const FunctorRecord& predicate) {
 
 class Propagation {
 public:
-    explicit Propagation(Engine& engine) : engine_(engine), candidates_(engine) {}
+    // The lists are taken from the engine for the time of the propagation and handed back emptied, so that one
+    // propagation that began inside another would only allocate lists of its own.
+    explicit Propagation(Engine& engine)
+        : engine_(engine), lists_(std::exchange(engine.propagationLists, {})), candidates_(engine, lists_.candidates) {}
+    Propagation(const Propagation&) = delete;
+    Propagation& operator=(const Propagation&) = delete;
+
+    ~Propagation() {
+        lists_.Clear();
+        engine_.propagationLists = std::move(lists_);
+    }
 
     void Run() {
-        QueueFirstCandidates(CommitResults());
+        CommitResults();
+        QueueFirstCandidates();
         while (!candidates_.empty()) Reevaluate(candidates_.Fetch(), Stage::First);
-        for (FunctorRecord* predicate : secondStage_) Reevaluate(*predicate, Stage::Second);
+        for (FunctorRecord* predicate : lists_.secondStage) Reevaluate(*predicate, Stage::Second);
     }
 
 private:
@@ -34,18 +46,17 @@ private:
         return changed;
     }
 
-    /// Settles the query's results and answers those that have something to propagate.
-    Vector<FunctorRecord*> CommitResults() {
-        Vector<FunctorRecord*> changed;
+    /// Settles the query's results, and lists as changed those that have something to propagate.
+    void CommitResults() {
         for (FunctorRecord* predicate : engine_.query.SortedResults()) {
             engine_.query.Mark(*predicate, FunctorFlag::Propagated);
-            if (Commit(*predicate) || predicate->has(FunctorFlag::BeingChecked)) changed.push_back(predicate);
+            if (Commit(*predicate) || predicate->has(FunctorFlag::BeingChecked)) lists_.changed.push_back(predicate);
         }
-        return changed;
     }
 
-    void QueueFirstCandidates(const Vector<FunctorRecord*>& changed) {
-        Vector<FunctorRecord*> dependants;
+    void QueueFirstCandidates() {
+        const Vector<FunctorRecord*>& changed = lists_.changed;
+        Vector<FunctorRecord*>& dependants = lists_.dependants;
         for (FunctorRecord* predicate : changed) {
             for (const bool withRules : {true, false}) {
                 for (FunctorRecord* dependant : predicate->dependants) {
@@ -91,14 +102,14 @@ private:
             if (HasOwnRules(changed)) {
                 candidates_.Order(*dependant, changed);
             } else {
-                QueueDependant(*dependant, secondStage_, changed);
+                QueueDependant(*dependant, lists_.secondStage, changed);
             }
         }
     }
 
     Engine& engine_;
+    PropagationLists lists_;
     CandidateQueue candidates_;
-    Vector<FunctorRecord*> secondStage_;
 };
 
 }  // namespace

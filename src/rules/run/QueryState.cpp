@@ -6,9 +6,10 @@
 namespace velmo::rules {
 namespace {
 
-Vector<FunctorRecord*> Sorted(Vector<FunctorRecord*> records) {
-    std::ranges::sort(records, kBySerial);
-    return records;
+std::span<FunctorRecord* const> SortedCopy(const Vector<FunctorRecord*>& records, Vector<FunctorRecord*>& copy) {
+    copy.assign(records.begin(), records.end());
+    std::ranges::sort(copy, kBySerial);
+    return copy;
 }
 
 // A value left over would be taken for the next query's result and written over the user's choice.
@@ -43,8 +44,8 @@ void QueryState::AddResult(FunctorRecord& record) {
     results_.push_back(&record);
 }
 
-Vector<FunctorRecord*> QueryState::SortedResults() const {
-    return Sorted(results_);
+std::span<FunctorRecord* const> QueryState::SortedResults() {
+    return SortedCopy(results_, sortedResults_);
 }
 
 void QueryState::AddChanged(FunctorRecord& record) {
@@ -53,8 +54,8 @@ void QueryState::AddChanged(FunctorRecord& record) {
     changes_.push_back(&record);
 }
 
-Vector<FunctorRecord*> QueryState::SortedChanges() const {
-    return Sorted(changes_);
+std::span<FunctorRecord* const> QueryState::SortedChanges() {
+    return SortedCopy(changes_, sortedChanges_);
 }
 
 std::span<FunctorRecord* const> QueryState::TakeNewChanges() {

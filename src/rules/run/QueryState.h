@@ -25,12 +25,13 @@ public:
 
     /// The result set holds the predicates whose values the query bound.
     void AddResult(FunctorRecord& record);
-    /// A copy of the result set, ordered by serial.
-    Vector<FunctorRecord*> SortedResults() const;
+    /// A copy of the result set, ordered by serial, which holds until the next call.
+    std::span<FunctorRecord* const> SortedResults();
 
     /// The changed set holds the predicates whose state or reason the host may have to be told.
     void AddChanged(FunctorRecord& record);
-    Vector<FunctorRecord*> SortedChanges() const;
+    /// A copy of the changed set, ordered by serial, which holds until the next call.
+    std::span<FunctorRecord* const> SortedChanges();
     /// Those added since the last time. The view holds until the next addition.
     std::span<FunctorRecord* const> TakeNewChanges();
 
@@ -52,6 +53,9 @@ private:
     Vector<FunctorRecord*> changes_;
     size_t takenChanges_ = 0;
     Vector<FunctorRecord*> bodySets_;
+    // What the sorted copies are made in, kept so that their memory is reused.
+    Vector<FunctorRecord*> sortedResults_;
+    Vector<FunctorRecord*> sortedChanges_;
 };
 
 }  // namespace velmo::rules

@@ -49,18 +49,22 @@ void RuleBridge::BindConstant(CmSvItem& item) {
 }
 
 void RuleBridge::MakeOptionElements(CmSvMulti& item, std::vector<uint32_t>& ids) {
-    auto& known = choices_[item.id()].elementKeywords;
+    Choice& choice = choices_[item.id()];
+    auto& known = choice.elementKeywords;
+    // Each reload of the items comes here, mostly with the rows that were made entities the time before.
+    const bool allKnown = choice.elementsRevision == item.optionsRevision();
     for (OptionRow& row : item.options()) {
         item.SetOptionShown(row, true);
         item.SetOptionEnabled(row, true);
         row.ruleControlled = true;
-        if (!idleEngine() || known.contains(row.keyword)) continue;
+        if (allKnown || !idleEngine() || known.contains(row.keyword)) continue;
 
         const auto id = static_cast<uint32_t>(kFirstElementId + elements_.size());
         elements_.emplace_back(item, *known.insert(row.keyword).first);
         ids.push_back(id);
         rules::QVX_SetID(engine_.get(), ElementKey(item, row).c_str(), id);
     }
+    if (idleEngine()) choice.elementsRevision = item.optionsRevision();
 }
 
 CmSvGUI* RuleBridge::FindElement(uint32_t id) {

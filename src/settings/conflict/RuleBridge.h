@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -111,6 +112,8 @@ private:
     /// What the engine knows of one choice.
     struct Choice {
         std::set<std::string, std::less<>> elementKeywords;
+        /// The revision of the options whose keywords are all in `elementKeywords`.
+        std::optional<uint32_t> elementsRevision;
         std::set<std::string, std::less<>> tableKeywords;
         OptionTable table;
     };
