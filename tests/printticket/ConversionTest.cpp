@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "core/record/SerializedRecord.h"
+#include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestProvider.h"
 #include "support/TestText.h"
@@ -175,6 +178,45 @@ TEST_CASE_FIXTURE(Conversions, "a ticket is written in the Print Schema's own fo
         feature(L"p:DocumentStaplelessStitch", L"p:None") + feature(L"k:DocumentHolePunch", L"k:None") +
         feature(L"p:DocumentHolePunchType", L"p:None");
     CHECK(outline == expected);
+}
+
+/// Gives the driver the path of another calling program.
+struct HostProgram {
+    static inline std::wstring path;
+
+    static DWORD WINAPI ModuleFileName(HMODULE module, LPWSTR buffer, DWORD size) {
+        static const auto real = reinterpret_cast<decltype(&GetModuleFileNameW)>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetModuleFileNameW")));
+        if (module != nullptr) return real(module, buffer, size);
+        if (size == 0) return 0;
+        const size_t length = std::min<size_t>(path.size(), size - 1);
+        path.copy(buffer, length);
+        buffer[length] = L'\0';
+        return static_cast<DWORD>(length);
+    }
+
+    ImportRedirect redirect{GetModuleHandleW(L"Qtrx90ui.dll"), "GetModuleFileNameW", ModuleFileName};
+};
+
+TEST_CASE_FIXTURE(Conversions, "the slide program's pages are turned to landscape before anything is converted") {
+    const HostProgram host;
+    struct Case {
+        const wchar_t* program;
+        bool landscape;
+    };
+    for (const Case c : {Case{L"C:\\Office\\POWERPNT.EXE", true}, Case{L"D:\\PowerPnt.exe", true},
+                         Case{L"C:\\Office\\PowerPnt2.exe", false}, Case{L"C:\\PowerPnt.exe\\Notepad.exe", false}}) {
+        CAPTURE(WideToAnsi(c.program));
+        HostProgram::path = c.program;
+        provider.Rebind();
+        // The printer's own settings are portrait; without a ticket the capabilities speak of them.
+        const XmlDocument document = provider.GetCapabilities();
+        const XmlElement size = Capabilities(*document).Find(L"PageImageableSize");
+        const auto width = size.property(L"ImageableSizeWidth").value().integer();
+        const auto height = size.property(L"ImageableSizeHeight").value().integer();
+        REQUIRE((width && height));
+        CHECK((*width > *height) == c.landscape);
+    }
 }
 
 TEST_CASE_FIXTURE(Conversions, "a number of pages per sheet that is not a number changes nothing") {
