@@ -114,6 +114,26 @@ TEST_CASE("what the device lacks, and what the ticket rules out, is marked") {
     }
 }
 
+TEST_CASE("only the resolutions that the device prints are offered without a constraint") {
+    struct Case {
+        DeviceModel model;
+        const wchar_t* marks[3];  // 300, 600 and 1200 dots per inch
+    };
+    // The colour device prints at 600 and 1200 dots per inch, the monochrome one at 600 only.
+    const Case cases[] = {
+        {DeviceModel::Colour, {L"DeviceSettings", L"None", L"None"}},
+        {DeviceModel::Mono, {L"DeviceSettings", L"None", L"DeviceSettings"}},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(static_cast<int>(c.model));
+        const TestProvider provider(c.model);
+        const XmlDocument document = provider.GetCapabilities();
+        CHECK(MarkOf(document, L"PageResolution", L"DPI300") == c.marks[0]);
+        CHECK(MarkOf(document, L"PageResolution", L"DPI600") == c.marks[1]);
+        CHECK(MarkOf(document, L"PageResolution", L"DPI1200") == c.marks[2]);
+    }
+}
+
 TEST_CASE("the printable area turns with the page") {
     const TestProvider provider;
     const XmlDocument document = provider.GetCapabilities(
