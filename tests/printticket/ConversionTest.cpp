@@ -219,6 +219,21 @@ TEST_CASE_FIXTURE(Conversions, "the slide program's pages are turned to landscap
     }
 }
 
+TEST_CASE_FIXTURE(Conversions, "a record forced to colour is written as colour") {
+    const auto withColor = [&](bool forced) {
+        SettingsBuffer settings = GetDefaultSettings(provider.printer());
+        Record record = Load(settings);
+        record.graphics.colorMode = OutputColor::Monochrome;
+        record.graphics.flags.Assign(GraphicsFlag::MonoHighGradation, forced);
+        settings.bytes() = SerializeRecord(context->core(), record);
+        return settings;
+    };
+    const SettingsBuffer forced = withColor(true);
+    REQUIRE(Load(forced).graphics.flags.has(GraphicsFlag::MonoHighGradation));
+    CHECK(Ticket(*provider.ToTicket(forced)).GetTicketOption(L"PageOutputColor") == L"Color");
+    CHECK(Ticket(*provider.ToTicket(withColor(false))).GetTicketOption(L"PageOutputColor") == L"Monochrome");
+}
+
 TEST_CASE_FIXTURE(Conversions, "a number of pages per sheet that is not a number changes nothing") {
     provider.ToSettings(MakeTicket(PagesPerSheetXml(4)));
     const XmlDocument ticket = MakeTicket(
