@@ -134,6 +134,18 @@ TEST_CASE("without the right to change the printer, the owner's controls stay di
     CHECK(dialog.Cancel());
 }
 
+TEST_CASE("a device without secured print keeps the confirmation of the user name in a group of its own") {
+    const TestPrinter mono(DeviceModel::Mono);
+    const auto context = MakeTestContext(mono, kDeviceSheetRequest);
+    REQUIRE(context->has(FeatureId::NoSecurePrint));
+    TestDialog dialog(*context, DialogId::JobOwnerName);
+    CHECK(dialog.page().control(L"User name").visible());
+    CHECK(dialog.control(control::ConfirmUserNameDefault).visible());
+    CHECK(dialog.control(control::ConfirmUserNameFixed).visible());
+    CHECK_FALSE(dialog.page().FindControl(std::to_underlying(control::DefaultSecuredPin)));
+    CHECK(dialog.Cancel());
+}
+
 TEST_CASE_FIXTURE(PrinterProperties, "an account without a name in the device's form offers its logon name") {
     device().userDefaults.prohibitNameChange = 1;
     device().userDefaults.nameSource = UserNameSource::LogonName;
