@@ -329,7 +329,7 @@ TEST_CASE("Every text and picture that has a name exists") {
     CHECK_MESSAGE(missing.empty(), missing);
 }
 
-TEST_CASE("The walk sees controls that overlap, leave their dialog or cut their label off") {
+TEST_CASE("The walk sees controls that overlap, leave their dialog, cut their label off or lose their group") {
     WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
     const Window dialog = driver.top();
     driver.Perform([&] {
@@ -342,9 +342,16 @@ TEST_CASE("The walk sees controls that overlap, leave their dialog or cut their 
         add(L"", 102, {1, 1, 6, 6});
         add(L"", 103, {-20, 0, 6, 6});
         add(L"Long", 104, {20, 0, 6, 2});
+        // A group box hidden around a label that shows, and one hidden with all that it frames.
+        CreateWindowW(WC_BUTTONW, L"Group", WS_CHILD | BS_GROUPBOX, 30, 0, 20, 20, dialog.handle(),
+                      reinterpret_cast<HMENU>(INT_PTR{105}), nullptr, nullptr);
+        add(L"", 106, {34, 8, 6, 6});
+        CreateWindowW(WC_BUTTONW, L"Empty", WS_CHILD | BS_GROUPBOX, 60, 0, 20, 20, dialog.handle(),
+                      reinterpret_cast<HMENU>(INT_PTR{107}), nullptr, nullptr);
     });
     const std::vector<std::wstring> expected{L"102 \"\" overlaps 101 \"\"", L"103 \"\" leaves the dialog",
-                                             L"104 \"Long\" is cut off"};
+                                             L"104 \"Long\" is cut off",
+                                             L"105 \"Group\" is hidden around controls that show"};
     CHECK(std::ranges::equal(FindLayoutFaults(dialog), expected));
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/LayoutFaults.h"
 
+#include <algorithm>
+
 #include "context/window/Controls.h"
 
 namespace velmo {
@@ -21,8 +23,8 @@ int HeightOf(const RECT& area) {
     return area.bottom - area.top;
 }
 
-bool Contains(RECT outer, const RECT& inner) {
-    InflateRect(&outer, kSlack, kSlack);
+bool Contains(RECT outer, const RECT& inner, int slack = kSlack) {
+    InflateRect(&outer, slack, slack);
     RECT both{};
     UnionRect(&both, &outer, &inner);
     return EqualRect(&both, &outer);
@@ -100,10 +102,16 @@ std::vector<std::wstring> FindLayoutFaults(const Window& page) {
 
     std::vector<std::wstring> faults;
     std::vector<Placed> earlier;
+    std::vector<Placed> hiddenFrames;
     for (const Window& control : page.controls()) {
-        if (GetParent(control.handle()) != page.handle() || !control.visible()) continue;
+        if (GetParent(control.handle()) != page.handle()) continue;
         Placed placed{control, {}};
         GetWindowRect(control.handle(), &placed.area);
+        if (!control.visible()) {
+            // A band that was closed, with what lay below it moved up into its place, reaches beyond the page.
+            if (IsGroupBox(control) && Contains(client, placed.area, 0)) hiddenFrames.push_back(placed);
+            continue;
+        }
 
         if (!Contains(client, placed.area)) faults.push_back(NameOf(control) + L" leaves the dialog");
         if (IsLabelCutOff(placed)) faults.push_back(NameOf(control) + L" is cut off");
@@ -111,6 +119,12 @@ std::vector<std::wstring> FindLayoutFaults(const Window& page) {
             if (Overlap(placed, other)) faults.push_back(NameOf(control) + L" overlaps " + NameOf(other.control));
         }
         earlier.push_back(placed);
+    }
+    // A group that is hidden while what it frames still shows leaves those controls loose.
+    for (const Placed& frame : hiddenFrames) {
+        const bool framesShown =
+            std::ranges::any_of(earlier, [&](const Placed& shown) { return Contains(frame.area, shown.area); });
+        if (framesShown) faults.push_back(NameOf(frame.control) + L" is hidden around controls that show");
     }
     return faults;
 }
