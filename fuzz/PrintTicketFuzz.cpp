@@ -32,7 +32,7 @@ void MutateTicketsAndRecords(uint32_t seed) {
                                          L"1200", L"32768", L"2147483647", L"99999999999"};
 
     SettingsBuffer settings = defaults;
-    for (int round = test::FuzzRounds(40, 5'000); round > 0; --round) {
+    for (int round = test::FuzzRounds(10, 1'250); round > 0; --round) {
         const XmlDocument document = provider.ToTicket(settings);
         const XmlElement root = Ticket(*document).root();
         // The driver reads back every record that it writes, so the ticket always has something to mutate.
@@ -71,22 +71,31 @@ void MutateTicketsAndRecords(uint32_t seed) {
     }
 }
 
-// Four chains of changes, so that the long run has them side by side.
-TEST_CASE("mutated tickets and records, from the first seed") {
-    MutateTicketsAndRecords(1);
-}
+// Sixteen chains of changes, each a case of its own, so that the long run has them side by side: 20,000 rounds in
+// all, each chain long enough for its changes to pile up on one another.
+#define TICKET_CHAIN(seed)                                                    \
+    TEST_CASE("mutated tickets and records, in the chain from seed " #seed) { \
+        MutateTicketsAndRecords(seed);                                        \
+    }
 
-TEST_CASE("mutated tickets and records, from the second seed") {
-    MutateTicketsAndRecords(2);
-}
+TICKET_CHAIN(1)
+TICKET_CHAIN(2)
+TICKET_CHAIN(3)
+TICKET_CHAIN(4)
+TICKET_CHAIN(5)
+TICKET_CHAIN(6)
+TICKET_CHAIN(7)
+TICKET_CHAIN(8)
+TICKET_CHAIN(9)
+TICKET_CHAIN(10)
+TICKET_CHAIN(11)
+TICKET_CHAIN(12)
+TICKET_CHAIN(13)
+TICKET_CHAIN(14)
+TICKET_CHAIN(15)
+TICKET_CHAIN(16)
 
-TEST_CASE("mutated tickets and records, from the third seed") {
-    MutateTicketsAndRecords(3);
-}
-
-TEST_CASE("mutated tickets and records, from the fourth seed") {
-    MutateTicketsAndRecords(4);
-}
+#undef TICKET_CHAIN
 
 }  // namespace
 }  // namespace velmo

@@ -52,13 +52,16 @@ constexpr WalkedPrinter kPrinters[] = {
     {"colour without media library", DeviceModel::Colour, false, true},
 };
 
-/// Each walk is a subcase of its own, so that one can be run alone: -sc="mono seed 5".
-void WalkPrinter(const WalkedPrinter& printer) {
-    const int walks = test::FuzzRounds(1, 10);
+/// The long run makes ten walks of each printer, two to a case so that they run side by side; the short run makes the
+/// first walk, shorter, in the first case of each printer. Each walk is a subcase of its own, so that one can be run
+/// alone: -sc="mono seed 5".
+void WalkPrinter(const WalkedPrinter& printer, int firstWalk) {
+    constexpr int kWalksEachCase = 2;
+    const int lastWalk = test::IsLongFuzzRun() ? firstWalk + kWalksEachCase - 1 : 1;
     const int steps = test::FuzzRounds(1'500, 5'000);
     if (printer.longFormOnly && !test::IsLongFuzzRun()) return;
-    for (int walk = 0; walk < walks; ++walk) {
-        const uint32_t seed = 1 + walk;
+    for (int walk = firstWalk; walk <= lastWalk; ++walk) {
+        const auto seed = static_cast<uint32_t>(walk);
         const std::string name = std::string(printer.name) + " seed " + std::to_string(seed);
         SUBCASE(name.c_str()) {
             TestSettings test(printer.model);
@@ -73,18 +76,28 @@ void WalkPrinter(const WalkedPrinter& printer) {
     }
 }
 
-// A case for each printer, so that the long walks run side by side.
-TEST_CASE("random changes on the colour printer's pages leave the settings as the pages show them") {
-    WalkPrinter(kPrinters[0]);
-}
+#define PRINTER_WALKS(printer, description, firstWalk)                                                      \
+    TEST_CASE("random changes on the " description " leave the settings as shown, from walk " #firstWalk) { \
+        WalkPrinter(kPrinters[printer], firstWalk);                                                         \
+    }
 
-TEST_CASE("random changes on the mono printer's pages leave the settings as the pages show them") {
-    WalkPrinter(kPrinters[1]);
-}
+PRINTER_WALKS(0, "colour printer's pages", 1)
+PRINTER_WALKS(0, "colour printer's pages", 3)
+PRINTER_WALKS(0, "colour printer's pages", 5)
+PRINTER_WALKS(0, "colour printer's pages", 7)
+PRINTER_WALKS(0, "colour printer's pages", 9)
+PRINTER_WALKS(1, "mono printer's pages", 1)
+PRINTER_WALKS(1, "mono printer's pages", 3)
+PRINTER_WALKS(1, "mono printer's pages", 5)
+PRINTER_WALKS(1, "mono printer's pages", 7)
+PRINTER_WALKS(1, "mono printer's pages", 9)
+PRINTER_WALKS(2, "pages of the colour printer without its media library", 1)
+PRINTER_WALKS(2, "pages of the colour printer without its media library", 3)
+PRINTER_WALKS(2, "pages of the colour printer without its media library", 5)
+PRINTER_WALKS(2, "pages of the colour printer without its media library", 7)
+PRINTER_WALKS(2, "pages of the colour printer without its media library", 9)
 
-TEST_CASE("random changes on the pages of the colour printer without its media library leave the settings as shown") {
-    WalkPrinter(kPrinters[2]);
-}
+#undef PRINTER_WALKS
 
 }  // namespace
 }  // namespace velmo

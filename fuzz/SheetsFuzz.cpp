@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "base/Library.h"
@@ -52,8 +53,10 @@ void CheckFlat(int rounds, Allowance allowance, Round round) {
         settled = DrawingObjects() == objects ? settled + 1 : 0;
     }
     const ProcessUsage before = ProcessUsage::Now();
+    const std::string objectsBefore = test::DescribeDrawingObjects();
     for (int index = 0; index < rounds; ++index) round(index);
     const ProcessUsage after = ProcessUsage::Now();
+    const std::string objectsAfter = test::DescribeDrawingObjects();
 
     // Each measure is seen to count something, or the check would prove nothing.
     REQUIRE(before.heapBytes > 0);
@@ -69,6 +72,8 @@ void CheckFlat(int rounds, Allowance allowance, Round round) {
     }
     CAPTURE(before.drawingObjects);
     CAPTURE(after.drawingObjects);
+    CAPTURE(objectsBefore);
+    CAPTURE(objectsAfter);
     CAPTURE(before.heapBytes);
     CAPTURE(after.heapBytes);
     CAPTURE(before.privateBytes);

@@ -2,7 +2,12 @@
 
 #include <winternl.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <numeric>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace velmo::test {
@@ -60,7 +65,10 @@ DWORD Windows() {
 
 // Counted in the handle table that the system shares with the process. Windows and Wine both lay its entries out so,
 // and both point to it from the process environment block.
-DWORD DrawingObjects() {
+namespace {
+
+/// The live drawing objects of this process, counted by the type that the handle table gives them.
+std::array<DWORD, 256> CountDrawingObjects() {
     struct HandleEntry {
         uint64_t object;
         uint16_t processId;
@@ -73,15 +81,40 @@ DWORD DrawingObjects() {
     static_assert(sizeof(HandleEntry) == 24);
     constexpr size_t kTableOffset = 0xF8;
     constexpr size_t kEntries = 0x10000;
+    std::array<DWORD, 256> counts{};
     const auto* environment = reinterpret_cast<const std::byte*>(NtCurrentTeb()->ProcessEnvironmentBlock);
     const auto* table = *reinterpret_cast<const HandleEntry* const*>(environment + kTableOffset);
-    if (table == nullptr) return 0;
+    if (table == nullptr) return counts;
     const auto self = static_cast<uint16_t>(GetCurrentProcessId());
-    DWORD count = 0;
     for (size_t index = 0; index < kEntries; ++index) {
-        if (table[index].type != 0 && (table[index].processId == self || table[index].processId == 0)) ++count;
+        if (table[index].type != 0 && (table[index].processId == self || table[index].processId == 0)) {
+            ++counts[table[index].type];
+        }
     }
-    return count;
+    return counts;
+}
+
+}  // namespace
+
+DWORD DrawingObjects() {
+    const std::array<DWORD, 256> counts = CountDrawingObjects();
+    return std::accumulate(counts.begin(), counts.end(), DWORD{0});
+}
+
+std::string DescribeDrawingObjects() {
+    // The types as the handle table numbers them.
+    constexpr std::pair<uint8_t, const char*> kNames[] = {
+        {0x01, "device contexts"}, {0x04, "regions"}, {0x05, "bitmaps"}, {0x08, "palettes"},
+        {0x0A, "fonts"},           {0x10, "brushes"}, {0x30, "pens"},    {0x50, "extended pens"}};
+    const std::array<DWORD, 256> counts = CountDrawingObjects();
+    std::string text;
+    for (size_t type = 0; type < counts.size(); ++type) {
+        if (counts[type] == 0) continue;
+        const auto* named = std::ranges::find(kNames, type, &std::pair<uint8_t, const char*>::first);
+        text += (text.empty() ? "" : ", ") + std::to_string(counts[type]) + ' ' +
+                (named != std::end(kNames) ? named->second : "of type " + std::to_string(type));
+    }
+    return text;
 }
 
 }  // namespace velmo::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "base/Windows.h"
 
@@ -20,6 +21,9 @@ namespace velmo::test {
 
 /// Live drawing objects of this process.
 [[nodiscard]] DWORD DrawingObjects();
+
+/// The same by their kind, "12 device contexts, 30 regions, ...", for the report of a leak.
+[[nodiscard]] std::string DescribeDrawingObjects();
 
 /// What a leak would show in.
 struct ProcessUsage {

@@ -67,12 +67,13 @@ WindowDriver::~WindowDriver() {
     } catch (const HostError&) {  // NOLINT(bugprone-empty-catch)
     }
     // The thread uses this object and the caller's variables, so there is no going on without it.
-    std::string open;
+    std::wstring open;
     try {
-        if (!Dialogs().empty()) open = WideToMultiByte(L" \"" + top().text() + L"\": " + top().message(), CP_UTF8);
+        if (!Dialogs().empty()) open = L" \"" + top().text() + L"\": " + top().message();
     } catch (const HostError&) {  // NOLINT(bugprone-empty-catch)
     }
-    std::printf("A window would not close.%s\n", open.c_str());
+    std::printf("A window would not close.%s\n%s", WideToMultiByte(open, CP_UTF8).c_str(),
+                WideToMultiByte(DescribeDialogs(), CP_UTF8).c_str());
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
 }
@@ -118,7 +119,9 @@ bool WindowDriver::CancelDownTo(size_t depth) {
 }
 
 void WindowDriver::Finish() {
-    if (!finished()) throw HostError(L"\"" + top().text() + L"\" is still open: " + top().message());
+    if (!finished()) {
+        throw HostError(L"\"" + top().text() + L"\" is still open: " + top().message() + L"\n" + DescribeDialogs());
+    }
     if (failure_) std::rethrow_exception(failure_);
 }
 
@@ -134,7 +137,7 @@ void WindowDriver::WaitUntilIdle() {
         Post([this] { SetEvent(idle_.get()); });
         const DWORD outcome = WaitForMultipleObjects(waitedFor.size(), waitedFor.data(), FALSE, kPatienceMilliseconds);
         if (outcome == WAIT_OBJECT_0) return;
-        if (GetTickCount64() >= deadline) throw HostError(L"The windows do not respond");
+        if (GetTickCount64() >= deadline) throw HostError(L"The windows do not respond:\n" + DescribeDialogs());
 
         // A dialog is shown only when its queue has run empty, and messages are also served between two dialogs.
         const std::vector<HWND> dialogs = Dialogs();
@@ -142,6 +145,23 @@ void WindowDriver::WaitUntilIdle() {
         calmRounds = calm ? calmRounds + 1 : 0;
         if (!calm) Sleep(5);
     }
+}
+
+std::wstring WindowDriver::DescribeDialogs() const {
+    // Read without a message, which a thread that has stopped would never answer.
+    const auto title = [](HWND window) {
+        std::array<wchar_t, 256> text{};
+        const int length = InternalGetWindowText(window, text.data(), static_cast<int>(text.size()));
+        return L'"' + std::wstring(text.data(), static_cast<size_t>(std::max(length, 0))) + L'"';
+    };
+    std::wstring lines;
+    for (HWND dialog : Dialogs()) {
+        const HWND owner = GetWindow(dialog, GW_OWNER);
+        lines += L"  dialog " + title(dialog) + (IsWindowVisible(dialog) ? L", shown" : L", hidden") +
+                 (IsWindowEnabled(dialog) ? L", enabled" : L", disabled") +
+                 (owner ? L", owned by " + title(owner) : std::wstring()) + L'\n';
+    }
+    return lines;
 }
 
 std::vector<HWND> WindowDriver::Dialogs() const {

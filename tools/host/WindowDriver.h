@@ -120,6 +120,10 @@ public:
     /// Makes sure that the call has returned, and passes on what it threw.
     void Finish();
 
+    /// Every dialog of the call, the topmost first, one a line: its title, whether it shows and takes input, and its
+    /// owner. For the report of a dialog that would not go.
+    [[nodiscard]] std::wstring DescribeDialogs() const;
+
 private:
     static DWORD WINAPI ThreadMain(void* self);
     void Post(std::function<void()> action) const;
