@@ -50,6 +50,8 @@ constexpr ControlId BookletSetsPicture{30045};
 constexpr ControlId BookletOpensRightPicture{30049};
 constexpr ControlId BookletNoCover{30075};
 constexpr ControlId BookletWithCover{30076};
+constexpr ControlId BookletNoCoverPicture{30077};
+constexpr ControlId BookletWithCoverPicture{30078};
 constexpr ControlId PrintOnCover{30063};
 constexpr ControlId CoverSourcesLabel{30060};
 constexpr ControlId CoverSources{30059};

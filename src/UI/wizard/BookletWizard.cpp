@@ -11,6 +11,7 @@
 #include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
+#include "ids/PaperSource.h"
 #include "ids/ReportDevice.h"
 #include "ids/SettingPages.h"
 #include "ids/SettingsReport.h"
@@ -377,6 +378,12 @@ void SimpleWizardBookletProc_2::OnInitDialog() {
 }
 
 bool SimpleWizardBookletProc_2::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    // Beside each choice of the cover, a booklet without a cover of its own and one with it.
+    if (control == control::BookletNoCoverPicture || control == control::BookletWithCoverPicture) {
+        const bool withCover = control == control::BookletWithCoverPicture;
+        DrawSquareIcon(draw, withCover ? icon::SelectionAddCover : icon::SelectionAddCoverDisabled);
+        return true;
+    }
     if (control != control::WizardBookletPicture) return PCSimpleWizardSourceStepProc::OnDrawItem(control, draw);
     DrawItemBitmap(draw, block().bookletPicture = SelectBookletPicture(LookOf(*this)));
     return true;
@@ -393,7 +400,7 @@ bool SimpleWizardBookletProc_2::canGoOn() const {
 
 /// The paper, and under a blank line the booklet that it folds into; while no size is known, both are unknown.
 std::wstring SimpleWizardBookletProc_2::DescribeSize(const WizardSourceRow* row) const {
-    const bool known = row && row->sizeCode != PaperCode::None;
+    const bool known = row && row->hasKnownSize();
     const std::wstring name = known ? SizeNameOf(context(), *row) : context().text(text::ReportUnknown);
     const std::wstring finished = known ? FinishedSizeText(context(), row->sizeCode, name) : name;
     return context().text(text::BookletPaperSizeLabel) + L"\r\n" + name + L"\r\n\r\n" +
@@ -404,7 +411,7 @@ std::wstring SimpleWizardBookletProc_2::DescribeSize(const WizardSourceRow* row)
 const WizardSourceRow* SimpleWizardBookletProc_2::sizeRow() const {
     const WizardWorkBlock& choices = block();
     const WizardSourceRow* cover = choices.useCover ? choices.coverRow() : nullptr;
-    return cover && cover->sizeCode != PaperCode::None ? cover : choices.bodyRow();
+    return cover && cover->hasKnownSize() ? cover : choices.bodyRow();
 }
 
 /// The list of the cover stands above that of the sheets while the booklet has a cover of its own; each keeps its
@@ -501,8 +508,9 @@ void SimpleWizardBookletProc_2::OnSourceChosen(ControlId list) {
     if (list == control::CoverSources) {
         const WizardSourceRow* cover = choices.coverRow();
         const WizardSourceRow* body = choices.bodyRow();
-        if (choices.useCover && cover && body && !choices.isCoverBlocked() && cover->sizeCode != PaperCode::None &&
-            body->sizeCode != PaperCode::None && cover->sizeCode != body->sizeCode) {
+        // A library entry reports no size.
+        if (choices.useCover && cover && body && !choices.isCoverBlocked() && cover->hasKnownSize() &&
+            body->hasKnownSize() && cover->sizeCode != body->sizeCode) {
             choices.body.reset();
             ListView_SetItemState(item(control::HandoutSources), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
         }
@@ -512,7 +520,7 @@ void SimpleWizardBookletProc_2::OnSourceChosen(ControlId list) {
 
 /// Next: the sheets, and a cover where there is one, must come from sources that can carry them, and the sheets'
 /// size must be known; a size that one of them lacks is taken from the other, or asked for. A source that cannot
-/// carry its part is refused before the user is asked for a size.
+/// carry its part is refused before the user is asked for a size. A library entry reports no size, and takes none.
 bool SimpleWizardBookletProc_2::ConfirmSources() const {
     WizardWorkBlock& choices = block();
     if (!choices.useCover) return ConfirmSource();
@@ -534,7 +542,7 @@ bool SimpleWizardBookletProc_2::ConfirmSources() const {
         if (cover.sizeCode == PaperCode::None) takeSize(cover, body);
         return true;
     }
-    if (cover.sizeCode == PaperCode::None) return AskOutputSize();
+    if (cover.sizeCode == PaperCode::None || cover.isLibraryEntry) return AskOutputSize();
     takeSize(body, cover);
     return true;
 }
@@ -622,7 +630,7 @@ void SimpleWizardBookletProc_3::ShowSummary() const {
     const WizardSourceRow* body = block.bodyRow();
     const auto appendSource = [&](const WizardSourceRow& row) {
         // A cover whose size the device has not reported is cut from the sheets' paper.
-        const bool ownSize = row.sizeCode != PaperCode::None || !body;
+        const bool ownSize = row.hasKnownSize() || !body;
         AppendSourceLines(summary, row, ownSize ? row.sizeName : body->sizeName, 2);
     };
     if (block.useCover) {

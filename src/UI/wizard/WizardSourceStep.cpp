@@ -73,9 +73,12 @@ void PCSimpleWizardSourceStepProc::FillSources(ControlId id) const {
     // The list's own notifications while it is filled are no choice of the user's.
     const std::optional<size_t> chosen = cover ? choices.cover : choices.body;
     ListView_DeleteAllItems(list);
+    // The library entries, which only a cover can come from, are listed after the printer's own sources: the items of
+    // either list stand at the places of their rows.
     for (size_t i = 0; i < choices.rows.size(); ++i) {
         const WizardSourceRow& row = choices.rows[i];
-        blocked[i] = IsUnusable(row, i == 0);
+        blocked[i] = !row.isLibraryEntry && IsUnusable(row, i == 0);
+        if (row.isLibraryEntry && !cover) continue;
         std::wstring name = row.sourceName;
         LVITEMW entry{.mask = LVIF_TEXT, .iItem = static_cast<int>(i), .pszText = name.data()};
         ListView_InsertItem(list, &entry);
@@ -146,7 +149,7 @@ LRESULT PCSimpleWizardSourceStepProc::DrawSourceRow(const NMLVCUSTOMDRAW& draw, 
 bool PCSimpleWizardSourceStepProc::HasUsableSource() const {
     const WizardWorkBlock& choices = block();
     for (size_t i = 0; i < choices.rows.size(); ++i) {
-        if (!choices.bodyBlocked[i]) return true;
+        if (!choices.rows[i].isLibraryEntry && !choices.bodyBlocked[i]) return true;
     }
     return false;
 }

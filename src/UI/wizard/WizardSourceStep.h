@@ -37,7 +37,7 @@ protected:
     void FillSources(ControlId list) const;
     /// The size of the chosen source, and whether the wizard can go on with it.
     void ShowChoice();
-    /// Whether some row could carry the job.
+    /// Whether some source of the printer's own could carry the job.
     bool HasUsableSource() const;
 
     /// Next: a source must be chosen, and its size known; the output size dialog asks for a size that the device has

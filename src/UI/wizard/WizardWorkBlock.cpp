@@ -16,6 +16,8 @@
 #include "ids/PaperSource.h"
 #include "ids/ReportDevice.h"
 #include "ids/Wizard.h"
+#include "settings/framework/CmSvMulti.h"
+#include "settings/groups/PDLSvConflict.h"
 
 namespace velmo {
 namespace {
@@ -63,6 +65,37 @@ bool IsTakenByEnvelopes(const DeviceRecord& device, const WizardSourceRow& row, 
     }
 }
 
+bool IsLibraryEntryValue(RecordValue value) {
+    return value.number() >= std::to_underlying(PaperSource::FolderInserter) &&
+           value.number() <= std::to_underlying(PaperSource::BinderInserter2);
+}
+
+/// The cover's sources beyond the printer's own, as rows that report nothing of their paper.
+void AddLibraryEntryRows(DriverContext& context, std::vector<WizardSourceRow>& rows) {
+    if (!context.has(FeatureId::Covers)) return;
+    const CmSvConflict* manager = context.userData().conflict();
+    const auto* covers = manager ? manager->Find<CmSvMulti>(SettingId::FrontCoverSource) : nullptr;
+    if (!covers) return;
+    const std::wstring unknownSize = context.text(text::ReportUnknown);
+    const std::wstring unknownMedia = context.text(text::MediaUnknown);
+    // As long as a source's name may be where the device reports it.
+    constexpr size_t kNameLength = std::size(PaperSourceInfo{}.name) - 1;
+    for (const OptionRow& option : covers->options()) {
+        if (rows.size() >= WizardWorkBlock::kMaxRows) return;
+        if (!IsLibraryEntryValue(option.value)) continue;
+        rows.push_back({.sourceName = covers->displayText(option).substr(0, kNameLength),
+                        .sizeName = unknownSize,
+                        .mediaName = unknownMedia,
+                        .levelText = unknownMedia,
+                        .stateText = unknownMedia,
+                        .sourceId = option.value.as<PaperSource>(),
+                        .sizeCode = kLibraryEntrySize,
+                        .feed = 1,
+                        .media = kLibraryEntryMedia,
+                        .isLibraryEntry = true});
+    }
+}
+
 }  // namespace
 
 WizardWorkBlock& GetWizardWorkBlock(DriverContext& context) {
@@ -79,7 +112,7 @@ WizardWorkBlock& RestartWizardWorkBlock(DriverContext& context) {
 bool ListWizardSources(DriverContext& context, WizardWorkBlock& block, SourceRule unusable) {
     block.rows = BuildWizardPaperSourceRows(context);
     for (size_t i = 0; i < block.rows.size(); ++i) {
-        if (!unusable(context, block.rows[i], i == 0)) return true;
+        if (!block.rows[i].isLibraryEntry && !unusable(context, block.rows[i], i == 0)) return true;
     }
     return false;
 }
@@ -139,6 +172,7 @@ std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) 
         row.media = tray ? tray->medium() : MediaChoice{};
         row.mediaName = tray ? catalog.GetBrandMediaDisplayName(row.media) : unknownMedia;
     }
+    AddLibraryEntryRows(context, rows);
     return rows;
 }
 

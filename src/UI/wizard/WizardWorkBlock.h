@@ -19,6 +19,11 @@ namespace velmo {
 class CmSvProc;
 class DriverContext;
 
+/// The size of a library entry's row, whose paper no device reports.
+inline constexpr PaperCode kLibraryEntrySize{0xFFFF};
+/// Its medium, which is that of the entry, not of a paper type.
+inline constexpr MediaChoice kLibraryEntryMedia{BrandId{0xFFFF}, MediaId::None};
+
 /// One paper source as a wizard lists it.
 struct WizardSourceRow {
     std::wstring sourceName;
@@ -28,13 +33,19 @@ struct WizardSourceRow {
     /// Whether the device lets the source be used; empty where the device reports no states.
     std::wstring stateText;
     PaperSource sourceId{};
-    /// `PaperCode::None` when the device has reported no size.
+    /// `PaperCode::None` when the device has reported no size; `kLibraryEntrySize` for a library entry.
     PaperCode sizeCode = PaperCode::None;
     /// 1 when the paper lies with its short edge first, 2 with its long edge.
     uint16_t feed = 1;
     /// The source holds one size only, as the device last reported it.
     bool sizeFixed = false;
     MediaChoice media{};
+    /// The row is a library entry: one of the cover's sources 291 to 300 of "PaperSource$FrontSource" (the inserters'
+    /// trays), not a source of the printer's own. Only a cover's list offers it, and it never carries the job.
+    bool isLibraryEntry = false;
+
+    /// Whether the row names the size of its paper.
+    bool hasKnownSize() const { return sizeCode != PaperCode::None && sizeCode != kLibraryEntrySize; }
 };
 
 /// The choices of the handout and booklet wizards, which their steps share. One per context; each run starts afresh.
@@ -87,7 +98,7 @@ WizardWorkBlock& RestartWizardWorkBlock(DriverContext& context);
 /// Whether a row may not carry a wizard's job. The first row may be a deck, which no envelope attachment occupies.
 using SourceRule = bool (*)(DriverContext& context, const WizardSourceRow& row, bool first);
 
-/// Lists the printer's sources in the block. False when none of them can carry the job.
+/// Lists the printer's sources in the block. False when none of them can carry the job; a library entry never can.
 bool ListWizardSources(DriverContext& context, WizardWorkBlock& block, SourceRule unusable);
 
 /// A wizard whose job is printed on paper from a source that the user chooses.
@@ -108,6 +119,7 @@ bool RunSourceWizardChain(const CmSvProc& page, const SourceWizard& wizard);
 /// The printer's paper sources, with what the device last reported about their paper, as far as a list can hold.
 /// What was reported counts only while it is current: the user's own copy is at least as new as the printer's, or
 /// the printer's was fetched and not edited since. Otherwise no size, medium, level or state is known.
+/// Where the device takes covers, the library entries among the cover's sources follow, while room is left.
 std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context);
 
 /// What a handout asks of its paper: to be printed on both sides, and which staples. Before the user has chosen,

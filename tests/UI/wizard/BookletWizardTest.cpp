@@ -251,6 +251,103 @@ TEST_CASE("the booklet's paper step names the paper of the chosen source and the
     paper.control(control::Cancel).Click();
 }
 
+TEST_CASE("where the device takes covers, the inserter's trays follow the printer's sources as library entries") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    const size_t own = BuildWizardPaperSourceRows(test.context()).size();
+    REQUIRE(own > 0);
+    FitCoverInserter(test);
+    REQUIRE(test.context().has(FeatureId::Covers));
+    const std::vector<WizardSourceRow> rows = BuildWizardPaperSourceRows(test.context());
+    REQUIRE(rows.size() == own + 2);
+    CHECK(std::ranges::none_of(std::span(rows).first(own), &WizardSourceRow::isLibraryEntry));
+    struct Case {
+        size_t at;
+        uint16_t source;
+        const wchar_t* name;
+    };
+    for (const Case& c : {Case{own, 292, L"Inserter tray 2"}, Case{own + 1, 293, L"Inserter tray 3"}}) {
+        CAPTURE(c.source);
+        const WizardSourceRow& row = rows[c.at];
+        CHECK(row.isLibraryEntry);
+        CHECK(std::to_underlying(row.sourceId) == c.source);
+        CHECK(row.sourceName == c.name);
+        CHECK(row.sizeName == L"Unknown");
+        CHECK(std::to_underlying(row.sizeCode) == 0xFFFF);
+        CHECK(row.feed == 1);
+        CHECK(row.mediaName == L"Unknown");
+        CHECK(std::to_underlying(row.media.media) == 0xFFFF);
+        CHECK(std::to_underlying(row.media.brand) == 0xFFFF);
+        CHECK(row.levelText == L"Unknown");
+        CHECK(row.stateText == L"Unknown");
+    }
+
+    // A library entry carries no job: where every source of the printer's own is ruled out, no wizard starts.
+    WizardWorkBlock block;
+    CHECK_FALSE(ListWizardSources(
+        test.context(), block, [](DriverContext&, const WizardSourceRow& row, bool) { return !row.isLibraryEntry; }));
+    CHECK(ListWizardSources(test.context(), block,
+                            [](DriverContext&, const WizardSourceRow& row, bool) { return row.isLibraryEntry; }));
+
+    // Without covers the inserter's trays are no library entries.
+    test.device().enabled.Clear(FlagId::FrontBackCover);
+    test.Rebuild();
+    CHECK(BuildWizardPaperSourceRows(test.context()).size() == own);
+}
+
+TEST_CASE("a booklet's cover may come from a library entry, which takes the size of the sheets or has it asked for") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    FitCoverInserter(test);
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    Window paper = OpenPaperStep(page);
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    const auto library = std::ranges::find_if(block.rows, &WizardSourceRow::isLibraryEntry);
+    REQUIRE(library != block.rows.end());
+    const auto entry = static_cast<size_t>(library - block.rows.begin());
+    REQUIRE(entry > 0);
+
+    // Only the cover's list offers the entries, and never greys them.
+    paper.control(control::BookletWithCover).Click();
+    if (paper.control(control::PrintOnCover).checked()) paper.control(control::PrintOnCover).Click();
+    CHECK(paper.control(control::HandoutSources).items().size() == entry);
+    const std::vector<std::wstring> covers = paper.control(control::CoverSources).items();
+    REQUIRE(covers.size() == block.rows.size());
+    CHECK(covers[entry] == L"Inserter tray 2");
+    CHECK_FALSE(block.coverBlocked[entry]);
+    CHECK_FALSE(block.coverBlocked[entry + 1]);
+
+    // The sheets' size is unknown and the entry reports none: the output size dialog decides.
+    paper.control(control::HandoutSources).Select(0);
+    paper.control(control::CoverSources).Select(static_cast<int>(entry));
+    CHECK(paper.control(control::HandoutPaperSize).text() ==
+          L"Paper size:\r\nUnknown\r\n\r\nFinished size:\r\nUnknown");
+    Window size = Press(page, control::Ok);
+    REQUIRE(size.FindControl(std::to_underlying(control::OutputSize)).has_value());
+    size.control(control::Cancel).Click();
+    REQUIRE(page.driver().top().handle() == paper.handle());
+
+    // With A4 sheets the step, the summary and the job take the sheets' size; the entry keeps none of its own.
+    page.driver().Perform([&] {
+        block.rows[0].sizeCode = PaperCode::A4;
+        block.rows[0].sizeName = L"A4";
+    });
+    paper.control(control::HandoutSources).Select(1);
+    paper.control(control::HandoutSources).Select(0);
+    CHECK(paper.control(control::HandoutPaperSize).text() == L"Paper size:\r\nA4\r\n\r\nFinished size:\r\nA5");
+    Window summary = Press(page, control::Ok);
+    REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+    REQUIRE(block.coverRow());
+    CHECK(std::to_underlying(block.coverRow()->sizeCode) == 0xFFFF);
+    CHECK(block.bodyRow()->sizeCode == PaperCode::A4);
+    const std::wstring text = summary.control(control::HandoutSummary).text();
+    CHECK(text.find(L"     Cover\r\n          Paper size: A4\r\n          Paper type: Unknown\r\n"
+                    L"          Paper source: Inserter tray 2\r\n          Paper left: Unknown\r\n") !=
+          std::wstring::npos);
+    CHECK(IsItemValue(test.context().userData().conflict(), SettingId::FrontCoverSource, 292));
+    summary.control(control::Cancel).Click();
+}
+
 TEST_CASE("Next on the booklet's paper step asks for what is missing, and for a size that no source has") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
@@ -361,6 +458,26 @@ TEST_CASE("the booklet's first step draws its pictures of the method, the openin
         RECT area{};
         GetClientRect(picture.handle(), &area);
         CHECK(PaintsColourIn(picture.handle(), area, kSpine));
+    }
+}
+
+TEST_CASE("the booklet's paper step draws a booklet without a cover of its own and one with it beside the choices") {
+    WizardPrinter printer;
+    TestDialog paper(printer.test.context(), DialogId::WizardBookletPaperSource);
+    constexpr COLORREF kCover = RGB(0x2B, 0x6C, 0xB0);
+    constexpr COLORREF kGreyCover = RGB(0xCB, 0xD5, 0xE0);
+    struct Case {
+        ControlId id;
+        bool coloured;
+    };
+    for (const Case& c : {Case{control::BookletNoCoverPicture, false}, Case{control::BookletWithCoverPicture, true}}) {
+        CAPTURE(std::to_underlying(c.id));
+        const Window picture = paper.control(c.id);
+        CHECK((picture.style() & SS_TYPEMASK) == SS_OWNERDRAW);
+        RECT area{};
+        GetClientRect(picture.handle(), &area);
+        CHECK(PaintsColourIn(picture.handle(), area, kCover) == c.coloured);
+        CHECK(PaintsColourIn(picture.handle(), area, kGreyCover) != c.coloured);
     }
 }
 

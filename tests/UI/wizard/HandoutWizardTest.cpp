@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "UI/wizard/WizardSettings.h"
@@ -266,6 +267,28 @@ TEST_CASE("the handout's source list holds a source to the sides and staples cho
     CHECK_FALSE(IsHandoutSourceUnusable(test.context(), row, false));
     CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.staples = Staples::Eco}));
     CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.twoSided = true, .staples = Staples::Metal}));
+}
+
+TEST_CASE("the handout's source list leaves out the library entries, which count for no source on Next") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    FitCoverInserter(test);
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardHandoutChoice);
+    Window sources = Press(page, control::Ok);
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    const auto own = static_cast<size_t>(std::ranges::count(block.rows, false, &WizardSourceRow::isLibraryEntry));
+    REQUIRE(block.rows.size() == own + 2);
+    CHECK(sources.control(control::HandoutSources).items().size() == own);
+
+    sources.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardChooseSource);
+    // Once the printer's own sources are all ruled out, the entries, never greyed, do not make up for them.
+    page.driver().Perform([&] { std::fill_n(block.bodyBlocked.begin(), own, true); });
+    CHECK_FALSE(block.bodyBlocked[own]);
+    sources.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardNoHandoutSource);
+    sources.control(control::Cancel).Click();
 }
 
 /// The paper size that the source steps show for a source.

@@ -23,6 +23,14 @@ struct WizardPrinter {
     TestSettings test;
 };
 
+/// Gives the printer covers, and an inserter whose two trays a cover can come from: the wizards list them as library
+/// entries after the printer's own sources.
+inline void FitCoverInserter(TestSettings& test) {
+    test.device().enabled.Set(FlagId::FrontBackCover);
+    test.device().feed.inserter.option = FeedOption::Inserter;
+    test.Rebuild();
+}
+
 /// Presses the button of the step that is open and returns the window that then takes the input.
 inline Window Press(TestDialog& page, ControlId button) {
     page.driver().top().control(button).Click();
