@@ -255,8 +255,9 @@ TEST_CASE("a failing write on OK in Printing Preferences faults nowhere and leav
 
 TEST_CASE("a configuration retrieved from the device and not stored is reported") {
     const TestPrinter printer(DeviceModel::Colour);
-    // The scripted device answers over the bidirectional channel, which a generic device type asks.
-    StoreDeviceWith(printer, {FlagId::GenericCompatible});
+    // The scripted device answers over the bidirectional channel, which a generic device type asks where the
+    // printer is used both ways.
+    StoreDeviceWith(printer, {FlagId::GenericCompatible, FlagId::UseBidi});
     const device::ScriptedDevice scripted(device::ColourDeviceDescription());
     const auto retrieve = [](const TestPrinter& printer) {
         WindowDriver driver([&] { EditPrinterProperties(printer); });
@@ -304,7 +305,7 @@ TEST_CASE("a printer event or an upgrade whose write fails does not succeed") {
     }
     SUBCASE("new connection") {
         // A device type that asks a new connection's device for its configuration, which the scripted one gives.
-        StoreDeviceWith(printer, {FlagId::GenericCompatible, FlagId::PointAndPrintFetch});
+        StoreDeviceWith(printer, {FlagId::GenericCompatible, FlagId::UseBidi, FlagId::PointAndPrintFetch});
         const device::ScriptedDevice scripted(device::ColourDeviceDescription());
         FailEachWriteOf(printer, {settingUpBy(PRINTER_EVENT_ADD_CONNECTION), configurationWrites});
     }
