@@ -979,9 +979,7 @@ bool PCConfiguration::GetDeviceFormInformation(HWND owner, DeviceInformationReco
             result = {forms ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
         }
         bidi.ClearDeviceInformation();
-    } else if (bidiRoute) {
-        result.status = static_cast<int32_t>(DeviceQueryCode::BadArgument);
-    } else {
+    } else if (!bidiRoute) {
         DevCommServices services;
         DeviceQueryPlan plan = ConfigurationPlan(context_.productClass(), MailboxCount());
         plan.wantForms = true;
