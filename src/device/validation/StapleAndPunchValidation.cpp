@@ -100,7 +100,8 @@ void FinishingValidator::FitSorting() {
 }
 
 bool FinishingValidator::shiftsStapledSets() const {
-    return IsFeature12020000OptionSet(context_.record.productClass(), &device_);
+    return has(FeatureId::StapleShift) && device_.finishing.has(Finishing::Staple) &&
+           device_.functions.has(DeviceFunction::Shift);
 }
 
 /// Covers and tabs make sense only in whole sets.
