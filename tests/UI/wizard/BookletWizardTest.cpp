@@ -38,6 +38,14 @@ Window OpenPaperStep(TestDialog& page) {
     return Press(page, control::Ok);
 }
 
+/// A booklet wizard on the test printer, opened at its paper step.
+struct BookletPaperStep {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page{test.context(), DialogId::SimpleWizard};
+    Window paper = OpenPaperStep(page);
+};
+
 TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet in sets of the sheets it was given") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
@@ -77,11 +85,8 @@ TEST_CASE("the booklet's first step offers no more sheets per set than the devic
     CHECK(layout.control(control::SheetsPerSet).text() == L"20");
 }
 
-TEST_CASE("a booklet with a cover of its own takes the cover from its source and names it in the summary") {
-    WizardPrinter printer;
-    TestSettings& test = printer.test;
-    TestDialog page(test.context(), DialogId::SimpleWizard);
-    Window paper = OpenPaperStep(page);
+TEST_CASE_FIXTURE(BookletPaperStep,
+                  "a booklet with a cover of its own takes the cover from its source and names it in the summary") {
     REQUIRE(paper.FindControl(std::to_underlying(control::CoverSources)).has_value());
     CHECK_FALSE(paper.control(control::CoverSources).visible());
     CHECK(paper.control(control::SourceRefresh).visible());
@@ -348,11 +353,8 @@ TEST_CASE("a booklet's cover may come from a library entry, which takes the size
     summary.control(control::Cancel).Click();
 }
 
-TEST_CASE("Next on the booklet's paper step asks for what is missing, and for a size that no source has") {
-    WizardPrinter printer;
-    TestSettings& test = printer.test;
-    TestDialog page(test.context(), DialogId::SimpleWizard);
-    Window paper = OpenPaperStep(page);
+TEST_CASE_FIXTURE(BookletPaperStep,
+                  "Next on the booklet's paper step asks for what is missing, and for a size that no source has") {
     const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
 
     // With a cover, its source is asked for first, even while the sheets have none either.
@@ -383,11 +385,8 @@ TEST_CASE("Next on the booklet's paper step asks for what is missing, and for a 
     summary.control(control::Cancel).Click();
 }
 
-TEST_CASE("the booklet's summary lists the sheets' source one level below the paper, with or without a cover") {
-    WizardPrinter printer;
-    TestSettings& test = printer.test;
-    TestDialog page(test.context(), DialogId::SimpleWizard);
-    Window paper = OpenPaperStep(page);
+TEST_CASE_FIXTURE(BookletPaperStep,
+                  "the booklet's summary lists the sheets' source one level below the paper, with or without a cover") {
     WizardWorkBlock& block = GetWizardWorkBlock(test.context());
     page.driver().Perform([&] {
         block.rows[0].sizeCode = PaperCode::A4;
