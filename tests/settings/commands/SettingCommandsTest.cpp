@@ -102,6 +102,30 @@ TEST_CASE("the rendering depth is told by the driver's language, and a depth of 
     CHECK_FALSE(pcl6.has(Pcl6Flag::OneBitRendering));
 }
 
+TEST_CASE("the device address is the dotted text that the printer's port gives, in 64 characters") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    const auto askWithPort = [&](std::wstring port) {
+        auto info = test.printer().GetPrinterInfo<PRINTER_INFO_2W>();
+        REQUIRE(info);
+        PRINTER_INFO_2W changed = *info;
+        changed.pPortName = port.data();
+        changed.pSecurityDescriptor = nullptr;
+        REQUIRE(test.printer().SetPrinterInfo(changed));
+        std::array<wchar_t, 64> text{};
+        text.fill(L'x');
+        text.back() = L'\0';
+        const SdkResult result = test.Run(SdkMode::GetValue, Fn::DeviceAddress, SdkBuffer(text.data()));
+        return std::pair(result, std::wstring(text.data()));
+    };
+    CHECK(test.Get(Fn::DeviceAddress, SdkMode::ValueType) == 128U);
+    CHECK(askWithPort(L"http://10.0.0.9/ipp/print") == std::pair(Ok, std::wstring(L"10.0.0.9")));
+    // A port whose monitor knows no address leaves the caller's text as it was.
+    CHECK(askWithPort(L"FILE:") == std::pair(Failed, std::wstring(63, L'x')));
+    std::array<wchar_t, 64> text{};
+    CHECK(test.Run(SdkMode::SetValue, Fn::DeviceAddress, SdkBuffer(text.data())) == Unsupported);
+}
+
 TEST_CASE("a watermark is stored in the record's units, or not at all") {
     const TestCommands test(DeviceModel::Colour);
     test.Switch(SettingId::Stamp, true);
