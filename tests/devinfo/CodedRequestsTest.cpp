@@ -39,7 +39,10 @@ struct ScriptedConnection {
             auto& wire = values.emplace_back();
             for (const Value& value : found->second) {
                 AttributeAnswerValue entry{.type = value.type};
-                if (value.type == ValueType::Number) entry.number = value.number;
+                if (value.type == ValueType::Number) {
+                    entry.number = value.number;
+                    entry.length = sizeof(value.number);
+                }
                 if (value.type == ValueType::Text) {
                     entry.text = value.text.c_str();
                     entry.length = static_cast<uint16_t>(value.text.size() + 1);
@@ -362,6 +365,7 @@ TEST_CASE("data blocks fill their slots, and attributes asked five at a time are
     MergedEntry number;
     std::memcpy(&number, merged + third.entriesAt + 12 + 8, sizeof(number));
     CHECK(number.kind == 1);
+    CHECK(number.length == 8);
     CHECK(number.value == 7);
     HeapFree(GetProcessHeap(), 0, merged);
 }

@@ -12,6 +12,7 @@
 #include "device/ScriptedDevice.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
+#include "devinfo/module/AccountChecks.h"
 #include "devinfo/module/DevCommServices.h"
 #include "devinfo/module/DeviceAttributeStore.h"
 #include "devinfo/module/DeviceInfoConnection.h"
@@ -357,6 +358,14 @@ TEST_CASE("accounts are looked up and verified through the module, with the secr
     AccountEntry tooLong{.idText = L"123456789"};
     CHECK_FALSE(printer.configuration.QueryDepartmentId(tooLong, result));
     CHECK(result.deviceCode == kDepartmentLookupUnsupported);
+    {
+        // An empty name is a bad argument, and nothing is sent for it.
+        const size_t sent = scripted.requests().size();
+        OpenedModule opened(printer.printer);
+        CHECK_FALSE(QueryDepartmentIdViaModule(opened.connection, "", opened.status));
+        CHECK(opened.status.code == DeviceQueryCode::BadArgument);
+        CHECK(scripted.requests().size() == sent);
+    }
 
     struct Case {
         bool secured;

@@ -41,7 +41,10 @@ std::optional<uint32_t> QueryDepartmentIdViaModule(const DeviceInfoConnection& c
     std::array<char, 16> field{};
     std::ranges::copy(userName, field.begin());
     const auto operations = quor::BuildUserNumberOperations(field);
-    if (!operations) return std::nullopt;
+    if (!operations) {
+        status.code = static_cast<DeviceQueryCode>(operations.error());
+        return std::nullopt;
+    }
     const auto answers =
         connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
     if (!IsClean(status) || status.libraryResult < 1 || answers.empty()) return std::nullopt;

@@ -808,10 +808,9 @@ bool StoreMergedRows(MergeWait& wait) {
             MergedEntry entry = value.entry;
             const bool withData = entry.kind == static_cast<uint16_t>(ValueType::Text) ||
                                   entry.kind == static_cast<uint16_t>(ValueType::Structured);
-            if (withData) {
-                entry.length = static_cast<uint16_t>(RoundUp8(value.data.size()));
-                entry.value = static_cast<uint32_t>(at + sizeof(MergedEntry));
-            }
+            // Every length is kept a multiple of 8; for the kinds with data it is the room that the data takes.
+            entry.length = static_cast<uint16_t>(RoundUp8(withData ? value.data.size() : entry.length));
+            if (withData) entry.value = static_cast<uint32_t>(at + sizeof(MergedEntry));
             std::memcpy(merged + at, &entry, sizeof(entry));
             at += sizeof(MergedEntry);
             if (!value.data.empty()) std::memcpy(merged + at, value.data.data(), value.data.size());

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "base/CredentialDigest.h"
 #include "base/Library.h"
@@ -25,7 +26,14 @@ struct PendingRequest {
     /// Copies one answer page into `sink`; false when it cannot.
     bool (*take)(void* sink, const void* answer) = nullptr;
     void* sink = nullptr;
+    /// How the families of requests tell an answer that could not be copied: 0 as a failure of the driver's own
+    /// (out of memory), else as this completion status in place of the module's.
+    int32_t failedCopyCompletion = 0;
 };
+
+/// The completion statuses that stand for an answer that could not be copied, in the families that tell it so.
+constexpr int32_t kCopyFailedNoMemory = std::to_underlying(DeviceQueryCode::NoMemory);
+constexpr int32_t kCopyFailedNoAnswer = std::to_underlying(DeviceQueryCode::NoAnswer);
 
 bool TakeAnswer(PendingRequest& pending, const void* answer) noexcept {
     try {
@@ -39,7 +47,13 @@ void OnAnswer(void* context, uint32_t /*unused*/, uint32_t /*unused*/, int32_t s
     auto* pending = static_cast<PendingRequest*>(context);
     if (pending == nullptr) return;
     pending->completion = status;
-    if (answer != nullptr && !TakeAnswer(*pending, answer)) pending->copyFailed = true;
+    if (answer != nullptr && !TakeAnswer(*pending, answer)) {
+        if (pending->failedCopyCompletion != 0) {
+            pending->completion = pending->failedCopyCompletion;
+        } else {
+            pending->copyFailed = true;
+        }
+    }
     SetEvent(pending->event.get());
 }
 
@@ -138,7 +152,7 @@ std::optional<quor::ModuleCopy> AskOneAnswer(DeviceQueryStatus& status, quor::Re
         return std::nullopt;
     }
     quor::ModuleCopy answer;
-    PendingRequest pending{.take = CopyAnswer<Layout>, .sink = &answer};
+    PendingRequest pending{.take = CopyAnswer<Layout>, .sink = &answer, .failedCopyCompletion = kCopyFailedNoMemory};
     if (!pending.event) return std::nullopt;
     if (!SendAndWait(entry, device, &request, pending, status)) return std::nullopt;
     if (!answer) return std::nullopt;
@@ -385,7 +399,7 @@ std::vector<uint32_t> DevCommServices::ListDeviceObjects(DeviceQueryStatus& stat
     }
     constexpr size_t kMostListAnswers = 128;
     ValueListPages pages;
-    PendingRequest pending{.take = CopyValueListPage, .sink = &pages};
+    PendingRequest pending{.take = CopyValueListPage, .sink = &pages, .failedCopyCompletion = kCopyFailedNoMemory};
     if (!pending.event) return {};
     quor::ObjectListQuery query{.category = category.category, .subCode = category.subCode};
     for (;;) {
@@ -408,7 +422,7 @@ std::vector<quor::ModuleCopy> DevCommServices::ListObjectAttributes(DeviceQueryS
     TraceScope trace;
     status = {DeviceQueryCode::NoAnswer, 1, 0};
     if (module == nullptr || device == 0) {
-        status.code = DeviceQueryCode::BadArgument;
+        status.code = DeviceQueryCode::Done;
         return {};
     }
     // The module keeps sending pages while it answers 4 or 29, up to the answers that one request collects.
@@ -554,18 +568,14 @@ std::vector<quor::ModuleCopy> DevCommServices::QueryByIdBatches(DeviceQueryStatu
         status.code = DeviceQueryCode::Done;
         return answers;
     }
-    PendingRequest pending{.take = CopyIdBatch, .sink = &answers};
+    PendingRequest pending{.take = CopyIdBatch, .sink = &answers, .failedCopyCompletion = kCopyFailedNoAnswer};
     if (!pending.event) return answers;
     for (const std::span<const uint32_t> batch : quor::IdBatches(ids)) {
         const quor::IdBatchRequest request{.count = static_cast<uint16_t>(batch.size()),
                                            .ids = batch.data(),
                                            .firstParameter = firstParameter,
                                            .secondParameter = secondParameter};
-        if (!SendAndWait(module->idBatches, device, &request, pending, status)) {
-            // This family reports a copy that failed as a request that brought nothing.
-            if (status.code == DeviceQueryCode::NoMemory) status.code = DeviceQueryCode::NoAnswer;
-            return answers;
-        }
+        if (!SendAndWait(module->idBatches, device, &request, pending, status)) return answers;
     }
     status.code = DeviceQueryCode::Done;
     status.deviceError = 0;
@@ -583,7 +593,8 @@ std::vector<quor::ModuleCopy> DevCommServices::QueryListPaged(DeviceQueryStatus&
     }
     constexpr size_t kMostListAnswers = 100;
     CountedPages pages;
-    PendingRequest pending{.take = CopyCountedPage<quor::kListAnswer, 14>, .sink = &pages};
+    PendingRequest pending{
+        .take = CopyCountedPage<quor::kListAnswer, 14>, .sink = &pages, .failedCopyCompletion = kCopyFailedNoMemory};
     if (!pending.event) return {};
     quor::ListRequest request{.firstParameter = firstParameter, .secondParameter = secondParameter};
     for (;;) {
@@ -616,7 +627,8 @@ std::vector<quor::ModuleCopy> DevCommServices::QueryItemList(DeviceQueryStatus& 
         return {};
     }
     CountedPages pages;
-    PendingRequest pending{.take = CopyCountedPage<quor::kItemAnswer, 10>, .sink = &pages};
+    PendingRequest pending{
+        .take = CopyCountedPage<quor::kItemAnswer, 10>, .sink = &pages, .failedCopyCompletion = kCopyFailedNoMemory};
     if (!pending.event) return {};
     const quor::ItemRequest request{.item = item};
     if (!SendAndWait(module->item, device, &request, pending, status)) return {};
