@@ -159,6 +159,31 @@ bool IsAttributeQuery(const AttributeQuery& query) {
            Unlisted(query, std::array<std::pair<size_t, size_t>, 4>{{{4, 4}, {18, 6}, {34, 6}, {48, 24}}});
 }
 
+constexpr ZStringView kFormImageTypePath = L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiGet2.FormFileImageType";
+constexpr uint16_t kImageTypeAttribute = 11716;
+
+/// The image type of the form's file that `handle` names, a byte value, as the device tells it over its control
+/// protocol; null when the device does not know the file.
+const std::byte* ImageTypeOf(const std::wstring& printer, uint32_t handle, standin::ValueBlocks& blocks) {
+    Bytes request{std::byte{0xBD}, std::byte{1}, std::byte{1}, std::byte{0}};
+    Append(request, handle);
+    Append(request, uint32_t{kImageTypeAttribute});
+    Append(request, uint32_t{0});
+    const std::wstring text = EncodeBase64(request);
+    const auto answer =
+        BidiConnection(printer).Send(BIDI_ACTION_GET, kFormImageTypePath, BIDI_STRING, TerminatedBytesOf(text));
+    if (!answer || answer->empty() || answer->front().type != BIDI_STRING) return nullptr;
+    // The reply: 0xBD, a byte, its length, the handle, the attribute, a word and the value.
+    const Bytes reply = DecodeBase64(WideTextFromBytes(answer->front().data)).value_or(Bytes());
+    if (reply.size() < 13 || LoadAt<uint32_t>(reply, 4) != handle ||
+        LoadAt<uint16_t>(reply, 8) != kImageTypeAttribute) {
+        return nullptr;
+    }
+    std::byte* value = blocks.New(1);
+    *value = reply[12];
+    return value;
+}
+
 /// Every attribute of every object, each value in the layout of its shape; an attribute of which the device has
 /// nothing answers with a status of 1 and no value.
 int32_t GetAttributes(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
@@ -174,8 +199,11 @@ int32_t GetAttributes(uint64_t device, Callback callback, uint32_t* requestId, c
     job->entries.reserve(objects.size() * attributes.size());
     for (const uint32_t object : objects) {
         for (const uint16_t attribute : attributes) {
+            // The image type is an attribute of a form's file, which the file's handle names.
             const std::byte* value =
-                standin::BuildAttributeValue(values, ObjectOf(object), attribute, utf8, job->valueBlocks);
+                attribute == kImageTypeAttribute
+                    ? ImageTypeOf(*printer, object, job->valueBlocks)
+                    : standin::BuildAttributeValue(values, ObjectOf(object), attribute, utf8, job->valueBlocks);
             job->entries.push_back(
                 {.attributeId = attribute, .status = static_cast<uint16_t>(value ? 0 : 1), .value = value});
         }

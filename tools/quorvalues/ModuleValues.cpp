@@ -30,6 +30,7 @@ enum class Op : uint8_t {
     UnitArea,  // eight bytes, kept by the unit's kind (at 32): bytes, 16-bit or 32-bit numbers
     Time,      // a SYSTEMTIME, packed as the module packs times
     Triple,    // three 32-bit numbers: a byte, then two 16-bit numbers at 2 and 4
+    Handles,   // big-endian 32-bit numbers sent without a count: the 16-bit count at `at`, the numbers at `pointerAt`
 };
 
 struct Form;
@@ -195,6 +196,7 @@ constexpr Part kFileBoxNumber[] = {{L"Number", U16(0)}};
 constexpr Part kFileBoxName[] = {{L"NameCode", U16(0)}, {L"NameString", Name8(2, 8)}};
 constexpr Part kFileBoxExecute[] = {{L"JobExecutePrint", U8(0)}};
 constexpr Part kFormName[] = {{L"NameCode", U16(0)}, {L"NameString", Name8(2, 8)}};
+constexpr Part kFormFiles[] = {{L"FileListHandles", {Op::Handles, 0, 8}}};
 constexpr Part kProfileName[] = {{L"ICCProfileNameCodeSet", U16(0)}, {L"ICCProfileName", Name8(2, 8)}};
 constexpr Part kProfileUse[] = {{L"UsedFlag", U8(0)}};
 constexpr Part kCodeSet[] = {{L"CodeSet", U8(0)}};
@@ -291,6 +293,7 @@ constexpr EntryForm kEntryForms[] = {
     {kFileBoxes, Parts(10601, kTextValue, kFileBoxName)},
     {kFileBoxes, Parts(10911, kByteValue, kFileBoxExecute)},
     {kForms, Parts(11804, kTextValue, kFormName)},
+    {kForms, Parts(231, kListHeader, kFormFiles)},
     {kIccProfiles, Parts(12502, kTextValue, kProfileName)},
     {kIccProfiles, Parts(12507, kByteValue, kProfileUse)},
     {kIccProfiles, Parts(178, kByteValue, kCodeSet)},
@@ -366,6 +369,20 @@ public:
             target[field.at] = static_cast<std::byte>(reader.Read<uint32_t>());
             StoreAt(MutableByteView(target + field.at, 6), 2, static_cast<uint16_t>(reader.Read<uint32_t>()));
             StoreAt(MutableByteView(target + field.at, 6), 4, static_cast<uint16_t>(reader.Read<uint32_t>()));
+            return true;
+        }
+        case Op::Handles: {
+            const auto bytes = BinaryOf(value);
+            if (!bytes) return false;
+            const size_t count = std::min<size_t>(bytes->size() / 4, UINT16_MAX);
+            Store(target, field.at, static_cast<uint32_t>(count), Op::U16);
+            if (count == 0) return true;
+            std::byte* numbers = blocks_.New(4 * count);
+            ByteReader wire(*bytes);
+            for (size_t index = 0; index < count; ++index) {
+                StoreAt(MutableByteView(numbers + 4 * index, 4), 0, wire.ReadBigEndian<uint32_t>());
+            }
+            StorePointer(target, field.pointerAt, numbers);
             return true;
         }
         default: return false;
@@ -466,7 +483,8 @@ private:
             break;
         }
         case Op::Time:
-        case Op::Triple: return false;
+        case Op::Triple:
+        case Op::Handles: return false;
         }
         return wire.ok();
     }

@@ -26,6 +26,8 @@ struct EntryListQuery {
 
 constexpr uint16_t kFileBoxAttributes[] = {10601, 10617, 10911};
 constexpr uint16_t kFormAttributes[] = {11804, 11806, 231};
+/// The image type of a form's file, an attribute of the file that the form's handle names.
+constexpr uint16_t kFormFileAttributes[] = {11716};
 constexpr uint16_t kIccProfileAttributes[] = {12502, 12507, 178, 288, 12506, 179, 12508};
 constexpr uint16_t kCustomProfileAttributes[] = {11918, 179, 178};
 constexpr uint16_t kCategory603Attributes[] = {4036, 4121};
@@ -115,17 +117,21 @@ bool AskCapability(const DeviceInfoConnection& connection, ExecuteMethodId id, D
     return IsClean(status);
 }
 
+/// The capabilities that the device tells by name, one operation each, until one fails.
+bool AskCapabilities(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
+                     DeviceInformationRecord& record, DeviceQueryStatus& status) {
+    return std::ranges::all_of(methods,
+                               [&](ExecuteMethodId id) { return AskCapability(connection, id, record, status); });
+}
+
 }  // namespace
 
 bool RunExecuteMethodsViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
                                 DeviceInformationRecord& record, DeviceQueryStatus& status) {
     TraceScope trace;
     status = {};
-    if (!AskTrayNames(connection, methods, record, status)) return trace.Result(false);
-    for (const ExecuteMethodId id : methods) {
-        if (!AskCapability(connection, id, record, status)) return trace.Result(false);
-    }
-    return trace.Result(true);
+    return trace.Result(AskTrayNames(connection, methods, record, status) &&
+                        AskCapabilities(connection, methods, record, status));
 }
 
 bool QueryNumberedEntriesViaModule(const DeviceInfoConnection& connection, std::span<const quor::NumberedCode> codes,
@@ -161,7 +167,21 @@ bool GetFileBoxesViaModule(const DeviceInfoConnection& connection, DeviceInforma
 
 bool GetFormsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                        DeviceQueryStatus& status) {
-    GetEntryList(connection, record, {quor::kForms, kFormAttributes, 1, EntryListQuery::Texts::AsDevice}, status);
+    if (!GetEntryList(connection, record, {quor::kForms, kFormAttributes, 1, EntryListQuery::Texts::AsDevice},
+                      status)) {
+        return true;
+    }
+    // Then the image type of each form's file, one file a request.
+    std::vector<uint32_t> files;
+    files.reserve(record.forms.size());
+    for (const FormEntry& form : record.forms) files.push_back(form.fileHandle);
+    const auto requests = SplitAttributeRequests(files, kFormFileAttributes, 1,
+                                                 UnicodeTexts(connection, EntryListQuery::Texts::AsDevice));
+    const auto answers =
+        connection.services().GetDeviceAttributes(status, connection.module(), connection.device(), requests);
+    if (!IsClean(status) || answers.empty()) return true;
+    const bool stored = DevCommServices::StoreDeviceResults(record, answers);
+    status = {stored ? DeviceQueryCode::Done : DeviceQueryCode::BadArgument, status.libraryResult, 0};
     return true;
 }
 
@@ -234,13 +254,15 @@ bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformat
         StepFailed(GetListedAttributesViaModule(connection, record, plan.listedAttributes, status), status)) {
         return trace.Result(false);
     }
-    // Like the channel's, a device that tells nothing by its control protocol keeps the configuration it gave.
+    // Like the channel's, a device that tells nothing by its control protocol keeps the configuration it gave. The
+    // numbered entries go between the trays' names and the capabilities told by name.
     DeviceQueryStatus control;
-    RunExecuteMethodsViaModule(connection, plan.controlMethods, record, control);
+    const bool named = AskTrayNames(connection, plan.controlMethods, record, control);
     if (!plan.numberedCodes.empty() &&
         StepFailed(QueryNumberedEntriesViaModule(connection, plan.numberedCodes, record, status), status)) {
         return trace.Result(false);
     }
+    if (named) AskCapabilities(connection, plan.controlMethods, record, control);
     if (plan.wantFileBoxes && fileBoxCapability == 1 &&
         StepFailed(GetFileBoxesViaModule(connection, record, status), status)) {
         return trace.Result(false);
