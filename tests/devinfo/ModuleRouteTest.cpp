@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "FormDevice.h"
 #include "ModuleBlocks.h"
 #include "base/Library.h"
-#include "base/SystemServices.h"
 #include "context/PDLUserData.h"
 #include "device/ScriptedDevice.h"
 #include "devinfo/DeviceInformationRecord.h"
@@ -155,14 +155,7 @@ TEST_CASE("file boxes are listed page by page and asked four at a time, each ent
 
 TEST_CASE("forms come through the module with their files, and each file is then asked for its image type") {
     const ModulePrinter printer;
-    const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + R"(
-\Printer.Velmo.Qox.Resource.Form.FormEntry.0:NameString = text Invoice
-\Printer.Velmo.Qox.Resource.Form.FormEntry.0:FileListHandles = bytes 00 01 02 00 00 01 02 FF
-\Printer.Velmo.Qox.Resource.Form.FormEntry.1:NameString = text Letterhead
-\Printer.Velmo.Qox.Resource.Form.FormEntry.1:FileListHandles = bytes 00 01 03 00
-image 66048 = 2
-image 66304 = 5
-)");
+    const ScriptedDevice scripted(TwoFormsDevice());
     OpenedModule opened(printer.printer);
     const auto record = std::make_unique<DeviceInformationRecord>();
     CHECK(GetFormsViaModule(opened.connection, *record, opened.status));
@@ -175,11 +168,7 @@ image 66304 = 5
     CHECK(record->forms[1].fileHandle == 0x00010300);
     CHECK(record->forms[1].imageType == 5);
     // The device is asked for the image type of each form's first file, one file a request.
-    std::vector<Bytes> asked;
-    for (const auto& request : scripted.requests()) {
-        if (request.schema != L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiGet2.FormFileImageType") continue;
-        asked.push_back(DecodeBase64(request.text()).value_or(Bytes{}));
-    }
+    const auto asked = ImageTypeRequestsOf(scripted);
     REQUIRE(asked.size() == 2);
     CHECK(asked[0] == quor::Of({0xBD, 1, 1, 0, 0x00, 0x02, 0x01, 0x00, 0xC4, 0x2D, 0, 0, 0, 0, 0, 0}));
     CHECK(asked[1] == quor::Of({0xBD, 1, 1, 0, 0x00, 0x03, 0x01, 0x00, 0xC4, 0x2D, 0, 0, 0, 0, 0, 0}));

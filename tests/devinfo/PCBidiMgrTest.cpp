@@ -2,6 +2,7 @@
 
 #include "base/SystemServices.h"
 #include "device/ScriptedDevice.h"
+#include "devinfo/FormDevice.h"
 #include "devinfo/ModuleBlocks.h"
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/bidi/PCBidiMgr.h"
@@ -190,26 +191,8 @@ TEST_CASE("the device-control protocol gives tray names and a user's department"
     CHECK(fixture.bidi.RunExecuteMethods(ExecuteMethodGroup::DepartmentId, "bob", {}) == E_INVALIDARG);
 }
 
-/// The decoded inputs of the form image-type requests that the device received.
-std::vector<Bytes> ImageTypeRequestsOf(const ScriptedDevice& device) {
-    std::vector<Bytes> inputs;
-    for (const auto& request : device.requests()) {
-        if (request.schema != L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiGet2.FormFileImageType") continue;
-        inputs.push_back(DecodeBase64(request.text()).value_or(Bytes{}));
-    }
-    return inputs;
-}
-
 TEST_CASE("the device's forms come with the image type of their files") {
-    std::string description(device::ColourDeviceDescription());
-    description += R"(
-\Printer.Velmo.Qox.Resource.Form.FormEntry.0:NameString = text Invoice
-\Printer.Velmo.Qox.Resource.Form.FormEntry.0:FileListHandles = bytes 00 01 02 00 00 01 02 FF
-\Printer.Velmo.Qox.Resource.Form.FormEntry.1:NameString = text Letterhead
-\Printer.Velmo.Qox.Resource.Form.FormEntry.1:FileListHandles = bytes 00 01 03 00
-image 66048 = 2
-image 66304 = 5
-)";
+    const std::string description = TwoFormsDevice();
     Fixture fixture(description);
     auto record = std::make_unique<DeviceInformationRecord>();
     CHECK(fixture.bidi.GetFormInformation(*record) == S_OK);
