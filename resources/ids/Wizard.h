@@ -99,6 +99,8 @@ constexpr StringId EnvelopeStepSize{25787};
 constexpr StringId HandoutStepLayout{25735};
 
 constexpr StringId HandoutPaperSize{25754};
+// The first item of the wizards' lists of paper sources.
+constexpr StringId WizardSourcesAutomatic{25743};
 constexpr StringId HandoutSourceColumn{25783};
 constexpr StringId HandoutSizeColumn{25762};
 constexpr StringId HandoutMediaColumn{25850};

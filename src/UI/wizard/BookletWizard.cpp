@@ -7,6 +7,7 @@
 #include "UI/wizard/WizardSettings.h"
 #include "base/Placeholders.h"
 #include "context/PDLUserData.h"
+#include "context/window/Controls.h"
 #include "core/stores/DeviceOptionBlock.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
@@ -370,6 +371,7 @@ bool SimpleWizardBookletProc::OnCommand(const Command& command) {
 
 void SimpleWizardBookletProc_2::OnInitDialog() {
     PCSimpleWizardSourceStepProc::OnInitDialog();
+    RecordSourcePlaces();
     ShowCoverChoice();
     ArrangeCoverControls();
     ShowPrintOnCover();
@@ -414,28 +416,35 @@ const WizardSourceRow* SimpleWizardBookletProc_2::sizeRow() const {
     return cover && cover->hasKnownSize() ? cover : choices.bodyRow();
 }
 
-/// The list of the cover stands above that of the sheets while the booklet has a cover of its own; each keeps its
-/// size.
+/// The places of the two sources' labels and lists, the upper and the lower, as the template has them.
+void SimpleWizardBookletProc_2::RecordSourcePlaces() {
+    const auto placeOf = [this](ControlId label, ControlId list) {
+        return SourcePlace{GetDlgItemPlace(window(), label), GetDlgItemPlace(window(), list)};
+    };
+    SourcePlace sheets = placeOf(control::HandoutSourcesLabel, control::HandoutSources);
+    SourcePlace cover = placeOf(control::CoverSourcesLabel, control::CoverSources);
+    if (cover.list.top < sheets.list.top) std::swap(sheets, cover);
+    sourcePlaces_ = {sheets, cover};
+}
+
+/// With a cover of its own, the cover's source stands above that of the sheets, each in a place of the template. The
+/// sheets' source alone takes the upper place, and its list reaches down over the lower one, which would otherwise be
+/// left empty.
 void SimpleWizardBookletProc_2::ArrangeCoverControls() const {
     const bool useCover = block().useCover;
     SetText(control::HandoutSourcesLabel, useCover ? text::BookletSheetsSourceLabel : text::BookletSourceLabel);
-    const auto topLeft = [this](ControlId id) {
-        RECT area{};
-        GetWindowRect(item(id), &area);
-        MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&area), 2);
-        return POINT{area.left, area.top};
-    };
-    const bool coverAbove = topLeft(control::CoverSources).y < topLeft(control::HandoutSources).y;
-    if (coverAbove == useCover) return;
-    constexpr std::array<std::pair<ControlId, ControlId>, 2> kPairs{
-        {{control::HandoutSourcesLabel, control::CoverSourcesLabel}, {control::HandoutSources, control::CoverSources}}};
-    for (const auto& [body, cover] : kPairs) {
-        const POINT bodyAt = topLeft(body);
-        const POINT coverAt = topLeft(cover);
-        constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
-        SetWindowPos(item(body), nullptr, coverAt.x, coverAt.y, 0, 0, kMoveOnly);
-        SetWindowPos(item(cover), nullptr, bodyAt.x, bodyAt.y, 0, 0, kMoveOnly);
-    }
+    const auto& [upper, lower] = sourcePlaces_;
+    const SourcePlace& sheets = useCover ? lower : upper;
+    const SourcePlace& cover = useCover ? upper : lower;
+    RECT sheetsList = sheets.list;
+    if (!useCover) sheetsList.bottom = lower.list.bottom;
+    SetDlgItemPlace(window(), control::HandoutSourcesLabel, sheets.label);
+    SetDlgItemPlace(window(), control::HandoutSources, sheetsList);
+    SetDlgItemPlace(window(), control::CoverSourcesLabel, cover.label);
+    SetDlgItemPlace(window(), control::CoverSources, cover.list);
+    // A shorter list keeps its choice in sight.
+    const HWND list = item(control::HandoutSources);
+    ListView_EnsureVisible(list, ListView_GetNextItem(list, -1, LVNI_SELECTED), FALSE);
 }
 
 /// Whether the booklet has a cover of its own follows the settings; the cover's controls show only then.
@@ -512,7 +521,7 @@ void SimpleWizardBookletProc_2::OnSourceChosen(ControlId list) {
         if (choices.useCover && cover && body && !choices.isCoverBlocked() && cover->hasKnownSize() &&
             body->hasKnownSize() && cover->sizeCode != body->sizeCode) {
             choices.body.reset();
-            ListView_SetItemState(item(control::HandoutSources), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+            SelectSource(control::HandoutSources, std::nullopt);
         }
     }
     ShowChoice();

@@ -2,6 +2,8 @@
 
 // The booklet wizard: sheets printed on both sides and folded in the middle.
 
+#include <array>
+
 #include "UI/wizard/WizardSourceStep.h"
 
 namespace velmo {
@@ -65,6 +67,7 @@ private:
     const WizardSourceRow* sizeRow() const override;
     std::wstring DescribeSize(const WizardSourceRow* row) const override;
 
+    void RecordSourcePlaces();
     void ArrangeCoverControls() const;
     void ShowCoverChoice() const;
     void ShowPrintOnCover() const;
@@ -72,6 +75,14 @@ private:
     void ApplyPrintOnCover();
     bool ConfirmSources() const;
     void ApplySources() const;
+
+    /// Where a source's label and list stand.
+    struct SourcePlace {
+        RECT label;
+        RECT list;
+    };
+    /// The upper place and the lower, as the template has them.
+    std::array<SourcePlace, 2> sourcePlaces_{};
 };
 
 /// The last step: what the wizard will set, with the booklet's further options.

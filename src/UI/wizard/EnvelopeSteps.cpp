@@ -7,6 +7,7 @@
 #include "UI/controls/IconButton.h"
 #include "base/Placeholders.h"
 #include "context/window/Bitmaps.h"
+#include "context/window/Controls.h"
 #include "device/paper/PaperRules.h"
 #include "devinfo/MediaCatalog.h"
 #include "ids/Help.h"
@@ -403,20 +404,13 @@ void L4EnvelopeSetting_2_Proc::ShowLoadingText() const {
 
 /// Beside the picture, or in its place where the source has none.
 void L4EnvelopeSetting_2_Proc::PlaceLoadingText(bool besidePicture) const {
-    const auto area = [this](ControlId id) {
-        RECT rect{};
-        GetWindowRect(item(id), &rect);
-        MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&rect), 2);
-        return rect;
-    };
     constexpr int kGap = 8;  // dialog units between the picture and the text
     RECT gap{0, 0, kGap, 0};
     MapDialogRect(window(), &gap);
-    const RECT picture = area(control::EnvelopeLoadingPicture);
-    const RECT text = area(control::EnvelopeLoadingText);
+    const RECT picture = GetDlgItemPlace(window(), control::EnvelopeLoadingPicture);
+    const RECT text = GetDlgItemPlace(window(), control::EnvelopeLoadingText);
     const LONG left = besidePicture ? picture.right + gap.right : picture.left;
-    SetWindowPos(item(control::EnvelopeLoadingText), nullptr, left, text.top, text.right - left, text.bottom - text.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetDlgItemPlace(window(), control::EnvelopeLoadingText, {left, text.top, text.right, text.bottom});
 }
 
 bool L4EnvelopeSetting_2_Proc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {

@@ -30,6 +30,55 @@ bool IsCoverList(ControlId list) {
     return list == control::CoverSources;
 }
 
+// The first item of either list stands for no source of the user's choosing; each row of the block follows, one item
+// lower.
+int ItemOf(std::optional<size_t> row) {
+    return row ? static_cast<int>(*row) + 1 : 0;
+}
+
+std::optional<size_t> RowOf(size_t item) {
+    if (item == 0) return std::nullopt;
+    return item - 1;
+}
+
+/// The first item names no source and has no columns, so its text runs across the row, in the colours that the list
+/// gives its other items.
+LRESULT DrawNoSourceItem(const NMLVCUSTOMDRAW& draw) {
+    const HWND list = draw.nmcd.hdr.hwndFrom;
+    const int at = static_cast<int>(draw.nmcd.dwItemSpec);
+    RECT row{.left = LVIR_BOUNDS};
+    RECT area{.left = LVIR_LABEL};
+    if (!ListView_GetItemRect(list, at, &row, LVIR_BOUNDS) || !ListView_GetItemRect(list, at, &area, LVIR_LABEL)) {
+        return CDRF_DODEFAULT;
+    }
+    area.right = row.right;
+    const bool enabled = IsWindowEnabled(list) != FALSE;
+    const bool focused = GetFocus() == list;
+    const bool selected = ListView_GetItemState(list, at, LVIS_SELECTED) != 0;
+    int ground = COLOR_WINDOW;
+    int ink = COLOR_WINDOWTEXT;
+    if (!enabled) {
+        ground = COLOR_BTNFACE;
+        ink = COLOR_GRAYTEXT;
+    } else if (selected) {
+        ground = focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE;
+        ink = focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT;
+    }
+    const HDC target = draw.nmcd.hdc;
+    FillRect(target, &area, GetSysColorBrush(ground));
+    std::array<wchar_t, 256> text{};
+    ListView_GetItemText(list, at, 0, text.data(), static_cast<int>(text.size()));
+    constexpr int kInset = 2;
+    RECT line{area.left + kInset, area.top, area.right - kInset, area.bottom};
+    const COLORREF kept = SetTextColor(target, GetSysColor(ink));
+    const int mode = SetBkMode(target, TRANSPARENT);
+    DrawTextW(target, text.data(), -1, &line, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SetBkMode(target, mode);
+    SetTextColor(target, kept);
+    if (focused && ListView_GetItemState(list, at, LVIS_FOCUSED) != 0) DrawFocusRect(target, &area);
+    return CDRF_SKIPDEFAULT;
+}
+
 }  // namespace
 
 void PCSimpleWizardSourceStepProc::OnInitDialog() {
@@ -73,26 +122,32 @@ void PCSimpleWizardSourceStepProc::FillSources(ControlId id) const {
     // The list's own notifications while it is filled are no choice of the user's.
     const std::optional<size_t> chosen = cover ? choices.cover : choices.body;
     ListView_DeleteAllItems(list);
-    // The library entries, which only a cover can come from, are listed after the printer's own sources: the items of
-    // either list stand at the places of their rows.
+    std::wstring automatic = context().text(text::WizardSourcesAutomatic);
+    LVITEMW first{.mask = LVIF_TEXT, .iItem = ItemOf(std::nullopt), .pszText = automatic.data()};
+    ListView_InsertItem(list, &first);
+    // The library entries, which only a cover can come from, are listed after the printer's own sources: in either
+    // list each row's item stands one below the row's place in the block.
     for (size_t i = 0; i < choices.rows.size(); ++i) {
         const WizardSourceRow& row = choices.rows[i];
         blocked[i] = !row.isLibraryEntry && IsUnusable(row, i == 0);
         if (row.isLibraryEntry && !cover) continue;
         std::wstring name = row.sourceName;
-        LVITEMW entry{.mask = LVIF_TEXT, .iItem = static_cast<int>(i), .pszText = name.data()};
+        const int at = ItemOf(i);
+        LVITEMW entry{.mask = LVIF_TEXT, .iItem = at, .pszText = name.data()};
         ListView_InsertItem(list, &entry);
         int column = 1;
         for (const std::wstring* text : {&row.sizeName, &row.mediaName, &row.levelText}) {
             if (text == &row.mediaName && !showsMedia_) continue;
-            ListView_SetItemText(list, static_cast<int>(i), column++, const_cast<wchar_t*>(text->c_str()));
+            ListView_SetItemText(list, at, column++, const_cast<wchar_t*>(text->c_str()));
         }
     }
     (cover ? choices.cover : choices.body) = chosen;
-    if (chosen) {
-        constexpr UINT kChosen = LVIS_SELECTED | LVIS_FOCUSED;
-        ListView_SetItemState(list, static_cast<int>(*chosen), kChosen, kChosen);
-    }
+    SelectSource(id, chosen);
+}
+
+void PCSimpleWizardSourceStepProc::SelectSource(ControlId list, std::optional<size_t> row) const {
+    constexpr UINT kChosen = LVIS_SELECTED | LVIS_FOCUSED;
+    ListView_SetItemState(item(list), ItemOf(row), kChosen, kChosen);
 }
 
 std::wstring PCSimpleWizardSourceStepProc::DescribeSize(const WizardSourceRow* row) const {
@@ -115,7 +170,7 @@ bool PCSimpleWizardSourceStepProc::OnNotify(const NMHDR& notification) {
     if (notification.code == LVN_ITEMCHANGED) {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
         if ((change.uNewState & LVIS_SELECTED) != 0 && change.iItem >= 0) {
-            (IsCoverList(list) ? block().cover : block().body) = static_cast<size_t>(change.iItem);
+            (IsCoverList(list) ? block().cover : block().body) = RowOf(static_cast<size_t>(change.iItem));
             OnSourceChosen(list);
         }
     }
@@ -124,21 +179,22 @@ bool PCSimpleWizardSourceStepProc::OnNotify(const NMHDR& notification) {
 
 /// The rows that cannot carry the job are greyed. Before its name each source shows whether it holds one size only.
 LRESULT PCSimpleWizardSourceStepProc::DrawSourceRow(const NMLVCUSTOMDRAW& draw, bool cover) const {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
     const WizardWorkBlock& choices = block();
-    const size_t row = draw.nmcd.dwItemSpec;
+    const std::optional<size_t> row = RowOf(draw.nmcd.dwItemSpec);
+    if (!row) return draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT ? DrawNoSourceItem(draw) : CDRF_DODEFAULT;
+    if (*row >= choices.rows.size()) return CDRF_DODEFAULT;
     switch (draw.nmcd.dwDrawStage) {
-    case CDDS_PREPAINT: return CDRF_NOTIFYITEMDRAW;
     case CDDS_ITEMPREPAINT:
-        if (row < choices.rows.size() && (cover ? choices.coverBlocked : choices.bodyBlocked)[row]) {
+        if ((cover ? choices.coverBlocked : choices.bodyBlocked)[*row]) {
             const_cast<NMLVCUSTOMDRAW&>(draw).clrText = GetSysColor(COLOR_GRAYTEXT);
             return CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT;
         }
         return CDRF_NOTIFYPOSTPAINT;
     case CDDS_ITEMPOSTPAINT: {
         RECT place{.left = LVIR_ICON};
-        if (row < choices.rows.size() && icons_ &&
-            ListView_GetItemRect(draw.nmcd.hdr.hwndFrom, static_cast<int>(row), &place, LVIR_ICON)) {
-            icons_->Draw(draw.nmcd.hdc, place, choices.rows[row].sizeFixed);
+        if (icons_ && ListView_GetItemRect(draw.nmcd.hdr.hwndFrom, ItemOf(row), &place, LVIR_ICON)) {
+            icons_->Draw(draw.nmcd.hdc, place, choices.rows[*row].sizeFixed);
         }
         return CDRF_DODEFAULT;
     }

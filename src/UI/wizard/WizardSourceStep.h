@@ -33,8 +33,11 @@ protected:
     /// What the step says of the size of that row, which may be none.
     virtual std::wstring DescribeSize(const WizardSourceRow* row) const;
 
-    /// Fills the body's list, or the cover's, with the rows and their marks, and selects the chosen row.
+    /// Fills the body's list, or the cover's, with the rows and their marks, and selects the chosen row. The first
+    /// item of each list, before the rows, stands for no row chosen.
     void FillSources(ControlId list) const;
+    /// Selects and focuses the item of `row` in the list, or its first item for none.
+    void SelectSource(ControlId list, std::optional<size_t> row) const;
     /// The size of the chosen source, and whether the wizard can go on with it.
     void ShowChoice();
     /// Whether some source of the printer's own could carry the job.

@@ -121,6 +121,22 @@ RECT PlaceOf(HWND dialog, HWND control) {
     return bounds;
 }
 
+}  // namespace
+
+RECT GetDlgItemPlace(HWND dialog, ControlId control) {
+    const HWND child = DlgItem(dialog, control);
+    return child ? PlaceOf(dialog, child) : RECT{};
+}
+
+void SetDlgItemPlace(HWND dialog, ControlId control, const RECT& place) {
+    if (const HWND child = DlgItem(dialog, control)) {
+        SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+namespace {
+
 /// Where a row lies, and whether any of it shows. Its controls are still where the template put them.
 struct RowPlace {
     LONG top = LONG_MAX;

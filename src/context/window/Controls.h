@@ -22,6 +22,12 @@ void EnableDlgItem(HWND dialog, ControlId control, bool enable);
 /// Shows and enables the control, or hides and disables it.
 void ShowDlgItem(HWND dialog, ControlId control, bool show);
 
+/// Where the control lies in the dialog's client area; empty for a control that the dialog lacks.
+RECT GetDlgItemPlace(HWND dialog, ControlId control);
+
+/// Moves and sizes the control to `place`, in the dialog's client coordinates.
+void SetDlgItemPlace(HWND dialog, ControlId control, const RECT& place);
+
 /// Moves a child window of a dialog up by `units` dialog units, rounded as the dialog rounds its template; it keeps
 /// its left edge and its size.
 void MoveControlUp(HWND child, int units);

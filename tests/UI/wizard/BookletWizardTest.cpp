@@ -26,7 +26,7 @@ namespace {
 
 /// Chooses the first source and gives it a size when the device has reported none.
 Window ChooseSource(TestDialog& page) {
-    page.driver().top().control(control::HandoutSources).Select(0);
+    page.driver().top().control(control::HandoutSources).Select(1);
     Window next = Press(page, control::Ok);
     if (next.FindControl(std::to_underlying(control::OutputSize))) next = Press(page, control::Ok);
     return next;
@@ -96,11 +96,11 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     CHECK(paper.control(control::CoverSources).visible());
     CHECK(paper.control(control::HandoutSourcesLabel).text() == L"Paper source of the inner sheets:");
     // Without a cover's source the wizard does not go on.
-    paper.control(control::HandoutSources).Select(0);
+    paper.control(control::HandoutSources).Select(1);
     paper.control(control::Ok).Click();
     CHECK(page.Dismiss() == MessageId::WizardChooseCoverSource);
 
-    paper.control(control::CoverSources).Select(1);
+    paper.control(control::CoverSources).Select(2);
     Window summary = Press(page, control::Ok);
     if (summary.FindControl(std::to_underlying(control::OutputSize))) summary = Press(page, control::Ok);
     REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
@@ -249,8 +249,8 @@ TEST_CASE("the booklet's paper step names the paper of the chosen source and the
             block.rows[1].sizeCode = c.code;
             block.rows[1].sizeName = c.name;
         });
-        paper.control(control::HandoutSources).Select(0);
         paper.control(control::HandoutSources).Select(1);
+        paper.control(control::HandoutSources).Select(2);
         CHECK(paper.control(control::HandoutPaperSize).text() == c.text);
     }
     paper.control(control::Cancel).Click();
@@ -315,16 +315,16 @@ TEST_CASE("a booklet's cover may come from a library entry, which takes the size
     // Only the cover's list offers the entries, and never greys them.
     paper.control(control::BookletWithCover).Click();
     if (paper.control(control::PrintOnCover).checked()) paper.control(control::PrintOnCover).Click();
-    CHECK(paper.control(control::HandoutSources).items().size() == entry);
+    CHECK(paper.control(control::HandoutSources).items().size() == entry + 1);
     const std::vector<std::wstring> covers = paper.control(control::CoverSources).items();
-    REQUIRE(covers.size() == block.rows.size());
-    CHECK(covers[entry] == L"Inserter tray 2");
+    REQUIRE(covers.size() == block.rows.size() + 1);
+    CHECK(covers[entry + 1] == L"Inserter tray 2");
     CHECK_FALSE(block.coverBlocked[entry]);
     CHECK_FALSE(block.coverBlocked[entry + 1]);
 
     // The sheets' size is unknown and the entry reports none: the output size dialog decides.
-    paper.control(control::HandoutSources).Select(0);
-    paper.control(control::CoverSources).Select(static_cast<int>(entry));
+    paper.control(control::HandoutSources).Select(1);
+    paper.control(control::CoverSources).Select(static_cast<int>(entry) + 1);
     CHECK(paper.control(control::HandoutPaperSize).text() ==
           L"Paper size:\r\nUnknown\r\n\r\nFinished size:\r\nUnknown");
     Window size = Press(page, control::Ok);
@@ -337,8 +337,8 @@ TEST_CASE("a booklet's cover may come from a library entry, which takes the size
         block.rows[0].sizeCode = PaperCode::A4;
         block.rows[0].sizeName = L"A4";
     });
+    paper.control(control::HandoutSources).Select(2);
     paper.control(control::HandoutSources).Select(1);
-    paper.control(control::HandoutSources).Select(0);
     CHECK(paper.control(control::HandoutPaperSize).text() == L"Paper size:\r\nA4\r\n\r\nFinished size:\r\nA5");
     Window summary = Press(page, control::Ok);
     REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
@@ -361,12 +361,12 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     paper.control(control::BookletWithCover).Click();
     paper.control(control::Ok).Click();
     CHECK(page.Dismiss() == MessageId::WizardChooseCoverSource);
-    paper.control(control::CoverSources).Select(1);
+    paper.control(control::CoverSources).Select(2);
     paper.control(control::Ok).Click();
     CHECK(page.Dismiss() == MessageId::WizardChooseSource);
 
     // Neither source has reported its paper: the output size dialog decides, and Cancel there stays on the step.
-    paper.control(control::HandoutSources).Select(0);
+    paper.control(control::HandoutSources).Select(1);
     Window size = Press(page, control::Ok);
     REQUIRE(size.FindControl(std::to_underlying(control::OutputSize)).has_value());
     size.control(control::Cancel).Click();
@@ -392,7 +392,7 @@ TEST_CASE_FIXTURE(BookletPaperStep,
         block.rows[0].sizeCode = PaperCode::A4;
         block.rows[0].sizeName = L"A4";
     });
-    paper.control(control::HandoutSources).Select(0);
+    paper.control(control::HandoutSources).Select(1);
     Window summary = Press(page, control::Ok);
     REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
     const std::wstring text = summary.control(control::HandoutSummary).text();
@@ -403,6 +403,86 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     CHECK(text.ends_with(L"\r\n\r\nFinished size: A5\r\n"));
     CHECK(text.find(L"Printed on:") == std::wstring::npos);
     summary.control(control::Cancel).Click();
+}
+
+TEST_CASE_FIXTURE(BookletPaperStep,
+                  "a cover of another size than the sheets' takes the sheets' list back to its first item, no source") {
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    REQUIRE(block.rows.size() >= 2);
+    paper.control(control::BookletWithCover).Click();
+    page.driver().Perform([&] {
+        block.rows[0].sizeCode = PaperCode::A4;
+        block.rows[0].sizeName = L"A4";
+        block.rows[1].sizeCode = PaperCode::A3;
+        block.rows[1].sizeName = L"A3";
+    });
+    const Window sheets = paper.control(control::HandoutSources);
+    const Window covers = paper.control(control::CoverSources);
+    CHECK(covers.items().front() == L"Automatic selection");
+    CHECK(sheets.selection() == 0);
+    CHECK(covers.selection() == 0);
+
+    sheets.Select(1);
+    covers.Select(1);
+    CHECK(block.bodyRow() == &block.rows[0]);
+    CHECK(sheets.selection() == 1);
+    covers.Select(2);
+    CHECK(block.coverRow() == &block.rows[1]);
+    CHECK_FALSE(block.body.has_value());
+    CHECK(sheets.selection() == 0);
+    paper.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardChooseSource);
+    // The cover's first item is no source either.
+    sheets.Select(1);
+    covers.Select(0);
+    CHECK_FALSE(block.cover.has_value());
+    paper.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardChooseCoverSource);
+    paper.control(control::Cancel).Click();
+}
+
+TEST_CASE_FIXTURE(BookletPaperStep,
+                  "without a cover the sheets' list takes the room of both lists, and gives the cover's place back") {
+    const auto place = [&](ControlId id) {
+        RECT area{};
+        GetWindowRect(paper.control(id).handle(), &area);
+        return area;
+    };
+    const auto height = [](const RECT& area) { return area.bottom - area.top; };
+    const RECT upperLabel = place(control::HandoutSourcesLabel);
+    const RECT lowerLabel = place(control::CoverSourcesLabel);
+    const RECT alone = place(control::HandoutSources);
+    const RECT lower = place(control::CoverSources);
+    REQUIRE(upperLabel.top < lowerLabel.top);
+    CHECK(alone.top < lowerLabel.top);
+    CHECK(alone.bottom == lower.bottom);
+
+    // With a cover, the cover's label and list stand in the upper place, and the sheets' in the lower, as high.
+    paper.control(control::BookletWithCover).Click();
+    const RECT cover = place(control::CoverSources);
+    const RECT sheets = place(control::HandoutSources);
+    CHECK(place(control::CoverSourcesLabel).top == upperLabel.top);
+    CHECK(place(control::HandoutSourcesLabel).top == lowerLabel.top);
+    CHECK(cover.top == alone.top);
+    CHECK(sheets.top == lower.top);
+    CHECK(sheets.bottom == lower.bottom);
+    CHECK(height(cover) == height(lower));
+
+    paper.control(control::BookletNoCover).Click();
+    const RECT again = place(control::HandoutSources);
+    CHECK(again.top == alone.top);
+    CHECK(again.bottom == alone.bottom);
+    CHECK(place(control::HandoutSourcesLabel).top == upperLabel.top);
+    paper.control(control::Cancel).Click();
+}
+
+TEST_CASE_FIXTURE(BookletPaperStep, "the first item of a source list has no columns, and its text runs across them") {
+    const Window list = paper.control(control::HandoutSources);
+    list.Select(1);
+    RECT next{};
+    REQUIRE(ListView_GetSubItemRect(list.handle(), 0, 1, LVIR_BOUNDS, &next));
+    CHECK(PaintsColourIn(list.handle(), next, GetSysColor(COLOR_WINDOWTEXT)));
+    paper.control(control::Cancel).Click();
 }
 
 TEST_CASE("the booklet's picture is chosen by its colours, sheets, opening edge, method and cover") {
@@ -538,8 +618,8 @@ TEST_CASE("where the paper is chosen by its type, a booklet's sheets and blank c
     paper.control(control::BookletWithCover).Click();
     REQUIRE(paper.control(control::PrintOnCover).checked());
     paper.control(control::PrintOnCover).Click();
-    paper.control(control::HandoutSources).Select(0);
-    paper.control(control::CoverSources).Select(1);
+    paper.control(control::HandoutSources).Select(1);
+    paper.control(control::CoverSources).Select(2);
     Window summary = Press(page, control::Ok);
     REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
 

@@ -55,7 +55,7 @@ TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled t
     // No source chosen: the step stays.
     sources.control(control::Ok).Click();
     CHECK(page.Dismiss() == MessageId::WizardChooseSource);
-    sources.control(control::HandoutSources).Select(0);
+    sources.control(control::HandoutSources).Select(1);
     Window next = Press(page, control::Ok);
     if (next.FindControl(std::to_underlying(control::OutputSize))) next = Press(page, control::Ok);
     if (page.driver().top().message().find(L"position") != std::wstring::npos) page.Dismiss();
@@ -125,7 +125,8 @@ TEST_CASE(
         RestartWizardWorkBlock(test.context());
         TestDialog sources(test.context(), DialogId::WizardHandoutPaperSource);
         const std::vector<std::wstring> names = sources.control(control::HandoutSources).items();
-        CHECK(names.size() == 7);
+        CHECK(names.size() == 8);
+        CHECK(names.front() == L"Automatic selection");
         CHECK(std::ranges::count(names, L"Drawer 1") == 1);
     }
 
@@ -134,15 +135,45 @@ TEST_CASE(
                   {.sourceName = L"Drawer 2", .sourceId = PaperSource::Drawer2}};
     TestDialog sources(test.context(), DialogId::WizardHandoutPaperSource);
     const Window list = sources.control(control::HandoutSources);
-    const auto showsFixed = [&](int row) {
+    const auto showsFixed = [&](int item) {
         constexpr COLORREF kGuide = RGB(0x2B, 0x6C, 0xB0);
         RECT place{.left = LVIR_ICON};
-        ListView_GetItemRect(list.handle(), row, &place, LVIR_ICON);
+        ListView_GetItemRect(list.handle(), item, &place, LVIR_ICON);
         const int top = place.top + (place.bottom - place.top - 16) / 2;
         return PaintsColourIn(list.handle(), {place.left, top, place.left + 19, top + 5}, kGuide);
     };
-    CHECK(showsFixed(0));
-    CHECK_FALSE(showsFixed(1));
+    CHECK_FALSE(showsFixed(0));
+    CHECK(showsFixed(1));
+    CHECK_FALSE(showsFixed(2));
+}
+
+TEST_CASE("the first item of the handout's source list stands for no source, with which Next does not go on") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardHandoutChoice);
+    Window sources = Press(page, control::Ok);
+    const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    Window list = sources.control(control::HandoutSources);
+    REQUIRE(list.items().size() == block.rows.size() + 1);
+    CHECK(list.items().front() == L"Automatic selection");
+    CHECK(list.selection() == 0);
+
+    list.Select(2);
+    CHECK(block.bodyRow() == &block.rows[1]);
+    list.Select(0);
+    CHECK_FALSE(block.body.has_value());
+    CHECK(sources.control(control::HandoutPaperSize).text() == L"Paper size: Unknown");
+    sources.control(control::Ok).Click();
+    CHECK(page.Dismiss() == MessageId::WizardChooseSource);
+
+    // Back and on again find the source where it was chosen.
+    list.Select(2);
+    Press(page, control::WizardBack);
+    sources = Press(page, control::Ok);
+    CHECK(sources.control(control::HandoutSources).selection() == 2);
+    CHECK(block.bodyRow() == &block.rows[1]);
+    sources.control(control::Cancel).Click();
 }
 
 TEST_CASE("the output size of a stapled handout offers only the sizes that the device staples, fed as they need") {
@@ -166,7 +197,7 @@ TEST_CASE("the output size of a stapled handout offers only the sizes that the d
     Window layout = StartWizard(page, control::WizardHandoutChoice);
     layout.control(control::HandoutStaple).Click();
     Window sources = Press(page, control::Ok);
-    sources.control(control::HandoutSources).Select(0);
+    sources.control(control::HandoutSources).Select(1);
     Window size = Press(page, control::Ok);
     REQUIRE(size.FindControl(std::to_underlying(control::OutputSize)).has_value());
 
@@ -279,7 +310,7 @@ TEST_CASE("the handout's source list leaves out the library entries, which count
     WizardWorkBlock& block = GetWizardWorkBlock(test.context());
     const auto own = static_cast<size_t>(std::ranges::count(block.rows, false, &WizardSourceRow::isLibraryEntry));
     REQUIRE(block.rows.size() == own + 2);
-    CHECK(sources.control(control::HandoutSources).items().size() == own);
+    CHECK(sources.control(control::HandoutSources).items().size() == own + 1);
 
     sources.control(control::Ok).Click();
     CHECK(page.Dismiss() == MessageId::WizardChooseSource);
