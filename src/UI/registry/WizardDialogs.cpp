@@ -9,8 +9,10 @@
 namespace velmo {
 namespace {
 
+// The spine's group is given only where its controls show: the press flattens what the device itself folds, so
+// without the device's own booklets they are hidden and the group would stand empty.
 constexpr TemplateVariant kWizardBookletOthersVariants[] = {
-    {layout::WizardBookletOthersWithPress, ONLY_IF(HasSaddlePress(context))},
+    {layout::WizardBookletOthersWithPress, ONLY_IF(context.has(FeatureId::SaddlePress))},
 };
 
 constexpr DialogRow kRows[] = {

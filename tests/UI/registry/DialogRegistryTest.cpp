@@ -49,6 +49,23 @@ TEST_CASE("the first variant that applies is the template") {
     CHECK(GetSheetEntry(test.context(), SheetId::ColorSettings)->title == StringId{4761});
 }
 
+TEST_CASE("the wizard's booklet options have the spine's group only where its press shows") {
+    const TestSettings test;
+    DeviceRecord& device = test.device();
+    const auto layoutOf = [&] {
+        return std::to_underlying(SelectDialogTemplate(test.context(), DialogId::WizardBookletOthers));
+    };
+    device.finishing.Set(Finishing::SaddleStitch);
+    device.enabled.Set({FlagId::SaddlePress, FlagId::DeviceBooklet});
+    CHECK(layoutOf() == 23143);
+    // The press flattens the booklets that the device makes: where the driver makes them, its controls are hidden.
+    device.enabled.Clear(FlagId::DeviceBooklet);
+    CHECK(layoutOf() == 23142);
+    device.enabled.Set(FlagId::DeviceBooklet);
+    device.finishing.Clear(Finishing::SaddleStitch);
+    CHECK(layoutOf() == 23142);
+}
+
 TEST_CASE("About tells the version and keeps nothing") {
     const TestSettings test;
     TestDialog about(test.context(), DialogId::About);
