@@ -263,7 +263,7 @@ TEST_CASE("the professional puncher perforates and creases only the sizes that i
     CHECK(test.value(Id::UseCreaseSheets) == "OFF");
 }
 
-TEST_CASE("a details button can be pressed while its choice is made") {
+TEST_CASE("a details button can be pressed while its choice is made, and one with no dialog behind it is not offered") {
     StapledJob test;
     test.device().finishing.Set(Finishing::EcoStaple);
     test.Reopen();
@@ -278,13 +278,17 @@ TEST_CASE("a details button can be pressed while its choice is made") {
         {Id::FinishingMethod, "STAPLE", Id::StaplePositionButton, true},
         {Id::FinishingMethod, "GROUP", Id::StaplePositionButton, false},
         {Id::FinishingMethod, "ECOSTAPLE", Id::StaplePositionButton, true},
-        {Id::SelectPaper, "TYPE", Id::SelectTypeButton, true},
-        {Id::SelectPaper, "SOURCE", Id::SelectTypeButton, false},
     };
     for (const Case& change : cases) {
         CAPTURE(change.keyword);
         test.Select(change.choice, change.keyword);
         CHECK(test.item(change.button).enabled() == change.enabled);
+    }
+    // The binding's cover has no dialog of paper types, so its button is never offered.
+    for (const char* keyword : {"TYPE", "SOURCE"}) {
+        CAPTURE(keyword);
+        test.Select(Id::SelectPaper, keyword);
+        CHECK_FALSE(test.item(Id::SelectTypeButton).visible());
     }
 }
 
