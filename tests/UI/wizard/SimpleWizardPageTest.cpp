@@ -87,6 +87,27 @@ TEST_CASE("the wizard's page offers a handout only where the device staples one 
     CHECK_FALSE(page.control(control::WizardHandoutChoice).visible());
 }
 
+TEST_CASE("the wizard's page offers a booklet only where the device saddle-stitches one of the common sizes") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    for (const PaperCode code :
+         {PaperCode::A4, PaperCode::B5, PaperCode::Letter, PaperCode::B4, PaperCode::A3, PaperCode::Custom}) {
+        ClearPaperSizeFlag(test.device(), code, PaperSizeFlag::SaddleStitch);
+    }
+    test.Reopen();
+    {
+        // Its sources and output sizes would all be ruled out.
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        CHECK_FALSE(page.control(control::WizardBookletChoice).visible());
+        CHECK(page.control(control::WizardHandoutChoice).visible());
+    }
+
+    SetPaperSizeFlag(test.device(), PaperCode::Letter, PaperSizeFlag::SaddleStitch);
+    test.Reopen();
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    CHECK(page.control(control::WizardBookletChoice).visible());
+}
+
 /// What a choice paints: the colours of its pixels, row by row.
 std::vector<COLORREF> Painted(const Window& button) {
     RECT client{};
