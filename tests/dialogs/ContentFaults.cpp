@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Handles.h"
+#include "dialogs/LayoutFaults.h"
 
 namespace velmo {
 namespace {
@@ -97,13 +98,34 @@ bool LacksPicture(const Window& control) {
     return control.Send(STM_GETIMAGE, kind) == 0;
 }
 
+RECT ScreenArea(const Window& control) {
+    RECT area{};
+    GetWindowRect(control.handle(), &area);
+    return area;
+}
+
+/// Whether some other control that shows lies inside the frame.
+bool FramesSomething(const Window& frame, const std::vector<Window>& shown) {
+    const RECT outer = ScreenArea(frame);
+    return std::ranges::any_of(shown, [&](const Window& control) {
+        if (control.handle() == frame.handle()) return false;
+        const RECT inner = ScreenArea(control);
+        RECT both{};
+        UnionRect(&both, &outer, &inner);
+        return EqualRect(&both, &outer) != FALSE;
+    });
+}
+
 }  // namespace
 
 std::vector<std::wstring> FindContentFaults(const Window& page) {
     std::vector<std::wstring> faults;
-    bool onlyButtons = true;
+    std::vector<Window> shown;
     for (const Window& control : page.controls()) {
-        if (GetParent(control.handle()) != page.handle() || !control.visible()) continue;
+        if (GetParent(control.handle()) == page.handle() && control.visible()) shown.push_back(control);
+    }
+    bool onlyButtons = true;
+    for (const Window& control : shown) {
         onlyButtons = onlyButtons && control.isPushButton();
 
         if (IsList(control) && control.enabled() && control.items().empty())
@@ -112,6 +134,8 @@ std::vector<std::wstring> FindContentFaults(const Window& page) {
             faults.push_back(Format(L"%d is a picture frame without a picture", control.id()));
         if (IsDrawnBox(control) && !DrawsSomething(control))
             faults.push_back(Format(L"%d is a drawn picture that shows nothing", control.id()));
+        if (IsGroupBox(control) && !FramesSomething(control, shown))
+            faults.push_back(NameOf(control) + L" frames nothing that shows");
         if (auto fault = TextFault(control)) faults.push_back(std::move(*fault));
     }
     if (onlyButtons) faults.emplace_back(L"it shows nothing but its buttons");

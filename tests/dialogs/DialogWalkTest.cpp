@@ -163,6 +163,33 @@ private:
     const bool reachable_;
 };
 
+/// The booklet options of a device whose press flattens the spine of its booklets have a group for the press, which
+/// neither test printer has; for as long as this lives, a variant of that layout opens on a device that has one.
+class PressForDialog {
+public:
+    PressForDialog(DriverContext& context, TemplateId layout)
+        : device_(context.device()), enabled_(device_.enabled), finishing_(device_.finishing) {
+        if (layout != layout::WizardBookletOthersWithPress && layout != layout::BookletOptionsWithPress) return;
+        device_.enabled.Set({FlagId::SaddlePress, FlagId::DeviceBooklet});
+        device_.finishing.Set(Finishing::SaddleStitch);
+        fitted_ = true;
+    }
+    PressForDialog(const PressForDialog&) = delete;
+    PressForDialog& operator=(const PressForDialog&) = delete;
+    ~PressForDialog() {
+        device_.enabled = enabled_;
+        device_.finishing = finishing_;
+    }
+
+    bool fitted() const { return fitted_; }
+
+private:
+    DeviceRecord& device_;
+    const decltype(DeviceRecord::enabled) enabled_;
+    const decltype(DeviceRecord::finishing) finishing_;
+    bool fitted_ = false;
+};
+
 /// Whether a user of this printer reaches the dialog as it is shown here; where not, it is looked at only for its
 /// layout and pictures. A multifunction device chooses the paper types of single pages on the Paper Source page
 /// itself, which has no button for their dialog; the binding dialog needs a perfect binder; and the wizard's steps
@@ -227,6 +254,7 @@ private:
         const AskingDevice asking(context, id);
         const BinderForDialog binder(context, id);
         const PaperSelectionForDialog selection(context, id);
+        const PressForDialog press(context, layout);
         RunEnvelopeStepsBefore(context, id);
         PageDefinition definition = GetDialogEntry(context, id);
         definition.layout = layout;
@@ -235,7 +263,8 @@ private:
         MissingControlSpy spy;
         std::vector<std::wstring> faults;
         try {
-            faults = OpenAndInspect(context, definition, name, given && ReachesContent(context, id, binder));
+            faults = OpenAndInspect(context, definition, name,
+                                    (given || press.fitted()) && ReachesContent(context, id, binder));
         } catch (const HostError& error) {
             faults.push_back(AnsiToWide(error.what()));
         }
@@ -355,7 +384,8 @@ TEST_CASE("The walk sees controls that overlap, leave their dialog, cut their la
     CHECK(std::ranges::equal(FindLayoutFaults(dialog), expected));
 }
 
-TEST_CASE("The walk sees a dialog that is unfinished: only buttons, empty lists, missing pictures and bare ids") {
+TEST_CASE(
+    "The walk sees a dialog that is unfinished: only buttons, empty lists and groups, missing pictures, bare ids") {
     WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
     const Window dialog = driver.top();
     driver.Perform([&] {
@@ -379,13 +409,20 @@ TEST_CASE("The walk sees a dialog that is unfinished: only buttons, empty lists,
         // What a user reads as words, or a list that is off, is no fault.
         add(WC_STATICW, L"12", SS_LEFT, 107, 72);
         add(WC_LISTBOXW, L"", WS_DISABLED, 108, 84);
+        // A group whose controls are all hidden, and one that frames a label.
+        add(WC_BUTTONW, L"Empty", BS_GROUPBOX, 109, 96);
+        CreateWindowW(WC_BUTTONW, L"Group", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 60, 0, 40, 30, dialog.handle(),
+                      reinterpret_cast<HMENU>(INT_PTR{110}), nullptr, nullptr);
+        CreateWindowW(WC_STATICW, L"Words", WS_CHILD | WS_VISIBLE, 64, 10, 30, 10, dialog.handle(),
+                      reinterpret_cast<HMENU>(INT_PTR{111}), nullptr, nullptr);
     });
     const std::vector<std::wstring> expected{L"101 has no text",
                                              L"102 \"25412\" shows an id, not words",
                                              L"103 \"Quality$Mode\" shows an id, not words",
                                              L"104 is a picture frame without a picture",
                                              L"105 is a drawn picture that shows nothing",
-                                             L"106 is a list with nothing to choose"};
+                                             L"106 is a list with nothing to choose",
+                                             L"109 \"Empty\" frames nothing that shows"};
     CHECK(FindContentFaults(dialog) == expected);
 }
 

@@ -39,10 +39,6 @@ bool IsTextLabel(const Window& control) {
     return control.hasClass(WC_STATICW) && (type <= SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP);
 }
 
-bool IsGroupBox(const Window& control) {
-    return control.hasClass(WC_BUTTONW) && (control.style() & BS_TYPEMASK) == BS_GROUPBOX;
-}
-
 /// Frames and pictures may lie behind other controls.
 bool Encloses(const Placed& outer, const Placed& inner) {
     const Window& control = outer.control;
@@ -94,6 +90,10 @@ bool IsLabelCutOff(const Placed& placed) {
 }
 
 }  // namespace
+
+bool IsGroupBox(const Window& control) {
+    return control.hasClass(WC_BUTTONW) && (control.style() & BS_TYPEMASK) == BS_GROUPBOX;
+}
 
 std::vector<std::wstring> FindLayoutFaults(const Window& page) {
     RECT client{};

@@ -10,4 +10,7 @@ namespace velmo {
 /// Describes each visible control of `page` that overlaps another, leaves the page, or is too small for its label.
 std::vector<std::wstring> FindLayoutFaults(const Window& page);
 
+/// A group box, which frames the controls that lie inside it.
+bool IsGroupBox(const Window& control);
+
 }  // namespace velmo
