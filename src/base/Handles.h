@@ -118,6 +118,26 @@ private:
     HDC dc_;
 };
 
+/// Paints a window's update region: the device context from `BeginPaint`, which `EndPaint` gives back when the scope
+/// ends, however the painting ends.
+class WindowPaint {
+public:
+    explicit WindowPaint(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    WindowPaint(const WindowPaint&) = delete;
+    WindowPaint& operator=(const WindowPaint&) = delete;
+    ~WindowPaint() {
+        if (dc_) EndPaint(window_, &paint_);
+    }
+
+    [[nodiscard]] HDC get() const { return dc_; }
+    explicit operator bool() const { return dc_ != nullptr; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
+
 /// Keeps a drawing object selected into a device context until the scope ends.
 class ScopedSelection {
 public:

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/CrashGuard.h"
+#include "base/Handles.h"
 #include "context/DriverContext.h"
 #include "context/window/Controls.h"
 #include "ids/Entry.h"
@@ -201,9 +202,8 @@ void CmTooltip::ShowTip(Tool& tool) {
 void CmTooltip::PaintInfoIcon(const Tool& tool) const {
     const IconId sign = &tool == current_ ? icon::InformationLit : icon::Information;
     const HICON picture = context_.resources().LoadResourceIcon(sign);
-    PAINTSTRUCT painting{};
-    DrawIcon(BeginPaint(tool.window, &painting), 0, 0, picture);
-    EndPaint(tool.window, &painting);
+    const WindowPaint painting(tool.window);
+    DrawIcon(painting.get(), 0, 0, picture);
 }
 
 std::wstring CmTooltip::textOf(const Tool& tool, int entry) const {

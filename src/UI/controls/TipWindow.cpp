@@ -97,9 +97,8 @@ void TipWindow::ApplyTheme() {
 }
 
 void TipWindow::Paint() const {
-    PAINTSTRUCT painting{};
-    const HDC target = BeginPaint(window(), &painting);
-    const ScopeExit done{[&] { EndPaint(window(), &painting); }};
+    const WindowPaint painting(window());
+    const HDC target = painting.get();
 
     RECT area{};
     GetClientRect(window(), &area);

@@ -111,9 +111,8 @@ private:
         switch (message) {
         case WM_PAINT: {
             handled = true;
-            PAINTSTRUCT paint{};
-            Draw(BeginPaint(control_, &paint));
-            EndPaint(control_, &paint);
+            const WindowPaint painting(control_);
+            Draw(painting.get());
             return 0;
         }
         case WM_PRINTCLIENT:

@@ -400,7 +400,7 @@ void WaterMarkProc::DrawSample(const DRAWITEMSTRUCT& draw) const {
     const int degrees = DegreesOf(entry);
     look.lfEscapement = look.lfOrientation = degrees * 10;
     const UniqueFont font(CreateFontIndirectW(&look));
-    const HGDIOBJ oldFont = SelectObject(dc, font.get());
+    const ScopedSelection fontSelection(dc, font.get());
 
     const std::wstring text(FieldText(entry.text));
     SIZE extent{};
@@ -422,21 +422,18 @@ void WaterMarkProc::DrawSample(const DRAWITEMSTRUCT& draw) const {
     TextOutW(dc, startX, startY, text.c_str(), static_cast<int>(text.size()));
     if (entry.frame.has(WatermarkFrame::Framed)) {
         const UniquePen pen(CreatePen(PS_SOLID, 1, entry.color));
-        const HGDIOBJ oldPen = SelectObject(dc, pen.get());
-        const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        const ScopedSelection penSelection(dc, pen.get());
+        const ScopedSelection brushSelection(dc, GetStockObject(NULL_BRUSH));
         const int radius = static_cast<int>(std::max(halfX, halfY)) + 2;
         if (entry.frame.has(WatermarkFrame::Round)) {
             Ellipse(dc, centreX - radius, centreY - radius, centreX + radius, centreY + radius);
         } else {
             Rectangle(dc, centreX - radius, centreY - radius, centreX + radius, centreY + radius);
         }
-        SelectObject(dc, oldBrush);
-        SelectObject(dc, oldPen);
     }
     SetTextColor(dc, oldColor);
     SetBkMode(dc, oldMode);
     SelectClipRgn(dc, nullptr);
-    SelectObject(dc, oldFont);
 }
 
 }  // namespace velmo

@@ -105,8 +105,8 @@ AdjustValues ColorAdjustMap::snappedValues() const {
 // --- Painting
 
 void ColorAdjustMap::Paint() {
-    PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(control_, &paint);
+    const WindowPaint painting(control_);
+    const HDC dc = painting.get();
     if (dc == nullptr) return;
     const bool palette = palette_ && IsPaletteDevice(dc);
     const HPALETTE previous = palette ? SelectPalette(dc, palette_.get(), FALSE) : nullptr;
@@ -114,7 +114,6 @@ void ColorAdjustMap::Paint() {
 
     Render(dc);
     if (previous) SelectPalette(dc, previous, FALSE);
-    EndPaint(control_, &paint);
 }
 
 void ColorAdjustMap::Render(HDC target) const {
