@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Library.h"
@@ -33,30 +36,115 @@ struct Allowance {
     DWORD handles = 0;
 };
 
-/// Usage after `rounds` more rounds is no more than noise and the allowance above usage after a few.
+/// Windows draw with device contexts from a cache that the system keeps, each context with its visible region and
+/// its drawing surface. An entry stays tied to the window that drew with it last until that window goes; the cache
+/// grows whenever every entry is taken or tied, up to a size of its own (64 under Wine), and never shrinks. So how far
+/// it grows in a round depends on how many of a sheet's controls had painted by the time the sheet closed, and a bare
+/// window with as many controls makes it grow alike. Past that size a tied entry is taken over rather than the cache
+/// grown. These contexts are taken until the cache grows past that size, and all but a few are held through the
+/// rounds: a context that the driver takes and never gives back then grows the cache within a few rounds.
+class HeldDeviceContexts {
+public:
+    HeldDeviceContexts() {
+        constexpr size_t kPastCacheSize = 96;
+        constexpr size_t kMostTaken = 1'024;
+        bool grew = false;
+        while ((held_.size() < kPastCacheSize || !grew) && held_.size() < kMostTaken) {
+            const DWORD objects = DrawingObjects();
+            held_.emplace_back();
+            REQUIRE(held_.back());
+            grew = DrawingObjects() > objects;
+        }
+        REQUIRE(grew);
+        for (int freed = 0; freed < kLeftFree; ++freed) held_.pop_back();
+    }
+
+    /// How many entries the rounds have to themselves.
+    static constexpr int kLeftFree = 8;
+
+private:
+    std::deque<WindowDc> held_;
+};
+
+/// The visual style loads the pictures of a kind of control when one is first drawn, and keeps them for the process:
+/// a round that closes a sheet before its check boxes have painted loads none, a later one does, at no fixed round.
+/// So a bare window draws each kind of control that the sheets have, in each state, before the count.
+void DrawEachKindOfControl() {
+    struct Kind {
+        const wchar_t* windowClass;
+        DWORD style;
+    };
+    constexpr Kind kKinds[] = {
+        {WC_BUTTONW, BS_PUSHBUTTON},
+        {WC_BUTTONW, BS_DEFPUSHBUTTON},
+        {WC_BUTTONW, BS_AUTOCHECKBOX},
+        {WC_BUTTONW, BS_AUTORADIOBUTTON},
+        {WC_BUTTONW, BS_AUTO3STATE},
+        {WC_BUTTONW, BS_GROUPBOX},
+        {WC_STATICW, SS_LEFT},
+        {WC_EDITW, WS_BORDER},
+        {WC_COMBOBOXW, CBS_DROPDOWNLIST},
+        {WC_COMBOBOXW, CBS_DROPDOWN},
+        {WC_LISTBOXW, WS_VSCROLL},
+        {WC_SCROLLBARW, SBS_VERT},
+        {WC_SCROLLBARW, SBS_HORZ},
+        {TRACKBAR_CLASSW, 0},
+        {UPDOWN_CLASSW, 0},
+        {WC_LISTVIEWW, LVS_REPORT},
+        {WC_TABCONTROLW, 0},
+        {WC_TREEVIEWW, 0},
+    };
+    constexpr int kRowHeight = 26;
+    const UniqueWindow frame(CreateWindowExW(0, WC_DIALOG, L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400,
+                                             kRowHeight * static_cast<int>(std::size(kKinds)) + 40, nullptr, nullptr,
+                                             nullptr, nullptr));
+    REQUIRE(frame);
+    std::vector<HWND> controls;
+    for (const Kind& kind : kKinds) {
+        const int top = kRowHeight * static_cast<int>(controls.size());
+        controls.push_back(CreateWindowExW(0, kind.windowClass, L"Text", WS_CHILD | WS_VISIBLE | kind.style, 4, top,
+                                           200, kRowHeight - 2, frame.get(), nullptr, nullptr, nullptr));
+        REQUIRE(controls.back() != nullptr);
+    }
+    const auto draw = [](HWND control) {
+        RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    };
+    UpdateWindow(frame.get());
+    for (const BOOL enabled : {FALSE, TRUE}) {
+        for (size_t index = 0; index < controls.size(); ++index) {
+            const HWND control = controls[index];
+            EnableWindow(control, enabled);
+            draw(control);
+            if (std::wstring_view(kKinds[index].windowClass) != WC_BUTTONW) continue;
+            for (const WPARAM check : {BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE}) {
+                SendMessageW(control, BM_SETCHECK, check, 0);
+                for (const BOOL pushed : {TRUE, FALSE}) {
+                    SendMessageW(control, BM_SETSTATE, pushed, 0);
+                    draw(control);
+                }
+            }
+        }
+    }
+}
+
+/// Usage after `rounds` more rounds is no more than noise and the allowance above usage after a few, once the
+/// system's own caches of drawing objects are as full as the rounds could make them.
 template <typename Round>
 void CheckFlat(int rounds, Allowance allowance, Round round) {
     constexpr int kWarmUpRounds = 3;
     constexpr size_t kSlackBytes = size_t{2} << 20;
     constexpr DWORD kHandleSlack = 4;
-    // The system keeps device contexts for windows' drawing in a cache of its own, each with its region and surface.
-    // It grows in the first twenty rounds or so, by dozens of objects in steps at no fixed round, and stays once it
-    // is full. So usage is measured once that many rounds in a row have changed no drawing object; growth that goes on
-    // past the longest warm-up is for the check to find.
-    constexpr int kSettledRounds = 10;
-    constexpr int kLongestWarmUp = 80;
     constexpr DWORD kDrawingObjectSlack = 8;
+    DrawEachKindOfControl();
+    const HeldDeviceContexts held;
     for (int warmUp = 0; warmUp < kWarmUpRounds; ++warmUp) round(warmUp);
-    for (int warmUp = kWarmUpRounds, settled = 0; settled < kSettledRounds && warmUp < kLongestWarmUp; ++warmUp) {
-        const DWORD objects = DrawingObjects();
-        round(warmUp);
-        settled = DrawingObjects() == objects ? settled + 1 : 0;
-    }
     const ProcessUsage before = ProcessUsage::Now();
     const std::string objectsBefore = test::DescribeDrawingObjects();
     for (int index = 0; index < rounds; ++index) round(index);
     const ProcessUsage after = ProcessUsage::Now();
     const std::string objectsAfter = test::DescribeDrawingObjects();
+    std::printf("drawing objects before %d rounds: %s\nand after: %s\n", rounds, objectsBefore.c_str(),
+                objectsAfter.c_str());
 
     // Each measure is seen to count something, or the check would prove nothing.
     REQUIRE(before.heapBytes > 0);
@@ -69,6 +157,12 @@ void CheckFlat(int rounds, Allowance allowance, Round round) {
         const UniqueBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
         REQUIRE(Windows() == windows + 1);
         REQUIRE(DrawingObjects() == objects + 1);
+    }
+    {
+        // A context kept past the free entries shows.
+        const DWORD objects = DrawingObjects();
+        std::deque<WindowDc> kept(HeldDeviceContexts::kLeftFree + 1);
+        REQUIRE(DrawingObjects() > objects);
     }
     CAPTURE(before.drawingObjects);
     CAPTURE(after.drawingObjects);

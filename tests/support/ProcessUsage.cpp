@@ -102,10 +102,11 @@ DWORD DrawingObjects() {
 }
 
 std::string DescribeDrawingObjects() {
-    // The types as the handle table numbers them.
+    // The types as the handle table numbers them. Wine numbers bitmaps 9, where Windows numbers them 5, and gives 5 to
+    // an object of its own that each device context of its cache for windows holds, which no call hands out.
     constexpr std::pair<uint8_t, const char*> kNames[] = {
-        {0x01, "device contexts"}, {0x04, "regions"}, {0x05, "bitmaps"}, {0x08, "palettes"},
-        {0x0A, "fonts"},           {0x10, "brushes"}, {0x30, "pens"},    {0x50, "extended pens"}};
+        {0x01, "device contexts"}, {0x04, "regions"}, {0x05, "surfaces"}, {0x08, "palettes"},     {0x09, "bitmaps"},
+        {0x0A, "fonts"},           {0x10, "brushes"}, {0x30, "pens"},     {0x50, "extended pens"}};
     const std::array<DWORD, 256> counts = CountDrawingObjects();
     std::string text;
     for (size_t type = 0; type < counts.size(); ++type) {
