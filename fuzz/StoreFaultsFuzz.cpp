@@ -212,13 +212,11 @@ void FailEachWriteOf(const TestPrinter& printer, const WritingOperation& operati
 
 /// Stores the printer's device configuration with these details enabled.
 void StoreDeviceWith(const TestPrinter& printer, std::initializer_list<FlagId> details) {
-    const auto context = MakeTestContext(printer, kPlainRequest);
-    context->device().enabled.Set(details);
-    const DeviceOptionBlock& options = *context->core().deviceOptions();
-    REQUIRE(context->core().StoreDeviceOptions(options));
+    StoreDeviceRecord(printer, [&](DeviceRecord& device) { device.enabled.Set(details); });
     // As the next load would, which would otherwise count that write as the operation's.
-    REQUIRE(
-        printer.SetPrinterDataDword(printer_value::kDeviceOptionSize, static_cast<uint32_t>(options.bytes().size())));
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    REQUIRE(printer.SetPrinterDataDword(printer_value::kDeviceOptionSize,
+                                        static_cast<uint32_t>(context->core().deviceOptions()->bytes().size())));
 }
 
 /// Whatever is still open above the sheet, and the sheet, are cancelled; true when nothing was left to cancel.

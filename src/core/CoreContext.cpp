@@ -160,6 +160,7 @@ const CoreContext::DriverFiles& CoreContext::driverFiles() {
         driverFiles_.directory = directory;
         driverFiles_.fileName = FindFileName(path);
         driverFiles_.dataFile = ZStringView(driver->pDataFile);
+        driverFiles_.driverName = ZStringView(driver->pName);
     }
     return driverFiles_;
 }
@@ -170,6 +171,10 @@ const std::wstring& CoreContext::GetDriverDirectoryName() {
 
 const std::wstring& CoreContext::GetDriverFileName() {
     return driverFiles().fileName;
+}
+
+const std::wstring& CoreContext::GetDriverName() {
+    return driverFiles().driverName;
 }
 
 std::wstring CoreContext::FindDriverDataFilePath() {

@@ -83,6 +83,8 @@ public:
     /// tell.
     const std::wstring& GetDriverDirectoryName();
     const std::wstring& GetDriverFileName();
+    /// The name under which the driver is installed. Empty when the spooler does not tell.
+    const std::wstring& GetDriverName();
 
     /// This context's own copy of the data file's record, fitted to the device. Null when the file cannot be read.
     const DriverDataRecord* driverData() { return editableDriverData(); }
@@ -215,6 +217,7 @@ private:
         std::wstring directory;
         std::wstring fileName;
         std::wstring dataFile;
+        std::wstring driverName;
     };
 
     CoreContext(const CoreRequest& request, const CoreHookTable& hooks, CreationMode mode);

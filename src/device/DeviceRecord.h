@@ -201,6 +201,10 @@ struct DeviceRecord {
 /// Whether the device has a feature when driven by a driver of `productClass`. Never allocates.
 bool IsDeviceFeatureAvailable(ProductClass productClass, const DeviceRecord& device, FeatureId feature);
 
+/// Whether the device shifts stapled sets apart: it has the feature and both a stapler and a shift unit. False without
+/// a record.
+bool IsFeature12020000OptionSet(ProductClass productClass, const DeviceRecord* device);
+
 /// The record in a printer's device options; null when the block is too small to hold one.
 DeviceRecord* FindDeviceRecord(DeviceOptionBlock& options);
 const DeviceRecord* FindDeviceRecord(const DeviceOptionBlock& options);

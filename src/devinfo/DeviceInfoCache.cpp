@@ -13,6 +13,7 @@
 #include "device/hooks/Addins.h"
 #include "devinfo/CalibrationStore.h"
 #include "devinfo/PCConfiguration.h"
+#include "devinfo/PrinterAttachment.h"
 #include "ids/Entry.h"
 
 namespace velmo {
@@ -39,13 +40,12 @@ std::wstring Truncated(std::wstring_view text, size_t longest) {
 /// The product's own model name, which a printer has until the device or the user names its model. The names of the
 /// other classes are kept by the resources of their drivers.
 std::optional<StringId> DefaultModelNameId(const DriverContext& context) {
-    const bool zeplLx = context.driverData().pdl.code == PdlCode::ZeplLX;
     switch (context.productClass()) {
-    case ProductClass::Krv: return StringId{static_cast<uint16_t>(zeplLx ? 25079 : 25080)};
+    case ProductClass::Krv: return StringId{static_cast<uint16_t>(IsZeplLxDriver(context) ? 25079 : 25080)};
     case ProductClass::Pcl6: return text::GenericModelName;
     case ProductClass::Zepl: return StringId{25033};
     case ProductClass::Ps3: return StringId{25069};
-    case ProductClass::TessaroKrv: return StringId{static_cast<uint16_t>(zeplLx ? 25237 : 25238)};
+    case ProductClass::TessaroKrv: return StringId{static_cast<uint16_t>(IsZeplLxDriver(context) ? 25237 : 25238)};
     case ProductClass::TessaroPcl6: return text::TessaroModelName;
     case ProductClass::TessaroPs3: return StringId{25236};
     case ProductClass::KrvDl: return StringId{25432};

@@ -28,6 +28,7 @@
 #include "devinfo/DeviceText.h"
 #include "devinfo/MediaCatalog.h"
 #include "devinfo/PaperSourceRows.h"
+#include "devinfo/PrinterAttachment.h"
 #include "devinfo/SnmpManager.h"
 #include "devinfo/bidi/CalibrationAnswers.h"
 #include "devinfo/bidi/PCBidiMgr.h"
@@ -349,9 +350,8 @@ uint64_t PackEngineSpeeds(const DeviceInformationRecord& record) {
 /// The device's model name with the language that this driver speaks to it, within the length of a model name.
 std::wstring ModelNameWithLanguage(const DriverContext& context) {
     std::wstring name = AnsiToWide(FieldText(context.device().modelName)).substr(0, kLongestModelName);
-    const bool zeplLx = context.driverData().pdl.code == PdlCode::ZeplLX;
     const wchar_t* suffix = context.has(FeatureId::ZeplDriver)   ? L" ZEPL"
-                            : context.has(FeatureId::KrvDriver)  ? (zeplLx ? L" ZEPLLX" : L" KRV II")
+                            : context.has(FeatureId::KrvDriver)  ? (IsZeplLxDriver(context) ? L" ZEPLLX" : L" KRV II")
                             : context.has(FeatureId::Ps3Driver)  ? L" PS3"
                             : context.has(FeatureId::Pcl6Driver) ? L" PCL6"
                                                                  : L"";
@@ -441,31 +441,31 @@ PCConfiguration::~PCConfiguration() {
     bidi_.reset();
 }
 
-PCBidiMgr& PCConfiguration::EnsureBidiManager() {
-    if (!bidi_) {
+PCBidiMgr* PCConfiguration::EnsureBidiManager() {
+    if (!bidi_ && (context_.has(FeatureId::UseBidi) || IsPrinterOnUsbPort(context_))) {
         apartment_ = std::make_unique<ComApartment>(COINIT_APARTMENTTHREADED);
         bidi_ = std::make_unique<PCBidiMgr>(*this);
     }
-    return *bidi_;
+    return bidi_.get();
 }
 
-bool PCConfiguration::IsPrinterOnUsbPort() const {
-    const auto info = context_.printer().GetPrinterInfo<PRINTER_INFO_5W>();
-    return info && info->pPortName && IsUsbPortName(info->pPortName);
-}
-
-// The driver keeps no list of the devices that may not be asked over USB, so every device there is one it knows.
 bool PCConfiguration::IsKnownUsbDevice() const {
-    if (!knownUsbDevice_) knownUsbDevice_ = IsPrinterOnUsbPort();
-    return *knownUsbDevice_;
+    knownUsbDevice_ = IsKnownDeviceOnUsbPort(context_);
+    return knownUsbDevice_;
 }
 
 bool PCConfiguration::IsUnknownUsbDevice() const {
-    return IsPrinterOnUsbPort() && !IsKnownUsbDevice();
+    return IsPrinterOnUsbPort(context_) && !IsKnownUsbDevice();
+}
+
+bool PCConfiguration::IsInterruptPrintPairPresent(const DeviceInformationRecord* record) {
+    if (record == nullptr) return false;
+    const auto pairs = std::span(record->interruptPrint.rows).first(record->interruptPrint.size());
+    return std::ranges::find(pairs, BytePair{3, 1}) != pairs.end();
 }
 
 bool PCConfiguration::IsBidiRoute() const {
-    return context_.has(FeatureId::GenericCompatible) || IsPrinterOnUsbPort();
+    return context_.has(FeatureId::GenericCompatible) || IsPrinterOnUsbPort(context_);
 }
 
 bool PCConfiguration::DeleteCustomDownloadProfileList() const {
@@ -511,18 +511,18 @@ std::optional<std::string> PCConfiguration::GetDeviceModelName(HWND owner) {
     TraceScope trace;
     RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     std::optional<std::string> name;
-    if (IsBidiRoute()) {
-        PCBidiMgr& bidi = EnsureBidiManager();
-        bidi.ClearDeviceInformation();
+    const bool bidiRoute = IsBidiRoute();
+    if (PCBidiMgr* const bidi = bidiRoute ? EnsureBidiManager() : nullptr) {
+        bidi->ClearDeviceInformation();
         DeviceQueryStatus status;
         const std::wstring_view paths[] = {kModelNamePath};
-        if (const DeviceInformationRecord* record = bidi.GetDeviceInformation(status, paths)) {
+        if (const DeviceInformationRecord* record = bidi->GetDeviceInformation(status, paths)) {
             const std::string_view model = FieldText(record->modelName);
             if (!model.empty() && model.size() <= kLongestReportedModelName) name = std::string(model);
         }
         result.status = static_cast<int32_t>(status.code);
         if (result.status == 0 && !name) result.deviceCode = kNoModelName;
-    } else {
+    } else if (!bidiRoute) {
         DevCommServices services;
         DeviceInfoConnection connection(services);
         DeviceQueryStatus status;
@@ -646,14 +646,15 @@ bool PCConfiguration::RetrieveViaSnmp(HWND owner, const std::string& address) {
 
 bool PCConfiguration::RunFullRetrieval(HWND owner, RetrievalResult& result) {
     if (!IsBidiRoute()) return RetrieveViaModule(owner, result);
-    const bool retrieved = RetrieveViaBidi(result);
-    bidi_->ClearDeviceInformation();
-    bidi_->ClearMediaInformation();
+    PCBidiMgr* const bidi = EnsureBidiManager();
+    if (bidi == nullptr) return false;
+    const bool retrieved = RetrieveViaBidi(*bidi, result);
+    bidi->ClearDeviceInformation();
+    bidi->ClearMediaInformation();
     return retrieved;
 }
 
-bool PCConfiguration::RetrieveViaBidi(RetrievalResult& result) {
-    PCBidiMgr& bidi = EnsureBidiManager();
+bool PCConfiguration::RetrieveViaBidi(PCBidiMgr& bidi, RetrievalResult& result) {
     bidi.ClearDeviceInformation();
     bidi.ClearMediaInformation();
     DeviceQueryStatus status;
@@ -772,8 +773,10 @@ void PCConfiguration::TakeColourProfiles(const DeviceInformationRecord& answers)
 
 bool PCConfiguration::FetchPaperSourceInfo(DeviceQueryStatus& status) {
     TraceScope trace;
-    if (context_.has(FeatureId::UseBidi) || IsPrinterOnUsbPort()) {
-        PCBidiMgr& bidi = EnsureBidiManager();
+    if (context_.has(FeatureId::UseBidi) || IsPrinterOnUsbPort(context_)) {
+        PCBidiMgr* const manager = EnsureBidiManager();
+        if (manager == nullptr) return trace.Result(false);
+        PCBidiMgr& bidi = *manager;
         bidi.ClearDeviceInformation();
         DeviceInformationRecord* record = bidi.GetDeviceInformation(status, kPaperSourcePaths);
         if (record == nullptr) return trace.Result(false);
@@ -871,7 +874,9 @@ bool PCConfiguration::QueryDeviceMedia(MediaQuery query, MediaInformationRecord&
                                        CappedList<UnitDescription, 16>* trays, RetrievalResult& result) {
     DeviceQueryStatus status;
     if (IsBidiRoute()) {
-        PCBidiMgr& bidi = EnsureBidiManager();
+        PCBidiMgr* const manager = EnsureBidiManager();
+        if (manager == nullptr) return false;
+        PCBidiMgr& bidi = *manager;
         bidi.ClearDeviceInformation();
         bidi.ClearMediaInformation();
         if (trays != nullptr) {
@@ -957,8 +962,9 @@ bool PCConfiguration::GetDeviceFormInformation(HWND owner, DeviceInformationReco
     TraceScope trace;
     RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     DeviceQueryStatus status;
-    if (IsBidiRoute()) {
-        PCBidiMgr& bidi = EnsureBidiManager();
+    const bool bidiRoute = IsBidiRoute();
+    if (PCBidiMgr* const manager = bidiRoute ? EnsureBidiManager() : nullptr) {
+        PCBidiMgr& bidi = *manager;
         bidi.ClearDeviceInformation();
         const std::wstring_view modelPath[] = {kModelNamePath};
         DeviceInformationRecord* answers = bidi.GetDeviceInformation(status, modelPath);
@@ -973,6 +979,8 @@ bool PCConfiguration::GetDeviceFormInformation(HWND owner, DeviceInformationReco
             result = {forms ? 0 : static_cast<int32_t>(DeviceQueryCode::BadArgument), 0};
         }
         bidi.ClearDeviceInformation();
+    } else if (bidiRoute) {
+        result.status = static_cast<int32_t>(DeviceQueryCode::BadArgument);
     } else {
         DevCommServices services;
         DeviceQueryPlan plan = ConfigurationPlan(context_.productClass(), MailboxCount());
@@ -1011,10 +1019,12 @@ bool PCConfiguration::GetCalibrationData(HWND owner) {
 
 bool PCConfiguration::FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result) {
     if (!IsBidiRoute()) return FetchCalibrationViaModule(record, result);
-    PCBidiMgr& bidi = EnsureBidiManager();
+    PCBidiMgr* const manager = EnsureBidiManager();
+    if (manager == nullptr) return false;
+    PCBidiMgr& bidi = *manager;
     // A device on a USB port is asked only once its language monitor has taken the way to reach it, as before every
     // other query; the result stays as it was.
-    if (IsPrinterOnUsbPort() && FAILED(bidi.SetUsbInterfaceProtocol(L"usbprint"))) return false;
+    if (IsPrinterOnUsbPort(context_) && FAILED(bidi.SetUsbInterfaceProtocol(L"usbprint"))) return false;
     DeviceQueryStatus status;
     const std::wstring& printerName = context_.printerName();
     if (!GetCalibrationEntriesViaBidi(record, status, printerName)) {
@@ -1041,7 +1051,7 @@ bool PCConfiguration::SyncCalibration(HWND owner) {
     // The port's language monitor keeps the tables of a device that is not asked over USB. No product offers that
     // feature yet, and a printer on a USB port is asked over the bidirectional channel, which fetches a monochrome
     // device's calibration whole after its retrieval; so this branch waits for such a product.
-    if (context_.has(FeatureId::NoQueryOverUsb) && IsPrinterOnUsbPort()) {
+    if (context_.has(FeatureId::NoQueryOverUsb) && IsPrinterOnUsbPort(context_)) {
         LanguageMonitorSession session;
         synced = session.Open(context_.printerName(), status) && SyncCalibrationViaModule(session, *record, status);
     } else {
@@ -1128,7 +1138,9 @@ bool PCConfiguration::VerifyAccountWithDevice(const AccountEntry& account, Retri
     result = {static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     if (IsUnknownUsbDevice()) return trace.Result(false);
     if (!IsBidiRoute()) return trace.Result(VerifyAccountViaModule(account, result));
-    PCBidiMgr& bidi = EnsureBidiManager();
+    PCBidiMgr* const manager = EnsureBidiManager();
+    if (manager == nullptr) return trace.Result(false);
+    PCBidiMgr& bidi = *manager;
     const bool secondMethod = context_.has(FeatureId::TqlaSecured);
     bidi.SetAuthenticationMethod(secondMethod ? L"method_2" : L"method_1");
     DeviceQueryStatus status;
@@ -1202,7 +1214,9 @@ bool PCConfiguration::QueryDepartmentId(AccountEntry& account, RetrievalResult& 
     TraceScope trace;
     result = {static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     if (!IsBidiRoute()) return trace.Result(QueryDepartmentIdViaModule(account, result));
-    PCBidiMgr& bidi = EnsureBidiManager();
+    PCBidiMgr* const manager = EnsureBidiManager();
+    if (manager == nullptr) return trace.Result(false);
+    PCBidiMgr& bidi = *manager;
     bidi.ClearDeviceInformation();
     DeviceQueryStatus status;
     const std::wstring_view paths[] = {kOptionalUnitsPath};
@@ -1280,14 +1294,17 @@ void PCConfiguration::RefreshMailBoxInfo(HWND owner) {
         if (ShowDeviceResultMessage(owner, result)) TakeMailBoxInfo(record.get(), true);
         return;
     }
-    PCBidiMgr& bidi = EnsureBidiManager();
+    PCBidiMgr* const manager = EnsureBidiManager();
+    if (manager == nullptr) {
+        ShowDeviceResultMessage(owner, result);
+        return;
+    }
+    PCBidiMgr& bidi = *manager;
     bidi.ClearDeviceInformation();
     DeviceQueryStatus status;
     const std::wstring_view interrupt[] = {L"\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data"};
     const DeviceInformationRecord* record = bidi.GetDeviceInformation(status, interrupt);
-    const auto pairs = record ? std::span(record->interruptPrint.rows).first(record->interruptPrint.size())
-                              : std::span<const BytePair>();
-    if (std::ranges::find(pairs, BytePair{3, 1}) != pairs.end()) {
+    if (IsInterruptPrintPairPresent(record)) {
         const std::wstring_view boxes[] = {kFileBoxPath};
         record = bidi.GetDeviceInformation(status, boxes);
     }

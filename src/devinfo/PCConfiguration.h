@@ -58,16 +58,18 @@ public:
 
     [[nodiscard]] DriverContext& context() const { return context_; }
 
-    /// The manager of the bidirectional channel, made on first use, with COM initialised for this thread.
-    PCBidiMgr& EnsureBidiManager();
+    /// The manager of the bidirectional channel, made on first use, with COM initialised for this thread, for a device
+    /// that is asked over the channel or sits on a USB port. Null for any other.
+    PCBidiMgr* EnsureBidiManager();
 
-    /// True when the printer's port is a USB port.
-    [[nodiscard]] bool IsPrinterOnUsbPort() const;
-    /// True when the printer is on a USB port and the driver knows its device. Worked out on first use, which the
-    /// device settings page makes when it opens.
+    /// True when the printer is on a USB port and the driver knows its device; the answer is kept. The device settings
+    /// page asks again when it opens.
     bool IsKnownUsbDevice() const;
-    /// True when the printer is on a USB port with a device that the driver does not know, which is never asked.
+    /// True when the printer is on a USB port with a device that the driver does not know, which is never asked. The
+    /// answer on the device is kept.
     [[nodiscard]] bool IsUnknownUsbDevice() const;
+    /// True when the device says that it takes interrupting jobs into its file boxes, which only then are asked for.
+    [[nodiscard]] static bool IsInterruptPrintPairPresent(const DeviceInformationRecord* record);
     /// True when the device is asked over the spooler's bidirectional channel rather than through the maker's
     /// device-information module.
     [[nodiscard]] bool IsBidiRoute() const;
@@ -187,7 +189,7 @@ private:
     bool RunFullRetrieval(HWND owner, RetrievalResult& result);
     /// Describes the device from the Printer MIB and Host Resources answers alone, and shows the outcome.
     bool RetrieveViaSnmp(HWND owner, const std::string& address);
-    bool RetrieveViaBidi(RetrievalResult& result);
+    bool RetrieveViaBidi(PCBidiMgr& bidi, RetrievalResult& result);
     bool RetrieveViaModule(HWND owner, RetrievalResult& result);
     /// Keeps the user's calibration tables in step with the device's, when the device has calibrated since they were
     /// stored: through the port's language monitor where the device is not asked over USB, else through the
@@ -223,7 +225,7 @@ private:
     DriverContext& context_;
     std::unique_ptr<ComApartment> apartment_;
     std::unique_ptr<PCBidiMgr> bidi_;
-    mutable std::optional<bool> knownUsbDevice_;
+    mutable bool knownUsbDevice_ = false;
     MailBoxInfo mailBoxes_;
     bool mailBoxesFromDevice_ = false;
     bool mailBoxesNamed_ = false;

@@ -3,6 +3,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/datafile/DriverDataRecord.h"
 #include "device/DeviceDefaults.h"
@@ -93,6 +94,27 @@ TEST_CASE("features follow the class, the kind of device and the variant of a de
         DeviceRecord device = BareDevice();
         c.prepare(device);
         CHECK(IsDeviceFeatureAvailable(c.productClass, device, c.feature) == c.expected);
+    }
+}
+
+TEST_CASE("stapled sets are shifted apart only by a device with the feature, a stapler and a shift unit") {
+    CHECK_FALSE(IsFeature12020000OptionSet(ProductClass::Pcl6, nullptr));
+    const struct {
+        bool feature;
+        uint32_t finishing;  // at byte 8
+        uint32_t functions;  // at byte 16
+        bool expected;
+    } cases[] = {
+        {true, 0x800, 0x200000, true},   {true, 0x0, 0x200000, false},          {true, 0x800, 0x0, false},
+        {false, 0x800, 0x200000, false}, {true, 0xFFFFF7FF, 0xFFFFFFFF, false},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(&c - cases);
+        DeviceRecord device = BareDevice();
+        if (c.feature) device.enabled.Set({FlagId{0x02000001}, FlagId{0x02800000}});
+        std::memcpy(reinterpret_cast<std::byte*>(&device) + 8, &c.finishing, 4);
+        std::memcpy(reinterpret_cast<std::byte*>(&device) + 16, &c.functions, 4);
+        CHECK(IsFeature12020000OptionSet(ProductClass::Pcl6, &device) == c.expected);
     }
 }
 

@@ -27,12 +27,20 @@ constexpr std::wstring_view kConfigurationPaths[] = {
 
 constexpr std::wstring_view kMediaPaths[] = {L"\\Printer.Velmo.Qox.Media.MediaInfo_Binary.MediaInfoEntry.0:Data"};
 
+/// The manager of a device that is asked over the bidirectional channel.
+PCBidiMgr& BidiManagerOf(DriverContext& context, PCConfiguration& configuration) {
+    context.device().enabled.Set(FlagId::UseBidi);
+    PCBidiMgr* bidi = configuration.EnsureBidiManager();
+    REQUIRE(bidi != nullptr);
+    return *bidi;
+}
+
 /// A printer whose device answers as `description` says.
 struct Fixture {
     explicit Fixture(std::string_view description = device::ColourDeviceDescription())
         : context(MakeTestContext(printer, kPlainRequest)),
           configuration(*context),
-          bidi(configuration.EnsureBidiManager()),
+          bidi(BidiManagerOf(*context, configuration)),
           device(description) {}
 
     const TestPrinter printer;

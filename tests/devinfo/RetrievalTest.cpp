@@ -30,6 +30,7 @@ using device::ScriptedDevice;
 struct Printer {
     Printer() : context(MakeTestContext(printer, kPlainRequest)), configuration(*context) {
         context->device().enabled.Set(FlagId::GenericCompatible);
+        context->device().enabled.Set(FlagId::UseBidi);
     }
 
     DeviceRecord& device() const { return context->device(); }
@@ -417,6 +418,7 @@ TEST_CASE("the forms that the device keeps are asked with its model, and the out
     const TestPrinter printer{DeviceModel::Colour};
     const auto context = MakeTestContext(printer, kDeviceSheetRequest);
     context->device().enabled.Set(FlagId::GenericCompatible);
+    context->device().enabled.Set(FlagId::UseBidi);
     PCConfiguration configuration(*context);
     const ScriptedMessages messages;
     const auto shown = [&] {
@@ -451,6 +453,30 @@ TEST_CASE("the forms that the device keeps are asked with its model, and the out
     messages.shown.clear();
     CHECK_FALSE(configuration.GetDeviceFormInformation(GetDesktopWindow(), *record));
     CHECK(shown() == textOf(MessageId::OverlayFormsNotReceived));
+}
+
+TEST_CASE("a device of the basic type on a printer not used both ways is asked nothing, and each query fails") {
+    const TestPrinter printer{DeviceModel::Colour};
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    context->device().enabled.Set(FlagId::GenericCompatible);
+    PCConfiguration configuration(*context);
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    const ScriptedMessages messages;
+    const auto before = std::make_unique<DeviceRecord>(context->device());
+
+    CHECK_FALSE(configuration.GetDeviceModelName(GetDesktopWindow()));
+    CHECK_FALSE(configuration.RetrieveDeviceSettings(GetDesktopWindow(), false));
+    auto record = std::make_unique<DeviceInformationRecord>();
+    CHECK_FALSE(configuration.GetDeviceFormInformation(GetDesktopWindow(), *record));
+
+    CHECK(configuration.EnsureBidiManager() == nullptr);
+    CHECK(scripted.requests().empty());
+    CHECK(std::memcmp(before.get(), &context->device(), sizeof(DeviceRecord)) == 0);
+    const auto textOf = [&](MessageId id) { return context->text(FindMessageRow(id)->text); };
+    REQUIRE(messages.shown.size() == 3);
+    CHECK(messages.shown[0].text == textOf(MessageId::DeviceQueryFailed));
+    CHECK(messages.shown[1].text == textOf(MessageId::DeviceQueryFailed));
+    CHECK(messages.shown[2].text == textOf(MessageId::OverlayFormsNotReceived));
 }
 
 TEST_CASE("without a device, or with one that names no model, the record stays as it was") {
@@ -693,6 +719,41 @@ TEST_CASE("trays tell the basic tray, the option cassettes and the decks") {
         CHECK(device->feed.optionCassette.option == sample.cassettes);
         CHECK(device->feed.optionDeck.option == sample.deck);
     }
+}
+
+TEST_CASE("a refresh asks for the file boxes only of a device that takes interrupting jobs into them") {
+    const struct {
+        const char* pairs;
+        bool asked;
+    } cases[] = {
+        {"01 03 01", true}, {"02 04 00 03 01", true}, {"01 03 00", false}, {"01 01 03", false}, {"00 03 01", false},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.pairs);
+        Printer printer;
+        const ScriptedDevice scripted(
+            std::string("\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data = bytes ") + c.pairs +
+            "\n\\Printer.Velmo.Qox.FileBox.FileBoxEntry.0:Number = int 4\n"
+            "\\Printer.Velmo.Qox.FileBox.FileBoxEntry.0:NameString = text Drafts\n");
+        printer.configuration.RefreshMailBoxInfo(nullptr);
+        const bool asked = std::ranges::any_of(scripted.requests(), [](const device::ReceivedRequest& request) {
+            return request.schema.starts_with(L"\\Printer.Velmo.Qox.FileBox");
+        });
+        CHECK(asked == c.asked);
+        CHECK(FieldText(printer.configuration.mailBoxInfo().names[4]) == (c.asked ? "Drafts" : ""));
+    }
+}
+
+TEST_CASE("the record's interrupt-print pairs tell whether the device has file boxes to ask for") {
+    CHECK_FALSE(PCConfiguration::IsInterruptPrintPairPresent(nullptr));
+    auto record = std::make_unique<DeviceInformationRecord>();
+    record->interruptPrint = {.count = 2, .rows = {BytePair{1, 3}, BytePair{3, 0}}};
+    CHECK_FALSE(PCConfiguration::IsInterruptPrintPairPresent(record.get()));
+    record->interruptPrint = {.count = 2, .rows = {BytePair{4, 0}, BytePair{3, 1}}};
+    CHECK(PCConfiguration::IsInterruptPrintPairPresent(record.get()));
+    // Only the pairs that the count covers.
+    record->interruptPrint.count = 1;
+    CHECK_FALSE(PCConfiguration::IsInterruptPrintPairPresent(record.get()));
 }
 
 TEST_CASE("mailboxes keep their number, and proof-print flags count from the first box") {

@@ -194,6 +194,7 @@ TEST_CASE_FIXTURE(StartOfDocument, "an account that the device cannot check is n
 
 TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goes to the job, beside the hold queue") {
     context->device().enabled.Set(FlagId::GenericCompatible);
+    context->device().enabled.Set(FlagId::UseBidi);
     context->device().management.Clear(ManagementMode::Department);
     context->device().management.Set(ManagementMode::User);
     context->device().accounts.userAllowPin = 1;

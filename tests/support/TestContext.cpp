@@ -12,4 +12,10 @@ std::unique_ptr<DriverContext> MakeTestContext(const Printer& printer, DriverReq
     return context;
 }
 
+void StoreDeviceRecord(const Printer& printer, const std::function<void(DeviceRecord&)>& change) {
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    change(context->device());
+    Require(context->core().StoreDeviceOptions(*context->core().deviceOptions()), L"store the device options");
+}
+
 }  // namespace velmo

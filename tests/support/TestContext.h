@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "context/DriverContext.h"
@@ -14,6 +15,9 @@ namespace velmo {
                                                              DriverRequest request = {
                                                                  .kind = EntryKind::DocumentSheets,
                                                                  .subKind = EntrySubKind::DocumentSheetsInitialise});
+
+/// Stores the printer's device configuration as `change` leaves it, as OK in Printer Properties would.
+void StoreDeviceRecord(const Printer& printer, const std::function<void(DeviceRecord&)>& change);
 
 /// The request of Printer Properties.
 inline constexpr DriverRequest kDeviceSheetRequest{

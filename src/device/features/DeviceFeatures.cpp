@@ -240,4 +240,9 @@ bool IsDeviceFeatureAvailable(ProductClass productClass, const DeviceRecord& dev
     return FeatureTest(productClass, device).Answer(feature);
 }
 
+bool IsFeature12020000OptionSet(ProductClass productClass, const DeviceRecord* device) {
+    return device != nullptr && IsDeviceFeatureAvailable(productClass, *device, FeatureId::StapleShift) &&
+           device->finishing.has(Finishing::Staple) && device->functions.has(DeviceFunction::Shift);
+}
+
 }  // namespace velmo

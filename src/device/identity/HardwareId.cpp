@@ -21,7 +21,18 @@ struct ListedDevice {
 // No device needs to be known by its hardware id at present; this is where one is entered.
 constexpr std::array<ListedDevice, 0> kListedDevices{};
 
+auto ListedOfClass(ProductClass productClass, KrvVariant variant) {
+    if (productClass == ProductClass::KrvDl) productClass = ProductClass::Krv;
+    return [productClass, variant](const ListedDevice& device) {
+        return device.productClass == productClass && (productClass != ProductClass::Krv || device.variant == variant);
+    };
+}
+
 }  // namespace
+
+bool HasHardwareIdList(ProductClass productClass, KrvVariant variant) {
+    return std::ranges::any_of(kListedDevices, ListedOfClass(productClass, variant));
+}
 
 std::optional<std::wstring> QueryDeviceHardwareId(ZStringView printerName, ZStringView request) {
     const auto values =
@@ -36,10 +47,7 @@ std::optional<std::wstring> QueryDeviceHardwareId(ZStringView printerName, ZStri
 
 bool IsHardwareIdInClassList(ZStringView printerName, ZStringView request, ProductClass productClass,
                              KrvVariant variant) {
-    if (productClass == ProductClass::KrvDl) productClass = ProductClass::Krv;
-    const auto ofClass = [&](const ListedDevice& device) {
-        return device.productClass == productClass && (productClass != ProductClass::Krv || device.variant == variant);
-    };
+    const auto ofClass = ListedOfClass(productClass, variant);
     if (std::ranges::none_of(kListedDevices, ofClass)) return false;
 
     const auto id = QueryDeviceHardwareId(printerName, request);

@@ -100,8 +100,7 @@ void FinishingValidator::FitSorting() {
 }
 
 bool FinishingValidator::shiftsStapledSets() const {
-    return has(FeatureId::StapleShift) && device_.finishing.has(Finishing::Staple) &&
-           device_.functions.has(DeviceFunction::Shift);
+    return IsFeature12020000OptionSet(context_.record.productClass(), &device_);
 }
 
 /// Covers and tabs make sense only in whole sets.

@@ -6,6 +6,7 @@
 #include "base/Trace.h"
 #include "context/DriverContext.h"
 #include "devinfo/PCConfiguration.h"
+#include "devinfo/PrinterAttachment.h"
 #include "devinfo/bidi/BidiResponses.h"
 
 namespace velmo {
@@ -51,7 +52,7 @@ PCBidiMgr::PCBidiMgr(const PCConfiguration& owner)
 PCBidiMgr::~PCBidiMgr() = default;
 
 bool PCBidiMgr::PrepareUsbTransport() {
-    return !owner_.IsPrinterOnUsbPort() || SUCCEEDED(SetUsbInterfaceProtocol(L"usbprint"));
+    return !IsPrinterOnUsbPort(owner_.context()) || SUCCEEDED(SetUsbInterfaceProtocol(L"usbprint"));
 }
 
 HRESULT PCBidiMgr::PassGate(Unicode unicode) {

@@ -111,6 +111,7 @@ TEST_CASE("the media library shows the current medium chosen, and its first colu
 TEST_CASE("Refresh lists the media that the device reports, and the main pages learn of the new list") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::GenericCompatible);
+    test.device().enabled.Set(FlagId::UseBidi);
     test.Rebuild();
     MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
     PCConfiguration& configuration = *test.context().userData().configuration();

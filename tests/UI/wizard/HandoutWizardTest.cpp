@@ -334,6 +334,7 @@ TEST_CASE("Refresh on the handout's source step asks the device afresh and lists
     WizardPrinter printer;
     TestSettings& test = printer.test;
     test.device().enabled.Set(FlagId::GenericCompatible);  // which asks the device as the scripted one answers
+    test.device().enabled.Set(FlagId::UseBidi);
     test.Rebuild();
     // What a former refresh left for the user: drawer 1 holds A4. The printer's own record has no such rows.
     PaperSourceInfoBlock seen{};

@@ -212,6 +212,7 @@ TEST_CASE("a device's medium with a name that fills its field is named by that f
 TEST_CASE("the device's media list is fetched for the printer, and fails without a device") {
     TestCommands test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::GenericCompatible);
+    test.device().enabled.Set(FlagId::UseBidi);
     test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
     test.Reload();
     const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.printer().name());
