@@ -73,9 +73,9 @@ void MutateTicketsAndRecords(uint32_t seed) {
 
 // Sixteen chains of changes, each a case of its own, so that the long run has them side by side: 20,000 rounds in
 // all, each chain long enough for its changes to pile up on one another.
-#define TICKET_CHAIN(seed)                                                    \
-    TEST_CASE("mutated tickets and records, in the chain from seed " #seed) { \
-        MutateTicketsAndRecords(seed);                                        \
+#define TICKET_CHAIN(seed)                                                   \
+    TEST_CASE("mutated tickets and records in the chain from seed " #seed) { \
+        MutateTicketsAndRecords(seed);                                       \
     }
 
 TICKET_CHAIN(1)

@@ -52,52 +52,62 @@ constexpr WalkedPrinter kPrinters[] = {
     {"colour without media library", DeviceModel::Colour, false, true},
 };
 
-/// The long run makes ten walks of each printer, two to a case so that they run side by side; the short run makes the
-/// first walk, shorter, in the first case of each printer. Each walk is a subcase of its own, so that one can be run
-/// alone: -sc="mono seed 5".
-void WalkPrinter(const WalkedPrinter& printer, int firstWalk) {
-    constexpr int kWalksEachCase = 2;
-    const int lastWalk = test::IsLongFuzzRun() ? firstWalk + kWalksEachCase - 1 : 1;
+/// The long run makes ten walks of each printer, each a case of its own so that they run side by side; the short run
+/// makes the first walk, shorter. The walk is also a subcase, named as in "mono seed 5".
+void WalkPrinter(const WalkedPrinter& printer, int walk) {
     const int steps = test::FuzzRounds(1'500, 5'000);
-    if (printer.longFormOnly && !test::IsLongFuzzRun()) return;
-    for (int walk = firstWalk; walk <= lastWalk; ++walk) {
-        const auto seed = static_cast<uint32_t>(walk);
-        const std::string name = std::string(printer.name) + " seed " + std::to_string(seed);
-        SUBCASE(name.c_str()) {
-            TestSettings test(printer.model);
-            if (!printer.mediaLibrary) {
-                // As the administrator does in the device settings of Printer Properties.
-                test.device().enabled.Clear(FlagId::MediaLibrary);
-                test.Reopen();
-            }
-            ChooseCarbonCopySource(test);
-            WalkAtRandom(test, kPages, kPages, steps, seed);
+    if (!test::IsLongFuzzRun() && (printer.longFormOnly || walk > 1)) return;
+    const auto seed = static_cast<uint32_t>(walk);
+    const std::string name = std::string(printer.name) + " seed " + std::to_string(seed);
+    SUBCASE(name.c_str()) {
+        TestSettings test(printer.model);
+        if (!printer.mediaLibrary) {
+            // As the administrator does in the device settings of Printer Properties.
+            test.device().enabled.Clear(FlagId::MediaLibrary);
+            test.Reopen();
         }
+        ChooseCarbonCopySource(test);
+        WalkAtRandom(test, kPages, kPages, steps, seed);
     }
 }
 
-#define PRINTER_WALKS(printer, description, firstWalk)                                                      \
-    TEST_CASE("random changes on the " description " leave the settings as shown, from walk " #firstWalk) { \
-        WalkPrinter(kPrinters[printer], firstWalk);                                                         \
+#define PRINTER_WALK(printer, description, walk)                                                       \
+    TEST_CASE("random changes on the " description " in walk " #walk " leave the settings as shown") { \
+        WalkPrinter(kPrinters[printer], walk);                                                         \
     }
 
-PRINTER_WALKS(0, "colour printer's pages", 1)
-PRINTER_WALKS(0, "colour printer's pages", 3)
-PRINTER_WALKS(0, "colour printer's pages", 5)
-PRINTER_WALKS(0, "colour printer's pages", 7)
-PRINTER_WALKS(0, "colour printer's pages", 9)
-PRINTER_WALKS(1, "mono printer's pages", 1)
-PRINTER_WALKS(1, "mono printer's pages", 3)
-PRINTER_WALKS(1, "mono printer's pages", 5)
-PRINTER_WALKS(1, "mono printer's pages", 7)
-PRINTER_WALKS(1, "mono printer's pages", 9)
-PRINTER_WALKS(2, "pages of the colour printer without its media library", 1)
-PRINTER_WALKS(2, "pages of the colour printer without its media library", 3)
-PRINTER_WALKS(2, "pages of the colour printer without its media library", 5)
-PRINTER_WALKS(2, "pages of the colour printer without its media library", 7)
-PRINTER_WALKS(2, "pages of the colour printer without its media library", 9)
+PRINTER_WALK(0, "colour printer's pages", 1)
+PRINTER_WALK(0, "colour printer's pages", 2)
+PRINTER_WALK(0, "colour printer's pages", 3)
+PRINTER_WALK(0, "colour printer's pages", 4)
+PRINTER_WALK(0, "colour printer's pages", 5)
+PRINTER_WALK(0, "colour printer's pages", 6)
+PRINTER_WALK(0, "colour printer's pages", 7)
+PRINTER_WALK(0, "colour printer's pages", 8)
+PRINTER_WALK(0, "colour printer's pages", 9)
+PRINTER_WALK(0, "colour printer's pages", 10)
+PRINTER_WALK(1, "mono printer's pages", 1)
+PRINTER_WALK(1, "mono printer's pages", 2)
+PRINTER_WALK(1, "mono printer's pages", 3)
+PRINTER_WALK(1, "mono printer's pages", 4)
+PRINTER_WALK(1, "mono printer's pages", 5)
+PRINTER_WALK(1, "mono printer's pages", 6)
+PRINTER_WALK(1, "mono printer's pages", 7)
+PRINTER_WALK(1, "mono printer's pages", 8)
+PRINTER_WALK(1, "mono printer's pages", 9)
+PRINTER_WALK(1, "mono printer's pages", 10)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 1)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 2)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 3)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 4)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 5)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 6)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 7)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 8)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 9)
+PRINTER_WALK(2, "pages of the colour printer without its media library", 10)
 
-#undef PRINTER_WALKS
+#undef PRINTER_WALK
 
 }  // namespace
 }  // namespace velmo

@@ -208,6 +208,9 @@ void ClickAtRandom(DeviceModel model, void (*edit)(const Printer&), uint32_t fir
         std::printf("walk from seed %u\n", seed);
         std::fflush(stdout);
         WindowDriver driver([&] { edit(printer); });
+        // A sheet that ends before it shows has given the user nothing, and would leave the walk no action to count.
+        if (driver.finished()) driver.Finish();
+        REQUIRE_MESSAGE(!driver.finished(), "The sheet ended before it showed a window");
         done += WalkAtRandom(driver, seed, actions - done);
         driver.CancelDownTo(0);
         driver.Finish();
@@ -235,15 +238,24 @@ TEST_CASE("random clicks and keys over the mono printer's properties and their d
     ClickAtRandom(DeviceModel::Mono, EditPrinterProperties, test::FirstSeed(3'001), RandomActions());
 }
 
-TEST_CASE("each device type shows every page of both sheets") {
-    // The short run opens a sample of the types, the long one every type.
+/// The long run shows every device type, in eight parts that run side by side; the short run shows a sample of ten
+/// types, in the first part.
+void ShowEveryPage(size_t part) {
+    constexpr size_t kParts = 8;
     const std::span<const DeviceTypeTableRow> types = GetDeviceTypeTable();
-    const size_t count = test::IsLongFuzzRun() ? types.size() : 10;
-    std::mt19937 random(3);
-    for (size_t round = 0; round < count; ++round) {
-        const DeviceTypeId type = types[test::IsLongFuzzRun() ? round : random() % types.size()].id;
+    std::vector<DeviceTypeId> shown;
+    if (test::IsLongFuzzRun()) {
+        for (size_t index = types.size() * (part - 1) / kParts; index < types.size() * part / kParts; ++index) {
+            shown.push_back(types[index].id);
+        }
+    } else if (part == 1) {
+        std::mt19937 random(3);
+        for (int round = 0; round < 10; ++round) shown.push_back(types[random() % types.size()].id);
+    }
+    for (const DeviceTypeId type : shown) {
         CAPTURE(std::to_underlying(type.category));
         CAPTURE(type.index);
+        std::printf("device type %u.%u\n", static_cast<unsigned>(type.category), type.index);
         const TestPrinter printer(static_cast<DeviceModel>(MAKELONG(type.index, std::to_underlying(type.category))));
         const UniqueModule driverModule = LoadLibraryAt(printer.interfaceModuleFile());
         const EventLogSpy crashes(driverModule.get());
@@ -258,6 +270,22 @@ TEST_CASE("each device type shows every page of both sheets") {
         CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
     }
 }
+
+#define DEVICE_TYPE_PAGES(part)                                                            \
+    TEST_CASE("each device type in part " #part " of 8 shows every page of both sheets") { \
+        ShowEveryPage(part);                                                               \
+    }
+
+DEVICE_TYPE_PAGES(1)
+DEVICE_TYPE_PAGES(2)
+DEVICE_TYPE_PAGES(3)
+DEVICE_TYPE_PAGES(4)
+DEVICE_TYPE_PAGES(5)
+DEVICE_TYPE_PAGES(6)
+DEVICE_TYPE_PAGES(7)
+DEVICE_TYPE_PAGES(8)
+
+#undef DEVICE_TYPE_PAGES
 
 TEST_CASE("opening and closing the sheets leaves memory, handles and windows as they were") {
     const TestPrinter printer(DeviceModel::Colour);
