@@ -147,6 +147,7 @@ TEST_CASE("the language monitor gives the times of its two calibrations and thei
     CHECK(record->calibrations[0].subtype == 1);
     CHECK(record->calibrations[1].subtype == 4);
     CHECK(IsSameCalibrationTime(record->calibrations[0].time, kDeviceTime));
+    CHECK(IsSameCalibrationTime(record->calibrations[1].time, kDeviceTime));
 
     CHECK(IsCalibrationUpdateNeeded(printer, printer.name(), record->calibrations));
     StoreEarlierPattern(printer);

@@ -1,5 +1,12 @@
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Library.h"
 #include "device/ScriptedDevice.h"
 #include "devinfo/DeviceAddress.h"
+#include "support/ImportRedirect.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -47,6 +54,93 @@ TEST_CASE("a port whose monitor knows no address gives none") {
     const TestPrinter printer;
     CHECK_FALSE(GetDeviceAddress(printer, printer.name()));
     CHECK_FALSE(GetPortIpAddressViaXcv(printer));
+}
+
+/// The port monitor of any port: it tells the port's address, and knows the port as one of plug and play. The
+/// spooler's handles of other printers pass through.
+struct AddressMonitor {
+    static inline std::vector<std::wstring> opened;
+    static inline std::vector<std::wstring> asked;
+    static inline Bytes input;
+    static inline DWORD status = ERROR_SUCCESS;
+    static inline const HANDLE kMonitor = reinterpret_cast<HANDLE>(0x5C5C0001);
+
+    static void Clear(DWORD answer) {
+        opened.clear();
+        asked.clear();
+        input.clear();
+        status = answer;
+    }
+    static BOOL WINAPI Open(LPWSTR name, HANDLE* handle, PRINTER_DEFAULTSW* defaults) {
+        if (name != nullptr && std::wstring_view(name).starts_with(L",XcvPort ")) {
+            opened.emplace_back(name);
+            *handle = kMonitor;
+            return TRUE;
+        }
+        return OriginalOf<decltype(OpenPrinterW)>("OpenPrinterW")(name, handle, defaults);
+    }
+    static BOOL WINAPI Close(HANDLE handle) {
+        return handle == kMonitor || OriginalOf<decltype(ClosePrinter)>("ClosePrinter")(handle);
+    }
+    static BOOL WINAPI Answer(HANDLE handle, PCWSTR name, BYTE* in, DWORD inSize, BYTE* output, DWORD size,
+                              DWORD* needed, DWORD* answered) {
+        if (handle != kMonitor) return FALSE;
+        asked.emplace_back(name);
+        *answered = status;
+        *needed = 0;
+        if (std::wstring_view(name) == L"GetPortIPAddress") {
+            input = Bytes(std::as_bytes(std::span(in, inSize)).begin(), std::as_bytes(std::span(in, inSize)).end());
+            constexpr BYTE kAddress[] = {192, 168, 1, 20};
+            if (size < sizeof kAddress) return FALSE;
+            std::memcpy(output, kAddress, sizeof kAddress);
+        }
+        return TRUE;
+    }
+
+private:
+    template <typename Function>
+    static Function* OriginalOf(const char* name) {
+        return FindExport<Function>(GetModuleHandleW(L"winspool.drv"), name);
+    }
+};
+
+/// `printer` on the port `port`.
+void MovePrinterTo(const TestPrinter& printer, std::wstring port) {
+    auto info = printer.GetPrinterInfo<PRINTER_INFO_2W>();
+    REQUIRE(info);
+    PRINTER_INFO_2W moved = *info;
+    moved.pPortName = port.data();
+    moved.pSecurityDescriptor = nullptr;
+    REQUIRE(printer.SetPrinterInfo(moved));
+}
+
+TEST_CASE("the port monitor of a maker's network port is asked for its address with the whole port name") {
+    const TestPrinter printer;
+    MovePrinterTo(printer, L"vlmfnp_7");
+    const ImportRedirect open(ModuleHandle(), "OpenPrinterW", AddressMonitor::Open);
+    const ImportRedirect close(ModuleHandle(), "ClosePrinter", AddressMonitor::Close);
+    const ImportRedirect monitor(ModuleHandle(), "XcvDataW", AddressMonitor::Answer);
+
+    AddressMonitor::Clear(ERROR_SUCCESS);
+    CHECK(GetPortIpAddressViaXcv(printer) == L"192.168.1.20");
+    CHECK(AddressMonitor::opened == std::vector<std::wstring>{L",XcvPort vlmfnp_7"});
+    REQUIRE(AddressMonitor::asked == std::vector<std::wstring>{L"GetPortIPAddress"});
+    // The port's name in a buffer of 260 characters, the rest zeros.
+    std::wstring expected = L"vlmfnp_7";
+    expected.resize(260, L'\0');
+    const ByteView expectedBytes = std::as_bytes(std::span(expected));
+    CHECK(AddressMonitor::input == Bytes(expectedBytes.begin(), expectedBytes.end()));
+    CHECK(IsPnpxPort(printer));
+
+    AddressMonitor::Clear(ERROR_NOT_SUPPORTED);
+    CHECK_FALSE(IsPnpxPort(printer));
+    CHECK(AddressMonitor::asked == std::vector<std::wstring>{L"PnPXID"});
+
+    // Another port's monitor is not asked for an address.
+    MovePrinterTo(printer, L"USB001");
+    AddressMonitor::Clear(ERROR_SUCCESS);
+    CHECK_FALSE(GetPortIpAddressViaXcv(printer));
+    CHECK(AddressMonitor::asked.empty());
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "device/source/PaperSourceInfoList.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/DeviceMediaInformation.h"
+#include "devinfo/DeviceText.h"
 #include "devinfo/MediaCatalog.h"
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/SourcePrinter.h"
+#include "ids/PaperSource.h"
 #include "support/TestText.h"
 
 namespace velmo {
@@ -207,6 +209,17 @@ TEST_CASE("a weight refresh asks only for the weights and keeps them with the ti
     CHECK(device.paperTypes[SlotOf(MediaId::Plain)].referenceWeight == 82);
     CHECK(printer.store().ReadBuiltInMediaWeights(device.resetTime).value().weights[SlotOf(MediaId::Plain)] == 82);
     CHECK(printer.store().GetBrandMediaCount() == 0);
+}
+
+TEST_CASE("a device medium is named by the device in its own code page, and a medium it lacks as unknown") {
+    SourcePrinter printer(false);
+    DeviceMediaRow row{.key = {BrandId{5}, MediaId{0x21}}, .weight = 200};
+    constexpr std::string_view kName = "Gl\xC3\xA4nzend 200";  // UTF-8
+    std::memcpy(row.name, kName.data(), kName.size());
+    REQUIRE(printer.store().SaveDeviceMediaList(std::span(&row, 1), static_cast<uint32_t>(DeviceCharset::Utf8)));
+    const MediaCatalog catalog(*printer.context);
+    CHECK(catalog.GetBrandMediaDisplayName({BrandId{5}, MediaId{0x21}}) == L"Gl\u00E4nzend 200");
+    CHECK(catalog.GetBrandMediaDisplayName({BrandId{5}, MediaId{0x22}}) == printer.context->text(text::MediaUnknown));
 }
 
 }  // namespace

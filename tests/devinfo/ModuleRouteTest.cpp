@@ -174,6 +174,23 @@ TEST_CASE("forms come through the module with their files, and each file is then
     CHECK(asked[1] == quor::Of({0xBD, 1, 1, 0, 0x00, 0x03, 0x01, 0x00, 0xC4, 0x2D, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_CASE("the forms that the device keeps are fetched through the module with the device's model") {
+    ModulePrinter printer;
+    auto record = std::make_unique<DeviceInformationRecord>();
+    {
+        const ScriptedDevice scripted(TwoFormsDevice());
+        CHECK(printer.configuration.GetDeviceFormInformation(nullptr, *record));
+        CHECK_FALSE(FieldText(record->modelName).empty());
+        REQUIRE(record->forms.size() == 2);
+        CHECK(FieldText(record->forms[1].name) == "Letterhead");
+        CHECK(record->forms[1].imageType == 5);
+    }
+    // Without a device nothing is fetched.
+    record = std::make_unique<DeviceInformationRecord>();
+    CHECK_FALSE(printer.configuration.GetDeviceFormInformation(nullptr, *record));
+    CHECK(record->forms.empty());
+}
+
 TEST_CASE("a listing takes as many of its answers as the module counts in the latest, page after page") {
     const ModulePrinter printer;
     std::string description;

@@ -5,6 +5,7 @@
 
 #include "base/Library.h"
 #include "base/Registry.h"
+#include "context/messages/MessageTable.h"
 #include "device/PdlRegistry.h"
 #include "device/ScriptedDevice.h"
 #include "device/source/PaperSourceInfoList.h"
@@ -13,6 +14,7 @@
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/PaperSourceRows.h"
 #include "devinfo/SourcePrinter.h"
+#include "support/PageWindow.h"
 #include "support/TestText.h"
 
 namespace velmo {
@@ -225,6 +227,48 @@ TEST_CASE("without a device the paper sources keep what they had, and a refresh 
     const ScriptedDevice scripted(DeviceWithTrays());
     CHECK_FALSE(printer.configuration.RefreshPaperSourceInfo(nullptr, false));
     CHECK(device.sourceInfo[0].level == 40);
+}
+
+TEST_CASE(
+    "a refresh of the paper sources asks first, keeps what the device reports for the user and tells the outcome") {
+    SourcePrinter printer(false, kDeviceSheetRequest);
+    const DeviceRecord& device = printer.device();
+    const ScriptedDevice scripted(DeviceWithTrays());
+    const ScriptedMessages messages;
+    const auto path =
+        BuildPdlKeyPath(printer.context->driverData().pdl.code, printer.printer.name(), tray_cache::kSubKey).value();
+    const auto stored = [&path] { return RegistryKey::Open(HKEY_CURRENT_USER, path).ReadBytes(tray_cache::kRows); };
+    const auto textOf = [&](MessageId id) { return printer.context->text(FindMessageRow(id)->text); };
+
+    // Declined: nothing asked, nothing kept.
+    messages.answer = IDNO;
+    CHECK_FALSE(printer.configuration.RefreshPaperSourceInfo(GetDesktopWindow(), true));
+    REQUIRE(messages.shown.size() == 1);
+    CHECK(messages.shown[0].text == textOf(MessageId::ConfirmGetDeviceStatus));
+    CHECK_FALSE(stored());
+
+    messages.shown.clear();
+    messages.answer = IDYES;
+    CHECK(printer.configuration.RefreshPaperSourceInfo(GetDesktopWindow(), true));
+    REQUIRE(messages.shown.size() == 2);
+    CHECK(messages.shown[1].text == textOf(MessageId::DeviceStatusReceived));
+    const auto rows = stored();
+    REQUIRE(rows);
+    REQUIRE(rows->size() == 2010);
+    const auto first = LoadAt<TrayStatus>(*rows).value();
+    CHECK(first.level == 50);
+    CHECK(first.paper == PaperCode::A4);
+    CHECK(FieldText(first.trayName) == "Bypass tray");
+    const auto stamp = RegistryKey::Open(HKEY_CURRENT_USER, path).ReadBytes(tray_cache::kTime);
+    REQUIRE(stamp);
+    CHECK(std::memcmp(stamp->data(), &device.sourceInfoTime, sizeof(SYSTEMTIME)) == 0);
+
+    // Without the question no message is shown and no success reported, yet the rows are kept all the same.
+    DeleteRegistryKey(HKEY_CURRENT_USER, path);
+    messages.shown.clear();
+    CHECK_FALSE(printer.configuration.RefreshPaperSourceInfo(GetDesktopWindow(), false));
+    CHECK(messages.shown.empty());
+    CHECK(stored());
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace velmo {
 
 /// A printer with a stack bypass and two drawers, asked over the bidirectional channel or through the module.
 struct SourcePrinter {
-    explicit SourcePrinter(bool bidi) : context(MakeTestContext(printer, kPlainRequest)), configuration(*context) {
+    /// `request` says what the context serves; Printer Properties (`kDeviceSheetRequest`) shows messages.
+    explicit SourcePrinter(bool bidi, const DriverRequest& request = kPlainRequest)
+        : context(MakeTestContext(printer, request)), configuration(*context) {
         DeviceRecord& device = context->device();
         device.enabled.Assign(FlagId::UseBidi, bidi);
         device.enabled.Assign(FlagId::GenericCompatible, bidi);
