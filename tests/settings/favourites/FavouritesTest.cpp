@@ -148,6 +148,23 @@ TEST_CASE("programs add, list, apply and delete favourites") {
     CHECK(Add(test, L"One too many") == SdkResult::Disabled);
 }
 
+TEST_CASE("a favourite that a program applies is taken through the rules of the pages that show it") {
+    const TestCommands test(DeviceModel::Colour);
+    REQUIRE(Add(test, L"Drafts") == SdkResult::Ok);
+    // One page on each side: the page order and the basic settings' one-on-one choice are hidden.
+    REQUIRE_FALSE(test.item(SettingId::PageOrder).visible());
+    REQUIRE_FALSE(test.item(SettingId::BasicOneInOnePriority).visible());
+
+    REQUIRE(RunWithText(test, SdkMode::SetValue, Fn::Favourites, L"Drafts") == SdkResult::Ok);
+    CHECK(test.item(SettingId::PageOrder).visible());
+    CHECK(test.item(SettingId::BasicOneInOnePriority).visible());
+
+    REQUIRE(test.Reset(Fn::Favourites) == SdkResult::Ok);
+    CHECK(test.settings().page.layout == PageLayout::Normal);
+    CHECK_FALSE(test.item(SettingId::PageOrder).visible());
+    CHECK_FALSE(test.item(SettingId::BasicOneInOnePriority).visible());
+}
+
 TEST_CASE("an exported favourite is imported once, and only by its own model") {
     const TestCommands test(DeviceModel::Colour);
     const std::wstring path = L"C:\\windows\\temp\\Exported.vfv";
