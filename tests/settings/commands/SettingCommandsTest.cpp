@@ -271,6 +271,36 @@ TEST_CASE("the saddle finisher's limits, the insertion abilities, the overlay an
     CHECK(device.enabled.has(FlagId::BoxNumber));
 }
 
+TEST_CASE("the answers that only their callers understand follow the kind of device and its options") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    REQUIRE_FALSE(test.context().has(FeatureId::LegacyDevice));
+    const struct {
+        DeviceKind kind;
+        bool reduced;
+        uint32_t answer158;
+        uint32_t answer159;
+        uint32_t answer196;
+    } cases[] = {
+        {DeviceKind::Mfp, false, 1, 7, 12},
+        {DeviceKind::Sfp, true, 0, 1, 8},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(std::to_underlying(row.kind));
+        test.device().kind = row.kind;
+        test.device().legacyOptions.Assign(LegacyOption::ReducedCommandValue, row.reduced);
+        CHECK(test.Get(Fn{0x10158}) == row.answer158);
+        CHECK(test.Get(Fn{0x10159}) == row.answer159);
+        CHECK(test.Get(Fn{0x10196}) == row.answer196);
+    }
+    // The caller's value comes back with its lowest bit set.
+    for (const auto& [given, answer] : {std::pair{6U, 7U}, std::pair{0U, 1U}, std::pair{9U, 9U}}) {
+        uint32_t value = given;
+        CHECK(test.Run(SdkMode::GetValue, Fn{0x1019F}, SdkBuffer::Of(value)) == Ok);
+        CHECK(value == answer);
+    }
+}
+
 TEST_CASE("a multifunction device binds up to 400 pages into one job, since no finishing forces a source") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
