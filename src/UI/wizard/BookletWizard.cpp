@@ -511,10 +511,12 @@ void SimpleWizardBookletProc_2::ApplyPrintOnCover() {
     ShowChoice();
 }
 
-/// A cover of another size than the sheets' cannot be folded round them, so the sheets' choice is undone.
+/// A cover of another size than the sheets' cannot be folded round them, so the sheets' choice is undone. The sheets'
+/// list is marked afresh, since the sheets may have to match the cover's size.
 void SimpleWizardBookletProc_2::OnSourceChosen(ControlId list) {
     WizardWorkBlock& choices = block();
     if (list == control::CoverSources) {
+        FillSources(control::HandoutSources);
         const WizardSourceRow* cover = choices.coverRow();
         const WizardSourceRow* body = choices.bodyRow();
         // A library entry reports no size.

@@ -129,7 +129,7 @@ void PCSimpleWizardSourceStepProc::FillSources(ControlId id) const {
     // list each row's item stands one below the row's place in the block.
     for (size_t i = 0; i < choices.rows.size(); ++i) {
         const WizardSourceRow& row = choices.rows[i];
-        blocked[i] = !row.isLibraryEntry && IsUnusable(row, i == 0);
+        blocked[i] = !row.isLibraryEntry && (IsUnusable(row, i == 0) || (!cover && choices.differsFromCover(row)));
         if (row.isLibraryEntry && !cover) continue;
         std::wstring name = row.sourceName;
         const int at = ItemOf(i);

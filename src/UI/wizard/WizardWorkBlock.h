@@ -78,11 +78,20 @@ struct WizardWorkBlock {
     bool printOnCover = false;
     /// The picture of the finished booklet that the steps show.
     BitmapId bookletPicture = BitmapId::None;
+    /// A booklet's sheets must have the size of its cover.
+    bool sheetsMatchCover = false;
 
     const WizardSourceRow* bodyRow() const { return RowAt(body); }
     bool isBodyBlocked() const { return body && *body < rows.size() && bodyBlocked[*body]; }
     const WizardSourceRow* coverRow() const { return RowAt(cover); }
     bool isCoverBlocked() const { return cover && *cover < rows.size() && coverBlocked[*cover]; }
+    /// Whether the row's paper has another size than the chosen cover's, which the sheets must have. A cover that
+    /// cannot carry its part, or whose size is not known, asks nothing of the sheets.
+    bool differsFromCover(const WizardSourceRow& row) const {
+        const WizardSourceRow* chosen = coverRow();
+        if (!sheetsMatchCover || !chosen || isCoverBlocked() || !chosen->hasKnownSize()) return false;
+        return row.sizeCode != PaperCode::None && row.sizeCode != chosen->sizeCode;
+    }
 
 private:
     const WizardSourceRow* RowAt(std::optional<size_t> at) const {

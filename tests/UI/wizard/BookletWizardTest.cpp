@@ -44,6 +44,20 @@ struct BookletPaperStep {
     TestSettings& test = printer.test;
     TestDialog page{test.context(), DialogId::SimpleWizard};
     Window paper = OpenPaperStep(page);
+
+    /// Chooses a cover of the booklet's own, with A4 reported in the first source and `size` in the second.
+    WizardWorkBlock& OfferCover(PaperCode size, const wchar_t* name) {
+        WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+        REQUIRE(block.rows.size() >= 2);
+        paper.control(control::BookletWithCover).Click();
+        page.driver().Perform([&] {
+            block.rows[0].sizeCode = PaperCode::A4;
+            block.rows[0].sizeName = L"A4";
+            block.rows[1].sizeCode = size;
+            block.rows[1].sizeName = name;
+        });
+        return block;
+    }
 };
 
 TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet in sets of the sheets it was given") {
@@ -407,15 +421,7 @@ TEST_CASE_FIXTURE(BookletPaperStep,
 
 TEST_CASE_FIXTURE(BookletPaperStep,
                   "a cover of another size than the sheets' takes the sheets' list back to its first item, no source") {
-    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
-    REQUIRE(block.rows.size() >= 2);
-    paper.control(control::BookletWithCover).Click();
-    page.driver().Perform([&] {
-        block.rows[0].sizeCode = PaperCode::A4;
-        block.rows[0].sizeName = L"A4";
-        block.rows[1].sizeCode = PaperCode::A3;
-        block.rows[1].sizeName = L"A3";
-    });
+    WizardWorkBlock& block = OfferCover(PaperCode::A3, L"A3");
     const Window sheets = paper.control(control::HandoutSources);
     const Window covers = paper.control(control::CoverSources);
     CHECK(covers.items().front() == L"Automatic selection");
@@ -438,6 +444,31 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     CHECK_FALSE(block.cover.has_value());
     paper.control(control::Ok).Click();
     CHECK(page.Dismiss() == MessageId::WizardChooseCoverSource);
+    paper.control(control::Cancel).Click();
+}
+
+TEST_CASE_FIXTURE(BookletPaperStep,
+                  "where the sheets must have the cover's size, each cover greys the sheets of others") {
+    WizardWorkBlock& block = OfferCover(PaperCode::Letter, L"Letter");
+    const Window covers = paper.control(control::CoverSources);
+    covers.Select(1);
+    REQUIRE_FALSE(block.coverBlocked[0]);
+    REQUIRE_FALSE(block.coverBlocked[1]);
+    REQUIRE_FALSE(block.bodyBlocked[0]);
+    REQUIRE_FALSE(block.bodyBlocked[1]);
+
+    page.driver().Perform([&] { block.sheetsMatchCover = true; });
+    const struct {
+        int cover;  // the item of the cover's list
+        bool a4Blocked;
+        bool letterBlocked;
+    } cases[] = {{2, true, false}, {1, false, true}, {0, false, false}};
+    for (const auto& row : cases) {
+        CAPTURE(row.cover);
+        covers.Select(row.cover);
+        CHECK(block.bodyBlocked[0] == row.a4Blocked);
+        CHECK(block.bodyBlocked[1] == row.letterBlocked);
+    }
     paper.control(control::Cancel).Click();
 }
 
