@@ -133,14 +133,14 @@ HeapBlock Printer::GetPrinterDriverInfoAlloc(DWORD level, SpoolerRetry retry) co
     });
 }
 
-const HeapBlock* Printer::FindKeptDriverInfo(DWORD level) const {
+const HeapBlock* Printer::FindKeptInfo(SpoolerReadScope::InfoKind kind, DWORD level) const {
     const SpoolerReadScope* scope = SpoolerReadScope::current();
-    return scope && !pseudo_ ? scope->FindDriverInfo(handle_, level) : nullptr;
+    return scope && !pseudo_ ? scope->FindInfo(handle_, kind, level) : nullptr;
 }
 
-const HeapBlock* Printer::KeepDriverInfo(DWORD level, HeapBlock& block) const {
+const HeapBlock* Printer::KeepInfo(SpoolerReadScope::InfoKind kind, DWORD level, HeapBlock& block) const {
     SpoolerReadScope* scope = SpoolerReadScope::current();
-    return scope && !pseudo_ && block ? scope->KeepDriverInfo(handle_, level, std::move(block)) : nullptr;
+    return scope && !pseudo_ && block ? scope->KeepInfo(handle_, kind, level, std::move(block)) : nullptr;
 }
 
 bool Printer::SetPrinterInfoAt(DWORD level, const void* info) const {

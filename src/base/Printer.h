@@ -11,6 +11,7 @@
 #include "base/Module.h"
 #include "base/PseudoPrinterHandle.h"
 #include "base/Registry.h"
+#include "base/SpoolerReadScope.h"
 #include "base/Text.h"
 
 namespace velmo {
@@ -105,10 +106,13 @@ public:
     [[nodiscard]] uint32_t pseudoFlag() const { return pseudo_ ? pseudo_->flag : 1; }
     void SetPseudoHandleFlag(uint32_t flag) const;
 
-    /// `GetPrinterInfo<PRINTER_INFO_2W>()`.
+    /// `GetPrinterInfo<PRINTER_INFO_2W>()`. Level 2, the costly one, is asked once while a `SpoolerReadScope` lives,
+    /// until a write: change a copy of the structure, never the block that the scope lends.
     template <typename Info>
     [[nodiscard]] SpoolerInfo<Info> GetPrinterInfo() const {
-        return SpoolerInfo<Info>(GetPrinterInfoAlloc(kSpoolerLevel<Info>));
+        const DWORD level = kSpoolerLevel<Info>;
+        if (level != kKeptPrinterLevel) return SpoolerInfo<Info>(GetPrinterInfoAlloc(level));
+        return ReadOnce<Info>(SpoolerReadScope::InfoKind::Printer, [&] { return GetPrinterInfoAlloc(level); });
     }
 
     template <typename Info>
@@ -119,11 +123,8 @@ public:
     /// `GetPrinterDriverInfo<DRIVER_INFO_3W>()`, for the environment of this process.
     template <typename Info>
     [[nodiscard]] SpoolerInfo<Info> GetPrinterDriverInfo(SpoolerRetry retry = SpoolerRetry::No) const {
-        const DWORD level = kSpoolerLevel<Info>;
-        if (const HeapBlock* kept = FindKeptDriverInfo(level)) return SpoolerInfo<Info>::Borrowed(*kept);
-        HeapBlock block = GetPrinterDriverInfoAlloc(level, retry);
-        if (const HeapBlock* kept = KeepDriverInfo(level, block)) return SpoolerInfo<Info>::Borrowed(*kept);
-        return SpoolerInfo<Info>(std::move(block));
+        return ReadOnce<Info>(SpoolerReadScope::InfoKind::Driver,
+                              [&] { return GetPrinterDriverInfoAlloc(kSpoolerLevel<Info>, retry); });
     }
 
     /// Brings the printer's entry in the directory service up to date.
@@ -167,12 +168,25 @@ public:
     bool DeleteRegistrySubkey(HKEY root, ZStringView key, ZStringView subkey, RegistrySelector selector = {}) const;
 
 private:
+    /// The printer's information that the spooler answers most slowly, and that most parts of a call ask for.
+    static constexpr DWORD kKeptPrinterLevel = 2;
+
     [[nodiscard]] HeapBlock GetPrinterInfoAlloc(DWORD level) const;
     [[nodiscard]] HeapBlock GetPrinterDriverInfoAlloc(DWORD level, SpoolerRetry retry) const;
     /// The block that the thread's read scope keeps for this handle; null without one.
-    [[nodiscard]] const HeapBlock* FindKeptDriverInfo(DWORD level) const;
+    [[nodiscard]] const HeapBlock* FindKeptInfo(SpoolerReadScope::InfoKind kind, DWORD level) const;
     /// Hands a block that was read whole to the thread's read scope; null when it keeps none.
-    const HeapBlock* KeepDriverInfo(DWORD level, HeapBlock& block) const;
+    const HeapBlock* KeepInfo(SpoolerReadScope::InfoKind kind, DWORD level, HeapBlock& block) const;
+
+    /// What `read` brings, or the block that the thread's read scope kept of an earlier read.
+    template <typename Info, typename Read>
+    [[nodiscard]] SpoolerInfo<Info> ReadOnce(SpoolerReadScope::InfoKind kind, Read read) const {
+        const DWORD level = kSpoolerLevel<Info>;
+        if (const HeapBlock* kept = FindKeptInfo(kind, level)) return SpoolerInfo<Info>::Borrowed(*kept);
+        HeapBlock block = read();
+        if (const HeapBlock* kept = KeepInfo(kind, level, block)) return SpoolerInfo<Info>::Borrowed(*kept);
+        return SpoolerInfo<Info>(std::move(block));
+    }
     bool SetPrinterInfoAt(DWORD level, const void* info) const;
 
     HANDLE handle_ = nullptr;

@@ -31,6 +31,20 @@ std::vector<std::wstring> CollectNames(size_t longestName, Enumerate enumerate) 
     }
 }
 
+/// The key as the scope keeps it, which opens it first when the scope has not tried; null, with the reason as the last
+/// error, when it is missing or could not be opened.
+const RegistryKey* KeyOfScope(SpoolerReadScope& scope, HKEY root, ZStringView path) {
+    const SpoolerReadScope::OpenedKey* kept = scope.FindRegistryKey(root, path);
+    if (!kept) {
+        RegistryKey key = RegistryKey::Open(root, path);
+        const DWORD error = key ? ERROR_SUCCESS : GetLastError();
+        kept = scope.KeepRegistryKey(root, path, std::move(key), error);
+        if (!kept) SetLastError(error);
+    }
+    if (kept && kept->error != ERROR_SUCCESS) SetLastError(kept->error);
+    return kept && kept->error == ERROR_SUCCESS ? &kept->key : nullptr;
+}
+
 }  // namespace
 
 template <typename Call>
@@ -84,13 +98,20 @@ std::optional<RegistryValue> ReadRegistryValue(HKEY root, ZStringView path, ZStr
         }
         return RegistryValue{kept->type, kept->data};
     }
-    auto value = RegistryKey::Open(root, path).ReadValue(name);
+    if (!scope) return RegistryKey::Open(root, path).ReadValue(name);
+    const RegistryKey* key = KeyOfScope(*scope, root, path);
+    auto value = key ? key->ReadValue(name) : std::nullopt;
     const DWORD error = value ? ERROR_SUCCESS : GetLastError();
-    if (scope)
-        scope->KeepRegistryValue(root, path, name, error, value ? value->type : REG_NONE,
-                                 value ? value->data : Bytes{});
+    scope->KeepRegistryValue(root, path, name, error, value ? value->type : REG_NONE, value ? value->data : Bytes{});
     SetLastError(error);
     return value;
+}
+
+std::optional<uint32_t> DwordOf(const std::optional<RegistryValue>& value) {
+    if (!value || value->data.size() > sizeof(uint32_t)) return std::nullopt;
+    uint32_t number = 0;
+    CopyBytes(WritableBytesOf(number), value->data);
+    return number;
 }
 
 std::optional<Bytes> RegistryKey::ReadBytes(ZStringView name) const {

@@ -78,6 +78,10 @@ private:
 /// `SpoolerReadScope` lives on the thread, each is asked of the registry once, until a write through a `RegistryKey`.
 [[nodiscard]] std::optional<RegistryValue> ReadRegistryValue(HKEY root, ZStringView path, ZStringView name);
 
+/// A value read whole, as `RegistryKey::ReadDword` reads it: nothing when it is missing or longer than four bytes; a
+/// shorter one is filled up with zeros.
+[[nodiscard]] std::optional<uint32_t> DwordOf(const std::optional<RegistryValue>& value);
+
 /// Deletes the key `path` under `root`, unless it has children of its own. What a `SpoolerReadScope` kept of the key's
 /// values is forgotten, as by every deletion through a `RegistryKey`.
 bool DeleteRegistryKey(HKEY root, ZStringView path);

@@ -37,17 +37,24 @@ const SpoolerReadScope::ValueRead* SpoolerReadScope::Find(HANDLE printer, std::w
 }
 
 void SpoolerReadScope::ForgetAll() {
-    // What the driver information says does not change with the printer's data.
-    for (SpoolerReadScope* scope = innermost; scope != nullptr; scope = scope->outer_) scope->values_.clear();
+    for (SpoolerReadScope* scope = innermost; scope != nullptr; scope = scope->outer_) {
+        scope->values_.clear();
+        // What the driver information says does not change with the printer's data; the printer's information may.
+        // A block may still be borrowed, so it stays until the scope ends, but is found no more.
+        for (Info& info : scope->infos_) {
+            if (info.kind == InfoKind::Printer) info.printer = nullptr;
+        }
+        scope->ForgetMade();
+    }
 }
 
 void SpoolerReadScope::ForgetHandle(HANDLE printer) {
     for (SpoolerReadScope* scope = innermost; scope != nullptr; scope = scope->outer_) {
         std::erase_if(scope->values_, [&](const Entry& entry) { return entry.printer == printer; });
-        // A block may still be borrowed, so it stays until the scope ends, but is found no more.
-        for (DriverInfo& info : scope->driverInfos_) {
+        for (Info& info : scope->infos_) {
             if (info.printer == printer) info.printer = nullptr;
         }
+        scope->ForgetMade();
     }
 }
 
@@ -62,17 +69,38 @@ void SpoolerReadScope::Keep(HANDLE printer, std::wstring_view name, DWORD error,
 
 namespace velmo {
 
-const HeapBlock* SpoolerReadScope::FindDriverInfo(HANDLE printer, DWORD level) const {
+const HeapBlock* SpoolerReadScope::FindInfo(HANDLE printer, InfoKind kind, DWORD level) const {
     const auto found = std::ranges::find_if(
-        driverInfos_, [&](const DriverInfo& info) { return info.printer == printer && info.level == level; });
-    return found != driverInfos_.end() ? found->block.get() : nullptr;
+        infos_, [&](const Info& info) { return info.printer == printer && info.kind == kind && info.level == level; });
+    return found != infos_.end() ? found->block.get() : nullptr;
 }
 
-const HeapBlock* SpoolerReadScope::KeepDriverInfo(HANDLE printer, DWORD level, HeapBlock block) {
-    if (const HeapBlock* kept = FindDriverInfo(printer, level)) return kept;
+const HeapBlock* SpoolerReadScope::KeepInfo(HANDLE printer, InfoKind kind, DWORD level, HeapBlock block) {
+    if (const HeapBlock* kept = FindInfo(printer, kind, level)) return kept;
     const SharedAllocations outlivingTheCall;
-    driverInfos_.push_back({printer, level, std::make_unique<HeapBlock>(std::move(block))});
-    return driverInfos_.back().block.get();
+    infos_.push_back({printer, kind, level, std::make_unique<HeapBlock>(std::move(block))});
+    return infos_.back().block.get();
+}
+
+SpoolerReadScope::Made* SpoolerReadScope::FindMadeOfKind(const void* kind, std::wstring_view key) const {
+    const auto found = std::ranges::find_if(
+        made_, [&](const MadeEntry& entry) { return entry.kind == kind && !entry.key.empty() && entry.key == key; });
+    return found != made_.end() ? found->made.get() : nullptr;
+}
+
+void SpoolerReadScope::KeepMadeOfKind(const void* kind, std::wstring_view key, std::unique_ptr<Made> made) {
+    const SharedAllocations outlivingTheCall;
+    if (Made* earlier = FindMadeOfKind(kind, key)) {
+        // The earlier one may still be held; it stays, but is found no more.
+        for (MadeEntry& entry : made_) {
+            if (entry.made.get() == earlier) entry.key.clear();
+        }
+    }
+    made_.push_back({kind, std::wstring(key), std::move(made)});
+}
+
+void SpoolerReadScope::ForgetMade() {
+    for (MadeEntry& entry : made_) entry.key.clear();
 }
 
 }  // namespace velmo
@@ -97,7 +125,28 @@ void SpoolerReadScope::KeepRegistryValue(HKEY root, std::wstring_view path, std:
 }
 
 void SpoolerReadScope::ForgetRegistryValues() {
-    for (SpoolerReadScope* scope = innermost; scope != nullptr; scope = scope->outer_) scope->registryValues_.clear();
+    for (SpoolerReadScope* scope = innermost; scope != nullptr; scope = scope->outer_) {
+        scope->registryValues_.clear();
+        // A key that was deleted, or made since it was found missing, is opened afresh.
+        scope->registryKeys_.clear();
+        scope->ForgetMade();
+    }
+}
+
+const SpoolerReadScope::OpenedKey* SpoolerReadScope::FindRegistryKey(HKEY root, std::wstring_view path) const {
+    const auto found = std::ranges::find_if(registryKeys_, [&](const KeyEntry& entry) {
+        return entry.root == root && EqualsIgnoringCase(entry.path, path);
+    });
+    return found != registryKeys_.end() ? found->opened.get() : nullptr;
+}
+
+const SpoolerReadScope::OpenedKey* SpoolerReadScope::KeepRegistryKey(HKEY root, std::wstring_view path, RegistryKey key,
+                                                                     DWORD error) {
+    if (const OpenedKey* kept = FindRegistryKey(root, path)) return kept;
+    if (!IsAnswer(error)) return nullptr;
+    const SharedAllocations outlivingTheCall;
+    registryKeys_.push_back({root, std::wstring(path), std::make_unique<OpenedKey>(error, std::move(key))});
+    return registryKeys_.back().opened.get();
 }
 
 }  // namespace velmo

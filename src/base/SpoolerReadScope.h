@@ -1,21 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Bytes.h"
 #include "base/Module.h"
+#include "base/Registry.h"
+#include "base/UiMemory.h"
 #include "base/Windows.h"
 
 namespace velmo {
 
-/// While one lives on a thread, each printer-data value and each level of the driver's information that the thread
-/// reads through `Printer` is asked of the spooler once: a second read of it, by the same handle, is answered from what
-/// the first one brought. Any write or deletion through `Printer` forgets the values that were read. Registry values
-/// read through `ReadRegistryValue` are kept alike, until a write or deletion through a `RegistryKey`. It serves the
-/// calls that answer one question of an application and return, whose parts read the same values many times over; each
-/// such call asks the spooler afresh.
+/// While one lives on a thread, each printer-data value, the printer's level-2 information and each level of the
+/// driver's information that the thread reads through `Printer` is asked of the spooler once: a second read of it, by
+/// the same handle, is answered from what the first one brought. Any write or deletion through `Printer` forgets the
+/// values and the printer's information that were read. Registry keys and values read through `ReadRegistryValue` are
+/// kept alike, until a write or deletion through a `RegistryKey`. What a layer above makes from such reads can be kept
+/// with them (`KeepMade`), and is forgotten with either. It serves the calls that answer one question of an
+/// application and return, whose parts read the same values many times over; each such call asks the spooler afresh.
 class SpoolerReadScope {
 public:
     SpoolerReadScope();
@@ -40,10 +44,40 @@ public:
     /// failure of the spooler is not.
     void Keep(HANDLE printer, std::wstring_view name, DWORD error, DWORD type, ByteView data);
 
-    /// The driver's information at `level` as this scope read it; null when it has not.
-    [[nodiscard]] const HeapBlock* FindDriverInfo(HANDLE printer, DWORD level) const;
+    /// Whose information a kept block is.
+    enum class InfoKind : uint8_t { Printer, Driver };
+
+    /// The printer's or the driver's information at `level` as this scope read it; null when it has not.
+    [[nodiscard]] const HeapBlock* FindInfo(HANDLE printer, InfoKind kind, DWORD level) const;
     /// Takes over the block, and returns where it is kept until the scope ends.
-    const HeapBlock* KeepDriverInfo(HANDLE printer, DWORD level, HeapBlock block);
+    const HeapBlock* KeepInfo(HANDLE printer, InfoKind kind, DWORD level, HeapBlock block);
+
+    /// Something that a layer above made from what the scope's reads brought, such as the index of a file that the
+    /// printer's values chose. It lives in the shared arena, as all that the scope keeps does, so whatever it takes
+    /// in later must be made under `SharedAllocations`.
+    class Made {
+    public:
+        virtual ~Made() = default;
+    };
+
+    /// What was kept under `key` since the scope last forgot its values; null when nothing was.
+    template <typename T>
+    [[nodiscard]] T* FindMade(std::wstring_view key) const {
+        return static_cast<T*>(FindMadeOfKind(&kMadeKind<T>, key));
+    }
+    /// Keeps what `make` returns, a `std::unique_ptr<T>`, under `key`, and returns it. It is made in the shared arena,
+    /// and stays until the scope ends, even once it is forgotten, since its caller may still hold it.
+    template <typename T, typename Make>
+    T& KeepMade(std::wstring_view key, Make make) {
+        std::unique_ptr<T> made;
+        {
+            const SharedAllocations outlivingTheCall;
+            made = make();
+        }
+        T& kept = *made;
+        KeepMadeOfKind(&kMadeKind<T>, key, std::move(made));
+        return kept;
+    }
 
     /// The values, which a write may have changed, in every scope of the calling thread.
     static void ForgetAll();
@@ -56,6 +90,16 @@ public:
     /// The registry values, which a write may have changed, in every scope of the calling thread.
     static void ForgetRegistryValues();
 
+    /// The key `path` under `root` as this scope opened it: null when it has not tried, an empty key with the error
+    /// when the key is missing.
+    struct OpenedKey {
+        DWORD error = ERROR_SUCCESS;
+        RegistryKey key;
+    };
+    [[nodiscard]] const OpenedKey* FindRegistryKey(HKEY root, std::wstring_view path) const;
+    /// Keeps a key that opened, or that it is missing; returns what is kept, null for another failure.
+    const OpenedKey* KeepRegistryKey(HKEY root, std::wstring_view path, RegistryKey key, DWORD error);
+
     /// What was read through an earlier handle of the same number, in every scope of the calling thread.
     static void ForgetHandle(HANDLE printer);
 
@@ -66,11 +110,34 @@ private:
         ValueRead read;
     };
 
-    struct DriverInfo {
+    struct Info {
         HANDLE printer;
+        InfoKind kind;
         DWORD level;
         std::unique_ptr<HeapBlock> block;  // at one address while the list grows
     };
+
+    struct KeyEntry {
+        HKEY root;
+        std::wstring path;
+        std::unique_ptr<OpenedKey> opened;
+    };
+
+    struct MadeEntry {
+        const void* kind;
+        std::wstring key;  // empty once forgotten
+        std::unique_ptr<Made> made;
+    };
+
+    /// Tells apart the types that are kept, without run-time type information: each has a byte of its own, which no
+    /// linker folds with another since it may change.
+    template <typename T>
+    static inline char kMadeKind = 0;
+
+    [[nodiscard]] Made* FindMadeOfKind(const void* kind, std::wstring_view key) const;
+    void KeepMadeOfKind(const void* kind, std::wstring_view key, std::unique_ptr<Made> made);
+    /// What was made from values that may since have changed.
+    void ForgetMade();
 
     struct RegistryEntry {
         HKEY root;
@@ -81,7 +148,9 @@ private:
 
     std::vector<Entry> values_;
     std::vector<RegistryEntry> registryValues_;
-    std::vector<DriverInfo> driverInfos_;
+    std::vector<KeyEntry> registryKeys_;
+    std::vector<Info> infos_;
+    std::vector<MadeEntry> made_;
     SpoolerReadScope* outer_;
 };
 

@@ -21,11 +21,13 @@ void SetDriverPrintProcessor(const Printer& printer) {
     const auto info = printer.GetPrinterInfo<PRINTER_INFO_2W>();
     if (!info || !EqualsIgnoringCase(ZStringView(info->pPrintProcessor), kSystemProcessor)) return;
 
+    // The block may be the one that the call keeps for its other readers, so the change goes into a copy.
+    PRINTER_INFO_2W changed = *info;
     std::wstring processor(kDriverProcessor);
-    info->pPrintProcessor = processor.data();
+    changed.pPrintProcessor = processor.data();
     // Writing the printer's permissions back would take a right that changing its processor does not.
-    info->pSecurityDescriptor = nullptr;
-    printer.SetPrinterInfo(*info);
+    changed.pSecurityDescriptor = nullptr;
+    printer.SetPrinterInfo(changed);
 }
 
 bool IsDriverPrintProcessor(const Printer& printer) {

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "base/SplitPrinterData.h"
+#include "base/SpoolerReadScope.h"
 #include "support/ImportRedirect.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -29,6 +30,49 @@ TEST_CASE("the spooler describes the printer and its driver") {
     CHECK(FindFileName(driver->pConfigFile) == L"Qtrx90ui.dll");
     CHECK(GetFileAttributesW(driver->pConfigFile) != INVALID_FILE_ATTRIBUTES);
     CHECK(GetFileAttributesW(driver->pDependentFiles) != INVALID_FILE_ATTRIBUTES);
+}
+
+std::vector<DWORD> levelsAsked;
+
+BOOL WINAPI CountingGetPrinter(HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) {
+    static auto* const spooler = SystemFunction<decltype(GetPrinterW)>(L"winspool.drv", "GetPrinterW");
+    levelsAsked.push_back(level);
+    return spooler(printer, level, buffer, size, needed);
+}
+
+TEST_CASE("in one call the printer's description is asked for once, until the driver writes to the printer") {
+    const TestPrinter printer;
+    const ImportRedirect counting(ModuleHandle(), "GetPrinterW", CountingGetPrinter);
+    const auto asked = [](DWORD level) { return std::ranges::count(levelsAsked, level); };
+
+    levelsAsked.clear();
+    CHECK(printer.GetPrinterInfo<PRINTER_INFO_2W>()->pPrinterName == printer.name());
+    const auto oneRead = asked(2);
+    REQUIRE(oneRead > 0);
+    CHECK(printer.GetPrinterInfo<PRINTER_INFO_2W>()->pPrinterName == printer.name());
+    CHECK(asked(2) == 2 * oneRead);  // no call is in progress
+
+    const SpoolerReadScope oneCall;
+    levelsAsked.clear();
+    const auto first = printer.GetPrinterInfo<PRINTER_INFO_2W>();
+    const auto second = printer.GetPrinterInfo<PRINTER_INFO_2W>();
+    REQUIRE(first);
+    CHECK(second->pPrinterName == printer.name());
+    CHECK(asked(2) == oneRead);
+
+    // Other levels are asked each time.
+    CHECK(printer.GetPrinterInfo<PRINTER_INFO_4W>());
+    const auto oneOtherRead = asked(4);
+    CHECK(printer.GetPrinterInfo<PRINTER_INFO_4W>());
+    CHECK(asked(4) == 2 * oneOtherRead);
+
+    // A write may change what the description says; the block that was lent stays whole.
+    REQUIRE(printer.SetPrinterDataDword(L"Written", 1));
+    levelsAsked.clear();
+    CHECK(printer.GetPrinterInfo<PRINTER_INFO_2W>()->pPrinterName == printer.name());
+    CHECK(asked(2) == oneRead);
+    CHECK(first->pPrinterName == printer.name());
+    CHECK(printer.DeletePrinterDataValue(L"Written"));
 }
 
 TEST_CASE("printer data is written, read and deleted") {

@@ -2,6 +2,7 @@
 
 #include "base/Library.h"
 #include "base/SpoolerReadScope.h"
+#include "support/ImportRedirect.h"
 #include "support/TestText.h"
 
 namespace velmo {
@@ -72,6 +73,54 @@ TEST_CASE("in one call a registry value is asked for once, until the driver writ
     REQUIRE(DeleteRegistryKey(HKEY_CURRENT_USER, kOncePath));
     CHECK_FALSE(read());
     CHECK_FALSE(DeleteRegistryKey(HKEY_CURRENT_USER, kOncePath));
+}
+
+TEST_CASE("in one call a registry key is opened once, and one found missing is not looked for again") {
+    const ScopeExit cleanUp{[] { RegistryKey::OpenCurrentUser(KEY_ALL_ACCESS).DeleteTree(L"Software\\Velmo\\W"); }};
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, kOncePath).WriteDword(L"First", 1));
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, kOncePath).WriteDword(L"Second", 2));
+    constexpr ZStringView kMissingPath = L"Software\\Velmo\\W\\Missing";
+    RegistryKeyOpenings keysOpened;
+    const auto read = [](ZStringView path, ZStringView name) {
+        return DwordOf(ReadRegistryValue(HKEY_CURRENT_USER, path, name));
+    };
+
+    keysOpened.Reset();
+    CHECK(read(kOncePath, L"First") == 1U);
+    CHECK(read(kOncePath, L"Second") == 2U);
+    CHECK(keysOpened.count() == 2);  // no call is in progress
+
+    const SpoolerReadScope oneCall;
+    keysOpened.Reset();
+    CHECK(read(kOncePath, L"First") == 1U);
+    CHECK(read(kOncePath, L"Second") == 2U);
+    CHECK_FALSE(read(kOncePath, L"Third"));
+    CHECK(keysOpened.count() == 1);
+
+    keysOpened.Reset();
+    CHECK_FALSE(read(kMissingPath, L"First"));
+    CHECK(GetLastError() == ERROR_FILE_NOT_FOUND);
+    CHECK_FALSE(read(kMissingPath, L"Second"));
+    CHECK(GetLastError() == ERROR_FILE_NOT_FOUND);
+    CHECK(keysOpened.count() == 1);
+
+    // A key that the driver makes and writes is looked for afresh.
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, kMissingPath).WriteDword(L"Second", 7));
+    CHECK(read(kMissingPath, L"Second") == 7U);
+    CHECK(read(kOncePath, L"Second") == 2U);
+}
+
+TEST_CASE("a value read whole gives a number as a four-byte read would") {
+    const auto value = [](std::initializer_list<uint8_t> bytes) {
+        RegistryValue read{REG_BINARY, {}};
+        for (const uint8_t byte : bytes) read.data.push_back(std::byte{byte});
+        return std::optional(read);
+    };
+    CHECK(DwordOf(value({1, 2, 3, 4})) == 0x04030201U);
+    CHECK(DwordOf(value({1, 2})) == 0x0201U);
+    CHECK(DwordOf(value({})) == 0U);
+    CHECK_FALSE(DwordOf(value({1, 2, 3, 4, 5})));
+    CHECK_FALSE(DwordOf(std::nullopt));
 }
 
 TEST_CASE("system DLLs come from the system directory only") {

@@ -1,5 +1,6 @@
 #include "support/ImportRedirect.h"
 
+#include "base/Module.h"
 #include "host/HostError.h"
 #include "support/ModuleImage.h"
 
@@ -19,6 +20,30 @@ ULONG_PTR ImportRedirect::Exchange(ULONG_PTR function) {
     StoreAt(slot_, 0, function);
     VirtualProtect(slot_.data(), slot_.size(), protection, &protection);
     return previous;
+}
+
+namespace {
+
+int keysOpened = 0;
+
+LSTATUS WINAPI CountingOpenKey(HKEY parent, const wchar_t* path, DWORD options, REGSAM access, HKEY* key) {
+    static auto* const registry = SystemFunction<decltype(RegOpenKeyExW)>(L"advapi32.dll", "RegOpenKeyExW");
+    ++keysOpened;
+    return registry(parent, path, options, access, key);
+}
+
+}  // namespace
+
+RegistryKeyOpenings::RegistryKeyOpenings() : redirect_(ModuleHandle(), "RegOpenKeyExW", CountingOpenKey) {
+    keysOpened = 0;
+}
+
+int RegistryKeyOpenings::count() const {
+    return keysOpened;
+}
+
+void RegistryKeyOpenings::Reset() {
+    keysOpened = 0;
 }
 
 }  // namespace velmo

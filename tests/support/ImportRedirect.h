@@ -27,4 +27,24 @@ private:
     ULONG_PTR original_;
 };
 
+/// Counts the registry keys that the code linked into the test program opens, for as long as it lives.
+class RegistryKeyOpenings {
+public:
+    RegistryKeyOpenings();
+
+    /// Since this was made, or since the last `Reset`.
+    [[nodiscard]] int count() const;
+    void Reset();
+
+private:
+    ImportRedirect redirect_;
+};
+
+/// The system's own `name` in `module`, for a replacement that passes the calls on: the program's import of it leads
+/// back to the replacement.
+template <typename Function>
+Function* SystemFunction(const wchar_t* module, const char* name) {
+    return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name)));
+}
+
 }  // namespace velmo

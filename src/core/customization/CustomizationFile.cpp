@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/UiMemory.h"
 #include "core/datafile/Crc16.h"
 #include "core/datafile/TokenFile.h"
 
@@ -112,12 +113,13 @@ private:
     int openElements_ = 0;
 };
 
-std::optional<CustomizationFile> CustomizationFile::Open(Origin origin, UniqueKernelHandle opened) {
-    const auto file = opened ? TokenFile::Open(std::move(opened)) : OpenOrigin(origin);
+std::optional<CustomizationFile> CustomizationFile::Open(Origin origin, UniqueKernelHandle opened, bool forOneCall) {
+    auto file = opened ? TokenFile::Open(std::move(opened)) : OpenOrigin(origin);
     CustomizationFile result;
     if (!file || !Indexer(*file, result.entries_).ParseCustomizationFile()) return std::nullopt;
     result.origin_ = std::move(origin);
     result.title_ = FieldText(file->header().title);
+    if (forOneCall) result.openFile_ = std::move(file);
     return result;
 }
 
@@ -138,8 +140,20 @@ std::optional<CustomValueKind> CustomizationFile::GetCustomizationValueKind(Cust
 Bytes CustomizationFile::ReadCustomizationValue(CustomValueId id) const {
     const Entry* entry = find(id);
     if (!entry) return {};
-    const auto file = OpenOrigin(origin_);
-    return file ? file->Read(entry->offset, entry->size).value_or(Bytes{}) : Bytes{};
+    if (!openFile_) {
+        const auto file = OpenOrigin(origin_);
+        return file ? file->Read(entry->offset, entry->size).value_or(Bytes{}) : Bytes{};
+    }
+
+    // Held for one call: read once, and kept where the call's readers outlive a fault in one of them.
+    std::optional<Bytes>& kept = readValues_[IndexOf(id)];
+    if (!kept) {
+        const SharedAllocations outlivingTheCall;
+        kept = openFile_->Read(entry->offset, entry->size);
+    }
+    // A value that could not be read is tried again the next time.
+    if (!kept) return {};
+    return *kept;
 }
 
 std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path) {
@@ -152,6 +166,10 @@ std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path, U
 
 std::optional<CustomizationFile> OpenCustomizationFile(ByteView image) {
     return CustomizationFile::Open(image);
+}
+
+std::optional<CustomizationFile> OpenCustomizationFileForCall(std::wstring_view path, UniqueKernelHandle opened) {
+    return CustomizationFile::Open(std::wstring(path), std::move(opened), true);
 }
 
 std::optional<std::wstring> MakeCustomizationFileName(std::wstring_view title, std::wstring_view path,

@@ -12,6 +12,7 @@
 
 #include "base/Handles.h"
 #include "core/customization/CustomValueId.h"
+#include "core/datafile/TokenFile.h"
 
 namespace velmo {
 
@@ -40,18 +41,24 @@ private:
     using Origin = std::variant<std::wstring, std::span<const std::byte>>;
     class Indexer;
 
-    static std::optional<CustomizationFile> Open(Origin origin, UniqueKernelHandle opened = {});
+    static std::optional<CustomizationFile> Open(Origin origin, UniqueKernelHandle opened = {},
+                                                 bool forOneCall = false);
     const Entry* find(CustomValueId id) const;
 
     friend std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path);
     friend std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path, UniqueKernelHandle opened);
     friend std::optional<CustomizationFile> OpenCustomizationFile(std::span<const std::byte> image);
+    friend std::optional<CustomizationFile> OpenCustomizationFileForCall(std::wstring_view path,
+                                                                         UniqueKernelHandle opened);
 
     static constexpr size_t kValueCount = size_t(CustomValueId::Last) - size_t(CustomValueId::First) + 1;
 
     Origin origin_;
     std::string title_;
     std::array<Entry, kValueCount> entries_;
+    /// For one call: the file, held open, and each value once it was read whole.
+    std::optional<TokenFile> openFile_;
+    mutable std::array<std::optional<std::vector<std::byte>>, kValueCount> readValues_;
 };
 
 /// Indexes the file at `path`. Empty when it is missing or damaged, or a value passes its end.
@@ -63,6 +70,11 @@ std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path, U
 
 /// The same for a file in memory, which must outlive the result.
 std::optional<CustomizationFile> OpenCustomizationFile(std::span<const std::byte> image);
+
+/// `OpenCustomizationFile` for the readers of one call, which holds the file open and keeps each value that it reads,
+/// made in the shared arena, so that its later readers read neither again. Call it under `SharedAllocations`, and let
+/// the result go when the call ends.
+std::optional<CustomizationFile> OpenCustomizationFileForCall(std::wstring_view path, UniqueKernelHandle opened);
 
 /// The name of a customization's own copy of `path`: "base_DXXXX.ext", where XXXX is a check value of `title`.
 /// Empty without a title or an extension, or when the name and its terminator would not fit `capacity` characters.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/SplitPrinterData.h"
+#include "base/SpoolerReadScope.h"
 #include "base/Trace.h"
 #include "core/CoreContext.h"
 #include "core/customization/CustomizationPath.h"
@@ -35,13 +36,24 @@ constexpr CustomValueRow kCustomValues[] = {
     {ToolVersion, L"CustomVOVVersionForKESP", nullptr, REG_DWORD},
 };
 
+/// The customization file that one call found for a printer, kept for the call's other readers of it.
+struct KeptCustomization final : SpoolerReadScope::Made {
+    explicit KeptCustomization(std::optional<CustomizationFile> found) : file(std::move(found)) {}
+
+    std::optional<CustomizationFile> file;  // empty when none could be used
+};
+
 constexpr size_t kDescriptorSize = 320;
 constexpr size_t kLongestFileName = 31;
 constexpr size_t kLongestTitle = 19;
 
-std::optional<CustomizationFile> OpenCheckedFile(CustomizationFileChoice choice) {
-    auto file = choice.opened ? OpenCustomizationFile(choice.path, std::move(choice.opened))
-                              : OpenCustomizationFile(choice.path);
+/// Whether a file is opened for the readers of one call, or for one reader.
+enum class FileUse : uint8_t { OneReader, OneCall };
+
+std::optional<CustomizationFile> OpenCheckedFile(CustomizationFileChoice choice, FileUse use = FileUse::OneReader) {
+    auto file = use == FileUse::OneCall ? OpenCustomizationFileForCall(choice.path, std::move(choice.opened))
+                : choice.opened         ? OpenCustomizationFile(choice.path, std::move(choice.opened))
+                                        : OpenCustomizationFile(choice.path);
     if (!file) return std::nullopt;
     const size_t size = file->GetCustomizationValueSize(Descriptor);
     if (size != 0 && (size != kDescriptorSize || file->ReadCustomizationValue(Descriptor).empty())) return std::nullopt;
@@ -83,20 +95,20 @@ const CustomValueRow* CustomizationSource::storedRow(CustomValueId id) const {
 uint32_t CustomizationSource::GetCustomValueSize(CustomValueId id) const {
     const CustomValueRow* row = storedRow(id);
     const uint32_t size = row ? StoredSize(core_->printer(), *row) : 0;
-    return size != 0 ? size : file_.GetCustomizationValueSize(id);
+    return size != 0 ? size : file().GetCustomizationValueSize(id);
 }
 
 std::optional<CustomValueKind> CustomizationSource::GetCustomValueKind(CustomValueId id) const {
     const CustomValueRow* row = storedRow(id);
     if (row && StoredSize(core_->printer(), *row) != 0) return KindOfRegistryType(row->registryType);
-    return file_.GetCustomizationValueKind(id);
+    return file().GetCustomizationValueKind(id);
 }
 
 Bytes CustomizationSource::GetCustomValue(CustomValueId id) const {
     if (const CustomValueRow* row = storedRow(id)) {
         if (Bytes value = StoredValueOf(core_->printer(), *row); !value.empty()) return value;
     }
-    return file_.ReadCustomizationValue(id);
+    return file().ReadCustomizationValue(id);
 }
 
 std::optional<uint32_t> CustomizationSource::GetCustomNumber(CustomValueId id) const {
@@ -112,8 +124,10 @@ std::optional<std::wstring> CustomizationSource::GetCustomText(CustomValueId id)
 
 bool CustomizationSource::ReloadCustomization(std::wstring_view path) {
     auto file = OpenCheckedFile({std::wstring(path)});
-    if (file) file_ = std::move(*file);
-    return file.has_value();
+    if (!file) return false;
+    own_ = std::move(*file);
+    kept_ = nullptr;
+    return true;
 }
 
 std::optional<CustomizationSource> OpenCustomizationSource(CoreContext& core) {
@@ -121,10 +135,29 @@ std::optional<CustomizationSource> OpenCustomizationSource(CoreContext& core) {
     const DriverDataRecord* data = core.driverData();
     if (!data || !data->hasCustomizationFile()) return std::nullopt;
 
-    auto file = OpenCheckedFile(
-        FindCustomizationFile(core.printer(), core.GetDriverDirectoryName(), AnsiToWide(data->ruleSource.fileName)));
-    if (!file) return std::nullopt;
-    return CustomizationSource(core, std::move(*file));
+    const std::wstring defaultName = AnsiToWide(data->ruleSource.fileName);
+    const auto find = [&](FileUse use) {
+        return OpenCheckedFile(FindCustomizationFile(core.printer(), core.GetDriverDirectoryName(), defaultName), use);
+    };
+    SpoolerReadScope* scope = core.printer().isPseudo() ? nullptr : SpoolerReadScope::current();
+    if (!scope) {
+        auto file = find(FileUse::OneReader);
+        if (!file) return std::nullopt;
+        return CustomizationSource(core, std::move(*file));
+    }
+
+    // What the printer's values and the driver's key chose, for this printer's handle and this driver's file.
+    const std::wstring key =
+        Format(L"%llu|%s", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(core.printer().handle())),
+               JoinPath(core.GetDriverDirectoryName(), defaultName).c_str());
+    const KeptCustomization* kept = scope->FindMade<KeptCustomization>(key);
+    if (!kept) {
+        // Found in the shared arena, as all that the scope keeps until the call ends.
+        kept = &scope->KeepMade<KeptCustomization>(
+            key, [&] { return std::make_unique<KeptCustomization>(find(FileUse::OneCall)); });
+    }
+    if (!kept->file) return std::nullopt;
+    return CustomizationSource(core, &*kept->file);
 }
 
 std::optional<CustomizationCopyName> GetCustomizationCopyName(CoreContext& core, size_t capacity) {

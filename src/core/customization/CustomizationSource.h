@@ -50,16 +50,22 @@ public:
     bool ReloadCustomization(std::wstring_view path);
 
 private:
-    CustomizationSource(CoreContext& core, CustomizationFile file) : core_(&core), file_(std::move(file)) {}
+    CustomizationSource(CoreContext& core, CustomizationFile file) : core_(&core), own_(std::move(file)) {}
+    CustomizationSource(CoreContext& core, const CustomizationFile* kept) : core_(&core), kept_(kept) {}
     const CustomValueRow* storedRow(CustomValueId id) const;
+    const CustomizationFile& file() const { return kept_ ? *kept_ : *own_; }
 
     friend std::optional<CustomizationSource> OpenCustomizationSource(CoreContext& core);
 
     CoreContext* core_;
-    CustomizationFile file_;
+    std::optional<CustomizationFile> own_;
+    /// The file that the call found, when a `SpoolerReadScope` keeps what the call reads.
+    const CustomizationFile* kept_ = nullptr;
 };
 
-/// Finds and opens the printer's customization file. Empty when the driver data names none, or it is unusable.
+/// Finds and opens the printer's customization file. Empty when the driver data names none, or it is unusable. While
+/// a `SpoolerReadScope` lives, the file is found and indexed once for the printer, and its values read once, for every
+/// source that the call opens; such a source must not outlive the call.
 std::optional<CustomizationSource> OpenCustomizationSource(CoreContext& core);
 
 /// The driver's customization file, and the name that a copy for this customization has.

@@ -1,6 +1,7 @@
 #include "core/extension/CoreHostTable.h"
 
 #include "base/SplitPrinterData.h"
+#include "base/SpoolerReadScope.h"
 #include "base/SystemServices.h"
 #include "core/CoreContext.h"
 #include "core/DeviceCapabilities.h"
@@ -237,7 +238,10 @@ void FillSpoolerSlots(CoreHostTable& table) {
     };
     table.closePrinter = [](Host, HANDLE handle) -> BOOL { return IsPseudo(handle) || ClosePrinter(handle); };
     table.setPrinter = [](Host, HANDLE handle, DWORD level, BYTE* info, DWORD command) -> BOOL {
-        return !IsPseudo(handle) && SetPrinterW(handle, level, info, command);
+        if (IsPseudo(handle)) return FALSE;
+        // What the call has read of the printer may be changed by it.
+        SpoolerReadScope::ForgetAll();
+        return SetPrinterW(handle, level, info, command);
     };
     table.getPrinter = [](Host, HANDLE handle, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) -> BOOL {
         return !IsPseudo(handle) && GetPrinterW(handle, level, buffer, size, needed);

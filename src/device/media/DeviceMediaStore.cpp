@@ -21,9 +21,9 @@ std::optional<Bytes> ReadPrinterRows(const Printer& printer, size_t count) {
 
 /// A value of exactly the size of T.
 template <typename T>
-std::optional<T> LoadWhole(const std::optional<Bytes>& stored) {
-    if (!stored || stored->size() != sizeof(T)) return std::nullopt;
-    return LoadAt<T>(*stored);
+std::optional<T> LoadWhole(const std::optional<RegistryValue>& stored) {
+    if (!stored || stored->data.size() != sizeof(T)) return std::nullopt;
+    return LoadAt<T>(stored->data);
 }
 
 }  // namespace
@@ -32,30 +32,32 @@ DeviceMediaStore::DeviceMediaStore(const Printer& printer, PdlCode pdl, std::wst
     : printer_(printer), keyPath_(BuildPdlKeyPath(pdl, printerName, L"PDLBrandMedia").value_or(L"")) {}
 
 bool DeviceMediaStore::IsMediaCacheStale() const {
-    return !OpenCurrentCache();
+    return !IsCacheCurrent();
 }
 
 uint32_t DeviceMediaStore::GetBrandMediaCount() const {
-    return CountIn(OpenCurrentCache());
+    return CountOfCurrentList(IsCacheCurrent());
 }
 
 std::optional<DeviceMediaList> DeviceMediaStore::ReadBrandMediaList() const {
-    const RegistryKey cache = OpenCurrentCache();
-    const size_t count = CountIn(cache);
-    if (count == 0) return DeviceMediaList{.fromPrinter = !cache};
+    const bool fromCache = IsCacheCurrent();
+    const size_t count = CountOfCurrentList(fromCache);
+    if (count == 0) return DeviceMediaList{.fromPrinter = !fromCache};
 
-    const auto stored = cache ? cache.ReadBytes(media_value::kRows) : ReadPrinterRows(printer_, count);
+    const auto stored =
+        fromCache
+            ? ReadCacheValue(media_value::kRows).transform([](RegistryValue value) { return std::move(value.data); })
+            : ReadPrinterRows(printer_, count);
     auto rows = stored ? WidenMediaRows(*stored, count) : std::nullopt;
     if (!rows) return std::nullopt;
-    return DeviceMediaList{.rows = std::move(*rows), .fromPrinter = !cache};
+    return DeviceMediaList{.rows = std::move(*rows), .fromPrinter = !fromCache};
 }
 
 std::optional<BuiltInMediaWeights> DeviceMediaStore::ReadBuiltInMediaWeights(const SYSTEMTIME& notBefore) const {
     if (keyPath_.empty()) return std::nullopt;
-    const RegistryKey cache = RegistryKey::Open(HKEY_CURRENT_USER, keyPath_);
-    const auto stamp = LoadWhole<SYSTEMTIME>(cache.ReadBytes(media_value::kWeightsTime));
+    const auto stamp = LoadWhole<SYSTEMTIME>(ReadCacheValue(media_value::kWeightsTime));
     if (!stamp || std::is_lt(CompareSystemTimes(*stamp, notBefore))) return std::nullopt;
-    return LoadWhole<BuiltInMediaWeights>(cache.ReadBytes(media_value::kWeights));
+    return LoadWhole<BuiltInMediaWeights>(ReadCacheValue(media_value::kWeights));
 }
 
 bool DeviceMediaStore::StoreGsmList(const BuiltInMediaWeights& weights, const SYSTEMTIME& fetched) const {
@@ -86,8 +88,8 @@ bool DeviceMediaStore::IsTransparencyMediumFromCache(MediaChoice medium) const {
 }
 
 uint32_t DeviceMediaStore::GetBrandMediaCharset() const {
-    const RegistryKey cache = OpenCurrentCache();
-    return (cache ? cache.ReadDword(media_value::kCharset) : printer_.GetPrinterDataDword(media_value::kCharset))
+    return (IsCacheCurrent() ? DwordOf(ReadCacheValue(media_value::kCharset))
+                             : printer_.GetPrinterDataDword(media_value::kCharset))
         .value_or(0);
 }
 
@@ -129,16 +131,19 @@ uint32_t DeviceMediaStore::CurrentCacheCounter() const {
     return (fetches == kNoCounter ? 0 : fetches) + 1;
 }
 
-RegistryKey DeviceMediaStore::OpenCurrentCache() const {
-    if (keyPath_.empty()) return {};
-    RegistryKey cache = RegistryKey::Open(HKEY_CURRENT_USER, keyPath_);
-    const uint32_t counter = cache.ReadDword(media_value::kFetchCounter).value_or(kNoCounter);
-    if (counter == kNoCounter || counter != CurrentCacheCounter()) return {};
-    return cache;
+bool DeviceMediaStore::IsCacheCurrent() const {
+    if (keyPath_.empty()) return false;
+    const uint32_t counter = DwordOf(ReadCacheValue(media_value::kFetchCounter)).value_or(kNoCounter);
+    return counter != kNoCounter && counter == CurrentCacheCounter();
 }
 
-uint32_t DeviceMediaStore::CountIn(const RegistryKey& cache) const {
-    return (cache ? cache.ReadDword(media_value::kCount) : printer_.GetPrinterDataDword(media_value::kCount))
+std::optional<RegistryValue> DeviceMediaStore::ReadCacheValue(ZStringView name) const {
+    return ReadRegistryValue(HKEY_CURRENT_USER, keyPath_, name);
+}
+
+uint32_t DeviceMediaStore::CountOfCurrentList(bool cacheIsCurrent) const {
+    return (cacheIsCurrent ? DwordOf(ReadCacheValue(media_value::kCount))
+                           : printer_.GetPrinterDataDword(media_value::kCount))
         .value_or(0);
 }
 

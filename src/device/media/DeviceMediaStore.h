@@ -96,10 +96,12 @@ private:
     uint32_t CurrentCacheCounter() const;
     /// Writes the printer's next fetch counter, which puts every user's cache out of date.
     bool CountFetch() const;
-    /// Empty unless the cache is current.
-    RegistryKey OpenCurrentCache() const;
-    /// The printer's count when `cache` is empty.
-    uint32_t CountIn(const RegistryKey& cache) const;
+    /// True when the user has a cache of the printer's latest fetch.
+    bool IsCacheCurrent() const;
+    /// A value of the user's cache, which a call reads once.
+    std::optional<RegistryValue> ReadCacheValue(ZStringView name) const;
+    /// The cache's count when it is current, else the printer's.
+    uint32_t CountOfCurrentList(bool cacheIsCurrent) const;
     std::vector<DeviceMediaRow> RowsToFind(MediaChoice medium) const;
 
     Printer printer_;

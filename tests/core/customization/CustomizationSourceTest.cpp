@@ -3,6 +3,7 @@
 #include <doctest/doctest.h>
 
 #include "base/SplitPrinterData.h"
+#include "base/SpoolerReadScope.h"
 #include "core/customization/CustomizationPath.h"
 #include "core/customization/PaperSourceCodes.h"
 #include "core/customization/Profiles.h"
@@ -10,6 +11,7 @@
 #include "core/record/SerializedRecord.h"
 #include "datacompiler/TokenFileWriter.h"
 #include "support/DataFiles.h"
+#include "support/ImportRedirect.h"
 #include "support/RecordSamples.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
@@ -104,6 +106,47 @@ TEST_CASE_FIXTURE(Customized, "customization: the printer's data goes before the
     CHECK_FALSE(source->has(Id::Descriptor));
     CHECK(source->ReloadCustomization(good.path()));
     CHECK(source->has(Id::Descriptor));
+}
+
+int filesOpened = 0;
+
+HANDLE WINAPI CountingCreateFile(const wchar_t* path, DWORD access, DWORD share, SECURITY_ATTRIBUTES* security,
+                                 DWORD disposition, DWORD flags, HANDLE templateFile) {
+    static auto* const files = SystemFunction<decltype(CreateFileW)>(L"kernel32.dll", "CreateFileW");
+    ++filesOpened;
+    return files(path, access, share, security, disposition, flags, templateFile);
+}
+
+TEST_CASE_FIXTURE(Customized,
+                  "customization: one call finds and opens the file once for all its readers, and reads a value once") {
+    Install(TokenFileWriter().Add(Id::CustomCode, 1).Add(Id::Profiles, BytesOf("file")));
+    const ScratchFile other(L"Other.vov", TokenFileWriter().Add(Id::Profiles, BytesOf("other")).Finish(),
+                            core->GetDriverDirectoryName());
+    const ImportRedirect counting(ModuleHandle(), "CreateFileW", CountingCreateFile);
+    const auto profiles = [](const std::optional<CustomizationSource>& source) {
+        REQUIRE(source);
+        const Bytes value = source->GetCustomValue(Id::Profiles);
+        return std::string(reinterpret_cast<const char*>(value.data()), value.size());
+    };
+
+    filesOpened = 0;
+    CHECK(profiles(OpenCustomizationSource(*core)) == std::string("file", 5));
+    CHECK(profiles(OpenCustomizationSource(*core)) == std::string("file", 5));
+    CHECK(filesOpened == 4);  // no call is in progress: found, then read, each time
+
+    const SpoolerReadScope oneCall;
+    filesOpened = 0;
+    const auto first = OpenCustomizationSource(*core);
+    CHECK(profiles(first) == std::string("file", 5));
+    CHECK(profiles(first) == std::string("file", 5));
+    CHECK(profiles(OpenCustomizationSource(*core)) == std::string("file", 5));
+    CHECK(first->GetCustomNumber(Id::CustomCode) == 1U);
+    CHECK(filesOpened == 1);  // held open for the rest of the call
+
+    // Another file named in the printer's data is found by the readers that come after; one opened before still reads.
+    printer.SetPrinterDataString(L"RenameConfigFile02", L"Other.vov");
+    CHECK(profiles(OpenCustomizationSource(*core)) == std::string("other", 6));
+    CHECK(profiles(first) == std::string("file", 5));
 }
 
 TEST_CASE_FIXTURE(Customized, "customization: paper sources are renumbered both ways") {

@@ -6,6 +6,7 @@
 #include "base/SpoolerReadScope.h"
 #include "device/hooks/Pcl6Hooks.h"
 #include "device/media/PaperTypes.h"
+#include "support/ImportRedirect.h"
 #include "support/TestCore.h"
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
@@ -53,6 +54,32 @@ TEST_CASE("the user's copy of the media list serves only while its counter is on
 
     printer.SetPrinterDataDword(L"MediaGetCnt", 1);
     CHECK(store.ReadBrandMediaList().value().rows.size() == 9);
+}
+
+TEST_CASE("one call opens the user's copy of the media list once, whether it is there or not") {
+    const TestPrinter printer;
+    const DeviceMediaStore store(printer, PdlCode::Pcl6, printer.name());
+    const ScopeExit cleanUp{[&] { store.DeleteBrandMediaCache(); }};
+    StoreList(printer, 3, StoredRows(3, 144));
+    RegistryKeyOpenings keysOpened;
+    const auto readAll = [&] {
+        keysOpened.Reset();
+        const SpoolerReadScope oneCall;
+        const bool stale = store.IsMediaCacheStale();
+        const uint32_t count = store.GetBrandMediaCount();
+        CHECK(store.ReadBrandMediaList().value().rows.size() == count);
+        CHECK(store.GetBrandMediaCharset() == (stale ? 0U : 932U));
+        CHECK(keysOpened.count() == 1);
+        return std::pair(stale, count);
+    };
+    CHECK(readAll() == std::pair(true, 3U));
+
+    const RegistryKey cache = RegistryKey::Create(HKEY_CURRENT_USER, store.keyPath());
+    REQUIRE(cache.WriteDword(L"MediaCount", 2));
+    REQUIRE(cache.WriteBinary(L"MediaParameter", StoredRows(2, 144)));
+    REQUIRE(cache.WriteDword(L"MediaCharCode", 932));
+    REQUIRE(cache.WriteBinary(L"MediaGetCnt", BytesOf(uint32_t{1})));
+    CHECK(readAll() == std::pair(false, 2U));
 }
 
 TEST_CASE("a context reads the device's media once, and again only after a new fetch") {
