@@ -51,6 +51,16 @@ bool AnsiToWideBounded(std::span<wchar_t> field, std::string_view text);
     return whole.substr(0, whole.find('\0'));
 }
 
+/// Whether the terminated `word` is exactly `text`. It reads the word only as far as the two agree, so that looking a
+/// text up in a table of words does not measure every word of the table.
+[[nodiscard]] constexpr bool SpellsExactly(const char* word, std::string_view text) {
+    for (const char letter : text) {
+        if (*word == '\0' || *word != letter) return false;
+        ++word;
+    }
+    return *word == '\0';
+}
+
 /// Copies `text` into a fixed field and terminates it; what lies behind the terminator is left alone, so this suits a
 /// caller's buffer. False when the text had to be cut.
 bool CopyText(std::span<wchar_t> field, std::wstring_view text);

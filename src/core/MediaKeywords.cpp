@@ -166,7 +166,7 @@ std::span<const MediaKeyword> MediaTypeKeywords() {
 
 const char* FindMediaKeyword(MediaId id) {
     const size_t index = std::to_underlying(id);
-    return index < std::size(kKeywords) ? kKeywords[index].text : nullptr;
+    return index < std::size(kKeywords) ? kKeywords[index].text.data() : nullptr;
 }
 
 }  // namespace velmo

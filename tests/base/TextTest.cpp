@@ -28,6 +28,21 @@ TEST_CASE("a copy into a field is cut and terminated") {
     CHECK(WideTextFromBytes(BytesOf(unterminated).first(3)) == L"a");
 }
 
+TEST_CASE("a word is spelt exactly by a text of its letters and no more") {
+    struct Case {
+        const char* word;
+        std::string_view text;
+        bool spelt;
+    };
+    for (const auto& [word, text, spelt] :
+         {Case{"ON", "ON", true}, Case{"", "", true}, Case{"ON", "O", false}, Case{"O", "ON", false},
+          Case{"ON", "", false}, Case{"", "ON", false}, Case{"ONE", "ONX", false},
+          Case{"ON", std::string_view("ON\0", 3), false}, Case{"ON", std::string_view("O\0", 2), false}}) {
+        CAPTURE(word);
+        CHECK(SpellsExactly(word, text) == spelt);
+    }
+}
+
 TEST_CASE("conversion follows the system's code page and never splits a character") {
     CHECK(WideToAnsi(L"\u20AC") == "\x80");
     CHECK(ConversionCodePage(936) == 54936);

@@ -1,12 +1,13 @@
 #include "core/datafile/DriverDataKeywords.h"
 
+#include "base/Text.h"
 #include "core/datafile/DriverDataValues.h"
 
 namespace velmo {
 
 uint32_t LookupKeyword(DataKeywordTable table, std::string_view text) {
     for (const DataKeyword& row : table) {
-        if (text == row.text) return static_cast<uint32_t>(row.value);
+        if (SpellsExactly(row.text, text)) return static_cast<uint32_t>(row.value);
     }
     return kUnknownKeyword;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/Text.h"
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "settings/groups/GroupBuilders.h"
@@ -18,7 +19,7 @@ public:
         const CmSvGroup* details = manager().FindGroup(GroupId::QualityDetails);
         if (!action.is("LACKS", 1) || details == nullptr) return false;
         return std::ranges::none_of(details->items(), [&](const CmSvItem* item) {
-            return item->key() == action[1] && IsQualityDetailOffered(context(), item->id());
+            return SpellsExactly(item->key(), action[1]) && IsQualityDetailOffered(context(), item->id());
         });
     }
 };

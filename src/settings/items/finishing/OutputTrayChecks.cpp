@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/Text.h"
 #include "core/KeywordTable.h"
 #include "core/PaperKeywords.h"
 #include "device/media/JobMedia.h"
@@ -63,7 +64,8 @@ constexpr Keyword<TrayAbility> kAbilityWords[] = {
 /// Empty for a word that is not the option of a single tray.
 Flags<OutputTrayBit> SingleTrayOf(std::string_view keyword) {
     const auto trays = OutputTrayTable();
-    const auto tray = std::ranges::find_if(trays, [&](const OutputTrayInfo& info) { return info.keyword == keyword; });
+    const auto tray =
+        std::ranges::find_if(trays, [&](const OutputTrayInfo& info) { return SpellsExactly(info.keyword, keyword); });
     return tray == trays.end() ? Flags<OutputTrayBit>() : tray->bit;
 }
 
