@@ -244,9 +244,11 @@ TEST_CASE("built-ins reach the host") {
     host.actionResult = TaggedValue::Text("YES");
     CHECK(Holds(host,
                 "_N = 3, action(Device, [GO, _N]), action(Device, [f(1)]), action(Device, [ASK], YES),"
+                "action(Device, [A, 1, B, 22, C, 333, D, 4444, E, _N]),"
                 "add_element(Paper, B4, A4), not ins_element(Paper, 1, A3, _), del_element(Paper, A3, _),"
                 "hide_element(Paper, [A3]), hide_element(Paper, _), not show_element(Paper, [A3])"));
-    CHECK(host.actions == "Device(GO 3)Device(ASK)insert(5 B4)delete(A3)hide(Paper A3)hide(Paper *)");
+    CHECK(host.actions ==
+          "Device(GO 3)Device(ASK)Device(A 1 B 22 C 333 D 4444 E 3)insert(5 B4)delete(A3)hide(Paper A3)hide(Paper *)");
 
     host.actionResult = TaggedValue::Keyword("YES");
     CHECK_FALSE(Holds(host, "action(Device, [ASK], _)"));

@@ -35,29 +35,48 @@ const char* ListElement(const BuiltinCall& call, size_t index) {
     return call.atom(0) && call.atom(index) ? call.atom(index)->c_str() : nullptr;
 }
 
-/// The texts for the arguments (Setting, List, ...) of an action.
+/// The texts for the arguments (Setting, List, ...) of an action. Rules give an action a few words, which are kept in
+/// the object itself: actions run by the thousand when a whole set of settings is read, and memory from the heap would
+/// cost more than the action.
 class ActionArguments {
 public:
     explicit ActionArguments(const BuiltinCall& call) {
         const TermRef list = call.resolved(1);
-        wellFormed_ = call.atom(0) && list->is(TermKind::ListCell) && !AnyListItem(*list, [&](const Term& item) {
-                          return !Append(*call.engine.bindings.DerefTerm({item, list.frame}));
-                      });
+        if (!call.atom(0) || !list->is(TermKind::ListCell)) return;
+        MakeRoom(*list);
+        wellFormed_ = !AnyListItem(
+            *list, [&](const Term& item) { return !Append(*call.engine.bindings.DerefTerm({item, list.frame})); });
     }
+    ActionArguments(const ActionArguments&) = delete;
+    ActionArguments& operator=(const ActionArguments&) = delete;
 
     bool wellFormed() const { return wellFormed_; }
     /// True when what spoils them is a structure with arguments.
     bool hasCompound() const { return hasCompound_; }
-    Host::Texts texts() const { return texts_; }
+    Host::Texts texts() const { return {texts_, count_}; }
 
 private:
+    static constexpr size_t kKeptWords = 8;
+    using Digits = std::array<char, 12>;
+
+    /// Every item of the list, and what ends it, may become a word.
+    void MakeRoom(const Term& list) {
+        size_t words = 0;
+        ForEachListItem(list, [&](const Term&) { ++words; });
+        if (words <= kKeptWords) return;
+        moreTexts_.resize(words);
+        moreNumbers_.resize(words);
+        texts_ = moreTexts_.data();
+        numbers_ = moreNumbers_.data();
+    }
+
     bool Append(const Term& argument) {
         if (argument.isAtom()) {
-            texts_.push_back(argument.name->c_str());
+            texts_[count_++] = argument.name->c_str();
         } else if (argument.isInteger()) {
-            auto& digits = numbers_.emplace_back();
+            Digits& digits = numbers_[count_];
             std::snprintf(digits.data(), digits.size(), "%d", argument.value);
-            texts_.push_back(digits.data());
+            texts_[count_++] = digits.data();
         } else {
             hasCompound_ = argument.isStructure();
             return argument.is(TermKind::EmptyList);
@@ -65,8 +84,13 @@ private:
         return true;
     }
 
-    Vector<const char*> texts_;
-    Deque<std::array<char, 12>> numbers_;
+    std::array<const char*, kKeptWords> keptTexts_;
+    std::array<Digits, kKeptWords> keptNumbers_;
+    Vector<const char*> moreTexts_;
+    Vector<Digits> moreNumbers_;
+    const char** texts_ = keptTexts_.data();
+    Digits* numbers_ = keptNumbers_.data();
+    size_t count_ = 0;
     bool hasCompound_ = false;
     bool wellFormed_ = false;
 };
