@@ -1,16 +1,21 @@
 // Each value that the driver keeps for a printer and for its user is damaged in turn, as a failing disk, a careless
 // tool or another program might leave it: emptied, cut, filled and randomised. Every call must work again at once,
-// and the stored device configuration must be neither lost nor overwritten.
+// the stored device configuration must be neither lost nor overwritten, and the user's own account must show in the
+// clear nowhere.
 
 #include <doctest/doctest.h>
 
 #include <algorithm>
 #include <array>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "base/DataProtection.h"
 #include "base/Registry.h"
+#include "device/accounts/AccountRecord.h"
 #include "entry/devicemode/DeviceModeExports.h"
 #include "host/WindowDriver.h"
 #include "ids/DeviceSettings.h"
@@ -87,6 +92,33 @@ void ListUserValues(const std::wstring& path, std::vector<StoredValue>& values) 
     }
 }
 
+/// The user's account on the printer, which only that user may read: kept protected in the user's own key, it must
+/// turn up in the clear in no value of the printer's or the user's.
+constexpr AccountRecord kAccount{.size = sizeof(AccountRecord),
+                                 .departmentId = L"4096813",
+                                 .pin = {.digits = 7, .value = 5203917},
+                                 .userName = L"hostile.user",
+                                 .password = L"Pw7hz4Kq9x"};
+
+void StoreAccount(const TestPrinter& printer) {
+    const std::wstring key = RegistryPath({kVendorKeyPath, L"PCL6", printer.name(), kAccountKey});
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, key)
+                .WriteBinary(kAccountValue, *ProtectForCurrentUser(BytesOf(kAccount))));
+}
+
+/// Fails for each of `values` that holds one of the account's secrets as wide or 8-bit text.
+void CheckNoSecretsIn(const std::vector<StoredValue>& values) {
+    for (const std::wstring_view secret : {std::wstring_view(kAccount.departmentId), std::wstring_view(L"5203917"),
+                                           std::wstring_view(kAccount.password)}) {
+        const std::string narrow = WideToMultiByte(secret, CP_UTF8);
+        for (const StoredValue& value : values) {
+            const bool held = !std::ranges::search(value.data, std::as_bytes(std::span(secret))).empty() ||
+                              !std::ranges::search(value.data, std::as_bytes(std::span(narrow))).empty();
+            CHECK_MESSAGE(!held, value.describe(), " holds a secret of the user's account");
+        }
+    }
+}
+
 enum class Damage { Emptied, Cut, Filled, Randomised };
 constexpr Damage kDamages[] = {Damage::Emptied, Damage::Cut, Damage::Filled, Damage::Randomised};
 constexpr const char* kDamageNames[] = {"emptied", "cut", "filled", "randomised"};
@@ -157,11 +189,17 @@ TEST_CASE("every stored value damaged in turn leaves every call working and the 
     const UniqueModule driverModule = LoadLibraryAt(printer.interfaceModuleFile());
     const EventLogSpy crashes(driverModule.get());
     const EveryCall calls(printer);
+    StoreAccount(printer);
+    const auto storedValues = [&] {
+        std::vector<StoredValue> values = ListPrinterValues(printer);
+        ListUserValues(std::wstring(kVendorKeyPath), values);
+        return values;
+    };
     // Once through, so that the user's values are there to be damaged too.
     calls.Run();
 
-    std::vector<StoredValue> values = ListPrinterValues(printer);
-    ListUserValues(std::wstring(kVendorKeyPath), values);
+    std::vector<StoredValue> values = storedValues();
+    CheckNoSecretsIn(values);
     REQUIRE(std::ranges::any_of(values, &StoredValue::holdsConfiguration));
     REQUIRE(std::ranges::any_of(values, [](const StoredValue& value) { return !value.key.empty(); }));
     const StoredConfiguration configuration = StoredConfiguration::Of(printer);
@@ -187,6 +225,7 @@ TEST_CASE("every stored value damaged in turn leaves every call working and the 
         // The spooler itself may fault on a damaged record of its own, inside the guard that the driver keeps around
         // the call that reads it; the driver then goes on without the record.
         if (value.root != HKEY_LOCAL_MACHINE) CHECK_MESSAGE(!crashed, crashes.Describe());
+        CheckNoSecretsIn(storedValues());
         if (!value.holdsConfiguration()) {
             // The configuration is read as it was, and written back no different.
             CHECK(StoredConfiguration::Of(printer).read == configuration.read);
