@@ -49,6 +49,25 @@ TEST_CASE("the inserter trays that a list offers follow the fitted unit and the 
     CHECK(Keywords(GetBindingCoverInserterRows(test.device())) == "INSERTIONUNITPB2");
 }
 
+TEST_CASE("inserted sheets and covers list the printer's sources, then the inserter's trays that serve them") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().feed.folderInserter.option = FeedOption::Fitted;
+    test.device().feed.inserter.option = FeedOption::Inserter;
+    const size_t own = BuildInsertionSourceRows(test.context(), InsertKind::Chapter, false).size();
+    REQUIRE(own > 0);
+    const auto trays = [own](const std::vector<OptionRow>& rows) {
+        std::string words;
+        for (size_t i = own; i < rows.size(); ++i) words += (words.empty() ? "" : " ") + rows[i].keyword;
+        return words;
+    };
+    CHECK(trays(BuildInsertionSourceRows(test.context(), InsertKind::Sheet, false)) ==
+          "PFINSERTIONUNIT INSERTIONUNIT1 INSERTIONUNIT2");
+    CHECK(trays(BuildCoverSourceRows(test.context(), InserterUse::FrontCover, false)) ==
+          "PFINSERTIONUNIT INSERTIONUNIT1 INSERTIONUNIT2");
+    CHECK(trays(BuildCoverSourceRows(test.context(), InserterUse::BackCover, false)) ==
+          "PFINSERTIONUNIT INSERTIONUNIT1 INSERTIONUNIT2");
+}
+
 TEST_CASE("the lists of inserted sheets leave out automatic selection and, for chapters, every inserter") {
     TestSettings test(DeviceModel::Colour);
     test.device().feed.folderInserter.option = FeedOption::Fitted;
