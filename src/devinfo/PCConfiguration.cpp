@@ -441,8 +441,10 @@ PCConfiguration::~PCConfiguration() {
     bidi_.reset();
 }
 
+// A device that the user has set to be asked over the channel gets a manager, and so does every device whose queries
+// take that route, the basic type's among them: without one such a device could never be asked at all.
 PCBidiMgr* PCConfiguration::EnsureBidiManager() {
-    if (!bidi_ && (context_.has(FeatureId::UseBidi) || IsPrinterOnUsbPort(context_))) {
+    if (!bidi_ && (context_.has(FeatureId::UseBidi) || IsBidiRoute())) {
         apartment_ = std::make_unique<ComApartment>(COINIT_APARTMENTTHREADED);
         bidi_ = std::make_unique<PCBidiMgr>(*this);
     }

@@ -59,7 +59,8 @@ public:
     [[nodiscard]] DriverContext& context() const { return context_; }
 
     /// The manager of the bidirectional channel, made on first use, with COM initialised for this thread, for a device
-    /// that is asked over the channel or sits on a USB port. Null for any other.
+    /// that is set to be asked over the channel, whose queries take that route, or that sits on a USB port. Null for
+    /// any other.
     PCBidiMgr* EnsureBidiManager();
 
     /// True when the printer is on a USB port and the driver knows its device; the answer is kept. The device settings

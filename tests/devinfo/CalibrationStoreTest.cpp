@@ -119,7 +119,6 @@ TEST_CASE("the device's calibration over the bidirectional channel becomes the u
     const TestPrinter printer(DeviceModel::Colour);
     const auto context = MakeTestContext(printer, kPlainRequest);
     context->device().enabled.Set(FlagId::GenericCompatible);
-    context->device().enabled.Set(FlagId::UseBidi);
     PCConfiguration configuration(*context);
     {
         const ScriptedDevice scripted(kCalibration);
@@ -217,7 +216,6 @@ TEST_CASE("a retrieval takes a monochrome device's calibration along and says wh
     const auto context = MakeTestContext(printer, kPlainRequest);
     DeviceRecord& device = context->device();
     device.enabled.Set(FlagId::GenericCompatible);
-    device.enabled.Set(FlagId::UseBidi);
     device.hidden.Clear(FlagId::GetCalibration);
     PCConfiguration configuration(*context);
     const std::string model = "\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo M40\n";

@@ -31,7 +31,7 @@ TEST_CASE("the bidi manager is made for a device asked over the channel or on a 
         bool manager;
         bool usb;
     } cases[] = {
-        {L"LPT1:", FlagId::None, false, false},   {L"LPT1:", FlagId::GenericCompatible, false, false},
+        {L"LPT1:", FlagId::None, false, false},   {L"LPT1:", FlagId::GenericCompatible, true, false},
         {L"LPT1:", FlagId::UseBidi, true, false}, {L"USB001", FlagId::None, true, true},
         {L"usb002", FlagId::None, true, true},    {L"VLMFNP_10.0.0.5", FlagId::None, false, false},
     };

@@ -30,7 +30,6 @@ using device::ScriptedDevice;
 struct Printer {
     Printer() : context(MakeTestContext(printer, kPlainRequest)), configuration(*context) {
         context->device().enabled.Set(FlagId::GenericCompatible);
-        context->device().enabled.Set(FlagId::UseBidi);
     }
 
     DeviceRecord& device() const { return context->device(); }
@@ -418,7 +417,6 @@ TEST_CASE("the forms that the device keeps are asked with its model, and the out
     const TestPrinter printer{DeviceModel::Colour};
     const auto context = MakeTestContext(printer, kDeviceSheetRequest);
     context->device().enabled.Set(FlagId::GenericCompatible);
-    context->device().enabled.Set(FlagId::UseBidi);
     PCConfiguration configuration(*context);
     const ScriptedMessages messages;
     const auto shown = [&] {
@@ -455,28 +453,17 @@ TEST_CASE("the forms that the device keeps are asked with its model, and the out
     CHECK(shown() == textOf(MessageId::OverlayFormsNotReceived));
 }
 
-TEST_CASE("a device of the basic type on a printer not used both ways is asked nothing, and each query fails") {
+TEST_CASE("a device of the basic type is asked over the channel even where the user has not set it to be") {
     const TestPrinter printer{DeviceModel::Colour};
     const auto context = MakeTestContext(printer, kDeviceSheetRequest);
     context->device().enabled.Set(FlagId::GenericCompatible);
+    REQUIRE_FALSE(context->device().enabled.has(FlagId::UseBidi));
     PCConfiguration configuration(*context);
     const ScriptedDevice scripted(device::ColourDeviceDescription());
-    const ScriptedMessages messages;
-    const auto before = std::make_unique<DeviceRecord>(context->device());
 
-    CHECK_FALSE(configuration.GetDeviceModelName(GetDesktopWindow()));
-    CHECK_FALSE(configuration.RetrieveDeviceSettings(GetDesktopWindow(), false));
-    auto record = std::make_unique<DeviceInformationRecord>();
-    CHECK_FALSE(configuration.GetDeviceFormInformation(GetDesktopWindow(), *record));
-
-    CHECK(configuration.EnsureBidiManager() == nullptr);
-    CHECK(scripted.requests().empty());
-    CHECK(std::memcmp(before.get(), &context->device(), sizeof(DeviceRecord)) == 0);
-    const auto textOf = [&](MessageId id) { return context->text(FindMessageRow(id)->text); };
-    REQUIRE(messages.shown.size() == 3);
-    CHECK(messages.shown[0].text == textOf(MessageId::DeviceQueryFailed));
-    CHECK(messages.shown[1].text == textOf(MessageId::DeviceQueryFailed));
-    CHECK(messages.shown[2].text == textOf(MessageId::OverlayFormsNotReceived));
+    CHECK(configuration.GetDeviceModelName(nullptr) == "Velmo C500");
+    CHECK(configuration.EnsureBidiManager() != nullptr);
+    CHECK_FALSE(scripted.requests().empty());
 }
 
 TEST_CASE("without a device, or with one that names no model, the record stays as it was") {

@@ -15,7 +15,6 @@
 #include "ids/PaperSource.h"
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
-#include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -99,9 +98,6 @@ TEST_CASE("a device option set in Printer Properties outlasts the sheet and deci
 
 TEST_CASE("Printer Properties fetch the device's configuration through the device-information module") {
     const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
-    // The printer keeps its device type: a model check would find no type of this model and take the basic one, which
-    // is asked over the bidirectional channel, and this printer is not used both ways.
-    StoreDeviceRecord(printer, [](DeviceRecord& device) { device.enabled.Clear(FlagId::AutoCustomPaper); });
     const device::ScriptedDevice scripted(device::ColourDeviceDescription());
     WindowDriver driver([&] { EditPrinterProperties(printer); });
     const Window page = driver.top().SelectPage(L"Device Settings");
