@@ -13,16 +13,20 @@
 namespace velmo {
 namespace {
 
+/// A column that only some printers show.
+enum class Optional { No, Media, State };
+
 struct SourceColumn {
     StringId heading;
     int share;  // of the list's width, in units that the shown columns add up
-    bool isMedia = false;
+    Optional shownFor = Optional::No;
 };
 
-constexpr std::array<SourceColumn, 4> kColumns{{{text::InsertSourceHeading, 3},
+constexpr std::array<SourceColumn, 5> kColumns{{{text::InsertSourceHeading, 3},
                                                 {text::HandoutSizeHeading, 2},
-                                                {text::HandoutMediaHeading, 3, true},
-                                                {text::HandoutLevelHeading, 2}}};
+                                                {text::HandoutMediaHeading, 3, Optional::Media},
+                                                {text::HandoutLevelHeading, 2},
+                                                {text::SourceStateColumn, 2, Optional::State}}};
 
 constexpr std::array<ControlId, 2> kLists{control::HandoutSources, control::CoverSources};
 
@@ -85,12 +89,19 @@ void PCSimpleWizardSourceStepProc::OnInitDialog() {
     PCSimpleWizardBaseProc::OnInitDialog();
     // A printer that takes its media from its paper types alone shows no media of the sources.
     showsMedia_ = !device().isSfp() || context().has(FeatureId::SfpMediaLibrary);
+    // Whether the device lets each source be used, where it says so.
+    showsState_ = context().has(FeatureId::RestrictedInputTray);
     icons_.emplace(context());
     // A step opened on its own, not by its wizard, still shows the printer's sources.
     WizardWorkBlock& choices = block();
     if (choices.rows.empty()) choices.rows = BuildWizardPaperSourceRows(context());
+    const auto shows = [this](const SourceColumn& column) {
+        return column.shownFor == Optional::Media   ? showsMedia_
+               : column.shownFor == Optional::State ? showsState_
+                                                    : true;
+    };
     int units = 0;
-    for (const SourceColumn& column : kColumns) units += showsMedia_ || !column.isMedia ? column.share : 0;
+    for (const SourceColumn& column : kColumns) units += shows(column) ? column.share : 0;
     for (const ControlId id : kLists) {
         const HWND list = item(id);
         if (!list) continue;
@@ -102,7 +113,7 @@ void PCSimpleWizardSourceStepProc::OnInitDialog() {
         const int unit = (client.right - GetSystemMetrics(SM_CXVSCROLL)) / units;
         int at = 0;
         for (const SourceColumn& source : kColumns) {
-            if (source.isMedia && !showsMedia_) continue;
+            if (!shows(source)) continue;
             std::wstring title = context().text(source.heading);
             LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = unit * source.share, .pszText = title.data()};
             ListView_InsertColumn(list, at++, &column);
@@ -136,8 +147,8 @@ void PCSimpleWizardSourceStepProc::FillSources(ControlId id) const {
         LVITEMW entry{.mask = LVIF_TEXT, .iItem = at, .pszText = name.data()};
         ListView_InsertItem(list, &entry);
         int column = 1;
-        for (const std::wstring* text : {&row.sizeName, &row.mediaName, &row.levelText}) {
-            if (text == &row.mediaName && !showsMedia_) continue;
+        for (const std::wstring* text : {&row.sizeName, &row.mediaName, &row.levelText, &row.stateText}) {
+            if ((text == &row.mediaName && !showsMedia_) || (text == &row.stateText && !showsState_)) continue;
             ListView_SetItemText(list, at, column++, const_cast<wchar_t*>(text->c_str()));
         }
     }

@@ -55,6 +55,7 @@ private:
     LRESULT DrawSourceRow(const NMLVCUSTOMDRAW& draw, bool cover) const;
 
     bool showsMedia_ = true;
+    bool showsState_ = false;
     std::optional<SourceSizeIcons> icons_;
 };
 

@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "UI/wizard/WizardSettings.h"
@@ -145,6 +146,37 @@ TEST_CASE(
     CHECK_FALSE(showsFixed(0));
     CHECK(showsFixed(1));
     CHECK_FALSE(showsFixed(2));
+}
+
+TEST_CASE("where the device says whether each source may be used, the source list shows it in a last column") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    const auto columns = [&] {
+        WizardWorkBlock& block = RestartWizardWorkBlock(test.context());
+        block.rows = {{.sourceName = L"Drawer 1",
+                       .levelText = L"Full",
+                       .stateText = L"Usable",
+                       .sourceId = PaperSource::Drawer1}};
+        TestDialog sources(test.context(), DialogId::WizardHandoutPaperSource);
+        const HWND list = sources.control(control::HandoutSources).handle();
+        std::vector<std::wstring> headings;
+        for (int at = 0; at < Header_GetItemCount(ListView_GetHeader(list)); ++at) {
+            std::array<wchar_t, 64> text{};
+            LVCOLUMNW column{.mask = LVCF_TEXT, .pszText = text.data(), .cchTextMax = 64};
+            ListView_GetColumn(list, at, &column);
+            headings.emplace_back(text.data());
+        }
+        std::array<wchar_t, 64> last{};
+        ListView_GetItemText(list, 1, static_cast<int>(headings.size()) - 1, last.data(), 64);
+        headings.emplace_back(last.data());
+        return headings;
+    };
+    CHECK(columns() ==
+          std::vector<std::wstring>{L"Paper source", L"Paper size", L"Paper type", L"Paper left", L"Full"});
+    test.device().enabled.Set(FlagId::RestrictedInputTray);
+    test.Rebuild();
+    CHECK(columns() ==
+          std::vector<std::wstring>{L"Paper source", L"Paper size", L"Paper type", L"Paper left", L"State", L"Usable"});
 }
 
 TEST_CASE("the first item of the handout's source list stands for no source, with which Next does not go on") {
