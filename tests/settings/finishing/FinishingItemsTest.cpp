@@ -558,6 +558,29 @@ TEST_CASE("stitching and trimming a booklet by command") {
     CHECK(test.pdl().foreTrimWidth == 85);
 }
 
+TEST_CASE("each trimmer choice is kept in its own bits, and read back from them") {
+    Finisher test;
+    const struct {
+        const char* keyword;
+        uint32_t userTrims;  // of the output word
+        uint32_t trimBits;   // fore edge only, finished width, finished width and height
+    } cases[] = {
+        {"DEVICE", 0, 0},
+        {"MANUAL", 0x4000, 0},
+        {"FOREONLY", 0x4000, 0x2000},
+        {"WIDTH", 0x4000, 0x20000},
+        {"WIDTHHEIGHT", 0x4000, 0x40000},
+    };
+    for (const auto& sample : cases) {
+        CAPTURE(sample.keyword);
+        test.Select(Id::TrimmerSelect, sample.keyword);
+        CHECK((test.pdl().output.word() & 0x4000) == sample.userTrims);
+        CHECK((test.pdl().finisher.word() & 0x62000) == sample.trimBits);
+        test.Reload();
+        CHECK(test.value(Id::TrimmerSelect) == sample.keyword);
+    }
+}
+
 TEST_CASE("a refused booklet command changes nothing") {
     Finisher test;
     test.device().details.maxSheetsPerSet = SheetsPerSetLimit::Max20Or3;
