@@ -246,6 +246,16 @@ TEST_CASE_FIXTURE(Fixture, "help opens only after one confirmation") {
     messages.answer = IDYES;
     window.Notify(PSN_HELP);
     CHECK(openedAddress == L"https://help.velmo.example/pcl6/en/finishing");
+
+    // F1 opens the page's topic too; a control has no help of its own, so its context menu opens none.
+    openedAddress.clear();
+    HELPINFO help{.cbSize = sizeof(help), .iContextType = HELPINFO_WINDOW, .iCtrlId = 1};
+    SendMessageW(window.window(), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+    CHECK(openedAddress == L"https://help.velmo.example/pcl6/en/finishing");
+    openedAddress.clear();
+    SendMessageW(window.window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.window()), MAKELPARAM(5, 5));
+    CHECK(openedAddress.empty());
+    CHECK(messages.shown.size() == 3);
 }
 
 TEST_CASE_FIXTURE(Fixture, "the product-class dialogs take their help topics from the PCL6 help") {
