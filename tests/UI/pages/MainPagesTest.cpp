@@ -1,8 +1,13 @@
 #include <doctest/doctest.h>
 
+#include <string>
 #include <utility>
 
+#include <commctrl.h>
+
+#include "UI/controls/TipWindow.h"
 #include "ids/BasicSettings.h"
+#include "ids/Entry.h"
 #include "ids/Finishing.h"
 #include "ids/JobDetails.h"
 #include "ids/MainPages.h"
@@ -113,6 +118,33 @@ TEST_CASE("Basic Settings changes the same settings as their own pages, and list
     CHECK_FALSE(test.settings().page.flags.has(PageFlag::TwoSided));
     CHECK(test.settings().dm.dmCopies == 3);
     CHECK(test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE);
+}
+
+TEST_CASE("Basic Settings points out the Wizard's tab with a tip beside it") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::BasicSettings);
+    const HWND tabs = FindWindowExW(page.frame().handle(), nullptr, WC_TABCONTROLW, nullptr);
+    REQUIRE(tabs != nullptr);
+    // Alone on its sheet here, the page is given the Wizard's tab beside its own, as the whole sheet has it.
+    std::wstring title = test.context().text(text::SimpleWizardTitle);
+    TCITEMW tab{.mask = TCIF_TEXT, .pszText = title.data()};
+    REQUIRE(TabCtrl_InsertItem(tabs, 1, &tab) == 1);
+    RECT own{};
+    RECT wizard{};
+    REQUIRE((TabCtrl_GetItemRect(tabs, 0, &own) && TabCtrl_GetItemRect(tabs, 1, &wizard)));
+    SetActiveWindow(page.frame().handle());
+
+    SendMessageW(tabs, WM_MOUSEMOVE, 0, MAKELPARAM((own.left + own.right) / 2, (own.top + own.bottom) / 2));
+    CHECK(FindWindowW(L"CMUITOOLTIPWIN", nullptr) == nullptr);
+    SendMessageW(tabs, WM_MOUSEMOVE, 0, MAKELPARAM((wizard.left + wizard.right) / 2, (wizard.top + wizard.bottom) / 2));
+    const HWND tip = FindWindowW(L"CMUITOOLTIPWIN", nullptr);
+    REQUIRE(tip != nullptr);
+    RECT shown{};
+    GetWindowRect(tip, &shown);
+    MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&wizard), 2);
+    CHECK(shown.left > wizard.right);
+    CHECK(shown.right - shown.left ==
+          TipWindow::MeasureTipText(page.page().handle(), test.context().text(text::WizardTabTip)).cx);
 }
 
 TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but keeps what belongs to the document") {
