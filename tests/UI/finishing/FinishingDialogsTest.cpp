@@ -1,8 +1,12 @@
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
+#include "base/Handles.h"
+#include "context/window/Bitmaps.h"
 #include "core/PaperIds.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "device/DeviceQueries.h"
@@ -25,6 +29,21 @@ void CheckRefused(TestDialog& dialog, ControlId field, std::wstring_view text, M
     CHECK_FALSE(dialog.Confirm());
     CHECK(dialog.Dismiss() == message);
     CHECK(dialog.focused() == field);
+}
+
+/// The pixels that `paint` leaves on a white canvas of the size of `area`.
+std::vector<COLORREF> PixelsPaintedBy(RECT area, const std::function<void(HDC)>& paint) {
+    const WindowDc screen;
+    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), area.right, area.bottom));
+    const ScopedSelection selected(canvas.get(), picture.get());
+    PatBlt(canvas.get(), 0, 0, area.right, area.bottom, WHITENESS);
+    paint(canvas.get());
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < area.bottom; ++y) {
+        for (int x = 0; x < area.right; ++x) pixels.push_back(GetPixel(canvas.get(), x, y));
+    }
+    return pixels;
 }
 
 TEST_CASE("a gutter wider than the device allows keeps the dialog open; OK keeps one that fits, Cancel none") {
@@ -398,6 +417,46 @@ TEST_CASE("the poster details are not taken while none of the tiles to print lie
     dialog.control(control::PosterPage09).Click();
     REQUIRE(dialog.Confirm());
     CHECK(poster.chosenPages == 0x0900);
+}
+
+TEST_CASE("the poster details show the tiles of the poster's size, and its two tiles as the sheet is turned") {
+    struct Case {
+        PosterSize size;
+        short orientation;
+        uint16_t picture;
+    };
+    for (const Case row :
+         {Case{PosterSize::TwoByTwo, DMORIENT_PORTRAIT, 22554},
+          Case{PosterSize::ThreeByThree, DMORIENT_PORTRAIT, 22555},
+          Case{PosterSize::FourByFour, DMORIENT_LANDSCAPE, 22556}, Case{PosterSize::OneByTwo, DMORIENT_PORTRAIT, 22553},
+          Case{PosterSize::OneByTwo, DMORIENT_LANDSCAPE, 22552}}) {
+        CAPTURE(row.picture);
+        TestSettings test;
+        test.settings().layout.posterSize = row.size;
+        test.settings().dm.dmOrientation = row.orientation;
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::PosterDetails);
+        const HWND box = dialog.control(control::PosterLayoutPicture).handle();
+        RECT area{};
+        GetClientRect(box, &area);
+        REQUIRE((area.right > 0 && area.bottom > 0));
+
+        const std::vector<COLORREF> shown = PixelsPaintedBy(area, [&](HDC target) {
+            DRAWITEMSTRUCT item{.CtlType = ODT_STATIC,
+                                .CtlID = std::to_underlying(control::PosterLayoutPicture),
+                                .itemAction = ODA_DRAWENTIRE,
+                                .hwndItem = box,
+                                .hDC = target,
+                                .rcItem = area};
+            dialog.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+        });
+        const std::vector<COLORREF> expected = PixelsPaintedBy(area, [&](HDC target) {
+            DrawColorKeyedBitmap(test.context(), target, Placement::Fitted(0, 0, area.right, area.bottom),
+                                 BitmapId{row.picture}, RGB(0xFF, 0, 0xFF));
+        });
+        CHECK(shown == expected);
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 TEST_CASE("the poster details set whether the tiles are printed with borders") {
