@@ -99,8 +99,12 @@ TEST_CASE("sizes that a booklet can be trimmed to are told only where the driver
     std::vector<PaperEntry>& papers = test.context().core().editableDriverData()->papers;
     const ScopeExit restore{[&papers, kept = papers] { papers = kept; }};
     papers.clear();
-    CHECK_FALSE(test.Get(Fn::TrimmablePaperSizes, SdkMode::ValueType));
-    CHECK_FALSE(test.Get(Fn::TrimmablePaperSizes, SdkMode::OptionCount));
+    for (const SdkMode mode : {SdkMode::ValueType, SdkMode::OptionCount, SdkMode::OptionList}) {
+        CAPTURE(std::to_underlying(mode));
+        std::array<uint16_t, 3> untouched{7, 7, 7};
+        CHECK(test.Run(mode, Fn::TrimmablePaperSizes, SdkBuffer(untouched.data())) == Failed);
+        CHECK(untouched == std::array<uint16_t, 3>{7, 7, 7});
+    }
 }
 
 TEST_CASE("sources and sizes are told with the numbers that the device has for them") {
@@ -183,6 +187,31 @@ TEST_CASE("paper types are chosen by name, and an unknown name undoes the select
     test.settings().pdl.paper.jobMedia = {BrandId{7}, MediaId{3}};
     CHECK(test.Reset(Fn::PaperSelectionWithMedia) == Ok);
     CHECK(test.settings().pdl.paper.jobMedia.isBuiltIn());
+}
+
+TEST_CASE("sheets between transparencies take only plain and recycled paper types") {
+    const TestCommands test(DeviceModel::Colour);
+    test.Select(SettingId::PaperMethod, "PAPERTYPE");
+    const auto library = test.List<MediaDetails>(Fn::MediaLibrary);
+    const auto codeOf = [](MediaId media) { return MapMediaIdToCommandCode(media); };
+    const std::array interleaf{codeOf(MediaId{2}), codeOf(MediaId{9}), codeOf(MediaId{66}), codeOf(MediaId{71})};
+    size_t taken = 0;
+    size_t refused = 0;
+    for (const MediaDetails& entry : library) {
+        if (entry.brand != 0) continue;
+        CAPTURE(entry.media);
+        // Each choice runs the rules, which may change both; every name is tried in the same state.
+        test.settings().source.selection = PaperSelection::Transparency;
+        test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+        std::array<wchar_t, 128> name{};
+        CopyText(name, FieldText(entry.name));
+        const bool between = std::ranges::count(interleaf, entry.media) != 0;
+        const SdkResult result = test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, name);
+        CHECK(result == (between ? Ok : Disabled));
+        ++(result == Ok ? taken : refused);
+    }
+    CHECK(taken >= 2);
+    CHECK(refused >= 2);
 }
 
 TEST_CASE("a device's medium with a name that fills its field is named by that field alone") {
