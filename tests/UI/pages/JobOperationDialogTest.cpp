@@ -27,4 +27,25 @@ TEST_CASE("the operation after editing and previewing is kept on OK, and the res
     CHECK(test.value(SettingId::DyrkJobOperationResult) == "HOLD");
 }
 
+TEST_CASE("storing after editing and previewing turns the mono distinction off and greys it, on OK alone") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MonoDistinctionMode);
+    test.settings().pdl.quality.monoDistinction = MonoDistinction::Edge;
+    test.Reload();
+    REQUIRE(test.item(SettingId::MonoDistinctionMode).enabled());
+    {
+        TestDialog dialog(test.context(), DialogId::DyrkJobOperation);
+        dialog.control(control::DyrkJobOperation).Select(L"Store in mailbox");
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK(test.settings().pdl.quality.monoDistinction == MonoDistinction::Edge);
+
+    TestDialog dialog(test.context(), DialogId::DyrkJobOperation);
+    dialog.control(control::DyrkJobOperation).Select(L"Store in mailbox");
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.job.savedOperation == JobOperation::Store);
+    CHECK(test.settings().pdl.quality.monoDistinction == MonoDistinction::Off);
+    CHECK_FALSE(test.item(SettingId::MonoDistinctionMode).enabled());
+}
+
 }  // namespace velmo
