@@ -127,6 +127,10 @@ TEST_CASE("paper keywords") {
     CHECK(FindPaperSource("ONLYONE") == PaperSource{1});
     CHECK(KeywordOf(PaperSource{400}) == "ROLLONLYONE");
     CHECK(FindPaperCode("USER3") == PaperCode{256});
+    // A word is found only whole, not as the start of an earlier one.
+    CHECK(FindPaperCode("ARCH_D") == PaperCode{4442});
+    CHECK(FindPaperSource("CASSETTE") == PaperSource{14});
+    CHECK(FindPaperCode("ARCH_D_EXTRA_") == std::nullopt);
     CHECK(FindMediaId("MAGNETIC") == MediaId::Magnetic);
     CHECK(std::to_underlying(MediaId::Magnetic) == 144);
     CHECK(FindMediaKeyword(MediaId{145}) == nullptr);

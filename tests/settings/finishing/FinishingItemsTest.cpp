@@ -11,6 +11,7 @@
 #include "settings/items/finishing/FinishingSpot.h"
 #include "settings/items/finishing/NamedOption.h"
 #include "settings/items/finishing/StapleItems.h"
+#include "support/DataFiles.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -101,6 +102,34 @@ TEST_CASE("a turned page keeps its long or short binding edge") {
 
     CHECK(test.Set(Function::BindingLocation, 2) == SdkResult::Ok);
     CHECK(test.settings().finishing.foldEdge == BindingEdge::ShortTop);
+}
+
+TEST_CASE("a device that binds on every edge lists all four, and a turned page keeps its long or short edge") {
+    // The devices of the home market bind on every edge.
+    const test::ScratchFile home(L"Class5003.xpd", test::MakeDriverDataVariant("General { ProductClass value=5003 }"));
+    TestSettings test(DeviceModel::Colour, Audience::Dialogs, {home.path()});
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::AllBindingEdges));
+    CHECK(test.options(Id::BindingLocation) == "LONGLT LONGRB SHORTTR SHORTBL");
+
+    const struct {
+        const char* before;  // on the portrait list
+        const char* landscape;
+        const char* portraitAgain;
+    } cases[] = {{"LONGRB", "LONGLT", "LONGLT"}, {"SHORTTR", "SHORTBL", "SHORTTR"}, {"SHORTBL", "SHORTBL", "SHORTTR"}};
+    for (const auto& row : cases) {
+        CAPTURE(std::string(row.before));
+        REQUIRE(test.Act(Id::BindingLocation, {"PORTRAIT"}));
+        test.Select(Id::BindingLocation, row.before);
+        CHECK(test.Act(Id::BindingLocation, {"LANDSCAPE"}) == row.landscape);
+        CHECK(test.options(Id::BindingLocation) == "LONGLT LONGRB SHORTBL SHORTTR");
+        CHECK(test.Act(Id::BindingLocation, {"PORTRAIT"}) == row.portraitAgain);
+        CHECK(test.options(Id::BindingLocation) == "LONGLT LONGRB SHORTTR SHORTBL");
+    }
+    // The turned list is asked whether it has both edges, and they differ.
+    test.Select(Id::BindingLocation, "LONGRB");
+    CHECK(test.Act(Id::BindingLocation, {"LANDSCAPE", "SHORTTR", "CHECKVALUECHANGED"}));
+    CHECK_FALSE(test.Act(Id::BindingLocation, {"LANDSCAPE", "LONGRB", "CHECKVALUECHANGED"}));
 }
 
 TEST_CASE("storing the binding edge turns a two-sided sheet about it, and leaves a one-sided job one-sided") {
