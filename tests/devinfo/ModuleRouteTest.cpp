@@ -332,6 +332,25 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     CHECK(status.code == DeviceQueryCode::NoAnswer);
 }
 
+TEST_CASE(
+    "a configuration fetch through the module names the trays and tells the capabilities around its numbered entries") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(ColourDevice() + "tqla 1003 = on\n");
+    DevCommServices services;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    DeviceQueryPlan plan{
+        .controlMethods = {ExecuteMethodId::TrayName, ExecuteMethodId::Cassette1Name, ExecuteMethodId::JpegFormat},
+        .numberedCodes = {{5500, 7}}};
+    DeviceQueryStatus status;
+    REQUIRE(
+        FetchDeviceConfigurationViaModule(services, *record, plan, printer.printer, printer.printer.name(), status));
+    CHECK(FieldText(record->trayNames[0]) == "Bypass tray");
+    CHECK(FieldText(record->trayNames[1]) == "Drawer 1");
+    CHECK(FieldText(record->jpegFormat.name) == "WJPEG_Format");
+    CHECK(FieldText(record->jpegFormat.value) == "on");
+    CHECK(record->numberedEntries.size() == 0);
+}
+
 TEST_CASE("a configuration fetch through the module lists the objects of category 603 with their two values") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(ColourDevice() +
