@@ -256,6 +256,13 @@ TEST_CASE("media rows are read in each variant, and a cut row ends the list") {
     CHECK(ParseMediaInfo1_3(Wire({0, 0, 0, 0x15, 0, 0x11, 0, 3, 'A', 'B', 'C', 0, 2, 0, 1, 0, 2, 0, 0}), media));
     CHECK(media.mediaInfo1_3.at(0).nameCodeSet == 0);
     CHECK(media.mediaInfo1_3.at(0).values[0] == 1);
+    // The newest variant reads like the last one and keeps the name's code set.
+    CHECK(ParseMediaInfo2_3(Wire({0, 5, 0, 0x15, 0, 0x11, 0, 3, 'A', 'B', 'C', 0, 2, 0, 1, 0, 2, 0, 1, 0, 7}), media));
+    REQUIRE(media.mediaInfo2_3.size() == 1);
+    CHECK(media.mediaInfo2_3[0].brandId == 5);
+    CHECK(media.mediaInfo2_3[0].nameCodeSet == 17);
+    CHECK(NameOf(media.mediaInfo2_3[0].name) == "ABC");
+    CHECK(media.mediaInfo2_3[0].values[1] == 2);
 
     const Bytes row = Wire({0, 1, 0, 2, 0, 0, 0, 2, 0, 9});
     Bytes rows = row;
