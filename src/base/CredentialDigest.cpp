@@ -39,14 +39,6 @@ std::optional<Sha256Digest> ComputeSha256(HCRYPTPROV provider, ByteView data) {
     return digest;
 }
 
-std::optional<Sha256Digest> DigestWith(HCRYPTPROV provider, ByteView credential, std::span<const std::byte, 8> salt) {
-    Bytes message(credential.begin(), credential.end());
-    AppendBytes(message, salt);
-    const auto digest = ComputeSha256(provider, message);
-    SecureZeroMemory(message.data(), message.size());
-    return digest;
-}
-
 std::optional<SaltedDigest> BuildDigest(ByteView credential) {
     const UniqueProvider provider = AcquireProvider();
     if (!provider) return std::nullopt;
@@ -55,7 +47,7 @@ std::optional<SaltedDigest> BuildDigest(ByteView credential) {
                         reinterpret_cast<BYTE*>(result.salt.data()))) {
         return std::nullopt;
     }
-    const auto digest = DigestWith(provider.get(), credential, result.salt);
+    const auto digest = DigestWithSalt(credential, result.salt);
     if (!digest) return std::nullopt;
     result.digest = *digest;
     return result;
@@ -79,7 +71,11 @@ std::optional<SaltedDigest> BuildPasswordDigest(std::string_view password) {
 std::optional<Sha256Digest> DigestWithSalt(ByteView credential, std::span<const std::byte, 8> salt) {
     const UniqueProvider provider = AcquireProvider();
     if (!provider) return std::nullopt;
-    return DigestWith(provider.get(), credential, salt);
+    Bytes message(credential.begin(), credential.end());
+    AppendBytes(message, salt);
+    const auto digest = ComputeSha256(provider.get(), message);
+    SecureZeroMemory(message.data(), message.size());
+    return digest;
 }
 
 }  // namespace velmo
