@@ -1,11 +1,15 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <commctrl.h>
 
 #include "UI/controls/TipWindow.h"
+#include "base/Bytes.h"
 #include "ids/BasicSettings.h"
 #include "ids/Entry.h"
 #include "ids/Finishing.h"
@@ -16,7 +20,9 @@
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -145,6 +151,23 @@ TEST_CASE("Basic Settings points out the Wizard's tab with a tip beside it") {
     CHECK(shown.left > wizard.right);
     CHECK(shown.right - shown.left ==
           TipWindow::MeasureTipText(page.page().handle(), test.context().text(text::WizardTabTip)).cx);
+}
+
+TEST_CASE("Basic Settings leaves out the printing methods that a customization hides") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto listed = [&] {
+        const auto context = MakeTestContext(printer);
+        TestDialog page(*context, DialogId::BasicSettings);
+        return page.control(control::PrintingSides).items();
+    };
+    const std::vector<std::wstring> all = listed();
+    REQUIRE(std::ranges::count(all, L"Booklet") == 1);
+
+    // Booklet printing is function 34.
+    printer.SetPrinterDataBinary(L"CustomVOVHideControllist", BytesOf(std::array<uint16_t, 2>{34, 0}));
+    std::vector<std::wstring> expected = all;
+    std::erase(expected, L"Booklet");
+    CHECK(listed() == expected);
 }
 
 TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but keeps what belongs to the document") {
