@@ -352,6 +352,9 @@ TEST_CASE("requests of ids, paged lists and items go out in the module's blocks 
     CHECK(UnpackItemListAnswers(items) == std::vector<uint32_t>{7, 8});
     CHECK_FALSE(services.QueryItem(status, nullptr, 1, 12));
     CHECK(status.code == DeviceQueryCode::Done);
+    // So is a table request without a module: there is nothing to ask, and the fetch goes on.
+    CHECK(services.ListObjectAttributes(status, nullptr, 1, 2, 322).empty());
+    CHECK(status.code == DeviceQueryCode::Done);
 }
 
 TEST_CASE("a single-attribute query asks one attribute of one object and reads the answer as it comes") {
