@@ -234,6 +234,20 @@ TEST_CASE("the overall trapping width and density share their bytes with the upp
 
     test.Select(Id::Trapping, "OFF");
     CHECK(quality.trapping == DefaultOnOff{2});
+
+    // The other sides and toners each have a byte of their own.
+    test.Select(Id::TrappingWidthLower, "PIXEL2");
+    test.Select(Id::TrappingWidthLeft, "PIXEL1");
+    test.Select(Id::TrappingWidthRight, "PIXEL0");
+    test.Select(Id::TrappingDensityMagenta, "DENSITY25");
+    test.Select(Id::TrappingDensityYellow, "DENSITY100");
+    CHECK(quality.trappingWidthLower == 2);
+    CHECK(quality.trappingWidthLeft == 1);
+    CHECK(quality.trappingWidthRight == 0);
+    CHECK(quality.trappingDensityMagenta == 25);
+    CHECK(quality.trappingDensityYellow == 100);
+    CHECK(quality.trappingWidth == 3);
+    CHECK(quality.trappingDensity == 0);
 }
 
 TEST_CASE("a colour depth is set by its command code, and a refused one leaves the preset variant alone") {
