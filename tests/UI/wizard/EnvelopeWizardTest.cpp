@@ -44,6 +44,14 @@ Window Step(TestDialog& page, DialogId expected) {
     return step;
 }
 
+/// Where a control of a step lies, in the step's client coordinates.
+RECT PlaceOf(const Window& step, ControlId id) {
+    RECT area{};
+    GetWindowRect(step.control(id).handle(), &area);
+    MapWindowPoints(nullptr, step.handle(), reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
 TEST_CASE("the envelope wizard walks on and back to Finish and prints on the envelope that its summary names") {
     EnvelopePrinter printer;
     TestSettings& test = printer.test;
@@ -152,6 +160,9 @@ TEST_CASE("the first step shows its medium in a tip, and the source step names a
     size.control(control::Ok).Click();
     Window source = Step(page, DialogId::WizardEnvelopeSource);
     CHECK(source.control(control::EnvelopeSource).text() == L"Paper source: Automatically select");
+    // Without a picture of the loading, its text takes the picture's place.
+    CHECK_FALSE(source.control(control::EnvelopeLoadingPicture).visible());
+    CHECK(PlaceOf(source, control::EnvelopeLoadingText).left == PlaceOf(source, control::EnvelopeLoadingPicture).left);
     source.control(control::Cancel).Click();
 }
 
@@ -461,9 +472,12 @@ TEST_CASE("the wizard offers only the flaps that a source feeds and chooses a so
     flaps.control(control::Cancel).Click();
 
     size.control(control::Ok).Click();
-    Step(page, DialogId::WizardEnvelopeSource);
+    Window source = Step(page, DialogId::WizardEnvelopeSource);
     CHECK(GetEnvelopeWorkBlock(test.context()).sourceId == PaperSource::StackBypass);
-    page.driver().top().control(control::Cancel).Click();
+    // The bypass has a picture of the loading, with its text beside it.
+    CHECK(source.control(control::EnvelopeLoadingPicture).visible());
+    CHECK(PlaceOf(source, control::EnvelopeLoadingText).left > PlaceOf(source, control::EnvelopeLoadingPicture).right);
+    source.control(control::Cancel).Click();
 }
 
 TEST_CASE("a PostScript printer that asks the wizards to start afresh resets the settings first, or runs no step") {
