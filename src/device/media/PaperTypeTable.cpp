@@ -130,6 +130,14 @@ constexpr auto kRowById = [] {
     return rows;
 }();
 
+// Each medium has one row, so that looking it up by its id finds the row that a walk through the table finds first.
+static_assert([] {
+    for (uint8_t row = 0; row < kPaperTypeCount; ++row) {
+        if (kRowById[std::to_underlying(kPaperTypes[row].id)] != row) return false;
+    }
+    return true;
+}());
+
 }  // namespace
 
 std::span<const PaperType, kPaperTypeCount> PaperTypeTable() {

@@ -73,11 +73,9 @@ DeviceMediaRow MakeBuiltinMediaRow(const PaperType& type, const DeviceRecord* de
             .color = type.color};
 }
 
-std::vector<DeviceMediaRow> ApplyPaperTypeWeights(const DeviceRecord* device) {
-    std::vector<DeviceMediaRow> rows;
-    rows.reserve(kPaperTypeCount);
-    for (const PaperType& type : PaperTypeTable()) rows.push_back(MakeBuiltinMediaRow(type, device));
-    return rows;
+std::optional<DeviceMediaRow> FindBuiltinMediaRow(MediaId media, const DeviceRecord* device) {
+    const auto row = FindPaperTypeIndex(media);
+    return row ? std::optional(MakeBuiltinMediaRow(PaperTypeTable()[*row], device)) : std::nullopt;
 }
 
 int CountTabPaperTypesOn(const DeviceRecord& device) {

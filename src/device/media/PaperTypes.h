@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <iterator>
-#include <vector>
+#include <optional>
 
 #include "device/DeviceRecord.h"
 
@@ -51,8 +51,8 @@ bool IsPaperSizeAllowedForMedia(const DeviceRecord& device, PaperCode code, Medi
 /// A built-in medium in the form of a library medium, nameless, with the device's reference weight if one is given.
 DeviceMediaRow MakeBuiltinMediaRow(const PaperType& type, const DeviceRecord* device);
 
-/// The same for the whole paper type table, in its order.
-std::vector<DeviceMediaRow> ApplyPaperTypeWeights(const DeviceRecord* device);
+/// The same for the medium's row of the paper type table; empty for a medium without one.
+std::optional<DeviceMediaRow> FindBuiltinMediaRow(MediaId media, const DeviceRecord* device);
 
 /// True for the codes, and weights, that only entries of the media library have.
 constexpr bool IsMediaLibraryCode(int code) {

@@ -198,9 +198,9 @@ private:
             return CheckDeviceCapabilityByKind(device(), check, row) &&
                    (!needsDuplex || CheckDeviceCapabilityByKind(device(), Check::Duplex, row));
         };
-        const std::vector<DeviceMediaRow> builtIn = ApplyPaperTypeWeights(&device());
-        for (auto row = usable.nextRow(0); row && *row < builtIn.size(); row = usable.nextRow(*row + 1)) {
-            if (takes(builtIn[*row])) return true;
+        // A medium's bit in the set is its row in the paper type table.
+        for (auto row = usable.nextRow(0); row && *row < kPaperTypeCount; row = usable.nextRow(*row + 1)) {
+            if (takes(MakeBuiltinMediaRow(PaperTypeTable()[*row], &device()))) return true;
         }
         return std::ranges::any_of(catalog().deviceRows(), takes);
     }
@@ -381,9 +381,7 @@ private:
             const DeviceMediaRow* row = FindMediaRowLinear(catalog().deviceRows(), medium);
             return row ? std::optional(*row) : std::nullopt;
         }
-        const std::vector<DeviceMediaRow> builtIn = ApplyPaperTypeWeights(&device());
-        const DeviceMediaRow* row = FindMediaRowLinear(builtIn, medium);
-        return row ? std::optional(*row) : std::nullopt;
+        return FindBuiltinMediaRow(medium.media, &device());
     }
 
     /// Every tab paper that the inserters can feed must take the finishing; two-sided printing and Z-folds always

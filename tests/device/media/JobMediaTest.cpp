@@ -43,8 +43,9 @@ TEST_CASE("a medium's row decides where its slot and its bit are stored") {
     CHECK(device.enabledMedia.has(MediaId{144}));
 
     device.paperTypes[0].referenceWeight = 64;
-    CHECK(ApplyPaperTypeWeights(&device)[0].weight == 64);
-    CHECK(ApplyPaperTypeWeights(nullptr)[109].weight == 950);
+    CHECK(FindBuiltinMediaRow(PaperTypeTable()[0].id, &device)->weight == 64);
+    CHECK(FindBuiltinMediaRow(MediaId::Magnetic, nullptr)->weight == 950);
+    CHECK_FALSE(FindBuiltinMediaRow(MediaId::PrinterDefault, &device));
 }
 
 TEST_CASE("narrow paper is refused up to 90 g/m2") {
