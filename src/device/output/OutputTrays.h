@@ -62,7 +62,7 @@ struct OutputTrayAbility {
 struct OutputTrayInfo {
     OutputTray tray;
     OutputTrayBit bit;
-    const char* keyword;         // in the rule texts
+    std::string_view keyword;    // in the rule texts
     std::wstring_view fileWord;  // in device type files
 };
 

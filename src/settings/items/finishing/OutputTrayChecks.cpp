@@ -64,8 +64,8 @@ constexpr Keyword<TrayAbility> kAbilityWords[] = {
 /// Empty for a word that is not the option of a single tray.
 Flags<OutputTrayBit> SingleTrayOf(std::string_view keyword) {
     const auto trays = OutputTrayTable();
-    const auto tray =
-        std::ranges::find_if(trays, [&](const OutputTrayInfo& info) { return SpellsExactly(info.keyword, keyword); });
+    // By length first: the rules ask with every option of the output, and the trays' words share their beginning.
+    const auto tray = std::ranges::find(trays, keyword, &OutputTrayInfo::keyword);
     return tray == trays.end() ? Flags<OutputTrayBit>() : tray->bit;
 }
 
