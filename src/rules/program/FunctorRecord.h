@@ -125,6 +125,10 @@ struct FunctorRecord {
     const Term* keptValue = nullptr;  ///< Of a local status variable.
     const Term* constant = nullptr;
     Vector<PropertyRow> rows = {};
+    /// The host's latest text for its value and the term for that text, which `hostValue` holds when one is kept.
+    String hostText = {};
+    const Term* hostValue = nullptr;
+    ValueKind hostValueKind = ValueKind::Unknown;
 
     bool has(FunctorFlags any) const { return flags.has(any); }
     bool isSystem() const { return has(FunctorFlag::System); }

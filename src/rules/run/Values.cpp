@@ -1,6 +1,7 @@
 #include "rules/run/Values.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "rules/load/Lexer.h"
 
@@ -111,6 +112,21 @@ bool CommitHostRows(Engine& engine, FunctorRecord& property) {
     return changed;
 }
 
+/// The term for the text that the host answers for a value of `kind`. The rules read a setting's value again and again,
+/// mostly unchanged, and the same text always stands for the same term, since names, atoms and numbers last as long as
+/// the engine; so the record keeps the latest text with its term, and a text that is still the same is only compared.
+const Term* TermOfHostText(Engine& engine, FunctorRecord& predicate, ValueKind kind, const char* text) {
+    if (!text) return nullptr;
+    if (predicate.hostValue && predicate.hostValueKind == kind && std::strcmp(predicate.hostText.c_str(), text) == 0) {
+        return predicate.hostValue;
+    }
+    const Term* value = kind == ValueKind::String ? AtomOf(engine.symbols, text) : ValueOfKeyword(engine.symbols, text);
+    predicate.hostText = text;
+    predicate.hostValue = value;
+    predicate.hostValueKind = kind;
+    return value;
+}
+
 }  // namespace
 
 ValueKind ValueKindOf(Engine& engine, FunctorRecord& setting) {
@@ -122,10 +138,11 @@ ValueKind ValueKindOf(Engine& engine, FunctorRecord& setting) {
 
 const Term* GetCurrentValue(Engine& engine, FunctorRecord& predicate) {
     if (predicate.isLocal()) return predicate.keptValue;
-    switch (ValueKindOf(engine, predicate)) {
+    const ValueKind kind = ValueKindOf(engine, predicate);
+    switch (kind) {
     case ValueKind::OnOff:
-    case ValueKind::Enumerated: return ValueOfKeyword(engine.symbols, engine.host.Text(predicate));
-    case ValueKind::String: return AtomOf(engine.symbols, engine.host.Text(predicate));
+    case ValueKind::Enumerated:
+    case ValueKind::String: return TermOfHostText(engine, predicate, kind, engine.host.Text(predicate));
     case ValueKind::Numeric: {
         const auto number = engine.host.Number(predicate);
         return number ? &engine.symbols.Integer(*number) : nullptr;
