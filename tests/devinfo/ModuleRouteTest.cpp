@@ -349,6 +349,17 @@ TEST_CASE(
     CHECK(FieldText(record->jpegFormat.name) == "WJPEG_Format");
     CHECK(FieldText(record->jpegFormat.value) == "on");
     CHECK(record->numberedEntries.size() == 0);
+
+    // The device saw the operations in that order: the two names, the numbered entries of code 5500, the capability.
+    std::vector<std::pair<uint16_t, uint16_t>> operations;  // kind, id
+    for (const device::ReceivedRequest& request : scripted.requests()) {
+        if (!request.schema.starts_with(L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.")) continue;
+        const Bytes packet = DecodeBase64(request.text()).value_or(Bytes());
+        operations.emplace_back(LoadAt<uint16_t>(packet, 6).value_or(0), LoadAt<uint16_t>(packet, 2).value_or(0));
+    }
+    const std::vector<std::pair<uint16_t, uint16_t>> expected = {
+        {0x2010, 2002}, {0x2010, 2003}, {0x2014, 5500}, {144, 1003}};
+    CHECK(operations == expected);
 }
 
 TEST_CASE("a configuration fetch through the module lists the objects of category 603 with their two values") {

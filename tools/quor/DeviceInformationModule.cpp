@@ -519,6 +519,37 @@ std::optional<Bytes> AnswerTrayName(const std::wstring& printer, ByteView payloa
     return answer;
 }
 
+/// Mode 1: four zero bytes, 1, 10, then ten entries of eight big-endian words {700, 0, 20, 1, code, entry number 1 to
+/// 10, value, 0}, all of one code and value. The device is asked for the code's entries by its control protocol, so
+/// that it sees them in their place among the other operations; it keeps none, and the answer is empty.
+std::optional<Bytes> AnswerNumberedEntries(const std::wstring& printer, ByteView payload) {
+    constexpr uint8_t kEntryCount = 10;
+    ByteReader reader(payload);
+    const bool head =
+        reader.Read<uint32_t>() == 0 && reader.Read<uint8_t>() == 1 && reader.Read<uint8_t>() == kEntryCount;
+    uint32_t code = 0;
+    uint32_t value = 0;
+    bool entries = head;
+    for (uint32_t number = 1; entries && number <= kEntryCount; ++number) {
+        const bool fixed = reader.ReadBigEndian<uint32_t>() == 700 && reader.ReadBigEndian<uint32_t>() == 0 &&
+                           reader.ReadBigEndian<uint32_t>() == 20 && reader.ReadBigEndian<uint32_t>() == 1;
+        const uint32_t entryCode = reader.ReadBigEndian<uint32_t>();
+        const bool numbered = reader.ReadBigEndian<uint32_t>() == number;
+        const uint32_t entryValue = reader.ReadBigEndian<uint32_t>();
+        const bool closed = reader.ReadBigEndian<uint32_t>() == 0;
+        if (number == 1) {
+            code = entryCode;
+            value = entryValue;
+        }
+        entries = fixed && numbered && closed && entryCode == code && entryValue == value;
+    }
+    if (!entries || !reader.ok() || reader.remaining() != 0 || code > 0xFFFF) return std::nullopt;
+    const auto reply = Exchange(printer, ControlPacket(static_cast<uint16_t>(code), kNumberedEntriesKind,
+                                                       kNumberedEntriesObject, kEntryCount, 0, {}));
+    if (!reply) return std::nullopt;
+    return Bytes();
+}
+
 /// Mode 4: ten zero bytes, the text's length and the text. The answer: the department's id and second number (32
 /// bits each) and its third number (16 bits), big-endian.
 std::optional<Bytes> AnswerUserNumber(const std::wstring& printer, ByteView payload) {
@@ -600,10 +631,10 @@ int32_t DeviceOperation(uint64_t device, Callback callback, uint32_t* requestId,
     } else if (query->objectId == kNamedObject && query->kind == kNamedKind) {
         if (!AnswerNamed(*printer, *query, *job)) return -1;
         answered = Bytes();
-    } else if ((query->objectId == kNumberedEntriesObject && query->kind == kNumberedEntriesKind &&
-                query->length == 326) ||
-               (query->objectId == kNamedValuesObject && query->kind == kNamedValuesKind && query->length >= 4)) {
-        answered = Bytes();  // the scripted device keeps no numbered entries and no named values
+    } else if (query->objectId == kNumberedEntriesObject && query->kind == kNumberedEntriesKind) {
+        answered = AnswerNumberedEntries(*printer, payload);
+    } else if (query->objectId == kNamedValuesObject && query->kind == kNamedValuesKind && query->length >= 4) {
+        answered = Bytes();  // the scripted device keeps no named values
     }
     if (!answered) return -1;
     job->payload = std::move(*answered);
