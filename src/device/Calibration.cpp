@@ -22,13 +22,31 @@ ByteView FindItemData(const CalibrationItems& list, CalibrationItemCode code) {
 
 CalibrationSlot* ChooseSlot(CalibrationSlots& slots, CalibrationIndex index, CalibrationKind kind) {
     const bool hasCompanion = kind == CalibrationKind::WithSubtype3 || kind == CalibrationKind::WithSubtype4;
-    if (!hasCompanion || index == CalibrationIndex::Main) return &slots.front();
+    if (!hasCompanion || index == CalibrationIndex::Main) return &slots.slot.front();
     const auto companion =
         kind == CalibrationKind::WithSubtype3 ? CalibrationIndex::Subtype3 : CalibrationIndex::Subtype4;
-    return index == companion ? &slots.back() : nullptr;
+    return index == companion ? &slots.slot.back() : nullptr;
+}
+
+/// The data blocks go in the order main, subtype 3, subtype 4.
+size_t DataBlockPlace(CalibrationIndex index) {
+    switch (index) {
+    case CalibrationIndex::Main: return 0;
+    case CalibrationIndex::Subtype3: return 1;
+    case CalibrationIndex::Subtype4: return 2;
+    }
+    return 0;
 }
 
 }  // namespace
+
+Bytes& CalibrationSlots::dataBlock(CalibrationIndex index) {
+    return dataBlocks.at(DataBlockPlace(index));
+}
+
+const Bytes& CalibrationSlots::dataBlock(CalibrationIndex index) const {
+    return dataBlocks.at(DataBlockPlace(index));
+}
 
 const CalibrationEntry* FindCalibrationEntry(std::span<const CalibrationEntry> entries, uint32_t type,
                                              uint32_t subtype) {
@@ -46,6 +64,11 @@ void FillCalibrationSlot(CalibrationSlots& slots, const CalibrationEntry& entry,
         CopyBytes(slot->firstValues[i], FindItemData(entry.first, kSlotOrder[i]));
         CopyBytes(WritableBytesOf(slot->secondValues[i]), FindItemData(entry.second, kSlotOrder[i]));
     }
+}
+
+bool StoreCalibrationEntry(const CalibrationSlots& /*slots*/, CalibrationHandover /*what*/,
+                           CalibrationIndex /*index*/) {
+    return true;
 }
 
 bool IsSameCalibrationTime(const SYSTEMTIME& a, const SYSTEMTIME& b) {

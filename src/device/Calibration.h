@@ -47,13 +47,26 @@ struct CalibrationSlot {
     std::array<std::byte, 4> secondValues;
 };
 
-using CalibrationSlots = std::array<CalibrationSlot, 2>;
-
 /// Decides which entry goes with the main one: that of subtype 3 or that of subtype 4.
 enum class CalibrationKind : uint32_t { WithSubtype3 = 3, WithSubtype4 = 5 };
 
 /// Which of a kind's entries is at hand.
 enum class CalibrationIndex : uint16_t { Subtype3 = 1, Main = 2, Subtype4 = 3 };
+
+/// The two slots that printing takes from the device's calibration entries, and the device's tables handed over with
+/// them: one data block for the main entry, one for the companion of subtype 3 and one for that of subtype 4.
+struct CalibrationSlots {
+    std::array<CalibrationSlot, 2> slot{};
+    std::array<Bytes, 3> dataBlocks;
+
+    /// The data block of the entry at that index; empty until a table was handed over for it.
+    [[nodiscard]] Bytes& dataBlock(CalibrationIndex index);
+    [[nodiscard]] const Bytes& dataBlock(CalibrationIndex index) const;
+};
+
+/// What the device-information code hands to the PCL6 layer's hooks after filling a slot: the slot as the entries
+/// alone give it, the slot of an entry that comes with its table, and the table's data block.
+enum class CalibrationHandover : uint32_t { Slot = 1, SlotWithTable = 2, DataBlock = 4 };
 
 constexpr CalibrationKind GetClassCalibrationKind(ProductClass /*productClass*/) {
     return CalibrationKind::WithSubtype4;
@@ -67,6 +80,9 @@ const CalibrationEntry* FindCalibrationEntry(std::span<const CalibrationEntry> e
 /// changes nothing.
 void FillCalibrationSlot(CalibrationSlots& slots, const CalibrationEntry& entry, CalibrationIndex index,
                          CalibrationKind kind);
+
+/// The PCL6 layer's hook after each part of the slots is filled. This layer keeps nothing of it and accepts: true.
+bool StoreCalibrationEntry(const CalibrationSlots& slots, CalibrationHandover what, CalibrationIndex index);
 
 bool IsSameCalibrationTime(const SYSTEMTIME& a, const SYSTEMTIME& b);
 

@@ -171,4 +171,39 @@ bool FillCalibrationSlotsByKind(CalibrationSlots& slots, std::span<const Calibra
     return true;
 }
 
+namespace {
+
+/// The work block that a table goes through to the hooks; a longer table is cut to it.
+constexpr size_t kCalibrationDataBlockSize = 32'648;
+
+/// Fills the slot of the entry, hands it to the hooks, then the entry's table when it has one.
+void HandOverWithTable(CalibrationSlots& slots, const CalibrationEntry& entry, const CalibrationLutEntry* table,
+                       CalibrationIndex index, CalibrationKind kind, Bytes& block) {
+    FillCalibrationSlot(slots, entry, index, kind);
+    StoreCalibrationEntry(slots, CalibrationHandover::SlotWithTable, index);
+    if (table == nullptr || table->data.empty()) return;
+    std::ranges::fill(block, std::byte{});
+    CopyBytes(block, table->data);
+    // The slots keep a copy: the work block goes when the hand-over ends, and printing reads the slots later.
+    slots.dataBlock(index) = block;
+    StoreCalibrationEntry(slots, CalibrationHandover::DataBlock, index);
+}
+
+}  // namespace
+
+bool FillCalibrationSlotsWithData(CalibrationSlots& slots, std::span<const CalibrationLutEntry> tables,
+                                  CalibrationKind kind, const CalibrationEntry& first, const CalibrationEntry& second) {
+    Bytes block(kCalibrationDataBlockSize);
+    const auto tableAt = [&](size_t place) { return place < tables.size() ? &tables[place] : nullptr; };
+    HandOverWithTable(slots, first, tableAt(0), CalibrationIndex::Main, kind, block);
+    CalibrationIndex companion{};
+    switch (kind) {
+    case CalibrationKind::WithSubtype3: companion = CalibrationIndex::Subtype3; break;
+    case CalibrationKind::WithSubtype4: companion = CalibrationIndex::Subtype4; break;
+    default: return false;
+    }
+    HandOverWithTable(slots, second, tableAt(1), companion, kind, block);
+    return true;
+}
+
 }  // namespace velmo

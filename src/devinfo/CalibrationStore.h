@@ -63,4 +63,11 @@ bool StoreCalibrationPatterns(const Printer& printer, std::wstring_view printerN
 bool FillCalibrationSlotsByKind(CalibrationSlots& slots, std::span<const CalibrationEntry> entries,
                                 CalibrationKind kind);
 
+/// Fills the slots from the two entries as `FillCalibrationSlotsByKind` places them, each with the device's table that
+/// comes at the same place of `tables` (the first two) as its data block, at most 32,648 bytes, zero-padded to that
+/// size. An entry whose table is missing or empty keeps the data block it had. For a kind that has no companion only
+/// the main slot is filled, and the result is false.
+bool FillCalibrationSlotsWithData(CalibrationSlots& slots, std::span<const CalibrationLutEntry> tables,
+                                  CalibrationKind kind, const CalibrationEntry& first, const CalibrationEntry& second);
+
 }  // namespace velmo

@@ -32,6 +32,11 @@ static_assert(kLibraryNameSize + sizeof(double) + sizeof(uint32_t) + sizeof(uint
 constexpr ProductClass kClassesWithoutCoatedMedia[] = {ProductClass{1001}, ProductClass{1002}, ProductClass{1091}};
 constexpr uint16_t kHeaviestOneSideCoated = 256;  // g/m2
 
+/// A name that the device is asked by fits this many characters with its terminator.
+constexpr size_t kQueryNameCapacity = 260;
+/// The ports that a caller may name in place of the printer: the local parallel ports.
+constexpr std::wstring_view kQueryablePorts[] = {L"LPT1:", L"LPT2:", L"LPT3:"};
+
 /// At most this many of the record's paper-source rows hold a tray.
 constexpr uint32_t kTrayIdLimit = 16;
 
@@ -131,6 +136,19 @@ bool PutTrayMedia(const DriverContext& context, std::span<const InputBinMediaRow
 }
 
 }  // namespace
+
+std::optional<std::wstring> MediaQueryName(HWND owner, std::optional<std::wstring_view> portName,
+                                           std::wstring_view printerName) {
+    if (!portName) {
+        if (printerName.size() >= kQueryNameCapacity) return std::nullopt;
+        return std::wstring(printerName);
+    }
+    // A network port, such as one named "IPV4...", is reached through the printer alone.
+    if (owner != nullptr || std::ranges::find(kQueryablePorts, *portName) == std::end(kQueryablePorts)) {
+        return std::nullopt;
+    }
+    return std::wstring(*portName);
+}
 
 MediaAnswerVersion ChooseMediaAnswerVersion(const MediaInformationRecord& answer) {
     if (!answer.mediaInfo1_3.empty()) return MediaAnswerVersion::V1_3;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "device/DeviceRecord.h"
 #include "device/media/DeviceMediaStore.h"
@@ -14,6 +17,12 @@ class PCConfiguration;
 /// printer and shows nothing, or by a page or dialog, which asks first, shows the outcome and keeps the list for the
 /// user.
 enum class MediaFetchMode : uint32_t { Retrieval = 0, Interactive = 1 };
+
+/// The name that a fetch of the device's media asks the device by: the printer's, or the port that a caller without a
+/// window names, which must be exactly "LPT1:", "LPT2:" or "LPT3:". Nothing for any other port name, for a port
+/// named by a caller with a window, and for a printer name that does not fit 260 characters with its terminator.
+[[nodiscard]] std::optional<std::wstring> MediaQueryName(HWND owner, std::optional<std::wstring_view> portName,
+                                                         std::wstring_view printerName);
 
 /// The ages of the device's media answers. Each has its list of media, of their weights and of what the trays hold.
 enum class MediaAnswerVersion { V1, V1_2, V1_3 };

@@ -46,6 +46,8 @@ namespace {
 /// The calibration that is kept in step with the device: its main entry, and the companion that the class uses.
 constexpr uint32_t kSyncedCalibrationType = 3;
 constexpr uint32_t kMainSubtype = 1;
+/// The entries that printing's calibration slots are filled from.
+constexpr uint32_t kSlotCalibrationType = 2;
 
 constexpr uint32_t CompanionSubtype(CalibrationKind kind) {
     return kind == CalibrationKind::WithSubtype3 ? 3 : 4;
@@ -573,11 +575,11 @@ bool PCConfiguration::RetrieveDeviceSettings(HWND owner, bool confirm) {
     // the media offered stay those that the user had.
     if (fullRoute && (context_.has(FeatureId::MfpMediaLibrary) || context_.has(FeatureId::SfpMediaLibrary))) {
         const MediaSet offered = device.enabledMedia;
-        GetDeviceMediaInformation(owner, MediaFetchMode::Retrieval, false, false);
+        GetDeviceMediaInformation(owner, std::nullopt, MediaFetchMode::Retrieval, false, false);
         device.enabledMedia = offered;
     } else if (fullRoute) {
         RefreshPaperSourceInfo(owner, false);
-        RefreshMediaWeights(owner);
+        RefreshMediaWeights(owner, std::nullopt);
     }
     if (retrieved && IsPs3Class(productClass)) {
         const bool hostHandles = device.enabled.has(FlagId::DeviceSort) || device.enabled.has(FlagId::HostSort);
@@ -820,7 +822,8 @@ bool PCConfiguration::RefreshPaperSourceInfo(HWND owner, bool confirm) {
     return trace.Result(ShowDeviceResultMessage(owner, result));
 }
 
-bool PCConfiguration::GetDeviceMediaInformation(HWND owner, MediaFetchMode mode, bool skipPaperSource, bool confirm) {
+bool PCConfiguration::GetDeviceMediaInformation(HWND owner, std::optional<std::wstring_view> portName,
+                                                MediaFetchMode mode, bool skipPaperSource, bool confirm) {
     TraceScope trace;
     const bool interactive = mode == MediaFetchMode::Interactive && confirm;
     if (interactive) {
@@ -828,10 +831,12 @@ bool PCConfiguration::GetDeviceMediaInformation(HWND owner, MediaFetchMode mode,
         if (ShowMessage(context_, owner, MessageId::ConfirmGetDeviceStatus) == IDNO) return trace.Result(false);
     }
     const WaitCursor cursor(owner);
+    const std::optional<std::wstring> name = MediaQueryName(owner, portName, context_.printerName());
+    if (!name) return trace.Result(false);
     RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     const auto media = std::make_unique<MediaInformationRecord>();
     const auto trays = std::make_unique<CappedList<UnitDescription, 16>>();
-    if (!QueryDeviceMedia(MediaQuery::All, *media, trays.get(), result)) {
+    if (!QueryDeviceMedia(MediaQuery::All, *name, *media, trays.get(), result)) {
         return trace.Result(interactive && ShowDeviceResultMessage(owner, result));
     }
 
@@ -859,12 +864,17 @@ bool PCConfiguration::GetDeviceMediaInformation(HWND owner, MediaFetchMode mode,
     return trace.Result(kept);
 }
 
-void PCConfiguration::RefreshMediaWeights(HWND owner) {
+void PCConfiguration::RefreshMediaWeights(HWND owner, std::optional<std::wstring_view> portName) {
     TraceScope trace;
     const WaitCursor cursor(owner);
+    const std::optional<std::wstring> name = MediaQueryName(owner, portName, context_.printerName());
+    if (!name) {
+        trace.Result(false);
+        return;
+    }
     RetrievalResult result{static_cast<int32_t>(DeviceQueryCode::NoAnswer)};
     const auto media = std::make_unique<MediaInformationRecord>();
-    if (QueryDeviceMedia(MediaQuery::WeightsOnly, *media, nullptr, result)) TakeMediaWeights(*media);
+    if (QueryDeviceMedia(MediaQuery::WeightsOnly, *name, *media, nullptr, result)) TakeMediaWeights(*media);
     trace.Result(result.succeeded());
 }
 
@@ -872,7 +882,7 @@ bool PCConfiguration::TakeMediaListChange() {
     return std::exchange(mediaListChanged_, false);
 }
 
-bool PCConfiguration::QueryDeviceMedia(MediaQuery query, MediaInformationRecord& media,
+bool PCConfiguration::QueryDeviceMedia(MediaQuery query, const std::wstring& name, MediaInformationRecord& media,
                                        CappedList<UnitDescription, 16>* trays, RetrievalResult& result) {
     DeviceQueryStatus status;
     if (IsBidiRoute()) {
@@ -904,13 +914,11 @@ bool PCConfiguration::QueryDeviceMedia(MediaQuery query, MediaInformationRecord&
          query == MediaQuery::All ? std::span(quor::kMediaAttributes) : kMediaWeightAttributes) {
         tables.push_back({quor::kTrayObject, table.attribute});
     }
-    bool fetched =
-        GetMediaInformationViaModule(services, media, tables, context_.printer(), context_.printerName(), status);
+    bool fetched = GetMediaInformationViaModule(services, media, tables, context_.printer(), name, status);
     if (fetched && trays != nullptr && context_.has(FeatureId::TrayDescriptions)) {
         const auto record = std::make_unique<DeviceInformationRecord>();
         const DeviceQueryPlan plan{.listedAttributes = {{quor::kTrayObject, quor::kTrayInfoAttribute}}};
-        fetched = GetPaperSourceInfoViaModule(services, *record, plan, context_.printer(), context_.printerName(), {},
-                                              0, status);
+        fetched = GetPaperSourceInfoViaModule(services, *record, plan, context_.printer(), name, {}, 0, status);
         *trays = record->trays;
     }
     result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
@@ -1084,7 +1092,9 @@ bool PCConfiguration::SyncCalibrationViaDeviceLibrary(const DeviceInfoConnection
                              CompanionSubtype(GetClassCalibrationKind(context_.productClass())));
     if (main == nullptr || companion == nullptr) return false;
     const uint32_t ids[] = {main->objectId, companion->objectId};
-    return GetCalibrationLutsViaModule(connection, record, ids, status) && StoreSyncedCalibration(record, ids);
+    if (!GetCalibrationLutsViaModule(connection, record, ids, status)) return false;
+    if (withDataLists) TakeCalibrationSlotsWithTables(record);
+    return StoreSyncedCalibration(record, ids);
 }
 
 bool PCConfiguration::SyncCalibrationViaModule(const LanguageMonitorSession& session, DeviceInformationRecord& record,
@@ -1099,6 +1109,19 @@ void PCConfiguration::TakeCalibrationSlots(std::span<const CalibrationEntry> ent
     CalibrationSlots slots{};
     if (FillCalibrationSlotsByKind(slots, entries, GetClassCalibrationKind(context_.productClass()))) {
         calibrationSlots_ = slots;
+    }
+}
+
+void PCConfiguration::TakeCalibrationSlotsWithTables(const DeviceInformationRecord& record) {
+    const CalibrationKind kind = GetClassCalibrationKind(context_.productClass());
+    const CalibrationEntry* main = FindCalibrationEntry(record.calibrations, kSlotCalibrationType, kMainSubtype);
+    const CalibrationEntry* companion =
+        FindCalibrationEntry(record.calibrations, kSlotCalibrationType, CompanionSubtype(kind));
+    if (main == nullptr || companion == nullptr) return;
+    // The tables were fetched main first, then the companion, and go with the slots in that order.
+    CalibrationSlots slots{};
+    if (FillCalibrationSlotsWithData(slots, record.calibrationLuts, kind, *main, *companion)) {
+        calibrationSlots_ = std::move(slots);
     }
 }
 

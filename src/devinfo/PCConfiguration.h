@@ -145,10 +145,14 @@ public:
     /// Asks the device for the media that it knows, their weights and the media in its trays, and keeps them: the list
     /// where the mode says, the weights for the user, and the trays' media in the device record's paper-source rows,
     /// which are fetched afresh first unless `skipPaperSource`. Interactive with `confirm`, the user is asked first and
-    /// the outcome is shown. A fetch that fails keeps the former list. True when the answer was kept.
-    bool GetDeviceMediaInformation(HWND owner, MediaFetchMode mode, bool skipPaperSource, bool confirm);
-    /// Asks the device for the weights of the built-in media only, and keeps them for the user. Shows nothing.
-    void RefreshMediaWeights(HWND owner);
+    /// the outcome is shown. A fetch that fails keeps the former list. True when the answer was kept. The device is
+    /// asked by the printer's name, or by `portName` as `MediaQueryName` allows it; any other port asks nothing and
+    /// is false.
+    bool GetDeviceMediaInformation(HWND owner, std::optional<std::wstring_view> portName, MediaFetchMode mode,
+                                   bool skipPaperSource, bool confirm);
+    /// Asks the device for the weights of the built-in media only, and keeps them for the user. Shows nothing. The
+    /// device is asked by name as `GetDeviceMediaInformation` asks it.
+    void RefreshMediaWeights(HWND owner, std::optional<std::wstring_view> portName);
     /// True once after each fetch that kept a media list for the user, whose copies elsewhere are then out of date.
     bool TakeMediaListChange();
 
@@ -162,7 +166,8 @@ public:
     bool GetCalibrationData(HWND owner);
 
     /// The two slots that printing takes from the device's calibration entries of type 2, filled when a
-    /// synchronisation last read them with their data lists; nothing before.
+    /// synchronisation last read them with their data lists, with the device's tables once it fetched them; nothing
+    /// before.
     [[nodiscard]] const std::optional<CalibrationSlots>& calibrationSlots() const { return calibrationSlots_; }
 
     /// True when the maker's device-information module loads and opens the printer's device.
@@ -203,12 +208,15 @@ private:
     bool IsCalibrationSyncNeeded(const DeviceInformationRecord& record) const;
     /// Fills the slots that printing takes from the entries of type 2, when the device has both that it needs.
     void TakeCalibrationSlots(std::span<const CalibrationEntry> entries);
+    /// Fills the slots again, now with the device's tables as their data blocks.
+    void TakeCalibrationSlotsWithTables(const DeviceInformationRecord& record);
     /// Replaces the stored tables by those of the main entry and its companion. False when they were not stored.
     bool StoreSyncedCalibration(const DeviceInformationRecord& record, std::span<const uint32_t> objectIds);
     enum class MediaQuery { All, WeightsOnly };
-    /// The device's media answer, and with `trays` its tray descriptions. False, with the result, when it failed.
-    bool QueryDeviceMedia(MediaQuery query, MediaInformationRecord& media, CappedList<UnitDescription, 16>* trays,
-                          RetrievalResult& result);
+    /// The device's media answer, and with `trays` its tray descriptions, asked by `name` through the module. False,
+    /// with the result, when it failed.
+    bool QueryDeviceMedia(MediaQuery query, const std::wstring& name, MediaInformationRecord& media,
+                          CappedList<UnitDescription, 16>* trays, RetrievalResult& result);
     /// Puts the reported weights into the record's slots and keeps them for the user, with the time of the fetch.
     void TakeMediaWeights(const MediaInformationRecord& media);
     /// What a media fetch decides about the media offered.

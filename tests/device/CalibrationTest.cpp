@@ -14,10 +14,10 @@ TEST_CASE("A calibration slot takes what fits of each toner's last item") {
 
     CalibrationSlots slots{};
     FillCalibrationSlot(slots, entry, CalibrationIndex::Subtype3, CalibrationKind::WithSubtype4);
-    CHECK(slots[0].time.wYear + slots[1].time.wYear == 0);
+    CHECK(slots.slot[0].time.wYear + slots.slot[1].time.wYear == 0);
 
     FillCalibrationSlot(slots, entry, CalibrationIndex::Subtype4, CalibrationKind::WithSubtype4);
-    const CalibrationSlot& slot = slots[1];
+    const CalibrationSlot& slot = slots.slot[1];
     CHECK(slot.time.wYear == 2024);
     CHECK(slot.firstValues[1][19] == std::byte{1});
     CHECK(slot.firstValues[2][0] == std::byte{0});
@@ -42,8 +42,8 @@ TEST_CASE("Each kind puts the main entry first and its own companion second") {
         CAPTURE(&c - cases);
         CalibrationSlots slots{};
         FillCalibrationSlot(slots, {.time = {.wYear = 2024}}, c.index, c.kind);
-        CHECK(slots[0].time.wYear == (c.slot == 0 ? 2024 : 0));
-        CHECK(slots[1].time.wYear == (c.slot == 1 ? 2024 : 0));
+        CHECK(slots.slot[0].time.wYear == (c.slot == 0 ? 2024 : 0));
+        CHECK(slots.slot[1].time.wYear == (c.slot == 1 ? 2024 : 0));
     }
 }
 

@@ -82,11 +82,65 @@ TEST_CASE("the hooks' two slots take the main entry of type 2 and the companion 
     for (const Case& c : cases) {
         CAPTURE(static_cast<uint32_t>(c.kind));
         CalibrationSlots slots{};
-        slots[0].time.wYear = slots[1].time.wYear = 7;
+        slots.slot[0].time.wYear = slots.slot[1].time.wYear = 7;
         CHECK(FillCalibrationSlotsByKind(slots, c.entries, c.kind) == c.filled);
-        CHECK(slots[0].time.wYear == c.first);
-        CHECK(slots[1].time.wYear == c.second);
+        CHECK(slots.slot[0].time.wYear == c.first);
+        CHECK(slots.slot[1].time.wYear == c.second);
     }
+}
+
+TEST_CASE("the hooks' slots take the two entries with the first two tables as their data blocks") {
+    const CalibrationEntry main{.type = 2, .time = {.wYear = 2001}, .subtype = 1};
+    const CalibrationEntry companion{.type = 2, .time = {.wYear = 2004}, .subtype = 4};
+    const Bytes kept(3, std::byte{9});
+    CalibrationLutEntry tables[] = {{.data = Bytes(40'000, std::byte{7})},
+                                    {.data = {std::byte{1}, std::byte{2}, std::byte{3}}},
+                                    {.data = Bytes(5, std::byte{5})}};
+    struct Case {
+        CalibrationKind kind;
+        size_t tableCount;
+        bool filled;
+        WORD second;
+        CalibrationIndex companionIndex;  // the data block that the second table goes to
+    };
+    using enum CalibrationIndex;
+    const Case cases[] = {
+        {CalibrationKind::WithSubtype4, 3, true, 2004, Subtype4},
+        {CalibrationKind::WithSubtype3, 2, true, 2004, Subtype3},
+        {CalibrationKind::WithSubtype4, 1, true, 2004, Subtype4},
+        {static_cast<CalibrationKind>(4), 3, false, 7, Subtype4},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(&c - cases);
+        CalibrationSlots slots{};
+        slots.slot[1].time.wYear = 7;
+        slots.dataBlocks.fill(kept);
+        CHECK(FillCalibrationSlotsWithData(slots, std::span(tables).first(c.tableCount), c.kind, main, companion) ==
+              c.filled);
+        CHECK(slots.slot[0].time.wYear == 2001);
+        CHECK(slots.slot[1].time.wYear == c.second);
+
+        // Each block is the whole work block: the table, then zeros; a longer table is cut to it.
+        CHECK(slots.dataBlock(Main) == Bytes(32'648, std::byte{7}));
+        const Bytes& second = slots.dataBlock(c.companionIndex);
+        if (c.filled && c.tableCount >= 2) {
+            REQUIRE(second.size() == 32'648);
+            CHECK(second[2] == std::byte{3});
+            CHECK(std::ranges::count(second, std::byte{}) == 32'645);
+        } else {
+            CHECK(second == kept);
+        }
+        const CalibrationIndex other = c.companionIndex == Subtype4 ? Subtype3 : Subtype4;
+        CHECK(slots.dataBlock(other) == kept);
+    }
+
+    // A table without data hands nothing over for its entry.
+    tables[0].data.clear();
+    CalibrationSlots slots{};
+    slots.dataBlocks.fill(kept);
+    CHECK(FillCalibrationSlotsWithData(slots, tables, CalibrationKind::WithSubtype4, main, companion));
+    CHECK(slots.dataBlock(Main) == kept);
+    CHECK(slots.dataBlock(Subtype4)[0] == std::byte{1});
 }
 
 TEST_CASE("saved patterns are numbered from 0 and counted, and deleting removes them with the store") {

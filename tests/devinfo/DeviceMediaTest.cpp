@@ -100,7 +100,8 @@ TEST_CASE("the device's media, their weights and the trays' media are fetched ov
         SourcePrinter printer(bidi);
         DeviceRecord& device = printer.device();
         const ScriptedDevice scripted(device::ColourDeviceDescription());
-        REQUIRE(printer.configuration.GetDeviceMediaInformation(nullptr, MediaFetchMode::Interactive, false, false));
+        REQUIRE(printer.configuration.GetDeviceMediaInformation(nullptr, std::nullopt, MediaFetchMode::Interactive,
+                                                                false, false));
 
         // The list is the user's.
         CHECK_FALSE(printer.store().IsMediaCacheStale());
@@ -145,7 +146,8 @@ TEST_CASE("a retrieval keeps the device's media for the printer and gives it a m
     device.enabled.Clear(FlagId::MediaLibrary);
     device.enabled.Set(FlagId::PaperName);
     const ScriptedDevice scripted(device::ColourDeviceDescription());
-    REQUIRE(printer.configuration.GetDeviceMediaInformation(nullptr, MediaFetchMode::Retrieval, false, false));
+    REQUIRE(printer.configuration.GetDeviceMediaInformation(nullptr, std::nullopt, MediaFetchMode::Retrieval, false,
+                                                            false));
     const auto list = printer.store().ReadBrandMediaList();
     REQUIRE(list);
     CHECK(list->fromPrinter);
@@ -155,6 +157,54 @@ TEST_CASE("a retrieval keeps the device's media for the printer and gives it a m
     CHECK_FALSE(printer.configuration.TakeMediaListChange());
 }
 
+TEST_CASE("a media fetch asks by a port's name only for a parallel port named without a window") {
+    const HWND owner = GetDesktopWindow();
+    const std::wstring longest(259, L'p');
+    const std::wstring tooLong(260, L'p');
+    struct Case {
+        HWND owner;
+        std::optional<std::wstring_view> port;
+        std::wstring_view printer;
+        std::optional<std::wstring> name;
+    };
+    const Case cases[] = {
+        {nullptr, std::nullopt, L"Office", L"Office"},
+        {owner, std::nullopt, L"Office", L"Office"},
+        {nullptr, std::nullopt, longest, longest},
+        {nullptr, std::nullopt, tooLong, std::nullopt},
+        {nullptr, L"LPT1:", L"Office", L"LPT1:"},
+        {nullptr, L"LPT2:", tooLong, L"LPT2:"},
+        {nullptr, L"LPT3:", L"Office", L"LPT3:"},
+        {owner, L"LPT2:", L"Office", std::nullopt},
+        {nullptr, L"LPT4:", L"Office", std::nullopt},
+        {nullptr, L"lpt1:", L"Office", std::nullopt},
+        {nullptr, L"LPT1", L"Office", std::nullopt},
+        {nullptr, L"LPT1: ", L"Office", std::nullopt},
+        {nullptr, L"IPV4_192.168.0.5", L"Office", std::nullopt},
+        {nullptr, L"", L"Office", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(&c - cases);
+        CHECK(MediaQueryName(c.owner, c.port, c.printer) == c.name);
+    }
+
+    // The device of a port that the fetch refuses is not asked, and the list is not touched.
+    SourcePrinter printer(true);
+    const ScriptedDevice scripted(device::ColourDeviceDescription());
+    for (const std::wstring_view port : {L"IPV4_192.168.0.5", L"LPT9:"}) {
+        CHECK_FALSE(
+            printer.configuration.GetDeviceMediaInformation(nullptr, port, MediaFetchMode::Interactive, true, false));
+    }
+    CHECK_FALSE(
+        printer.configuration.GetDeviceMediaInformation(owner, L"LPT2:", MediaFetchMode::Interactive, true, false));
+    printer.configuration.RefreshMediaWeights(owner, L"LPT2:");
+    CHECK(scripted.requests().empty());
+    CHECK(MediaCatalog(*printer.context).deviceRows().empty());
+    REQUIRE(
+        printer.configuration.GetDeviceMediaInformation(nullptr, L"LPT2:", MediaFetchMode::Interactive, true, false));
+    CHECK(MediaCatalog(*printer.context).deviceRows().size() == 2);
+}
+
 TEST_CASE("without a device a media fetch fails and keeps the former list, weights and trays") {
     for (const bool bidi : {true, false}) {
         CAPTURE(bidi);
@@ -162,14 +212,15 @@ TEST_CASE("without a device a media fetch fails and keeps the former list, weigh
         DeviceRecord& device = printer.device();
         {
             const ScriptedDevice scripted(device::ColourDeviceDescription());
-            REQUIRE(printer.configuration.GetDeviceMediaInformation(nullptr, MediaFetchMode::Interactive, true, false));
+            REQUIRE(printer.configuration.GetDeviceMediaInformation(nullptr, std::nullopt, MediaFetchMode::Interactive,
+                                                                    true, false));
         }
         const int16_t weight = device.paperTypes[SlotOf(MediaId::Plain)].referenceWeight;
         PaperSourceInfoBlock rows;
         std::memcpy(rows, device.sourceInfo, sizeof(rows));
-        CHECK_FALSE(
-            printer.configuration.GetDeviceMediaInformation(nullptr, MediaFetchMode::Interactive, false, false));
-        printer.configuration.RefreshMediaWeights(nullptr);
+        CHECK_FALSE(printer.configuration.GetDeviceMediaInformation(nullptr, std::nullopt, MediaFetchMode::Interactive,
+                                                                    false, false));
+        printer.configuration.RefreshMediaWeights(nullptr, std::nullopt);
         CHECK(printer.store().ReadBrandMediaList().value().rows.size() == 2);
         CHECK(device.paperTypes[SlotOf(MediaId::Plain)].referenceWeight == weight);
         CHECK(std::memcmp(rows, device.sourceInfo, sizeof(rows)) == 0);
@@ -192,7 +243,8 @@ TEST_CASE("a media fetch puts the trays' media on the rows that the user sees, w
     device.sourceInfoTime = {2020, 1, 3, 1, 0, 0, 0, 0};
 
     const ScriptedDevice scripted(device::ColourDeviceDescription());
-    REQUIRE(printer.configuration.GetDeviceMediaInformation(nullptr, MediaFetchMode::Interactive, true, false));
+    REQUIRE(printer.configuration.GetDeviceMediaInformation(nullptr, std::nullopt, MediaFetchMode::Interactive, true,
+                                                            false));
     const TrayStatusRows rows = ReadTrayStatus(printer.context->core(), device);
     const TrayStatus* drawer = FindTrayStatus(rows, PaperSource::Drawer1);
     REQUIRE(drawer != nullptr);
@@ -205,7 +257,7 @@ TEST_CASE("a weight refresh asks only for the weights and keeps them with the ti
     SourcePrinter printer(false);
     DeviceRecord& device = printer.device();
     const ScriptedDevice scripted(device::ColourDeviceDescription());
-    printer.configuration.RefreshMediaWeights(nullptr);
+    printer.configuration.RefreshMediaWeights(nullptr, std::nullopt);
     CHECK(device.paperTypes[SlotOf(MediaId::Plain)].referenceWeight == 82);
     CHECK(printer.store().ReadBuiltInMediaWeights(device.resetTime).value().weights[SlotOf(MediaId::Plain)] == 82);
     CHECK(printer.store().GetBrandMediaCount() == 0);

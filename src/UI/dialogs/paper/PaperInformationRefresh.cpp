@@ -18,7 +18,8 @@ bool RefreshPaperInformation(const CmProc& page, bool withMedia) {
     // A device that tells no model name has already been reported as silent.
     if (!configuration->GetDeviceModelName(page.window())) return false;
     if (!withMedia) return configuration->RefreshPaperSourceInfo(page.window(), true);
-    return configuration->GetDeviceMediaInformation(page.window(), MediaFetchMode::Interactive, false, true);
+    return configuration->GetDeviceMediaInformation(page.window(), std::nullopt, MediaFetchMode::Interactive, false,
+                                                    true);
 }
 
 void RefreshDeviceTrays(const CmProc& page) {
@@ -26,7 +27,7 @@ void RefreshDeviceTrays(const CmProc& page) {
     PCConfiguration* configuration = context.userData().configuration();
     if (configuration == nullptr || !configuration->GetDeviceModelName(nullptr)) return;
     if (context.has(FeatureId::MfpMediaLibrary) || context.has(FeatureId::SfpMediaLibrary)) {
-        configuration->GetDeviceMediaInformation(page.window(), MediaFetchMode::Interactive, false, true);
+        configuration->GetDeviceMediaInformation(page.window(), std::nullopt, MediaFetchMode::Interactive, false, true);
     } else {
         configuration->RefreshPaperSourceInfo(page.window(), true);
     }

@@ -144,7 +144,8 @@ SdkResult FetchMediaList(const SDK& command) {
     if (configuration == nullptr) return SdkResult::Failed;
     const bool unknownUsbDevice = configuration->IsUnknownUsbDevice();
     if (!configuration->GetDeviceModelName(nullptr)) return SdkResult::Failed;
-    const bool fetched = configuration->GetDeviceMediaInformation(nullptr, MediaFetchMode::Retrieval, true, true);
+    const bool fetched =
+        configuration->GetDeviceMediaInformation(nullptr, std::nullopt, MediaFetchMode::Retrieval, true, true);
     return OkOr(fetched && !unknownUsbDevice, SdkResult::Failed);
 }
 
