@@ -44,10 +44,6 @@ Bytes& CalibrationSlots::dataBlock(CalibrationIndex index) {
     return dataBlocks.at(DataBlockPlace(index));
 }
 
-const Bytes& CalibrationSlots::dataBlock(CalibrationIndex index) const {
-    return dataBlocks.at(DataBlockPlace(index));
-}
-
 const CalibrationEntry* FindCalibrationEntry(std::span<const CalibrationEntry> entries, uint32_t type,
                                              uint32_t subtype) {
     const auto found = std::ranges::find_if(

@@ -61,7 +61,6 @@ struct CalibrationSlots {
 
     /// The data block of the entry at that index; empty until a table was handed over for it.
     [[nodiscard]] Bytes& dataBlock(CalibrationIndex index);
-    [[nodiscard]] const Bytes& dataBlock(CalibrationIndex index) const;
 };
 
 /// What the device-information code hands to the PCL6 layer's hooks after filling a slot: the slot as the entries
