@@ -141,6 +141,16 @@ void MediaCatalog::SetRole(MediaLibraryRole role) const {
     state_.role = role;
 }
 
+bool MediaCatalog::IsChoosingInnerPages() const {
+    const PaperSelection selection = context_.settings().source.selection;
+    return selection == PaperSelection::AllPages ||
+           (selection == PaperSelection::AddCover && role() == MediaLibraryRole::OtherPages);
+}
+
+bool IsCheckedAgainstJob(MediaLibraryRole role) {
+    return role != MediaLibraryRole::TabPaper && role != MediaLibraryRole::TabPaperOfSource;
+}
+
 MediaChoice* FindRoleMedium(PdlPaperSettings& paper, MediaLibraryRole role) {
     switch (role) {
     case MediaLibraryRole::OtherPages: return &paper.jobMedia;

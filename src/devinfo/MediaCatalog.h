@@ -25,6 +25,10 @@ enum class MediaLibraryRole : uint32_t {
     TabPaperOfSource = 10,
 };
 
+/// Whether a medium chosen for `role` must carry the job's finishing. Tab paper is chosen for the tab sheets alone, and
+/// a cover's paper for what binds it.
+bool IsCheckedAgainstJob(MediaLibraryRole role);
+
 /// The media that a context knows: the built-in ones, and those that the device has reported. The latter are read from
 /// their store when first needed, once for the context. Cheap to make and to copy.
 class MediaCatalog {
@@ -66,6 +70,10 @@ public:
     /// Set by whoever opens the media library, for the dialog and for the checks that follow it.
     MediaLibraryRole role() const;
     void SetRole(MediaLibraryRole role) const;
+
+    /// Whether the medium being chosen is for the pages inside a booklet's cover, which a stitched spine may ask less
+    /// of: those of a job without a cover, and the other pages of one with a cover while the library chooses for them.
+    bool IsChoosingInnerPages() const;
 
 private:
     struct State;

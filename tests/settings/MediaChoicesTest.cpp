@@ -5,6 +5,7 @@
 #include "core/datafile/DriverDataRecord.h"
 
 #include "device/media/PaperTypes.h"
+#include "devinfo/MediaCatalog.h"
 #include "settings/paper/MediaChoices.h"
 #include "support/TestSettings.h"
 
@@ -61,6 +62,58 @@ TEST_CASE("envelope and postcard sizes take their medium, and every other size g
     CHECK(adjusted(PaperCode::A4, {BrandId::BuiltIn, MediaId::Envelope2}) == MediaId::PrinterDefault);
     CHECK(adjusted(PaperCode::A4, {BrandId::BuiltIn, MediaId::Postcard}) == MediaId::PrinterDefault);
     CHECK(adjusted(PaperCode::A4, kThick) == MediaId::Thick);
+}
+
+TEST_CASE("a medium of the device's library is checked for the pages that the media library chooses for") {
+    TestSettings test;
+    DeviceRecord& device = test.device();
+    WorkingSettingsRecord& record = test.settings();
+    ClearPaperTypeSlots(device);
+    // The device's paper stands for built-in plain paper; each check gives it other abilities.
+    EnablePaperType(device, MediaId::Plain, 60, 105);
+    record.page.layout = PageLayout::Booklet;
+    record.layout.booklet.flags = BookletFlag::SaddleStitch;
+    constexpr auto kAll = ~uint32_t{};
+    constexpr uint32_t kCoverStitch = 0x100;  // as the cover of a stitched booklet
+    constexpr uint32_t kInnerStitch = 0x200;  // as the pages inside it
+
+    using Role = MediaLibraryRole;
+    using enum PaperSelection;
+    struct Case {
+        const char* name;
+        Role role;
+        PaperSelection selection;
+        bool quick;
+        bool withoutCoverStitch;
+        bool withoutInnerStitch;
+        bool withoutAny;
+    };
+    const Case cases[] = {
+        {"no cover", Role::OtherPages, AllPages, false, true, false, false},
+        {"no cover, for another use", Role::Interleaf, AllPages, false, true, false, false},
+        {"the pages inside a cover", Role::OtherPages, AddCover, false, true, false, false},
+        {"the cover", Role::FirstPage, AddCover, false, false, true, false},
+        {"another use beside a cover", Role::Transparency, AddCover, false, false, true, false},
+        {"other pages without a cover", Role::OtherPages, FirstAndLast, false, false, true, false},
+        {"quick: no stitching", Role::FirstPage, AddCover, true, true, true, false},
+        {"tab paper", Role::TabPaper, AddCover, false, true, true, true},
+        {"tab paper of a source", Role::TabPaperOfSource, FirstAndLast, false, true, true, true},
+        {"tab paper, quick", Role::TabPaper, AllPages, true, true, true, true},
+    };
+    const DeviceMediaRow row = PlainLibraryPaper(80);
+    for (const Case& c : cases) {
+        INFO(c.name);
+        MediaCatalog(test.context()).SetRole(c.role);
+        record.source.selection = c.selection;
+        const auto usable = [&](uint32_t abilities) {
+            FindPaperTypeSlot(device, MediaId::Plain)->abilities = MediaAbility{abilities};
+            return IsMediaRowUsable(test.context(), row, c.quick);
+        };
+        CHECK(usable(kAll));
+        CHECK(usable(kAll & ~kCoverStitch) == c.withoutCoverStitch);
+        CHECK(usable(kAll & ~kInnerStitch) == c.withoutInnerStitch);
+        CHECK(usable(0) == c.withoutAny);
+    }
 }
 
 TEST_CASE("a medium that can no longer carry the job is replaced from the trays, the device's media or the library") {

@@ -78,13 +78,14 @@ std::optional<FinishingCheck> FoldCheck(const WorkingSettingsRecord& settings) {
     return folds.has(FinisherFlag::AccordionFold) ? FinishingCheck::AccordionFold : FinishingCheck::FourFold;
 }
 
-FinishingCheck SpineCheckOf(const DeviceRecord& device, const WorkingSettingsRecord& settings) {
-    const bool noCover = settings.source.selection == PaperSelection::AllPages;
-    return noCover && device.has(FeatureId::SaddleStitchOtherPages) ? FinishingCheck::SaddleStitchOther
-                                                                    : FinishingCheck::SaddleStitch;
+FinishingCheck SpineCheckOf(const DeviceRecord& device, const WorkingSettingsRecord& settings, SpineCheck spine) {
+    const bool inner = spine == SpineCheck::InnerPages || settings.source.selection == PaperSelection::AllPages;
+    return inner && device.has(FeatureId::SaddleStitchOtherPages) ? FinishingCheck::SaddleStitchOther
+                                                                  : FinishingCheck::SaddleStitch;
 }
 
-Flags<MediaAbility> NeededAbilities(const JobUnderCheck& job, MediaRole role) {
+/// `stitch` is what a stitched booklet asks of the medium.
+Flags<MediaAbility> NeededAbilities(const JobUnderCheck& job, FinishingCheck stitch) {
     const WorkingSettingsRecord& settings = job.settings;
     const PdlFinishingSettings& requested = job.requested;
     const Flags<FinishingFlag> flags = settings.finishing.flags;
@@ -94,8 +95,7 @@ Flags<MediaAbility> NeededAbilities(const JobUnderCheck& job, MediaRole role) {
     const auto need = [&](bool wanted, FinishingCheck check) {
         if (wanted) needed.Set(AbilitiesFor(check));
     };
-    need(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch),
-         role == MediaRole::Cover ? FinishingCheck::SaddleStitch : FinishingCheck::SaddleStitchOther);
+    need(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch), stitch);
     need(IsTwoSided(settings), FinishingCheck::Duplex);
     need(booklet && requested.output.has(OutputFlag::DeviceBooklet), FinishingCheck::DeviceBooklet);
     need(flags.has(FinishingFlag::Rotate), FinishingCheck::Rotate);
@@ -105,6 +105,19 @@ Flags<MediaAbility> NeededAbilities(const JobUnderCheck& job, MediaRole role) {
     need(flags.has(FinishingFlag::Punch), PunchCheck(requested.punchType, PunchType::None));
     need(settings.source.selection == PaperSelection::Transparency, FinishingCheck::Interleaf);
     return needed;
+}
+
+/// The enabled built-in media that can take the job's finishing.
+MediaSet CollectMediaFor(const DeviceRecord& device, const JobUnderCheck& job, FinishingCheck stitch) {
+    const Flags<MediaAbility> needed = NeededAbilities(job, stitch);
+    const bool tabsAllowed = LayoutAllowsTabs(job.settings);
+
+    MediaSet media{};
+    for (size_t row = 0; row < kPaperTypeCount; ++row) {
+        media.AssignRow(row, device.enabledMedia.hasRow(row) && device.paperTypes[row].abilities.hasAll(needed) &&
+                                 (tabsAllowed || PaperTypeTable()[row].kind != MediaKind::Tab));
+    }
+    return media;
 }
 
 bool CanServe(const DeviceRecord& device, const JobUnderCheck& job, const DeviceMediaRow& row, MediaRole role) {
@@ -191,7 +204,7 @@ bool CheckMediaRowForJob(const DeviceRecord& device, const JobUnderCheck& job, c
         if (wanted) needed.Set(AbilitiesFor(check));
     };
     need(pdl.output.has(OutputFlag::PerfectBinding), FinishingCheck::PerfectBinding);
-    need(hasSpine && spine == SpineCheck::Included, SpineCheckOf(device, settings));
+    need(hasSpine && spine != SpineCheck::Skipped, SpineCheckOf(device, settings, spine));
     need(IsTwoSided(settings), FinishingCheck::Duplex);
     need(booklet && pdl.output.has(OutputFlag::DeviceBooklet), FinishingCheck::DeviceBooklet);
     need(flags.has(FinishingFlag::Rotate), FinishingCheck::Rotate);
@@ -212,15 +225,8 @@ bool CheckJobMediaByIds(const DeviceRecord& device, const JobUnderCheck& job, Me
 }
 
 MediaSet BuildUsableMediaBits(const DeviceRecord& device, const JobUnderCheck& job, MediaRole role) {
-    const Flags<MediaAbility> needed = NeededAbilities(job, role);
-    const bool tabsAllowed = LayoutAllowsTabs(job.settings);
-
-    MediaSet candidates{};
-    for (size_t row = 0; row < kPaperTypeCount; ++row) {
-        candidates.AssignRow(row, device.enabledMedia.hasRow(row) && device.paperTypes[row].abilities.hasAll(needed) &&
-                                      (tabsAllowed || PaperTypeTable()[row].kind != MediaKind::Tab));
-    }
-    return candidates;
+    const bool inner = role != MediaRole::Cover && device.has(FeatureId::SaddleStitchOtherPages);
+    return CollectMediaFor(device, job, inner ? FinishingCheck::SaddleStitchOther : FinishingCheck::SaddleStitch);
 }
 
 MediaId GetFirstEnabledLibraryMedia(const DriverDataRecord& driverData, const MediaSet& set) {
@@ -232,7 +238,9 @@ MediaId GetFirstEnabledLibraryMedia(const DriverDataRecord& driverData, const Me
 
 std::optional<MediaChoice> SelectSourceMedia(const DeviceRecord& device, const DriverDataRecord& driverData,
                                              const JobUnderCheck& job, MediaRows rows, MediaRole role) {
-    const MediaSet candidates = BuildUsableMediaBits(device, job, role);
+    // Unlike the usable set, the candidates ask the inner pages' stitching of every medium but a cover's.
+    const MediaSet candidates = CollectMediaFor(
+        device, job, role == MediaRole::Cover ? FinishingCheck::SaddleStitch : FinishingCheck::SaddleStitchOther);
     if (const auto loaded = SelectLoadedMedium(device, job, rows, role, candidates)) return loaded;
 
     const MediaId builtIn = GetFirstEnabledLibraryMedia(driverData, candidates);

@@ -20,8 +20,10 @@ struct JobUnderCheck {
 /// What a medium is wanted for.
 enum class MediaRole { Pages = 0, Interleaf = 1, Cover = 2 };
 
-/// Whether CheckMediaRowForJob asks about the stitching or folding of a booklet's spine.
-enum class SpineCheck { Included, Skipped };
+/// Whether CheckMediaRowForJob asks about the stitching or folding of a booklet's spine, and as for which pages. Where
+/// the device tells them apart, the pages inside a cover ask less of a medium than the cover itself. Included takes
+/// the pages for inner ones when the job has no cover; InnerPages says that the medium is chosen for them.
+enum class SpineCheck { Included, InnerPages, Skipped };
 
 /// Whether the row's medium can take every finishing of the job.
 bool CheckMediaRowForJob(const DeviceRecord& device, const JobUnderCheck& job, const DeviceMediaRow& row,
@@ -30,7 +32,8 @@ bool CheckMediaRowForJob(const DeviceRecord& device, const JobUnderCheck& job, c
 /// The same for the first row of `medium`; false when it has none.
 bool CheckJobMediaByIds(const DeviceRecord& device, const JobUnderCheck& job, MediaRows rows, MediaChoice medium);
 
-/// The enabled built-in media that can take the job's finishing in `role`.
+/// The enabled built-in media that can take the job's finishing in `role`. Pages other than a cover are stitched as
+/// inner pages where the device tells them apart.
 MediaSet BuildUsableMediaBits(const DeviceRecord& device, const JobUnderCheck& job, MediaRole role);
 
 /// The first medium of the data file's media library that is in `set`; MediaId::None when there is none.

@@ -164,13 +164,9 @@ private:
         if (function == "CFOLD") return KeepsFoldAbilities(productClass, true) ? Check::CFold : Check::EarlyFold;
         if (function != "CENTER") return FindCode(kAvailableMediaChecks, function);
 
-        // The body of a booklet is stitched as its other pages; so is that of a cover job while the media library
-        // chooses for the body.
-        const bool asOtherPages =
-            pageMode() == PaperSelection::AllPages ||
-            (pageMode() == PaperSelection::AddCover && catalog().role() == MediaLibraryRole::OtherPages);
-        return context().has(FeatureId::SaddleStitchOtherPages) && asOtherPages ? Check::SaddleStitchOther
-                                                                                : Check::SaddleStitch;
+        return context().has(FeatureId::SaddleStitchOtherPages) && catalog().IsChoosingInnerPages()
+                   ? Check::SaddleStitchOther
+                   : Check::SaddleStitch;
     }
 
     /// The built-in media that the device can use, and those that the job's pages use when the device has its own

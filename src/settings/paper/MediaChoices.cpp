@@ -90,9 +90,13 @@ void AdjustMainMediaForPaperKind(const DriverContext& context, WorkingSettingsRe
 }
 
 bool IsMediaRowUsable(const DriverContext& context, const DeviceMediaRow& row, bool quick) {
+    const MediaCatalog catalog(context);
+    if (!IsCheckedAgainstJob(catalog.role())) return true;
     const WorkingSettingsRecord& record = context.settings();
-    return CheckMediaRowForJob(context.device(), {record, record.pdl.finishing}, row,
-                               quick ? SpineCheck::Skipped : SpineCheck::Included);
+    const SpineCheck spine = quick                            ? SpineCheck::Skipped
+                             : catalog.IsChoosingInnerPages() ? SpineCheck::InnerPages
+                                                              : SpineCheck::Included;
+    return CheckMediaRowForJob(context.device(), {record, record.pdl.finishing}, row, spine);
 }
 
 void RepairMediaChoices(const DriverContext& context) {

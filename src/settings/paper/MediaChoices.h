@@ -24,8 +24,9 @@ bool CheckMediaChoicesAgainstPaper(const DriverContext& context, const WorkingSe
 /// other size.
 void AdjustMainMediaForPaperKind(const DriverContext& context, WorkingSettingsRecord& record);
 
-/// Whether a medium the device reported can carry the finishing of the working record. Quick leaves out the
-/// stitching or folding of a booklet's spine.
+/// Whether a medium the device reported can carry the finishing of the working record, for the pages that the media
+/// library chooses for; always while it chooses tab paper. Quick leaves out the stitching or folding of a booklet's
+/// spine.
 bool IsMediaRowUsable(const DriverContext& context, const DeviceMediaRow& row, bool quick);
 
 /// Replaces each medium of the working record's paper selection that can no longer carry the job: by one loaded in a

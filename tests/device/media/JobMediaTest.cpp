@@ -172,6 +172,27 @@ TEST_CASE("a job's medium is a loaded one if possible, then a built-in one, then
     CHECK_FALSE(select());
 }
 
+TEST_CASE("a stitched booklet's cover and its other pages ask different stitching of the usable media") {
+    // Plain paper stitches only as a cover, recycled paper only as the pages inside one.
+    DeviceRecord device = BareDevice();
+    AddMedium(device, Plain, 60, 90, 0x1 | 0x100);
+    AddMedium(device, Recycled, 60, 90, 0x1 | 0x200);
+    WorkingSettingsRecord settings{};
+    settings.page.layout = PageLayout::Booklet;
+    settings.layout.booklet.flags = BookletFlag::SaddleStitch;
+    settings.source.selection = PaperSelection::AddCover;
+    const JobUnderCheck job{settings, settings.pdl.finishing};
+
+    const MediaSet cover = BuildUsableMediaBits(device, job, MediaRole::Cover);
+    CHECK(cover.has(Plain));
+    CHECK_FALSE(cover.has(Recycled));
+    for (const MediaRole role : {MediaRole::Pages, MediaRole::Interleaf}) {
+        const MediaSet inner = BuildUsableMediaBits(device, job, role);
+        CHECK_FALSE(inner.has(Plain));
+        CHECK(inner.has(Recycled));
+    }
+}
+
 TEST_CASE("only the media that the paper selection uses can block a finishing") {
     DeviceRecord device = BareDevice();
     AddMedium(device, Plain, 60, 90, 0x1);

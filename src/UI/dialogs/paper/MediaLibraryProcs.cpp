@@ -362,8 +362,7 @@ const PCMediaLibrarySettingsProc::LibraryMedium* PCMediaLibrarySettingsProc::sel
 }
 
 bool PCMediaLibrarySettingsProc::IsChoiceUsable(const DeviceMediaRow& row) const {
-    // Tab paper is chosen for the tab sheets alone, and a cover's paper for what binds it.
-    if (role() == Role::TabPaper || role() == Role::TabPaperOfSource) return true;
+    if (!IsCheckedAgainstJob(role())) return true;
     const WorkingSettingsRecord& record = settings();
     return CheckMediaRowForJob(device(), {record, record.pdl.finishing}, row);
 }

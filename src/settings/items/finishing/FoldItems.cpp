@@ -161,10 +161,7 @@ private:
 
     /// The inner pages of a booklet may be of paper that cannot be its cover.
     FinishingCheck spineCheck() const {
-        const PaperSelection selection = context().settings().source.selection;
-        const bool inner =
-            selection == PaperSelection::AllPages ||
-            (selection == PaperSelection::AddCover && MediaCatalog(context()).role() == MediaLibraryRole::OtherPages);
+        const bool inner = MediaCatalog(context()).IsChoosingInnerPages();
         return inner && context().has(FeatureId::SaddleStitchOtherPages) ? FinishingCheck::SaddleStitchOther
                                                                          : FinishingCheck::SaddleStitch;
     }
