@@ -142,13 +142,16 @@ void MediaCatalog::SetRole(MediaLibraryRole role) const {
 }
 
 bool MediaCatalog::IsChoosingInnerPages() const {
-    const PaperSelection selection = context_.settings().source.selection;
-    return selection == PaperSelection::AllPages ||
-           (selection == PaperSelection::AddCover && role() == MediaLibraryRole::OtherPages);
+    return IsForInnerPages(context_.settings().source.selection, role());
 }
 
 bool IsCheckedAgainstJob(MediaLibraryRole role) {
     return role != MediaLibraryRole::TabPaper && role != MediaLibraryRole::TabPaperOfSource;
+}
+
+bool IsForInnerPages(PaperSelection selection, MediaLibraryRole role) {
+    return selection == PaperSelection::AllPages ||
+           (selection == PaperSelection::AddCover && role == MediaLibraryRole::OtherPages);
 }
 
 MediaChoice* FindRoleMedium(PdlPaperSettings& paper, MediaLibraryRole role) {

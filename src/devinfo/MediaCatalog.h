@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/record/SettingValues.h"
 #include "device/media/MediaRows.h"
 
 namespace velmo {
@@ -28,6 +29,10 @@ enum class MediaLibraryRole : uint32_t {
 /// Whether a medium chosen for `role` must carry the job's finishing. Tab paper is chosen for the tab sheets alone, and
 /// a cover's paper for what binds it.
 bool IsCheckedAgainstJob(MediaLibraryRole role);
+
+/// Whether a medium chosen for `role` under `selection` is for the pages inside a booklet's cover, which a stitched
+/// spine may ask less of: those of a job without a cover, and the other pages of one with a cover.
+bool IsForInnerPages(PaperSelection selection, MediaLibraryRole role);
 
 /// The media that a context knows: the built-in ones, and those that the device has reported. The latter are read from
 /// their store when first needed, once for the context. Cheap to make and to copy.
@@ -71,8 +76,7 @@ public:
     MediaLibraryRole role() const;
     void SetRole(MediaLibraryRole role) const;
 
-    /// Whether the medium being chosen is for the pages inside a booklet's cover, which a stitched spine may ask less
-    /// of: those of a job without a cover, and the other pages of one with a cover while the library chooses for them.
+    /// `IsForInnerPages` for the context's paper selection and the role set by whoever opened the media library.
     bool IsChoosingInnerPages() const;
 
 private:

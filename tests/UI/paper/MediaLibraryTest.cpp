@@ -74,6 +74,47 @@ TEST_CASE("a medium that cannot carry the job is refused, and the dialog stays o
     CHECK(dialog.Confirm());
 }
 
+TEST_CASE("OK asks the pages inside a stitched booklet's cover for their own stitching, and the cover for its own") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.device().has(FeatureId::SaddleStitchOtherPages));
+    WorkingSettingsRecord& record = test.settings();
+    record.page.layout = PageLayout::Booklet;
+    record.layout.booklet.flags = BookletFlag::SaddleStitch;
+    record.source.selection = PaperSelection::AddCover;
+    constexpr auto kAll = ~uint32_t{};
+    constexpr uint32_t kCoverStitch = 0x100;  // as the cover of a stitched booklet
+    constexpr uint32_t kInnerStitch = 0x200;  // as the pages inside it
+
+    struct Case {
+        const char* name;
+        MediaLibraryRole role;
+        MediaChoice PdlPaperSettings::* field;
+        uint32_t lacking;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"inner pages, no cover stitching", MediaLibraryRole::OtherPages, &PdlPaperSettings::jobMedia, kCoverStitch,
+         true},
+        {"inner pages, no inner stitching", MediaLibraryRole::OtherPages, &PdlPaperSettings::jobMedia, kInnerStitch,
+         false},
+        {"cover, no cover stitching", MediaLibraryRole::FirstPage, &PdlPaperSettings::firstPageMedia, kCoverStitch,
+         false},
+        {"cover, no inner stitching", MediaLibraryRole::FirstPage, &PdlPaperSettings::firstPageMedia, kInnerStitch,
+         true},
+    };
+    for (const Case& c : cases) {
+        INFO(c.name);
+        record.pdl.paper.*c.field = {};
+        FindPaperTypeSlot(test.device(), MediaId::Plain2)->abilities = MediaAbility{kAll & ~c.lacking};
+        MediaCatalog(test.context()).SetRole(c.role);
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        dialog.control(control::MediaList).Select(L"Plain 2 (80-90 g/m²)");
+        CHECK(dialog.Confirm() == c.taken);
+        if (!c.taken) CHECK(dialog.Dismiss() == MessageId::MediaUnusable);
+        CHECK(record.pdl.paper.*c.field == (c.taken ? kPlain2 : MediaChoice{}));
+    }
+}
+
 TEST_CASE("a very heavy paper is chosen with a notice on the devices that warn of it") {
     TestSettings test(DeviceModel::Colour);
     PaperTypeSlot* slot = FindPaperTypeSlot(test.device(), MediaId::Heavy6);

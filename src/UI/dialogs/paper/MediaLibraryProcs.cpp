@@ -362,9 +362,12 @@ const PCMediaLibrarySettingsProc::LibraryMedium* PCMediaLibrarySettingsProc::sel
 }
 
 bool PCMediaLibrarySettingsProc::IsChoiceUsable(const DeviceMediaRow& row) const {
-    if (!IsCheckedAgainstJob(role())) return true;
+    const Role role = this->role();
+    if (!IsCheckedAgainstJob(role)) return true;
     const WorkingSettingsRecord& record = settings();
-    return CheckMediaRowForJob(device(), {record, record.pdl.finishing}, row);
+    const SpineCheck spine =
+        IsForInnerPages(record.source.selection, role) ? SpineCheck::InnerPages : SpineCheck::Included;
+    return CheckMediaRowForJob(device(), {record, record.pdl.finishing}, row, spine);
 }
 
 void PCMediaLibrarySettingsProc::ShowHeavyPaperNotice(const DeviceMediaRow& row) const {
