@@ -1,6 +1,7 @@
 #include "context/window/ActivationContext.h"
 #include "entry/sheets/HostedSheet.h"
 #include "entry/sheets/OwnPages.h"
+#include "host/WindowDriver.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -48,6 +49,37 @@ TEST_CASE("the driver's own pages go to the host in the size of common controls 
             CHECK(page.pfnCallback(nullptr, message, const_cast<PROPSHEETPAGEW*>(&page)) == 1);
         }
         CHECK(record.header == nullptr);
+    }
+}
+
+TEST_CASE(
+    "a sheet opened from a control takes the input of the control's window while it shows, and leaves it as it "
+    "was") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer);
+    PropertyPages pages(*context, context->settings());
+    BuildOwnPages(*context, pages);
+    for (const bool enabled : {true, false}) {
+        CAPTURE(enabled);
+        HWND caller = nullptr;
+        bool enabledAfter = !enabled;
+        WindowDriver driver([&] {
+            const UniqueWindow window(CreateWindowW(WC_STATICW, L"Caller", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
+                                                    nullptr, nullptr, nullptr, nullptr));
+            const HWND button = CreateWindowW(WC_BUTTONW, L"Properties", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20,
+                                              window.get(), nullptr, nullptr, nullptr);
+            EnableWindow(window.get(), enabled);
+            caller = window.get();
+            pages.RunPropertySheet(button, L"Sample", 0);
+            // Asked before the window goes, on its own thread.
+            enabledAfter = IsWindowEnabled(caller) != FALSE;
+        });
+        const Window sheet = driver.top();
+        CHECK(GetWindow(sheet.handle(), GW_OWNER) == caller);
+        CHECK_FALSE(IsWindowEnabled(caller));
+        sheet.Answer(IDCANCEL);
+        driver.Finish();
+        CHECK(enabledAfter == enabled);
     }
 }
 

@@ -62,7 +62,11 @@ INT_PTR PropertyPages::RunPropertySheet(HWND owner, const std::wstring& title, D
     PROPSHEETHEADERW header{};
     header.dwSize = sizeof(header);
     header.dwFlags = PSH_PROPSHEETPAGE | flags;
-    header.hwndParent = owner;
+    // The system's sheet disables only the window that it is given, and a page is a child of its sheet: the sheet
+    // belongs to the top-level window, which then takes no input beside it.
+    const HWND topLevelOwner = owner != nullptr ? GetAncestor(owner, GA_ROOT) : nullptr;
+    const bool ownerWasEnabled = topLevelOwner != nullptr && IsWindowEnabled(topLevelOwner);
+    header.hwndParent = topLevelOwner;
     header.hInstance = context_.languageModule();
     header.pszCaption = title.c_str();
     header.nPages = static_cast<UINT>(records_.size());
@@ -71,7 +75,10 @@ INT_PTR PropertyPages::RunPropertySheet(HWND owner, const std::wstring& title, D
     header.ppsp = &records_.front().page;
 
     const ScopedActivation themed(header.hInstance);
-    return PropertySheetW(&header);
+    const INT_PTR result = PropertySheetW(&header);
+    // As it ends, the system enables the owner again even when a window above it had disabled it.
+    if (topLevelOwner != nullptr && !ownerWasEnabled) EnableWindow(topLevelOwner, FALSE);
+    return result;
 }
 
 }  // namespace velmo

@@ -41,8 +41,9 @@ public:
     /// Notes the handle by which the system's property-sheet host knows the page at `index`.
     void SetHostPage(size_t index, HANDLE hostPage);
 
-    /// Shows the pages as a modal sheet with the PSH_ bits `flags`. The answer is that of `PropertySheetW`: positive
-    /// when confirmed, 0 when cancelled, and -1 when the sheet cannot be shown.
+    /// Shows the pages as a modal sheet with the PSH_ bits `flags`, owned by the top-level window of `owner`, which is
+    /// disabled while it shows and left as it was. The answer is that of `PropertySheetW`: positive when confirmed, 0
+    /// when cancelled, and -1 when the sheet cannot be shown.
     INT_PTR RunPropertySheet(HWND owner, const std::wstring& title, DWORD flags, size_t startPage = 0) const;
 
 private:

@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "ids/Favourites.h"
+#include "ids/Finishing.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
@@ -143,6 +144,32 @@ TEST_CASE("The pages of a favourite's sheet have no favourites strip, and their 
         CHECK(TopOf(page, control::RestoreDefaults) == 279 - 45);
     }
     sheet.Answer(IDCANCEL);
+}
+
+TEST_CASE(
+    "Printer Properties takes no input while a favourite's sheet is open, nor after a dialog of that sheet closes") {
+    const PrinterProperties properties(true);
+    TestDialog favourites(*properties.context, DialogId::FavouritesList);
+    const Window printerSheet = favourites.frame();
+    favourites.control(control::NewFavourite).Click();
+    const Window sheet = favourites.driver().top();
+    REQUIRE(sheet.handle() != printerSheet.handle());
+    CHECK(GetWindow(sheet.handle(), GW_OWNER) == printerSheet.handle());
+    CHECK_FALSE(printerSheet.enabled());
+
+    sheet.currentPage().control(control::FavouriteName).Type(L"Posters");
+    sheet.SelectPage(L"Finishing").control(control::FinishingDetailsButton).Click();
+    const Window details = favourites.driver().top();
+    REQUIRE(details.handle() != sheet.handle());
+    CHECK(GetWindow(details.handle(), GW_OWNER) == sheet.handle());
+    CHECK_FALSE(sheet.enabled());
+    details.Answer(IDCANCEL);
+    CHECK(sheet.enabled());
+    CHECK_FALSE(printerSheet.enabled());
+
+    sheet.Answer(IDCANCEL);
+    CHECK(printerSheet.enabled());
+    REQUIRE(favourites.Cancel());
 }
 
 TEST_CASE("Without the right to change the printer nothing on the favourites page can be used") {
