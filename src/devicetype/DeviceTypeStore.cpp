@@ -27,6 +27,11 @@ void Vacate(ImportSlot& slot) {
     slot = vacant;
 }
 
+/// Only the name goes, so that the list keeps the rest of what it was stored with.
+void Unlist(ImportSlot& slot) {
+    std::ranges::fill(slot.displayName, L'\0');
+}
+
 void Describe(ImportSlot& slot, const DeviceRecord& type) {
     SetFieldText(slot.displayName, FieldText(type.typeInfo.displayName));
     SetFieldText(slot.description, FieldText(type.typeInfo.description));
@@ -37,9 +42,9 @@ void Describe(ImportSlot& slot, const DeviceRecord& type) {
 }
 
 /// Nothing when the value is missing, or larger than the slot says.
-std::optional<Bytes> ReadRecord(const Printer& printer, ZStringView name, const ImportSlot& slot) {
+std::optional<Bytes> ReadRecord(const Printer& printer, ZStringView name, size_t largest) {
     auto value = printer.GetPrinterDataValue(name);
-    if (!value || value->data.size() > slot.storedSize) return std::nullopt;
+    if (!value || value->data.size() > largest) return std::nullopt;
     return std::move(value->data);
 }
 
@@ -50,16 +55,16 @@ DeviceTypeStore::DeviceTypeStore(const Printer& printer) : printer_(printer) {
 }
 
 void DeviceTypeStore::LoadTypeStore(Leftovers leftovers) {
+    // Without the list nothing is known of any value, so nothing is deleted either.
     decltype(slots_) stored{};
-    if (printer_.GetPrinterDataBytes(kListValue, WritableBytesOf(stored))) {
-        slots_ = stored;
-        RepairSlots();
-        for (ImportSlot& slot : slots_) CheckStoredRecord(slot, leftovers);
-        CompactImportSlots();
+    if (!printer_.GetPrinterDataBytes(kListValue, WritableBytesOf(stored))) return;
+    slots_ = stored;
+    RepairSlots();
+    for (ImportSlot& slot : slots_) {
+        if (leftovers == Leftovers::Discard) printer_.DeletePrinterDataValue(PendingName(slot));
+        CheckStoredRecord(slot, leftovers);
     }
-    if (leftovers == Leftovers::Discard) {
-        for (const ImportSlot& slot : slots_) printer_.DeletePrinterDataValue(PendingName(slot));
-    }
+    CompactImportSlots();
 }
 
 // The stored value names decide what is written and deleted in the printer's data, so only our own are believed.
@@ -82,12 +87,12 @@ void DeviceTypeStore::RepairSlots() {
 
 void DeviceTypeStore::CheckStoredRecord(ImportSlot& slot, Leftovers leftovers) const {
     if (!slot.isUsed() || slot.storedSize == 0) {
-        Vacate(slot);
+        Unlist(slot);
         if (leftovers == Leftovers::Discard) printer_.DeletePrinterDataValue(slot.valueName);
-    } else if (const auto record = ReadRecord(printer_, slot.valueName, slot)) {
+    } else if (const auto record = ReadRecord(printer_, slot.valueName, slot.storedSize)) {
         slot.storedSize = static_cast<uint32_t>(record->size());
     } else {
-        Vacate(slot);
+        Unlist(slot);
     }
 }
 
@@ -99,7 +104,13 @@ void DeviceTypeStore::CompactImportSlots() {
 }
 
 void DeviceTypeStore::AdoptTypeOf(const DeviceRecord& device) {
-    Describe(slots_.front(), device);
+    // The model that the type is meant for stays unknown: a pseudo handle's type is never chosen by model.
+    ImportSlot& slot = slots_.front();
+    if (!SetFieldText(slot.displayName, FieldText(device.typeInfo.displayName))) return;
+    if (!SetFieldText(slot.description, FieldText(device.typeInfo.description))) return;
+    slot.autoGetDeviceInfo = device.autoGetDeviceInfo;
+    slot.iconId = device.typeInfo.icon;
+    slot.storedSize = sizeof(DeviceRecord);
 }
 
 bool DeviceTypeStore::isFull() const {
@@ -153,12 +164,16 @@ bool DeviceTypeStore::Remove(std::wstring_view displayName) {
 }
 
 std::unique_ptr<DeviceRecord> DeviceTypeStore::LoadImportedTypeRecord(std::wstring_view displayName,
-                                                                      ProductClass productClass) const {
-    const ImportSlot* slot = FindByName(displayName);
-    if (slot == nullptr) return nullptr;
-    auto stored = ReadRecord(printer_, PendingName(*slot), *slot);
-    if (!stored) stored = ReadRecord(printer_, slot->valueName, *slot);
-    const auto stamp = stored ? LoadAt<uint32_t>(*stored) : std::nullopt;
+                                                                      ProductClass productClass) {
+    const auto found = std::ranges::find_if(
+        slots_, [&](const ImportSlot& candidate) { return candidate.isUsed() && candidate.name() == displayName; });
+    if (found == slots_.end()) return nullptr;
+    ImportSlot* slot = &*found;
+    auto stored = ReadRecord(printer_, PendingName(*slot), slot->storedSize);
+    if (!stored) stored = ReadRecord(printer_, slot->valueName, slot->storedSize);
+    if (!stored) return nullptr;
+    slot->storedSize = static_cast<uint32_t>(stored->size());
+    const auto stamp = LoadAt<uint32_t>(*stored);
     if (!stamp) return nullptr;
 
     auto record = std::make_unique<DeviceRecord>();
@@ -183,7 +198,7 @@ bool DeviceTypeStore::SaveTypeStore() {
 bool DeviceTypeStore::Commit(const ImportSlot& slot) const {
     const std::wstring pendingName = PendingName(slot);
     if (slot.isUsed()) {
-        const auto pending = ReadRecord(printer_, pendingName, slot);
+        const auto pending = ReadRecord(printer_, pendingName, sizeof(DeviceRecord));
         if (!pending) return true;
         if (!printer_.SetPrinterDataBinary(slot.valueName, *pending)) return false;
     } else {

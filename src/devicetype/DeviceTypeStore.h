@@ -65,9 +65,9 @@ public:
     /// Removes every type of that name. False when there is none.
     bool Remove(std::wstring_view displayName);
 
-    /// The type's record in the current layout, saved or not. Null when it cannot be read.
-    std::unique_ptr<DeviceRecord> LoadImportedTypeRecord(std::wstring_view displayName,
-                                                         ProductClass productClass) const;
+    /// The type's record in the current layout, saved or not. Null when it cannot be read. The slot learns the size
+    /// of what was read.
+    std::unique_ptr<DeviceRecord> LoadImportedTypeRecord(std::wstring_view displayName, ProductClass productClass);
 
     /// The record that was added for a pseudo handle; else null.
     const DeviceRecord* importedRecordCopy() const { return importedRecordCopy_.get(); }

@@ -1102,36 +1102,113 @@ TEST_CASE("Merging the DEVMODE part lets the driver's sides and the device's pap
     }
 }
 
-TEST_CASE("The source list takes the newer of the two tray reports, and a long tray name spoils no other tray") {
+TEST_CASE("The source list takes the newer of the two tray reports, and a tray name that fills its field ends it") {
     TestCore core;
     FitEverything(core);
     DeviceRecord& device = core.device();
     device.sourceInfoTime = {.wYear = 2020};
-    device.sourceInfo[0] = {.sourceName = L"1", .source = PaperSource::Drawer1, .paper = PaperCode::A3, .level = 40};
+    device.sourceInfo[0] = {.sourceName = L"1",
+                            .source = PaperSource::Drawer1,
+                            .paper = PaperCode::A3,
+                            .fixedSize = TraySize{4},
+                            .level = 40,
+                            .media = MediaId{5},
+                            .brand = BrandId{3},
+                            .listedByDevice = 1};
     device.sourceInfo[1] = {.sourceName = L"2", .source = PaperSource::Drawer2, .paper = PaperCode::B4};
-    std::ranges::fill(device.sourceInfo[0].trayName, 'x');
 
-    const PaperSourceInfoList list = ReadPaperSourceInfo(*core);
-    REQUIRE(list.size() == 6);  // automatic, the bypass, three drawers, by paper type
-    CHECK(FieldText(list[2].trayName).size() == 17);
-    CHECK(list[2].remainingPaper == 40);
-    CHECK(list[3].paper == PaperCode::B4);
-    CHECK(list[4].paper == PaperCode::A4);
-    CHECK(list[5].choosesTray == 1);
-
-    Bytes oldRows(1980);
-    oldRows[132] = oldRows[0] = std::byte{'n'};
-    oldRows[132 + 68] = std::byte{3};
-    oldRows[132 + 70] = std::byte{11};
-    const auto key = RegistryKey::Create(HKEY_CURRENT_USER,
-                                         *BuildPdlKeyPath(PdlCode::Pcl6, core->printerName(), tray_cache::kSubKey));
-    key.WriteBinary(tray_cache::kRows, oldRows);
-    for (const auto& [year, paper] : {std::pair{WORD{2019}, PaperCode::B4}, {2020, PaperCode::A5}}) {
-        const SYSTEMTIME time{.wYear = year};
-        key.WriteBinary(tray_cache::kTime, BytesOf(time));
-        CHECK(ReadPaperSourceInfo(*core)[3].paper == paper);
+    SUBCASE("a short name leaves every tray its own contents") {
+        SetFieldText(device.sourceInfo[0].trayName, std::string(17, 'x'));
+        const PaperSourceInfoList list = ReadPaperSourceInfo(*core);
+        REQUIRE(list.size() == 6);  // automatic, the bypass, three drawers, by paper type
+        const PaperSourceInfo& drawer1 = list[2];
+        CHECK(drawer1.source == PaperSource::Drawer1);
+        CHECK(drawer1.paper == PaperCode::A3);
+        CHECK(drawer1.feedOrientation == 4);
+        CHECK(drawer1.media == MediaId{5});
+        CHECK(FieldText(drawer1.trayName) == std::string(17, 'x'));
+        CHECK(drawer1.remainingPaper == 40);
+        CHECK(drawer1.choosesTray == 0);
+        CHECK(drawer1.listedByDevice == 1);
+        CHECK(list[3].paper == PaperCode::B4);
+        // A source without a row: A4, plain paper, nothing known of the level.
+        CHECK(list[4].paper == PaperCode::A4);
+        CHECK(list[4].media == MediaId{2});
+        CHECK(list[4].remainingPaper == -2);
+        CHECK(list[4].listedByDevice == 0);
+        CHECK(list[0].choosesTray == 1);
+        CHECK(list[5].choosesTray == 1);
     }
-    key.DeleteValue(tray_cache::kTime);
+    SUBCASE("a name of 18 bytes is cut, and neither its tray nor any later one gives more") {
+        std::ranges::fill(device.sourceInfo[0].trayName, 'x');
+        const PaperSourceInfoList list = ReadPaperSourceInfo(*core);
+        REQUIRE(list.size() == 6);
+        CHECK(list[0].choosesTray == 1);
+        CHECK(list[1].paper == PaperCode::A4);
+        const PaperSourceInfo& drawer1 = list[2];
+        CHECK(drawer1.paper == PaperCode::A3);
+        CHECK(drawer1.media == MediaId{5});
+        CHECK(FieldText(drawer1.trayName) == std::string(17, 'x'));
+        CHECK(drawer1.remainingPaper == 0);
+        CHECK(drawer1.listedByDevice == 0);
+        for (size_t i = 3; i < list.size(); ++i) {
+            CAPTURE(i);
+            CHECK(!FieldText(list[i].name).empty());
+            CHECK(list[i].paper == PaperCode{});
+            CHECK(list[i].media == MediaId{});
+            CHECK(list[i].remainingPaper == 0);
+            CHECK(list[i].choosesTray == 0);
+        }
+        CHECK(list[3].source == PaperSource::Drawer2);
+        CHECK(list[5].source == PaperSource::ByPaperType);
+    }
+    SUBCASE("the user's copy counts when it is not older than the record's") {
+        Bytes oldRows(1980);
+        oldRows[132] = oldRows[0] = std::byte{'n'};
+        oldRows[132 + 68] = std::byte{3};
+        oldRows[132 + 70] = std::byte{11};
+        oldRows[264] = std::byte{'z'};  // the next row, which a row of 134 bytes would take in
+        const auto key = RegistryKey::Create(HKEY_CURRENT_USER,
+                                             *BuildPdlKeyPath(PdlCode::Pcl6, core->printerName(), tray_cache::kSubKey));
+        key.WriteBinary(tray_cache::kRows, oldRows);
+        for (const auto& [year, paper] : {std::pair{WORD{2019}, PaperCode::B4}, {2020, PaperCode::A5}}) {
+            const SYSTEMTIME time{.wYear = year};
+            key.WriteBinary(tray_cache::kTime, BytesOf(time));
+            const PaperSourceInfoList list = ReadPaperSourceInfo(*core);
+            CHECK(list[3].paper == paper);
+            CHECK(list[3].listedByDevice == 0);
+            CHECK(list[2].listedByDevice == (year == 2019 ? 1 : 0));
+        }
+        Bytes newRows(2010);
+        newRows[134] = newRows[0] = std::byte{'n'};
+        newRows[134 + 68] = std::byte{3};
+        newRows[134 + 132] = std::byte{1};
+        key.WriteBinary(tray_cache::kRows, newRows);
+        CHECK(ReadPaperSourceInfo(*core)[3].listedByDevice == 1);
+        key.DeleteValue(tray_cache::kTime);
+        CHECK(ReadPaperSourceInfo(*core)[3].paper == PaperCode::B4);
+        key.DeleteValue(tray_cache::kRows);
+    }
+}
+
+TEST_CASE("Where drawers are only counted, a fitted envelope feeder takes the place of the last drawer") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.shown.Set(ShownFlagId::DrawerCount);
+    device.shown.Clear(ShownFlagId::PaperSourceDetails);
+    device.drawers = DrawerOption::Three;
+    const auto sources = [&] {
+        std::vector<PaperSource> ids;
+        for (const PaperSourceInfo& info : ReadPaperSourceInfo(*core)) ids.push_back(info.source);
+        return ids;
+    };
+    using enum PaperSource;
+    CHECK(sources() == std::vector{Auto, StackBypass, Drawer1, Drawer2, Drawer3, ByPaperType});
+    device.feed.envelopeFeeder.option = FeedOption::Fitted;
+    CHECK(sources() == std::vector{Auto, StackBypass, EnvelopeFeeder, Drawer1, Drawer2, ByPaperType});
+    device.shown.Set(ShownFlagId::PaperSourceDetails);
+    CHECK(sources().size() == 7);
 }
 
 TEST_CASE("Random PCL6 settings never fault, and come back as a record of the driver's own") {

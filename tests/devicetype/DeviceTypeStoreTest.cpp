@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/PseudoPrinterHandle.h"
 #include "support/ImportRedirect.h"
 #include "support/TestDevice.h"
 #include "support/TestPrinter.h"
@@ -62,9 +63,15 @@ TEST_CASE("imported types last once they are saved") {
     CHECK(Listing(Open(printer)).empty());
 
     SUBCASE("and the next device sheet discards those that were not") {
-        CHECK(Has(printer, L"TImportedType3"));
-        Open(printer, Discard);
-        CHECK_FALSE(Has(printer, L"TImportedType3"));
+        REQUIRE(store.SaveTypeStore());
+        REQUIRE(store.Add(ImportedType(L"Four")));
+        REQUIRE(store.Add(ImportedType(L"Two", L"Changed")));
+        CHECK(Has(printer, L"TImportedType4"));
+        DeviceTypeStore reopened = Open(printer, Discard);
+        CHECK_FALSE(Has(printer, L"TImportedType4"));
+        CHECK_FALSE(Has(printer, L"TImportedType2"));
+        CHECK(Listing(reopened) == L"One@ImportedType1 Two@ImportedType2 Three@ImportedType3 ");
+        CHECK(FieldText(reopened.LoadImportedTypeRecord(L"Two", ProductClass::Pcl6)->typeInfo.specificId).empty());
     }
     SUBCASE("and a slot keeps its value name when others are removed") {
         REQUIRE(store.SaveTypeStore());
@@ -85,7 +92,7 @@ TEST_CASE("imported types last once they are saved") {
         printer.DeletePrinterDataValue(L"ImportedType1");
         printer.SetPrinterDataBinary(L"ImportedType2", BytesOf(ImportedType(L"Two")).first(17000));
         printer.SetPrinterDataBinary(L"ImportedType3", Bytes(17181));
-        const DeviceTypeStore reopened = Open(printer);
+        DeviceTypeStore reopened = Open(printer);
         CHECK(Listing(reopened) == L"Two@ImportedType2 ");
         CHECK_FALSE(reopened.LoadImportedTypeRecord(L"Two", ProductClass::Pcl6));
     }
@@ -104,6 +111,99 @@ TEST_CASE("a full store replaces the type of the same name, or else the last") {
     CHECK(FieldText(store.FindByModel(L"Model")->valueName) == L"ImportedType4");
     CHECK(store.Add(ImportedType(L"New")));
     CHECK_FALSE(store.FindByName(L"9"));
+}
+
+TEST_CASE("a removed type frees its slot at the end of the list") {
+    const TestPrinter printer;
+    DeviceTypeStore store = Open(printer);
+    for (const auto* name : {L"A", L"B", L"C", L"D", L"E", L"F", L"G", L"H", L"I", L"J"}) {
+        REQUIRE(store.Add(ImportedType(name)));
+    }
+    REQUIRE(store.isFull());
+    REQUIRE(store.Remove(L"C"));
+    CHECK_FALSE(store.isFull());
+    REQUIRE(store.Add(ImportedType(L"K")));
+    CHECK(store.isFull());
+    CHECK(Listing(store) ==
+          L"A@ImportedType1 B@ImportedType2 D@ImportedType4 E@ImportedType5 F@ImportedType6 "
+          L"G@ImportedType7 H@ImportedType8 I@ImportedType9 J@ImportedType10 K@ImportedType3 ");
+}
+
+TEST_CASE("the list decides which values the store reads and deletes") {
+    const TestPrinter printer;
+    const DeviceRecord pending = ImportedType(L"Pending");
+    printer.SetPrinterDataBinary(L"TImportedType1", BytesOf(pending));
+    SUBCASE("without a list, a device sheet deletes nothing") {
+        Open(printer, Discard);
+        CHECK(Has(printer, L"TImportedType1"));
+    }
+    SUBCASE("a slot that is dropped keeps all but its name in the list") {
+        printer.SetPrinterDataBinary(L"ImportedType1", BytesOf(ImportedType(L"Live")));
+        ImportSlot list[2] = {{.displayName = L"Live", .storedSize = 17180, .valueName = L"ImportedType1"},
+                              {.displayName = L"Gone",
+                               .storedSize = 17180,
+                               .autoGetDeviceInfo = 2,
+                               .valueName = L"ImportedType2",
+                               .description = L"Kept",
+                               .iconId = 7}};
+        printer.SetPrinterDataBinary(L"Typetable", BytesOf(list));
+        DeviceTypeStore store = Open(printer, Discard);
+        CHECK_FALSE(Has(printer, L"TImportedType1"));
+        CHECK(Listing(store) == L"Live@ImportedType1 ");
+        REQUIRE(store.SaveTypeStore());
+        const auto stored = printer.GetPrinterDataValue(L"Typetable");
+        REQUIRE(stored.has_value());
+        const auto dropped = LoadAt<ImportSlot>(stored->data, sizeof(ImportSlot));
+        REQUIRE(dropped.has_value());
+        CHECK(FieldText(dropped->displayName).empty());
+        CHECK(FieldText(dropped->description) == L"Kept");
+        CHECK(FieldText(dropped->valueName) == L"ImportedType2");
+        CHECK(dropped->storedSize == 17180);
+        CHECK(dropped->autoGetDeviceInfo == 2);
+        CHECK(dropped->iconId == 7);
+    }
+    SUBCASE("reading a record teaches its slot the record's size") {
+        DeviceTypeStore store = Open(printer);
+        REQUIRE(store.Add(ImportedType(L"Sized")));
+        REQUIRE(store.SaveTypeStore());
+        printer.SetPrinterDataBinary(L"TImportedType1", BytesOf(ImportedType(L"Sized")).first(17000));
+        CHECK_FALSE(store.LoadImportedTypeRecord(L"Sized", ProductClass::Pcl6));
+        CHECK(store.FindByName(L"Sized")->storedSize == 17000);
+        printer.DeletePrinterDataValue(L"TImportedType1");
+        // The committed record is larger than the slot now says.
+        CHECK_FALSE(store.LoadImportedTypeRecord(L"Sized", ProductClass::Pcl6));
+        CHECK(Open(printer).LoadImportedTypeRecord(L"Sized", ProductClass::Pcl6));
+    }
+}
+
+TEST_CASE("without a printer, the type of the device record is listed by name, not by model") {
+    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+    DeviceRecord device = ImportedType(L"Held", L"Model 5");
+    SetFieldText(device.typeInfo.description, L"Held here");
+    device.typeInfo.icon = 12;
+    device.autoGetDeviceInfo = 2;
+    DeviceTypeStore store{Printer(block.get())};
+    store.AdoptTypeOf(device);
+    const ImportSlot* slot = store.FindByName(L"Held");
+    REQUIRE(slot != nullptr);
+    CHECK(FieldText(slot->description) == L"Held here");
+    CHECK(FieldText(slot->valueName) == L"ImportedType1");
+    CHECK(slot->storedSize == 17180);
+    CHECK(slot->autoGetDeviceInfo == 2);
+    CHECK(slot->iconId == 12);
+    CHECK(FieldText(slot->specificId).empty());
+    CHECK_FALSE(store.FindByModel(L"Model 5"));
+
+    SUBCASE("a name too long for the list is kept cut, and nothing else is taken") {
+        DeviceTypeStore other{Printer(block.get())};
+        std::ranges::fill(device.typeInfo.displayName, L'n');
+        other.AdoptTypeOf(device);
+        CHECK(Listing(other) == std::wstring(31, L'n') + L"@ImportedType1 ");
+        const ImportSlot* cut = other.FindByName(std::wstring(31, L'n'));
+        REQUIRE(cut != nullptr);
+        CHECK(FieldText(cut->description).empty());
+        CHECK(cut->storedSize == 0);
+    }
 }
 
 TEST_CASE("a stored list cannot make the store touch other values") {

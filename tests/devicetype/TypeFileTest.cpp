@@ -822,6 +822,78 @@ TEST_CASE_FIXTURE(Keys, "a medium's switch, weights, finishing, output trays and
     CHECK(StoredAt<uint16_t>(device, 6188 + 40 * 72 + 12) == 0x9C40);
 }
 
+TEST_CASE_FIXTURE(Keys, "the words of trays, their abilities and a medium's sizes come in the order that files use") {
+    const std::wstring items = L"device-settings.paper-output-settings.details.item-list.";
+    StoreAt(WritableBytesOf(device), 14560, uint32_t{0x801});
+    CHECK(Export(items + L"value") == TypeFileWords{L"dfd-adapter-tray", L"copy-tray"});
+    StoreAt(WritableBytesOf(device), 14560, uint32_t{0xF000F000 | 0x30000});
+    CHECK(Export(items + L"value") == TypeFileWords{L"stacker2-tray", L"stacker1-tray"});
+
+    for (size_t byte = 0; byte < 12; ++byte) StoreAt(WritableBytesOf(device), 14564 + 80 * 3 + byte, uint8_t{1});
+    StoreAt(WritableBytesOf(device), 14564 + 80 * 3, uint8_t{2});
+    CHECK(Export(items + L"finisher-tray1.ability.value") ==
+          TypeFileWords{L"staple", L"2-holes-punch", L"4-holes-punch", L"3-holes-punch", L"2-holes-23punch",
+                        L"4-holes-swe", L"gbc-holes-punch", L"z-fold", L"middle-fold", L"ecostaple",
+                        L"kelmordoublepunch"});
+    Import({{L"gzepl." + items + L"dfd-adapter-tray.ability.value", {L"staple", L"4-holes-swe"}}});
+    CHECK(StoredAt<uint8_t>(device, 16085) == 1);
+    CHECK(StoredAt<uint8_t>(device, 16084 + 10) == 1);
+    CHECK(StoredAt<uint8_t>(device, 15444 + 1) == 0);
+
+    const std::wstring media = L"device-settings.paper-source-settings.form-to-tray-assignment.paper-type.";
+    const auto sizes = [&](size_t row, uint32_t first, uint32_t second) {
+        StoreAt(WritableBytesOf(device), 6188 + 40 * row + 16, first);
+        StoreAt(WritableBytesOf(device), 6188 + 40 * row + 20, second);
+    };
+    // 1-side-coated-1, 2-side-coated-1, 2-side-coated-9 and 1-side-coated-flimsy3 by their rows.
+    sizes(20, 0xFFFFFFFF, 0xFFFFFFFF);
+    CHECK(Export(media + L"1-side-coated-1.support-paper-size.value") == TypeFileWords{L"custom",
+                                                                                       L"13x19",
+                                                                                       L"12x18",
+                                                                                       L"sra3",
+                                                                                       L"envelope-y0",
+                                                                                       L"envelope-k2",
+                                                                                       L"envelope-c3",
+                                                                                       L"four-postcard",
+                                                                                       L"double-postcard",
+                                                                                       L"postcard",
+                                                                                       L"a3",
+                                                                                       L"b4",
+                                                                                       L"a4",
+                                                                                       L"b5",
+                                                                                       L"a5",
+                                                                                       L"a6",
+                                                                                       L"b6",
+                                                                                       L"executive",
+                                                                                       L"legal",
+                                                                                       L"ledger",
+                                                                                       L"letter",
+                                                                                       L"envelope-10",
+                                                                                       L"envelope-monarch",
+                                                                                       L"envelope-c5",
+                                                                                       L"envelope-b5",
+                                                                                       L"envelope-dl",
+                                                                                       L"index-3X5",
+                                                                                       L"statement",
+                                                                                       L"envelope-y4",
+                                                                                       L"envelope-y6",
+                                                                                       L"envelope-n4",
+                                                                                       L"envelope-n40",
+                                                                                       L"index-5x8",
+                                                                                       L"index-4x6",
+                                                                                       L"photo-l2",
+                                                                                       L"10x12",
+                                                                                       L"10x8",
+                                                                                       L"5x7"});
+    CHECK(Export(media + L"2-side-coated-1.support-paper-size.value").empty());
+    sizes(92, 0x1 | 0x80, 0x10000000 | 0x200 | 0x1);
+    CHECK(Export(media + L"2-side-coated-9.support-paper-size.value") ==
+          TypeFileWords{L"a4", L"letter", L"envelope-y4", L"envelope-n40"});
+    sizes(103, 0x80000 | 0x8000 | 0x4000 | 0x8000010, 0x1C0 | 0xC00);
+    CHECK(Export(media + L"1-side-coated-flimsy3.support-paper-size.value") ==
+          TypeFileWords{L"custom", L"envelope-y0", L"envelope-k2", L"a6", L"b6", L"10x12", L"10x8", L"5x7"});
+}
+
 TEST_CASE_FIXTURE(Keys, "a medium's keys are read into its own slot: a switch by its first word, a set by each word") {
     const std::wstring medium = kSettings + L"paper-source-settings.form-to-tray-assignment.paper-type.";
     const auto put = [](DeviceRecord& record, size_t row, size_t field, uint32_t value) {
@@ -983,6 +1055,11 @@ TEST_CASE_FIXTURE(Keys, "each one-bit key sets and clears exactly its bit of the
         {L"paper-source-settings.paper-size-details.paper-size.a3.status", L"hide", L"show", 4524 + 8 * 2, 0x1},
         {L"paper-source-settings.paper-size-details.paper-size.297X1200MM.status", L"hide", L"show", 4524 + 8 * 56,
          0x1},
+        {L"paper-source-settings.paper-size-details.paper-size.a4.value", L"on", L"off", 4524, 0x4},
+        {L"paper-source-settings.paper-size-details.paper-size.a3.value", L"on", L"off", 4524 + 8 * 2, 0x4},
+        {L"paper-source-settings.paper-size-details.paper-size.b4.value", L"on", L"off", 4524 + 8 * 3, 0x4},
+        {L"paper-source-settings.paper-size-details.paper-size.oficio.value", L"on", L"off", 4524 + 8 * 27, 0x4},
+        {L"paper-source-settings.paper-size-details.paper-size.297X1200MM.value", L"on", L"off", 4524 + 8 * 56, 0x4},
         {L"paper-source-settings.paper-source-details.basic-tray.none.status", L"hide", L"show", 11624, 0x80},
         {L"paper-source-settings.paper-source-details.option-deck.pod-deck.status", L"hide", L"show", 11648, 0x20000},
         {L"paper-source-settings.paper-source-details.stack-bypass.status", L"hide", L"show", 11696, 0x80000000},
@@ -1004,6 +1081,26 @@ TEST_CASE_FIXTURE(Keys, "each one-bit key sets and clears exactly its bit of the
         CHECK(StoredAt(device, c.offset) == (StoredAt(cleared, c.offset) | c.bit));
         StoreAt(WritableBytesOf(device), c.offset, StoredAt(cleared, c.offset));
         CHECK(std::memcmp(&device, &cleared, sizeof device) == 0);
+    }
+}
+
+TEST_CASE_FIXTURE(Keys, "on an A4-class device, A3 and B4 are on or off by their own flags, not by A4's") {
+    const std::wstring sizes = L"device-settings.paper-source-settings.paper-size-details.paper-size.";
+    device.sizeClass = SizeClass::A4;
+    for (const ProductClass productClass : {ProductClass::Krv, ProductClass::Pcl6}) {
+        CAPTURE(std::to_underlying(productClass));
+        device.productClass = productClass;
+        StoreAt(WritableBytesOf(device), 4524, uint32_t{0x4});
+        StoreAt(WritableBytesOf(device), 4524 + 8 * 2, uint32_t{0});
+        StoreAt(WritableBytesOf(device), 4524 + 8 * 3, uint32_t{0});
+        CHECK(Export(sizes + L"a4.value") == TypeFileWords{L"on"});
+        CHECK(Export(sizes + L"a3.value") == TypeFileWords{L"off"});
+        CHECK(Export(sizes + L"b4.value") == TypeFileWords{L"off"});
+        StoreAt(WritableBytesOf(device), 4524, uint32_t{0});
+        StoreAt(WritableBytesOf(device), 4524 + 8 * 3, uint32_t{0x4});
+        CHECK(Export(sizes + L"a4.value") == TypeFileWords{L"off"});
+        CHECK(Export(sizes + L"a3.value") == TypeFileWords{L"off"});
+        CHECK(Export(sizes + L"b4.value") == TypeFileWords{L"on"});
     }
 }
 

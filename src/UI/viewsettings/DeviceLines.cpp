@@ -530,11 +530,12 @@ void WritePaperSourceStates(ReportBuilder& report) {
         report.Name(std::wstring_view());
         report.Name(FieldText(source.name));
         report.Name(size);
+        const TrayStatus* tray = reported ? FindTrayStatus(trays, source.source) : nullptr;
         if (mediaColumn) {
-            report.Name(reported ? GetMediaDisplayText(report.context(), {source.brand, source.media})
+            const BrandId brand = tray ? tray->brand : BrandId{};
+            report.Name(reported ? GetMediaDisplayText(report.context(), {brand, source.media})
                                  : report.Text(text::MediaUnknown));
         }
-        const TrayStatus* tray = reported ? FindTrayStatus(trays, source.source) : nullptr;
         const std::wstring level =
             FormatPaperLevelText(report.context(), tray ? tray->level : TrayStatus::kLevelUnknown);
         if (!stateColumn) {

@@ -22,10 +22,11 @@ struct PaperSourceInfo {
     MediaId media;
     char trayName[18];  // as set on the device; always terminated
     int16_t remainingPaper;
-    uint32_t choosesTray;  // 1 for the sources that leave the choice of a tray to the device
-    BrandId brand;
+    uint32_t choosesTray;     // 1 for the sources that leave the choice of a tray to the device
+    uint16_t listedByDevice;  // as the tray's row has it: 0 or 1, 0xFFFF until the device was asked
 };
 static_assert(offsetof(PaperSourceInfo, source) == 68 && offsetof(PaperSourceInfo, remainingPaper) == 94);
+static_assert(offsetof(PaperSourceInfo, listedByDevice) == 100);
 static_assert(sizeof(PaperSourceInfo) == 104);
 
 /// The printer's paper sources in the order in which they are shown.

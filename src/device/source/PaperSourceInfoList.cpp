@@ -59,20 +59,45 @@ std::optional<TrayStatusRows> ReadUserCopy(CoreContext& core, const SYSTEMTIME& 
     return stored ? WidenTrayStatusRows(*stored) : std::nullopt;
 }
 
-PaperSourceInfo Describe(PaperSource source, const TrayStatus* tray) {
-    PaperSourceInfo info{.source = source,
-                         .paper = PaperCode::A4,
-                         .media = MediaId::Plain,
-                         .remainingPaper = TrayStatus::kLevelUnknown,
-                         .choosesTray = source == PaperSource::Auto || source == PaperSource::ByPaperType};
-    if (!tray) return info;
-    info.paper = tray->paper;
-    info.feedOrientation = static_cast<int16_t>(tray->fixedSize);
-    info.media = tray->media;
-    info.remainingPaper = tray->level;
-    info.brand = tray->brand;
-    SetFieldText(info.trayName, FieldText(tray->trayName));
-    return info;
+bool ChoosesTray(PaperSource source) {
+    return source == PaperSource::Auto || source == PaperSource::ByPaperType;
+}
+
+/// What the driver assumes of a source that the device has not reported on.
+void AssumeTrayContents(PaperSourceInfo& info) {
+    info.paper = PaperCode::A4;
+    info.media = MediaId::Plain;
+    info.remainingPaper = TrayStatus::kLevelUnknown;
+    info.choosesTray = ChoosesTray(info.source);
+}
+
+/// Copies what the device reported of the tray. False when the tray's name filled its whole field: the name is cut
+/// and the entry takes nothing after it, and no later entry takes anything from its tray either, as earlier drivers
+/// did.
+bool CopyTrayContents(PaperSourceInfo& info, const TrayStatus& tray) {
+    info.paper = tray.paper;
+    info.feedOrientation = static_cast<int16_t>(tray.fixedSize);
+    info.media = tray.media;
+    const std::string_view name = FieldText(tray.trayName);
+    SetFieldText(info.trayName, name);
+    if (name.size() >= std::size(tray.trayName)) return false;
+    info.remainingPaper = tray.level;
+    info.listedByDevice = tray.listedByDevice;
+    info.choosesTray = ChoosesTray(info.source);
+    return true;
+}
+
+/// Entries after the first without a name, or after a tray whose name ends the merge, keep only id and name.
+void MergeTrayContents(std::span<PaperSourceInfo> list, std::span<const TrayStatus> trays) {
+    for (PaperSourceInfo& info : list) {
+        if (info.name[0] == L'\0') return;
+        const TrayStatus* tray = FindTrayStatus(trays, info.source);
+        if (!tray) {
+            AssumeTrayContents(info);
+        } else if (!CopyTrayContents(info, *tray)) {
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -109,27 +134,34 @@ const TrayStatus* FindTrayStatus(std::span<const TrayStatus> rows, PaperSource s
 }
 
 std::vector<PaperSource> ListPaperSources(const DeviceRecord& device) {
-    const auto drawers = std::span(kDrawerSources).first(std::min(CountDrawers(device), std::size(kDrawerSources)));
+    const bool bypass = HasBypassAndNonPodDeck(device);
+    const bool envelopeFeeder = device.feed.envelopeFeeder.isFitted();
+    // The drawers are what the counts leave after the other sources. Where the drawers are only counted, the count
+    // of installed sources leaves the envelope feeder out, so a fitted feeder takes the place of the last drawer.
+    const size_t installed = CountInstalledPaperSources(device) + CountOptionPaperSources(device);
+    const size_t others = 1 + bypass + envelopeFeeder;
+    const size_t drawerCount = std::min(installed > others ? installed - others : 0, std::size(kDrawerSources));
+
     std::vector<PaperSource> sources;
-    sources.reserve(drawers.size() + 4);
+    sources.reserve(drawerCount + 4);
     sources.push_back(PaperSource::Auto);
-    if (HasBypassAndNonPodDeck(device)) sources.push_back(PaperSource::StackBypass);
-    if (device.feed.envelopeFeeder.isFitted()) sources.push_back(PaperSource::EnvelopeFeeder);
-    sources.insert(sources.end(), drawers.begin(), drawers.end());
+    if (bypass) sources.push_back(PaperSource::StackBypass);
+    if (envelopeFeeder) sources.push_back(PaperSource::EnvelopeFeeder);
+    sources.insert(sources.end(), kDrawerSources, kDrawerSources + drawerCount);
     if (device.isMfp() && device.shown.has(ShownFlagId::FormToTray)) sources.push_back(PaperSource::ByPaperType);
     return sources;
 }
 
 PaperSourceInfoList ReadPaperSourceInfo(CoreContext& core) {
     const DeviceRecord* device = FindDeviceRecord(core);
-    if (!device) return {};
+    if (!device || !core.driverData()) return {};
 
-    const TrayStatusRows trays = ReadTrayStatus(core, *device);
     PaperSourceInfoList list;
     for (const PaperSource source : ListPaperSources(*device)) {
-        PaperSourceInfo& info = list.emplace_back(Describe(source, FindTrayStatus(trays, source)));
+        PaperSourceInfo& info = list.emplace_back(PaperSourceInfo{.source = source});
         SetFieldText(info.name, core.resources().Text(PaperSourceName(*device, source)));
     }
+    MergeTrayContents(list, ReadTrayStatus(core, *device));
     return list;
 }
 

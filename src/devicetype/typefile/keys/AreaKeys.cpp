@@ -247,26 +247,33 @@ constexpr std::wstring_view kIgnoredOtherSettings[] = {
     L"department-id-management-setting.status",
 };
 
-/// What an output tray can do, by its byte in OutputTrayAbility.
-constexpr std::wstring_view kTrayAbilityWords[] = {
-    L"shift",     L"staple",          L"2-holes-punch", L"4-holes-punch",   L"z-fold",      L"middle-fold",
-    L"ecostaple", L"2-holes-23punch", L"3-holes-punch", L"gbc-holes-punch", L"4-holes-swe", L"kelmordoublepunch",
+struct TrayAbilityWord {
+    std::wstring_view word;
+    uint8_t byte;  // in OutputTrayAbility
+};
+
+/// What an output tray can do, in the order in which a file names it.
+constexpr TrayAbilityWord kTrayAbilityWords[] = {
+    {L"shift", 0},         {L"staple", 1},          {L"2-holes-punch", 2}, {L"4-holes-punch", 3},
+    {L"3-holes-punch", 8}, {L"2-holes-23punch", 7}, {L"4-holes-swe", 10},  {L"gbc-holes-punch", 9},
+    {L"z-fold", 4},        {L"middle-fold", 5},     {L"ecostaple", 6},     {L"kelmordoublepunch", 11},
 };
 
 void AddOutputTrayKeys(KeyList& keys) {
     const std::wstring items = L"paper-output-settings.details.item-list.";
+    // The trays go from the last to the first, so a file names the later trays first.
     WordSetKey installed;
-    for (size_t tray = 0; tray < kOutputTrayCount; ++tray) {
+    for (size_t tray = kOutputTrayCount; tray-- > 0;) {
         const OutputTrayInfo& info = OutputTrayTable()[tray];
         const std::wstring key = items + std::wstring(info.fileWord);
         AddSetting(keys, key + L".status", SwitchKey{BitOf(offsetof(DeviceRecord, shownTrays), info.bit), kShowHide});
         installed.words.push_back({info.fileWord, BitOf(offsetof(DeviceRecord, installedTrays), info.bit)});
 
         WordSetKey abilities;
-        for (size_t ability = 0; ability < std::size(kTrayAbilityWords); ++ability) {
-            const size_t offset = offsetof(DeviceRecord, trayAbilities) + sizeof(OutputTrayAbility) * tray + ability;
-            abilities.words.push_back(
-                {kTrayAbilityWords[ability], {static_cast<uint16_t>(offset), 1, 1, RecordField::Store::One}});
+        for (const TrayAbilityWord& ability : kTrayAbilityWords) {
+            const size_t offset =
+                offsetof(DeviceRecord, trayAbilities) + sizeof(OutputTrayAbility) * tray + ability.byte;
+            abilities.words.push_back({ability.word, {static_cast<uint16_t>(offset), 1, 1, RecordField::Store::One}});
         }
         AddSetting(keys, key + L".ability.value", std::move(abilities));
     }

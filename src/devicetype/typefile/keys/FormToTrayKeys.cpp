@@ -97,14 +97,52 @@ WordSetKey TrayWords(size_t row) {
     return key;
 }
 
-/// The standard sizes but the two banners.
+/// The sizes that a medium may have, in the order in which a file names them: the standard sizes but the two banners.
+constexpr PaperCode kMediumSizes[] = {
+    PaperCode::Custom,
+    PaperCode::Size13x19,
+    PaperCode::Size12x18,
+    PaperCode::Sra3,
+    PaperCode::EnvelopeYou0,
+    PaperCode::EnvelopeKaku2,
+    PaperCode::EnvelopeChou3,
+    PaperCode::FourPostcard,
+    PaperCode::DoublePostcard,
+    PaperCode::Postcard,
+    PaperCode::A3,
+    PaperCode::B4,
+    PaperCode::A4,
+    PaperCode::B5,
+    PaperCode::A5,
+    PaperCode::A6,
+    PaperCode::B6,
+    PaperCode::Executive,
+    PaperCode::Legal,
+    PaperCode::Tabloid,
+    PaperCode::Letter,
+    PaperCode::Envelope10,
+    PaperCode::EnvelopeMonarch,
+    PaperCode::EnvelopeC5,
+    PaperCode::EnvelopeB5,
+    PaperCode::EnvelopeDL,
+    PaperCode::Index3x5,
+    PaperCode::Statement,
+    PaperCode::EnvelopeYou4,
+    PaperCode::EnvelopeYou6,
+    PaperCode::EnvelopeChou4,
+    PaperCode::EnvelopeChou40,
+    PaperCode::Index5x8,
+    PaperCode::Index4x6,
+    PaperCode::Photo2L,
+    PaperCode::Size10x12,
+    PaperCode::Size10x8,
+    PaperCode::Size5x7,
+};
+
 WordSetKey SizeWords(size_t row) {
     WordSetKey key;
-    for (const DevicePaperSize& size : GetPaperCodeList()) {
-        if (size.fileWord.empty() || size.group != SizeGroup::Standard || size.code == PaperCode::Banner297x900 ||
-            size.code == PaperCode::Banner297x1200)
-            continue;
-        key.words.push_back({size.fileWord, SlotSizeBit(row, size.code)});
+    for (const PaperCode paper : kMediumSizes) {
+        key.words.push_back({GetPaperCodeList()[FindPaperSizeIndex(paper).value()].fileWord, SlotSizeBit(row, paper)});
     }
     for (const SizeAlias& alias : kSizeAliases) key.words.push_back({alias.word, SlotSizeBit(row, alias.paper), false});
     return key;
