@@ -8,7 +8,7 @@ from __future__ import annotations
 import argparse
 import concurrent.futures
 import dataclasses
-import json
+import fcntl
 import os
 import random
 import re
@@ -47,7 +47,7 @@ files, which -sf='*FileTest*' then runs alone. A change should cost a minute or 
 
 It works in worktrees of its own under build/mutate/, each with its build folder and Wine prefix, made once and kept
 up to date with this tree (uncommitted changes too), so the tree and its build folder are never touched. Several files
-run side by side, one worktree each, up to QTRX_JOBS / 3 of them.
+run side by side, one worktree each, up to QTRX_JOBS / 3 of them. docs/mutation.md says how to read a survivor.
 """
 
 ROOT = os.environ.get("QTRX_ROOT") or os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -144,18 +144,30 @@ def pick_changes(target: Target, seed: int, count: int) -> tuple[list[changes_mo
 
 def worktree_environment(jobs: int) -> dict:
     # The worktrees share one copy of the precompiled platform headers, and with it their compiler cache entries.
-    return {"QTRX_JOBS": str(jobs),
-            "QTRX_CACHE_DIR": os.environ.get("QTRX_CACHE_DIR") or os.path.join(ROOT, "build", "mutate", "cache")}
+    cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    return {"QTRX_JOBS": str(jobs), "QTRX_CACHE_DIR": os.environ.get("QTRX_CACHE_DIR") or os.path.join(cache, "qtrx90ui")}
 
 
 class Worktree:
     """A checkout of this tree of its own, with its own build folder and prefix, kept in step with the tree."""
 
-    def __init__(self, number: int, jobs: int):
-        self.path = os.path.join(ROOT, "build", "mutate", f"worktree-{number}")
+    def __init__(self, jobs: int):
         self.jobs = jobs
         self.process: subprocess.Popen | None = None
         self.restore: tuple[str, bytes] | None = None
+        # The first worktree that no other run of this tree holds.
+        folder = os.path.join(ROOT, "build", "mutate")
+        os.makedirs(folder, exist_ok=True)
+        number = 1
+        while True:
+            self.lock = open(os.path.join(folder, f"worktree-{number}.lock"), "w")
+            try:
+                fcntl.flock(self.lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                break
+            except BlockingIOError:
+                self.lock.close()
+                number += 1
+        self.path = os.path.join(folder, f"worktree-{number}")
 
     def run(self, command: list[str], log: str, env: dict | None = None, timeout: float | None = None) -> str:
         """Runs a command in the worktree; 'ok', 'failed' or 'timeout'."""
@@ -420,7 +432,7 @@ def main(argv: list[str]) -> int:
         return 0
 
     side_by_side = max(1, min(len(targets), JOBS // 3))
-    worktrees = [Worktree(n + 1, max(1, JOBS // side_by_side)) for n in range(side_by_side)]
+    worktrees = [Worktree(max(1, JOBS // side_by_side)) for _ in range(side_by_side)]
     free = list(worktrees)
     free_lock = threading.Lock()
 
