@@ -54,6 +54,7 @@ constexpr ControlId TabKindLabel{27135};
 constexpr ControlId TabKind{27136};
 constexpr ControlId InsertListFrame{27142};
 constexpr ControlId InsertList{27143};
+constexpr ControlId InsertListLabel{27148};
 constexpr ControlId InsertDelete{27144};
 constexpr ControlId InsertPages{27149};
 constexpr ControlId InsertPagesLabel{27150};

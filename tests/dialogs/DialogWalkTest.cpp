@@ -123,6 +123,28 @@ private:
     const PaperSelection kept_;
 };
 
+/// The inserted sheets' list is there to choose from once it holds a page, so it is shown with one while this lives.
+class InsertedSheetForDialog {
+public:
+    InsertedSheetForDialog(DriverContext& context, DialogId id)
+        : paper_(context.settings().pdl.paper), count_(paper_.insertSheetCount), first_(paper_.insertSheets[0]) {
+        if (id != DialogId::InsertingSheet) return;
+        paper_.insertSheetCount = 1;
+        paper_.insertSheets[0] = {.page = 2};
+    }
+    InsertedSheetForDialog(const InsertedSheetForDialog&) = delete;
+    InsertedSheetForDialog& operator=(const InsertedSheetForDialog&) = delete;
+    ~InsertedSheetForDialog() {
+        paper_.insertSheetCount = count_;
+        paper_.insertSheets[0] = first_;
+    }
+
+private:
+    PdlPaperSettings& paper_;
+    const uint16_t count_;
+    const InsertSheetEntry first_;
+};
+
 bool NeedsWizard(DialogId id) {
     constexpr DialogId kSteps[] = {
         DialogId::SimpleWizard,         DialogId::WizardBooklet,   DialogId::WizardBookletPaperSource,
@@ -254,6 +276,7 @@ private:
         const AskingDevice asking(context, id);
         const BinderForDialog binder(context, id);
         const PaperSelectionForDialog selection(context, id);
+        const InsertedSheetForDialog sheet(context, id);
         const PressForDialog press(context, layout);
         RunEnvelopeStepsBefore(context, id);
         PageDefinition definition = GetDialogEntry(context, id);

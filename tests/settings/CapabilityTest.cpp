@@ -1,5 +1,8 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "core/MediaKeywords.h"
 #include "core/PaperKeywords.h"
 #include "core/datafile/DriverDataRecord.h"
@@ -45,6 +48,121 @@ TEST_CASE("the capabilities as facts") {
     CHECK(facts.contains("$PaperSource(CASSETTE1) :- true.\n"));
     CHECK_FALSE(facts.contains("ColorSpace"));
     CHECK(facts.ends_with("$Locale(CATALAN) :- true.\n# > Initial Rule\n"));
+}
+
+/// The names of the facts, in order.
+std::vector<std::string> FactNames(const std::string& facts) {
+    std::vector<std::string> names;
+    for (const auto line : std::views::split(std::string_view(facts), '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        if (!text.empty() && !text.starts_with('#')) names.emplace_back(text.substr(0, text.find('(')));
+    }
+    return names;
+}
+
+TEST_CASE("a fact of a section is written only where the data file has the section, the others always") {
+    const std::vector<std::string> always = {"$EngineType",
+                                             "$EngineSpeedPPM",
+                                             "$RamSupported",
+                                             "$DefaultMemorySize",
+                                             "$RamWorkSize",
+                                             "$RamSlotNum",
+                                             "$RomSupported",
+                                             "$RomSlotNum",
+                                             "$RomFontSlotNum",
+                                             "$RomFlashSlotNum",
+                                             "$Color",
+                                             "$MemMngID",
+                                             "$FinishingState",
+                                             "$FN_Duplex",
+                                             "$FN_Booklet",
+                                             "$FN_ReverseOrder",
+                                             "$FN_JobOffSet",
+                                             "$FN_JobRotation",
+                                             "$FN_Collate",
+                                             "$FN_Group",
+                                             "$FN_MailBox",
+                                             "$FN_Staple",
+                                             "$FN_HolePunch",
+                                             "$FN_CollateType",
+                                             "$FN_MailBoxNumMax",
+                                             "$FN_MailBoxNumMin",
+                                             "$ProofSupported",
+                                             "$FN_HolePunchBindNumMax",
+                                             "$FormState",
+                                             "$PDLFormSupported",
+                                             "$CopyFormSupported",
+                                             "$MaxCopies",
+                                             "$MaxBindMarginMm",
+                                             "$DefaultFace",
+                                             "$PrinterPaperNameSupported",
+                                             "$FixingModeSupported",
+                                             "$HiRegistrationModeSupported",
+                                             "$ColorCalibrationSupported",
+                                             "$JobManagementState",
+                                             "$JobMngPromoteState",
+                                             "$JobMngInterruptState",
+                                             "$JobMngStoreState",
+                                             "$JobMngSecureState",
+                                             "$Locale"};
+    CHECK(FactNames(BuildInitialRules(DriverDataRecord{})) == always);
+
+    using Data = DriverDataRecord;
+    struct Case {
+        void (*add)(Data& data);  // one entry of one section
+        std::vector<std::string> facts;
+    };
+    const Case cases[] = {
+        {[](Data& d) { d.inserters.entries.resize(1); }, {"$InserterState", "$NumInserter"}},
+        {[](Data& d) { d.storage.entries.resize(1); }, {"$StorageState", "$NumStorage", "$Storage"}},
+        {[](Data& d) { d.faxes.entries.resize(1); }, {"$FaxState", "$NumFax"}},
+        {[](Data& d) { d.pageProtect.entries.resize(1); },
+         {"$PageProtectSupported", "$NumPageProtect", "$PageProtect"}},
+        {[](Data& d) { d.fonts.entries.resize(1); },
+         {"$FontSupported", "$DefaultFontSizePt", "$DefaultFontID", "$NumInternalFont"}},
+        {[](Data& d) { d.colorSpaces.entries.resize(1); },
+         {"$ColorSpaceSupported", "$NumColorSpace", "$ColorSpace", "$BaceColorSpace", "$ColorSwitch"}},
+        {[](Data& d) { d.resolutions.entries.resize(1); },
+         {"$DefaultResoDPI", "$DefaultResoShift", "$DefaultResoUnit", "$NumResolution"}},
+        {[](Data& d) { d.pixelDepths.entries.resize(1); }, {"$PixelDepthSupported", "$NumPixelDepth", "$PixelDepth"}},
+        {[](Data& d) { d.layouts.entries.resize(1); }, {"$LayoutState", "$NumLayout", "$Layout"}},
+        {[](Data& d) { d.features.staplePositions.resize(1); },
+         {"$FN_StapleBindNumMax", "$FN_StapleNumLocation", "$StapleLocation"}},
+        {[](Data& d) { d.features.folds.resize(1); }, {"$FN_FoldsMaxNum", "$FN_FoldsID"}},
+        {[](Data& d) { d.papers.resize(1); }, {"$DefaultPaper", "$NumPaper", "$Paper"}},
+        {[](Data& d) { d.customSizes.entries.resize(1); }, {"$UDPSupported", "$NumUDPInfo"}},
+        {[](Data& d) { d.sources.resize(1); }, {"$DefaultPaperSource", "$NumPaperSource", "$PaperSource"}},
+        {[](Data& d) { d.destinations.resize(1); },
+         {"$DefaultPaperDestination", "$NumPaperDestination", "$PaperDestination"}},
+        {[](Data& d) { d.media.entries.resize(1); }, {"$PaperTypeSupported", "$NumPaperType", "$PaperType"}},
+        {[](Data& d) { d.tonerSave.entries.resize(1); }, {"$TonerSaveSupported", "$NumTonerSave", "$TonerSave"}},
+        {[](Data& d) { d.smoothing.entries.resize(1); },
+         {"$SmoothingModeSupported", "$NumSmoothingMode", "$SmoothingMode"}},
+        {[](Data& d) { d.ditherSmoothing.entries.resize(1); },
+         {"$DitherSmoothingModeSupported", "$NumDitherSmoothingMode", "$DitherSmoothingMode"}},
+        {[](Data& d) { d.halftones.entries.resize(1); }, {"$HalfToneSupported", "$NumHalfTone", "$HalfTone"}},
+        {[](Data& d) { d.halftoneSets.entries.resize(1); },
+         {"$HalfToneObjSupported", "$NumHalfToneObj", "$HalfToneObj"}},
+        {[](Data& d) { d.grayout.entries.resize(1); }, {"$GrayoutSupported", "$NumGrayout", "$Grayout"}},
+        {[](Data& d) { d.deviceOptions.memory.entries.resize(1); }, {"$IsMemoryExpanding", "$NumExpRam"}},
+        {[](Data& d) { d.deviceOptions.fontCards.entries.resize(1); }, {"$ExpFontCard", "$NumExpFontCard"}},
+        {[](Data& d) { d.deviceOptions.duplexUnits.entries.resize(1); }, {"$IsExpDuplex", "$NumExpDuplex"}},
+        {[](Data& d) { d.deviceOptions.feeders.entries.resize(1); }, {"$IsExpPaperSource", "$NumExpPaperSource"}},
+        {[](Data& d) { d.deviceOptions.finishers.entries.resize(1); },
+         {"$IsExpPaperDestination", "$NumExpPaperDestination"}},
+        {[](Data& d) { d.deviceOptions.inserters.entries.resize(1); }, {"$IsExpInserter", "$NumExpInserter"}},
+        {[](Data& d) { d.deviceOptions.storage.entries.resize(1); }, {"$IsExpStorage", "$NumExpStorage"}},
+        {[](Data& d) { d.deviceOptions.faxes.entries.resize(1); }, {"$IsExpFax", "$NumExpFax"}},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.facts.front());
+        Data data;
+        row.add(data);
+        std::vector<std::string> added;
+        std::ranges::copy_if(FactNames(BuildInitialRules(data)), std::back_inserter(added),
+                             [&](const std::string& name) { return std::ranges::find(always, name) == always.end(); });
+        CHECK(added == row.facts);
+    }
 }
 
 TEST_CASE("the capabilities as answers") {

@@ -35,3 +35,95 @@ TEST_CASE("the rules know the sheet type as a constant") {
 
 }  // namespace
 }  // namespace velmo
+
+namespace velmo {
+namespace {
+
+/// One flag word of the record.
+struct FlagWord {
+    const char* name;
+    uint32_t (*read)(const WorkingSettingsRecord& record);
+    void (*write)(WorkingSettingsRecord& record, uint32_t word);
+};
+
+template <auto flags>
+constexpr FlagWord Word(const char* name) {
+    return {name, [](const WorkingSettingsRecord& record) { return flags(record).word(); },
+            [](WorkingSettingsRecord& record, uint32_t word) {
+                auto& target = flags(record);
+                target = std::remove_cvref_t<decltype(target)>::FromWord(word);
+            }};
+}
+
+constexpr auto kJob = Word<[](auto& record) -> auto& { return record.job.flags; }>("job");
+constexpr auto kLayout = Word<[](auto& record) -> auto& { return record.page.flags; }>("layout");
+constexpr auto kFinishing = Word<[](auto& record) -> auto& { return record.finishing.flags; }>("finishing");
+constexpr auto kQuality = Word<[](auto& record) -> auto& { return record.graphics.flags; }>("quality");
+
+TEST_CASE("each switch without a control is its own bit of the record, and its command exchanges that bit") {
+    struct Case {
+        SettingId item;
+        FlagWord word;
+        uint32_t mask;
+        uint32_t function;
+    };
+    using enum SettingId;
+    const Case cases[] = {
+        {Folverin, kJob, 0x1, 0x1004EB},
+        {PresetPP, kJob, 0x4, 0x1004ED},
+        {PresetOnEdit, kJob, 0x8, 0x1004EE},
+        {PresetAdd, kJob, 0x40, 0x1004EF},
+        {DyrkUIDisUnion, kJob, 0x100, 0x1004F1},
+        {DyrkUIUnion, kJob, 0x200, 0x1004F2},
+        {DyrkJobStore, kJob, 0x400, 0x1004F3},
+        {LorqPrint, kJob, 0x1000000, 0x1004FF},
+        {PcStretch, kLayout, 0x4, 0x1004D9},
+        {PcBooklet, kLayout, 0x8, 0x1004D8},
+        {PcNup, kLayout, 0x10, 0x1004D4},
+        {PcCollate, kLayout, 0x20, 0x1004D6},
+        {PcBind, kLayout, 0x40, 0x1004DA},
+        {PcReverse, kLayout, 0x80, 0x1004D7},
+        {PosterReverse, kLayout, 0x400, 0x1004D2},
+        {DeviceBind, kLayout, 0x800, 0x1004D0},
+        {JobDivide, kLayout, 0x1000, 0x1004CA},
+        {PcPaperSelection, kLayout, 0x2000, 0x1004D1},
+        {PcAutoColor, kLayout, 0x4000, 0x1004CD},
+        {PcStamp, kLayout, 0x8000, 0x1004DB},
+        {PcPoster, kLayout, 0x10000, 0x1004CE},
+        {PcCatalog, kLayout, 0x20000, 0x1004CF},
+        {NupPattern1, kLayout, 0x40000, 0x1004D5},
+        {Mechanical, kFinishing, 0x800, 0x1004DD},
+        {MechanicalBin, kFinishing, 0x1000, 0x1004DC},
+        {AutoColor, kQuality, 0x4000, 0x1004C4},
+    };
+    TestSettings test;
+    for (const Case& row : cases) {
+        CAPTURE(row.item);
+        CAPTURE(row.word.name);
+        const SdkFunctionId function{row.function};
+        row.word.write(test.settings(), 0);
+        test.Rebuild();
+        CHECK(test.value(row.item) == "OFF");
+        CHECK(test.Get(function) == 0u);
+        test.Switch(row.item, true);
+        CHECK(row.word.read(test.settings()) == row.mask);
+
+        // Loaded from the bit alone, whatever the others hold.
+        row.word.write(test.settings(), ~row.mask);
+        test.Reload();
+        CHECK(test.value(row.item) == "OFF");
+        row.word.write(test.settings(), row.mask);
+        test.Reload();
+        CHECK(test.value(row.item) == "ON");
+        CHECK(test.Get(function) == row.mask);
+
+        // A command's word turns the switch on when it has the bit.
+        CHECK(test.Set(function, ~row.mask) == SdkResult::Ok);
+        CHECK(test.value(row.item) == "OFF");
+        CHECK(test.Set(function, row.mask) == SdkResult::Ok);
+        CHECK(test.value(row.item) == "ON");
+    }
+}
+
+}  // namespace
+}  // namespace velmo

@@ -38,6 +38,12 @@ void ReportList::AddEqualColumns(std::initializer_list<std::wstring_view> headin
     }
 }
 
+void ReportList::AddColumn(std::wstring_view heading, int width) const {
+    std::wstring text(heading);
+    const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = width, .pszText = text.data()};
+    ListView_InsertColumn(list_, Header_GetItemCount(ListView_GetHeader(list_)), &column);
+}
+
 void ReportList::SetHeading(int index, std::wstring_view heading) const {
     std::wstring text(heading);
     const LVCOLUMNW column{.mask = LVCF_TEXT, .pszText = text.data()};

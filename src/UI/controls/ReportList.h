@@ -25,6 +25,8 @@ public:
     /// Adds columns that share the list's width, leaving room for a scroll bar: each is as wide as its heading needs,
     /// and what is left is shared equally.
     void AddEqualColumns(std::initializer_list<std::wstring_view> headings) const;
+    /// Appends a column `width` pixels wide.
+    void AddColumn(std::wstring_view heading, int width) const;
     void SetHeading(int column, std::wstring_view heading) const;
 
     void Clear() const;

@@ -226,5 +226,170 @@ TEST_CASE("the dialog takes no kind that the rules disable, and a kind that it t
     CHECK(paper.inserts.has(InsertFlag::Tabs));
 }
 
+TEST_CASE("without a list of tab sheets, the dialog checks their shift on OK, in the record's unit") {
+    struct Case {
+        uint16_t inInches;
+        const wchar_t* shown;
+        const wchar_t* refused;
+        const wchar_t* accepted;
+        uint32_t stored;  // 0.1 mm
+    };
+    for (const Case& unit : {Case{0, L"12.0", L"25.5", L"25.4", 254}, Case{1, L"0.47", L"1.01", L"1", 254}}) {
+        CAPTURE(unit.inInches);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Clear(FlagId::InsertSheet);
+        PdlPaperSettings& paper = test.settings().pdl.paper;
+        test.settings().source.selection = PaperSelection::InsertSheets;
+        paper.inserts = InsertFlag::Tabs;
+        paper.tabInsertInInches = unit.inInches;
+        paper.tabInsertShift = 120;
+        // The shipped rules offer tab paper only to a printer that lists the sheets.
+        test.Rebuild();
+        REQUIRE_FALSE(test.context().has(FeatureId::TabPaperInsertion));
+        TestDialog dialog(test.context(), DialogId::InsertingSheet);
+        const Window width = dialog.control(control::TabInsertWidth);
+        CHECK(width.visible());
+        CHECK(width.text() == unit.shown);
+
+        for (const wchar_t* refused : {unit.refused, L"", L"wide"}) {
+            width.Type(refused);
+            CHECK_FALSE(dialog.Confirm());
+            CHECK(dialog.Dismiss() == MessageId::TabShiftOutOfRange);
+            CHECK(dialog.focused() == control::TabInsertWidth);
+        }
+        width.Type(unit.accepted);
+        REQUIRE(dialog.Confirm());
+        CHECK(paper.tabInsertShift == unit.stored);
+    }
+
+    // Without tab paper the width does not count: it cannot be changed, and OK does not look at it.
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::InsertSheet);
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    test.settings().pdl.paper.inserts = InsertFlag::Sheets;
+    test.settings().pdl.paper.tabInsertInInches = 0;
+    test.settings().pdl.paper.tabInsertShift = 300;
+    test.Rebuild();
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    CHECK(dialog.control(control::TabInsertWidth).text() == L"30.0");
+    CHECK_FALSE(dialog.control(control::TabInsertWidth).enabled());
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.paper.tabInsertShift == 300);
+
+    // With the list, the details dialog checks the shift; this one neither shows it nor checks it.
+    TestSettings listing(DeviceModel::Colour);
+    listing.device().enabled.Set(FlagId::InsertSheet);
+    listing.settings().source.selection = PaperSelection::InsertSheets;
+    listing.settings().pdl.paper.inserts = InsertFlag::Tabs;
+    listing.settings().pdl.paper.tabInsertShift = 300;
+    listing.Reload();
+    REQUIRE(listing.context().has(FeatureId::TabPaperInsertion));
+    TestDialog listed(listing.context(), DialogId::InsertingSheet);
+    CHECK_FALSE(listed.control(control::TabInsertWidth).visible());
+    CHECK(listed.Confirm());
+}
+
+TEST_CASE("where the sheets share a source, OK gives each the source and side that the dialog shows") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::InsertSheet);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    paper.inserts = InsertFlag::Chapters;
+    paper.insertSheetCount = 2;
+    paper.insertSheets[0] = {.page = 3, .kind = InsertKind::Chapter};
+    paper.insertSheets[1] = {.page = 6, .kind = InsertKind::Chapter};
+    test.Reload();
+    REQUIRE_FALSE(GetInsertModes(test.device()).perPage);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    dialog.control(control::InsertSource).Select(L"Drawer 2");
+    dialog.control(control::InsertSide).Select(2);
+    REQUIRE(dialog.Confirm());
+    for (const InsertSheetEntry& entry : std::span(paper.insertSheets).first(2)) {
+        // The second drawer is the second source of the table.
+        CHECK(entry.sourceIndex == 1);
+        CHECK(entry.printSide == PrintSide::Back);
+        CHECK(entry.kind == InsertKind::Chapter);
+    }
+    CHECK(paper.insertSheets[1].page == 6);
+}
+
+TEST_CASE("the list of sheets has a column of fixed width for each thing it shows, and draws its own rows") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::InsertSheet);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    paper.inserts = InsertFlag::Sheets;
+    paper.insertSheetCount = 1;
+    paper.insertSheets[0] = {.page = 4};
+    test.Reload();
+    REQUIRE(GetInsertModes(test.device()).perPage);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window list = dialog.control(control::InsertList);
+    CHECK((list.style() & LVS_OWNERDRAWFIXED) != 0);
+    CHECK(list.enabled());
+    CHECK(dialog.control(control::InsertListLabel).enabled());
+    CHECK(list.items() == std::vector<std::wstring>{L"4"});
+    // Page, kind, source and side, at a screen of 96 dots an inch.
+    std::vector<int> widths;
+    for (int column = 0; column < 5; ++column) {
+        widths.push_back(static_cast<int>(list.Send(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column))));
+    }
+    CHECK(widths == std::vector<int>{55, 95, 95, 95, 0});
+}
+
+TEST_CASE("where each source keeps a tab paper, the sources follow the kind whenever its list closes") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::InsertSheet);
+    test.device().mediaOptions.Set(MediaOption::TabPaperPerSource);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    paper.inserts = InsertFlag::Tabs;
+    paper.insertSheetCount = 1;
+    paper.insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
+    // The third standard tab paper is chosen; the third drawer's row holds the first.
+    paper.tabMedia = {BrandId::BuiltIn, MediaId{3}};
+    paper.tabSources.fill(PaperSource::None);
+    paper.tabSources[0] = PaperSource::Drawer3;
+    paper.tabSourceMedia.fill(MediaId::Tab);
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window kinds = dialog.control(control::InsertKind);
+    const int tab = kinds.selection();
+    // The list is opened and closed again on the same kind.
+    for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP}) {
+        dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertKind), code),
+                           reinterpret_cast<LPARAM>(kinds.handle()));
+    }
+    CHECK(kinds.selection() == tab);
+    CHECK(dialog.control(control::InsertList).items() == std::vector<std::wstring>{L"4"});
+    REQUIRE(dialog.Confirm());
+    // The third standard tab paper is media 44.
+    CHECK(paper.tabSourceMedia[0] == MediaId{44});
+    CHECK(paper.tabSourceMedia[1] == MediaId::Tab);
+    CHECK(paper.insertSheetCount == 1);
+}
+
+TEST_CASE("a list emptied for another kind keeps the first source, and the front side only for tab sheets") {
+    const ListFixture fixture;
+    fixture.paper().insertSheets[0] = {.page = 4, .sourceIndex = 2, .printSide = PrintSide::Back};
+    fixture.paper().insertSheetCount = 1;
+    const struct {
+        InsertKind kind;
+        PrintSide side;
+        PrintSide kept;
+    } cases[] = {{InsertKind::Tab, PrintSide::Front, PrintSide::Front},
+                 {InsertKind::Tab, PrintSide::Back, PrintSide::None},
+                 {InsertKind::Chapter, PrintSide::Front, PrintSide::None}};
+    for (const auto& [kind, side, kept] : cases) {
+        fixture.list().Clear(kind, side);
+        CHECK(fixture.paper().insertSheetCount == 0);
+        const InsertSheetEntry& first = fixture.paper().insertSheets[0];
+        CHECK(first.page == 0);
+        CHECK(first.sourceIndex == 0);
+        CHECK(first.printSide == kept);
+        CHECK(first.kind == InsertKind::Sheet);
+    }
+}
+
 }  // namespace
 }  // namespace velmo

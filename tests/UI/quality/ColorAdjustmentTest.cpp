@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <functional>
+
 #include "UI/dialogs/quality/ColorAdjustMap.h"
 #include "UI/dialogs/quality/ColorAdjustmentProc.h"
 #include "UI/dialogs/quality/ColorSample.h"
@@ -30,8 +32,9 @@ TEST_CASE("the balance moves with the arrows, each value stopping at its edge, a
         for (const ControlId stopped : {control::ArrowUpLeft, control::ArrowUp, control::ArrowLeft}) {
             CHECK_FALSE(page.control(stopped).enabled());
         }
-        CHECK(page.control(control::RedrawSamples).visible());
-        CHECK(page.control(control::RedrawSamples).enabled());
+        // The samples follow each change, so the button that redraws them never shows.
+        CHECK_FALSE(page.control(control::RedrawSamples).visible());
+        CHECK_FALSE(page.control(control::RedrawSamples).enabled());
         REQUIRE(page.control(control::ArrowUpRight).enabled());
         page.control(control::ArrowUpRight).Click();
         CHECK(page.control(control::BalanceX).text() == L"-4");
@@ -80,8 +83,7 @@ TEST_CASE("a colour block that rules adjustment out opens neutral and stores no 
     color.adjustText = 0;
     TestDialog page(test.context(), DialogId::ColorAdjustment);
     CHECK(page.control(control::LightnessValue).text() == L"0");
-    for (const ControlId disabled :
-         {control::Lightness, control::ArrowUp, control::RestoreDefaults, control::RedrawSamples}) {
+    for (const ControlId disabled : {control::Lightness, control::ArrowUp, control::RestoreDefaults}) {
         CHECK_FALSE(page.control(disabled).enabled());
     }
     CHECK(page.control(control::SampleImage).enabled());
@@ -148,7 +150,7 @@ TEST_CASE("the map's marker moves in whole cells of a grid with a middle") {
     const UniqueWindow control(
         CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 181, 181, nullptr, nullptr, nullptr, nullptr));
     AdjustmentView view;
-    const ColorAdjustMap map(test.context(), control.get(), view, nullptr);
+    const ColorAdjustMap map(test.context(), test.settings(), control.get(), view, nullptr);
 
     CHECK(map.size() == 181);
     CHECK(map.MarkerOrigin(0, 0).x == 57);
@@ -159,6 +161,72 @@ TEST_CASE("the map's marker moves in whole cells of a grid with a middle") {
     CHECK(map.ValuesAt(map.MarkerOrigin(3, -2)) == AdjustValues{3, -2, 0, 0});
     // A free position goes to the nearer cell.
     CHECK(map.ValuesAt(map.SnapToCell({57 + 3, 57 + 7})) == AdjustValues{0, -1, 0, 0});
+}
+
+/// The pixels of a square of `side` at `origin` of what `draw` paints.
+std::vector<COLORREF> Pixels(const std::function<void(HDC)>& draw, POINT origin, int side) {
+    const WindowDc screen;
+    const UniqueDc dc(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), 181, 181));
+    const ScopedSelection selection(dc.get(), bitmap.get());
+    draw(dc.get());
+    std::vector<COLORREF> pixels;
+    for (int y = origin.y; y < origin.y + side; ++y) {
+        for (int x = origin.x; x < origin.x + side; ++x) pixels.push_back(GetPixel(dc.get(), x, y));
+    }
+    return pixels;
+}
+
+TEST_CASE("the map's marker shows the objects that the page's record adjusts, and the map paints itself") {
+    TestSettings test(DeviceModel::Colour);
+    // The context adjusts images alone; the page's copy graphics alone.
+    ColorSettings& own = test.settings().color;
+    own.adjustImages = 1;
+    own.adjustGraphics = own.adjustText = 0;
+    WorkingSettingsRecord page = test.settings();
+    page.color.adjustImages = 0;
+    page.color.adjustGraphics = 1;
+
+    const UniqueWindow control(
+        CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 181, 181, nullptr, nullptr, nullptr, nullptr));
+    AdjustmentView view{.colorOutput = true, .available = true, .editable = true, .sampleKind = 1};
+    const ColorAdjustMap map(test.context(), page, control.get(), view, nullptr);
+    CHECK(SendMessageW(control.get(), WM_PAINT, 0, 0) == 1);
+
+    // The marker of (0, 0) starts at 57; its picture of 61 pixels lies 3 within.
+    const auto picture = [&](BitmapId id) {
+        return Pixels(
+            [&](HDC dc) {
+                DrawAdjustedSample(test.context(), nullptr, {.target = dc, .picture = id, .size = {61, 61}});
+            },
+            {0, 0}, 61);
+    };
+    REQUIRE(picture(bitmap::MarkerGraphics) != picture(bitmap::MarkerImages));
+    const auto marker = Pixels(
+        [&](HDC dc) { SendMessageW(control.get(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0); }, {60, 60}, 61);
+    CHECK(marker == picture(bitmap::MarkerGraphics));
+}
+
+TEST_CASE("a marker dragged on the map gives the page its balance when it is dropped") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    const Window map = page.control(control::ColorMap);
+    const auto at = [](int x, int y) { return MAKELPARAM(x, y); };
+    // Pressed above the marker, the marker jumps under the pointer: its top left to (79, 13), by the cell of (2, 4).
+    map.Send(WM_MOUSEMOVE, 0, at(112, 46));
+    map.Send(WM_LBUTTONDOWN, MK_LBUTTON, at(112, 46));
+    CHECK(page.control(control::BalanceX).text() == L"2");
+    CHECK(page.control(control::BalanceY).text() == L"4");
+    // Two cells to the right and two down, then dropped.
+    map.Send(WM_MOUSEMOVE, MK_LBUTTON, at(134, 68));
+    map.Send(WM_LBUTTONUP, 0, at(134, 68));
+    CHECK(page.control(control::BalanceX).text() == L"4");
+    CHECK(page.control(control::BalanceY).text() == L"2");
+    // The arrows go on from where the marker was dropped.
+    page.control(control::ArrowUp).Click();
+    CHECK(page.control(control::BalanceY).text() == L"3");
+    REQUIRE(page.Confirm());
+    CHECK(StoredAdjustment(test.settings(), ColorSettings::kImages) == std::vector<int8_t>{8, 6, 0, 0});
 }
 
 }  // namespace

@@ -11,16 +11,11 @@
 #include "settings/items/source/MixedPaperMargin.h"
 
 namespace velmo {
-namespace {
-
-/// The width of a tab shift, in 0.1 mm or in 0.01 inch as the record says.
-NumberCheck ShiftWidthCheck(ControlId field, uint16_t inInches) {
+NumberCheck TabShiftCheck(ControlId field, uint16_t inInches) {
     constexpr NumberRange kMillimetres{0, 254, 1};
     constexpr NumberRange kInches{0, 100, 2};
     return {.field = field, .range = inInches != 0 ? kInches : kMillimetres, .message = MessageId::TabShiftOutOfRange};
 }
-
-}  // namespace
 
 // --- Covers
 
@@ -66,11 +61,11 @@ bool TabPaperDetailsProc::ValidateInput() {
     const PdlPaperSettings& paper = settings().pdl.paper;
     // The width counts only while the job inserts tab paper.
     if (!paper.inserts.has(InsertFlag::Tabs)) return true;
-    return CheckNumber(ShiftWidthCheck(control::TabInsertWidth, paper.tabInsertInInches)).has_value();
+    return CheckNumber(TabShiftCheck(control::TabInsertWidth, paper.tabInsertInInches)).has_value();
 }
 
 bool TABPositionProc::ValidateInput() {
-    return CheckNumber(ShiftWidthCheck(control::TabCreateWidth, settings().pdl.paper.tabCreateInInches)).has_value();
+    return CheckNumber(TabShiftCheck(control::TabCreateWidth, settings().pdl.paper.tabCreateInInches)).has_value();
 }
 
 // --- Paper types

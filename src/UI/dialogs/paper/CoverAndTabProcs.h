@@ -2,9 +2,13 @@
 
 // The dialogs of covers, tab paper and mixed paper sizes, whose controls are setting items.
 
+#include "UI/controls/NumberCheck.h"
 #include "UI/framework/CmSvProc.h"
 
 namespace velmo {
+
+/// The check of a tab shift typed into `field`: in 0.1 mm, or in 0.01 inch where `inInches` is not 0.
+NumberCheck TabShiftCheck(ControlId field, uint16_t inInches);
 
 /// Which covers a job gets, where each comes from and on which sides it is printed.
 class FrontAndBackCoverProc final : public CmSvProc {

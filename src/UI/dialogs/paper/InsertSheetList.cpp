@@ -221,10 +221,10 @@ void InsertSheetList::StampAll(PaperSource source, PrintSide side) {
     }
 }
 
-void InsertSheetList::Clear(InsertKind kind, PaperSource source, PrintSide side) {
+void InsertSheetList::Clear(InsertKind kind, PrintSide side) {
     paper_.insertSheets = {};
     paper_.insertSheetCount = 0;
-    paper_.insertSheets[0].sourceIndex = IndexOf(source);
+    paper_.insertSheets[0].sourceIndex = IndexOf(PaperSource::Drawer1);
     paper_.insertSheets[0].printSide =
         kind == InsertKind::Tab && side == PrintSide::Front ? PrintSide::Front : PrintSide::None;
     paper_.insertSheets[0].kind = InsertKind::Sheet;

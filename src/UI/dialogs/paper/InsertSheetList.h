@@ -61,8 +61,9 @@ public:
     /// Gives every used entry the source and side.
     void StampAll(PaperSource source, PrintSide side);
 
-    /// Empties the list for sheets of another kind; entry 0 keeps what a new sheet would be.
-    void Clear(InsertKind kind, PaperSource source, PrintSide side);
+    /// Empties the list for sheets of another kind. Entry 0 keeps the first source and, for tab sheets printed on the
+    /// front, that side.
+    void Clear(InsertKind kind, PrintSide side);
 
     // --- Tab paper, for a device that keeps it for each source
 

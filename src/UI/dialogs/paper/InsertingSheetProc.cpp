@@ -4,7 +4,11 @@
 
 #include "UI/controls/CmTooltip.h"
 #include "UI/controls/ReportList.h"
+#include "UI/dialogs/paper/CoverAndTabProcs.h"
 #include "base/Placeholders.h"
+#include "context/Units.h"
+#include "context/utility/DecimalText.h"
+#include "context/window/Scaling.h"
 #include "device/source/PaperSourceList.h"
 #include "devinfo/MediaCatalog.h"
 #include "ids/MediaAttributes.h"
@@ -17,12 +21,17 @@ namespace velmo {
 namespace {
 
 constexpr size_t kLongestPageText = 399;
+constexpr size_t kLongestCellText = 128;
 
 constexpr SubDialogRow kSubDialogs[] = {{control::TabPaperDetailsButton, DialogId::TabPaperDetails}};
 
-constexpr ControlId kListControls[] = {control::InsertListFrame, control::InsertList,        control::InsertDelete,
-                                       control::InsertPages,     control::InsertPagesLabel,  control::InsertAdd,
-                                       control::TabPaperFrame,   control::TabPaperNameLabel, control::TabPaperName};
+constexpr ControlId kListControls[] = {control::InsertListFrame, control::InsertList,    control::InsertDelete,
+                                       control::InsertListLabel, control::InsertPages,   control::InsertPagesLabel,
+                                       control::InsertAdd,       control::TabPaperFrame, control::TabPaperNameLabel,
+                                       control::TabPaperName};
+
+constexpr ControlId kShiftWidthControls[] = {control::TabInsertWidthLabel, control::TabInsertWidth,
+                                             control::TabInsertWidthUnit};
 
 StringId KindText(InsertKind kind) {
     switch (kind) {
@@ -73,9 +82,13 @@ void InsertingSheetProc::OnInitDialog() {
         if (context().has(FeatureId::MfpMediaLibrary)) {
             tooltip().AddTool({.control = control::TabPaperLibraryButton, .makeText = GetOwnTipText});
         }
-    }
-    if (!context().has(FeatureId::TabPaperInsertion)) {
+        // The tab sheets' shift is the details dialog's alone.
+        for (const ControlId control : kShiftWidthControls) Show(control, false);
+    } else {
         ShowTabPaperName();
+        ShowShiftWidth();
+        // Such a printer keeps no list of its own to show.
+        Enable(control::InsertListLabel, false);
         Enable(control::InsertList, false);
     }
     if (tabsBySource()) {
@@ -85,6 +98,7 @@ void InsertingSheetProc::OnInitDialog() {
     lastKind_ = kind();
     UpdatePageLabel();
     UpdateAddButton();
+    UpdateControls();
     Enable(control::InsertDelete, ReportList(item(control::InsertList)).hasSelection());
 }
 
@@ -105,6 +119,7 @@ bool InsertingSheetProc::OnCommand(const Command& command) {
         return false;
     case control::TabPaperDetailsButton: tooltip().HideTip(); break;
     case control::InsertKind:
+        if (command.code == CBN_CLOSEUP) FollowClosedKindList();
         if (PutBackDisabledKind()) FillList();
         break;
     case control::Ok:
@@ -122,7 +137,8 @@ bool InsertingSheetProc::OnCommand(const Command& command) {
     const bool changed =
         command.control == control::TabPaperDetailsButton ? OpenTabPaperDetails(command) : CmSvProc::OnCommand(command);
     if (command.control == control::InsertKind && kind() != lastKind_) FollowKind();
-    if ((command.control == control::InsertSource || command.control == control::InsertSide) && tabsBySource()) {
+    if ((command.control == control::InsertSource || command.control == control::InsertSide) &&
+        command.code == CBN_SELCHANGE && tabsBySource()) {
         list().LoadTabPaperFor(source());
         ShowTabPaperName();
     }
@@ -130,6 +146,21 @@ bool InsertingSheetProc::OnCommand(const Command& command) {
     lastKind_ = kind();
     if (changed) UpdatePageLabel();
     return changed;
+}
+
+/// The shift counts only for tab sheets, and can be changed only while they are chosen.
+void InsertingSheetProc::UpdateControls() {
+    if (context().has(FeatureId::TabPaperInsertion)) return;
+    const bool usable = kind() == InsertKind::Tab && !context().userData().isReadOnly();
+    for (const ControlId control : kShiftWidthControls) Enable(control, usable);
+}
+
+bool InsertingSheetProc::ValidateInput() {
+    // With the list of tab sheets, their shift is checked where it is typed, in the details dialog.
+    if (context().has(FeatureId::TabPaperInsertion)) return true;
+    if (kind() == InsertKind::Tab && !CheckNumber(shiftCheck())) return false;
+    StoreShiftWidth();
+    return true;
 }
 
 bool InsertingSheetProc::OnNotify(const NMHDR& notification) {
@@ -143,13 +174,20 @@ bool InsertingSheetProc::OnNotify(const NMHDR& notification) {
 void InsertingSheetProc::SetUpColumns() const {
     const ReportList rows(item(control::InsertList));
     rows.AddStyles(LVS_EX_FULLROWSELECT);
+    const auto scaled = [this](int pixels) { return ScaleByScreenDpiX(context(), pixels); };
     const std::wstring page = context().text(text::InsertPageHeading);
     const std::wstring what = context().text(kindHeading());
     if (perPage()) {
-        rows.AddEqualColumns(
-            {page, what, context().text(text::InsertSourceHeading), context().text(text::InsertSideHeading)});
+        rows.AddColumn(page, scaled(55));
+        rows.AddColumn(what, scaled(95));
+        rows.AddColumn(context().text(text::InsertSourceHeading), scaled(95));
+        rows.AddColumn(context().text(text::InsertSideHeading), scaled(95));
     } else {
-        rows.AddEqualColumns({page, what});
+        // The kind takes what the page number leaves of the list.
+        RECT frame{};
+        GetWindowRect(rows.window(), &frame);
+        rows.AddColumn(page, scaled(70));
+        rows.AddColumn(what, frame.right - frame.left - scaled(95));
     }
 }
 
@@ -186,8 +224,45 @@ void InsertingSheetProc::FillList() const {
             rows.AddRow({page, what});
         }
     }
-    // Until pages are added there is nothing in the list to choose.
-    Enable(control::InsertList, !list().entries().empty() && !context().userData().isReadOnly());
+}
+
+bool InsertingSheetProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::InsertList) return CmSvProc::OnDrawItem(control, draw);
+    DrawListRow(draw);
+    return true;
+}
+
+/// Each cell on one line, cut short with an ellipsis where it does not fit its column.
+void InsertingSheetProc::DrawListRow(const DRAWITEMSTRUCT& draw) const {
+    const HWND list = draw.hwndItem;
+    const int row = static_cast<int>(draw.itemID);
+    const bool enabled = IsWindowEnabled(list) != FALSE;
+    const bool selected = (draw.itemState & ODS_SELECTED) != 0;
+    const int background = !enabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
+    const int foreground = !enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
+    FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
+    const COLORREF previousColor = SetTextColor(draw.hDC, GetSysColor(foreground));
+    const int previousMode = SetBkMode(draw.hDC, TRANSPARENT);
+
+    const auto drawCell = [&](int column, RECT area) {
+        wchar_t cell[kLongestCellText + 1] = {};
+        ListView_GetItemText(list, row, column, cell, static_cast<int>(std::size(cell)));
+        if (cell[0] == L'\0') return;
+        DrawTextW(draw.hDC, cell, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    };
+    RECT label{.left = LVIR_LABEL};
+    ListView_GetItemRect(list, row, &label, LVIR_LABEL);
+    drawCell(0, label);
+    RECT area = label;
+    LVCOLUMNW column{.mask = LVCF_WIDTH};
+    for (int index = 1; ListView_GetColumn(list, index, &column); ++index) {
+        area.left = area.right;
+        area.right = area.left + column.cx;
+        drawCell(index, area);
+    }
+
+    SetBkMode(draw.hDC, previousMode);
+    SetTextColor(draw.hDC, previousColor);
 }
 
 void InsertingSheetProc::UpdatePageLabel() const {
@@ -234,11 +309,25 @@ void InsertingSheetProc::DeleteSelected() {
     MarkChanged();
 }
 
+const OptionRow* InsertingSheetProc::pickedKind() const {
+    const auto* kinds = manager() ? manager()->Find<CmSvList>(SettingId::InsertSheet) : nullptr;
+    const HWND combo = item(control::InsertKind);
+    return kinds ? kinds->rowAt(combo, ComboBox_GetCurSel(combo)) : nullptr;
+}
+
+/// Where each source keeps a tab paper, the sources follow the kind each time the list closes on one that may be had.
+void InsertingSheetProc::FollowClosedKindList() {
+    const OptionRow* picked = pickedKind();
+    if (!modes_.tabPerSource || picked == nullptr || !picked->enabled) return;
+    list().FollowKind(picked->value.as<InsertKind>(), source());
+    ShowTabPaperName();
+}
+
 bool InsertingSheetProc::PutBackDisabledKind() const {
     const auto* kinds = manager() ? manager()->Find<CmSvList>(SettingId::InsertSheet) : nullptr;
     const HWND combo = item(control::InsertKind);
     if (kinds == nullptr) return false;
-    const OptionRow* picked = kinds->rowAt(combo, ComboBox_GetCurSel(combo));
+    const OptionRow* picked = pickedKind();
     if (picked == nullptr || picked->enabled) return false;
     for (int entry = 0; entry < ComboBox_GetCount(combo); ++entry) {
         if (kinds->rowAt(combo, entry) == &kinds->current()) ComboBox_SetCurSel(combo, entry);
@@ -249,7 +338,7 @@ bool InsertingSheetProc::PutBackDisabledKind() const {
 void InsertingSheetProc::FollowKind() {
     InsertSheetList sheets = list();
     if (modes_.tabPerSource) sheets.FollowKind(kind(), source());
-    sheets.Clear(kind(), source(), side());
+    sheets.Clear(kind(), side());
     // Plain sheets start unprinted; chapter pages and tab sheets keep the print side chosen.
     if (kind() == InsertKind::Sheet) LoadItems({SettingId::InsertSheetPrintSide});
     RedrawChanges();
@@ -271,7 +360,34 @@ bool InsertingSheetProc::OpenTabPaperDetails(const Command& command) {
     InsertSheetEntry& after = settings().pdl.paper.insertSheets[0];
     after.sourceIndex = kept.sourceIndex;
     after.printSide = kept.printSide;
+    if (!context().has(FeatureId::TabPaperInsertion)) ShowShiftWidth();
     return changed;
+}
+
+/// The record keeps the shift in 0.1 mm; the field shows it in the unit that the record names for it.
+void InsertingSheetProc::ShowShiftWidth() const {
+    const PdlPaperSettings& paper = settings().pdl.paper;
+    const bool inches = paper.tabInsertInInches != 0;
+    const auto shift = static_cast<int32_t>(std::min<uint32_t>(paper.tabInsertShift, INT32_MAX));
+    const NumberRange range = shiftCheck().range;
+    const auto format = [&](int32_t number) { return FormatLocaleDecimal(context(), number, range.decimals); };
+    SetText(control::TabInsertWidth, format(inches ? ConvertMmTenthsToInchHundredths(shift) : shift));
+    SetText(control::TabInsertWidthUnit,
+            FillPlaceholders(context().text(inches ? text::TabShiftWidthInch : text::TabShiftWidthMetric),
+                             {format(range.minimum), format(range.maximum)}));
+}
+
+/// A width that is no number is kept as it was: it counts only for tab sheets, which refuse it.
+void InsertingSheetProc::StoreShiftWidth() const {
+    PdlPaperSettings& paper = settings().pdl.paper;
+    const auto typed = ReadCheckedNumber(context(), GetText(control::TabInsertWidth), shiftCheck());
+    if (!typed) return;
+    paper.tabInsertShift =
+        static_cast<uint32_t>(paper.tabInsertInInches != 0 ? InchHundredthsToMmTenths(*typed) : *typed);
+}
+
+NumberCheck InsertingSheetProc::shiftCheck() const {
+    return TabShiftCheck(control::TabInsertWidth, settings().pdl.paper.tabInsertInInches);
 }
 
 void InsertingSheetProc::ChooseTabPaper() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/controls/NumberCheck.h"
 #include "UI/dialogs/paper/InsertSheetList.h"
 #include "UI/framework/CmSvProc.h"
 
@@ -15,6 +16,9 @@ private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
     bool OnNotify(const NMHDR& notification) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
+    bool ValidateInput() override;
+    void UpdateControls() override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
 
     InsertSheetList list() const { return InsertSheetList(settings().pdl.paper, device()); }
@@ -29,6 +33,13 @@ private:
     std::wstring KindCell(const InsertSheetEntry& entry) const;
     void SetUpColumns() const;
     void FillList() const;
+    void DrawListRow(const DRAWITEMSTRUCT& draw) const;
+    /// The row of the kind that the list shows chosen, which the kind's item takes only on a change of selection.
+    const OptionRow* pickedKind() const;
+    void FollowClosedKindList();
+    void ShowShiftWidth() const;
+    void StoreShiftWidth() const;
+    NumberCheck shiftCheck() const;
     void UpdatePageLabel() const;
     void UpdateAddButton() const;
     void ShowTabPaperName() const;

@@ -46,9 +46,9 @@ LRESULT CALLBACK ColorAdjustMapProc(HWND window, UINT message, WPARAM wParam, LP
 
 }  // namespace
 
-ColorAdjustMap::ColorAdjustMap(DriverContext& context, HWND control, AdjustmentView& view,
-                               const ColorConversion* conversion)
-    : context_(context), control_(control), view_(view), conversion_(conversion) {
+ColorAdjustMap::ColorAdjustMap(DriverContext& context, const WorkingSettingsRecord& record, HWND control,
+                               AdjustmentView& view, const ColorConversion* conversion)
+    : context_(context), record_(record), control_(control), view_(view), conversion_(conversion) {
     side_ = ScaleByScreenDpiY(context, 181);
     if (side_ % 2 == 0) --side_;
     pitch_ = ScaleByScreenDpiY(context, 11);
@@ -173,7 +173,7 @@ void ColorAdjustMap::DrawMarker(HDC target, POINT origin, const AdjustValues& va
     const int inset = (markerSide_ - pictureSide_) / 2;
     DrawAdjustedSample(context_, conversion_,
                        {.target = target,
-                        .picture = GetMarkerPictureId(context_.settings().color, view_.sampleKind, view_.colorOutput),
+                        .picture = GetMarkerPictureId(record_.color, view_.sampleKind, view_.colorOutput),
                         .monochrome = !view_.colorOutput,
                         .values = DoubleAdjustValues(values),
                         .origin = {origin.x + inset, origin.y + inset},
@@ -209,7 +209,9 @@ LRESULT ColorAdjustMap::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     if (message == WM_PAINT) {
         Paint();
         handled = true;
-    } else if (message == WM_PRINTCLIENT) {
+        return 1;
+    }
+    if (message == WM_PRINTCLIENT) {
         // As pictures of the page are taken.
         Render(reinterpret_cast<HDC>(wParam));
         handled = true;

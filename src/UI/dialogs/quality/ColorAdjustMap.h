@@ -12,9 +12,11 @@ class DriverContext;
 /// While it is dragged the page's sample follows it; when it is let go the page takes its values.
 ///
 /// It works on the page's control, which it subclasses, and on the page's view, which it reads and, on a drop, moves.
+/// The marker's picture follows the objects that the page's record adjusts.
 class ColorAdjustMap {
 public:
-    ColorAdjustMap(DriverContext& context, HWND control, AdjustmentView& view, const ColorConversion* conversion);
+    ColorAdjustMap(DriverContext& context, const WorkingSettingsRecord& record, HWND control, AdjustmentView& view,
+                   const ColorConversion* conversion);
     ColorAdjustMap(const ColorAdjustMap&) = delete;
     ColorAdjustMap& operator=(const ColorAdjustMap&) = delete;
     ~ColorAdjustMap();
@@ -56,6 +58,7 @@ private:
     void SetCursorFor(Hit hit) const;
 
     DriverContext& context_;
+    const WorkingSettingsRecord& record_;
     HWND control_;
     AdjustmentView& view_;
     const ColorConversion* conversion_;

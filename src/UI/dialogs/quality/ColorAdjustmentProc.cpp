@@ -122,7 +122,7 @@ void ColorAdjustmentProc::OnInitDialog() {
     CmProc::OnInitDialog();
     conversion_ = ColorConversion::Open(context());
     if (const HWND map = item(control::ColorMap)) {
-        map_ = std::make_unique<ColorAdjustMap>(context(), map, view_, conversion_.get());
+        map_ = std::make_unique<ColorAdjustMap>(context(), settings(), map, view_, conversion_.get());
     }
     EvaluateState();
     view_.current = ReadAdjustValues(settings());
@@ -280,7 +280,8 @@ void ColorAdjustmentProc::RefreshParts(uint32_t parts) {
         UpdateBalanceTexts();
     }
     if (has(AdjustmentPart::SampleChoice)) FillSampleImageCombo();
-    if (has(AdjustmentPart::RedrawButton)) Enable(control::RedrawSamples, view_.available);
+    // The samples follow every change at once, so this driver offers no button to redraw them: it stays hidden.
+    if (has(AdjustmentPart::RedrawButton)) Show(control::RedrawSamples, false);
     if (has(AdjustmentPart::DefaultsButton)) Enable(control::RestoreDefaults, view_.available && view_.editable);
 }
 
