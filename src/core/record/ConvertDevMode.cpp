@@ -10,6 +10,7 @@
 #include "core/record/DefaultRecord.h"
 #include "core/record/RecordMerge.h"
 #include "core/record/SerializedRecord.h"
+#include "core/record/stream/RecordReaders.h"
 #include "core/record/stream/SerializedHeader.h"
 
 namespace velmo {
@@ -50,17 +51,23 @@ bool CopyPublicDevModePart(const DEVMODEW& input, MutableByteView output, Record
     return StoreAt(output, offsetof(DEVMODEW, dmSpecVersion), identity);
 }
 
-/// The defaults with the name and the public fields of `input`.
+/// The defaults with the name and the public fields of `input`, whatever its form: an ANSI record's are widened,
+/// and one of a size that no version of the structure has gives the fields that it claims to have.
 std::optional<WorkingSettingsRecord> MergeIntoDefaults(CoreContext& core, const DEVMODEW& input) {
     const WorkingSettingsRecord* defaults = GetCustomizedDefaultRecord(core);
     if (!defaults) return std::nullopt;
 
-    std::optional<WorkingSettingsRecord> record = *defaults;
     const ByteView bytes = SettingsRecordBytes(&input);
-    if (CheckSettingsRecord(core, bytes).form != CharacterForm::Wide) return record;
+    std::optional<DEVMODEW> widened;
+    if (CheckSettingsRecord(core, bytes).form == CharacterForm::Ansi) {
+        widened = WidenPublicPart(PublicPartBytes(bytes), sizeof(DEVMODEW));
+    }
+    const DEVMODEW& publicPart = widened ? *widened : input;
 
-    SetFieldText(record->dm.dmDeviceName, FieldText(input.dmDeviceName));
-    if (!MergeForeignPublicPart(core, bytes, *record) || !NormalizeSettingsRecord(core, *record)) record.reset();
+    std::optional<WorkingSettingsRecord> record = *defaults;
+    SetFieldText(record->dm.dmDeviceName, FieldText(publicPart.dmDeviceName));
+    const ByteView fields = widened ? BytesOf(*widened) : bytes;
+    if (!MergeForeignPublicPart(core, fields, *record) || !NormalizeSettingsRecord(core, *record)) record.reset();
     return record;
 }
 

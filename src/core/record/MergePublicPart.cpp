@@ -203,8 +203,10 @@ bool MergePublicPart(CoreContext& core, WorkingSettingsRecord& source, WorkingSe
 }
 
 bool MergeForeignPublicPart(CoreContext& core, ByteView foreign, WorkingSettingsRecord& target) {
+    // The fields that the record has, also when its size is none that the structure ever had.
+    const size_t claimed = LoadAt<WORD>(foreign, offsetof(DEVMODEW, dmSize)).value_or(0);
     WorkingSettingsRecord source{};
-    CopyBytes(WritableBytesOf(source.dm), PublicPartBytes(foreign));
+    CopyBytes(WritableBytesOf(source.dm), foreign.first(std::min({claimed, sizeof(DEVMODEW), foreign.size()})));
     return core.hooks().MergePublicFields(core, source, target);
 }
 

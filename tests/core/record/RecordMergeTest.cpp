@@ -325,6 +325,35 @@ TEST_CASE_FIXTURE(Fixture, "conversion for the spooler follows its sizing protoc
     CHECK(output->dmPaperSize == DMPAPER_A4);
 }
 
+TEST_CASE_FIXTURE(Fixture, "conversion of the oldest form writes its public part alone, whatever the room") {
+    Bytes buffer(5556);
+    auto* const output = reinterpret_cast<DEVMODEW*>(buffer.data());
+    LONG size = 5556;
+    REQUIRE(CoreConvertDevMode(core, nullptr, output, &size, CDM_DRIVER_DEFAULT));
+    const Bytes before = buffer;
+
+    DEVMODEW old = MakeForeignDevMode(188);
+    old.dmSpecVersion = 0x320;
+    old.dmFields = DM_COPIES;
+    old.dmCopies = 5;
+    size = 187;
+    CHECK_FALSE(CoreConvertDevMode(core, &old, output, &size, CDM_CONVERT));
+    CHECK(core.GetCoreLastError() == ERROR_INSUFFICIENT_BUFFER);
+    CHECK(size == 188);
+    CHECK(buffer == before);
+
+    size = 5556;
+    REQUIRE(CoreConvertDevMode(core, &old, output, &size, CDM_CONVERT));
+    CHECK(size == 188);
+    CHECK(FieldText(output->dmDeviceName) == L"Other printer");
+    CHECK(output->dmCopies == 5);
+    // The output says what it is as before, and nothing after the old public part is touched.
+    CHECK(output->dmSpecVersion == 0x401);
+    CHECK(output->dmSize == 220);
+    CHECK(output->dmDriverExtra == 5336);
+    CHECK(std::ranges::equal(ByteView(buffer).subspan(188), ByteView(before).subspan(188)));
+}
+
 TEST_CASE_FIXTURE(Fixture, "conversion brings any record into the current form, in place too") {
     const auto convert = [&](ByteView input) {
         Bytes buffer(5556);
@@ -342,6 +371,25 @@ TEST_CASE_FIXTURE(Fixture, "conversion brings any record into the current form, 
     CHECK(convert(BytesOf(foreign)).dm.dmCopies == 4);
     CHECK(FieldText(convert(BytesOf(foreign)).dm.dmDeviceName) == L"Other printer");
     CHECK(convert(MakeLegacySample(1024)).layout.scaling == 141);
+
+    // A size that no version of the structure has gives the fields that it reaches; an ANSI record its widened ones.
+    DEVMODEW odd = MakeForeignDevMode(200);
+    odd.dmFields = DM_COPIES | DM_ORIENTATION;
+    odd.dmCopies = 6;
+    odd.dmOrientation = DMORIENT_LANDSCAPE;
+    const WorkingSettingsRecord fromOdd = convert(BytesOf(odd));
+    CHECK(fromOdd.dm.dmCopies == 6);
+    CHECK(fromOdd.dm.dmOrientation == DMORIENT_LANDSCAPE);
+    CHECK(FieldText(fromOdd.dm.dmDeviceName) == L"Other printer");
+
+    DEVMODEA ansi{};
+    StoreAt(WritableBytesOf(ansi.dmDeviceName), 0, "Old printer");
+    ansi.dmSize = 148;
+    ansi.dmFields = DM_COPIES;
+    ansi.dmCopies = 7;
+    const WorkingSettingsRecord fromAnsi = convert(BytesOf(ansi));
+    CHECK(fromAnsi.dm.dmCopies == 7);
+    CHECK(FieldText(fromAnsi.dm.dmDeviceName) == L"Old printer");
 
     defaults.mailbox.number = 9;
     CHECK(convert(SerializeRecord(core, defaults)).mailbox.number == 9);

@@ -21,6 +21,9 @@ bool ConvertLegacyPrivatePart(CoreContext& core, ByteView serialized, WorkingSet
 /// damaged, has an extension part, or does not fit.
 Bytes WidenSerializedRecord(ByteView ansi, size_t size);
 
+/// The public part of an ANSI record in the wide form, as a wide record of `size` bytes would have it.
+DEVMODEW WidenPublicPart(ByteView ansiPublicPart, size_t size);
+
 /// Corrects the values that an ANSI driver stored with another meaning.
 void AdjustWidenedRecord(WorkingSettingsRecord& record);
 

@@ -25,24 +25,6 @@ ByteView Range(ByteView bytes, size_t begin, size_t end) {
     return bytes.subspan(begin, end - begin);
 }
 
-DEVMODEW WidenPublicPart(ByteView ansiBytes, size_t recordSize) {
-    DEVMODEA ansi{};
-    CopyBytes(WritableBytesOf(ansi), ansiBytes);
-
-    // Apart from the two names, the forms have the same fields in the same order.
-    DEVMODEW wide{};
-    CopyBytes(WritableBytesOf(wide).subspan(offsetof(DEVMODEW, dmSpecVersion)),
-              Range(BytesOf(ansi), offsetof(DEVMODEA, dmSpecVersion), offsetof(DEVMODEA, dmFormName)));
-    CopyBytes(WritableBytesOf(wide).subspan(offsetof(DEVMODEW, dmLogPixels)),
-              Range(BytesOf(ansi), offsetof(DEVMODEA, dmLogPixels), sizeof(DEVMODEA)));
-    AnsiToWideBounded(wide.dmDeviceName, FieldText(AsChars(BytesOf(ansi.dmDeviceName))));
-    AnsiToWideBounded(wide.dmFormName, FieldText(AsChars(BytesOf(ansi.dmFormName))));
-    wide.dmSpecVersion = kSpecVersion401;
-    wide.dmSize = sizeof(DEVMODEW);
-    wide.dmDriverExtra = static_cast<WORD>(recordSize - sizeof(DEVMODEW));
-    return wide;
-}
-
 SerializedHeader WidenHeader(const AnsiSerializedHeader& ansi, size_t recordSize) {
     SerializedHeader wide{};
     wide.dm = WidenPublicPart(ansi.publicPart, recordSize);
@@ -148,6 +130,24 @@ private:
 };
 
 }  // namespace
+
+DEVMODEW WidenPublicPart(ByteView ansiBytes, size_t recordSize) {
+    DEVMODEA ansi{};
+    CopyBytes(WritableBytesOf(ansi), ansiBytes);
+
+    // Apart from the two names, the forms have the same fields in the same order.
+    DEVMODEW wide{};
+    CopyBytes(WritableBytesOf(wide).subspan(offsetof(DEVMODEW, dmSpecVersion)),
+              Range(BytesOf(ansi), offsetof(DEVMODEA, dmSpecVersion), offsetof(DEVMODEA, dmFormName)));
+    CopyBytes(WritableBytesOf(wide).subspan(offsetof(DEVMODEW, dmLogPixels)),
+              Range(BytesOf(ansi), offsetof(DEVMODEA, dmLogPixels), sizeof(DEVMODEA)));
+    AnsiToWideBounded(wide.dmDeviceName, FieldText(AsChars(BytesOf(ansi.dmDeviceName))));
+    AnsiToWideBounded(wide.dmFormName, FieldText(AsChars(BytesOf(ansi.dmFormName))));
+    wide.dmSpecVersion = kSpecVersion401;
+    wide.dmSize = sizeof(DEVMODEW);
+    wide.dmDriverExtra = static_cast<WORD>(recordSize - sizeof(DEVMODEW));
+    return wide;
+}
 
 Bytes WidenSerializedRecord(ByteView ansi, size_t size) {
     ByteReader source(ansi);
