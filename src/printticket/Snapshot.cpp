@@ -33,6 +33,15 @@ Bytes DecodeSnapshot(const std::wstring& text) {
     return bytes;
 }
 
+/// The value of the first snapshot parameter anywhere in the ticket. Its name may have any prefix, but must have one.
+XmlElement FindSnapshotValue(const Ticket& ticket) {
+    for (const XmlElement& parameter : ticket.root().descendants(L"ParameterInit")) {
+        if (parameter.keyword() != kSnapshot.local) continue;
+        if (const XmlElement value = parameter.value()) return value;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool IsWholeRecord(ByteView record) {
@@ -52,7 +61,7 @@ void WriteSnapshot(CoreContext& core, const WorkingSettingsRecord& record, const
 }
 
 std::optional<WorkingSettingsRecord> ReadSnapshot(CoreContext& core, const Ticket& ticket) {
-    return ImportRecord(core, DecodeSnapshot(ticket.Find(kSnapshot.local).value().text()));
+    return ImportRecord(core, DecodeSnapshot(FindSnapshotValue(ticket).text()));
 }
 
 }  // namespace velmo

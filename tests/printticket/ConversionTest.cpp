@@ -82,6 +82,11 @@ const TicketCase kTickets[] = {
      [](const Record& r) {
          return r.dm.dmDuplex == DMDUP_HORIZONTAL && r.layout.bindingEdge == BindingEdge::ShortTop;
      }},
+    {"short edge in landscape",
+     FeatureXml(L"k:PageOrientation", L"k:Landscape") + FeatureXml(L"k:DocumentDuplex", L"k:TwoSidedShortEdge"),
+     [](const Record& r) {
+         return r.dm.dmDuplex == DMDUP_HORIZONTAL && r.layout.bindingEdge == BindingEdge::ShortBottom;
+     }},
     {"booklet", kBooklet, [](const Record& r) { return r.page.layout == PageLayout::Booklet; }},
     {"one-sided booklet",
      FeatureXml(L"k:DocumentDuplex", L"k:OneSided") + FeatureXml(L"k:DocumentBinding", L"k:Booklet"),
@@ -265,6 +270,41 @@ TEST_CASE_FIXTURE(Conversions, "settings that have no keyword travel in the snap
         provider.Rebind();
         CHECK(provider.ToSettings(ticket).bytes() == settings.bytes());
     }
+}
+
+TEST_CASE_FIXTURE(Conversions, "the snapshot is the first parameter of its name anywhere in the ticket") {
+    const auto snapshotOf = [&](const SettingsBuffer& settings) {
+        const XmlDocument written = provider.ToTicket(settings);
+        return Ticket(*written).root().children().front().value().text();
+    };
+    const SettingsBuffer corners = Settings([](Record& r) { r.layout.annotations.edging = Edging::Corners; });
+    const SettingsBuffer poster = Settings([](Record& r) { r.page.layout = PageLayout::Poster; });
+    const std::wstring first = snapshotOf(corners);
+    const std::wstring second = snapshotOf(poster);
+    const struct {
+        const char* name;
+        std::wstring elements;
+    } cases[] = {
+        {"behind another element of that name", L"<f:Feature name='p:PageDevmodeSnapshot'><f:Value>" + second +
+                                                    L"</f:Value></f:Feature>" +
+                                                    ParameterXml(L"q:PageDevmodeSnapshot", first)},
+        {"nested", L"<p:Extra><f:Property name='p:Inside'>" + ParameterXml(L"p:PageDevmodeSnapshot", first) +
+                       L"</f:Property></p:Extra>"},
+        {"twice", ParameterXml(L"p:PageDevmodeSnapshot", first) + ParameterXml(L"p:PageDevmodeSnapshot", second)},
+        {"after one without a value",
+         L"<f:ParameterInit name='p:PageDevmodeSnapshot'/>" + ParameterXml(L"p:PageDevmodeSnapshot", first)},
+    };
+    for (const auto& c : cases) {
+        INFO(std::string(c.name));
+        provider.Rebind();
+        CHECK(provider.ToSettings(MakeTicket(c.elements)).bytes() == corners.bytes());
+    }
+
+    // A name without a prefix is not the parameter's.
+    provider.Rebind();
+    const Bytes untouched = provider.ToSettings(MakeTicket()).bytes();
+    provider.Rebind();
+    CHECK(provider.ToSettings(MakeTicket(ParameterXml(L"PageDevmodeSnapshot", first))).bytes() == untouched);
 }
 
 TEST_CASE_FIXTURE(Conversions, "what cannot be understood changes nothing") {

@@ -1,5 +1,6 @@
 #include "printticket/schema/XmlElement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cwchar>
 
@@ -134,6 +135,21 @@ std::vector<XmlElement> XmlElement::children(std::wstring_view tag) const {
         if (tag.empty() || child.tag() == tag) found.push_back(std::move(child));
         return true;
     });
+    return found;
+}
+
+std::vector<XmlElement> XmlElement::descendants(std::wstring_view tag) const {
+    // Without recursion, as a caller's document may be nested deeply.
+    std::vector<XmlElement> found;
+    std::vector<XmlElement> pending = children();
+    std::ranges::reverse(pending);
+    while (!pending.empty()) {
+        const XmlElement next = std::move(pending.back());
+        pending.pop_back();
+        if (next.tag() == tag) found.push_back(next);
+        const std::vector<XmlElement> below = next.children();
+        pending.insert(pending.end(), below.rbegin(), below.rend());
+    }
     return found;
 }
 

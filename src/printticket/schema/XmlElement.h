@@ -57,6 +57,9 @@ public:
     /// The child elements, or those of one tag.
     std::vector<XmlElement> children(std::wstring_view tag = {}) const;
 
+    /// The elements of that tag anywhere below it, in document order.
+    std::vector<XmlElement> descendants(std::wstring_view tag) const;
+
     /// The first child of that tag and, if one is given, that keyword.
     XmlElement child(std::wstring_view tag, std::wstring_view keyword = {}) const;
 
