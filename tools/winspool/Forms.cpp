@@ -35,6 +35,21 @@ RegistryKey AddedForms() {
     return RegistryKey::Create(HKEY_LOCAL_MACHINE, kFormsKeyPath);
 }
 
+/// The paper codes 48 and 49 are reserved. The spooler of Windows lists a built-in form for each all the same, so
+/// that the form of standard paper code n is the n-th; Wine's list leaves them out, and puts every later form two
+/// places early.
+constexpr size_t kFirstReservedCode = 48;
+constexpr const wchar_t* kReservedForms[] = {L"Reserved48", L"Reserved49"};
+
+void AddReservedForms(std::vector<Form>& builtIn) {
+    if (builtIn.size() < kFirstReservedCode) return;
+    const auto at = builtIn.begin() + (kFirstReservedCode - 1);
+    if (at->name == kReservedForms[0]) return;
+    std::vector<Form> reserved;
+    for (const wchar_t* name : kReservedForms) reserved.push_back({name, {{}, {}, FORM_BUILTIN}});
+    builtIn.insert(at, reserved.begin(), reserved.end());
+}
+
 /// The built-in forms, then the added ones.
 std::vector<Form> AllForms(HANDLE printer) {
     const auto enumBuiltIn = FindExport<decltype(EnumFormsW)>(GetModuleHandleW(L"winespool.dll"), "EnumFormsW");
@@ -46,6 +61,7 @@ std::vector<Form> AllForms(HANDLE printer) {
 
     std::vector<Form> forms;
     for (const FORM_INFO_1W& form : std::span(builtIn).first(count)) forms.push_back({form.pName, ShapeOf(form)});
+    AddReservedForms(forms);
     const RegistryKey added = AddedForms();
     for (const std::wstring& name : added.ValueNames()) {
         if (FormShape shape{}; added.ReadInto(name, WritableBytesOf(shape))) forms.push_back({name, shape});

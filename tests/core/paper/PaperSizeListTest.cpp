@@ -34,6 +34,11 @@ TEST_CASE("The data file's papers have their true size and the name of the spool
     CHECK(a4->area.right < 2100);
     CHECK(FieldText(a4->formName) == L"A4");
     CHECK(FindPaperByName(core->paperSizes(), FieldText(a4->name)) == a4);
+
+    // The spooler has a form for each standard code, the two reserved ones too.
+    const PaperSizeEntry* chou4 = FindPaper(core->paperSizes(), PaperCode::EnvelopeChou4);
+    REQUIRE(chou4);
+    CHECK(FieldText(chou4->formName) == L"Japanese Envelope Chou #4");
 }
 
 TEST_CASE("Usable forms become papers, numbered alike on every printer") {
