@@ -17,6 +17,7 @@
 #include "device/source/PaperSourceList.h"
 #include "device/validation/Validators.h"
 #include "support/DataFiles.h"
+#include "support/ImportRedirect.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 
@@ -1163,6 +1164,14 @@ TEST_CASE("The source list takes the newer of the two tray reports, and a tray n
         CHECK(list[5].source == PaperSource::ByPaperType);
     }
     SUBCASE("the user's copy counts when it is not older than the record's") {
+        // Without a copy, the record's rows are the device's while nobody has edited them since they were fetched.
+        device.sourceInfoFetched = 1;
+        device.sourceInfoEdited = 1;
+        CHECK_FALSE(HasReportedTrayStatus(*core, device));
+        device.sourceInfoEdited = 0;
+        CHECK(HasReportedTrayStatus(*core, device));
+        device.sourceInfoFetched = 0;
+        CHECK_FALSE(HasReportedTrayStatus(*core, device));
         Bytes oldRows(1980);
         oldRows[132] = oldRows[0] = std::byte{'n'};
         oldRows[132 + 68] = std::byte{3};
@@ -1178,6 +1187,7 @@ TEST_CASE("The source list takes the newer of the two tray reports, and a tray n
             CHECK(list[3].paper == paper);
             CHECK(list[3].listedByDevice == 0);
             CHECK(list[2].listedByDevice == (year == 2019 ? 1 : 0));
+            CHECK(HasReportedTrayStatus(*core, device) == (year == 2020));
         }
         Bytes newRows(2010);
         newRows[134] = newRows[0] = std::byte{'n'};
@@ -1188,6 +1198,36 @@ TEST_CASE("The source list takes the newer of the two tray reports, and a tray n
         key.DeleteValue(tray_cache::kTime);
         CHECK(ReadPaperSourceInfo(*core)[3].paper == PaperCode::B4);
         key.DeleteValue(tray_cache::kRows);
+    }
+}
+
+/// The name of the second drawer, for as long as `NameDrawer2` stands in for the system's string loading.
+std::wstring_view gDrawer2Name;
+
+int WINAPI NameDrawer2(HINSTANCE module, UINT id, wchar_t* buffer, int size) {
+    static auto* const system = SystemFunction<decltype(LoadStringW)>(L"user32.dll", "LoadStringW");
+    if (id != 13230 || size != 0) return system(module, id, buffer, size);
+    *reinterpret_cast<const wchar_t**>(buffer) = gDrawer2Name.data();
+    return static_cast<int>(gDrawer2Name.size());
+}
+
+TEST_CASE("A source without a name ends what the source list takes from the trays") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.sourceInfo[0] = {.sourceName = L"2", .source = PaperSource::Drawer2, .paper = PaperCode::B4};
+    device.sourceInfo[1] = {.sourceName = L"3", .source = PaperSource::Drawer3, .paper = PaperCode::A5};
+    const ImportRedirect strings(ModuleHandle(), "LoadStringW", NameDrawer2);
+    for (const std::wstring_view name : {std::wstring_view(L"B"), std::wstring_view()}) {
+        CAPTURE(name.size());
+        gDrawer2Name = name;
+        const PaperSourceInfoList list = ReadPaperSourceInfo(*core);
+        REQUIRE(list.size() == 6);
+        CHECK(FieldText(list[3].name) == name);
+        CHECK(list[2].paper == PaperCode::A4);
+        CHECK(list[3].paper == (name.empty() ? PaperCode{} : PaperCode::B4));
+        CHECK(list[4].paper == (name.empty() ? PaperCode{} : PaperCode::A5));
+        CHECK(list[5].choosesTray == (name.empty() ? 0 : 1));
     }
 }
 
