@@ -17,7 +17,7 @@ constexpr StringId ColumnSetting{4764};
 constexpr StringId SummaryOpening{4695};
 constexpr StringId SummaryCover{13680};
 constexpr StringId SummaryCoverSize{13681};
-constexpr StringId SummaryCoverSource{13682};
+constexpr StringId SummaryPaperSource{13682};
 constexpr StringId SummaryCoverPrinting{13683};
 constexpr StringId SummaryFrontCover{13684};
 constexpr StringId SummaryBackCover{13685};

@@ -154,7 +154,11 @@ constexpr StringId ReportInsertPrintSide{13884};
 constexpr StringId ReportInsertPages{15249};
 constexpr StringId ReportNoInsertedSheets{14773};
 constexpr StringId ReportInsertBeforePage{15668};
-constexpr StringId ReportInsertNumber{14779};
+constexpr StringId ReportInsertOnPage{15250};
+// The name of each inserted sheet in the list: the first sheet's, and the ids that follow it up to the last sheet's.
+constexpr StringId ReportSheetNumberFirst{14779};
+constexpr StringId ReportSheetNumberLast{14878};
+constexpr StringId ReportNoSheetsInserted{25230};
 constexpr StringId ReportBlankSheetBefore{25231};
 constexpr StringId ReportPrintedSheetBefore{25232};
 constexpr StringId ReportTabPaperMedium{18391};

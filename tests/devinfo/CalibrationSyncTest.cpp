@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,28 @@ TEST_CASE("a device that keeps calibration tables has the user's kept in step by
     REQUIRE(table);
     REQUIRE(table->size() == 16);
     CHECK((*table)[0] == std::byte{0xAA});
+}
+
+TEST_CASE("stored tables of the device's own calibration are current: nothing is fetched, and they stay") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    PCConfiguration configuration(*context);
+    const CalibrationPattern pattern{.timeStamp = kDeviceTime, .table = Bytes(8, std::byte{0x11})};
+    REQUIRE(SaveCalibrationPattern(printer, printer.name(), pattern, 0));
+    REQUIRE(SaveCalibrationPatternCount(printer, printer.name(), 1));
+    {
+        const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + std::string(kCalibration));
+        REQUIRE(configuration.RetrieveDeviceSettings(nullptr, false));
+        const auto asked = scripted.SchemasOf(BIDI_ACTION_GET);
+        CHECK(std::ranges::none_of(
+            asked, [](const std::wstring& schema) { return schema.find(L"CalibrationData") != std::wstring::npos; }));
+    }
+    CHECK(SameTime(StoredTime(printer), kDeviceTime));
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+    const auto table =
+        RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer) + L"\\Pattern0").ReadBytes(L"Calib_Table");
+    REQUIRE(table);
+    CHECK((*table)[0] == std::byte{0x11});
 }
 
 TEST_CASE("a synchronisation that cannot fetch the tables keeps the stored ones, and the retrieval stands") {

@@ -158,6 +158,55 @@ TEST_CASE("the device is told the printer's name only when it holds another") {
     CHECK(silent.SchemasOf(BIDI_ACTION_SET).empty());
 }
 
+TEST_CASE("a printer of a print server is known to the device by the name after the server's") {
+    const TestPrinter printer;
+    const std::wstring full = L"\\\\PRINTSRV\\" + printer.name();
+    struct Case {
+        std::string answer;
+        std::wstring written;  // empty: nothing is set
+    };
+    const std::string local = WideToAnsi(printer.name());
+    for (const Case& item : {Case{"text Lobby", printer.name()}, Case{"text " + local, L""},
+                             Case{"text " + WideToAnsi(full), printer.name()}}) {
+        CAPTURE(item.answer);
+        ScriptedDevice device("\\Printer.Velmo.Qox.Device:PrinterName = " + item.answer + "\n");
+        CHECK(SyncPrinterNameToDevice(full, L"\\\\PRINTSRV") == !item.written.empty());
+        CHECK(SetValueOf(device, L"\\Printer.Velmo.Qox.Device:PrinterName") == item.written);
+    }
+    // A server's printer whose name has no part after the server's is not synchronised.
+    ScriptedDevice device("\\Printer.Velmo.Qox.Device:PrinterName = text Lobby\n");
+    CHECK_FALSE(SyncPrinterNameToDevice(L"\\\\PRINTSRV\\", L"\\\\PRINTSRV"));
+    CHECK_FALSE(SyncPrinterNameToDevice(L"Reception", L"\\\\PRINTSRV"));
+    CHECK(device.requests().empty());
+    // Without a server the whole name is the printer's.
+    CHECK(SyncPrinterNameToDevice(L"Front\\Desk", nullptr));
+    CHECK(SetValueOf(device, L"\\Printer.Velmo.Qox.Device:PrinterName") == L"Front\\Desk");
+}
+
+TEST_CASE(
+    "the USB interface protocol is written only with its known values, and counts as told whatever the port did") {
+    const TestPrinter printer;
+    for (const bool comReady : {false, true}) {
+        CAPTURE(comReady);
+        ScriptedDevice device("");
+        for (const wchar_t* protocol : {L"notsupport", L"usbprint", L"dot4draft130", L"dot4print"}) {
+            CHECK(WriteUsbInterfaceProtocol(printer.name(), protocol, comReady));
+            CHECK(SetValueOf(device, L"\\Printer.Velmo.Qox.LMAttribute:USBInterfaceProtocol") == protocol);
+        }
+        device.ForgetRequests();
+        for (const wchar_t* protocol : {L"USBPRINT", L"usbprint ", L""})
+            CHECK_FALSE(WriteUsbInterfaceProtocol(printer.name(), protocol, comReady));
+        CHECK_FALSE(WriteUsbInterfaceProtocol(L"", L"usbprint", comReady));
+        CHECK(device.requests().empty());
+    }
+    for (const char* description : {"bind = none\n", "exchange = fails\n"}) {
+        CAPTURE(description);
+        ScriptedDevice device(description);
+        CHECK(WriteUsbInterfaceProtocol(printer.name(), L"dot4print", false));
+        CHECK(device.leftBound() == 0);
+    }
+}
+
 TEST_CASE("credentials are verified by the device, and refused") {
     Fixture fixture;
     DeviceQueryStatus status{DeviceQueryCode::NoMemory};

@@ -606,7 +606,7 @@ void FinishingProc::FillSummary() const {
     add(text::SummaryOpening, false, driver.text(opening));
     add(text::SummaryCover, false, {});
     add(text::SummaryCoverSize, true, PaperSizeName(driver, bound.bindingCoverSize));
-    add(text::SummaryCoverSource, true, PaperSourceName(driver, bound.bindingCoverSource, true));
+    add(text::SummaryPaperSource, true, PaperSourceName(driver, bound.bindingCoverSource, true));
     add(text::SummaryCoverPrinting, true,
         driver.text(bound.bindingCoverPrinting == 2 ? text::CoverPrinted : text::CoverLeftBlank));
     add(text::SummaryFrontCover, true, driver.text(CoverSideName(bound.bindingFrontCover)));

@@ -125,12 +125,23 @@ void WriteSpecialPrintMode(ReportBuilder& report) {
     const auto mode = [](const WorkingSettingsRecord& r) { return r.pdl.finishing.specialPrintMode; };
     const StringId name = FindValueName(kModes, mode(report.current()));
     report.Name(text::ReportSpecialPrintMode);
-    // A mode that this driver does not know is the device's own; it is not counted as a change.
+    // A mode that this driver does not know is the device's own: it has no text, and is not counted as a change.
     if (name == StringId::None) {
-        report.Value(std::to_wstring(mode(report.current())), false);
+        report.Value(std::wstring_view(), false);
     } else {
         report.Value(name, Differs(report, mode));
     }
+}
+
+void WriteOption18335(ReportBuilder& report) {
+    static constexpr ReportValueName kSwitch[] = {{0, text::ReportKrvAdvancedOff}, {1, text::ReportKrvAdvancedOn}};
+    static constexpr ReportRow kRow{
+        .when = Has<FeatureId::KrvAdvancedSwitch>,
+        .label = text::ReportKrvAdvanced,
+        .field = REPORT_FLAG(pdl.finishing.finisher, FinisherFlag::KrvAdvancedSwitch),
+        .names = kSwitch,
+    };
+    WriteRow(report, kRow);
 }
 
 void WritePageRotate(ReportBuilder& report) {
@@ -174,7 +185,7 @@ void WriteBindingDetails(ReportBuilder& report) {
     report.Heading(text::SummaryCover, coverChanged, ReportIndent::One);
     report.Name(text::SummaryCoverSize, ReportIndent::Two);
     AppendPaperSizeValue(report, current.bindingCoverSize, current.bindingCoverSize != initial.bindingCoverSize);
-    report.Name(text::SummaryCoverSource, ReportIndent::Two);
+    report.Name(text::SummaryPaperSource, ReportIndent::Two);
     WritePaperSourceValue(report, static_cast<int16_t>(current.bindingCoverSource),
                           static_cast<int16_t>(initial.bindingCoverSource));
     report.Name(text::SummaryCoverPrinting, ReportIndent::Two);

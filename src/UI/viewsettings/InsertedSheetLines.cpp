@@ -11,6 +11,7 @@
 #include "core/stores/DeviceOptionBlock.h"
 #include "device/DeviceRecord.h"
 #include "device/media/JobMedia.h"
+#include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
 #include "devinfo/MediaCatalog.h"
 #include "ids/Finishing.h"
@@ -103,14 +104,40 @@ void WriteInsertedSheetPaper(ReportBuilder& report) {
     report.Value(shown, shown != GetMediaDisplayText(report.context(), compared));
 }
 
-void WriteSimpleSheets(ReportBuilder& report) {
-    const std::span<const InsertSheetEntry> now = EntriesOf(PaperOf(report.current()));
+/// The name of the `i`-th sheet of the list; each has a text of its own.
+StringId SheetNumberStringId(size_t i) {
+    const size_t last =
+        static_cast<size_t>(text::ReportSheetNumberLast) - static_cast<size_t>(text::ReportSheetNumberFirst);
+    return static_cast<StringId>(static_cast<size_t>(text::ReportSheetNumberFirst) + std::min(i, last));
+}
+
+/// What a formatted sheet text may hold, with its terminator; a longer one ends the list of sheets.
+constexpr size_t kSheetTextLength = 60;
+constexpr size_t kSheetLineLength = 512;
+
+bool Fits(const std::wstring& text, size_t capacity) {
+    return text.size() < capacity;
+}
+
+/// The text of the page that sheet `entry` goes with. Chapter and tab paper carry the page, and so does a printed
+/// sheet; a blank sheet goes in before it.
+StringId GetSheetPageFormatStringId(Flags<InsertFlag> inserts, const InsertSheetEntry& first) {
+    if (inserts.has({InsertFlag::Chapters, InsertFlag::Tabs}) || first.printSide != PrintSide::None)
+        return text::ReportInsertOnPage;
+    return text::ReportInsertBeforePage;
+}
+
+/// The sheets that all take the source and the print side of the first one. False when a sheet's text is too long,
+/// which leaves the rest of the section unwritten.
+bool WriteSimpleSheets(ReportBuilder& report) {
+    const PdlPaperSettings& current = PaperOf(report.current());
+    const std::span<const InsertSheetEntry> now = EntriesOf(current);
     const std::span<const InsertSheetEntry> before = EntriesOf(PaperOf(report.defaults()));
     // While the list is empty, its first entry holds the source and side that the next sheet gets.
-    const InsertSheetEntry first = PaperOf(report.current()).insertSheets[0];
+    const InsertSheetEntry first = current.insertSheets[0];
     const InsertSheetEntry initialFirst = PaperOf(report.defaults()).insertSheets[0];
-    report.Name(text::ReportPaperSource, ReportIndent::Two);
-    WritePaperSourceValue(report, static_cast<int16_t>(SourceOf(first)), static_cast<int16_t>(SourceOf(initialFirst)));
+    report.Name(text::SummaryPaperSource, ReportIndent::Two);
+    report.Value(GetReportSourceName(report.context(), SourceOf(first)), SourceOf(first) != SourceOf(initialFirst));
     report.Name(text::ReportInsertPrintSide, ReportIndent::Two);
     report.Value(GetPrintSideStringId(first.printSide), first.printSide != initialFirst.printSide);
 
@@ -118,48 +145,78 @@ void WriteSimpleSheets(ReportBuilder& report) {
     report.Name(text::ReportInsertPages, ReportIndent::One);
     if (now.empty()) {
         report.Value(text::ReportNoInsertedSheets, listDiffers);
-        return;
+        return true;
     }
     report.Value(std::wstring_view(), listDiffers);
+    const bool indented = current.inserts.has({InsertFlag::Chapters, InsertFlag::Tabs});
+    const std::wstring format = std::wstring(indented ? IndentBlanks(ReportIndent::One) : std::wstring_view()) +
+                                report.Text(GetSheetPageFormatStringId(current.inserts, now[0]));
     for (size_t i = 0; i < now.size(); ++i) {
-        const std::wstring page = report.Format(text::ReportInsertBeforePage, {std::to_wstring(now[i].page)});
-        const std::wstring number = report.Format(text::ReportInsertNumber, {std::to_wstring(i + 1)});
-        report.Name(number, ReportIndent::Two);
-        report.Value(page, !Contains(before, now[i]));
+        const std::wstring page = FormatReportText(format, {std::to_wstring(now[i].page)});
+        const std::wstring line = report.Text(SheetNumberStringId(i)) + L": " + page;
+        if (!Fits(page, kSheetTextLength) || !Fits(line, kSheetLineLength)) return false;
+        // A line of its own below the heading, without a name.
+        report.text().Append(IndentBlanks(ReportIndent::Two));
+        report.Value(line, !Contains(before, now[i]));
+    }
+    return true;
+}
+
+StringId GetSheetPrintSideStringId(PrintSide side) {
+    switch (side) {
+    case PrintSide::Front: return text::CoverPrintedOutside;
+    case PrintSide::Back: return text::CoverPrintedInside;
+    case PrintSide::Both: return text::CoverPrintedBoth;
+    default: return text::InsertNotPrinted;  // also a side that no choice gives
     }
 }
 
-void WriteOwnSheets(ReportBuilder& report) {
+/// The tab paper loaded in the source of a sheet, and whether the default has that sheet at the same place with
+/// the same paper.
+void WriteSheetTabMedium(ReportBuilder& report, const InsertSheetEntry& entry) {
     const PdlPaperSettings& current = PaperOf(report.current());
     const PdlPaperSettings& initial = PaperOf(report.defaults());
-    const std::span<const InsertSheetEntry> now = EntriesOf(current);
+    const auto sources = std::span(current.tabSources);
+    const auto found = std::ranges::find(sources, SourceOf(entry));
+    const size_t j = static_cast<size_t>(found - sources.begin());
+    const MediaChoice medium = found == sources.end()
+                                   ? MediaChoice{BrandId{0}, MediaId{0}}
+                                   : MediaChoice{current.tabSourceBrands[j], current.tabSourceMedia[j]};
     const std::span<const InsertSheetEntry> before = EntriesOf(initial);
+    bool kept = false;
+    for (size_t k = 0; k < before.size() && k < kSourceListLength && !kept; ++k) {
+        kept = before[k] == entry && initial.tabSourceMedia[k] == medium.media &&
+               initial.tabSourceBrands[k] == medium.brand;
+    }
+    report.Name(text::ReportTabPaperMedium, ReportIndent::Two);
+    report.Value(GetMediaDisplayText(report.context(), medium), !kept);
+}
+
+/// The sheets that each have a source and a print side of their own. False when a sheet's text is too long.
+bool WriteOwnSheets(ReportBuilder& report) {
+    const PdlPaperSettings& current = PaperOf(report.current());
+    const std::span<const InsertSheetEntry> now = EntriesOf(current);
+    const std::span<const InsertSheetEntry> before = EntriesOf(PaperOf(report.defaults()));
     if (now.empty()) {
-        report.Name(text::ReportNoInsertedSheets, ReportIndent::One);
-        report.Value(std::wstring_view(), !before.empty());
-        return;
+        report.Name(text::ReportNoSheetsInserted, ReportIndent::One);
+        report.Value(text::ReportSourceSelectionEntry, !before.empty());
+        return true;
     }
     for (const InsertSheetEntry& entry : now) {
         const bool bold = !Contains(before, entry);
         const StringId format =
             entry.printSide == PrintSide::None ? text::ReportBlankSheetBefore : text::ReportPrintedSheetBefore;
-        report.Name(report.Format(format, {std::to_wstring(entry.page)}), ReportIndent::One);
-        report.Value(std::wstring_view(), bold);
-        if (HasTabPaperPerSource(report) && current.inserts.has(InsertFlag::Tabs)) {
-            const auto sources = std::span(current.tabSources);
-            const auto found = std::ranges::find(sources, SourceOf(entry));
-            const size_t j = static_cast<size_t>(found - sources.begin());
-            const MediaChoice medium = found == sources.end()
-                                           ? MediaChoice{BrandId{0}, MediaId{0}}
-                                           : MediaChoice{current.tabSourceBrands[j], current.tabSourceMedia[j]};
-            report.Name(text::ReportTabPaperMedium, ReportIndent::Two);
-            report.Value(GetMediaDisplayText(report.context(), medium), bold);
-        }
+        const std::wstring name = report.Format(format, {std::to_wstring(entry.page)});
+        if (!Fits(name, kSheetTextLength)) return false;
+        report.Name(name, ReportIndent::One);
+        report.Value(text::ReportSourceSelectionEntry, bold);
+        if (HasTabPaperPerSource(report) && current.inserts.has(InsertFlag::Tabs)) WriteSheetTabMedium(report, entry);
         report.Name(text::ReportPaperSource, ReportIndent::Two);
         report.Value(GetReportSourceName(report.context(), SourceOf(entry)), bold);
         report.Name(text::ReportInsertPrintSide, ReportIndent::Two);
-        report.Value(GetPrintSideStringId(entry.printSide), bold);
+        report.Value(GetSheetPrintSideStringId(entry.printSide), bold);
     }
+    return true;
 }
 
 /// Tab paper between the pages: where its tabs are shifted to, or its size.
@@ -199,7 +256,7 @@ void WriteTabPaperSettings(ReportBuilder& report) {
     if (onDevice) bold = bold || mediumDiffers;
     report.Heading(text::MediaKindTab, bold, ReportIndent::One);
     if (onDevice) {
-        report.Name(text::ReportInsertPaperType, ReportIndent::Two);
+        report.Name(text::ReportPaperType, ReportIndent::Two);
         report.Value(GetMediaDisplayText(report.context(), {current.tabMedia.brand, tabMedium(current.tabMedia)}),
                      mediumDiffers);
     }
@@ -239,9 +296,10 @@ bool SelectionAllowsCovers(const ReportBuilder& report, bool details) {
     const bool byType = paper.flags.has(PaperFlag::ByPaperType);
     switch (current.source.selection) {
     case PaperSelection::AllPages:
-        if (current.dm.dmFields == 0 && report.context().printer().isPseudo()) return false;
-        if (details) return !IsTabPaper(report, paper.jobMedia) || (!byType && !report.has(FeatureId::SelectPaperType));
-        return !(byType && IsTabPaper(report, paper.jobMedia));
+        // With one paper for all pages, only the built-in tab papers count: the library's are not asked about.
+        if (!report.context().printer()) return false;
+        if (details) return !IsTabMedia(paper.jobMedia) || (!byType && !report.has(FeatureId::SelectPaperType));
+        return !(byType && IsTabMedia(paper.jobMedia));
     case PaperSelection::FirstAndLast:
     case PaperSelection::FirstSecondAndLast: {
         if (details) {
@@ -290,9 +348,9 @@ void WriteCoverSideAndSource(ReportBuilder& report, const CoverRow& cover, Repor
                      current.*cover.side != initial.*cover.side);
     };
     const auto source = [&] {
-        report.Name(text::ReportPaperSource, indent);
-        WritePaperSourceValue(report, static_cast<int16_t>(current.*cover.source),
-                              static_cast<int16_t>(initial.*cover.source));
+        report.Name(text::SummaryPaperSource, indent);
+        report.Value(GetReportSourceName(report.context(), current.*cover.source),
+                     current.*cover.source != initial.*cover.source);
     };
     if (sideFirst) {
         side();
@@ -311,7 +369,7 @@ void WriteCoverSettings(ReportBuilder& report) {
         const bool on = current.inserts.has(cover.bit);
         report.Name(cover.label);
         report.Value(on ? text::ReportYes : text::ReportNo, on != initial.inserts.has(cover.bit));
-        if (on) WriteCoverSideAndSource(report, cover, ReportIndent::One, true);
+        if (on) WriteCoverSideAndSource(report, cover, ReportIndent::None, true);
     }
 }
 
@@ -351,8 +409,7 @@ void WriteInsertedSheets(ReportBuilder& report) {
     report.Name(text::ReportInsertKind, ReportIndent::One);
     report.Value(GetInsertKindStringId(inserts),
                  (inserts & kInsertKinds) != (PaperOf(report.defaults()).inserts & kInsertKinds));
-    ownSides ? WriteOwnSheets(report) : WriteSimpleSheets(report);
-    WriteTabPaperSettings(report);
+    if (ownSides ? WriteOwnSheets(report) : WriteSimpleSheets(report)) WriteTabPaperSettings(report);
 }
 
 }  // namespace velmo

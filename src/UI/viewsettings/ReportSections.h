@@ -119,6 +119,8 @@ void WriteWrinkleEscape(ReportBuilder& report);
 void WriteSpecialServiceC(ReportBuilder& report);
 void WriteStillnessMode(ReportBuilder& report);
 void WriteSpecialPrintMode(ReportBuilder& report);
+/// The device's advanced processing switch. No section lists it; it is kept for a device that shows it.
+void WriteOption18335(ReportBuilder& report);
 /// Whether pages are rotated, and which way.
 void WritePageRotate(ReportBuilder& report);
 

@@ -1,6 +1,7 @@
 #include "devinfo/bidi/PCBidiMgr.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/SystemServices.h"
 #include "base/Trace.h"
@@ -263,10 +264,14 @@ bool SyncPrinterNameToDevice(const Printer& printer) {
     TraceScope trace;
     const auto info = printer.GetPrinterInfo<PRINTER_INFO_4W>();
     if (!info || !info->pPrinterName) return trace.Result(false);
-    const std::wstring_view fullName = info->pPrinterName;
+    return trace.Result(SyncPrinterNameToDevice(info->pPrinterName, info->pServerName));
+}
+
+bool SyncPrinterNameToDevice(std::wstring_view fullName, const wchar_t* serverName) {
+    TraceScope trace;
     std::wstring_view localName = fullName;
     // A printer shared by a server is known to the device by its own name, the part after the server's.
-    if (info->pServerName && *info->pServerName) {
+    if (serverName != nullptr && *serverName != L'\0') {
         const size_t separator = fullName.rfind(L'\\');
         if (separator == std::wstring_view::npos) return trace.Result(false);
         localName = fullName.substr(separator + 1);
@@ -284,6 +289,22 @@ bool SyncPrinterNameToDevice(const Printer& printer) {
     const std::wstring name(localName);
     return trace.Result(
         connection.Send(BIDI_ACTION_SET, std::wstring(kPrinterNamePath), BIDI_STRING, WideBytes(name)).has_value());
+}
+
+bool WriteUsbInterfaceProtocol(ZStringView printerName, std::wstring_view protocol, bool comReady) {
+    TraceScope trace;
+    if (printerName.empty() || std::ranges::find(kUsbProtocols, protocol) == std::end(kUsbProtocols))
+        return trace.Result(false);
+    // The monitor's answer is not waited for: a port without the attribute simply keeps its protocol.
+    std::optional<ComApartment> apartment;
+    if (!comReady) apartment.emplace();
+    if (!apartment || apartment->usable()) {
+        const BidiConnection connection(printerName);
+        const std::wstring text(protocol);
+        static_cast<void>(
+            connection.Send(BIDI_ACTION_SET, std::wstring(kUsbInterfaceProtocolPath), BIDI_STRING, WideBytes(text)));
+    }
+    return trace.Result(true);
 }
 
 }  // namespace velmo

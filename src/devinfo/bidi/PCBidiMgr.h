@@ -83,5 +83,13 @@ private:
 
 /// Tells the device the printer's name, unless it knows it already. True when it was told.
 bool SyncPrinterNameToDevice(const Printer& printer);
+/// The same for the printer `printerName` of the print server `serverName` (null or empty for a local printer): the
+/// device knows the printer by the part of the name after the server's.
+bool SyncPrinterNameToDevice(std::wstring_view printerName, const wchar_t* serverName);
+
+/// Tells the language monitor of the printer's port which USB interface protocol to use: one of "notsupport",
+/// "usbprint", "dot4draft130", "dot4print". True for each of those, whether or not the monitor could be told; false,
+/// without asking anything, for any other value. `comReady`: the thread has COM initialised already.
+bool WriteUsbInterfaceProtocol(ZStringView printerName, std::wstring_view protocol, bool comReady);
 
 }  // namespace velmo

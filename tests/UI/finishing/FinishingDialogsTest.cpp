@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Handles.h"
+#include "context/Units.h"
 #include "context/window/Bitmaps.h"
 #include "core/PaperIds.h"
 #include "core/datafile/DriverDataRecord.h"
@@ -373,6 +374,22 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
         REQUIRE(dialog.Confirm());
         CHECK(finishing.foldWidth == 931);
         CHECK(finishing.foldWidthPaper == test.settings().page.outputPaper.form);
+    }
+
+    // In inches the number is followed directly by the unit's text, which brings its own space.
+    {
+        finishing.output.Clear(OutputFlag::MetricUnits);
+        TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        dialog.control(control::FoldWidth).Type(L"3.67");
+        const int32_t second = (length - InchHundredthsToMmTenths(367) + 30) / 2;
+        const auto inches = [](int32_t tenthsMm) {
+            const int32_t hundredths = (tenthsMm * 1000 / 254 + 5) / 10;
+            const std::wstring cents = std::to_wstring(hundredths % 100);
+            return std::to_wstring(hundredths / 100) + L"." + (cents.size() == 1 ? L"0" : L"") + cents;
+        };
+        CHECK(dialog.control(control::FoldPanelB).text() == inches(second) + test.context().text(text::InchesUnit));
+        CHECK(dialog.control(control::FoldPanelC).text() == inches(second - 30) + L" inches");
+        finishing.output.Set(OutputFlag::MetricUnits);
     }
 
     // Without the fold the width is not checked, and no paper is noted for it.

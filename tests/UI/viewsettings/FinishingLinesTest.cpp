@@ -11,6 +11,7 @@
 #include "core/CoreContext.h"
 #include "core/PaperIds.h"
 #include "core/customization/CustomValueId.h"
+#include "core/datafile/DriverDataRecord.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "datacompiler/TokenFileWriter.h"
 #include "device/DeviceQueries.h"
@@ -238,6 +239,90 @@ TEST_CASE("the paper output names the tray, and a default that the name table li
         CHECK(line == test.context().text(text::ReportPaperOutput) + L"\t" + test.context().text(c.shown) +
                           (c.bold ? L"\x11" : L""));
     }
+}
+
+TEST_CASE("the device's advanced options show the text of each stored value, and a value the tables lack") {
+    const TestSettings test;
+    EnableEveryFolder(test);
+    test.device().enabled.Clear(FlagId::StillnessMode);
+    REQUIRE(test.item(SettingId::PlainPaperMode).visible());
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    PdlFinishingSettings& finishing = settings.pdl.finishing;
+    using Store = void (*)(PdlFinishingSettings&, uint8_t);
+    const Store plain = [](PdlFinishingSettings& f, uint8_t v) { f.plainPaperMode = v; };
+    const Store wrinkle = [](PdlFinishingSettings& f, uint8_t v) { f.wrinkleEscape = v; };
+    const Store serviceC = [](PdlFinishingSettings& f, uint8_t v) { f.specialServiceC = static_cast<OffOnDefault>(v); };
+    const Store special = [](PdlFinishingSettings& f, uint8_t v) { f.specialPrintMode = v; };
+    struct Case {
+        void (*write)(ReportBuilder&);
+        uint16_t label;
+        Store store;
+        uint8_t value;
+        uint16_t shown;  // 0: an empty value
+    };
+    const Case cases[] = {
+        {WritePlainPaperMode, 18021, plain, 0, 16119},     {WritePlainPaperMode, 18021, plain, 1, 4585},
+        {WritePlainPaperMode, 18021, plain, 2, 16130},     {WritePlainPaperMode, 18021, plain, 3, 16131},
+        {WritePlainPaperMode, 18021, plain, 4, 16132},     {WritePlainPaperMode, 18021, plain, 5, 16119},
+        {WriteWrinkleEscape, 18124, wrinkle, 0, 4585},     {WriteWrinkleEscape, 18124, wrinkle, 1, 16130},
+        {WriteWrinkleEscape, 18124, wrinkle, 2, 16131},    {WriteWrinkleEscape, 18124, wrinkle, 3, 16119},
+        {WriteWrinkleEscape, 18124, wrinkle, 4, 4585},     {WriteSpecialServiceC, 18130, serviceC, 0, 16110},
+        {WriteSpecialServiceC, 18130, serviceC, 1, 16109}, {WriteSpecialServiceC, 18130, serviceC, 2, 16119},
+        {WriteSpecialServiceC, 18130, serviceC, 3, 16110}, {WriteSpecialPrintMode, 13793, special, 0, 4585},
+        {WriteSpecialPrintMode, 13793, special, 1, 18155}, {WriteSpecialPrintMode, 13793, special, 2, 18156},
+        {WriteSpecialPrintMode, 13793, special, 3, 0},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.label);
+        CAPTURE(int{c.value});
+        c.store(finishing, c.value);
+        c.store(initial.pdl.finishing, c.value);
+        const std::wstring expected = test.context().text(StringId{c.label}) + L"\t" +
+                                      (c.shown == 0 ? L"" : test.context().text(StringId{c.shown}));
+        CHECK(WrittenLines(test, c.write) == expected + L"\r\n");
+        // A changed value is marked; one that no text names is the device's own and is not.
+        c.store(initial.pdl.finishing, static_cast<uint8_t>(c.value + 1));
+        CHECK(WrittenLines(test, c.write) == expected + (c.shown == 0 ? L"" : L"\x11") + L"\r\n");
+        c.store(initial.pdl.finishing, c.value);
+    }
+
+    // The stillness mode takes the place of the third special service, with the same texts.
+    CHECK_FALSE(WrittenLines(test, WriteSpecialServiceC).empty());
+    CHECK(WrittenLines(test, WriteStillnessMode).empty());
+    test.device().enabled.Set(FlagId::StillnessMode);
+    CHECK(WrittenLines(test, WriteSpecialServiceC).empty());
+    for (const auto [value, shown] : {std::pair{0, 16110}, {1, 16109}, {2, 16119}, {3, 16110}}) {
+        finishing.stillnessMode = static_cast<OffOnDefault>(value);
+        initial.pdl.finishing.stillnessMode = static_cast<OffOnDefault>(value);
+        CHECK(WrittenLines(test, WriteStillnessMode) ==
+              test.context().text(StringId{25293}) + L"\t" + test.context().text(StringId{shown}) + L"\r\n");
+    }
+
+    // Without its feature, a writer writes nothing.
+    test.device().enabled.Clear({FlagId::WrinkleEscape, FlagId::SpecialPrintMode, FlagId::PlainPaperMode});
+    CHECK(WrittenLines(test, WriteWrinkleEscape).empty());
+    CHECK(WrittenLines(test, WriteSpecialPrintMode).empty());
+    CHECK(WrittenLines(test, WritePlainPaperMode).empty());
+}
+
+TEST_CASE("the advanced processing switch shows whether it is on, on a device of its class alone") {
+    const TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const ProductClass before = data.productClass;
+    data.productClass = ProductClass::Pcl6;
+    REQUIRE_FALSE(test.context().has(FeatureId::KrvAdvancedSwitch));
+    CHECK(WrittenLines(test, WriteOption18335).empty());
+
+    data.productClass = ProductClass::Krv;
+    const std::wstring label = test.context().text(StringId{18335}) + L"\t";
+    CHECK(WrittenLines(test, WriteOption18335) == label + test.context().text(StringId{17743}) + L"\r\n");
+    settings.pdl.finishing.finisher.Set(FinisherFlag::KrvAdvancedSwitch);
+    CHECK(WrittenLines(test, WriteOption18335) == label + test.context().text(StringId{17744}) + L"\x11\r\n");
+    data.productClass = before;
 }
 
 }  // namespace

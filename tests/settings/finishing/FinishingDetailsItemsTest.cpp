@@ -1,5 +1,10 @@
 #include <doctest/doctest.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/datafile/DriverDataRecord.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -244,6 +249,50 @@ TEST_CASE("the details' commands choose by their own values") {
     CHECK(test.Set(Fn::EmbedDocumentNumber, 0) == SdkResult::Unsupported);
     CHECK(test.Run(SdkMode::SetDefault, Fn::EmbedDocumentNumber) == SdkResult::Ok);
     CHECK(finishing.firstCopySetNumber == 1);
+}
+
+TEST_CASE("the face of the copies has the texts of its product line, and skipping blank pages its automatic choice") {
+    TestSettings test(DeviceModel::Colour);
+    struct Row {
+        const char* keyword;
+        int64_t value;
+        uint16_t text;
+        uint32_t command;
+    };
+    const auto rowsOf = [&](Id id) {
+        std::vector<Row> rows;
+        for (const OptionRow& row : test.choice(id).options()) {
+            rows.push_back(
+                {row.keyword.c_str(), row.value.number(), std::to_underlying(row.text), row.sdkValue.value()});
+        }
+        return rows;
+    };
+    const auto check = [](const std::vector<Row>& rows, std::initializer_list<Row> expected) {
+        REQUIRE(rows.size() == expected.size());
+        for (size_t i = 0; const Row& row : expected) {
+            CAPTURE(row.keyword);
+            CHECK(std::string_view(rows[i].keyword) == row.keyword);
+            CHECK(rows[i].value == row.value);
+            CHECK(rows[i].text == row.text);
+            CHECK(rows[i].command == row.command);
+            ++i;
+        }
+    };
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const ProductClass productClass = data.productClass;
+    for (const uint16_t line : {1002, 1091}) {
+        CAPTURE(line);
+        data.productClass = ProductClass{line};
+        test.Rebuild();
+        check(rowsOf(Id::FaceOfOutputCopies), {{"PANEL", 0, 16119, 0}, {"OFF", 1, 15671, 1}, {"ON", 2, 15672, 2}});
+    }
+    data.productClass = productClass;
+    test.Rebuild();
+    check(rowsOf(Id::FaceOfOutputCopies), {{"PANEL", 0, 16119, 0}, {"OFF", 1, 12917, 1}, {"ON", 2, 12918, 2}});
+
+    // No device of this driver decides alone whether blank pages are skipped, so the automatic choice is offered.
+    REQUIRE_FALSE(test.context().has(FeatureId::SkipBlankPagesWithoutAuto));
+    check(rowsOf(Id::SkipWhitePage), {{"PANEL", 0, 18337, 0}, {"AUTO2", 3, 18338, 0}, {"OFF", 2, 16110, 1}});
 }
 
 TEST_CASE("the secure watermark refuses a hidden choice as one not available now, and an unknown one as unsupported") {

@@ -62,7 +62,7 @@ void PCSaddleCfoldMicroAdjustProc::ShowPanels() const {
         const int32_t panel = (length - InchHundredthsToMmTenths(first) + kPanelOverlap) / 2;
         const auto show = [&](ControlId control, int32_t tenthsMm) {
             const int32_t hundredths = (tenthsMm * 1000 / 254 + 5) / 10;
-            SetText(control, FormatLocaleDecimal(context(), hundredths, 2) + L' ' + context().text(text::InchesUnit));
+            SetText(control, FormatLocaleDecimal(context(), hundredths, 2) + context().text(text::InchesUnit));
         };
         show(control::FoldPanelB, panel);
         show(control::FoldPanelC, panel - kPanelOverlap);
