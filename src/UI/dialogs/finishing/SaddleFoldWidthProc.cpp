@@ -52,9 +52,9 @@ void PCSaddleCfoldMicroAdjustProc::ShowPaperSize() const {
 }
 
 /// Follows the entry as it is typed: what remains of the sheet is shared by the other two panels.
-void PCSaddleCfoldMicroAdjustProc::ShowPanels() const {
+bool PCSaddleCfoldMicroAdjustProc::ShowPanels() const {
     const auto thousandths = ParseLocaleDecimal(context(), GetText(control::FoldWidth));
-    if (!thousandths) return;
+    if (!thousandths) return false;
     const AdjustLimits fold = limits();
     const int32_t length = GetFinishedSheetLength(context(), settings());
     if (inches()) {
@@ -66,17 +66,19 @@ void PCSaddleCfoldMicroAdjustProc::ShowPanels() const {
         };
         show(control::FoldPanelB, panel);
         show(control::FoldPanelC, panel - kPanelOverlap);
-        return;
+        return true;
     }
     const int32_t first = std::clamp<int32_t>(*thousandths / 100, fold.metric.min, fold.metric.max);
     const int32_t panel = (length - first + kPanelOverlap) / 2;
     const std::wstring unit = L' ' + context().text(text::MillimetresUnit);
     SetText(control::FoldPanelB, FormatLocaleDecimal(context(), panel, 1) + unit);
     SetText(control::FoldPanelC, FormatLocaleDecimal(context(), panel - kPanelOverlap, 1) + unit);
+    return true;
 }
 
 bool PCSaddleCfoldMicroAdjustProc::OnCommand(const Command& command) {
-    if (command.control == control::FoldWidth) ShowPanels();
+    // While the entry holds no number, its setting keeps the last one.
+    if (command.control == control::FoldWidth && !ShowPanels()) return false;
     const bool changed = CmSvProc::OnCommand(command);
     if (command.control == control::RestoreDefaults && manager() != nullptr) {
         // Each paper has a width of its own to start from.

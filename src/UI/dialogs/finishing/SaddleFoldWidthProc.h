@@ -21,7 +21,8 @@ private:
     bool inches() const { return !settings().pdl.finishing.output.has(OutputFlag::MetricUnits); }
 
     void ShowPaperSize() const;
-    void ShowPanels() const;
+    /// False, changing nothing, while the entry holds no number.
+    bool ShowPanels() const;
 };
 
 }  // namespace velmo
