@@ -104,8 +104,8 @@ constexpr StringId PrintedBack{12932};
 constexpr StringId PrintedBothSides{12933};
 
 constexpr StringId TabPaperA4{12850};
-constexpr StringId TabShiftWidthMetric{13839};
-constexpr StringId TabShiftWidthInch{13877};
+constexpr StringId TabShiftUnitMillimetres{13876};
+constexpr StringId TabShiftUnitInches{13875};
 constexpr StringId TabShiftOn{13879};
 constexpr StringId TabShiftOff{13880};
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
 #include "settings/rows/InserterRows.h"
 #include "settings/rows/SourceRows.h"
@@ -100,6 +101,94 @@ TEST_CASE("the tab shift width of inserted sheets is set in 0.01 mm, and a refus
     test.settings().pdl.paper.tabInsertInInches = 2;
     CHECK(test.Set(SdkFunctionId::InsertSheetShiftWidth, 500) == SdkResult::Unsupported);
     CHECK(test.settings().pdl.paper.tabInsertShift == 123);
+}
+
+TEST_CASE("a tab shift width from a command is shown in millimetres even where the tab paper then refuses it") {
+    TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.inserts = InsertFlag::Tabs;
+    paper.flags.Set(PaperFlag::TabInsertShiftOff);
+    paper.tabInsertShift = 50;
+    test.Reload();
+    const auto switchTabs = [&](uint32_t on) {
+        for (const MediaId tab : kTabMedia) FindPaperTypeSlot(test.device(), tab)->on = on;
+    };
+
+    // Tab paper that is not shifted takes no width.
+    switchTabs(1);
+    paper.tabInsertInInches = 1;
+    CHECK(test.Set(SdkFunctionId::InsertSheetShiftWidth, 1000) == SdkResult::Disabled);
+    CHECK(paper.tabInsertInInches == 0);
+    CHECK(paper.tabInsertShift == 50);
+    switchTabs(0);
+    CHECK(test.Set(SdkFunctionId::InsertSheetShiftWidth, 1000) == SdkResult::Ok);
+    CHECK(paper.tabInsertShift == 100);
+
+    // The default shifts the printing again, by half an inch, and shows it in millimetres.
+    switchTabs(1);
+    paper.tabInsertInInches = 1;
+    REQUIRE(test.Run(SdkMode::SetDefault, SdkFunctionId::InsertSheetShiftWidth) == SdkResult::Ok);
+    CHECK_FALSE(paper.flags.has(PaperFlag::TabInsertShiftOff));
+    CHECK(paper.tabInsertShift == 127);
+    CHECK(paper.tabInsertInInches == 0);
+    CHECK(test.Get(SdkFunctionId::TabInsertShift) == 1);
+
+    // Neither is taken while the dialog cannot insert tab paper.
+    CmSvMulti& kinds = test.choice(SettingId::InsertSheet);
+    kinds.SetOptionEnabled(*kinds.findByValue(InsertKind::Tab), false);
+    CHECK(test.Set(SdkFunctionId::InsertSheetShiftWidth, 1000) == SdkResult::Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::InsertSheetShiftWidth) == SdkResult::Disabled);
+    CHECK(paper.tabInsertShift == 127);
+}
+
+TEST_CASE("the shift and the size of inserted tab sheets take a command value that is shown, unless it is greyed") {
+    using enum SdkResult;
+    TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.insertSheets[0].kind = InsertKind::Sheet;
+    test.Reload();
+    CHECK(test.Set(SdkFunctionId::TabInsertShift, 2) == Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::TabInsertShift) == Disabled);
+    paper.insertSheets[0].kind = InsertKind::Tab;
+
+    // The size counts only while the printing is not shifted onto the tab.
+    CHECK(test.Set(SdkFunctionId::TabInsertPaper, 1) == Disabled);
+    CHECK(test.Set(SdkFunctionId::TabInsertShift, 3) == Unsupported);
+    REQUIRE(test.Set(SdkFunctionId::TabInsertShift, 2) == Ok);
+    CHECK(paper.flags.has(PaperFlag::TabInsertShiftOff));
+    REQUIRE(test.Set(SdkFunctionId::TabInsertPaper, 1) == Ok);
+    CHECK(paper.tabInsertPaper == PaperCode::A4);
+    CHECK(test.Get(SdkFunctionId::TabInsertPaper) == 1);
+
+    // A hidden option is not there to choose; a greyed one is refused.
+    CmSvMulti& sizes = test.choice(SettingId::TabInsertPaper);
+    sizes.SetOptionShown(*sizes.findBySdkValue(2), false);
+    CHECK(test.Set(SdkFunctionId::TabInsertPaper, 2) == Unsupported);
+    sizes.SetOptionShown(*sizes.findBySdkValue(2), true);
+    sizes.SetOptionEnabled(*sizes.findBySdkValue(2), false);
+    CHECK(test.Set(SdkFunctionId::TabInsertPaper, 2) == Disabled);
+    sizes.SetOptionEnabled(*sizes.findBySdkValue(2), true);
+    // The default follows the user's country.
+    const bool letter = test.context().core().GetLocaleDefaultPaper() == PaperCode::Letter;
+    REQUIRE(test.Run(SdkMode::SetDefault, SdkFunctionId::TabInsertPaper) == Ok);
+    CHECK(paper.tabInsertPaper == (letter ? PaperCode::Letter : PaperCode::A4));
+
+    // The commands follow the options alone, not the state of the control they belong to.
+    CmSvItem& shift = test.item(SettingId::TabInsertShift);
+    shift.SetEnabled(false);
+    sizes.SetEnabled(false);
+    REQUIRE(test.Set(SdkFunctionId::TabInsertPaper, letter ? 1 : 2) == Ok);
+    CHECK(paper.tabInsertPaper == (letter ? PaperCode::A4 : PaperCode::Letter));
+    REQUIRE(test.Run(SdkMode::SetDefault, SdkFunctionId::TabInsertShift) == Ok);
+    CHECK_FALSE(paper.flags.has(PaperFlag::TabInsertShiftOff));
+    shift.MakeUnsupported();
+    sizes.MakeUnsupported();
+    for (const SdkFunctionId function : {SdkFunctionId::TabInsertShift, SdkFunctionId::TabInsertPaper}) {
+        CAPTURE(std::to_underlying(function));
+        CHECK(test.Get(function, SdkMode::ValueType) == 4);
+        CHECK(test.Get(function) == (function == SdkFunctionId::TabInsertShift || letter ? 1 : 2));
+        CHECK(test.Run(SdkMode::GetValue, function) == Failed);
+    }
 }
 
 TEST_CASE("the kinds of tab paper are named as the media library names their paper") {

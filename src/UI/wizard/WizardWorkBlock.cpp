@@ -16,6 +16,7 @@
 #include "ids/PaperSource.h"
 #include "ids/ReportDevice.h"
 #include "ids/Wizard.h"
+#include "settings/commands/CurrentMedia.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
 
@@ -38,19 +39,35 @@ bool HasAnySizeFlag(const DeviceRecord& device, PaperCode code, Flags<PaperSizeF
     return false;
 }
 
-bool IsSizeAllowed(const DeviceRecord& device, PaperCode code) {
-    if (code == PaperCode::None) return true;
-    if (IsCustomCode(code)) return false;
-    return IsPaperSizeFlagSet(device, code, PaperSizeFlag::On);
+/// What a medium must be able to do for a part of the job: an ability of a paper type, or a finishing that one of the
+/// device's own media must take.
+struct MediaNeed {
+    MediaAbility ability;
+    FinishingCheck check;
+};
+
+constexpr MediaNeed kTwoSided{MediaAbility::Duplex, FinishingCheck::Duplex};
+constexpr MediaNeed kStaple{MediaAbility::Staple, FinishingCheck::Staple};
+constexpr MediaNeed kEcoStaple{MediaAbility::EcoStaple, FinishingCheck::EcoStaple};
+constexpr MediaNeed kSaddleStitch{MediaAbility::SaddleStitch, FinishingCheck::SaddleStitch};
+
+/// Whether the row's medium meets one of `any`. A row that reports no medium, or one of the device's that the device no
+/// longer lists, passes.
+bool IsMediaAble(const DriverContext& context, const WizardSourceRow& row, std::initializer_list<MediaNeed> any) {
+    const MediaId media = row.media.media;
+    if (media == MediaId::PrinterDefault || media == MediaId::None) return true;
+    if (row.media.isBuiltIn()) {
+        return std::ranges::any_of(
+            any, [&](MediaNeed need) { return IsPaperTypeAbilityAllowed(context.device(), media, need.ability); });
+    }
+    return std::ranges::any_of(any, [&](MediaNeed need) { return IsMediumCapable(context, row.media, need.check); });
 }
 
-/// A medium that the device reports for itself answers for itself; one of the paper types must have one of the
-/// abilities.
-bool IsMediaAble(const DeviceRecord& device, const WizardSourceRow& row, std::initializer_list<MediaAbility> any) {
-    const MediaId media = row.media.media;
-    if (media == MediaId::PrinterDefault || media == MediaId::None || !row.media.isBuiltIn()) return true;
-    return std::ranges::any_of(any,
-                               [&](MediaAbility ability) { return IsPaperTypeAbilityAllowed(device, media, ability); });
+bool IsSizeAllowed(const DeviceRecord& device, PaperCode code) {
+    if (code == PaperCode::None) return true;
+    // The user's forms are never offered, whatever flags their codes may find.
+    if (code == PaperCode::Custom || (code >= PaperCode::FirstUserForm && code < PaperCode::LastUserForm)) return false;
+    return IsPaperSizeFlagSet(device, code, PaperSizeFlag::On);
 }
 
 /// An envelope attachment takes the place of a drawer, which can then feed nothing else.
@@ -161,14 +178,14 @@ std::vector<WizardSourceRow> BuildWizardPaperSourceRows(DriverContext& context) 
         if (showsStates) row.stateText = FormatSourceStateText(context, tray ? tray->listedByDevice : 0xFFFF);
 
         const PaperSizeEntry* paper = tray ? FindPaper(papers, tray->paper) : nullptr;
-        row.sizeCode = paper ? paper->sizeCode : PaperCode::None;
+        row.sizeCode = paper ? paper->code : PaperCode::None;
         const bool longEdge =
             GetPaperFeedCode(context.productClass(), row.sizeCode, row.sourceId) == PaperFeedCode::LongEdge;
         row.feed = longEdge ? 2 : 1;
         row.sizeFixed = tray && tray->fixedSize == TraySize::Fixed;
-        row.sizeName = !paper                          ? unknownSize
-                       : IsCustomCode(paper->sizeCode) ? context.text(text::ReportCustomSize)
-                                                       : std::wstring(FieldText(paper->name));
+        row.sizeName = !paper                      ? unknownSize
+                       : IsCustomCode(paper->code) ? context.text(text::ReportCustomSize)
+                                                   : std::wstring(FieldText(paper->name));
         row.media = tray ? tray->medium() : MediaChoice{};
         row.mediaName = tray ? catalog.GetBrandMediaDisplayName(row.media) : unknownMedia;
     }
@@ -187,9 +204,9 @@ bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row,
         if (needs.twoSided && !IsPaperSizeFlagSet(device, code, PaperSizeFlag::Duplex)) return true;
         if (!HasAnySizeFlag(device, code, staples)) return true;
     }
-    if (needs.twoSided && !IsMediaAble(device, row, {MediaAbility::Duplex})) return true;
-    if (metal && eco) return !IsMediaAble(device, row, {MediaAbility::Staple, MediaAbility::EcoStaple});
-    return !IsMediaAble(device, row, {metal ? MediaAbility::Staple : MediaAbility::EcoStaple});
+    if (needs.twoSided && !IsMediaAble(context, row, {kTwoSided})) return true;
+    if (metal && eco) return !IsMediaAble(context, row, {kStaple, kEcoStaple});
+    return !IsMediaAble(context, row, {metal ? kStaple : kEcoStaple});
 }
 
 bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row, bool first) {
@@ -200,13 +217,15 @@ bool IsBookletBodyUnusable(DriverContext& context, const WizardSourceRow& row, b
     const DeviceRecord& device = context.device();
     if (!IsSizeAllowed(device, row.sizeCode) || IsTakenByEnvelopes(device, row, first)) return true;
     if (row.sizeCode != PaperCode::None) {
+        // Sheets that run long edge first cannot be folded across their middle.
+        if (row.feed == 2) return true;
         if (!GetPaperSizeFlagMapped(device, row.sizeCode, PaperSizeFlag::SaddleStitch)) return true;
         // Only the first ten sizes of the device's list can be folded into a booklet.
         const auto booklets = context.userData().BuildBookletPaperList();
         const auto listed = booklets.first(std::min<size_t>(booklets.size(), 10));
         if (std::ranges::find(listed, row.sizeCode) == listed.end()) return true;
     }
-    return !IsMediaAble(device, row, {MediaAbility::SaddleStitch});
+    return !IsMediaAble(context, row, {kSaddleStitch});
 }
 
 }  // namespace velmo

@@ -65,6 +65,10 @@ const OptionRow* CmSvMulti::findBySdkValue(uint32_t sdkValue) const {
     return FindRow(rows_, [&](const OptionRow& row) { return row.sdkValue == sdkValue; });
 }
 
+const OptionRow* CmSvMulti::findShownBySdkValue(uint32_t sdkValue) const {
+    return FindRow(rows_, [&](const OptionRow& row) { return row.shown && row.sdkValue == sdkValue; });
+}
+
 const OptionRow* CmSvMulti::findByKeyword(std::string_view keyword) const {
     return FindRow(rows_, [&](const OptionRow& row) { return row.keyword == keyword; });
 }

@@ -44,6 +44,8 @@ public:
     /// The first row that fits, or null.
     const OptionRow* findByValue(RecordValue value) const;
     const OptionRow* findBySdkValue(uint32_t sdkValue) const;
+    /// The first shown row of that command value: a hidden row does not hide one behind it.
+    const OptionRow* findShownBySdkValue(uint32_t sdkValue) const;
     const OptionRow* findByKeyword(std::string_view keyword) const;
 
     /// Each marks the control for redrawing when the state is new. `row` is one of `options()`.

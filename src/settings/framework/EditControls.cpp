@@ -175,7 +175,8 @@ bool PCSvPubDigit::ReadControl(HWND dialog, ControlId control) {
 bool PCSvPubDigit::OnDeltaPos(HWND dialog, const NMUPDOWN& step) {
     if (!hasControlsIn(dialog)) return false;
     const Display shown = display();
-    const int32_t number = shown.clamp(ReadEntry(dialog, shown).value_or(0));
+    // The step is taken from what was typed, and only its result is held to the range.
+    const int32_t number = ReadEntry(dialog, shown).value_or(field().unreadableStep);
     ShowEntry(dialog, shown, shown.clamp(step.iDelta > 0 ? number + 1 : number - 1));
     ReadControl(dialog, controlId());
     return true;

@@ -75,7 +75,9 @@ struct NumberField {
     uint8_t decimals = 0;    ///< `PCSvPubDigit`: the value counts tenths with 1, hundredths with 2, thousandths with 3.
     std::optional<InchDisplay> inches;    ///< `PCSvPubDigit`
     BadEntry badEntry = BadEntry::Clamp;  ///< `PCSvPubDigit`
-    ControlId pairedEdit{};               ///< `CmSvTrackBar`: the edit field that follows the slider.
+    /// `PCSvPubDigit`: what an entry that is no number counts as when the arrows step it, in the shown unit.
+    int32_t unreadableStep = 0;
+    ControlId pairedEdit{};  ///< `CmSvTrackBar`: the edit field that follows the slider.
 };
 
 /// A column of a table setting: something that the rules can ask about each of its options.

@@ -43,10 +43,8 @@ public:
 protected:
     SdkResult Choose(uint32_t sdkValue) {
         if (!this->enabled()) return SdkResult::Disabled;
-        const auto shown = std::ranges::find_if(
-            this->options(), [&](const OptionRow& row) { return row.sdkValue == sdkValue && row.shown; });
-        if (shown == this->options().end()) return SdkResult::Unsupported;
-        return this->SelectForCommand(&*shown);
+        const OptionRow* shown = this->findShownBySdkValue(sdkValue);
+        return shown ? this->SelectForCommand(shown) : SdkResult::Unsupported;
     }
 };
 

@@ -35,12 +35,15 @@ constexpr NumberField ShiftWidthField(ControlId spin, ControlId unit) {
             .spin = spin,
             .textLimit = 4,
             .rangeLabel = unit,
-            .rangeText = text::TabShiftWidthMetric,
+            .rangeText = text::TabShiftUnitMillimetres,
             .decimals = 1,
             // A width typed in millimetres is held to the range at once, one typed in inches is left as it was; the
             // dialog refuses either out of range on OK, with its message.
-            .inches = InchDisplay{
-                .maximum = 100, .decimals = 2, .rangeText = text::TabShiftWidthInch, .badEntry = BadEntry::Refuse}};
+            .inches =
+                InchDisplay{
+                    .maximum = 100, .decimals = 2, .rangeText = text::TabShiftUnitInches, .badEntry = BadEntry::Refuse},
+            // So that an arrow up from no number shows the least width.
+            .unreadableStep = -1};
 }
 
 constexpr Option kTabPapers[] = {{"LETTER", PaperCode::Letter, text::MixedLetter, 2},
@@ -52,8 +55,11 @@ bool AreTabsSwitchedOn(const DeviceRecord& device) {
     return std::ranges::any_of(kTabMedia, [&](MediaId tab) { return GetPaperTypeValue(device, tab) != 0; });
 }
 
+/// The command value of the choice to shift the printing onto the tabs of inserted sheets.
+enum : uint32_t { kShiftOn = 1, kShiftOff = 2 };
+
 bool IsShiftOn(const CmSvMulti& shift) {
-    return !shift.current().value.as<Flags<PaperFlag>>().has(PaperFlag::TabInsertShiftOff);
+    return shift.current().sdkValue == kShiftOn;
 }
 
 class InsertShiftWidth final : public TabShiftWidth<&PdlPaperSettings::tabInsertInInches> {
@@ -64,19 +70,19 @@ public:
     SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override { return buffer.Write(value() * 10); }
 
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
-        const auto wanted = buffer.Read();
-        if (!wanted) return SdkResult::Failed;
         if (const auto refusal = refusalToSet()) return *refusal;
-        const auto width = static_cast<int32_t>(*wanted / 10);
-        if (*wanted > INT32_MAX || !inRange(width)) return SdkResult::Unsupported;
-        PdlPaperSettings& paper = context().settings().pdl.paper;
-        if (paper.tabInsertInInches > 1) return SdkResult::Unsupported;
+        const auto wanted = buffer.Read<int32_t>();
+        if (!wanted) return SdkResult::Failed;
+        const int32_t width = *wanted / 10;
+        if (!inRange(width)) return SdkResult::Unsupported;
+        // A width given in 0.01 mm is shown in millimetres from now on, even where it is then refused.
+        uint16_t& unit = context().settings().pdl.paper.tabInsertInInches;
+        if (unit > 1) return SdkResult::Unsupported;
+        unit = 0;
         if (!visible()) return SdkResult::Disabled;
         const auto* shift = manager().Find<CmSvMulti>(SettingId::TabInsertShift);
         if (AreTabsSwitchedOn(context().device()) && (!shift || !IsShiftOn(*shift))) return SdkResult::Disabled;
 
-        // A width given in 0.01 mm is shown in millimetres from now on.
-        paper.tabInsertInInches = 0;
         Assign(width);
         return SdkResult::Ok;
     }
@@ -103,50 +109,74 @@ private:
     }
 };
 
-/// Stays as it is unless the job inserts tab paper.
-class InsertShiftChoice final : public CmSvRadioButton {
+/// A choice for inserted tab sheets. Its commands follow the rules of the dialog, whatever the item's own state: a
+/// value is found among the shown options, and refused when the rules have greyed it.
+template <class Control>
+class TabInsertChoice : public Control {
 public:
-    using CmSvRadioButton::CmSvRadioButton;
+    using Control::Control;
 
-    SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {
-        if (!buffer.Read()) return SdkResult::Failed;
+    SdkResult GetValueType(SdkFunctionId, SdkBuffer buffer) override { return buffer.Write(kValueType); }
+    SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override {
+        return buffer.Write(this->current().sdkValue.value_or(0));
+    }
+
+protected:
+    SdkResult SelectShown(uint32_t sdkValue) {
+        const OptionRow* row = this->findShownBySdkValue(sdkValue);
+        if (!row) return SdkResult::Unsupported;
+        if (!row->enabled) return SdkResult::Disabled;
+        this->Select(row);
+        return SdkResult::Ok;
+    }
+
+private:
+    static constexpr uint32_t kValueType = sizeof(uint32_t);
+};
+
+/// Stays as it is unless the job inserts tab paper.
+class InsertShiftChoice final : public TabInsertChoice<CmSvRadioButton> {
+public:
+    using TabInsertChoice::TabInsertChoice;
+
+    SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
+        const auto wanted = buffer.Read();
+        if (!wanted) return SdkResult::Failed;
         if (context().settings().pdl.paper.insertSheets[0].kind != InsertKind::Tab) return SdkResult::Disabled;
-        return CmSvRadioButton::SetValue(function, buffer);
+        return SelectShown(*wanted);
     }
 
     SdkResult SetDefault(SdkFunctionId function, SdkBuffer) override {
-        uint32_t on = 1;
+        uint32_t on = kShiftOn;
         return SetValue(function, SdkBuffer::Of(on));
     }
 };
 
 /// The size of the tab sheets counts only while the printing is not shifted onto the tab.
-class InsertTabPaper final : public CmSvComboBox {
+class InsertTabPaper final : public TabInsertChoice<CmSvComboBox> {
 public:
-    using CmSvComboBox::CmSvComboBox;
+    using TabInsertChoice::TabInsertChoice;
 
-    SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {
-        if (!buffer.Read()) return SdkResult::Failed;
-        if (const auto refusal = refusalToSet()) return *refusal;
-        return CmSvComboBox::SetValue(function, buffer);
+    SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
+        const auto wanted = buffer.Read();
+        if (!wanted) return SdkResult::Failed;
+        return SelectSize(*wanted);
     }
 
-    SdkResult SetDefault(SdkFunctionId function, SdkBuffer) override {
+    SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         if (!context().core().driverData()) return SdkResult::Failed;
-        if (const auto refusal = refusalToSet()) return *refusal;
-        uint32_t size = context().core().GetLocaleDefaultPaper() == PaperCode::Letter ? kLetter : kA4;
-        return CmSvComboBox::SetValue(function, SdkBuffer::Of(size));
+        return SelectSize(context().core().GetLocaleDefaultPaper() == PaperCode::Letter ? kLetter : kA4);
     }
 
 private:
     static constexpr uint32_t kLetter = 2;
     static constexpr uint32_t kA4 = 1;
 
-    std::optional<SdkResult> refusalToSet() const {
+    SdkResult SelectSize(uint32_t size) {
         const auto* shift = manager().Find<CmSvMulti>(SettingId::TabInsertShift);
         if (!shift) return SdkResult::Failed;
-        if (IsShiftOn(*shift)) return SdkResult::Disabled;
-        return std::nullopt;
+        if (shift->current().sdkValue != kShiftOff) return SdkResult::Disabled;
+        return SelectShown(size);
     }
 };
 
@@ -161,8 +191,8 @@ constexpr ItemDescriptor PCSvDGT_ShiftWidth{
     .command = {.functions = {SdkFunctionId::InsertSheetShiftWidth}}};
 
 constexpr Option kInsertShifts[] = {
-    {"SHIFT_ON", 0, text::TabShiftOn, 1, control::TabInsertShiftOn},
-    {"SHIFT_OFF", PaperFlag::TabInsertShiftOff, text::TabShiftOff, 2, control::TabInsertShiftOff},
+    {"SHIFT_ON", 0, text::TabShiftOn, kShiftOn, control::TabInsertShiftOn},
+    {"SHIFT_OFF", PaperFlag::TabInsertShiftOff, text::TabShiftOff, kShiftOff, control::TabInsertShiftOff},
 };
 
 constexpr ItemDescriptor PCSvRB_TabInsertShift{

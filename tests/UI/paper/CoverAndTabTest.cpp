@@ -15,6 +15,15 @@
 namespace velmo {
 namespace {
 
+/// Inserts tab sheets whose printing is shifted by `width` (0.1 mm), shown in inches where `inInches` is not 0.
+void InsertTabs(const TestSettings& test, uint16_t inInches, uint32_t width) {
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.tabInsertInInches = inInches;
+    paper.tabInsertShift = width;
+    paper.inserts.Set(InsertFlag::Tabs);
+    test.Reload();
+}
+
 TEST_CASE("the width of a tab shift is refused beyond an inch, in either unit") {
     struct Case {
         uint16_t inInches;
@@ -48,15 +57,46 @@ TEST_CASE("a tab shift typed in millimetres is held to the range at once, one ty
     };
     for (const Case& unit : {Case{0, L"30", "254"}, Case{1, L"2", "50"}}) {
         TestSettings test(DeviceModel::Colour);
-        test.settings().pdl.paper.tabInsertInInches = unit.inInches;
-        test.settings().pdl.paper.tabInsertShift = 50;
-        test.settings().pdl.paper.inserts.Set(InsertFlag::Tabs);
-        test.Reload();
+        InsertTabs(test, unit.inInches, 50);
         TestDialog dialog(test.context(), DialogId::TabPaperDetails);
 
         dialog.control(control::TabInsertWidth).Type(unit.typed);
         CAPTURE(unit.inInches);
         CHECK(test.value(SettingId::InsertSheetShiftWidth) == unit.value);
+    }
+}
+
+TEST_CASE("the arrows step a tab shift from what was typed, and hold only the result to the range") {
+    struct Case {
+        uint16_t inInches;
+        const wchar_t* unit;
+        const wchar_t* typed;
+        int delta;
+        const wchar_t* shown;
+        uint32_t stored;  // 0.1 mm
+    };
+    const Case cases[] = {
+        {0, L"mm", L"30", -1, L"25.4", 254}, {0, L"mm", L"", 1, L"0.0", 0},
+        {0, L"mm", L"x", -1, L"0.0", 0},     {0, L"mm", L"12.34", 1, L"12.4", 124},
+        {1, L"inches", L"", 1, L"0.00", 0},  {1, L"inches", L"2", -1, L"1.00", 254},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.inInches);
+        CAPTURE(c.typed);
+        TestSettings test(DeviceModel::Colour);
+        InsertTabs(test, c.inInches, 50);
+        TestDialog dialog(test.context(), DialogId::TabPaperDetails);
+        CHECK(dialog.control(control::TabInsertWidthUnit).text() == c.unit);
+
+        const Window width = dialog.control(control::TabInsertWidth);
+        width.Type(c.typed);
+        NMUPDOWN change{.hdr = {.hwndFrom = dialog.control(control::TabInsertWidthSpin).handle(),
+                                .idFrom = std::to_underlying(control::TabInsertWidthSpin),
+                                .code = UDN_DELTAPOS},
+                        .iDelta = c.delta};
+        dialog.page().Send(WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change));
+        CHECK(width.text() == c.shown);
+        CHECK(test.settings().pdl.paper.tabInsertShift == c.stored);
     }
 }
 

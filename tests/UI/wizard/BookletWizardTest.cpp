@@ -8,6 +8,7 @@
 #include "UI/wizard/WizardSteps.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
+#include "core/paper/CmCustomPaper.h"
 #include "core/stores/DeviceOptionBlock.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/FinishingDialogs.h"
@@ -312,6 +313,52 @@ TEST_CASE("where the device takes covers, the inserter's trays follow the printe
     test.device().enabled.Clear(FlagId::FrontBackCover);
     test.Rebuild();
     CHECK(BuildWizardPaperSourceRows(test.context()).size() == own);
+}
+
+TEST_CASE("a source whose sheets run long edge first carries no booklet, unless it has reported no size") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    for (const PaperSizeFlag flag : {PaperSizeFlag::On, PaperSizeFlag::SaddleStitch}) {
+        SetPaperSizeFlag(test.device(), PaperCode::A4, flag);
+    }
+    WizardSourceRow row{.sourceId = PaperSource::Drawer1, .sizeCode = PaperCode::A4};
+    REQUIRE_FALSE(IsBookletBodyUnusable(test.context(), row, false));
+    row.feed = 2;
+    CHECK(IsBookletBodyUnusable(test.context(), row, false));
+    row.sizeCode = PaperCode::None;
+    CHECK_FALSE(IsBookletBodyUnusable(test.context(), row, false));
+}
+
+TEST_CASE("a source that holds a form of the user's has the form's own code, and so another size than other forms") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    CmCustomPaper editor(test.context().core());
+    REQUIRE(editor.AddForm(L"Wallet", {1100, 2200}) == FormStatus::Done);
+    REQUIRE(editor.AddForm(L"Folder", {2200, 3100}) == FormStatus::Done);
+    test.context().core().ReloadPaperSizes();
+    const std::vector<WizardSourceRow> unreported = BuildWizardPaperSourceRows(test.context());
+    REQUIRE(unreported.size() >= 2);
+
+    DeviceRecord& device = test.device();
+    for (size_t i = 0; i < 2; ++i) {
+        device.sourceInfo[i] = {.source = unreported[i].sourceId,
+                                .paper = PaperCode{static_cast<uint16_t>(300 + i)},
+                                .level = 50,
+                                .media = MediaId::Plain};
+        SetFieldText(device.sourceInfo[i].sourceName, unreported[i].sourceName);
+    }
+    device.sourceInfo[2].media = MediaId::NotLoaded;
+    device.sourceInfoFetched = 1;
+    device.sourceInfoEdited = 0;
+
+    WizardWorkBlock block{.rows = BuildWizardPaperSourceRows(test.context()), .cover = 0, .sheetsMatchCover = true};
+    for (size_t i = 0; i < 2; ++i) {
+        CAPTURE(i);
+        CHECK(std::to_underlying(block.rows[i].sizeCode) == 300 + i);
+        CHECK(block.rows[i].sizeName == L"Custom size");
+    }
+    CHECK(block.differsFromCover(block.rows[1]));
+    CHECK_FALSE(block.differsFromCover(block.rows[0]));
 }
 
 TEST_CASE("a booklet's cover may come from a library entry, which takes the size of the sheets or has it asked for") {

@@ -332,6 +332,43 @@ TEST_CASE("the handout's source list holds a source to the sides and staples cho
     CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.twoSided = true, .staples = Staples::Metal}));
 }
 
+TEST_CASE("a source that holds one of the device's own media serves a job only when that medium takes the finishing") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    DeviceRecord& device = test.device();
+    // With no paper type switched on, the library's paper stands for plain paper, which only staples.
+    for (PaperTypeSlot& slot : device.paperTypes) slot.on = 0;
+    PaperTypeSlot* plain = FindPaperTypeSlot(device, MediaId::Plain);
+    REQUIRE(plain);
+    plain->abilities = MediaAbility::Staple;
+    const DeviceMediaRow paper = PlainLibraryPaper(80);
+    test.SetDeviceMedia(std::span(&paper, 1));
+
+    using Staples = HandoutNeeds::Staples;
+    WizardSourceRow row{.sourceId = PaperSource::Drawer1, .media = kLibraryPaper};
+    CHECK_FALSE(IsHandoutSourceUnusable(test.context(), row, false));
+    CHECK_FALSE(IsHandoutSourceUnusable(test.context(), row, false, {.staples = Staples::Metal}));
+    CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.staples = Staples::Eco}));
+    CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.twoSided = true, .staples = Staples::Metal}));
+    CHECK(IsBookletBodyUnusable(test.context(), row, false));
+
+    plain->abilities = {MediaAbility::EcoStaple, MediaAbility::Duplex, MediaAbility::SaddleStitch};
+    CHECK_FALSE(IsHandoutSourceUnusable(test.context(), row, false));
+    CHECK(IsHandoutSourceUnusable(test.context(), row, false, {.staples = Staples::Metal}));
+    CHECK_FALSE(IsHandoutSourceUnusable(test.context(), row, false, {.twoSided = true, .staples = Staples::Eco}));
+    CHECK_FALSE(IsBookletBodyUnusable(test.context(), row, false));
+
+    // A medium that the device no longer lists, and a source without any, ask nothing.
+    plain->abilities = {};
+    CHECK(IsHandoutSourceUnusable(test.context(), row, false));
+    CHECK(IsBookletBodyUnusable(test.context(), row, false));
+    for (const MediaChoice medium : {MediaChoice{kLibraryPaper.brand, MediaId{18}}, MediaChoice{}}) {
+        row.media = medium;
+        CHECK_FALSE(IsHandoutSourceUnusable(test.context(), row, false, {.twoSided = true}));
+        CHECK_FALSE(IsBookletBodyUnusable(test.context(), row, false));
+    }
+}
+
 TEST_CASE("the handout's source list leaves out the library entries, which count for no source on Next") {
     WizardPrinter printer;
     TestSettings& test = printer.test;

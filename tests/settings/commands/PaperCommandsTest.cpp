@@ -95,6 +95,19 @@ TEST_CASE("sizes that a booklet can be trimmed to are told only where the driver
     REQUIRE_FALSE(test.context().has(FeatureId::TrimmerCommands));
     std::vector<std::array<uint16_t, 3>> entries(count);
     CHECK(test.Run(SdkMode::OptionList, Fn::TrimmablePaperSizes, SdkBuffer(entries.data())) == Disabled);
+    // Each size has the trimmer's limits, wider where the device trims with the fore edge.
+    test.device().finishing.Set(Finishing::ForeTrimmer);
+    for (const auto& [wide, most] : {std::pair{false, 2000}, std::pair{true, 2800}}) {
+        CAPTURE(wide);
+        test.device().enabled.Assign(FlagId::ForeEdgeTrimWidth, wide);
+        entries.assign(count, {});
+        REQUIRE(test.Run(SdkMode::OptionList, Fn::TrimmablePaperSizes, SdkBuffer(entries.data())) == Ok);
+        for (const auto& entry : entries) {
+            CHECK(entry[0] != 0);
+            CHECK(entry[1] == 200);
+            CHECK(entry[2] == most);
+        }
+    }
 
     std::vector<PaperEntry>& papers = test.context().core().editableDriverData()->papers;
     const ScopeExit restore{[&papers, kept = papers] { papers = kept; }};

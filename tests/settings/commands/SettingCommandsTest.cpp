@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "base/ScopeExit.h"
 #include "device/media/PaperTypes.h"
@@ -259,6 +261,12 @@ TEST_CASE("the saddle finisher's limits, the insertion abilities, the overlay an
         CHECK(test.Get(Fn::OverlayMode) == answer);
     }
     CHECK(test.Run(SdkMode::GetValue, Fn::OverlayMode) == Unsupported);
+    CHECK(test.Run(SdkMode::ValueType, Fn::OverlayMode) == Unsupported);
+    // A mode that the record does not know is no answer.
+    test.settings().overlay.mode = OverlayMode{3};
+    uint32_t untouched = 7;
+    CHECK(test.Run(SdkMode::GetValue, Fn::OverlayMode, SdkBuffer::Of(untouched)) == Ok);
+    CHECK(untouched == 7);
 
     CHECK(test.Set(Fn::PrintProcessorOption, 1) == Ok);
     CHECK(device.enabled.has(FlagId::PrintProcessor));
@@ -269,6 +277,55 @@ TEST_CASE("the saddle finisher's limits, the insertion abilities, the overlay an
     CHECK(test.Set(Fn::BoxNumberOption, 1) == Ok);
     CHECK(test.Reset(Fn::BoxNumberOption) == Failed);
     CHECK(device.enabled.has(FlagId::BoxNumber));
+}
+
+TEST_CASE("the binder's two trays are named in the caller's entries, whose other bytes stay the caller's") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    CHECK(test.Get(Fn::BindingInserterChoices, SdkMode::ValueType) == 72U);
+    CHECK(test.Get(Fn::BindingInserterChoices, SdkMode::OptionCount) == 2U);
+    CHECK(test.Run(SdkMode::OptionList, Fn::BindingInserterChoices) == Failed);
+    CHECK(test.Run(SdkMode::GetValue, Fn::BindingInserterChoices) == Unsupported);
+
+    std::array<std::array<std::byte, 72>, 2> entries{};
+    for (auto& entry : entries) entry.fill(std::byte{0xCD});
+    REQUIRE(test.Run(SdkMode::OptionList, Fn::BindingInserterChoices, SdkBuffer(entries.data())) == Ok);
+    const struct {
+        uint32_t value;
+        std::wstring_view name;
+    } expected[] = {{0x101F4, L"Inserter tray 2"}, {0x101F5, L"Inserter tray 3"}};
+    for (size_t i = 0; i < entries.size(); ++i) {
+        CAPTURE(i);
+        const std::span<const std::byte> entry = entries[i];
+        CHECK(LoadAt<uint32_t>(entry) == expected[i].value);
+        const size_t end = 4 + 2 * (expected[i].name.size() + 1);
+        std::wstring name(expected[i].name.size() + 1, L'?');
+        std::memcpy(name.data(), entry.data() + 4, end - 4);
+        CHECK(name == std::wstring(expected[i].name) + L'\0');
+        CHECK(std::ranges::all_of(entry.subspan(end), [](std::byte b) { return b == std::byte{0xCD}; }));
+    }
+}
+
+TEST_CASE("the fixed answers of the trimmer, the saddle stitcher and the device's version") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    test.device().finishing.Clear(Finishing::ForeTrimmer);
+    const struct {
+        uint32_t function;
+        uint32_t answer;
+        SdkResult withoutBuffer;
+    } cases[] = {{0x10050, 350, Failed}, {0x10040, 0, Failed}, {0x10197, 0x40014, Failed}};
+    for (const auto& row : cases) {
+        CAPTURE(row.function);
+        CHECK(test.Get(Fn{row.function}, SdkMode::ValueType) == 4U);
+        CHECK(test.Get(Fn{row.function}) == row.answer);
+        CHECK(test.Run(SdkMode::GetValue, Fn{row.function}) == row.withoutBuffer);
+        uint32_t given = 1;
+        CHECK(test.Run(SdkMode::SetValue, Fn{row.function}, SdkBuffer::Of(given)) == Unsupported);
+    }
+    // A device that takes the trimmer's commands trims without that allowance.
+    test.device().finishing.Set(Finishing::ForeTrimmer);
+    CHECK(test.Get(Fn{0x10050}) == 0U);
 }
 
 TEST_CASE("the answers that only their callers understand follow the kind of device and its options") {

@@ -373,8 +373,7 @@ void InsertingSheetProc::ShowShiftWidth() const {
     const auto format = [&](int32_t number) { return FormatLocaleDecimal(context(), number, range.decimals); };
     SetText(control::TabInsertWidth, format(inches ? ConvertMmTenthsToInchHundredths(shift) : shift));
     SetText(control::TabInsertWidthUnit,
-            FillPlaceholders(context().text(inches ? text::TabShiftWidthInch : text::TabShiftWidthMetric),
-                             {format(range.minimum), format(range.maximum)}));
+            context().text(inches ? text::TabShiftUnitInches : text::TabShiftUnitMillimetres));
 }
 
 /// A width that is no number is kept as it was: it counts only for tab sheets, which refuse it.

@@ -1,6 +1,7 @@
 // Covers from an inserter, and what the inserter's trays are called and take.
 
 #include <algorithm>
+#include <cstddef>
 
 #include "device/ResourceLocale.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -185,6 +186,7 @@ SdkResult CoverSwitch(const SDK& command) {
 // --- The trays
 
 constexpr std::array kTrayNames{text::InserterTray2, text::InserterTray3, text::InserterTray4, text::InserterTray5};
+constexpr size_t kNameCapacity = std::size(NamedValue{}.name);
 
 std::vector<NamedValue> NameTrays(const SDK& command, uint32_t firstCode, std::span<const StringId> names) {
     std::vector<NamedValue> trays;
@@ -207,9 +209,24 @@ SdkResult InserterChoices(const SDK& command) {
     return AnswerList(command, NameTrays(command, kFirstInserterCode, names), SdkResult::Disabled);
 }
 
-std::vector<NamedValue> ListBinderTrays(const SDK& command) {
+/// The binder's two trays. Each of the caller's entries gets its value and its name, which a longer text fills cut;
+/// the rest of the entry stays as the caller left it.
+SdkResult BinderTrayChoices(const SDK& command) {
     constexpr uint32_t kFirstBinderCode = 0x101F4;
-    return NameTrays(command, kFirstBinderCode, std::span(kTrayNames).first<2>());
+    constexpr auto names = std::span(kTrayNames).first<2>();
+    switch (command.mode) {
+    case SdkMode::ValueType: return WriteSize(command, sizeof(NamedValue));
+    case SdkMode::OptionCount: return WriteSize(command, names.size());
+    case SdkMode::OptionList: break;
+    default: return SdkResult::Unsupported;
+    }
+    if (!command.buffer) return SdkResult::Failed;
+    for (size_t index = 0; index < names.size(); ++index) {
+        const SdkBuffer entry = command.buffer.from(index * sizeof(NamedValue));
+        entry.Write<uint32_t>(kFirstBinderCode + static_cast<uint32_t>(index));
+        entry.from(offsetof(NamedValue, name)).WriteText(command.context.text(names[index]), kNameCapacity);
+    }
+    return SdkResult::Ok;
 }
 
 struct InserterPaper {
@@ -251,7 +268,7 @@ using Fn = SdkFunctionId;
 constexpr CommandRow kRows[] = {
     {Fn::FrontCoverSource, CoverSource<kFront>},  {Fn::BackCoverSource, CoverSource<kBack>},
     {Fn::FrontCover, CoverSwitch<kFront>},        {Fn::BackCover, CoverSwitch<kBack>},
-    {Fn::InserterChoices, InserterChoices},       {Fn::BindingInserterChoices, ListQuery<ListBinderTrays>},
+    {Fn::InserterChoices, InserterChoices},       {Fn::BindingInserterChoices, BinderTrayChoices},
     {Fn::InserterPaperSizes, InserterPaperSizes},
 };
 

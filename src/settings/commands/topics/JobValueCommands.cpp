@@ -1,6 +1,7 @@
 // Values of the settings record that no control shows.
 
 #include <bit>
+#include <optional>
 
 #include "settings/commands/CommandForms.h"
 
@@ -53,16 +54,23 @@ uint32_t GetJobDivision(const SDK& command) {
 
 enum class OverlayUse : uint32_t { None = 0, UseForm = 1, CreateForm = 2 };
 
-OverlayUse GetOverlayUse(const SDK& command) {
+/// Nothing for a mode that the record does not know.
+std::optional<OverlayUse> GetOverlayUse(const SDK& command) {
     switch (command.settings().overlay.mode) {
+    case OverlayMode::None: return OverlayUse::None;
     case OverlayMode::CreateForm: return OverlayUse::CreateForm;
     case OverlayMode::UseForm: return OverlayUse::UseForm;
-    default: return OverlayUse::None;
+    default: return std::nullopt;
     }
 }
 
+/// A mode that the record does not know is no answer, and leaves the caller's buffer as it was.
 SdkResult OverlayModeCommand(const SDK& command) {
-    return command.buffer ? Query<GetOverlayUse>(command) : SdkResult::Unsupported;
+    if (!command.buffer) return SdkResult::Unsupported;
+    if (command.mode == SdkMode::ValueType) return WriteSize(command, sizeof(OverlayUse));
+    if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
+    const auto use = GetOverlayUse(command);
+    return use ? command.buffer.Write<OverlayUse>(*use) : SdkResult::Ok;
 }
 
 // --- Choices that only the calling program and the device understand

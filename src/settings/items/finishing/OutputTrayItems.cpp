@@ -104,7 +104,7 @@ public:
     SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {
         if (!buffer) return SdkResult::Failed;
         if (function == SdkFunctionId::StackerOutput) return SetStackOrder(*buffer.Read<StackOrder>());
-        return function == SdkFunctionId::PaperOutput ? SelectForCommand(findShown(*buffer.Read()))
+        return function == SdkFunctionId::PaperOutput ? SelectForCommand(findShownBySdkValue(*buffer.Read()))
                                                       : SdkResult::Unsupported;
     }
 
@@ -116,13 +116,6 @@ public:
     }
 
 private:
-    const OptionRow* findShown(uint32_t sdkValue) const {
-        const auto rows = options();
-        const auto row =
-            std::ranges::find_if(rows, [&](const OptionRow& r) { return r.shown && r.sdkValue == sdkValue; });
-        return row == rows.end() ? nullptr : &*row;
-    }
-
     const StackerPair* fittedPair() const {
         // A device type that has stackers also has one of these trays.
         constexpr auto kTraysOfStackerTypes = Flags<OutputTrayBit>::FromWord(0x1111);
