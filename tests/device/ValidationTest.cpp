@@ -284,6 +284,66 @@ TEST_CASE("Stapled sets are offset one by one only on a device that shifts stapl
     }
 }
 
+TEST_CASE("Covers and tab sheets come in whole sets, which the host sorts where the device cannot") {
+    struct Case {
+        const char* name;
+        bool deviceSorts;
+        void (*job)(Record&);
+        FinishingFlag sorting;
+        bool hostCollates;
+    };
+    const Case cases[] = {
+        {"a front cover", false, [](Record& r) { r.pdl.paper.inserts.Set(InsertFlag::FrontCover); },
+         FinishingFlag::Collate, true},
+        {"tab sheets", false, [](Record& r) { r.pdl.paper.inserts.Set(InsertFlag::Tabs); }, FinishingFlag::Collate,
+         true},
+        {"a back cover on a device that sorts", true, [](Record& r) { r.pdl.paper.inserts.Set(InsertFlag::BackCover); },
+         FinishingFlag::Collate, false},
+        {"stapled sets", false,
+         [](Record& r) {
+             r.pdl.paper.inserts.Set(InsertFlag::FrontCover);
+             Staple(r);
+         },
+         FinishingFlag::Staple, false},
+        {"grouped tab paper", false,
+         [](Record& r) {
+             OnMedia(r, MediaId::Tab);
+             r.finishing.flags = FinishingFlag::Group;
+         },
+         FinishingFlag::Collate, true},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        TestCore core;
+        FitEverything(core);
+        core.device().enabled.Assign(FlagId::DeviceSort, c.deviceSorts);
+        core.device().enabled.Clear(FlagId::HostSort);
+        core.StoreAndReopen();
+        Record record = *GetDefaultWorkingRecord(*core);
+        UsePaper(core, record, PaperCode::A4);
+        record.finishing.flags = {};
+        record.page.flags.Set(PageFlag::HostCollate);
+        c.job(record);
+        const Record validated = Validated(core, record);
+        CHECK((validated.finishing.flags.word() & 0x111) == std::to_underlying(c.sorting));
+        CHECK(validated.page.flags.has(PageFlag::HostCollate) == c.hostCollates);
+    }
+}
+
+TEST_CASE("The host reverses the pages only where the driver lets the order be reversed at all") {
+    const test::ScratchFile file(
+        L"NoReverse.xpd", test::MakeDriverDataVariant("Device { Finishing state=ON { ReverseOrder state=DISABLE } }"));
+    for (const bool reversible : {true, false}) {
+        CAPTURE(reversible);
+        TestCore core(reversible ? std::vector<std::wstring>{} : std::vector<std::wstring>{file.path()});
+        FitEverything(core);
+        Record record = *GetDefaultWorkingRecord(*core);
+        UsePaper(core, record, PaperCode::A4);
+        record.page.flags.Set(PageFlag::HostReverse);
+        CHECK(Validated(core, record).page.flags.has(PageFlag::HostReverse) == reversible);
+    }
+}
+
 TEST_CASE("A single-function device takes the print position in tenths of a millimetre") {
     TestCore core;
     FitEverything(core);
