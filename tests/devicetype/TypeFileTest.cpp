@@ -226,6 +226,40 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
     CHECK(Export(L"device-settings.other-settings.department-id-management-setting.pin.value").empty());
 }
 
+TEST_CASE_FIXTURE(Keys, "the user paper range and the regional switch are read and written as whole 32-bit fields") {
+    const std::wstring range = L"device-settings.paper-source-settings.paper-size-details.user-paper-range.";
+    const std::wstring regional = L"device-settings.paper-source-settings.paper-size-details.add-regional-paper-size";
+    // Hundredths of the file's unit until the whole file has been read: a negative length keeps its top byte.
+    Import({{L"gzepl." + range + L"max-height.value", {L"-431.8", L"12"}},
+            {L"gzepl." + range + L"min-height.value", {L"100"}},
+            {L"gzepl." + range + L"max-width.value", {L"297.25"}},
+            {L"gzepl." + range + L"min-width.value", {L"200000"}},
+            {L"gzepl." + range + L"unit.value", {L"mm"}},
+            {L"gzepl." + regional + L".value", {L"on"}}});
+    CHECK(StoredAt<int32_t>(device, 4508) == 10000);
+    CHECK(StoredAt<int32_t>(device, 4512) == -43180);
+    CHECK(StoredAt<int32_t>(device, 4520) == 29725);
+    CHECK(StoredAt<int32_t>(device, 4516) == 20000000);
+    CHECK(StoredAt(device, 4504) == 1);
+    CHECK(StoredAt(device, 17136) == 1);
+    Import({{L"gzepl." + regional + L".value", {L"ON"}}});
+    CHECK(StoredAt(device, 17136) == 1);
+    Import({{L"gzepl." + regional + L".value", {L"off"}}});
+    CHECK(StoredAt(device, 17136) == 0);
+
+    device.userPaper.maxLength = -4318;
+    device.userPaper.unit = PaperRangeUnit::Millimetre;
+    CHECK(Export(range + L"max-height.value") == TypeFileWords{L"-431.800000"});
+    CHECK(Export(range + L"unit.value") == TypeFileWords{L"mm"});
+    // A unit of neither kind names none, and the lengths go out in millimetres.
+    device.userPaper.unit = PaperRangeUnit{0x01000001};
+    CHECK(Export(range + L"unit.value").empty());
+    device.addRegionalSizes = 0x01000000;
+    CHECK(Export(regional + L".value") == TypeFileWords{L"on"});
+    device.addRegionalSizes = 0;
+    CHECK(Export(regional + L".value") == TypeFileWords{L"off"});
+}
+
 TEST_CASE_FIXTURE(Keys, "a value set byte by byte is written as the word of the file format, and read back there") {
     struct Sample {
         std::wstring_view key;  // under "gzepl."
