@@ -330,6 +330,18 @@ TEST_CASE("Covers and tab sheets come in whole sets, which the host sorts where 
     }
 }
 
+TEST_CASE("Staple-free binding needs a size that the device can bind so, and takes the staple with it") {
+    TestCore core;
+    FitEverything(core);
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, PaperCode::A4);
+    Staple(record);
+    record.pdl.finishing.finisher.Set(FinisherFlag::StapleFree);
+    const Record validated = Validated(core, record);
+    CHECK_FALSE(validated.pdl.finishing.finisher.has(FinisherFlag::StapleFree));
+    CHECK((validated.finishing.flags.word() & 0x111) == 0x1);
+}
+
 TEST_CASE("The host reverses the pages only where the driver lets the order be reversed at all") {
     const test::ScratchFile file(
         L"NoReverse.xpd", test::MakeDriverDataVariant("Device { Finishing state=ON { ReverseOrder state=DISABLE } }"));
