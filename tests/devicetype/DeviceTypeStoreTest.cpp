@@ -162,6 +162,19 @@ TEST_CASE("the list decides which values the store reads and deletes") {
         CHECK(dropped->autoGetDeviceInfo == 2);
         CHECK(dropped->iconId == 7);
     }
+    SUBCASE("a device sheet deletes the records of the slots that are not in use") {
+        printer.SetPrinterDataBinary(L"ImportedType2", BytesOf(ImportedType(L"Stale")));
+        printer.SetPrinterDataBinary(L"ImportedType3", BytesOf(ImportedType(L"Empty")));
+        const ImportSlot list[3] = {{.valueName = L"ImportedType1"},
+                                    {.storedSize = 17180, .valueName = L"ImportedType2"},
+                                    {.displayName = L"Empty", .valueName = L"ImportedType3"}};
+        printer.SetPrinterDataBinary(L"Typetable", BytesOf(list));
+        CHECK(Listing(Open(printer)).empty());
+        CHECK((Has(printer, L"ImportedType2") && Has(printer, L"ImportedType3")));
+        CHECK(Listing(Open(printer, Discard)).empty());
+        CHECK_FALSE(Has(printer, L"ImportedType2"));
+        CHECK_FALSE(Has(printer, L"ImportedType3"));
+    }
     SUBCASE("reading a record teaches its slot the record's size") {
         DeviceTypeStore store = Open(printer);
         REQUIRE(store.Add(ImportedType(L"Sized")));
