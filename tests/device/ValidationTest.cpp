@@ -1319,6 +1319,10 @@ TEST_CASE("Where drawers are only counted, a fitted envelope feeder takes the pl
     CHECK(sources() == std::vector{Auto, StackBypass, Drawer1, Drawer2, Drawer3, ByPaperType});
     device.feed.envelopeFeeder.option = FeedOption::Fitted;
     CHECK(sources() == std::vector{Auto, StackBypass, EnvelopeFeeder, Drawer1, Drawer2, ByPaperType});
+    // A single counted drawer leaves nothing for the drawers beside the feeder.
+    device.drawers = DrawerOption::One;
+    CHECK(sources() == std::vector{Auto, StackBypass, EnvelopeFeeder, ByPaperType});
+    device.drawers = DrawerOption::Three;
     device.shown.Set(ShownFlagId::PaperSourceDetails);
     CHECK(sources().size() == 7);
 }
