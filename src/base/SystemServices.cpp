@@ -96,10 +96,11 @@ std::wstring EncodeBase64(ByteView bytes) {
     return text;
 }
 
-std::optional<Bytes> DecodeBase64(std::wstring_view text) {
-    const auto decode = [&text](BYTE* buffer, DWORD& size) {
-        return CryptStringToBinaryW(text.data(), static_cast<DWORD>(text.size()), CRYPT_STRING_BASE64_ANY, buffer,
-                                    &size, nullptr, nullptr) != FALSE;
+std::optional<Bytes> DecodeBase64(std::wstring_view text, Base64Form form) {
+    const DWORD flags = form == Base64Form::Plain ? CRYPT_STRING_BASE64 : CRYPT_STRING_BASE64_ANY;
+    const auto decode = [&](BYTE* buffer, DWORD& size) {
+        return CryptStringToBinaryW(text.data(), static_cast<DWORD>(text.size()), flags, buffer, &size, nullptr,
+                                    nullptr) != FALSE;
     };
     DWORD size = 0;
     if (text.empty() || !decode(nullptr, size)) return std::nullopt;

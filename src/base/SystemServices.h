@@ -47,9 +47,12 @@ private:
 /// Base64 of `bytes` in one line, as devices and tickets carry it. Empty for no bytes.
 [[nodiscard]] std::wstring EncodeBase64(ByteView bytes);
 
-/// Decodes base64 in any of the platform's forms: with or without a header, line breaks and padding. Nothing when
-/// `text` is empty or not base64.
-[[nodiscard]] std::optional<Bytes> DecodeBase64(std::wstring_view text);
+/// The texts that DecodeBase64 takes: any of the platform's forms (with or without a header, line breaks and padding),
+/// or only the standard alphabet with its padding.
+enum class Base64Form { Any, Plain };
+
+/// Decodes base64 of that form. Nothing when `text` is empty or not base64.
+[[nodiscard]] std::optional<Bytes> DecodeBase64(std::wstring_view text, Base64Form form = Base64Form::Any);
 
 /// For which printer a driver context was made, and when, in local time.
 struct SessionRecord {

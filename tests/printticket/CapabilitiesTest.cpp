@@ -1,3 +1,4 @@
+#include "support/TestContext.h"
 #include "support/TestProvider.h"
 #include "support/TestText.h"
 
@@ -112,6 +113,37 @@ TEST_CASE("what the device lacks, and what the ticket rules out, is marked") {
             CHECK(MarkOf(provider.GetCapabilities(MakeTicket(row.ticket)), row.feature, row.option) == row.mark);
         }
     }
+}
+
+TEST_CASE("the pages per sheet and the most copies are those that the device allows") {
+    TestProvider provider;
+    const auto pagesPerSheet = [&] {
+        std::wstring marks;
+        const XmlDocument document = provider.GetCapabilities();
+        for (const XmlElement& option : Capabilities(*document).options(L"DocumentNUp")) {
+            marks += option.scoredProperty(L"PagesPerSheet").value().text() + L":" +
+                     std::wstring(SkipNamespacePrefix(option.attribute(L"constrained"))) + L" ";
+        }
+        return marks;
+    };
+    CHECK(pagesPerSheet() == L"1:None 2:None 4:None 6:None 8:None 9:None 16:None ");
+
+    // The template's most copies is 9999.
+    const auto context = MakeTestContext(provider.printer(), kPlainRequest);
+    context->device().enabled.Set(FlagId::MaxCopies);
+    context->device().details.maxCopies = CopiesLimit::Max99;
+    REQUIRE(context->core().StoreDeviceOptions(context->deviceOptions()));
+    provider.Rebind();
+    const XmlDocument document = provider.GetCapabilities();
+    CHECK(Capabilities(*document).Find(L"JobCopiesAllDocuments").property(L"MaxValue").value().integer() == 99);
+
+    // Pages are put on sheets while they are spooled.
+    context->deviceOptions().header().spoolMode = SpoolMode::Disabled;
+    REQUIRE(context->core().StoreDeviceOptions(context->deviceOptions()));
+    provider.Rebind();
+    CHECK(pagesPerSheet() ==
+          L"1:None 2:DeviceSettings 4:DeviceSettings 6:DeviceSettings 8:DeviceSettings 9:DeviceSettings "
+          L"16:DeviceSettings ");
 }
 
 TEST_CASE("only the resolutions that the device prints are offered without a constraint") {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "base/SystemServices.h"
 #include "core/record/SerializedRecord.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
@@ -36,6 +37,12 @@ struct Conversions {
         change(record);
         settings.bytes() = SerializeRecord(context->core(), record);
         return MergeSettings(provider.printer(), MergeSettings(provider.printer(), settings));
+    }
+
+    /// The snapshot that a ticket written from `settings` carries.
+    std::wstring SnapshotOf(const SettingsBuffer& settings) const {
+        const XmlDocument written = provider.ToTicket(settings);
+        return Ticket(*written).root().children().front().value().text();
     }
 };
 
@@ -273,14 +280,10 @@ TEST_CASE_FIXTURE(Conversions, "settings that have no keyword travel in the snap
 }
 
 TEST_CASE_FIXTURE(Conversions, "the snapshot is the first parameter of its name anywhere in the ticket") {
-    const auto snapshotOf = [&](const SettingsBuffer& settings) {
-        const XmlDocument written = provider.ToTicket(settings);
-        return Ticket(*written).root().children().front().value().text();
-    };
     const SettingsBuffer corners = Settings([](Record& r) { r.layout.annotations.edging = Edging::Corners; });
     const SettingsBuffer poster = Settings([](Record& r) { r.page.layout = PageLayout::Poster; });
-    const std::wstring first = snapshotOf(corners);
-    const std::wstring second = snapshotOf(poster);
+    const std::wstring first = SnapshotOf(corners);
+    const std::wstring second = SnapshotOf(poster);
     const struct {
         const char* name;
         std::wstring elements;
@@ -305,6 +308,45 @@ TEST_CASE_FIXTURE(Conversions, "the snapshot is the first parameter of its name 
     const Bytes untouched = provider.ToSettings(MakeTicket()).bytes();
     provider.Rebind();
     CHECK(provider.ToSettings(MakeTicket(ParameterXml(L"PageDevmodeSnapshot", first))).bytes() == untouched);
+
+    // Nor is a snapshot that is damaged, or that holds what no page writes.
+    Record spoilt = Load(corners);
+    spoilt.graphics.resolution = 601;
+    for (const std::wstring& text : {first + L"*", EncodeBase64(SerializeRecord(context->core(), spoilt))}) {
+        provider.Rebind();
+        CHECK(provider.ToSettings(MakeTicket(ParameterXml(L"p:PageDevmodeSnapshot", text))).bytes() == untouched);
+    }
+}
+
+TEST_CASE_FIXTURE(Conversions, "a ticket's keywords change the settings of its snapshot") {
+    const SettingsBuffer shortEdge = Settings([](Record& r) {
+        r.dm.dmOrientation = DMORIENT_PORTRAIT;
+        r.dm.dmDuplex = DMDUP_HORIZONTAL;
+        r.page.flags.Assign(PageFlag::TwoSided, true);
+        r.layout.bindingEdge = BindingEdge::ShortTop;
+        r.dm.dmCopies = 3;
+    });
+    REQUIRE(Load(shortEdge).layout.bindingEdge == BindingEdge::ShortTop);
+    REQUIRE(Load(shortEdge).dm.dmCopies == 3);
+    const std::wstring snapshot = ParameterXml(L"p:PageDevmodeSnapshot", SnapshotOf(shortEdge));
+
+    const TicketCase cases[] = {
+        {"long edge", FeatureXml(L"k:DocumentDuplex", L"k:TwoSidedLongEdge"),
+         [](const Record& r) {
+             return r.dm.dmDuplex == DMDUP_VERTICAL && r.layout.bindingEdge == BindingEdge::LongLeft;
+         }},
+        {"short edge again", FeatureXml(L"k:DocumentDuplex", L"k:TwoSidedShortEdge"),
+         [](const Record& r) { return r.layout.bindingEdge == BindingEdge::ShortTop; }},
+        {"no copies", ParameterXml(L"k:JobCopiesAllDocuments", L"0"),
+         [](const Record& r) { return r.dm.dmCopies == 3; }},
+        {"too many copies", ParameterXml(L"k:JobCopiesAllDocuments", L"70000"),
+         [](const Record& r) { return r.dm.dmCopies == 3; }},
+    };
+    for (const TicketCase& ticket : cases) {
+        INFO(std::string(ticket.name));
+        provider.Rebind();
+        CHECK(ticket.holds(Load(provider.ToSettings(MakeTicket(snapshot + ticket.elements)))));
+    }
 }
 
 TEST_CASE_FIXTURE(Conversions, "what cannot be understood changes nothing") {
