@@ -124,10 +124,12 @@ TEST_CASE("page rotation shows its direction only while it is on") {
     CHECK(LineOf(test, WrittenLines(test, WritePageRotate), text::ReportPageRotateDirection).empty());
 
     settings.pdl.finishing.finisher.Set(FinisherFlag::PageRotation);
-    settings.pdl.finishing.pageRotation = PageRotation::Auto;
-    const std::wstring lines = WrittenLines(test, WritePageRotate);
-    CHECK(lines.find(L"  " + test.context().text(text::ReportPageRotateDirection) + L"\t" +
-                     test.context().text(text::OutputAuto)) != std::wstring::npos);
+    for (const auto [direction, shown] : {std::pair{0, 16129}, {1, 23721}, {2, 23722}}) {
+        settings.pdl.finishing.pageRotation = static_cast<PageRotation>(direction);
+        const std::wstring lines = WrittenLines(test, WritePageRotate);
+        CHECK(lines.find(L"\r\n  " + test.context().text(text::ReportPageRotateDirection) + L"\t" +
+                         test.context().text(StringId{shown})) != std::wstring::npos);
+    }
 }
 
 TEST_CASE("a customized driver's own fold width is the default that the fold width is compared with") {
@@ -323,6 +325,88 @@ TEST_CASE("the advanced processing switch shows whether it is on, on a device of
     settings.pdl.finishing.finisher.Set(FinisherFlag::KrvAdvancedSwitch);
     CHECK(WrittenLines(test, WriteOption18335) == label + test.context().text(StringId{17744}) + L"\x11\r\n");
     data.productClass = before;
+}
+
+TEST_CASE("how a bound book is cut is a line of its own, and a new way of cutting marks the paper heading") {
+    const TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    for (WorkingSettingsRecord* record : {&settings, &initial}) {
+        record->pdl.finishing.finisher.Clear(FinisherFlag::BindingByTrimWidth);
+        record->pdl.finishing.foreTrimWidth = 65;
+        record->pdl.finishing.topBottomTrimWidth = 65;
+    }
+    settings = initial;
+    const std::wstring heading = test.context().text(StringId{24998}) + L"\t";
+    const std::wstring cut =
+        L"  " + test.context().text(StringId{13682 + 0}).substr(0, 0) + test.context().text(text::SummaryCutBy) + L"\t";
+    CHECK(WrittenLines(test, WritePaperSettingsHeading) == heading + L"\r\n");
+    std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteBindingDetails));
+    CHECK(std::ranges::count(lines, cut + test.context().text(StringId{13325})) == 1);
+
+    settings.pdl.finishing.finisher.Set(FinisherFlag::BindingByTrimWidth);
+    CHECK(WrittenLines(test, WritePaperSettingsHeading) == heading + L"\x11\r\n");
+    lines = LinesOf(WrittenLines(test, WriteBindingDetails));
+    CHECK(std::ranges::count(lines, cut + test.context().text(StringId{13326}) + L"\x11") == 1);
+
+    // Cut to a finished size, a new size marks the heading too.
+    settings = initial;
+    const bool a5 = initial.pdl.finishing.bindingFinishedSize == PaperCode{11};
+    settings.pdl.finishing.bindingFinishedSize = a5 ? PaperCode{9} : PaperCode{11};
+    CHECK(WrittenLines(test, WritePaperSettingsHeading) == heading + L"\x11\r\n");
+}
+
+TEST_CASE("the fore-edge trim names how the booklet is trimmed") {
+    const TestSettings test;
+    test.device().finishing.Set(Finishing::ForeTrimmer);
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    settings.pdl.finishing.output.Set({OutputFlag::Trim, OutputFlag::TrimWidthGiven});
+    settings.pdl.finishing.finisher.Clear({FinisherFlag::TrimForeEdgeOnly, FinisherFlag::TrimToWidthAndHeight});
+    settings.pdl.finishing.finisher.Set(FinisherFlag::TrimToWidth);
+    test.item(SettingId::TrimmerSelect).SetEnabled(true);
+    const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteTrimmerWidths));
+    REQUIRE_FALSE(lines.empty());
+    CHECK(lines[0].starts_with(test.context().text(text::ReportForeEdgeTrim) + L"\t" +
+                               test.context().text(text::TrimToWidth)));
+}
+
+TEST_CASE("booklet pressing, copies per offset and creasing are written only for the jobs and devices that have them") {
+    const TestSettings test;
+    EnableEveryFolder(test);
+    test.device().finishing.Set(Finishing::SaddleStitch);
+    test.device().functions.Set(DeviceFunction::Shift);
+    test.device().punchKinds.Set(PunchKind::ProPuncher);
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    settings.pdl.finishing.finisher.Clear({FinisherFlag::CenterFold, FinisherFlag::SaddlePress});
+    settings.pdl.finishing.output.Clear(OutputFlag::PerfectBinding);
+    REQUIRE(test.context().has(FeatureId::SaddlePress));
+    REQUIRE(test.context().has(FeatureId::BookletShift));
+
+    // Pressing belongs to booklets alone; copies per offset to booklets only where the device shifts them.
+    settings.page.layout = PageLayout::Normal;
+    CHECK(WrittenLines(test, WriteBookletFlatten).empty());
+    CHECK_FALSE(WrittenLines(test, WriteCopiesPerOffset).empty());
+    settings.page.layout = PageLayout::Booklet;
+    CHECK(LinesOf(WrittenLines(test, WriteBookletFlatten)).size() == 1);
+    CHECK_FALSE(WrittenLines(test, WriteCopiesPerOffset).empty());
+    test.device().enabled.Clear(FlagId::BookletShift);
+    CHECK(WrittenLines(test, WriteCopiesPerOffset).empty());
+    settings.page.layout = PageLayout::Normal;
+
+    // Creasing is written where the device creases and does not perforate, and its details can be seen.
+    test.device().enabled.Clear(FlagId::Perforation);
+    REQUIRE(test.context().has(FeatureId::Crease));
+    test.Select(SettingId::PrintingSides, "ONESIDED");
+    test.item(SettingId::CreaseDetailsButton).SetVisible(true);
+    const std::wstring crease = WrittenLines(test, WriteCreaseSettings);
+    CHECK(crease.starts_with(test.context().text(StringId{23897}) + L"\t"));
+    test.item(SettingId::CreaseDetailsButton).SetVisible(false);
+    CHECK(WrittenLines(test, WriteCreaseSettings).empty());
+    test.item(SettingId::CreaseDetailsButton).SetVisible(true);
+    test.device().enabled.Set(FlagId::Perforation);
+    CHECK(WrittenLines(test, WriteCreaseSettings).empty());
 }
 
 }  // namespace

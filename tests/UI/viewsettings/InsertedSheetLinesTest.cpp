@@ -179,12 +179,24 @@ TEST_CASE("tab paper kept on the device names its paper type below the tab paper
     EnablePaperType(fixture.test.device(), MediaId::Tab2, 60, 200);
     REQUIRE(fixture.test.context().has(FeatureId::TabPaper));
     REQUIRE_FALSE(fixture.test.context().has(FeatureId::TabPaperPerSource));
-    fixture.settings().pdl.paper.tabMedia = {BrandId{0}, MediaId{3}};
-    fixture.initial().pdl.paper.tabMedia = {BrandId{0}, MediaId{3}};
-    const std::wstring medium = GetMediaDisplayText(fixture.test.context(), {BrandId{0}, MediaId{44}});
-    const std::wstring lines = WrittenLines(fixture.test, WriteInsertedSheets);
-    CHECK(lines.find(L"\r\n  " + fixture.text(13282) + L"\t\r\n    " + fixture.text(13851) + L"\t" + medium +
-                     L"\r\n") != std::wstring::npos);
+    // A built-in kind names its paper by the number of tabs.
+    struct Case {
+        MediaChoice stored;
+        MediaChoice shown;
+    };
+    for (const Case c : {Case{{BrandId{0}, MediaId{3}}, {BrandId{0}, MediaId{44}}},
+                         Case{{BrandId{0}, MediaId{2}}, {BrandId{0}, MediaId{43}}},
+                         Case{{BrandId{0}, MediaId{4}}, {BrandId{0}, MediaId{45}}},
+                         Case{{BrandId{0}, MediaId{5}}, {BrandId{0}, MediaId{22}}}}) {
+        CAPTURE(static_cast<int>(c.stored.media));
+        fixture.settings().pdl.paper.tabMedia = c.stored;
+        fixture.initial().pdl.paper.tabMedia = c.stored;
+        const std::wstring medium = GetMediaDisplayText(fixture.test.context(), c.shown);
+        REQUIRE(medium != GetMediaDisplayText(fixture.test.context(), {c.shown.brand, MediaId{23}}));
+        const std::wstring lines = WrittenLines(fixture.test, WriteInsertedSheets);
+        CHECK(lines.find(L"\r\n  " + fixture.text(13282) + L"\t\r\n    " + fixture.text(13851) + L"\t" + medium +
+                         L"\r\n") != std::wstring::npos);
+    }
 }
 
 /// A job that may have covers: collated, with inserted sheets, the front cover on and the back cover off.
@@ -265,6 +277,18 @@ TEST_CASE("the cover details name the covers in use and the source and print sid
         L"    " + fixture.text(13884) + L"\t" + fixture.text(12932) + std::wstring(kBold),
     };
     CHECK(LinesOf(WrittenLines(fixture.test, WriteCovers)) == expected);
+
+    // The details leave the covers out where any group of pages takes tab paper, which the plain lines do not ask.
+    fixture.settings().pdl.paper.jobMedia = {BrandId{0}, MediaId::Tab};
+    CHECK(WrittenLines(fixture.test, WriteCovers).empty());
+    fixture.settings().pdl.paper.jobMedia = fixture.initial().pdl.paper.jobMedia;
+    fixture.settings().source.selection = PaperSelection::FirstAndLast;
+    CHECK(LinesOf(WrittenLines(fixture.test, WriteCovers)) == expected);
+    fixture.settings().pdl.paper.lastPageMedia = {BrandId{0}, MediaId::Tab};
+    CHECK(WrittenLines(fixture.test, WriteCovers).empty());
+    fixture.settings().pdl.paper.lastPageMedia = fixture.initial().pdl.paper.lastPageMedia;
+    fixture.settings().source.selection = PaperSelection::InsertSheets;
+
     fixture.settings().finishing.flags = {};
     CHECK(WrittenLines(fixture.test, WriteCovers).empty());
 }
