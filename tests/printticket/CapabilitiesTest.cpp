@@ -103,6 +103,10 @@ TEST_CASE("what the device lacks, and what the ticket rules out, is marked") {
         // An envelope is not stapled: the rules switch stapling off, though the device has a stapler.
         {Colour, FeatureXml(L"k:PageMediaSize", L"k:NorthAmericaNumber10Envelope"), L"DocumentStaple", L"StapleTopLeft",
          L"PrintTicketSettings"},
+        {Colour, FeatureXml(L"k:PageMediaSize", L"k:NorthAmericaNumber10Envelope"), L"DocumentDuplex",
+         L"TwoSidedLongEdge", L"PrintTicketSettings"},
+        {Colour, FeatureXml(L"k:PageMediaSize", L"k:NorthAmericaNumber10Envelope"), L"DocumentDuplex", L"OneSided",
+         L"None"},
     };
     for (const DeviceModel model : {Mono, Colour}) {
         TestProvider provider(model);
