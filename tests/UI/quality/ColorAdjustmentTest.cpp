@@ -108,6 +108,81 @@ TEST_CASE("the values are read from the first kind of object that is adjusted, a
     CHECK(StoredAdjustment(record, ColorSettings::kImages) == std::vector<int8_t>{0, 0, 0, 0});
 }
 
+TEST_CASE("the samples are drawn at their own size where they fit at 100 percent, else shrunk to fit") {
+    struct Case {
+        int dpiPercent;
+        unsigned width;
+        unsigned height;
+        int scale;
+    };
+    constexpr Case cases[] = {
+        {100, 96, 124, 100}, {100, 200, 300, 100}, {100, 95, 124, 98},   {100, 96, 123, 99},
+        {150, 96, 124, 100}, {150, 192, 186, 150}, {125, 240, 372, 250}, {100, 0, 0, 0},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.dpiPercent);
+        CAPTURE(row.width);
+        CAPTURE(row.height);
+        CHECK(ColorAdjustmentProc::SampleScale(row.dpiPercent, row.width, row.height) == row.scale);
+    }
+}
+
+/// Where a control lies in its dialog.
+RECT PlaceOf(const Window& control) {
+    RECT area{};
+    GetWindowRect(control.handle(), &area);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control.handle()), reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+TEST_CASE("the arrows stand round the map, each with its label outside") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    const RECT map = PlaceOf(page.control(control::ColorMap));
+    // At 100 percent the map is 181 pixels square and an arrow 26.
+    REQUIRE(map.right - map.left == 181);
+    REQUIRE(map.bottom - map.top == 181);
+    const LONG left = map.left - 28, right = map.left + 182, top = map.top - 28, bottom = map.top + 182;
+    const LONG middleX = map.left + 90 - 13, middleY = map.top + 90 - 13;
+    const struct {
+        ControlId button;
+        ControlId label;
+        POINT at;
+    } arrows[] = {
+        {control::ArrowUpLeft, control::ArrowUpLeftLabel, {left, top}},
+        {control::ArrowUp, control::ArrowUpLabel, {middleX, top}},
+        {control::ArrowUpRight, control::ArrowUpRightLabel, {right, top}},
+        {control::ArrowRight, control::ArrowRightLabel, {right, middleY}},
+        {control::ArrowDownRight, control::ArrowDownRightLabel, {right, bottom}},
+        {control::ArrowDown, control::ArrowDownLabel, {middleX, bottom}},
+        {control::ArrowDownLeft, control::ArrowDownLeftLabel, {left, bottom}},
+        {control::ArrowLeft, control::ArrowLeftLabel, {left, middleY}},
+    };
+    for (const auto& [button, label, at] : arrows) {
+        CAPTURE(std::to_underlying(button));
+        const RECT place = PlaceOf(page.control(button));
+        CHECK(place.left == at.x);
+        CHECK(place.top == at.y);
+        CHECK(place.right - place.left == 26);
+        const RECT text = PlaceOf(page.control(label));
+        const LONG centreX = (text.left + text.right) / 2, centreY = (text.top + text.bottom) / 2;
+        if (at.x == left) {
+            CHECK(text.right == place.left - 10);
+        } else if (at.x == right) {
+            CHECK(text.left == place.right + 10);
+        } else if (at.y == top) {
+            CHECK(text.bottom == place.top - 4);
+        } else {
+            CHECK(text.top == place.bottom + 4);
+        }
+        if (at.x == middleX) {
+            CHECK(std::abs(centreX - (place.left + 13)) <= 1);
+        } else {
+            CHECK(std::abs(centreY - (place.top + 13)) <= 1);
+        }
+    }
+}
+
 COLORREF DrawCorner(DriverContext& context, const ColorConversion* conversion, const AdjustValues& values,
                     bool monochrome) {
     const WindowDc screen;

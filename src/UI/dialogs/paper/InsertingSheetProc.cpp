@@ -21,6 +21,7 @@ namespace velmo {
 namespace {
 
 constexpr size_t kLongestPageText = 399;
+constexpr size_t kLongestShiftText = 9;
 constexpr size_t kLongestCellText = 128;
 
 constexpr SubDialogRow kSubDialogs[] = {{control::TabPaperDetailsButton, DialogId::TabPaperDetails}};
@@ -86,6 +87,7 @@ void InsertingSheetProc::OnInitDialog() {
         for (const ControlId control : kShiftWidthControls) Show(control, false);
     } else {
         ShowTabPaperName();
+        Send(control::TabInsertWidth, EM_LIMITTEXT, kLongestShiftText);
         ShowShiftWidth();
         // Such a printer keeps no list of its own to show.
         Enable(control::InsertListLabel, false);

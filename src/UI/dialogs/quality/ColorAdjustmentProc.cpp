@@ -174,15 +174,18 @@ void ColorAdjustmentProc::ClearUnavailableValues() {
     if (!view_.available) view_.current = {};
 }
 
+int ColorAdjustmentProc::SampleScale(int dpiPercent, unsigned width, unsigned height) {
+    if (dpiPercent == 100 && width >= 96 && height >= 124) return 100;
+    return static_cast<int>(std::min(height * 100 / 124, width * 100 / 96));
+}
+
 void ColorAdjustmentProc::ComputeSampleSizes() {
     scale_ = 100;
     if (const HWND sample = item(control::AdjustedSample)) {
         RECT client{};
         GetClientRect(sample, &client);
-        const auto width = static_cast<unsigned>(std::max<LONG>(client.right, 0));
-        const auto height = static_cast<unsigned>(std::max<LONG>(client.bottom, 0));
-        const bool fits = context().userData().screenDpi().y == 100 && width >= 96 && height >= 124;
-        if (!fits) scale_ = static_cast<int>(std::min(height * 100 / 124, width * 100 / 96));
+        scale_ = SampleScale(context().userData().screenDpi().y, static_cast<unsigned>(std::max<LONG>(client.right, 0)),
+                             static_cast<unsigned>(std::max<LONG>(client.bottom, 0)));
     }
     arrowSize_ = ScaleByScreenDpiY(context(), 26);
     sampleBox_ = {ScaleByPercent(96, scale_), ScaleByPercent(124, scale_)};

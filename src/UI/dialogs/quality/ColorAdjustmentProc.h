@@ -21,6 +21,9 @@ public:
     /// Writes them doubled into every kind of object that the adjustment applies to, and zeros into the others. While
     /// colour matching rules adjustment out, it applies to all of them, and with no change.
     static void WriteAdjustValues(WorkingSettingsRecord& record, AdjustValues values);
+    /// The percent at which the samples are drawn into a sample control of `width` by `height` pixels, on a screen of
+    /// `dpiPercent`: 100 where the samples fit at 100 percent, else what lets them fit.
+    static int SampleScale(int dpiPercent, unsigned width, unsigned height);
 
 private:
     void OnInitDialog() override;
