@@ -127,3 +127,41 @@ TEST_CASE("each switch without a control is its own bit of the record, and its c
 
 }  // namespace
 }  // namespace velmo
+
+namespace velmo {
+namespace {
+
+TEST_CASE("a program's first read of the Folverin switch after rules without dialogs gives what the record held") {
+    constexpr std::string_view kSwitchOn = "DocProp$FolverinSW(ON) :- true.\n";
+    TestSettings test(DeviceModel::Colour, Audience::WithoutDialogs);
+    test.settings().job.flags = Flags<JobFlag>::FromWord(0);
+    test.Rebuild(kSwitchOn);
+    REQUIRE(test.settings().job.flags.word() == 0x2);
+    CHECK(test.Get(SdkFunctionId::FolverinSwitch) == 0u);
+    CHECK(test.Get(SdkFunctionId::FolverinSwitch) == 1u);
+    CHECK(test.Set(SdkFunctionId::FolverinSwitch, 0) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::GetValue, SdkFunctionId::FolverinSwitch) == SdkResult::Failed);
+
+    // With dialogs a read gives the switch as it is; it is bit 1 of the job flags.
+    TestSettings dialogs(DeviceModel::Colour);
+    dialogs.settings().job.flags = Flags<JobFlag>::FromWord(0);
+    dialogs.Rebuild(kSwitchOn);
+    CHECK(dialogs.Get(SdkFunctionId::FolverinSwitch) == 1u);
+    dialogs.settings().job.flags = Flags<JobFlag>::FromWord(~0x2u);
+    dialogs.Rebuild();
+    CHECK(dialogs.Get(SdkFunctionId::FolverinSwitch) == 0u);
+    dialogs.Switch(SettingId::FolverinSwitch, true);
+    CHECK(dialogs.settings().job.flags.word() == ~0u);
+}
+
+TEST_CASE("a program may always turn the dialogs back on by the default") {
+    TestSettings test;
+    test.Switch(SettingId::DontDisplayUi, true);
+    REQUIRE(test.settings().job.flags.has(JobFlag::DontDisplayUi));
+    uint32_t unused = 0;
+    CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::DontDisplayUi, SdkBuffer::Of(unused)) == SdkResult::Ok);
+    CHECK(test.value(SettingId::DontDisplayUi) == "OFF");
+}
+
+}  // namespace
+}  // namespace velmo
