@@ -220,6 +220,10 @@ TEST_CASE("the dialog takes no kind that the rules disable, and a kind that it t
     CHECK(list.items().empty());
     CHECK_FALSE(remove.enabled());
     CHECK(test.value(SettingId::InsertSheetPrintSide) == "BACK");
+    // Back to inserted sheets, which start unprinted, and on to tab sheets again.
+    kinds.Select(0);
+    CHECK(test.value(SettingId::InsertSheetPrintSide) == "NONE");
+    kinds.Select(2);
     REQUIRE(dialog.Confirm());
     CHECK(paper.insertSheetCount == 0);
     CHECK(paper.insertSheets[0].page == 0);
@@ -248,6 +252,9 @@ TEST_CASE("without a list of tab sheets, the dialog checks their shift on OK, in
         REQUIRE_FALSE(test.context().has(FeatureId::TabPaperInsertion));
         TestDialog dialog(test.context(), DialogId::InsertingSheet);
         const Window width = dialog.control(control::TabInsertWidth);
+        // Such a printer lists no sheets.
+        CHECK_FALSE(dialog.control(control::InsertList).enabled());
+        CHECK_FALSE(dialog.control(control::InsertListLabel).enabled());
         CHECK(width.visible());
         CHECK(width.text() == unit.shown);
 
@@ -367,6 +374,38 @@ TEST_CASE("where each source keeps a tab paper, the sources follow the kind when
     CHECK(paper.tabSourceMedia[0] == MediaId{44});
     CHECK(paper.tabSourceMedia[1] == MediaId::Tab);
     CHECK(paper.insertSheetCount == 1);
+}
+
+TEST_CASE("where each source keeps a tab paper, choosing another source shows its tab paper") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::InsertSheet);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    paper.inserts = InsertFlag::Tabs;
+    paper.insertSheetCount = 0;
+    paper.tabMedia = {BrandId::BuiltIn, MediaId{1}};
+    paper.tabSources.fill(PaperSource::None);
+    paper.tabSourceMedia.fill(MediaId::Tab);
+    // The first drawer holds the second standard tab paper (media 43), the second drawer the fourth (media 45).
+    paper.tabSources[0] = PaperSource::Drawer1;
+    paper.tabSourceMedia[0] = MediaId{43};
+    paper.tabSources[1] = PaperSource::Drawer2;
+    paper.tabSourceMedia[1] = MediaId{45};
+    test.Reload();
+    REQUIRE(GetInsertModes(test.device()).tabPerSource);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window name = dialog.control(control::TabPaperName);
+    CHECK(name.text().starts_with(L"Tab 2"));
+
+    // Only a change of the chosen source takes its paper.
+    const Window sources = dialog.control(control::InsertSource);
+    dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertSource), CBN_DROPDOWN),
+                       reinterpret_cast<LPARAM>(sources.handle()));
+    CHECK(name.text().starts_with(L"Tab 2"));
+    sources.Select(L"Drawer 2");
+    CHECK(name.text().starts_with(L"Tab 4"));
+    sources.Select(L"Drawer 1");
+    CHECK(name.text().starts_with(L"Tab 2"));
 }
 
 TEST_CASE("a list emptied for another kind keeps the first source, and the front side only for tab sheets") {
