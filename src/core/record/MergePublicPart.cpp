@@ -162,7 +162,7 @@ private:
     void MergeColorMatching() {
         if (data_.color != TriState::Disable) {
             target_.dm.dmICMMethod = Take(DM_ICMMETHOD) ? source_.dm.dmICMMethod : DMICMMETHOD_NONE;
-            if (Take(DM_ICMINTENT)) target_.dm.dmICMIntent = source_.dm.dmICMIntent;
+            if (Take(DM_ICMINTENT) && Valid(DM_ICMINTENT)) target_.dm.dmICMIntent = source_.dm.dmICMIntent;
             return;
         }
         target_.ClearFields(DM_ICMMETHOD);

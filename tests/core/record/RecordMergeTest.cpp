@@ -124,6 +124,20 @@ TEST_CASE_FIXTURE(Fixture, "public fields are held to what the data file allows"
         CAPTURE(color);
         CHECK(MergePublic(DM_COLOR, [color](auto& dm) { dm.dmColor = color; }).dmColor == defaults.dm.dmColor);
     }
+    // An intent is one of the four of the platform, or one of a driver's own from 256 on.
+    const DWORD usual = defaults.dm.dmICMIntent;
+    REQUIRE(usual != DMICM_ABS_COLORIMETRIC);
+    const std::pair<DWORD, DWORD> intents[] = {
+        {DMICM_ABS_COLORIMETRIC, DMICM_ABS_COLORIMETRIC},
+        {0, usual},
+        {5, usual},
+        {255, usual},
+        {DMICM_USER, DMICM_USER},
+    };
+    for (const auto [given, kept] : intents) {
+        CAPTURE(given);
+        CHECK(MergePublic(DM_ICMINTENT, [given](auto& dm) { dm.dmICMIntent = given; }).dmICMIntent == kept);
+    }
 }
 
 TEST_CASE_FIXTURE(Fixture, "a record made from another driver's is taken back whole when it comes again") {
