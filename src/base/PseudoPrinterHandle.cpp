@@ -114,8 +114,27 @@ void PseudoPrinterHandle::Block::Clear() {
 PseudoPrinterHandle* PseudoPrinterHandle::From(HANDLE handle) {
     const bool aligned = reinterpret_cast<uintptr_t>(handle) % alignof(PseudoPrinterHandle) == 0;
     if (!aligned || !IsReadableMemory(handle, sizeof(kMark))) return nullptr;
-    return LoadAt<uint32_t>(BytesAt(handle, sizeof(kMark))) == kMark ? static_cast<PseudoPrinterHandle*>(handle)
-                                                                     : nullptr;
+    if (LoadAt<uint32_t>(BytesAt(handle, sizeof(kMark))) != kMark) return nullptr;
+    // Other things may begin with the same word: only a whole block, whose own blocks are there, is taken for one.
+    if (!IsReadableMemory(handle, sizeof(PseudoPrinterHandle))) return nullptr;
+    auto* block = static_cast<PseudoPrinterHandle*>(handle);
+    return block->HoldsItsBlocks() ? block : nullptr;
+}
+
+bool PseudoPrinterHandle::HoldsItsBlocks() const {
+    const auto there = [](const Block& block) { return !block.data || IsReadableMemory(block.data, block.size); };
+    if (!there(firstBlock) || !there(secondBlock) || !there(deviceOption) || !there(thirdBlock) ||
+        !there(registryBinary)) {
+        return false;
+    }
+    if (!attributes) return true;
+    if (!IsReadableMemory(attributes, sizeof(AttributeList))) return false;
+    if (!attributes->entries || attributes->count <= 0) return true;
+    const auto count = static_cast<size_t>(attributes->count);
+    if (!IsReadableMemory(attributes->entries, count * sizeof(Attribute))) return false;
+    return std::ranges::all_of(std::span(attributes->entries, count), [](const Attribute& attribute) {
+        return !attribute.value || IsReadableMemory(attribute.value, attribute.size);
+    });
 }
 
 uint32_t PseudoPrinterHandle::version() const {

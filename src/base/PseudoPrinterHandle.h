@@ -63,8 +63,12 @@ struct PseudoPrinterHandle {
         void Clear();
     };
 
-    /// The block behind `handle`; null for a spooler handle, which need not be the address of anything.
+    /// The block behind `handle`; null for a spooler handle, which need not be the address of anything, and for
+    /// memory that begins with the mark but is not a whole block whose own blocks can be read.
     [[nodiscard]] static PseudoPrinterHandle* From(HANDLE handle);
+
+    /// Whether the blocks and the attributes that the block points to can all be read.
+    [[nodiscard]] bool HoldsItsBlocks() const;
 
     /// The version of the customization program's format; 0 when it gives none.
     [[nodiscard]] uint32_t version() const;

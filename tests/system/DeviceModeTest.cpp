@@ -175,6 +175,26 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "the 8-bit form widens the record and nar
     CHECK(record->dmSize == 148);
 }
 
+TEST_CASE_FIXTURE(DeviceModeInterface, "an 8-bit record whose public part cannot hold its own sizes is refused") {
+    constexpr DWORD kCopies = 0x100414;
+    const ByteView privatePart = ByteView(defaults.bytes()).subspan(defaults->dmSize);
+    for (const WORD size : {WORD{1}, WORD{2}, WORD{20}, WORD{39}}) {
+        CAPTURE(size);
+        // The private part follows the public part, wherever that ends; then come the sizes in their fields.
+        Bytes ansi(size + privatePart.size());
+        CopyBytes(MutableByteView(ansi).subspan(size), privatePart);
+        StoreAt<WORD>(ansi, offsetof(DEVMODEA, dmSize), size);
+        StoreAt<WORD>(ansi, offsetof(DEVMODEA, dmDriverExtra), static_cast<WORD>(privatePart.size()));
+        // A few guard bytes keep the record aligned; what is written past its end changes them.
+        const test::GuardedBytes guarded(ansi, (4 - ansi.size() % 4) % 4);
+        DWORD copies = 3;
+        CHECK(ansi_(nullptr, ansiName.c_str(), nullptr, kSet, kCopies,
+                    reinterpret_cast<DEVMODEA*>(guarded.bytes().data()), &copies) == 6);
+        CHECK(std::ranges::equal(guarded.bytes(), ansi));
+        CHECK(guarded.guardIntact());
+    }
+}
+
 TEST_CASE_FIXTURE(DeviceModeInterface, "the 8-bit list of watermarks holds as many entries as the count says") {
     constexpr DWORD kWatermarks = 0x10067;
     {
@@ -372,6 +392,26 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "a customization program's pseudo printer
     CHECK(value == 0U);
     CHECK(Close(binding) == 0);
     CHECK(block->mark == PseudoPrinterHandle::kMark);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "a record whose first word is the mark of a customization block is a record") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    SettingsBuffer marked = defaults;
+    // A device name of that one character: the record's first 32-bit word is the mark.
+    std::ranges::fill(marked->dmDeviceName, L'\0');
+    marked->dmDeviceName[0] = static_cast<wchar_t>(PseudoPrinterHandle::kMark);
+    // Aligned as a block would be, and followed by a page that may not be touched: a block is longer than the record.
+    const test::GuardedBytes guarded(marked.bytes(), sizeof(uint32_t));
+    auto* record = reinterpret_cast<DEVMODEW*>(guarded.bytes().data());
+    REQUIRE(reinterpret_cast<uintptr_t>(record) % alignof(PseudoPrinterHandle) == 0);
+
+    Binding* binding = init_(name.c_str(), record);
+    REQUIRE(binding != nullptr);
+    DWORD value = 0;
+    CHECK(wide_(nullptr, name.c_str(), &binding, kGet, kSdkVersion, record, &value) == 0);
+    CHECK(value == 0x50000);
+    CHECK(Close(binding) == 0);
+    CHECK(crashes.events().empty());
 }
 
 /// The block of the command that opens the sheets: the owner window, then the state that the sheet leaves.

@@ -32,6 +32,9 @@ constexpr size_t kTailSize = sizeof(DEVMODEA) - kAnsiTail;
 static_assert(kMiddleSize == offsetof(DEVMODEW, dmFormName) - kWideMiddle);
 static_assert(kTailSize == sizeof(DEVMODEW) - kWideTail);
 
+/// A public part must at least hold its own sizes: with less, the private part that follows it would lie over them.
+constexpr size_t kSmallestAnsiPublicPart = offsetof(DEVMODEA, dmFields);
+
 std::wstring WidenField(const BYTE (&field)[kNameCharacters]) {
     return AnsiToWide(FieldText(std::span(reinterpret_cast<const char*>(field), kNameCharacters)));
 }
@@ -49,8 +52,10 @@ std::optional<std::wstring> WidenCallerText(const void* text) {
     return AnsiToWide({chars, length});
 }
 
-/// The wide form of the caller's record, its private part copied after the DEVMODEW.
-Bytes WidenRecord(const DEVMODEA& ansi) {
+/// The wide form of the caller's record, its private part copied after the DEVMODEW. Nothing for a record whose
+/// public part does not hold its own sizes.
+std::optional<Bytes> WidenRecord(const DEVMODEA& ansi) {
+    if (ansi.dmSize < kSmallestAnsiPublicPart) return std::nullopt;
     const size_t publicSize = std::min<size_t>(ansi.dmSize, sizeof(DEVMODEA));
     const ByteView callers = BytesAt(&ansi, size_t{ansi.dmSize} + ansi.dmDriverExtra);
     Bytes wide(sizeof(DEVMODEW) + ansi.dmDriverExtra);
@@ -72,10 +77,11 @@ Bytes WidenRecord(const DEVMODEA& ansi) {
     return wide;
 }
 
-/// Puts the wide record back into the caller's, inside the caller's own dmSize + dmDriverExtra bytes.
+/// Puts the wide record back into the caller's, inside the caller's own dmSize + dmDriverExtra bytes, whose sizes it
+/// leaves as they were.
 void NarrowRecord(ByteView wideBytes, DEVMODEA& ansi) {
     const auto wide = LoadAt<DEVMODEW>(wideBytes);
-    if (!wide) return;
+    if (!wide || ansi.dmSize < kSmallestAnsiPublicPart) return;
     const size_t publicSize = std::min<size_t>(ansi.dmSize, sizeof(DEVMODEA));
     const MutableByteView callers = WritableBytesAt(&ansi, size_t{ansi.dmSize} + ansi.dmDriverExtra);
 
@@ -208,7 +214,9 @@ uint32_t RunDeviceModeCommandA(const AnsiDeviceModeCall& request, CallResources&
     TraceScope trace;
     if (request.settings == nullptr) return trace.Result(std::to_underlying(DeviceModeResult::Failed));
 
-    Bytes wide = WidenRecord(*request.settings);
+    std::optional<Bytes> wideRecord = WidenRecord(*request.settings);
+    if (!wideRecord) return trace.Result(std::to_underlying(DeviceModeResult::BadRecord));
+    Bytes& wide = *wideRecord;
     std::wstring name;
     if (request.printerName != nullptr) {
         const auto widened = WidenCallerText(request.printerName);

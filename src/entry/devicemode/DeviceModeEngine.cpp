@@ -242,7 +242,9 @@ std::unique_ptr<DeviceModeBinding> OpenDeviceModeBinding(ZStringView printerName
     auto binding = std::make_unique<DeviceModeBinding>();
     binding->printerName = std::wstring(printerName);
     const DEVMODEW* record = settings;
-    if (PseudoPrinterHandle::From(const_cast<DEVMODEW*>(settings)) != nullptr) {
+    // A record of the driver's own may begin with the block's mark, and must then not be read past its end.
+    const bool ownRecord = settings != nullptr && IsSignedRecord(SettingsRecordBytes(settings));
+    if (!ownRecord && PseudoPrinterHandle::From(const_cast<DEVMODEW*>(settings)) != nullptr) {
         // A customization program passes its block in place of both: the printer is the block, and the settings are
         // the printer's defaults as the block gives them.
         binding->printer = const_cast<DEVMODEW*>(settings);
