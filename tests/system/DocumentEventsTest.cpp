@@ -1,7 +1,9 @@
 // What the driver does while an application prints.
 
 #include "base/PrinterInterface.h"
+#include "support/EventLogSpy.h"
 #include "support/ImportRedirect.h"
+#include "support/Mutation.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -9,9 +11,10 @@ namespace velmo {
 namespace {
 
 struct Printing {
-    int Send(int code, void* input, void* output = nullptr, ULONG outputSize = sizeof(void*)) const {
+    int Send(int code, void* input, void* output = nullptr, ULONG outputSize = sizeof(void*),
+             ULONG inputSize = sizeof(void*)) const {
         return printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent")(printer.handle(), nullptr, code,
-                                                                              sizeof(void*), input, outputSize, output);
+                                                                              inputSize, input, outputSize, output);
     }
 
     TestPrinter printer{DeviceModel::Colour};
@@ -68,7 +71,7 @@ TEST_CASE_FIXTURE(Printing,
         DOCEVENT_CREATEDCPRE creation{.pdm = settings.get(), .bIC = informationOnly};
         DEVMODEW* copy = nullptr;
 
-        CHECK(Send(DOCUMENTEVENT_CREATEDCPRE, &creation, &copy) == 1);
+        CHECK(Send(DOCUMENTEVENT_CREATEDCPRE, &creation, &copy, sizeof(copy), sizeof(creation)) == 1);
         CHECK(settings->dmICMMethod == method);
         REQUIRE((copy != nullptr) == corrected.has_value());
         if (!corrected) continue;
@@ -93,6 +96,72 @@ TEST_CASE_FIXTURE(Printing, "the rendering side is told the file that a document
     DOCINFOW* input = &document;
     CHECK(Send(DOCUMENTEVENT_STARTDOCPRE, &input) == 1);
     CHECK(outputName == std::wstring(L"out.prn", 8));
+}
+
+TEST_CASE_FIXTURE(Printing, "an event whose input or output is smaller than what it carries fails, and is not read") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    DOCINFOW document{.cbSize = sizeof(document), .lpszOutput = L"out.prn"};
+    const DOCEVENT_CREATEDCPRE creation{.pdm = settings.get()};
+    // The other events' inputs are the address of a pointer.
+    const auto record = reinterpret_cast<uintptr_t>(settings.get());
+    const auto information = reinterpret_cast<uintptr_t>(&document);
+    const struct {
+        int code;
+        ByteView input;
+        size_t inputSize, outputSize;
+    } cases[] = {
+        {DOCUMENTEVENT_CREATEDCPRE, BytesOf(creation), 0, 8},
+        {DOCUMENTEVENT_CREATEDCPRE, BytesOf(creation), 24, 8},
+        {DOCUMENTEVENT_CREATEDCPRE, BytesOf(creation), sizeof(creation), 4},
+        {DOCUMENTEVENT_CREATEDCPOST, BytesOf(record), 4, 0},
+        {DOCUMENTEVENT_RESETDCPRE, BytesOf(record), 0, 8},
+        {DOCUMENTEVENT_RESETDCPRE, BytesOf(record), 8, 0},
+        {DOCUMENTEVENT_RESETDCPOST, BytesOf(record), 4, 0},
+        {DOCUMENTEVENT_STARTDOCPRE, BytesOf(information), 4, 0},
+    };
+    for (const auto& [code, input, inputSize, outputSize] : cases) {
+        CAPTURE(code);
+        CAPTURE(inputSize);
+        CAPTURE(outputSize);
+        // Each buffer has only its size before a page that may not be touched, and the output is to stay as it was.
+        const test::GuardedBytes in(input.first(std::min(input.size(), inputSize)));
+        const test::GuardedBytes out(Bytes(outputSize, std::byte{0xEE}));
+        SetLastError(0);
+        CHECK(Send(code, in.bytes().data(), out.bytes().data(), static_cast<ULONG>(outputSize),
+                   static_cast<ULONG>(inputSize)) == DOCUMENTEVENT_FAILURE);
+        CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+        CHECK(std::ranges::all_of(out.bytes(), [](std::byte each) { return each == std::byte{0xEE}; }));
+    }
+
+    // Document information that is shorter than the name of the output.
+    document.cbSize = offsetof(DOCINFOW, lpszOutput);
+    const DOCINFOW* shorter = &document;
+    CHECK(Send(DOCUMENTEVENT_STARTDOCPRE, &shorter) == DOCUMENTEVENT_FAILURE);
+    CHECK(crashes.events().empty());
+
+    // And the next honest event works.
+    DEVMODEW* copy = nullptr;
+    DOCEVENT_CREATEDCPRE honest = creation;
+    CHECK(Send(DOCUMENTEVENT_CREATEDCPRE, &honest, &copy, sizeof(copy), sizeof(honest)) == DOCUMENTEVENT_SUCCESS);
+    if (copy != nullptr) Send(DOCUMENTEVENT_CREATEDCPOST, &copy);
+}
+
+TEST_CASE_FIXTURE(Printing, "a print query that is smaller than what it carries is refused, and not read") {
+    auto& canPrint = printer.Export<decltype(DevQueryPrintEx)>("DevQueryPrintEx");
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    const DEVQUERYPRINT_INFO whole{
+        .cbSize = sizeof(whole), .Level = 1, .hPrinter = printer.handle(), .pDevMode = settings.get()};
+    // The information ends where its size says, or just after.
+    for (const auto [size, bytes] : {std::pair{8, 8}, std::pair{16, 16}, std::pair{23, 24}}) {
+        CAPTURE(size);
+        DEVQUERYPRINT_INFO job = whole;
+        job.cbSize = static_cast<WORD>(size);
+        const test::GuardedBytes guarded(BytesOf(job).first(bytes));
+        SetLastError(0);
+        CHECK_FALSE(canPrint(reinterpret_cast<DEVQUERYPRINT_INFO*>(guarded.bytes().data())));
+        CHECK(GetLastError() == ERROR_INVALID_PARAMETER);
+    }
 }
 
 TEST_CASE_FIXTURE(Printing, "a job can print on a printer that exists") {

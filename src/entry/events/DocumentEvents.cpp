@@ -118,7 +118,41 @@ int DefaultDocumentEvent(const DriverContext& context, const DocumentEvent& even
     }
 }
 
+/// A buffer that is missing holds nothing that could be read past.
+bool Holds(const void* data, ULONG size, size_t needed) {
+    return data == nullptr || size >= needed;
+}
+
+/// The output of a creation or a reset, and the input of the event after it: the address of a settings pointer.
+constexpr size_t kSettingsPointer = sizeof(DEVMODEW*);
+/// Of the creation's input, the driver reads up to the information-context flag.
+constexpr size_t kCreationInput = offsetof(DOCEVENT_CREATEDCPRE, bIC) + sizeof(BOOL);
+/// Of the document information, the driver reads up to the name of the file to print to.
+constexpr size_t kDocumentInformation = offsetof(DOCINFOW, lpszOutput) + sizeof(LPCWSTR);
+
+bool HoldsDocumentInformation(const DocumentEvent& event) {
+    if (!Holds(event.input, event.inputSize, sizeof(DOCINFOW*))) return false;
+    const DOCINFOW* document = PointerAt<const DOCINFOW>(event.input);
+    return document == nullptr || std::cmp_greater_equal(document->cbSize, kDocumentInformation);
+}
+
 }  // namespace
+
+bool HoldsWhatItCarries(const DocumentEvent& event) {
+    switch (event.code) {
+    case DOCUMENTEVENT_CREATEDCPRE:
+        return Holds(event.input, event.inputSize, kCreationInput) &&
+               Holds(event.output, event.outputSize, kSettingsPointer);
+    case DOCUMENTEVENT_RESETDCPRE:
+        return Holds(event.input, event.inputSize, kSettingsPointer) &&
+               Holds(event.output, event.outputSize, kSettingsPointer);
+    case DOCUMENTEVENT_CREATEDCPOST:
+    case DOCUMENTEVENT_RESETDCPOST: return Holds(event.input, event.inputSize, kSettingsPointer);
+    case DOCUMENTEVENT_STARTDOCPRE: return HoldsDocumentInformation(event);
+    // The filter's merge measures the output itself, and no other event is read.
+    default: return true;
+    }
+}
 
 const DEVMODEW* SettingsOfEvent(const DocumentEvent& event) {
     if (event.code == DOCUMENTEVENT_RESETDCPRE) return PointerAt<const DEVMODEW>(event.input);

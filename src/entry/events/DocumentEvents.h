@@ -8,6 +8,11 @@ namespace velmo {
 
 class DriverContext;
 
+/// Whether the event's input and output are as large as what the driver reads and writes of them for this code, and the
+/// document information of a document start as large as the fields that the driver reads. Nothing else of the event
+/// is read before this.
+bool HoldsWhatItCarries(const DocumentEvent& event);
+
 /// The settings that come with the creation or the reset of a device context; null for any other event.
 const DEVMODEW* SettingsOfEvent(const DocumentEvent& event);
 

@@ -12,6 +12,10 @@ namespace {
 
 int OnDocumentEvent(CallResources& call, const DocumentEvent& event) {
     if (event.code < 0 || event.code > DOCUMENTEVENT_QUERYFILTER) return DOCUMENTEVENT_UNSUPPORTED;
+    if (!HoldsWhatItCarries(event)) {
+        SetStashedLastError(ERROR_INVALID_PARAMETER);
+        return DOCUMENTEVENT_FAILURE;
+    }
     const auto printer = Printer(event.printer).GetPrinterInfo<PRINTER_INFO_4W>();
     if (!printer) return DOCUMENTEVENT_SUCCESS;
 
@@ -39,7 +43,12 @@ int OnDocumentEvent(CallResources& call, const DocumentEvent& event) {
 
 /// The driver fits any settings to the printer, so every job can print on a printer whose driver is in working order.
 bool CanPrint(CallResources& call, const DEVQUERYPRINT_INFO* job) {
-    if (job == nullptr) return false;
+    // The size is the first field, and says whether the printer and the settings are there to be read.
+    constexpr size_t kReadFields = offsetof(DEVQUERYPRINT_INFO, pDevMode) + sizeof(DEVMODEW*);
+    if (job == nullptr || job->cbSize < kReadFields) {
+        SetStashedLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
     const auto printer = Printer(job->hPrinter).GetPrinterInfo<PRINTER_INFO_4W>();
     if (!printer) return false;
 
