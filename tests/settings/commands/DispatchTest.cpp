@@ -3,6 +3,7 @@
 #include <set>
 
 #include "settings/commands/TestCommands.h"
+#include "support/Mutation.h"
 
 namespace velmo {
 namespace {
@@ -200,6 +201,29 @@ TEST_CASE("a batch answers many functions, and never runs itself") {
     CHECK(record(11, 5) == std::vector<uint32_t>{0x10051, 2, 0, 0, 0xEEEEEE00});
     CHECK(record(16, 7) == std::vector<uint32_t>{0x1015A, 0, 0, 12, 34, 34, 50});
     CHECK(record(24, 6) == std::vector<uint32_t>{0, 0, 0, 0, 0xEEEEEE00, 0xEEEEEEEE});
+}
+
+TEST_CASE("a batch reads its list no further than its output, which begins where the caller put it") {
+    const TestCommands test;
+    // Each buffer ends at a page that may not be touched: a word read past it faults.
+    const struct {
+        std::vector<uint32_t> words;
+        uint32_t size;  // of the batch in mode 2, written at the output
+    } cases[] = {
+        {{0}, 20},
+        {{4, 0}, 20},
+        // The output begins where a zero would have ended the list.
+        {{12, 0x10000, 0x1015A, 0xEEEEEEEE}, 24 + 32 + 20},
+        {{8, 0x10000, 0xEEEEEEEE}, 24 + 20},
+    };
+    for (const auto& [words, size] : cases) {
+        CAPTURE(words.size());
+        for (const SdkMode mode : {SdkMode::ValueType, SdkMode::OptionCount}) {
+            const test::GuardedBytes buffer(std::as_bytes(std::span(words)));
+            REQUIRE(test.Run(mode, Fn::BatchQuery, SdkBuffer(buffer.bytes().data())) == Ok);
+            if (mode == SdkMode::ValueType) CHECK(LoadAt<uint32_t>(buffer.bytes(), words[0]) == size);
+        }
+    }
 }
 
 }  // namespace

@@ -39,10 +39,14 @@ struct BatchHeader {
 /// What a record takes besides its data: the header, and a word of padding at the end.
 constexpr size_t kBatchOverhead = sizeof(BatchHeader) + sizeof(uint32_t);
 
+/// The functions that the list names, up to its zero. The buffer has no size but the offset of the output, which
+/// follows the list: the list ends there at the latest, and a buffer of one word has none.
 std::vector<SdkFunctionId> ReadBatchFunctions(SdkBuffer buffer) {
+    const size_t listEnd = buffer.Read().value_or(0) / sizeof(uint32_t);
     std::vector<SdkFunctionId> functions;
-    // NOLINTNEXTLINE(bugprone-infinite-loop): each turn reads the next entry, up to the zero that ends the list
-    for (size_t index = 1; const uint32_t function = buffer.Read(index).value_or(0); ++index) {
+    for (size_t index = 1; index < listEnd; ++index) {
+        const uint32_t function = buffer.Read(index).value_or(0);
+        if (function == 0) break;
         functions.push_back(SdkFunctionId{function});
     }
     return functions;
