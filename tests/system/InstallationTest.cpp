@@ -4,7 +4,10 @@
 
 #include "base/PrinterInterface.h"
 #include "base/SplitPrinterData.h"
+#include "context/DriverContext.h"
+#include "core/record/SerializedRecord.h"
 #include "support/DataFiles.h"
+#include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -133,6 +136,33 @@ TEST_CASE("the file that the configuration tool has left becomes the printer's, 
         const auto names = SplitMultiString(reinterpret_cast<const wchar_t*>(list.data()));
         CHECK(names.size() == SplitMultiString(reinterpret_cast<const wchar_t*>(files.data())).size() + 1);
         CHECK(names.back() == L"Tool.VOV");
+    }
+}
+
+TEST_CASE("an upgrade leaves no user's secrets in the printer's global settings") {
+    const TestPrinter printer(DeviceModel::Colour);
+    constexpr std::wstring_view kSecrets[] = {L"bob", L"918273", L"4711", L"2468"};
+    Bytes old;
+    {
+        const auto context = MakeTestContext(printer);
+        WorkingSettingsRecord record = context->defaultSettings();
+        CopyText(record.pdl.securedPrint.userName, kSecrets[0]);
+        CopyText(record.pdl.securedPrint.pin, kSecrets[1]);
+        CopyText(record.pdl.account.departmentId, kSecrets[2]);
+        CopyText(record.pdl.account.pin, kSecrets[3]);
+        old = SerializeRecord(context->core(), record);
+    }
+    reinterpret_cast<DEVMODEW*>(old.data())->dmDriverVersion = 0x0300;
+    REQUIRE(printer.SetPrinterInfo(PRINTER_INFO_8W{reinterpret_cast<DEVMODEW*>(old.data())}));
+
+    REQUIRE(Upgrade(printer, 2));
+    const auto global = printer.GetPrinterInfo<PRINTER_INFO_8W>();
+    REQUIRE(global);
+    CHECK(global->pDevMode->dmDriverVersion == 0x030C);
+    const ByteView stored = SettingsRecordBytes(global->pDevMode);
+    for (const std::wstring_view secret : kSecrets) {
+        CAPTURE(WideToAnsi(secret));
+        CHECK(std::ranges::search(stored, std::as_bytes(std::span(secret))).empty());
     }
 }
 

@@ -4,6 +4,7 @@
 // asserted in RecordLayout.cpp. Lengths are in 0.1 mm unless said otherwise. Fields named "reserved" are stored and
 // carried along, and mean nothing to this module.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -385,5 +386,16 @@ struct PdlPrivateBlock {
     Pcl6Settings pcl6;                  // @2620
 };
 static_assert(sizeof(PdlPrivateBlock) == 3012);
+
+/// Clears the name and PIN of a secured job and the department ID and PIN: they belong to the user who prints, so a
+/// record that becomes a default for every user of the printer keeps none of them. A job's own record keeps them, as
+/// the rendering side reads them there.
+inline void ForgetUserSecrets(PdlPrivateBlock& pdl) {
+    std::ranges::fill(pdl.securedPrint.oldUserName, L'\0');
+    std::ranges::fill(pdl.securedPrint.pin, L'\0');
+    std::ranges::fill(pdl.securedPrint.userName, L'\0');
+    std::ranges::fill(pdl.account.departmentId, L'\0');
+    std::ranges::fill(pdl.account.pin, L'\0');
+}
 
 }  // namespace velmo

@@ -37,6 +37,8 @@ std::unique_ptr<WorkingSettingsRecord> BuildPrinterDefaultRecord(CoreContext& co
     auto record = std::make_unique<WorkingSettingsRecord>(*defaults);
     OptionalRecord stored = ReadStoredDefault(core, *defaults);
     if (stored && !MergeSettingsRecord(core, MergeMode::Normalize, *stored, *record)) *record = *defaults;
+    // Whatever a program stored as the printer's default, no user's secrets are handed to every user from it.
+    ForgetUserSecrets(record->pdl);
     return record;
 }
 

@@ -106,17 +106,22 @@ DWORD WriteUiProfileTable(DriverContext& context) {
     return WriteProfileTable(printer, rows) ? ERROR_SUCCESS : FailureError(ERROR_WRITE_FAULT);
 }
 
-/// Makes the customized defaults the printer's global default and the user's.
+/// Makes the customized defaults the printer's global default and the user's. The global one is every user's, so it
+/// keeps no user's secrets.
 DWORD ApplyDefaultSettingsRecord(DriverContext& context) {
     const WorkingSettingsRecord* defaults = GetSettingsRecordOf(context.core(), RecordKind::CustomizedDefault);
-    Bytes record = defaults != nullptr ? SerializeRecord(context.core(), *defaults) : Bytes{};
-    if (record.empty()) return ERROR_ACCESS_DENIED;
+    if (defaults == nullptr) return ERROR_ACCESS_DENIED;
+    WorkingSettingsRecord everyones = *defaults;
+    ForgetUserSecrets(everyones.pdl);
+    Bytes global = SerializeRecord(context.core(), everyones);
+    Bytes own = SerializeRecord(context.core(), *defaults);
+    if (global.empty() || own.empty()) return ERROR_ACCESS_DENIED;
 
-    auto* devMode = reinterpret_cast<DEVMODEW*>(record.data());
+    const auto devMode = [](Bytes& record) { return reinterpret_cast<DEVMODEW*>(record.data()); };
     if (!context.printer().GetPrinterInfo<PRINTER_INFO_8W>()) return FailureError(ERROR_NOT_ENOUGH_MEMORY);
-    if (!context.printer().SetPrinterInfo(PRINTER_INFO_8W{devMode})) return FailureError(ERROR_WRITE_FAULT);
+    if (!context.printer().SetPrinterInfo(PRINTER_INFO_8W{devMode(global)})) return FailureError(ERROR_WRITE_FAULT);
     if (!context.printer().GetPrinterInfo<PRINTER_INFO_9W>()) return FailureError(ERROR_NOT_ENOUGH_MEMORY);
-    if (!context.printer().SetPrinterInfo(PRINTER_INFO_9W{devMode})) return FailureError(ERROR_WRITE_FAULT);
+    if (!context.printer().SetPrinterInfo(PRINTER_INFO_9W{devMode(own)})) return FailureError(ERROR_WRITE_FAULT);
     return ERROR_SUCCESS;
 }
 

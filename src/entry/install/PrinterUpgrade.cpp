@@ -79,7 +79,9 @@ bool UpgradeGlobalSettingsRecord(DriverContext& context) {
     const ByteView stored = SettingsRecordWithin(global.bytesFrom(global->pDevMode));
     if (stored.empty() || DriverVersionOf(stored) == context.defaultSettings().dm.dmDriverVersion) return true;
 
-    Bytes upgraded = SerializeRecord(context.core(), ConvertGlobalRecord(context, stored));
+    WorkingSettingsRecord converted = ConvertGlobalRecord(context, stored);
+    ForgetUserSecrets(converted.pdl);
+    Bytes upgraded = SerializeRecord(context.core(), converted);
     if (upgraded.empty()) return false;
     if (!context.printer().SetPrinterInfo(PRINTER_INFO_8W{reinterpret_cast<DEVMODEW*>(upgraded.data())})) return false;
     AdoptConfigFile(context);

@@ -244,6 +244,33 @@ TEST_CASE_FIXTURE(Fixture, "the record stored with the printer is what a caller 
     CHECK(FieldText(TakeIn(BytesOf(MakeForeignDevMode(200))).mailbox.documentName) == L"memo");
 }
 
+TEST_CASE_FIXTURE(Fixture, "a record stored with the printer gives every user its settings, and no user's secrets") {
+    WorkingSettingsRecord record = defaults;
+    CopyText(record.mailbox.documentName, L"memo");
+    CopyText(record.pdl.securedPrint.userName, L"bob");
+    CopyText(record.pdl.securedPrint.pin, L"918273");
+    CopyText(record.pdl.account.departmentId, L"4711");
+    CopyText(record.pdl.account.pin, L"2468");
+    Bytes stored = SerializeRecord(core, record);
+    const auto info = context.printer().GetPrinterInfo<PRINTER_INFO_2W>();
+    info->pDevMode = reinterpret_cast<DEVMODEW*>(stored.data());
+    REQUIRE(context.printer().SetPrinterInfo(*info));
+
+    const WorkingSettingsRecord everyones = TakeIn({});
+    CHECK(FieldText(everyones.mailbox.documentName) == L"memo");
+    CHECK(FieldText(everyones.pdl.securedPrint.userName).empty());
+    CHECK(FieldText(everyones.pdl.securedPrint.pin).empty());
+    CHECK(FieldText(everyones.pdl.account.departmentId).empty());
+    CHECK(FieldText(everyones.pdl.account.pin).empty());
+
+    // A job's own record keeps them, for the rendering side.
+    const WorkingSettingsRecord job = TakeIn(stored);
+    CHECK(FieldText(job.pdl.securedPrint.userName) == L"bob");
+    CHECK(FieldText(job.pdl.securedPrint.pin) == L"918273");
+    CHECK(FieldText(job.pdl.account.departmentId) == L"4711");
+    CHECK(FieldText(job.pdl.account.pin) == L"2468");
+}
+
 TEST_CASE_FIXTURE(Fixture, "a damaged record stored with the printer leaves the defaults, and every call working") {
     StoreWithPrinter(L"memo");
 
