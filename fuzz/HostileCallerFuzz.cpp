@@ -1,5 +1,6 @@
 // A program that hands the driver whatever it likes: settings records mutated within their sizes and beyond them,
-// and every settings command with a buffer of exactly the size that it announced.
+// every settings command with a buffer of exactly the size that it announced, and every export that takes a size or
+// a record with each buffer right before a page that may not be touched.
 
 #include <doctest/doctest.h>
 
@@ -7,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "base/PrintTicketInterface.h"
 #include "base/PrinterInterface.h"
 #include "core/record/SerializedRecord.h"
 #include "entry/devicemode/DeviceModeExports.h"
@@ -16,6 +18,7 @@
 #include "support/Mutation.h"
 #include "support/ProcessUsage.h"
 #include "support/TestPrinter.h"
+#include "support/TestProvider.h"
 
 namespace velmo {
 namespace {
@@ -189,6 +192,380 @@ TEST_CASE("every settings command writes no more than it announced, whatever the
             }
             caller.Close(binding);
             REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
+        }
+    }
+}
+
+// --- Every export that takes a size or a record, each buffer ending right before a page that may not be touched: a
+// read past the size faults inside the driver, which its guard reports by the export's name. Outputs carry guard
+// bytes before the page, so that a write past the size that stops short of the page is seen too.
+
+constexpr size_t kOutputGuard = 64;
+
+/// The 8-bit form of a wide record: names narrowed, the private part moved up behind the DEVMODEA.
+Bytes NarrowedRecord(ByteView wide) {
+    const auto fields = LoadAt<DEVMODEW>(wide);
+    if (!fields || wide.size() < size_t{fields->dmSize}) return Bytes(wide.begin(), wide.end());
+    Bytes ansi(sizeof(DEVMODEA) + (wide.size() - fields->dmSize));
+    auto& narrow = *reinterpret_cast<DEVMODEA*>(ansi.data());
+    WideToAnsiBounded({reinterpret_cast<char*>(narrow.dmDeviceName), CCHDEVICENAME}, FieldText(fields->dmDeviceName));
+    CopyBytes(
+        WritableBytesAt(&narrow.dmSpecVersion, offsetof(DEVMODEA, dmFormName) - offsetof(DEVMODEA, dmSpecVersion)),
+        BytesAt(&fields->dmSpecVersion, offsetof(DEVMODEW, dmFormName) - offsetof(DEVMODEW, dmSpecVersion)));
+    WideToAnsiBounded({reinterpret_cast<char*>(narrow.dmFormName), CCHFORMNAME}, FieldText(fields->dmFormName));
+    CopyBytes(WritableBytesAt(&narrow.dmLogPixels, sizeof(DEVMODEA) - offsetof(DEVMODEA, dmLogPixels)),
+              BytesAt(&fields->dmLogPixels, sizeof(DEVMODEW) - offsetof(DEVMODEW, dmLogPixels)));
+    narrow.dmSize = sizeof(DEVMODEA);
+    CopyBytes(MutableByteView(ansi).subspan(sizeof(DEVMODEA)), wide.subspan(fields->dmSize));
+    return ansi;
+}
+
+/// What a buffer of `bytes` holds as a record: its claimed size, or nothing when it cannot even hold its sizes.
+std::optional<size_t> ClaimedSize(ByteView bytes) {
+    const auto size = LoadAt<WORD>(bytes, offsetof(DEVMODEW, dmSize));
+    const auto extra = LoadAt<WORD>(bytes, offsetof(DEVMODEW, dmDriverExtra));
+    if (!size || !extra) return std::nullopt;
+    return size_t{*size} + *extra;
+}
+
+/// The few guard bytes that keep a record of `bytes` as aligned as a program's own record would be.
+size_t AlignmentPad(ByteView bytes) {
+    return (alignof(DEVMODEW) - bytes.size() % alignof(DEVMODEW)) % alignof(DEVMODEW);
+}
+
+/// An output buffer of `size` bytes before the guard bytes and the page, filled with a pattern.
+class GuardedOutput {
+public:
+    /// The guard bytes keep the output aligned for a pointer.
+    explicit GuardedOutput(size_t size, std::byte fill = kFill)
+        : fill_(fill), bytes_(Bytes(size, fill), kOutputGuard + (8 - size % 8) % 8) {}
+
+    [[nodiscard]] void* get() const { return bytes_.bytes().empty() ? nullptr : bytes_.bytes().data(); }
+    [[nodiscard]] MutableByteView bytes() const { return bytes_.bytes(); }
+    [[nodiscard]] bool intact() const { return bytes_.guardIntact(); }
+    /// Whether the driver wrote anything at all.
+    [[nodiscard]] bool untouched() const {
+        return std::ranges::all_of(bytes_.bytes(), [this](std::byte each) { return each == fill_; });
+    }
+
+private:
+    static constexpr std::byte kFill{0x5A};
+    std::byte fill_;
+    test::GuardedBytes bytes_;
+};
+
+/// The installed driver's exports of one printer, called directly as the system and other programs call them.
+class GuardedExports {
+public:
+    explicit GuardedExports(DeviceModel model)
+        : provider_(model),
+          crashes_(module_.get()),
+          sheets_(Find<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets")),
+          convert_(Find<decltype(DrvConvertDevMode)>("DrvConvertDevMode")),
+          capabilities_(Find<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities")),
+          events_(Find<decltype(DrvDocumentEvent)>("DrvDocumentEvent")),
+          canPrint_(Find<decltype(DevQueryPrintEx)>("DevQueryPrintEx")),
+          wide_(Find<SettingsCommand>("VelmoDeviceModeW")),
+          ansi_(Find<decltype(VelmoDeviceModeA)>("VelmoDeviceModeA")),
+          open_(Find<decltype(VelmoDeviceModeInit)>("VelmoDeviceModeInit")),
+          close_(Find<decltype(VelmoDeviceModeTerm)>("VelmoDeviceModeTerm")),
+          defaults_(GetDefaultSettings(printer())) {}
+
+    [[nodiscard]] const TestPrinter& printer() const { return provider_.printer(); }
+    [[nodiscard]] const SettingsBuffer& defaults() const { return defaults_; }
+
+    /// Hands a wide record of exactly its claimed size to every export that takes one.
+    void HandRecord(ByteView record, std::mt19937& random) {
+        const char* const form = "wide";
+        const test::GuardedBytes input(record, AlignmentPad(record));
+        auto* settings = reinterpret_cast<DEVMODEW*>(input.bytes().data());
+        const size_t whole = defaults_.bytes().size();
+        const size_t outputSizes[] = {whole, record.size(), sizeof(DEVMODEW) + random() % (whole - sizeof(DEVMODEW))};
+        const size_t outputSize = outputSizes[random() % std::size(outputSizes)];
+
+        {
+            DOCUMENTPROPERTYHEADER header = Header(settings, outputSize);
+            const GuardedOutput output(outputSize);
+            header.pdmOut = static_cast<DEVMODEW*>(output.get());
+            static_cast<void>(sheets_(nullptr, reinterpret_cast<LPARAM>(&header)));
+            CheckOutput("DrvDocumentPropertySheets", form, output, outputSize);
+        }
+        {
+            auto needed = static_cast<LONG>(outputSize);
+            const GuardedOutput output(outputSize);
+            static_cast<void>(
+                convert_(name_.data(), settings, static_cast<DEVMODEW*>(output.get()), &needed, CDM_CONVERT));
+            CheckOutput("DrvConvertDevMode", form, output, outputSize);
+        }
+        AskCapabilities(settings, form);
+        {
+            DOCEVENT_CREATEDCPRE creation{.pdm = settings};
+            DEVMODEW* copy = nullptr;
+            static_cast<void>(events_(printer().handle(), nullptr, DOCUMENTEVENT_CREATEDCPRE, sizeof(creation),
+                                      &creation, sizeof(copy), &copy));
+            if (copy != nullptr) {
+                REQUIRE_MESSAGE(ClaimedSize(BytesAt(copy, sizeof(DEVMODEW))) <= record.size(), std::string(form),
+                                ": DrvDocumentEvent hands out a record larger than the one it copied");
+                static_cast<void>(
+                    events_(printer().handle(), nullptr, DOCUMENTEVENT_CREATEDCPOST, sizeof(copy), &copy, 0, nullptr));
+            }
+            DEVQUERYPRINT_INFO job{
+                .cbSize = sizeof(job), .Level = 1, .hPrinter = printer().handle(), .pDevMode = settings};
+            static_cast<void>(canPrint_(&job));
+            Expect("DrvDocumentEvent and DevQueryPrintEx", form);
+        }
+        RunCommands(input.bytes(), false);
+        HandToProvider(input.bytes(), form);
+        CHECK_MESSAGE(input.guardIntact(), "a record's ", record.size(), " bytes were written past");
+    }
+
+    /// Hands an 8-bit record of exactly its claimed size to the settings commands' 8-bit form.
+    void HandNarrowRecord(ByteView record) {
+        const test::GuardedBytes input(record, AlignmentPad(record));
+        RunCommands(input.bytes(), true);
+        CHECK_MESSAGE(input.guardIntact(), "VelmoDeviceModeA wrote past the record's ", record.size(), " bytes");
+    }
+
+    /// Announces sizes smaller than what each structure carries, with buffers of exactly those sizes.
+    void HandSizes(std::mt19937& random) {
+        SettingsBuffer settings = defaults_;
+        DEVMODEW* record = settings.get();
+        const auto size = [&](size_t most) { return random() % (most + 1); };
+
+        DOCEVENT_CREATEDCPRE creation{.pdm = record};
+        DOCINFOW document{.cbSize = sizeof(document), .lpszOutput = L"out.prn"};
+        // The other events' inputs are the address of a pointer.
+        const auto information = reinterpret_cast<uintptr_t>(&document);
+        const auto recordAddress = reinterpret_cast<uintptr_t>(record);
+        if (random() % 2 == 0) document.cbSize = static_cast<int>(size(sizeof(document)));
+        const struct {
+            int code;
+            ByteView input;
+        } events[] = {
+            {DOCUMENTEVENT_CREATEDCPRE, BytesOf(creation)},     {DOCUMENTEVENT_CREATEDCPOST, BytesOf(recordAddress)},
+            {DOCUMENTEVENT_RESETDCPRE, BytesOf(recordAddress)}, {DOCUMENTEVENT_RESETDCPOST, BytesOf(recordAddress)},
+            {DOCUMENTEVENT_STARTDOCPRE, BytesOf(information)},  {DOCUMENTEVENT_QUERYFILTER, {}},
+        };
+        const auto& event = events[random() % std::size(events)];
+        // Only pointers that the driver's own copy put there are freed, so the inputs hand back none of those.
+        Bytes input(event.input.begin(), event.input.end());
+        if (event.code == DOCUMENTEVENT_CREATEDCPOST || event.code == DOCUMENTEVENT_RESETDCPOST) {
+            std::ranges::fill(input, std::byte{0});
+        }
+        input.resize(size(input.size()));
+        // A settings pointer that is to receive a copy starts out empty, as the system hands it over.
+        const bool filter = event.code == DOCUMENTEVENT_QUERYFILTER;
+        const GuardedOutput output(filter ? size(64) : size(sizeof(void*)), filter ? std::byte{0x5A} : std::byte{0});
+        if (event.code == DOCUMENTEVENT_QUERYFILTER && output.bytes().size() >= 8) {
+            StoreAt<uint32_t>(output.bytes(), 4, static_cast<uint32_t>(random() % 32));
+        }
+        {
+            // The structure stays aligned for its pointers, as a program's own would be.
+            const test::GuardedBytes in(input, (8 - input.size() % 8) % 8);
+            const int answer = events_(printer().handle(), nullptr, event.code, static_cast<ULONG>(input.size()),
+                                       input.empty() ? nullptr : in.bytes().data(),
+                                       static_cast<ULONG>(output.bytes().size()), output.get());
+            if (event.code != DOCUMENTEVENT_QUERYFILTER && answer == DOCUMENTEVENT_FAILURE) {
+                CHECK_MESSAGE(output.untouched(), "DrvDocumentEvent changed the output of event ", event.code,
+                              " that it refused");
+            }
+            CHECK_MESSAGE(output.intact(), "DrvDocumentEvent wrote past the ", output.bytes().size(),
+                          " bytes of the output of event ", event.code);
+            // The copy that an event hands out is the driver's to free.
+            if (event.code != DOCUMENTEVENT_QUERYFILTER && output.bytes().size() == sizeof(void*) && answer == 1) {
+                if (auto* copy = reinterpret_cast<DEVMODEW*>(LoadAt<uintptr_t>(output.bytes()).value_or(0))) {
+                    static_cast<void>(events_(printer().handle(), nullptr, DOCUMENTEVENT_CREATEDCPOST, sizeof(copy),
+                                              &copy, 0, nullptr));
+                }
+            }
+            Expect("DrvDocumentEvent", "sizes");
+        }
+        {
+            // The information ends where its size says, or at the next multiple of 8, so that its fields stay
+            // aligned.
+            DEVQUERYPRINT_INFO job{.cbSize = 0, .Level = 1, .hPrinter = printer().handle(), .pDevMode = record};
+            job.cbSize = static_cast<WORD>(size(sizeof(job)));
+            const size_t bytes = std::max<size_t>((job.cbSize + 7) / 8 * 8, sizeof(WORD) * 4);
+            const test::GuardedBytes guarded(BytesOf(job).first(std::min(bytes, sizeof(job))));
+            static_cast<void>(canPrint_(reinterpret_cast<DEVQUERYPRINT_INFO*>(guarded.bytes().data())));
+            Expect("DevQueryPrintEx", "sizes");
+        }
+        {
+            // A settings request whose output is smaller than a record: the driver writes no more than it was told.
+            const size_t outputSize = size(defaults_.bytes().size());
+            DOCUMENTPROPERTYHEADER header = Header(record, outputSize);
+            const GuardedOutput output(outputSize);
+            header.pdmOut = static_cast<DEVMODEW*>(output.get());
+            static_cast<void>(sheets_(nullptr, reinterpret_cast<LPARAM>(&header)));
+            CheckOutput("DrvDocumentPropertySheets", "sizes", output, outputSize);
+
+            auto needed = static_cast<LONG>(outputSize);
+            const GuardedOutput converted(outputSize);
+            static_cast<void>(convert_(name_.data(), record, static_cast<DEVMODEW*>(converted.get()), &needed,
+                                       random() % 2 == 0 ? CDM_CONVERT : CDM_DRIVER_DEFAULT));
+            CheckOutput("DrvConvertDevMode", "sizes", converted, outputSize);
+        }
+    }
+
+private:
+    template <typename Function>
+    Function& Find(const char* name) const {
+        return provider_.printer().Export<Function>(name);
+    }
+
+    DOCUMENTPROPERTYHEADER Header(DEVMODEW* input, size_t outputSize) {
+        return {.cbSize = sizeof(DOCUMENTPROPERTYHEADER),
+                .hPrinter = printer().handle(),
+                .pszPrinterName = name_.data(),
+                .pdmIn = input,
+                .cbOut = static_cast<DWORD>(outputSize),
+                .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+    }
+
+    /// No fault inside the driver since the last look.
+    void Expect(std::string_view exports, std::string_view form) {
+        REQUIRE_MESSAGE(crashes_.events().empty(), std::string(exports), " with a record of the ", std::string(form),
+                        " form faulted:\n", crashes_.Describe());
+    }
+
+    /// The output record was written within its buffer, and claims no more than that.
+    void CheckOutput(std::string_view name, std::string_view form, const GuardedOutput& output, size_t size) {
+        Expect(name, form);
+        CHECK_MESSAGE(output.intact(), std::string(name), " wrote past the ", size, " bytes of its output (",
+                      std::string(form), ")");
+        if (output.untouched() || size < offsetof(DEVMODEW, dmFields)) return;
+        const auto claimed = ClaimedSize(output.bytes());
+        CHECK_MESSAGE(claimed <= size, std::string(name), " left a record that claims ", claimed.value_or(0),
+                      " bytes in ", size, " (", std::string(form), ")");
+    }
+
+    /// Each capability with the record, its output as large as the count that the first call gave.
+    void AskCapabilities(DEVMODEW* settings, std::string_view form) {
+        const std::pair<WORD, size_t> entries[] = {
+            {DC_PAPERS, sizeof(WORD)},
+            {DC_PAPERSIZE, sizeof(POINT)},
+            {DC_PAPERNAMES, 64 * sizeof(wchar_t)},
+            {DC_BINS, sizeof(WORD)},
+            {DC_BINNAMES, 24 * sizeof(wchar_t)},
+            {DC_ENUMRESOLUTIONS, 2 * sizeof(LONG)},
+            {DC_MEDIATYPES, sizeof(DWORD)},
+            {DC_MEDIATYPENAMES, 64 * sizeof(wchar_t)},
+            {DC_NUP, sizeof(DWORD)},
+            {DC_PERSONALITY, 32 * sizeof(wchar_t)},
+            {DC_MEDIAREADY, 64 * sizeof(wchar_t)},
+        };
+        for (const auto [capability, entry] : entries) {
+            const DWORD count = capabilities_(printer().handle(), name_.data(), capability, nullptr, settings);
+            if (count == 0 || count == GDI_ERROR || count > 4096) continue;
+            const GuardedOutput output(count * entry);
+            static_cast<void>(capabilities_(printer().handle(), name_.data(), capability, output.get(), settings));
+            CHECK_MESSAGE(output.intact(), "DrvDeviceCapabilities ", capability, " wrote past the ", count, " entries ",
+                          "that it announced (", std::string(form), ")");
+        }
+        Expect("DrvDeviceCapabilities", form);
+    }
+
+    /// A query and a change through both forms of the settings commands, and a binding. The record is the caller's
+    /// to change, within its claimed size, and must not claim more afterwards than its buffer holds.
+    void RunCommands(MutableByteView record, bool narrow) {
+        const char* const form = narrow ? "8-bit" : "wide";
+        const std::string ansiName = WideToAnsi(name_);
+        for (const auto [mode, function] :
+             {std::pair{SdkMode::GetValue, kSdkVersion}, std::pair{SdkMode::SetValue, DWORD{0x100414}}}) {
+            uint32_t value = 2;
+            const size_t sizeAt = narrow ? offsetof(DEVMODEA, dmSize) : offsetof(DEVMODEW, dmSize);
+            const auto claimed = [&] {
+                return size_t{LoadAt<WORD>(record, sizeAt).value_or(0)} +
+                       LoadAt<WORD>(record, sizeAt + sizeof(WORD)).value_or(0);
+            };
+
+            if (narrow) {
+                static_cast<void>(ansi_(nullptr, ansiName.c_str(), nullptr, std::to_underlying(mode), function,
+                                        reinterpret_cast<DEVMODEA*>(record.data()), &value));
+            } else {
+                static_cast<void>(wide_(nullptr, name_.c_str(), nullptr, std::to_underlying(mode), function,
+                                        reinterpret_cast<DEVMODEW*>(record.data()), &value));
+            }
+            const size_t after = claimed();
+            const std::string name = narrow ? "VelmoDeviceModeA" : "VelmoDeviceModeW";
+            CHECK_MESSAGE(after <= record.size(), name, " left the caller's record of ", record.size(),
+                          " bytes claiming ", after, " (", std::string(form), ")");
+            Expect(name, form);
+        }
+        if (!narrow) {
+            Binding* binding = open_(name_.c_str(), reinterpret_cast<DEVMODEW*>(record.data()));
+            if (binding != nullptr) static_cast<void>(close_(binding));
+            Expect("VelmoDeviceModeInit", form);
+        }
+    }
+
+    /// The provider converts the record to a ticket and a ticket onto the record; what it hands back claims no more
+    /// than its size.
+    void HandToProvider(MutableByteView record, std::string_view form) {
+        XmlDocument ticket = MakeTicket();
+        const auto size = static_cast<ULONG>(record.size());
+        auto* settings = reinterpret_cast<DEVMODEW*>(record.data());
+        static_cast<void>(provider_->ConvertDevModeToPrintTicket(size, settings, ticket.get()));
+        ULONG outputSize = 0;
+        DEVMODEW* output = nullptr;
+        if (provider_->ConvertPrintTicketToDevMode(ticket.get(), size, settings, &outputSize, &output) == S_OK) {
+            CHECK_MESSAGE(ClaimedSize(BytesAt(output, std::min<size_t>(outputSize, sizeof(DEVMODEW)))) <= outputSize,
+                          "ConvertPrintTicketToDevMode hands back a record larger than its size (", std::string(form),
+                          ")");
+        }
+        CoTaskMemFree(output);
+        Expect("the print-ticket provider", form);
+    }
+
+    TestProvider provider_;
+    std::wstring name_ = provider_.printer().name();
+    UniqueModule module_{LoadLibraryAt(provider_.printer().interfaceModuleFile())};
+    EventLogSpy crashes_;
+    decltype(DrvDocumentPropertySheets)& sheets_;
+    decltype(DrvConvertDevMode)& convert_;
+    decltype(DrvDeviceCapabilities)& capabilities_;
+    decltype(DrvDocumentEvent)& events_;
+    decltype(DevQueryPrintEx)& canPrint_;
+    SettingsCommand& wide_;
+    decltype(VelmoDeviceModeA)& ansi_;
+    decltype(VelmoDeviceModeInit)& open_;
+    decltype(VelmoDeviceModeTerm)& close_;
+    SettingsBuffer defaults_;
+};
+
+/// A mutation of the defaults, cut to exactly the size that it claims; records too short to hold their sizes are
+/// left at the length of the DEVMODEW's sizes.
+Bytes MutatedRecord(const SettingsBuffer& defaults, std::mt19937& random) {
+    Bytes mutated = test::Mutate(defaults.bytes(), random);
+    mutated.resize(std::max(mutated.size(), offsetof(DEVMODEW, dmFields)));
+    mutated.resize(std::max(ClaimedSize(mutated).value_or(0), offsetof(DEVMODEW, dmFields)));
+    return mutated;
+}
+
+TEST_CASE("every export that takes a record reads and writes it no further than its sizes, in both forms") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
+        CAPTURE(printer);
+        GuardedExports exports(model);
+        std::mt19937 random(test::FirstSeed(21));
+        for (int round = 0, rounds = test::FuzzRounds(4, 300); round < rounds; ++round) {
+            CAPTURE(round);
+            const Bytes record = round == 0 ? exports.defaults().bytes() : MutatedRecord(exports.defaults(), random);
+            exports.HandRecord(record, random);
+            exports.HandNarrowRecord(NarrowedRecord(record));
+        }
+    }
+}
+
+TEST_CASE("every export that takes a size reads and writes no further than it announces") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
+        CAPTURE(printer);
+        GuardedExports exports(model);
+        std::mt19937 random(test::FirstSeed(22));
+        for (int round = 0, rounds = test::FuzzRounds(20, 10'000); round < rounds; ++round) {
+            CAPTURE(round);
+            exports.HandSizes(random);
         }
     }
 }
