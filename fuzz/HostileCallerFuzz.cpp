@@ -153,8 +153,16 @@ TEST_CASE("every settings command writes no more than it announced, whatever the
             Binding* binding = caller.Open(settings);
             REQUIRE(binding != nullptr);
             for (DWORD function = kSdkVersion; function <= kLastFunction; ++function) {
-                // A batch's buffer says its own size: each function is asked for alone in one, as below.
-                if (function == kBatchQuery) continue;
+                // A batch's buffer says its own size: each function is asked for alone in one, as below. A buffer
+                // of one word holds no list, and receives the size or count of none.
+                if (function == kBatchQuery) {
+                    for (const SdkMode mode : {SdkMode::ValueType, SdkMode::OptionCount}) {
+                        const size_t announced = caller.Announced(mode, function, settings, &binding);
+                        CHECK_MESSAGE((announced == 0 || announced == 20), "round ", round, ", mode ",
+                                      std::to_underlying(mode), ": a batch of no function announced ", announced);
+                    }
+                    continue;
+                }
                 for (const auto [measure, fill] : {std::pair{SdkMode::ValueType, SdkMode::GetValue},
                                                    std::pair{SdkMode::OptionCount, SdkMode::OptionList}}) {
                     // The offset of the answers, the function and the zero that ends the list, then the answers.
