@@ -5,6 +5,7 @@
 
 #include "device/media/PaperTypes.h"
 #include "device/source/FeedUnitRules.h"
+#include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
 #include "support/TestDevice.h"
@@ -208,6 +209,29 @@ TEST_CASE("the old inserter and the binder's serve only some uses") {
     device.feed.inserter.option = FeedOption::MultiInserter;
     CHECK_FALSE(IsInserterSourceInstalled(device, PaperSource{299}));
     CHECK(IsInserterSourceInstalled(device, PaperSource{298}));
+}
+
+TEST_CASE("a drawer that holds the envelope attachment is named after it") {
+    struct Case {
+        uint32_t attachment;
+        int source;
+        uint16_t name;
+    };
+    const Case cases[] = {
+        {0, 7, 13227},          {0, 4, 16230},          {0, 5, 16264},          {0, 500, 14047},
+        {0, 1, 13229},          {0, 3, 13230},          {0, 2, 13231},          {0, 264, 13232},
+        {0, 276, 25075},        {0x1FFFFFF, 1, 23559},  {0x1FFFFFF, 3, 13230},  {0x1FFFFFF, 2, 13231},
+        {0x3FFFFFF, 3, 14684},  {0x3FFFFFF, 1, 13229},  {0x3FFFFFF, 2, 13231},  {0x7FFFFFF, 2, 23567},
+        {0x7FFFFFF, 3, 13230},  {0x7FFFFFF, 7, 13227},  {0x1FFFFFFF, 3, 14684}, {0x1FFFFFFF, 2, 23567},
+        {0x1FFFFFFF, 1, 13229}, {0x1FFFFFFF, 7, 13227}, {0x1FFFFFFF, 4, 16230}, {0x1FFFFFFF, 264, 13232},
+    };
+    DeviceRecord device = BareDevice();
+    for (const Case& c : cases) {
+        CAPTURE(c.attachment);
+        CAPTURE(c.source);
+        device.feed.envelopeAttachment.option = FeedOption{c.attachment};
+        CHECK(PaperSourceName(device, PaperSource{c.source}) == StringId{c.name});
+    }
 }
 
 }  // namespace
