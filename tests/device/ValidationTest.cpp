@@ -342,6 +342,45 @@ TEST_CASE("Staple-free binding needs a size that the device can bind so, and tak
     CHECK((validated.finishing.flags.word() & 0x111) == 0x1);
 }
 
+TEST_CASE("Sets are turned only by a device that turns them and has no better way to keep them apart") {
+    struct Case {
+        const char* name;
+        void (*device)(DeviceRecord&);
+        PaperCode paper;
+        bool turned;
+        FinishingFlag sorting = FinishingFlag::Rotate;
+    };
+    const auto sorts = [](DeviceRecord& d) { d.enabled.Set(FlagId::DeviceSort); };
+    const auto sortsNot = [](DeviceRecord& d) { d.enabled.Clear({FlagId::DeviceSort, FlagId::HostSort}); };
+    const Case cases[] = {
+        {"a device that turns sets", [](DeviceRecord&) {}, PaperCode::A4, true},
+        {"a device that also offsets", [](DeviceRecord& d) { d.functions.Set(DeviceFunction::Shift); }, PaperCode::A4,
+         false},
+        {"a device that cannot turn", [](DeviceRecord& d) { d.enabled.Clear(FlagId::DeviceRotate); }, PaperCode::A4,
+         false},
+        {"a size that cannot be turned", [](DeviceRecord&) {}, PaperCode::A3, false},
+        {"collated sets that the device sorts", sorts, PaperCode::A4, true, FinishingFlag::Collate},
+        {"collated sets that nothing sorts", sortsNot, PaperCode::A4, false, FinishingFlag::Collate},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.name));
+        TestCore core;
+        FitEverything(core);
+        DeviceRecord& device = core.device();
+        device.enabled.Set(FlagId::DeviceRotate);
+        device.functions.Clear(DeviceFunction::Shift);
+        device.finishing.Clear(Finishing::Staple);
+        SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Rotate);
+        c.device(device);
+        core.StoreAndReopen();
+        Record record = *GetDefaultWorkingRecord(*core);
+        UsePaper(core, record, c.paper);
+        record.finishing.flags = {FinishingFlag::Rotate, c.sorting};
+        record.pdl.finishing.output.Clear(OutputFlag::Offset);
+        CHECK(Validated(core, record).finishing.flags.has(FinishingFlag::Rotate) == c.turned);
+    }
+}
+
 TEST_CASE("The host reverses the pages only where the driver lets the order be reversed at all") {
     const test::ScratchFile file(
         L"NoReverse.xpd", test::MakeDriverDataVariant("Device { Finishing state=ON { ReverseOrder state=DISABLE } }"));
