@@ -381,6 +381,49 @@ TEST_CASE("Sets are turned only by a device that turns them and has no better wa
     }
 }
 
+TEST_CASE("Holes at the top or bottom edge move the staple to the pair that the size takes there, or take it away") {
+    struct Case {
+        BindingEdge edge;
+        bool pairFits;
+        bool stapled;
+        StaplePosition position;
+        bool punched = true;
+    };
+    using enum StaplePosition;
+    const Case cases[] = {
+        {BindingEdge::ShortTop, true, true, TopDouble},
+        {BindingEdge::ShortTop, false, false, UpperLeft},
+        {BindingEdge::ShortTop, true, true, UpperLeft, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(static_cast<int>(c.edge));
+        CAPTURE(c.pairFits);
+        TestCore core;
+        FitEverything(core);
+        DeviceRecord& device = core.device();
+        ClearPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::StapleShort);
+        if (c.pairFits) {
+            SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::DoubleStapleShort);
+        } else {
+            ClearPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::DoubleStapleShort);
+        }
+        for (const PaperSizeFlag punch : {PaperSizeFlag::Punch2Short, PaperSizeFlag::Punch2Long}) {
+            SetPaperSizeFlag(device, PaperCode::A4, punch);
+        }
+        core.StoreAndReopen();
+        Record record = *GetDefaultWorkingRecord(*core);
+        UsePaper(core, record, PaperCode::A4);
+        Staple(record);
+        if (c.punched) Punch(record);
+        record.layout.bindingEdge = c.edge;
+        const Record validated = Validated(core, record);
+        REQUIRE(validated.finishing.flags.has(FinishingFlag::Punch) == c.punched);
+        CHECK(validated.finishing.flags.has(FinishingFlag::Staple) == c.stapled);
+        if (c.stapled) CHECK(validated.finishing.staplePosition == c.position);
+        if (!c.stapled) CHECK(validated.finishing.flags.has(FinishingFlag::Collate));
+    }
+}
+
 TEST_CASE("The host reverses the pages only where the driver lets the order be reversed at all") {
     const test::ScratchFile file(
         L"NoReverse.xpd", test::MakeDriverDataVariant("Device { Finishing state=ON { ReverseOrder state=DISABLE } }"));
