@@ -347,6 +347,19 @@ TEST_CASE_FIXTURE(Conversions, "a ticket's keywords change the settings of its s
         provider.Rebind();
         CHECK(ticket.holds(Load(provider.ToSettings(MakeTicket(snapshot + ticket.elements)))));
     }
+
+    // Two sides end a booklet unless the ticket asks for one too.
+    const SettingsBuffer booklet = Settings([](Record& r) {
+        r.page.layout = PageLayout::Booklet;
+        r.dm.dmDuplex = DMDUP_VERTICAL;
+        r.page.flags.Assign(PageFlag::TwoSided, true);
+    });
+    REQUIRE(Load(booklet).page.layout == PageLayout::Booklet);
+    const std::wstring bookletSnapshot = ParameterXml(L"p:PageDevmodeSnapshot", SnapshotOf(booklet));
+    provider.Rebind();
+    CHECK(Load(provider.ToSettings(MakeTicket(bookletSnapshot + kLongEdge))).page.layout == PageLayout::Normal);
+    provider.Rebind();
+    CHECK(Load(provider.ToSettings(MakeTicket(bookletSnapshot + kBooklet))).page.layout == PageLayout::Booklet);
 }
 
 TEST_CASE_FIXTURE(Conversions, "what cannot be understood changes nothing") {
