@@ -15,6 +15,7 @@
 #include "ids/FinishingSummary.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
+#include "ids/SettingPages.h"
 #include "settings/PaperSizeQueries.h"
 #include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
@@ -375,6 +376,21 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
         CHECK(finishing.foldWidth == 931);
         CHECK(finishing.foldWidthPaper == test.settings().page.outputPaper.form);
     }
+
+    // The defaults give each paper its own width, kept in millimetres whatever the unit shown, rather than the
+    // driver's one default.
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    initial.pdl.finishing.foldWidth = static_cast<int16_t>(limits.metric.min);
+    for (const bool metric : {true, false}) {
+        CAPTURE(metric);
+        finishing.output.Assign(OutputFlag::MetricUnits, metric);
+        finishing.foldWidth = limits.metric.min;
+        TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        dialog.control(control::RestoreDefaults).Click();
+        REQUIRE(dialog.Confirm());
+        CHECK(finishing.foldWidth == limits.metric.initial);
+    }
+    finishing.output.Set(OutputFlag::MetricUnits);
 
     // In inches the number is followed directly by the unit's text, which brings its own space.
     {
