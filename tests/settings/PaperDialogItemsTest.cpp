@@ -133,12 +133,18 @@ TEST_CASE("a tab shift width from a command is shown in millimetres even where t
     CHECK(paper.tabInsertInInches == 0);
     CHECK(test.Get(SdkFunctionId::TabInsertShift) == 1);
 
+    // A rule only asks that the width be taken again, whatever it names.
+    auto& width = dynamic_cast<CmSvNumeric&>(test.item(SettingId::InsertSheetShiftWidth));
+    width.Assign(200);
+    CHECK(test.Act(SettingId::InsertSheetShiftWidth, {"ANYTHING"}) == "");
+    CHECK(paper.tabInsertShift == 200);
+
     // Neither is taken while the dialog cannot insert tab paper.
     CmSvMulti& kinds = test.choice(SettingId::InsertSheet);
     kinds.SetOptionEnabled(*kinds.findByValue(InsertKind::Tab), false);
     CHECK(test.Set(SdkFunctionId::InsertSheetShiftWidth, 1000) == SdkResult::Disabled);
     CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::InsertSheetShiftWidth) == SdkResult::Disabled);
-    CHECK(paper.tabInsertShift == 127);
+    CHECK(paper.tabInsertShift == 200);
 }
 
 TEST_CASE("the shift and the size of inserted tab sheets take a command value that is shown, unless it is greyed") {
