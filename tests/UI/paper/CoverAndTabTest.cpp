@@ -76,9 +76,10 @@ TEST_CASE("the arrows step a tab shift from what was typed, and hold only the re
         uint32_t stored;  // 0.1 mm
     };
     const Case cases[] = {
-        {0, L"mm", L"30", -1, L"25.4", 254}, {0, L"mm", L"", 1, L"0.0", 0},
-        {0, L"mm", L"x", -1, L"0.0", 0},     {0, L"mm", L"12.34", 1, L"12.4", 124},
-        {1, L"inches", L"", 1, L"0.00", 0},  {1, L"inches", L"2", -1, L"1.00", 254},
+        {0, L"mm", L"30", -1, L"25.4", 254},    {0, L"mm", L"", 1, L"0.0", 0},
+        {0, L"mm", L"x", -1, L"0.0", 0},        {0, L"mm", L"12.34", 1, L"12.4", 124},
+        {0, L"mm", L"12.34", 0, L"12.2", 122},  {1, L"inches", L"", 1, L"0.00", 0},
+        {1, L"inches", L"2", -1, L"1.00", 254},
     };
     for (const Case& c : cases) {
         CAPTURE(c.inInches);

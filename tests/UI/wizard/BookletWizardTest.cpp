@@ -356,6 +356,7 @@ TEST_CASE("a source that holds a form of the user's has the form's own code, and
         CAPTURE(i);
         CHECK(std::to_underlying(block.rows[i].sizeCode) == 300 + i);
         CHECK(block.rows[i].sizeName == L"Custom size");
+        CHECK(block.rows[i].feed == 1);
     }
     CHECK(block.differsFromCover(block.rows[1]));
     CHECK_FALSE(block.differsFromCover(block.rows[0]));

@@ -288,16 +288,20 @@ TEST_CASE("the handout's source list holds a source to the sides and staples cho
     WizardPrinter printer;
     TestSettings& test = printer.test;
     DeviceRecord& device = test.device();
-    // B5 takes staples only, on one side; A4 takes both kinds on both sides.
+    // B5 takes staples only, on one side; A4 takes both kinds on both sides; Letter only eco staples along its long
+    // edge.
     for (const PaperSizeFlag flag : {PaperSizeFlag::Duplex, PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong,
                                      PaperSizeFlag::DoubleStapleShort, PaperSizeFlag::DoubleStapleLong,
                                      PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong}) {
         ClearPaperSizeFlag(device, PaperCode::B5, flag);
+        ClearPaperSizeFlag(device, PaperCode::Letter, flag);
         SetPaperSizeFlag(device, PaperCode::A4, flag);
     }
-    SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::On);
-    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::On);
+    for (const PaperCode size : {PaperCode::B5, PaperCode::A4, PaperCode::Letter}) {
+        SetPaperSizeFlag(device, size, PaperSizeFlag::On);
+    }
     SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::StapleShort);
+    SetPaperSizeFlag(device, PaperCode::Letter, PaperSizeFlag::EcoStapleLong);
 
     using Staples = HandoutNeeds::Staples;
     struct Case {
@@ -312,6 +316,8 @@ TEST_CASE("the handout's source list holds a source to the sides and staples cho
         {PaperCode::B5, {.twoSided = true, .staples = Staples::Metal}, true},
         {PaperCode::A4, {.twoSided = true, .staples = Staples::Eco}, false},
         {PaperCode::None, {.twoSided = true, .staples = Staples::Eco}, false},
+        {PaperCode::Letter, {.staples = Staples::Eco}, false},
+        {PaperCode::Letter, {.staples = Staples::Metal}, true},
     };
     for (const Case& c : cases) {
         CAPTURE(std::to_underlying(c.size));

@@ -552,6 +552,22 @@ TEST_CASE("an application's own booklet is stitched by command, and a trimmed fo
     }
     CHECK(test.Set(Function::SaddleStitchBooklet, 2) == SdkResult::Unsupported);
 
+    // Paper chosen by a type of the device's own library that cannot be stitched takes no stitching.
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.flags.Set(PaperFlag::ByPaperType);
+    paper.jobMedia = kLibraryPaper;
+    const DeviceMediaRow library = PlainLibraryPaper(80);
+    test.SetDeviceMedia(std::span(&library, 1));
+    for (PaperTypeSlot& slot : test.device().paperTypes) slot.on = 0;
+    Flags<MediaAbility>& plain = FindPaperTypeSlot(test.device(), MediaId::Plain)->abilities;
+    plain = {};
+    CHECK(test.Set(Function::SaddleStitchBooklet, 1) == SdkResult::Disabled);
+    plain = {MediaAbility::SaddleStitch, MediaAbility::SaddleStitchOther};
+    CHECK(test.Set(Function::SaddleStitchBooklet, 1) == SdkResult::Ok);
+    plain = {};
+    paper.flags.Clear(PaperFlag::ByPaperType);
+    CHECK(test.Set(Function::SaddleStitchBooklet, 1) == SdkResult::Ok);
+
     test.Select(Id::CenterFold, "FOLD");
     CHECK(test.Get(Function::CenterFoldMode) == 2U);
     CHECK(test.Get(Function::CenterFold) == 0U);
