@@ -375,6 +375,31 @@ TEST_CASE("a source that holds one of the device's own media serves a job only w
     }
 }
 
+TEST_CASE("the handout wizard does not start where no source can carry a handout, and says so") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    DeviceRecord& device = test.device();
+    // Every source holds A4, which the device does not offer.
+    const std::vector<WizardSourceRow> sources = BuildWizardPaperSourceRows(test.context());
+    REQUIRE_FALSE(sources.empty());
+    REQUIRE(sources.size() < kTrayStatusCount);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        device.sourceInfo[i] = {
+            .source = sources[i].sourceId, .paper = PaperCode::A4, .level = 50, .media = MediaId::Plain};
+        SetFieldText(device.sourceInfo[i].sourceName, sources[i].sourceName);
+    }
+    device.sourceInfo[sources.size()].media = MediaId::NotLoaded;
+    device.sourceInfoFetched = 1;
+    device.sourceInfoEdited = 0;
+    ClearPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::On);
+
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardHandoutChoice);
+    CHECK(page.Dismiss() == MessageId::WizardNoSource);
+    CHECK_FALSE(page.driver().top().FindControl(std::to_underlying(control::HandoutStaple)).has_value());
+    CHECK(page.Dismiss() == MessageId::None);
+}
+
 TEST_CASE("the handout's source list leaves out the library entries, which count for no source on Next") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
