@@ -1,6 +1,11 @@
 // The two calls that applications make most, often many times while one print dialog opens, each measured against
 // the floor driver in the same rounds. The floor only copies the settings record and answers fixed lists, so what
-// the driver takes beyond it is the driver's own doing.
+// the driver takes beyond it is the driver's own doing. The budgets are of what the load of the machine hardly
+// changes: the driver's own time in the rounds that other work did not interrupt, and its calls of the platform by
+// name. The whole time, which follows the spooler and the load, and its ratio to the floor's are printed beside them.
+
+#include <span>
+#include <string>
 
 #include "PlatformMeter.h"
 #include "base/Library.h"
@@ -16,10 +21,50 @@ namespace {
 
 constexpr int kRounds = 500;
 
-/// A merge may take this many times the floor's.
-constexpr double kMergeRatio = 2.5;
-/// A capability query, the driver's time and that of its platform calls together.
+/// The driver's own time of a merge, which includes the spooler's part of the calls that it makes through Wine, and of
+/// a capability query.
+constexpr double kMergeMilliseconds = 2.5;
 constexpr double kCapabilityMilliseconds = 0.3;
+
+/// The calls of the platform that each may make, as measured: what the answers depend on, each read once. The
+/// printer is opened by its name, as Wine hands the driver no handle; the user's lock-button state needs the user's
+/// key; a paper list needs the forms, a source list the customization file.
+constexpr CallBudget kMergeCalls[] = {
+    {"EnumFormsW", 1},       {"GetLocaleInfoW", 4},
+    {"GetPrinterDataW", 12}, {"GetPrinterDriverW", 1},
+    {"GetPrinterW", 1},      {"LoadStringW", 48},
+    {"RegCloseKey", 1},      {"RegOpenCurrentUser", 1},
+    {"RegOpenKeyExW", 6},    {"GetUserDefaultUILanguage", 1},
+};
+constexpr CallBudget kPaperCalls[] = {
+    {"ClosePrinter", 1},       {"EnumFormsW", 1},        {"GetLocaleInfoW", 3},
+    {"GetPrinterDataW", 9},    {"GetPrinterDriverW", 1}, {"GetUserDefaultUILanguage", 1},
+    {"LoadStringW", 29},       {"OpenPrinterW", 1},      {"RegCloseKey", 1},
+    {"RegOpenCurrentUser", 1}, {"RegOpenKeyExW", 3},
+};
+constexpr CallBudget kSourceCalls[] = {
+    {"CloseHandle", 1},        {"ClosePrinter", 1},     {"CreateFileW", 1},       {"GetFileSizeEx", 1},
+    {"GetLocaleInfoW", 3},     {"GetPrinterDataW", 11}, {"GetPrinterDriverW", 1}, {"GetUserDefaultUILanguage", 1},
+    {"LoadStringW", 10},       {"OpenPrinterW", 1},     {"ReadFile", 4},          {"RegCloseKey", 2},
+    {"RegOpenCurrentUser", 1}, {"RegOpenKeyExW", 4},    {"RegQueryValueExW", 1},
+};
+constexpr CallBudget kColourCalls[] = {
+    {"ClosePrinter", 1},
+    {"GetLocaleInfoW", 3},
+    {"GetPrinterDataW", 8},
+    {"GetPrinterDriverW", 1},
+    {"GetUserDefaultUILanguage", 1},
+    {"LoadStringW", 1},
+    {"OpenPrinterW", 1},
+    {"RegCloseKey", 1},
+    {"RegOpenCurrentUser", 1},
+    {"RegOpenKeyExW", 2},
+};
+
+void CheckCalls(const CallCost& cost, std::span<const CallBudget> budget) {
+    for (const std::string& beyond : CallsBeyond(cost, budget)) FAIL_CHECK(beyond);
+    CHECK(cost.repeats() == 0);
+}
 
 constexpr ZStringView kFloorPrinterName = L"Floor";
 
@@ -80,30 +125,35 @@ TEST_CASE_FIXTURE(InstalledPrinters, "merging a settings record") {
         [&] { Merge(floorName, floor.settings(), floorOutput); });
     PrintCost("Merge, DocumentPropertiesW by name (the time of its own includes the spooler's part)", cost);
     CHECK(output->dmOrientation == DMORIENT_LANDSCAPE);
-    CHECK(cost.ratio() < kMergeRatio);
-    CHECK(cost.driver.repeats() == 0);
+    CHECK(cost.driver.fastOwnMilliseconds < kMergeMilliseconds);
+    CheckCalls(cost.driver, kMergeCalls);
 }
 
 TEST_CASE_FIXTURE(InstalledPrinters, "asking for a capability") {
     auto& ask = printer.Export<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
     auto& floorAsk = floor.capabilities();
     Bytes output(100'000);
-    const std::pair<WORD, const char*> queries[] = {{DC_PAPERS, "DC_PAPERS"},
-                                                    {DC_PAPERNAMES, "DC_PAPERNAMES"},
-                                                    {DC_BINS, "DC_BINS"},
-                                                    {DC_BINNAMES, "DC_BINNAMES"},
-                                                    {DC_COLORDEVICE, "DC_COLORDEVICE"}};
+    struct Query {
+        WORD index;
+        const char* title;
+        std::span<const CallBudget> calls;
+    };
+    const Query queries[] = {{DC_PAPERS, "DC_PAPERS", kPaperCalls},
+                             {DC_PAPERNAMES, "DC_PAPERNAMES", kPaperCalls},
+                             {DC_BINS, "DC_BINS", kSourceCalls},
+                             {DC_BINNAMES, "DC_BINNAMES", kSourceCalls},
+                             {DC_COLORDEVICE, "DC_COLORDEVICE", kColourCalls}};
 
     // Wine hands the driver no printer handle, and so does this.
-    for (const auto& [index, title] : queries) {
-        CAPTURE(title);
+    for (const auto& [index, title, calls] : queries) {
+        INFO(title);
         const ComparedCost cost = MeasureAgainstFloor(
             driver, kRounds,
             [&] { REQUIRE(ask(nullptr, name.data(), index, output.data(), settings.get()) != GDI_ERROR); },
             [&] { floorAsk(nullptr, floorName.data(), index, output.data(), floor.settings().get()); });
         PrintCost(title, cost);
-        CHECK(cost.driver.totalMilliseconds < kCapabilityMilliseconds);
-        CHECK(cost.driver.repeats() == 0);
+        CHECK(cost.driver.fastOwnMilliseconds < kCapabilityMilliseconds);
+        CheckCalls(cost.driver, calls);
     }
 }
 
@@ -122,7 +172,7 @@ TEST_CASE_FIXTURE(InstalledPrinters, "a settings query on a binding") {
     PrintCost("Query on a binding", cost);
     close(binding);
     CHECK(value <= 1);
-    CHECK(cost.ownMilliseconds < 0.05);
+    CHECK(cost.fastOwnMilliseconds < 0.05);
 }
 
 }  // namespace

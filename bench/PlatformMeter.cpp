@@ -108,6 +108,7 @@ Word Timed(Word a, Word b, Word c, Word d, Word e, Word f, Word g, Word h, Word 
     platformTime += end - start;
     import.time += end - start;
     ++import.calls;
+    if (std::getenv("QTRX_BENCH_CALLS") != nullptr) std::printf("    calls %s\n", std::string(import.name).c_str());
     if (import.question) {
         const DWORD error = GetLastError();
         Remember(import, {a, b, c, d, e, f});
@@ -145,58 +146,70 @@ std::array<double, 3> Spread(std::vector<Clock::duration> times) {
     return {at(50), at(10), at(90)};
 }
 
-/// The driver's imports lead to the meter while it lives.
-class Meter {
-public:
-    explicit Meter(HMODULE module) {
-        for (const ModuleImport& import : ListImports(module)) {
-            if (!IsPlatformCall(import)) continue;
-            const size_t index = redirects_.size();
-            imports.at(index) = {import.function, reinterpret_cast<AnyFunction*>(LoadAt<Word>(import.slot).value()),
-                                 FindQuestion(import.function)};
-            redirects_.emplace_back(module, std::string(import.function).c_str(), kTimedFunctions[index]);
-        }
-    }
+}  // namespace
 
-    /// Runs one round and keeps its times.
-    void Round(const std::function<void()>& call) {
-        platformTime = {};
-        meterTime = {};
-        questionsAsked.clear();
-        const auto start = Clock::now();
-        call();
-        const auto own = Clock::now() - start - platformTime - meterTime;
-        ownTimes_.push_back(own);
-        platformTimes_.push_back(platformTime);
-        totalTimes_.push_back(own + platformTime);
-        ++rounds_;
-    }
-
-    [[nodiscard]] CallCost Cost() const {
-        CallCost cost;
-        cost.ownMilliseconds = Spread(ownTimes_)[0];
-        cost.platformMilliseconds = Spread(platformTimes_)[0];
-        const auto [median, fast, slow] = Spread(totalTimes_);
-        cost.totalMilliseconds = median;
-        cost.fastMilliseconds = fast;
-        cost.slowMilliseconds = slow;
-        for (const Import& import : std::span(imports).first(redirects_.size())) {
-            if (import.calls != 0) cost.platformCalls[import.name] = static_cast<double>(import.calls) / rounds_;
-            if (import.calls != 0) cost.platformTimes[import.name] = Milliseconds(import.time) / rounds_;
-            if (import.repeats != 0) cost.repeatedCalls[import.name] = static_cast<double>(import.repeats) / rounds_;
-        }
-        return cost;
-    }
-
-private:
-    std::list<ImportRedirect> redirects_;
-    std::vector<Clock::duration> ownTimes_;
-    std::vector<Clock::duration> platformTimes_;
-    std::vector<Clock::duration> totalTimes_;
-    int rounds_ = 0;
+struct PlatformMeter::Redirects {
+    std::list<ImportRedirect> list;
 };
 
-}  // namespace
+PlatformMeter::PlatformMeter(HMODULE module) : redirects_(std::make_unique<Redirects>()) {
+    for (const ModuleImport& import : ListImports(module)) {
+        if (!IsPlatformCall(import)) continue;
+        const size_t index = redirects_->list.size();
+        imports.at(index) = {import.function, reinterpret_cast<AnyFunction*>(LoadAt<Word>(import.slot).value()),
+                             FindQuestion(import.function)};
+        redirects_->list.emplace_back(module, std::string(import.function).c_str(), kTimedFunctions[index]);
+    }
+}
+
+PlatformMeter::~PlatformMeter() = default;
+
+void PlatformMeter::Begin() {
+    if (std::getenv("QTRX_BENCH_QUESTIONS") != nullptr) std::printf("    a span begins\n");
+    platformTime = {};
+    meterTime = {};
+    questionsAsked.clear();
+    repeatsBefore_ = Repeats();
+    start_ = Clock::now();
+}
+
+int PlatformMeter::End() {
+    const auto own = Clock::now() - start_ - platformTime - meterTime;
+    ownTimes_.push_back(own);
+    platformTimes_.push_back(platformTime);
+    totalTimes_.push_back(own + platformTime);
+    ++rounds_;
+    return Repeats() - repeatsBefore_;
+}
+
+void PlatformMeter::Round(const std::function<void()>& call) {
+    Begin();
+    call();
+    End();
+}
+
+int PlatformMeter::Repeats() const {
+    int repeats = 0;
+    for (const Import& import : std::span(imports).first(redirects_->list.size())) repeats += import.repeats;
+    return repeats;
+}
+
+CallCost PlatformMeter::Cost() const {
+    CallCost cost;
+    cost.ownMilliseconds = Spread(ownTimes_)[0];
+    cost.fastOwnMilliseconds = Spread(ownTimes_)[1];
+    cost.platformMilliseconds = Spread(platformTimes_)[0];
+    const auto [median, fast, slow] = Spread(totalTimes_);
+    cost.totalMilliseconds = median;
+    cost.fastMilliseconds = fast;
+    cost.slowMilliseconds = slow;
+    for (const Import& import : std::span(imports).first(redirects_->list.size())) {
+        if (import.calls != 0) cost.platformCalls[import.name] = static_cast<double>(import.calls) / rounds_;
+        if (import.calls != 0) cost.platformTimes[import.name] = Milliseconds(import.time) / rounds_;
+        if (import.repeats != 0) cost.repeatedCalls[import.name] = static_cast<double>(import.repeats) / rounds_;
+    }
+    return cost;
+}
 
 double CallCost::calls() const {
     return std::accumulate(platformCalls.begin(), platformCalls.end(), 0.0,
@@ -210,7 +223,7 @@ double CallCost::repeats() const {
 
 CallCost MeasureCalls(HMODULE module, int rounds, const std::function<void()>& call) {
     call();
-    Meter meter(module);
+    PlatformMeter meter(module);
     for (int round = 0; round < rounds; ++round) meter.Round(call);
     return meter.Cost();
 }
@@ -219,7 +232,7 @@ ComparedCost MeasureAgainstFloor(HMODULE module, int rounds, const std::function
                                  const std::function<void()>& floorCall) {
     call();
     floorCall();
-    Meter meter(module);
+    PlatformMeter meter(module);
     std::vector<Clock::duration> floorTimes;
     for (int round = 0; round < rounds; ++round) {
         meter.Round(call);
@@ -231,10 +244,27 @@ ComparedCost MeasureAgainstFloor(HMODULE module, int rounds, const std::function
     return {meter.Cost(), {median, fast, slow}};
 }
 
+std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallBudget> budget) {
+    std::vector<std::string> beyond;
+    for (const auto& [name, calls] : cost.platformCalls) {
+        const auto allowed = std::ranges::find(budget, name, &CallBudget::function);
+        const double most = allowed == budget.end() ? 0 : allowed->most;
+        if (calls > most) {
+            char line[160];
+            std::snprintf(line, sizeof(line), "%s: %g calls, %g at most", std::string(name).c_str(), calls, most);
+            beyond.emplace_back(line);
+        }
+    }
+    return beyond;
+}
+
 void PrintCost(const char* title, const CallCost& cost) {
-    std::printf("%s: %.3f ms (%.3f to %.3f): %.3f ms of its own, %.3f ms in %g platform calls, %g of them repeats\n",
-                title, cost.totalMilliseconds, cost.fastMilliseconds, cost.slowMilliseconds, cost.ownMilliseconds,
-                cost.platformMilliseconds, cost.calls(), cost.repeats());
+    std::printf(
+        "%s: %.3f ms (%.3f to %.3f): %.3f ms of its own (%.3f in the fastest tenth), %.3f ms in %g platform calls, %g "
+        "of "
+        "them repeats\n",
+        title, cost.totalMilliseconds, cost.fastMilliseconds, cost.slowMilliseconds, cost.ownMilliseconds,
+        cost.fastOwnMilliseconds, cost.platformMilliseconds, cost.calls(), cost.repeats());
     for (const auto& [name, calls] : cost.platformCalls) {
         const auto repeated = cost.repeatedCalls.find(name);
         const double milliseconds = cost.platformTimes.at(name);

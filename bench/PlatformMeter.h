@@ -1,8 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Windows.h"
 
@@ -11,6 +16,9 @@ namespace velmo {
 /// What one call of the driver costs. The times are medians, which other work on the machine hardly moves.
 struct CallCost {
     double ownMilliseconds = 0;
+    /// The tenth percentile of the time of its own: the rounds that other work on the machine did not interrupt, which
+    /// the budgets are checked against.
+    double fastOwnMilliseconds = 0;
     double platformMilliseconds = 0;
     /// The median of the whole call, and the tenth and ninetieth percentiles of it, which tell how noisy the run was.
     double totalMilliseconds = 0;
@@ -44,6 +52,39 @@ struct ComparedCost {
     [[nodiscard]] double ratio() const { return driver.totalMilliseconds / floor.totalMilliseconds; }
 };
 
+/// Leads the driver's imports to the meter while it lives, and measures spans of the driver's work: the calls of the
+/// platform in each, and how many of them asked again what an earlier one of the same span had asked. Calls count on
+/// every thread, so that a sheet that runs on a thread of its own is measured too.
+class PlatformMeter {
+public:
+    explicit PlatformMeter(HMODULE module);
+    PlatformMeter(const PlatformMeter&) = delete;
+    PlatformMeter& operator=(const PlatformMeter&) = delete;
+    ~PlatformMeter();
+
+    /// Starts a span, which forgets what the spans before it asked.
+    void Begin();
+    /// Ends the span, and keeps its times. Returns how many of its calls were repeats.
+    int End();
+    /// `Begin`, `call` and `End`.
+    void Round(const std::function<void()>& call);
+
+    /// The medians of the spans, and their calls by function, each the mean of a span.
+    [[nodiscard]] CallCost Cost() const;
+
+private:
+    struct Redirects;
+    [[nodiscard]] int Repeats() const;
+
+    std::unique_ptr<Redirects> redirects_;
+    std::vector<std::chrono::steady_clock::duration> ownTimes_;
+    std::vector<std::chrono::steady_clock::duration> platformTimes_;
+    std::vector<std::chrono::steady_clock::duration> totalTimes_;
+    std::chrono::steady_clock::time_point start_;
+    int repeatsBefore_ = 0;
+    int rounds_ = 0;
+};
+
 /// Runs `call` `rounds` times, and tells the time that `module` spends by itself from the time inside its calls of the
 /// spooler, the registry, the loader, files, locales, windows and the stack's bounds. Memory, locks and text conversion
 /// count as its own.
@@ -52,6 +93,16 @@ CallCost MeasureCalls(HMODULE module, int rounds, const std::function<void()>& c
 /// The same, with `floorCall` run after each round of `call`, so that both see the same load of the machine.
 ComparedCost MeasureAgainstFloor(HMODULE module, int rounds, const std::function<void()>& call,
                                  const std::function<void()>& floorCall);
+
+/// The most calls of one function of the platform that a call may make, in the mean of its rounds.
+struct CallBudget {
+    std::string_view function;
+    double most;
+};
+
+/// A line for each function that `cost` calls more often than `budget` allows, as "GetPrinterDataW: 10 calls, 9 at
+/// most". A function that the budget does not name may not be called at all.
+[[nodiscard]] std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallBudget> budget);
 
 /// Prints a cost under a heading: its times, then each platform function with its calls and, in brackets, repeats.
 void PrintCost(const char* title, const CallCost& cost);

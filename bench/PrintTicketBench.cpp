@@ -1,5 +1,8 @@
 // What a program that uses print tickets waits for. The time inside MSXML counts as the driver's own.
 
+#include <cstdio>
+
+#include "InstructionCount.h"
 #include "PlatformMeter.h"
 #include "support/TestProvider.h"
 #include "support/TestText.h"
@@ -8,9 +11,12 @@ namespace velmo {
 namespace {
 
 constexpr int kRounds = 50;
+/// The driver's own time.
 constexpr double kBudget = 5;
-/// Reading each of two sets of settings anew runs the rules over all of them.
-constexpr double kSwitchingBudget = 2.5;
+/// Reading each of two sets of settings anew runs the rules over all of them. A switch is the driver's own work, so
+/// its budget is counted in instructions, which do not depend on the load of the machine: 2.5 ms at the pace of a
+/// processor that the bench has to itself, about 6.5 million instructions a millisecond.
+constexpr uint64_t kSwitchingInstructions = 16'000'000;
 
 TEST_CASE("print tickets") {
     TestProvider provider;
@@ -19,7 +25,14 @@ TEST_CASE("print tickets") {
     const auto measure = [](const char* title, const std::function<void()>& call) {
         const CallCost cost = MeasureCalls(GetModuleHandleW(L"Qtrx90ui.dll"), kRounds, call);
         PrintCost(title, cost);
-        return cost.totalMilliseconds;
+        return cost.fastOwnMilliseconds;
+    };
+    // One switch, after a call with the other set.
+    const auto count = [](const char* title, const std::function<void()>& other, const std::function<void()>& call) {
+        other();
+        const uint64_t instructions = CountInstructions(call);
+        std::printf("%s: %.2f million instructions\n", title, static_cast<double>(instructions) / 1e6);
+        return instructions;
     };
 
     CHECK(measure("Settings to ticket", [&] { provider.ToTicket(settings); }) < kBudget);
@@ -29,10 +42,14 @@ TEST_CASE("print tickets") {
     const SettingsBuffer landscape = provider.ToSettings(MakeTicket(FeatureXml(L"k:PageOrientation", L"k:Landscape")));
     const XmlDocument landscapeTicket = provider.ToTicket(landscape);
     bool flip = false;
-    CHECK(measure("Settings to ticket, switching", [&] { provider.ToTicket((flip = !flip) ? landscape : settings); }) <
-          kSwitchingBudget);
-    CHECK(measure("Ticket to settings, switching",
-                  [&] { provider.ToSettings((flip = !flip) ? landscapeTicket : ticket); }) < kSwitchingBudget);
+    measure("Settings to ticket, switching", [&] { provider.ToTicket((flip = !flip) ? landscape : settings); });
+    measure("Ticket to settings, switching", [&] { provider.ToSettings((flip = !flip) ? landscapeTicket : ticket); });
+    CHECK(count(
+              "Settings to ticket, one switch", [&] { provider.ToTicket(settings); },
+              [&] { provider.ToTicket(landscape); }) < kSwitchingInstructions);
+    CHECK(count(
+              "Ticket to settings, one switch", [&] { provider.ToSettings(ticket); },
+              [&] { provider.ToSettings(landscapeTicket); }) < kSwitchingInstructions);
     measure("Print capabilities", [&] { provider.GetCapabilities(ticket); });
     measure("Binding a printer", [&] { provider.Rebind(); });
 }

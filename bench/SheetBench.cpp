@@ -1,7 +1,8 @@
 // Printing Preferences as a user meets it: opening the sheet, one change on a page, and the memory that the open sheet
 // holds. The driver's own share of the time is sampled: another thread stops the sheet's thread again and again and
 // looks whether it was inside the driver's code, so that the platform's work, the painting of its controls and the
-// calls into the spooler do not count.
+// calls into the spooler do not count. The platform calls of each opening, each change, each turn to a page and each
+// dialog's opening are counted too, and none of them may ask again what the same one asked before.
 
 #include <doctest/doctest.h>
 #include <psapi.h>
@@ -10,8 +11,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "PlatformMeter.h"
+#include "base/Text.h"
+#include "host/DialogWalk.h"
 #include "host/Settings.h"
 #include "host/WindowDriver.h"
 #include "ids/PageSetup.h"
@@ -107,6 +112,48 @@ SIZE_T PrivateBytes() {
     return total;
 }
 
+/// Printing Preferences as an application opens it: it knows the size of the settings from an earlier call of its
+/// own, so the meter's span begins with the call that shows the sheet, on the sheet's thread.
+void ShowPreferences(const TestPrinter& printer, const SettingsBuffer& settings, PlatformMeter& meter) {
+    SettingsBuffer input = settings;
+    SettingsBuffer output(settings.bytes().size());
+    std::wstring name = printer.name();
+    meter.Begin();
+    DocumentPropertiesW(nullptr, printer.handle(), name.data(), output.get(), input.get(),
+                        DM_IN_PROMPT | DM_IN_BUFFER | DM_OUT_BUFFER);
+}
+
+/// Ends a span of the meter and checks that it asked nothing twice.
+void CheckNoRepeats(PlatformMeter& meter, const std::string& what) {
+    const int repeats = meter.End();
+    if (repeats != 0) std::printf("%s asked %d questions again\n", what.c_str(), repeats);
+    CAPTURE(what);
+    CHECK(repeats == 0);
+}
+
+/// Opens a sheet, then turns to each of its pages and opens each dialog that they lead to, and cancels it. `edit`
+/// begins the meter's span.
+void WalkMeasured(const char* title, const std::function<void(PlatformMeter&)>& edit) {
+    PlatformMeter meter(LoadLibraryW(L"Qtrx90ui.dll"));
+    WindowDriver driver([&] { edit(meter); });
+    CheckNoRepeats(meter, std::string("opening ") + title);
+    PrintCost((std::string("Opening ") + title + ", the platform's part").c_str(), meter.Cost());
+    int steps = 0;
+    WalkDialogSteps(
+        driver, [](const Window&, const std::wstring&) {},
+        [&](const std::wstring& path, const std::function<void()>& step) {
+            meter.Begin();
+            step();
+            CheckNoRepeats(meter, title + std::string(": ") + WideToMultiByte(path, CP_UTF8));
+            ++steps;
+        });
+    driver.CancelDownTo(0);
+    driver.Finish();
+    const CallCost cost = meter.Cost();
+    std::printf("%s and %d turns to a page or openings of a dialog: %g platform calls each, %g of them repeats\n",
+                title, steps, cost.calls(), cost.repeats());
+}
+
 TEST_CASE("opening Printing Preferences, and changing a setting on it") {
     const TestPrinter printer(DeviceModel::Colour);
     const SettingsBuffer settings = GetDefaultSettings(printer);
@@ -114,6 +161,7 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
     REQUIRE(driverModule != nullptr);
     OwnTimeSampler sampler(driverModule);
     const SIZE_T before = PrivateBytes();
+    PlatformMeter meter(driverModule);
 
     std::vector<double> opening;
     std::vector<double> changing;
@@ -124,10 +172,11 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
         WindowDriver driver([&] {
             start = Clock::now();
             sampler.Start(GetCurrentThreadId());
-            EditSettings(printer, settings);
+            ShowPreferences(printer, settings, meter);
         });
         const double openWall = Milliseconds(Clock::now() - start);
         const double openShare = sampler.Stop();
+        CheckNoRepeats(meter, "opening Printing Preferences");
 
         const Window page = driver.top().SelectPage(L"Page Setup");
         // The time of a click on the page's thread is the button's and the driver's work, painting included.
@@ -135,11 +184,13 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
         sampler.Start(GetWindowThreadProcessId(page.handle(), nullptr));
         for (int change = 0; change < kChanges; ++change) {
             const HWND button = page.control(change % 2 == 0 ? control::Landscape : control::Portrait).handle();
+            meter.Begin();
             driver.Perform([&] {
                 const auto clicked = Clock::now();
                 SendMessageW(button, BM_CLICK, 0, 0);
                 handling += Clock::now() - clicked;
             });
+            CheckNoRepeats(meter, "a change on Page Setup");
         }
         const double changeWall = Milliseconds(handling) / kChanges;
         const double changeShare = sampler.Stop();
@@ -167,6 +218,30 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
     CHECK(open < 100);
     CHECK(change < 2);
     CHECK(megabytes < 16);
+}
+
+TEST_CASE("opening Printer Properties") {
+    const TestPrinter printer(DeviceModel::Colour);
+    PlatformMeter meter(LoadLibraryW(L"Qtrx90ui.dll"));
+    for (int round = 0; round < kRounds; ++round) {
+        WindowDriver driver([&] {
+            meter.Begin();
+            EditPrinterProperties(printer);
+        });
+        CheckNoRepeats(meter, "opening Printer Properties");
+        driver.top().Answer(IDCANCEL);
+        driver.Finish();
+    }
+}
+
+TEST_CASE("every page and dialog of both sheets") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const SettingsBuffer settings = GetDefaultSettings(printer);
+    WalkMeasured("Printing Preferences", [&](PlatformMeter& meter) { ShowPreferences(printer, settings, meter); });
+    WalkMeasured("Printer Properties", [&](PlatformMeter& meter) {
+        meter.Begin();
+        EditPrinterProperties(printer);
+    });
 }
 
 }  // namespace

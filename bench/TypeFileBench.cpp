@@ -31,13 +31,13 @@ TEST_CASE_FIXTURE(TypeFile, "exporting and importing a device type") {
     const CallCost exported =
         MeasureCalls(module, kRounds, [&] { REQUIRE(ExportDeviceTypeFile(registry, path, type)); });
     PrintCost("Type file export", exported);
-    CHECK(exported.ownMilliseconds < 20);
+    CHECK(exported.fastOwnMilliseconds < 20);
 
     DeviceRecord imported = BareDevice();
     const CallCost read = MeasureCalls(
         module, kRounds, [&] { REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, imported)); });
     PrintCost("Type file import", read);
-    CHECK(read.ownMilliseconds < 20);
+    CHECK(read.fastOwnMilliseconds < 20);
 }
 
 }  // namespace

@@ -266,7 +266,10 @@ bool Printer::SetPrinterDataString(ZStringView name, ZStringView text) const {
 }
 
 bool Printer::DeletePrinterDataValue(ZStringView name) const {
-    return pseudo_ || Written(Succeeded(DeletePrinterDataW(handle_, SpoolerText(name))));
+    if (pseudo_) return true;
+    const DWORD error = DeletePrinterDataW(handle_, SpoolerText(name));
+    // A value that was not there leaves whatever was read as it was.
+    return error == ERROR_FILE_NOT_FOUND ? Succeeded(error) : Written(Succeeded(error));
 }
 
 std::optional<uint32_t> Printer::GetRegistryDwordValue(HKEY root, ZStringView key, ZStringView name,

@@ -21,8 +21,25 @@ SpoolerReadScope::SpoolerReadScope() : outer_(innermost) {
     innermost = this;
 }
 
+SpoolerReadScope::SpoolerReadScope(Lasting) : outer_(nullptr), lasting_(true) {}
+
 SpoolerReadScope::~SpoolerReadScope() {
+    if (!lasting_ || innermost == this) innermost = outer_;
+}
+
+EnteredReadScope::EnteredReadScope() : outer_(innermost) {}
+
+EnteredReadScope::~EnteredReadScope() {
     innermost = outer_;
+}
+
+void EnteredReadScope::Enter(SpoolerReadScope* scope) {
+    if (scope == nullptr) return;
+    for (const SpoolerReadScope* used = innermost; used != nullptr; used = used->outer_) {
+        if (used == scope) return;
+    }
+    scope->outer_ = innermost;
+    innermost = scope;
 }
 
 SpoolerReadScope* SpoolerReadScope::current() {

@@ -20,9 +20,14 @@ namespace velmo {
 /// kept alike, until a write or deletion through a `RegistryKey`. What a layer above makes from such reads can be kept
 /// with them (`KeepMade`), and is forgotten with either. It serves the calls that answer one question of an
 /// application and return, whose parts read the same values many times over; each such call asks the spooler afresh.
+///
+/// A lasting scope serves one property sheet while it is open, and the dialogs that its pages open: no thread uses it
+/// but while an `EnteredReadScope` has entered it, for each call that the sheet's host or its windows make.
 class SpoolerReadScope {
 public:
     SpoolerReadScope();
+    struct Lasting {};
+    explicit SpoolerReadScope(Lasting);
     SpoolerReadScope(const SpoolerReadScope&) = delete;
     SpoolerReadScope& operator=(const SpoolerReadScope&) = delete;
     ~SpoolerReadScope();
@@ -152,6 +157,27 @@ private:
     std::vector<Info> infos_;
     std::vector<MadeEntry> made_;
     SpoolerReadScope* outer_;
+    bool lasting_ = false;
+
+    friend class EnteredReadScope;
+};
+
+/// Made outside a crash guard, it leaves the calling thread's scopes as they were when it ends, even when a fault
+/// skipped the destructors of the frames between; `Enter`, inside the guard, makes a lasting scope the innermost
+/// until then.
+class EnteredReadScope {
+public:
+    EnteredReadScope();
+    EnteredReadScope(const EnteredReadScope&) = delete;
+    EnteredReadScope& operator=(const EnteredReadScope&) = delete;
+    ~EnteredReadScope();
+
+    /// Does nothing for null, and for a scope that the thread uses already, such as the sheet's while one of its
+    /// pages opens a dialog.
+    void Enter(SpoolerReadScope* scope);
+
+private:
+    SpoolerReadScope* const outer_;
 };
 
 }  // namespace velmo

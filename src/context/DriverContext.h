@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/PrinterInterface.h"
+#include "base/SpoolerReadScope.h"
 #include "base/SystemServices.h"
 #include "context/CustomizationIdList.h"
 #include "context/EntryHandlers.h"
@@ -101,6 +102,10 @@ public:
     PDLUserData& userData() const { return *userData_; }
     ServiceTable services() { return ServiceTable(*this); }
 
+    /// What a property sheet, and the dialogs that its pages open, have read while it is open; null for other entries.
+    SpoolerReadScope* sheetReads() const { return sheetReads_.get(); }
+    void KeepSheetReads(std::unique_ptr<SpoolerReadScope> reads) { sheetReads_ = std::move(reads); }
+
     /// Loads the printer's UI add-ins unless they are loaded. Null when it uses none.
     Addins* LoadAddins();
     /// Null unless add-ins are loaded.
@@ -124,6 +129,7 @@ private:
     std::optional<CustomizationIdList> hideList_;
 
     // Each of these calls on those before it until it is destroyed.
+    std::unique_ptr<SpoolerReadScope> sheetReads_;
     const std::unique_ptr<CoreContext> core_;
     const std::unique_ptr<PDLUserData> userData_;
     std::unique_ptr<Addins> addins_;

@@ -75,6 +75,40 @@ TEST_CASE("in one call the printer's description is asked for once, until the dr
     CHECK(printer.DeletePrinterDataValue(L"Written"));
 }
 
+TEST_CASE("a sheet's lasting scope serves each call that enters it, and leaves the thread's scopes as they were") {
+    const TestPrinter printer;
+    REQUIRE(printer.SetPrinterDataDword(L"Kept", 7));
+    SpoolerReadScope sheet{SpoolerReadScope::Lasting()};
+    CHECK(SpoolerReadScope::current() == nullptr);
+
+    const SpoolerReadScope call;
+    {
+        EnteredReadScope entered;
+        entered.Enter(&sheet);
+        CHECK(SpoolerReadScope::current() == &sheet);
+        CHECK(printer.GetPrinterDataDword(L"Kept") == 7);
+        entered.Enter(&sheet);  // a dialog of the sheet, inside one of its calls
+        EnteredReadScope dialog;
+        dialog.Enter(&sheet);
+        CHECK(SpoolerReadScope::current() == &sheet);
+    }
+    CHECK(SpoolerReadScope::current() == &call);
+    CHECK(sheet.Find(printer.handle(), L"Kept") != nullptr);
+    CHECK(call.Find(printer.handle(), L"Kept") == nullptr);
+
+    {
+        EnteredReadScope entered;
+        entered.Enter(&sheet);
+        CHECK(printer.GetPrinterDataDword(L"Kept") == 7);
+        // A write forgets what this call and the sheet have read.
+        REQUIRE(printer.SetPrinterDataDword(L"Other", 1));
+        CHECK(sheet.Find(printer.handle(), L"Kept") == nullptr);
+        CHECK(printer.DeletePrinterDataValue(L"Other"));
+    }
+    CHECK(SpoolerReadScope::current() == &call);
+    CHECK(printer.DeletePrinterDataValue(L"Kept"));
+}
+
 TEST_CASE("printer data is written, read and deleted") {
     const TestPrinter printer;
     CHECK_FALSE(printer.isPseudo());

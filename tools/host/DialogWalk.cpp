@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "host/HostError.h"
 
@@ -23,8 +24,8 @@ bool OpensDialog(const Window& button) {
 
 class Walk {
 public:
-    Walk(WindowDriver& driver, const DialogVisitor& visit, size_t deepest)
-        : driver_(driver), visit_(visit), deepest_(deepest) {}
+    Walk(WindowDriver& driver, const DialogVisitor& visit, size_t deepest, StepRunner run = {})
+        : driver_(driver), visit_(visit), deepest_(deepest), run_(std::move(run)) {}
 
     void VisitDialog(const std::wstring& path) {
         const Window dialog = driver_.top();
@@ -32,9 +33,11 @@ public:
         const std::vector<std::wstring> titles = dialog.pageTitles();
         if (titles.empty()) VisitPage(dialog, dialog, path);
         for (int index = 0; index < std::ssize(titles); ++index) {
-            const Window page = dialog.SelectPage(index);
+            const std::wstring pagePath = Extend(path, titles[index]);
+            Window page = dialog;
+            Run(pagePath, [&] { page = dialog.SelectPage(index); });
             CancelDownTo(depth, path);
-            VisitPage(dialog, page, Extend(path, titles[index]));
+            VisitPage(dialog, page, pagePath);
         }
     }
 
@@ -46,9 +49,17 @@ private:
         for (const Window& button : page.controls()) {
             if (!OpensDialog(button)) continue;
             const std::wstring step = Extend(path, button.text());
-            button.Click();
+            Run(step, [&] { button.Click(); });
             if (driver_.depth() > depth) VisitDialog(step);
             CancelDownTo(depth, step);
+        }
+    }
+
+    void Run(const std::wstring& path, const std::function<void()>& step) const {
+        if (run_) {
+            run_(path, step);
+        } else {
+            step();
         }
     }
 
@@ -59,6 +70,7 @@ private:
     WindowDriver& driver_;
     const DialogVisitor& visit_;
     size_t deepest_;
+    StepRunner run_;
 };
 
 /// Keys typed into fields: numbers in and out of range, separators, letters and more than a field holds.
@@ -181,6 +193,10 @@ void WalkPages(WindowDriver& driver, const DialogVisitor& visit) {
 
 void WalkDialogs(WindowDriver& driver, const DialogVisitor& visit) {
     Walk(driver, visit, kDeepestDialog).VisitDialog({});
+}
+
+void WalkDialogSteps(WindowDriver& driver, const DialogVisitor& visit, const StepRunner& run) {
+    Walk(driver, visit, kDeepestDialog, run).VisitDialog({});
 }
 
 int WalkAtRandom(WindowDriver& driver, uint32_t seed, int actions) {

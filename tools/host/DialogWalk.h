@@ -19,6 +19,13 @@ void WalkPages(WindowDriver& driver, const DialogVisitor& visit);
 /// cancels it. Throws `HostError` when a dialog cannot be cancelled.
 void WalkDialogs(WindowDriver& driver, const DialogVisitor& visit);
 
+/// Runs one step of a walk, the turn to a page or the press of a button that `step` makes, which `path` names; the
+/// step is done when `step` returns.
+using StepRunner = std::function<void(const std::wstring& path, const std::function<void()>& step)>;
+
+/// `WalkDialogs`, with each turn to a page and each press of a button run by `run`.
+void WalkDialogSteps(WindowDriver& driver, const DialogVisitor& visit, const StepRunner& run);
+
 /// Works the dialog on top as a restless user would, for `actions` steps that `seed` chooses: turns its pages,
 /// clicks buttons and boxes, chooses entries, types into fields, drags sliders, and answers now and then what has
 /// opened above it, with OK or Cancel. The dialog it began on is never answered; what opens in another program's

@@ -5,6 +5,7 @@
 #include "UI/framework/CmProc.h"
 #include "UI/registry/DialogRegistry.h"
 #include "base/CrashGuard.h"
+#include "base/SpoolerReadScope.h"
 
 namespace velmo {
 namespace {
@@ -28,10 +29,16 @@ void Attach(HWND window, const PageParameters& parameters) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(attachment));
 }
 
-INT_PTR Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_INITDIALOG) Attach(window, PageParameters::FromInitDialog(lParam));
+/// Each message of a sheet's pages and dialogs reads through what the sheet has read.
+INT_PTR Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam, EnteredReadScope& entered) {
+    if (message == WM_INITDIALOG) {
+        const PageParameters& parameters = PageParameters::FromInitDialog(lParam);
+        entered.Enter(parameters.context.sheetReads());
+        Attach(window, parameters);
+    }
     auto* attachment = reinterpret_cast<Attachment*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (attachment == nullptr) return FALSE;
+    entered.Enter(attachment->page->context().sheetReads());
 
     // The last message takes the window's share over.
     if (message == WM_DESTROY) {
@@ -47,7 +54,10 @@ INT_PTR Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 INT_PTR CALLBACK DispatchPageMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR result = FALSE;
-    if (RunGuarded(L"DispatchPageMessage", [&] { result = Dispatch(window, message, wParam, lParam); })) return result;
+    EnteredReadScope entered;
+    if (RunGuarded(L"DispatchPageMessage", [&] { result = Dispatch(window, message, wParam, lParam, entered); })) {
+        return result;
+    }
 
     // A dialog that could not be set up might not even close, and its host would wait for it for ever.
     if (message == WM_INITDIALOG && PageParameters::FromInitDialog(lParam).kind == PageKind::Dialog) {

@@ -6,6 +6,7 @@
 #include "base/Handles.h"
 #include "base/Library.h"
 #include "base/Text.h"
+#include "base/UiMemory.h"
 #include "core/resources/ResourceLoader.h"
 
 namespace velmo {
@@ -65,10 +66,16 @@ bool IsUsable(const std::optional<TemplateFont>& font) {
     return font && !font->face.empty() && font->pointSize != 0;
 }
 
-std::optional<TemplateFont> GetSheetFrameFont() {
+std::optional<TemplateFont> LoadSheetFrameFont() {
     const UniqueModule commonControls = LoadSystemLibrary(L"COMCTL32.DLL");
     const auto frame = DialogTemplate::Load(commonControls.get(), kSheetFrameTemplate);
     return frame ? frame->GetTemplateFont() : std::nullopt;
+}
+
+/// The system's file does not change while the process runs, so it is read once, not for every page and dialog.
+const std::optional<TemplateFont>& GetSheetFrameFont() {
+    static const std::optional<TemplateFont> font = MadeForProcess(LoadSheetFrameFont);
+    return font;
 }
 
 /// The height of the tallest page that Windows itself puts on Printer Properties; 0 when none is found.

@@ -34,12 +34,15 @@ uint32_t ReadAmount(const RegistryKey& key, ZStringView name) {
     return amount == UINT32_MAX ? 0 : amount;
 }
 
+/// The terminated name at `offset`. Only the name is copied: the names of the later entries follow it, and copying
+/// them too for each entry made reading a store take time in the square of its papers.
 std::optional<std::wstring> NameAt(ByteView block, uint64_t offset) {
     if (offset >= block.size()) return std::nullopt;
     const ByteView rest = block.subspan(offset);
-    std::wstring name = WideTextFromBytes(rest);
-    const bool terminated = name.size() < rest.size() / sizeof(wchar_t);
-    return terminated ? std::optional(std::move(name)) : std::nullopt;
+    for (size_t end = 0; end + sizeof(wchar_t) <= rest.size(); end += sizeof(wchar_t)) {
+        if (rest[end] == std::byte{0} && rest[end + 1] == std::byte{0}) return WideTextFromBytes(rest.first(end));
+    }
+    return std::nullopt;
 }
 
 std::optional<FormsList> ParseForms(ByteView block, uint32_t count) {

@@ -40,9 +40,12 @@ std::optional<std::wstring> KeyPath(const SecuredPrintKey& key) {
     return BuildPrinterRegistryPath(key.printer, key.printerName, kSecuredKey);
 }
 
-RegistryKey OpenForReading(const SecuredPrintKey& key) {
+/// Through the registry's read scope, so that a call or a sheet opens the key once for all of its values.
+std::optional<Bytes> ReadStored(const SecuredPrintKey& key, ZStringView name) {
     const auto path = KeyPath(key);
-    return path ? RegistryKey::Open(HKEY_CURRENT_USER, *path) : RegistryKey();
+    auto value = path ? ReadRegistryValue(HKEY_CURRENT_USER, *path, name) : std::nullopt;
+    if (!value) return std::nullopt;
+    return std::move(value->data);
 }
 
 RegistryKey OpenForWriting(const SecuredPrintKey& key) {
@@ -52,7 +55,7 @@ RegistryKey OpenForWriting(const SecuredPrintKey& key) {
 
 /// Only a value of four bytes counts.
 std::optional<uint32_t> ReadFlag(const SecuredPrintKey& key, ZStringView name) {
-    const auto stored = OpenForReading(key).ReadBytes(name);
+    const auto stored = ReadStored(key, name);
     if (!stored || stored->size() != sizeof(uint32_t)) return std::nullopt;
     return LoadAt<uint32_t>(*stored);
 }
@@ -71,7 +74,7 @@ SecuredPrintRecord InCurrentForm(const EarlierSecuredPrintRecord& earlier) {
 /// The plain record of a stored value. "DATA" was once written with other sizes, which are read as the start of a
 /// record; "LAST_DATA" never was.
 std::optional<SecuredPrintRecord> ReadRecord(const SecuredPrintKey& key, ZStringView name, bool anyPlainSize) {
-    const auto stored = OpenForReading(key).ReadBytes(name);
+    const auto stored = ReadStored(key, name);
     if (!stored) return std::nullopt;
     const bool plain = stored->size() <= sizeof(SecuredPrintRecord);
     const auto bytes = UnprotectStoredSecret(*stored, sizeof(SecuredPrintRecord));

@@ -50,13 +50,12 @@ std::optional<TrayStatusRows> ReadUserCopy(CoreContext& core, const SYSTEMTIME& 
     if (!driverData) return std::nullopt;
     const auto path = BuildPdlKeyPath(driverData->pdl.code, core.printerName(), tray_cache::kSubKey);
     if (!path) return std::nullopt;
-    const RegistryKey key = RegistryKey::Open(HKEY_CURRENT_USER, *path);
-    if (!key) return std::nullopt;
-
-    const auto time = LoadAt<SYSTEMTIME>(key.ReadBytes(tray_cache::kTime).value_or(Bytes{}), 0);
+    // Through the registry's read scope: the sources are described more than once in one call or sheet.
+    const auto time = LoadAt<SYSTEMTIME>(
+        ReadRegistryValue(HKEY_CURRENT_USER, *path, tray_cache::kTime).value_or(RegistryValue{}).data, 0);
     if (!time || CompareSystemTimes(*time, notBefore) < 0) return std::nullopt;
-    const auto stored = key.ReadBytes(tray_cache::kRows);
-    return stored ? WidenTrayStatusRows(*stored) : std::nullopt;
+    const auto stored = ReadRegistryValue(HKEY_CURRENT_USER, *path, tray_cache::kRows);
+    return stored ? WidenTrayStatusRows(stored->data) : std::nullopt;
 }
 
 bool ChoosesTray(PaperSource source) {

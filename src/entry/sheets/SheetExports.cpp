@@ -126,16 +126,23 @@ private:
 /// Holds a sheet that is to go when the call ends.
 struct SheetResources {
     std::unique_ptr<HostedSheet> sheet;
+    EnteredReadScope* entered = nullptr;
 };
 
 HostedSheet* KeptSheet(const PROPSHEETUI_INFO& host) {
     return reinterpret_cast<HostedSheet*>(host.UserData);
 }
 
+/// What the sheet reads, from the making of its context on, is kept while it is open.
 bool OpenSheet(SheetResources& call, const PROPSHEETUI_INFO& host, const SheetProtocol& protocol) {
     DriverRequest request = protocol.MakeRequest(host.Reason);
     request.sheetHost = &host;
-    if (auto context = CreateDriverContext(request)) call.sheet = std::make_unique<HostedSheet>(std::move(context));
+    auto reads = std::make_unique<SpoolerReadScope>(SpoolerReadScope::Lasting());
+    call.entered->Enter(reads.get());
+    if (auto context = CreateDriverContext(request)) {
+        context->KeepSheetReads(std::move(reads));
+        call.sheet = std::make_unique<HostedSheet>(std::move(context));
+    }
     return call.sheet != nullptr;
 }
 
@@ -165,6 +172,7 @@ LONG SetSheetResult(SheetResources& call, PROPSHEETUI_INFO& host, const SETRESUL
                     const SheetProtocol& protocol) {
     if (outcome == nullptr || (KeptSheet(host) == nullptr && !OpenSheet(call, host, protocol))) return kFailed;
     const HostedSheet& sheet = call.sheet ? *call.sheet : *KeptSheet(host);
+    call.entered->Enter(sheet.context().sheetReads());
     if (!protocol.TakeResult(sheet.context(), outcome->Result)) return kFailed;
     host.Result = outcome->Result;
     return kDone;
@@ -200,10 +208,12 @@ LONG AnswerSettingsRequest(CallResources& call, DOCUMENTPROPERTYHEADER* header) 
 
 template <typename Sheet, typename Header>
 LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM parameter) {
-    // The sheet lives from one of these calls to the next.
+    // The sheet lives from one of these calls to the next, and so does what it has read.
+    EnteredReadScope entered;
     return RunExport<SheetResources>(
         name, kCrashed,
         [&](SheetResources& call) {
+            call.entered = &entered;
             if (host == nullptr || host->lParamInit == 0) return kFailed;
             return AnswerHost(call, *host, parameter, Sheet(*reinterpret_cast<Header*>(host->lParamInit)));
         },

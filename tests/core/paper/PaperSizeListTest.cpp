@@ -147,6 +147,13 @@ TEST_CASE("The user's store holds offsets, and one that they lead out of is refu
     CHECK(LoadAt<int32_t>(block, 36) == 6);
     CHECK(LoadAt<uint64_t>(block, 48) == 84);
     CHECK(ReadUserForms(*core)->back().name == L"BC");
+    // A name is read in whole characters from its offset, to the first one that is 0.
+    for (const auto& [offset, name] : {std::pair<uint64_t, std::wstring_view>{86, L"C"}, {83, L"\x4200\x4300"}}) {
+        Bytes moved = block;
+        StoreAt(moved, 48, offset);
+        key.WriteBinary(L"UserFormData", moved);
+        CHECK(ReadUserForms(*core)->back().name == name);
+    }
 
     SUBCASE("more entries than fit") {
         key.WriteDword(L"UserFormCount", 0x7FFF'FFFF);
