@@ -24,9 +24,9 @@ struct MonoPrinter {
 };
 
 TEST_CASE_FIXTURE(MonoPrinter, "every category and type has a name, a description and a picture") {
-    CHECK(profile.GetTypeDisplayName() == L"Printer, type 5");
+    CHECK(profile.GetTypeDisplayName() == L"Printer family 5");
     DeviceTypeId{DeviceCategory::LaterOfficeMfp, 3}.AssignTo(device);
-    CHECK(profile.GetTypeDisplayName() == L"Office device, type 68");
+    CHECK(profile.GetTypeDisplayName() == L"Office device family 68");
     device.typeIndex = 5;
     CHECK(profile.GetTypeDisplayName().empty());
 

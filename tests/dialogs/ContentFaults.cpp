@@ -1,7 +1,9 @@
 #include "dialogs/ContentFaults.h"
 
 #include <algorithm>
+#include <array>
 #include <cwctype>
+#include <ranges>
 #include <vector>
 
 #include "base/Handles.h"
@@ -83,13 +85,146 @@ bool IsBareId(std::wstring_view text) {
     return !text.empty() && (number || key);
 }
 
+/// Words that, followed by a number or a letter alone, name a choice by its code: "Pattern 2", "Mode 3", "Type 1",
+/// "Special service A". Devices number their trays and papers ("Tray 2", "Plain 1"), which are names a user reads on
+/// the device itself.
+bool IsCodeWord(std::wstring_view word) {
+    constexpr std::wstring_view kWords[] = {L"pattern", L"mode",    L"type",    L"smooth", L"method",
+                                            L"list",    L"setting", L"service", L"variant"};
+    return std::ranges::any_of(kWords, [&](std::wstring_view each) { return EqualsIgnoringCase(each, word); });
+}
+
+/// The words of a text, each a view into it.
+std::vector<std::wstring_view> WordsOf(std::wstring_view text) {
+    std::vector<std::wstring_view> words;
+    size_t start = 0;
+    while (start < text.size()) {
+        if (!std::iswalnum(text[start]) && text[start] != L'+' && text[start] != L'-') {
+            ++start;
+            continue;
+        }
+        size_t end = start + 1;
+        while (end < text.size() && std::iswalnum(text[end])) ++end;
+        words.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
+
+/// Whether only a blank stands between two words of one text: "as As" repeats a word, "Wingdings<Tab>Wingdings" are
+/// two columns.
+bool FollowsDirectly(std::wstring_view first, std::wstring_view second) {
+    return second.data() == first.data() + first.size() + 1 && first.data()[first.size()] == L' ';
+}
+
+bool IsCode(std::wstring_view word) {
+    const bool number = std::ranges::all_of(word, [](wchar_t each) { return std::iswdigit(each) != 0; });
+    return number || (word.size() == 1 && std::iswupper(word.front()));
+}
+
+bool IsNumber(std::wstring_view text) {
+    if (!text.empty() && (text.front() == L'+' || text.front() == L'-')) text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, [](wchar_t each) { return std::iswdigit(each) != 0; });
+}
+
+}  // namespace
+
+std::optional<std::wstring> FindWordFault(std::wstring_view text) {
+    const std::vector<std::wstring_view> words = WordsOf(text);
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        if (IsCodeWord(words[i]) && IsCode(words[i + 1]))
+            return Format(L"\"%.*s\" names a choice by a code", static_cast<int>(text.size()), text.data());
+        if (EqualsIgnoringCase(words[i], words[i + 1]) && FollowsDirectly(words[i], words[i + 1]) &&
+            !IsNumber(words[i]))
+            return Format(L"\"%.*s\" has a word twice", static_cast<int>(text.size()), text.data());
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 std::optional<std::wstring> TextFault(const Window& control) {
     if (!ShowsText(control)) return std::nullopt;
     const std::wstring text = control.text();
     const bool blank = text.find_first_not_of(L" \t\r\n") == std::wstring::npos;
     if (blank && !(IsLabel(control) && DrawsSomething(control))) return Format(L"%d has no text", control.id());
     if (IsBareId(text)) return NameOf(control) + L" shows an id, not words";
+    if (auto fault = FindWordFault(text)) return Format(L"%d ", control.id()) + *fault;
     return std::nullopt;
+}
+
+/// The texts of every item of a tree view, at every depth.
+std::vector<std::wstring> TreeTexts(const Window& tree) {
+    std::vector<std::wstring> texts;
+    std::vector<HTREEITEM> pending{reinterpret_cast<HTREEITEM>(tree.Send(TVM_GETNEXTITEM, TVGN_ROOT))};
+    while (!pending.empty()) {
+        HTREEITEM item = pending.back();
+        pending.pop_back();
+        for (; item != nullptr; item = reinterpret_cast<HTREEITEM>(
+                                    tree.Send(TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+            std::array<wchar_t, 512> buffer{};
+            TVITEMW entry{.mask = TVIF_TEXT, .hItem = item, .pszText = buffer.data(), .cchTextMax = buffer.size()};
+            tree.Send(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&entry));
+            texts.emplace_back(buffer.data());
+            pending.push_back(
+                reinterpret_cast<HTREEITEM>(tree.Send(TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item))));
+        }
+    }
+    return texts;
+}
+
+/// The lines of a text that a field shows to be read.
+std::vector<std::wstring_view> LinesOf(std::wstring_view text) {
+    std::vector<std::wstring_view> lines;
+    for (const auto line : text | std::views::split(L'\n')) {
+        std::wstring_view each(line.begin(), line.end());
+        if (!each.empty() && each.back() == L'\r') each.remove_suffix(1);
+        lines.push_back(each);
+    }
+    return lines;
+}
+
+size_t IndentOf(std::wstring_view line) {
+    return std::min(line.find_first_not_of(L' '), line.size());
+}
+
+/// A line without a value, which heads those indented below it, and has none.
+std::vector<std::wstring> EmptyHeadings(std::wstring_view text) {
+    std::vector<std::wstring_view> lines = LinesOf(text);
+    std::erase_if(lines,
+                  [](std::wstring_view line) { return line.find_first_not_of(L' ') == std::wstring_view::npos; });
+    std::vector<std::wstring> faults;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::wstring_view line = lines[i].substr(IndentOf(lines[i]));
+        const bool heading = line.find(L':') == std::wstring_view::npos || line.back() == L':';
+        const bool headsSome = i + 1 < lines.size() && IndentOf(lines[i + 1]) > IndentOf(lines[i]);
+        if (heading && !headsSome)
+            faults.push_back(L"the heading \"" + std::wstring(line) + L"\" has nothing under it");
+    }
+    return faults;
+}
+
+bool IsReadingField(const Window& control) {
+    return control.hasClass(WC_EDITW) && (control.style() & ES_MULTILINE) && (control.style() & ES_READONLY);
+}
+
+/// The entries that a list, a tree or a field for reading shows, each as a user reads it.
+std::vector<std::wstring> ShownEntries(const Window& control) {
+    if (IsList(control)) return control.items();
+    if (control.hasClass(WC_TREEVIEWW)) return TreeTexts(control);
+    if (!IsReadingField(control)) return {};
+    std::vector<std::wstring> lines;
+    for (const std::wstring_view line : LinesOf(control.text())) lines.emplace_back(line);
+    return lines;
+}
+
+void AddEntryFaults(const Window& control, std::vector<std::wstring>& faults) {
+    for (const std::wstring& entry : ShownEntries(control)) {
+        if (auto fault = FindWordFault(entry)) faults.push_back(Format(L"%d shows ", control.id()) + *fault);
+    }
+    if (!IsReadingField(control)) return;
+    for (const std::wstring& fault : EmptyHeadings(control.text()))
+        faults.push_back(Format(L"%d: ", control.id()) + fault);
 }
 
 bool LacksPicture(const Window& control) {
@@ -137,6 +272,7 @@ std::vector<std::wstring> FindContentFaults(const Window& page) {
         if (IsGroupBox(control) && !FramesSomething(control, shown))
             faults.push_back(NameOf(control) + L" frames nothing that shows");
         if (auto fault = TextFault(control)) faults.push_back(std::move(*fault));
+        AddEntryFaults(control, faults);
     }
     if (onlyButtons) faults.emplace_back(L"it shows nothing but its buttons");
     return faults;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,5 +11,9 @@ namespace velmo {
 /// Describes what a user would take for an unfinished page: nothing shown but its buttons, a list that offers nothing,
 /// a picture frame without its picture, a group that frames nothing, a text that is empty or only a number.
 std::vector<std::wstring> FindContentFaults(const Window& page);
+
+/// What in a text is not a user's words: a choice named by a code ("Pattern 2", "Special service A") or a word given
+/// twice in a row ("as As").
+std::optional<std::wstring> FindWordFault(std::wstring_view text);
 
 }  // namespace velmo

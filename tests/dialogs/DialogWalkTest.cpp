@@ -3,6 +3,7 @@
 
 #include <doctest/doctest.h>
 #include <shlwapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@
 #include "UI/wizard/EnvelopeWizard.h"
 #include "base/Files.h"
 #include "context/PDLUserData.h"
+#include "dialogs/AccessKeyFaults.h"
 #include "dialogs/ContentFaults.h"
 #include "dialogs/LayoutFaults.h"
 #include "dialogs/MissingControls.h"
@@ -311,6 +313,7 @@ private:
             std::printf("%s.png\n", WideToAnsi(name).c_str());
         }
         std::vector<std::wstring> faults = FindLayoutFaults(dialog.page());
+        std::ranges::move(FindAccessKeyFaults(dialog.frame()), std::back_inserter(faults));
         if (reachable) std::ranges::move(FindContentFaults(dialog.page()), std::back_inserter(faults));
         if (!dialog.driver().CancelDownTo(0)) faults.emplace_back(L"it cannot be cancelled");
         return faults;
@@ -438,6 +441,15 @@ TEST_CASE(
                       reinterpret_cast<HMENU>(INT_PTR{110}), nullptr, nullptr);
         CreateWindowW(WC_STATICW, L"Words", WS_CHILD | WS_VISIBLE, 64, 10, 30, 10, dialog.handle(),
                       reinterpret_cast<HMENU>(INT_PTR{111}), nullptr, nullptr);
+        // Names that are codes, words given twice, and a summary whose last heading heads nothing.
+        add(WC_STATICW, L"Halftone: Pattern 2", SS_LEFT, 112, 108);
+        add(WC_STATICW, L"Tray 2", SS_LEFT, 113, 120);
+        add(WC_BUTTONW, L"Special service &A", BS_PUSHBUTTON, 114, 132);
+        add(WC_STATICW, L"Send fonts as As outlines", SS_LEFT, 115, 144);
+        const HWND list = CreateWindowW(WC_COMBOBOXW, L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 156, 40, 80,
+                                        dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{116}), nullptr, nullptr);
+        for (const wchar_t* entry : {L"Plain 1", L"Mode 3", L"Smoother"}) ComboBox_AddString(list, entry);
+        add(WC_EDITW, L"Layout\r\n     Orientation: Portrait\r\n\r\nPaper\r\n", ES_MULTILINE | ES_READONLY, 117, 168);
     });
     const std::vector<std::wstring> expected{L"101 has no text",
                                              L"102 \"25412\" shows an id, not words",
@@ -445,8 +457,34 @@ TEST_CASE(
                                              L"104 is a picture frame without a picture",
                                              L"105 is a drawn picture that shows nothing",
                                              L"106 is a list with nothing to choose",
-                                             L"109 \"Empty\" frames nothing that shows"};
+                                             L"109 \"Empty\" frames nothing that shows",
+                                             L"112 \"Halftone: Pattern 2\" names a choice by a code",
+                                             L"114 \"Special service A\" names a choice by a code",
+                                             L"115 \"Send fonts as As outlines\" has a word twice",
+                                             L"116 shows \"Mode 3\" names a choice by a code",
+                                             L"117: the heading \"Paper\" has nothing under it"};
     CHECK(FindContentFaults(dialog) == expected);
+}
+
+TEST_CASE("The walk sees an access key that two controls of a window share, or one marked in brackets") {
+    WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
+    const Window dialog = driver.top();
+    driver.Perform([&] {
+        const auto add = [&](const wchar_t* kind, const wchar_t* text, DWORD style, int id) {
+            CreateWindowW(kind, text, WS_CHILD | style, 0, id, 40, 12, dialog.handle(),
+                          reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
+        };
+        add(WC_STATICW, L"B&inding:", WS_VISIBLE, 101);
+        add(WC_BUTTONW, L"Cop&ies", WS_VISIBLE | BS_PUSHBUTTON, 102);
+        add(WC_BUTTONW, L"Language settings(&W)...", WS_VISIBLE | BS_PUSHBUTTON, 103);
+        // Keys of controls that do not show, an ampersand written twice, and a label that takes no key are no fault.
+        add(WC_BUTTONW, L"&Inches", BS_PUSHBUTTON, 104);
+        add(WC_STATICW, L"Fold && &staple", WS_VISIBLE, 105);
+        add(WC_STATICW, L"&Sample", WS_VISIBLE | SS_NOPREFIX, 106);
+    });
+    const std::vector<std::wstring> expected{L"Alt+I is taken by 101 \"B&inding:\" and 102 \"Cop&ies\"",
+                                             L"103 \"Language settings(&W)...\" marks its access key in brackets"};
+    CHECK(FindAccessKeyFaults(dialog) == expected);
 }
 
 }  // namespace velmo

@@ -531,7 +531,7 @@ void FinishingProc::ShowMixedPaperTexts() const {
             Format(context().text(text::MixedSizesFormat).c_str(), names.small.c_str(), names.large.c_str()));
     SetText(control::MixedAlignmentText,
             Format(context().text(text::MixedAlignmentFormat).c_str(),
-                   context().text(mixed.pattern == 2 ? text::HalftonePattern2 : text::HalftonePattern1).c_str()));
+                   context().text(mixed.pattern == 2 ? text::MixedFolded : text::MixedAlternate).c_str()));
 }
 
 bool FinishingProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {

@@ -64,7 +64,7 @@ constexpr ReportValueName kMixedSizes[] = {
 constexpr ReportValueName kSameSizePatterns[] = {
     {1, text::MixedAlignedAtEdge}, {2, text::MixedAlternate}, {3, text::MixedZFolded}, {4, text::MixedFolded}};
 constexpr ReportValueName kMixedPatterns[] = {
-    {1, text::HalftonePattern1}, {2, text::HalftonePattern2}, {3, text::HalftonePattern3}, {4, text::HalftonePattern4}};
+    {1, text::MixedAlternate}, {2, text::MixedFolded}, {3, text::MixedAlignedAtEdge}, {4, text::MixedZFolded}};
 
 /// The size that the mixed paper control offers first, for a default record that names none.
 int32_t FirstOfferedMixedSize(const ReportBuilder& report) {
@@ -94,7 +94,7 @@ void WriteMixedPaperSize(ReportBuilder& report) {
     if (initialSize < 0) return;
     const int32_t compared = initial.pattern == 0 ? 1 : initial.pattern;
     report.Name(text::ReportMixedPattern);
-    report.Value(FindValueName(kMixedPatterns, current.pattern, text::HalftonePattern1), current.pattern != compared);
+    report.Value(FindValueName(kMixedPatterns, current.pattern, text::MixedAlternate), current.pattern != compared);
 }
 
 void WriteMixedPaper(ReportBuilder& report) {

@@ -235,7 +235,7 @@ TEST_CASE_FIXTURE(TwoPrinters,
     {
         TestDialog dialog(*target, DialogId::TypeSelect);
         categories = dialog.control(control::TypeList).items();
-        CHECK(std::ranges::find(categories, L"Office device, type 68") == categories.end());
+        CHECK(std::ranges::find(categories, L"Office device family 68") == categories.end());
     }
     device.enabled.Set(FlagId::DetailedCustomPaper);
     device.reserved17124 = 0;
@@ -243,7 +243,7 @@ TEST_CASE_FIXTURE(TwoPrinters,
         TestDialog dialog(*target, DialogId::TypeSelect);
         const Window list = dialog.control(control::TypeList);
         CHECK(list.items().size() == categories.size() + 208 - 8);
-        list.Select(L"Office device, type 68");
+        list.Select(L"Office device family 68");
         REQUIRE(dialog.Confirm());
     }
     CHECK(device.category == DeviceCategory::LaterOfficeMfp);
@@ -254,7 +254,7 @@ TEST_CASE_FIXTURE(TwoPrinters,
     {
         TestDialog dialog(*target, DialogId::TypeSelect);
         const Window list = dialog.control(control::TypeList);
-        CHECK(list.items().at(list.selection()) == L"Office device, type 68");
+        CHECK(list.items().at(list.selection()) == L"Office device family 68");
         REQUIRE(dialog.Confirm());
     }
     CHECK(device.reserved17124 == 0);
