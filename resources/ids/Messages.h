@@ -140,6 +140,7 @@ constexpr StringId PclDeviceTypeNotDetectedMessage{25067};
 constexpr StringId TessaroDeviceTypeNotDetectedMessage{25435};
 constexpr StringId DeviceModelNotReceivedMessage{25870};
 constexpr StringId PclDeviceModelNotReceivedMessage{25871};
+constexpr StringId StatusMonitorMissingMessage{31341};
 
 // Wizards
 constexpr StringId ConfirmWizardResetMessage{25505};

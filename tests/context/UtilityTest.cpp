@@ -7,7 +7,7 @@
 namespace velmo {
 namespace {
 
-TEST_CASE("the font list has the TrueType families, and the first in sorting order is its default") {
+TEST_CASE("the font list has the TrueType families, and the face of the system's messages is its default") {
     CmFontList fonts;
     REQUIRE(fonts.families().size() > 1);
     CHECK(fonts.FindByFace(L"Symbol") == nullptr);
@@ -15,10 +15,8 @@ TEST_CASE("the font list has the TrueType families, and the first in sorting ord
     CHECK(fonts.FindByFace(L"tahoma") == nullptr);
     CHECK(fonts.FindByFace(L"Tahoma") != nullptr);
 
-    CHECK(fonts.FindByFace(fonts.defaultFace()) != nullptr);
-    CHECK(std::ranges::none_of(fonts.families(), [&](const CmFontList::Family& family) {
-        return !family.face().starts_with(L'@') && family.face() < fonts.defaultFace();
-    }));
+    // Wine writes its messages in its own Tahoma, and the face that sorts first is a mathematical one.
+    CHECK(fonts.defaultFace() == L"Tahoma");
 }
 
 TEST_CASE("an add-in's information file is read with its interfaces one to a line") {

@@ -137,17 +137,30 @@ void PDLCmBsProc::FillFavoritesList() {
         }
     }
     ComboBox_SetCurSel(list, selected);
+    applied_ = selected;
+}
+
+bool PDLCmBsProc::hasPendingChoice() const {
+    const HWND list = page_.item(control::Favourites);
+    return list != nullptr && !isStripHidden() && ComboBox_GetCurSel(list) != applied_ &&
+           EntryAt(ComboBox_GetCurSel(list)) != nullptr;
 }
 
 bool PDLCmBsProc::OnCommand(const Command& command) {
     if (command.control != control::Favourites) return false;
-    if (page_.tooltip().FollowList(command.control, command.code)) return false;
-    return command.code == CBN_SELCHANGE && ApplyFavorite();
+    page_.tooltip().FollowList(command.control, command.code);
+    // A change that no key or click in the list made, such as another program's, is the choice itself.
+    const bool byUser = ComboBox_GetDroppedState(command.window) || GetFocus() == command.window;
+    const bool settled =
+        command.code == CBN_CLOSEUP || command.code == CBN_KILLFOCUS || (command.code == CBN_SELCHANGE && !byUser);
+    return settled && hasPendingChoice() && ApplyFavorite();
 }
 
 bool PDLCmBsProc::ApplyFavorite() {
-    const FavouriteEntry* entry = EntryAt(ComboBox_GetCurSel(page_.item(control::Favourites)));
+    const int item = ComboBox_GetCurSel(page_.item(control::Favourites));
+    const FavouriteEntry* entry = EntryAt(item);
     if (entry == nullptr) return false;
+    applied_ = item;
     const FavouriteOutcome outcome = ApplyFavourite(page_.context(), *entry);
     if (outcome == FavouriteOutcome::Failed) return false;
     if (outcome == FavouriteOutcome::Adjusted) page_.ShowMessage(MessageId::FavouriteAdjusted);
@@ -177,7 +190,8 @@ void PDLCmBsProc::OnSetActive() {
 }
 
 bool PDLCmBsProc::IsMessageHandled(const Command& command) const {
-    return command.is(control::Favourites, CBN_DROPDOWN) || command.is(control::Favourites, CBN_CLOSEUP);
+    return command.is(control::Favourites, CBN_DROPDOWN) || command.is(control::Favourites, CBN_CLOSEUP) ||
+           command.is(control::Favourites, CBN_KILLFOCUS);
 }
 
 void PDLCmBsProc::MarkModified() {

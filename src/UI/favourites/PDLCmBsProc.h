@@ -35,8 +35,14 @@ public:
     /// True for the notifications of the list that the page would otherwise drop.
     bool IsMessageHandled(const Command& command) const;
 
-    /// Applies the favourite that was chosen. True when that changed the settings.
+    /// Applies the favourite that was chosen, as a drop list takes a choice: when the list closes or the focus leaves
+    /// it, so that the arrow keys move through the entries without replacing every setting at each step. True when
+    /// that changed the settings.
     bool OnCommand(const Command& command);
+
+    /// The entry that the list shows but that is not applied yet, as after arrow keys and then Enter; null for none.
+    /// The page applies it, as `OnCommand` would, before it is left.
+    [[nodiscard]] bool hasPendingChoice() const;
 
     /// True when it was an entry of the list.
     bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw);
@@ -58,6 +64,8 @@ private:
     const FavouriteEntry* EntryAt(int item) const;
 
     CmProc& page_;
+    /// The item of the favourite that was last applied, or that the settings came from.
+    int applied_ = CB_ERR;
 };
 
 }  // namespace velmo

@@ -131,11 +131,16 @@ bool BasicSettingsProc::OnCommand(const Command& command) {
 
 bool BasicSettingsProc::RouteCommand(const Command& command) {
     switch (command.control) {
-    case control::RestoreDefaults:
+    case control::RestoreDefaults: {
         PDLSvBsProc::OnCommand(command);
         RestoreDefaults();
-        RefreshFavoriteState({.touched = true});
+        // Settings that came from the defaults' own favourite are that favourite again.
+        const bool backToOrigin =
+            FieldText(settings().favorite.name) == FieldText(context().defaultSettings().favorite.name);
+        if (backToOrigin) settings().job.flags.Clear(JobFlag::FavoriteModified);
+        RefreshFavoriteState({.touched = !backToOrigin, .changed = backToOrigin});
         return true;
+    }
     case control::AddFavourite:
     case control::ViewSettings:
         // They would take the numbers as they were before the typing.

@@ -80,6 +80,11 @@ void PDLSvBsProc::OnSetActive() {
 
 void PDLSvBsProc::OnKillActive() {
     HidePreviewTip();
+    // Enter on the list closes the sheet before the list loses the focus.
+    if (favourites_.hasPendingChoice() &&
+        RouteCommand({.control = control::Favourites, .code = CBN_KILLFOCUS, .window = item(control::Favourites)})) {
+        MarkChanged();
+    }
     Commit({SettingId::BindingLocation});
     CmSvProc::OnKillActive();
 }
@@ -149,7 +154,7 @@ bool PDLSvBsProc::RouteCommand(const Command& command) {
 
     RearmApplyWarnings(context());
     if (command.control == control::JobOperation) FollowOutputMethod();
-    if (command.control == control::Favourites) FollowFavourite(command.code == CBN_SELCHANGE);
+    if (command.control == control::Favourites) FollowFavourite(true);
     RefreshFavoriteState(favourite);
     return true;
 }
@@ -162,7 +167,10 @@ bool PDLSvBsProc::RunSharedButton(ControlId button, FavouriteState& favourite) {
     case control::JobOperationDetails: return outputMethod_.OpenOutputMethodDialog();
     case control::StatusMonitor: {
         const PCConfiguration* configuration = context().userData().configuration();
-        return configuration != nullptr && configuration->IsDeviceLibraryUsable();
+        const bool usable = configuration != nullptr && configuration->IsDeviceLibraryUsable();
+        // The button would otherwise do nothing that the user could see.
+        if (!usable) ShowMessage(MessageId::StatusMonitorMissing);
+        return usable;
     }
     default: return false;
     }

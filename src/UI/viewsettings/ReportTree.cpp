@@ -54,9 +54,19 @@ std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t sepa
             bold = true;
             line.remove_suffix(1);
         }
-        for (const wchar_t c : line) {
+        // The TAB between a name and its value becomes a colon, so that the two do not run together; that of a
+        // heading, which has no value, goes, and that of a continued value is the blank after the separator.
+        const bool continued = continuing;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const wchar_t c = line[i];
             if (c == L'\n') continue;
-            AppendBounded(work, std::wstring_view(c == L'\t' ? L" " : &c, 1));
+            if (c != L'\t') {
+                AppendBounded(work, std::wstring_view(&c, 1));
+            } else if (continued && i == 0) {
+                AppendBounded(work, L" ");
+            } else if (i + 1 < line.size()) {
+                AppendBounded(work, L": ");
+            }
         }
         const size_t next = end + 2 <= text.size() ? end + 2 : text.size();
         continuing = next < text.size() && text[next] == L'\t';

@@ -137,6 +137,7 @@ enum class MessageId : uint32_t {
     TessaroDeviceTypeNotDetected = 1320,
     DeviceModelNotReceived = 1338,
     PclDeviceModelNotReceived = 1339,
+    StatusMonitorMissing = 1400,
 
     // Favourites
     FavouriteNameInvalid = 9001,

@@ -150,6 +150,7 @@ constexpr MessageRow kMessages[] = {
     {TessaroDeviceTypeNotDetected, text::TessaroDeviceTypeNotDetectedMessage},
     {DeviceModelNotReceived, text::DeviceModelNotReceivedMessage},
     {PclDeviceModelNotReceived, text::PclDeviceModelNotReceivedMessage},
+    {StatusMonitorMissing, text::StatusMonitorMissingMessage, kNote, text::NoteCaption},
 
     // Favourites
     {FavouriteNameInvalid, text::FavouriteNameInvalidMessage},

@@ -25,6 +25,32 @@ bool IsForVerticalWriting(std::wstring_view face) {
     return face.starts_with(L'@');
 }
 
+/// The face in which the system writes its messages, which is a plain face for reading.
+std::wstring MessageFace() {
+    NONCLIENTMETRICSW metrics{.cbSize = sizeof(metrics)};
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) return {};
+    return std::wstring(FieldText(metrics.lfMessageFont.lfFaceName));
+}
+
+/// A text printed in no chosen face reads best in a plain sans face: the one of the system's messages, or else one of
+/// the usual ones. The face that sorts first, which may be any, is taken only where none of those is installed.
+std::wstring ChoosePlainFace(const Families& families) {
+    const auto installed = [&](std::wstring_view face) {
+        return !face.empty() && std::ranges::find(families, face, &CmFontList::Family::face) != families.end();
+    };
+    if (const std::wstring message = MessageFace(); installed(message)) return message;
+    constexpr std::wstring_view kPlainFaces[] = {L"Arial", L"Liberation Sans", L"Segoe UI", L"Tahoma", L"Verdana"};
+    for (const std::wstring_view face : kPlainFaces) {
+        if (installed(face)) return std::wstring(face);
+    }
+    std::wstring first;
+    for (const CmFontList::Family& family : families) {
+        if (IsForVerticalWriting(family.face())) continue;
+        if (first.empty() || family.face() < first) first = family.face();
+    }
+    return first;
+}
+
 }  // namespace
 
 std::wstring_view CmFontList::Family::face() const {
@@ -58,11 +84,7 @@ void CmFontList::Enumerate() {
     EnumFontFamiliesW(screen.get(), nullptr, CollectFamily, reinterpret_cast<LPARAM>(&families_));
     std::ranges::reverse(families_);
 
-    defaultFace_.clear();
-    for (const Family& family : families_) {
-        if (IsForVerticalWriting(family.face())) continue;
-        if (defaultFace_.empty() || family.face() < defaultFace_) defaultFace_ = family.face();
-    }
+    defaultFace_ = ChoosePlainFace(families_);
     enumerated_ = true;
 }
 

@@ -25,7 +25,7 @@ public:
     /// The family with exactly this face name, or null.
     const Family* FindByFace(std::wstring_view face);
 
-    /// Unless one was set, the face that sorts first among those for horizontal writing.
+    /// Unless one was set, a plain face for reading: that of the system's messages where it is installed.
     const std::wstring& defaultFace();
 
     /// Replaces the default face; a name longer than a face name can be is cut.

@@ -190,6 +190,26 @@ TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but 
     CHECK(FieldText(test.settings().mailbox.documentName) == L"Minutes");
 }
 
+TEST_CASE("the Status button says so when nothing can show the printer's status") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::BasicSettings);
+    page.control(control::StatusMonitor).Click();
+    CHECK(page.Dismiss() == MessageId::StatusMonitorMissing);
+}
+
+TEST_CASE("Restore defaults on Basic Settings makes changed settings of the defaults' favourite that favourite again") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().dm.dmCopies = 3;
+    test.settings().job.flags.Set(JobFlag::FavoriteModified);
+    test.Reload();
+    REQUIRE(FieldText(test.settings().favorite.name) == FieldText(test.context().defaultSettings().favorite.name));
+
+    TestDialog page(test.context(), DialogId::BasicSettings);
+    page.control(control::RestoreDefaults).Click();
+    REQUIRE(page.Confirm());
+    CHECK_FALSE(test.settings().job.flags.has(JobFlag::FavoriteModified));
+}
+
 TEST_CASE("the favourites that a user may choose follow what the administrator permits") {
     TestSettings test(DeviceModel::Colour);
     DriverContext& context = test.context();
@@ -226,6 +246,46 @@ TEST_CASE("the favourites that a user may choose follow what the administrator p
     context.userData().SetPermissionLevel(PermissionLevel::Full);
     CHECK(favourites.Delete(L"Team", ProfileKind::Printer));
     CHECK(favourites.Delete(L"Mine", ProfileKind::User));
+}
+
+TEST_CASE("a favourite is applied when its list closes or is left, and on OK, but not at each arrow key") {
+    TestSettings test(DeviceModel::Colour);
+    DriverContext& context = test.context();
+    Profile& favourites = GetFavourites(context);
+    const std::wstring standard(FieldText(context.defaultSettings().favorite.name));
+    REQUIRE(test.settings().dm.dmOrientation == DMORIENT_PORTRAIT);
+    test.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+    FavouriteEntry turned{.name = L"Turned", .kind = ProfileKind::User};
+    REQUIRE(turned.TakeSettings(context.core(), context.settings()));
+    REQUIRE(favourites.Save(turned));
+    test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+    test.Reload();
+
+    TestDialog page(context, DialogId::BasicSettings);
+    const Window list = page.control(control::Favourites);
+    const auto landscape = [&] { return page.control(control::Landscape).checked(); };
+    // An arrow key on the closed list, as the driver's choice is made: the list keeps the focus and the settings.
+    list.Select(L"Turned");
+    CHECK_FALSE(landscape());
+    CHECK(page.focused() == control::Favourites);
+    list.Leave();
+    CHECK(landscape());
+
+    // Arrow keys in the open list change nothing until it closes.
+    const auto dropDown = [&](BOOL shown) {
+        page.driver().Perform([&] { SendMessageW(list.handle(), CB_SHOWDROPDOWN, shown, 0); });
+    };
+    dropDown(TRUE);
+    list.Select(standard);
+    CHECK(landscape());
+    dropDown(FALSE);
+    CHECK_FALSE(landscape());
+
+    // Enter closes the sheet with a choice that the list has not yet applied.
+    list.Select(L"Turned");
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE);
+    CHECK(favourites.Delete(L"Turned", ProfileKind::User));
 }
 
 TEST_CASE(

@@ -7,7 +7,7 @@
 
 namespace velmo {
 
-TEST_CASE("a section text becomes the lines of the tree, with levels, bold marks and continued values") {
+TEST_CASE("a section text becomes the lines of the tree, with levels, bold marks, separated and continued values") {
     const std::wstring text =
         L"Title\x11\r\n"
         L"Name\tValue\r\n"
@@ -15,13 +15,15 @@ TEST_CASE("a section text becomes the lines of the tree, with levels, bold marks
         L"    Further\tstill\r\n"
         L"Size\tA4\x11\r\n"
         L"\t210 x 297 mm\x11\r\n"
+        L"Heading\t\r\n"
         L"Last\twithout end";
     const std::vector<ReportTreeLine> expected{
         {1, L"Title", true},
-        {2, L"Name Value", false},
-        {3, L"Below deeper", true},
-        {4, L"Further still", false},
-        {2, L"Size A4 | 210 x 297 mm", true},
+        {2, L"Name: Value", false},
+        {3, L"Below: deeper", true},
+        {4, L"Further: still", false},
+        {2, L"Size: A4 | 210 x 297 mm", true},
+        {2, L"Heading", false},
     };
     CHECK(ParseReportText(text, L'|') == expected);
 }

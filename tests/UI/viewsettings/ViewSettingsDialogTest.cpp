@@ -65,7 +65,7 @@ TEST_CASE(
     CHECK(ReadItem(tree, sections[0]).bold);
     for (size_t i = 1; i < sections.size(); ++i) CHECK_FALSE(ReadItem(tree, sections[i]).bold);
 
-    const std::wstring orientation = test.context().text(text::ReportOrientation) + L" ";
+    const std::wstring orientation = test.context().text(text::ReportOrientation) + L": ";
     size_t bold = 0;
     for (const HTREEITEM item : Children(tree, sections[0])) {
         const TreeItem line = ReadItem(tree, item);
