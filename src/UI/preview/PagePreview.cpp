@@ -276,7 +276,9 @@ private:
     /// A slanted staple in a corner, or two along an edge.
     void DrawStaple(HDC dc, const RECT& sheet) const {
         using enum StaplePosition;
-        const StaplePosition position = settings_.finishing.staplePosition;
+        // The stored position is the sheet's as it is fed; a landscape page shows the sheet turned.
+        const StaplePosition stored = settings_.finishing.staplePosition;
+        const StaplePosition position = settings_.isLandscape() ? TurnedStaplePosition(stored) : stored;
         const UniquePen pen(CreatePen(PS_SOLID, 2, kWarm));
         const ScopedSelection selection(dc, pen.get());
         const auto line = [dc](POINT from, POINT to) {
@@ -409,7 +411,8 @@ private:
         if ((nearLeft || nearRight) && (nearTop || nearBottom)) {
             const StaplePosition corner = nearTop ? (nearLeft ? StaplePosition::UpperLeft : StaplePosition::UpperRight)
                                                   : (nearLeft ? StaplePosition::LowerLeft : StaplePosition::LowerRight);
-            click = {.area = PreviewArea::StaplePosition, .subArea = std::to_underlying(corner)};
+            const StaplePosition stored = settings_.isLandscape() ? StoredOfTurned(corner) : corner;
+            click = {.area = PreviewArea::StaplePosition, .subArea = PreviewNumberOf(stored)};
         } else if (nearLeft || nearRight || nearTop || nearBottom) {
             const int side = nearLeft ? 0 : nearRight ? 1 : nearTop ? 2 : 3;
             click = {.area = PreviewArea::BindingLocation, .subArea = std::to_underlying(EdgeOfSide(side))};

@@ -417,6 +417,20 @@ void WriteWizardPosition(DriverContext& context, WorkingSettingsRecord&, RecordV
 
 }  // namespace
 
+StaplePosition TurnedStaplePosition(StaplePosition stored) {
+    const auto* found = std::ranges::find(kNumberedTurned, stored);
+    return found == std::end(kNumberedTurned) ? stored : kNumbered[found - std::begin(kNumberedTurned)];
+}
+
+StaplePosition StoredOfTurned(StaplePosition shown) {
+    const auto* found = std::ranges::find(kNumbered, shown);
+    return found == std::end(kNumbered) ? shown : kNumberedTurned[found - std::begin(kNumbered)];
+}
+
+uint32_t PreviewNumberOf(StaplePosition stored) {
+    return static_cast<uint32_t>(std::ranges::find(kNumbered, stored) - std::begin(kNumbered));
+}
+
 StaplePosition& PendingWizardStaplePosition(DriverContext& context) {
     return context.userData().GetWorkBlock<WizardStapleChoice>().position;
 }

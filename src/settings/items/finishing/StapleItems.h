@@ -28,6 +28,14 @@ private:
     StaplePosition saved_;
 };
 
+/// Where a sheet that is read turned, as a landscape page is, shows a stored position: what is stored as its lower left
+/// corner shows at the upper left. `StoredOfTurned` goes back.
+StaplePosition TurnedStaplePosition(StaplePosition stored);
+StaplePosition StoredOfTurned(StaplePosition shown);
+
+/// The number by which a preview's click names a stored position.
+uint32_t PreviewNumberOf(StaplePosition stored);
+
 extern const ItemDescriptor PCSvRB_Position;
 extern const ItemDescriptor PCSvRB_SimpleWizardPosition;
 
