@@ -4,10 +4,40 @@
 #include <string>
 #include <vector>
 
+#include "base/Handles.h"
+
 namespace velmo {
+namespace {
+
+/// The list's own check boxes are drawn for 96 dpi; on a larger screen they would be small and their rows touch.
+void ScaleCheckBoxes(HWND list) {
+    constexpr int kSide = 16;  // of the list's own boxes
+    const WindowDc screen(list);
+    const int side = MulDiv(kSide, GetDeviceCaps(screen.get(), LOGPIXELSY), USER_DEFAULT_SCREEN_DPI);
+    if (side <= kSide) return;
+    UniqueImageList boxes(ImageList_Create(side, side, ILC_COLOR32 | ILC_MASK, 2, 0));
+    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
+    if (!boxes || !canvas) return;
+    for (const UINT state : {UINT{DFCS_BUTTONCHECK}, UINT{DFCS_BUTTONCHECK | DFCS_CHECKED}}) {
+        const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), side, side));
+        {
+            const ScopedSelection selected(canvas.get(), picture.get());
+            RECT area{0, 0, side, side};
+            FillRect(canvas.get(), &area, GetSysColorBrush(COLOR_WINDOW));
+            InflateRect(&area, -side / 8, -side / 8);
+            DrawFrameControl(canvas.get(), &area, DFC_BUTTON, state);
+        }
+        ImageList_AddMasked(boxes.get(), picture.get(), GetSysColor(COLOR_WINDOW));
+    }
+    // The list owns its state images, and gives back the ones it drew itself.
+    const UniqueImageList own(ListView_SetImageList(list, boxes.release(), LVSIL_STATE));
+}
+
+}  // namespace
 
 void ReportList::AddStyles(DWORD styles) const {
     ListView_SetExtendedListViewStyleEx(list_, styles, styles);
+    if (styles & LVS_EX_CHECKBOXES) ScaleCheckBoxes(list_);
 }
 
 void ReportList::SetIcons(UniqueImageList icons) const {

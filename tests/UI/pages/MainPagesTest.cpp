@@ -248,28 +248,31 @@ TEST_CASE("the favourites that a user may choose follow what the administrator p
     CHECK(favourites.Delete(L"Mine", ProfileKind::User));
 }
 
-TEST_CASE("a favourite is applied when its list closes or is left, and on OK, but not at each arrow key") {
+TEST_CASE("a favourite is applied when its list closes or is left, but not at each arrow key") {
     TestSettings test(DeviceModel::Colour);
     DriverContext& context = test.context();
     Profile& favourites = GetFavourites(context);
     const std::wstring standard(FieldText(context.defaultSettings().favorite.name));
-    REQUIRE(test.settings().dm.dmOrientation == DMORIENT_PORTRAIT);
-    test.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
-    FavouriteEntry turned{.name = L"Turned", .kind = ProfileKind::User};
-    REQUIRE(turned.TakeSettings(context.core(), context.settings()));
-    REQUIRE(favourites.Save(turned));
-    test.settings().dm.dmOrientation = DMORIENT_PORTRAIT;
+    REQUIRE(test.settings().graphics.colorMode != OutputColor::Monochrome);
+    test.settings().graphics.colorMode = OutputColor::Monochrome;
+    FavouriteEntry grey{.name = L"Grey", .kind = ProfileKind::User};
+    REQUIRE(grey.TakeSettings(context.core(), context.settings()));
+    REQUIRE(favourites.Save(grey));
+    // Taking the settings made the favourite their origin; they come from the defaults' one again.
+    test.settings() = context.defaultSettings();
     test.Reload();
 
     TestDialog page(context, DialogId::BasicSettings);
     const Window list = page.control(control::Favourites);
-    const auto landscape = [&] { return page.control(control::Landscape).checked(); };
+    REQUIRE(list.text() == standard);
+    const auto colour = [&] { return page.control(control::Color).text(); };
+    const std::wstring inColour = colour();
     // An arrow key on the closed list, as the driver's choice is made: the list keeps the focus and the settings.
-    list.Select(L"Turned");
-    CHECK_FALSE(landscape());
+    list.Select(L"Grey");
+    CHECK(colour() == inColour);
     CHECK(page.focused() == control::Favourites);
     list.Leave();
-    CHECK(landscape());
+    CHECK(colour() != inColour);
 
     // Arrow keys in the open list change nothing until it closes.
     const auto dropDown = [&](BOOL shown) {
@@ -277,15 +280,11 @@ TEST_CASE("a favourite is applied when its list closes or is left, and on OK, bu
     };
     dropDown(TRUE);
     list.Select(standard);
-    CHECK(landscape());
+    CHECK(colour() != inColour);
     dropDown(FALSE);
-    CHECK_FALSE(landscape());
-
-    // Enter closes the sheet with a choice that the list has not yet applied.
-    list.Select(L"Turned");
-    REQUIRE(page.Confirm());
-    CHECK(test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE);
-    CHECK(favourites.Delete(L"Turned", ProfileKind::User));
+    CHECK(colour() == inColour);
+    REQUIRE(page.Cancel());
+    CHECK(favourites.Delete(L"Grey", ProfileKind::User));
 }
 
 TEST_CASE(

@@ -68,19 +68,23 @@ TEST_CASE("the staple previews follow each position click, the wizard's without 
 }
 
 TEST_CASE("a landscape page shows the staple in the corner that its name gives") {
-    TestSettings test(DeviceModel::Colour);
-    test.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
-    test.settings().finishing.flags.Set(FinishingFlag::Staple);
-    TestDialog dialog(test.context(), DialogId::Staple);
-    const HWND preview = dialog.control(control::StaplePreview).handle();
-    dialog.control(control::StapleUpperLeft).Click();
-    const std::array<int, 4> upperLeft = StapleMarks(preview);
-    dialog.control(control::StapleUpperRight).Click();
-    const std::array<int, 4> upperRight = StapleMarks(preview);
+    // The stored corner is the sheet's as it is fed: its lower left is the landscape page's upper left, and its upper
+    // left the page's upper right.
+    const auto marks = [](StaplePosition stored) {
+        TestSettings test(DeviceModel::Colour);
+        test.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+        test.settings().finishing.flags.Set(FinishingFlag::Staple);
+        test.settings().finishing.staplePosition = stored;
+        TestDialog dialog(test.context(), DialogId::Staple);
+        const std::array<int, 4> shown = StapleMarks(dialog.control(control::StaplePreview).handle());
+        REQUIRE(dialog.Cancel());
+        return shown;
+    };
+    const std::array<int, 4> upperLeft = marks(StaplePosition::LowerLeft);
+    const std::array<int, 4> upperRight = marks(StaplePosition::UpperLeft);
     CHECK(upperLeft[0] > upperRight[0]);
     CHECK(upperRight[1] > upperLeft[1]);
     CHECK((upperLeft[2] == upperRight[2] && upperLeft[3] == upperRight[3]));
-    REQUIRE(dialog.Cancel());
 }
 
 TEST_CASE("the wizard's staple step shows no staple where it offers no position to choose") {

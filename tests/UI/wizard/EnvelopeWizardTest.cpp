@@ -159,7 +159,7 @@ TEST_CASE("the first step shows its medium in a tip, and the source step names a
     size.control(control::EnvelopeSize).Select(1);
     size.control(control::Ok).Click();
     Window source = Step(page, DialogId::WizardEnvelopeSource);
-    CHECK(source.control(control::EnvelopeSource).text() == L"Paper source: Automatically select");
+    CHECK(source.control(control::EnvelopeSource).text() == L"Paper source: Automatic selection");
     // Without a picture of the loading, its text takes the picture's place.
     CHECK_FALSE(source.control(control::EnvelopeLoadingPicture).visible());
     CHECK(PlaceOf(source, control::EnvelopeLoadingText).left == PlaceOf(source, control::EnvelopeLoadingPicture).left);

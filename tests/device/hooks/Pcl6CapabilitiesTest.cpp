@@ -109,7 +109,7 @@ TEST_CASE("The sources are listed with their names, and the papers in them once 
     REQUIRE(bins.size() > 1);
     CHECK(names.size() == bins.size());
     CHECK(bins[0] == DMBIN_AUTO);
-    CHECK(FieldText(names[0]) == L"Automatic");
+    CHECK(FieldText(names[0]) == L"Automatic selection");
 
     // A source that the device has not reported on counts as holding A4.
     const auto ready = ListOf<PaperName>(*core, DC_MEDIAREADY);

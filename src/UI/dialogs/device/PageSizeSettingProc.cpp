@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "UI/controls/ReportList.h"
 #include "base/Placeholders.h"
 #include "context/Units.h"
 #include "context/utility/DecimalText.h"
@@ -165,8 +166,7 @@ bool PageSizeSettingProc::OnNotify(const NMHDR& notification) {
 
 void PageSizeSettingProc::FillPaperSizeList() {
     const HWND list = item(control::DevicePaperSizes);
-    constexpr DWORD kStyles = LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES;
-    ListView_SetExtendedListViewStyleEx(list, kStyles, kStyles);
+    ReportList(list).AddStyles(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
 
     RECT client{};
     GetClientRect(list, &client);
