@@ -424,6 +424,48 @@ TEST_CASE("Holes at the top or bottom edge move the staple to the pair that the 
     }
 }
 
+TEST_CASE("A punch unit makes only the kinds of holes that it has") {
+    struct Case {
+        PunchKind unit;
+        PunchType type;
+        bool punched;
+    };
+    using enum PunchType;
+    const Case cases[] = {
+        {PunchKind::TwoHoles, On, true},
+        {PunchKind::TwoHoles, TwoHoles, false},
+        {PunchKind::FourHoles, On, true},
+        {PunchKind::FourHoles, ThreeHoles, false},
+        {PunchKind::TwoOrFourHoles, TwoHoles, true},
+        {PunchKind::TwoOrFourHoles, FourHoles, true},
+        {PunchKind::TwoOrFourHoles, ThreeHoles, false},
+        {PunchKind::TwoOrThreeHoles, ThreeHoles, true},
+        {PunchKind::TwoOrThreeHoles, TwoHoles, true},
+        {PunchKind::TwoOrThreeHoles, FourHoles, false},
+    };
+    using F = PaperSizeFlag;
+    const PaperSizeFlag everyPunch[] = {F::Punch2Short,       F::Punch2Long,         F::FrenchPunch2Short,
+                                        F::FrenchPunch2Long,  F::FrenchPunch4Short,  F::FrenchPunch4Long,
+                                        F::Punch2Of2Or3Short, F::Punch2Of2Or3Long,   F::Punch3Short,
+                                        F::Punch3Long,        F::SwedishPunch4Short, F::SwedishPunch4Long};
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.unit));
+        CAPTURE(std::to_underlying(c.type));
+        TestCore core;
+        FitEverything(core);
+        core.device().punchKinds = c.unit;
+        for (const PaperSizeFlag flag : everyPunch) SetPaperSizeFlag(core.device(), PaperCode::A4, flag);
+        core.StoreAndReopen();
+        Record record = *GetDefaultWorkingRecord(*core);
+        UsePaper(core, record, PaperCode::A4);
+        Punch(record);
+        record.pdl.finishing.punchType = c.type;
+        const Record validated = Validated(core, record);
+        CHECK(validated.finishing.flags.has(FinishingFlag::Punch) == c.punched);
+        CHECK(validated.pdl.finishing.punchType == (c.punched ? c.type : None));
+    }
+}
+
 TEST_CASE("The host reverses the pages only where the driver lets the order be reversed at all") {
     const test::ScratchFile file(
         L"NoReverse.xpd", test::MakeDriverDataVariant("Device { Finishing state=ON { ReverseOrder state=DISABLE } }"));
