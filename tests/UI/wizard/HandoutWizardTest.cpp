@@ -67,7 +67,7 @@ TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled t
     CHECK(text.find(L"Printing: Two-sided") != std::wstring::npos);
     CHECK(text.find(L"Finishing: Staple") != std::wstring::npos);
     CHECK(text.find(L"Pages per sheet: 1 page per sheet") != std::wstring::npos);
-    CHECK(text.find(L"          Staple position: Upper left\r\n") != std::wstring::npos);
+    CHECK(text.find(L"          Staple position: Top left\r\n") != std::wstring::npos);
     // This driver's classes bind where the finishing page says.
     CHECK(text.find(L"Opens:") == std::wstring::npos);
     summary.control(control::Ok).Click();
