@@ -44,6 +44,13 @@ void UsePaper(TestCore& core, Record& record, PaperCode paper) {
     record.page.outputPaper = record.page.paper;
 }
 
+/// The core's default record, on `paper`.
+Record DefaultsOn(TestCore& core, PaperCode paper) {
+    Record record = *GetDefaultWorkingRecord(*core);
+    UsePaper(core, record, paper);
+    return record;
+}
+
 void TwoSided(Record& record) {
     record.page.flags.Set(PageFlag::TwoSided);
     record.dm.dmDuplex = DMDUP_VERTICAL;
@@ -149,8 +156,7 @@ TEST_CASE("A request is granted while it is possible, and withdrawn when it is n
     for (const Request& request : kRequests) {
         INFO(std::string(request.name));
         FitEverything(core);
-        Record record = *GetDefaultWorkingRecord(*core);
-        UsePaper(core, record, PaperCode::A4);
+        Record record = DefaultsOn(core, PaperCode::A4);
         request.ask(record);
         CHECK(request.granted(Validated(core, record)));
 
@@ -183,8 +189,7 @@ TEST_CASE("The binding edge follows the orientation, and the staple moves with i
     for (const Case& c : cases) {
         CAPTURE(std::to_underlying(c.edge));
         CAPTURE(std::to_underlying(c.position));
-        Record record = *GetDefaultWorkingRecord(*core);
-        UsePaper(core, record, PaperCode::A4);
+        Record record = DefaultsOn(core, PaperCode::A4);
         Staple(record);
         record.dm.dmOrientation = c.orientation;
         record.layout.bindingEdge = c.edge;
@@ -231,8 +236,7 @@ TEST_CASE("Margins wider than the driver allows, and any on a poster, are taken 
     const auto widest = static_cast<int>(core->driverData()->maxBindingMargin);
     REQUIRE(widest > 0);
     REQUIRE(widest < 250);
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
     record.layout.gutter = static_cast<uint8_t>(widest + 1);
     record.layout.booklet.gutter = static_cast<int16_t>(widest * 10 + 10);
     Record validated = Validated(core, record);
@@ -254,8 +258,7 @@ TEST_CASE("Sorted sets are offset by default, unless the user declined it") {
     FitEverything(core);
     SetPaperSizeFlag(core.device(), PaperCode::A4, PaperSizeFlag::Shift);
     core.StoreAndReopen();
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
     record.finishing.flags = FinishingFlag::Collate;
     record.pdl.finishing.output.Clear({OutputFlag::Offset, OutputFlag::OffsetInEffect, OutputFlag::OffsetDeclined});
     CHECK((Validated(core, record).pdl.finishing.output.word() & 0x600) == 0x600);
@@ -273,8 +276,7 @@ TEST_CASE("Stapled sets are offset one by one only on a device that shifts stapl
         core.device().enabled.Set(FlagId{0x02000001});
         core.device().enabled.Assign(FlagId{0x02800000}, shiftsStapled);
         core.StoreAndReopen();
-        Record record = *GetDefaultWorkingRecord(*core);
-        UsePaper(core, record, PaperCode::A4);
+        Record record = DefaultsOn(core, PaperCode::A4);
         Staple(record);
         record.pdl.finishing.copiesPerOffset = 5;
         record.pdl.finishing.output.Clear({OutputFlag::Offset, OutputFlag::OffsetInEffect, OutputFlag::OffsetDeclined});
@@ -319,8 +321,7 @@ TEST_CASE("Covers and tab sheets come in whole sets, which the host sorts where 
         core.device().enabled.Assign(FlagId::DeviceSort, c.deviceSorts);
         core.device().enabled.Clear(FlagId::HostSort);
         core.StoreAndReopen();
-        Record record = *GetDefaultWorkingRecord(*core);
-        UsePaper(core, record, PaperCode::A4);
+        Record record = DefaultsOn(core, PaperCode::A4);
         record.finishing.flags = {};
         record.page.flags.Set(PageFlag::HostCollate);
         c.job(record);
@@ -333,8 +334,7 @@ TEST_CASE("Covers and tab sheets come in whole sets, which the host sorts where 
 TEST_CASE("Staple-free binding needs a size that the device can bind so, and takes the staple with it") {
     TestCore core;
     FitEverything(core);
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
     Staple(record);
     record.pdl.finishing.finisher.Set(FinisherFlag::StapleFree);
     const Record validated = Validated(core, record);
@@ -411,8 +411,7 @@ TEST_CASE("Holes at the top or bottom edge move the staple to the pair that the 
             SetPaperSizeFlag(device, PaperCode::A4, punch);
         }
         core.StoreAndReopen();
-        Record record = *GetDefaultWorkingRecord(*core);
-        UsePaper(core, record, PaperCode::A4);
+        Record record = DefaultsOn(core, PaperCode::A4);
         Staple(record);
         if (c.punched) Punch(record);
         record.layout.bindingEdge = c.edge;
@@ -456,8 +455,7 @@ TEST_CASE("A punch unit makes only the kinds of holes that it has") {
         core.device().punchKinds = c.unit;
         for (const PaperSizeFlag flag : everyPunch) SetPaperSizeFlag(core.device(), PaperCode::A4, flag);
         core.StoreAndReopen();
-        Record record = *GetDefaultWorkingRecord(*core);
-        UsePaper(core, record, PaperCode::A4);
+        Record record = DefaultsOn(core, PaperCode::A4);
         Punch(record);
         record.pdl.finishing.punchType = c.type;
         const Record validated = Validated(core, record);
@@ -473,8 +471,7 @@ TEST_CASE("The host reverses the pages only where the driver lets the order be r
         CAPTURE(reversible);
         TestCore core(reversible ? std::vector<std::wstring>{} : std::vector<std::wstring>{file.path()});
         FitEverything(core);
-        Record record = *GetDefaultWorkingRecord(*core);
-        UsePaper(core, record, PaperCode::A4);
+        Record record = DefaultsOn(core, PaperCode::A4);
         record.page.flags.Set(PageFlag::HostReverse);
         CHECK(Validated(core, record).page.flags.has(PageFlag::HostReverse) == reversible);
     }
@@ -486,8 +483,7 @@ TEST_CASE("A single-function device takes the print position in tenths of a mill
     core.device().kind = DeviceKind::Sfp;
     core.device().enabled.Set(FlagId::PrintStartPosition);
     core.StoreAndReopen();
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
     record.graphics.mode = GraphicsMode::Vector;
     record.pdl.finishing.coarseShiftX = -3;
     record.pdl.finishing.coarseShiftY = 2;
@@ -501,8 +497,7 @@ TEST_CASE("A single-function device takes the print position in tenths of a mill
 TEST_CASE("Values come back inside their ranges") {
     TestCore core;
     FitEverything(core);
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
     Staple(record);
     record.layout.bindingEdge = BindingEdge::ShortTop;
     record.finishing.staplePosition = StaplePosition::LeftDouble;
@@ -605,8 +600,7 @@ TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to 
     FitEverything(core);
     DeviceRecord& device = core.device();
     device.enabled.Set(FlagId::Resolution1200);
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
 
     SUBCASE("automatic colour becomes colour behind an outside controller") {
         device.enabled.Set(FlagId::ExternalController);
@@ -707,8 +701,7 @@ TEST_CASE("Colour mode, objective, resolution, depth and trapping are fitted to 
 TEST_CASE("The page layout takes the device's scale, page order, booklet margin and user margins") {
     TestCore core;
     FitEverything(core);
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
 
     SUBCASE("a scale that fits the output is the smaller ratio, and 100 outside 25 to 200") {
         // Pages that the host processes first are scaled there.
@@ -772,8 +765,7 @@ TEST_CASE("User margins reach the paper areas in tenths of a millimetre and in d
     const test::ScratchFile file(L"Class5004.xpd", test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
     TestCore core({file.path()});
     FitEverything(core);
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
     record.dm.dmPrintQuality = record.graphics.resolution = 600;
     PdlFinishingSettings& finishing = record.pdl.finishing;
     finishing.output.Set(OutputFlag::UserMargins);
@@ -814,8 +806,7 @@ TEST_CASE("The paper source, the paper selection and the paper type are fitted t
     TestCore core;
     FitEverything(core);
     DeviceRecord& device = core.device();
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
 
     SUBCASE("without spooling only the interleaving of transparencies stays, and only where the device does it") {
         core.options().header().spoolMode = SpoolMode::Disabled;
@@ -888,8 +879,7 @@ TEST_CASE("Inserted sheets, carbon copies and the source left to the device foll
     FitEverything(core);
     DeviceRecord& device = core.device();
     device.enabled.Set({FlagId::InsertSheet, FlagId::DeviceSort, FlagId::CarbonCopy});
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
 
     SUBCASE("without spooling no sheets are inserted") {
         PdlPaperSettings& paper = record.pdl.paper;
@@ -1084,8 +1074,7 @@ TEST_CASE("Sorting follows a change of the device's default only where the recor
     };
     TestCore core;
     FitEverything(core);
-    Record record = *GetDefaultWorkingRecord(*core);
-    UsePaper(core, record, PaperCode::A4);
+    Record record = DefaultsOn(core, PaperCode::A4);
     record.finishing.staplePosition = StaplePosition::UpperLeft;
     for (const Case& c : cases) {
         CAPTURE(c.applied);

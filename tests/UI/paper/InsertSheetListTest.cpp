@@ -141,13 +141,31 @@ TEST_CASE("sheets that collide with a front cover printed on both sides are refu
           MessageId::TabCollidesWithCover);
 }
 
+/// A colour printer on which inserted sheets are chosen, with the kinds of `inserts` and `count` sheets in the
+/// record. `listed` says whether the printer keeps a list of the sheets. The items still show the record as it was,
+/// so that each test reloads or rebuilds them once it has written what else it needs.
+struct InsertingFixture {
+    InsertingFixture(bool listed, InsertFlag inserts, uint16_t count) {
+        if (listed) {
+            test.device().enabled.Set(FlagId::InsertSheet);
+        } else {
+            test.device().enabled.Clear(FlagId::InsertSheet);
+        }
+        test.settings().source.selection = PaperSelection::InsertSheets;
+        paper().inserts = inserts;
+        paper().insertSheetCount = count;
+    }
+
+    PdlPaperSettings& paper() const { return test.settings().pdl.paper; }
+
+    TestSettings test{DeviceModel::Colour};
+};
+
 TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one") {
-    TestSettings test(DeviceModel::Colour);
-    test.settings().source.selection = PaperSelection::InsertSheets;
-    test.settings().pdl.paper.inserts = InsertFlag::Sheets;
-    test.settings().pdl.paper.insertSheetCount = 0;
+    const InsertingFixture fixture(false, InsertFlag::Sheets, 0);
+    const TestSettings& test = fixture.test;
     // The third of the standard tab papers, as the record keeps it.
-    test.settings().pdl.paper.tabMedia = {BrandId::BuiltIn, MediaId{3}};
+    fixture.paper().tabMedia = {BrandId::BuiltIn, MediaId{3}};
     test.Reload();
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
 
@@ -161,7 +179,7 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
     dialog.control(control::InsertPages).Type(L"7");
     dialog.control(control::InsertAdd).Click();
     REQUIRE(dialog.Confirm());
-    const PdlPaperSettings& paper = test.settings().pdl.paper;
+    const PdlPaperSettings& paper = fixture.paper();
     REQUIRE(paper.insertSheetCount == 3);
     CHECK(paper.insertSheets[0].page == 2);
     CHECK(paper.insertSheets[2].page == 7);
@@ -174,16 +192,13 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
     again.control(control::InsertPages).Type(L"9");
     again.control(control::InsertAdd).Click();
     CHECK(again.Cancel());
-    CHECK(test.settings().pdl.paper.insertSheetCount == 3);
+    CHECK(paper.insertSheetCount == 3);
 }
 
 TEST_CASE("the dialog takes no kind that the rules disable, and a kind that it takes starts an empty list") {
-    TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::InsertSheet);
-    PdlPaperSettings& paper = test.settings().pdl.paper;
-    test.settings().source.selection = PaperSelection::InsertSheets;
-    paper.inserts = InsertFlag::Sheets;
-    paper.insertSheetCount = 0;
+    InsertingFixture fixture(true, InsertFlag::Sheets, 0);
+    TestSettings& test = fixture.test;
+    PdlPaperSettings& paper = fixture.paper();
     InsertSheetList sheets(paper, test.device());
     REQUIRE_FALSE(
         sheets.Add(std::vector<PageRange>{{3, 3}, {6, 6}}, InsertKind::Sheet, PaperSource::Drawer1, PrintSide::None));
@@ -240,11 +255,9 @@ TEST_CASE("without a list of tab sheets, the dialog checks their shift on OK, in
     };
     for (const Case& unit : {Case{0, L"12.0", L"25.5", L"25.4", 254}, Case{1, L"0.47", L"1.01", L"1", 254}}) {
         CAPTURE(unit.inInches);
-        TestSettings test(DeviceModel::Colour);
-        test.device().enabled.Clear(FlagId::InsertSheet);
-        PdlPaperSettings& paper = test.settings().pdl.paper;
-        test.settings().source.selection = PaperSelection::InsertSheets;
-        paper.inserts = InsertFlag::Tabs;
+        InsertingFixture fixture(false, InsertFlag::Tabs, 0);
+        TestSettings& test = fixture.test;
+        PdlPaperSettings& paper = fixture.paper();
         paper.tabInsertInInches = unit.inInches;
         paper.tabInsertShift = 120;
         // The shipped rules offer tab paper only to a printer that lists the sheets.
@@ -270,39 +283,30 @@ TEST_CASE("without a list of tab sheets, the dialog checks their shift on OK, in
     }
 
     // Without tab paper the width does not count: it cannot be changed, and OK does not look at it.
-    TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Clear(FlagId::InsertSheet);
-    test.settings().source.selection = PaperSelection::InsertSheets;
-    test.settings().pdl.paper.inserts = InsertFlag::Sheets;
-    test.settings().pdl.paper.tabInsertInInches = 0;
-    test.settings().pdl.paper.tabInsertShift = 300;
-    test.Rebuild();
-    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    InsertingFixture sheets(false, InsertFlag::Sheets, 0);
+    sheets.paper().tabInsertInInches = 0;
+    sheets.paper().tabInsertShift = 300;
+    sheets.test.Rebuild();
+    TestDialog dialog(sheets.test.context(), DialogId::InsertingSheet);
     CHECK(dialog.control(control::TabInsertWidth).text() == L"30.0");
     CHECK_FALSE(dialog.control(control::TabInsertWidth).enabled());
     REQUIRE(dialog.Confirm());
-    CHECK(test.settings().pdl.paper.tabInsertShift == 300);
+    CHECK(sheets.paper().tabInsertShift == 300);
 
     // With the list, the details dialog checks the shift; this one neither shows it nor checks it.
-    TestSettings listing(DeviceModel::Colour);
-    listing.device().enabled.Set(FlagId::InsertSheet);
-    listing.settings().source.selection = PaperSelection::InsertSheets;
-    listing.settings().pdl.paper.inserts = InsertFlag::Tabs;
-    listing.settings().pdl.paper.tabInsertShift = 300;
-    listing.Reload();
-    REQUIRE(listing.context().has(FeatureId::TabPaperInsertion));
-    TestDialog listed(listing.context(), DialogId::InsertingSheet);
+    const InsertingFixture listing(true, InsertFlag::Tabs, 0);
+    listing.paper().tabInsertShift = 300;
+    listing.test.Reload();
+    REQUIRE(listing.test.context().has(FeatureId::TabPaperInsertion));
+    TestDialog listed(listing.test.context(), DialogId::InsertingSheet);
     CHECK_FALSE(listed.control(control::TabInsertWidth).visible());
     CHECK(listed.Confirm());
 }
 
 TEST_CASE("where the sheets share a source, OK gives each the source and side that the dialog shows") {
-    TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Clear(FlagId::InsertSheet);
-    PdlPaperSettings& paper = test.settings().pdl.paper;
-    test.settings().source.selection = PaperSelection::InsertSheets;
-    paper.inserts = InsertFlag::Chapters;
-    paper.insertSheetCount = 2;
+    const InsertingFixture fixture(false, InsertFlag::Chapters, 2);
+    const TestSettings& test = fixture.test;
+    PdlPaperSettings& paper = fixture.paper();
     paper.insertSheets[0] = {.page = 3, .kind = InsertKind::Chapter};
     paper.insertSheets[1] = {.page = 6, .kind = InsertKind::Chapter};
     test.Reload();
@@ -321,12 +325,9 @@ TEST_CASE("where the sheets share a source, OK gives each the source and side th
 }
 
 TEST_CASE("the list of sheets has a column of fixed width for each thing it shows, and draws its own rows") {
-    TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::InsertSheet);
-    PdlPaperSettings& paper = test.settings().pdl.paper;
-    test.settings().source.selection = PaperSelection::InsertSheets;
-    paper.inserts = InsertFlag::Sheets;
-    paper.insertSheetCount = 1;
+    const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
+    const TestSettings& test = fixture.test;
+    PdlPaperSettings& paper = fixture.paper();
     paper.insertSheets[0] = {.page = 4};
     test.Reload();
     REQUIRE(GetInsertModes(test.device()).perPage);
@@ -345,13 +346,10 @@ TEST_CASE("the list of sheets has a column of fixed width for each thing it show
 }
 
 TEST_CASE("where each source keeps a tab paper, the sources follow the kind whenever its list closes") {
-    TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::InsertSheet);
+    const InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+    const TestSettings& test = fixture.test;
     test.device().mediaOptions.Set(MediaOption::TabPaperPerSource);
-    PdlPaperSettings& paper = test.settings().pdl.paper;
-    test.settings().source.selection = PaperSelection::InsertSheets;
-    paper.inserts = InsertFlag::Tabs;
-    paper.insertSheetCount = 1;
+    PdlPaperSettings& paper = fixture.paper();
     paper.insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
     // The third standard tab paper is chosen; the third drawer's row holds the first.
     paper.tabMedia = {BrandId::BuiltIn, MediaId{3}};
@@ -377,12 +375,9 @@ TEST_CASE("where each source keeps a tab paper, the sources follow the kind when
 }
 
 TEST_CASE("where each source keeps a tab paper, choosing another source shows its tab paper") {
-    TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::InsertSheet);
-    PdlPaperSettings& paper = test.settings().pdl.paper;
-    test.settings().source.selection = PaperSelection::InsertSheets;
-    paper.inserts = InsertFlag::Tabs;
-    paper.insertSheetCount = 0;
+    const InsertingFixture fixture(true, InsertFlag::Tabs, 0);
+    const TestSettings& test = fixture.test;
+    PdlPaperSettings& paper = fixture.paper();
     paper.tabMedia = {BrandId::BuiltIn, MediaId{1}};
     paper.tabSources.fill(PaperSource::None);
     paper.tabSourceMedia.fill(MediaId::Tab);
