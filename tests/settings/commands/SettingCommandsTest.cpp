@@ -104,16 +104,20 @@ TEST_CASE("the rendering depth is told by the driver's language, and a depth of 
     CHECK_FALSE(pcl6.has(Pcl6Flag::OneBitRendering));
 }
 
+void SetPort(const Printer& printer, std::wstring port) {
+    auto info = printer.GetPrinterInfo<PRINTER_INFO_2W>();
+    REQUIRE(info);
+    PRINTER_INFO_2W changed = *info;
+    changed.pPortName = port.data();
+    changed.pSecurityDescriptor = nullptr;
+    REQUIRE(printer.SetPrinterInfo(changed));
+}
+
 TEST_CASE("the device address is the dotted text that the printer's port gives, in 64 characters") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
-    const auto askWithPort = [&](std::wstring port) {
-        auto info = test.printer().GetPrinterInfo<PRINTER_INFO_2W>();
-        REQUIRE(info);
-        PRINTER_INFO_2W changed = *info;
-        changed.pPortName = port.data();
-        changed.pSecurityDescriptor = nullptr;
-        REQUIRE(test.printer().SetPrinterInfo(changed));
+    const auto askWithPort = [&](const std::wstring& port) {
+        SetPort(test.printer(), port);
         std::array<wchar_t, 64> text{};
         text.fill(L'x');
         text.back() = L'\0';
@@ -124,8 +128,43 @@ TEST_CASE("the device address is the dotted text that the printer's port gives, 
     CHECK(askWithPort(L"http://10.0.0.9/ipp/print") == std::pair(Ok, std::wstring(L"10.0.0.9")));
     // A port whose monitor knows no address leaves the caller's text as it was.
     CHECK(askWithPort(L"FILE:") == std::pair(Failed, std::wstring(63, L'x')));
+    // 63 characters and the terminator fill the field; one more is no address of the device's, and the port has none.
+    const std::wstring longest = std::wstring(59, L'a') + L".net";
+    CHECK(askWithPort(L"http://" + longest + L"/ipp") == std::pair(Ok, longest));
+    CHECK(askWithPort(L"http://b" + longest + L"/ipp").first == Failed);
     std::array<wchar_t, 64> text{};
     CHECK(test.Run(SdkMode::SetValue, Fn::DeviceAddress, SdkBuffer(text.data())) == Unsupported);
+}
+
+TEST_CASE("a context without the device's configuration or items answers what needs neither, and no address") {
+    const TestPrinter printer(DeviceModel::Colour);
+    SetPort(printer, L"http://10.0.0.9/ipp/print");
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    REQUIRE(context->userData().configuration() == nullptr);
+    REQUIRE(context->userData().conflict() == nullptr);
+    const auto run = [&context](SdkMode mode, Fn function, auto& value) {
+        return RunSdkCommand(*context, mode, function, SdkBuffer::Of(value));
+    };
+
+    std::array<wchar_t, 64> text{};
+    text.fill(L'x');
+    CHECK(run(SdkMode::GetValue, Fn::DeviceAddress, text) == Failed);
+    CHECK(text[0] == L'x');
+    uint32_t size = 0;
+    CHECK(run(SdkMode::ValueType, Fn::DeviceAddress, size) == Ok);
+    CHECK(size == 128);
+
+    // A setting of the command table is changed in the record alone.
+    uint32_t on = 1;
+    CHECK(run(SdkMode::SetValue, Fn::ColourFlag11, on) == Ok);
+    CHECK(context->settings().graphics.flags.has(GraphicsFlag::UsePrinterFonts));
+}
+
+TEST_CASE("the items follow a setting that a command wrote into the record") {
+    TestCommands test;
+    REQUIRE(test.value(SettingId::UsePrinterFonts) == "ON");
+    CHECK(test.Set(Fn::ColourFlag11, 0) == Ok);
+    CHECK(test.value(SettingId::UsePrinterFonts) == "OFF");
 }
 
 TEST_CASE("a watermark is stored in the record's units, or not at all") {

@@ -38,9 +38,11 @@ SdkResult SecondModelName(const SDK& command) {
 SdkResult DeviceAddress(const SDK& command) {
     if (command.mode == SdkMode::ValueType) return WriteSize(command, kAddressCapacity * sizeof(wchar_t));
     if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
-    const auto address = GetDeviceAddress(command.context.printer(), command.context.printerName());
-    if (address && address->size() < kAddressCapacity) {
-        return command.buffer.WriteText(AnsiToWide(*address), kAddressCapacity);
+    // Only a context that knows the device's configuration knows where the device is.
+    if (command.context.userData().configuration() == nullptr) return SdkResult::Failed;
+    if (const auto address = GetDeviceAddress(command.context.printer(), command.context.printerName())) {
+        const std::wstring text = AnsiToWide(*address);
+        if (text.size() < kAddressCapacity) return command.buffer.WriteText(text, kAddressCapacity);
     }
     // Else the address that the printer's port tells.
     const auto port = GetPortIpAddressViaXcv(command.context.printer());
