@@ -131,7 +131,7 @@ enum class Customized : uint32_t {
     PaperSourceCodes = 0x80,
 };
 
-Flags<Customized> DriverDataBits(const SDK& command) {
+Flags<Customized> CustomizedParts(const CustomizationSource& source) {
     using enum CustomValueId;
     constexpr std::pair<CustomValueId, Customized> kValues[] = {
         {DefaultSettings, Customized::Settings},
@@ -146,13 +146,20 @@ Flags<Customized> DriverDataBits(const SDK& command) {
     };
 
     Flags<Customized> bits;
-    const auto source = OpenCustomizationSource(command.context.core());
-    if (!source) return bits;
     for (const auto& [value, bit] : kValues) {
-        if (source->has(value)) bits.Set(bit);
+        if (source.has(value)) bits.Set(bit);
     }
-    bits.Assign(Customized::Preconfiguration, LoadAt<uint32_t>(source->GetCustomValue(Preconfiguration)) == 1U);
+    bits.Assign(Customized::Preconfiguration, LoadAt<uint32_t>(source.GetCustomValue(Preconfiguration)) == 1U);
     return bits;
+}
+
+/// A driver without customization data has nothing to tell, and leaves the caller's word as it was.
+SdkResult DriverDataBits(const SDK& command) {
+    if (command.mode == SdkMode::ValueType) return WriteSize(command, sizeof(Flags<Customized>));
+    if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
+    if (!command.buffer) return SdkResult::Failed;
+    const auto source = OpenCustomizationSource(command.context.core());
+    return source ? command.buffer.Write<Flags<Customized>>(CustomizedParts(*source)) : SdkResult::Ok;
 }
 
 // --- Language
@@ -177,7 +184,7 @@ constexpr CommandRow kRows[] = {
     {Fn::AddinCount, Query<GetAddinCount>},
     {Fn::AddinNames, AddinNames},
     {Fn::DriverDataFlag, Query<DriverDataFlag>},
-    {Fn::DriverDataBits, Query<DriverDataBits>},
+    {Fn::DriverDataBits, DriverDataBits},
     {Fn::DriverLocale, Setting<GetDriverLocale, SetDriverLocale, 0U>},
 
     // Answers that only their callers know the meaning of
