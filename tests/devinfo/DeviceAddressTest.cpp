@@ -104,19 +104,9 @@ private:
     }
 };
 
-/// `printer` on the port `port`.
-void MovePrinterTo(const TestPrinter& printer, std::wstring port) {
-    auto info = printer.GetPrinterInfo<PRINTER_INFO_2W>();
-    REQUIRE(info);
-    PRINTER_INFO_2W moved = *info;
-    moved.pPortName = port.data();
-    moved.pSecurityDescriptor = nullptr;
-    REQUIRE(printer.SetPrinterInfo(moved));
-}
-
 TEST_CASE("the port monitor of a maker's network port is asked for its address with the whole port name") {
     const TestPrinter printer;
-    MovePrinterTo(printer, L"vlmfnp_7");
+    printer.MoveToPort(L"vlmfnp_7");
     const ImportRedirect open(ModuleHandle(), "OpenPrinterW", AddressMonitor::Open);
     const ImportRedirect close(ModuleHandle(), "ClosePrinter", AddressMonitor::Close);
     const ImportRedirect monitor(ModuleHandle(), "XcvDataW", AddressMonitor::Answer);
@@ -137,7 +127,7 @@ TEST_CASE("the port monitor of a maker's network port is asked for its address w
     CHECK(AddressMonitor::asked == std::vector<std::wstring>{L"PnPXID"});
 
     // Another port's monitor is not asked for an address.
-    MovePrinterTo(printer, L"USB001");
+    printer.MoveToPort(L"USB001");
     AddressMonitor::Clear(ERROR_SUCCESS);
     CHECK_FALSE(GetPortIpAddressViaXcv(printer));
     CHECK(AddressMonitor::asked.empty());

@@ -98,4 +98,13 @@ std::wstring LanguageMonitorFile() {
     return BesideProgram(L"VLAS0MTK.DLL");
 }
 
+void TestPrinter::MoveToPort(std::wstring port) const {
+    const auto info = GetPrinterInfo<PRINTER_INFO_2W>();
+    Require(static_cast<bool>(info), L"read the printer's information");
+    PRINTER_INFO_2W moved = *info;
+    moved.pPortName = port.data();
+    moved.pSecurityDescriptor = nullptr;
+    Require(SetPrinterInfo(moved), L"move the printer to another port");
+}
+
 }  // namespace velmo

@@ -35,6 +35,9 @@ public:
     /// tests that damage what the spooler hands the driver.
     [[nodiscard]] RegistryKey OpenSpoolerKey() const;
 
+    /// Moves the printer to the port `port`, as the port page of its properties would.
+    void MoveToPort(std::wstring port) const;
+
     /// An export of the installed DLL: `printer.Export<decltype(DrvDocumentEvent)>("DrvDocumentEvent")`.
     template <typename Function>
     [[nodiscard]] Function& Export(const char* exportName) const {

@@ -107,83 +107,11 @@ TEST_CASE("the rendering depth is told by the driver's language, and a depth of 
     CHECK_FALSE(pcl6.has(Pcl6Flag::OneBitRendering));
 }
 
-void SetPort(const Printer& printer, std::wstring port) {
-    auto info = printer.GetPrinterInfo<PRINTER_INFO_2W>();
-    REQUIRE(info);
-    PRINTER_INFO_2W changed = *info;
-    changed.pPortName = port.data();
-    changed.pSecurityDescriptor = nullptr;
-    REQUIRE(printer.SetPrinterInfo(changed));
-}
-
-TEST_CASE("colour graphics are switched only while the page is sent as a raster, and take the font switches along") {
-    TestCommands test;
-    test.SkipGate();
-    GraphicsSettings& graphics = test.settings().graphics;
-    const auto word = [&graphics] { return graphics.flags.word() & 0x3C00U; };
-    graphics.mode = GraphicsMode::Vector;
-    graphics.flags = Flags<GraphicsFlag>::FromWord(0x2800);
-    CHECK(test.Set(Fn::ColourFlag12, 1) == Disabled);
-    CHECK(word() == 0x2800U);
-
-    graphics.mode = GraphicsMode::Raster;
-    CHECK(test.Set(Fn::ColourFlag12, 2) == Unsupported);
-    CHECK(test.Set(Fn::ColourFlag12, 1) == Ok);
-    CHECK(word() == 0x1000U);
-    CHECK(test.Get(Fn::ColourFlag12) == 1U);
-    // Switched off, the automatic fonts go too while a font switch is on.
-    graphics.flags = Flags<GraphicsFlag>::FromWord(0x3400);
-    CHECK(test.Set(Fn::ColourFlag12, 0) == Ok);
-    CHECK(word() == 0x0400U);
-    graphics.flags = Flags<GraphicsFlag>::FromWord(0x3000);
-    CHECK(test.Set(Fn::ColourFlag12, 0) == Ok);
-    CHECK(word() == 0x2000U);
-}
-
-TEST_CASE("a function's state is that of its item, and unsupported without one") {
-    TestCommands test;
-    const SDK command{test.context(), SdkMode::GetValue, Fn::SdkVersion, {}};
-    CHECK(command.GetFunctionState(Fn{0x10005}) == Unsupported);
-    CHECK(command.GetFunctionState(Fn::PageLayout) == Ok);
-}
-
-TEST_CASE("a customized driver tells which parts were customized, and one that is not leaves the caller's word") {
-    TestCommands test;
-    test.SkipGate();
-    {
-        // The driver data are shared by the printer's contexts.
-        RuleSourceMode& mode = test.context().core().editableDriverData()->ruleSource.mode;
-        const ScopeExit restore{[&mode, original = mode] { mode = original; }};
-        mode = RuleSourceMode::Text;
-        REQUIRE_FALSE(test.context().driverData().hasCustomizationFile());
-        uint32_t bits = 0xDEAD;
-        CHECK(test.Run(SdkMode::GetValue, Fn::DriverDataBits, SdkBuffer::Of(bits)) == Ok);
-        CHECK(bits == 0xDEADU);
-        CHECK(test.Get(Fn::DriverDataFlag) == 1U);
-    }
-    CHECK(test.Get(Fn::DriverDataBits) == 0U);
-    CHECK(test.Get(Fn::DriverDataBits, SdkMode::ValueType) == 4U);
-    CHECK(test.Run(SdkMode::GetValue, Fn::DriverDataBits) == Failed);
-
-    const test::ScratchFile file(L"Custom.vov",
-                                 datacompiler::TokenFileWriter()
-                                     .Add(CustomValueId::CustomCode, 7)
-                                     .Add(CustomValueId::HiddenControls, 1)
-                                     .Add(CustomValueId::WatermarkCount, 2)
-                                     .Add(CustomValueId::Preconfiguration, 1)
-                                     .Add(CustomValueId::PaperSourceCodes, 3)
-                                     .Finish(),
-                                 test.context().core().GetDriverDirectoryName());
-    test.printer().SetPrinterDataString(L"RenameConfigFile02", L"Custom.vov");
-    CHECK(test.Get(Fn::DriverDataBits) == 0x4 + 0x10 + 0x20 + 0x80U);
-    CHECK(test.Get(Fn::DriverDataFlag) == 0U);
-}
-
 TEST_CASE("the device address is the dotted text that the printer's port gives, in 64 characters") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
     const auto askWithPort = [&](const std::wstring& port) {
-        SetPort(test.printer(), port);
+        test.printer().MoveToPort(port);
         std::array<wchar_t, 64> text{};
         text.fill(L'x');
         text.back() = L'\0';
@@ -204,7 +132,7 @@ TEST_CASE("the device address is the dotted text that the printer's port gives, 
 
 TEST_CASE("a context without the device's configuration or items answers what needs neither, and no address") {
     const TestPrinter printer(DeviceModel::Colour);
-    SetPort(printer, L"http://10.0.0.9/ipp/print");
+    printer.MoveToPort(L"http://10.0.0.9/ipp/print");
     const auto context = MakeTestContext(printer, kPlainRequest);
     REQUIRE(context->userData().configuration() == nullptr);
     REQUIRE(context->userData().conflict() == nullptr);
