@@ -74,10 +74,11 @@ void OnMedia(Record& record, MediaId media) {
 }
 
 /// The validators' work on a target into which the core has already copied the source's sections.
-Record Validated(TestCore& core, Record source) {
+Record Validated(TestCore& core, Record source, const DriverDataRecord* driverData = nullptr) {
     Record target = source;
-    ValidationContext context{*core,         target,           source, core.options(), *core->driverData(),
-                              core.device(), MergeMode::Caller};
+    ValidationContext context{
+        *core,         target,           source, core.options(), driverData ? *driverData : *core->driverData(),
+        core.device(), MergeMode::Caller};
     ValidateDevmodeAgainstDevice(context);
     return target;
 }
@@ -221,8 +222,7 @@ TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped fo
         {PaperCode::B4, 3}, {PaperCode::B5, 3}, {PaperCode::A5, 2}, {PaperCode::A6, 0}};
     for (const auto& [paper, kind] : cases) {
         CAPTURE(std::to_underlying(paper));
-        Record record = *GetDefaultWorkingRecord(*core);
-        UsePaper(core, record, paper);
+        Record record = DefaultsOn(core, paper);
         record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = MixedPaperKind::A3WithA4, .pattern = 1};
         record = Validated(core, record);
         CHECK(record.pdl.finishing.mixedPaper.isOn() == (kind != 0));
@@ -307,6 +307,13 @@ TEST_CASE("Covers and tab sheets come in whole sets, which the host sorts where 
              Staple(r);
          },
          FinishingFlag::Staple, false},
+        {"grouped stapled sets with a cover", false,
+         [](Record& r) {
+             r.pdl.paper.inserts.Set(InsertFlag::FrontCover);
+             Staple(r);
+             r.finishing.flags.Set(FinishingFlag::Group);
+         },
+         FinishingFlag::Staple, false},
         {"grouped tab paper", false,
          [](Record& r) {
              OnMedia(r, MediaId::Tab);
@@ -331,6 +338,64 @@ TEST_CASE("Covers and tab sheets come in whole sets, which the host sorts where 
     }
 }
 
+TEST_CASE("Grouping that the caller did not ask for stays only while the collate box is ticked") {
+    TestCore core;
+    FitEverything(core);
+    Record caller = DefaultsOn(core, PaperCode::A4);
+    caller.finishing.flags = {};
+    for (const short collate : {DMCOLLATE_FALSE, DMCOLLATE_TRUE}) {
+        CAPTURE(collate);
+        Record target = caller;
+        target.finishing.flags = FinishingFlag::Group;
+        target.dm.dmCollate = collate;
+        // Without a sort mode the device collates.
+        const uint32_t sorting = collate == DMCOLLATE_TRUE ? 0x100 : 0x1;
+        CHECK((Merged(core, caller, target, MergeMode::Caller).finishing.flags.word() & 0x111) == sorting);
+    }
+}
+
+TEST_CASE("A saddle press is forgotten when the booklet settings had to change") {
+    for (const PaperCode paper : {PaperCode::A4, PaperCode::A5}) {  // only A4 takes several pages on a booklet page
+        CAPTURE(std::to_underlying(paper));
+        TestCore core;
+        FitEverything(core);
+        DeviceRecord& device = core.device();
+        device.enabled.Set({FlagId::DeviceBooklet, FlagId::SaddlePress});
+        for (const PaperSizeFlag flag : {PaperSizeFlag::On, PaperSizeFlag::Duplex}) {
+            SetPaperSizeFlag(device, paper, flag);
+        }
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, paper);
+        TwoSided(record);
+        record.page.layout = PageLayout::Booklet;
+        record.job.flags.Set({JobFlag::Folverin, JobFlag::FolverinSwitch});
+        record.pdl.layout.flags.Set(PdlLayoutFlag::BookletMultiplePages);
+        record.layout.booklet.flags.Set(BookletFlag::MultiplePages);
+        record.layout.pagesPerSheet = PagesPerSheet::Four;
+        record.pdl.finishing.finisher.Set(FinisherFlag::SaddlePress);
+        const Record validated = Validated(core, record);
+        const bool dropsPages = paper == PaperCode::A5;
+        REQUIRE(validated.page.layout == PageLayout::Booklet);
+        REQUIRE(validated.layout.booklet.flags.has(BookletFlag::MultiplePages) == !dropsPages);
+        CHECK(validated.pdl.finishing.finisher.has(FinisherFlag::SaddlePress) == !dropsPages);
+    }
+}
+
+TEST_CASE("A job that mixes sheets of one size is not stapled") {
+    TestCore core;
+    FitEverything(core);
+    core.device().enabled.Set(FlagId::MixedPaper);
+    core.device().details.mixedPaper = MixedPaperMode::SameWidth;
+    core.StoreAndReopen();
+    Record record = DefaultsOn(core, PaperCode::A4);
+    Staple(record);
+    record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = MixedPaperKind::SameSize, .pattern = 1};
+    const Record validated = Validated(core, record);
+    REQUIRE(validated.pdl.finishing.mixedPaper.isOn());
+    REQUIRE(validated.pdl.finishing.mixedPaper.kind == MixedPaperKind::SameSize);
+    CHECK((validated.finishing.flags.word() & 0x111) == 0x1);
+}
+
 TEST_CASE("Staple-free binding needs a size that the device can bind so, and takes the staple with it") {
     TestCore core;
     FitEverything(core);
@@ -342,6 +407,54 @@ TEST_CASE("Staple-free binding needs a size that the device can bind so, and tak
     CHECK((validated.finishing.flags.word() & 0x111) == 0x1);
 }
 
+TEST_CASE("Staples that the job's paper refuses are taken away, and the sets are sorted again where the driver says") {
+    struct Case {
+        const char* name;
+        MediaAbility refused;  // by the film, the one medium of the job that the paper validation leaves as it is
+        bool stapleFree;
+        TriState sortAgain;
+        uint32_t sorting;
+        bool stapleFreeAfter = false;
+    };
+    const MediaAbility none{};
+    const Case cases[] = {
+        {"staples", MediaAbility::Staple, false, TriState::On, 0x1},
+        {"staples, with no sorting after them", MediaAbility::Staple, false, TriState::Off, 0x100},
+        {"staples on film that takes them", none, false, TriState::Off, 0x10},
+        {"staple-free binding", MediaAbility::EcoStaple, true, TriState::On, 0x1},
+        {"staple-free binding on film that takes it", none, true, TriState::Off, 0x10, true},
+        {"staples on film that only refuses staple-free binding", MediaAbility::EcoStaple, false, TriState::Off, 0x10},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.name));
+        TestCore core;
+        FitEverything(core);
+        DeviceRecord& device = core.device();
+        device.enabled.Clear(FlagId::DeviceTransparency);
+        device.finishing.Set(Finishing::EcoStaple);
+        SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::EcoStapleLong);
+        PaperTypeSlot& film = *FindPaperTypeSlot(device, MediaId::Transparency);
+        film.abilities.Set({MediaAbility::Staple, MediaAbility::EcoStaple});
+        film.abilities.Clear(c.refused);
+        core.StoreAndReopen();
+        // A PostScript driver groups where nothing else sorts: that tells the group that it fills from the collate
+        // that the fallback sets.
+        DriverDataRecord driverData = *core->driverData();
+        driverData.pdl.code = PdlCode::PostScript3;
+        driverData.features.collate = c.sortAgain;
+
+        Record record = DefaultsOn(core, PaperCode::A4);
+        OnMedia(record, MediaId::Plain);
+        record.source.selection = PaperSelection::Transparency;
+        Staple(record);
+        record.pdl.finishing.finisher.Assign(FinisherFlag::StapleFree, c.stapleFree);
+        const Record validated = Validated(core, record, &driverData);
+        CHECK(validated.pdl.paper.filmMedia.media == MediaId::Transparency);
+        CHECK((validated.finishing.flags.word() & 0x111) == c.sorting);
+        CHECK(validated.pdl.finishing.finisher.has(FinisherFlag::StapleFree) == c.stapleFreeAfter);
+    }
+}
+
 TEST_CASE("Sets are turned only by a device that turns them and has no better way to keep them apart") {
     struct Case {
         const char* name;
@@ -349,9 +462,13 @@ TEST_CASE("Sets are turned only by a device that turns them and has no better wa
         PaperCode paper;
         bool turned;
         FinishingFlag sorting = FinishingFlag::Rotate;
+        int resolution = 600;
     };
     const auto sorts = [](DeviceRecord& d) { d.enabled.Set(FlagId::DeviceSort); };
     const auto sortsNot = [](DeviceRecord& d) { d.enabled.Clear({FlagId::DeviceSort, FlagId::HostSort}); };
+    const auto conflicts1200 = [](DeviceRecord& d) {
+        d.enabled.Set({FlagId::Resolution1200, FlagId::Conflicts1200Dpi});
+    };
     const Case cases[] = {
         {"a device that turns sets", [](DeviceRecord&) {}, PaperCode::A4, true},
         {"a device that also offsets", [](DeviceRecord& d) { d.functions.Set(DeviceFunction::Shift); }, PaperCode::A4,
@@ -361,6 +478,9 @@ TEST_CASE("Sets are turned only by a device that turns them and has no better wa
         {"a size that cannot be turned", [](DeviceRecord&) {}, PaperCode::A3, false},
         {"collated sets that the device sorts", sorts, PaperCode::A4, true, FinishingFlag::Collate},
         {"collated sets that nothing sorts", sortsNot, PaperCode::A4, false, FinishingFlag::Collate},
+        {"a device that cannot turn at 1200 dpi, at 600", conflicts1200, PaperCode::A4, true},
+        {"a device that cannot turn at 1200 dpi, at 1200", conflicts1200, PaperCode::A4, false, FinishingFlag::Rotate,
+         1200},
     };
     for (const Case& c : cases) {
         CAPTURE(std::string(c.name));
@@ -373,11 +493,13 @@ TEST_CASE("Sets are turned only by a device that turns them and has no better wa
         SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Rotate);
         c.device(device);
         core.StoreAndReopen();
-        Record record = *GetDefaultWorkingRecord(*core);
-        UsePaper(core, record, c.paper);
+        Record record = DefaultsOn(core, c.paper);
         record.finishing.flags = {FinishingFlag::Rotate, c.sorting};
         record.pdl.finishing.output.Clear(OutputFlag::Offset);
-        CHECK(Validated(core, record).finishing.flags.has(FinishingFlag::Rotate) == c.turned);
+        record.graphics.resolution = record.dm.dmPrintQuality = static_cast<int16_t>(c.resolution);
+        const Record validated = Validated(core, record);
+        REQUIRE(validated.graphics.resolution == c.resolution);
+        CHECK(validated.finishing.flags.has(FinishingFlag::Rotate) == c.turned);
     }
 }
 
@@ -425,12 +547,19 @@ TEST_CASE("Holes at the top or bottom edge move the staple to the pair that the 
 
 TEST_CASE("A punch unit makes only the kinds of holes that it has") {
     struct Case {
-        PunchKind unit;
+        Flags<PunchKind> units;
         PunchType type;
         bool punched;
+        ProductClass recordClass = ProductClass::Pcl6;
+        bool hideTwoOrThree = false;  // the device names its holes only "on"
+        PunchType typeAfter = type;
     };
     using enum PunchType;
+    const auto unknownUnit = Flags<PunchKind>::FromWord(0x20);
     const Case cases[] = {
+        {{}, On, false},
+        {Flags<PunchKind>::FromWord(0x100), On, false},  // beside the unit byte
+        {unknownUnit, FourHoles, true},
         {PunchKind::TwoHoles, On, true},
         {PunchKind::TwoHoles, TwoHoles, false},
         {PunchKind::FourHoles, On, true},
@@ -438,9 +567,16 @@ TEST_CASE("A punch unit makes only the kinds of holes that it has") {
         {PunchKind::TwoOrFourHoles, TwoHoles, true},
         {PunchKind::TwoOrFourHoles, FourHoles, true},
         {PunchKind::TwoOrFourHoles, ThreeHoles, false},
+        {PunchKind::TwoOrFourHoles, On, true},
+        {PunchKind::TwoOrFourHoles, On, false, ProductClass::Zepl},
+        {PunchKind::TwoOrFourHoles, TwoHoles, true, ProductClass::Zepl},
         {PunchKind::TwoOrThreeHoles, ThreeHoles, true},
         {PunchKind::TwoOrThreeHoles, TwoHoles, true},
+        {PunchKind::TwoOrThreeHoles, On, true},
         {PunchKind::TwoOrThreeHoles, FourHoles, false},
+        {PunchKind::TwoOrThreeHoles, ThreeHoles, true, ProductClass::Pcl6, true, On},
+        {PunchKind::TwoOrThreeHoles, TwoHoles, true, ProductClass::Pcl6, true, On},
+        {{PunchKind::TwoOrThreeHoles, PunchKind::FourHoles}, TwoHoles, false, ProductClass::Pcl6, true, None},
     };
     using F = PaperSizeFlag;
     const PaperSizeFlag everyPunch[] = {F::Punch2Short,       F::Punch2Long,         F::FrenchPunch2Short,
@@ -448,19 +584,91 @@ TEST_CASE("A punch unit makes only the kinds of holes that it has") {
                                         F::Punch2Of2Or3Short, F::Punch2Of2Or3Long,   F::Punch3Short,
                                         F::Punch3Long,        F::SwedishPunch4Short, F::SwedishPunch4Long};
     for (const Case& c : cases) {
-        CAPTURE(std::to_underlying(c.unit));
+        CAPTURE(c.units.word());
         CAPTURE(std::to_underlying(c.type));
+        CAPTURE(std::to_underlying(c.recordClass));
         TestCore core;
         FitEverything(core);
-        core.device().punchKinds = c.unit;
+        core.device().punchKinds = c.units;
+        core.device().enabled.Assign(FlagId::Hide2Or3Holes, c.hideTwoOrThree);
         for (const PaperSizeFlag flag : everyPunch) SetPaperSizeFlag(core.device(), PaperCode::A4, flag);
         core.StoreAndReopen();
         Record record = DefaultsOn(core, PaperCode::A4);
+        record.header.familyNumber = std::to_underlying(c.recordClass);
         Punch(record);
         record.pdl.finishing.punchType = c.type;
         const Record validated = Validated(core, record);
         CHECK(validated.finishing.flags.has(FinishingFlag::Punch) == c.punched);
+        CHECK(validated.pdl.finishing.punchType == (c.punched ? c.typeAfter : None));
+    }
+}
+
+TEST_CASE("A professional punch makes the holes of its dies, and double holes only where the sheet allows them") {
+    struct Case {
+        const char* name;
+        PunchType type;
+        bool punched;
+        void (*device)(DeviceRecord&) = nullptr;
+        PagesPerSheet pages = PagesPerSheet::Unset;  // several pages on a sheet
+    };
+    using enum PunchType;
+    const auto doubleDies = [](DeviceRecord& d) { d.enabled.Set(FlagId::DoublePunch); };
+    const Case cases[] = {
+        {"multiple holes", MultipleHoles, true},
+        {"multiple holes without the professional punch", MultipleHoles, false,
+         [](DeviceRecord& d) { d.punchKinds.Clear(PunchKind::ProPuncher); }},
+        {"multiple holes where the unit creases", MultipleHoles, false,
+         [](DeviceRecord& d) { d.enabled.Set(FlagId::Crease); }},
+        {"double holes without double dies", MultipleHolesDouble, false},
+        {"double holes", MultipleHolesDouble, true, doubleDies},
+        {"double holes for saddle stitching by a plain double punch", SaddleDouble, false, doubleDies},
+        {"double holes for saddle stitching", SaddleDouble, true,
+         [](DeviceRecord& d) {
+             d.enabled.Set(FlagId::DoublePunch);
+             d.details.doublePunch = DoublePunchKind::SaddlePunch;
+         }},
+        {"double holes on four pages a sheet", MultipleHolesDouble, true, doubleDies, PagesPerSheet::Four},
+        {"double holes on six pages a sheet", MultipleHolesDouble, false, doubleDies, PagesPerSheet::Six},
+        {"double holes on nine pages a sheet", MultipleHolesDouble, false, doubleDies, PagesPerSheet::Nine},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.name));
+        TestCore core;
+        FitEverything(core);
+        DeviceRecord& device = core.device();
+        device.punchKinds = {PunchKind::TwoHoles, PunchKind::ProPuncher};
+        device.details.doublePunch = DoublePunchKind::DoublePunch;
+        using F = PaperSizeFlag;
+        for (const F flag : {F::ProPunchShort, F::ProPunchLong, F::DoublePunchShort, F::DoublePunchLong}) {
+            SetPaperSizeFlag(device, PaperCode::A4, flag);
+        }
+        if (c.device) c.device(device);
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::A4);
+        Punch(record);
+        record.pdl.finishing.punchType = c.type;
+        if (c.pages != PagesPerSheet::Unset) {
+            record.page.layout = PageLayout::MultiplePages;
+            record.layout.pagesPerSheet = c.pages;
+        }
+        const Record validated = Validated(core, record);
+        REQUIRE(validated.layout.pagesPerSheet == record.layout.pagesPerSheet);
+        CHECK(validated.finishing.flags.has(FinishingFlag::Punch) == c.punched);
         CHECK(validated.pdl.finishing.punchType == (c.punched ? c.type : None));
+    }
+}
+
+TEST_CASE("Stapled sets stay grouped only on a device that staples groups") {
+    for (const bool lowEnd : {false, true}) {
+        CAPTURE(lowEnd);
+        TestCore core;
+        FitEverything(core);
+        core.device().enabled.Assign(FlagId::LowEndDevice, lowEnd);
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::A4);
+        Staple(record);
+        record.finishing.flags.Set(FinishingFlag::Group);
+        CHECK((Validated(core, record).finishing.flags.word() & 0x111) == (lowEnd ? 0x10u : 0x110u));
     }
 }
 

@@ -35,7 +35,8 @@ FinishingValidator::FinishingValidator(ValidationContext& context)
       finishing_(context.record.finishing.flags),
       capabilities_(GetFinishingCapabilityBits(context.device)),
       paper_(OutputPaperOf(context)),
-      specialSize_(IsSpecialCustomSize(paper_, context.record)) {}
+      specialSize_(IsSpecialCustomSize(paper_, context.record)),
+      bookletAsked_(context.record.layout.booklet.flags) {}
 
 void FinishingValidator::Run() {
     pdl_ = requested_;

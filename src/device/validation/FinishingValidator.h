@@ -146,6 +146,7 @@ private:
     bool groupChosen_ = false;  // what to go back to when stapling has to be dropped
     bool bookletGivenUp_ = false;
     bool saddleDropped_ = false;
+    const Flags<BookletFlag> bookletAsked_;  // a saddle press is asked for these booklet settings only
 };
 
 }  // namespace velmo::validation

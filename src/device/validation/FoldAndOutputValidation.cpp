@@ -59,7 +59,8 @@ void FinishingValidator::FitSaddleFinishing() {
         pdl_.finisher.Clear(FinisherFlag::SaddleCFold);
     }
     if (pdl_.finisher.has(kSaddleFolds)) ReplaceGroup(true);
-    if (saddleDropped_ || !has(FeatureId::SaddlePress)) pdl_.finisher.Clear(FinisherFlag::SaddlePress);
+    const bool bookletChanged = saddleDropped_ || record_.layout.booklet.flags != bookletAsked_;
+    if (bookletChanged || !has(FeatureId::SaddlePress)) pdl_.finisher.Clear(FinisherFlag::SaddlePress);
 }
 
 /// A Z-folded sheet of the smaller sizes is too narrow to be stapled, and mostly to be punched.

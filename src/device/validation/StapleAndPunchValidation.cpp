@@ -41,6 +41,11 @@ std::optional<PunchKind> OrdinaryPunchUnit(const DeviceRecord& device) {
     return std::nullopt;
 }
 
+/// The low byte of the record's punch word names the fitted units; a word without any of those bits has none.
+bool HasPunchUnit(const DeviceRecord& device) {
+    return (device.punchKinds.word() & 0xFF) != 0;
+}
+
 bool IsDoublePunch(PunchType type) {
     return type == PunchType::MultipleHolesDouble || type == PunchType::SaddleDouble;
 }
@@ -192,7 +197,7 @@ std::optional<PaperSizeFlag> FinishingValidator::PunchSizeFlag() const {
 }
 
 bool FinishingValidator::canPunchSheets() const {
-    if (!capabilities_.has(FinishingCapability::Punch) || device_.punchKinds.empty()) return false;
+    if (!capabilities_.has(FinishingCapability::Punch) || !HasPunchUnit(device_)) return false;
 
     const bool doublePunch = isProPunch() && IsDoublePunch(pdl_.punchType);
     const PagesPerSheet pages = record_.layout.pagesPerSheet;
@@ -230,7 +235,10 @@ bool FinishingValidator::offersPunchType() const {
                (type == PunchType::On && (IsKrvClass(c) || IsPcl6Class(c) || IsPs3Class(c)));
     }
     if (units.has({PunchKind::TwoHoles, PunchKind::FourHoles})) return type == PunchType::On;
-    return type == PunchType::On || type == PunchType::TwoHoles || type == PunchType::ThreeHoles;
+    if (units.has(PunchKind::TwoOrThreeHoles)) {
+        return type == PunchType::On || type == PunchType::TwoHoles || type == PunchType::ThreeHoles;
+    }
+    return true;  // a unit that the driver does not know by name is not held to a kind of holes
 }
 
 void FinishingValidator::FitPunching() {
