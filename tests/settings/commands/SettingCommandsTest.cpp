@@ -185,7 +185,29 @@ TEST_CASE("a watermark is stored in the record's units, or not at all") {
     CHECK(stamp.color == 0x0000FF);
     CHECK((stamp.flags.word() & 0x7F8) == 0x668);
     CHECK(stamp.builtInId == 0xFFFF);
-    CHECK(test.Get<WatermarkValue>(Fn::Watermark)->angle == 30);
+    CHECK(FieldText(stamp.name) == L"Mine");
+    CHECK(FieldText(stamp.text) == L"DRAFT");
+    CHECK(stamp.font.weight == FW_BOLD);
+    CHECK(stamp.font.italic);
+    const auto told = test.Get<WatermarkValue>(Fn::Watermark);
+    REQUIRE(told);
+    CHECK(told->angle == 30);
+    CHECK(told->style == WatermarkValue::Style::BoldItalic);
+    CHECK(told->colour == 4);
+    CHECK(told->frame == WatermarkValue::Frame::Round);
+
+    // Without a name or a text nothing is stored.
+    for (wchar_t* field : {value.name, value.text}) {
+        const std::wstring kept(FieldText(std::span(field, 32)));
+        field[0] = L'\0';
+        CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Unsupported);
+        CHECK(FieldText(stamp.name) == L"Mine");
+        CopyText(std::span(field, 32), kept);
+    }
+    value.style = WatermarkValue::Style::Regular;
+    REQUIRE(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
+    CHECK(stamp.font.weight == FW_NORMAL);
+    CHECK_FALSE(stamp.font.italic);
 
     value.angle = 181;  // a record with such an angle would be thrown away when it is next read
     CopyText(value.text, L"OTHER");
@@ -243,6 +265,24 @@ TEST_CASE("the secure watermark's dots are told for the toners that the device h
           std::vector<uint8_t>{0, 0, 0x3C, 0x3C, 0x3C, 0x04, 0, 0, 0});
     test.device().dotSizes.detail[0].detailDots[3] = 1;
     CHECK_FALSE(test.Get<Details>(Fn::SecureDotDetails));
+
+    // A colour device tells all three toners; a dot code without a pattern ends the answer after the toners before.
+    TestCommands colour(DeviceModel::Colour);
+    colour.SkipGate();
+    colour.device().enabled.Set(FlagId::SecureMarkSetting);
+    for (auto& toner : colour.device().dotSizes.detail) toner = {7, 9, {2, 2, 2, 2, 2, 2, 16}};
+    colour.device().dotSizes.detail[2].lvbcBigDot = 8;
+    REQUIRE(colour.device().isColor());
+    Details written{};
+    REQUIRE(colour.Run(SdkMode::GetValue, Fn::SecureDotDetails, SdkBuffer(written.data())) == Ok);
+    CHECK(LoadAt<uint32_t>(std::as_bytes(std::span(written)), 128) == 8U);
+    CHECK(std::vector(written.begin() + 184, written.end()) ==
+          std::vector<uint8_t>{0, 0, 0x3C, 0x3C, 0x3C, 0x3C, 0, 0});
+    colour.device().dotSizes.detail[1].detailDots[0] = 17;
+    written.fill(0xEE);
+    CHECK(colour.Run(SdkMode::GetValue, Fn::SecureDotDetails, SdkBuffer(written.data())) == Failed);
+    CHECK(LoadAt<uint32_t>(std::as_bytes(std::span(written)), 0) == 7U);
+    CHECK(std::ranges::all_of(std::span(written).subspan(64), [](uint8_t b) { return b == 0xEE; }));
 }
 
 TEST_CASE("the saddle finisher's limits, the insertion abilities, the overlay and two options follow the device") {
@@ -271,6 +311,14 @@ TEST_CASE("the saddle finisher's limits, the insertion abilities, the overlay an
         device.details.saddleFoldSheetsPerSet = row.folds;
         CHECK(test.Get(Fn::MaxSaddleStitchSheets) == row.stitched);
         CHECK(test.Get(Fn::SaddleFoldSheets) == row.folded);
+    }
+    // A stitching unit that the record does not know has no limit to tell.
+    device.finishing.Set(Finishing::SaddleStitch);
+    for (const SheetsPerSetLimit unknown : {SheetsPerSetLimit::None, SheetsPerSetLimit{6}}) {
+        device.details.maxSheetsPerSet = unknown;
+        uint32_t untouched = 77;
+        CHECK(test.Run(SdkMode::GetValue, Fn::MaxSaddleStitchSheets, SdkBuffer::Of(untouched)) == Ok);
+        CHECK(untouched == 77U);
     }
 
     // Bit 2 is always there; the device type's insertion options add the others.

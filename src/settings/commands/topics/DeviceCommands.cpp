@@ -161,25 +161,46 @@ struct DotDetails {
 };
 static_assert(sizeof(DotDetails) == 64);
 
-Answer<std::array<DotDetails, 3>> GetSecureDotDetails(const DeviceRecord& device) {
-    std::array<DotDetails, 3> toners{};
-    for (size_t toner = 0; toner < CountToners(device); ++toner) {
-        const SecureDotSizes::Detail& stored = device.dotSizes.detail[toner];
-        toners[toner] = {stored.lvbcBigDot, stored.tlSmallDot};
-        for (size_t index = 0; index < std::size(stored.detailDots); ++index) {
-            const size_t pattern = stored.detailDots[index] - kFewestDots;
-            if (pattern >= std::size(kDotPatterns)) return std::unexpected(SdkResult::Failed);
-            toners[toner].patterns[index] = kDotPatterns[pattern];
-        }
+/// False when a dot code has no pattern.
+bool DescribeToner(const SecureDotSizes::Detail& stored, DotDetails& details) {
+    details = {stored.lvbcBigDot, stored.tlSmallDot};
+    for (size_t index = 0; index < std::size(stored.detailDots); ++index) {
+        const size_t pattern = stored.detailDots[index] - kFewestDots;
+        if (pattern >= std::size(kDotPatterns)) return false;
+        details.patterns[index] = kDotPatterns[pattern];
     }
-    return toners;
+    return true;
 }
 
-template <auto Get>
-SdkResult SecureDotQuery(const SDK& command) {
+/// Only while the device takes the secure watermark's own dot settings.
+SdkResult CheckSecureDotsOffered(const SDK& command) {
     const bool asks = command.mode == SdkMode::ValueType || command.mode == SdkMode::GetValue;
-    if (asks && !command.device().enabled.has(FlagId::SecureMarkSetting)) return SdkResult::Disabled;
-    return Query<Get>(command);
+    return asks && !command.device().enabled.has(FlagId::SecureMarkSetting) ? SdkResult::Disabled : SdkResult::Ok;
+}
+
+SdkResult SecureDotSizesQuery(const SDK& command) {
+    const SdkResult offered = CheckSecureDotsOffered(command);
+    return offered == SdkResult::Ok ? Query<GetSecureDotSizes>(command) : offered;
+}
+
+/// Black, cyan and magenta, each written as soon as it is complete: a dot code without a pattern ends the answer, and
+/// leaves the toners before it written.
+SdkResult SecureDotDetails(const SDK& command) {
+    constexpr size_t kToners = 3;
+    if (const SdkResult offered = CheckSecureDotsOffered(command); offered != SdkResult::Ok) return offered;
+    if (command.mode == SdkMode::ValueType) return WriteSize(command, kToners * sizeof(DotDetails));
+    if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
+    if (!command.buffer) return SdkResult::Failed;
+
+    const DeviceRecord& device = command.device();
+    for (size_t toner = 0; toner < kToners; ++toner) {
+        DotDetails details{};
+        if (toner < CountToners(device) && !DescribeToner(device.dotSizes.detail[toner], details)) {
+            return SdkResult::Failed;
+        }
+        command.buffer.Write<DotDetails>(details, toner);
+    }
+    return SdkResult::Ok;
 }
 
 // --- Options that are stored with the printer at once
@@ -221,8 +242,8 @@ constexpr CommandRow kRows[] = {
     {Fn::MaxEmbedDocumentNumber, Query<GetMaxCopyCount>},
     {Fn::MaxCopyForOffset, Query<GetMaxCopyCount>},
     {Fn::PageLimit, Query<GetPageLimit>},
-    {Fn::SecureDotSizes, SecureDotQuery<GetSecureDotSizes>},
-    {Fn::SecureDotDetails, SecureDotQuery<GetSecureDotDetails>},
+    {Fn::SecureDotSizes, SecureDotSizesQuery},
+    {Fn::SecureDotDetails, SecureDotDetails},
     {Fn::PrintProcessorOption, DeviceOption<FlagId::PrintProcessor>},
     {Fn::BoxNumberOption, BoxNumberOption},
 

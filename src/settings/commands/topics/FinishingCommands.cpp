@@ -167,7 +167,11 @@ SdkResult SaddleFold(const SDK& command) {
     return command.manager() ? Setting<GetSaddleFold, SetSaddleFold, ResetSaddleFold>(command) : SdkResult::Disabled;
 }
 
-uint32_t GetMaxStitchedSheets(const DeviceRecord& device) {
+/// A unit that the device record does not know has no answer, and the caller's word stays as it was.
+Answer<uint32_t> GetMaxStitchedSheets(const DeviceRecord& device) {
+    const SheetsPerSetLimit unit = device.details.maxSheetsPerSet;
+    const bool known = unit >= SheetsPerSetLimit::Max15 && unit <= SheetsPerSetLimit::Max20Or3;
+    if (device.finishing.has(Finishing::SaddleStitch) && !known) return std::unexpected(SdkResult::Ok);
     return GetMaxSheetsPerSet(device);
 }
 
