@@ -216,6 +216,12 @@ TEST_CASE("a watermark is stored in the record's units, or not at all") {
     value.angle = -45;
     CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
     CHECK(stamp.angle == 450);
+    // The default is the default record's watermark.
+    const StampSettings& initial = test.context().defaultSettings().stamp;
+    REQUIRE(FieldText(initial.text) != L"DRAFT");
+    CHECK(test.Reset(Fn::Watermark) == Ok);
+    CHECK(FieldText(stamp.text) == FieldText(initial.text));
+    CHECK(stamp.angle == initial.angle);
 
     // A font name that fills its field leaves no room for the terminator of the value's.
     std::ranges::fill(test.settings().stamp.font.faceName, L'F');
