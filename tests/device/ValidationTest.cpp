@@ -141,6 +141,10 @@ const Request kRequests[] = {
      .ask = [](Record& r) { TwoSided(r); r.page.layout = PageLayout::Booklet; r.layout.booklet.flags.Set(BookletFlag::SaddleStitch); },
      .granted = [](const Record& r) { return r.layout.booklet.flags.has(BookletFlag::SaddleStitch); },
      .spoilJob = [](Record& r) { r.page.flags.Clear(PageFlag::TwoSided); r.dm.dmDuplex = DMDUP_SIMPLEX; }},
+    {.name = "a saddle stitch of pages that make no booklet",
+     .ask = [](Record& r) { TwoSided(r); r.page.layout = PageLayout::Booklet; r.layout.booklet.flags.Set(BookletFlag::SaddleStitch); },
+     .granted = [](const Record& r) { return r.layout.booklet.flags.has(BookletFlag::SaddleStitch); },
+     .spoilJob = [](Record& r) { r.page.layout = PageLayout::Normal; }},
     {"secured print that the device lacks",
      [](Record& r) { r.job.operation = JobOperation::Secured; },
      [](const Record& r) { return r.job.operation != JobOperation::Print; },
@@ -227,6 +231,44 @@ TEST_CASE("Mixed paper sizes take the pair of the job's size, and are dropped fo
         record = Validated(core, record);
         CHECK(record.pdl.finishing.mixedPaper.isOn() == (kind != 0));
         if (kind != 0) CHECK(std::to_underlying(record.pdl.finishing.mixedPaper.kind) == kind);
+    }
+}
+
+TEST_CASE("Perfect binding keeps the sizes and the cover source that the device binds, and the rest of a Letter book") {
+    struct Case {
+        PaperCode finished;
+        PaperCode finishedAfter;
+    };
+    const Case cases[] = {
+        {PaperCode::A5, PaperCode::A5},
+        {PaperCode::B5, PaperCode::Letter},                // a size that the device does not take
+        {PaperCode::GovernmentLetter, PaperCode::Letter},  // a regional size, whose measures would do
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.finished));
+        TestCore core;
+        FitEverything(core);
+        DeviceRecord& device = core.device();
+        device.finishing.Set(Finishing::PerfectBinding);
+        SetPaperSizeFlag(device, PaperCode::A5, PaperSizeFlag::On);
+        SetPaperSizeFlag(device, PaperCode::A3, PaperSizeFlag::On);
+        SetPaperSizeFlag(device, PaperCode::GovernmentLetter, PaperSizeFlag::On);
+        ClearPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::On);
+        core.StoreAndReopen();
+        REQUIRE(core->driverData()->defaultPaper == PaperCode::Letter);
+        REQUIRE(FindPaper(core->paperSizes(), PaperCode::GovernmentLetter));
+        Record record = DefaultsOn(core, PaperCode::A4);
+        PdlFinishingSettings& binding = record.pdl.finishing;
+        binding.output.Set(OutputFlag::PerfectBinding);
+        binding.bindingFinishedSize = c.finished;
+        binding.bindingBodySize = PaperCode::A5;
+        binding.bindingCoverSize = PaperCode::A3;
+        binding.bindingCoverSource = PaperSource::Inserter1;  // on a device without an inserter
+        const PdlFinishingSettings validated = Validated(core, record).pdl.finishing;
+        CHECK(validated.bindingFinishedSize == c.finishedAfter);
+        CHECK(validated.bindingBodySize == PaperCode::A5);
+        CHECK(validated.bindingCoverSize == PaperCode::A3);
+        CHECK(validated.bindingCoverSource == PaperSource::Drawer1);
     }
 }
 
@@ -627,6 +669,7 @@ TEST_CASE("A professional punch makes the holes of its dies, and double holes on
              d.enabled.Set(FlagId::DoublePunch);
              d.details.doublePunch = DoublePunchKind::SaddlePunch;
          }},
+        {"multiple holes on six pages a sheet", MultipleHoles, true, nullptr, PagesPerSheet::Six},
         {"double holes on four pages a sheet", MultipleHolesDouble, true, doubleDies, PagesPerSheet::Four},
         {"double holes on six pages a sheet", MultipleHolesDouble, false, doubleDies, PagesPerSheet::Six},
         {"double holes on nine pages a sheet", MultipleHolesDouble, false, doubleDies, PagesPerSheet::Nine},

@@ -248,12 +248,14 @@ void FinishingValidator::ResetPerfectBinding() {
 }
 
 void FinishingValidator::FitBindingChoices() {
+    // A standard size is bound where the device takes it, a user-defined one where its measures fit; a regional
+    // size is neither, and the user-defined sizes do not list it.
     const auto suits = [&](PaperCode size, BindingPart part) {
-        if (!IsUserFormCode(size) && !IsGroupPaperCode(size)) {
-            return IsPaperSizeFlagSetMapped(device_, size, PaperSizeFlag::On);
+        if (IsUserFormCode(size)) {
+            const PaperSizeEntry* paper = FindPaper(context_.core.paperSizes(), size);
+            return paper && IsSizeInRangeForMode(paper->size, part);
         }
-        const PaperSizeEntry* paper = FindPaper(context_.core.paperSizes(), size);
-        return paper && IsSizeInRangeForMode(paper->size, part);
+        return !IsGroupPaperCode(size) && IsPaperSizeFlagSetMapped(device_, size, PaperSizeFlag::On);
     };
     const BindingSizes sizes = DefaultBindingSizes(context_.driverData, record_.productClass());
     if (!suits(pdl_.bindingFinishedSize, BindingPart::Finished)) pdl_.bindingFinishedSize = sizes.page;
