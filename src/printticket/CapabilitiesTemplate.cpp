@@ -14,10 +14,19 @@ bool IsUtf8(std::string_view text) {
            0;
 }
 
-void LocalizeDisplayName(const ResourceLoader& resources, const XmlElement& owner) {
-    const XmlElement value = owner.property(L"DisplayName").value();
+void LocalizeDisplayName(const ResourceLoader& resources, const DisplayNameLookup& lookup, const XmlElement& feature,
+                         const XmlElement& option) {
+    const XmlElement value = (option ? option : feature).property(L"DisplayName").value();
     const std::wstring name = value.text();
-    const std::wstring_view text = TextOfEntryName(resources, name);
+    std::wstring_view text;
+    if (name.size() > 1 && name.find_first_not_of(L'0') == std::wstring::npos) {
+        // "0" is a name; more zeros ask the keyword.
+        const StringId id = lookup(SkipNamespacePrefix(feature.attribute(L"name")),
+                                   option ? SkipNamespacePrefix(option.attribute(L"name")) : L"");
+        if (id != StringId::None) text = resources.Text(id);
+    } else {
+        text = TextOfEntryName(resources, name);
+    }
     if (!text.empty() && text != name) value.SetText(text);
 }
 
@@ -36,11 +45,13 @@ XmlDocument LoadCapabilitiesTemplate(const DriverContext& context) {
     return document;
 }
 
-void LocalizeDisplayNames(const DriverContext& context, const Capabilities& capabilities) {
+void LocalizeDisplayNames(const DriverContext& context, const Capabilities& capabilities,
+                          const DisplayNameLookup& lookup) {
     const ResourceLoader resources = context.resources();
     for (const XmlElement& element : capabilities.root().children()) {
-        LocalizeDisplayName(resources, element);
-        for (const XmlElement& option : element.children(L"Option")) LocalizeDisplayName(resources, option);
+        LocalizeDisplayName(resources, lookup, element, {});
+        for (const XmlElement& option : element.children(L"Option"))
+            LocalizeDisplayName(resources, lookup, element, option);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "base/Library.h"
+#include "base/Text.h"
 #include "base/Trace.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/RecordMerge.h"
@@ -19,10 +21,11 @@ namespace {
 
 constexpr std::wstring_view kPriority = L"priority";
 
-/// Where an element of the template comes in the order of application. One without a priority comes last.
-uint32_t PriorityOf(const XmlElement& element) {
+/// Where an element of the template comes in the order of application: those with a priority other than 0 first,
+/// by their priority, then the others. The attribute is read as a 32-bit number, so "-1" comes last of the first.
+std::pair<bool, uint32_t> PriorityOf(const XmlElement& element) {
     const auto priority = static_cast<uint32_t>(ParseSchemaInteger(element.attribute(kPriority)).value_or(0));
-    return priority == 0 ? std::numeric_limits<uint32_t>::max() : priority;
+    return {priority == 0, priority};
 }
 
 }  // namespace
@@ -32,18 +35,20 @@ HRESULT PCLPrintTicket::Initialize() {
     CmSvConflict* manager = context_.userData().conflict();
     if (manager == nullptr) return E_FAIL;
     PreferLandscapeForSlides();
-    if (!capabilitiesXml_.empty()) return S_OK;
+    if (features_) return S_OK;
 
     const XmlDocument document = LoadCapabilitiesTemplate(context_);
     if (!document) return E_FAIL;
     const Capabilities capabilities(*document);
-    if (capabilities.root().children().empty()) return E_FAIL;
+    if (!capabilities) return E_FAIL;
     version_ = ParseSchemaInteger(capabilities.root().attribute(L"version"));
-
-    // Before the keywords add their options: a paper's name may well be a number.
-    LocalizeDisplayNames(context_, capabilities);
-
     features_.emplace(context_, *manager);
+    if (capabilities.root().children().empty()) {
+        // Kept as it is, so that later calls find the converter ready; it just offers nothing.
+        capabilitiesXml_ = XmlOf(*document);
+        return E_FAIL;
+    }
+
     AddFeatures(capabilities);
     for (const auto& keyword : features_->keywords) keyword->ApplyDeviceConstraints(capabilities);
     capabilitiesXml_ = XmlOf(*document);
@@ -51,20 +56,29 @@ HRESULT PCLPrintTicket::Initialize() {
 }
 
 void PCLPrintTicket::PreferLandscapeForSlides() {
-    if (context_.core().GetProcessBaseName() != L"powerpnt" || context_.settings().isLandscape()) return;
+    const std::wstring program = ModulePath(nullptr);
+    if (!EqualsIgnoringCase(FindFileName(program), L"PowerPnt.exe") || context_.settings().isLandscape()) return;
     context_.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
     context_.userData().conflict()->ReloadAllFromRecord();
     managerRecord_.reset();
 }
 
 void PCLPrintTicket::AddFeatures(const Capabilities& capabilities) {
-    std::multimap<uint32_t, std::unique_ptr<CmPskBase>> byPriority;
+    std::multimap<std::pair<bool, uint32_t>, std::unique_ptr<CmPskBase>> byPriority;
     for (const XmlElement& element : capabilities.root().children()) {
-        if (auto keyword = CreateFeature(*features_, element.keyword())) {
+        if (auto keyword = CreateFeature(*features_, SkipNamespacePrefix(element.attribute(L"name")))) {
             byPriority.emplace(PriorityOf(element), std::move(keyword));
         }
         element.RemoveAttribute(kPriority);
     }
+
+    // Before the keywords add their options: a paper's name may well be a number.
+    LocalizeDisplayNames(context_, capabilities, [&](std::wstring_view feature, std::wstring_view option) {
+        const auto found =
+            std::ranges::find_if(byPriority, [&](const auto& entry) { return entry.second->name() == feature; });
+        return found == byPriority.end() ? StringId::None : found->second->GetDisplayNameId(option);
+    });
+
     for (auto& [priority, keyword] : byPriority) {
         if (keyword->Initialize(capabilities)) features_->keywords.push_back(std::move(keyword));
     }

@@ -1,3 +1,8 @@
+#include <map>
+#include <utility>
+
+#include "ids/UnitLabels.h"
+#include "printticket/CapabilitiesTemplate.h"
 #include "support/TestContext.h"
 #include "support/TestProvider.h"
 #include "support/TestText.h"
@@ -59,6 +64,45 @@ TEST_CASE("a paper is offered with its name and size, and the custom size with i
           L"<ScoredProperty name=\"psk:MediaSizeWidth\"><ParameterRef name=\"psk:PageMediaSizeMediaSizeWidth\">"
           L"</ParameterRef></ScoredProperty><ScoredProperty name=\"psk:MediaSizeHeight\"><ParameterRef "
           L"name=\"psk:PageMediaSizeMediaSizeHeight\"></ParameterRef></ScoredProperty>");
+}
+
+TEST_CASE("a display name that is a number is that text, and one of zeros is the keyword's to give") {
+    const ComApartment apartment;
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    const auto named = [](std::wstring_view option, std::wstring_view name) {
+        const std::wstring property =
+            L"<f:Property name='k:DisplayName'><f:Value>" + std::wstring(name) + L"</f:Value></f:Property>";
+        return option.empty() ? property
+                              : L"<f:Option name='k:" + std::wstring(option) + L"'>" + property + L"</f:Option>";
+    };
+    const XmlDocument document = CreateXmlDocument();
+    REQUIRE(LoadXml(*document, L"<f:PrintCapabilities xmlns:f='" + std::wstring(UriOf(Namespace::Framework)) +
+                                   L"' xmlns:k='" + std::wstring(UriOf(Namespace::Keywords)) +
+                                   L"'><f:Feature name='k:Fitted'>" + named(L"", L"00") + named(L"A", L"000") +
+                                   named(L"B", L"0") + named(L"C", L"24909x") + named(L"D", L"0024909") +
+                                   named(L"E", L"00") + named(L"F", L"90445") +
+                                   L"</f:Feature></f:PrintCapabilities>") == S_OK);
+    const Capabilities capabilities(*document);
+
+    const std::map<std::pair<std::wstring, std::wstring>, StringId> ids = {{{L"Fitted", L""}, text::UnitsCassettes1},
+                                                                           {{L"Fitted", L"A"}, text::UnitsPedestal1}};
+    std::vector<std::wstring> asked;
+    LocalizeDisplayNames(*context, capabilities, [&](std::wstring_view keyword, std::wstring_view option) {
+        asked.emplace_back(option);
+        const auto found = ids.find({std::wstring(keyword), std::wstring(option)});
+        return found == ids.end() ? StringId::None : found->second;
+    });
+
+    const XmlElement feature = capabilities.Find(L"Fitted");
+    CHECK(feature.property(L"DisplayName").value().text() == L"1 extra drawer");
+    std::vector<std::wstring> names;
+    for (const XmlElement& option : feature.children(L"Option"))
+        names.push_back(option.property(L"DisplayName").value().text());
+    // 90445 is no string id, though its lowest 16 bits are that of "Paper deck".
+    CHECK(names ==
+          std::vector<std::wstring>{L"Pedestal with 1 drawer", L"0", L"24909x", L"Paper deck", L"00", L"90445"});
+    CHECK(asked == std::vector<std::wstring>{L"", L"A", L"E"});
 }
 
 TEST_CASE("a paper whose name is a number keeps it") {

@@ -362,6 +362,20 @@ TEST_CASE_FIXTURE(Conversions, "a ticket's keywords change the settings of its s
     CHECK(Load(provider.ToSettings(MakeTicket(bookletSnapshot + kBooklet))).page.layout == PageLayout::Booklet);
 }
 
+TEST_CASE_FIXTURE(Conversions, "a feature's option is that of its first Feature element, wherever that is") {
+    REQUIRE(provider.ToSettings(MakeTicket())->dmDuplex != DMDUP_HORIZONTAL);
+    const std::wstring shortEdge = FeatureXml(L"k:DocumentDuplex", L"k:TwoSidedShortEdge");
+    const std::wstring tickets[] = {
+        L"<f:ParameterInit name='k:DocumentDuplex'><f:Value>1</f:Value></f:ParameterInit>" + shortEdge,
+        L"<p:Extra name='k:DocumentDuplex'>" + shortEdge + L"</p:Extra>",
+    };
+    for (const std::wstring& elements : tickets) {
+        CAPTURE(elements);
+        provider.Rebind();
+        CHECK(provider.ToSettings(MakeTicket(elements))->dmDuplex == DMDUP_HORIZONTAL);
+    }
+}
+
 TEST_CASE_FIXTURE(Conversions, "what cannot be understood changes nothing") {
     const Bytes untouched = provider.ToSettings(MakeTicket()).bytes();
     const std::wstring tickets[] = {

@@ -71,46 +71,55 @@ TEST_CASE("a record that is cut short is refused, and a foreign one leaves the t
     CHECK(XmlOf(*ticket) == before);
 }
 
-TEST_CASE("keywords are applied and written in the order of their priorities, and then in the template's") {
-    TestProvider provider;
-    const std::string capabilities =
-        "\xEF\xBB\xBF<psf:PrintCapabilities version='1' xmlns:psf='" +
-        WideToMultiByte(UriOf(Namespace::Framework), CP_UTF8) + "' xmlns:psk='" +
-        WideToMultiByte(UriOf(Namespace::Keywords), CP_UTF8) +
-        "'>"
-        "<psf:Feature name='psk:DocumentDuplex' priority='3'><psf:Option name='psk:OneSided' constrained='psk:None'/>"
-        "</psf:Feature>"
-        "<psf:Feature name='psk:PageOrientation'><psf:Option name='psk:Portrait' constrained='psk:None'/></psf:Feature>"
-        "<psf:ParameterDef name='psk:JobCopiesAllDocuments' priority='1'/>"
-        "<psf:Feature name='psk:DocumentCollate' priority='0'><psf:Option name='psk:Collated' constrained='psk:None'/>"
-        "</psf:Feature>"
-        "<psf:Feature name='psk:PageScaling' priority='2'/>"
-        "</psf:PrintCapabilities>";
-    const auto context = MakeTestContext(provider.printer(), kPlainRequest);
-    const test::ScratchFile file(
+/// Makes the printer's customization file, which lives as long as the result, hold this capabilities template. Its
+/// root is given its namespaces.
+[[nodiscard]] test::ScratchFile InstallTemplate(const TestPrinter& printer, std::string_view elements) {
+    const std::string capabilities = "\xEF\xBB\xBF<psf:PrintCapabilities version='1' xmlns:psf='" +
+                                     WideToMultiByte(UriOf(Namespace::Framework), CP_UTF8) + "' xmlns:psk='" +
+                                     WideToMultiByte(UriOf(Namespace::Keywords), CP_UTF8) + "'>" +
+                                     std::string(elements) + "</psf:PrintCapabilities>";
+    REQUIRE(printer.SetPrinterDataString(L"RenameConfigFile02", L"Priorities.vov"));
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    return test::ScratchFile(
         L"Priorities.vov",
         datacompiler::TokenFileWriter()
             .Add(CustomValueId::PrintCapabilities, std::as_bytes(std::span(capabilities)), CustomValueKind::Binary)
             .Finish(),
         context->core().GetDriverDirectoryName());
-    REQUIRE(provider.printer().SetPrinterDataString(L"RenameConfigFile02", L"Priorities.vov"));
+}
+
+TEST_CASE("keywords are applied and written in the order of their priorities, and then in the template's") {
+    TestProvider provider;
+    // A priority is a 32-bit number, so "-1" comes after all others that have one. A name without a prefix is
+    // still the keyword's.
+    const test::ScratchFile file = InstallTemplate(
+        provider.printer(),
+        "<psf:Feature name='DocumentNUp'/>"
+        "<psf:Feature name='psk:DocumentDuplex' priority='3'><psf:Option name='psk:OneSided' constrained='psk:None'/>"
+        "</psf:Feature>"
+        "<psf:Feature name='psk:PageOrientation' priority='0'><psf:Option name='psk:Portrait' "
+        "constrained='psk:None'/></psf:Feature>"
+        "<psf:ParameterDef name='psk:JobCopiesAllDocuments' priority='1'/>"
+        "<psf:Feature name='psk:DocumentCollate' priority='-1'><psf:Option name='psk:Collated' "
+        "constrained='psk:None'/></psf:Feature>"
+        "<psf:Feature name='psk:PageScaling' priority='2'/>");
     provider.Rebind();
 
     std::vector<std::wstring> written;
     const XmlDocument ticket = provider.ToTicket(GetDefaultSettings(provider.printer()));
     for (const XmlElement& element : Ticket(*ticket).root().children()) written.push_back(element.keyword());
     CHECK(written == std::vector<std::wstring>{L"PageDevmodeSnapshot", L"JobCopiesAllDocuments", L"DocumentDuplex",
-                                               L"PageOrientation", L"DocumentCollate"});
+                                               L"DocumentCollate", L"DocumentNUp", L"PageOrientation"});
 
     // What no keyword stands for is served as it is; no priority is.
     const XmlDocument served = provider.GetCapabilities();
     std::vector<std::wstring> offered;
     for (const XmlElement& element : Capabilities(*served).root().children()) {
-        offered.push_back(element.keyword());
+        offered.emplace_back(SkipNamespacePrefix(element.attribute(L"name")));
         CHECK(element.attribute(L"priority").empty());
     }
-    CHECK(offered == std::vector<std::wstring>{L"DocumentDuplex", L"PageOrientation", L"JobCopiesAllDocuments",
-                                               L"DocumentCollate", L"PageScaling"});
+    CHECK(offered == std::vector<std::wstring>{L"DocumentNUp", L"DocumentDuplex", L"PageOrientation",
+                                               L"JobCopiesAllDocuments", L"DocumentCollate", L"PageScaling"});
 
     DWORD options = 0;
     DWORD fields = 0;
@@ -120,6 +129,26 @@ TEST_CASE("keywords are applied and written in the order of their priorities, an
     SysFreeString(namespaces[0]);
     CoTaskMemFree(static_cast<void*>(namespaces));
     CHECK(fields == (DM_DUPLEX | DM_ORIENTATION | DM_COPIES | DM_COLLATE));
+}
+
+TEST_CASE("a template that offers nothing fails the first binding, and then serves as it is") {
+    const ComApartment apartment;
+    const TestPrinter printer(DeviceModel::Colour);
+    const test::ScratchFile file = InstallTemplate(printer, "");
+    ComPtr<IPrintTicketProvider> provider;
+    REQUIRE(GetProviderFactory(printer)->CreateInstance(nullptr, __uuidof(IPrintTicketProvider), provider.putVoid()) ==
+            S_OK);
+    INT* versions = nullptr;
+    INT count = 0;
+    CHECK(provider->GetSupportedVersions(printer.handle(), &versions, &count) == E_FAIL);
+    CHECK(provider->GetSupportedVersions(printer.handle(), &versions, &count) == S_OK);
+    REQUIRE(count == 1);
+    CHECK(versions[0] == 1);
+    CoTaskMemFree(versions);
+
+    XmlDocument served;
+    REQUIRE(provider->GetPrintCapabilities(nullptr, served.put()) == S_OK);
+    CHECK(Capabilities(*served).root().children().empty());
 }
 
 TEST_CASE("missing namespaces are declared under prefixes that are free") {
@@ -137,6 +166,27 @@ TEST_CASE("missing namespaces are declared under prefixes that are free") {
     const XmlElement parameter = Ticket(*reread).Find(L"Mine");
     CHECK(parameter.attribute(L"name") == L"ns0001:Mine");
     CHECK(XmlOf(*reread).contains(L"ns0003:type=\"ns0002:integer\">7<"));
+}
+
+TEST_CASE("an option is selected in the feature's first element, wherever it is, or in one that is appended") {
+    const ComApartment apartment;
+    const XmlDocument document = MakeTicket(
+        L"<p:Extra><f:Feature name='k:DocumentDuplex'><f:Property name='k:Kept'/><f:Option name='k:OneSided'>"
+        L"<f:ScoredProperty name='k:Score'/></f:Option><f:Option name='k:Other'/></f:Feature></p:Extra>");
+    Ticket ticket(*document);
+    ticket.DeclareNamespaces();
+    CHECK(ticket.GetTicketOption(L"DocumentDuplex") == L"OneSided");
+    ticket.SetTicketOption({L"DocumentDuplex"}, SchemaName{L"TwoSidedLongEdge"});
+    ticket.SetTicketOption({L"DocumentCollate"}, SchemaName{L"Collated"});
+
+    std::vector<std::wstring> outlines;
+    for (const XmlElement& element : ticket.root().children()) outlines.push_back(Outline(element));
+    CHECK(outlines == std::vector<std::wstring>{
+                          L"<Extra><Feature name=\"k:DocumentDuplex\"><Property name=\"k:Kept\"></Property>"
+                          L"<Option name=\"k:TwoSidedLongEdge\"><ScoredProperty name=\"k:Score\">"
+                          L"</ScoredProperty></Option><Option name=\"k:Other\"></Option></Feature></Extra>",
+                          L"<Feature name=\"k:DocumentCollate\"><Option name=\"k:Collated\"></Option></Feature>"});
+    CHECK(ticket.GetTicketOption(L"DocumentDuplex") == L"TwoSidedLongEdge");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ResourceIds.h"
 #include "context/DriverContext.h"
 #include "printticket/schema/SchemaDocument.h"
 #include "settings/SdkFunctionId.h"
@@ -43,6 +44,10 @@ public:
 
     /// Adds to the template what this printer offers. A keyword that answers false is not used.
     virtual bool Initialize(const Capabilities&) { return true; }
+
+    /// The string id of the display name of an option, or of the keyword itself for an empty option, whose name in
+    /// the template is a number of zeros. None by default.
+    virtual StringId GetDisplayNameId(std::wstring_view /*option*/) const { return StringId::None; }
 
     /// Marks in the template what this device lacks.
     virtual void ApplyDeviceConstraints(const Capabilities&) {}

@@ -26,6 +26,20 @@ constexpr std::wstring_view NameOf(Constraint reason) {
     return kConstraintNames[std::to_underlying(reason)];
 }
 
+/// An XPath step that selects the children of that tag whose name, after its prefix, is `keyword`.
+std::wstring NamedStep(std::wstring_view tag, std::wstring_view keyword) {
+    // Every keyword here is one of the driver's own; a quote would end the literal early, so it matches nothing.
+    if (keyword.contains(L'\'')) return L"*[false()]";
+    std::wstring step = L"*[local-name()='";
+    step.append(tag).append(L"'][substring-after(@name,':')='").append(keyword).append(L"']");
+    return step;
+}
+
+/// The options of every Feature of that keyword, wherever it is.
+std::wstring OptionsPath(std::wstring_view feature) {
+    return L"//" + NamedStep(L"Feature", feature) + L"/*[local-name()='Option']";
+}
+
 }  // namespace
 
 std::wstring_view UriOf(Namespace space) {
@@ -110,6 +124,11 @@ XmlElement SchemaDocument::AddTypedValue(const XmlElement& parent, std::wstring_
     return value;
 }
 
+XmlElement SchemaDocument::FindFeature(std::wstring_view keyword) const {
+    const std::vector<XmlElement> found = root_.Select(L"//" + NamedStep(L"Feature", keyword));
+    return found.empty() ? XmlElement() : found.front();
+}
+
 TicketScope Ticket::GetTicketScope() const {
     TicketScope scope = TicketScope::Page;
     for (const TopLevelElement& entry : topLevel_)
@@ -117,10 +136,15 @@ TicketScope Ticket::GetTicketScope() const {
     return scope;
 }
 
+XmlElement Ticket::option(std::wstring_view feature) const {
+    const std::vector<XmlElement> found = root().Select(OptionsPath(feature));
+    return found.empty() ? XmlElement() : found.front();
+}
+
 std::optional<std::wstring> Ticket::GetTicketOption(std::wstring_view feature) const {
-    const std::wstring name = option(feature).attribute(L"name");
-    if (name.empty()) return std::nullopt;
-    return std::wstring(SkipNamespacePrefix(name));
+    const std::optional<std::wstring> name = root().SelectText(OptionsPath(feature) + L"/@name");
+    if (!name || name->empty()) return std::nullopt;
+    return std::wstring(SkipNamespacePrefix(*name));
 }
 
 void Ticket::ClearTicket() {
@@ -130,8 +154,12 @@ void Ticket::ClearTicket() {
 }
 
 XmlElement Ticket::SetTicketOption(SchemaName feature, std::optional<SchemaName> option) const {
-    const XmlElement element = Add(root(), L"Feature", feature);
-    return option ? Add(element, L"Option", *option) : Add(element, L"Option");
+    XmlElement element = FindFeature(feature.local);
+    if (!element) element = Add(root(), L"Feature", feature);
+    const std::vector<XmlElement> present = element.Select(L".//*[local-name()='Option']");
+    const XmlElement chosen = present.empty() ? Add(element, L"Option") : present.front();
+    if (option) chosen.SetAttribute(L"name", QualifyName(*option));
+    return chosen;
 }
 
 XmlElement Capabilities::AddCapabilityOption(const XmlElement& feature, SchemaName option,
@@ -154,8 +182,14 @@ void Capabilities::Release(const XmlElement& option) const {
     option.SetAttribute(L"constrained", QualifyName({NameOf(Constraint::None)}));
 }
 
+std::vector<XmlElement> Capabilities::options(std::wstring_view feature) const {
+    return root().Select(OptionsPath(feature));
+}
+
 void Capabilities::ConstrainOption(std::wstring_view feature, std::wstring_view option, Constraint reason) const {
-    Constrain(Find(feature).child(L"Option", option), reason);
+    const std::vector<XmlElement> found =
+        root().Select(L"//" + NamedStep(L"Feature", feature) + L"/" + NamedStep(L"Option", option));
+    if (!found.empty()) Constrain(found.front(), reason);
 }
 
 void Capabilities::ConstrainAllOptions(std::wstring_view feature, Constraint reason) const {

@@ -46,6 +46,9 @@ public:
     /// The first top-level element of that keyword, among those that were there at the start.
     XmlElement Find(std::wstring_view keyword) const;
 
+    /// The first Feature element of that keyword anywhere in the document, as it is now.
+    XmlElement FindFeature(std::wstring_view keyword) const;
+
     /// Learns the prefixes of the root and declares the missing ones there. To be called before anything is written.
     void DeclareNamespaces();
 
@@ -86,16 +89,18 @@ public:
     /// The widest scope that one of its keywords has.
     TicketScope GetTicketScope() const;
 
-    /// The selected option of a feature; none when the ticket selects none.
-    XmlElement option(std::wstring_view feature) const { return Find(feature).child(L"Option"); }
+    /// The selected option of a feature: the first Option of a Feature of that keyword anywhere in the ticket; none
+    /// when the ticket selects none.
+    XmlElement option(std::wstring_view feature) const;
 
-    /// The name of that option without its prefix; nothing when it has none.
+    /// The name without its prefix of the first such Option that has a name; nothing when none has.
     std::optional<std::wstring> GetTicketOption(std::wstring_view feature) const;
 
     /// Removes all that the ticket says, and makes it ready to be written.
     void ClearTicket();
 
-    /// Appends a feature with one option, which it returns.
+    /// Selects an option of a feature, which it returns: the first Option of the feature's first Feature element gets
+    /// that name, and what is missing of the two is appended. Without a name the Option keeps the one it has.
     XmlElement SetTicketOption(SchemaName feature, std::optional<SchemaName> option) const;
 
     /// Appends a parameter, to which `AddValue` then gives its value.
@@ -109,7 +114,8 @@ public:
         DeclareNamespaces();
     }
 
-    std::vector<XmlElement> options(std::wstring_view feature) const { return Find(feature).children(L"Option"); }
+    /// The Options of every Feature of that keyword, wherever it is.
+    std::vector<XmlElement> options(std::wstring_view feature) const;
 
     /// Appends an option that can be chosen, and returns it.
     XmlElement AddCapabilityOption(const XmlElement& feature, SchemaName option, std::wstring_view displayName) const;

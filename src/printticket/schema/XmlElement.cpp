@@ -153,6 +153,23 @@ std::vector<XmlElement> XmlElement::descendants(std::wstring_view tag) const {
     return found;
 }
 
+std::vector<XmlElement> XmlElement::Select(std::wstring_view path) const {
+    std::vector<XmlElement> found;
+    ComPtr<IXMLDOMNodeList> nodes;
+    if (!element_ || element_->selectNodes(MakeBstr(path).get(), nodes.put()) != S_OK) return found;
+    for (;;) {
+        ComPtr<IXMLDOMNode> node;
+        if (nodes->nextNode(node.put()) != S_OK || !node) return found;
+        if (auto element = node.Query<IXMLDOMElement>(IID_IXMLDOMElement)) found.emplace_back(std::move(element));
+    }
+}
+
+std::optional<std::wstring> XmlElement::SelectText(std::wstring_view path) const {
+    ComPtr<IXMLDOMNode> node;
+    if (!element_ || element_->selectSingleNode(MakeBstr(path).get(), node.put()) != S_OK || !node) return std::nullopt;
+    return TextOf(*node);
+}
+
 XmlElement XmlElement::child(std::wstring_view tag, std::wstring_view keyword) const {
     XmlElement found;
     if (!element_) return found;

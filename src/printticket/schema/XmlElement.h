@@ -60,6 +60,13 @@ public:
     /// The elements of that tag anywhere below it, in document order.
     std::vector<XmlElement> descendants(std::wstring_view tag) const;
 
+    /// The elements that an XPath selects from here, in document order; a path that starts with "//" looks through
+    /// the whole document. None when the path is not valid.
+    std::vector<XmlElement> Select(std::wstring_view path) const;
+
+    /// The text of the first node, of any kind, that an XPath selects; nothing when it selects none.
+    std::optional<std::wstring> SelectText(std::wstring_view path) const;
+
     /// The first child of that tag and, if one is given, that keyword.
     XmlElement child(std::wstring_view tag, std::wstring_view keyword = {}) const;
 
