@@ -53,6 +53,11 @@ TEST_CASE("binding tells the private namespace and the fields that tickets cover
     CHECK(fields == 0x2019F0F);
     CHECK(count == 1);
     CHECK(BstrText(uri.get()).ends_with(L"/ns/printschema/qox/v200"));
+
+    BSTR device = nullptr;
+    REQUIRE(provider->QueryDeviceNamespace(&device) == S_OK);
+    const UniqueBstr deviceUri(device);
+    CHECK(BstrText(deviceUri.get()) == BstrText(uri.get()));
 }
 
 TEST_CASE("a record that is cut short is refused, and a foreign one leaves the ticket alone") {
@@ -151,6 +156,57 @@ TEST_CASE("a template that offers nothing fails the first binding, and then serv
     CHECK(Capabilities(*served).root().children().empty());
 }
 
+TEST_CASE("without the orientation keyword the punched edge has no name, and none is marked") {
+    TestProvider provider;
+    const test::ScratchFile file =
+        InstallTemplate(provider.printer(),
+                        "<psf:Feature name='psk:DocumentHolePunch'><psf:Option name='psk:None' constrained='psk:None'/>"
+                        "<psf:Option name='psk:LeftEdge' constrained='psk:None'/><psf:Option name='psk:TopEdge' "
+                        "constrained='psk:None'/></psf:Feature><psf:Feature name='psk:DocumentHolePunchType'/>");
+    provider.Rebind();
+    const SettingsBuffer punched = provider.ToSettings(MakeTicket(FeatureXml(L"k:DocumentHolePunch", L"k:LeftEdge")));
+
+    const XmlDocument written = provider.ToTicket(punched);
+    const XmlElement option = Ticket(*written).option(L"DocumentHolePunch");
+    CHECK(option.attribute(L"name").ends_with(L":"));
+    const Capabilities served(*provider.GetCapabilities());
+    for (const XmlElement& edge : served.options(L"DocumentHolePunch")) {
+        CAPTURE(edge.keyword());
+        CHECK(edge.attribute(L"constrained") == L"psk:None");
+    }
+}
+
+TEST_CASE("the provider refuses missing arguments") {
+    const TestProvider provider;
+    const HANDLE printer = provider.printer().handle();
+    DWORD options = 0;
+    DWORD fields = 0;
+    INT count = 0;
+    BSTR* namespaces = nullptr;
+    CHECK(provider->BindPrinter(nullptr, 1, &options, &fields, &count, &namespaces) == E_INVALIDARG);
+    CHECK(provider->BindPrinter(printer, 1, nullptr, &fields, &count, &namespaces) == E_INVALIDARG);
+    CHECK(provider->BindPrinter(printer, 1, &options, nullptr, &count, &namespaces) == E_INVALIDARG);
+    CHECK(provider->BindPrinter(printer, 1, &options, &fields, nullptr, &namespaces) == E_INVALIDARG);
+    CHECK(provider->BindPrinter(printer, 1, &options, &fields, &count, nullptr) == E_INVALIDARG);
+
+    SettingsBuffer settings = GetDefaultSettings(provider.printer());
+    const auto size = static_cast<ULONG>(settings.bytes().size());
+    const XmlDocument ticket = MakeTicket();
+    ULONG outputSize = 1;
+    DEVMODEW* output = nullptr;
+    CHECK(provider->ConvertPrintTicketToDevMode(nullptr, size, settings.get(), &outputSize, &output) == E_INVALIDARG);
+    CHECK(provider->ConvertPrintTicketToDevMode(ticket.get(), 0, settings.get(), &outputSize, &output) == E_INVALIDARG);
+    CHECK(provider->ConvertPrintTicketToDevMode(ticket.get(), size, nullptr, &outputSize, &output) == E_INVALIDARG);
+    CHECK(provider->ConvertPrintTicketToDevMode(ticket.get(), size, settings.get(), nullptr, &output) == E_INVALIDARG);
+    CHECK(provider->ConvertPrintTicketToDevMode(ticket.get(), size, settings.get(), &outputSize, nullptr) ==
+          E_INVALIDARG);
+    CHECK(outputSize == 1);
+    CHECK(provider->GetSupportedVersions(printer, nullptr, &count) == E_INVALIDARG);
+    CHECK(provider->QueryDeviceNamespace(nullptr) == E_INVALIDARG);
+    CHECK(provider->GetPrintCapabilities(nullptr, nullptr) == E_POINTER);
+    CHECK(provider->ValidatePrintTicket(nullptr) == E_POINTER);
+}
+
 TEST_CASE("missing namespaces are declared under prefixes that are free") {
     const ComApartment apartment;
     const XmlDocument document = CreateXmlDocument();
@@ -174,7 +230,10 @@ TEST_CASE("an option is selected in the feature's first element, wherever it is,
         L"<p:Extra><f:Feature name='k:DocumentDuplex'><f:Property name='k:Kept'/><f:Option name='k:OneSided'>"
         L"<f:ScoredProperty name='k:Score'/></f:Option><f:Option name='k:Other'/></f:Feature></p:Extra>");
     Ticket ticket(*document);
+    CHECK(ticket.QualifyName({L"DocumentDuplex"}) == L"DocumentDuplex");
     ticket.DeclareNamespaces();
+    CHECK(ticket.QualifyName({L"DocumentDuplex"}) == L"k:DocumentDuplex");
+    CHECK(ticket.QualifyName({L"q:Cassette1", Namespace::Private}) == L"p:Cassette1");
     CHECK(ticket.GetTicketOption(L"DocumentDuplex") == L"OneSided");
     ticket.SetTicketOption({L"DocumentDuplex"}, SchemaName{L"TwoSidedLongEdge"});
     ticket.SetTicketOption({L"DocumentCollate"}, SchemaName{L"Collated"});

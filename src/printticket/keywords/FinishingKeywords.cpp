@@ -34,9 +34,9 @@ enum Position : uint32_t { TopLeft = 1, DualTop, TopRight, DualLeft, DualRight, 
 
 constexpr std::wstring_view kSaddleStitch = L"SaddleStitch";
 constexpr PskKeywordRow kStaplePositions[] = {
-    {L"StapleTopLeft", TopLeft},       {L"StapleDualTop", DualTop},         {L"StapleTopRight", TopRight},
-    {L"StapleDualLeft", DualLeft},     {L"StapleDualRight", DualRight},     {L"StapleBottomLeft", BottomLeft},
-    {L"StapleDualBottom", DualBottom}, {L"StapleBottomRight", BottomRight},
+    {L"StapleBottomLeft", BottomLeft}, {L"StapleBottomRight", BottomRight}, {L"StapleDualLeft", DualLeft},
+    {L"StapleDualRight", DualRight},   {L"StapleDualTop", DualTop},         {L"StapleTopLeft", TopLeft},
+    {L"StapleTopRight", TopRight},     {L"StapleDualBottom", DualBottom},
 };
 constexpr FeatureDescriptor kStaple{
     {PCLPskDocumentStaple::kName}, SdkFunctionId::Staple, kStaplePositions, 0, DC_STAPLE};
@@ -95,8 +95,8 @@ constexpr uint32_t kStandardHoles = 1;
 constexpr uint32_t kMultipleHoles = 5;
 constexpr PskKeywordRow kHoleKinds[] = {
     {kNone, 0},
-    {kNone, kStandardHoles},
     {L"ISO2Holes", 2},
+    {kNone, kStandardHoles},
     {L"NorthAmerica3Holes", 6},
     {L"French4Holes", 3},
     {L"MultipleHoles", kMultipleHoles},
@@ -299,7 +299,7 @@ void PCLPskDocumentHolePunch::ApplyDeviceConstraints(const Capabilities& capabil
 void PCLPskDocumentHolePunch::WriteCapabilities(const Capabilities& capabilities) {
     if (GetSettingOptions(SdkFunctionId::Punch).empty()) {
         capabilities.ConstrainAllOptions(name(), Constraint::PrintTicketSettings);
-    } else if (const auto bound = GetPunchEdge()) {
+    } else if (const auto bound = GetPunchEdge(); bound && !bound->empty()) {
         for (const std::wstring_view edge : kPortraitEdges) {
             if (edge != bound) capabilities.ConstrainOption(name(), edge, Constraint::PrintTicketSettings);
         }
@@ -328,6 +328,8 @@ void PCLPskDocumentHolePunch::WriteToTicket(const Ticket& ticket) {
 std::optional<std::wstring_view> PCLPskDocumentHolePunch::GetPunchEdge() const {
     const auto location = GetSettingValue(SdkFunctionId::BindingLocation);
     if (!location) return std::nullopt;
+    // The edge is that of the sheet, which only the orientation keyword knows; without it the edge has no name.
+    if (Find<PCPskPageOrientation>() == nullptr) return std::wstring_view();
     if (*location >= std::size(kPortraitEdges)) return kNone;
     return (IsLandscapeSheet(settings()) ? kLandscapeEdges : kPortraitEdges)[*location];
 }

@@ -83,6 +83,8 @@ public:
     void WriteToTicket(const Ticket& ticket) override;
 
 private:
+    /// The edge of the binding location on the sheet; empty without the orientation keyword, nothing when the
+    /// location cannot be read.
     std::optional<std::wstring_view> GetPunchEdge() const;
 };
 

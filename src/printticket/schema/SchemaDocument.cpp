@@ -87,7 +87,10 @@ void SchemaDocument::DeclareNamespaces() {
 }
 
 std::wstring SchemaDocument::QualifyName(SchemaName name) const {
-    return (prefixes_[std::to_underlying(name.space)] + L':').append(name.local);
+    const std::wstring& prefix = prefixes_[std::to_underlying(name.space)];
+    if (prefix.empty()) return std::wstring(name.local);
+    const size_t colon = name.local.find(L':');
+    return (prefix + L':').append(colon == std::wstring_view::npos ? name.local : name.local.substr(colon + 1));
 }
 
 XmlElement SchemaDocument::Add(const XmlElement& parent, std::wstring_view tag) const {

@@ -52,6 +52,8 @@ public:
     /// Learns the prefixes of the root and declares the missing ones there. To be called before anything is written.
     void DeclareNamespaces();
 
+    /// The name with the document's prefix of its namespace, in place of any prefix it has. Unchanged before the
+    /// prefixes are known.
     std::wstring QualifyName(SchemaName name) const;
 
     // Each appends an element of the framework to `parent` and returns it.
