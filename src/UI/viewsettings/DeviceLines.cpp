@@ -2,6 +2,7 @@
 // the device, not the job, so none of their values is ever marked.
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,7 @@ void Plain(ReportBuilder& report, StringId label, ReportIndent indent, StringId 
 
 void Plain(ReportBuilder& report, StringId label, ReportIndent indent, std::wstring_view value) {
     report.Name(label, indent);
-    report.Value(value.empty() ? report.Text(text::ReportUnknown) : std::wstring(value), false);
+    report.Value(value, false);
 }
 
 /// A plain line below the line above it, such as the heading of a list's columns.
@@ -130,12 +131,11 @@ StringId FoldUnitName(const DeviceRecord& device) {
     return text::FoldUnitZ;
 }
 
-/// The die of the professional puncher, where it is not the one that the product class comes with.
+/// The die of the professional puncher; its name only where it is not the one that the product class comes with.
 void WriteDeviceOptionText(ReportBuilder& report) {
     const std::wstring_view die = FieldText(report.device().dieName);
-    if (die == FieldText(report.defaultDevice().dieName)) return;
-    report.Name(text::ReportDieName, ReportIndent::One);
-    report.Value(die, false);
+    const bool own = die != FieldText(report.defaultDevice().dieName);
+    Plain(report, text::ReportDieName, ReportIndent::One, own ? die : std::wstring_view());
 }
 
 void WriteDeviceOptions(ReportBuilder& report) {
@@ -259,6 +259,9 @@ void WriteUserNameSettings(ReportBuilder& report) {
         case UserNameSource::Entered:
             Plain(report, text::ReportDefaultUserName, ReportIndent::Two,
                   TruncateToByteLength(FieldText(defaults.userName), nameLimit));
+            break;
+        default:  // a way the driver does not know: the line without a value
+            Plain(report, text::ReportDefaultUserName, ReportIndent::Two, std::wstring_view());
             break;
         }
     }
@@ -610,6 +613,71 @@ void WriteDeviceConfiguration(ReportBuilder& report) {
     if (report.IsShown(SettingId::CassetteIdButton)) WritePaperSourceUnits(report);
     if (HasDeviceSettingsGroup(report.context(), DeviceSettingsArea::OutputOptions)) WriteOutputTrayStates(report);
     WriteDocumentPropertyTables(report);
+}
+
+void WriteOptionUnitCodes(ReportBuilder& report) {
+    struct CodedUnit {
+        FeedUnitField unit;
+        StringId label;
+        std::span<const ReportValueName> codes;
+        StringId otherwise;  // the text of a code that the list lacks, or none
+    };
+    static constexpr ReportValueName kBasicTray[] = {
+        {0x0, text::FeedBaseCassettes1},        {0x1, text::FeedBaseCassettes2}, {0x3, text::FeedBaseCassettes3},
+        {0x7, text::FeedBaseCassettes4},        {0xF, text::FeedBaseDecks1},     {0x1F, text::FeedBaseDecks2},
+        {0x3F, text::FeedBaseDecks2Cassettes2}, {0x7F, text::FeedNoBaseTray},
+    };
+    static constexpr ReportValueName kOptionCassette[] = {
+        {0x0, text::FeedNoOptionCassette}, {0xFF, text::FeedCassettes1},   {0x1FF, text::FeedCassettes2},
+        {0x3FF, text::FeedCassettes3},     {0x7FF, text::FeedPedestal1},   {0xFFF, text::FeedPedestal2},
+        {0x1FFF, text::FeedPedestal3},     {0x3FFF, text::FeedCassettes4}, {0xFFFFFF, text::FeedLargePedestal},
+    };
+    static constexpr ReportValueName kOptionDeck[] = {
+        {0x0, text::FeedNoOptionDeck},     {0x7FFF, text::FeedPaperDeck},
+        {0xFFFF, text::FeedPaperDeckLite}, {0x1FFFF, text::FeedPodDeck},
+        {0x3FFFF, text::FeedPodDecks2},    {0x7FFFF, text::FeedMultiDeck},
+        {0xFFFFF, text::FeedPodDecks3},    {0x3FFFFFFF, text::FeedMultiDeckPlusLite},
+    };
+    static constexpr ReportValueName kInserter[] = {
+        {0x0, text::FeedNoInserter},
+        {0x1FFFFF, text::FeedInserter},
+        {0x3FFFFF, text::FeedOldInserter},
+        {0x7FFFFF, text::FeedMultiInserter},
+    };
+    static constexpr ReportValueName kFitted[] = {{1, text::On}};  // a unit that is only fitted or not
+    static constexpr CodedUnit kUnits[] = {
+        {&FeedUnits::basicTray, text::ReportBuiltInFeed, kBasicTray, StringId::None},
+        {&FeedUnits::optionCassette, text::ReportOptionalDrawers, kOptionCassette, StringId::None},
+        {&FeedUnits::optionDeck, text::ReportOptionalDeck, kOptionDeck, StringId::None},
+        {&FeedUnits::inserter, text::ReportInserter, kInserter, StringId::None},
+        {&FeedUnits::binderInserter, text::ReportUnitBinderInserter, kFitted, text::Off},
+        {&FeedUnits::folderInserter, text::ReportUnitFolderInserter, kFitted, text::Off},
+        {&FeedUnits::stackBypass, text::ReportUnitStackBypass, kFitted, text::Off},
+        {&FeedUnits::sheetsToInsert, text::ReportUnitSheetsToInsert, kFitted, text::Off},
+        {&FeedUnits::envelopeFeeder, text::ReportUnitEnvelopeFeeder, kFitted, text::Off},
+    };
+    const FeedUnits& feed = report.device().feed;
+    report.Heading(text::ReportOptionalFeed, false);
+    for (const CodedUnit& unit : kUnits) {
+        const FeedUnit& fitted = feed.*unit.unit;
+        if (!IsPresent(fitted)) continue;
+        // A code without a text of its own leaves the value empty.
+        const StringId name = FindValueName(unit.codes, static_cast<int32_t>(fitted.option), unit.otherwise);
+        Plain(report, unit.label, ReportIndent::One, name == StringId::None ? std::wstring() : report.Text(name));
+    }
+}
+
+void WriteInstalledOutputTrays(ReportBuilder& report) {
+    const DeviceRecord& device = report.device();
+    const bool none = device.shownTrays.word() == 0 || device.installedTrays.word() == 0;
+    Plain(report, text::ReportFittedTrays, ReportIndent::None,
+          none ? report.Text(text::ReportNoFittedTrays) : std::wstring());
+    for (const auto& [tray, name] : kOutputTrayNames) {
+        if (tray == OutputTrayBit::DfdAdapter) continue;
+        if (device.shownTrays.has(tray) && device.installedTrays.has(tray)) {
+            Plain(report, name, ReportIndent::One, std::wstring_view());
+        }
+    }
 }
 
 }  // namespace velmo

@@ -20,6 +20,11 @@ void WritePaperSourceSection(ReportBuilder& report);
 void WriteQualitySection(ReportBuilder& report);
 void WriteDeviceSettingsSection(ReportBuilder& report);
 void WriteDeviceConfiguration(ReportBuilder& report);
+
+/// Each option unit that the device can have, with what is fitted in it. No section runs it.
+void WriteOptionUnitCodes(ReportBuilder& report);
+/// The output trays that are fitted, or a line saying that none is. No section runs it.
+void WriteInstalledOutputTrays(ReportBuilder& report);
 void WriteEnvironmentSection(ReportBuilder& report);
 
 /// The form overlay of the job.

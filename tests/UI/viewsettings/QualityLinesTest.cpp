@@ -48,6 +48,7 @@ TEST_CASE("the quality section of both printers marks only what was changed") {
 TEST_CASE("the sections of the paper source, the quality and the device name every value; device lines mark none") {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         TestSettings test(model);
+        test.device().specificationVersion = 0x0102;  // a device that has told its version
         ViewSettings& report = *test.context().userData().report();
         for (const ReportSection section : {ReportSection::PaperSource, ReportSection::Quality,
                                             ReportSection::DeviceSettings, ReportSection::DeviceConfiguration}) {

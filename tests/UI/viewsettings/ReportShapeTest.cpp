@@ -73,6 +73,7 @@ TEST_CASE("with every feature of the device and every finishing and quality opti
         std::ranges::fill(device.hidden.words, 0U);
         // A device that passes for a generic printer, or one behind another controller, leaves most pages out.
         device.enabled.Clear({FlagId::GenericCompatible, FlagId::ExternalController});
+        device.specificationVersion = 0x0102;  // a device that has told its version
         WorkingSettingsRecord& settings = test.settings();
         PdlFinishingSettings& finishing = settings.pdl.finishing;
         finishing.finisher = Flags<FinisherFlag>::FromWord(~0U);

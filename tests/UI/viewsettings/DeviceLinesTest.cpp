@@ -1,0 +1,138 @@
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "UI/viewsettings/ReportSections.h"
+#include "UI/viewsettings/ViewSettings.h"
+#include "base/Text.h"
+#include "context/PDLUserData.h"
+#include "device/DeviceRecord.h"
+#include "ids/CommonChoices.h"
+#include "ids/DeviceProperties.h"
+#include "ids/DeviceSettings.h"
+#include "ids/InputTray.h"
+#include "ids/ReportDevice.h"
+#include "support/ReportTestText.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+/// The value of the first line of `text` whose name is `label`; none when there is no such line.
+std::optional<std::wstring> ValueOf(const TestSettings& test, const std::wstring& text, StringId label) {
+    for (const std::wstring& line : LinesOf(text)) {
+        const size_t tab = line.find(L'\t');
+        if (tab == std::wstring::npos) continue;
+        const size_t start = line.find_first_not_of(L' ');
+        if (line.substr(start, tab - start) == test.context().text(label)) return line.substr(tab + 1);
+    }
+    return std::nullopt;
+}
+
+std::wstring DeviceSettingsText(const TestSettings& test) {
+    return test.context().userData().report()->BuildSection(ReportSection::DeviceSettings).str();
+}
+
+TEST_CASE("the device settings section shows what the device record holds, and nothing where it holds nothing") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    const auto text = [&](StringId id) { return test.context().text(id); };
+
+    SUBCASE("the kind of device joins the parts that the device shows") {
+        device.shown.Set({ShownFlagId::SizeClass, ShownFlagId::ColorClass, ShownFlagId::DeviceKind});
+        device.sizeClass = SizeClass::A4;
+        device.colorClass = ColorClass::Mono;
+        device.kind = DeviceKind::Mfp;
+        const auto kind = ValueOf(test, DeviceSettingsText(test), text::ReportKindOfDevice);
+        REQUIRE(kind);
+        CHECK(*kind ==
+              text(text::SizeClassA4) + L", " + text(text::ColorClassMono) + L", " + text(text::DeviceKindMfp));
+        device.shown.Clear({ShownFlagId::SizeClass, ShownFlagId::ColorClass, ShownFlagId::DeviceKind});
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportKindOfDevice) == L"");
+    }
+    SUBCASE("the specification version is major.minor, and empty while the device has none") {
+        device.shown.Set(ShownFlagId::SpecificationVersion);
+        device.specificationVersion = 0x030C;
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportSpecificationVersion) == L"3.12");
+        device.specificationVersion = 0;
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportSpecificationVersion) == L"");
+    }
+    SUBCASE("a puncher that is not fitted has no type, whatever kinds of holes are recorded") {
+        device.shown.Set(ShownFlagId::Puncher);
+        device.finishing.Clear(Finishing::Punch);
+        device.punchKinds = Flags<PunchKind>::FromWord(0xFFFFFFFF);
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportPuncher) == text(text::ReportOptionClear));
+    }
+    SUBCASE("the die of the professional puncher is named only where it is not the product class's own") {
+        device.shown.Set(ShownFlagId::ProPuncher);
+        const std::wstring own(FieldText(test.context().userData().report()->defaultDevice().dieName));
+        const std::wstring other = own == L"D2" ? L"D3" : L"D2";
+        std::ranges::fill(device.dieName, L'\0');
+        std::ranges::copy(other, device.dieName);
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportDieName) == other);
+        if (!own.empty()) {
+            std::ranges::fill(device.dieName, L'\0');
+            std::ranges::copy(own, device.dieName);
+            CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportDieName) == L"");
+        }
+    }
+}
+
+TEST_CASE("with management by department and by user both set, only the department's lines are written") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.shown.Set(ShownFlagId::UserManagement);
+    device.management.Set({ManagementMode::Department, ManagementMode::User});
+    const std::wstring report = DeviceSettingsText(test);
+    CHECK(ValueOf(test, report, text::ReportUserManagement) == test.context().text(text::ReportManagedByDepartment));
+    CHECK(ValueOf(test, report, text::ReportAccountsInList));
+    CHECK_FALSE(ValueOf(test, report, text::ReportUserListUsed));
+}
+
+TEST_CASE("the option units are named by the code of what is fitted; a unit the device cannot have has no line") {
+    TestSettings test(DeviceModel::Colour);
+    FeedUnits& feed = test.device().feed;
+    const auto text = [&](StringId id) { return test.context().text(id); };
+    for (const FeedUnitField field : kFeedUnitFields) (feed.*field).hideFlags = FeedUnit::kHidden;
+    const auto fit = [&](FeedUnitField field, uint32_t code) {
+        (feed.*field).hideFlags = 0;
+        (feed.*field).option = FeedOption{code};
+    };
+    fit(&FeedUnits::basicTray, 0x3F);
+    fit(&FeedUnits::optionCassette, 0xFFFFFF);
+    fit(&FeedUnits::optionDeck, 0x12345);  // a code without a name
+    fit(&FeedUnits::folderInserter, 1);
+    fit(&FeedUnits::stackBypass, 2);
+    fit(&FeedUnits::envelopeAttachment, 0x1FFFFFF);  // not an option unit of this list
+
+    const std::wstring lines = WrittenLines(test, WriteOptionUnitCodes);
+    const auto line = [&](StringId label, std::wstring_view value) {
+        return L"  " + text(label) + L"\t" + std::wstring(value) + L"\r\n";
+    };
+    CHECK(lines == text(text::ReportOptionalFeed) + L"\t\r\n" +
+                       line(text::ReportBuiltInFeed, text(text::FeedBaseDecks2Cassettes2)) +
+                       line(text::ReportOptionalDrawers, text(text::FeedLargePedestal)) +
+                       line(text::ReportOptionalDeck, L"") + line(text::ReportUnitFolderInserter, text(text::On)) +
+                       line(text::ReportUnitStackBypass, text(text::Off)));
+}
+
+TEST_CASE("the fitted output trays are listed by name, and a device without any says so") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    const auto text = [&](StringId id) { return test.context().text(id); };
+    device.shownTrays = Flags<OutputTrayBit>::FromWord(0);
+    device.installedTrays = Flags<OutputTrayBit>::FromWord(0xFFFFFFFF);
+    CHECK(WrittenLines(test, WriteInstalledOutputTrays) ==
+          text(text::ReportFittedTrays) + L"\t" + text(text::ReportNoFittedTrays) + L"\r\n");
+
+    device.shownTrays = Flags<OutputTrayBit>::FromWord(0x1 | 0x2 | 0x800 | 0x10000);
+    device.installedTrays = Flags<OutputTrayBit>::FromWord(0x2 | 0x800 | 0x10000 | 0x20000);
+    CHECK(WrittenLines(test, WriteInstalledOutputTrays) == text(text::ReportFittedTrays) + L"\t\r\n" + L"  " +
+                                                               text(text::OptionInnerFinisher) + L"\t\r\n" + L"  " +
+                                                               text(text::OptionStackerAStack) + L"\t\r\n");
+}
+
+}  // namespace
+}  // namespace velmo
