@@ -122,14 +122,23 @@ StringId GetLevelStringId(uint32_t value) {
     return value < std::size(kLevels) ? kLevels[value] : StringId::None;
 }
 
+std::wstring NewPaperSourceName(const DriverContext& context, PaperSource source) {
+    const PaperSourceInfo* info = FindPaperSource(context.core().paperSources(), source);
+    return info != nullptr ? std::wstring(FieldText(info->name)) : std::wstring();
+}
+
 std::wstring GetReportSourceName(const DriverContext& context, PaperSource source) {
-    if (IsInserterSource(source)) {
+    const FeedUnits& feed = context.device().feed;
+    const FeedOption inserter = feed.inserter.option;
+    const bool knownInserter = inserter == FeedOption::Inserter || inserter == FeedOption::OldInserter ||
+                               inserter == FeedOption::MultiInserter || feed.folderInserter.isFitted() ||
+                               feed.binderInserter.isFitted();
+    if (IsInserterSource(source) && knownInserter) {
         const bool bound = context.settings().pdl.finishing.output.has(OutputFlag::PerfectBinding);
         const StringId tray = GetInserterSourceNameId(context.device(), source, bound);
         if (tray != StringId::None) return context.text(tray);
     }
-    const PaperSourceInfo* info = FindPaperSource(context.core().paperSources(), source);
-    return info != nullptr ? std::wstring(FieldText(info->name)) : std::wstring();
+    return NewPaperSourceName(context, source);
 }
 
 std::wstring GetMediaDisplayText(const DriverContext& context, MediaChoice medium) {

@@ -36,9 +36,13 @@ struct WorkingSettingsRecord;
 /// The matching level 0 to 3; StringId::None for any other.
 [[nodiscard]] StringId GetLevelStringId(uint32_t value);
 
-/// The name of a paper source as the pages show it; an inserter's tray is named by its place. Empty for a source
-/// that the printer does not have.
+/// The name of a paper source as the pages show it; an inserter's tray is named by its place where the device has
+/// an inserter that the driver knows. Empty for a source that the printer does not have.
 [[nodiscard]] std::wstring GetReportSourceName(const DriverContext& context, PaperSource source);
+
+/// The name of a paper source as the printer's list of sources has it, whatever unit holds it. Nothing in the
+/// report uses it; empty for a source that the printer does not have.
+[[nodiscard]] std::wstring NewPaperSourceName(const DriverContext& context, PaperSource source);
 
 /// The name of a medium, the device's own or a built-in one; medium 0 reads as automatic or as the printer's default
 /// where the device chooses the paper type itself.

@@ -10,6 +10,7 @@
 #include "ids/PaperDialogs.h"
 #include "ids/Quality.h"
 #include "ids/ReportQuality.h"
+#include "ids/UnitLabels.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 
@@ -38,6 +39,23 @@ TEST_CASE("an inserter tray of the old inserter beside a perfect binder is named
     CHECK(GetReportSourceName(*context, PaperSource::OldInserter1) == context->text(StringId{12946}));
     output.Set(OutputFlag::PerfectBinding);
     CHECK(GetReportSourceName(*context, PaperSource::OldInserter1) == context->text(StringId{12944}));
+}
+
+TEST_CASE("an inserter's trays are named by their place only where the device has an inserter that the driver knows") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    FeedUnits& feed = context->device().feed;
+    feed.folderInserter.option = FeedOption::None;
+    feed.binderInserter.option = FeedOption::None;
+    const std::wstring byPlace = context->text(text::InserterTray2);
+    feed.inserter.option = FeedOption::Inserter;
+    CHECK(GetReportSourceName(*context, PaperSource::Inserter1) == byPlace);
+    feed.inserter.option = FeedOption{0x5FFFFF};
+    CHECK(GetReportSourceName(*context, PaperSource::Inserter1) ==
+          NewPaperSourceName(*context, PaperSource::Inserter1));
+    CHECK(GetReportSourceName(*context, PaperSource::Inserter1) != byPlace);
+    feed.folderInserter.option = FeedOption::Fitted;
+    CHECK(GetReportSourceName(*context, PaperSource::Inserter1) == byPlace);
 }
 
 TEST_CASE("colour modes and matching levels outside their lists have no name") {
@@ -86,8 +104,10 @@ TEST_CASE("a paper source is named as the printer lists it, and one that it lack
     for (const PaperSourceInfo& source : sources) {
         if (IsInserterSource(source.source)) continue;
         CHECK(GetReportSourceName(*context, source.source) == FieldText(source.name));
+        CHECK(NewPaperSourceName(*context, source.source) == FieldText(source.name));
     }
     CHECK(GetReportSourceName(*context, PaperSource{0x3FFF}).empty());
+    CHECK(NewPaperSourceName(*context, PaperSource{0x3FFF}).empty());
 }
 
 }  // namespace
