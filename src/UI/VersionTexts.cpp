@@ -22,19 +22,21 @@ std::wstring GetDriverVersionText(const Printer& printer) {
     return version.empty() ? kBuiltInVersion : WideTextFromBytes(version);
 }
 
-std::wstring GetVersionSuffix(CoreContext& core) {
+/// The build of a customized driver: its code as eight digits after a point, then its comment.
+void AppendVersionSuffix(CoreContext& core, std::wstring& text) {
     const auto customization = OpenCustomizationSource(core);
     const auto number = customization ? customization->GetCustomNumber(CustomValueId::CustomCode) : std::nullopt;
-    if (!number) return {};
-    return Format(L".%08d", *number) +
-           customization->GetCustomText(CustomValueId::CustomComment).value_or(L"").substr(0, kLongestComment);
+    if (!number) return;
+    text += Format(L".%08d", *number);
+    text += customization->GetCustomText(CustomValueId::CustomComment).value_or(L"").substr(0, kLongestComment);
 }
 
 }  // namespace
 
 std::wstring GetDriverVersionLine(const DriverContext& context) {
-    return context.text(text::Version) + L' ' + GetDriverVersionText(context.printer()) +
-           GetVersionSuffix(context.core());
+    std::wstring line = context.text(text::Version) + L' ' + GetDriverVersionText(context.printer());
+    AppendVersionSuffix(context.core(), line);
+    return line;
 }
 
 std::wstring GetDeviceLibraryVersion(const DriverContext& context) {

@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "device/DeviceRecord.h"
+#include "devicetype/P6DeviceTypeProfile.h"
 #include "ids/CommonChoices.h"
 #include "ids/DeviceProperties.h"
 #include "ids/DeviceSettings.h"
@@ -65,6 +66,22 @@ TEST_CASE("the device settings section shows what the device record holds, and n
         device.punchKinds = Flags<PunchKind>::FromWord(0xFFFFFFFF);
         CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportPuncher) == text(text::ReportOptionClear));
     }
+    SUBCASE("the folding unit is named by the richest fold it makes, and not at all while it is not fitted") {
+        device.shown.Set(ShownFlagId::FoldUnit);
+        device.finishing.Set(Finishing::Fold);
+        device.foldKinds = Flags<FoldKind>::FromWord(0);
+        device.foldKinds.Set({FoldKind::Half, FoldKind::C});
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportFoldingUnit) == text(text::ReportFoldUnitMulti));
+        device.foldKinds.Clear(FoldKind::Half);
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportFoldingUnit) == text(text::FoldUnitCz));
+        device.finishing.Clear(Finishing::Fold);
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportFoldingUnit) == text(text::ReportOptionClear));
+    }
+    SUBCASE("the device type is named as its profile names it") {
+        const P6DeviceTypeProfile* profile = test.context().userData().deviceTypeProfile();
+        REQUIRE(profile != nullptr);
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportDeviceType) == profile->GetTypeDisplayName());
+    }
     SUBCASE("the die of the professional puncher is named only where it is not the product class's own") {
         device.shown.Set(ShownFlagId::ProPuncher);
         const std::wstring own(FieldText(test.context().userData().report()->defaultDevice().dieName));
@@ -78,6 +95,31 @@ TEST_CASE("the device settings section shows what the device record holds, and n
             CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportDieName) == L"");
         }
     }
+}
+
+TEST_CASE("the jobs and users group writes the spool setting, the user's name settings and the management by user") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    const auto text = [&](StringId id) { return test.context().text(id); };
+    device.shown.Set({ShownFlagId::SpoolSetting, ShownFlagId::SetUserInformation, ShownFlagId::UserManagement});
+    device.functions.Set(DeviceFunction::SetUserInformation);
+    device.management = Flags<ManagementMode>::FromWord(0);
+    device.management.Set(ManagementMode::User);
+    device.accounts.userAllowPin = 1;
+    const std::wstring report = DeviceSettingsText(test);
+    CAPTURE(WideToAnsi(report));
+
+    CHECK(ValueOf(test, report, text::ReportJobProcessing) == text(text::SpoolAutomatic));
+    CHECK(ValueOf(test, report, text::ReportSendUserInfo) == text(text::On));
+    CHECK(ValueOf(test, report, text::ReportJobUserName));
+    CHECK(ValueOf(test, report, text::ReportConfirmUserInfo).has_value() !=
+          test.context().has(FeatureId::NoSecurePrint));
+    CHECK(ValueOf(test, report, text::ReportConfirmUserName));
+    CHECK(ValueOf(test, report, text::ReportUseLastSetting));
+    CHECK(ValueOf(test, report, text::ReportUserManagement) == text(text::ReportManagedByUser));
+    CHECK(ValueOf(test, report, text::ReportUserPinAllowed) == text(text::ReportPinAllowedYes));
+    CHECK(ValueOf(test, report, text::ReportUserListUsed));
+    CHECK_FALSE(ValueOf(test, report, text::ReportAccountsInList));
 }
 
 TEST_CASE("with management by department and by user both set, only the department's lines are written") {
