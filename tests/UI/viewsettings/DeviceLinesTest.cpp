@@ -15,6 +15,7 @@
 #include "ids/DeviceSettings.h"
 #include "ids/InputTray.h"
 #include "ids/ReportDevice.h"
+#include "ids/ReportQuality.h"
 #include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
@@ -106,6 +107,7 @@ TEST_CASE("the jobs and users group writes the spool setting, the user's name se
     device.management = Flags<ManagementMode>::FromWord(0);
     device.management.Set(ManagementMode::User);
     device.accounts.userAllowPin = 1;
+    device.accounts.userAuthAtDevice = 0;
     const std::wstring report = DeviceSettingsText(test);
     CAPTURE(WideToAnsi(report));
 
@@ -119,6 +121,7 @@ TEST_CASE("the jobs and users group writes the spool setting, the user's name se
     CHECK(ValueOf(test, report, text::ReportUserManagement) == text(text::ReportManagedByUser));
     CHECK(ValueOf(test, report, text::ReportUserPinAllowed) == text(text::ReportPinAllowedYes));
     CHECK(ValueOf(test, report, text::ReportUserListUsed));
+    CHECK(ValueOf(test, report, text::ReportUserAuthAtDevice) == text(text::ReportNo));
     CHECK_FALSE(ValueOf(test, report, text::ReportAccountsInList));
 }
 
