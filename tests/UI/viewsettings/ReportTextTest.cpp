@@ -6,10 +6,13 @@
 #include "UI/viewsettings/ReportRows.h"
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
+#include "base/Printer.h"
+#include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "ids/CommonChoices.h"
 #include "ids/Entry.h"
 #include "ids/SettingsReport.h"
+#include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -168,6 +171,36 @@ TEST_CASE("the page setup section: no mark for the defaults, and a changed setti
     const size_t at = changed.find(line);
     REQUIRE(at != std::wstring::npos);
     CHECK(changed.substr(at, changed.find(L"\r\n", at) - at).ends_with(kBoldMark));
+}
+
+TEST_CASE("the installed files come in the driver's order: its dependent files, then its own files, the monitor last") {
+    const TestSettings test;
+    const auto driver = test.context().printer().GetPrinterDriverInfo<DRIVER_INFO_3W>();
+    REQUIRE(driver);
+    std::vector<std::wstring> expected;
+    for (const wchar_t* file = driver->pDependentFiles; file != nullptr && *file != L'\0'; file += wcslen(file) + 1) {
+        expected.emplace_back(FindFileName(file));
+    }
+    for (const wchar_t* file : {driver->pHelpFile, driver->pDataFile, driver->pConfigFile, driver->pDriverPath}) {
+        if (file != nullptr && *file != L'\0') expected.emplace_back(FindFileName(file));
+    }
+    REQUIRE(expected.size() > 4);
+
+    std::vector<std::wstring> names;
+    for (const std::wstring& line : LinesOf(WrittenLines(test, WriteInstalledFiles))) {
+        if (line.empty()) continue;
+        REQUIRE(line.find(L'\t') != std::wstring::npos);
+        names.push_back(line.substr(0, line.find(L'\t')));
+    }
+    // Then the port monitor's module and the colour profiles, where the printer has them.
+    REQUIRE(names.size() >= expected.size());
+    names.resize(expected.size());
+    CHECK(names == expected);
+}
+
+TEST_CASE("the dashes between groups of lines are only in the clipboard's text") {
+    const TestSettings test;
+    CHECK(WrittenLines(test, WriteDashRule).empty());
 }
 
 }  // namespace velmo
