@@ -21,14 +21,19 @@ constexpr uint8_t GetMaxSheetsPerSet(const DeviceRecord& device) {
     }
 }
 
-/// For a booklet that is only folded.
-constexpr uint8_t GetMaxFoldedSheetsPerSet(const DeviceRecord& device) {
-    switch (GetBookletUnit(device)) {
+/// For a booklet that is only folded, by the kind of booklet unit.
+constexpr uint8_t MaxFoldedSheetsPerSet(SheetsPerSetLimit unit) {
+    switch (unit) {
     case SheetsPerSetLimit::Max20:
     case SheetsPerSetLimit::Max25: return 5;
     case SheetsPerSetLimit::Max20Or3: return 3;
     default: return 1;
     }
+}
+
+/// For a booklet that is only folded.
+constexpr uint8_t GetMaxFoldedSheetsPerSet(const DeviceRecord& device) {
+    return MaxFoldedSheetsPerSet(GetBookletUnit(device));
 }
 
 }  // namespace velmo

@@ -61,8 +61,13 @@ void WriteSheetsPerSet(ReportBuilder& report) {
     int32_t sheets = current.layout.booklet.sheetsPerSet;
     int32_t reference = 0;
     if (foldedOnly) {
+        // A default that a stitcher could not take, on a device without one, stands for a single folded sheet.
+        const bool initialFits =
+            device.finishing.has(Finishing::SaddleStitch) || initial.layout.booklet.sheetsPerSet < 16;
         sheets = current.pdl.finishing.foldedSheetsPerSet;
-        reference = std::min<int32_t>(initial.pdl.finishing.foldedSheetsPerSet, GetMaxFoldedSheetsPerSet(device));
+        reference = initialFits ? std::min<int32_t>(initial.pdl.finishing.foldedSheetsPerSet,
+                                                    MaxFoldedSheetsPerSet(device.details.maxSheetsPerSet))
+                                : 1;
     } else {
         // A default beyond what the finisher takes stands for its largest set.
         reference = std::min<int32_t>(initial.layout.booklet.sheetsPerSet, GetMaxSheetsPerSet(device));

@@ -7,6 +7,7 @@
 #include "context/PDLUserData.h"
 #include "context/utility/CmUtility.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "device/DeviceRecord.h"
 #include "ids/Finishing.h"
 #include "ids/PageSetup.h"
 #include "ids/ReportLayout.h"
@@ -90,6 +91,39 @@ TEST_CASE("a booklet names its stitching, its opening and its gutter; print type
     CHECK(WrittenLines(test, WritePrintStyle).find(test.context().text(text::PerfectBindingTwoSided)) !=
           std::wstring::npos);
     CHECK(WrittenLines(test, WriteBookletDetails).empty());
+}
+
+TEST_CASE("a folded booklet's sets are compared with the default that the booklet unit takes, or with one sheet") {
+    const TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    DeviceRecord& device = test.device();
+    device.finishing.Clear(Finishing::SaddleStitch);
+    device.details.maxSheetsPerSet = SheetsPerSetLimit::Max20;
+    settings.page.layout = PageLayout::Booklet;
+    settings.layout.booklet.flags.Set(BookletFlag::DivideIntoSets);
+    settings.layout.booklet.flags.Clear(BookletFlag::SaddleStitch);
+    settings.pdl.finishing.finisher.Set(FinisherFlag::CenterFold);
+    initial.pdl.finishing.foldedSheetsPerSet = 4;
+
+    struct Case {
+        uint8_t initialSheets;
+        uint8_t folded;
+        bool bold;
+    };
+    for (const Case c : {Case{10, 4, false}, Case{10, 5, true}, Case{20, 1, false}, Case{20, 4, true}}) {
+        CAPTURE(static_cast<int>(c.initialSheets));
+        CAPTURE(static_cast<int>(c.folded));
+        initial.layout.booklet.sheetsPerSet = c.initialSheets;
+        settings.pdl.finishing.foldedSheetsPerSet = c.folded;
+        const std::wstring lines = WrittenLines(test, WriteBookletDetails);
+        const std::wstring name = L"  " + test.context().text(text::ReportSheetsPerSet) + L"\t";
+        const size_t at = lines.find(name);
+        REQUIRE(at != std::wstring::npos);
+        const std::wstring line = lines.substr(at, lines.find(L"\r\n", at) - at);
+        CHECK(line == name + std::to_wstring(c.folded) + (c.bold ? L"\x11" : L""));
+    }
 }
 
 }  // namespace
