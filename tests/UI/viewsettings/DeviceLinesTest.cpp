@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "UI/dialogs/device/DeviceProperties.h"
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
 #include "base/Text.h"
 #include "context/PDLUserData.h"
+#include "core/datafile/DriverDataRecord.h"
+#include "core/datafile/EntryName.h"
 #include "device/DeviceRecord.h"
+#include "device/media/PaperTypeTable.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "ids/CommonChoices.h"
 #include "ids/DeviceProperties.h"
@@ -16,6 +21,7 @@
 #include "ids/InputTray.h"
 #include "ids/ReportDevice.h"
 #include "ids/ReportQuality.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
@@ -177,6 +183,82 @@ TEST_CASE("the fitted output trays are listed by name, and a device without any 
     CHECK(WrittenLines(test, WriteInstalledOutputTrays) == text(text::ReportFittedTrays) + L"\t\r\n" + L"  " +
                                                                text(text::OptionInnerFinisher) + L"\t\r\n" + L"  " +
                                                                text(text::OptionStackerAStack) + L"\t\r\n");
+}
+
+std::wstring DeviceConfigurationText(const TestSettings& test) {
+    return test.context().userData().report()->BuildSection(ReportSection::DeviceConfiguration).str();
+}
+
+TEST_CASE("the device configuration lists the document properties of each page under the page's title") {
+    TestSettings test(DeviceModel::Colour);
+    const std::vector<std::wstring> lines = LinesOf(DeviceConfigurationText(test));
+    const auto at = [&](const std::wstring& line) { return std::ranges::find(lines, line) - lines.begin(); };
+    const std::ptrdiff_t heading = at(test.context().text(text::ReportDocumentProperties));
+    REQUIRE(heading < std::ssize(lines));
+    const StringId titles[] = {text::ReportPropertiesOutputMethod, text::ReportPropertiesPageSetup,
+                               text::ReportPropertiesFinishing,    text::ReportPropertiesPaperSource,
+                               text::ReportPropertiesQuality,      text::ReportPropertiesOther};
+    const DialogId pages[] = {DialogId::DeviceProperties1, DialogId::DeviceProperties2, DialogId::DeviceProperties3,
+                              DialogId::DeviceProperties4, DialogId::DeviceProperties5, DialogId::DeviceProperties6};
+    std::ptrdiff_t next = heading + 1;
+    for (size_t i = 0; i < std::size(titles); ++i) {
+        CAPTURE(i);
+        REQUIRE(next < std::ssize(lines));
+        CHECK(lines[next] == L"  " + test.context().text(titles[i]));
+        for (const DocPropRow& row : GetFunctionTable(test.context(), test.device(), pages[i])) {
+            REQUIRE(++next < std::ssize(lines));
+            CHECK(lines[next] == L"    " + test.context().text(row.name) + L"\t" +
+                                     test.context().text(GetValueTextId(test.device(), row.key)));
+        }
+        ++next;
+    }
+}
+
+TEST_CASE("the device's paper sizes and the media library have their column headings, and a medium its weights") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.shown.Set(ShownFlagId::FormToTray);
+    REQUIRE(test.context().userData().conflict()->IsItemVisible(SettingId::PageSizeSettingsButton));
+    const auto indented = [&](StringId id) { return L"  " + test.context().text(id); };
+
+    // The first medium of the library that the device knows, with weight limits and without.
+    const MediaEntry* medium = nullptr;
+    for (const MediaEntry& entry : test.context().driverData().media.entries) {
+        const auto index = FindPaperTypeIndex(entry.value);
+        if (index && *index < std::size(device.paperTypes) && device.paperTypes[*index].shown != 0) {
+            medium = &entry;
+            break;
+        }
+    }
+    REQUIRE(medium != nullptr);
+    PaperTypeSlot& slot = device.paperTypes[*FindPaperTypeIndex(medium->value)];
+    const std::wstring name(TextOfEntryName(test.context().resources(), medium->name));
+    slot.on = 1;
+    slot.minWeight = 52;
+    slot.maxWeight = 300;
+    std::vector<std::wstring> lines = LinesOf(DeviceConfigurationText(test));
+    CHECK(std::ranges::count(lines, indented(text::ReportPaperSizeColumns)) == 1);
+    CHECK(std::ranges::count(lines, indented(text::ReportLibraryMedia)) == 1);
+    const std::wstring available = L"    " + test.context().text(text::ReportAvailable) + L"\t" + name;
+    CHECK(std::ranges::count(lines, available + L"\t52\t300") == 1);
+
+    slot.minWeight = 0;
+    slot.maxWeight = 0;
+    lines = LinesOf(DeviceConfigurationText(test));
+    CHECK(std::ranges::count(lines, available + L"\t\t") == 1);
+}
+
+TEST_CASE("the paper feed heading stands over units that are only fitted or not, with no setting of its own shown") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.shown.Clear({ShownFlagId::OptionalPaperSource, ShownFlagId::DrawerCount, ShownFlagId::InserterType});
+    FeedUnits& feed = device.feed;
+    for (const FeedUnitField field : kFeedUnitFields) (feed.*field).hideFlags = FeedUnit::kHidden;
+    feed.stackBypass.hideFlags = 0;
+    feed.stackBypass.option = FeedOption::Fitted;
+    const std::wstring text = DeviceSettingsText(test);
+    CHECK(ValueOf(test, text, text::ReportPaperFeed) == L"");
+    CHECK(ValueOf(test, text, text::ReportUnitStackBypass) == test.context().text(text::On));
 }
 
 }  // namespace
