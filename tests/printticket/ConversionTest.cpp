@@ -4,9 +4,11 @@
 
 #include "base/SystemServices.h"
 #include "core/record/SerializedRecord.h"
+#include "printticket/keywords/MediaSizeKeywords.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestProvider.h"
+#include "support/TestSettings.h"
 #include "support/TestText.h"
 
 namespace velmo {
@@ -374,6 +376,34 @@ TEST_CASE_FIXTURE(Conversions, "a feature's option is that of its first Feature 
         provider.Rebind();
         CHECK(provider.ToSettings(MakeTicket(elements))->dmDuplex == DMDUP_HORIZONTAL);
     }
+}
+
+TEST_CASE("the size written into a ticket that has it replaces the width and height there") {
+    const ComApartment apartment;
+    const TestSettings test;
+    KeywordSet owner{test.context(), test.manager()};
+    PCPskPageMediaSize size(owner);
+    test.settings().setPaperSize(PaperCode::A5);
+
+    const XmlDocument document = MakeTicket(
+        L"<f:Feature name='k:PageMediaSize'><f:Option name='k:ISOA4'><f:ScoredProperty name='k:MediaSizeWidth'>"
+        L"<f:Value>1</f:Value></f:ScoredProperty><f:ScoredProperty name='k:MediaSizeHeight'><f:Value>2</f:Value>"
+        L"</f:ScoredProperty></f:Option></f:Feature>");
+    Ticket ticket(*document);
+    ticket.DeclareNamespaces();
+    size.WriteToTicket(ticket);
+    REQUIRE(ticket.root().children().size() == 1);
+    CHECK(Outline(ticket.root().children().front()) ==
+          L"<Feature name=\"k:PageMediaSize\"><Option name=\"k:ISOA5\"><ScoredProperty name=\"k:MediaSizeWidth\">"
+          L"<Value>148000</Value></ScoredProperty><ScoredProperty name=\"k:MediaSizeHeight\"><Value>210000</Value>"
+          L"</ScoredProperty></Option></Feature>");
+}
+
+TEST_CASE_FIXTURE(Conversions, "a medium that the printer does not offer is taken as thin paper") {
+    REQUIRE(Load(provider.ToSettings(MakeTicket())).pdl.paper.jobMedia != MediaChoice{BrandId::BuiltIn, MediaId::Thin});
+    provider.Rebind();
+    const Record record = Load(provider.ToSettings(MakeTicket(FeatureXml(L"k:PageMediaType", L"p:Unheard"))));
+    CHECK(record.pdl.paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Thin});
 }
 
 TEST_CASE_FIXTURE(Conversions, "what cannot be understood changes nothing") {

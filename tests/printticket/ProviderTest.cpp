@@ -107,7 +107,9 @@ TEST_CASE("keywords are applied and written in the order of their priorities, an
         "<psf:ParameterDef name='psk:JobCopiesAllDocuments' priority='1'/>"
         "<psf:Feature name='psk:DocumentCollate' priority='-1'><psf:Option name='psk:Collated' "
         "constrained='psk:None'/></psf:Feature>"
-        "<psf:Feature name='psk:PageScaling' priority='2'/>");
+        "<psf:Feature name='psk:PageScaling' priority='2'/>"
+        // Without a prefix these cannot find their options; they are left out.
+        "<psf:Feature name='PageMediaSize'/><psf:Feature name='PageMediaType'/>");
     provider.Rebind();
 
     std::vector<std::wstring> written;
@@ -124,7 +126,8 @@ TEST_CASE("keywords are applied and written in the order of their priorities, an
         CHECK(element.attribute(L"priority").empty());
     }
     CHECK(offered == std::vector<std::wstring>{L"DocumentNUp", L"DocumentDuplex", L"PageOrientation",
-                                               L"JobCopiesAllDocuments", L"DocumentCollate", L"PageScaling"});
+                                               L"JobCopiesAllDocuments", L"DocumentCollate", L"PageScaling",
+                                               L"PageMediaSize", L"PageMediaType"});
 
     DWORD options = 0;
     DWORD fields = 0;

@@ -26,9 +26,16 @@ private:
     std::wstring generated_;
 };
 
-void AddSizeProperties(const SchemaDocument& document, const XmlElement& option, PaperExtent size) {
-    document.AddScoredProperty(option, kWidthProperty, size.width * kMicrometresPerUnit);
-    document.AddScoredProperty(option, kHeightProperty, size.length * kMicrometresPerUnit);
+/// Gives the option the paper's width and height, in place of those it has.
+void SetSizeProperties(const SchemaDocument& document, const XmlElement& option, PaperExtent size) {
+    for (const auto& [property, length] :
+         {std::pair(kWidthProperty, size.width), std::pair(kHeightProperty, size.length)}) {
+        if (const XmlElement value = option.scoredProperty(property).value()) {
+            value.SetInteger(length * kMicrometresPerUnit);
+        } else {
+            document.AddScoredProperty(option, property, length * kMicrometresPerUnit);
+        }
+    }
 }
 
 void WriteCustomSizeParameterRefs(const Capabilities& capabilities, const XmlElement& option) {
@@ -50,13 +57,14 @@ void SetLength(const XmlElement& owner, std::wstring_view property, int32_t leng
 bool PCPskPageMediaSize::Initialize(const Capabilities& capabilities) {
     const XmlElement feature = capabilities.Find(name());
     const auto papers = context().core().paperSizes();
+    if (!feature) return false;
     for (const PaperSizeEntry& paper : papers) {
         const XmlElement option =
             capabilities.AddCapabilityOption(feature, MediaSizeOption(paper.code).name(), paper.name);
         if (paper.code == PaperCode::Custom) {
             WriteCustomSizeParameterRefs(capabilities, option);
         } else {
-            AddSizeProperties(capabilities, option, paper.size);
+            SetSizeProperties(capabilities, option, paper.size);
         }
     }
     return !papers.empty();
@@ -79,7 +87,7 @@ void PCPskPageMediaSize::ReadFromTicket(const Ticket& ticket) {
 
 void PCPskPageMediaSize::WriteToTicket(const Ticket& ticket) {
     if (const PaperSizeEntry* paper = FindPaper(context().core().paperSizes(), settings().paperSize())) {
-        AddSizeProperties(ticket, ticket.SetTicketOption(schemaName(), MediaSizeOption(paper->code).name()),
+        SetSizeProperties(ticket, ticket.SetTicketOption(schemaName(), MediaSizeOption(paper->code).name()),
                           paper->size);
     }
 }
@@ -97,7 +105,7 @@ const PaperSizeEntry* PCPskPageMediaSize::ReadPaperFromTicket(const Ticket& tick
 bool CmPskPageMediaSizeMediaSize::Initialize(const Capabilities& capabilities) {
     if (const PaperSizeEntry* custom = GetCustomPaperRow()) {
         const UserPaperRange& limits = device().userPaper;
-        const XmlElement definition = capabilities.Find(name());
+        const XmlElement definition = capabilities.FindElement(L"ParameterDef", name());
         SetLength(definition, L"DefaultValue", custom->size.*side_);
         SetLength(definition, L"MaxValue", PaperExtent{limits.maxWidth, limits.maxLength}.*side_);
         SetLength(definition, L"MinValue", PaperExtent{limits.minWidth, limits.minLength}.*side_);
@@ -108,7 +116,8 @@ bool CmPskPageMediaSizeMediaSize::Initialize(const Capabilities& capabilities) {
 void CmPskPageMediaSizeMediaSize::ReadFromTicket(const Ticket& ticket) {
     const PaperSizeEntry* custom = GetCustomPaperRow();
     if (custom == nullptr || Find<PCPskPageMediaSize>()->ReadPaperFromTicket(ticket) != custom) return;
-    const int32_t length = ticket.Find(name()).value().integer().value_or(0) / kMicrometresPerUnit;
+    const int32_t length =
+        ticket.FindElement(L"ParameterInit", name()).value().integer().value_or(0) / kMicrometresPerUnit;
     if (length <= 0 || !std::in_range<short>(length)) return;
 
     PaperExtent size = settings().paperExtent();

@@ -23,7 +23,8 @@ constexpr MediaChoice kUnnamedMedium{BrandId::BuiltIn, MediaId::Thin};
 
 bool PCPskPageMediaType::Initialize(const Capabilities& capabilities) {
     const XmlElement feature = capabilities.Find(name());
-    if (!device().shown.has(ShownFlagId::FormToTray)) {
+    if (!feature) return false;
+    if (!OffersMedia()) {
         capabilities.root().RemoveChild(feature);
         return true;
     }
@@ -50,7 +51,8 @@ void PCPskPageMediaType::BuildOptions() {
     }
 
     for (const DeviceMediaRow& row : catalog.BuildMediaLibraryRows()) {
-        if (!device().enabledMedia.has(row.key.media)) continue;
+        // The printer's own choice is offered above, or not at all.
+        if (row.key.media == MediaId::PrinterDefault || !device().enabledMedia.has(row.key.media)) continue;
         AddBuiltInOption(row.key.media, catalog.GetBrandMediaDisplayName(row.key));
     }
 }
@@ -64,7 +66,7 @@ void PCPskPageMediaType::AddBuiltInOption(MediaId media, std::wstring displayNam
 
 void PCPskPageMediaType::ReadFromTicket(const Ticket& ticket) {
     const auto keyword = ticket.GetTicketOption(name());
-    if (!keyword || options_.empty()) return;
+    if (!keyword || !OffersMedia()) return;
     const auto option = std::ranges::find(options_, *keyword, &PskOptionItem::keyword);
     if (!SetRecordMedia(option == options_.end() ? kUnnamedMedium : option->medium)) return;
 
@@ -78,6 +80,10 @@ void PCPskPageMediaType::ReadFromTicket(const Ticket& ticket) {
 void PCPskPageMediaType::WriteToTicket(const Ticket& ticket) {
     const auto option = std::ranges::find(options_, GetRecordMedia(), &PskOptionItem::medium);
     if (option != options_.end()) ticket.SetTicketOption(schemaName(), SchemaName{option->keyword, option->space});
+}
+
+bool PCPskPageMediaType::OffersMedia() const {
+    return device().shown.has(ShownFlagId::FormToTray);
 }
 
 bool PCPskPageMediaType::KeepsMediaWithSource() const {

@@ -28,6 +28,9 @@ private:
     void BuildOptions();
     void AddBuiltInOption(MediaId media, std::wstring displayName);
 
+    /// Whether the device lets the user choose the media. Without that the keyword is not offered, and does nothing.
+    bool OffersMedia() const;
+
     /// A single-function printer without a media library keeps only a media id, with the paper source.
     bool KeepsMediaWithSource() const;
     MediaChoice GetRecordMedia() const;

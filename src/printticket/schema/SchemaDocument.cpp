@@ -127,8 +127,8 @@ XmlElement SchemaDocument::AddTypedValue(const XmlElement& parent, std::wstring_
     return value;
 }
 
-XmlElement SchemaDocument::FindFeature(std::wstring_view keyword) const {
-    const std::vector<XmlElement> found = root_.Select(L"//" + NamedStep(L"Feature", keyword));
+XmlElement SchemaDocument::FindElement(std::wstring_view tag, std::wstring_view keyword) const {
+    const std::vector<XmlElement> found = root_.Select(L"//" + NamedStep(tag, keyword));
     return found.empty() ? XmlElement() : found.front();
 }
 
@@ -157,7 +157,7 @@ void Ticket::ClearTicket() {
 }
 
 XmlElement Ticket::SetTicketOption(SchemaName feature, std::optional<SchemaName> option) const {
-    XmlElement element = FindFeature(feature.local);
+    XmlElement element = FindElement(L"Feature", feature.local);
     if (!element) element = Add(root(), L"Feature", feature);
     const std::vector<XmlElement> present = element.Select(L".//*[local-name()='Option']");
     const XmlElement chosen = present.empty() ? Add(element, L"Option") : present.front();

@@ -46,8 +46,8 @@ public:
     /// The first top-level element of that keyword, among those that were there at the start.
     XmlElement Find(std::wstring_view keyword) const;
 
-    /// The first Feature element of that keyword anywhere in the document, as it is now.
-    XmlElement FindFeature(std::wstring_view keyword) const;
+    /// The first element of that tag, such as "Feature", and keyword anywhere in the document, as it is now.
+    XmlElement FindElement(std::wstring_view tag, std::wstring_view keyword) const;
 
     /// Learns the prefixes of the root and declares the missing ones there. To be called before anything is written.
     void DeclareNamespaces();
