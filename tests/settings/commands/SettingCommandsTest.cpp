@@ -147,6 +147,10 @@ TEST_CASE("a context without the device's configuration or items answers what ne
     uint32_t size = 0;
     CHECK(run(SdkMode::ValueType, Fn::DeviceAddress, size) == Ok);
     CHECK(size == 128);
+    // The paper types by page are named as the device's configuration names them.
+    size = 0;
+    CHECK(run(SdkMode::ValueType, Fn::PaperSelectionWithMedia, size) == Failed);
+    CHECK(size == 0);
 
     // A setting of the command table is changed in the record alone.
     uint32_t on = 1;

@@ -342,15 +342,17 @@ SdkResult ResetPageMedia(const SDK& command) {
     return SdkResult::Ok;
 }
 
+/// The names are those of the device's configuration, and there is nothing to tell or to choose without it.
+SdkResult PageMedia(const SDK& command) {
+    if (command.context.userData().configuration() == nullptr) return SdkResult::Failed;
+    return Setting<GetPageMedia, SetPageMedia, ResetPageMedia>(command);
+}
+
 using Fn = SdkFunctionId;
 
 constexpr CommandRow kRows[] = {
-    {Fn::PaperTypeName, PaperTypeName},
-    {Fn::MediaLibrary, MediaDetailsList},
-    {Fn::FetchMediaList, FetchMediaList},
-    {Fn::TabPaperName, TabPaperName},
-    {Fn::TabPaperNames, TabKindNames},
-    {Fn::PaperSelectionWithMedia, Setting<GetPageMedia, SetPageMedia, ResetPageMedia>},
+    {Fn::PaperTypeName, PaperTypeName}, {Fn::MediaLibrary, MediaDetailsList}, {Fn::FetchMediaList, FetchMediaList},
+    {Fn::TabPaperName, TabPaperName},   {Fn::TabPaperNames, TabKindNames},    {Fn::PaperSelectionWithMedia, PageMedia},
 };
 
 }  // namespace
