@@ -447,5 +447,32 @@ TEST_CASE("pairs keep each page with its source") {
     CHECK(SourceOf(each.paper().insertSheets[2]) == PaperSource::MultiInserter3);
 }
 
+TEST_CASE("pairs keep the print sides of a table of plain sheets, and make any other table plain") {
+    const InsertingPress each(MediaOption::InsertedSheetsPerPage);
+    auto& entries = each.paper().insertSheets;
+    for (InsertSheetEntry& entry : entries) entry = MakeInsertEntry(0, PaperSource::Drawer1, InsertKind::Sheet);
+    entries[1].printSide = PrintSide::Back;
+    entries[3].printSide = PrintSide::Both;
+    REQUIRE(each.Set<PagePairs>(Fn::ChapterPageSources, {{{4, 0x10001}, {2, 0x10000}}}) == Ok);
+    CHECK(each.pages() == Pages{2, 4});
+    CHECK(SourceOf(entries[1]) == PaperSource::MultiInserter2);
+    // The entries without a page keep their sources and sides.
+    CHECK(SourceOf(entries[2]) == PaperSource::Drawer1);
+    CHECK(PrintSide{entries[1].printSide} == PrintSide::Back);
+    CHECK(PrintSide{entries[3].printSide} == PrintSide::Both);
+
+    // Pairs without a page change nothing but the kind of a table of tab sheets.
+    each.settings().source.selection = PaperSelection::FirstAndLast;
+    for (InsertSheetEntry& entry : entries)
+        entry = MakeInsertEntry(0, PaperSource::Drawer1, InsertKind::Tab, PrintSide::Front);
+    entries[0].page = 6;
+    CHECK(each.Set<PagePairs>(Fn::ChapterPageSources, {}) == Ok);
+    CHECK(std::ranges::all_of(entries, [](const InsertSheetEntry& entry) {
+        return entry.kind == InsertKind::Sheet && entry.printSide == PrintSide::None;
+    }));
+    CHECK(uint32_t{entries[0].page} == 6U);
+    CHECK(each.settings().source.selection == PaperSelection::FirstAndLast);
+}
+
 }  // namespace
 }  // namespace velmo

@@ -398,19 +398,41 @@ void InsertSheets(const SDK& command, std::span<const InsertSheetEntry> sheets, 
     command.settings().source.selection = PaperSelection::InsertSheets;
 }
 
+/// A table that holds another kind of sheets becomes one of plain sheets, printed as the job is. A table of plain
+/// sheets keeps the print side of each entry.
+void MakeSheetsPlain(PdlPaperSettings& paper) {
+    if (paper.insertSheets.front().kind == InsertKind::Sheet) return;
+    for (InsertSheetEntry& entry : paper.insertSheets) {
+        entry.kind = InsertKind::Sheet;
+        entry.printSide = PrintSide::None;
+    }
+}
+
 SdkResult SetPairs(const SDK& command, const PagePairs& pairs) {
     const bool sourcePerSheet = HasSourcePerSheet(command);
     const std::vector<PagePair> used = SortPairs(pairs, FirstInsertPage(command.device()), sourcePerSheet);
-    if (used.empty()) return SdkResult::Ok;
 
-    std::vector<InsertSheetEntry> sheets;
-    sheets.reserve(used.size());
+    // A source that no option knows refuses the whole list: the pages after it would take the sources of others.
+    std::vector<uint8_t> sources;
     for (const PagePair& pair : used) {
         const OptionRow* row = FindByCommandCode(*FindSources(command), (sourcePerSheet ? pair : used.front()).source);
         if (!row || pair.page > kLastInsertPage) return SdkResult::Disabled;
-        sheets.push_back(MakePlainSheet(command, pair.page, row->value.as<PaperSource>()));
+        sources.push_back(static_cast<uint8_t>(GetSourceIndexById(row->value.as<PaperSource>())));
     }
-    InsertSheets(command, sheets, sheets.front());
+
+    PdlPaperSettings& paper = command.settings().pdl.paper;
+    MakeSheetsPlain(paper);
+    if (used.empty()) return SdkResult::Ok;
+
+    // With one source for all, every entry takes it; else each sheet its own, and the unused entries keep theirs.
+    auto& entries = paper.insertSheets;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (!sourcePerSheet || index < sources.size()) entries[index].sourceIndex = sources[sourcePerSheet ? index : 0];
+        entries[index].page = index < used.size() ? static_cast<uint16_t>(used[index].page) : 0;
+    }
+    paper.insertSheetCount = static_cast<uint16_t>(used.size());
+    TableOf(command).EnsureKind();
+    command.settings().source.selection = PaperSelection::InsertSheets;
     return SdkResult::Ok;
 }
 
