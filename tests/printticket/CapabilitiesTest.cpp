@@ -3,8 +3,10 @@
 
 #include "ids/UnitLabels.h"
 #include "printticket/CapabilitiesTemplate.h"
+#include "printticket/keywords/PageKeywords.h"
 #include "support/TestContext.h"
 #include "support/TestProvider.h"
+#include "support/TestSettings.h"
 #include "support/TestText.h"
 
 namespace velmo {
@@ -103,6 +105,32 @@ TEST_CASE("a display name that is a number is that text, and one of zeros is the
     CHECK(names ==
           std::vector<std::wstring>{L"Pedestal with 1 drawer", L"0", L"24909x", L"Paper deck", L"00", L"90445"});
     CHECK(asked == std::vector<std::wstring>{L"", L"A", L"E"});
+}
+
+TEST_CASE("a paper source is offered under the name of its last row, and not at all without a name") {
+    const ComApartment apartment;
+    const TestSettings test;
+    std::span<PaperSourceInfo> sources = test.context().core().editablePaperSources();
+    REQUIRE(sources.size() >= 3);
+    sources[1].name[0] = L'\0';
+    sources[2].source = sources[0].source;
+    std::ranges::copy(std::wstring_view(L"Again\0", 6), sources[2].name);
+
+    const XmlDocument document = CreateXmlDocument();
+    REQUIRE(LoadXml(*document, L"<f:PrintCapabilities xmlns:f='" + std::wstring(UriOf(Namespace::Framework)) +
+                                   L"' xmlns:k='" + std::wstring(UriOf(Namespace::Keywords)) +
+                                   L"'><f:Feature name='k:PageInputBin'/></f:PrintCapabilities>") == S_OK);
+    const Capabilities capabilities(*document);
+    KeywordSet owner{test.context(), test.manager()};
+    PCLPskPageInputBin bin(owner);
+    REQUIRE(bin.Initialize(capabilities));
+
+    std::vector<std::wstring> names;
+    for (const XmlElement& option : capabilities.options(L"PageInputBin"))
+        names.push_back(option.property(L"DisplayName").value().text());
+    CHECK(std::ranges::count(names, L"Again") == 1);
+    CHECK(std::ranges::count(names, std::wstring(sources[0].name)) == 0);
+    CHECK(std::ranges::count(names, L"") == 0);
 }
 
 TEST_CASE("a paper whose name is a number keeps it") {

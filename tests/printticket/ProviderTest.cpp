@@ -159,13 +159,17 @@ TEST_CASE("a template that offers nothing fails the first binding, and then serv
     CHECK(Capabilities(*served).root().children().empty());
 }
 
-TEST_CASE("without the orientation keyword the punched edge has no name, and none is marked") {
+TEST_CASE(
+    "without the orientation keyword the punched edge has no name, and neither it nor the printable area is "
+    "marked") {
     TestProvider provider;
-    const test::ScratchFile file =
-        InstallTemplate(provider.printer(),
-                        "<psf:Feature name='psk:DocumentHolePunch'><psf:Option name='psk:None' constrained='psk:None'/>"
-                        "<psf:Option name='psk:LeftEdge' constrained='psk:None'/><psf:Option name='psk:TopEdge' "
-                        "constrained='psk:None'/></psf:Feature><psf:Feature name='psk:DocumentHolePunchType'/>");
+    const test::ScratchFile file = InstallTemplate(
+        provider.printer(),
+        "<psf:Feature name='psk:DocumentHolePunch'><psf:Option name='psk:None' constrained='psk:None'/>"
+        "<psf:Option name='psk:LeftEdge' constrained='psk:None'/><psf:Option name='psk:TopEdge' "
+        "constrained='psk:None'/></psf:Feature><psf:Feature name='psk:DocumentHolePunchType'/>"
+        "<psf:Feature name='psk:PageMediaSize'/><psf:Property name='psk:PageImageableSize'>"
+        "<psf:Property name='psk:ImageableSizeWidth'><psf:Value>1</psf:Value></psf:Property></psf:Property>");
     provider.Rebind();
     const SettingsBuffer punched = provider.ToSettings(MakeTicket(FeatureXml(L"k:DocumentHolePunch", L"k:LeftEdge")));
 
@@ -177,6 +181,7 @@ TEST_CASE("without the orientation keyword the punched edge has no name, and non
         CAPTURE(edge.keyword());
         CHECK(edge.attribute(L"constrained") == L"psk:None");
     }
+    CHECK(served.Find(L"PageImageableSize").property(L"ImageableSizeWidth").value().integer() == 1);
 }
 
 TEST_CASE("the provider refuses missing arguments") {

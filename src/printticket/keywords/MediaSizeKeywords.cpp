@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "printticket/keywords/KeywordTables.h"
+#include "printticket/keywords/LayoutKeywords.h"
 
 namespace velmo {
 namespace {
@@ -137,6 +138,8 @@ const PaperSizeEntry* CmPskPageMediaSizeMediaSize::GetCustomPaperRow() const {
 // --- The printable area
 
 void CmPskPageImageableSize::WriteCapabilities(const Capabilities& capabilities) {
+    // The area is that of a paper offered by the size keyword, on a sheet whose orientation has a keyword too.
+    if (Find<PCPskPageMediaSize>() == nullptr || Find<PCPskPageOrientation>() == nullptr) return;
     const PaperSizeEntry* paper = FindPaper(context().core().paperSizes(), settings().paperSize());
     if (paper == nullptr) return;
 
@@ -145,7 +148,7 @@ void CmPskPageImageableSize::WriteCapabilities(const Capabilities& capabilities)
         SetLength(owner, stem + L"Width", across);
         SetLength(owner, stem + L"Height", down);
     };
-    const XmlElement size = capabilities.Find(name());
+    const XmlElement size = capabilities.FindElement(L"Property", name());
     const XmlElement printable = size.property(L"ImageableArea");
     const ImageableArea& area = paper->area;
     setPair(size, L"ImageableSize", paper->size.width, paper->size.length);

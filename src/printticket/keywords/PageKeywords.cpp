@@ -1,6 +1,7 @@
 #include "printticket/keywords/PageKeywords.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "printticket/keywords/KeywordTables.h"
@@ -14,10 +15,18 @@ constexpr uint32_t kFullColor = 2;
 
 constexpr std::wstring_view kColorOption = L"Color";
 
-/// The last rows are the further black-and-white modes of the setting. Every value without a row is a colour mode.
+constexpr std::wstring_view kMonochromeOption = L"Monochrome";
+
+/// The values that the options stand for. The automatic mode is a colour mode.
 constexpr PskKeywordRow kColorModes[] = {
-    {L"Monochrome", kMonochrome}, {kColorOption, kFullColor}, {L"Monochrome", 4},
-    {L"Monochrome", 5},           {L"Monochrome", 7},
+    {kMonochromeOption, kMonochrome}, {kColorOption, kFullColor}, {kColorOption, kAutoColor}};
+
+/// How each mode of the colour setting prints; a mode without a row prints in colour.
+constexpr PskKeywordRow kOutputColorModes[] = {
+    {kColorOption, kAutoColor}, {kMonochromeOption, kMonochrome}, {kColorOption, kFullColor},
+    {kColorOption, 3},          {kMonochromeOption, 4},           {kMonochromeOption, 5},
+    {kColorOption, 6},          {kMonochromeOption, 7},           {kColorOption, 8},
+    {kColorOption, 9},
 };
 constexpr FeatureDescriptor kColor{
     {PCPskPageOutputColor::kName}, SdkFunctionId::Color, kColorModes, DM_COLOR, DC_COLORDEVICE};
@@ -39,12 +48,15 @@ constexpr NamedId<short> kResolutions[] = {
 bool PCLPskPageInputBin::Initialize(const Capabilities& capabilities) {
     const XmlElement feature = capabilities.Find(name());
     const auto offered = context().core().paperSources();
+    if (!feature || offered.empty()) return false;
     for (const auto& [source, option] : InputBinSourceTable()) {
-        if (const PaperSourceInfo* info = FindPaperSource(offered, source)) {
+        // A source that is listed twice has the name of its last row, and one without a name is not offered.
+        const auto listed = offered | std::views::reverse;
+        const auto info = std::ranges::find(listed, source, &PaperSourceInfo::source);
+        if (info != listed.end() && info->name[0] != L'\0')
             capabilities.AddCapabilityOption(feature, option, info->name);
-        }
     }
-    return !offered.empty();
+    return true;
 }
 
 void PCLPskPageInputBin::ApplyDeviceConstraints(const Capabilities& capabilities) {
@@ -120,8 +132,9 @@ void PCPskPageOutputColor::ReadFromTicket(const Ticket& ticket) {
 }
 
 void PCPskPageOutputColor::WriteToTicket(const Ticket& ticket) {
-    WriteOption(ticket, IsColorForced() ? kColorOption
-                                        : KeywordOf(GetCurrentValue().value_or(kMonochrome)).value_or(kColorOption));
+    const uint32_t mode = IsColorForced() ? kFullColor : GetCurrentValue().value_or(kMonochrome);
+    const auto row = std::ranges::find(kOutputColorModes, mode, &PskKeywordRow::value);
+    WriteOption(ticket, row == std::end(kOutputColorModes) ? kColorOption : row->keyword);
 }
 
 bool PCPskPageOutputColor::IsColorForced() const {
