@@ -5,6 +5,7 @@
 #include "base/ResourceIds.h"
 
 namespace velmo::control {
+constexpr ControlId FinishingPreview{8303};
 constexpr ControlId BookletOptionsButton{8356};
 constexpr ControlId BindingLocationLabel{8357};
 constexpr ControlId BindingLocation{8358};

@@ -152,6 +152,10 @@ bool FinishingProc::isBound() const {
 
 // --- Life of the page
 
+ControlId FinishingProc::previewControl() const {
+    return control::FinishingPreview;
+}
+
 void FinishingProc::OnInitDialog() {
     PDLSvBsProc::OnInitDialog();
     if (!context().has(FeatureId::Crease) || context().productClass() == ProductClass::Zepl) {

@@ -15,6 +15,7 @@ public:
     explicit FinishingProc(const PageCreation& creation);
 
 private:
+    ControlId previewControl() const override;
     void OnInitDialog() override;
     void OnSetActive() override;
     void OnKillActive() override;

@@ -78,6 +78,8 @@ bool PageSetupProc::OnCommand(const Command& command) {
 
 bool PageSetupProc::OnSizeCommand(const Command& command) {
     if (tooltip().FollowList(command.control, command.code)) return false;
+    // Whether the output size follows the page size is as the user saw it, before the rules ran on the new size.
+    const bool checkEnvelope = command.code == CBN_SELCHANGE && OffersEnvelopeWizard(*this, command);
     const bool changed = PDLSvBsProc::OnCommand(command);
     if (command.code != CBN_SELCHANGE) return changed;
 
@@ -88,7 +90,7 @@ bool PageSetupProc::OnSizeCommand(const Command& command) {
                       {SettingId::TrimmerSizeTopBottomExtend, SettingId::TrimmerSizeExtend, SettingId::FoldASideWidth});
     RedrawChanges();
 
-    if (OffersEnvelopeWizard(*this, command) && AfterEnvelopeWizard(ConfirmEnvelopeSettings(*this))) return true;
+    if (checkEnvelope && AfterEnvelopeWizard(ConfirmEnvelopeSettings(*this))) return true;
     return changed;
 }
 

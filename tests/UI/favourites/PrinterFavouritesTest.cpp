@@ -3,6 +3,8 @@
 #include "ids/Favourites.h"
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
+#include "ids/PaperSource.h"
+#include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
 #include "support/TestContext.h"
@@ -139,8 +141,10 @@ TEST_CASE("The pages of a favourite's sheet have no favourites strip, and their 
             if (const auto shown = page.FindControl(std::to_underlying(strip))) CHECK_FALSE(shown->visible());
         }
         // The preview stands 52 units down on a page of Printing Preferences.
-        const std::optional<Window> preview = page.FindControl(std::to_underlying(control::Preview));
-        if (preview) CHECK(TopOf(page, control::Preview) == 7);
+        for (const ControlId preview :
+             {control::Preview, control::FinishingPreview, control::PaperSourcePreview, control::QualityPreview}) {
+            if (page.FindControl(std::to_underlying(preview))) CHECK(TopOf(page, preview) == 7);
+        }
         CHECK(TopOf(page, control::RestoreDefaults) == 279 - 45);
     }
     sheet.Answer(IDCANCEL);

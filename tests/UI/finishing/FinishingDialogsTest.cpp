@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/Handles.h"
+#include "context/PCPdlData.h"
+#include "context/PDLUserData.h"
 #include "context/Units.h"
 #include "context/window/Bitmaps.h"
 #include "core/PaperIds.h"
@@ -13,6 +15,7 @@
 #include "device/DeviceQueries.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/FinishingSummary.h"
+#include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
@@ -533,6 +536,63 @@ TEST_CASE("the booklet's cover takes paper of its own on OK, and Cancel leaves t
     }
     CHECK(test.settings().source.selection == PaperSelection::AddCover);
     CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
+}
+
+TEST_CASE("the booklet cover's media buttons choose the medium of their pages, and only a change is followed up") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    constexpr MediaChoice kPlain2{BrandId::BuiltIn, MediaId::Plain2};
+    struct Case {
+        PaperSelection selection;
+        ControlId button, name;
+        MediaChoice PdlPaperSettings::* medium;
+    };
+    for (const Case& c : {Case{PaperSelection::AllPages, control::AllPagesMediaButton, control::AllPagesMediaName,
+                               &PdlPaperSettings::jobMedia},
+                          Case{PaperSelection::AddCover, control::CoverPageMediaButton, control::CoverPageMediaName,
+                               &PdlPaperSettings::firstPageMedia}}) {
+        CAPTURE(std::to_underlying(c.button));
+        test.settings().source.selection = c.selection;
+        test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+        test.settings().pdl.paper.jobMedia = test.settings().pdl.paper.firstPageMedia = {};
+        test.Reload();
+        PCPdlData& shared = *test.context().userData().pdlData();
+        shared.mediaChangedSettings = shared.tabPaperChosen = true;
+
+        TestDialog dialog(test.context(), DialogId::BookletCover);
+        REQUIRE(dialog.control(c.button).visible());
+        dialog.control(c.button).Click();
+        dialog.driver().top().Answer(IDCANCEL);
+        CHECK(dialog.Dismiss() == MessageId::None);
+        CHECK(shared.mediaChangedSettings);
+        CHECK(shared.tabPaperChosen);
+
+        dialog.control(c.button).Click();
+        const Window library = dialog.driver().top();
+        library.control(control::MediaList).Select(L"Plain 2 (80-90 g/m\u00B2)");
+        library.Answer(IDOK);
+        // Plain paper has no tabs: the layout stays, and the flag is used up all the same.
+        CHECK(dialog.Dismiss() == MessageId::MediaChangedSettings);
+        CHECK(dialog.Dismiss() == MessageId::None);
+        CHECK_FALSE(shared.mediaChangedSettings);
+        CHECK_FALSE(shared.tabPaperChosen);
+        CHECK(dialog.control(c.name).text().starts_with(L"Plain 2"));
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().pdl.paper.*c.medium == kPlain2);
+    }
+}
+
+TEST_CASE("the booklet cover takes no command without the device's configuration") {
+    TestSettings test;
+    test.context().userData().members().configuration.reset();
+    TestDialog dialog(test.context(), DialogId::BookletCover);
+    dialog.control(control::SelectByType).Click();
+    dialog.control(control::CoverOnOwnPaper).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK_FALSE(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
+    CHECK(test.settings().source.selection == PaperSelection::AllPages);
 }
 
 }  // namespace

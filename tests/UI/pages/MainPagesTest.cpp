@@ -28,9 +28,9 @@
 namespace velmo {
 namespace {
 
-/// Clicks the preview of a page at a point given in hundredths of its width and height.
+/// Clicks the preview of the Finishing page at a point given in hundredths of its width and height.
 void ClickPreview(TestDialog& page, int across, int down) {
-    const Window preview = page.control(control::Preview);
+    const Window preview = page.control(control::FinishingPreview);
     RECT client{};
     GetClientRect(preview.handle(), &client);
     preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right * across / 100, client.bottom * down / 100));
@@ -168,6 +168,35 @@ TEST_CASE("Basic Settings leaves out the printing methods that a customization h
     std::vector<std::wstring> expected = all;
     std::erase(expected, L"Booklet");
     CHECK(listed() == expected);
+}
+
+TEST_CASE("the Finishing page leaves out the finishing methods that a customization hides, and skips those it greys") {
+    const TestPrinter printer(DeviceModel::Colour);
+    std::vector<std::wstring> all;
+    {
+        const auto context = MakeTestContext(printer);
+        TestDialog page(*context, DialogId::Finishing);
+        all = page.control(control::FinishingMethod).items();
+    }
+    REQUIRE(std::ranges::count(all, L"Group") == 1);
+
+    // Grouping is function 120.
+    printer.SetPrinterDataBinary(L"CustomVOVDisableControllist", BytesOf(std::array<uint16_t, 2>{120, 0}));
+    {
+        const auto context = MakeTestContext(printer);
+        TestDialog page(*context, DialogId::Finishing);
+        CHECK(page.control(control::FinishingMethod).items() == all);
+        page.control(control::FinishingMethod).Select(L"Group");
+        CHECK(page.control(control::FinishingMethod).text() != L"Group");
+        REQUIRE(page.Confirm());
+    }
+    printer.SetPrinterDataBinary(L"CustomVOVDisableControllist", BytesOf(std::array<uint16_t, 1>{0}));
+    printer.SetPrinterDataBinary(L"CustomVOVHideControllist", BytesOf(std::array<uint16_t, 2>{120, 0}));
+    const auto context = MakeTestContext(printer);
+    TestDialog page(*context, DialogId::Finishing);
+    std::vector<std::wstring> expected = all;
+    std::erase(expected, L"Group");
+    CHECK(page.control(control::FinishingMethod).items() == expected);
 }
 
 TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but keeps what belongs to the document") {

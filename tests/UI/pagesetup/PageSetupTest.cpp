@@ -1,11 +1,16 @@
 #include <doctest/doctest.h>
 
+#include <array>
+
 #include "UI/pages/RowTips.h"
+#include "context/PCPdlData.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
 #include "ids/PageSizeSettings.h"
 #include "ids/SettingPages.h"
+#include "ids/UserDefinedPaper.h"
+#include "settings/items/finishing/TrimItems.h"
 #include "settings/items/pagesetup/PaperSizeItems.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -24,6 +29,11 @@ TEST_CASE("Page Setup cannot be left with a ratio out of range, and goes back to
     CHECK_FALSE(page.Confirm());
     CHECK(page.Dismiss() == MessageId::ScalingOutOfRange);
     CHECK(page.focused() == control::ScalingRatio);
+    // The summary is told of the refused ratio, and opens all the same.
+    page.control(control::ViewSettings).Click();
+    CHECK(page.Dismiss() == MessageId::ScalingOutOfRange);
+    CHECK(page.driver().depth() == 2);
+    page.driver().top().Answer(IDCANCEL);
 
     page.control(control::RestoreDefaults).Click();
     CHECK(page.control(control::ScalingRatio).text() == L"100");
@@ -36,6 +46,88 @@ TEST_CASE("Page Setup cannot be left with a ratio out of range, and goes back to
     CHECK(test.settings().dm.dmPaperSize == defaultSize);
     CHECK(test.settings().dm.dmCopies == 12);
     CHECK(test.settings().layout.pageOrder == PageOrder::DownFromLeft);
+}
+
+TEST_CASE("Page Setup, once after tab paper was chosen, greys the scaling and drops the page order") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PageLayout, "NUP_4PAGES");
+    PCPdlData& shared = *test.context().userData().pdlData();
+    shared.tabPaperChosen = true;
+    TestDialog page(test.context(), DialogId::PageSetup);
+    CHECK_FALSE(shared.tabPaperChosen);
+    CHECK_FALSE(page.control(control::PageOrder).visible());
+    CHECK_FALSE(page.control(control::PageOrderLabel).visible());
+    CHECK(page.control(control::Scaling).enabled());
+    for (const ControlId part :
+         {control::ScalingRatio, control::ScalingRatioLabel, control::ScalingRatioRange, control::PaperCenter}) {
+        CAPTURE(std::to_underlying(part));
+        CHECK(page.control(part).visible());
+        CHECK_FALSE(page.control(part).enabled());
+    }
+}
+
+TEST_CASE("the pictures beside the sizes and the orientation are those of each page") {
+    TestSettings test(DeviceModel::Colour);
+    struct Case {
+        DialogId page;
+        std::array<IconId, 4> icons;  // of the page size, output size and the two orientations
+    };
+    for (const Case& c :
+         {Case{DialogId::PageSetup, {icon::PageSize, icon::OutputSize, icon::Landscape, icon::Portrait}},
+          Case{DialogId::BasicSettings, {icon::PageSize, icon::OutputSize, icon::Portrait, icon::Landscape}}}) {
+        CAPTURE(c.page);
+        TestDialog page(test.context(), c.page);
+        const ControlId pictures[] = {control::PageSizePicture, control::OutputSizePicture,
+                                      control::FirstOrientationPicture, control::SecondOrientationPicture};
+        for (size_t i = 0; i < std::size(pictures); ++i) {
+            CAPTURE(i);
+            const HICON expected = test.context().resources().LoadResourceIcon(c.icons[i]);
+            REQUIRE(expected != nullptr);
+            CHECK(reinterpret_cast<HICON>(page.control(pictures[i]).Send(STM_GETICON)) == expected);
+        }
+    }
+}
+
+TEST_CASE("a new page size gives the finished width of a trimmed booklet the limits of the new paper") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().finishing.Set(Finishing::ForeTrimmer);
+    test.device().shown.Set(ShownFlagId::ForeTrimmer);
+    test.Reopen();
+    test.Select(SettingId::PageSize, "A4");
+    test.Select(SettingId::PrintingSides, "BOOKLET");
+    test.Select(SettingId::CenterFold, "TRM");
+    test.Select(SettingId::TrimmerSelect, "MANUAL");
+    const auto* finished = test.manager().Find<FinishingLengthField>(SettingId::TrimmerSizeExtend);
+    REQUIRE(finished != nullptr);
+
+    // Half the long side of the page, less the trimmer's greatest and least cut of 28 and 2 mm.
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::PageSize).Select(L"A4");
+    CHECK(finished->limits().metric.min == 1485 - 280);
+    CHECK(finished->limits().metric.max == 1485 - 20);
+    page.control(control::PageSize).Select(L"A3");
+    CHECK(finished->limits().metric.min == 2100 - 280);
+    CHECK(finished->limits().metric.max == 2100 - 20);
+}
+
+TEST_CASE("the custom paper dialog of Page Setup modifies the favourite only when OK keeps a change") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().job.flags.Clear(JobFlag::FavoriteModified);
+    test.Reload();
+    const bool inches = test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches);
+    for (const int button : {IDCANCEL, IDOK}) {
+        CAPTURE(button);
+        TestDialog page(test.context(), DialogId::PageSetup);
+        page.control(control::CustomPaper).Click();
+        const Window dialog = page.driver().top();
+        dialog.control(inches ? control::PaperInMillimetres : control::PaperInInches).Click();
+        dialog.Answer(button);
+        REQUIRE(page.driver().depth() == 1);
+        REQUIRE(page.Confirm());
+        const bool kept = button == IDOK;
+        CHECK(test.settings().pdl.layout.flags.has(PdlLayoutFlag::Inches) == (inches != kept));
+        CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified) == kept);
+    }
 }
 
 TEST_CASE("the tip of a size gives its measures in both units") {

@@ -239,7 +239,16 @@ TEST_CASE("only a job on envelope paper with nothing that envelopes cannot take 
     CHECK(page.Dismiss(IDNO) == MessageId::ConfirmEnvelopeSettings);
     CHECK(page.driver().depth() == 1);
 
+    // A page size printed on a fixed output size is no envelope job; the output size, once an envelope, is.
+    page.control(control::PageSize).Select(L"A4");
+    page.control(control::OutputSize).Select(L"A4");
+    page.control(control::PageSize).Select(envelopes.front().name);
+    CHECK(page.Dismiss(IDNO) == MessageId::None);
+    page.control(control::OutputSize).Select(envelopes.front().name);
+    CHECK(page.Dismiss(IDNO) == MessageId::ConfirmEnvelopeSettings);
+
     test.settings().source.selection = PaperSelection::AddCover;
+    test.settings().page.flags.Clear(PageFlag::OutputSizeDiffers);
     test.Reload();
     page.control(control::PageSize).Select(L"A4");
     page.control(control::PageSize).Select(envelopes.front().name);

@@ -252,7 +252,8 @@ void PCBookletCoverProc::UpdateCoverCheckBox() const {
 // --- The page of this driver
 
 bool BookletCoverProc::OnCommand(const Command& command) {
-    if (manager() == nullptr) return false;
+    // The paper sources and the media that the commands choose from are the configuration's.
+    if (manager() == nullptr || context().userData().configuration() == nullptr) return false;
 
     bool handled = false;
     if (command.control == control::SelectBySource || command.control == control::SelectByType) {
