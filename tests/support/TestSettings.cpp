@@ -174,4 +174,14 @@ bool Offers(const TestSettings& test, SettingId id, std::string_view keyword) {
     return (" " + test.offered(id) + " ").contains(" " + std::string(keyword) + " ");
 }
 
+void MakeTrimmedBooklet(TestSettings& test) {
+    test.device().finishing.Set(Finishing::ForeTrimmer);
+    test.device().shown.Set(ShownFlagId::ForeTrimmer);
+    test.Reopen();
+    test.Select(SettingId::PageSize, "A4");
+    test.Select(SettingId::PrintingSides, "BOOKLET");
+    test.Select(SettingId::CenterFold, "TRM");
+    REQUIRE(test.settings().pdl.finishing.output.has(OutputFlag::Trim));
+}
+
 }  // namespace velmo

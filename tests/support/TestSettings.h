@@ -102,4 +102,7 @@ bool ValidationKeeps(const TestSettings& test, SettingId id);
 /// True when the list offers the option `keyword`.
 bool Offers(const TestSettings& test, SettingId id, std::string_view keyword);
 
+/// Gives the device a fore-edge trimmer and makes the job an A4 booklet that it trims.
+void MakeTrimmedBooklet(TestSettings& test);
+
 }  // namespace velmo

@@ -59,15 +59,9 @@ TEST_CASE("the Finishing page keeps a refused number of copies per offset, and i
 
 TEST_CASE("the Finishing page takes a trimmed amount from 0.08 inch, and refuses less") {
     TestSettings test(DeviceModel::Colour);
-    test.device().finishing.Set(Finishing::ForeTrimmer);
-    test.device().shown.Set(ShownFlagId::ForeTrimmer);
     test.device().enabled.Clear(FlagId::ForeEdgeTrimWidth);  // which would allow up to 1.10 inch
-    test.Reopen();
-    test.Select(SettingId::PageSize, "A4");
-    test.Select(SettingId::PrintingSides, "BOOKLET");
-    test.Select(SettingId::CenterFold, "TRM");
+    MakeTrimmedBooklet(test);
     test.Select(SettingId::TrimmerSelect, "MANUAL");
-    REQUIRE(test.settings().pdl.finishing.output.has(OutputFlag::Trim));
     REQUIRE(test.settings().pdl.finishing.output.has(OutputFlag::TrimWidthGiven));
     REQUIRE(test.context().userData().usesInches());
     TestDialog page(test.context(), DialogId::Finishing);

@@ -90,12 +90,7 @@ TEST_CASE("the pictures beside the sizes and the orientation are those of each p
 
 TEST_CASE("a new page size gives the finished width of a trimmed booklet the limits of the new paper") {
     TestSettings test(DeviceModel::Colour);
-    test.device().finishing.Set(Finishing::ForeTrimmer);
-    test.device().shown.Set(ShownFlagId::ForeTrimmer);
-    test.Reopen();
-    test.Select(SettingId::PageSize, "A4");
-    test.Select(SettingId::PrintingSides, "BOOKLET");
-    test.Select(SettingId::CenterFold, "TRM");
+    MakeTrimmedBooklet(test);
     test.Select(SettingId::TrimmerSelect, "MANUAL");
     const auto* finished = test.manager().Find<FinishingLengthField>(SettingId::TrimmerSizeExtend);
     REQUIRE(finished != nullptr);

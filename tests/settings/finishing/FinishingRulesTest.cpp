@@ -1316,13 +1316,7 @@ TEST_CASE(
     }
 
     // A trimmed booklet is only stitched once the trimmer is gone.
-    test.device().finishing.Set(Finishing::ForeTrimmer);
-    test.device().shown.Set(ShownFlagId::ForeTrimmer);
-    test.Reopen();
-    test.Select(Id::PageSize, "A4");
-    test.Select(Id::PrintingSides, "BOOKLET");
-    test.Select(Id::CenterFold, "TRM");
-    REQUIRE(test.settings().pdl.finishing.output.has(OutputFlag::Trim));
+    MakeTrimmedBooklet(test);
     test.device().finishing.Clear(Finishing::ForeTrimmer);
     test.Reopen();
     CHECK(test.value(Id::CenterFold) == "STPL");
