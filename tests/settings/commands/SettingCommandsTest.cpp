@@ -275,6 +275,10 @@ TEST_CASE("the secure watermark's dots are told for the toners that the device h
           std::vector<uint8_t>{0, 0, 0x3C, 0x3C, 0x3C, 0x04, 0, 0, 0});
     test.device().dotSizes.detail[0].detailDots[3] = 1;
     CHECK_FALSE(test.Get<Details>(Fn::SecureDotDetails));
+    // The sizes of a monochrome device are black's alone.
+    for (auto& [big, small] : test.device().dotSizes.basic) big = small = 6;
+    test.device().dotSizes.basic[0] = {4, 3};
+    CHECK(test.Get<std::array<int32_t, 6>>(Fn::SecureDotSizes) == std::array<int32_t, 6>{4, 3, 0, 0, 0, 0});
 
     // A colour device tells all three toners; a dot code without a pattern ends the answer after the toners before.
     TestCommands colour(DeviceModel::Colour);
