@@ -147,6 +147,17 @@ TEST_CASE("sources and sizes are told with the numbers that the device has for t
     CHECK(codeOf(PaperCode::A4) == 2U);
     CHECK(codeOf(PaperCode::Letter) == 13U);
     CHECK(codeOf(PaperCode::A3) == 1U);
+
+    // The third word of an entry is the caller's.
+    constexpr uint32_t kCallers = 0xEEEEEEEE;
+    for (const Fn function : {Fn::PaperSourceList, Fn::PaperSizeList}) {
+        CAPTURE(std::to_underlying(function));
+        std::vector<CodeEntry> entries(test.Get(function, SdkMode::OptionCount).value_or(0),
+                                       {kCallers, kCallers, kCallers});
+        REQUIRE(test.Run(SdkMode::OptionList, function, SdkBuffer(entries.data())) == Ok);
+        CHECK(std::ranges::all_of(entries, [](const CodeEntry& entry) { return entry.reserved == kCallers; }));
+        CHECK(std::ranges::none_of(entries, [](const CodeEntry& entry) { return entry.value == kCallers; }));
+    }
 }
 
 TEST_CASE("callers know a built-in medium by its own code, and any other by none") {

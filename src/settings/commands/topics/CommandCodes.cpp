@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "device/media/PaperTypes.h"
+#include "settings/commands/CommandForms.h"
+#include "settings/commands/topics/PaperValues.h"
 
 namespace velmo {
 namespace {
@@ -65,6 +67,27 @@ const OptionRow* FindByCommandCode(const CmSvMulti& sources, uint32_t code) {
     const auto options = sources.options();
     const auto found = std::ranges::find(options, code, [](const OptionRow& row) { return CommandCodeOf(row); });
     return found == options.end() ? nullptr : &*found;
+}
+
+SdkResult AnswerCodeList(const SDK& command, std::span<const CodedValue> values, SdkResult whenNoCode) {
+    switch (command.mode) {
+    case SdkMode::ValueType: return WriteSize(command, sizeof(CodeEntry));
+    case SdkMode::OptionCount: return WriteSize(command, values.size());
+    case SdkMode::OptionList: break;
+    default: return SdkResult::Unsupported;
+    }
+    if (!command.buffer) return SdkResult::Failed;
+
+    bool coded = false;
+    for (size_t index = 0; index < values.size(); ++index) {
+        const SdkBuffer entry = command.buffer.from(index * sizeof(CodeEntry));
+        entry.from(offsetof(CodeEntry, value)).Write(values[index].value);
+        if (const auto code = values[index].code) {
+            entry.from(offsetof(CodeEntry, code)).Write(*code);
+            coded = true;
+        }
+    }
+    return coded ? SdkResult::Ok : whenNoCode;
 }
 
 }  // namespace velmo

@@ -3,12 +3,17 @@
 // The numbers by which calling programs know media and paper sources.
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "core/PaperIds.h"
+#include "settings/commands/SdkCommand.h"
 #include "settings/framework/CmSvMulti.h"
 
 namespace velmo {
+
+struct SDK;
 
 /// 0 for a medium that callers do not know.
 uint32_t MapMediaIdToCommandCode(MediaId media);
@@ -29,5 +34,16 @@ inline uint32_t CommandCodeOf(const OptionRow& source) {
 
 /// The first option with that code, or null.
 const OptionRow* FindByCommandCode(const CmSvMulti& sources, uint32_t code);
+
+/// A value of a code list, with the code that the device has for it when it has one.
+struct CodedValue {
+    uint32_t value;
+    std::optional<uint32_t> code;
+};
+
+/// Answers the size, the count and the list of `values` in entries of three words: the value, its code, and one
+/// that stays the caller's. A value without a code leaves the caller's word for the code as well. The list is
+/// answered with `whenNoCode` when no value has a code.
+SdkResult AnswerCodeList(const SDK& command, std::span<const CodedValue> values, SdkResult whenNoCode);
 
 }  // namespace velmo

@@ -8,6 +8,7 @@
 #include "device/paper/PaperSizeTable.h"
 #include "settings/PaperSizeQueries.h"
 #include "settings/commands/CommandForms.h"
+#include "settings/commands/topics/CommandCodes.h"
 #include "settings/commands/topics/PaperValues.h"
 
 namespace velmo {
@@ -160,13 +161,13 @@ std::optional<uint32_t> FindSizeCode(const DeviceRecord& device, const PaperSize
     return kUserFormCode;
 }
 
-std::vector<CodeEntry> ListSizeCodes(const SDK& command) {
-    std::vector<CodeEntry> entries;
+SdkResult SizeCodeList(const SDK& command) {
+    std::vector<CodedValue> sizes;
     for (const PaperSizeEntry& paper : PapersOf(command)) {
         if (IsSpecialLargePaperCode(command.device(), paper.code)) continue;
-        entries.push_back({std::to_underlying(paper.code), FindSizeCode(command.device(), paper).value_or(0)});
+        sizes.push_back({std::to_underlying(paper.code), FindSizeCode(command.device(), paper)});
     }
-    return entries;
+    return AnswerCodeList(command, sizes, SdkResult::Disabled);
 }
 
 // --- Limits, in 0.1 mm
@@ -205,7 +206,7 @@ using Fn = SdkFunctionId;
 
 constexpr CommandRow kRows[] = {
     {Fn::PaperSizes, PaperSizes},
-    {Fn::PaperSizeList, ListQuery<ListSizeCodes, SdkResult::Disabled>},
+    {Fn::PaperSizeList, SizeCodeList},
     {Fn::TrimmablePaperSizes, TrimmablePaperSizes},
     {Fn::LargestCustomPaper, Query<GetLargestCustomPaper>},
     {Fn::SmallestCustomPaper, Query<GetSmallestCustomPaper>},

@@ -43,16 +43,17 @@ SdkResult SourceCodeList(const SDK& command) {
     const auto* coverSources = command.Find<CmSvMulti>(SettingId::FrontCoverSource);
     if (!drawers || !coverSources) return SdkResult::Failed;
 
-    std::vector<CodeEntry> entries;
-    const auto add = [&entries](const OptionRow& row, uint32_t value) {
+    // A source that the device has no number for is not told; the count is that of the sources told.
+    std::vector<CodedValue> sources;
+    const auto add = [&sources](const OptionRow& row, uint32_t value) {
         const auto code = FindSourceCode(row.value.as<PaperSource>());
-        if (code && row.offered()) entries.push_back({value, std::to_underlying(*code)});
+        if (code && row.offered()) sources.push_back({value, std::to_underlying(*code)});
     };
     for (const OptionRow& row : drawers->options()) add(row, row.value.as<uint16_t>());
     for (const OptionRow& row : coverSources->options()) {
         if (row.sdkValue) add(row, *row.sdkValue);
     }
-    return AnswerList(command, entries);
+    return AnswerCodeList(command, sources, SdkResult::Ok);
 }
 
 // --- The source that a program has chosen for itself

@@ -48,9 +48,9 @@ static_assert(offsetof(PaperSizeValue, name) == 4 && sizeof(PaperSizeValue) == 7
 
 /// An entry of the lists of SdkFunctionId::PaperSourceList and PaperSizeList.
 struct CodeEntry {
-    uint32_t value;  // as the other commands take it
-    uint32_t code;   // as the device numbers it
-    uint32_t reserved;
+    uint32_t value;     // as the other commands take it
+    uint32_t code;      // as the device numbers it; left as the caller had it for a value without one
+    uint32_t reserved;  // the caller's
 };
 
 /// An entry of SdkFunctionId::PaperSourceTable: a source with what it holds, or a medium in the guise of one.
