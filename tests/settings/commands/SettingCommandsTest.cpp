@@ -249,6 +249,43 @@ TEST_CASE("colour matching offers what the device's family has") {
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {0, 0, 0}) == Disabled);
 }
 
+TEST_CASE("who matches colours is chosen by its code, and the intents count only while the driver matches") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    test.device().enabled.Clear({FlagId::TrueCms, FlagId::ObjectiveDefault2});
+    PdlQualitySettings& quality = test.settings().pdl.quality;
+    CHECK(test.Set(Fn::ColourMatchingMode, 3) == Unsupported);
+    CHECK(test.Set(Fn::ColourMatchingMode, 6) == Ok);
+    CHECK(test.Get(Fn::ColourMatchingMode) == 6U);
+    CHECK(test.settings().graphics.flags.has(GraphicsFlag::ManualColor));
+    CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {4, 0, 0}) == Disabled);
+    CHECK(test.Set(Fn::ColourMatchingMode, 0) == Ok);
+    CHECK(test.Get(Fn::ColourMatchingMode) == 0U);
+    CHECK(test.Set(Fn::ColourMatchingMode, 2) == Ok);
+    quality.imageProfileId = 0;
+    CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {4, 0, 0}) == Ok);
+    CHECK(quality.imageProfileId == -5);
+
+    // A device with an external controller matches perceptually, and has the absolute intent in place of the general.
+    test.device().enabled.Set(FlagId::ExternalController);
+    CHECK(test.Set(Fn::ColourMatchingMode, 2) == Ok);
+    CHECK(test.Reset(Fn::ColourMatchingIntents) == Ok);
+    CHECK(test.Get<Triple>(Fn::ColourMatchingIntents) == Triple{0, 0, 0});
+    CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {4, 0, 0}) == Unsupported);
+    quality.imageProfileId = 0;
+    CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {3, 1, 2}) == Ok);
+    CHECK(quality.imageProfileId == 0);
+
+    // Without colours the application's matching is kept.
+    TestCommands mono(DeviceModel::Mono);
+    mono.SkipGate();
+    mono.settings().graphics.flags.Clear(GraphicsFlag::ApplicationColorMatching);
+    CHECK(mono.Reset(Fn::ColourMatchingMode) == Ok);
+    CHECK(mono.settings().graphics.flags.has(GraphicsFlag::ApplicationColorMatching));
+    CHECK(mono.Get(Fn::ColourMatchingMode) == 0U);
+    CHECK(mono.Set(Fn::ColourMatchingMode, 2) == Unsupported);
+}
+
 TEST_CASE("code lists are kept in order, and only offered codes can be chosen") {
     using Codes = std::array<int32_t, 30>;
     TestCommands test(DeviceModel::Colour);
