@@ -4,6 +4,7 @@
 
 #include "base/SystemServices.h"
 #include "core/record/SerializedRecord.h"
+#include "printticket/keywords/LayoutKeywords.h"
 #include "printticket/keywords/MediaSizeKeywords.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
@@ -343,6 +344,9 @@ TEST_CASE_FIXTURE(Conversions, "a ticket's keywords change the settings of its s
          [](const Record& r) { return r.dm.dmCopies == 3; }},
         {"too many copies", ParameterXml(L"k:JobCopiesAllDocuments", L"70000"),
          [](const Record& r) { return r.dm.dmCopies == 3; }},
+        {"copies behind a feature of that name",
+         FeatureXml(L"k:JobCopiesAllDocuments", L"k:Two") + ParameterXml(L"k:JobCopiesAllDocuments", L"5"),
+         [](const Record& r) { return r.dm.dmCopies == 5; }},
     };
     for (const TicketCase& ticket : cases) {
         INFO(std::string(ticket.name));
@@ -378,7 +382,7 @@ TEST_CASE_FIXTURE(Conversions, "a feature's option is that of its first Feature 
     }
 }
 
-TEST_CASE("the size written into a ticket that has it replaces the width and height there") {
+TEST_CASE("the size and the pages per sheet written into a ticket that has them replace the values there") {
     const ComApartment apartment;
     const TestSettings test;
     KeywordSet owner{test.context(), test.manager()};
@@ -388,14 +392,19 @@ TEST_CASE("the size written into a ticket that has it replaces the width and hei
     const XmlDocument document = MakeTicket(
         L"<f:Feature name='k:PageMediaSize'><f:Option name='k:ISOA4'><f:ScoredProperty name='k:MediaSizeWidth'>"
         L"<f:Value>1</f:Value></f:ScoredProperty><f:ScoredProperty name='k:MediaSizeHeight'><f:Value>2</f:Value>"
-        L"</f:ScoredProperty></f:Option></f:Feature>");
+        L"</f:ScoredProperty></f:Option></f:Feature>" +
+        PagesPerSheetXml(6));
     Ticket ticket(*document);
     ticket.DeclareNamespaces();
     size.WriteToTicket(ticket);
-    REQUIRE(ticket.root().children().size() == 1);
+    PCLPskDocumentNUp(owner).WriteToTicket(ticket);
+    REQUIRE(ticket.root().children().size() == 2);
     CHECK(Outline(ticket.root().children().front()) ==
           L"<Feature name=\"k:PageMediaSize\"><Option name=\"k:ISOA5\"><ScoredProperty name=\"k:MediaSizeWidth\">"
           L"<Value>148000</Value></ScoredProperty><ScoredProperty name=\"k:MediaSizeHeight\"><Value>210000</Value>"
+          L"</ScoredProperty></Option></Feature>");
+    CHECK(Outline(ticket.root().children().back()) ==
+          L"<Feature name=\"k:DocumentNUp\"><Option><ScoredProperty name=\"k:PagesPerSheet\"><Value>1</Value>"
           L"</ScoredProperty></Option></Feature>");
 }
 

@@ -36,7 +36,7 @@ void CmPskJobCopiesAllDocuments::ApplyDeviceConstraints(const Capabilities& capa
 }
 
 void CmPskJobCopiesAllDocuments::ReadFromTicket(const Ticket& ticket) {
-    const int32_t copies = ticket.Find(name()).value().integer().value_or(0);
+    const int32_t copies = ticket.FindElement(L"ParameterInit", name()).value().integer().value_or(0);
     if (copies >= 1 && std::in_range<short>(copies)) settings().dm.dmCopies = static_cast<short>(copies);
 }
 
@@ -99,7 +99,7 @@ void PCLPskDocumentNUp::ReadFromTicket(const Ticket& ticket) {
 }
 
 void PCLPskDocumentNUp::WriteToTicket(const Ticket& ticket) {
-    ticket.AddScoredProperty(ticket.SetTicketOption(schemaName(), std::nullopt), kPagesPerSheet,
+    ticket.SetScoredProperty(ticket.SetTicketOption(schemaName(), std::nullopt), kPagesPerSheet,
                              GetCurrentPagesPerSheet());
 }
 

@@ -29,14 +29,8 @@ private:
 
 /// Gives the option the paper's width and height, in place of those it has.
 void SetSizeProperties(const SchemaDocument& document, const XmlElement& option, PaperExtent size) {
-    for (const auto& [property, length] :
-         {std::pair(kWidthProperty, size.width), std::pair(kHeightProperty, size.length)}) {
-        if (const XmlElement value = option.scoredProperty(property).value()) {
-            value.SetInteger(length * kMicrometresPerUnit);
-        } else {
-            document.AddScoredProperty(option, property, length * kMicrometresPerUnit);
-        }
-    }
+    document.SetScoredProperty(option, kWidthProperty, size.width * kMicrometresPerUnit);
+    document.SetScoredProperty(option, kHeightProperty, size.length * kMicrometresPerUnit);
 }
 
 void WriteCustomSizeParameterRefs(const Capabilities& capabilities, const XmlElement& option) {

@@ -118,6 +118,14 @@ XmlElement SchemaDocument::AddScoredProperty(const XmlElement& option, std::wstr
     return property;
 }
 
+void SchemaDocument::SetScoredProperty(const XmlElement& option, std::wstring_view keyword, int32_t number) const {
+    if (const XmlElement value = option.scoredProperty(keyword).value()) {
+        value.SetInteger(number);
+    } else {
+        AddScoredProperty(option, keyword, number);
+    }
+}
+
 XmlElement SchemaDocument::AddTypedValue(const XmlElement& parent, std::wstring_view type,
                                          std::wstring_view text) const {
     XmlElement value = Add(parent, L"Value");

@@ -64,6 +64,9 @@ public:
     XmlElement AddValue(const XmlElement& parent, int32_t number) const;
     XmlElement AddScoredProperty(const XmlElement& option, std::wstring_view keyword, int32_t number) const;
 
+    /// Gives the option's scored property of that keyword the number, and appends the property when it has none.
+    void SetScoredProperty(const XmlElement& option, std::wstring_view keyword, int32_t number) const;
+
 protected:
     struct TopLevelElement {
         std::wstring keyword;
