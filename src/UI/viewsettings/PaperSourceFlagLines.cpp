@@ -2,7 +2,11 @@
 
 #include "UI/viewsettings/ReportRows.h"
 #include "UI/viewsettings/ReportSections.h"
+#include "context/DriverContext.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "device/ResourceLocale.h"
+#include "ids/Locales.h"
+#include "ids/ReportLayout.h"
 #include "ids/SettingsReport.h"
 
 namespace velmo {
@@ -21,6 +25,22 @@ constexpr ReportRow kFeedStandardPaperVertically{
     .names = kReportOnOff,
 };
 
+constexpr ReportRow kSourceOption15{
+    .label = text::ReportSourceOption15,
+    .field = REPORT_FLAG(pdl.paper.flags, PaperFlag::SourceOption15),
+    .names = kReportOnOff,
+};
+
+constexpr ReportRow kSourceOption16{
+    .when =
+        [](const ReportBuilder& report) {
+            return !MatchesResourceString(report.context().core(), text::AlphanumericIdLocale);
+        },
+    .label = text::ReportSourceOption16,
+    .field = REPORT_FLAG(pdl.paper.flags, PaperFlag::SourceOption16),
+    .names = kReportOnOff,
+};
+
 }  // namespace
 
 void WriteManualTwoSided(ReportBuilder& report) {
@@ -29,6 +49,14 @@ void WriteManualTwoSided(ReportBuilder& report) {
 
 void WriteFeedStandardPaperVertically(ReportBuilder& report) {
     WriteRow(report, kFeedStandardPaperVertically);
+}
+
+void WriteSourceFlagBit15(ReportBuilder& report) {
+    WriteRow(report, kSourceOption15);
+}
+
+void WriteSourceFlagBit16(ReportBuilder& report) {
+    WriteRow(report, kSourceOption16);
 }
 
 }  // namespace velmo

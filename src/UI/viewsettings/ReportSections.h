@@ -58,6 +58,10 @@ void WriteManualTwoSided(ReportBuilder& report);
 void WritePaperSelection(ReportBuilder& report);
 /// Whether standard sizes are fed vertically; the caller tests the feature.
 void WriteFeedStandardPaperVertically(ReportBuilder& report);
+/// Two switches of the paper source settings that no page shows; no section runs their writers. The second is not
+/// reported where department ids may hold letters.
+void WriteSourceFlagBit15(ReportBuilder& report);
+void WriteSourceFlagBit16(ReportBuilder& report);
 /// Inserted sheets with their pages and the tab paper.
 void WriteInsertedSheets(ReportBuilder& report);
 /// The front and back covers, their sources and print sides.

@@ -168,6 +168,8 @@ enum class PaperFlag : uint32_t {
     TabCreateShiftOff = 0x40,
     NoOffset = 0x200,  // with ByPaperType: the chosen paper cannot be offset
     FeedStandardPaperVertically = 0x1000,
+    SourceOption15 = 0x8000,  // a switch that only the report names
+    SourceOption16 = 0x10000,
     CarbonCopy = 0x20000,
     RestrictedInputTray = 0x40000,
 };

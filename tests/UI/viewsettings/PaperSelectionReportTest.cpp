@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "device/DeviceRecord.h"
+#include "ids/CommonChoices.h"
 #include "ids/FinishingSummary.h"
 #include "ids/PaperSource.h"
 #include "ids/ReportLayout.h"
@@ -179,6 +180,24 @@ TEST_CASE("tab paper between the pages, on a device that keeps no tab paper, has
     ReportText scratch;
     const ReportBuilder report(*test.context().userData().report(), scratch);
     CHECK(TabShiftText(report, 100, true) == Format(test.context().text(text::SummaryLengthInches).c_str(), L"0.39"));
+}
+
+TEST_CASE("the two paper source switches that no page shows are reported on and off, marked when changed") {
+    const TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    const auto line = [&](StringId label, StringId value, bool bold) {
+        return test.context().text(label) + L"\t" + test.context().text(value) + (bold ? L"\x11" : L"") + L"\r\n";
+    };
+    initial.pdl.paper.flags.Clear({PaperFlag::SourceOption15, PaperFlag::SourceOption16});
+    settings.pdl.paper.flags.Clear({PaperFlag::SourceOption15, PaperFlag::SourceOption16});
+    settings.pdl.paper.flags.Set(PaperFlag::SourceOption15);
+    CHECK(WrittenLines(test, WriteSourceFlagBit15) == line(text::ReportSourceOption15, text::On, true));
+    CHECK(WrittenLines(test, WriteSourceFlagBit16) == line(text::ReportSourceOption16, text::Off, false));
+    initial.pdl.paper.flags.Set(PaperFlag::SourceOption16);
+    settings.pdl.paper.flags.Set(PaperFlag::SourceOption16);
+    CHECK(WrittenLines(test, WriteSourceFlagBit16) == line(text::ReportSourceOption16, text::On, false));
 }
 
 }  // namespace velmo
