@@ -6,6 +6,7 @@
 #include "core/record/SerializedRecord.h"
 #include "printticket/keywords/LayoutKeywords.h"
 #include "printticket/keywords/MediaSizeKeywords.h"
+#include "printticket/keywords/PageKeywords.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestProvider.h"
@@ -382,7 +383,7 @@ TEST_CASE_FIXTURE(Conversions, "a feature's option is that of its first Feature 
     }
 }
 
-TEST_CASE("the size and the pages per sheet written into a ticket that has them replace the values there") {
+TEST_CASE("the size, the pages per sheet and the resolution written into a ticket that has them replace its values") {
     const ComApartment apartment;
     const TestSettings test;
     KeywordSet owner{test.context(), test.manager()};
@@ -393,19 +394,40 @@ TEST_CASE("the size and the pages per sheet written into a ticket that has them 
         L"<f:Feature name='k:PageMediaSize'><f:Option name='k:ISOA4'><f:ScoredProperty name='k:MediaSizeWidth'>"
         L"<f:Value>1</f:Value></f:ScoredProperty><f:ScoredProperty name='k:MediaSizeHeight'><f:Value>2</f:Value>"
         L"</f:ScoredProperty></f:Option></f:Feature>" +
-        PagesPerSheetXml(6));
+        PagesPerSheetXml(6) +
+        L"<f:Feature name='k:PageResolution'><f:Option><f:ScoredProperty name='k:ResolutionX'><f:Value>1</f:Value>"
+        L"</f:ScoredProperty><f:ScoredProperty name='k:ResolutionY'><f:Value>2</f:Value></f:ScoredProperty></f:Option>"
+        L"</f:Feature>");
     Ticket ticket(*document);
     ticket.DeclareNamespaces();
     size.WriteToTicket(ticket);
     PCLPskDocumentNUp(owner).WriteToTicket(ticket);
-    REQUIRE(ticket.root().children().size() == 2);
+    test.settings().dm.dmPrintQuality = 600;
+    PCPskPageResolution(owner).WriteToTicket(ticket);
+    REQUIRE(ticket.root().children().size() == 3);
     CHECK(Outline(ticket.root().children().front()) ==
           L"<Feature name=\"k:PageMediaSize\"><Option name=\"k:ISOA5\"><ScoredProperty name=\"k:MediaSizeWidth\">"
           L"<Value>148000</Value></ScoredProperty><ScoredProperty name=\"k:MediaSizeHeight\"><Value>210000</Value>"
           L"</ScoredProperty></Option></Feature>");
-    CHECK(Outline(ticket.root().children().back()) ==
+    CHECK(Outline(ticket.root().children()[1]) ==
           L"<Feature name=\"k:DocumentNUp\"><Option><ScoredProperty name=\"k:PagesPerSheet\"><Value>1</Value>"
           L"</ScoredProperty></Option></Feature>");
+    CHECK(Outline(ticket.root().children()[2]) ==
+          L"<Feature name=\"k:PageResolution\"><Option name=\"p:DPI600\"><ScoredProperty name=\"k:ResolutionX\">"
+          L"<Value>600</Value></ScoredProperty><ScoredProperty name=\"k:ResolutionY\"><Value>600</Value>"
+          L"</ScoredProperty></Option></Feature>");
+}
+
+TEST_CASE("a ticket's page size reaches the settings through their command, and the record keeps its measures") {
+    const ComApartment apartment;
+    const TestSettings test;
+    KeywordSet owner{test.context(), test.manager()};
+    PCPskPageMediaSize size(owner);
+    const std::string before = test.value(SettingId::PageSize);
+    size.ReadFromTicket(Ticket(*MakeTicket(FeatureXml(L"k:PageMediaSize", L"k:ISOA3"))));
+    CHECK(test.value(SettingId::PageSize) != before);
+    CHECK(test.settings().paperSize() == PaperCode::A3);
+    CHECK(test.settings().paperExtent() == PaperExtent{2970, 4200});
 }
 
 TEST_CASE_FIXTURE(Conversions, "a medium that the printer does not offer is taken as thin paper") {

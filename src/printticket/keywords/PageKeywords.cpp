@@ -176,8 +176,8 @@ void PCPskPageResolution::ReadFromTicket(const Ticket& ticket) {
 void PCPskPageResolution::WriteToTicket(const Ticket& ticket) {
     const short dpi = settings().dm.dmPrintQuality;
     const XmlElement option = ticket.SetTicketOption(schemaName(), FindOptionName<short>(kResolutions, dpi));
-    ticket.AddScoredProperty(option, kResolutionX, dpi);
-    ticket.AddScoredProperty(option, kResolutionY, dpi);
+    ticket.SetScoredProperty(option, kResolutionX, dpi);
+    ticket.SetScoredProperty(option, kResolutionY, dpi);
 }
 
 }  // namespace velmo
