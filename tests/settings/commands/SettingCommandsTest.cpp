@@ -6,6 +6,7 @@
 #include "core/customization/CustomValueId.h"
 #include "datacompiler/TokenFileWriter.h"
 #include "device/media/PaperTypes.h"
+#include "devinfo/PCConfiguration.h"
 #include "settings/PaperSourceOverrides.h"
 #include "settings/commands/DeviceTypeValues.h"
 #include "settings/commands/TestCommands.h"
@@ -105,6 +106,36 @@ TEST_CASE("the rendering depth is told by the driver's language, and a depth of 
     CHECK(graphics.bitsPerPixel == 24);
     CHECK(graphics.surfaceBitsPerPixel == 24);
     CHECK_FALSE(pcl6.has(Pcl6Flag::OneBitRendering));
+}
+
+TEST_CASE(
+    "a department that could not be looked up is told by the module's status first, then by the device's answer") {
+    using enum VerifyAccountValue::Reason;
+    const struct {
+        int32_t status;
+        uint32_t deviceCode;
+        bool numericId;
+        VerifyAccountValue::Reason reason;
+    } cases[] = {
+        {0, 0, true, NoAnswer},
+        {-21, 0, true, NotConnected},
+        {-25, 0xC09884C9, true, NotConnected},
+        {-11, 0, true, OutOfMemory},
+        {-28, 0xC098B001, true, NumberUnsupported},
+        {-28, 0xC098B001, false, IdNotNumeric},
+        // An unknown status is no answer, whatever the device said.
+        {-2, 0xC021000F, true, NoAnswer},
+        {0, 0xC09884C9, true, DeviceRefused},
+        {0, 0xC021000F, true, DeviceBusy},
+        {0, 0xC0528009, true, DepartmentLocked},
+        {0, 0xC052800E, true, DepartmentLocked},
+        {0, 0xC0000001, true, NoAnswer},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(row.status);
+        CAPTURE(row.deviceCode);
+        CHECK(ReasonOfLookup({row.status, row.deviceCode}, row.numericId) == row.reason);
+    }
 }
 
 TEST_CASE("the device address is the dotted text that the printer's port gives, in 64 characters") {

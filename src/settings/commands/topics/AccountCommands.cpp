@@ -112,17 +112,20 @@ struct LoginCheck {
 
 using Reason = VerifyAccountValue::Reason;
 
-/// Why the department could not be looked up by the device-information module.
-std::optional<Reason> ReasonOfLookup(const RetrievalResult& result, bool numericId) {
-    if (result.status >= 0 && result.deviceCode == 0) return Reason::NoAnswer;
-    switch (result.status) {
-    case -21:
-    case -23:
-    case -24:
-    case -25: return Reason::NotConnected;
-    case -11: return Reason::OutOfMemory;
-    case -28: return numericId ? Reason::NumberUnsupported : Reason::IdNotNumeric;
-    default: break;
+}  // namespace
+
+std::optional<VerifyAccountValue::Reason> ReasonOfLookup(const RetrievalResult& result, bool numericId) {
+    // The module's own status comes before what the device answered.
+    if (result.status < 0) {
+        switch (result.status) {
+        case -21:
+        case -23:
+        case -24:
+        case -25: return Reason::NotConnected;
+        case -11: return Reason::OutOfMemory;
+        case -28: return numericId ? Reason::NumberUnsupported : Reason::IdNotNumeric;
+        default: return Reason::NoAnswer;
+        }
     }
     switch (result.deviceCode) {
     case 0xC09884C9: return Reason::DeviceRefused;
@@ -132,6 +135,8 @@ std::optional<Reason> ReasonOfLookup(const RetrievalResult& result, bool numeric
     default: return Reason::NoAnswer;
     }
 }
+
+namespace {
 
 LoginCheck CheckLogin(const SDK& command, const DepartmentLogin& login) {
     PCConfiguration* configuration = command.context.userData().configuration();

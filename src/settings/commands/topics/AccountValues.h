@@ -4,8 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace velmo {
+
+struct RetrievalResult;
 
 struct DepartmentLogin {
     wchar_t departmentId[16];
@@ -91,5 +94,9 @@ struct MailboxNameValue {
     wchar_t name[32];
 };
 static_assert(sizeof(MailboxNameValue) == 68);
+
+/// Why the device-information module could not look a department up, from its status and the device's answer: the
+/// status decides when it tells a failure. `numericId` tells whether the department's ID is a number.
+std::optional<VerifyAccountValue::Reason> ReasonOfLookup(const RetrievalResult& result, bool numericId);
 
 }  // namespace velmo
