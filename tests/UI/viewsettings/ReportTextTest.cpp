@@ -201,6 +201,15 @@ TEST_CASE("the installed files come in the driver's order: its dependent files, 
 TEST_CASE("the dashes between groups of lines are only in the clipboard's text") {
     const TestSettings test;
     CHECK(WrittenLines(test, WriteDashRule).empty());
+    const std::vector<std::wstring> lines = LinesOf(test.context().userData().report()->BuildClipboardText());
+    CHECK(std::ranges::count(lines, std::wstring(72, L'-')) > 0);
+}
+
+TEST_CASE("the environment names the driver, the device library and the system, and marks none of them") {
+    const TestSettings test;
+    const std::wstring text = test.context().userData().report()->BuildSection(ReportSection::Environment).str();
+    CHECK(text.find(kBoldMark) == std::wstring::npos);
+    CHECK(text.find(test.context().text(text::ReportDeviceLibrary) + L"\t") != std::wstring::npos);
 }
 
 }  // namespace velmo
