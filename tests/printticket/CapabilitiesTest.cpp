@@ -66,6 +66,17 @@ TEST_CASE("a paper is offered with its name and size, and the custom size with i
           L"<ScoredProperty name=\"psk:MediaSizeWidth\"><ParameterRef name=\"psk:PageMediaSizeMediaSizeWidth\">"
           L"</ParameterRef></ScoredProperty><ScoredProperty name=\"psk:MediaSizeHeight\"><ParameterRef "
           L"name=\"psk:PageMediaSizeMediaSizeHeight\"></ParameterRef></ScoredProperty>");
+
+    // The parameters range over the custom sizes that the device takes.
+    const UserPaperRange limits = MakeTestContext(provider.printer(), kPlainRequest)->device().userPaper;
+    REQUIRE((limits.minWidth > 0 && limits.minLength > 0));
+    const auto property = [&](std::wstring_view parameter, std::wstring_view name) {
+        return capabilities.FindElement(L"ParameterDef", parameter).property(name).value().integer();
+    };
+    CHECK(property(L"PageMediaSizeMediaSizeWidth", L"MinValue") == limits.minWidth * 100);
+    CHECK(property(L"PageMediaSizeMediaSizeWidth", L"MaxValue") == limits.maxWidth * 100);
+    CHECK(property(L"PageMediaSizeMediaSizeHeight", L"MinValue") == limits.minLength * 100);
+    CHECK(property(L"PageMediaSizeMediaSizeHeight", L"MaxValue") == limits.maxLength * 100);
 }
 
 TEST_CASE("a display name that is a number is that text, and one of zeros is the keyword's to give") {
