@@ -37,6 +37,8 @@ constexpr StringId SummaryTopBottomTrim{13954};
 constexpr StringId SummaryCutBy{13955};
 constexpr StringId SummaryLengthMillimetres{13674};
 constexpr StringId SummaryLengthInches{13675};
+constexpr StringId SummaryNegativeLengthMillimetres{13676};
+constexpr StringId SummaryNegativeLengthInches{13677};
 constexpr StringId CoverLeftBlank{12839};
 constexpr StringId CoverPrinted{12840};
 constexpr StringId CoverPrintedOutside{12935};

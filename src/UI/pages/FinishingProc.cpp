@@ -6,6 +6,7 @@
 #include "UI/wizard/BookletWizard.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "context/Units.h"
 #include "context/utility/DecimalText.h"
@@ -92,12 +93,14 @@ std::wstring SummaryLabel(const DriverContext& context, StringId id, bool indent
     return indented ? L"  " + label : label;
 }
 
-/// A length of the record, in 0.1 mm, as the user reads lengths.
+/// A length of the record, in 0.1 mm, as the user reads lengths. A length below zero has texts of its own.
 std::wstring FormatSummaryLength(DriverContext& context, int16_t length) {
     const bool inches = context.userData().usesInches();
     const int32_t value = inches ? ConvertMmTenthsToInchHundredths(length) : length;
-    return Format(context.text(inches ? text::SummaryLengthInches : text::SummaryLengthMillimetres).c_str(),
-                  FormatLocaleDecimal(context, value, inches ? 2 : 1).c_str());
+    const StringId pattern = value < 0
+                                 ? (inches ? text::SummaryNegativeLengthInches : text::SummaryNegativeLengthMillimetres)
+                                 : (inches ? text::SummaryLengthInches : text::SummaryLengthMillimetres);
+    return Format(context.text(pattern).c_str(), FormatLocaleDecimal(context, std::abs(value), inches ? 2 : 1).c_str());
 }
 
 std::wstring PaperSizeName(const DriverContext& context, PaperCode code) {

@@ -13,6 +13,7 @@
 #include "ids/BasicSettings.h"
 #include "ids/Entry.h"
 #include "ids/Finishing.h"
+#include "ids/FinishingSummary.h"
 #include "ids/JobDetails.h"
 #include "ids/MainPages.h"
 #include "ids/PageSetup.h"
@@ -191,6 +192,62 @@ TEST_CASE("the Finishing page leaves out the finishing methods that a customizat
     std::vector<std::wstring> expected = all;
     std::erase(expected, L"Group");
     CHECK(page.control(control::FinishingMethod).items() == expected);
+}
+
+TEST_CASE("the Finishing page sums up a bound book in the unit shown, a length below zero with its sign") {
+    TestSettings test(DeviceModel::Colour);
+    PdlFinishingSettings& bound = test.settings().pdl.finishing;
+    bound.bindingCoverPrinting = 2;
+    bound.bindingFrontCover = PrintSide::Back;
+    bound.finisher.Set(FinisherFlag::BindingByTrimWidth);
+    bound.contentShiftVertical = -15;
+    bound.coverShiftVertical = 254;
+    REQUIRE(test.context().userData().usesInches());
+    TestDialog page(test.context(), DialogId::Finishing);
+
+    const HWND list = page.control(control::FinishingSummary).handle();
+    std::vector<std::wstring> rows;
+    for (int row = 0; row < ListView_GetItemCount(list); ++row) {
+        std::array<wchar_t, 256> label{}, value{};
+        ListView_GetItemText(list, row, 0, label.data(), static_cast<int>(label.size()));
+        ListView_GetItemText(list, row, 1, value.data(), static_cast<int>(value.size()));
+        rows.push_back(std::wstring(label.data()) + L"=" + value.data());
+    }
+    const std::vector<std::wstring> expected = {L"Opens at=Left opening",
+                                                L"Cover=",
+                                                L"  Cover size=11 x 17 in",
+                                                L"  Paper source=Drawer 1",
+                                                L"  Cover printing=Printed",
+                                                L"  Front cover=Printed inside",
+                                                L"  Back cover=Blank",
+                                                L"Body paper size=Letter",
+                                                L"Cut=Trim width",
+                                                L"Fore edge trim=0.08 inches",
+                                                L"Top and bottom trim=0.08 inches",
+                                                L"Shift of the body=",
+                                                L"  Up or down=-0.06 inches",
+                                                L"Shift of the cover=",
+                                                L"  Up or down=1.00 inches",
+                                                L"  Left or right=0.00 inches",
+                                                L"Trimming angle=",
+                                                L"  Top edge=0.00 inches",
+                                                L"  Bottom edge=0.00 inches",
+                                                L"  Fore edge=0.00 inches",
+                                                L"Shift of the cut=",
+                                                L"  Up or down=0.00 inches"};
+    CHECK(rows == expected);
+}
+
+TEST_CASE("the pages of Printer Properties offer no choice of the interface language") {
+    const TestPrinter printer(DeviceModel::Colour);
+    for (const DialogId id : {DialogId::PageSetup, DialogId::Finishing, DialogId::BasicSettings}) {
+        CAPTURE(id);
+        for (const bool properties : {false, true}) {
+            const auto context = properties ? MakeTestContext(printer, kDeviceSheetRequest) : MakeTestContext(printer);
+            TestDialog page(*context, id);
+            CHECK(page.control(control::Language).visible() != properties);
+        }
+    }
 }
 
 TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but keeps what belongs to the document") {
