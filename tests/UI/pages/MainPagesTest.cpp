@@ -238,6 +238,19 @@ TEST_CASE("the Finishing page sums up a bound book in the unit shown, a length b
     CHECK(rows == expected);
 }
 
+TEST_CASE("choosing a booklet on the Finishing page offers the booklet wizard, and No keeps the booklet") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::Finishing);
+    page.control(control::PrintingSides).Select(L"Booklet");
+    CHECK(page.Dismiss(IDNO) == MessageId::ConfirmBookletWizard);
+    CHECK(page.driver().depth() == 1);
+    CHECK(page.control(control::PrintingSides).text() == L"Booklet");
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().page.layout == PageLayout::Booklet);
+    // The booklet is folded in the middle and stitched there, where the device can.
+    CHECK(test.value(SettingId::CenterFold) == "STPL");
+}
+
 TEST_CASE("the pages of Printer Properties offer no choice of the interface language") {
     const TestPrinter printer(DeviceModel::Colour);
     for (const DialogId id : {DialogId::PageSetup, DialogId::Finishing, DialogId::BasicSettings}) {
