@@ -219,9 +219,13 @@ TEST_CASE("missing namespaces are declared under prefixes that are free") {
     const ComApartment apartment;
     const XmlDocument document = CreateXmlDocument();
     REQUIRE(LoadXml(*document, L"<f:PrintTicket xmlns:ns0000='urn:other' xmlns:f='" +
-                                   std::wstring(UriOf(Namespace::Framework)) + L"'/>") == S_OK);
+                                   std::wstring(UriOf(Namespace::Framework)) +
+                                   L"'><f:Feature name='f:Gone'/></f:PrintTicket>") == S_OK);
     Ticket ticket(*document);
+    REQUIRE(ticket.Find(L"Gone"));
     ticket.ClearTicket();
+    CHECK_FALSE(ticket.Find(L"Gone"));
+    CHECK(ticket.root().children().empty());
     ticket.AddValue(ticket.CreateParameterInit(PrivateName(L"Mine")), 7);
 
     // Parsing it anew shows that every prefix is declared.
