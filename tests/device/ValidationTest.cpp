@@ -438,6 +438,168 @@ TEST_CASE("A job that mixes sheets of one size is not stapled") {
     CHECK((validated.finishing.flags.word() & 0x111) == 0x1);
 }
 
+TEST_CASE("Perforation needs the punch unit's blade, a size it perforates, and for any place the device's choice") {
+    struct Case {
+        const char* name;
+        Perforation asked;
+        bool kept;
+        void (*device)(DeviceRecord&) = nullptr;
+        bool byPaperType = false;
+    };
+    const Case cases[] = {
+        {"in one place", Perforation::OnePlace, true},
+        {"in one place, on paper chosen by type", Perforation::OnePlace, true, nullptr, true},
+        {"without the blade", Perforation::OnePlace, false,
+         [](DeviceRecord& d) { d.enabled.Clear(FlagId::Perforation); }},
+        {"on a size that is not perforated", Perforation::OnePlace, false,
+         [](DeviceRecord& d) { ClearPaperSizeFlag(d, PaperCode::A4, PaperSizeFlag::Perforation); }},
+        {"anywhere", Perforation::OnePlaceAnywhere, false},
+        {"anywhere, where the device lets the place be chosen", Perforation::OnePlaceAnywhere, true,
+         [](DeviceRecord& d) { d.details.perforation = DetailMode::Mode2; }},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.name));
+        TestCore core;
+        FitEverything(core);
+        DeviceRecord& device = core.device();
+        device.punchKinds.Set(PunchKind::ProPuncher);
+        device.enabled.Set(FlagId::Perforation);
+        device.details.perforation = DetailMode::Mode1;
+        SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Perforation);
+        if (c.device) c.device(device);
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::A4);
+        if (c.byPaperType) OnMedia(record, MediaId::Plain);
+        record.pdl.finishing.perforation = c.asked;
+        const Record validated = Validated(core, record);
+        if (c.byPaperType) REQUIRE(validated.pdl.paper.flags.has(PaperFlag::ByPaperType));
+        CHECK(validated.pdl.finishing.perforation == (c.kept ? c.asked : Perforation::Off));
+    }
+}
+
+TEST_CASE("The saddle unit folds where it has the fold and the size takes it") {
+    struct Case {
+        const char* name;
+        void (*device)(DeviceRecord&);
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a unit that folds", [](DeviceRecord&) {}, true},
+        {"a unit without the fold", [](DeviceRecord& d) { d.enabled.Clear(FlagId::SaddleFold); }, false},
+        {"a size that is not folded",
+         [](DeviceRecord& d) { ClearPaperSizeFlag(d, PaperCode::A4, PaperSizeFlag::FoldOnly); }, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.name));
+        TestCore core;
+        FitEverything(core);
+        core.device().enabled.Set(FlagId::SaddleFold);
+        SetPaperSizeFlag(core.device(), PaperCode::A4, PaperSizeFlag::FoldOnly);
+        c.device(core.device());
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::A4);
+        record.pdl.finishing.finisher.Set(FinisherFlag::SaddleFold);
+        record.finishing.flags = FinishingFlag::Group;
+        const Record validated = Validated(core, record);
+        CHECK(validated.pdl.finishing.finisher.has(FinisherFlag::SaddleFold) == c.kept);
+        // Folded sheets are sorted, not grouped.
+        if (c.kept) CHECK((validated.finishing.flags.word() & 0x111) == 0x1);
+    }
+}
+
+TEST_CASE("A page larger than the device's paper is judged by the record's product class") {
+    for (const ProductClass recordClass : {ProductClass::Pcl6, ProductClass::Krv}) {
+        CAPTURE(std::to_underlying(recordClass));
+        TestCore core;
+        FitEverything(core);
+        REQUIRE(IsPcl6Class(core.device().productClass));
+        Record record = DefaultsOn(core, PaperCode::Letter);
+        record.header.familyNumber = std::to_underlying(recordClass);
+        record.page.paper.form = record.page.paper.size = PaperCode::A0;
+        const Record validated = Validated(core, record);
+        // Only a class that reduces large pages gives the page an output size of the device's own.
+        const bool reduced = recordClass == ProductClass::Krv;
+        CHECK((validated.page.outputPaper.size != PaperCode::Letter) == reduced);
+    }
+}
+
+TEST_CASE("A crease needs the creasing unit and a size that it creases so") {
+    struct Case {
+        Crease asked;
+        bool kept;
+        DetailMode kinds = DetailMode::Mode1;  // Mode3 also creases twice for a booklet
+        PaperSizeFlag missing = PaperSizeFlag{};
+    };
+    const Case cases[] = {
+        {Crease::Single, true},
+        {Crease::Single, false, DetailMode::Mode1, PaperSizeFlag::CreaseMiddle},
+        {Crease::Double, true},
+        {Crease::Double, false, DetailMode::Mode1, PaperSizeFlag::CreaseDouble},
+        {Crease::DoubleForBooklet, false},
+        {Crease::DoubleForBooklet, true, DetailMode::Mode3},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.asked));
+        CAPTURE(std::to_underlying(c.kinds));
+        TestCore core;
+        FitEverything(core);
+        DeviceRecord& device = core.device();
+        device.punchKinds.Set(PunchKind::ProPuncher);
+        device.enabled.Set(FlagId::Crease);
+        device.details.crease = c.kinds;
+        for (const PaperSizeFlag flag : {PaperSizeFlag::CreaseMiddle, PaperSizeFlag::CreaseDouble}) {
+            if (flag != c.missing) SetPaperSizeFlag(device, PaperCode::A4, flag);
+        }
+        if (c.missing != PaperSizeFlag{}) ClearPaperSizeFlag(device, PaperCode::A4, c.missing);
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::A4);
+        record.pdl.finishing.crease = c.asked;
+        CHECK(Validated(core, record).pdl.finishing.crease == (c.kept ? c.asked : Crease::Off));
+    }
+}
+
+TEST_CASE("A C fold needs a fold unit that makes more than Z folds") {
+    for (const bool cFolds : {true, false}) {
+        CAPTURE(cFolds);
+        TestCore core;
+        FitEverything(core);
+        core.device().foldKinds = cFolds ? Flags<FoldKind>{FoldKind::Z, FoldKind::C} : Flags<FoldKind>{FoldKind::Z};
+        SetPaperSizeFlag(core.device(), PaperCode::A4, PaperSizeFlag::CFold);
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::A4);
+        record.pdl.finishing.output.Set(OutputFlag::CFold);
+        CHECK(Validated(core, record).pdl.finishing.output.has(OutputFlag::CFold) == cFolds);
+    }
+}
+
+TEST_CASE("A printer that does not spool groups PCL jobs without a sort mode unless the device collates") {
+    struct Case {
+        TriState collateMode;
+        bool deviceSorts;
+        uint32_t sorting;
+    };
+    const Case cases[] = {
+        {TriState::Off, true, 0x1},
+        {TriState::Off, false, 0x100},
+        {TriState::Disable, true, 0x100},
+        {TriState::On, false, 0x1},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.collateMode));
+        CAPTURE(c.deviceSorts);
+        TestCore core;
+        FitEverything(core);
+        core.device().enabled.Assign(FlagId::DeviceSort, c.deviceSorts);
+        core.options().header().spoolMode = SpoolMode::Disabled;
+        core.StoreAndReopen();
+        DriverDataRecord driverData = *core->driverData();
+        driverData.features.collate = c.collateMode;
+        Record record = DefaultsOn(core, PaperCode::A4);
+        record.finishing.flags = {};
+        CHECK((Validated(core, record, &driverData).finishing.flags.word() & 0x111) == c.sorting);
+    }
+}
+
 TEST_CASE("Staple-free binding needs a size that the device can bind so, and takes the staple with it") {
     TestCore core;
     FitEverything(core);

@@ -173,9 +173,8 @@ bool HasStapleCapableSize(const DeviceRecord& device) {
     });
 }
 
-bool IsSpecialLargePaperCode(const DeviceRecord& device, PaperCode code) {
-    return !IsPcl6Class(device.productClass) &&
-           (IsOversizeA(code) || IsOversizeB(code) || ExceedsA4Class(device, code));
+bool IsSpecialLargePaperCode(ProductClass productClass, const DeviceRecord& device, PaperCode code) {
+    return !IsPcl6Class(productClass) && (IsOversizeA(code) || IsOversizeB(code) || ExceedsA4Class(device, code));
 }
 
 bool IsPaperCodeAllowedForClass(ProductClass productClass, const DeviceRecord& device, PaperCode code) {

@@ -51,7 +51,12 @@ bool IsPaperCodeInDeviceList(const DeviceRecord& device, PaperCode code);
 bool HasStapleCapableSize(const DeviceRecord& device);
 
 /// True for a page size that the device can only print reduced. The PCL6 classes offer none.
-bool IsSpecialLargePaperCode(const DeviceRecord& device, PaperCode code);
+bool IsSpecialLargePaperCode(ProductClass productClass, const DeviceRecord& device, PaperCode code);
+
+/// The same under the device's own product class.
+inline bool IsSpecialLargePaperCode(const DeviceRecord& device, PaperCode code) {
+    return IsSpecialLargePaperCode(device.productClass, device, code);
+}
 
 /// False for A3 and B4 on an A4-class device under the PCL6 classes, which do not reduce them.
 bool IsPaperCodeAllowedForClass(ProductClass productClass, const DeviceRecord& device, PaperCode code);

@@ -111,7 +111,7 @@ private:
             const PaperSizeEntry* form = FindPaper(papers, paper);
             beyondLimit = IsCustomSizeBeyondLimit(device, form ? form->size : PaperExtent{}, context_.language());
         }
-        const bool oversize = beyondLimit || IsSpecialLargePaperCode(device, paper);
+        const bool oversize = beyondLimit || IsSpecialLargePaperCode(record_.productClass(), device, paper);
 
         PaperDescriptor& output = page_.outputPaper;
         const bool mayStandIn =
