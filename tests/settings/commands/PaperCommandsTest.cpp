@@ -471,6 +471,13 @@ TEST_CASE("pairs keep the print sides of a table of plain sheets, and make any o
     CHECK(SourceOf(entries[2]) == PaperSource::Drawer1);
     CHECK(PrintSide{entries[1].printSide} == PrintSide::Back);
     CHECK(PrintSide{entries[3].printSide} == PrintSide::Both);
+    const PagePairs told = each.Get<PagePairs>(Fn::ChapterPageSources).value_or(PagePairs{});
+    CHECK(told[0].page == 2);
+    CHECK(told[0].source == 0x10000);
+    CHECK(told[1].page == 4);
+    CHECK(told[1].source == 0x10001);
+    CHECK(told[2].page == 0);
+    CHECK(told[2].source == 0);
 
     // Pairs without a page change nothing but the kind of a table of tab sheets.
     each.settings().source.selection = PaperSelection::FirstAndLast;
