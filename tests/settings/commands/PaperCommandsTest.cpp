@@ -363,6 +363,19 @@ TEST_CASE("the pages of a perfect-bound book start at the second, and share the 
     CHECK(test.Set<PagePairs>(Fn::ChapterSources, {{{9, 0x10001}, {1, 0x10000}, {9, 0x10002}, {12, 0x10000}}}) == Ok);
     CHECK(test.pages() == Pages{9, 12});
     CHECK(SourceOf(test.paper().insertSheets[1]) == PaperSource::MultiInserter2);
+
+    // The print side of each plain sheet stays where it is, also through the default, which only empties the table.
+    auto& entries = test.paper().insertSheets;
+    entries[5].printSide = PrintSide::Back;
+    CHECK(test.Set<PagePairs>(Fn::ChapterSources, {{{4, 0x10000}}}) == Ok);
+    CHECK(test.pages() == Pages{4});
+    CHECK(SourceOf(entries[5]) == PaperSource::MultiInserter1);
+    CHECK(PrintSide{entries[5].printSide} == PrintSide::Back);
+    CHECK(test.Reset(Fn::ChapterSources) == Ok);
+    CHECK(test.pages().empty());
+    CHECK(SourceOf(entries[5]) == PaperSource::Drawer1);
+    CHECK(PrintSide{entries[5].printSide} == PrintSide::Back);
+    CHECK(InsertKind{entries[5].kind} == InsertKind::Sheet);
 }
 
 TEST_CASE("tab pages are sorted, and the tab paper is noted for their source") {

@@ -385,19 +385,6 @@ std::vector<PagePair> SortPairs(const PagePairs& pairs, uint32_t firstPage, bool
     return used;
 }
 
-/// Sheets stay printed on as they were, unless the table held another kind.
-InsertSheetEntry MakePlainSheet(const SDK& command, uint32_t page, PaperSource source) {
-    const InsertSheetEntry& first = TableOf(command).entries().front();
-    const PrintSide side = first.kind == InsertKind::Sheet ? first.printSide : PrintSide::None;
-    return MakeInsertEntry(page, source, InsertKind::Sheet, side);
-}
-
-void InsertSheets(const SDK& command, std::span<const InsertSheetEntry> sheets, InsertSheetEntry blank) {
-    TableOf(command).Replace(sheets, blank);
-    TableOf(command).EnsureKind();
-    command.settings().source.selection = PaperSelection::InsertSheets;
-}
-
 /// A table that holds another kind of sheets becomes one of plain sheets, printed as the job is. A table of plain
 /// sheets keeps the print side of each entry.
 void MakeSheetsPlain(PdlPaperSettings& paper) {
@@ -406,6 +393,21 @@ void MakeSheetsPlain(PdlPaperSettings& paper) {
         entry.kind = InsertKind::Sheet;
         entry.printSide = PrintSide::None;
     }
+}
+
+/// Writes the pages in their order. With one source for all, every entry takes it; else each sheet takes its own, and
+/// the unused entries keep theirs.
+void InsertPlainSheets(const SDK& command, std::span<const PagePair> pages, std::span<const uint8_t> sources,
+                       bool sourcePerSheet) {
+    PdlPaperSettings& paper = command.settings().pdl.paper;
+    auto& entries = paper.insertSheets;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (!sourcePerSheet || index < sources.size()) entries[index].sourceIndex = sources[sourcePerSheet ? index : 0];
+        entries[index].page = index < pages.size() ? static_cast<uint16_t>(pages[index].page) : 0;
+    }
+    paper.insertSheetCount = static_cast<uint16_t>(std::min(pages.size(), entries.size()));
+    TableOf(command).EnsureKind();
+    command.settings().source.selection = PaperSelection::InsertSheets;
 }
 
 SdkResult SetPairs(const SDK& command, const PagePairs& pairs) {
@@ -423,16 +425,7 @@ SdkResult SetPairs(const SDK& command, const PagePairs& pairs) {
     PdlPaperSettings& paper = command.settings().pdl.paper;
     MakeSheetsPlain(paper);
     if (used.empty()) return SdkResult::Ok;
-
-    // With one source for all, every entry takes it; else each sheet its own, and the unused entries keep theirs.
-    auto& entries = paper.insertSheets;
-    for (size_t index = 0; index < entries.size(); ++index) {
-        if (!sourcePerSheet || index < sources.size()) entries[index].sourceIndex = sources[sourcePerSheet ? index : 0];
-        entries[index].page = index < used.size() ? static_cast<uint16_t>(used[index].page) : 0;
-    }
-    paper.insertSheetCount = static_cast<uint16_t>(used.size());
-    TableOf(command).EnsureKind();
-    command.settings().source.selection = PaperSelection::InsertSheets;
+    InsertPlainSheets(command, used, sources, sourcePerSheet);
     return SdkResult::Ok;
 }
 
@@ -442,22 +435,27 @@ SdkResult SetBookPairs(const SDK& command, const PagePairs& pairs) {
     const std::vector<PagePair> used = SortPairs(pairs, kSecondPage, false);
     if (!used.empty() && used.back().page > kLastInsertPage) return SdkResult::Disabled;
 
-    PaperSource source = SourceOf(TableOf(command).entries().front());
+    PdlPaperSettings& paper = command.settings().pdl.paper;
+    uint8_t source = paper.insertSheets.front().sourceIndex;
     if (!used.empty()) {
+        // A code that no option has is the source's own number.
         const OptionRow* row = FindByCommandCode(*FindSources(command), used.front().source);
-        source = row ? row->value.as<PaperSource>() : static_cast<PaperSource>(used.front().source);
+        source = static_cast<uint8_t>(
+            GetSourceIndexById(row ? row->value.as<PaperSource>() : static_cast<PaperSource>(used.front().source)));
     }
-    std::vector<InsertSheetEntry> sheets;
-    sheets.reserve(used.size());
-    for (const PagePair& pair : used) sheets.push_back(MakePlainSheet(command, pair.page, source));
-    InsertSheets(command, sheets, MakePlainSheet(command, 0, source));
+    MakeSheetsPlain(paper);
+    InsertPlainSheets(command, used, std::span(&source, 1), false);
     return SdkResult::Ok;
 }
 
+/// No pages, and the first drawer for them; the kinds and print sides stay.
 SdkResult ResetBookPairs(const SDK& command) {
-    InsertSheetEntry blank = TableOf(command).entries().front();
-    blank.sourceIndex = static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer1));
-    TableOf(command).Replace({}, blank);
+    PdlPaperSettings& paper = command.settings().pdl.paper;
+    for (InsertSheetEntry& entry : paper.insertSheets) {
+        entry.page = 0;
+        entry.sourceIndex = static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer1));
+    }
+    paper.insertSheetCount = 0;
     return SdkResult::Ok;
 }
 
