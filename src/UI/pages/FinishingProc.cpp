@@ -254,8 +254,13 @@ void FinishingProc::OnKillActive() {
         SetMessageResult(TRUE);
         return;
     }
-    // The fields show what was stored, in the unit of the record.
-    if (TrimsByAmount(settings())) LoadItems(kTrimSettings);
+    // The fields show again what was stored, in the unit shown, also where that reads as what was typed.
+    if (TrimsByAmount(settings()) && manager() != nullptr) {
+        LoadItems(kTrimSettings);
+        for (const SettingId setting : kTrimSettings) {
+            if (CmSvItem* field = manager()->FindItem(setting)) field->UpdateControl(window(), Refresh::Fill);
+        }
+    }
     PDLSvBsProc::OnKillActive();
 }
 

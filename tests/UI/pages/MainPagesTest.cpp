@@ -74,10 +74,25 @@ TEST_CASE("the Finishing page takes a trimmed amount from 0.08 inch, and refuses
         CHECK(page.Dismiss() == MessageId::TrimWidthOutOfRange);
         CHECK(page.focused() == control::ForeTrim);
     }
-    // 0.08 inch is 2.03 mm, stored in tenths of a millimetre.
-    page.control(control::ForeTrim).Type(L"0.08");
+    // 0.08 inch is 2.03 mm, stored in tenths of a millimetre; the field shows it again as it was stored.
+    page.control(control::ForeTrim).Type(L"0.080");
+    NMHDR leave{.hwndFrom = GetParent(page.page().handle()), .code = static_cast<UINT>(PSN_KILLACTIVE)};
+    page.page().Send(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&leave));
+    CHECK(page.control(control::ForeTrim).text() == L"0.08");
     REQUIRE(page.Confirm());
     CHECK(test.settings().pdl.finishing.foreTrimWidth == 20);
+}
+
+TEST_CASE("the offset box of the Finishing page shows at once in the finishing picture") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::Finishing);
+    REQUIRE(page.control(control::Offset).enabled());
+    const auto picture = [&] { return page.control(control::FinishingPicture).Send(STM_GETICON); };
+    const LRESULT before = picture();
+    page.control(control::Offset).Click();
+    CHECK(picture() != before);
+    page.control(control::Offset).Click();
+    CHECK(picture() == before);
 }
 
 TEST_CASE("a click on an edge of the preview binds that edge") {
