@@ -350,6 +350,13 @@ TEST_CASE("the inserter's trays are named in the order of their choice values") 
     CHECK(trays[1].value == 0x10001);
     CHECK(FieldText(trays[0].name) == test.context().text(StringId{12944}));
     CHECK(FieldText(trays[1].name) == test.context().text(StringId{12945}));
+    // The rest of each entry is the caller's.
+    std::array<NamedValue, 2> entries{};
+    for (NamedValue& entry : entries) std::ranges::fill(std::as_writable_bytes(std::span(&entry, 1)), std::byte{0xCD});
+    REQUIRE(test.Run(SdkMode::OptionList, Fn::InserterChoices, SdkBuffer(entries.data())) == Ok);
+    CHECK(entries[1].value == 0x10001);
+    CHECK(entries[1].reserved == 0xCDCDCDCD);
+    CHECK(entries[0].name[31] == wchar_t{0xCDCD});
     test.device().feed.inserter.option = FeedOption::None;
     CHECK(test.Get(Fn::InserterChoices, SdkMode::OptionCount) == 0U);
     std::array<NamedValue, 1> none{};

@@ -188,10 +188,23 @@ SdkResult CoverSwitch(const SDK& command) {
 constexpr std::array kTrayNames{text::InserterTray2, text::InserterTray3, text::InserterTray4, text::InserterTray5};
 constexpr size_t kNameCapacity = std::size(NamedValue{}.name);
 
-std::vector<NamedValue> NameTrays(const SDK& command, uint32_t firstCode, std::span<const StringId> names) {
-    std::vector<NamedValue> trays;
-    for (const StringId name : names) trays.push_back(NamedValue::Of(firstCode++, command.context.text(name)));
-    return trays;
+/// Answers the trays that `names` name, numbered from `firstCode`. Each of the caller's entries gets its value and its
+/// name, which a longer text fills cut; the rest of the entry stays as the caller left it. An empty list answers
+/// `whenEmpty`.
+SdkResult AnswerTrays(const SDK& command, uint32_t firstCode, std::span<const StringId> names, SdkResult whenEmpty) {
+    switch (command.mode) {
+    case SdkMode::ValueType: return WriteSize(command, sizeof(NamedValue));
+    case SdkMode::OptionCount: return WriteSize(command, names.size());
+    case SdkMode::OptionList: break;
+    default: return SdkResult::Unsupported;
+    }
+    if (!command.buffer) return SdkResult::Failed;
+    for (size_t index = 0; index < names.size(); ++index) {
+        const SdkBuffer entry = command.buffer.from(index * sizeof(NamedValue));
+        entry.Write<uint32_t>(firstCode + static_cast<uint32_t>(index));
+        entry.from(offsetof(NamedValue, name)).WriteText(command.context.text(names[index]), kNameCapacity);
+    }
+    return names.empty() ? whenEmpty : SdkResult::Ok;
 }
 
 SdkResult InserterChoices(const SDK& command) {
@@ -206,27 +219,13 @@ SdkResult InserterChoices(const SDK& command) {
             names = std::span(kTrayNames).last(names.size());
         }
     }
-    return AnswerList(command, NameTrays(command, kFirstInserterCode, names), SdkResult::Disabled);
+    return AnswerTrays(command, kFirstInserterCode, names, SdkResult::Disabled);
 }
 
-/// The binder's two trays. Each of the caller's entries gets its value and its name, which a longer text fills cut;
-/// the rest of the entry stays as the caller left it.
+/// The binder's two trays.
 SdkResult BinderTrayChoices(const SDK& command) {
     constexpr uint32_t kFirstBinderCode = 0x101F4;
-    constexpr auto names = std::span(kTrayNames).first<2>();
-    switch (command.mode) {
-    case SdkMode::ValueType: return WriteSize(command, sizeof(NamedValue));
-    case SdkMode::OptionCount: return WriteSize(command, names.size());
-    case SdkMode::OptionList: break;
-    default: return SdkResult::Unsupported;
-    }
-    if (!command.buffer) return SdkResult::Failed;
-    for (size_t index = 0; index < names.size(); ++index) {
-        const SdkBuffer entry = command.buffer.from(index * sizeof(NamedValue));
-        entry.Write<uint32_t>(kFirstBinderCode + static_cast<uint32_t>(index));
-        entry.from(offsetof(NamedValue, name)).WriteText(command.context.text(names[index]), kNameCapacity);
-    }
-    return SdkResult::Ok;
+    return AnswerTrays(command, kFirstBinderCode, std::span(kTrayNames).first<2>(), SdkResult::Ok);
 }
 
 struct InserterPaper {
