@@ -72,6 +72,10 @@ TEST_CASE("the device settings section shows what the device record holds, and n
         device.finishing.Clear(Finishing::Punch);
         device.punchKinds = Flags<PunchKind>::FromWord(0xFFFFFFFF);
         CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportPuncher) == text(text::ReportOptionClear));
+        device.finishing.Set(Finishing::Punch);
+        device.punchKinds = Flags<PunchKind>::FromWord(0);
+        device.punchKinds.Set(PunchKind::TwoHoles);
+        CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportPuncher) == text(text::Puncher2Holes));
     }
     SUBCASE("the folding unit is named by the richest fold it makes, and not at all while it is not fitted") {
         device.shown.Set(ShownFlagId::FoldUnit);

@@ -126,5 +126,14 @@ TEST_CASE("a folded booklet's sets are compared with the default that the bookle
     }
 }
 
+TEST_CASE("a poster is named by the sheets it takes, marked when its size or the layout changed") {
+    const TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    settings.page.layout = PageLayout::Poster;
+    settings.layout.posterSize = PosterSize::OneByTwo;
+    CHECK(WrittenLines(test, WritePageLayout) == Line(test, text::ReportPageLayout, text::Poster1x2, true));
+}
+
 }  // namespace
 }  // namespace velmo
