@@ -3,6 +3,7 @@
 
 #include "ids/UnitLabels.h"
 #include "printticket/CapabilitiesTemplate.h"
+#include "printticket/keywords/MediaTypeKeyword.h"
 #include "printticket/keywords/PageKeywords.h"
 #include "support/TestContext.h"
 #include "support/TestProvider.h"
@@ -142,6 +143,40 @@ TEST_CASE("a paper source is offered under the name of its last row, and not at 
     CHECK(std::ranges::count(names, L"Again") == 1);
     CHECK(std::ranges::count(names, std::wstring(sources[0].name)) == 0);
     CHECK(std::ranges::count(names, L"") == 0);
+}
+
+TEST_CASE("the device's own media are offered in the order of its list, and a ticket chooses one by its number") {
+    const ComApartment apartment;
+    const TestSettings test(DeviceModel::Colour);
+    DeviceMediaRow first = PlainLibraryPaper(80);
+    DeviceMediaRow second = PlainLibraryPaper(120);
+    second.key = MediaChoice{BrandId{4}, MediaId{21}};
+    std::ranges::copy(std::string_view("Heavy\0", 6), second.name);
+    const DeviceMediaRow rows[] = {first, second};
+    test.SetDeviceMedia(rows);
+
+    const XmlDocument document = CreateXmlDocument();
+    REQUIRE(LoadXml(*document, L"<f:PrintCapabilities xmlns:f='" + std::wstring(UriOf(Namespace::Framework)) +
+                                   L"' xmlns:k='" + std::wstring(UriOf(Namespace::Keywords)) +
+                                   L"'><f:Feature name='k:PageMediaType'/></f:PrintCapabilities>") == S_OK);
+    const Capabilities capabilities(*document);
+    KeywordSet owner{test.context(), test.manager()};
+    PCPskPageMediaType type(owner);
+    REQUIRE(type.Initialize(capabilities));
+
+    std::vector<std::wstring> brands;
+    for (const XmlElement& option : capabilities.options(L"PageMediaType")) {
+        if (option.keyword().starts_with(L"UserPaper")) brands.push_back(option.keyword());
+    }
+    CHECK(brands == std::vector<std::wstring>{L"UserPaper16640", L"UserPaper16641"});
+    CHECK(capabilities.FindElement(L"Feature", L"PageMediaType")
+              .child(L"Option", L"UserPaper16641")
+              .property(L"DisplayName")
+              .value()
+              .text() == L"Heavy");
+
+    type.ReadFromTicket(Ticket(*MakeTicket(FeatureXml(L"k:PageMediaType", L"p:UserPaper16641"))));
+    CHECK(test.settings().pdl.paper.jobMedia == second.key);
 }
 
 TEST_CASE("a paper whose name is a number keeps it") {

@@ -159,6 +159,22 @@ TEST_CASE("a template that offers nothing fails the first binding, and then serv
     CHECK(Capabilities(*served).root().children().empty());
 }
 
+TEST_CASE("a template that is not UTF-8 is refused") {
+    const ComApartment apartment;
+    const TestPrinter printer(DeviceModel::Colour);
+    const test::ScratchFile file =
+        InstallTemplate(printer,
+                        "<psf:Feature name='psk:PageOrientation'><psf:Property name='psk:DisplayName'>"
+                        "<psf:Value>Orientation \xFF</psf:Value></psf:Property></psf:Feature>");
+    ComPtr<IPrintTicketProvider> provider;
+    REQUIRE(GetProviderFactory(printer)->CreateInstance(nullptr, __uuidof(IPrintTicketProvider), provider.putVoid()) ==
+            S_OK);
+    INT* versions = nullptr;
+    INT count = 0;
+    CHECK(provider->GetSupportedVersions(printer.handle(), &versions, &count) == E_FAIL);
+    CHECK(count == 0);
+}
+
 TEST_CASE(
     "without the orientation keyword the punched edge has no name, and neither it nor the printable area is "
     "marked") {
