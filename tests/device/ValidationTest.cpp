@@ -600,6 +600,125 @@ TEST_CASE("A printer that does not spool groups PCL jobs without a sort mode unl
     }
 }
 
+TEST_CASE("A printer that does not spool has the device make a booklet on the sizes that it makes booklets of") {
+    struct Case {
+        const char* name;
+        PaperCode paper;
+        PageLayout layout;
+        bool byDevice;
+        bool byApplication = false;
+        DeviceLayout twoOnASheet = DeviceLayout::None;
+    };
+    const Case cases[] = {
+        {"A4", PaperCode::A4, PageLayout::Booklet, true},
+        {"A4 that the application lays out", PaperCode::A4, PageLayout::Booklet, false, true},
+        // The device is still told to make booklets, of the pages that the job sends.
+        {"A3", PaperCode::A3, PageLayout::Normal, true},
+        {"A3 with two pages on a sheet", PaperCode::A3, PageLayout::MultiplePages, true, false, DeviceLayout::TwoUp},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.name));
+        TestCore core;
+        FitEverything(core);
+        core.device().enabled.Set(FlagId::DeviceBooklet);
+        core.options().header().spoolMode = SpoolMode::Disabled;
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, c.paper);
+        TwoSided(record);
+        record.page.layout = PageLayout::Booklet;
+        record.page.deviceLayout = c.twoOnASheet;
+        record.pdl.finishing.output.Clear(OutputFlag::DeviceBooklet);
+        record.pdl.finishing.finisher.Assign(FinisherFlag::ApplicationBooklet, c.byApplication);
+        const Record validated = Validated(core, record);
+        CHECK(validated.page.layout == c.layout);
+        CHECK(validated.pdl.finishing.output.has(OutputFlag::DeviceBooklet) == c.byDevice);
+        CHECK(IsTwoSided(validated));
+    }
+}
+
+TEST_CASE("Tab paper in a custom size is stapled as the sheet without its tab is") {
+    struct Case {
+        const char* name;
+        bool measuredWithoutTab;
+        bool stapled;
+    };
+    const Case cases[] = {
+        {"measured without its tab", true, true},
+        {"measured as it is", false, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.name));
+        TestCore core;
+        FitEverything(core);
+        DeviceRecord& device = core.device();
+        for (const PaperSizeFlag flag : {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong}) {
+            ClearPaperSizeFlag(device, PaperCode::Custom, flag);
+            SetPaperSizeFlag(device, PaperCode::Letter, flag);
+        }
+        FindPaperTypeSlot(device, MediaId::Tab)->abilities.Set(MediaAbility::Staple);
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::Custom);
+        OnMedia(record, MediaId::Tab);
+        Staple(record);
+        record.pdl.paper.flags.Assign(PaperFlag::TabCreateShiftOff, c.measuredWithoutTab);
+        record.pdl.paper.tabCreatePaper = PaperCode::Letter;
+        const Record validated = Validated(core, record);
+        REQUIRE(validated.pdl.paper.jobMedia.media == MediaId::Tab);
+        CHECK(IsStapled(validated) == c.stapled);
+    }
+}
+
+TEST_CASE("A device switch stays only where the device has the function and the job can use it") {
+    struct Case {
+        const char* name;
+        void (*device)(DeviceRecord&);
+        void (*job)(Record&);
+        bool (*kept)(const Record&);
+        bool expected;
+    };
+    const auto fixColor = [](DeviceRecord& d) { d.enabled.Set(FlagId::FixColor); };
+    static constexpr auto fixColorJob = [](Record& r) { r.pdl.finishing.output.Set(OutputFlag::FullColorFix); };
+    const auto colorFixed = [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::FullColorFix); };
+    const auto stacks = [](DeviceRecord& d) { d.enabled.Set(FlagId::CopyForStack); };
+    const auto stacked = [](const Record& r) { return r.pdl.finishing.finisher.has(FinisherFlag::CopiesPerStack); };
+    const auto checksSides = [](DeviceRecord& d) { d.enabled.Set(FlagId::DuplexCheck); };
+    const auto sidesChecked = [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::DuplexCheck); };
+    // clang-format off
+    const Case cases[] = {
+        {"colour fixing", fixColor, fixColorJob, colorFixed, true},
+        {"colour fixing of a black-and-white job", fixColor,
+         [](Record& r) { fixColorJob(r); r.graphics.colorMode = OutputColor::Monochrome; r.dm.dmColor = DMCOLOR_MONOCHROME; },
+         colorFixed, false},
+        {"copies for each stack, into the stacker", stacks,
+         [](Record& r) { r.pdl.finishing.finisher.Set(FinisherFlag::CopiesPerStack); r.pdl.finishing.outputTray = OutputTray::StackerAStack; },
+         stacked, true},
+        {"copies for each stack, into another tray", stacks,
+         [](Record& r) { r.pdl.finishing.finisher.Set(FinisherFlag::CopiesPerStack); r.pdl.finishing.outputTray = OutputTray::Auto; },
+         stacked, false},
+        {"a check of both sides", checksSides,
+         [](Record& r) { TwoSided(r); r.pdl.finishing.output.Set(OutputFlag::DuplexCheck); }, sidesChecked, true},
+        {"a check of both sides of a one-sided job", checksSides,
+         [](Record& r) {
+             r.page.flags.Clear(PageFlag::TwoSided);
+             r.dm.dmDuplex = DMDUP_SIMPLEX;
+             r.pdl.finishing.output.Set(OutputFlag::DuplexCheck);
+         },
+         sidesChecked, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.name));
+        TestCore core;
+        FitEverything(core);
+        core.device().installedTrays.Set(OutputTrayBit::StackerAStack);
+        c.device(core.device());
+        core.StoreAndReopen();
+        Record record = DefaultsOn(core, PaperCode::A4);
+        c.job(record);
+        CHECK(c.kept(Validated(core, record)) == c.expected);
+    }
+}
+
 TEST_CASE("Staple-free binding needs a size that the device can bind so, and takes the staple with it") {
     TestCore core;
     FitEverything(core);
