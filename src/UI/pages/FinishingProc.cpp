@@ -481,8 +481,14 @@ void FinishingProc::RefreshPictures() {
     Show(control::MixedGutterPicture, mixed);
     Show(control::PerfectBindingPicture, false);
 
+    // Where A4 is mixed with A5 on one side only, the printed sides decide which kind the output size takes.
+    PrintedSides sides = PrintedSides::Unknown;
+    if (device().enabled.has(FlagId::MixedPaperA4A5)) {
+        sides = record.page.flags.has(PageFlag::TwoSided) ? PrintedSides::Two : PrintedSides::One;
+        RefreshPreview();
+    }
     const bool sameSize = device().details.mixedPaper == MixedPaperMode::SameWidth ||
-                          IsMixedPaperKind6(device(), record.page.outputPaper.form, PrintedSides::Unknown);
+                          IsMixedPaperKind6(device(), record.page.outputPaper.form, sides);
     SetText(control::MixedPaperPrint, sameSize ? text::MixedPaperSameWidth : text::MixedPaperSizes);
     if (sameSize) {
         Show(control::MixedSizesLabel, false);

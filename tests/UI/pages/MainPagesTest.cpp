@@ -10,6 +10,7 @@
 
 #include "UI/controls/TipWindow.h"
 #include "base/Bytes.h"
+#include "device/paper/MixedPaper.h"
 #include "ids/BasicSettings.h"
 #include "ids/Entry.h"
 #include "ids/Finishing.h"
@@ -93,6 +94,27 @@ TEST_CASE("the offset box of the Finishing page shows at once in the finishing p
     CHECK(picture() != before);
     page.control(control::Offset).Click();
     CHECK(picture() == before);
+}
+
+TEST_CASE("mixed paper on a device that mixes A4 with A5 one-sided only is named by the sides printed") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.enabled.Set({FlagId::MixedPaper, FlagId::MixedPaperA4A5});
+    device.details.mixedPaper = MixedPaperMode::Both;
+    device.details.mixedPaperA4A5 = MixedA4A5::OneSidedOnly;
+    test.Reopen();
+    // A5 is mixed only with A4.
+    test.Select(SettingId::PageSize, "A5");
+    for (const bool twoSided : {false, true}) {
+        CAPTURE(twoSided);
+        test.settings().page.flags.Assign(PageFlag::TwoSided, twoSided);
+        REQUIRE(IsMixedPaperKind6(device, test.settings().page.outputPaper.form, PrintedSides::Two));
+        REQUIRE_FALSE(IsMixedPaperKind6(device, test.settings().page.outputPaper.form, PrintedSides::One));
+        TestDialog page(test.context(), DialogId::Finishing);
+        std::wstring expected = test.context().text(twoSided ? text::MixedPaperSameWidth : text::MixedPaperSizes);
+        std::erase(expected, L'&');
+        CHECK(WideToAnsi(page.control(control::MixedPaperPrint).text()) == WideToAnsi(expected));
+    }
 }
 
 TEST_CASE("a click on an edge of the preview binds that edge") {
