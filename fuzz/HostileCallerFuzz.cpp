@@ -10,6 +10,7 @@
 
 #include "base/PrintTicketInterface.h"
 #include "base/PrinterInterface.h"
+#include "base/PseudoPrinterHandle.h"
 #include "core/record/SerializedRecord.h"
 #include "entry/devicemode/DeviceModeExports.h"
 #include "settings/commands/SdkCommand.h"
@@ -400,11 +401,16 @@ public:
         }
         {
             // A settings request whose output is smaller than a record: the driver writes no more than it was told.
+            // Now and then its header says that it is shorter than the header too, and ends there (or at the next
+            // multiple of 8, so that its fields stay aligned).
             const size_t outputSize = size(defaults_.bytes().size());
             DOCUMENTPROPERTYHEADER header = Header(record, outputSize);
             const GuardedOutput output(outputSize);
             header.pdmOut = static_cast<DEVMODEW*>(output.get());
-            static_cast<void>(sheets_(nullptr, reinterpret_cast<LPARAM>(&header)));
+            if (random() % 4 == 0) header.cbSize = static_cast<WORD>(size(sizeof(header)));
+            const size_t headerBytes = std::clamp<size_t>((header.cbSize + 7) / 8 * 8, 8, sizeof(header));
+            const test::GuardedBytes guardedHeader(BytesOf(header).first(headerBytes));
+            static_cast<void>(sheets_(nullptr, reinterpret_cast<LPARAM>(guardedHeader.bytes().data())));
             CheckOutput("DrvDocumentPropertySheets", "sizes", output, outputSize);
 
             auto needed = static_cast<LONG>(outputSize);
@@ -542,9 +548,10 @@ private:
 };
 
 /// A mutation of the defaults, cut to exactly the size that it claims; records too short to hold their sizes are
-/// left at the length of the DEVMODEW's sizes.
+/// left at the length of the DEVMODEW's sizes. Some begin with the word that marks a customization block.
 Bytes MutatedRecord(const SettingsBuffer& defaults, std::mt19937& random) {
     Bytes mutated = test::Mutate(defaults.bytes(), random);
+    if (random() % 8 == 0) StoreAt(mutated, 0, PseudoPrinterHandle::kMark);
     mutated.resize(std::max(mutated.size(), offsetof(DEVMODEW, dmFields)));
     mutated.resize(std::max(ClaimedSize(mutated).value_or(0), offsetof(DEVMODEW, dmFields)));
     return mutated;

@@ -115,14 +115,24 @@ PseudoPrinterHandle* PseudoPrinterHandle::From(HANDLE handle) {
     const bool aligned = reinterpret_cast<uintptr_t>(handle) % alignof(PseudoPrinterHandle) == 0;
     if (!aligned || !IsReadableMemory(handle, sizeof(kMark))) return nullptr;
     if (LoadAt<uint32_t>(BytesAt(handle, sizeof(kMark))) != kMark) return nullptr;
-    // Other things may begin with the same word: only a whole block, whose own blocks are there, is taken for one.
+    // Other things may begin with the same word. A settings record says how long it is, and is not read past that.
+    constexpr size_t kThroughSizes = offsetof(DEVMODEW, dmDriverExtra) + sizeof(WORD);
+    if (!IsReadableMemory(handle, kThroughSizes)) return nullptr;
+    const ByteView head = BytesAt(handle, kThroughSizes);
+    const size_t claimed = size_t{*LoadAt<WORD>(head, offsetof(DEVMODEW, dmSize))} +
+                           *LoadAt<WORD>(head, offsetof(DEVMODEW, dmDriverExtra));
+    if (claimed != 0 && claimed < sizeof(PseudoPrinterHandle)) return nullptr;
+    // Only a whole block, whose own blocks are there, is taken for one.
     if (!IsReadableMemory(handle, sizeof(PseudoPrinterHandle))) return nullptr;
     auto* block = static_cast<PseudoPrinterHandle*>(handle);
     return block->HoldsItsBlocks() ? block : nullptr;
 }
 
 bool PseudoPrinterHandle::HoldsItsBlocks() const {
-    const auto there = [](const Block& block) { return !block.data || IsReadableMemory(block.data, block.size); };
+    // A fixed global block is its own handle; whatever else the pointer holds is not freed as one.
+    const auto there = [](const Block& block) {
+        return !block.data || (GlobalHandle(block.data) == block.data && GlobalSize(block.data) >= block.size);
+    };
     if (!there(firstBlock) || !there(secondBlock) || !there(deviceOption) || !there(thirdBlock) ||
         !there(registryBinary)) {
         return false;

@@ -64,10 +64,12 @@ struct PseudoPrinterHandle {
     };
 
     /// The block behind `handle`; null for a spooler handle, which need not be the address of anything, and for
-    /// memory that begins with the mark but is not a whole block whose own blocks can be read.
+    /// memory that begins with the mark but is not a whole block whose own blocks are there: a settings record, say,
+    /// whose device name begins with the character of the mark.
     [[nodiscard]] static PseudoPrinterHandle* From(HANDLE handle);
 
-    /// Whether the blocks and the attributes that the block points to can all be read.
+    /// Whether the blocks that the block points to are global memory of at least their sizes, as the program
+    /// allocates them and the driver frees them, and its attributes can be read.
     [[nodiscard]] bool HoldsItsBlocks() const;
 
     /// The version of the customization program's format; 0 when it gives none.
@@ -89,7 +91,11 @@ struct PseudoPrinterHandle {
     uint32_t modeWord;
     std::byte unused24[8];
     uint32_t flag;
-    std::byte unused36[2084];
+    std::byte unused36[32];
+    /// 0. Programs hand the driver a settings record or this block in the same place, and a record says its size
+    /// here (`dmSize` and `dmDriverExtra`): what claims to be a record shorter than a block is one.
+    uint32_t recordSizes;
+    std::byte unused72[2048];
     wchar_t driverName[MAX_PATH];
     std::byte unused2640[1040];
     wchar_t pathText[MAX_PATH];
@@ -125,6 +131,7 @@ struct PseudoPrinterHandle {
 
 static_assert(offsetof(PseudoPrinterHandle, mode) == 16);
 static_assert(offsetof(PseudoPrinterHandle, flag) == 32);
+static_assert(offsetof(PseudoPrinterHandle, recordSizes) == offsetof(DEVMODEW, dmSize));
 static_assert(offsetof(PseudoPrinterHandle, driverName) == 2120);
 static_assert(offsetof(PseudoPrinterHandle, pathText) == 3680);
 static_assert(offsetof(PseudoPrinterHandle, monitorName) == 4200);

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "base/Handles.h"
 #include "base/SplitPrinterData.h"
 #include "support/TestText.h"
 
@@ -32,6 +33,46 @@ TEST_CASE("only a readable block with the mark is a pseudo handle") {
     }
     VirtualFree(inaccessible, 0, MEM_RELEASE);
     CHECK(PseudoBlock().printer().isPseudo());
+}
+
+TEST_CASE("what begins with the mark is a pseudo handle only as a block that points to global blocks") {
+    // Where a settings record says its sizes: a record shorter than a block is a record.
+    const struct {
+        uint16_t size;
+        uint16_t extra;
+        bool pseudo;
+    } claims[] = {{220, 5336, false}, {0, 5336, false}, {1, 0, false}, {220, 11987, false}, {220, 11988, true}};
+    for (const auto& [size, extra, pseudo] : claims) {
+        CAPTURE(size);
+        CAPTURE(extra);
+        PseudoBlock block;
+        StoreAt(block.bytes, 68, size);
+        StoreAt(block.bytes, 70, extra);
+        CHECK(block.printer().isPseudo() == pseudo);
+    }
+
+    // The blocks that it points to are freed as global memory, so only global memory of their size is taken.
+    const UniqueGlobal global(GlobalAlloc(GPTR, 16));
+    std::array<std::byte, 16> local{};
+    const struct {
+        const void* data;
+        uint32_t size;
+        bool pseudo;
+    } blocks[] = {{global.get(), 16, true},
+                  {global.get(), 0, true},
+                  {global.get(), 4096, false},
+                  {local.data(), 16, false},
+                  {local.data(), 0, false}};
+    for (const size_t offset : {9496, 10384, 10400, 10528, 11392}) {
+        for (const auto& [data, size, pseudo] : blocks) {
+            CAPTURE(offset);
+            CAPTURE(size);
+            PseudoBlock block;
+            block.PutPointer(offset, data);
+            StoreAt(block.bytes, offset + 8, size);
+            CHECK(block.printer().isPseudo() == pseudo);
+        }
+    }
 }
 
 TEST_CASE("a pseudo handle keeps its few values in the block and forgets the rest") {

@@ -1,9 +1,12 @@
 // Laying a customization down on an installed printer, as the customization tool does.
 
+#include "context/DriverContext.h"
 #include "core/customization/CustomValueId.h"
+#include "core/record/SerializedRecord.h"
 #include "datacompiler/TokenFileWriter.h"
 #include "entry/install/CustomizationSetUp.h"
 #include "support/DataFiles.h"
+#include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -98,6 +101,43 @@ TEST_CASE_FIXTURE(CustomizedPrinter,
     REQUIRE(global->pDevMode != nullptr);
     CHECK(global->pDevMode->dmSize == 220);
     CHECK(AsChars(BytesAt(global->pDevMode, 228)).substr(220, 5) == "Velmo");
+}
+
+TEST_CASE_FIXTURE(
+    CustomizedPrinter,
+    "the customized defaults become every user's and the user's own without the secrets of the one who made them") {
+    constexpr std::wstring_view kSecrets[] = {L"bob", L"918273", L"4711", L"2468"};
+    Bytes customized;
+    {
+        const auto context = MakeTestContext(printer);
+        WorkingSettingsRecord record = context->defaultSettings();
+        record.dm.dmCopies = 3;
+        CopyText(record.pdl.securedPrint.userName, kSecrets[0]);
+        CopyText(record.pdl.securedPrint.pin, kSecrets[1]);
+        CopyText(record.pdl.account.departmentId, kSecrets[2]);
+        CopyText(record.pdl.account.pin, kSecrets[3]);
+        customized = SerializeRecord(context->core(), record);
+    }
+    const test::ScratchFile file(L"Secrets.vov",
+                                 TokenFileWriter().Add(CustomValueId::DefaultSettings, customized).Finish());
+    REQUIRE(SetUp(file.path().c_str()) == ERROR_SUCCESS);
+
+    const auto holds = [](const DEVMODEW* settings, std::wstring_view secret) {
+        return !std::ranges::search(SettingsRecordBytes(settings), std::as_bytes(std::span(secret))).empty();
+    };
+    const auto global = printer.GetPrinterInfo<PRINTER_INFO_8W>();
+    const auto own = printer.GetPrinterInfo<PRINTER_INFO_9W>();
+    REQUIRE(global);
+    REQUIRE(own);
+    REQUIRE(global->pDevMode != nullptr);
+    REQUIRE(own->pDevMode != nullptr);
+    CHECK(global->pDevMode->dmCopies == 3);
+    CHECK(own->pDevMode->dmCopies == 3);
+    for (const std::wstring_view secret : kSecrets) {
+        CAPTURE(WideToAnsi(secret));
+        CHECK_FALSE(holds(global->pDevMode, secret));
+        CHECK_FALSE(holds(own->pDevMode, secret));
+    }
 }
 
 }  // namespace

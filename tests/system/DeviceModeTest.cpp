@@ -412,6 +412,21 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "a record whose first word is the mark of
     CHECK(value == 0x50000);
     CHECK(Close(binding) == 0);
     CHECK(crashes.events().empty());
+
+    // Not the driver's own, and followed by memory that may be read: the record's sizes still say that it is one.
+    Bytes foreign(sizeof(PseudoPrinterHandle) + 64);
+    CopyBytes(foreign, marked.bytes());
+    foreign[marked->dmSize] = std::byte{'X'};
+    binding = init_(name.c_str(), reinterpret_cast<const DEVMODEW*>(foreign.data()));
+    REQUIRE(binding != nullptr);
+    SettingsBuffer settings = defaults;
+    value = 0;
+    CHECK(Run(kGet, kSdkVersion, settings, &value, &binding) == 0);
+    CHECK(value == 0x50000);
+    CHECK(Close(binding) == 0);
+    CHECK(std::ranges::all_of(std::span(foreign).subspan(marked.bytes().size()),
+                              [](std::byte b) { return b == std::byte{0}; }));
+    CHECK(crashes.events().empty());
 }
 
 /// The block of the command that opens the sheets: the owner window, then the state that the sheet leaves.

@@ -1,6 +1,8 @@
 // The calls of the property-sheet host that need no page on the screen.
 
 #include "base/PrinterInterface.h"
+#include "support/EventLogSpy.h"
+#include "support/Mutation.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -60,6 +62,45 @@ TEST_CASE_FIXTURE(SheetHost,
     header.fMode |= DM_USER_DEFAULT;
     CHECK(Call(PROPSHEETUI_REASON_SET_RESULT, &outcome) == 1);
     CHECK(lockButton() == 0U);
+}
+
+TEST_CASE_FIXTURE(SheetHost, "a header whose size does not reach the fields that are read is refused") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    auto& documentSheets = printer.Export<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets");
+    auto& deviceSheets = printer.Export<decltype(DrvDevicePropertySheets)>("DrvDevicePropertySheets");
+    DEVICEPROPERTYHEADER device{.hPrinter = printer.handle(), .pszPrinterName = name.data()};
+    // Each header ends where its size says, right before a page that may not be read.
+    const auto refused = [&](auto& fields, WORD size, auto&& call) {
+        fields.cbSize = size;
+        const test::GuardedBytes shortened(BytesOf(fields).first(std::max<size_t>(size, 8)));
+        SetLastError(ERROR_SUCCESS);
+        const LONG answer = call(shortened.bytes().data());
+        return answer == -1 && GetLastError() == ERROR_INVALID_PARAMETER;
+    };
+    for (const WORD size : {WORD{0}, WORD{24}, WORD{40}}) {
+        CAPTURE(size);
+        CHECK(refused(header, size,
+                      [&](void* shortened) { return documentSheets(nullptr, reinterpret_cast<LPARAM>(shortened)); }));
+        CHECK(refused(header, size, [&](void* shortened) {
+            info.lParamInit = reinterpret_cast<LPARAM>(shortened);
+            return Call(PROPSHEETUI_REASON_INIT, nullptr);
+        }));
+    }
+    for (const WORD size : {WORD{0}, WORD{16}}) {
+        CAPTURE(size);
+        CHECK(refused(device, size, [&](void* shortened) {
+            PROPSHEETUI_INFO host{.cbSize = sizeof(host), .lParamInit = reinterpret_cast<LPARAM>(shortened)};
+            return deviceSheets(&host, 0);
+        }));
+    }
+    CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
+    CHECK(output.bytes() == Bytes(output.bytes().size()));
+
+    // The system's own header, of the size it says, is read as before.
+    header.cbSize = sizeof(header);
+    info.lParamInit = reinterpret_cast<LPARAM>(&header);
+    PROPSHEETUI_INFO_HEADER description{};
+    CHECK(Call(PROPSHEETUI_REASON_GET_INFO_HEADER, &description) == 1);
 }
 
 }  // namespace

@@ -106,22 +106,22 @@ DWORD WriteUiProfileTable(DriverContext& context) {
     return WriteProfileTable(printer, rows) ? ERROR_SUCCESS : FailureError(ERROR_WRITE_FAULT);
 }
 
-/// Makes the customized defaults the printer's global default and the user's. The global one is every user's, so it
-/// keeps no user's secrets.
+/// Makes the customized defaults the printer's global default and the user's. They are every user's, so they keep no
+/// user's secrets: where the spooler keeps no default of each user's own (Wine's keeps one for all), the user's
+/// default is the global one.
 DWORD ApplyDefaultSettingsRecord(DriverContext& context) {
     const WorkingSettingsRecord* defaults = GetSettingsRecordOf(context.core(), RecordKind::CustomizedDefault);
     if (defaults == nullptr) return ERROR_ACCESS_DENIED;
     WorkingSettingsRecord everyones = *defaults;
     ForgetUserSecrets(everyones.pdl);
-    Bytes global = SerializeRecord(context.core(), everyones);
-    Bytes own = SerializeRecord(context.core(), *defaults);
-    if (global.empty() || own.empty()) return ERROR_ACCESS_DENIED;
+    Bytes record = SerializeRecord(context.core(), everyones);
+    if (record.empty()) return ERROR_ACCESS_DENIED;
 
-    const auto devMode = [](Bytes& record) { return reinterpret_cast<DEVMODEW*>(record.data()); };
+    auto* settings = reinterpret_cast<DEVMODEW*>(record.data());
     if (!context.printer().GetPrinterInfo<PRINTER_INFO_8W>()) return FailureError(ERROR_NOT_ENOUGH_MEMORY);
-    if (!context.printer().SetPrinterInfo(PRINTER_INFO_8W{devMode(global)})) return FailureError(ERROR_WRITE_FAULT);
+    if (!context.printer().SetPrinterInfo(PRINTER_INFO_8W{settings})) return FailureError(ERROR_WRITE_FAULT);
     if (!context.printer().GetPrinterInfo<PRINTER_INFO_9W>()) return FailureError(ERROR_NOT_ENOUGH_MEMORY);
-    if (!context.printer().SetPrinterInfo(PRINTER_INFO_9W{devMode(own)})) return FailureError(ERROR_WRITE_FAULT);
+    if (!context.printer().SetPrinterInfo(PRINTER_INFO_9W{settings})) return FailureError(ERROR_WRITE_FAULT);
     return ERROR_SUCCESS;
 }
 

@@ -193,9 +193,18 @@ LONG AnswerHost(SheetResources& call, PROPSHEETUI_INFO& host, LPARAM parameter, 
     }
 }
 
+/// Whether the caller's header says that it holds every field read here: its size is its first field. A shorter one
+/// is refused with ERROR_INVALID_PARAMETER.
+template <typename Header>
+bool HoldsItsFields(const Header& header) {
+    if (header.cbSize >= sizeof(Header)) return true;
+    SetStashedLastError(ERROR_INVALID_PARAMETER);
+    return false;
+}
+
 /// Answers a call without a sheet: with the size of a settings record, or with the record itself.
 LONG AnswerSettingsRequest(CallResources& call, DOCUMENTPROPERTYHEADER* header) {
-    if (header == nullptr) return kFailed;
+    if (header == nullptr || !HoldsItsFields(*header)) return kFailed;
     call.context = CreateDriverContext(DocumentRequest(*header, EntrySubKind::SettingsRecordRequest));
     if (!call.context) return kFailed;
 
@@ -215,7 +224,9 @@ LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM paramete
         [&](SheetResources& call) {
             call.entered = &entered;
             if (host == nullptr || host->lParamInit == 0) return kFailed;
-            return AnswerHost(call, *host, parameter, Sheet(*reinterpret_cast<Header*>(host->lParamInit)));
+            auto& header = *reinterpret_cast<Header*>(host->lParamInit);
+            if (!HoldsItsFields(header)) return kFailed;
+            return AnswerHost(call, *host, parameter, Sheet(header));
         },
         CallState::Lasting);
 }
