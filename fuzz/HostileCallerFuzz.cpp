@@ -413,6 +413,15 @@ public:
             static_cast<void>(sheets_(nullptr, reinterpret_cast<LPARAM>(guardedHeader.bytes().data())));
             CheckOutput("DrvDocumentPropertySheets", "sizes", output, outputSize);
 
+            // The provider is told a size smaller than the record, and the record ends there.
+            const size_t told = size(defaults_.bytes().size());
+            const ByteView head = ByteView(defaults_.bytes()).first(told);
+            const test::GuardedBytes shortRecord(head, AlignmentPad(head));
+            XmlDocument ticket = MakeTicket();
+            static_cast<void>(provider_->ConvertDevModeToPrintTicket(
+                static_cast<ULONG>(told), reinterpret_cast<DEVMODEW*>(shortRecord.bytes().data()), ticket.get()));
+            Expect("the print-ticket provider", "sizes");
+
             auto needed = static_cast<LONG>(outputSize);
             const GuardedOutput converted(outputSize);
             static_cast<void>(convert_(name_.data(), record, static_cast<DEVMODEW*>(converted.get()), &needed,
