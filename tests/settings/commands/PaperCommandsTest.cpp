@@ -423,6 +423,21 @@ TEST_CASE("pages by source replace the table, and bring no removed page back") {
     groups[1].source = 0;
     CHECK(run(SdkMode::SetValue) == Ok);
     CHECK(test.pages() == Pages{6});
+
+    // The default empties the table and the sources' tab papers; the entries name the source of id 2, or on two
+    // earlier product lines that of id 1.
+    ProductClass& productClass = test.context().core().editableDriverData()->productClass;
+    const ScopeExit restore{[&productClass, original = productClass] { productClass = original; }};
+    for (const auto& [line, source] :
+         {std::pair{productClass, PaperSource{2}}, std::pair{ProductClass{1091}, PaperSource{1}}}) {
+        productClass = line;
+        CHECK(test.Reset(Fn::ChapterPages) == Ok);
+        CHECK(test.pages().empty());
+        CHECK(test.paper().tabSources[0] == PaperSource::None);
+        CHECK(SourceOf(test.paper().insertSheets[99]) == source);
+        CHECK(run(SdkMode::GetValue) == Ok);
+        CHECK(groups[0].source == 0);
+    }
 }
 
 TEST_CASE("a full table of inserter pages can be replaced") {

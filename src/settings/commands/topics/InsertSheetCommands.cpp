@@ -275,6 +275,12 @@ SdkResult SetPagesBySource(const SDK& command) {
     return SdkResult::Ok;
 }
 
+/// The source that an empty table names: that of id 1 on two earlier product lines, else that of id 2.
+PaperSource EmptyTableSource(ProductClass productClass) {
+    constexpr ProductClass kFirstDrawerClasses[] = {ProductClass{1001}, ProductClass{1091}};
+    return std::ranges::count(kFirstDrawerClasses, productClass) != 0 ? PaperSource::Drawer1 : PaperSource::Drawer3;
+}
+
 SdkResult PagesBySource(const SDK& command) {
     switch (command.mode) {
     case SdkMode::ValueType: return WriteSize(command, (CountSources(command) + 1) * sizeof(SourcePages));
@@ -282,7 +288,7 @@ SdkResult PagesBySource(const SDK& command) {
     case SdkMode::SetValue: return SetPagesBySource(command);
     case SdkMode::SetDefault:
         TableOf(command).ClearTabPapers();
-        TableOf(command).Reset(PaperSource::Drawer3);
+        TableOf(command).Reset(EmptyTableSource(command.context.productClass()));
         return SdkResult::Ok;
     default: return SdkResult::Unsupported;
     }
