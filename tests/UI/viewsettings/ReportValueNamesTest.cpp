@@ -94,6 +94,20 @@ TEST_CASE("a booklet opens at the side that its orientation and its pages per sh
         record.layout.booklet.opening = c.opening;
         CHECK(GetBindingLocationStringId(*context, record) == c.name);
     }
+
+    // Two, six or eight document pages to a booklet page turn it; four do not.
+    context->device().enabled.Set(FlagId::DeviceBooklet);
+    context->device().enabled.Clear({FlagId::LowEndDevice, FlagId::ExternalController});
+    REQUIRE(context->has(FeatureId::DeviceBookletWithNup));
+    record.pdl.layout.flags.Set(PdlLayoutFlag::BookletMultiplePages);
+    record.dm.dmOrientation = DMORIENT_LANDSCAPE;
+    record.layout.booklet.opening = BookletOpening::LeftOrTop;
+    for (const PagesPerSheet pages : {PagesPerSheet::Two, PagesPerSheet::Six, PagesPerSheet::Eight}) {
+        record.layout.pagesPerSheet = pages;
+        CHECK(GetBindingLocationStringId(*context, record) == text::OpensLeft);
+    }
+    record.layout.pagesPerSheet = PagesPerSheet::Four;
+    CHECK(GetBindingLocationStringId(*context, record) == text::OpensTop);
 }
 
 TEST_CASE("a paper source is named as the printer lists it, and one that it lacks has no name") {
