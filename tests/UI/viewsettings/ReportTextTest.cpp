@@ -209,7 +209,13 @@ TEST_CASE("the environment names the driver, the device library and the system, 
     const TestSettings test;
     const std::wstring text = test.context().userData().report()->BuildSection(ReportSection::Environment).str();
     CHECK(text.find(kBoldMark) == std::wstring::npos);
-    CHECK(text.find(test.context().text(text::ReportDeviceLibrary) + L"\t") != std::wstring::npos);
+    const std::wstring library = test.context().text(text::ReportDeviceLibrary) + L"\t";
+    const std::vector<std::wstring> lines = LinesOf(text);
+    const auto line = std::ranges::find_if(lines, [&](const std::wstring& l) { return l.starts_with(library); });
+    REQUIRE(line != lines.end());
+    // A value of its own: the version, or "--" without the device-information module.
+    CHECK(line->size() > library.size());
+    CHECK(line->find(L'\t', library.size()) == std::wstring::npos);
 }
 
 }  // namespace velmo
