@@ -48,6 +48,13 @@ TEST_CASE("a staple position that the device refuses binds at the edge it lies o
         settings.layout.bindingEdge = c.edge;
         settings.dm.dmOrientation = c.orientation;
         CHECK(ImpliedBindings(settings) == c.edges);
+        // A position that is none binds at the left, or at the top of a short-edge two-sided job.
+        if (c.edge != BindingEdge::Unset) {
+            const bool shortEdge = c.duplex != DMDUP_SIMPLEX && c.edge > BindingEdge::LongRight;
+            const BindingLocation start = shortEdge ? BindingLocation::Top : BindingLocation::Left;
+            CHECK(GetImpliedBinding(settings, 0) == start);
+            CHECK(GetImpliedBinding(settings, 9) == start);
+        }
     }
 
     // Two or six pages on a portrait sheet turn it; four do not.
