@@ -547,9 +547,10 @@ void FinishingProc::ShowMixedPaperTexts() const {
     }();
     SetText(control::MixedSizesText,
             Format(context().text(text::MixedSizesFormat).c_str(), names.small.c_str(), names.large.c_str()));
+    // A fixed pair is aligned by the first or the second pattern, whose names the halftone patterns share.
     SetText(control::MixedAlignmentText,
             Format(context().text(text::MixedAlignmentFormat).c_str(),
-                   context().text(mixed.pattern == 2 ? text::MixedFolded : text::MixedAlternate).c_str()));
+                   context().text(mixed.pattern == 2 ? text::HalftonePattern2 : text::HalftonePattern1).c_str()));
 }
 
 bool FinishingProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {

@@ -117,6 +117,26 @@ TEST_CASE("mixed paper on a device that mixes A4 with A5 one-sided only is named
     }
 }
 
+TEST_CASE("mixed paper of a fixed pair of sizes names the pair and its pattern") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MixedPaper);
+    test.device().details.mixedPaper = MixedPaperMode::DifferentWidth;
+    test.Reopen();
+    for (const auto& [pattern, name] :
+         {std::pair{uint8_t{1}, L"First pattern"}, std::pair{uint8_t{2}, L"Second pattern"}}) {
+        CAPTURE(pattern);
+        MixedPaperSettings& mixed = test.settings().pdl.finishing.mixedPaper;
+        mixed.flags.Set(MixedPaperFlag::On);
+        mixed.kind = MixedPaperKind::A3WithA4;
+        mixed.pattern = pattern;
+        TestDialog page(test.context(), DialogId::Finishing);
+        REQUIRE(page.control(control::MixedAlignmentText).visible());
+        // The settings of the test printer pair the American sizes.
+        CHECK(page.control(control::MixedSizesText).text() == L"Letter with 11 \u00D7 17");
+        CHECK(page.control(control::MixedAlignmentText).text() == name);
+    }
+}
+
 TEST_CASE("a click on an edge of the preview binds that edge") {
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::Finishing);
