@@ -73,6 +73,28 @@ TEST_CASE("what begins with the mark is a pseudo handle only as a block that poi
             CHECK(block.printer().isPseudo() == pseudo);
         }
     }
+
+    // Its attributes are read through two pointers more, each of which must lead somewhere readable.
+    using Attribute = PseudoPrinterHandle::Attribute;
+    using List = PseudoPrinterHandle::AttributeList;
+    void* inaccessible = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_NOACCESS);
+    uint32_t version = 0x30000;
+    Attribute readable[] = {{PseudoPrinterHandle::AttributeKind::Version, 4, &version}};
+    Attribute unreadable[] = {{PseudoPrinterHandle::AttributeKind::Version, 4, inaccessible}};
+    List whole{1, readable}, none{0, nullptr}, empty{0, unreadable}, pointless{1, nullptr};
+    List lost{1, static_cast<Attribute*>(inaccessible)}, badValue{1, unreadable};
+    const struct {
+        const void* list;
+        bool pseudo;
+    } lists[] = {{&whole, true},        {&none, true},  {&empty, true},    {&pointless, true},
+                 {inaccessible, false}, {&lost, false}, {&badValue, false}};
+    for (const auto& [list, pseudo] : lists) {
+        CAPTURE(pseudo);
+        PseudoBlock block;
+        block.PutPointer(11408, list);
+        CHECK(block.printer().isPseudo() == pseudo);
+    }
+    VirtualFree(inaccessible, 0, MEM_RELEASE);
 }
 
 TEST_CASE("a pseudo handle keeps its few values in the block and forgets the rest") {
