@@ -175,6 +175,23 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "the 8-bit form widens the record and nar
     CHECK(record->dmSize == 148);
 }
 
+TEST_CASE_FIXTURE(DeviceModeInterface, "a change through the 8-bit form comes back into the caller's 8-bit record") {
+    constexpr DWORD kCopies = 0x100414;
+    Bytes ansi = AnsiRecord();
+    DWORD copies = 3;
+    REQUIRE(RunAnsi(kSet, kCopies, ansi, &copies) == 0);
+    SettingsBuffer wide = defaults;
+    REQUIRE(Run(kSet, kCopies, wide, &copies) == 0);
+
+    const auto& fields = *reinterpret_cast<const DEVMODEA*>(ansi.data());
+    CHECK(fields.dmCopies == 3);
+    CHECK(fields.dmSize == sizeof(DEVMODEA));
+    CHECK(fields.dmDriverExtra == defaults->dmDriverExtra);
+    CHECK(std::string_view(reinterpret_cast<const char*>(fields.dmDeviceName)) ==
+          WideToAnsi(FieldText(wide->dmDeviceName)));
+    CHECK(std::ranges::equal(ByteView(ansi).subspan(sizeof(DEVMODEA)), ByteView(wide.bytes()).subspan(wide->dmSize)));
+}
+
 TEST_CASE_FIXTURE(DeviceModeInterface, "an 8-bit record whose public part cannot hold its own sizes is refused") {
     constexpr DWORD kCopies = 0x100414;
     const ByteView privatePart = ByteView(defaults.bytes()).subspan(defaults->dmSize);
