@@ -49,15 +49,16 @@ public:
                      buffer);
     }
 
-    /// The caller's record in 8-bit text: the names narrowed, the private part moved up behind DEVMODEA.
-    Bytes AnsiRecord() const {
-        const Bytes& wide = defaults.bytes();
-        Bytes ansi(sizeof(DEVMODEA) + defaults->dmDriverExtra);
+    /// The caller's record in 8-bit text: the names left empty, the private part moved up behind DEVMODEA.
+    Bytes AnsiRecord() const { return AnsiRecord(defaults); }
+    static Bytes AnsiRecord(const SettingsBuffer& record) {
+        const Bytes& wide = record.bytes();
+        Bytes ansi(sizeof(DEVMODEA) + record->dmDriverExtra);
         auto& fields = *reinterpret_cast<DEVMODEA*>(ansi.data());
-        std::memcpy(&fields.dmSpecVersion, &defaults->dmSpecVersion, offsetof(DEVMODEW, dmFormName) - 64);
-        std::memcpy(&fields.dmLogPixels, &defaults->dmLogPixels, sizeof(DEVMODEA) - offsetof(DEVMODEA, dmLogPixels));
+        std::memcpy(&fields.dmSpecVersion, &record->dmSpecVersion, offsetof(DEVMODEW, dmFormName) - 64);
+        std::memcpy(&fields.dmLogPixels, &record->dmLogPixels, sizeof(DEVMODEA) - offsetof(DEVMODEA, dmLogPixels));
         fields.dmSize = sizeof(DEVMODEA);
-        std::copy(wide.begin() + defaults->dmSize, wide.end(), ansi.begin() + sizeof(DEVMODEA));
+        std::copy(wide.begin() + record->dmSize, wide.end(), ansi.begin() + sizeof(DEVMODEA));
         return ansi;
     }
 
@@ -177,18 +178,30 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "the 8-bit form widens the record and nar
 
 TEST_CASE_FIXTURE(DeviceModeInterface, "a change through the 8-bit form comes back into the caller's 8-bit record") {
     constexpr DWORD kCopies = 0x100414;
-    Bytes ansi = AnsiRecord();
+    // Fields before and after the form name that the driver keeps, and one that it fits.
+    SettingsBuffer input = defaults;
+    input->dmOrientation = DMORIENT_LANDSCAPE;
+    input->dmDitherType = DMDITHER_FINE;
+    input->dmMediaType = 7;
+    input->dmFields |= DM_ORIENTATION | DM_DITHERTYPE | DM_MEDIATYPE;
+    Bytes ansi = AnsiRecord(input);
     DWORD copies = 3;
     REQUIRE(RunAnsi(kSet, kCopies, ansi, &copies) == 0);
-    SettingsBuffer wide = defaults;
+    SettingsBuffer wide = input;
     REQUIRE(Run(kSet, kCopies, wide, &copies) == 0);
 
     const auto& fields = *reinterpret_cast<const DEVMODEA*>(ansi.data());
     CHECK(fields.dmCopies == 3);
+    CHECK(fields.dmOrientation == DMORIENT_LANDSCAPE);
+    CHECK(fields.dmDitherType == DMDITHER_FINE);
+    CHECK(fields.dmMediaType == wide->dmMediaType);
+    CHECK(fields.dmMediaType != 7);
     CHECK(fields.dmSize == sizeof(DEVMODEA));
     CHECK(fields.dmDriverExtra == defaults->dmDriverExtra);
     CHECK(std::string_view(reinterpret_cast<const char*>(fields.dmDeviceName)) ==
           WideToAnsi(FieldText(wide->dmDeviceName)));
+    CHECK(std::string_view(reinterpret_cast<const char*>(fields.dmFormName)) ==
+          WideToAnsi(FieldText(wide->dmFormName)));
     CHECK(std::ranges::equal(ByteView(ansi).subspan(sizeof(DEVMODEA)), ByteView(wide.bytes()).subspan(wide->dmSize)));
 }
 
