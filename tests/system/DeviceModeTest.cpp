@@ -205,11 +205,13 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "a change through the 8-bit form comes ba
     CHECK(std::ranges::equal(ByteView(ansi).subspan(sizeof(DEVMODEA)), ByteView(wide.bytes()).subspan(wide->dmSize)));
 }
 
-TEST_CASE_FIXTURE(DeviceModeInterface, "an 8-bit record whose public part cannot hold its own sizes is refused") {
+TEST_CASE_FIXTURE(DeviceModeInterface, "an 8-bit record is taken only when its public part holds its own sizes") {
     constexpr DWORD kCopies = 0x100414;
     const ByteView privatePart = ByteView(defaults.bytes()).subspan(defaults->dmSize);
-    for (const WORD size : {WORD{1}, WORD{2}, WORD{20}, WORD{39}}) {
+    // From 40 bytes on the public part holds its sizes, and the record is taken.
+    for (const WORD size : {WORD{1}, WORD{2}, WORD{20}, WORD{39}, WORD{40}}) {
         CAPTURE(size);
+        const DWORD expected = size < 40 ? 6 : 0;
         // The private part follows the public part, wherever that ends; then come the sizes in their fields.
         Bytes ansi(size + privatePart.size());
         CopyBytes(MutableByteView(ansi).subspan(size), privatePart);
@@ -219,8 +221,9 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "an 8-bit record whose public part cannot
         const test::GuardedBytes guarded(ansi, (4 - ansi.size() % 4) % 4);
         DWORD copies = 3;
         CHECK(ansi_(nullptr, ansiName.c_str(), nullptr, kSet, kCopies,
-                    reinterpret_cast<DEVMODEA*>(guarded.bytes().data()), &copies) == 6);
-        CHECK(std::ranges::equal(guarded.bytes(), ansi));
+                    reinterpret_cast<DEVMODEA*>(guarded.bytes().data()), &copies) == expected);
+        if (expected == 6) CHECK(std::ranges::equal(guarded.bytes(), ansi));
+        CHECK(LoadAt<WORD>(guarded.bytes(), offsetof(DEVMODEA, dmSize)) == size);
         CHECK(guarded.guardIntact());
     }
 }
