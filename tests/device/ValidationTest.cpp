@@ -704,6 +704,48 @@ TEST_CASE("A device switch stays only where the device has the function and the 
              r.pdl.finishing.output.Set(OutputFlag::DuplexCheck);
          },
          sidesChecked, false},
+        {"the fold of a stitched booklet", [](DeviceRecord&) {},
+         [](Record& r) { TwoSided(r); r.page.layout = PageLayout::Booklet; r.layout.booklet.flags.Set(BookletFlag::SaddleStitch); },
+         [](const Record& r) { return r.pdl.finishing.finisher.has(FinisherFlag::CenterFold); }, true},
+        {"a device booklet at 1200 dpi, where the device cannot make one",
+         [](DeviceRecord& d) { d.enabled.Set({FlagId::DeviceBooklet, FlagId::Resolution1200, FlagId::Conflicts1200Dpi}); },
+         [](Record& r) {
+             TwoSided(r);
+             r.page.layout = PageLayout::Booklet;
+             r.pdl.finishing.output.Set(OutputFlag::DeviceBooklet);
+             r.graphics.resolution = r.dm.dmPrintQuality = 1200;
+         },
+         [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::DeviceBooklet) || !r.page.flags.has(PageFlag::HostBooklet); },
+         false},
+        {"trimming at three sides",
+         [](DeviceRecord& d) { d.finishing.Set({Finishing::ForeTrimmer, Finishing::TopBottomTrimmer}); }, [](Record&) {},
+         [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::TrimWidthGiven); }, true},
+        {"six sheets in a C-folded set, on a unit that folds five",
+         [](DeviceRecord& d) { d.enabled.Set(FlagId::SaddleFold); d.details.saddleCFoldSheetsPerSet = FoldSheetsLimit::Max5; },
+         [](Record& r) { r.pdl.finishing.saddleFoldSheetsPerSet = 6; },
+         [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 6; }, false},
+        {"six sheets in a C-folded set, on a unit that folds six",
+         [](DeviceRecord& d) { d.enabled.Set(FlagId::SaddleFold); d.details.saddleCFoldSheetsPerSet = FoldSheetsLimit::Max6; },
+         [](Record& r) { r.pdl.finishing.saddleFoldSheetsPerSet = 6; },
+         [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 6; }, true},
+        {"copy-set numbers on plain paper chosen by type", [](DeviceRecord& d) { d.enabled.Set(FlagId::CopyNumbering); },
+         [](Record& r) { OnMedia(r, MediaId::Plain); r.finishing.flags = FinishingFlag::Collate; r.pdl.finishing.output.Set(OutputFlag::CopySetNumbering); },
+         [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::CopySetNumbering); }, true},
+        {"copy-set numbers on film", [](DeviceRecord& d) { d.enabled.Set(FlagId::CopyNumbering); },
+         [](Record& r) {
+             OnMedia(r, MediaId::TransparentFilm);
+             r.finishing.flags = FinishingFlag::Collate;
+             r.pdl.finishing.output.Set(OutputFlag::CopySetNumbering);
+             r.pdl.finishing.firstCopySetNumber = 5;
+         },
+         [](const Record& r) {
+             return r.pdl.finishing.output.has(OutputFlag::CopySetNumbering) || r.pdl.finishing.firstCopySetNumber != 1;
+         },
+         false},
+        {"five sheets in a C-folded set, on a unit that folds five",
+         [](DeviceRecord& d) { d.enabled.Set(FlagId::SaddleFold); d.details.saddleCFoldSheetsPerSet = FoldSheetsLimit::Max5; },
+         [](Record& r) { r.pdl.finishing.saddleFoldSheetsPerSet = 5; },
+         [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 5; }, true},
     };
     // clang-format on
     for (const Case& c : cases) {
