@@ -430,6 +430,16 @@ TEST_CASE("a ticket's page size reaches the settings through their command, and 
     CHECK(test.settings().paperExtent() == PaperExtent{2970, 4200});
 }
 
+TEST_CASE_FIXTURE(Conversions, "no staple with a stitch at a corner crimps the sheets there") {
+    StoreDeviceRecord(provider.printer(), [](DeviceRecord& device) { device.finishing.Set(Finishing::EcoStaple); });
+    provider.Rebind();
+    const XmlDocument ticket = MakeTicket(FeatureXml(L"k:DocumentStaple", L"k:None") +
+                                          FeatureXml(L"p:DocumentStaplelessStitch", L"p:StapleTopLeft"));
+    const XmlDocument written = provider.ToTicket(provider.ToSettings(ticket));
+    CHECK(Ticket(*written).GetTicketOption(L"DocumentStaplelessStitch") == L"StapleTopLeft");
+    CHECK(Ticket(*written).GetTicketOption(L"DocumentStaple") == L"None");
+}
+
 TEST_CASE_FIXTURE(Conversions, "a medium that the printer does not offer is taken as thin paper") {
     REQUIRE(Load(provider.ToSettings(MakeTicket())).pdl.paper.jobMedia != MediaChoice{BrandId::BuiltIn, MediaId::Thin});
     provider.Rebind();
