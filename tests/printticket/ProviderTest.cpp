@@ -109,7 +109,7 @@ TEST_CASE("keywords are applied and written in the order of their priorities, an
         "constrained='psk:None'/></psf:Feature>"
         "<psf:Feature name='psk:PageScaling' priority='2'/>"
         // Without a prefix these cannot find their options; they are left out.
-        "<psf:Feature name='PageMediaSize'/><psf:Feature name='PageMediaType'/>");
+        "<psf:Feature name='PageMediaSize'/><psf:Feature name='PageMediaType'/><psf:Feature name='PageInputBin'/>");
     provider.Rebind();
 
     std::vector<std::wstring> written;
@@ -127,7 +127,7 @@ TEST_CASE("keywords are applied and written in the order of their priorities, an
     }
     CHECK(offered == std::vector<std::wstring>{L"DocumentNUp", L"DocumentDuplex", L"PageOrientation",
                                                L"JobCopiesAllDocuments", L"DocumentCollate", L"PageScaling",
-                                               L"PageMediaSize", L"PageMediaType"});
+                                               L"PageMediaSize", L"PageMediaType", L"PageInputBin"});
 
     DWORD options = 0;
     DWORD fields = 0;
