@@ -682,6 +682,19 @@ TEST_CASE("A device switch stays only where the device has the function and the 
     const auto stacks = [](DeviceRecord& d) { d.enabled.Set(FlagId::CopyForStack); };
     const auto stacked = [](const Record& r) { return r.pdl.finishing.finisher.has(FinisherFlag::CopiesPerStack); };
     const auto checksSides = [](DeviceRecord& d) { d.enabled.Set(FlagId::DuplexCheck); };
+    // Stackers that take everything but Z-folded sheets, which only a stacker of the pair that takes turns need not.
+    const auto stackersWithoutFold = [](DeviceRecord& d) {
+        d.installedTrays.Set({OutputTrayBit::StackerAStack, OutputTrayBit::StackerBStack});
+        SetPaperSizeFlag(d, PaperCode::A4, PaperSizeFlag::ZFold);
+        for (const OutputTray tray : {OutputTray::StackerAStack, OutputTray::StackerBStack}) {
+            OutputTrayAbility& abilities = d.trayAbilities[GetOutputTrayIndex(tray)];
+            std::ranges::fill(abilities.offered, uint8_t{1});
+            abilities.offered[std::to_underlying(TrayAbility::ZFold)] = 0;
+        }
+    };
+    static constexpr auto zFolded = [](Record& r) {
+        r.finishing.flags = {FinishingFlag::Collate, FinishingFlag::ZFold};
+    };
     const auto sidesChecked = [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::DuplexCheck); };
     // clang-format off
     const Case cases[] = {
@@ -742,6 +755,12 @@ TEST_CASE("A device switch stays only where the device has the function and the 
              return r.pdl.finishing.output.has(OutputFlag::CopySetNumbering) || r.pdl.finishing.firstCopySetNumber != 1;
          },
          false},
+        {"a Z-folded job into the two stackers that take turns", stackersWithoutFold,
+         [](Record& r) { zFolded(r); r.pdl.finishing.outputTray = OutputTray::StackerAAutoChange; },
+         [](const Record& r) { return r.pdl.finishing.outputTray == OutputTray::StackerAAutoChange; }, true},
+        {"a Z-folded job into one stacker", stackersWithoutFold,
+         [](Record& r) { zFolded(r); r.pdl.finishing.outputTray = OutputTray::StackerAStack; },
+         [](const Record& r) { return r.pdl.finishing.outputTray == OutputTray::StackerAStack; }, false},
         {"five sheets in a C-folded set, on a unit that folds five",
          [](DeviceRecord& d) { d.enabled.Set(FlagId::SaddleFold); d.details.saddleCFoldSheetsPerSet = FoldSheetsLimit::Max5; },
          [](Record& r) { r.pdl.finishing.saddleFoldSheetsPerSet = 5; },
