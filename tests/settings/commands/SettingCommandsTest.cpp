@@ -743,6 +743,21 @@ TEST_CASE("a booklet that the caller has laid out is folded without the fold ite
     CHECK(test.Get(Fn::SaddleFold) == 1U);
 }
 
+TEST_CASE("sheets are saddle folded only by a device that folds them, and not while the job is a booklet") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    REQUIRE(test.Get(Fn::AppBooklet) == 0U);
+    test.device().enabled.Clear(FlagId::SaddleFold);
+    test.Refit();
+    CHECK(test.Set(Fn::SaddleFold, 2) == Disabled);
+
+    test.device().enabled.Set(FlagId::SaddleFold);
+    test.Refit();
+    REQUIRE(test.context().has(FeatureId::SaddleFold));
+    test.settings().page.layout = PageLayout::Booklet;
+    CHECK(test.Set(Fn::SaddleFold, 2) == Disabled);
+}
+
 TEST_CASE("a caller with a context of its own asks about the centre fold of a two-sided booklet") {
     TestCommands test(DeviceModel::Colour);
     DriverContext& context = test.context();
