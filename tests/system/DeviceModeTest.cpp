@@ -184,7 +184,12 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "a change through the 8-bit form comes ba
     input->dmDitherType = DMDITHER_FINE;
     input->dmMediaType = 7;
     input->dmFields |= DM_ORIENTATION | DM_DITHERTYPE | DM_MEDIATYPE;
+    // The paper by its form's name alone.
+    input->dmFields = (input->dmFields & ~DM_PAPERSIZE) | DM_FORMNAME;
+    input->dmPaperSize = 0;
+    CopyText(input->dmFormName, L"A5");
     Bytes ansi = AnsiRecord(input);
+    std::ranges::copy("A5", reinterpret_cast<DEVMODEA*>(ansi.data())->dmFormName);
     DWORD copies = 3;
     REQUIRE(RunAnsi(kSet, kCopies, ansi, &copies) == 0);
     SettingsBuffer wide = input;
@@ -192,6 +197,8 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "a change through the 8-bit form comes ba
 
     const auto& fields = *reinterpret_cast<const DEVMODEA*>(ansi.data());
     CHECK(fields.dmCopies == 3);
+    CHECK(wide->dmPaperSize == DMPAPER_A5);
+    CHECK(fields.dmPaperSize == DMPAPER_A5);
     CHECK(fields.dmOrientation == DMORIENT_LANDSCAPE);
     CHECK(fields.dmDitherType == DMDITHER_FINE);
     CHECK(fields.dmMediaType == wide->dmMediaType);
