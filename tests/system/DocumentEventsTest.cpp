@@ -140,11 +140,20 @@ TEST_CASE_FIXTURE(Printing, "an event whose input or output is smaller than what
     CHECK(Send(DOCUMENTEVENT_STARTDOCPRE, &shorter) == DOCUMENTEVENT_FAILURE);
     CHECK(crashes.events().empty());
 
-    // And the next honest event works.
+    // And the next honest event works, also an event whose input is one pointer that is read no further.
     DEVMODEW* copy = nullptr;
     DOCEVENT_CREATEDCPRE honest = creation;
     CHECK(Send(DOCUMENTEVENT_CREATEDCPRE, &honest, &copy, sizeof(copy), sizeof(honest)) == DOCUMENTEVENT_SUCCESS);
     if (copy != nullptr) Send(DOCUMENTEVENT_CREATEDCPOST, &copy);
+    document = {.cbSize = sizeof(document)};
+    for (const auto& [code, pointer] :
+         {std::pair{DOCUMENTEVENT_CREATEDCPOST, uintptr_t{0}}, std::pair{DOCUMENTEVENT_RESETDCPOST, uintptr_t{0}},
+          std::pair{DOCUMENTEVENT_STARTDOCPRE, information}}) {
+        CAPTURE(code);
+        const test::GuardedBytes in(BytesOf(pointer));
+        CHECK(Send(code, in.bytes().data(), nullptr, 0, sizeof(pointer)) != DOCUMENTEVENT_FAILURE);
+    }
+    CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
 }
 
 TEST_CASE_FIXTURE(Printing, "a print query that is smaller than what it carries is refused, and not read") {
