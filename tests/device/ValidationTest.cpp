@@ -668,6 +668,13 @@ TEST_CASE("Tab paper in a custom size is stapled as the sheet without its tab is
     }
 }
 
+template <FoldSheetsLimit limit>
+void SaddleFoldUnit(DeviceRecord& device) {
+    device.enabled.Set(FlagId::SaddleFold);
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::FoldOnly);
+    device.details.saddleFoldSheetsPerSet = limit;
+}
+
 TEST_CASE("A device switch stays only where the device has the function and the job can use it") {
     struct Case {
         const char* name;
@@ -691,6 +698,10 @@ TEST_CASE("A device switch stays only where the device has the function and the 
             std::ranges::fill(abilities.offered, uint8_t{1});
             abilities.offered[std::to_underlying(TrayAbility::ZFold)] = 0;
         }
+    };
+    static constexpr auto saddleFolded = [](Record& r, uint8_t sheets) {
+        r.pdl.finishing.finisher.Set(FinisherFlag::SaddleFold);
+        r.pdl.finishing.saddleFoldSheetsPerSet = sheets;
     };
     static constexpr auto zFolded = [](Record& r) {
         r.finishing.flags = {FinishingFlag::Collate, FinishingFlag::ZFold};
@@ -761,6 +772,15 @@ TEST_CASE("A device switch stays only where the device has the function and the 
         {"a Z-folded job into one stacker", stackersWithoutFold,
          [](Record& r) { zFolded(r); r.pdl.finishing.outputTray = OutputTray::StackerAStack; },
          [](const Record& r) { return r.pdl.finishing.outputTray == OutputTray::StackerAStack; }, false},
+        {"five sheets in a saddle-folded set, on a unit that folds five", SaddleFoldUnit<FoldSheetsLimit::Max5>,
+         [](Record& r) { saddleFolded(r, 5); }, [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 5; },
+         true},
+        {"six sheets in a saddle-folded set, on a unit that folds five", SaddleFoldUnit<FoldSheetsLimit::Max5>,
+         [](Record& r) { saddleFolded(r, 6); }, [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 6; },
+         false},
+        {"four sheets in a saddle-folded set, on a unit that folds three", SaddleFoldUnit<FoldSheetsLimit::Max3>,
+         [](Record& r) { saddleFolded(r, 4); }, [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 4; },
+         false},
         {"five sheets in a C-folded set, on a unit that folds five",
          [](DeviceRecord& d) { d.enabled.Set(FlagId::SaddleFold); d.details.saddleCFoldSheetsPerSet = FoldSheetsLimit::Max5; },
          [](Record& r) { r.pdl.finishing.saddleFoldSheetsPerSet = 5; },
@@ -1634,6 +1654,37 @@ TEST_CASE("A user-defined size of a standard size's measures is judged as Letter
     CHECK_FALSE(IsPaperSizeFunctionAllowed(device, PaperCode::Letter, PaperSizeFlag::Shift, true));
     SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Duplex);
     CHECK_FALSE(IsPaperSizeFunctionAllowed(device, PaperCode::A4, PaperSizeFlag::Duplex, false));  // A4 is off
+}
+
+TEST_CASE("A record notes the device's objective default counter, unless the device hides that default") {
+    for (const bool hidden : {false, true}) {
+        CAPTURE(hidden);
+        TestCore core;
+        FitEverything(core);
+        core.device().hidden.Assign(FlagId::ObjectiveDefault2, hidden);
+        core.device().objectiveDefaultChanges = 3;
+        Record record = *GetDefaultWorkingRecord(*core);
+        record.pdl.finishing.objectiveDefaultCounter = 1;
+        CHECK(Validated(core, record).pdl.finishing.objectiveDefaultCounter == (hidden ? 1 : 3));
+    }
+}
+
+TEST_CASE(
+    "The operation that an edited job leads to is kept where the device can do it, and one that leads nowhere prints") {
+    const std::pair<JobOperation, JobOperation> cases[] = {
+        {JobOperation::Store, JobOperation::Store},
+        {JobOperation::Folverin, JobOperation::Print},
+        {JobOperation::None, JobOperation::Print},
+    };
+    TestCore core;
+    FitEverything(core);
+    core.device().enabled.Set(FlagId::BoxStore);
+    for (const auto& [saved, kept] : cases) {
+        CAPTURE(std::to_underlying(saved));
+        Record record = *GetDefaultWorkingRecord(*core);
+        record.pdl.job.savedOperation = saved;
+        CHECK(Validated(core, record).pdl.job.savedOperation == kept);
+    }
 }
 
 TEST_CASE("A record learns once that the device has become a colour device") {
