@@ -440,6 +440,20 @@ TEST_CASE_FIXTURE(Conversions, "no staple with a stitch at a corner crimps the s
     CHECK(Ticket(*written).GetTicketOption(L"DocumentStaple") == L"None");
 }
 
+TEST_CASE_FIXTURE(Conversions, "a staple position that cannot be had leaves the ticket's collation to be applied") {
+    // Two-sided along the long edge, staples at the top bind nowhere.
+    for (const auto& [option, collate] :
+         {std::pair(L"k:Collated", DMCOLLATE_TRUE), std::pair(L"k:Uncollated", DMCOLLATE_FALSE)}) {
+        CAPTURE(collate);
+        provider.Rebind();
+        const SettingsBuffer settings =
+            provider.ToSettings(MakeTicket(kLongEdge + FeatureXml(L"k:DocumentStaple", L"k:StapleDualTop") +
+                                           FeatureXml(L"k:DocumentCollate", option)));
+        CHECK(settings->dmCollate == collate);
+        CHECK_FALSE(Load(settings).finishing.flags.has(FinishingFlag::Staple));
+    }
+}
+
 TEST_CASE_FIXTURE(Conversions, "a medium that the printer does not offer is taken as thin paper") {
     REQUIRE(Load(provider.ToSettings(MakeTicket())).pdl.paper.jobMedia != MediaChoice{BrandId::BuiltIn, MediaId::Thin});
     provider.Rebind();
