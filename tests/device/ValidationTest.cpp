@@ -772,6 +772,19 @@ TEST_CASE("A device switch stays only where the device has the function and the 
         {"a Z-folded job into one stacker", stackersWithoutFold,
          [](Record& r) { zFolded(r); r.pdl.finishing.outputTray = OutputTray::StackerAStack; },
          [](const Record& r) { return r.pdl.finishing.outputTray == OutputTray::StackerAStack; }, false},
+        {"copy-set numbers on a custom size", [](DeviceRecord& d) { d.enabled.Set(FlagId::CopyNumbering); },
+         [](Record& r) {
+             r.page.paper.form = r.page.outputPaper.form = PaperCode::Custom;
+             r.finishing.flags = FinishingFlag::Collate;
+             r.pdl.finishing.output.Set(OutputFlag::CopySetNumbering);
+         },
+         [](const Record& r) { return r.pdl.finishing.output.has(OutputFlag::CopySetNumbering); }, false},
+        {"one page on one sheet first", [](DeviceRecord&) {},
+         [](Record& r) { r.pdl.layout.flags.Set(PdlLayoutFlag::OneOnOnePriority); },
+         [](const Record& r) { return r.pdl.layout.flags.has(PdlLayoutFlag::OneOnOnePriority); }, true},
+        {"one page on one sheet first, in a booklet", [](DeviceRecord&) {},
+         [](Record& r) { TwoSided(r); r.page.layout = PageLayout::Booklet; r.pdl.layout.flags.Set(PdlLayoutFlag::OneOnOnePriority); },
+         [](const Record& r) { return r.pdl.layout.flags.has(PdlLayoutFlag::OneOnOnePriority); }, false},
         {"five sheets in a saddle-folded set, on a unit that folds five", SaddleFoldUnit<FoldSheetsLimit::Max5>,
          [](Record& r) { saddleFolded(r, 5); }, [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 5; },
          true},
