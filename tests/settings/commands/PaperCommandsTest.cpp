@@ -339,6 +339,19 @@ TEST_CASE("covers are switched by hand where the inserter has no trays to choose
     CHECK(test.Reset(Fn::BackCover) == Ok);
     CHECK_FALSE(paper.inserts.has(InsertFlag::BackCover));
     CHECK(paper.backCoverSource == PaperSource::Drawer1);
+
+    // Without the cover's details the record is switched itself, and a value but 0 and 1 changes nothing.
+    test.device().enabled.Clear(FlagId::FrontBackCover);
+    test.Refit();
+    REQUIRE_FALSE(test.context().has(FeatureId::CoverDetails));
+    CHECK(test.Set(Fn::BackCover, 1) == Ok);
+    CHECK(paper.inserts.has(InsertFlag::BackCover));
+    CHECK(paper.backCoverSource == PaperSource::FolderInserter);
+    CHECK(test.Set(Fn::BackCover, 2) == Ok);
+    CHECK(paper.inserts.has(InsertFlag::BackCover));
+    CHECK(test.Reset(Fn::BackCover) == Ok);
+    CHECK_FALSE(paper.inserts.has(InsertFlag::BackCover));
+    CHECK(paper.backCoverSource == PaperSource::Drawer1);
 }
 
 TEST_CASE("the inserter's trays are named in the order of their choice values") {
