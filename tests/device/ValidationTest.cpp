@@ -608,10 +608,13 @@ TEST_CASE("A printer that does not spool has the device make a booklet on the si
         bool byDevice;
         bool byApplication = false;
         DeviceLayout twoOnASheet = DeviceLayout::None;
+        bool ownOutputSize = false;
     };
     const Case cases[] = {
         {"A4", PaperCode::A4, PageLayout::Booklet, true},
         {"A4 that the application lays out", PaperCode::A4, PageLayout::Booklet, false, true},
+        {"A4 printed on an output size of its own", PaperCode::A4, PageLayout::Booklet, true, false, DeviceLayout::None,
+         true},
         // The device is still told to make booklets, of the pages that the job sends.
         {"A3", PaperCode::A3, PageLayout::Normal, true},
         {"A3 with two pages on a sheet", PaperCode::A3, PageLayout::MultiplePages, true, false, DeviceLayout::TwoUp},
@@ -627,6 +630,7 @@ TEST_CASE("A printer that does not spool has the device make a booklet on the si
         TwoSided(record);
         record.page.layout = PageLayout::Booklet;
         record.page.deviceLayout = c.twoOnASheet;
+        record.page.flags.Assign(PageFlag::OutputSizeDiffers, c.ownOutputSize);
         record.pdl.finishing.output.Clear(OutputFlag::DeviceBooklet);
         record.pdl.finishing.finisher.Assign(FinisherFlag::ApplicationBooklet, c.byApplication);
         const Record validated = Validated(core, record);
