@@ -1704,6 +1704,24 @@ TEST_CASE(
     }
 }
 
+TEST_CASE("A job keeps several mailboxes only on a device that stores into several") {
+    for (const BoxStore mode : {BoxStore::Single, BoxStore::Multiple}) {
+        CAPTURE(std::to_underlying(mode));
+        TestCore core;
+        FitEverything(core);
+        core.device().enabled.Set(FlagId::BoxStore);
+        core.device().details.boxStore = mode;
+        core.StoreAndReopen();
+        Record record = *GetDefaultWorkingRecord(*core);
+        record.pdl.storage.mailboxCount = 3;
+        record.pdl.storage.mailboxes = {0x0E};  // boxes 1, 2 and 3
+        const JobStorageSettings storage = Validated(core, record).pdl.storage;
+        const bool several = mode == BoxStore::Multiple;
+        CHECK(storage.mailboxCount == (several ? 3 : 1));
+        CHECK(storage.mailboxes[0] == (several ? 0x0E : 0x01));
+    }
+}
+
 TEST_CASE("A record learns once that the device has become a colour device") {
     TestCore core;
     FitEverything(core);
