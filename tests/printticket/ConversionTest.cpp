@@ -454,6 +454,16 @@ TEST_CASE_FIXTURE(Conversions, "a staple position that cannot be had leaves the 
     }
 }
 
+TEST_CASE_FIXTURE(Conversions, "a ticket that punches no holes switches punching off") {
+    const SettingsBuffer punched = provider.ToSettings(MakeTicket(FeatureXml(L"k:DocumentHolePunch", L"k:LeftEdge")));
+    REQUIRE(Load(punched).finishing.flags.has(FinishingFlag::Punch));
+    const std::wstring snapshot = ParameterXml(L"p:PageDevmodeSnapshot", SnapshotOf(punched));
+    provider.Rebind();
+    const Record record =
+        Load(provider.ToSettings(MakeTicket(snapshot + FeatureXml(L"k:DocumentHolePunch", L"k:None"))));
+    CHECK_FALSE(record.finishing.flags.has(FinishingFlag::Punch));
+}
+
 TEST_CASE_FIXTURE(Conversions, "a medium that the printer does not offer is taken as thin paper") {
     REQUIRE(Load(provider.ToSettings(MakeTicket())).pdl.paper.jobMedia != MediaChoice{BrandId::BuiltIn, MediaId::Thin});
     provider.Rebind();
