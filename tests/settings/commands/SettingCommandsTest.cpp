@@ -756,6 +756,16 @@ TEST_CASE("sheets are saddle folded only by a device that folds them, and not wh
     REQUIRE(test.context().has(FeatureId::SaddleFold));
     test.settings().page.layout = PageLayout::Booklet;
     CHECK(test.Set(Fn::SaddleFold, 2) == Disabled);
+
+    // Else the fold setting takes the saddle fold, and gives it up for no fold.
+    test.settings().page.layout = PageLayout::Normal;
+    test.Reload();
+    CmSvMulti& folds = test.choice(SettingId::Fold);
+    REQUIRE(folds.findBySdkValue(3) != nullptr);
+    CHECK(test.Set(Fn::SaddleFold, 2) == Ok);
+    CHECK(folds.current().sdkValue == 3U);
+    CHECK(test.Set(Fn::SaddleFold, 1) == Ok);
+    CHECK(folds.current().sdkValue == 0U);
 }
 
 TEST_CASE("a caller with a context of its own asks about the centre fold of a two-sided booklet") {
