@@ -25,21 +25,11 @@ constexpr ReportRow kFeedStandardPaperVertically{
     .names = kReportOnOff,
 };
 
-constexpr ReportRow kSourceOption15{
-    .label = text::ReportSourceOption15,
-    .field = REPORT_FLAG(pdl.paper.flags, PaperFlag::SourceOption15),
-    .names = kReportOnOff,
-};
-
-constexpr ReportRow kSourceOption16{
-    .when =
-        [](const ReportBuilder& report) {
-            return !MatchesResourceString(report.context().core(), text::AlphanumericIdLocale);
-        },
-    .label = text::ReportSourceOption16,
-    .field = REPORT_FLAG(pdl.paper.flags, PaperFlag::SourceOption16),
-    .names = kReportOnOff,
-};
+/// A paper source option on or off.
+template <PaperFlag kFlag>
+constexpr ReportRow SourceOptionRow(StringId label) {
+    return {.label = label, .field = REPORT_FLAG(pdl.paper.flags, kFlag), .names = kReportOnOff};
+}
 
 }  // namespace
 
@@ -51,12 +41,30 @@ void WriteFeedStandardPaperVertically(ReportBuilder& report) {
     WriteRow(report, kFeedStandardPaperVertically);
 }
 
+void WriteSourceFlagBit7(ReportBuilder& report) {
+    WriteRow(report, SourceOptionRow<PaperFlag::SourceOption7>(text::ReportSourceOption7));
+}
+
+void WriteSourceFlagBit11(ReportBuilder& report) {
+    WriteRow(report, SourceOptionRow<PaperFlag::SourceOption11>(text::ReportSourceOption11));
+}
+
+void WriteSourceFlagBit13(ReportBuilder& report) {
+    WriteRow(report, SourceOptionRow<PaperFlag::SourceOption13>(text::ReportSourceOption13));
+}
+
+void WriteSourceFlagBit14(ReportBuilder& report) {
+    WriteRow(report, SourceOptionRow<PaperFlag::SourceOption14>(text::ReportSourceOption14));
+}
+
 void WriteSourceFlagBit15(ReportBuilder& report) {
-    WriteRow(report, kSourceOption15);
+    WriteRow(report, SourceOptionRow<PaperFlag::SourceOption15>(text::ReportSourceOption15));
 }
 
 void WriteSourceFlagBit16(ReportBuilder& report) {
-    WriteRow(report, kSourceOption16);
+    // Not where department ids may hold letters.
+    if (MatchesResourceString(report.context().core(), text::AlphanumericIdLocale)) return;
+    WriteRow(report, SourceOptionRow<PaperFlag::SourceOption16>(text::ReportSourceOption16));
 }
 
 }  // namespace velmo

@@ -58,8 +58,12 @@ void WriteManualTwoSided(ReportBuilder& report);
 void WritePaperSelection(ReportBuilder& report);
 /// Whether standard sizes are fed vertically; the caller tests the feature.
 void WriteFeedStandardPaperVertically(ReportBuilder& report);
-/// Two switches of the paper source settings that no page shows; no section runs their writers. The second is not
-/// reported where department ids may hold letters.
+/// Switches of the paper source settings that no page shows; no section runs their writers. The last is not reported
+/// where department ids may hold letters.
+void WriteSourceFlagBit7(ReportBuilder& report);
+void WriteSourceFlagBit11(ReportBuilder& report);
+void WriteSourceFlagBit13(ReportBuilder& report);
+void WriteSourceFlagBit14(ReportBuilder& report);
 void WriteSourceFlagBit15(ReportBuilder& report);
 void WriteSourceFlagBit16(ReportBuilder& report);
 /// Inserted sheets with their pages and the tab paper.

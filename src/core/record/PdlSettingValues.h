@@ -166,9 +166,13 @@ enum class PaperFlag : uint32_t {
     FeedCustomPaperVertically = 0x10,
     TabInsertShiftOff = 0x20,
     TabCreateShiftOff = 0x40,
-    NoOffset = 0x200,  // with ByPaperType: the chosen paper cannot be offset
+    SourceOption7 = 0x80,  // the source options are switches that only the report names
+    NoOffset = 0x200,      // with ByPaperType: the chosen paper cannot be offset
+    SourceOption11 = 0x800,
     FeedStandardPaperVertically = 0x1000,
-    SourceOption15 = 0x8000,  // a switch that only the report names
+    SourceOption13 = 0x2000,
+    SourceOption14 = 0x4000,
+    SourceOption15 = 0x8000,
     SourceOption16 = 0x10000,
     CarbonCopy = 0x20000,
     RestrictedInputTray = 0x40000,

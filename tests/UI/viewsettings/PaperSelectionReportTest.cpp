@@ -182,22 +182,40 @@ TEST_CASE("tab paper between the pages, on a device that keeps no tab paper, has
     CHECK(TabShiftText(report, 100, true) == Format(test.context().text(text::SummaryLengthInches).c_str(), L"0.39"));
 }
 
-TEST_CASE("the two paper source switches that no page shows are reported on and off, marked when changed") {
+TEST_CASE("the paper source switches that no page shows are reported on and off, marked when changed") {
     const TestSettings test;
     WorkingSettingsRecord& settings = test.settings();
     settings = test.context().defaultSettings();
     auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    struct Case {
+        void (*write)(ReportBuilder&);
+        StringId label;
+        PaperFlag flag;
+    };
+    const Case cases[] = {
+        {WriteSourceFlagBit7, text::ReportSourceOption7, PaperFlag::SourceOption7},
+        {WriteSourceFlagBit11, text::ReportSourceOption11, PaperFlag::SourceOption11},
+        {WriteSourceFlagBit13, text::ReportSourceOption13, PaperFlag::SourceOption13},
+        {WriteSourceFlagBit14, text::ReportSourceOption14, PaperFlag::SourceOption14},
+        {WriteSourceFlagBit15, text::ReportSourceOption15, PaperFlag::SourceOption15},
+        {WriteSourceFlagBit16, text::ReportSourceOption16, PaperFlag::SourceOption16},
+    };
     const auto line = [&](StringId label, StringId value, bool bold) {
         return test.context().text(label) + L"\t" + test.context().text(value) + (bold ? L"\x11" : L"") + L"\r\n";
     };
-    initial.pdl.paper.flags.Clear({PaperFlag::SourceOption15, PaperFlag::SourceOption16});
-    settings.pdl.paper.flags.Clear({PaperFlag::SourceOption15, PaperFlag::SourceOption16});
-    settings.pdl.paper.flags.Set(PaperFlag::SourceOption15);
-    CHECK(WrittenLines(test, WriteSourceFlagBit15) == line(text::ReportSourceOption15, text::On, true));
-    CHECK(WrittenLines(test, WriteSourceFlagBit16) == line(text::ReportSourceOption16, text::Off, false));
-    initial.pdl.paper.flags.Set(PaperFlag::SourceOption16);
-    settings.pdl.paper.flags.Set(PaperFlag::SourceOption16);
-    CHECK(WrittenLines(test, WriteSourceFlagBit16) == line(text::ReportSourceOption16, text::On, false));
+    for (const Case& c : cases) {
+        CAPTURE(static_cast<uint32_t>(c.flag));
+        initial.pdl.paper.flags = Flags<PaperFlag>::FromWord(0);
+        settings.pdl.paper.flags = Flags<PaperFlag>::FromWord(0);
+        settings.pdl.paper.flags.Set(c.flag);
+        CHECK(WrittenLines(test, c.write) == line(c.label, text::On, true));
+        initial.pdl.paper.flags.Set(c.flag);
+        CHECK(WrittenLines(test, c.write) == line(c.label, text::On, false));
+        // Only its own bit counts.
+        settings.pdl.paper.flags = Flags<PaperFlag>::FromWord(~static_cast<uint32_t>(c.flag));
+        initial.pdl.paper.flags = Flags<PaperFlag>::FromWord(0);
+        CHECK(WrittenLines(test, c.write) == line(c.label, text::Off, false));
+    }
 }
 
 }  // namespace velmo
