@@ -790,11 +790,17 @@ TEST_CASE("A device switch stays only where the device has the function and the 
          [](Record& r) { TwoSided(r); r.page.layout = PageLayout::Booklet; r.pdl.layout.flags.Set(PdlLayoutFlag::OneOnOnePriority); },
          [](const Record& r) { return r.pdl.layout.flags.has(PdlLayoutFlag::OneOnOnePriority); }, false},
         {"five sheets in a saddle-folded set, on a unit that folds five", SaddleFoldUnit<FoldSheetsLimit::Max5>,
-         [](Record& r) { saddleFolded(r, 5); }, [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 5; },
+         [](Record& r) { saddleFolded(r, 5); },
+         [](const Record& r) {
+             return r.pdl.finishing.finisher.has(FinisherFlag::SaddleFold) && r.pdl.finishing.saddleFoldSheetsPerSet == 5;
+         },
          true},
         {"six sheets in a saddle-folded set, on a unit that folds five", SaddleFoldUnit<FoldSheetsLimit::Max5>,
          [](Record& r) { saddleFolded(r, 6); }, [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 6; },
          false},
+        {"three sheets in a saddle-folded set, on a unit that folds three", SaddleFoldUnit<FoldSheetsLimit::Max3>,
+         [](Record& r) { saddleFolded(r, 3); }, [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 3; },
+         true},
         {"four sheets in a saddle-folded set, on a unit that folds three", SaddleFoldUnit<FoldSheetsLimit::Max3>,
          [](Record& r) { saddleFolded(r, 4); }, [](const Record& r) { return r.pdl.finishing.saddleFoldSheetsPerSet == 4; },
          false},
