@@ -153,24 +153,32 @@ std::optional<std::wstring> TextFault(const Window& control) {
     return std::nullopt;
 }
 
-/// The texts of every item of a tree view, at every depth.
-std::vector<std::wstring> TreeTexts(const Window& tree) {
-    std::vector<std::wstring> texts;
-    std::vector<HTREEITEM> pending{reinterpret_cast<HTREEITEM>(tree.Send(TVM_GETNEXTITEM, TVGN_ROOT))};
+/// An item of a tree view as a user reads it, and whether items hang below it.
+struct TreeEntry {
+    std::wstring text;
+    bool heads;
+};
+
+/// The items of a tree view, at every depth.
+std::vector<TreeEntry> TreeEntries(const Window& tree) {
+    std::vector<TreeEntry> entries;
+    const auto next = [&](UINT relation, HTREEITEM item) {
+        return reinterpret_cast<HTREEITEM>(tree.Send(TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+    };
+    std::vector<HTREEITEM> pending{next(TVGN_ROOT, nullptr)};
     while (!pending.empty()) {
         HTREEITEM item = pending.back();
         pending.pop_back();
-        for (; item != nullptr; item = reinterpret_cast<HTREEITEM>(
-                                    tree.Send(TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)))) {
+        for (; item != nullptr; item = next(TVGN_NEXT, item)) {
             std::array<wchar_t, 512> buffer{};
             TVITEMW entry{.mask = TVIF_TEXT, .hItem = item, .pszText = buffer.data(), .cchTextMax = buffer.size()};
             tree.Send(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&entry));
-            texts.emplace_back(buffer.data());
-            pending.push_back(
-                reinterpret_cast<HTREEITEM>(tree.Send(TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item))));
+            const HTREEITEM child = next(TVGN_CHILD, item);
+            entries.push_back({buffer.data(), child != nullptr});
+            pending.push_back(child);
         }
     }
-    return texts;
+    return entries;
 }
 
 /// The lines of a text that a field shows to be read.
@@ -188,7 +196,16 @@ size_t IndentOf(std::wstring_view line) {
     return std::min(line.find_first_not_of(L' '), line.size());
 }
 
-/// A line without a value, which heads those indented below it, and has none.
+/// A line or item without a value: it heads what hangs below it.
+bool IsHeading(std::wstring_view text) {
+    return text.find(L':') == std::wstring_view::npos || text.back() == L':';
+}
+
+std::wstring HeadingFault(std::wstring_view heading) {
+    return L"the heading \"" + std::wstring(heading) + L"\" has nothing under it";
+}
+
+/// The headings of a field's lines that have no line indented below them.
 std::vector<std::wstring> EmptyHeadings(std::wstring_view text) {
     std::vector<std::wstring_view> lines = LinesOf(text);
     std::erase_if(lines,
@@ -196,35 +213,116 @@ std::vector<std::wstring> EmptyHeadings(std::wstring_view text) {
     std::vector<std::wstring> faults;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::wstring_view line = lines[i].substr(IndentOf(lines[i]));
-        const bool heading = line.find(L':') == std::wstring_view::npos || line.back() == L':';
         const bool headsSome = i + 1 < lines.size() && IndentOf(lines[i + 1]) > IndentOf(lines[i]);
-        if (heading && !headsSome)
-            faults.push_back(L"the heading \"" + std::wstring(line) + L"\" has nothing under it");
+        if (IsHeading(line) && !headsSome) faults.push_back(HeadingFault(line));
     }
     return faults;
+}
+
+/// Words of a name whose value is a count or a number a user gives: "Copies: 3", "First copy number: 1".
+bool CountsSomething(std::wstring_view name) {
+    constexpr std::wstring_view kWords[] = {L"copies", L"copy", L"number", L"sheets", L"sheet",
+                                            L"pages",  L"page", L"sets",   L"count",  L"stack"};
+    return std::ranges::any_of(WordsOf(name), [&](std::wstring_view word) {
+        return std::ranges::any_of(kWords, [&](std::wstring_view each) { return EqualsIgnoringCase(each, word); });
+    });
+}
+
+/// "Halftones: 2": a choice shown by its number, as a name that was never looked up leaves it.
+std::optional<std::wstring> FindBareValue(std::wstring_view line) {
+    const size_t separator = line.find(L": ");
+    if (separator == std::wstring_view::npos) return std::nullopt;
+    const std::wstring_view name = line.substr(IndentOf(line), separator - IndentOf(line));
+    std::wstring_view value = line.substr(separator + 2);
+    while (!value.empty() && value.back() == L' ') value.remove_suffix(1);
+    if (!IsNumber(value) || CountsSomething(name)) return std::nullopt;
+    return Format(L"\"%.*s\", a value as a bare number", static_cast<int>(line.size() - IndentOf(line)),
+                  line.data() + IndentOf(line));
 }
 
 bool IsReadingField(const Window& control) {
     return control.hasClass(WC_EDITW) && (control.style() & ES_MULTILINE) && (control.style() & ES_READONLY);
 }
 
-/// The entries that a list, a tree or a field for reading shows, each as a user reads it.
-std::vector<std::wstring> ShownEntries(const Window& control) {
-    if (IsList(control)) return control.items();
-    if (control.hasClass(WC_TREEVIEWW)) return TreeTexts(control);
-    if (!IsReadingField(control)) return {};
-    std::vector<std::wstring> lines;
-    for (const std::wstring_view line : LinesOf(control.text())) lines.emplace_back(line);
-    return lines;
+/// The rows of a summary: the items of a tree, or the lines of a field for reading.
+std::vector<std::wstring> SummaryRows(const Window& control) {
+    std::vector<std::wstring> rows;
+    if (control.hasClass(WC_TREEVIEWW)) {
+        for (TreeEntry& entry : TreeEntries(control)) rows.push_back(std::move(entry.text));
+    } else if (IsReadingField(control)) {
+        for (const std::wstring_view line : LinesOf(control.text())) rows.emplace_back(line);
+    }
+    return rows;
+}
+
+std::vector<std::wstring> SummaryHeadingFaults(const Window& control) {
+    if (IsReadingField(control)) return EmptyHeadings(control.text());
+    std::vector<std::wstring> faults;
+    if (!control.hasClass(WC_TREEVIEWW)) return faults;
+    for (const TreeEntry& entry : TreeEntries(control)) {
+        if (!entry.heads && IsHeading(entry.text)) faults.push_back(HeadingFault(entry.text));
+    }
+    return faults;
+}
+
+/// The headings of a list's columns, where it shows them.
+std::vector<std::wstring> ColumnHeadings(const Window& list) {
+    if (!list.hasClass(WC_LISTVIEWW) || (list.style() & LVS_TYPEMASK) != LVS_REPORT ||
+        (list.style() & LVS_NOCOLUMNHEADER)) {
+        return {};
+    }
+    const auto header = reinterpret_cast<HWND>(list.Send(LVM_GETHEADER));
+    std::vector<std::wstring> headings;
+    for (int index = 0; index < static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)); ++index) {
+        std::array<wchar_t, 256> buffer{};
+        HDITEMW item{.mask = HDI_TEXT, .pszText = buffer.data(), .cchTextMax = buffer.size()};
+        SendMessageW(header, HDM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+        headings.emplace_back(buffer.data());
+    }
+    return headings;
 }
 
 void AddEntryFaults(const Window& control, std::vector<std::wstring>& faults) {
-    for (const std::wstring& entry : ShownEntries(control)) {
-        if (auto fault = FindWordFault(entry)) faults.push_back(Format(L"%d shows ", control.id()) + *fault);
+    const auto add = [&](const std::wstring& fault) { faults.push_back(Format(L"%d shows ", control.id()) + fault); };
+    if (IsList(control)) {
+        for (const std::wstring& entry : control.items()) {
+            if (auto fault = FindWordFault(entry)) add(*fault);
+        }
+        for (const std::wstring& heading : ColumnHeadings(control)) {
+            if (heading.find_first_not_of(L' ') == std::wstring::npos)
+                faults.push_back(Format(L"%d has a column without a heading", control.id()));
+        }
     }
-    if (!IsReadingField(control)) return;
-    for (const std::wstring& fault : EmptyHeadings(control.text()))
+    for (const std::wstring& row : SummaryRows(control)) {
+        if (auto fault = FindWordFault(row)) add(*fault);
+        if (auto fault = FindBareValue(row)) add(*fault);
+    }
+    for (const std::wstring& fault : SummaryHeadingFaults(control))
         faults.push_back(Format(L"%d: ", control.id()) + fault);
+}
+
+bool IsDropList(const Window& control) {
+    return control.hasClass(WC_COMBOBOXW) && (control.style() & 0x3) == CBS_DROPDOWNLIST;
+}
+
+/// What is wrong with a list: one that is on offers nothing, or a drop-down list, on or off, shows no choice in its
+/// field. A list that is off may be empty: nothing has been kept yet, or the printer has nothing of the kind.
+std::optional<std::wstring> ListFault(const Window& control) {
+    if (!IsList(control)) return std::nullopt;
+    if (control.enabled() && control.items().empty())
+        return Format(L"%d is a list with nothing to choose", control.id());
+    if (IsDropList(control) && control.selection() < 0)
+        return Format(L"%d is a drop-down list that shows no choice", control.id());
+    return std::nullopt;
+}
+
+/// The fields that an up-down control steps, which hold a number.
+std::vector<HWND> NumberFields(const std::vector<Window>& shown) {
+    std::vector<HWND> fields;
+    for (const Window& control : shown) {
+        if (control.hasClass(UPDOWN_CLASSW)) fields.push_back(reinterpret_cast<HWND>(control.Send(UDM_GETBUDDY)));
+    }
+    return fields;
 }
 
 bool LacksPicture(const Window& control) {
@@ -259,12 +357,14 @@ std::vector<std::wstring> FindContentFaults(const Window& page) {
     for (const Window& control : page.controls()) {
         if (GetParent(control.handle()) == page.handle() && control.visible()) shown.push_back(control);
     }
+    const std::vector<HWND> numberFields = NumberFields(shown);
     bool onlyButtons = true;
     for (const Window& control : shown) {
         onlyButtons = onlyButtons && control.isPushButton();
 
-        if (IsList(control) && control.enabled() && control.items().empty())
-            faults.push_back(Format(L"%d is a list with nothing to choose", control.id()));
+        if (auto fault = ListFault(control)) faults.push_back(std::move(*fault));
+        if (std::ranges::count(numberFields, control.handle()) != 0 && control.text().empty())
+            faults.push_back(Format(L"%d is a number field that is empty", control.id()));
         if (IsPicture(control) && LacksPicture(control))
             faults.push_back(Format(L"%d is a picture frame without a picture", control.id()));
         if (IsDrawnBox(control) && !DrawsSomething(control))

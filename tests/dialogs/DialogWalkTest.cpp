@@ -61,6 +61,13 @@ std::vector<const DialogRow*> ChosenDialogs() {
     return rows;
 }
 
+/// One fault to a line, as a failed check shows them.
+std::wstring Joined(const std::vector<std::wstring>& faults) {
+    std::wstring lines;
+    for (const std::wstring& fault : faults) lines += L"\n    " + fault;
+    return lines;
+}
+
 /// Printer Properties shows them too, in the sheet of one favourite, without the favourites strip.
 bool AlsoInPrinterProperties(DialogId id) {
     constexpr DialogId kPages[] = {DialogId::PageSetup, DialogId::Finishing, DialogId::PaperSource, DialogId::Quality};
@@ -299,9 +306,7 @@ private:
             if (!knownControls_.contains(control)) faults.push_back(Format(L"no template has control %d", control));
         }
 
-        std::wstring report;
-        for (const std::wstring& fault : faults) report += L"\n    " + fault;
-        CHECK_MESSAGE(report.empty(), WideToAnsi(name + report));
+        CHECK_MESSAGE(faults.empty(), WideToAnsi(name + Joined(faults)));
     }
 
     std::vector<std::wstring> OpenAndInspect(DriverContext& context, const PageDefinition& definition,
@@ -411,7 +416,8 @@ TEST_CASE("The walk sees controls that overlap, leave their dialog, cut their la
 }
 
 TEST_CASE(
-    "The walk sees a dialog that is unfinished: only buttons, empty lists and groups, missing pictures, bare ids") {
+    "The walk sees a dialog that is unfinished: only buttons, empty lists, groups and headings, missing pictures, bare "
+    "ids and numbers") {
     WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
     const Window dialog = driver.top();
     driver.Perform([&] {
@@ -449,7 +455,35 @@ TEST_CASE(
         const HWND list = CreateWindowW(WC_COMBOBOXW, L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 156, 40, 80,
                                         dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{116}), nullptr, nullptr);
         for (const wchar_t* entry : {L"Plain 1", L"Mode 3", L"Smoother"}) ComboBox_AddString(list, entry);
-        add(WC_EDITW, L"Layout\r\n     Orientation: Portrait\r\n\r\nPaper\r\n", ES_MULTILINE | ES_READONLY, 117, 168);
+        ComboBox_SetCurSel(list, 0);
+        add(WC_EDITW, L"Layout\r\n     Orientation: Portrait\r\n     Halftones: 2\r\n     Copies: 3\r\n\r\nPaper\r\n",
+            ES_MULTILINE | ES_READONLY, 117, 168);
+        // A drop-down list that is off shows its choice all the same, and a number field its number.
+        add(WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_DISABLED, 119, 192);
+        const HWND field = CreateWindowW(WC_EDITW, L"", WS_CHILD | WS_VISIBLE, 0, 204, 40, 12, dialog.handle(),
+                                         reinterpret_cast<HMENU>(INT_PTR{120}), nullptr, nullptr);
+        CreateWindowW(UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT, 0, 0, 0, 0, dialog.handle(),
+                      reinterpret_cast<HMENU>(INT_PTR{121}), nullptr, nullptr);
+        SendMessageW(GetDlgItem(dialog.handle(), 121), UDM_SETBUDDY, reinterpret_cast<WPARAM>(field), 0);
+        // A summary tree with a heading that heads nothing, and a list with a column that has no heading.
+        const HWND tree = CreateWindowW(WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE, 120, 0, 60, 60, dialog.handle(),
+                                        reinterpret_cast<HMENU>(INT_PTR{122}), nullptr, nullptr);
+        const auto insert = [&](HTREEITEM parent, const wchar_t* text) {
+            TVINSERTSTRUCTW item{.hParent = parent, .hInsertAfter = TVI_LAST};
+            item.item = {.mask = TVIF_TEXT, .pszText = const_cast<wchar_t*>(text)};
+            return TreeView_InsertItem(tree, &item);
+        };
+        insert(insert(TVI_ROOT, L"Layout"), L"Pages per sheet: 2");
+        insert(insert(TVI_ROOT, L"Quality"), L"Resolution: 600 dpi");
+        insert(TVI_ROOT, L"Paper");
+        const HWND columns = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 120, 70, 60, 40,
+                                           dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{123}), nullptr, nullptr);
+        for (const wchar_t* heading : {L"Page", L""}) {
+            LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = 30, .pszText = const_cast<wchar_t*>(heading)};
+            ListView_InsertColumn(columns, Header_GetItemCount(ListView_GetHeader(columns)), &column);
+        }
+        LVITEMW row{.mask = LVIF_TEXT, .pszText = const_cast<wchar_t*>(L"2")};
+        ListView_InsertItem(columns, &row);
     });
     const std::vector<std::wstring> expected{L"101 has no text",
                                              L"102 \"25412\" shows an id, not words",
@@ -462,8 +496,14 @@ TEST_CASE(
                                              L"114 \"Special service A\" names a choice by a code",
                                              L"115 \"Send fonts as As outlines\" has a word twice",
                                              L"116 shows \"Mode 3\" names a choice by a code",
-                                             L"117: the heading \"Paper\" has nothing under it"};
-    CHECK(FindContentFaults(dialog) == expected);
+                                             L"117 shows \"Halftones: 2\", a value as a bare number",
+                                             L"117: the heading \"Paper\" has nothing under it",
+                                             L"119 is a drop-down list that shows no choice",
+                                             L"120 is a number field that is empty",
+                                             L"122: the heading \"Paper\" has nothing under it",
+                                             L"123 has a column without a heading"};
+    const std::vector<std::wstring> found = FindContentFaults(dialog);
+    CHECK_MESSAGE(found == expected, WideToAnsi(Joined(found)));
 }
 
 TEST_CASE("The walk sees an access key that two controls of a window share, or one marked in brackets") {

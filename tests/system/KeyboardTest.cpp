@@ -13,7 +13,11 @@
 #include "base/Text.h"
 #include "host/Settings.h"
 #include "host/WindowDriver.h"
+#include "ids/Favourites.h"
 #include "ids/MainPages.h"
+#include "ids/PageSetup.h"
+#include "ids/Quality.h"
+#include "ids/SettingPages.h"
 #include "support/TestPrinter.h"
 
 namespace velmo {
@@ -129,6 +133,65 @@ TEST_CASE("a setting changed with the keyboard alone reaches the record, and Ent
     driver.Finish();
     REQUIRE(chosen.has_value());
     CHECK(chosen->get()->dmCopies == 3);
+}
+
+TEST_CASE("Enter on a favourite that an arrow key showed closes the sheet with that favourite's settings") {
+    const TestPrinter printer(DeviceModel::Colour);
+    constexpr std::wstring_view kName = L"Black and white";
+    const auto colourOf = [](const Window& page) { return page.control(control::Color).text(); };
+    {
+        WindowDriver driver([&] { EditSettings(printer, GetDefaultSettings(printer)); });
+        const Window page = driver.top().SelectPage(L"Basic Settings");
+        page.control(control::Color).Select(kName);
+        page.control(control::AddFavourite).Click();
+        driver.top().control(control::FavouriteName).Type(kName);
+        driver.top().Answer(IDOK);
+        driver.top().Answer(IDOK);
+        driver.Finish();
+    }
+    std::optional<SettingsBuffer> chosen;
+    {
+        WindowDriver driver([&] { chosen = EditSettings(printer, GetDefaultSettings(printer)); });
+        const Window page = driver.top().SelectPage(L"Basic Settings");
+        const Window list = page.control(control::Favourites);
+        REQUIRE(colourOf(page) != kName);
+        driver.Perform([&] { SetFocus(list.handle()); });
+        for (size_t press = 0; press < list.items().size() && list.text() != kName; ++press) Press(driver, VK_DOWN);
+        REQUIRE(list.text() == kName);
+        // The arrow only shows the favourite; the page still holds the settings it had.
+        CHECK(colourOf(page) != kName);
+        Press(driver, VK_RETURN);
+        driver.Finish();
+    }
+    REQUIRE(chosen.has_value());
+    WindowDriver driver([&] { EditSettings(printer, *chosen); });
+    const Window page = driver.top().SelectPage(L"Basic Settings");
+    CHECK(colourOf(page) == kName);
+    CHECK(page.control(control::Favourites).text() == kName);
+    driver.top().Answer(IDCANCEL);
+    driver.Finish();
+}
+
+TEST_CASE("a label that takes the place of a hidden one takes its access key, and the hidden one takes none") {
+    // Page order and the scaling ratio share a place on both pages, and the key R.
+    const TestPrinter printer(DeviceModel::Colour);
+    WindowDriver driver([&] { EditSettings(printer, GetDefaultSettings(printer)); });
+    for (const wchar_t* title : {L"Basic Settings", L"Page Setup"}) {
+        CAPTURE(WideToAnsi(title));
+        const Window page = driver.top().SelectPage(title);
+        const auto reached = [&](const wchar_t* layout) {
+            page.control(control::PageLayout).Select(std::wstring_view(layout));
+            if (page.control(control::Scaling).visible() && !page.control(control::Scaling).checked())
+                page.control(control::Scaling).Click();
+            driver.Perform([&] { SetFocus(page.control(control::PageLayout).handle()); });
+            PressAlt(driver, L'r');
+            return GetDlgCtrlID(Focus(driver));
+        };
+        CHECK(reached(L"1 page per sheet") == std::to_underlying(control::ScalingRatio));
+        CHECK(reached(L"2 pages per sheet") == std::to_underlying(control::PageOrder));
+    }
+    driver.top().Answer(IDCANCEL);
+    driver.Finish();
 }
 
 }  // namespace
