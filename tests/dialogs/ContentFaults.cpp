@@ -260,7 +260,8 @@ std::vector<std::wstring> SummaryHeadingFaults(const Window& control) {
     std::vector<std::wstring> faults;
     if (!control.hasClass(WC_TREEVIEWW)) return faults;
     for (const TreeEntry& entry : TreeEntries(control)) {
-        if (!entry.heads && IsHeading(entry.text)) faults.push_back(HeadingFault(entry.text));
+        // The tree writes a name whose value is empty with its colon.
+        if (!entry.heads && entry.text.find(L':') == std::wstring::npos) faults.push_back(HeadingFault(entry.text));
     }
     return faults;
 }

@@ -476,6 +476,7 @@ TEST_CASE(
         insert(insert(TVI_ROOT, L"Layout"), L"Pages per sheet: 2");
         insert(insert(TVI_ROOT, L"Quality"), L"Resolution: 600 dpi");
         insert(TVI_ROOT, L"Paper");
+        insert(TVI_ROOT, L"Specification version:");
         const HWND columns = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 120, 70, 60, 40,
                                            dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{123}), nullptr, nullptr);
         for (const wchar_t* heading : {L"Page", L""}) {

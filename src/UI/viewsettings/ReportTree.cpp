@@ -31,10 +31,19 @@ void AppendBounded(std::wstring& work, std::wstring_view part) {
     if (work.size() < kWorkLineLength) work.append(part.substr(0, kWorkLineLength - work.size()));
 }
 
+/// A name whose value is empty heads nothing: it keeps its colon, so that it does not read as a heading.
+void MarkEmptyValues(std::vector<ReportTreeLine>& lines, const std::vector<size_t>& withoutValue) {
+    for (const size_t index : withoutValue) {
+        const bool heads = index + 1 < lines.size() && lines[index + 1].level > lines[index].level;
+        if (!heads && lines[index].text.size() < kNodeTextLength) lines[index].text += L':';
+    }
+}
+
 }  // namespace
 
 std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t separator) {
     std::vector<ReportTreeLine> lines;
+    std::vector<size_t> withoutValue;
     std::wstring work;
     bool bold = false;
     bool first = true;
@@ -57,6 +66,7 @@ std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t sepa
         // The TAB between a name and its value becomes a colon, so that the two do not run together; that of a
         // heading, which has no value, goes, and that of a continued value is the blank after the separator.
         const bool continued = continuing;
+        const bool emptyValue = !continued && line.size() > 1 && line.back() == L'\t';
         for (size_t i = 0; i < line.size(); ++i) {
             const wchar_t c = line[i];
             if (c == L'\n') continue;
@@ -76,6 +86,7 @@ std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t sepa
             AppendBounded(work, std::wstring_view(joint, separator == L'\0' ? 1 : 2));
         } else {
             const uint32_t level = (first ? 1 : 2) + depth;
+            if (emptyValue) withoutValue.push_back(lines.size());
             lines.push_back({level, work.substr(0, kNodeTextLength), bold});
             work.clear();
             bold = false;
@@ -84,6 +95,7 @@ std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t sepa
         }
         start = next;
     }
+    MarkEmptyValues(lines, withoutValue);
     return lines;
 }
 

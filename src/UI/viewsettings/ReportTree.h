@@ -19,9 +19,9 @@ struct ReportTreeLine {
     friend bool operator==(const ReportTreeLine&, const ReportTreeLine&) = default;
 };
 
-/// The lines of a section text: an item line shows as its name, a colon and its value, a heading as its name alone; a
-/// continuation joins the line above behind a blank, `separator` and a blank. A last line without its CR LF is left
-/// out.
+/// The lines of a section text: an item line shows as its name, a colon and its value, a heading as its name alone, and
+/// a name with an empty value that heads nothing as its name and a colon; a continuation joins the line above behind
+/// a blank, `separator` and a blank. A last line without its CR LF is left out.
 std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t separator);
 
 /// Adds the lines below the tree's root, each below the last line of the level above it. A line more than one level

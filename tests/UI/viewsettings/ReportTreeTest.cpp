@@ -7,7 +7,9 @@
 
 namespace velmo {
 
-TEST_CASE("a section text becomes the lines of the tree, with levels, bold marks, separated and continued values") {
+TEST_CASE(
+    "a section text becomes the lines of the tree, with levels, bold marks, separated and continued values, and "
+    "empty values that are no headings") {
     const std::wstring text =
         L"Title\x11\r\n"
         L"Name\tValue\r\n"
@@ -16,6 +18,7 @@ TEST_CASE("a section text becomes the lines of the tree, with levels, bold marks
         L"Size\tA4\x11\r\n"
         L"\t210 x 297 mm\x11\r\n"
         L"Heading\t\r\n"
+        L"  Unknown\t\r\n"
         L"Last\twithout end";
     const std::vector<ReportTreeLine> expected{
         {1, L"Title", true},
@@ -24,6 +27,7 @@ TEST_CASE("a section text becomes the lines of the tree, with levels, bold marks
         {4, L"Further: still", false},
         {2, L"Size: A4 | 210 x 297 mm", true},
         {2, L"Heading", false},
+        {3, L"Unknown:", false},
     };
     CHECK(ParseReportText(text, L'|') == expected);
 }
