@@ -389,7 +389,8 @@ TEST_CASE("Every text and picture that has a name exists") {
     CHECK_MESSAGE(missing.empty(), missing);
 }
 
-TEST_CASE("The walk sees controls that overlap, leave their dialog, cut their label off or lose their group") {
+TEST_CASE(
+    "The walk sees controls that overlap, leave their dialog, cut their label off, lose their group or leave a hole") {
     WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
     const Window dialog = driver.top();
     driver.Perform([&] {
@@ -408,10 +409,18 @@ TEST_CASE("The walk sees controls that overlap, leave their dialog, cut their la
         add(L"", 106, {34, 8, 6, 6});
         CreateWindowW(WC_BUTTONW, L"Empty", WS_CHILD | BS_GROUPBOX, 60, 0, 20, 20, dialog.handle(),
                       reinterpret_cast<HMENU>(INT_PTR{107}), nullptr, nullptr);
+        // A group with a line that only a hidden label holds, and a hidden label beside one that shows.
+        CreateWindowW(WC_BUTTONW, L"H", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, 24, 28, 28, dialog.handle(),
+                      reinterpret_cast<HMENU>(INT_PTR{108}), nullptr, nullptr);
+        add(L"", 109, {4, 32, 6, 6});
+        for (const auto& [id, area] : {std::pair{110, RECT{4, 42, 6, 6}}, std::pair{111, RECT{14, 32, 6, 6}}}) {
+            CreateWindowW(WC_STATICW, L"", WS_CHILD, area.left, area.top, area.right, area.bottom, dialog.handle(),
+                          reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
+        }
     });
-    const std::vector<std::wstring> expected{L"102 \"\" overlaps 101 \"\"", L"103 \"\" leaves the dialog",
-                                             L"104 \"Long\" is cut off",
-                                             L"105 \"Group\" is hidden around controls that show"};
+    const std::vector<std::wstring> expected{
+        L"102 \"\" overlaps 101 \"\"", L"103 \"\" leaves the dialog", L"104 \"Long\" is cut off",
+        L"110 \"\" is hidden and leaves a hole in 108 \"H\"", L"105 \"Group\" is hidden around controls that show"};
     CHECK(std::ranges::equal(FindLayoutFaults(dialog), expected));
 }
 

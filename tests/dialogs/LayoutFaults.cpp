@@ -103,6 +103,7 @@ std::vector<std::wstring> FindLayoutFaults(const Window& page) {
     std::vector<std::wstring> faults;
     std::vector<Placed> earlier;
     std::vector<Placed> hiddenFrames;
+    std::vector<Placed> hiddenControls;
     for (const Window& control : page.controls()) {
         if (GetParent(control.handle()) != page.handle()) continue;
         Placed placed{control, {}};
@@ -110,6 +111,7 @@ std::vector<std::wstring> FindLayoutFaults(const Window& page) {
         if (!control.visible()) {
             // A band that was closed, with what lay below it moved up into its place, reaches beyond the page.
             if (IsGroupBox(control) && Contains(client, placed.area, 0)) hiddenFrames.push_back(placed);
+            if (!IsGroupBox(control)) hiddenControls.push_back(placed);
             continue;
         }
 
@@ -119,6 +121,20 @@ std::vector<std::wstring> FindLayoutFaults(const Window& page) {
             if (Overlap(placed, other)) faults.push_back(NameOf(control) + L" overlaps " + NameOf(other.control));
         }
         earlier.push_back(placed);
+    }
+    // A control hidden in a group whose line holds nothing else that shows leaves a hole there.
+    for (const Placed& frame : earlier) {
+        if (!IsGroupBox(frame.control)) continue;
+        for (const Placed& hidden : hiddenControls) {
+            if (!Contains(frame.area, hidden.area, 0) || HeightOf(hidden.area) <= kSlack) continue;
+            const bool lineShows = std::ranges::any_of(earlier, [&](const Placed& shown) {
+                return &shown != &frame && Contains(frame.area, shown.area) && shown.area.top < hidden.area.bottom &&
+                       hidden.area.top < shown.area.bottom;
+            });
+            if (!lineShows) {
+                faults.push_back(NameOf(hidden.control) + L" is hidden and leaves a hole in " + NameOf(frame.control));
+            }
+        }
     }
     // A group that is hidden while what it frames still shows leaves those controls loose.
     for (const Placed& frame : hiddenFrames) {

@@ -78,10 +78,14 @@ bool IsStripHidden(const DriverContext& context) {
 
 }  // namespace
 
-int GetStripHeightReduction(const DriverContext& context, DialogId page) {
+bool IsMainPage(DialogId page) {
     constexpr DialogId kMainPages[] = {DialogId::BasicSettings, DialogId::PageSetup, DialogId::Finishing,
                                        DialogId::PaperSource, DialogId::Quality};
-    return IsStripHidden(context) && std::ranges::count(kMainPages, page) > 0 ? PDLCmBsProc::kStripHeight : 0;
+    return std::ranges::count(kMainPages, page) > 0;
+}
+
+int GetStripHeightReduction(const DriverContext& context, DialogId page) {
+    return IsStripHidden(context) && IsMainPage(page) ? PDLCmBsProc::kStripHeight : 0;
 }
 
 bool PDLCmBsProc::isStripHidden() const {

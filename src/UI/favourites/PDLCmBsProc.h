@@ -13,6 +13,9 @@ struct FavouriteEntry;
 /// The picture of a favourite's icon number; the first for a number that has none.
 IconId GetFavouriteIcon(uint16_t icon);
 
+/// A page of Printing Preferences that has the favourites strip and the preview column.
+bool IsMainPage(DialogId page);
+
 /// Dialog units by which `page` is shorter than its template in this context: a main page that shows no favourites
 /// strip (in Printer Properties, and in a customization without favourites) leaves no empty band where it was.
 int GetStripHeightReduction(const DriverContext& context, DialogId page);

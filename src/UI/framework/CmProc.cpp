@@ -116,7 +116,21 @@ bool CmProc::Settle(bool changed) {
     if (changed) UpdateControls();
     DisableLockedControls();
     HideHiddenControls();
+    // Last, once everything that shows or hides a control has run.
+    if (gaps_) gaps_->Apply(window_);
     return changed;
+}
+
+void CmProc::KeepGapsClosed(const RECT& area) {
+    gaps_.emplace(area);
+}
+
+void CmProc::KeepGapsClosedAbove(ControlId below) {
+    RECT area{};
+    GetClientRect(window_, &area);
+    // A page of a sheet has no closing row of its own: the whole page is the area.
+    if (item(below) != nullptr) area.bottom = GetDlgItemPlace(window_, below).top;
+    KeepGapsClosed(area);
 }
 
 // --- Default handlers

@@ -18,6 +18,7 @@
 #include "context/messages/PCMessage.h"
 #include "context/window/Controls.h"
 #include "context/window/DialogRunner.h"
+#include "context/window/GapCloser.h"
 
 namespace velmo {
 
@@ -187,6 +188,13 @@ protected:
     /// True for a page of a sheet that the host runs, whose Apply and Cancel are the sheet's.
     bool takesPartInApply() const;
 
+    /// From now on, after every change, keeps the group boxes within `area` (client coordinates) free of the holes
+    /// that hidden controls would leave: see `GapCloser`.
+    void KeepGapsClosed(const RECT& area);
+    /// The same for the width of the dialog, from its top down to the row of `below`, such as its OK button, or to
+    /// its bottom where it has no such control.
+    void KeepGapsClosedAbove(ControlId below);
+
 private:
     bool Route(UINT message, WPARAM wParam, LPARAM lParam);
     bool Initialize();
@@ -205,6 +213,7 @@ private:
     PageScroller scroller_;
     ContextHelpRemoval contextHelp_;
     std::unique_ptr<CmTooltip> tooltip_;
+    std::optional<GapCloser> gaps_;
     LRESULT messageResult_ = 0;
 };
 

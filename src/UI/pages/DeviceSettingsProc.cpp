@@ -99,6 +99,8 @@ void DeviceSettingsProc::OnInitDialog() {
     AdoptImportedType();
     CommitDeviceItems();
     AddTools();
+    // The device type hides the units that the device cannot have.
+    KeepGapsClosedAbove(control::DevicePropertiesButton);
 }
 
 /// A customization brings its imported type in the device record. It joins the printer's types with the next Apply.

@@ -48,6 +48,14 @@ void PDLSvBsProc::OnInitDialog() {
         Show(control::Language, false);
     }
     preview_ = CreatePreviewForPage(item(previewControl()), context(), settings(), id());
+    // A main page's own settings lie between x = 164 and 423, from y = 49 down to 272, above its row of buttons; where
+    // the favourites strip is hidden they have moved up into its place.
+    if (IsMainPage(id())) {
+        const int strip = GetStripHeightReduction(context(), id());
+        RECT area{164, 49 - strip, 423, 272 - strip};
+        MapDialogRect(window(), &area);
+        KeepGapsClosed(area);
+    }
 }
 
 void PDLSvBsProc::AddTools() {

@@ -38,6 +38,39 @@ void ClickPreview(TestDialog& page, int across, int down) {
     preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.right * across / 100, client.bottom * down / 100));
 }
 
+LONG TopOf(const Window& control) {
+    RECT place{};
+    GetWindowRect(control.handle(), &place);
+    return place.top;
+}
+
+TEST_CASE("a row that the rules hide gives its place to the rows below it, and takes it back when it shows") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild(
+        "Finishing$Fold(OFF) :- Finishing$Shift(OFF), hide.\n"
+        "Misc$FoldDetails(_) :- Finishing$Shift(OFF), hide.\n");
+    test.Switch(SettingId::Shift, true);
+    TestDialog page(test.context(), DialogId::Finishing);
+    const Window fold = page.control(control::FoldLabel);
+    const Window centreFold = page.control(control::CenterFoldLabel);
+    const Window output = page.control(control::PaperOutputLabel);
+    REQUIRE(fold.visible());
+    const LONG foldTop = TopOf(fold);
+    const LONG centreFoldTop = TopOf(centreFold);
+    const LONG outputTop = TopOf(output);
+
+    page.control(control::Offset).Click();
+    REQUIRE_FALSE(fold.visible());
+    CHECK(TopOf(centreFold) == foldTop);
+    CHECK(TopOf(output) == outputTop - (centreFoldTop - foldTop));
+
+    page.control(control::Offset).Click();
+    REQUIRE(fold.visible());
+    CHECK(TopOf(fold) == foldTop);
+    CHECK(TopOf(centreFold) == centreFoldTop);
+    CHECK(TopOf(output) == outputTop);
+}
+
 TEST_CASE("the Finishing page keeps a refused number of copies per offset, and its preview turns two-sided off") {
     TestSettings test(DeviceModel::Colour);
     REQUIRE(test.settings().page.flags.has(PageFlag::TwoSided));

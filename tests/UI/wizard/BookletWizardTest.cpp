@@ -93,6 +93,25 @@ TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet i
     CHECK(test.settings().layout.booklet.sheetsPerSet == 3);
 }
 
+TEST_CASE("keys typed ahead of the next step reach it once it shows: a message it gives stands over it") {
+    WizardPrinter printer;
+    TestDialog page(printer.test.context(), DialogId::SimpleWizard);
+    const Window layout = StartWizard(page, control::WizardBookletChoice);
+    // Alt+N, and Enter at once after it: Enter waits in the queue while the paper step opens.
+    page.driver().Perform([&] {
+        PostMessageW(GetFocus(), WM_SYSCHAR, L'n', 1 | (1u << 29));
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+        PostMessageW(GetFocus(), WM_KEYUP, VK_RETURN, 1 | (1u << 30) | (1u << 31));
+    });
+    const Window box = page.driver().top();
+    REQUIRE(box.message() == L"Choose a paper source.");
+    const HWND step = GetWindow(box.handle(), GW_OWNER);
+    CHECK(step != layout.handle());
+    CHECK(IsWindowVisible(step));
+    page.Dismiss();
+    CHECK(page.driver().top().FindControl(std::to_underlying(control::HandoutSources)).has_value());
+}
+
 TEST_CASE("the booklet's first step offers no more sheets per set than the device stitches") {
     WizardPrinter printer;
     printer.test.settings().layout.booklet.sheetsPerSet = 25;

@@ -7,6 +7,7 @@
 #include "device/source/FeedUnitRules.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/PaperSource.h"
+#include "ids/SettingPages.h"
 #include "settings/framework/CmSvItem.h"
 #include "settings/items/source/PaperTypeItems.h"
 #include "settings/paper/MediaChoices.h"
@@ -71,6 +72,7 @@ bool PCBookletCoverProc::hasFullPermission() const {
 void PCBookletCoverProc::OnInitDialog() {
     checkMediaOnce_ = false;
     CmSvProc::OnInitDialog();
+    KeepGapsClosedAbove(control::Ok);
     Show(control::PaperTypeButton, false);
     Show(control::SfpMediaLibraryButton, false);
     // A single-function device takes one paper type, in the place of the choice between source and type.

@@ -135,6 +135,7 @@ bool MixPaperSettingProc::ValidateInput() {
 
 void MixPaperSettingProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
+    KeepGapsClosedAbove(control::Ok);
     SetIcon(control::MixedMarginIcon, icon::Gutter);
 }
 

@@ -68,6 +68,7 @@ PrintSide InsertingSheetProc::side() const {
 
 void InsertingSheetProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
+    KeepGapsClosedAbove(control::Ok);
     Send(control::InsertPages, EM_LIMITTEXT, kLongestPageText);
     if (context().has(FeatureId::TabPaperInsertion)) {
         ShowTabPaperName();
