@@ -224,9 +224,11 @@ private:
 /// Whether a user of this printer reaches the dialog as it is shown here; where not, it is looked at only for its
 /// layout and pictures. A multifunction device chooses the paper types of single pages on the Paper Source page
 /// itself, which has no button for their dialog; the binding dialog needs a perfect binder; and the wizard's steps
-/// need a device that can make a handout or a booklet, which the flag alone does not give the mono printer.
+/// need a device that can make a handout or a booklet, which the flag alone does not give the mono printer. The width
+/// of a saddle C fold is set only on a device with the saddle unit, which alone gives the field its paper's range.
 bool ReachesContent(const DriverContext& context, DialogId id, const BinderForDialog& binder) {
     if (id == DialogId::PaperType) return context.device().isSfp();
+    if (id == DialogId::SaddleFoldMicroAdjust) return context.device().finishing.has(Finishing::SaddleStitch);
     if (id == DialogId::FinishingBinding) return binder.reachable();
     return !NeedsWizard(id) || context.has(FeatureId::SimpleWizard);
 }

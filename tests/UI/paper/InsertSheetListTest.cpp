@@ -178,6 +178,8 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
 
     dialog.control(control::InsertPages).Type(L"7");
     dialog.control(control::InsertAdd).Click();
+    // A printer without a list of its own shows the pages that were added.
+    CHECK(dialog.control(control::InsertList).items() == std::vector<std::wstring>{L"2", L"4", L"7"});
     REQUIRE(dialog.Confirm());
     const PdlPaperSettings& paper = fixture.paper();
     REQUIRE(paper.insertSheetCount == 3);
@@ -265,9 +267,9 @@ TEST_CASE("without a list of tab sheets, the dialog checks their shift on OK, in
         REQUIRE_FALSE(test.context().has(FeatureId::TabPaperInsertion));
         TestDialog dialog(test.context(), DialogId::InsertingSheet);
         const Window width = dialog.control(control::TabInsertWidth);
-        // Such a printer lists no sheets.
-        CHECK_FALSE(dialog.control(control::InsertList).enabled());
-        CHECK_FALSE(dialog.control(control::InsertListLabel).enabled());
+        // Such a printer lists the sheets too, which the dialog adds on every printer.
+        CHECK(dialog.control(control::InsertList).enabled());
+        CHECK(dialog.control(control::InsertListLabel).enabled());
         CHECK(width.visible());
         CHECK(width.text() == unit.shown);
 

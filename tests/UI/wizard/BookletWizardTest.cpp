@@ -93,15 +93,25 @@ TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet i
     CHECK(test.settings().layout.booklet.sheetsPerSet == 3);
 }
 
-TEST_CASE("keys typed ahead of the next step reach it once it shows: a message it gives stands over it") {
+/// Presses Enter on whatever has the focus when its own message is taken from the queue, as a key typed ahead waits
+/// for the window that opens before it is read.
+LRESULT CALLBACK TypeAheadProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_APP) return DefWindowProcW(window, message, wParam, lParam);
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, VK_RETURN, 1 | (1u << 30) | (1u << 31));
+    return 0;
+}
+
+TEST_CASE("a key typed ahead of the next step reaches it once it shows, and a message that it gives stands over it") {
     WizardPrinter printer;
     TestDialog page(printer.test.context(), DialogId::SimpleWizard);
     const Window layout = StartWizard(page, control::WizardBookletChoice);
-    // Alt+N, and Enter at once after it: Enter waits in the queue while the paper step opens.
+    // Alt+N, and Enter at once after it, before the paper step has opened.
     page.driver().Perform([&] {
+        const HWND typist = CreateWindowW(WC_STATICW, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        SetWindowLongPtrW(typist, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TypeAheadProc));
         PostMessageW(GetFocus(), WM_SYSCHAR, L'n', 1 | (1u << 29));
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
-        PostMessageW(GetFocus(), WM_KEYUP, VK_RETURN, 1 | (1u << 30) | (1u << 31));
+        PostMessageW(typist, WM_APP, 0, 0);
     });
     const Window box = page.driver().top();
     REQUIRE(box.message() == L"Choose a paper source.");

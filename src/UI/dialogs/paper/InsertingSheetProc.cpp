@@ -70,10 +70,11 @@ void InsertingSheetProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
     KeepGapsClosedAbove(control::Ok);
     Send(control::InsertPages, EM_LIMITTEXT, kLongestPageText);
+    // Pages are added on every printer, so the list shows them on every printer, where they can be deleted again.
+    SetUpColumns();
+    FillList();
     if (context().has(FeatureId::TabPaperInsertion)) {
         ShowTabPaperName();
-        SetUpColumns();
-        FillList();
         if (context().userData().isReadOnly()) {
             for (const ControlId control : kListControls) Enable(control, false);
         }
@@ -90,9 +91,6 @@ void InsertingSheetProc::OnInitDialog() {
         ShowTabPaperName();
         Send(control::TabInsertWidth, EM_LIMITTEXT, kLongestShiftText);
         ShowShiftWidth();
-        // Such a printer keeps no list of its own to show.
-        Enable(control::InsertListLabel, false);
-        Enable(control::InsertList, false);
     }
     if (tabsBySource()) {
         list().LoadTabPaperFor(source());
