@@ -113,19 +113,18 @@ namespace {
 
 constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
 
-/// The control's bounds in the dialog's client coordinates.
-RECT PlaceOf(HWND dialog, HWND control) {
+}  // namespace
+
+RECT GetChildPlace(HWND dialog, HWND child) {
     RECT bounds{};
-    GetWindowRect(control, &bounds);
+    GetWindowRect(child, &bounds);
     MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&bounds), 2);
     return bounds;
 }
 
-}  // namespace
-
 RECT GetDlgItemPlace(HWND dialog, ControlId control) {
     const HWND child = DlgItem(dialog, control);
-    return child ? PlaceOf(dialog, child) : RECT{};
+    return child ? GetChildPlace(dialog, child) : RECT{};
 }
 
 void SetDlgItemPlace(HWND dialog, ControlId control, const RECT& place) {
@@ -149,7 +148,7 @@ RowPlace PlaceOf(HWND dialog, const LayoutRow& row) {
     for (const ControlId id : {row.first, row.second}) {
         const HWND control = id == ControlId{} ? nullptr : DlgItem(dialog, id);
         if (control == nullptr) continue;
-        const RECT bounds = PlaceOf(dialog, control);
+        const RECT bounds = GetChildPlace(dialog, control);
         place.top = std::min(place.top, bounds.top);
         place.bottom = std::max(place.bottom, bounds.bottom);
         place.shown = place.shown || (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
@@ -161,7 +160,7 @@ void MoveRowUp(HWND dialog, const LayoutRow& row, int shift) {
     for (const ControlId id : {row.first, row.second}) {
         const HWND control = id == ControlId{} ? nullptr : DlgItem(dialog, id);
         if (control == nullptr) continue;
-        const RECT bounds = PlaceOf(dialog, control);
+        const RECT bounds = GetChildPlace(dialog, control);
         SetWindowPos(control, nullptr, bounds.left, bounds.top - shift, 0, 0, kMoveOnly);
     }
 }
@@ -212,7 +211,7 @@ void CloseHiddenRows(HWND dialog, std::span<const LayoutRowGroup> groups) {
     if (shift == 0) return;
 
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        const RECT bounds = PlaceOf(dialog, child);
+        const RECT bounds = GetChildPlace(dialog, child);
         if (bounds.top >= end) SetWindowPos(child, nullptr, bounds.left, bounds.top - shift, 0, 0, kMoveOnly);
     }
     RECT frame{};

@@ -25,6 +25,9 @@ void ShowDlgItem(HWND dialog, ControlId control, bool show);
 /// Where the control lies in the dialog's client area; empty for a control that the dialog lacks.
 RECT GetDlgItemPlace(HWND dialog, ControlId control);
 
+/// Where a child window lies in the dialog's client area.
+RECT GetChildPlace(HWND dialog, HWND child);
+
 /// Moves and sizes the control to `place`, in the dialog's client coordinates.
 void SetDlgItemPlace(HWND dialog, ControlId control, const RECT& place);
 

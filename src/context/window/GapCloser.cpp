@@ -6,6 +6,8 @@
 #include <span>
 #include <utility>
 
+#include "context/window/Controls.h"
+
 namespace velmo {
 namespace {
 
@@ -35,13 +37,6 @@ bool SharesColumn(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right;
 }
 
-RECT PlaceOf(HWND dialog, HWND control) {
-    RECT bounds{};
-    GetWindowRect(control, &bounds);
-    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&bounds), 2);
-    return bounds;
-}
-
 }  // namespace
 
 void GapCloser::Measure(HWND dialog) {
@@ -50,7 +45,7 @@ void GapCloser::Measure(HWND dialog) {
     if (MapDialogRect(dialog, &gap)) rowGap_ = gap.bottom;
     const RECT area = area_;
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        const RECT place = PlaceOf(dialog, child);
+        const RECT place = GetChildPlace(dialog, child);
         if (Holds(area, place)) controls_.push_back({child, place, IsFrame(child)});
     }
 }
@@ -233,7 +228,7 @@ void GapCloser::Apply(HWND dialog) {
         if (box != boxes.end()) height = box->shown ? height - box->shrink : 0;
         const RECT wanted{control.original.left, control.original.top - moveUp[i], control.original.right,
                           control.original.top - moveUp[i] + height};
-        const RECT now = PlaceOf(dialog, control.window);
+        const RECT now = GetChildPlace(dialog, control.window);
         if (EqualRect(&now, &wanted)) continue;
         SetWindowPos(control.window, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
                      wanted.bottom - wanted.top, kPlaceOnly);
