@@ -90,6 +90,27 @@ std::vector<DriverText> DriverTexts(const PseudoPrinterHandle& handle, DWORD lev
     return texts;
 }
 
+/// Whether a list of texts ends with an empty one within `limit` characters, all of them readable. It is looked at
+/// a page at a time, so a list at the end of what can be read is read no further.
+bool IsReadableMultiString(const wchar_t* list, size_t limit) {
+    constexpr uintptr_t kPage = 4096;
+    uintptr_t readableEnd = 0;
+    for (size_t i = 0; i < limit; ++i) {
+        const auto at = reinterpret_cast<uintptr_t>(list + i);
+        if (at + sizeof(wchar_t) > readableEnd) {
+            const uintptr_t pageEnd = (at / kPage + 1) * kPage;
+            const uintptr_t end = std::max(pageEnd, at + sizeof(wchar_t));
+            if (!IsReadableMemory(list + i, end - at)) return false;
+            readableEnd = end;
+        }
+        if (list[i] == L'\0' && (i == 0 || list[i - 1] == L'\0')) return true;
+    }
+    return false;
+}
+
+/// Longer than the dependent files of any driver.
+constexpr size_t kLongestDependentFiles = 32768;
+
 constexpr std::array kDriverInfoSizes{sizeof(DRIVER_INFO_1W), sizeof(DRIVER_INFO_2W), sizeof(DRIVER_INFO_3W),
                                       sizeof(DRIVER_INFO_4W), sizeof(DRIVER_INFO_5W), sizeof(DRIVER_INFO_6W)};
 
@@ -137,6 +158,7 @@ bool PseudoPrinterHandle::HoldsItsBlocks() const {
         !there(registryBinary)) {
         return false;
     }
+    if (dependentFiles && !IsReadableMultiString(dependentFiles, kLongestDependentFiles)) return false;
     if (!attributes) return true;
     if (!IsReadableMemory(attributes, sizeof(AttributeList))) return false;
     if (!attributes->entries || attributes->count <= 0) return true;

@@ -94,6 +94,28 @@ TEST_CASE("what begins with the mark is a pseudo handle only as a block that poi
         block.PutPointer(11408, list);
         CHECK(block.printer().isPseudo() == pseudo);
     }
+
+    // The dependent files are a list of texts that must end, with an empty text, where it can be read.
+    auto* pages = static_cast<std::byte*>(VirtualAlloc(nullptr, 8192, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    REQUIRE(pages != nullptr);
+    DWORD before = 0;
+    REQUIRE(VirtualProtect(pages + 4096, 4096, PAGE_NOACCESS, &before));
+    auto* atEnd = reinterpret_cast<wchar_t*>(pages + 4096) - 4;
+    std::ranges::copy(std::wstring_view(L"a\0b\0", 4), atEnd);  // ends with one terminator, not two
+    auto* complete = reinterpret_cast<wchar_t*>(pages);
+    std::ranges::copy(std::wstring_view(L"a.dll\0b.dll\0\0", 13), complete);
+    const struct {
+        const void* files;
+        bool pseudo;
+    } files[] = {{nullptr, true}, {complete, true}, {atEnd + 3, true}, {atEnd, false}, {inaccessible, false}};
+    atEnd[3] = L'\0';
+    for (const auto& [list, pseudo] : files) {
+        CAPTURE(pseudo);
+        PseudoBlock block;
+        block.PutPointer(12200, list);
+        CHECK(block.printer().isPseudo() == pseudo);
+    }
+    VirtualFree(pages, 0, MEM_RELEASE);
     VirtualFree(inaccessible, 0, MEM_RELEASE);
 }
 
