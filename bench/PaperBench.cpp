@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,12 +32,14 @@ constexpr int kRounds = 100;
 constexpr int kRoundsWithManyForms = 20;
 constexpr int kManyForms = 800;
 
-/// The cost of one more paper at the largest count may be this many times that at the middle one, and this much
-/// more, in milliseconds, since the figures at the middle count are small enough for the machine's noise to show.
+/// One more item at the largest count may cost this many times what it costs at the middle one, and all the items at
+/// the largest count this much more, in milliseconds: what the fastest tenth of one call's own time moves by between
+/// runs. A cost in the square of the items makes one more of them cost as many times more as there are times more
+/// items, 10 for the papers, 8 for the favourites and 2 for the forms, which are measured from 400.
 constexpr double kGrowth = 2;
-constexpr double kNoisePerItem = 0.003;
+constexpr double kFormGrowth = 1.5;
+constexpr double kNoiseMilliseconds = 0.05;
 
-/// 0.001 mm, as forms are measured: papers a little wider each, with margins of 10 mm, all of them usable.
 constexpr LONG kFirstWidth = 150'000;
 constexpr LONG kWidthStep = 50;
 constexpr LONG kLength = 220'000;
@@ -150,95 +154,147 @@ struct Costs {
     uint64_t paperInstructions = 0;
 };
 
-class PaperLists {
+/// A printer with its own papers and favourites stored, so that printers with different counts can be measured in
+/// turn in the same rounds, and see the same load of the machine.
+class StockedPrinter {
 public:
-    /// The driver's own time of either call, with `counts` of each item stored, and on `countInstructions` those of
-    /// one DC_PAPERS.
-    Costs Measure(const Counts& counts, bool countInstructions = false) {
-        const int rounds = counts.forms >= kManyForms ? kRoundsWithManyForms : kRounds;
-        const StoredPapers papers(printer_, counts.papers);
-        const SpoolerForms forms(printer_, counts.forms);
-        const Favourites favourites(printer_, counts.favourites);
+    StockedPrinter(int papers, int favourites)
+        : counts_{.papers = papers, .favourites = favourites},
+          papers_(printer_, papers),
+          favourites_(printer_, favourites) {}
 
-        auto& ask = printer_.Export<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
-        Bytes list(100'000);
-        DWORD listed = 0;
-        const CallCost paperCost = MeasureCalls(driver_, rounds, [&] {
-            listed = ask(nullptr, name_.data(), DC_PAPERS, list.data(), settings_.get());
-            REQUIRE(listed != GDI_ERROR);
-        });
+    [[nodiscard]] Counts counts(int forms) const { return {counts_.papers, forms, counts_.favourites}; }
+    [[nodiscard]] const Printer& printer() const { return printer_; }
+
+    DWORD AskPapers() {
+        const DWORD listed = ask_(nullptr, name_.data(), DC_PAPERS, list_.data(), settings_.get());
+        REQUIRE(listed != GDI_ERROR);
+        return listed;
+    }
+
+    void Merge() {
+        REQUIRE(DocumentPropertiesW(nullptr, nullptr, name_.data(), output_.get(), settings_.get(),
+                                    DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK);
+    }
+
+    /// Prints the digests of the paper lists and of the merged record, with `forms` spooler forms.
+    void PrintAnswers(int forms) {
+        const Counts counts = this->counts(forms);
+        const DWORD listed = AskPapers();
         CHECK(listed >= static_cast<DWORD>(counts.papers + counts.forms));
-        PrintAnswer("DC_PAPERS", counts, ByteView(list).first(listed * sizeof(WORD)));
+        PrintAnswer("DC_PAPERS", counts, ByteView(list_).first(listed * sizeof(WORD)));
         for (const auto& [index, title, size] : {std::tuple{DC_PAPERNAMES, "DC_PAPERNAMES", 64 * sizeof(wchar_t)},
                                                  {DC_PAPERSIZE, "DC_PAPERSIZE", sizeof(POINT)}}) {
             Bytes answer(listed * size);
-            REQUIRE(ask(nullptr, name_.data(), index, answer.data(), settings_.get()) == listed);
+            REQUIRE(ask_(nullptr, name_.data(), index, answer.data(), settings_.get()) == listed);
             PrintAnswer(title, counts, answer);
         }
-
-        SettingsBuffer output(settings_.bytes().size());
-        const CallCost mergeCost = MeasureCalls(driver_, rounds, [&] {
-            REQUIRE(DocumentPropertiesW(nullptr, nullptr, name_.data(), output.get(), settings_.get(),
-                                        DM_IN_BUFFER | DM_OUT_BUFFER) == IDOK);
-        });
-        PrintAnswer("a merge", counts, output.bytes());
-
-        uint64_t instructions = 0;
-        if (countInstructions) {
-            instructions =
-                CountInstructions([&] { ask(nullptr, name_.data(), DC_PAPERS, list.data(), settings_.get()); });
-        }
-
-        const std::string title = std::to_string(counts.papers) + " papers, " + std::to_string(counts.forms) +
-                                  " spooler forms, " + std::to_string(counts.favourites) + " favourites";
-        PrintCost(("DC_PAPERS with " + title).c_str(), paperCost);
-        PrintCost(("Merge with " + title).c_str(), mergeCost);
-        if (countInstructions) {
-            std::printf("DC_PAPERS with %s: %.3f million instructions\n", title.c_str(),
-                        static_cast<double>(instructions) / 1e6);
-        }
-        CHECK(paperCost.repeats() == 0);
-        CHECK(mergeCost.repeats() == 0);
-        return {paperCost.fastOwnMilliseconds, mergeCost.fastOwnMilliseconds, instructions};
+        Merge();
+        PrintAnswer("a merge", counts, output_.bytes());
     }
 
 private:
+    Counts counts_;
     TestPrinter printer_{DeviceModel::Colour};
     std::wstring name_ = printer_.name();
     SettingsBuffer settings_ = GetDefaultSettings(printer_);
-    HMODULE driver_ = GetModuleHandleW(L"Qtrx90ui.dll");
+    StoredPapers papers_;
+    Favourites favourites_;
+    decltype(DrvDeviceCapabilities)& ask_ = printer_.Export<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
+    Bytes list_ = Bytes(100'000);
+    SettingsBuffer output_{settings_.bytes().size()};
 };
 
-/// Fails when one more item costs more at `most` items than at `middle`: what a cost in the square of them does.
-void CheckLinear(const char* what, int middle, int most, const Costs& none, const Costs& some, const Costs& many) {
-    const auto perItem = [&](double cost, double base, int count) { return (cost - base) / count; };
-    const Costs atMiddle{perItem(some.papers, none.papers, middle), perItem(some.merge, none.merge, middle)};
-    const Costs atMost{perItem(many.papers, none.papers, most), perItem(many.merge, none.merge, most)};
+std::string Title(const Counts& counts) {
+    return std::to_string(counts.papers) + " papers, " + std::to_string(counts.forms) + " spooler forms, " +
+           std::to_string(counts.favourites) + " favourites";
+}
+
+/// The driver's own time of DC_PAPERS and of a merge of each printer, measured in turn in the same rounds with `forms`
+/// spooler forms, and on `countInstructions` the instructions of one DC_PAPERS.
+std::vector<Costs> Measure(std::span<StockedPrinter* const> printers, int forms, bool countInstructions = false) {
+    const SpoolerForms added(printers.front()->printer(), forms);
+    const int rounds = forms >= kManyForms ? kRoundsWithManyForms : kRounds;
+    std::vector<std::function<void()>> asks;
+    std::vector<std::function<void()>> merges;
+    for (StockedPrinter* printer : printers) {
+        printer->PrintAnswers(forms);
+        asks.emplace_back([printer] { printer->AskPapers(); });
+        merges.emplace_back([printer] { printer->Merge(); });
+    }
+    const HMODULE driver = GetModuleHandleW(L"Qtrx90ui.dll");
+    const std::vector<CallCost> paperCosts = MeasureSideBySide(driver, rounds, asks);
+    const std::vector<CallCost> mergeCosts = MeasureSideBySide(driver, rounds, merges);
+
+    std::vector<Costs> costs;
+    for (size_t i = 0; i < printers.size(); ++i) {
+        const std::string title = Title(printers[i]->counts(forms));
+        PrintCost(("DC_PAPERS with " + title).c_str(), paperCosts[i]);
+        PrintCost(("Merge with " + title).c_str(), mergeCosts[i]);
+        CHECK(paperCosts[i].repeats() == 0);
+        CHECK(mergeCosts[i].repeats() == 0);
+        Costs& cost = costs.emplace_back(Costs{paperCosts[i].fastOwnMilliseconds, mergeCosts[i].fastOwnMilliseconds});
+        if (!countInstructions) continue;
+        cost.paperInstructions = CountInstructions(asks[i]);
+        std::printf("DC_PAPERS with %s: %.3f million instructions\n", title.c_str(),
+                    static_cast<double>(cost.paperInstructions) / 1e6);
+    }
+    return costs;
+}
+
+/// Fails when the items cost more at `most` of them than `growth` times what they cost at `middle`, scaled to their
+/// number, and the noise: what a cost in the square of them does.
+void CheckLinear(const char* what, int middle, int most, const Costs& none, const Costs& some, const Costs& many,
+                 double growth = kGrowth) {
+    const auto perItem = [](double cost, double base, int count) { return (cost - base) / count * 1000; };
     std::printf("Each of %s: DC_PAPERS %.2f us at %d, %.2f us at %d; a merge %.2f us at %d, %.2f us at %d\n", what,
-                atMiddle.papers * 1000, middle, atMost.papers * 1000, most, atMiddle.merge * 1000, middle,
-                atMost.merge * 1000, most);
+                perItem(some.papers, none.papers, middle), middle, perItem(many.papers, none.papers, most), most,
+                perItem(some.merge, none.merge, middle), middle, perItem(many.merge, none.merge, most), most);
+    const double scale = growth * most / middle;
+    const auto bound = [&](double atSome, double atNone) {
+        return atNone + scale * std::max(atSome - atNone, 0.0) + kNoiseMilliseconds;
+    };
     CAPTURE(what);
-    CHECK(atMost.papers < kGrowth * std::max(atMiddle.papers, 0.0) + kNoisePerItem);
-    CHECK(atMost.merge < kGrowth * std::max(atMiddle.merge, 0.0) + kNoisePerItem);
+    CHECK(many.papers < bound(some.papers, none.papers));
+    CHECK(many.merge < bound(some.merge, none.merge));
 }
 
 /// The instructions of one more paper at `most` papers may be this many times those at `middle`.
 constexpr double kInstructionGrowth = 1.5;
 
-TEST_CASE_FIXTURE(PaperLists, "papers, forms and favourites as they grow") {
-    const Costs none = Measure({}, true);
-    const Costs some = Measure({.papers = 100}, true);
-    const Costs many = Measure({.papers = 1'000}, true);
-    CheckLinear("the user's own papers", 100, 1'000, none, some, many);
-    const auto perPaper = [&](const Costs& costs, int count) {
-        return static_cast<double>(costs.paperInstructions - none.paperInstructions) / count;
-    };
-    std::printf("Each of the user's own papers: DC_PAPERS %.0f instructions at 100, %.0f at 1000\n",
-                perPaper(some, 100), perPaper(many, 1'000));
-    CHECK(perPaper(many, 1'000) < kInstructionGrowth * perPaper(some, 100));
-    CheckLinear("the spooler's forms", 100, kManyForms, none, Measure({.forms = 100}), Measure({.forms = kManyForms}));
-    CheckLinear("the favourites", 25, 200, none, Measure({.favourites = 25}), Measure({.favourites = 200}));
-    Measure({.papers = 1'000, .forms = kManyForms, .favourites = 200});
+TEST_CASE("papers, forms and favourites as they grow") {
+    StockedPrinter none(0, 0);
+    StockedPrinter somePapers(100, 0);
+    StockedPrinter manyPapers(1'000, 0);
+    {
+        StockedPrinter* const printers[] = {&none, &somePapers, &manyPapers};
+        const std::vector<Costs> costs = Measure(printers, 0, true);
+        CheckLinear("the user's own papers", 100, 1'000, costs[0], costs[1], costs[2]);
+        const auto perPaper = [&](const Costs& at, int count) {
+            return static_cast<double>(at.paperInstructions - costs[0].paperInstructions) / count;
+        };
+        std::printf("Each of the user's own papers: DC_PAPERS %.0f instructions at 100, %.0f at 1000\n",
+                    perPaper(costs[1], 100), perPaper(costs[2], 1'000));
+        CHECK(perPaper(costs[2], 1'000) < kInstructionGrowth * perPaper(costs[1], 100));
+    }
+    {
+        // The spooler's forms are every printer's, so that their counts are measured one after the other.
+        StockedPrinter* const printers[] = {&none};
+        const Costs noForms = Measure(printers, 0).front();
+        const Costs someForms = Measure(printers, kManyForms / 2).front();
+        const Costs manyForms = Measure(printers, kManyForms).front();
+        CheckLinear("the spooler's forms", kManyForms / 2, kManyForms, noForms, someForms, manyForms, kFormGrowth);
+    }
+    {
+        StockedPrinter someFavourites(0, 25);
+        StockedPrinter manyFavourites(0, 200);
+        StockedPrinter* const printers[] = {&none, &someFavourites, &manyFavourites};
+        const std::vector<Costs> costs = Measure(printers, 0);
+        CheckLinear("the favourites", 25, 200, costs[0], costs[1], costs[2]);
+    }
+    StockedPrinter everything(1'000, 200);
+    StockedPrinter* const printers[] = {&everything};
+    Measure(printers, kManyForms);
 }
 
 }  // namespace

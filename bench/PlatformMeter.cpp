@@ -152,6 +152,22 @@ struct PlatformMeter::Redirects {
     std::list<ImportRedirect> list;
 };
 
+/// The spans of one call, and what the imports counted in them.
+struct PlatformMeter::Lane {
+    std::vector<Clock::duration> ownTimes;
+    std::vector<Clock::duration> platformTimes;
+    std::vector<Clock::duration> totalTimes;
+    std::vector<Import> imports;
+    int rounds = 0;
+};
+
+namespace {
+
+/// What the imports counted before a span began, to be taken from what they count at its end.
+std::array<Import, kMostImports> countsAtBegin;
+
+}  // namespace
+
 PlatformMeter::PlatformMeter(HMODULE module) : redirects_(std::make_unique<Redirects>()) {
     for (const ModuleImport& import : ListImports(module)) {
         if (!IsPlatformCall(import)) continue;
@@ -169,44 +185,53 @@ void PlatformMeter::Begin() {
     platformTime = {};
     meterTime = {};
     questionsAsked.clear();
-    repeatsBefore_ = Repeats();
+    countsAtBegin = imports;
     start_ = Clock::now();
 }
 
-int PlatformMeter::End() {
+int PlatformMeter::End(size_t lane) {
     const auto own = Clock::now() - start_ - platformTime - meterTime;
-    ownTimes_.push_back(own);
-    platformTimes_.push_back(platformTime);
-    totalTimes_.push_back(own + platformTime);
-    ++rounds_;
-    return Repeats() - repeatsBefore_;
-}
-
-void PlatformMeter::Round(const std::function<void()>& call) {
-    Begin();
-    call();
-    End();
-}
-
-int PlatformMeter::Repeats() const {
+    if (lane >= lanes_.size()) lanes_.resize(lane + 1);
+    Lane& spans = lanes_[lane];
+    spans.ownTimes.push_back(own);
+    spans.platformTimes.push_back(platformTime);
+    spans.totalTimes.push_back(own + platformTime);
+    ++spans.rounds;
+    const size_t count = redirects_->list.size();
+    spans.imports.resize(count);
     int repeats = 0;
-    for (const Import& import : std::span(imports).first(redirects_->list.size())) repeats += import.repeats;
+    for (size_t i = 0; i < count; ++i) {
+        spans.imports[i].name = imports[i].name;
+        spans.imports[i].calls += imports[i].calls - countsAtBegin[i].calls;
+        spans.imports[i].repeats += imports[i].repeats - countsAtBegin[i].repeats;
+        spans.imports[i].time += imports[i].time - countsAtBegin[i].time;
+        repeats += imports[i].repeats - countsAtBegin[i].repeats;
+    }
     return repeats;
 }
 
-CallCost PlatformMeter::Cost() const {
+void PlatformMeter::Round(const std::function<void()>& call, size_t lane) {
+    Begin();
+    call();
+    End(lane);
+}
+
+CallCost PlatformMeter::Cost(size_t lane) const {
     CallCost cost;
-    cost.ownMilliseconds = Spread(ownTimes_)[0];
-    cost.fastOwnMilliseconds = Spread(ownTimes_)[1];
-    cost.platformMilliseconds = Spread(platformTimes_)[0];
-    const auto [median, fast, slow] = Spread(totalTimes_);
+    if (lane >= lanes_.size()) return cost;
+    const Lane& spans = lanes_[lane];
+    cost.ownMilliseconds = Spread(spans.ownTimes)[0];
+    cost.fastOwnMilliseconds = Spread(spans.ownTimes)[1];
+    cost.platformMilliseconds = Spread(spans.platformTimes)[0];
+    const auto [median, fast, slow] = Spread(spans.totalTimes);
     cost.totalMilliseconds = median;
     cost.fastMilliseconds = fast;
     cost.slowMilliseconds = slow;
-    for (const Import& import : std::span(imports).first(redirects_->list.size())) {
-        if (import.calls != 0) cost.platformCalls[import.name] = static_cast<double>(import.calls) / rounds_;
-        if (import.calls != 0) cost.platformTimes[import.name] = Milliseconds(import.time) / rounds_;
-        if (import.repeats != 0) cost.repeatedCalls[import.name] = static_cast<double>(import.repeats) / rounds_;
+    for (const Import& import : spans.imports) {
+        const double rounds = spans.rounds;
+        if (import.calls != 0) cost.platformCalls[import.name] = import.calls / rounds;
+        if (import.calls != 0) cost.platformTimes[import.name] = Milliseconds(import.time) / rounds;
+        if (import.repeats != 0) cost.repeatedCalls[import.name] = import.repeats / rounds;
     }
     return cost;
 }
@@ -226,6 +251,17 @@ CallCost MeasureCalls(HMODULE module, int rounds, const std::function<void()>& c
     PlatformMeter meter(module);
     for (int round = 0; round < rounds; ++round) meter.Round(call);
     return meter.Cost();
+}
+
+std::vector<CallCost> MeasureSideBySide(HMODULE module, int rounds, std::span<const std::function<void()>> calls) {
+    for (const auto& call : calls) call();
+    PlatformMeter meter(module);
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t lane = 0; lane < calls.size(); ++lane) meter.Round(calls[lane], lane);
+    }
+    std::vector<CallCost> costs;
+    for (size_t lane = 0; lane < calls.size(); ++lane) costs.push_back(meter.Cost(lane));
+    return costs;
 }
 
 ComparedCost MeasureAgainstFloor(HMODULE module, int rounds, const std::function<void()>& call,

@@ -64,31 +64,32 @@ public:
 
     /// Starts a span, which forgets what the spans before it asked.
     void Begin();
-    /// Ends the span, and keeps its times. Returns how many of its calls were repeats.
-    int End();
+    /// Ends the span, and keeps its times and calls with those of the other spans of `lane`: calls measured in turn in
+    /// the same rounds keep their costs apart so. Returns how many of its calls were repeats.
+    int End(size_t lane = 0);
     /// `Begin`, `call` and `End`.
-    void Round(const std::function<void()>& call);
+    void Round(const std::function<void()>& call, size_t lane = 0);
 
-    /// The medians of the spans, and their calls by function, each the mean of a span.
-    [[nodiscard]] CallCost Cost() const;
+    /// The medians of the spans of `lane`, and their calls by function, each the mean of a span.
+    [[nodiscard]] CallCost Cost(size_t lane = 0) const;
 
 private:
     struct Redirects;
-    [[nodiscard]] int Repeats() const;
+    struct Lane;
 
     std::unique_ptr<Redirects> redirects_;
-    std::vector<std::chrono::steady_clock::duration> ownTimes_;
-    std::vector<std::chrono::steady_clock::duration> platformTimes_;
-    std::vector<std::chrono::steady_clock::duration> totalTimes_;
+    std::vector<Lane> lanes_;
     std::chrono::steady_clock::time_point start_;
-    int repeatsBefore_ = 0;
-    int rounds_ = 0;
 };
 
 /// Runs `call` `rounds` times, and tells the time that `module` spends by itself from the time inside its calls of the
 /// spooler, the registry, the loader, files, locales, windows and the stack's bounds. Memory, locks and text conversion
 /// count as its own.
 CallCost MeasureCalls(HMODULE module, int rounds, const std::function<void()>& call);
+
+/// The same for each of `calls`, one after the other in each round, so that all of them see the same load of the
+/// machine: their costs in their order.
+std::vector<CallCost> MeasureSideBySide(HMODULE module, int rounds, std::span<const std::function<void()>> calls);
 
 /// The same, with `floorCall` run after each round of `call`, so that both see the same load of the machine.
 ComparedCost MeasureAgainstFloor(HMODULE module, int rounds, const std::function<void()>& call,

@@ -45,6 +45,9 @@ struct alignas(kFullAlignment) UiMemory::Chunk {
 
     void Release() { VirtualFree(start() - kGuardSize, 0, MEM_RELEASE); }
 
+    /// Larger than the smallest chunk: made for one block of its own.
+    [[nodiscard]] bool large() const { return size > kReservationStep; }
+
     std::byte* start() { return reinterpret_cast<std::byte*>(this); }
 
     [[nodiscard]] bool contains(const void* block) const {
@@ -66,6 +69,7 @@ void UiMemory::ReleaseAll() {
     while (newest_) std::exchange(newest_, newest_->older)->Release();
     while (spares_) std::exchange(spares_, spares_->older)->Release();
     spareCount_ = 0;
+    largeSpareBytes_ = 0;
 }
 
 void* UiMemory::Allocate(size_t size) {
@@ -121,9 +125,20 @@ UiMemory::Chunk* UiMemory::TakeSpare(size_t blockSize) {
 }
 
 UiMemory::Chunk* UiMemory::PopSpare(size_t blockSize) {
-    if (!spares_ || blockSize > spares_->size - sizeof(Chunk)) return nullptr;
-    --spareCount_;
-    return std::exchange(spares_, spares_->older);
+    // The smallest that holds the block, so that a small block leaves the large chunks to the large blocks.
+    Chunk** best = nullptr;
+    for (Chunk** link = &spares_; *link; link = &(*link)->older) {
+        const Chunk& chunk = **link;
+        if (blockSize <= chunk.size - sizeof(Chunk) && (!best || chunk.size < (*best)->size)) best = link;
+    }
+    if (!best) return nullptr;
+    Chunk* chunk = std::exchange(*best, (*best)->older);
+    if (chunk->large()) {
+        largeSpareBytes_ -= chunk->size;
+    } else {
+        --spareCount_;
+    }
+    return chunk;
 }
 
 void UiMemory::Retire(Chunk* chunk) {
@@ -132,12 +147,16 @@ void UiMemory::Retire(Chunk* chunk) {
         shared_->Retire(chunk);
         return;
     }
-    if (spareCount_ == spareLimit_ || chunk->size > kReservationStep) {
+    if (chunk->large() ? chunk->size > largeSpareLimit_ - largeSpareBytes_ : spareCount_ == spareLimit_) {
         chunk->Release();
         return;
     }
     chunk->older = std::exchange(spares_, chunk);
-    ++spareCount_;
+    if (chunk->large()) {
+        largeSpareBytes_ += chunk->size;
+    } else {
+        ++spareCount_;
+    }
 }
 
 namespace {
@@ -145,8 +164,13 @@ namespace {
 /// What one call without windows fills. Mapping and first touching that anew takes longer than all of the call's work.
 constexpr size_t kSpareChunks = 8;
 
+/// The lists of a call with as many papers as a user may store (1,000) take blocks larger than a chunk: the stored
+/// block, the forms and the paper sizes, some 600 KB. Mapping them anew on each call made its cost for each paper
+/// grow with their number.
+constexpr size_t kLargeSpareBytes = 1024 * 1024;
+
 /// Made before and destroyed after every other static object, since those may own blocks of it.
-[[gnu::init_priority(101)]] UiMemory sharedArena(kSpareChunks);
+[[gnu::init_priority(101)]] UiMemory sharedArena(kSpareChunks, kLargeSpareBytes);
 
 constinit thread_local CallMemory* currentCall = nullptr;
 constinit thread_local size_t sharedScopes = 0;

@@ -13,10 +13,12 @@ namespace velmo {
 /// inaccessible page lies on either side of each chunk. Any thread may call it.
 class UiMemory {
 public:
-    /// Up to `spareLimit` emptied chunks of the smallest size are kept for later blocks.
-    explicit UiMemory(size_t spareLimit = 0) : spareLimit_(spareLimit) {}
+    /// Up to `spareLimit` emptied chunks of the smallest size are kept for later blocks, and larger emptied chunks up
+    /// to `largeSpareBytes` in all.
+    explicit UiMemory(size_t spareLimit = 0, size_t largeSpareBytes = 0)
+        : spareLimit_(spareLimit), largeSpareLimit_(largeSpareBytes) {}
     /// An arena of its own that takes its new chunks from the spares of `shared` and gives emptied ones back to it.
-    explicit UiMemory(UiMemory& shared) : shared_(&shared), spareLimit_(0) {}
+    explicit UiMemory(UiMemory& shared) : shared_(&shared), spareLimit_(0), largeSpareLimit_(0) {}
     UiMemory(const UiMemory&) = delete;
     UiMemory& operator=(const UiMemory&) = delete;
     /// Gives back every chunk, live blocks or not.
@@ -45,7 +47,9 @@ private:
     Chunk* newest_ = nullptr;
     Chunk* spares_ = nullptr;
     size_t spareCount_ = 0;
+    size_t largeSpareBytes_ = 0;
     const size_t spareLimit_;
+    const size_t largeSpareLimit_;
 };
 
 /// Keeps what `operator new` gives this thread while it lives apart, in an arena of the call's own. A fault runs no

@@ -60,6 +60,23 @@ TEST_CASE("emptied chunks are used again, as many as may be kept") {
     CHECK(arena.Allocate(50000) == kept);
 }
 
+TEST_CASE("larger emptied chunks are kept up to their bytes, and a block takes the smallest spare that holds it") {
+    UiMemory arena(0, 400000);
+    void* large = arena.Allocate(100000);
+    void* larger = arena.Allocate(200000);
+    void* beyond = arena.Allocate(100000);
+    arena.Free(large);
+    arena.Free(larger);
+    arena.Free(beyond);
+    CHECK(RegionOf(large).State == MEM_COMMIT);
+    CHECK(RegionOf(larger).State == MEM_COMMIT);
+    CHECK(RegionOf(beyond).State == MEM_FREE);
+
+    // The larger chunk was emptied last, and leads the spares.
+    CHECK(arena.Allocate(90000) == large);
+    CHECK(arena.Allocate(150000) == larger);
+}
+
 TEST_CASE("operator new takes from the arena, even for no bytes") {
     void* first = operator new(0);
     void* second = operator new[](0);

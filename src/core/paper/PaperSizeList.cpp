@@ -163,7 +163,7 @@ PaperSizeList BuildPaperSizeList(CoreContext& core) {
     if (!forms) return {};
 
     PaperSizeList papers;
-    papers.reserve(data->papers.size());
+    papers.reserve(data->papers.size() + forms->size());
     for (const PaperEntry& paper : data->papers) {
         if (paper.code == PaperCode::None) break;  // the file declares more papers than it has
         papers.push_back(EntryOfPaper(paper, FindBuiltInForm(*forms, paper.code), core.has(ModuleFlag::OwnPaperNames)));

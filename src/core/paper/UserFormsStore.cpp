@@ -1,5 +1,7 @@
 #include "core/paper/UserFormsStore.h"
 
+#include <algorithm>
+
 #include "base/Registry.h"
 #include "core/CoreContext.h"
 
@@ -48,6 +50,8 @@ std::optional<std::wstring> NameAt(ByteView block, uint64_t offset) {
 std::optional<FormsList> ParseForms(ByteView block, uint32_t count) {
     ByteReader entries(block);
     FormsList forms;
+    // The count is the store's own word: the block bounds what it may cost.
+    forms.reserve(std::min<size_t>(count, block.size() / sizeof(StoredForm)));
     for (uint32_t i = 0; i < count; ++i) {
         const auto entry = entries.Read<StoredForm>();
         auto name = NameAt(block, entry.nameOffset);
