@@ -32,10 +32,10 @@ constexpr int kRounds = 100;
 constexpr int kRoundsWithManyForms = 20;
 constexpr int kManyForms = 800;
 
-/// One more item at the largest count may cost this many times what it costs at the middle one, and all the items at
-/// the largest count this much more, in milliseconds: what the fastest tenth of one call's own time moves by between
-/// runs. A cost in the square of the items makes one more of them cost as many times more as there are times more
-/// items, 10 for the papers, 8 for the favourites and 2 for the forms, which are measured from 400.
+/// The items at the largest count may cost this many times what those at the middle count cost, scaled to their
+/// number, and this much more, in milliseconds: what the own time beyond that of no items moves by between runs. A
+/// cost in the square of the items makes one more of them cost as many times more as there are times more items: 10
+/// for the papers, 8 for the favourites and 2 for the forms, which are measured from 400.
 constexpr double kGrowth = 2;
 constexpr double kFormGrowth = 1.5;
 constexpr double kNoiseMilliseconds = 0.05;
@@ -147,8 +147,8 @@ void PrintAnswer(const char* call, const Counts& counts, ByteView answer) {
 }
 
 struct Costs {
-    double papers = 0;  // the driver's own time of DC_PAPERS
-    double merge = 0;   // and of a merge
+    CallCost papers;  // DC_PAPERS
+    CallCost merge;
     /// Of one DC_PAPERS, when counted: unlike the times, the count does not depend on the load of the machine, nor on
     /// whether the memory that the list takes is fresh.
     uint64_t paperInstructions = 0;
@@ -233,7 +233,7 @@ std::vector<Costs> Measure(std::span<StockedPrinter* const> printers, int forms,
         PrintCost(("Merge with " + title).c_str(), mergeCosts[i]);
         CHECK(paperCosts[i].repeats() == 0);
         CHECK(mergeCosts[i].repeats() == 0);
-        Costs& cost = costs.emplace_back(Costs{paperCosts[i].fastOwnMilliseconds, mergeCosts[i].fastOwnMilliseconds});
+        Costs& cost = costs.emplace_back(Costs{paperCosts[i], mergeCosts[i]});
         if (!countInstructions) continue;
         cost.paperInstructions = CountInstructions(asks[i]);
         std::printf("DC_PAPERS with %s: %.3f million instructions\n", title.c_str(),
@@ -242,21 +242,33 @@ std::vector<Costs> Measure(std::span<StockedPrinter* const> printers, int forms,
     return costs;
 }
 
+/// The driver's own time that `cost` takes beyond `base`. Measured in the same rounds, it is the median of the
+/// differences of each round, which takes out the load of the moment; else that of their fastest tenths.
+double Beyond(const CallCost& cost, const CallCost& base, bool sideBySide) {
+    if (!sideBySide) return cost.fastOwnMilliseconds - base.fastOwnMilliseconds;
+    std::vector<double> differences;
+    for (size_t i = 0; i < cost.ownRounds.size() && i < base.ownRounds.size(); ++i) {
+        differences.push_back(cost.ownRounds[i] - base.ownRounds[i]);
+    }
+    std::ranges::sort(differences);
+    return differences.at(differences.size() / 2);
+}
+
 /// Fails when the items cost more at `most` of them than `growth` times what they cost at `middle`, scaled to their
 /// number, and the noise: what a cost in the square of them does.
 void CheckLinear(const char* what, int middle, int most, const Costs& none, const Costs& some, const Costs& many,
-                 double growth = kGrowth) {
-    const auto perItem = [](double cost, double base, int count) { return (cost - base) / count * 1000; };
-    std::printf("Each of %s: DC_PAPERS %.2f us at %d, %.2f us at %d; a merge %.2f us at %d, %.2f us at %d\n", what,
-                perItem(some.papers, none.papers, middle), middle, perItem(many.papers, none.papers, most), most,
-                perItem(some.merge, none.merge, middle), middle, perItem(many.merge, none.merge, most), most);
-    const double scale = growth * most / middle;
-    const auto bound = [&](double atSome, double atNone) {
-        return atNone + scale * std::max(atSome - atNone, 0.0) + kNoiseMilliseconds;
+                 bool sideBySide, double growth = kGrowth) {
+    const auto check = [&](const char* call, CallCost Costs::* of) {
+        const double atMiddle = Beyond(some.*of, none.*of, sideBySide);
+        const double atMost = Beyond(many.*of, none.*of, sideBySide);
+        std::printf("Each of %s: %s %.2f us at %d, %.2f us at %d\n", what, call, atMiddle / middle * 1000, middle,
+                    atMost / most * 1000, most);
+        CAPTURE(what);
+        CAPTURE(call);
+        CHECK(atMost < growth * most / middle * std::max(atMiddle, 0.0) + kNoiseMilliseconds);
     };
-    CAPTURE(what);
-    CHECK(many.papers < bound(some.papers, none.papers));
-    CHECK(many.merge < bound(some.merge, none.merge));
+    check("DC_PAPERS", &Costs::papers);
+    check("a merge", &Costs::merge);
 }
 
 /// The instructions of one more paper at `most` papers may be this many times those at `middle`.
@@ -269,7 +281,7 @@ TEST_CASE("papers, forms and favourites as they grow") {
     {
         StockedPrinter* const printers[] = {&none, &somePapers, &manyPapers};
         const std::vector<Costs> costs = Measure(printers, 0, true);
-        CheckLinear("the user's own papers", 100, 1'000, costs[0], costs[1], costs[2]);
+        CheckLinear("the user's own papers", 100, 1'000, costs[0], costs[1], costs[2], true);
         const auto perPaper = [&](const Costs& at, int count) {
             return static_cast<double>(at.paperInstructions - costs[0].paperInstructions) / count;
         };
@@ -283,14 +295,15 @@ TEST_CASE("papers, forms and favourites as they grow") {
         const Costs noForms = Measure(printers, 0).front();
         const Costs someForms = Measure(printers, kManyForms / 2).front();
         const Costs manyForms = Measure(printers, kManyForms).front();
-        CheckLinear("the spooler's forms", kManyForms / 2, kManyForms, noForms, someForms, manyForms, kFormGrowth);
+        CheckLinear("the spooler's forms", kManyForms / 2, kManyForms, noForms, someForms, manyForms, false,
+                    kFormGrowth);
     }
     {
         StockedPrinter someFavourites(0, 25);
         StockedPrinter manyFavourites(0, 200);
         StockedPrinter* const printers[] = {&none, &someFavourites, &manyFavourites};
         const std::vector<Costs> costs = Measure(printers, 0);
-        CheckLinear("the favourites", 25, 200, costs[0], costs[1], costs[2]);
+        CheckLinear("the favourites", 25, 200, costs[0], costs[1], costs[2], true);
     }
     StockedPrinter everything(1'000, 200);
     StockedPrinter* const printers[] = {&everything};

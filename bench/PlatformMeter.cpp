@@ -59,6 +59,15 @@ constexpr Question kQuestions[] = {
     {"GetPrivateProfileStringW", {Text, Text, Nothing, Nothing, Nothing, Text}},
     {"GetPrivateProfileIntW", {Text, Text, Nothing, Text}},
     {"GetLocaleInfoW", {Dword, Dword, Nothing, Dword}},
+    {"GetUserPreferredUILanguages", {Dword, Nothing, Presence}},
+    {"RegOpenCurrentUser", {Dword}},
+    {"GetUserNameW", {Presence}},
+    {"GetUserNameExW", {Dword, Presence}},
+    {"GetTokenInformation", {Nothing, Dword, Presence}},
+    {"SHGetFolderPathW", {Nothing, Dword, Nothing, Dword}},
+    {"GetSystemDirectoryW", {Presence}},
+    {"GetDriveTypeW", {Text}},
+    {"EnumFontFamiliesW", {Nothing, Text}},
 };
 
 struct Import {
@@ -227,6 +236,7 @@ CallCost PlatformMeter::Cost(size_t lane) const {
     cost.totalMilliseconds = median;
     cost.fastMilliseconds = fast;
     cost.slowMilliseconds = slow;
+    for (const Clock::duration own : spans.ownTimes) cost.ownRounds.push_back(Milliseconds(own));
     for (const Import& import : spans.imports) {
         const double rounds = spans.rounds;
         if (import.calls != 0) cost.platformCalls[import.name] = import.calls / rounds;

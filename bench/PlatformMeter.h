@@ -31,6 +31,8 @@ struct CallCost {
     std::map<std::string_view, double> repeatedCalls;
     /// The mean time inside each function, all its calls of one round together.
     std::map<std::string_view, double> platformTimes;
+    /// The time of its own in each round, in their order.
+    std::vector<double> ownRounds;
 
     [[nodiscard]] double calls() const;
     [[nodiscard]] double repeats() const;

@@ -213,15 +213,12 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
         changing.push_back(changeWall * changeShare);
     }
 
-    // The sampled share counts the time that other programs took the processor from the driver's code as its own,
-    // so the budgets are of the round that they interrupted least.
-    const double open = std::ranges::min(opening);
-    const double change = std::ranges::min(changing);
+    const double open = Median(opening);
+    const double change = Median(changing);
     const double megabytes = static_cast<double>(mostPrivate) / (1024.0 * 1024.0);
     std::printf(
-        "Printing Preferences: %.1f ms of its own to open (median %.1f), %.2f ms for a change (median %.2f); %.1f MB "
-        "private with it open\n",
-        open, Median(opening), change, Median(changing), megabytes);
+        "Printing Preferences: %.1f ms of its own to open, %.2f ms for a change; %.1f MB private with it open\n", open,
+        change, megabytes);
     CHECK(open < 100);
     CHECK(change < 2);
     CHECK(megabytes < 16);
