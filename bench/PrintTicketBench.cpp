@@ -25,6 +25,8 @@ TEST_CASE("print tickets") {
     const auto measure = [](const char* title, const std::function<void()>& call) {
         const CallCost cost = MeasureCalls(GetModuleHandleW(L"Qtrx90ui.dll"), kRounds, call);
         PrintCost(title, cost);
+        CAPTURE(title);
+        CHECK(cost.repeats() == 0);
         return cost.fastOwnMilliseconds;
     };
     // One switch, after a call with the other set.

@@ -61,7 +61,8 @@ TEST_CASE("emptied chunks are used again, as many as may be kept") {
 }
 
 TEST_CASE("larger emptied chunks are kept up to their bytes, and a block takes the smallest spare that holds it") {
-    UiMemory arena(0, 400000);
+    // Exactly the chunks of the first two blocks, 120 KB and 248 KB.
+    UiMemory arena(0, 376832);
     void* large = arena.Allocate(100000);
     void* larger = arena.Allocate(200000);
     void* beyond = arena.Allocate(100000);
@@ -72,9 +73,26 @@ TEST_CASE("larger emptied chunks are kept up to their bytes, and a block takes t
     CHECK(RegionOf(larger).State == MEM_COMMIT);
     CHECK(RegionOf(beyond).State == MEM_FREE);
 
-    // The larger chunk was emptied last, and leads the spares.
+    // The larger chunk was emptied last, and leads the spares. Taking a spare gives its bytes back to the budget.
     CHECK(arena.Allocate(90000) == large);
     CHECK(arena.Allocate(150000) == larger);
+    arena.Free(large);
+    arena.Free(larger);
+    CHECK(RegionOf(large).State == MEM_COMMIT);
+    CHECK(RegionOf(larger).State == MEM_COMMIT);
+}
+
+TEST_CASE("an arena of its own gives its emptied chunks to the shared one, and takes them from there") {
+    UiMemory shared(1);
+    void* block = nullptr;
+    {
+        UiMemory own(shared);
+        block = own.Allocate(100);
+        own.Free(block);
+        CHECK(RegionOf(block).State == MEM_COMMIT);
+    }
+    UiMemory own(shared);
+    CHECK(own.Allocate(100) == block);
 }
 
 TEST_CASE("operator new takes from the arena, even for no bytes") {

@@ -1,6 +1,7 @@
 #include "device/accounts/UserNames.h"
 
 #include "base/Registry.h"
+#include "base/SpoolerReadScope.h"
 #include "base/SystemServices.h"
 #include "device/DeviceRecord.h"
 #include "device/accounts/SecuredPrintStore.h"
@@ -59,13 +60,17 @@ std::optional<std::wstring> ReadText(const RegistryKey& key, ZStringView name) {
     return WideTextFromBytes(value->data);
 }
 
-std::wstring ThreadUserName() {
-    std::wstring name(257, L'\0');
+std::wstring AskThreadUserName() {
+    std::wstring name(UNLEN + 1, L'\0');
     DWORD size = static_cast<DWORD>(name.size());
     if (!GetUserNameW(name.data(), &size)) return {};
     name.resize(wcsnlen(name.data(), name.size()));
     return name;
 }
+
+struct KeptUserName final : SpoolerReadScope::Made {
+    std::wstring name;
+};
 
 std::wstring UserNameEx(EXTENDED_NAME_FORMAT form) {
     ULONG size = 0;
@@ -107,6 +112,21 @@ std::optional<std::wstring> LogonDomainOfWorkstation() {
 }
 
 }  // namespace
+
+std::wstring GetThreadUserName() {
+    SpoolerReadScope* scope = SpoolerReadScope::current();
+    if (!scope) return AskThreadUserName();
+    constexpr std::wstring_view kKey = L"thread user name";
+    const KeptUserName* kept = scope->FindMade<KeptUserName>(kKey);
+    if (!kept) {
+        kept = &scope->KeepMade<KeptUserName>(kKey, [] {
+            auto made = std::make_unique<KeptUserName>();
+            made->name = AskThreadUserName();
+            return made;
+        });
+    }
+    return kept->name;
+}
 
 std::optional<OwnerName> GetJobOwnerName(const DeviceRecord& device) {
     const RegistryKey key = RegistryKey::Open(HKEY_LOCAL_MACHINE, kJobOwnerKey, KEY_QUERY_VALUE);
@@ -175,7 +195,7 @@ std::wstring GetLogonDomainName(const DeviceRecord& device) {
 }
 
 std::wstring GetJobDomainName(const DeviceRecord& device) {
-    return IsSystemAccount(ThreadUserName()) ? GetInteractiveUserName().domain : GetLogonDomainName(device);
+    return IsSystemAccount(GetThreadUserName()) ? GetInteractiveUserName().domain : GetLogonDomainName(device);
 }
 
 OwnerName ReadInteractiveUserName() {
@@ -214,7 +234,7 @@ std::optional<std::wstring> GetFormattedUserName(const DeviceRecord& device) {
 }
 
 std::wstring GetLogonUserName() {
-    return ReplaceSystem(ThreadUserName());
+    return ReplaceSystem(GetThreadUserName());
 }
 
 std::wstring GetSamCompatibleUserName() {
@@ -288,7 +308,7 @@ std::wstring GetOwnerSettingsUserName(const UserDefaults& defaults) {
 }
 
 std::wstring GetJobUserName(const Printer& printer, std::wstring_view printerName, const DeviceRecord& device) {
-    if (!device.functions.has(DeviceFunction::SetUserInformation)) return ThreadUserName();
+    if (!device.functions.has(DeviceFunction::SetUserInformation)) return GetThreadUserName();
 
     if (!printer.isPseudo()) {
         if (const auto stored = ReadSecuredPrintDataValue({printer, printerName})) {
@@ -301,7 +321,7 @@ std::wstring GetJobUserName(const Printer& printer, std::wstring_view printerNam
     case UserNameSource::Entered: return std::wstring(FieldText(device.userDefaults.userName));
     default: {
         const std::wstring account = GetSamCompatibleUserName();
-        return ReplaceSystem(account.empty() ? ThreadUserName() : account);
+        return ReplaceSystem(account.empty() ? GetThreadUserName() : account);
     }
     }
 }

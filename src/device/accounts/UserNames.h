@@ -45,6 +45,10 @@ struct OwnerName {
 /// The user's name in the form the device asks for; none when it asks for none or the account has no name in it.
 [[nodiscard]] std::optional<std::wstring> GetFormattedUserName(const DeviceRecord& device);
 
+/// The account that the calling thread runs as; empty when the system cannot tell. A read scope asks the system once:
+/// the spooler's threads take on the accounts of the programs that call them, so it is kept no longer.
+[[nodiscard]] std::wstring GetThreadUserName();
+
 /// The calling user's account name, with "SYSTEM" replaced by the interactive user.
 [[nodiscard]] std::wstring GetLogonUserName();
 

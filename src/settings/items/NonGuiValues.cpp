@@ -2,9 +2,9 @@
 
 #include <lmcons.h>
 
-#include <array>
 #include <limits>
 
+#include "device/accounts/UserNames.h"
 #include "settings/framework/Items.h"
 
 namespace velmo {
@@ -117,10 +117,9 @@ public:
     using CmSvString::CmSvString;
 
     bool LoadFromRecord(const WorkingSettingsRecord&) override {
-        std::array<wchar_t, kLoginNameCapacity> name{};
-        DWORD size = name.size();
-        if (!GetUserNameW(name.data(), &size)) return false;
-        AssignText(name.data());
+        const std::wstring name = GetThreadUserName();
+        if (name.empty()) return false;
+        AssignText(name);
         return true;
     }
 };

@@ -2,15 +2,28 @@
 
 #include <doctest/doctest.h>
 
+#include <lmcons.h>
+
 #include <cstring>
 
 #include "base/Handles.h"
 #include "base/Registry.h"
+#include "base/SpoolerReadScope.h"
 
 namespace velmo {
 namespace {
 
 constexpr ZStringView kOwnerKey = L"Software\\Velmo\\Tests\\JobOwner";
+
+TEST_CASE("the thread's account name is the system's, in a read scope as without one") {
+    wchar_t expected[UNLEN + 1]{};
+    DWORD size = std::size(expected);
+    REQUIRE(GetUserNameW(expected, &size));
+    CHECK(GetThreadUserName() == expected);
+    const SpoolerReadScope scope;
+    CHECK(GetThreadUserName() == expected);
+    CHECK(GetThreadUserName() == expected);
+}
 
 TEST_CASE("a job owner named by a registry location is read only from text values under a known root") {
     const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, kOwnerKey);
