@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "base/SplitPrinterData.h"
 #include "base/SpoolerReadScope.h"
@@ -107,6 +108,52 @@ TEST_CASE("a sheet's lasting scope serves each call that enters it, and leaves t
     }
     CHECK(SpoolerReadScope::current() == &call);
     CHECK(printer.DeletePrinterDataValue(L"Kept"));
+}
+
+TEST_CASE("a scope forgets what it read through a handle whose number the spooler hands out again, and only that") {
+    SpoolerReadScope call;
+    const auto closed = reinterpret_cast<HANDLE>(uintptr_t{3});
+    const auto open = reinterpret_cast<HANDLE>(uintptr_t{4});
+    for (const HANDLE printer : {closed, open}) {
+        call.Keep(printer, L"Kept", ERROR_SUCCESS, REG_DWORD, Pattern(4));
+        REQUIRE(call.KeepInfo(printer, SpoolerReadScope::InfoKind::Printer, 2, HeapBlock(8)));
+    }
+
+    SpoolerReadScope::ForgetHandle(closed);
+    CHECK(call.Find(closed, L"Kept") == nullptr);
+    CHECK(call.FindInfo(closed, SpoolerReadScope::InfoKind::Printer, 2) == nullptr);
+    REQUIRE(call.Find(open, L"Kept") != nullptr);
+    CHECK(call.Find(open, L"Kept")->data == Pattern(4));
+    CHECK(call.FindInfo(open, SpoolerReadScope::InfoKind::Printer, 2) != nullptr);
+}
+
+struct MadeFromReads final : SpoolerReadScope::Made {
+    int value = 0;
+};
+
+TEST_CASE("what is made from a scope's reads is found under its key until a write, and stays whole for its holder") {
+    SpoolerReadScope call;
+    const auto make = [](int value) {
+        return [value] {
+            auto made = std::make_unique<MadeFromReads>();
+            made->value = value;
+            return made;
+        };
+    };
+    MadeFromReads& first = call.KeepMade<MadeFromReads>(L"index", make(1));
+    CHECK(call.FindMade<MadeFromReads>(L"index") == &first);
+    CHECK(call.FindMade<MadeFromReads>(L"other") == nullptr);
+
+    // Made again under the same key, the later one is found; the earlier one lives on for whoever holds it.
+    MadeFromReads& second = call.KeepMade<MadeFromReads>(L"index", make(2));
+    CHECK(call.FindMade<MadeFromReads>(L"index") == &second);
+    CHECK(first.value == 1);
+
+    const RegistryKey key = RegistryKey::Create(HKEY_CURRENT_USER, L"Software\\Velmo\\Tests\\MadeFromReads");
+    REQUIRE(key.WriteDword(L"Written", 1));
+    CHECK(call.FindMade<MadeFromReads>(L"index") == nullptr);
+    CHECK(second.value == 2);
+    RegistryKey::Open(HKEY_CURRENT_USER, L"Software\\Velmo\\Tests", KEY_ALL_ACCESS).DeleteSubKey(L"MadeFromReads");
 }
 
 TEST_CASE("printer data is written, read and deleted") {
