@@ -110,6 +110,10 @@ TEST_CASE("a sheet's lasting scope serves each call that enters it, and leaves t
     CHECK(printer.DeletePrinterDataValue(L"Kept"));
 }
 
+struct MadeFromReads final : SpoolerReadScope::Made {
+    int value = 0;
+};
+
 TEST_CASE("a scope forgets what it read through a handle whose number the spooler hands out again, and only that") {
     SpoolerReadScope call;
     const auto closed = reinterpret_cast<HANDLE>(uintptr_t{3});
@@ -118,6 +122,8 @@ TEST_CASE("a scope forgets what it read through a handle whose number the spoole
         call.Keep(printer, L"Kept", ERROR_SUCCESS, REG_DWORD, Pattern(4));
         REQUIRE(call.KeepInfo(printer, SpoolerReadScope::InfoKind::Printer, 2, HeapBlock(8)));
     }
+    // What was made from them may have been made from the closed handle's.
+    call.KeepMade<MadeFromReads>(L"index", [] { return std::make_unique<MadeFromReads>(); });
 
     SpoolerReadScope::ForgetHandle(closed);
     CHECK(call.Find(closed, L"Kept") == nullptr);
@@ -125,11 +131,8 @@ TEST_CASE("a scope forgets what it read through a handle whose number the spoole
     REQUIRE(call.Find(open, L"Kept") != nullptr);
     CHECK(call.Find(open, L"Kept")->data == Pattern(4));
     CHECK(call.FindInfo(open, SpoolerReadScope::InfoKind::Printer, 2) != nullptr);
+    CHECK(call.FindMade<MadeFromReads>(L"index") == nullptr);
 }
-
-struct MadeFromReads final : SpoolerReadScope::Made {
-    int value = 0;
-};
 
 TEST_CASE("what is made from a scope's reads is found under its key until a write, and stays whole for its holder") {
     SpoolerReadScope call;
