@@ -209,6 +209,16 @@ TEST_CASE("What was typed survives a change of the unit") {
     CHECK(Listed(test, L"Card").size == PaperExtent{1500, 2000});
 }
 
+TEST_CASE("A predefined size shows its numbers, and the range beside them names the unit once") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.layout.flags.Set(PdlLayoutFlag::Inches);
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    const std::wstring width = dialog.control(control::PredefinedWidth).text();
+    REQUIRE_FALSE(width.empty());
+    CHECK(width.find_first_not_of(L"0123456789.") == std::wstring::npos);
+    CHECK(dialog.control(control::PredefinedWidthRangeInches).text().starts_with(L"inches ("));
+}
+
 TEST_CASE("The arrows step a size from what the field shows, else from where they left it, within the range") {
     TestSettings test(DeviceModel::Colour);
     test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);

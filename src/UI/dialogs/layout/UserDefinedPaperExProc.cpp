@@ -252,12 +252,10 @@ void UserDefinedPaperExProc::ShowSizes() {
 }
 
 void UserDefinedPaperExProc::ShowPredefinedSizes() const {
+    // The range beside each field names the unit, as it does beside the fields of a custom size.
     const auto size = predefinedSize();
-    const StringId pattern = inInches() ? text::PaperMeasureInches : text::PaperMeasureMetric;
-    SetText(control::PredefinedWidth,
-            size ? FillPlaceholders(context().text(pattern), {FormatLength(size->width)}) : L"");
-    SetText(control::PredefinedLength,
-            size ? FillPlaceholders(context().text(pattern), {FormatLength(size->length)}) : L"");
+    SetText(control::PredefinedWidth, size ? FormatLength(size->width) : L"");
+    SetText(control::PredefinedLength, size ? FormatLength(size->length) : L"");
 }
 
 std::optional<PaperExtent> UserDefinedPaperExProc::predefinedSize() const {
