@@ -13,6 +13,15 @@
 namespace velmo {
 namespace {
 
+/// A capabilities document with the framework and keyword prefixes f and k, holding `features` as they are written.
+XmlDocument CapabilitiesOf(std::wstring_view features) {
+    XmlDocument document = CreateXmlDocument();
+    REQUIRE(LoadXml(*document, L"<f:PrintCapabilities xmlns:f='" + std::wstring(UriOf(Namespace::Framework)) +
+                                   L"' xmlns:k='" + std::wstring(UriOf(Namespace::Keywords)) + L"'>" +
+                                   std::wstring(features) + L"</f:PrintCapabilities>") == S_OK);
+    return document;
+}
+
 /// The reason why an option cannot be chosen; empty when it is not listed.
 std::wstring MarkOf(const XmlDocument& document, std::wstring_view feature, std::wstring_view option) {
     const std::wstring mark = Capabilities(*document).Find(feature).child(L"Option", option).attribute(L"constrained");
@@ -90,13 +99,10 @@ TEST_CASE("a display name that is a number is that text, and one of zeros is the
         return option.empty() ? property
                               : L"<f:Option name='k:" + std::wstring(option) + L"'>" + property + L"</f:Option>";
     };
-    const XmlDocument document = CreateXmlDocument();
-    REQUIRE(LoadXml(*document, L"<f:PrintCapabilities xmlns:f='" + std::wstring(UriOf(Namespace::Framework)) +
-                                   L"' xmlns:k='" + std::wstring(UriOf(Namespace::Keywords)) +
-                                   L"'><f:Feature name='k:Fitted'>" + named(L"", L"00") + named(L"A", L"000") +
-                                   named(L"B", L"0") + named(L"C", L"24909x") + named(L"D", L"0024909") +
-                                   named(L"E", L"00") + named(L"F", L"90445") +
-                                   L"</f:Feature></f:PrintCapabilities>") == S_OK);
+    const XmlDocument document =
+        CapabilitiesOf(L"<f:Feature name='k:Fitted'>" + named(L"", L"00") + named(L"A", L"000") + named(L"B", L"0") +
+                       named(L"C", L"24909x") + named(L"D", L"0024909") + named(L"E", L"00") + named(L"F", L"90445") +
+                       L"</f:Feature>");
     const Capabilities capabilities(*document);
 
     const std::map<std::pair<std::wstring, std::wstring>, StringId> ids = {{{L"Fitted", L""}, text::UnitsCassettes1},
@@ -128,10 +134,7 @@ TEST_CASE("a paper source is offered under the name of its last row, and not at 
     sources[2].source = sources[0].source;
     std::ranges::copy(std::wstring_view(L"Again\0", 6), sources[2].name);
 
-    const XmlDocument document = CreateXmlDocument();
-    REQUIRE(LoadXml(*document, L"<f:PrintCapabilities xmlns:f='" + std::wstring(UriOf(Namespace::Framework)) +
-                                   L"' xmlns:k='" + std::wstring(UriOf(Namespace::Keywords)) +
-                                   L"'><f:Feature name='k:PageInputBin'/></f:PrintCapabilities>") == S_OK);
+    const XmlDocument document = CapabilitiesOf(L"<f:Feature name='k:PageInputBin'/>");
     const Capabilities capabilities(*document);
     KeywordSet owner{test.context(), test.manager()};
     PCLPskPageInputBin bin(owner);
@@ -155,10 +158,7 @@ TEST_CASE("the device's own media are offered in the order of its list, and a ti
     const DeviceMediaRow rows[] = {first, second};
     test.SetDeviceMedia(rows);
 
-    const XmlDocument document = CreateXmlDocument();
-    REQUIRE(LoadXml(*document, L"<f:PrintCapabilities xmlns:f='" + std::wstring(UriOf(Namespace::Framework)) +
-                                   L"' xmlns:k='" + std::wstring(UriOf(Namespace::Keywords)) +
-                                   L"'><f:Feature name='k:PageMediaType'/></f:PrintCapabilities>") == S_OK);
+    const XmlDocument document = CapabilitiesOf(L"<f:Feature name='k:PageMediaType'/>");
     const Capabilities capabilities(*document);
     KeywordSet owner{test.context(), test.manager()};
     PCPskPageMediaType type(owner);

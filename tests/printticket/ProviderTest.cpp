@@ -26,6 +26,14 @@ TEST_CASE("the module can be unloaded once the last object and lock are gone") {
     CHECK(canUnload() == S_OK);
 }
 
+/// A provider of the printer's factory, not yet bound.
+ComPtr<IPrintTicketProvider> NewProvider(const TestPrinter& printer) {
+    ComPtr<IPrintTicketProvider> provider;
+    REQUIRE(GetProviderFactory(printer)->CreateInstance(nullptr, __uuidof(IPrintTicketProvider), provider.putVoid()) ==
+            S_OK);
+    return provider;
+}
+
 TEST_CASE("a provider without a printer converts nothing") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto factory = GetProviderFactory(printer);
@@ -143,9 +151,7 @@ TEST_CASE("a template that offers nothing fails the first binding, and then serv
     const ComApartment apartment;
     const TestPrinter printer(DeviceModel::Colour);
     const test::ScratchFile file = InstallTemplate(printer, "");
-    ComPtr<IPrintTicketProvider> provider;
-    REQUIRE(GetProviderFactory(printer)->CreateInstance(nullptr, __uuidof(IPrintTicketProvider), provider.putVoid()) ==
-            S_OK);
+    const ComPtr<IPrintTicketProvider> provider = NewProvider(printer);
     INT* versions = nullptr;
     INT count = 0;
     CHECK(provider->GetSupportedVersions(printer.handle(), &versions, &count) == E_FAIL);
@@ -166,9 +172,7 @@ TEST_CASE("a template that is not UTF-8 is refused") {
         InstallTemplate(printer,
                         "<psf:Feature name='psk:PageOrientation'><psf:Property name='psk:DisplayName'>"
                         "<psf:Value>Orientation \xFF</psf:Value></psf:Property></psf:Feature>");
-    ComPtr<IPrintTicketProvider> provider;
-    REQUIRE(GetProviderFactory(printer)->CreateInstance(nullptr, __uuidof(IPrintTicketProvider), provider.putVoid()) ==
-            S_OK);
+    const ComPtr<IPrintTicketProvider> provider = NewProvider(printer);
     INT* versions = nullptr;
     INT count = 0;
     CHECK(provider->GetSupportedVersions(printer.handle(), &versions, &count) == E_FAIL);

@@ -60,7 +60,7 @@ TEST_CASE("the device settings section shows what the device record holds, and n
         device.shown.Clear({ShownFlagId::SizeClass, ShownFlagId::ColorClass, ShownFlagId::DeviceKind});
         CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportKindOfDevice) == L"");
     }
-    SUBCASE("the specification version is major.minor, and empty while the device has none") {
+    SUBCASE("the device's version reads major.minor, and stays empty while the device has told none") {
         device.shown.Set(ShownFlagId::SpecificationVersion);
         device.specificationVersion = 0x030C;
         CHECK(ValueOf(test, DeviceSettingsText(test), text::ReportSpecificationVersion) == L"3.12");
