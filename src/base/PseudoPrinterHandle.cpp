@@ -143,8 +143,8 @@ PseudoPrinterHandle* PseudoPrinterHandle::From(HANDLE handle) {
     const size_t claimed = size_t{*LoadAt<WORD>(head, offsetof(DEVMODEW, dmSize))} +
                            *LoadAt<WORD>(head, offsetof(DEVMODEW, dmDriverExtra));
     if (claimed != 0 && claimed < sizeof(PseudoPrinterHandle)) return nullptr;
-    // Only a whole block, whose own blocks are there, is taken for one.
-    if (!IsReadableMemory(handle, sizeof(PseudoPrinterHandle))) return nullptr;
+    // Only a whole block, whose own blocks are there, is taken for one; the driver writes its values back into it.
+    if (!IsWritableMemory(handle, sizeof(PseudoPrinterHandle))) return nullptr;
     auto* block = static_cast<PseudoPrinterHandle*>(handle);
     return block->HoldsItsBlocks() ? block : nullptr;
 }
@@ -214,9 +214,12 @@ bool PseudoPrinterHandle::SetItem(PseudoHandleItem item, ByteView value) {
     case ModeWord: return SetWordItem(modeWord, value);
     case ShortText: return SetTextItem(shortText, value);
     case LongText: return SetTextItem(longText, value);
-    case FavouriteAdded:
-        return value.size() == sizeof(uint32_t) &&
-               ByteWriter(AttributeValue(*this, AttributeKind::FavouriteAdded)).WriteBytes(value);
+    case FavouriteAdded: {
+        // The program owns the attribute's memory, which need not be writable.
+        const MutableByteView flag = AttributeValue(*this, AttributeKind::FavouriteAdded);
+        return value.size() == sizeof(uint32_t) && IsWritableMemory(flag.data(), flag.size()) &&
+               ByteWriter(flag).WriteBytes(value);
+    }
     case HelpFile:
     case PathText: break;
     }

@@ -14,6 +14,24 @@ namespace {
 
 constexpr DWORD kReadableProtections = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
                                        PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+constexpr DWORD kWritableProtections =
+    PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+
+/// Whether every page of the range is committed, not a guard page, and has one of `protections`.
+bool IsMemoryWith(DWORD protections, const void* address, size_t size) {
+    const LastErrorKeeper keepError;
+    auto next = reinterpret_cast<uintptr_t>(address);
+    if (!address || size > UINTPTR_MAX - next) return false;
+    for (const uintptr_t end = next + size; next < end;) {
+        MEMORY_BASIC_INFORMATION region{};
+        if (VirtualQuery(reinterpret_cast<const void*>(next), &region, sizeof(region)) == 0) return false;
+        if (region.State != MEM_COMMIT || !(region.Protect & protections) || (region.Protect & PAGE_GUARD)) {
+            return false;
+        }
+        next = reinterpret_cast<uintptr_t>(region.BaseAddress) + region.RegionSize;
+    }
+    return true;
+}
 
 constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr size_t kGroupCharacters = 4;
@@ -44,18 +62,11 @@ std::optional<OSVERSIONINFOEXW> GetOsVersionInfo() {
 }
 
 bool IsReadableMemory(const void* address, size_t size) {
-    const LastErrorKeeper keepError;
-    auto next = reinterpret_cast<uintptr_t>(address);
-    if (!address || size > UINTPTR_MAX - next) return false;
-    for (const uintptr_t end = next + size; next < end;) {
-        MEMORY_BASIC_INFORMATION region{};
-        if (VirtualQuery(reinterpret_cast<const void*>(next), &region, sizeof(region)) == 0) return false;
-        if (region.State != MEM_COMMIT || !(region.Protect & kReadableProtections) || (region.Protect & PAGE_GUARD)) {
-            return false;
-        }
-        next = reinterpret_cast<uintptr_t>(region.BaseAddress) + region.RegionSize;
-    }
-    return true;
+    return IsMemoryWith(kReadableProtections, address, size);
+}
+
+bool IsWritableMemory(void* address, size_t size) {
+    return IsMemoryWith(kWritableProtections, address, size);
 }
 
 SpoolerIdentity::SpoolerIdentity() : spooler_(LoadSystemLibrary(L"spoolss.dll")) {

@@ -15,6 +15,8 @@ namespace velmo {
 
 /// Whether `size` bytes at `address` can be read without a fault. Nothing is read to find out.
 [[nodiscard]] bool IsReadableMemory(const void* address, size_t size);
+/// Whether `size` bytes at `address` can be written without a fault. Nothing is written to find out.
+[[nodiscard]] bool IsWritableMemory(void* address, size_t size);
 
 /// Inside the spooler, sets the impersonated client aside until the scope ends. Elsewhere it changes nothing.
 class SpoolerIdentity {

@@ -33,6 +33,16 @@ TEST_CASE("only a readable block with the mark is a pseudo handle") {
     }
     VirtualFree(inaccessible, 0, MEM_RELEASE);
     CHECK(PseudoBlock().printer().isPseudo());
+
+    // The driver writes its values back into the block, so one that cannot be written is none.
+    PseudoBlock model;
+    void* readOnly = VirtualAlloc(nullptr, model.bytes.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    CopyBytes(WritableBytesAt(readOnly, model.bytes.size()), model.bytes);
+    CHECK(Printer(readOnly).isPseudo());
+    DWORD was = 0;
+    REQUIRE(VirtualProtect(readOnly, model.bytes.size(), PAGE_READONLY, &was));
+    CHECK_FALSE(Printer(readOnly).isPseudo());
+    VirtualFree(readOnly, 0, MEM_RELEASE);
 }
 
 TEST_CASE("what begins with the mark is a pseudo handle only as a block that points to global blocks") {
@@ -186,6 +196,16 @@ TEST_CASE("items and attributes of a pseudo handle") {
     CHECK(handle.version() == 0x30000);
     CHECK(handle.SetItem(FavouriteAdded, BytesOf(1U)));
     CHECK(added == 1);
+
+    // A flag in memory that the program made read-only is read, never written.
+    auto* page = static_cast<uint32_t*>(VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    DWORD was = 0;
+    REQUIRE(VirtualProtect(page, 4096, PAGE_READONLY, &was));
+    entries[1].value = page;
+    CHECK(handle.GetItem(FavouriteAdded));
+    CHECK_FALSE(handle.SetItem(FavouriteAdded, BytesOf(1U)));
+    CHECK(*page == 0);
+    VirtualFree(page, 0, MEM_RELEASE);
 }
 
 TEST_CASE("a pseudo handle describes its driver") {
