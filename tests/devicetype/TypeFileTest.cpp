@@ -1,5 +1,6 @@
 #include <bit>
 #include <cstring>
+#include <cwctype>
 #include <map>
 #include <random>
 #include <string>
@@ -1078,7 +1079,8 @@ TEST_CASE_FIXTURE(Keys, "each one-bit key sets and clears exactly its bit of the
         {L"details.BICOLOR.status", L"hide", L"show", 11308 + 7 * 4, 0x800},
         {L"details.single.securePrint.status", L"hide", L"show", 11308, 0x2},
         {L"details.single.PaperName.value", L"on", L"off", 11372 + 4 * 4, 0x100000},
-        {L"details.single.SaddleFoldOutputPaperOrderAfterKMRW528.status", L"hide", L"show", 11308 + 15 * 4, 0x4},
+        {L"details.single.SaddleFoldOutputPaperOrderAfterQWDN508.status", L"hide", L"show", 11308 + 15 * 4, 0x4},
+        {L"details.single.SaddleFoldOutputPaperOrderAfterKMRW528.value", L"on", L"off", 11372 + 15 * 4, 0x4},
         {L"details.single.CombineColorSeparations.status", L"hide", L"show", 11308 + 10 * 4, 0x4},
         {L"details.single.TimingPrint.value", L"on", L"off", 11372, 0x10},
         {L"details.status", L"show", L"hide", 11556 + 4 * 4, 0x4},
@@ -1114,6 +1116,20 @@ TEST_CASE_FIXTURE(Keys, "each one-bit key sets and clears exactly its bit of the
         CHECK(Export(key.substr(6)) == TypeFileWords{std::wstring(c.set)});
         CHECK(StoredAt(device, c.offset) == (StoredAt(cleared, c.offset) | c.bit));
         StoreAt(WritableBytesOf(device), c.offset, StoredAt(cleared, c.offset));
+        CHECK(std::memcmp(&device, &cleared, sizeof device) == 0);
+
+        // Only the first word counts, and only as it is written: in its case, untrimmed, whole.
+        std::wstring capital(c.set);
+        capital[0] = static_cast<wchar_t>(std::towupper(capital[0]));
+        const std::wstring set(c.set);
+        const std::wstring nearMisses[] = {capital,          L" " + set, set + L" ", set + L"s",
+                                           set.substr(0, 1), L"1",       L"true"};
+        for (const std::wstring& word : nearMisses) {
+            CAPTURE(word);
+            Import({{key, {word}}});
+            CHECK(std::memcmp(&device, &cleared, sizeof device) == 0);
+        }
+        Import({{key, {L"", set}}});
         CHECK(std::memcmp(&device, &cleared, sizeof device) == 0);
     }
 }

@@ -19,6 +19,7 @@ struct DetailBit {
     std::wstring_view name;
     FlagId id;
     Leaves leaves = Leaves::ValueAndStatus;
+    std::wstring_view statusName = {};  // where the status key is not named as the value key is
 };
 
 struct DetailChoice {
@@ -150,7 +151,8 @@ constexpr DetailBit kDetailBits[] = {
     {L"single.SPServiceC", FlagId::SpecialServiceC},
     {L"single.SaddleCFoldMicroAdjust", FlagId::SaddleCFoldMicroAdjust},
     {L"single.SaddleFoldOutputPaperOrder", FlagId::SaddleFoldPaperOrder},
-    {L"single.SaddleFoldOutputPaperOrderAfterKMRW528", FlagId::SaddleFoldPaperOrderRevised},
+    {L"single.SaddleFoldOutputPaperOrderAfterKMRW528", FlagId::SaddleFoldPaperOrderRevised, Leaves::ValueAndStatus,
+     L"single.SaddleFoldOutputPaperOrderAfterQWDN508"},
     {L"single.SaddlePress", FlagId::SaddlePress},
     {L"single.SecureMarkSetting", FlagId::SecureMarkSetting},
     {L"single.SelectPaperType", FlagId::SelectPaperType},
@@ -328,8 +330,10 @@ void AddDotSizeKeys(KeyList& keys) {
 void AddDetailKeys(KeyList& keys) {
     for (const DetailBit& detail : kDetailBits) {
         AddSetting(keys, Detail(detail.name, L"value"), OnOffKey(detail.id));
-        if (detail.leaves == Leaves::ValueAndStatus)
-            AddSetting(keys, Detail(detail.name, L"status"), HideKey(detail.id));
+        if (detail.leaves == Leaves::ValueAndStatus) {
+            const std::wstring_view statusName = detail.statusName.empty() ? detail.name : detail.statusName;
+            AddSetting(keys, Detail(statusName, L"status"), HideKey(detail.id));
+        }
     }
     for (const DetailChoice& detail : kDetailChoices) {
         AddSetting(keys, Detail(detail.name, L"value"),
