@@ -323,6 +323,15 @@ TEST_CASE_FIXTURE(Keys, "a value set byte by byte is written as the word of the 
         Import({{L"gzepl." + std::wstring(sample.key), {std::wstring(sample.word)}}});
         CHECK(stored(device) == sample.value);
     }
+
+    // A byte that no word names leaves its key out of the file.
+    for (const auto& [key, offset, value] : {std::tuple{L"details.single.RgbMatching.value", 11469, 3},
+                                             std::tuple{L"details.JpegCompressMethod.value", 11452, 5}}) {
+        CAPTURE(key);
+        device = BareDevice();
+        StoreAt(WritableBytesOf(device), offset, static_cast<uint8_t>(value));
+        CHECK(Export(L"device-settings." + std::wstring(key)).empty());
+    }
 }
 
 /// Lines of a type file written from the file format's own tables: the options of four feed units, two trays and a
@@ -1132,6 +1141,15 @@ TEST_CASE_FIXTURE(Keys, "each one-bit key sets and clears exactly its bit of the
         Import({{key, {L"", set}}});
         CHECK(std::memcmp(&device, &cleared, sizeof device) == 0);
     }
+
+    // A unit of one option is hidden or shown as a whole word.
+    const std::wstring bypass = kSettings + L"paper-source-settings.paper-source-details.stack-bypass.status";
+    StoreAt(WritableBytesOf(device), 11696, uint32_t{0x80000005});
+    Import({{bypass, {L"show"}}});
+    CHECK(StoredAt(device, 11696) == 0);
+    StoreAt(WritableBytesOf(device), 11696, uint32_t{0x5});
+    Import({{bypass, {L"hide"}}});
+    CHECK(StoredAt(device, 11696) == 0x80000000);
 }
 
 TEST_CASE_FIXTURE(Keys, "on an A4-class device, A3 and B4 are on or off by their own flags, not by A4's") {
