@@ -189,6 +189,7 @@ TEST_CASE("items and attributes of a pseudo handle") {
 
     uint32_t added = 0;
     uint32_t version = 0x30000;
+    CHECK(handle.version() == 0);
     using Kind = PseudoPrinterHandle::AttributeKind;
     PseudoPrinterHandle::Attribute entries[] = {{Kind{0}, 2, &added}, {Kind{1}, 4, &added}, {Kind{0}, 4, &version}};
     const PseudoPrinterHandle::AttributeList list{3, entries};
@@ -196,6 +197,9 @@ TEST_CASE("items and attributes of a pseudo handle") {
     CHECK(handle.version() == 0x30000);
     CHECK(handle.SetItem(FavouriteAdded, BytesOf(1U)));
     CHECK(added == 1);
+    const auto favourite = handle.GetItem(FavouriteAdded);
+    REQUIRE(favourite);
+    CHECK(LoadAt<uint32_t>(*favourite) == 1U);
 
     // A flag in memory that the program made read-only is read, never written.
     auto* page = static_cast<uint32_t*>(VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
@@ -219,6 +223,15 @@ TEST_CASE("a pseudo handle describes its driver") {
     CHECK_FALSE(block.printer().pseudo()->GetDriverInfo(2, {}, needed));
     CHECK(GetStashedLastError() == ERROR_INSUFFICIENT_BUFFER);
     CHECK(needed == 48 + 10 + 2 + 2 + 12 + 2);
+    CHECK_FALSE(block.printer().pseudo()->GetDriverInfo(1, {}, needed));
+    CHECK(needed == 8 + 10);
+    CHECK_FALSE(block.printer().pseudo()->GetDriverInfo(6, {}, needed));
+    CHECK(needed == 136 + 10 + 2 + 2 + 12 + 2 + 2 + 10 + 2 + 2);
+    Bytes room(1000);
+    for (const DWORD level : {0, 7}) {
+        CHECK_FALSE(block.printer().pseudo()->GetDriverInfo(level, room, needed));
+        CHECK(GetStashedLastError() == ERROR_INVALID_LEVEL);
+    }
 
     const auto driver = block.printer().GetPrinterDriverInfo<DRIVER_INFO_3W>();
     REQUIRE(driver);

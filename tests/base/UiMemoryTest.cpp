@@ -13,6 +13,25 @@ MEMORY_BASIC_INFORMATION RegionOf(const void* address) {
     return region;
 }
 
+[[gnu::noinline]] void AskForTooMuch() {
+    operator delete(operator new(PTRDIFF_MAX / 2));
+}
+
+int NoteRaised(const EXCEPTION_POINTERS* exception, EXCEPTION_RECORD& raised) {
+    raised = *exception->ExceptionRecord;
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+// A structured exception must be caught a call away from where it is raised.
+[[gnu::noinline]] bool AskedForTooMuch(EXCEPTION_RECORD& raised) {
+    __try {
+        AskForTooMuch();
+        return false;
+    } __except (NoteRaised(static_cast<EXCEPTION_POINTERS*>(_exception_info()), raised)) {
+        return true;
+    }
+}
+
 TEST_CASE("blocks follow one another, aligned, in a chunk between inaccessible pages") {
     UiMemory arena;
     CHECK(arena.Allocate(0) == nullptr);
@@ -139,6 +158,16 @@ TEST_CASE("a call's blocks live on after it, unless a fault gives all of them ba
     CHECK(RegionOf(lostInside).State == MEM_FREE);
     CHECK(IsReadableMemory(lasting, 100));
     operator delete(lasting);
+}
+
+TEST_CASE("operator new without memory raises the system's reason, with no flags and no arguments") {
+    REQUIRE_FALSE(VirtualAlloc(nullptr, PTRDIFF_MAX / 2, MEM_RESERVE, PAGE_NOACCESS));
+    const DWORD reason = GetLastError();
+    EXCEPTION_RECORD raised{};
+    REQUIRE(AskedForTooMuch(raised));
+    CHECK(raised.ExceptionCode == reason);
+    CHECK(raised.ExceptionFlags == 0);
+    CHECK(raised.NumberParameters == 0);
 }
 
 }  // namespace

@@ -41,8 +41,12 @@ FormStatus StatusOf(bool succeeded) {
 
 FormStatus CmCustomPaper::CheckName(std::wstring_view name) {
     if (name.empty()) return FormStatus::Failed;
-    if (const auto form = core_.printer().GetFormEntry(std::wstring(name))) {
+    const Printer& printer = core_.printer();
+    if (const auto form = printer.GetFormEntry(std::wstring(name))) {
         if (form->Flags != FORM_USER) return FormStatus::BuiltInForm;
+    } else if (!printer.isPseudo() && GetLastError() != ERROR_INVALID_FORM_NAME) {
+        // A spooler that cannot say whether it has the form leaves the name undecided.
+        return FormStatus::Failed;
     } else {
         const auto hasName = [&](const Form& own) { return EqualsIgnoringCase(own.name, name); };
         if (std::ranges::none_of(UserForms(core_), hasName)) return FormStatus::NameFree;

@@ -149,6 +149,8 @@ bool GetItemValue(const WorkingSettingsRecord& record, ItemId id, MutableByteVie
     case ItemId::RecordAddress: return ReadAddress(&record, buffer);
     case ItemId::PdlAddress: return ReadAddress(&record.pdl, buffer);
     case ItemId::ExtensionLength:
+        if (record.header.extensionLength == 0) return false;
+        break;
     case ItemId::ExtensionAddress: return false;  // the record has no such part
     default: break;
     }

@@ -199,6 +199,9 @@ TEST_CASE("data file: the cache keeps the ten most used files and hands out copi
     CHECK_FALSE(cached(1));
     CHECK(cached(2).value().maxCopies == 2);
     CHECK(cached(10).value().maxCopies == 10);
+
+    FreeDriverDataFileCache();
+    CHECK_FALSE(cached(10));
 }
 
 TEST_CASE("data compiler: a mistake gives its file and line") {

@@ -23,6 +23,11 @@ BOOL WINAPI RefuseForm(HANDLE, DWORD, BYTE*) {
     return FALSE;
 }
 
+BOOL WINAPI FailToGetForm(HANDLE, const wchar_t*, DWORD, BYTE*, DWORD, DWORD*) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+}
+
 }  // namespace
 
 TEST_CASE("The data file's papers have their true size and the name of the spooler's form") {
@@ -134,6 +139,16 @@ TEST_CASE("The user's papers can be added, changed and deleted") {
     CHECK(editor.DeleteForm(L"Card") == FormStatus::Done);
     CHECK_FALSE(listed(L"Card"));
     CHECK(editor.CheckName(L"Stamp") == FormStatus::UnlistedForm);
+}
+
+TEST_CASE("A name that the spooler cannot look up is neither free nor added") {
+    TestCore core;
+    CmCustomPaper editor(*core);
+    const ImportRedirect failing(ModuleHandle(), "GetFormW", FailToGetForm);
+    CHECK(editor.CheckName(L"Card") == FormStatus::Failed);
+    CHECK(editor.AddForm(L"Card", {1500, 2000}) == FormStatus::Failed);
+    CHECK(editor.SetForm(L"Card", {1500, 2000}) == FormStatus::Failed);
+    CHECK(ReadUserForms(*core).value_or(FormsList()).empty());
 }
 
 TEST_CASE("The user's store holds offsets, and one that they lead out of is refused") {

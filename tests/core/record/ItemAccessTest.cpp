@@ -4,9 +4,11 @@
 #include <string>
 
 #include "base/Text.h"
+#include "core/datafile/Crc16.h"
 #include "core/record/ItemAccess.h"
 #include "core/record/SettingsField.h"
 #include "support/RecordSamples.h"
+#include "support/TestCore.h"
 #include "support/TestText.h"
 
 namespace velmo::test {
@@ -62,6 +64,38 @@ TEST_CASE("numbers are widened by their sign, and written only at their own size
     CHECK_FALSE(SetItemValue(nullptr, record, ItemId::Scaling, nullptr, 0));
     CHECK(record.layout.scaling == 5);
     CHECK_FALSE(SetItemValue(nullptr, record, ItemId::PrivateVersion, &seven, 4));
+
+    // A byte is always the one that the value points to, whatever the size says.
+    const uint8_t four = 4;
+    CHECK(SetItemValue(nullptr, record, ItemId::PagesPerSheet, &four, 0));
+    CHECK(std::to_underlying(record.layout.pagesPerSheet) == 4);
+    const uint8_t nine = 9;
+    CHECK(SetItemValue(nullptr, record, ItemId::PagesPerSheet, &nine, 2));
+    CHECK(std::to_underlying(record.layout.pagesPerSheet) == 9);
+
+    // The length of an extension's part reads only when there is one, and its address never, as the record has none.
+    CHECK_FALSE(ReadItem(record, 0x10006));
+    CHECK(SetItemValue(nullptr, record, ItemId::ExtensionLength, reinterpret_cast<void*>(5), 0));
+    CHECK(ReadItem(record, 0x10006) == 5);
+    uintptr_t address = 0;
+    CHECK_FALSE(GetItemValue(record, ItemId::ExtensionAddress, WritableBytesOf(address)));
+}
+
+TEST_CASE("a paper code written with a context brings its name's checksum along") {
+    const TestCore core;
+    WorkingSettingsRecord record{};
+    const uint16_t a4 = 9;
+    REQUIRE(SetItemValue(&*core, record, ItemId::PageForm, &a4, 2));
+    CHECK(record.page.paper.nameChecksum == Crc16OfString("A4"));
+    CHECK(record.page.outputPaper.nameChecksum == 0);
+    REQUIRE(SetItemValue(&*core, record, ItemId::OutputForm, &a4, 2));
+    CHECK(record.page.outputPaper.nameChecksum == Crc16OfString("A4"));
+
+    const uint16_t unlisted = 3999;
+    REQUIRE(SetItemValue(&*core, record, ItemId::PageForm, &unlisted, 2));
+    CHECK(record.page.paper.nameChecksum == 0);
+    REQUIRE(SetItemValue(nullptr, record, ItemId::OutputForm, &unlisted, 2));
+    CHECK(record.page.outputPaper.nameChecksum == Crc16OfString("A4"));
 }
 
 TEST_CASE("a block is read whole, and written no further than the caller's value") {
@@ -107,6 +141,10 @@ TEST_CASE("device items follow the layout of their block") {
     CHECK(current[34] == std::byte{2});
     CHECK_FALSE(SetDeviceBlockItem(current, DeviceItemId::HeaderSize, &two, 2));
     CHECK_FALSE(read(ByteView(current).first(35), 519));
+    CHECK_FALSE(read(current, 520));
+    CHECK_FALSE(SetDeviceBlockItem(current, DeviceItemId{520}, &two, 2));
+    CHECK_FALSE(SetDeviceBlockItem(current, DeviceItemId::SpoolMode, nullptr, 0));
+    CHECK(current[34] == std::byte{2});
 }
 
 TEST_CASE("a numeric field keeps its sign and touches only its own bits") {
