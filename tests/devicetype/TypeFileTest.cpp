@@ -1152,6 +1152,52 @@ TEST_CASE_FIXTURE(Keys, "each one-bit key sets and clears exactly its bit of the
     CHECK(StoredAt(device, 11696) == 0x80000000);
 }
 
+TEST_CASE_FIXTURE(Keys, "two keys of one bit write the same word, and the later key in the file decides its import") {
+    const struct {
+        std::wstring_view first;  // in the file's order
+        std::wstring_view last;
+    } pairs[] = {
+        {L"other-settings.use-department-id-management.Off.status",
+         L"other-settings.use-department-id-management.off.status"},
+        {L"other-settings.use-department-id-management.Dept.status",
+         L"other-settings.use-department-id-management.on.status"},
+        {L"other-settings.use-department-id-management.User.status",
+         L"other-settings.use-department-id-management.user.status"},
+        {L"function-settings.fold-unit.status", L"function-settings.fold.status"},
+        {L"function-settings.punch.status", L"function-settings.punchck.status"},
+    };
+    for (const auto& [first, last] : pairs) {
+        CAPTURE(last);
+        for (const std::wstring_view word : {L"show"sv, L"hide"sv}) {
+            const std::wstring other(word == L"show" ? L"hide" : L"show");
+            Import(
+                {{kSettings + std::wstring(first), {other}}, {kSettings + std::wstring(last), {std::wstring(word)}}});
+            CHECK(Export(L"device-settings." + std::wstring(first)) == TypeFileWords{std::wstring(word)});
+            CHECK(Export(L"device-settings." + std::wstring(last)) == TypeFileWords{std::wstring(word)});
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(Keys, "the keys of the account dialogs are known, never written, and read as nothing") {
+    const std::wstring other = kSettings + L"other-settings.";
+    const TypeFileDocument document = {
+        {other + L"user-information-setting.pin.value", {L"1234"}},
+        {other + L"user-information-setting.status", {L"hide"}},
+        {other + L"user-information-setting.default-value-settings.name-to-set.name.status", {L"hide"}},
+        {other + L"department-id-management-setting.department-id.value", {L"77"}},
+        {other + L"department-id-management-setting.status", {L"hide"}},
+    };
+    const DeviceRecord before = device;
+    Import(document);
+    CHECK(std::memcmp(&device, &before, sizeof device) == 0);
+    const TypeFileDocument exported = registry.RunExportCallbacks(device);
+    for (const auto& [key, words] : document) {
+        CAPTURE(key);
+        CHECK(std::ranges::binary_search(TypeFileKeyTable(), key, {}, &TypeFileKey::key));
+        CHECK_FALSE(exported.contains(key));
+    }
+}
+
 TEST_CASE_FIXTURE(Keys, "on an A4-class device, A3 and B4 are on or off by their own flags, not by A4's") {
     const std::wstring sizes = L"device-settings.paper-source-settings.paper-size-details.paper-size.";
     device.sizeClass = SizeClass::A4;
