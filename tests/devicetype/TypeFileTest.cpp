@@ -1152,6 +1152,50 @@ TEST_CASE_FIXTURE(Keys, "each one-bit key sets and clears exactly its bit of the
     CHECK(StoredAt(device, 11696) == 0x80000000);
 }
 
+TEST_CASE_FIXTURE(Keys,
+                  "a variant that has a flag of its own says off by the flag, and one read byte first by its byte") {
+    struct Case {
+        std::wstring_view key;  // under "gzepl.device-settings.details."
+        size_t byte;
+        size_t flagWord;
+        uint32_t flag;
+        uint8_t value;
+        bool flagSet;
+        std::wstring_view word;  // empty: no line
+    };
+    constexpr size_t kBarcode = 11457, kMixed = 11463, kBicolor = 11453;
+    constexpr size_t kBarcodeFlag = 11372 + 2 * 4, kMixedFlag = 11372 + 11 * 4, kBicolorFlag = 11372 + 7 * 4;
+    const Case cases[] = {
+        {L"single.BarcodeAdjust", kBarcode, kBarcodeFlag, 0x80000, 3, false, L"off"},
+        {L"single.BarcodeAdjust", kBarcode, kBarcodeFlag, 0x80000, 3, true, L"mode3"},
+        {L"single.BarcodeAdjust", kBarcode, kBarcodeFlag, 0x80000, 0, true, L""},
+        {L"single.MiexedPaperA4A5", kMixed, kMixedFlag, 0x100, 1, false, L"on"},
+        {L"single.MiexedPaperA4A5", kMixed, kMixedFlag, 0x100, 2, false, L"unsupport"},
+        {L"single.MiexedPaperA4A5", kMixed, kMixedFlag, 0x100, 3, false, L"off"},
+        {L"single.MiexedPaperA4A5", kMixed, kMixedFlag, 0x100, 0, true, L""},
+        {L"BICOLOR", kBicolor, kBicolorFlag, 0x800, 2, false, L"pattern2"},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.key);
+        CAPTURE(c.value);
+        device = BareDevice();
+        StoreAt(WritableBytesOf(device), c.byte, c.value);
+        StoreAt(WritableBytesOf(device), c.flagWord, c.flagSet ? c.flag : 0U);
+        const TypeFileWords words = Export(L"device-settings.details." + std::wstring(c.key) + L".value");
+        CHECK(words == (c.word.empty() ? TypeFileWords{} : TypeFileWords{std::wstring(c.word)}));
+    }
+
+    // "off" clears the flag and keeps the variant; a variant's word sets the flag.
+    device = BareDevice();
+    StoreAt(WritableBytesOf(device), kBarcode, uint8_t{3});
+    StoreAt(WritableBytesOf(device), kBarcodeFlag, uint32_t{0x80000});
+    Import({{kSettings + L"details.single.BarcodeAdjust.value", {L"off"}}});
+    CHECK(StoredAt(device, kBarcodeFlag) == 0);
+    CHECK(StoredAt<uint8_t>(device, kBarcode) == 3);
+    Import({{kSettings + L"details.BICOLOR.value", {L"pattern2"}}});
+    CHECK(StoredAt(device, kBicolorFlag) == 0x800);
+}
+
 TEST_CASE_FIXTURE(Keys, "two keys of one bit write the same word, and the later key in the file decides its import") {
     const struct {
         std::wstring_view first;  // in the file's order
