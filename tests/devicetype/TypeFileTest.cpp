@@ -220,6 +220,13 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
           TypeFileWords{L"150\v150\v120\v120\v120\v120\v120\v120"});
     CHECK(Export(L"device-settings.paper-source-settings.paper-size-details.paper-size.b4.margin.value") ==
           TypeFileWords{L""});
+    // Only a word of eight values is read: one of seven or nine leaves the row as it was.
+    for (const std::wstring_view word : {L"1\v2\v3\v4\v5\v6\v7"sv, L"1\v2\v3\v4\v5\v6\v7\v8\v9"sv}) {
+        Import({{kSettings + L"paper-source-settings.paper-size-details.paper-size.a3.margin.value",
+                 {std::wstring(word)}}});
+        CHECK(device.margins[0].edges.left == 150);
+        CHECK(device.margins[0].secondEdges.bottom == 120);
+    }
     CHECK(Export(L"device-settings.paper-source-settings.paper-source-details.stack-bypass.status") ==
           TypeFileWords{L"hide"});
     CHECK(Export(L"meta-info.type-version.value") == TypeFileWords{L"2.70"});
