@@ -892,6 +892,9 @@ TEST_CASE_FIXTURE(Keys, "the words of trays, their abilities and a medium's size
     CHECK(StoredAt<uint8_t>(device, 15444 + 1) == 0);
 
     const std::wstring media = L"device-settings.paper-source-settings.form-to-tray-assignment.paper-type.";
+    StoreAt(WritableBytesOf(device), 6188 + 40 * 20 + 32, uint32_t{0x800 | 0x400 | 0x200 | 0x10000 | 0x800000 | 0x1});
+    CHECK(Export(media + L"1-side-coated-1.support-output-tray.value") ==
+          TypeFileWords{L"old-stacker2-sample-tray", L"stacker1-tray", L"inner-tray2", L"inner-tray1", L"copy-tray"});
     const auto sizes = [&](size_t row, uint32_t first, uint32_t second) {
         StoreAt(WritableBytesOf(device), 6188 + 40 * row + 16, first);
         StoreAt(WritableBytesOf(device), 6188 + 40 * row + 20, second);

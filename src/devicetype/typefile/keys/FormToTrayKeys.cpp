@@ -2,6 +2,7 @@
 // sizes that each can be used with.
 
 #include <cstddef>
+#include <ranges>
 #include <utility>
 
 #include "device/media/PaperTypeTable.h"
@@ -86,10 +87,10 @@ WordSetKey AbilityWords(size_t row) {
     return key;
 }
 
-/// Every output tray but the adapter of the document feeder.
+/// Every output tray but the adapter of the document feeder, the last tray first as files have them.
 WordSetKey TrayWords(size_t row) {
     WordSetKey key;
-    for (const OutputTrayInfo& tray : OutputTrayTable()) {
+    for (const OutputTrayInfo& tray : OutputTrayTable() | std::views::reverse) {
         if (tray.bit == OutputTrayBit::DfdAdapter) continue;
         key.words.push_back({tray.fileWord, SlotField<uint32_t>(row, offsetof(PaperTypeSlot, outputTrays),
                                                                 std::to_underlying(tray.bit))});
