@@ -34,7 +34,13 @@ void DisableProvider(TraceControlRecord& record) {
 }
 
 ULONG WINAPI TraceControlCallback(WMIDPREQUESTCODE request, void* context, ULONG* bufferSize, void* buffer) {
-    auto& record = *static_cast<TraceControlRecord*>(context);
+    return detail::ControlTraceProvider(*static_cast<TraceControlRecord*>(context), request, bufferSize, buffer);
+}
+
+}  // namespace
+
+uint32_t detail::ControlTraceProvider(TraceControlRecord& record, uint32_t request, unsigned long* bufferSize,
+                                      void* buffer) {
     *bufferSize = 0;
     switch (request) {
     case WMI_ENABLE_EVENTS:
@@ -46,8 +52,6 @@ ULONG WINAPI TraceControlCallback(WMIDPREQUESTCODE request, void* context, ULONG
     default: return ERROR_INVALID_PARAMETER;
     }
 }
-
-}  // namespace
 
 void detail::WriteTraceEvent(TraceProvider provider, TraceEvent event, const char* text, int64_t value) {
     const LastErrorKeeper keepError;

@@ -38,6 +38,11 @@ inline bool IsTracing(TraceProvider provider, uint32_t flag) {
 
 void WriteTraceEvent(TraceProvider provider, TraceEvent event, const char* text, int64_t value);
 
+/// A trace session's request to one provider: 4 enables it with the session's level and flags from `buffer`, 5
+/// disables it. Any other request is refused with ERROR_INVALID_PARAMETER and leaves the record alone. Whatever the
+/// request, nothing is returned in the buffer.
+uint32_t ControlTraceProvider(TraceControlRecord& record, uint32_t request, unsigned long* bufferSize, void* buffer);
+
 }  // namespace detail
 
 /// Registers the providers with the system. One that cannot be registered is simply never enabled.

@@ -98,7 +98,7 @@ TEST_CASE("a fault releases the locks taken inside the guard, and only those") {
     CHECK(AnotherThreadCanTake(inner));
 }
 
-TEST_CASE("the stashed error outlasts other calls, and gives way to a later failure") {
+TEST_CASE("the stashed error outlasts other calls, gives way to a later failure, and is gone once cleared") {
     SetStashedLastError(122);
     SetLastError(0);
     CHECK(GetStashedLastError() == 122);
@@ -107,8 +107,15 @@ TEST_CASE("the stashed error outlasts other calls, and gives way to a later fail
 
     SetStashedLastError(122);
     SetLastError(5);
+    CHECK(GetStashedLastError() == 122);
     RestoreStashedLastError();
     CHECK(GetStashedLastError() == 5);
+
+    SetStashedLastError(122);
+    ClearStashedLastError();
+    SetLastError(0);
+    RestoreStashedLastError();
+    CHECK(GetLastError() == 0U);
 }
 
 }  // namespace

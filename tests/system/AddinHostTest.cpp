@@ -463,5 +463,65 @@ TEST_CASE("events reach the add-ins that want them, and their edits the settings
     }
 }
 
+LONG_PTR CALLBACK AcceptEveryPage(HANDLE, UINT function, LPARAM, LPARAM) {
+    return function == CPSFUNC_ADD_PROPSHEETPAGEW ? 1 : 0;
+}
+
+TEST_CASE("add-ins edit the confirmed settings as the caller gets them, and black and white stays so in finer greys") {
+    AddinPrinter fixture({{.name = L"Editor"}});
+    const TestPrinter& printer = fixture.printer();
+    const auto linked = MakeTestContext(printer, kPlainRequest);
+    SettingsBuffer input = GetDefaultSettings(printer);
+    auto settings = LoadSerializedRecord(linked->core(), input.bytes());
+    REQUIRE(settings);
+    settings->graphics.flags.Set(GraphicsFlag::MonoHighGradation);
+    settings->pdl.quality.monoHighGradationOff = 0;
+    REQUIRE(StoreSerializedRecord(linked->core(), input.bytes(), *settings));
+    const size_t whole = input.bytes().size();
+
+    Bytes seen;
+    scripts[L"Editor"].edit = [&](DEVMODEW& record) {
+        seen.assign(reinterpret_cast<const std::byte*>(&record), reinterpret_cast<const std::byte*>(&record) + whole);
+        record.dmColor = DMCOLOR_MONOCHROME;
+    };
+    for (const size_t room : {whole, whole - 8}) {
+        CAPTURE(room);
+        SettingsBuffer output(whole);
+        std::wstring name = printer.name();
+        DOCUMENTPROPERTYHEADER header{.cbSize = sizeof(header),
+                                      .hPrinter = printer.handle(),
+                                      .pszPrinterName = name.data(),
+                                      .pdmIn = input.get(),
+                                      .pdmOut = output.get(),
+                                      .cbOut = static_cast<DWORD>(room),
+                                      .fMode = DM_IN_BUFFER | DM_OUT_BUFFER | DM_IN_PROMPT};
+        PROPSHEETUI_INFO info{.cbSize = sizeof(info),
+                              .hComPropSheet = reinterpret_cast<HANDLE>(1),
+                              .pfnComPropSheet = AcceptEveryPage,
+                              .lParamInit = reinterpret_cast<LPARAM>(&header)};
+        const auto call = [&](WORD reason, void* parameter) {
+            info.Reason = reason;
+            return printer.Export<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets")(
+                &info, reinterpret_cast<LPARAM>(parameter));
+        };
+        REQUIRE(call(PROPSHEETUI_REASON_INIT, nullptr) == 1);
+        SETRESULT_INFO outcome{.cbSize = sizeof(outcome), .Result = CPSUI_OK};
+        CHECK(call(PROPSHEETUI_REASON_SET_RESULT, &outcome) == 1);
+        CHECK(call(PROPSHEETUI_REASON_DESTROY, nullptr) == 1);
+
+        REQUIRE(seen.size() == whole);
+        const auto& edited = *reinterpret_cast<const DEVMODEW*>(seen.data());
+        CHECK(edited.dmSize + edited.dmDriverExtra == room);
+        CHECK(std::ranges::all_of(ByteView(seen).subspan(room), [](std::byte b) { return b == std::byte{0}; }));
+        CHECK(output->dmColor == DMCOLOR_COLOR);
+        CHECK((output->dmFields & DM_COLOR) != 0);
+        if (room == whole) {
+            const auto handed = LoadSerializedRecord(linked->core(), output.bytes());
+            REQUIRE(handed);
+            CHECK(handed->graphics.colorMode == OutputColor::Monochrome);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmo

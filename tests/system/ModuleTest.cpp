@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <string>
 
+#include "host/Settings.h"
+#include "support/ImportRedirect.h"
 #include "support/ModuleImage.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -29,6 +32,32 @@ TEST_CASE("the installed DLL loads, exports plain names and needs nothing but Wi
         REQUIRE(
             std::ranges::any_of(kSystemLibraries, [&](auto name) { return EqualsIgnoringCase(name, import.library); }));
     }
+}
+
+std::wstring dataFileName;
+int dataFileOpenings = 0;
+
+HANDLE WINAPI CountDataFileOpenings(const wchar_t* path, DWORD access, DWORD sharing, SECURITY_ATTRIBUTES* security,
+                                    DWORD disposition, DWORD attributes, HANDLE model) {
+    if (path != nullptr && EqualsIgnoringCase(FindFileName(path), dataFileName)) ++dataFileOpenings;
+    return SystemFunction<decltype(CreateFileW)>(L"kernel32.dll", "CreateFileW")(path, access, sharing, security,
+                                                                                 disposition, attributes, model);
+}
+
+TEST_CASE("the process keeps the parsed data file from the first call on, and a thread that comes and goes keeps it") {
+    const TestPrinter printer;
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_3W>();
+    REQUIRE(driver);
+    dataFileName = FindFileName(driver->pDataFile);
+    static_cast<void>(GetDefaultSettings(printer));
+
+    const ImportRedirect openings(GetModuleHandleW(L"Qtrx90ui.dll"), "CreateFileW", CountDataFileOpenings);
+    dataFileOpenings = 0;
+    const UniqueKernelHandle thread(CreateThread(nullptr, 0, [](void*) -> DWORD { return 0; }, nullptr, 0, nullptr));
+    REQUIRE(thread);
+    WaitForSingleObject(thread.get(), INFINITE);
+    CHECK(GetDefaultSettings(printer)->dmSize == 220);
+    CHECK(dataFileOpenings == 0);
 }
 
 }  // namespace

@@ -48,18 +48,34 @@ void ApplySpoolSetting(WorkingSettingsRecord& settings) {
 }
 
 /// For finer greys the application is told to print in colour, while the private part keeps the job black and white.
-void AskForColourData(WorkingSettingsRecord& settings) {
-    if (!settings.graphics.flags.has(GraphicsFlag::MonoHighGradation)) return;
-    settings.dm.dmFields |= DM_COLOR;
-    if (settings.dm.dmColor == DMCOLOR_MONOCHROME) {
-        settings.dm.dmColor = DMCOLOR_COLOR;
-        settings.graphics.colorMode = OutputColor::Monochrome;
+void AskForColourData(const Flags<GraphicsFlag>& working, DEVMODEW& publicPart, OutputColor& colorMode) {
+    if (!working.has(GraphicsFlag::MonoHighGradation)) return;
+    publicPart.dmFields |= DM_COLOR;
+    if (publicPart.dmColor == DMCOLOR_MONOCHROME) {
+        publicPart.dmColor = DMCOLOR_COLOR;
+        colorMode = OutputColor::Monochrome;
     }
 }
 
-void LetAddinsEdit(const DriverContext& context, Bytes& record) {
-    if (context.addins() == nullptr) return;
+/// The same for a record that the add-ins have edited, whose private part is read back for it.
+void AskForColourData(CoreContext& core, const Flags<GraphicsFlag>& working, MutableByteView record) {
+    auto& publicPart = *reinterpret_cast<DEVMODEW*>(record.data());
+    const bool wasMonochrome = publicPart.dmColor == DMCOLOR_MONOCHROME;
+    OutputColor unused{};
+    AskForColourData(working, publicPart, unused);
+    if (!wasMonochrome || publicPart.dmColor == DMCOLOR_MONOCHROME) return;
+    // A record that the caller's room has cut short cannot be read back, and keeps its colour mode.
+    auto settings = LoadSerializedRecord(core, record);
+    if (!settings || settings->graphics.colorMode == OutputColor::Monochrome) return;
+    settings->graphics.colorMode = OutputColor::Monochrome;
+    StoreSerializedRecord(core, record, *settings);
+}
+
+/// The add-ins see the record as the caller is to get it, in a block of the whole size.
+bool LetAddinsEdit(const DriverContext& context, Bytes& record) {
+    if (context.addins() == nullptr) return false;
     if (Bytes edited = record; context.addins()->EditDevMode(edited)) record = std::move(edited);
+    return true;
 }
 
 /// Whoever is handed the record next goes by its size fields, so they must not promise more than is there.
@@ -84,17 +100,20 @@ bool WriteSettingsRecordOut(DriverContext& context, DOCUMENTPROPERTYHEADER& head
     settings.header.flags =
         size < wholeSize ? settings.header.flags | kCutShortFlag : settings.header.flags & ~kCutShortFlag;
     ApplySpoolSetting(settings);
-    AskForColourData(settings);
+    // The colour is settled after the add-ins' edits; without add-ins that is before writing, which spares a reading.
+    const bool addinsEdit = context.addins() != nullptr;
+    if (!addinsEdit) AskForColourData(settings.graphics.flags, settings.dm, settings.graphics.colorMode);
 
     Bytes record(wholeSize);
     if (!StoreSerializedRecord(context.core(), record, settings)) return false;
-    LetAddinsEdit(context, record);
+    LimitSizeFields(*reinterpret_cast<DEVMODEW*>(record.data()), size);
+    std::fill(record.begin() + static_cast<ptrdiff_t>(size), record.end(), std::byte{0});
+    if (LetAddinsEdit(context, record)) AskForColourData(context.core(), settings.graphics.flags, record);
 
     auto& publicPart = *reinterpret_cast<DEVMODEW*>(record.data());
     MapPaperSourceCode(context.core(), publicPart.dmDefaultSource, SourceCodeDirection::ToExternal);
-    LimitSizeFields(publicPart, size);
 
-    CopyBytes(WritableBytesAt(header.pdmOut, size), record);
+    CopyBytes(WritableBytesAt(header.pdmOut, size), ByteView(record).first(size));
     header.cbOut = static_cast<DWORD>(size);
     if (tooShort) SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return true;
