@@ -64,6 +64,8 @@ void EnsureValidCategory(DeviceRecord& device) {
 
 TypeOutcome P6DeviceTypeProfile::ApplyDeviceInformation(HWND owner) {
     TraceScope trace;
+    // Without the device's configuration nothing can be told about it, and the type in use stays.
+    if (context_.userData().configuration() == nullptr) return trace.Result(TypeOutcome::Failed);
     if (context_.printer().isPseudo()) {
         ApplyTypeWithoutPrinter();
         FitPaperSizes();
@@ -73,8 +75,7 @@ TypeOutcome P6DeviceTypeProfile::ApplyDeviceInformation(HWND owner) {
 
     DeviceRecord& device = context_.device();
     const bool byHand = device.functions.has(DeviceFunction::TypeChosenByHand);
-    const PCConfiguration* configuration = context_.userData().configuration();
-    const bool unknownUsbDevice = configuration != nullptr && configuration->IsUnknownUsbDevice();
+    const bool unknownUsbDevice = context_.userData().configuration()->IsUnknownUsbDevice();
     const auto before = std::make_unique<DeviceRecord>(device);
     const bool canAskDevice = byHand ? !unknownUsbDevice : IdentifyDevice(owner, unknownUsbDevice);
     if (!ApplyNamedType()) {

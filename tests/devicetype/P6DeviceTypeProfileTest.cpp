@@ -1,6 +1,8 @@
 #include "devicetype/P6DeviceTypeProfile.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "context/PCPdlData.h"
 #include "context/Units.h"
@@ -64,6 +66,15 @@ TEST_CASE_FIXTURE(MonoPrinter, "a device that does not answer, and a category th
     }
     CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Applied);
     CHECK(DeviceTypeId::Of(device) == DeviceTypeId{DeviceCategory::Default});
+}
+
+TEST_CASE_FIXTURE(MonoPrinter, "without the device's configuration the type in use stays") {
+    DeviceTypeId{DeviceCategory::OfficeMfp, 9}.AssignTo(device);
+    device.functions.Clear(DeviceFunction::TypeChosenByHand);
+    const auto before = std::make_unique<DeviceRecord>(device);
+    context->userData().members().configuration.reset();
+    CHECK(profile.ApplyDeviceInformation(nullptr) == TypeOutcome::Failed);
+    CHECK(std::memcmp(before.get(), &device, sizeof device) == 0);
 }
 
 TEST_CASE_FIXTURE(MonoPrinter, "an imported type is found by its model, and stays while it is in use") {
