@@ -59,7 +59,9 @@ TEST_CASE("a crash gives the failure value and one entry in the event log") {
         const LoggedEvent& event = log.events().front();
         CHECK(event.source == L"VelmoPrinterDriver3");
         CHECK(event.type == EVENTLOG_ERROR_TYPE);
+        CHECK(event.category == 0);
         CHECK(event.id == 0xC0000001);
+        CHECK(event.dataSize == 0);
         CHECK(event.hasUser);
         REQUIRE(event.texts.size() == 4);
         CHECK(event.texts[0] == L"DrvDeviceCapabilities");

@@ -204,6 +204,17 @@ TEST_CASE("a long value is split by its name, and the remainder always has a chu
         CHECK(SizeOf(printer, test.name + L"01") == -1);
     }
 
+    // The chunks are numbered with two digits.
+    REQUIRE(WriteSplitPrinterData(printer, L"Many", Pattern(10 * 1024 + 1)));
+    CHECK(std::array{SizeOf(printer, L"Many09"), SizeOf(printer, L"Many10"), SizeOf(printer, L"Many11")} ==
+          std::array{1024, 1024, 1});
+    // A shorter value leaves no chunks of the longer one behind, and only what is one's own is deleted.
+    REQUIRE(ReplaceSplitPrinterData(printer, L"Many", Pattern(1025)));
+    CHECK(std::array{SizeOf(printer, L"Many02"), SizeOf(printer, L"Many03"), SizeOf(printer, L"Many11")} ==
+          std::array{1, -1, -1});
+    CHECK(ReadSplitPrinterData(printer, L"Many", 1025) == Pattern(1025));
+    CHECK_FALSE(DeleteSplitPrinterData(printer, std::wstring(65, L'M')));
+
     REQUIRE(WritePrinterDataChunks768(printer, L"Profiles", Pattern(770)));
     CHECK(SizeOf(printer, L"Profiles02") == 2);
     REQUIRE(WritePrinterDataChunks768(printer, L"None", {}));

@@ -142,6 +142,16 @@ TEST_CASE("a pseudo handle keeps its few values in the block and forgets the res
 
     CHECK(printer.SetPrinterDataString(L"PPCurPName", std::wstring(40, L'p')));
     CHECK(printer.GetPrinterDataString(L"PPCurPName") == std::wstring(31, L'p'));
+    // The field may be full to its end, without a terminator, when the program wrote it.
+    block.PutText(10464, std::wstring(31, L'q') + L'r');
+    CHECK(printer.GetPrinterDataString(L"PPCurPName") == std::wstring(31, L'q'));
+
+    // Only a size of 0 leaves the kept size alone.
+    CHECK(printer.SetPrinterDataDword(L"DeviceOptionSize", 5));
+    CHECK(printer.GetPrinterDataDword(L"DeviceOptionSize") == 5U);
+    CHECK(printer.SetPrinterDataDword(L"PermitSelect", 0));
+    CHECK(block.word(11360) == 0);
+    CHECK_FALSE(DeleteSplitPrinterData(printer, L"DeviceOption"));
 
     CHECK(printer.SetPrinterDataDword(L"Other", 1));
     CHECK_FALSE(printer.GetPrinterDataDword(L"Other"));

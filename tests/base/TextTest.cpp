@@ -71,5 +71,13 @@ TEST_CASE("base64 text without padding") {
     CHECK_FALSE(DecodeBase64Text("TW\xC4u"));
 }
 
+TEST_CASE("the version of Windows is asked of the system itself") {
+    const auto version = GetOsVersionInfo();
+    REQUIRE(version);
+    CHECK(version->dwOSVersionInfoSize == 284);
+    CHECK(version->dwMajorVersion >= 6);
+    CHECK(version->dwPlatformId == VER_PLATFORM_WIN32_NT);
+}
+
 }  // namespace
 }  // namespace velmo

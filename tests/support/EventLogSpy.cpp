@@ -16,8 +16,10 @@ HANDLE WINAPI Register(const wchar_t*, const wchar_t* source) {
     return &openSource;
 }
 
-BOOL WINAPI Report(HANDLE, WORD type, WORD, DWORD id, PSID user, WORD count, DWORD, const wchar_t** texts, void*) {
-    loggedEvents.push_back({openSource, type, id, user && IsValidSid(user), {texts, texts + count}});
+BOOL WINAPI Report(HANDLE, WORD type, WORD category, DWORD id, PSID user, WORD count, DWORD dataSize,
+                   const wchar_t** texts, void*) {
+    loggedEvents.push_back(
+        {openSource, type, category, id, user && IsValidSid(user), {texts, texts + count}, dataSize});
     return TRUE;
 }
 

@@ -10,9 +10,11 @@ namespace velmo {
 struct LoggedEvent {
     std::wstring source;
     WORD type;
+    WORD category;
     DWORD id;
     bool hasUser;
     std::vector<std::wstring> texts;
+    DWORD dataSize;
 };
 
 /// Collects what a module writes to the event log, which under Wine keeps nothing. One at a time.

@@ -134,12 +134,14 @@ void FillContextSlots(CoreHostTable& table) {
     table.testApplicationFlags = [](Host host, uint32_t mask) -> BOOL {
         return CoreOf(host).TestApplicationFlags(ApplicationFlag{mask});
     };
-    table.loadString = [](Host host, uint32_t id, wchar_t* buffer, uint32_t characters) {
+    table.loadString = [](Host host, uint32_t id, wchar_t* buffer, uint32_t characters) -> uint32_t {
         const std::span field(buffer, buffer ? characters : 0);
-        return static_cast<uint32_t>(CoreOf(host).resources().LoadResourceString(static_cast<StringId>(id), field));
+        if (field.empty()) return 0;
+        CopyText(field, CoreOf(host).resources().TextOfResourceModules(static_cast<StringId>(id)));
+        return static_cast<uint32_t>(FieldText(field).size());
     };
     table.loadResource = [](Host host, uint16_t id, uint16_t type, uint32_t* size) -> const void* {
-        const ByteView data = CoreOf(host).resources().GetResourceData(id, MAKEINTRESOURCEW(type));
+        const ByteView data = CoreOf(host).resources().DataOfResourceModules(id, MAKEINTRESOURCEW(type));
         Report(size, data.size());
         return data.data();
     };

@@ -36,25 +36,50 @@ HMODULE ResourceLoader::LanguageModuleFor(uint16_t id, const wchar_t* type) cons
 }
 
 template <typename Load>
+auto ResourceLoader::FromEither(HMODULE first, HMODULE second, Load load) {
+    const auto found = TryModule(first, load);
+    return IsFound(found) ? found : TryModule(second, load);
+}
+
+template <typename Load>
 auto ResourceLoader::FromLanguageFirst(uint16_t id, const wchar_t* type, Load load) const {
-    const auto found = TryModule(LanguageModuleFor(id, type), load);
-    return IsFound(found) ? found : TryModule(core_->resourceModules().GetNeutralModule(), load);
+    return FromEither(LanguageModuleFor(id, type), core_->resourceModules().GetNeutralModule(), load);
 }
 
 template <typename Load>
 auto ResourceLoader::FromNeutralFirst(uint16_t id, const wchar_t* type, Load load) const {
-    const auto found = TryModule(core_->resourceModules().GetNeutralModule(), load);
-    return IsFound(found) ? found : TryModule(LanguageModuleFor(id, type), load);
+    return FromEither(core_->resourceModules().GetNeutralModule(), LanguageModuleFor(id, type), load);
 }
 
-std::wstring_view ResourceLoader::Text(StringId id) const {
-    const uint16_t number = std::to_underlying(id);
-    return FromLanguageFirst(number, RT_STRING, [=](HMODULE module) {
+template <typename Load>
+auto ResourceLoader::FromSatelliteFirst(Load load) const {
+    ResourceModules& modules = core_->resourceModules();
+    return FromEither(modules.GetSatelliteModule(), modules.GetNeutralModule(), load);
+}
+
+namespace {
+
+auto TextLoader(StringId id) {
+    return [=](HMODULE module) {
         // Given no room, LoadString stores where the text lies instead of copying it.
         const wchar_t* text = nullptr;
-        const int length = LoadStringW(module, number, reinterpret_cast<wchar_t*>(&text), 0);
+        const int length = LoadStringW(module, std::to_underlying(id), reinterpret_cast<wchar_t*>(&text), 0);
         return length > 0 ? std::wstring_view(text, length) : std::wstring_view();
-    });
+    };
+}
+
+}  // namespace
+
+std::wstring_view ResourceLoader::Text(StringId id) const {
+    return FromLanguageFirst(std::to_underlying(id), RT_STRING, TextLoader(id));
+}
+
+std::wstring_view ResourceLoader::TextOfResourceModules(StringId id) const {
+    return FromSatelliteFirst(TextLoader(id));
+}
+
+ByteView ResourceLoader::DataOfResourceModules(uint16_t id, const wchar_t* type) const {
+    return FromSatelliteFirst([=](HMODULE module) { return FindResourceBytes(module, id, type); });
 }
 
 size_t ResourceLoader::LoadResourceString(StringId id, std::span<wchar_t> buffer) const {

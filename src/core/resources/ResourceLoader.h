@@ -42,9 +42,18 @@ public:
     /// Cuts a bitmap into images of `width` pixels in which `mask` is transparent.
     [[nodiscard]] UniqueImageList LoadImageListResource(BitmapId id, int width, int grow, COLORREF mask) const;
 
+    /// As an extension module is served: from the language's module, else from the neutral one, whatever the layer
+    /// says of the resource, and never from the context's own resource module.
+    [[nodiscard]] std::wstring_view TextOfResourceModules(StringId id) const;
+    [[nodiscard]] ByteView DataOfResourceModules(uint16_t id, const wchar_t* type) const;
+
 private:
     template <typename Load>
+    static auto FromEither(HMODULE first, HMODULE second, Load load);
+    template <typename Load>
     auto FromLanguageFirst(uint16_t id, const wchar_t* type, Load load) const;
+    template <typename Load>
+    auto FromSatelliteFirst(Load load) const;
     template <typename Load>
     auto FromNeutralFirst(uint16_t id, const wchar_t* type, Load load) const;
     HMODULE LanguageModuleFor(uint16_t id, const wchar_t* type) const;

@@ -161,6 +161,13 @@ TEST_CASE("data file: the shipped one describes the PCL6 family") {
     StampUserLocale(record, 0x409, PaperCode::Letter);
     CHECK(record.defaultPaper == PaperCode::Letter);
     CHECK(record.findPaper(PaperCode::Custom)->geometry.size == ValuePair{2159, 2794});
+    CHECK(record.hasLocaleDefaults);
+    CHECK(record.language == 0x409);
+
+    // A locale's paper that the file lacks leaves the user-defined size as it was.
+    StampUserLocale(record, 0x411, PaperCode{3999});
+    CHECK(record.defaultPaper == PaperCode{3999});
+    CHECK(record.findPaper(PaperCode::Custom)->geometry.size == ValuePair{2159, 2794});
 }
 
 TEST_CASE("data file: size limits come from the widest and the narrowest range, the earlier on a tie") {

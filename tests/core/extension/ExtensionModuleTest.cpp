@@ -5,6 +5,8 @@
 #include "base/Library.h"
 #include "core/record/DefaultRecord.h"
 #include "core/record/RecordIntake.h"
+#include "ids/Settings.h"
+#include "support/DataFiles.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 
@@ -178,6 +180,29 @@ TEST_CASE("The host finds the records and the device record inside a block of an
         auto* last = static_cast<std::byte*>(block(CoreBlock::DeviceRecordEnd, bytes.data()));
         CHECK((last ? last - base : -1) == end);
     }
+}
+
+TEST_CASE("The host's texts come from the language's module, else the neutral one, never the context's own") {
+    const TestCore installed;
+    HMODULE english = installed->resourceModules().GetSatelliteModule();
+    REQUIRE(english);
+    wchar_t text[32]{};
+    ExtensionHost host(*installed);
+    CHECK(host.table.loadString(&host.table, std::to_underlying(text::DefaultSettings), text, 32) == 16);
+    CHECK(FieldText(text) == L"Default settings");
+    CHECK(host.table.loadString(&host.table, std::to_underlying(text::DefaultSettings), nullptr, 32) == 0);
+
+    // A language without a module of its own; the context's own resource module has the text in English.
+    const test::ScratchFile file(L"German.xpd", test::MakeDriverDataVariant("General { Language value=German }"));
+    const TestCore german({file.path()});
+    CoreRequest request = german.request();
+    request.resourceModule = english;
+    const auto core = CreateCoreContext(request, GetPdlHookTable());
+    REQUIRE(core);
+    REQUIRE_FALSE(core->resourceModules().GetSatelliteModule());
+    CHECK(core->resources().Text(text::DefaultSettings) == L"Default settings");
+    ExtensionHost germanHost(*core);
+    CHECK(germanHost.table.loadString(&germanHost.table, std::to_underlying(text::DefaultSettings), text, 32) == 0);
 }
 
 TEST_CASE("A library that is missing or no extension module is refused") {
