@@ -73,6 +73,23 @@ TEST_CASE("Of another driver's record only the public part is kept") {
     CHECK(GetCurrentWorkingRecord(*core)->dm.dmCopies == 12);
 }
 
+TEST_CASE("A caller's record that cannot be read is replaced by the printer's default") {
+    const TestCore core;
+    const auto ownDefault = [&] { return BytesOf(*GetPrinterDefaultRecord(*core)); };
+    const auto loaded = LoadCallerRecord(*core, Bytes(400));
+    REQUIRE(loaded);
+    CHECK(std::ranges::equal(BytesOf(*loaded), ownDefault()));
+
+    Bytes serialized(GetSerializedRecordSize(*core));
+    WorkingSettingsRecord changed = *GetPrinterDefaultRecord(*core);
+    changed.dm.dmCopies = 9;
+    REQUIRE(StoreSerializedRecord(*core, serialized, changed));
+    CHECK(LoadCallerRecord(*core, serialized)->dm.dmCopies == 9);
+
+    CHECK(GetSettingsRecordOf(*core, RecordKind{7}) == GetSettingsRecordOf(*core, RecordKind::CustomizedDefault));
+    CHECK(GetSettingsRecordOf(*core, RecordKind::PrinterDefault) == GetPrinterDefaultRecord(*core));
+}
+
 TEST_CASE("A printer that was set up without a customization keeps the plain defaults") {
     TestCore core;
     CHECK(core->allowsCustomizedDefault());

@@ -172,6 +172,13 @@ bool SetItemValue(CoreContext* core, WorkingSettingsRecord& record, ItemId id, c
     return true;
 }
 
+bool GetPaperNameItem(CoreContext& core, const WorkingSettingsRecord& record, ItemId id, MutableByteView buffer) {
+    if (id != ItemId::PageName && id != ItemId::OutputName) return false;
+    const PaperDescriptor& paper = id == ItemId::PageName ? record.page.paper : record.page.outputPaper;
+    const PaperSizeEntry* listed = FindPaper(core.paperSizes(), paper.form);
+    return listed && ReadWhole(BytesOf(listed->name), buffer);
+}
+
 bool GetDeviceBlockItem(ByteView block, DeviceItemId id, MutableByteView buffer) {
     const DeviceItem* item = FindDeviceItem(id);
     if (!item) return false;

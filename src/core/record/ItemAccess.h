@@ -25,6 +25,11 @@ bool GetItemValue(const WorkingSettingsRecord& record, ItemId id, MutableByteVie
 /// checksum of a paper's name in step with its code.
 bool SetItemValue(CoreContext* core, WorkingSettingsRecord& record, ItemId id, const void* value, uint16_t size);
 
+/// Copies the name of the paper that ItemId::PageName or ItemId::OutputName stands for, as the printer lists it, into
+/// `buffer`, which must hold the 32 characters of a name. False for any other id, a smaller buffer, or a paper that the
+/// printer does not list.
+bool GetPaperNameItem(CoreContext& core, const WorkingSettingsRecord& record, ItemId id, MutableByteView buffer);
+
 /// The number by which code outside this module addresses a value in the header of the device options.
 enum class DeviceItemId : uint32_t {
     FormatAndLanguage = 257,

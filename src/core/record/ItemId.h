@@ -108,6 +108,8 @@ enum class ItemId : uint32_t {
     ModelName = 0x1000B,
     PageNameChecksum = 0x20025,
     OutputNameChecksum = 0x20035,
+    PageName = 0x1020026,  // the name under which the printer lists the record's paper; see GetPaperNameItem
+    OutputName = 0x1020036,
     AnnotationColor = 0x30024,
     AnnotationFont = 0x30025,
 };

@@ -1,5 +1,7 @@
 #include "core/paper/PaperSizeList.h"
 
+#include <array>
+
 #include "core/paper/CmCustomPaper.h"
 #include "core/paper/UserFormsStore.h"
 #include "support/ImportRedirect.h"
@@ -39,6 +41,15 @@ TEST_CASE("The data file's papers have their true size and the name of the spool
     CHECK(a4->area.right < 2100);
     CHECK(FieldText(a4->formName) == L"A4");
     CHECK(FindPaperByName(core->paperSizes(), FieldText(a4->name)) == a4);
+
+    // As the data file has them, before the layer fits them to the device: every finishing that the paper allows,
+    // and it may be paired; a banner is only sorted and stacked.
+    const PaperSizeList all = BuildPaperSizeList(*core);
+    const PaperSizeEntry* listedA4 = FindPaper(all, PaperCode::A4);
+    const PaperSizeEntry* banner = FindPaper(all, PaperCode::Banner297x900);
+    REQUIRE((listedA4 && banner));
+    CHECK(listedA4->abilities.word() == 0x3F'FE00);
+    CHECK(banner->abilities.word() == 0x39'0200);
 
     // The spooler has a form for each standard code, the two reserved ones too.
     const PaperSizeEntry* chou4 = FindPaper(core->paperSizes(), PaperCode::EnvelopeChou4);
@@ -89,6 +100,10 @@ TEST_CASE("The user-defined paper takes the printer's stored size") {
 
     REQUIRE(core->SetUserDefinedPaperSize({1200, 1800}));
     CHECK(size() == PaperExtent{1200, 1800});
+    const Printer& printer = core.printer();
+    CHECK(std::array{printer.GetPrinterDataDword(L"udpWidth"), printer.GetPrinterDataDword(L"udpLength"),
+                     printer.GetPrinterDataDword(L"udpEnable")} ==
+          std::array<std::optional<uint32_t>, 3>{1200, 1800, 1});
     core.Reopen();
     CHECK(size() == PaperExtent{1200, 1800});
 

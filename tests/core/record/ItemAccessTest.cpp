@@ -81,6 +81,21 @@ TEST_CASE("numbers are widened by their sign, and written only at their own size
     CHECK_FALSE(GetItemValue(record, ItemId::ExtensionAddress, WritableBytesOf(address)));
 }
 
+TEST_CASE("the names of a record's papers are those that the printer lists") {
+    const TestCore core;
+    WorkingSettingsRecord record{};
+    record.page.paper.form = PaperCode::A4;
+    record.page.outputPaper.form = PaperCode{3999};
+    wchar_t name[32]{};
+    CHECK(GetPaperNameItem(*core, record, ItemId::PageName, WritableBytesOf(name)));
+    CHECK(FieldText(name) == L"A4");
+    CHECK_FALSE(GetPaperNameItem(*core, record, ItemId::PageName, WritableBytesOf(name).first(63)));
+    CHECK_FALSE(GetPaperNameItem(*core, record, ItemId::OutputName, WritableBytesOf(name)));
+    record.page.outputPaper.form = PaperCode::A4;
+    CHECK(GetPaperNameItem(*core, record, ItemId::OutputName, WritableBytesOf(name)));
+    CHECK_FALSE(GetPaperNameItem(*core, record, ItemId{0x1020027}, WritableBytesOf(name)));
+}
+
 TEST_CASE("a paper code written with a context brings its name's checksum along") {
     const TestCore core;
     WorkingSettingsRecord record{};

@@ -92,6 +92,9 @@ TEST_CASE("The locale table is made from the driver's files when the stored one 
     }
     REQUIRE(core.Reopen().localeTable().size() == 1);
     CHECK(core->localeTable().front().language == 0x409);
+    CHECK(FieldText(core->localeTable().front().tag) == L"en-US");
+    CHECK(core.printer().GetPrinterDataDword(L"LocaleTableCount") == 1U);
+    CHECK(core.printer().GetPrinterDataDword(L"LocaleTableTotalSize") == 96U);
 }
 
 TEST_CASE("The user's language goes before the administrator's, and both must be installed") {
