@@ -1,7 +1,14 @@
 #include <doctest/doctest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Handles.h"
+#include "base/ScopeExit.h"
 #include "core/stores/DeviceOptionStore.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "ids/DeviceSettings.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
@@ -46,16 +53,132 @@ TEST_CASE("the management mode decides the account options") {
     DeviceRecord& device = test.device();
     device.enabled.Set(FlagId::PrintProcessor);
     device.accounts.departmentSkipMono = 1;
+    // At D +376, +392, +528 and +540.
+    const auto atDevice = [&] {
+        const AccountOptions& a = device.accounts;
+        return std::vector<uint32_t>{a.departmentAllowPin, a.departmentAuthAtDevice, a.userAllowPin,
+                                     a.userAuthAtDevice};
+    };
 
     test.Select(SettingId::AuthManagement, "DEPT");
     CHECK(device.management.word() == 2);
-    CHECK(device.accounts.userAuthAtDevice == 1);
+    CHECK(atDevice() == std::vector<uint32_t>{1, 1, 1, 1});
     CHECK(device.accounts.departmentSkipMono == 1);
 
     test.Select(SettingId::AuthManagement, "OFF");
     CHECK(device.management.word() == 1);
-    CHECK(device.accounts.userAuthAtDevice == 0);
+    CHECK(atDevice() == std::vector<uint32_t>{0, 0, 0, 0});
     CHECK(device.accounts.departmentSkipMono == 0);
+
+    // Without the driver's print processor the device is not told to authenticate.
+    device.enabled.Clear(FlagId::PrintProcessor);
+    test.Select(SettingId::AuthManagement, "USER");
+    CHECK(device.management.word() == 4);
+    CHECK(atDevice() == std::vector<uint32_t>{0, 0, 0, 0});
+}
+
+TEST_CASE("each unit's check box is one bit of the device record and keeps the others") {
+    TestSettings test;
+    test.Rebuild();
+    const struct {
+        SettingId id;
+        size_t offset;
+        uint32_t bit;
+    } kUnits[] = {
+        {SettingId::DeviceBinder, 8, 14},           {SettingId::DeviceOffset, 16, 21},
+        {SettingId::DeviceTopBottomTrimmer, 8, 13}, {SettingId::DeviceTrimmer, 8, 12},
+        {SettingId::DeviceDuplexUnit, 16, 0},       {SettingId::DeviceEcoStaple, 8, 28},
+        {SettingId::DeviceHolePunch, 8, 27},        {SettingId::DevicePaperFoldingUnit, 8, 16},
+        {SettingId::DeviceProPuncher, 268, 4},      {SettingId::DeviceSaddleStitch, 8, 19},
+        {SettingId::DeviceSecureWatermark, 16, 5},  {SettingId::DeviceSetUserName, 16, 10},
+        {SettingId::DeviceStaple, 8, 11},
+    };
+    auto* device = reinterpret_cast<std::byte*>(&test.device());
+    for (const auto& unit : kUnits) {
+        CAPTURE(unit.id);
+        const uint32_t others = ~(1u << unit.bit);
+        StoreAt(std::span(device, sizeof(DeviceRecord)), unit.offset, others);
+        test.Reload();
+        CHECK(test.value(unit.id) == "OFF");
+        test.Switch(unit.id, true);
+        CHECK(LoadAt<uint32_t>(std::span(device, sizeof(DeviceRecord)), unit.offset) == 0xFFFFFFFF);
+        test.Switch(unit.id, false);
+        CHECK(LoadAt<uint32_t>(std::span(device, sizeof(DeviceRecord)), unit.offset) == others);
+    }
+}
+
+TEST_CASE("switching the secure watermark has the paper sources read again") {
+    TestSettings test;
+    test.Rebuild();
+    CoreContext& core = test.context().core();
+    REQUIRE_FALSE(core.editablePaperSources().empty());
+    const PaperSource first = core.paperSources().front().source;
+    REQUIRE(first != PaperSource::None);
+    core.editablePaperSources().front().source = PaperSource::None;
+
+    test.Switch(SettingId::DeviceSecureWatermark, !test.device().functions.has(DeviceFunction::SecureWatermark));
+    CHECK(core.paperSources().front().source == first);
+}
+
+TEST_CASE("the puncher rows follow the product class") {
+    TestSettings test;
+    ProductClass& productClass = test.context().core().editableDriverData()->productClass;
+    const ScopeExit restore{[&productClass, original = productClass] { productClass = original; }};
+    const auto rows = [&] {
+        std::string text;
+        for (const OptionRow& row : test.choice(SettingId::PuncherType).options())
+            text += row.keyword + " " + std::to_string(row.value.number()) + " " +
+                    std::to_string(row.sdkValue.value_or(0)) + " " + std::to_string(std::to_underlying(row.text)) +
+                    "\n";
+        return text;
+    };
+
+    for (const ProductClass line : {ProductClass::Krv, ProductClass::Pcl6, ProductClass::Ps3, ProductClass::TessaroKrv,
+                                    ProductClass::TessaroPcl6, ProductClass::TessaroPs3, ProductClass::KrvDl}) {
+        CAPTURE(line);
+        productClass = line;
+        test.Rebuild();
+        CHECK(rows() ==
+              "PUNCHERTYPE_2HOLES 1 1 13159\nPUNCHERTYPE_2AND3HOLES 2 2 13160\n"
+              "PUNCHERTYPE_4HOLESFRANCE 4 3 13097\nPUNCHERTYPE_4HOLESSWEDEN 8 4 13162\n");
+    }
+    productClass = ProductClass::Zepl;
+    test.Rebuild();
+    CHECK(rows() == "PUNCHERTYPE_2HOLES 1 10 13159\nPUNCHERTYPE_4HOLESFRANCE 4 3 18387\n");
+
+    productClass = ProductClass{1091};
+    test.Rebuild();
+    CHECK(rows().empty());
+    CHECK_FALSE(test.item(SettingId::PuncherType).LoadFromRecord(test.settings()));
+}
+
+TEST_CASE("resetting the puncher makes its rows anew, and loads the device's only while a page shows the list") {
+    TestSettings test;
+    test.Rebuild();
+    CmSvMulti& puncher = test.choice(SettingId::PuncherType);
+    puncher.SetOptionEnabled(puncher.options()[1], false);
+    test.device().punchKinds = PunchKind::FourHoles;
+
+    CHECK_FALSE(test.Act(SettingId::PuncherType, {"RESETPUNCHER"}));
+    CHECK(puncher.options()[1].enabled);
+    CHECK(test.value(SettingId::PuncherType) == "PUNCHERTYPE_2HOLES");
+
+    const auto page = [](ControlId control) {
+        UniqueWindow window(
+            CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr));
+        CreateWindowW(L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWNLIST, 0, 0, 80, 80, window.get(),
+                      reinterpret_cast<HMENU>(static_cast<uintptr_t>(control)), nullptr, nullptr);
+        return window;
+    };
+    const UniqueWindow other = page(control::DeviceFoldUnitType);
+    puncher.Redraw(other.get(), Refresh::Fill);
+    test.Act(SettingId::PuncherType, {"RESETPUNCHER"});
+    CHECK(test.value(SettingId::PuncherType) == "PUNCHERTYPE_2HOLES");
+
+    const UniqueWindow devicePage = page(control::DevicePuncherType);
+    puncher.Redraw(devicePage.get(), Refresh::Fill);
+    test.Act(SettingId::PuncherType, {"RESETPUNCHER"});
+    CHECK(test.value(SettingId::PuncherType) == "PUNCHERTYPE_4HOLESSWEDEN");
 }
 
 TEST_CASE("the size class switches the large sizes") {
@@ -129,6 +252,31 @@ TEST_CASE("a command stores its device option with the printer at once") {
     CHECK(test.Set(SdkFunctionId::DeviceDuplexUnit, 0) == SdkResult::Unsupported);
     CHECK(test.Set(SdkFunctionId::DevicePuncherType, 1) == SdkResult::Unsupported);
     CHECK(test.device().functions.has(DeviceFunction::Duplex));
+}
+
+BOOL WINAPI RefuseFullAccess(wchar_t*, HANDLE* handle, PRINTER_DEFAULTSW*) {
+    *handle = nullptr;
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+}
+
+TEST_CASE(
+    "a device option needs the right to administer the printer, but the user name option leaves that to the "
+    "spooler") {
+    TestSettings test(DeviceModel::Colour, Audience::WithoutDialogs);
+    test.device().functions.Set(DeviceFunction::SetUserInformation);
+    test.Rebuild();
+    const ImportRedirect spooler(ModuleHandle(), "OpenPrinterW", RefuseFullAccess);
+
+    CHECK(test.Set(SdkFunctionId::SpoolSetting, 1) == SdkResult::Disabled);
+    CHECK(test.value(SettingId::SpoolSetting) == "AUTO");
+    CHECK((StoredWord(test, 4500) & 0xFFFF) == 0);
+
+    UserNameValue name{.on = 1, .mode = 3, .prohibitChange = 1, .name = L"Ada"};
+    CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::DeviceUserName, SdkBuffer::Of(name)) == SdkResult::Ok);
+    CHECK(StoredWord(test, 804) == 1);
+    CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::DeviceUserName) == SdkResult::Ok);
+    CHECK(StoredWord(test, 804) == 0);
 }
 
 DWORD WINAPI RefusePrinterData(HANDLE, wchar_t*, DWORD, BYTE*, DWORD) {

@@ -117,6 +117,8 @@ SdkBuffer NameOf(SdkBuffer record) {
     return record.from(offsetof(UserNameOptionRecord, name));
 }
 
+/// Its commands do not ask for the right to the printer before they change it: a store that the spooler refuses is
+/// answered as refused, with all as it was.
 class UserNameBox final : public CmSvCheckBox {
 public:
     using CmSvCheckBox::CmSvCheckBox;
@@ -145,7 +147,7 @@ public:
         const auto head = buffer.Read<UserNameOptionRecord::Head>();
         if (!head) return SdkResult::Failed;
 
-        return WriteDeviceOption(*this, [&] {
+        return StoreDeviceOption(*this, [&] {
             if (head->on != 0 && !TakeDefaults(*head, NameOf(buffer))) return SdkResult::Failed;
             Assign(head->on == 1);
             return SdkResult::Ok;
@@ -155,7 +157,7 @@ public:
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         if (!context().device().functions.has(DeviceFunction::SetUserInformation)) return SdkResult::Disabled;
 
-        return WriteDeviceOption(*this, [this] {
+        return StoreDeviceOption(*this, [this] {
             defaults().nameSource = UserNameSource::LogonName;
             defaults().prohibitNameChange = 0;
             SetFieldText(defaults().userName, L"");

@@ -17,7 +17,11 @@ SdkResult WriteDeviceOption(CmSvItem& item, const std::function<SdkResult()>& ch
     DriverContext& context = item.context();
     if (!context.printer()) return SdkResult::Failed;
     if (!DeviceOptionRightsCheck(context)) return SdkResult::Disabled;
+    return StoreDeviceOption(item, change, whenNotStored);
+}
 
+SdkResult StoreDeviceOption(CmSvItem& item, const std::function<SdkResult()>& change, SdkResult whenNotStored) {
+    DriverContext& context = item.context();
     const DeviceOptionBlock before = context.deviceOptions();
     if (const SdkResult result = change(); result != SdkResult::Ok) return result;
     item.StoreToRecord(context.settings());

@@ -16,4 +16,8 @@ class CmSvItem;
 SdkResult WriteDeviceOption(CmSvItem& item, const std::function<SdkResult()>& change,
                             SdkResult whenNotStored = SdkResult::Disabled);
 
+/// The same without asking first for a printer and the right to it: the spooler alone refuses the store.
+SdkResult StoreDeviceOption(CmSvItem& item, const std::function<SdkResult()>& change,
+                            SdkResult whenNotStored = SdkResult::Disabled);
+
 }  // namespace velmo

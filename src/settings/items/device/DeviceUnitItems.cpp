@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/window/Controls.h"
 #include "device/ResourceLocale.h"
 #include "ids/DeviceSettings.h"
 #include "ids/Locales.h"
@@ -153,10 +154,9 @@ public:
     }
 
     bool DoAction(const RuleAction& action, TaggedValue&) override {
-        if (action.is("RESETPUNCHER") && dialog() != nullptr) {
-            LoadFromRecord(context().settings());
-            MarkForRedraw();
-        }
+        if (!action.is("RESETPUNCHER")) return false;
+        Initialize(context().settings());
+        if (const HWND page = dialog(); page && DlgItem(page, controlId())) LoadFromRecord(context().settings());
         return false;
     }
 

@@ -19,7 +19,8 @@ extern const ItemDescriptor PCSvCK_ProPuncher;
 extern const ItemDescriptor PCSvCK_PaperFoldUnit;
 extern const ItemDescriptor PCSvCB_PaperFoldUnit;
 
-/// [RESETPUNCHER] has the list show what the device record holds. The action fails even so.
+/// [RESETPUNCHER] makes the rows anew and, while a page shows the list, has it show what the device record holds.
+/// The action fails even so.
 extern const ItemDescriptor PCSvCB_PuncherType;
 
 }  // namespace velmo
