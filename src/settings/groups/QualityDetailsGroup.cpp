@@ -129,7 +129,7 @@ RecordValue ReadDistinction(DriverContext&, const WorkingSettingsRecord& record)
 void WriteDistinction(DriverContext&, WorkingSettingsRecord& record, RecordValue value) {
     const bool on = value != MonoDistinction::Off;
     record.pdl.quality.monoDistinction = value.as<MonoDistinction>();
-    if (on || record.pdl.quality.monoHighGradationOff) {
+    if (on || record.pdl.quality.monoHighGradationOff == 1) {
         record.graphics.flags.Assign(GraphicsFlag::MonoHighGradation, on);
     }
 }

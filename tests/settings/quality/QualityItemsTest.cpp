@@ -327,6 +327,16 @@ TEST_CASE("high gradation and colour distinction share the bit that has the appl
     CHECK(test.value(Id::MonoHighGradation) == "OFF");
     test.Select(Id::MonoDistinctionMode, "OFF");
     CHECK_FALSE(drawsInColor());
+
+    // Only a 1 says that the user did not ask for high gradation; with any other byte the bit stays.
+    for (const uint8_t highGradationOff : {0, 2}) {
+        CAPTURE(highGradationOff);
+        test.Select(Id::MonoDistinctionMode, "DENSITY");
+        CHECK(drawsInColor());
+        test.settings().pdl.quality.monoHighGradationOff = highGradationOff;
+        test.Select(Id::MonoDistinctionMode, "OFF");
+        CHECK(drawsInColor());
+    }
 }
 
 TEST_CASE("telling colours apart in black and white is switched off for a stored job and for raster graphics") {
@@ -478,6 +488,27 @@ TEST_CASE("the advanced quality lists of this driver, and the colour toner volum
     CHECK(test.Run(SdkMode::SetDefault, Fn::TonerVolumeForColor) == SdkResult::Ok);
     CHECK(std::to_underlying(quality.colorTonerVolume) == 0);
     CHECK(test.Get(Fn::TonerVolumeForColor) == 3U);
+}
+
+TEST_CASE("the colour toner volume's command takes any of its options, and is refused only while the list is greyed") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::TonerVolumeForColor);
+    test.Rebuild();
+    CmSvMulti& volume = test.choice(Id::TonerVolumeForColor);
+
+    volume.SetOptionEnabled(*volume.findByKeyword("Level1"), false);
+    CHECK(test.Set(Fn::TonerVolumeForColor, 1) == SdkResult::Ok);
+    CHECK(test.value(Id::TonerVolumeForColor) == "Level1");
+    volume.SetOptionEnabled(*volume.findByKeyword("DEFAULT"), false);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::TonerVolumeForColor) == SdkResult::Ok);
+    CHECK(test.value(Id::TonerVolumeForColor) == "DEFAULT");
+    REQUIRE(test.Set(Fn::TonerVolumeForColor, 1) == SdkResult::Ok);
+
+    volume.MakeUnsupported();
+    REQUIRE_FALSE(volume.enabled());
+    CHECK(test.Set(Fn::TonerVolumeForColor, 2) == SdkResult::Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::TonerVolumeForColor) == SdkResult::Disabled);
+    CHECK(test.Get(Fn::TonerVolumeForColor) == 1U);
 }
 
 TEST_CASE("validation leaves what the quality controls show") {

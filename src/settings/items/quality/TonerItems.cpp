@@ -31,12 +31,29 @@ constexpr Option kTonerVolumes[] = {
     {"Level2", TonerVolume::Level2, text::TonerVolumeLevel2, 2},
 };
 
+/// Its command takes any option that the list has, and is refused only while the list is greyed.
 class TonerVolumeBox final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
-    SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {
-        return buffer ? CmSvComboBox::SetValue(function, buffer) : SdkResult::Failed;
+    SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override {
+        return WriteCommandValue(buffer, current().sdkValue.value_or(0));
+    }
+
+    SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
+        const auto input = ReadCommandValue(buffer);
+        if (!input) return SdkResult::Failed;
+        return SelectWhileEnabled(findBySdkValue(*input));
+    }
+
+    SdkResult SetDefault(SdkFunctionId, SdkBuffer) override { return SelectWhileEnabled(findBySdkValue(kDefaultCode)); }
+
+private:
+    static constexpr uint32_t kDefaultCode = 3;  // the printer's default
+
+    SdkResult SelectWhileEnabled(const OptionRow* row) {
+        if (!enabled()) return SdkResult::Disabled;
+        return Select(row) ? SdkResult::Ok : SdkResult::Unsupported;
     }
 };
 
@@ -132,14 +149,13 @@ constexpr ItemDescriptor PCSvCB_TonerSave{.kind = Kind<TonerSaveBox>,
                                           .binding = BIND_SETTING(quality.tonerSave),
                                           .command = {.functions = {SdkFunctionId::TonerSave}}};
 
-constexpr ItemDescriptor PCSvCB_TonerVolumeForColor{
-    .kind = Kind<TonerVolumeBox>,
-    .key = "Quality$TonerVolumeForColor",
-    .id = SettingId::TonerVolumeForColor,
-    .control = control::TonerVolume,
-    .options = kTonerVolumes,
-    .binding = BIND_SETTING(pdl.quality.colorTonerVolume),
-    .command = {.functions = {SdkFunctionId::TonerVolumeForColor}, .defaultValue = TonerVolume::PrinterDefault}};
+constexpr ItemDescriptor PCSvCB_TonerVolumeForColor{.kind = Kind<TonerVolumeBox>,
+                                                    .key = "Quality$TonerVolumeForColor",
+                                                    .id = SettingId::TonerVolumeForColor,
+                                                    .control = control::TonerVolume,
+                                                    .options = kTonerVolumes,
+                                                    .binding = BIND_SETTING(pdl.quality.colorTonerVolume),
+                                                    .command = {.functions = {SdkFunctionId::TonerVolumeForColor}}};
 
 constexpr ItemDescriptor PCSvCB_TonerDensityAdjust{.kind = Kind<DensitySwitch>,
                                                    .key = "Quality$TonerDensityAdjust",
