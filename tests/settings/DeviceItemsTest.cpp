@@ -47,6 +47,39 @@ TEST_CASE("the fold unit and the puncher each own some bits of their word") {
     CHECK(device.punchKinds.word() == 0x12);
 }
 
+TEST_CASE("the fold unit is the best of the folds that the device record holds, and stores all folds of its own") {
+    TestSettings test;
+    test.Rebuild();
+    DeviceRecord& device = test.device();
+    const std::pair<uint32_t, const char*> loads[] = {
+        {0x60, "MULTIFOLD"}, {0x48, "MULTINO2FOLD"}, {0x88, "CZFOLD"}, {0x84, "ZFOLD"}, {0x0, "ZFOLD"},
+    };
+    for (const auto& [word, keyword] : loads) {
+        CAPTURE(word);
+        device.foldKinds = Flags<FoldKind>::FromWord(word);
+        test.Reload();
+        CHECK(test.value(SettingId::DeviceFoldUnit) == keyword);
+    }
+
+    const struct {
+        const char* keyword;
+        uint32_t before;
+        uint32_t after;
+    } stores[] = {
+        {"MULTIFOLD", 0x113, 0x1FF},
+        {"MULTINO2FOLD", 0x113, 0x1DF},
+        {"CZFOLD", 0x113, 0x11F},
+        {"ZFOLD", 0x133, 0x117},
+    };
+    for (const auto& [keyword, before, word] : stores) {
+        CAPTURE(keyword);
+        device.foldKinds = Flags<FoldKind>::FromWord(before);
+        test.Reload();
+        test.Select(SettingId::DeviceFoldUnit, keyword);
+        CHECK(device.foldKinds.word() == word);
+    }
+}
+
 TEST_CASE("the management mode decides the account options") {
     TestSettings test;
     test.Rebuild();
@@ -217,6 +250,13 @@ TEST_CASE("a black-and-white or single-function class takes away what it cannot 
     CHECK(test.device().kind == DeviceKind::Sfp);
     CHECK(media.has(MediaId::Envelope));
     CHECK_FALSE(media.has(MediaId::Postcard));
+
+    ProductClass& productClass = test.context().core().editableDriverData()->productClass;
+    const ScopeExit restore{[&productClass, original = productClass] { productClass = original; }};
+    productClass = ProductClass::Zepl;
+    test.Select(SettingId::DeviceTypeFunction, "DEVTYPE_MFP");
+    test.Select(SettingId::DeviceTypeFunction, "DEVTYPE_SFP");
+    CHECK(media.has(MediaId::Postcard));
 }
 
 TEST_CASE("in Printer Properties the sizes follow the size class that the administrator chooses") {

@@ -198,7 +198,7 @@ void UpdateFinishingRequirement(const RuleAction& action, FinishingRequirementMa
     const auto* update = std::ranges::find_if(kUpdates, [&](const RequirementUpdate& row) {
         return row.setting == setting && (row.value.empty() || row.value == value);
     });
-    if (value.empty() || update == std::end(kUpdates)) return;
+    if (action.size() < 3 || update == std::end(kUpdates)) return;
     mask.Clear(update->cleared);
     mask.Set(update->set);
 }

@@ -51,8 +51,8 @@ enum class PaperTypeUse {
 
 FinishingRequirementMask BuildFinishingRequirementFromRecord(const WorkingSettingsRecord& record);
 
-/// Follows the action `[REFRESH, setting, value]`, by which the rules tell of a value before the record holds it. Any
-/// other words leave the mask as it is.
+/// Follows the action `[REFRESH, setting, value]`, by which the rules tell of a value before the record holds it. An
+/// empty value is one that no row names; other settings, and an action without a value, leave the mask as it is.
 void UpdateFinishingRequirement(const RuleAction& action, FinishingRequirementMask& mask);
 
 /// Whether the medium can take what the mask asks for, creases and perforation apart.

@@ -38,10 +38,100 @@ TEST_CASE("the rules' REFRESH changes only the requirements of the setting it na
         {0x0, {{"CREASEMIDDLE", "ON"}, {"CREASEDOUBLE", "ON"}, {"MIXEDPAPER", "ON"}}, 0x1800200},
         {0x800, {{"PAGELAYOUT", "NUP_1PAGES"}}, 0x0},
         {0x0, {{"PAGELAYOUT", "NUP_4PAGES"}, {"STAPLE", "ON"}}, 0x800},
+        {0x30187, {{"PRINTING", ""}, {"FINIMETHOD", ""}}, 0x4},
+        {0x1400, {{"FOLD", "BOTH"}, {"CENTERFOLD", ""}}, 0x1440},
     };
     for (const Case& c : cases) {
         CAPTURE(c.expected);
         CHECK(AfterActions(c.start, c.actions) == c.expected);
+    }
+
+    // A call without its value is not the rules' doing.
+    auto mask = FinishingRequirementMask::FromWord(0x3);
+    const char* const words[] = {"REFRESH", "PRINTING"};
+    UpdateFinishingRequirement(RuleAction(words), mask);
+    CHECK(mask.word() == 0x3);
+}
+
+TEST_CASE("each setting of the record asks its own of the paper") {
+    TestSettings test;
+    WorkingSettingsRecord& record = test.settings();
+    const auto clear = [&] {
+        record.page.layout = PageLayout::Normal;
+        record.page.flags.Clear(PageFlag::TwoSided);
+        record.layout.booklet.flags = {};
+        record.finishing.flags = FinishingFlag::Collate;
+        PdlFinishingSettings& pdl = record.pdl.finishing;
+        pdl.output = {};
+        pdl.finisher = {};
+        pdl.mixedPaper.flags = {};
+        pdl.crease = Crease::Off;
+        pdl.perforation = Perforation::Off;
+        pdl.punchType = PunchType::None;
+    };
+    using Edit = void (*)(WorkingSettingsRecord&);
+    const std::pair<Edit, uint32_t> cases[] = {
+        {[](auto& r) { r.page.flags.Set(PageFlag::TwoSided); }, 0x1},
+        {[](auto& r) { r.page.layout = PageLayout::Booklet; }, 0x801},
+        {[](auto& r) {
+             r.page.layout = PageLayout::Booklet;
+             r.pdl.finishing.output = OutputFlag::DeviceBooklet;
+         },
+         0x20801},
+        {[](auto& r) { r.pdl.finishing.output = OutputFlag::DeviceBooklet; }, 0x0},
+        {[](auto& r) { r.pdl.finishing.output = OutputFlag::PerfectBinding; }, 0x2},
+        {[](auto& r) { r.finishing.flags.Set(FinishingFlag::Rotate); }, 0x4},
+        {[](auto& r) { r.finishing.flags.Set(FinishingFlag::Staple); }, 0x8},
+        {[](auto& r) {
+             r.finishing.flags.Set(FinishingFlag::Punch);
+             r.pdl.finishing.punchType = PunchType::FourHoles;
+         },
+         0x10},
+        {[](auto& r) {
+             r.finishing.flags.Set(FinishingFlag::Punch);
+             r.pdl.finishing.punchType = PunchType::SaddleDouble;
+         },
+         0x100010},
+        {[](auto& r) {
+             r.finishing.flags.Set(FinishingFlag::Punch);
+             r.pdl.finishing.punchType = PunchType{5};
+         },
+         0x0},
+        {[](auto& r) { r.pdl.finishing.punchType = PunchType::MultipleHoles; }, 0x0},
+        {[](auto& r) { r.layout.booklet.flags = BookletFlag::SaddleStitch; }, 0x40},
+        {[](auto& r) { r.pdl.finishing.finisher = FinisherFlag::CenterFold; }, 0x40},
+        {[](auto& r) { r.finishing.flags = FinishingFlag::Group; }, 0x80},
+        {[](auto& r) { r.finishing.flags = {}; }, 0x100},
+        {[](auto& r) { r.pdl.finishing.mixedPaper.flags = MixedPaperFlag::On; }, 0x200},
+        {[](auto& r) { r.pdl.finishing.output = OutputFlag::CFold; }, 0x400},
+        {[](auto& r) { r.page.layout = PageLayout::MultiplePages; }, 0x800},
+        {[](auto& r) { r.page.layout = PageLayout::Poster; }, 0x800},
+        {[](auto& r) { r.page.layout = PageLayout::Scaled; }, 0x0},
+        {[](auto& r) { r.page.layout = PageLayout::Catalog; }, 0x0},
+        {[](auto& r) { r.finishing.flags.Set(FinishingFlag::ZFold); }, 0x1000},
+        {[](auto& r) { r.pdl.finishing.finisher = FinisherFlag::HalfFold; }, 0x2000},
+        {[](auto& r) { r.pdl.finishing.finisher = FinisherFlag::AccordionFold; }, 0x4000},
+        {[](auto& r) { r.pdl.finishing.finisher = FinisherFlag::DoubleParallelFold; }, 0x8000},
+        {[](auto& r) { r.pdl.finishing.finisher = FinisherFlag::StapleFree; }, 0x10000},
+        {[](auto& r) { r.pdl.finishing.finisher = FinisherFlag::SaddleFold; }, 0x40000},
+        {[](auto& r) { r.pdl.finishing.finisher = FinisherFlag::SaddleCFold; }, 0x200000},
+        {[](auto& r) { r.pdl.finishing.perforation = Perforation::OnePlace; }, 0x400000},
+        {[](auto& r) { r.pdl.finishing.crease = Crease::Double; }, 0x1000000},
+        {[](auto& r) { r.pdl.finishing.crease = Crease::DoubleForBooklet; }, 0x1000000},
+        {[](auto& r) { r.pdl.finishing.crease = Crease{4}; }, 0x0},
+        {[](auto& r) {
+             r.page.layout = PageLayout::Booklet;
+             r.pdl.finishing.crease = Crease::Double;
+         },
+         0x80801},
+    };
+    clear();
+    REQUIRE(BuildFinishingRequirementFromRecord(record).word() == 0);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        CAPTURE(i);
+        clear();
+        cases[i].first(record);
+        CHECK(BuildFinishingRequirementFromRecord(record).word() == cases[i].second);
     }
 }
 
