@@ -109,18 +109,22 @@ bool OffersAutomaticType(const PaperTypeRequest& request) {
            SelectionOf(request) == PaperSelection::AllPages;
 }
 
+/// The automatic type is offered even by a library without entries.
 template <class Test>
 std::vector<MediaId> ListPaperTypes(const PaperTypeRequest& request, Test offers) {
-    const auto library = LibraryOf(request.manager.context());
-    if (library.empty()) return {};
+    const DriverContext& context = request.manager.context();
+    if (!context.driverData().media.supported) return {};
 
+    const auto library = LibraryOf(context);
     std::vector<MediaId> media;
     media.reserve(library.size() + 1);
     if (OffersAutomaticType(request)) media.push_back(MediaId::PrinterDefault);
     for (const MediaEntry& entry : library) {
         if (!entry.name.empty() && offers(entry.value)) media.push_back(entry.value);
     }
-    if (media.empty()) media.push_back(FindEntry(library, MediaId::Plain) ? MediaId::Plain : library.back().value);
+    if (media.empty() && !library.empty()) {
+        media.push_back(FindEntry(library, MediaId::Plain) ? MediaId::Plain : library.back().value);
+    }
     return media;
 }
 

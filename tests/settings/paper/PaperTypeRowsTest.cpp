@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "base/ScopeExit.h"
 #include "settings/rows/PaperTypeRows.h"
 #include "support/TestSettings.h"
 
@@ -20,6 +21,26 @@ TEST_CASE("a list of paper types that nothing passes falls back on one that the 
     CHECK(ListPaperTypesSfp(request) == std::vector{MediaId::PrinterDefault});
     test.settings().page.paper.form = PaperCode{20};
     CHECK(ListPaperTypesSfp(request) == std::vector{MediaId::Envelope});
+}
+
+TEST_CASE("a library without entries offers only the automatic type, and a library that is not used offers none") {
+    TestSettings test;
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    auto& library = test.context().core().editableDriverData()->media;
+    const ScopeExit restore{[&library, original = library] { library = original; }};
+    const PaperTypeRequest pages{test.manager(), test.settings(), PaperTypeUse::OtherPages, {}};
+    const PaperTypeRequest job{test.manager(), test.settings(), PaperTypeUse::Job, {}};
+
+    library.entries.clear();
+    CHECK(ListPaperTypesMfp(pages) == std::vector{MediaId::PrinterDefault});
+    CHECK(ListSourcePaperTypes(pages) == std::vector{MediaId::PrinterDefault});
+    CHECK(ListPaperTypesMfp(job).empty());
+
+    library.supported = DataFlag{};
+    CHECK(ListPaperTypesMfp(pages).empty());
+    CHECK(ListSourcePaperTypes(pages).empty());
 }
 
 TEST_CASE("a paper type's row carries its command code only when the rules have a word for it") {
