@@ -119,11 +119,4 @@ std::vector<OptionRow> BuildPaperSourceRows(const DriverContext& context, Source
     });
 }
 
-std::optional<PaperSource> FindListedSource(const DriverContext& context, std::string_view keyword) {
-    for (const PaperSourceInfo& info : context.core().paperSources()) {
-        if (KeywordOf(info.source) == keyword) return info.source;
-    }
-    return std::nullopt;
-}
-
 }  // namespace velmo

@@ -40,7 +40,4 @@ std::vector<OptionRow> BuildCoverSourceRows(const DriverContext& context, Insert
 /// The sources of the cover of a perfectly bound book: the printer's, then the inserters' trays that can feed it.
 std::vector<OptionRow> BuildBindingCoverSourceRows(const DriverContext& context);
 
-/// The source that a rule names, if the printer has it.
-std::optional<PaperSource> FindListedSource(const DriverContext& context, std::string_view keyword);
-
 }  // namespace velmo

@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "device/media/PaperTypes.h"
+#include "settings/items/source/PaperTypeItems.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -48,9 +49,28 @@ TEST_CASE("the job's paper type follows the output size and source that the rule
     test.Act(SettingId::PaperType, {"REFRESH", "OUTPUTSIZE", "A4", "AUTO"});
     CHECK(offersPlain());
 
+    // The rules ask whether a medium takes a finishing, and whether a source feeds it on a size.
+    CHECK(test.Act(SettingId::PaperType, {"CHECKCAP", "INDEXTAB", "INDEXTAB_4"}));
+    CHECK_FALSE(test.Act(SettingId::PaperType, {"CHECKCAP", "INDEXTAB", "INDEXTAB_5"}));
+    CHECK(test.Act(SettingId::PaperType, {"CHECKCAP", "STAPLE", "NOSUCHMEDIUM"}));
+    CHECK(
+        test.Act(SettingId::PaperType, {"CHECKCONFLICT_SOURCE_TYPE", "NOSUCHSOURCE", "POSTCARD", "JAPANESE_POSTCARD"}));
+    CHECK_FALSE(test.Act(SettingId::PaperType, {"CHECKCONFLICT_SOURCE_TYPE", "NOSUCHSOURCE", "PLANE", "A4"}));
+
     // None of its rule actions answers on a multifunction device.
     test.device().kind = DeviceKind::Mfp;
     CHECK_FALSE(test.Act(SettingId::PaperType, {"CHECKCAP", "STAPLE", "PLANE"}));
+}
+
+TEST_CASE("the job's paper type asks about sources only where the rules have their table of sources") {
+    SingleFunction test;
+    const auto feeds = [&] {
+        return test.Act(SettingId::PaperType, {"CHECKCONFLICT_SOURCE_TYPE", "AUTO", "POSTCARD", "JAPANESE_POSTCARD"})
+            .has_value();
+    };
+    REQUIRE(feeds());
+    test.Rebuild(std::span(&PCSvCB_PaperType, 1));
+    CHECK_FALSE(feeds());
 }
 
 }  // namespace

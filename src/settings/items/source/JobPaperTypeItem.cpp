@@ -9,7 +9,6 @@
 #include "ids/PaperSource.h"
 #include "settings/items/source/PaperTypeItems.h"
 #include "settings/items/source/PaperTypeList.h"
-#include "settings/rows/SourceRows.h"
 
 namespace velmo {
 namespace {
@@ -103,9 +102,9 @@ private:
         PaperTypeRequest wanted = request();
         if (action[1] == "OUTPUTSIZE") {
             wanted.paper = FindPaperCode(action[2]);
-            wanted.source = FindListedSource(context(), action[3]);
+            wanted.source = SourceInTable(action[3]);
         } else if (action[1] == "PAPERSOURCE") {
-            wanted.source = FindListedSource(context(), action[2]);
+            wanted.source = SourceInTable(action[2]);
         } else {
             wanted.paper = ChosenPaper();
         }
@@ -134,12 +133,21 @@ private:
         return IsPaperTypeAbilityAllowed(context().device(), media, ability ? *ability : Flags<MediaAbility>());
     }
 
+    /// The source of that keyword in the rules' table of the sources that have a name.
+    std::optional<PaperSource> SourceInTable(std::string_view keyword) const {
+        const auto* table = manager().Find<CmSvMulti>(SettingId::PaperSourceTable);
+        const OptionRow* row = table ? table->findByKeyword(keyword) : nullptr;
+        return row ? std::optional(row->value.as<PaperSource>()) : std::nullopt;
+    }
+
+    /// Asked only where the rules have their table of sources.
     bool CanFeed(std::string_view sourceWord, std::string_view mediaWord, std::string_view paperWord) const {
+        if (!manager().Find<CmSvMulti>(SettingId::PaperSourceTable)) return false;
         const MediaId media = FindMediaId(mediaWord).value_or(MediaId::PrinterDefault);
         const PaperCode paper = FindPaperCode(paperWord).value_or(PaperCode::None);
         if (IsPostcardPaperCode(paper) && media == MediaId::Postcard) return true;
         if (IsEnvelopePaperCode(paper) && (media == MediaId::Envelope || media == MediaId::Envelope2)) return true;
-        const PaperSource source = FindListedSource(context(), sourceWord).value_or(PaperSource::None);
+        const PaperSource source = SourceInTable(sourceWord).value_or(PaperSource::None);
         return IsMediaAllowedInSource(context().device(), source, media);
     }
 };
