@@ -108,6 +108,14 @@ TEST_CASE("the management mode decides the account options") {
     test.Select(SettingId::AuthManagement, "USER");
     CHECK(device.management.word() == 4);
     CHECK(atDevice() == std::vector<uint32_t>{0, 0, 0, 0});
+
+    // The first mode that the record has is shown; a record with none shows OFF.
+    for (const auto& [word, keyword] : {std::pair{0x6u, "DEPT"}, std::pair{0x8u, "OFF"}, std::pair{0x5u, "OFF"}}) {
+        CAPTURE(word);
+        device.management = Flags<ManagementMode>::FromWord(word);
+        test.Reload();
+        CHECK(test.value(SettingId::AuthManagement) == keyword);
+    }
 }
 
 TEST_CASE("each unit's check box is one bit of the device record and keeps the others") {
