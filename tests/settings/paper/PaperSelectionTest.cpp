@@ -39,6 +39,40 @@ TEST_CASE("choosing paper by type remembers the source for the way back") {
     CHECK_FALSE(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
 }
 
+TEST_CASE("a record chosen by paper type that leaves no source to go back to goes back to the driver's") {
+    const TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& record = test.settings();
+    const PaperSource driverSource = test.context().driverData().defaultSource;
+    REQUIRE(driverSource != PaperSource::None);
+    test.Select(Id::PaperSelection, "INSERTSHEET");
+
+    record.setDefaultSource(PaperSource::None);
+    test.Reload();
+    record.setDefaultSource(PaperSource::ByPaperType);
+    record.pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    test.Reload();
+    REQUIRE(test.value(Id::PaperMethod) == "PAPERTYPE");
+    test.Select(Id::PaperMethod, "PAPERSELECTION");
+    CHECK(record.defaultSource() == driverSource);
+}
+
+TEST_CASE("where source and type both apply to all pages, the paper method's command has nothing to set") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    test.Rebuild();
+    REQUIRE(test.value(Id::PaperSelection) == "ALLPAGES");
+    CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::PaperMethod) == SdkResult::Ok);
+    CHECK(test.Set(SdkFunctionId::PaperMethod, 1) == SdkResult::Ok);
+    CHECK(test.value(Id::PaperMethod) == "PAPERSELECTION");
+
+    test.Select(Id::PaperSelection, "FIRSTLAST");
+    CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::PaperMethod) == SdkResult::Disabled);
+    test.Select(Id::PaperSelection, "INSERTSHEET");
+    CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::PaperMethod) == SdkResult::Failed);
+    CHECK(test.Set(SdkFunctionId::PaperMethod, 1) == SdkResult::Ok);
+    CHECK(test.value(Id::PaperMethod) == "PAPERTYPE");
+}
+
 TEST_CASE("switching carbon copies off forgets their sources") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();

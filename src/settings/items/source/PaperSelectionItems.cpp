@@ -172,8 +172,14 @@ class PaperMethodButtons final : public CmSvRadioButton {
 public:
     using CmSvRadioButton::CmSvRadioButton;
 
+    /// A record that is chosen by type and comes with no source to go back to has the driver's default source.
     bool LoadFromRecord(const WorkingSettingsRecord& record) override {
-        Remember(record.defaultSource());
+        const PaperSource source = record.defaultSource();
+        if (source != PaperSource::ByPaperType) {
+            rememberedSource_ = source;
+        } else if (rememberedSource_ == PaperSource::None) {
+            rememberedSource_ = context().driverData().defaultSource;
+        }
         const bool byType = record.pdl.paper.flags.has(PaperFlag::ByPaperType);
         return SelectValue(byType ? PaperMethod::ByType : PaperMethod::BySource);
     }
@@ -193,11 +199,11 @@ public:
     }
 
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
-        const auto input = buffer.Read();
-        if (!input) return SdkResult::Failed;
         // Source and type both apply, so there is nothing to choose.
         if (context().has(FeatureId::SelectPaperType) && selection() == PaperSelection::AllPages) return SdkResult::Ok;
         if (const auto refusal = refusalOfSelection()) return *refusal;
+        const auto input = buffer.Read();
+        if (!input) return SdkResult::Failed;
         const OptionRow* row = findBySdkValue(*input);
         return SelectForCommand(row && row->shown ? row : nullptr);
     }
@@ -221,7 +227,7 @@ private:
         if (source != PaperSource::ByPaperType) rememberedSource_ = source;
     }
 
-    PaperSource rememberedSource_ = context().driverData().defaultSource;
+    PaperSource rememberedSource_ = PaperSource::None;
 };
 
 /// The sources of the copies are chosen in a dialog of their own, which keeps them in the record beside the switch.
