@@ -176,9 +176,12 @@ class InsertSourceChoice final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
+    /// A record that names more than one kind lists the sources of the rarer one.
     void Initialize(const WorkingSettingsRecord& record) override {
-        kind_ = KindOf(record.pdl.paper.inserts);
-        if (kind_ == kDefaultKind) kind_ = InsertKind::Sheet;
+        const Flags<InsertFlag> inserts = record.pdl.paper.inserts;
+        kind_ = inserts.has(InsertFlag::Tabs)       ? InsertKind::Tab
+                : inserts.has(InsertFlag::Chapters) ? InsertKind::Chapter
+                                                    : InsertKind::Sheet;
         SetOptions(BuildInsertionSourceRows(context(), kind_, IsPerfectBound(record)));
     }
 

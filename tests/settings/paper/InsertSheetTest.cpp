@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
 #include "support/TestSettings.h"
 
@@ -34,6 +35,26 @@ TEST_CASE("the kind of inserted sheet is one bit of the insertion word, beside t
         kind.StoreToRecord(test.settings());
         CHECK(paper.inserts.word() == c.after);
     }
+}
+
+TEST_CASE("a record that names two kinds of inserted sheet lists the sources of the tab sheets") {
+    TestSettings test(DeviceModel::Colour);
+    // No tray of the printer takes tab paper.
+    for (PaperSourceEntry& entry : test.device().paperSources) {
+        for (const MediaId tab : kTabMedia) entry.media.Assign(tab, false);
+    }
+    test.Rebuild();
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    // The list as it is made; loading a source that it lacks would make it anew for the kind that the dialog shows.
+    const auto sourcesFor = [&](Flags<InsertFlag> kinds) {
+        paper.inserts = kinds;
+        test.item(SettingId::InsertSheetSource).Initialize(test.settings());
+        return test.options(SettingId::InsertSheetSource);
+    };
+    const std::string tabSources = sourcesFor(InsertFlag::Tabs);
+    REQUIRE(tabSources != sourcesFor(InsertFlag::Sheets));
+    CHECK(sourcesFor({InsertFlag::Sheets, InsertFlag::Tabs}) == tabSources);
+    CHECK(sourcesFor({InsertFlag::Chapters, InsertFlag::Tabs}) == tabSources);
 }
 
 TEST_CASE("while pages are listed, the dialog's source and side are not stored into the first entry") {

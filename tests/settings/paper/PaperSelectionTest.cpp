@@ -61,14 +61,12 @@ TEST_CASE("where source and type both apply to all pages, the paper method's com
     test.device().enabled.Set(FlagId::SelectPaperType);
     test.Rebuild();
     REQUIRE(test.value(Id::PaperSelection) == "ALLPAGES");
-    CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::PaperMethod) == SdkResult::Ok);
     CHECK(test.Set(SdkFunctionId::PaperMethod, 1) == SdkResult::Ok);
     CHECK(test.value(Id::PaperMethod) == "PAPERSELECTION");
 
     test.Select(Id::PaperSelection, "FIRSTLAST");
-    CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::PaperMethod) == SdkResult::Disabled);
+    CHECK(test.Set(SdkFunctionId::PaperMethod, 1) == SdkResult::Disabled);
     test.Select(Id::PaperSelection, "INSERTSHEET");
-    CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::PaperMethod) == SdkResult::Failed);
     CHECK(test.Set(SdkFunctionId::PaperMethod, 1) == SdkResult::Ok);
     CHECK(test.value(Id::PaperMethod) == "PAPERTYPE");
 }

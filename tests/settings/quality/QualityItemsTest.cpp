@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "base/ScopeExit.h"
 #include "settings/quality/ColorProfileFiles.h"
 #include "settings/quality/Objective.h"
 #include "settings/quality/PCColorSettings.h"
@@ -488,6 +489,20 @@ TEST_CASE("the advanced quality lists of this driver, and the colour toner volum
     CHECK(test.Run(SdkMode::SetDefault, Fn::TonerVolumeForColor) == SdkResult::Ok);
     CHECK(std::to_underlying(quality.colorTonerVolume) == 0);
     CHECK(test.Get(Fn::TonerVolumeForColor) == 3U);
+}
+
+TEST_CASE("the PCL6 drivers and the devices with complex sharpness offer blurring among the sharpness levels") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear({FlagId::HyperSharpness, FlagId::HyperSharpnessPrinterDefault});
+    test.Rebuild();
+    REQUIRE_FALSE(test.context().has(FeatureId::ComplexSharpness));
+    CHECK(test.options(Id::HyperSharpness) == "DEFAULT BLURRING OFF WEAK MIDDLE STRONG");
+
+    ProductClass& productClass = test.context().core().editableDriverData()->productClass;
+    const ScopeExit restore{[&productClass, original = productClass] { productClass = original; }};
+    productClass = ProductClass::Krv;
+    test.Rebuild();
+    CHECK(test.options(Id::HyperSharpness) == "DEFAULT OFF WEAK MIDDLE STRONG");
 }
 
 TEST_CASE("the colour toner volume's command takes any of its options, and is refused only while the list is greyed") {

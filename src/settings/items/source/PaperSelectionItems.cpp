@@ -199,11 +199,11 @@ public:
     }
 
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
+        const auto input = buffer.Read();
+        if (!input) return SdkResult::Failed;
         // Source and type both apply, so there is nothing to choose.
         if (context().has(FeatureId::SelectPaperType) && selection() == PaperSelection::AllPages) return SdkResult::Ok;
         if (const auto refusal = refusalOfSelection()) return *refusal;
-        const auto input = buffer.Read();
-        if (!input) return SdkResult::Failed;
         const OptionRow* row = findBySdkValue(*input);
         return SelectForCommand(row && row->shown ? row : nullptr);
     }
