@@ -113,9 +113,7 @@ DWORD AnswerFromDriverData(const DriverDataRecord& data, WORD index, void* outpu
     case DC_PRINTERMEM: return data.ram.defaultSize;
     case DC_PERSONALITY: list.AddName<kPersonalityCell>(AnsiToWide(data.options.personality)); return list.count();
     case DC_ENUMRESOLUTIONS:
-        for (const ResolutionEntry& resolution : data.resolutions.entries)
-            list.Add(SIZE{resolution.dpi, resolution.dpi});
-        return list.count();
+        return ListResolutions(data.resolutions.entries, output, [](const ResolutionEntry&) { return true; });
     default: return kCapabilityNotSupported;
     }
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/Bytes.h"
 #include "base/Text.h"
 #include "base/Windows.h"
+#include "core/datafile/DriverDataRecord.h"
 #include "core/paper/PaperSizeList.h"
 
 namespace velmo {
@@ -40,6 +43,20 @@ private:
 
 /// Adds the paper to the answer to DC_PAPERS, DC_PAPERSIZE or DC_PAPERNAMES.
 void AddPaperCapability(CapabilityList& list, WORD index, const PaperSizeEntry& paper);
+
+/// Answers DC_ENUMRESOLUTIONS with the resolutions that `offers` lets through. A data file fitted to a device that
+/// lacks a resolution lists another one in its place, and a program would show each entry: so each is listed once.
+template <typename Offers>
+DWORD ListResolutions(std::span<const ResolutionEntry> entries, void* output, Offers offers) {
+    CapabilityList list(output);
+    std::vector<uint16_t> listed;
+    for (const ResolutionEntry& entry : entries) {
+        if (!offers(entry) || std::ranges::find(listed, entry.dpi) != listed.end()) continue;
+        listed.push_back(entry.dpi);
+        list.Add(SIZE{entry.dpi, entry.dpi});
+    }
+    return list.count();
+}
 
 /// Answers a capability query from the data file and the context's lists alone: the count for a list, else the value;
 /// 0 when what it takes cannot be read, and kCapabilityNotSupported for an index that the driver does not answer.

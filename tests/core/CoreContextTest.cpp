@@ -5,6 +5,7 @@
 #include "base/Registry.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/SerializedRecord.h"
+#include "support/ImportRedirect.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
 
@@ -112,6 +113,7 @@ TEST_CASE("The recorded error outlasts the thread's, but does not replace it") {
     CHECK(GetLastError() == ERROR_ACCESS_DENIED);
 
     core->SetCoreLastError(ERROR_INSUFFICIENT_BUFFER);
+    CHECK(GetLastError() == ERROR_INSUFFICIENT_BUFFER);
     SetLastError(ERROR_INVALID_DATA);
     CHECK(core->GetCoreLastError() == ERROR_INSUFFICIENT_BUFFER);
     core->RestoreLastError();
@@ -134,10 +136,19 @@ TEST_CASE("The user's locale is read as hexadecimal digits, and anything else re
     if (kept) settings.WriteString(L"Locale", *kept);
 }
 
+DWORD WINAPI WordModuleFileName(HMODULE, wchar_t* buffer, DWORD size) {
+    constexpr std::wstring_view kPath = L"C:\\Apps\\ZWord.Exe";
+    CopyText(std::span(buffer, size), kPath);
+    return static_cast<DWORD>(kPath.size());
+}
+
 TEST_CASE("The calling program is known by its bare name") {
-    const TestCore core;
+    TestCore core;
     CHECK(core->GetProcessBaseName() == L"test-core");
     CHECK_FALSE(core->TestApplicationFlags(ApplicationFlag::PdfViewer));
+
+    const ImportRedirect word(ModuleHandle(), "GetModuleFileNameW", WordModuleFileName);
+    CHECK(core.Reopen().GetProcessBaseName() == L"zword");
 }
 
 }  // namespace velmo

@@ -23,12 +23,10 @@ DWORD ListPapers(CoreContext& core, WORD index, void* output) {
     return list.count();
 }
 
-DWORD ListResolutions(const DriverDataRecord& data, bool hasHighResolution, void* output) {
-    CapabilityList list(output);
-    for (const ResolutionEntry& entry : data.resolutions.entries) {
-        if (entry.dpi != kHighResolution || hasHighResolution) list.Add(SIZE{entry.dpi, entry.dpi});
-    }
-    return list.count();
+DWORD ListDeviceResolutions(const DriverDataRecord& data, bool hasHighResolution, void* output) {
+    return ListResolutions(data.resolutions.entries, output, [&](const ResolutionEntry& entry) {
+        return entry.dpi != kHighResolution || hasHighResolution;
+    });
 }
 
 }  // namespace
@@ -42,7 +40,7 @@ DWORD PdlDeviceCapabilities(CoreContext& core, WORD index, void* output) {
     const auto has = [&](FeatureId feature) { return IsDeviceFeatureAvailable(core.productClass(), device, feature); };
     switch (index) {
     case DC_DUPLEX: return device.functions.has(DeviceFunction::Duplex);
-    case DC_ENUMRESOLUTIONS: return ListResolutions(*core.driverData(), has(FeatureId::Resolution1200), output);
+    case DC_ENUMRESOLUTIONS: return ListDeviceResolutions(*core.driverData(), has(FeatureId::Resolution1200), output);
     case DC_COPIES: return GetMaxCopyCount(device);
     case DC_COLLATE:
         return has(FeatureId::AlwaysCollate) || device.enabled.has(FlagId::DeviceSort) ||

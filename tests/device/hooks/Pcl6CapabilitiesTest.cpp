@@ -130,6 +130,18 @@ TEST_CASE("1200 dpi is offered only by a device that has it") {
     }
 }
 
+TEST_CASE("A resolution that stands in for one the device lacks is offered once") {
+    TestCore core;
+    core.device().enabled.Assign(FlagId::Resolution1200, false);
+    core.StoreAndReopen();
+    REQUIRE_FALSE(core.device().has(FeatureId::Resolution1200));
+    REQUIRE_FALSE(core.device().has(FeatureId::Resolution300));
+    REQUIRE(core->driverData()->resolutions.entries.size() == 3);
+    const auto offered = ListOf<SIZE>(*core, DC_ENUMRESOLUTIONS);
+    REQUIRE(offered.size() == 1);
+    CHECK((offered.front().cx == 600 && offered.front().cy == 600));
+}
+
 TEST_CASE("Device fonts are found by the device's name for them") {
     CHECK(GetDeviceFontId(L"Arial Bold") == DeviceFontId{0x26});
     CHECK(GetDeviceFontId(L"Universal Medium") == DeviceFontId{0x0E});
