@@ -205,6 +205,45 @@ TEST_CASE("The host's texts come from the language's module, else the neutral on
     CHECK(germanHost.table.loadString(&germanHost.table, std::to_underlying(text::DefaultSettings), text, 32) == 0);
 }
 
+TEST_CASE("The host's lists end with an empty entry, and its spooler slots ask the spooler") {
+    const TestCore core;
+    ExtensionHost host(*core);
+    const auto papers = core->paperSizes();
+    REQUIRE_FALSE(papers.empty());
+    const auto* offered =
+        static_cast<const PaperSizeEntry*>(host.table.getBlock(&host.table, CoreBlock::PaperSizes, nullptr));
+    REQUIRE(offered);
+    CHECK(offered[0].code == papers[0].code);
+    CHECK(offered[papers.size()].code == PaperCode::None);
+
+    uint32_t size = 0;
+    const PaperSizeEntry* all = host.table.buildPaperSizes(&host.table, &size);
+    REQUIRE(all);
+    const size_t rows = size / sizeof(PaperSizeEntry);
+    CHECK(rows * sizeof(PaperSizeEntry) == size);
+    CHECK(rows > papers.size());
+    CHECK(all[rows - 1].code == PaperCode::None);
+
+    uint32_t formsSize = 0;
+    uint32_t count = 0;
+    REQUIRE(host.table.getForms(&host.table, &formsSize, &count));
+    CHECK(count > 100);
+    CHECK(formsSize == count * sizeof(FORM_INFO_1W));
+
+    DWORD needed = 0;
+    CHECK_FALSE(host.table.getPrinter(&host.table, core->printer().handle(), 2, nullptr, 0, &needed));
+    CHECK(needed > sizeof(PRINTER_INFO_2W));
+
+    CoreRequest request = core.request();
+    request.dataFilePath = L"C:\\Missing.xpd";
+    const auto withoutData = CreateCoreContext(request, GetPdlHookTable());
+    REQUIRE(withoutData);
+    ExtensionHost bare(*withoutData);
+    size = 7;
+    CHECK_FALSE(bare.table.buildPaperSizes(&bare.table, &size));
+    CHECK(size == 0);
+}
+
 TEST_CASE("A library that is missing or no extension module is refused") {
     const TestCore core;
     CHECK_FALSE(core->extension());
