@@ -1,8 +1,10 @@
 #include "core/CoreContext.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/Registry.h"
+#include "core/record/DefaultRecord.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/SerializedRecord.h"
 #include "support/ImportRedirect.h"
@@ -89,6 +91,20 @@ TEST_CASE("A caller's record that cannot be read is replaced by the printer's de
 
     CHECK(GetSettingsRecordOf(*core, RecordKind{7}) == GetSettingsRecordOf(*core, RecordKind::CustomizedDefault));
     CHECK(GetSettingsRecordOf(*core, RecordKind::PrinterDefault) == GetPrinterDefaultRecord(*core));
+}
+
+TEST_CASE("The core's public defaults name what the data file allows") {
+    const TestCore core;
+    WorkingSettingsRecord record{};
+    REQUIRE(SetDefaultPublicPart(*core, record));
+    const DEVMODEW& dm = record.dm;
+    CHECK(dm.dmFields == (0x181'4703 | DM_COLOR | DM_DUPLEX));
+    CHECK(std::array{dm.dmSpecVersion, dm.dmDriverVersion, dm.dmSize} == std::array<WORD, 3>{0x401, 0x100, 220});
+    CHECK(dm.dmPaperSize == DMPAPER_LETTER);  // the paper of the user's locale, as the data file leaves it to that
+    CHECK(std::array{dm.dmOrientation, dm.dmScale, dm.dmCopies, dm.dmDuplex, dm.dmTTOption, dm.dmCollate} ==
+          std::array<short, 6>{1, 100, 1, 1, 3, 0});
+    CHECK(std::array{dm.dmICMMethod, dm.dmICMIntent, dm.dmMediaType, dm.dmDitherType} ==
+          std::array<DWORD, 4>{1, 2, 1, 2});
 }
 
 TEST_CASE("A printer that was set up without a customization keeps the plain defaults") {
