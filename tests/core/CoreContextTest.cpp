@@ -105,6 +105,12 @@ TEST_CASE("The core's public defaults name what the data file allows") {
           std::array<short, 6>{1, 100, 1, 1, 3, 0});
     CHECK(std::array{dm.dmICMMethod, dm.dmICMIntent, dm.dmMediaType, dm.dmDitherType} ==
           std::array<DWORD, 4>{1, 2, 1, 2});
+
+    // Some of the private defaults that the layer leaves as the core made them.
+    const WorkingSettingsRecord& defaults = *GetDefaultWorkingRecord(*core);
+    CHECK(defaults.layout.scaling == 100);
+    CHECK(defaults.stamp.color == 0x808080);
+    CHECK(defaults.finishing.bin == -1);
 }
 
 TEST_CASE("A printer that was set up without a customization keeps the plain defaults") {
