@@ -20,13 +20,16 @@ bool ManagesUsers(const DeviceRecord& device) {
     return device.management.has(ManagementMode::User);
 }
 
-/// Why a query of the device reached no verdict, in a message that takes a text.
-MessageId MessageOfFailedQuery(const RetrievalResult& result) {
+}  // namespace
+
+MessageId MessageOfFailedCheck(const RetrievalResult& result, AccountKind kind) {
     constexpr int32_t kNoConnectionFirst = -26;
     constexpr int32_t kNoConnectionLast = -21;
     if (result.status >= kNoConnectionFirst && result.status <= kNoConnectionLast)
         return MessageId::AccountNoConnection;
-    if (result.status == std::to_underlying(DeviceQueryCode::NoMemory)) return MessageId::AccountOutOfMemory;
+    if (result.status == std::to_underlying(DeviceQueryCode::NoMemory)) {
+        return kind == AccountKind::User ? MessageId::AccountCheckOutOfMemory : MessageId::AccountOutOfMemory;
+    }
     if (result.status != 0) return MessageId::AccountCheckFailed;
     switch (result.deviceCode) {
     case 0xC0528009:
@@ -40,8 +43,6 @@ MessageId MessageOfFailedQuery(const RetrievalResult& result) {
     default: return MessageId::AccountCheckFailed;
     }
 }
-
-}  // namespace
 
 PCAccountMgr::PCAccountMgr(DriverContext& context) : context_(context) {}
 
@@ -92,7 +93,7 @@ AccountCheck PCAccountMgr::CheckDepartmentAccount(std::wstring_view id, PinValue
     RetrievalResult result;
     if (!configuration->QueryDepartmentId(account, result)) {
         if (result.deviceCode != kDepartmentLookupUnsupported) {
-            return {.message = MessageOfFailedQuery(result), .text = text};
+            return {.message = MessageOfFailedCheck(result, AccountKind::Department), .text = text};
         }
         const auto number = PCConfiguration::ParseAccountId(id, false);
         if (!number) return {.message = MessageId::AccountIdNotNumeric, .text = text};
@@ -116,12 +117,18 @@ AccountCheck PCAccountMgr::CheckUserAccount(std::wstring_view userName, std::wst
     // The device's fields hold 32 characters and their terminator.
     const AccountEntry account{.userName = std::wstring(userName.substr(0, kLongestLoginText)),
                                .password = std::wstring(password.substr(0, kLongestLoginText))};
+    // One question gives both what kept the device from answering and its verdict.
     RetrievalResult result;
     const bool accepted = configuration->VerifyAccountWithDevice(account, result);
+    const bool deviceFailed = static_cast<int32_t>(result.deviceCode) < 0;
+    // The code of a lookup that the device does not offer leaves the verdict to the device's answer.
+    const bool unanswered = result.status != 0 ||
+                            (result.deviceCode != 0 && result.deviceCode != kDepartmentLookupUnsupported);
+    if ((!accepted || result.status < 0 || deviceFailed) && unanswered) {
+        return {.message = MessageOfFailedCheck(result, AccountKind::User), .text = text::UserNotAsked};
+    }
+    if (fromDialog && (result.status < 0 || deviceFailed)) return {.message = MessageId::DeviceQueryFailed};
     if (accepted) return {.accepted = true, .message = fromDialog ? MessageId::UserVerified : MessageId::None};
-    if (fromDialog && result.status < 0) return {.message = MessageId::DeviceQueryFailed};
-    if (!result.succeeded() && result.deviceCode != 0)
-        return {.message = MessageOfFailedQuery(result), .text = text::UserNotAsked};
     return {.message = MessageId::UserRefused, .text = text::UserLoginRefused};
 }
 

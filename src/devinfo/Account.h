@@ -22,6 +22,13 @@ struct AccountCheck {
     StringId text = StringId::None;
 };
 
+struct RetrievalResult;
+
+enum class AccountKind { Department, User };
+
+/// Why a check of an account of that kind reached no verdict, as a message that takes a text.
+MessageId MessageOfFailedCheck(const RetrievalResult& result, AccountKind kind);
+
 /// What a check answers for a printer on a USB port that the driver does not know, and so cannot ask: of a user's
 /// login when `users`, else of a department ID.
 AccountCheck AnswerForUnknownUsbDevice(bool users, bool fromDialog);

@@ -187,8 +187,9 @@ void CmTooltip::ShowTip(Tool& tool) {
     std::wstring text = textOf(tool, 0);
     if (text.empty()) return;
 
+    // Beside a tab the tip stands one tab height above the tab control, clear of the row of tabs.
     const POINT corner = tool.kind == ToolKind::SheetTab
-                             ? POINT{area->right + kGapBesideTab, area->top - (area->bottom - area->top)}
+                             ? POINT{area->right + kGapBesideTab, FrameOf(tool.window).top - (area->bottom - area->top)}
                              : POINT{area->left, area->bottom + kGapBelowControl};
     current_ = &tool;
     if (tip_.emplace(dialog_, corner, std::move(text)).window() == nullptr) return HideTip();

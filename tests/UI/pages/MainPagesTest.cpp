@@ -232,8 +232,13 @@ TEST_CASE("Basic Settings points out the Wizard's tab with a tip beside it") {
     REQUIRE(tip != nullptr);
     RECT shown{};
     GetWindowRect(tip, &shown);
+    RECT frame{};
+    GetWindowRect(tabs, &frame);
+    const LONG tabHeight = wizard.bottom - wizard.top;
     MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&wizard), 2);
-    CHECK(shown.left > wizard.right);
+    // Five pixels right of the tab, one tab height above the tab control, unless that is off the screen.
+    CHECK(shown.left == wizard.right + 5);
+    CHECK(shown.top == std::max(GetVirtualScreen().top, frame.top - tabHeight));
     CHECK(shown.right - shown.left ==
           TipWindow::MeasureTipText(page.page().handle(), test.context().text(text::WizardTabTip)).cx);
 }
