@@ -122,8 +122,8 @@ AccountCheck PCAccountMgr::CheckUserAccount(std::wstring_view userName, std::wst
     const bool accepted = configuration->VerifyAccountWithDevice(account, result);
     const bool deviceFailed = static_cast<int32_t>(result.deviceCode) < 0;
     // The code of a lookup that the device does not offer leaves the verdict to the device's answer.
-    const bool unanswered = result.status != 0 ||
-                            (result.deviceCode != 0 && result.deviceCode != kDepartmentLookupUnsupported);
+    const bool unanswered =
+        result.status != 0 || (result.deviceCode != 0 && result.deviceCode != kDepartmentLookupUnsupported);
     if ((!accepted || result.status < 0 || deviceFailed) && unanswered) {
         return {.message = MessageOfFailedCheck(result, AccountKind::User), .text = text::UserNotAsked};
     }

@@ -18,7 +18,8 @@ constexpr MediaChoice kThick{BrandId::BuiltIn, MediaId::Thick};
 TEST_CASE("only the media that the paper selection uses must come in the size of the sheet") {
     TestSettings test;
     WorkingSettingsRecord& record = test.settings();
-    record.page.outputPaper.size = PaperCode::A4;
+    record.page.paper.size = record.page.outputPaper.size = PaperCode::A4;
+    record.page.flags.Clear(PageFlag::OutputSizeDiffers);
     record.pdl.finishing.output.Clear(OutputFlag::PerfectBinding);
     // The device has no thick paper at all.
     REQUIRE(FindPaperTypeSlot(test.device(), MediaId::Thick) == nullptr);
@@ -45,6 +46,30 @@ TEST_CASE("only the media that the paper selection uses must come in the size of
     CHECK(CheckMediaChoicesAgainstPaper(test.context(), record));
     plain->sizes.Remove(PaperCode::A4);
     CHECK_FALSE(CheckMediaChoicesAgainstPaper(test.context(), record));
+}
+
+TEST_CASE("a page larger than the device's sheets is checked on the sheet it is printed on") {
+    TestSettings test;
+    REQUIRE_FALSE(test.device().isA4Class());
+    WorkingSettingsRecord& record = test.settings();
+    record.pdl.finishing.output.Clear(OutputFlag::PerfectBinding);
+    record.source.selection = PaperSelection::AllPages;
+    record.pdl.paper.jobMedia = kPlain;
+    PaperTypeSlot* plain = FindPaperTypeSlot(test.device(), MediaId::Plain);
+    REQUIRE(plain);
+    plain->sizes = {};
+    plain->sizes.Add(PaperCode::A3);
+
+    // An A2 page goes on A3, the largest sheet of its series.
+    record.page.paper.size = record.page.outputPaper.size = PaperCode::A2;
+    record.page.flags.Clear(PageFlag::OutputSizeDiffers);
+    CHECK(CheckMediaChoicesAgainstPaper(test.context(), record));
+    // An output size of its own is the sheet as it stands.
+    record.page.flags.Set(PageFlag::OutputSizeDiffers);
+    record.page.outputPaper.size = PaperCode::A4;
+    CHECK_FALSE(CheckMediaChoicesAgainstPaper(test.context(), record));
+    record.page.outputPaper.size = PaperCode::A3;
+    CHECK(CheckMediaChoicesAgainstPaper(test.context(), record));
 }
 
 TEST_CASE("envelope and postcard sizes take their medium, and every other size gives it up") {

@@ -12,6 +12,7 @@
 #include "device/media/PaperTypes.h"
 #include "device/paper/MixedPaper.h"
 #include "device/paper/PaperRules.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "devinfo/MediaCatalog.h"
 
 namespace velmo {
@@ -54,7 +55,10 @@ PaperCode GetMediaSheetSize(const DriverContext& context, const WorkingSettingsR
     const bool deviceFoldsBooklet =
         IsSourceKind2Allowed(context.device(), context.deviceOptions().spoolMode(), record.pdl) &&
         record.page.layout == PageLayout::Booklet && output.has(OutputFlag::DeviceBooklet);
-    const PaperCode paper = record.page.outputPaper.size;
+    // A page without a size of its own on the sheet is printed on the largest size of its series that the device has.
+    const PaperCode paper = record.page.flags.has(PageFlag::OutputSizeDiffers)
+                                ? record.page.outputPaper.size
+                                : NormalizePaperCode(context.device(), record.page.paper.size);
     return deviceFoldsBooklet ? GetDoubledPaperCode(paper, true) : paper;
 }
 
@@ -62,7 +66,7 @@ bool IsMediumFitForSheet(const DriverContext& context, const WorkingSettingsReco
     const PaperCode paper = GetMediaSheetSize(context, record);
     // Narrow paper of a size of the user's own is also weighed.
     const bool weighs =
-        (paper == PaperCode::Custom || IsUserFormCode(paper)) &&
+        (paper == PaperCode::Custom || (IsUserFormCode(paper) && paper != PaperCode::LastUserForm)) &&
         IsHeavyMediaAllowed(context.device(), static_cast<uint16_t>(record.page.outputPaper.extent.width));
     const MediaCatalog catalog(context);
     if (medium.isBuiltIn() && !IsPaperSizeAllowedForMedia(context.device(), paper, medium.media)) return false;

@@ -314,6 +314,39 @@ TEST_CASE("an option is selected by its value, and the control gets its state ev
     CHECK_FALSE(test.item(SettingId::Edging).enabled());
     CHECK(GetItemOptionValue(test.manager(), SettingId::Edging) == RecordValue(Edging::Corners));
     CHECK_FALSE(GetItemOptionValue(test.manager(), SettingId::Permission));
+    // No such item, and an item without a control: nothing selected.
+    CHECK_FALSE(SelectItemOptionByValue(test.manager(), SettingId{4999}, 0, RunRules::No));
+    CHECK_FALSE(SelectItemOptionByValue(test.manager(), SettingId::Permission, PermissionLevel::Full, RunRules::No));
+}
+
+TEST_CASE("a selection by value runs the rules only when asked to") {
+    WithoutRules test;
+    test.Rebuild("Stamp$Stamp(ON) :- Layout$Edging(CORNER).");
+    REQUIRE(test.value(SettingId::Stamp) == "OFF");
+    CHECK(SelectItemOptionByValue(test.manager(), SettingId::Edging, Edging::Corners, RunRules::No));
+    CHECK(test.settings().layout.annotations.edging == Edging::Corners);
+    CHECK(test.value(SettingId::Stamp) == "OFF");
+
+    CHECK(SelectItemOptionByValue(test.manager(), SettingId::Edging, Edging::None, RunRules::No));
+    CHECK(SelectItemOptionByValue(test.manager(), SettingId::Edging, Edging::Corners, RunRules::Yes));
+    CHECK(test.value(SettingId::Stamp) == "ON");
+    CHECK(test.settings().stamp.flags.has(StampFlag::On));
+}
+
+TEST_CASE("colours are no longer told apart in black and white only on a device that can") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MonoDistinctionMode);
+    test.Rebuild();
+    REQUIRE(test.manager().FindItem(SettingId::MonoDistinctionMode) != nullptr);
+    CmSvItem& item = test.item(SettingId::MonoDistinctionMode);
+
+    test.device().enabled.Clear(FlagId::MonoDistinctionMode);
+    RuleOutMonoDistinction(test.manager());
+    CHECK(item.enabled());
+    test.device().enabled.Set(FlagId::MonoDistinctionMode);
+    RuleOutMonoDistinction(test.manager());
+    CHECK_FALSE(item.enabled());
+    CHECK(GetItemOptionValue(test.manager(), SettingId::MonoDistinctionMode) == RecordValue(MonoDistinction::Off));
 }
 
 }  // namespace
