@@ -141,6 +141,25 @@ TEST_CASE("a medium of the device's library is checked for the pages that the me
     }
 }
 
+TEST_CASE("a job stapled without staples asks a library medium to take that") {
+    TestSettings test;
+    DeviceRecord& device = test.device();
+    ClearPaperTypeSlots(device);
+    EnablePaperType(device, MediaId::Plain, 60, 105);
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    test.settings().pdl.finishing.finisher.Set(FinisherFlag::StapleFree);
+    const DeviceMediaRow row = PlainLibraryPaper(80);
+    const auto usable = [&](Flags<MediaAbility> abilities) {
+        FindPaperTypeSlot(device, MediaId::Plain)->abilities = abilities;
+        return IsMediaRowUsable(test.context(), row, false);
+    };
+    constexpr Flags<MediaAbility> kAll = Flags<MediaAbility>::FromWord(~uint32_t{});
+    CHECK(usable(kAll));
+    Flags<MediaAbility> withoutEcoStaple = kAll;
+    withoutEcoStaple.Clear(MediaAbility::EcoStaple);
+    CHECK_FALSE(usable(withoutEcoStaple));
+}
+
 TEST_CASE("a medium that can no longer carry the job is replaced from the trays, the device's media or the library") {
     TestSettings test;
     DeviceRecord& device = test.device();

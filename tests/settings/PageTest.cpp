@@ -157,6 +157,10 @@ TEST_CASE("typed decimals") {
     CHECK(ParseDecimal(L"12,5", L',', 3) == 12500);
     CHECK(ParseDecimal(L"+.5", L'.', 1) == 5);
     CHECK(ParseDecimal(L"1.2345678901234567890123", L'.', 3) == 1234);
+    CHECK(ParseDecimal(L"-0.001", L'.', 3) == -1);
+    // The most thousandths that 32 bits hold.
+    CHECK(ParseDecimal(L"2147483.647", L'.', 3) == 2147483647);
+    CHECK(ParseDecimal(L"2147483.648", L'.', 3) == std::nullopt);
     for (const wchar_t* text : {L"", L"-", L".", L"+-1", L"1.2.3", L"1,2", L" 1", L"2147484"}) {
         CHECK(ParseDecimal(text, L'.', 0) == std::nullopt);
     }

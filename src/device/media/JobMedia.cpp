@@ -211,6 +211,7 @@ bool CheckMediaRowForJob(const DeviceRecord& device, const JobUnderCheck& job, c
     need(pdl.finisher.has(FinisherFlag::SaddleFold), FinishingCheck::SaddleStitch);
     need(pdl.finisher.has(FinisherFlag::SaddleCFold), FinishingCheck::SaddleCFold);
     need(flags.has(FinishingFlag::Staple), FinishingCheck::Staple);
+    need(pdl.finisher.has(FinisherFlag::StapleFree), FinishingCheck::EcoStaple);
     need(pdl.crease != Crease::Off, CreaseCheck(pdl.crease, booklet));
     need(pdl.perforation != Perforation::Off, FinishingCheck::Perforation);
     need(flags.has(FinishingFlag::Punch), PunchCheck(pdl.punchType, job.requested.punchType));

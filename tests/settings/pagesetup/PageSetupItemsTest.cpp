@@ -312,11 +312,30 @@ TEST_CASE("an option is selected by its value, and the control gets its state ev
     CHECK(test.settings().layout.annotations.edging == Edging::Corners);
     CHECK_FALSE(SelectItemOptionByValue(test.manager(), SettingId::Edging, 99, RunRules::Yes, {.enabled = false}));
     CHECK_FALSE(test.item(SettingId::Edging).enabled());
+    // The value that is selected already is found, and the control takes the state asked for.
+    CHECK(SelectItemOptionByValue(test.manager(), SettingId::Edging, Edging::Corners, RunRules::Yes,
+                                  {.enabled = true, .visible = false}));
+    CHECK(test.item(SettingId::Edging).enabled());
+    CHECK_FALSE(test.item(SettingId::Edging).visible());
     CHECK(GetItemOptionValue(test.manager(), SettingId::Edging) == RecordValue(Edging::Corners));
     CHECK_FALSE(GetItemOptionValue(test.manager(), SettingId::Permission));
     // No such item, and an item without a control: nothing selected.
     CHECK_FALSE(SelectItemOptionByValue(test.manager(), SettingId{4999}, 0, RunRules::No));
     CHECK_FALSE(SelectItemOptionByValue(test.manager(), SettingId::Permission, PermissionLevel::Full, RunRules::No));
+}
+
+TEST_CASE("a user-defined size of a regional size's measures counts as that size only while the settings say so") {
+    const WithoutRules test;
+    Flags<PdlLayoutFlag>& flags = test.settings().pdl.layout.flags;
+    flags.Set(PdlLayoutFlag::CustomSizeAsStandard);
+    test.context().core().UseUserDefinedPaper({2160, 3300});
+    CHECK(IsCustomPaperStandardSized(test.context(), PaperCode::Custom));
+    CHECK_FALSE(IsCustomPaperStandardSized(test.context(), PaperCode::A4));
+    flags.Clear(PdlLayoutFlag::CustomSizeAsStandard);
+    CHECK_FALSE(IsCustomPaperStandardSized(test.context(), PaperCode::Custom));
+    flags.Set(PdlLayoutFlag::CustomSizeAsStandard);
+    test.context().core().UseUserDefinedPaper({2000, 3300});
+    CHECK_FALSE(IsCustomPaperStandardSized(test.context(), PaperCode::Custom));
 }
 
 TEST_CASE("a selection by value runs the rules only when asked to") {
