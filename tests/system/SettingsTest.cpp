@@ -6,9 +6,12 @@
 #include <functional>
 
 #include "base/PrinterInterface.h"
+#include "base/Registry.h"
+#include "core/record/SerializedRecord.h"
 #include "entry/devicemode/DeviceModeExports.h"
 #include "support/EventLogSpy.h"
 #include "support/Mutation.h"
+#include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
 
@@ -80,6 +83,35 @@ TEST_CASE("no more of the record is written than the caller has, and the record 
     DOCUMENTPROPERTYHEADER sizeQuestion{.pdmOut = untouched.get()};
     CHECK(AskWithoutSheet(printer, sizeQuestion) == whole);
     CHECK(untouched.bytes() == Bytes(whole));
+}
+
+TEST_CASE("a record handed out may be spooled as a metafile unless the user's spool setting forbids it") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto linked = MakeTestContext(printer, kPlainRequest);
+    const std::wstring key = RegistryPath({kVendorKeyPath, L"Zepl", L"Spool"});
+    const auto allowed = [&](bool metafiles) {
+        SettingsBuffer input = GetDefaultSettings(printer);
+        auto settings = LoadSerializedRecord(linked->core(), input.bytes());
+        REQUIRE(settings);
+        settings->graphics.flags.Assign(GraphicsFlag::MetafileSpooling, metafiles);
+        settings->graphics.flags.Assign(GraphicsFlag::MetafileSpoolingAllowed, !metafiles);
+        REQUIRE(StoreSerializedRecord(linked->core(), input.bytes(), *settings));
+        SettingsBuffer output(input.bytes().size());
+        DOCUMENTPROPERTYHEADER header{.pdmIn = input.get(), .pdmOut = output.get(), .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+        REQUIRE(AskWithoutSheet(printer, header) == 1);
+        const auto handed = LoadSerializedRecord(linked->core(), output.bytes());
+        REQUIRE(handed);
+        REQUIRE(handed->graphics.flags.has(GraphicsFlag::MetafileSpooling) == metafiles);
+        return handed->graphics.flags.has(GraphicsFlag::MetafileSpoolingAllowed);
+    };
+    CHECK(allowed(true));
+    CHECK_FALSE(allowed(false));
+    for (const auto& [spool, expected] : {std::pair{1U, false}, std::pair{0U, true}, std::pair{2U, true}}) {
+        CAPTURE(spool);
+        REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, key).WriteDword(L"Spool", spool));
+        CHECK(allowed(true) == expected);
+    }
+    DeleteRegistryKey(HKEY_CURRENT_USER, key);
 }
 
 TEST_CASE("the spooler's conversion tells the size it needs and gives the driver's defaults") {
