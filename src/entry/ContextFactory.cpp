@@ -17,12 +17,6 @@ namespace {
 
 constexpr Flags<JobFlag> kFolverinBits{JobFlag::Folverin, JobFlag::FolverinSwitch};
 
-/// The contexts in which add-ins, print tickets and other programs may send settings commands.
-bool ServesSettingsCommands(EntryKind kind) {
-    return kind == EntryKind::DocumentSheets || kind == EntryKind::DeviceSheets || kind == EntryKind::DeviceMode ||
-           kind == EntryKind::PrintTicket;
-}
-
 class PdlEntryHandlers final : public EntryHandlers {
 public:
     SdkResult RunSettingsCommand(DriverContext& context, SdkMode mode, SdkFunctionId function,
@@ -63,6 +57,11 @@ void PdlOnContextCreated(DriverContext& context, bool keepFolverinBits) {
 }
 
 }  // namespace
+
+bool ServesSettingsCommands(EntryKind kind) {
+    return kind == EntryKind::DocumentSheets || kind == EntryKind::DeviceSheets || kind == EntryKind::DeviceMode ||
+           kind == EntryKind::PrintTicket;
+}
 
 std::unique_ptr<DriverContext> CreateDriverContext(const DriverRequest& request) {
     TraceScope trace;

@@ -90,17 +90,17 @@ void CreateMembers(DriverContext& context, RootMembers& members, Needs needs) {
     if (needs.has(Need::Messages)) members.messages.Emplace(context);
     if (needs.has(Need::Report)) members.report.Emplace(context);
     if (needs.has(Need::Configuration)) members.configuration.Emplace(context);
-    if (needs.has(Need::Favourites)) members.favourites.Emplace(context);
     if (needs.has(Need::Objectives)) members.objectives.Emplace(context);
+    if (needs.has(Need::Favourites)) members.favourites.Emplace(context);
     if (needs.has(Need::Watermarks)) members.watermarks.Emplace(context);
     if (needs.has(Need::ColorSettings)) members.colorSettings.Emplace(context);
     if (needs.has(Need::Fonts)) members.fonts.Emplace(context);
     if (needs.has(Need::PdlData)) members.pdlData.Emplace(context);
     if (needs.has(Need::CustomPaper)) members.customPaper.Emplace(context.core());
     if (needs.has(Need::Overlays)) members.overlays.Emplace(context);
+    if (needs.has(Need::Account)) members.account.Emplace(context);
     members.deviceTypeProfile.Emplace(context);
     members.deviceInfo.Emplace(context);
-    if (needs.has(Need::Account)) members.account.Emplace(context);
 }
 
 }  // namespace

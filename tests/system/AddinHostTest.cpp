@@ -264,6 +264,18 @@ TEST_CASE("of ten add-ins the last eight found are called by their call order, a
     CHECK(Called(L"OnDeviceModeCall") == order);
 }
 
+TEST_CASE("a description file that names no module takes one of the eight places, and its add-in is not loaded") {
+    std::vector<AddinFile> nine(kTenAddins.begin(), kTenAddins.begin() + 8);
+    nine.push_back({.name = L"Nameless", .module = L""});
+    AddinPrinter fixture(nine);
+    for (const AddinFile& addin : nine) scripts[addin.name] = {};
+
+    DWORD value = 0;
+    fixture.RunDeviceMode(kSetValue, kAddinFunction, &value);
+    const std::vector<std::wstring> order{L"Seven", L"One", L"Five", L"Three", L"Four", L"Two", L"Six"};
+    CHECK(Called(L"Initialize2") == order);
+}
+
 TEST_CASE("the driver's switches, and add-ins that fail, leave only the sound ones called") {
     AddinPrinter fixture({
         {.name = L"Off", .switched = L"off"},
@@ -376,6 +388,22 @@ TEST_CASE("the driver's objects for add-ins answer by their interface") {
     DWORD value = 0;
     fixture.RunDeviceMode(kSetValue, kAddinFunction, &value);
     CHECK(Called(L"probed") == std::vector<std::wstring>{L"Prober", L"Refusing"});
+}
+
+TEST_CASE("an add-in's settings command without a record runs where the context runs commands, else is refused") {
+    AddinPrinter fixture({{.name = L"Asker"}});
+    std::vector<DWORD> results;
+    scripts[L"Asker"].probe = [&](IUnknown& driver) {
+        const auto ui = ComPtr(&driver).Query<IWOXDriverUI2>(kIID_IWOXDriverUI2);
+        REQUIRE(ui);
+        DWORD version = 0, result = 9;
+        CHECK(ui->DeviceMode(2, 0x10000, nullptr, &version, &result) == S_OK);
+        results.push_back(result);
+    };
+    DWORD value = 0;
+    fixture.RunDeviceMode(kSetValue, kAddinFunction, &value);
+    CHECK(SendPrinterEvent(fixture.printer().name(), PRINTER_EVENT_ATTRIBUTES_CHANGED));
+    CHECK(results == std::vector<DWORD>{0, 6});
 }
 
 /// The job flags of a serialized record, read and changed through a context of the linked code.

@@ -97,7 +97,8 @@ TEST_CASE("a record handed out may be spooled as a metafile unless the user's sp
         settings->graphics.flags.Assign(GraphicsFlag::MetafileSpoolingAllowed, !metafiles);
         REQUIRE(StoreSerializedRecord(linked->core(), input.bytes(), *settings));
         SettingsBuffer output(input.bytes().size());
-        DOCUMENTPROPERTYHEADER header{.pdmIn = input.get(), .pdmOut = output.get(), .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+        DOCUMENTPROPERTYHEADER header{
+            .pdmIn = input.get(), .pdmOut = output.get(), .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
         REQUIRE(AskWithoutSheet(printer, header) == 1);
         const auto handed = LoadSerializedRecord(linked->core(), output.bytes());
         REQUIRE(handed);

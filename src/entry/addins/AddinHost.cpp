@@ -12,6 +12,7 @@
 #include "base/Text.h"
 #include "context/DriverContext.h"
 #include "core/record/SerializedRecord.h"
+#include "entry/ContextFactory.h"
 #include "entry/addins/AddinInterfaces.h"
 #include "entry/devicemode/DeviceModeEngine.h"
 #include "settings/commands/SdkCommand.h"
@@ -94,18 +95,17 @@ std::vector<AddinFile> FindAddins(DriverContext& context) {
     }
     std::erase_if(files, [](const AddinFile& entry) { return entry.enabled == 0; });
 
-    std::vector<AddinFile> usable;
+    // A file that names no module keeps its place among the eight, and its add-in then fails to load.
     for (AddinFile& entry : files) {
         entry.module = ReadProfileText(L"Add-Ins", kAddinClassText, kMaxPath, entry.path);
         if (entry.module.empty()) continue;
         entry.callOrder = static_cast<int>(
             GetPrivateProfileIntW(L"Add-Ins", L"CallOrderOfUIAdd-in", kDefaultCallOrder, entry.path.c_str()));
-        usable.push_back(std::move(entry));
     }
     // In order of discovery the last eight win; among equal call orders discovery decides.
-    if (usable.size() > kMaxAddins) usable.erase(usable.begin(), usable.end() - kMaxAddins);
-    std::ranges::sort(usable, {}, [](const AddinFile& entry) { return std::pair(entry.callOrder, entry.index); });
-    return usable;
+    if (files.size() > kMaxAddins) files.erase(files.begin(), files.end() - kMaxAddins);
+    std::ranges::sort(files, {}, [](const AddinFile& entry) { return std::pair(entry.callOrder, entry.index); });
+    return files;
 }
 
 /// The host record's view of the thread's last error when it last began calling the add-ins.
@@ -193,7 +193,14 @@ private:
     }
 
     DWORD RunCommand(DWORD mode, DWORD function, DEVMODEW* settings, void* buffer) {
+        CallResources call;
         if (settings == nullptr) {
+            // Elsewhere the device-mode interface answers, which takes no command without a record.
+            if (!ServesSettingsCommands(context_.kind())) {
+                return RunDeviceModeCommand(
+                    {.printerName = context_.printerName(), .mode = mode, .function = function, .buffer = buffer},
+                    call);
+            }
             return std::to_underlying(context_.services().RunSettingsCommand(
                 static_cast<SdkMode>(mode), static_cast<SdkFunctionId>(function), SdkBuffer(buffer)));
         }
@@ -210,7 +217,6 @@ private:
         }
         auto* record = reinterpret_cast<DEVMODEW*>(copy.data());
         if (!binding_) binding_ = OpenDeviceModeBinding(context_.printerName(), record);
-        CallResources call;
         const uint32_t answer = RunDeviceModeCommand({.printerName = context_.printerName(),
                                                       .binding = binding_.get(),
                                                       .mode = mode,
