@@ -96,6 +96,12 @@ TEST_CASE_FIXTURE(Printing, "the rendering side is told the file that a document
     DOCINFOW* input = &document;
     CHECK(Send(DOCUMENTEVENT_STARTDOCPRE, &input) == 1);
     CHECK(outputName == std::wstring(L"out.prn", 8));
+
+    // A document printed to the printer's own port names no file.
+    outputName.clear();
+    document.lpszOutput = nullptr;
+    CHECK(Send(DOCUMENTEVENT_STARTDOCPRE, &input) == 1);
+    CHECK(outputName.empty());
 }
 
 TEST_CASE_FIXTURE(Printing, "an event whose input or output is smaller than what it carries fails, and is not read") {

@@ -182,12 +182,24 @@ TEST_CASE("an upgrade converts the settings and the favourites of an older drive
 
     CHECK_FALSE(Upgrade(printer, 3));
     for (const DWORD level : {1, 2}) {
+        CAPTURE(level);
+        // A locale table is of its present form only from driver version 572 on; the second upgrade is from 0x30C.
+        const bool fromOldDriver = level == 1;
+        printer.SetPrinterDataDword(L"LocaleTableCount", 0);
+        printer.DeletePrinterDataValue(L"ModelName2");
         REQUIRE(Upgrade(printer, level));
         const auto global = printer.GetPrinterInfo<PRINTER_INFO_8W>();
         CHECK(global->pDevMode->dmDriverVersion == 0x030C);
         CHECK(global->pDevMode->dmDriverExtra > 0);
         CHECK(global->pDevMode->dmOrientation == DMORIENT_LANDSCAPE);
-        CHECK(printer.GetPrinterDataString(L"ModelName2").value_or(L"").ends_with(L" PCL6"));
+        CHECK(printer.GetPrinterDataDword(L"LocaleTableCount").has_value() != fromOldDriver);
+        const auto modelName = printer.GetPrinterDataValue(L"ModelName2");
+        REQUIRE(modelName.has_value() == fromOldDriver);
+        if (fromOldDriver) {
+            CHECK(modelName->type == REG_SZ);
+            CHECK(modelName->data.size() == 64);
+            CHECK(printer.GetPrinterDataString(L"ModelName2").value_or(L"").ends_with(L" PCL6"));
+        }
 
         Bytes widened(3 * 70);
         std::fill_n(widened.begin(), 68, std::byte{7});
