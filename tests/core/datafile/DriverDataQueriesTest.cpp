@@ -53,6 +53,8 @@ TEST_CASE("driver data lists and values are measured, then copied whole or not a
     CHECK(GetDataFileList(record, DataFileList{1}, All, {}).bytesNeeded == 156 * 56);
     CHECK(GetDataFileList(record, DataFileList{1}, All, buffer).error == ERROR_INSUFFICIENT_BUFFER);
     CHECK_FALSE(GetDataFileList(record, DataFileList{10}, DataFileListMode{2}, buffer));
+    CHECK(GetDataFileList(record, DataFileList{10}, DataFileListMode{2}, std::span(buffer).first(156)).error ==
+          ERROR_NOT_FOUND);
     CHECK_FALSE(GetDataFileList(record, DataFileList{6}, All, buffer));
     CHECK(GetDataFileValue(record, DataFileValue{2}, std::span(buffer).first(39)).error == ERROR_INSUFFICIENT_BUFFER);
     CHECK_FALSE(GetDataFileValue(record, DataFileValue{3}, buffer));
@@ -60,6 +62,13 @@ TEST_CASE("driver data lists and values are measured, then copied whole or not a
 
     REQUIRE(GetDataFileList(record, DataFileList{1}, Default, buffer));
     CHECK(LoadAt<ValuePair>(buffer, 92) == ValuePair{2100, 2970});
+    const auto destinations = GetDataFileList(record, DataFileList{2}, All, {});
+    CHECK(destinations.bytesNeeded == 66 * record.destinations.size());
+    CHECK(destinations.count == record.destinations.size());
+    const auto defaultDestination = GetDataFileList(record, DataFileList{2}, Default, buffer);
+    REQUIRE(defaultDestination);
+    CHECK((defaultDestination.bytesNeeded == 66 && defaultDestination.count == 1));
+    CHECK(LoadAt<uint16_t>(buffer, 64) == record.defaultDestination);
     REQUIRE(GetDataFileList(record, DataFileList{3}, Largest, buffer));
     CHECK(LoadAt<uint32_t>(buffer) == 1200U);
     REQUIRE(GetDataFileValue(record, DataFileValue{18}, buffer));
