@@ -1,6 +1,9 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+
 #include "base/ScopeExit.h"
+#include "device/media/PaperTypes.h"
 #include "settings/rows/PaperTypeRows.h"
 #include "support/TestSettings.h"
 
@@ -21,6 +24,62 @@ TEST_CASE("a list of paper types that nothing passes falls back on one that the 
     CHECK(ListPaperTypesSfp(request) == std::vector{MediaId::PrinterDefault});
     test.settings().page.paper.form = PaperCode{20};
     CHECK(ListPaperTypesSfp(request) == std::vector{MediaId::Envelope});
+}
+
+bool Lists(const std::vector<MediaId>& media, MediaId medium) {
+    return std::ranges::count(media, medium) != 0;
+}
+
+TEST_CASE(
+    "a single-function printer takes envelopes and postcards for their own sizes, whatever source and finishing") {
+    TestSettings test;
+    test.Rebuild();
+    DeviceRecord& device = test.device();
+    device.kind = DeviceKind::Sfp;
+    for (PaperSourceEntry& entry : device.paperSources) {
+        entry.media.Assign(MediaId::Envelope, false);
+        entry.media.Assign(MediaId::Postcard, false);
+    }
+    for (const MediaId medium : {MediaId::Envelope, MediaId::Postcard}) {
+        device.enabledMedia.Assign(medium, true);
+        PaperTypeSlot* slot = FindPaperTypeSlot(device, medium);
+        REQUIRE(slot != nullptr);
+        slot->abilities.Clear(MediaAbility::Staple);
+        slot->sizes.Add(PaperCode::Envelope10);
+        slot->sizes.Add(PaperCode::Postcard);
+    }
+    const PaperTypeRequest stapled{test.manager(), test.settings(), PaperTypeUse::Job, FinishingRequirement::Staple};
+    PaperCode& paper = test.settings().page.paper.form;
+
+    paper = PaperCode::Envelope10;
+    CHECK(Lists(ListPaperTypesSfp(stapled), MediaId::Envelope));
+    CHECK_FALSE(Lists(ListPaperTypesSfp(stapled), MediaId::Postcard));
+    paper = PaperCode::Postcard;
+    CHECK(Lists(ListPaperTypesSfp(stapled), MediaId::Postcard));
+    CHECK_FALSE(Lists(ListPaperTypesSfp(stapled), MediaId::Envelope));
+}
+
+TEST_CASE("where a single-function printer has a type for each page, the pages' lists ask neither size nor source") {
+    TestSettings test;
+    test.Rebuild();
+    DeviceRecord& device = test.device();
+    device.kind = DeviceKind::Sfp;
+    REQUIRE(test.context().has(FeatureId::SfpPaperTypePerPage));
+    test.settings().page.paper.form = PaperCode::A4;
+    FindPaperTypeSlot(device, MediaId::Plain)->sizes.Remove(PaperCode::A4);
+    const auto offersPlain = [&](PaperTypeUse use, const char* selection) {
+        test.Select(SettingId::PaperSelection, selection);
+        return Lists(ListPaperTypesSfp({test.manager(), test.settings(), use, {}}), MediaId::Plain);
+    };
+
+    CHECK(offersPlain(PaperTypeUse::OwnPage, "ALLPAGES"));
+    CHECK_FALSE(offersPlain(PaperTypeUse::OtherPages, "ALLPAGES"));
+    CHECK_FALSE(offersPlain(PaperTypeUse::OtherPages, "INSERTSHEET"));
+    for (const char* selection : {"FIRSTLAST", "FIRST2NDLAST", "ADDCOVER"}) {
+        CAPTURE(selection);
+        CHECK(offersPlain(PaperTypeUse::OtherPages, selection));
+        CHECK_FALSE(offersPlain(PaperTypeUse::Job, selection));
+    }
 }
 
 TEST_CASE("a library without entries offers only the automatic type, and a library that is not used offers none") {
