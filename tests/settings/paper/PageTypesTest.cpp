@@ -31,14 +31,38 @@ TEST_CASE("a page's paper type follows the finishing that the rules are about to
     CHECK(test.Act(SettingId::OtherPageType, {"REFRESH", "FINIMETHOD", "OFF"}) == "PLANE");
     REQUIRE(test.offers(SettingId::OtherPageType, "RECYCLED"));
 
-    // A medium that cannot take the new finishing gives way to the first row.
+    // A medium that cannot take the new finishing gives way to the first row, in the record too.
     test.Select(SettingId::OtherPageType, "RECYCLED");
     CHECK(test.Act(SettingId::OtherPageType, {"REFRESH", "FINIMETHOD", "STAPLE"}) == "PRINTERDEFAULT");
+    CHECK(test.settings().pdl.paper.jobMedia.media == MediaId::PrinterDefault);
 
     // The pages that share a medium show it together.
     test.Select(SettingId::FirstPageType, "RECYCLED");
     CHECK(test.value(SettingId::CoverPageType) == "RECYCLED");
     CHECK(test.settings().pdl.paper.firstPageMedia.media == MediaId::Recycled);
+}
+
+TEST_CASE("a page's list keeps the type chosen in it, and the interleaf list the type that the record holds") {
+    const PageTypes test;
+    test.Select(SettingId::FirstPageType, "RECYCLED");
+    test.choice(SettingId::FirstPageType).SelectValue(MediaId::Plain);
+    CHECK(test.Act(SettingId::FirstPageType, {"REFRESH", "ROTATE", "OFF"}) == "PLANE");
+
+    test.Select(SettingId::InterleafType, "RECYCLED");
+    test.choice(SettingId::InterleafType).SelectValue(MediaId::Plain);
+    CHECK(test.Act(SettingId::InterleafType, {"REFRESH", "ROTATE", "OFF"}) == "RECYCLED");
+}
+
+TEST_CASE("a page type that the record leaves to the printer is not read as plain paper") {
+    PageTypes test;
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    test.Rebuild(GetPageTypeItems());
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    REQUIRE_FALSE(test.context().has(FeatureId::DefaultSourceType));
+    test.Select(SettingId::FirstPageType, "RECYCLED");
+    test.settings().pdl.paper.firstPageMedia.media = MediaId::PrinterDefault;
+    test.Reload();
+    CHECK(test.value(SettingId::FirstPageType) == "RECYCLED");
 }
 
 TEST_CASE("the interleaf sheets must take every finishing that the rules have named") {
