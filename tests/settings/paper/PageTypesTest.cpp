@@ -53,6 +53,31 @@ TEST_CASE("a page's list keeps the type chosen in it, and the interleaf list the
     CHECK(test.Act(SettingId::InterleafType, {"REFRESH", "ROTATE", "OFF"}) == "RECYCLED");
 }
 
+TEST_CASE("INDEXSTORE stores the type at the head of a page's list") {
+    const PageTypes test;
+    const auto rows = test.choice(SettingId::FirstPageType).options();
+    REQUIRE(rows.size() >= 2);
+    MediaChoice& stored = test.settings().pdl.paper.firstPageMedia;
+    const auto storedAfterIndexStore = [&] {
+        stored = {BrandId::BuiltIn, MediaId{150}};
+        CHECK(test.Act(SettingId::FirstPageType, {"INDEXSTORE"}));
+        return stored.media;
+    };
+    CHECK(storedAfterIndexStore() == rows[IsTabPaperMedia(rows[0].value.as<MediaId>()) ? 1 : 0].value.as<MediaId>());
+}
+
+TEST_CASE("the paper-source-type list gives a type that it does not offer way to its first, in the record too") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::MediaLibrary);
+    test.Rebuild();
+    CmSvMulti& list = test.choice(SettingId::AllPagesType);
+    test.settings().pdl.paper.jobMedia.media = MediaId{150};
+    REQUIRE(list.LoadFromRecord(test.settings()));
+    REQUIRE_FALSE(list.options().empty());
+    CHECK(list.currentIndex() == 0);
+    CHECK(test.settings().pdl.paper.jobMedia.media == list.options()[0].value.as<MediaId>());
+}
+
 TEST_CASE("a page type that the record leaves to the printer is not read as plain paper") {
     PageTypes test;
     test.device().enabled.Set(FlagId::SelectPaperType);
