@@ -78,6 +78,27 @@ TEST_CASE("the paper-source-type list gives a type that it does not offer way to
     CHECK(test.settings().pdl.paper.jobMedia.media == list.options()[0].value.as<MediaId>());
 }
 
+TEST_CASE("the paper-source-type list stores its type, and the inserted sheets follow the paper selection") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::MediaLibrary);
+    test.Rebuild();
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    const CmSvMulti& list = test.choice(SettingId::AllPagesType);
+    REQUIRE(list.options().size() >= 2);
+    const auto choose = [&](size_t row, PaperSelection selection) {
+        test.settings().source.selection = selection;
+        paper.inserts = Flags<InsertFlag>::FromWord(0x3F);
+        test.manager().SetMultiItemIndex(SettingId::AllPagesType, row);
+        CHECK(paper.jobMedia.media == list.options()[row].value.as<MediaId>());
+        return paper.inserts.word();
+    };
+    REQUIRE_FALSE(IsTabPaperMedia(list.options()[1].value.as<MediaId>()));
+    CHECK(choose(1, PaperSelection::AllPages) == 0x03);
+    CHECK(choose(0, PaperSelection::InsertSheets) == 0x1F);
+    CHECK(choose(1, PaperSelection::AddCover) == 0x0);
+    CHECK_FALSE(test.Act(SettingId::AllPagesType, {"NOSUCHACTION"}));
+}
+
 TEST_CASE("a page type that the record leaves to the printer is not read as plain paper") {
     PageTypes test;
     test.device().enabled.Set(FlagId::SelectPaperType);
