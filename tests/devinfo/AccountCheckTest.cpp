@@ -85,5 +85,28 @@ TEST_CASE("a check of a login says what kept the device from answering before an
     CHECK(std::to_underlying(check.text) == 25105);
 }
 
+TEST_CASE("a department ID is checked for its form before the device is asked, and the dialog is told the verdict") {
+    const TestPrinter printer{DeviceModel::Colour, {DeviceInformationModuleFile()}};
+    const auto context = MakeTestContext(printer);
+    REQUIRE(context->userData().configuration() != nullptr);
+    context->device().management = ManagementMode::Department;
+    PCAccountMgr manager(*context);
+    REQUIRE_FALSE(manager.allowsLetters());
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+
+    AccountCheck check = manager.CheckDepartmentAccount(L"", {.digits = 4, .value = 5678}, true);
+    CHECK_FALSE(check.accepted);
+    CHECK(std::to_underlying(check.message) == 1083);
+    check = manager.CheckDepartmentAccount(L"777", {.digits = 4, .value = 5678}, true);
+    CHECK(check.accepted);
+    CHECK(std::to_underlying(check.message) == 1078);
+    check = manager.CheckDepartmentAccount(L"777", {.digits = 4, .value = 5679}, true);
+    CHECK_FALSE(check.accepted);
+    CHECK(std::to_underlying(check.message) == 1299);
+    check = manager.CheckDepartmentAccount(L"777", {.digits = 4, .value = 5679}, false);
+    CHECK_FALSE(check.accepted);
+    CHECK(std::to_underlying(check.message) == 1299);
+}
+
 }  // namespace
 }  // namespace velmo

@@ -229,6 +229,21 @@ TEST_CASE("a medium that can no longer carry the job is replaced from the trays,
         RepairMediaChoices(test.context());
         CHECK(record.pdl.paper.jobMedia == c.expected);
     }
+
+    // Where the printer chooses the medium itself, no medium is a choice, and one that cannot be kept becomes none.
+    device.kind = DeviceKind::Sfp;
+    REQUIRE(test.context().has(FeatureId::SfpMediaLibrary));
+    device.sourceInfo[0].media = kRecycled.media;
+    device.sourceInfo[0].brand = kRecycled.brand;
+    device.sourceInfo[1].media = MediaId::NotLoaded;
+    test.SetDeviceMedia({});
+    record.pdl.paper.jobMedia = {};
+    RepairMediaChoices(test.context());
+    CHECK(record.pdl.paper.jobMedia == MediaChoice{});
+    device.sourceInfo[0].media = MediaId::NotLoaded;
+    record.pdl.paper.jobMedia = kBond;
+    RepairMediaChoices(test.context());
+    CHECK(record.pdl.paper.jobMedia == MediaChoice{});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ids/UserDefinedPaper.h"
 #include "settings/items/finishing/TrimItems.h"
 #include "settings/items/pagesetup/PaperSizeItems.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
@@ -180,6 +181,38 @@ TEST_CASE("the range of custom sizes is checked in the unit shown, and loses not
     again.control(control::MinWidth).Type(L"7.17");
     REQUIRE(again.Confirm());
     CHECK(range.minWidth == 1820);
+}
+
+TEST_CASE("the regional sizes are offered as the device has them, and only where the device type shows them") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().shown.Set(ShownFlagId::RegionalPaperSizes);
+    test.device().addRegionalSizes = 1;
+    {
+        TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+        CHECK(dialog.control(control::AddRegionalSizes).visible());
+        CHECK(dialog.control(control::AddRegionalSizes).checked());
+        dialog.control(control::AddRegionalSizes).Click();
+        REQUIRE(dialog.Confirm());
+        CHECK(test.device().addRegionalSizes == 0);
+    }
+    test.device().shown.Clear(ShownFlagId::RegionalPaperSizes);
+    TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+    CHECK_FALSE(dialog.control(control::AddRegionalSizes).visible());
+    CHECK_FALSE(dialog.control(control::AddRegionalSizes).checked());
+}
+
+TEST_CASE("without the right to change the printer the page size dialog shows the range, and OK closes it") {
+    const TestPrinter printer(DeviceModel::Colour);
+    DriverRequest request = kDeviceSheetRequest;
+    request.permission = false;
+    const auto context = MakeTestContext(printer, request);
+    const int32_t minWidth = context->device().userPaper.minWidth;
+    TestDialog dialog(*context, DialogId::PageSizeSettings);
+    CHECK_FALSE(dialog.control(control::MinWidth).enabled());
+    CHECK_FALSE(dialog.control(control::DevicePaperSizes).enabled());
+    CHECK(dialog.control(control::Ok).enabled());
+    REQUIRE(dialog.Confirm());
+    CHECK(context->device().userPaper.minWidth == minWidth);
 }
 
 TEST_CASE("a size can be switched off, but not on beyond the device's class") {
