@@ -107,6 +107,8 @@ constexpr StringId ReportCreepSetting{13802};
 constexpr StringId ReportCreepPerPage{13804};
 constexpr StringId ReportCreepEntireCopy{13803};
 constexpr StringId ReportCreepWidth{13805};
+constexpr StringId ReportCreepWidthMillimetres{13806};
+constexpr StringId ReportCreepWidthInches{13807};
 constexpr StringId ReportRotate{13659};
 constexpr StringId ReportPunch{13661};
 constexpr StringId ReportCFoldPattern{13815};

@@ -250,9 +250,9 @@ void WriteBookletCreepCorrection(ReportBuilder& report) {
     if (report.usesInches()) {
         const auto inches = static_cast<int16_t>(ConvertMmTenthsToInchHundredths(pdl.creepWidth));
         const auto initialInches = static_cast<int16_t>(ConvertMmTenthsToInchHundredths(initialPdl.creepWidth));
-        report.Value(report.Format(text::ReportLengthInches, {report.Decimal(inches, 3)}), inches != initialInches);
+        report.Value(report.Format(text::ReportCreepWidthInches, {report.Decimal(inches, 3)}), inches != initialInches);
     } else {
-        report.Value(report.Format(text::ReportLengthMillimetres, {report.Decimal(pdl.creepWidth, 2)}),
+        report.Value(report.Format(text::ReportCreepWidthMillimetres, {report.Decimal(pdl.creepWidth, 2)}),
                      pdl.creepWidth != initialPdl.creepWidth);
     }
 }

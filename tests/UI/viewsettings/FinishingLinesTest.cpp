@@ -116,6 +116,38 @@ TEST_CASE("the perfect binder's positions are written in their groups, in the us
     }
 }
 
+TEST_CASE("a booklet's creep correction by a width shows the width in the user's unit, marked where changed") {
+    const struct {
+        const wchar_t* measurement;
+        const wchar_t* width;  // 2.5 mm
+    } units[] = {{L"0", L"2.50 mm"}, {L"1", L"0.098 in"}};
+    for (const auto& unit : units) {
+        CAPTURE(std::string(unit.measurement, unit.measurement + 1));
+        const ScopedMeasurement measurement(unit.measurement);
+        const TestSettings test;
+        test.device().enabled.Set(FlagId::DeviceBooklet);
+        WorkingSettingsRecord& settings = test.settings();
+        settings = test.context().defaultSettings();
+        settings.page.layout = PageLayout::Booklet;
+        PdlFinishingSettings& finishing = settings.pdl.finishing;
+        finishing.output.Set(OutputFlag::CreepCorrection);
+        finishing.creepSetting = CreepSetting::EntireCopy;
+        finishing.creepWidth = 250;
+
+        const std::wstring lines = WrittenLines(test, WriteFinishingSection);
+        CHECK(LineOf(test, lines, text::ReportCreepSetting) ==
+              test.context().text(text::ReportCreepSetting) + L"\t" + test.context().text(text::ReportCreepEntireCopy) +
+                  (finishing.creepSetting != test.context().defaultSettings().pdl.finishing.creepSetting ? L"\x11"
+                                                                                                         : L""));
+        CHECK(LineOf(test, lines, text::ReportCreepWidth) ==
+              test.context().text(text::ReportCreepWidth) + L"\t" + unit.width + L"\x11");
+
+        // Without correction there is no setting and no width.
+        finishing.output.Clear(OutputFlag::CreepCorrection);
+        CHECK(LineOf(test, WrittenLines(test, WriteFinishingSection), text::ReportCreepWidth).empty());
+    }
+}
+
 TEST_CASE("page rotation shows its direction only while it is on") {
     const TestSettings test;
     WorkingSettingsRecord& settings = test.settings();
