@@ -64,6 +64,12 @@ TEST_CASE_FIXTURE(Fixture, "a serialized record has the stored header and stream
     CHECK(Has(kPdlData - 103, {0x2A}));
     CHECK(Has(kPdlData, {0x0D, 0x0C, 0x0B, 0x0A}));
     CHECK(Has(kPdlData + 2971, {1, 0, 0, 0}));
+
+    // The streams are followed by zeros up to the next multiple of four.
+    const size_t streamsEnd =
+        kTags + *LoadAt<uint16_t>(stored, 332) + *LoadAt<int16_t>(stored, 248) + *LoadAt<int16_t>(stored, 250);
+    CHECK(stored.size() - streamsEnd < 4);
+    CHECK(std::ranges::all_of(ByteView(stored).subspan(streamsEnd), [](std::byte b) { return b == std::byte{0}; }));
 }
 
 TEST_CASE_FIXTURE(Fixture, "the default record passes the range checks and reads back unchanged") {
