@@ -33,6 +33,10 @@ TEST_CASE("driver data items are values or addresses, as their ids say") {
     }
     CHECK(item(0x1010006) == reinterpret_cast<uintptr_t>(record.modelName.c_str()));
     CHECK(item(0x2010183) == reinterpret_cast<uintptr_t>(record.ditherSmoothing.entries.data()));
+    REQUIRE(record.texts.size() == 5);
+    CHECK(item(0x1010031) == reinterpret_cast<uintptr_t>(record.texts[0].c_str()));
+    CHECK(item(0x1010035) == reinterpret_cast<uintptr_t>(record.texts[4].c_str()));
+    CHECK(item(0x1010036) == 0);
 }
 
 TEST_CASE("an option font set says how much memory it takes, or nothing") {

@@ -114,6 +114,13 @@ TEST_CASE_FIXTURE(BlankDevice, "enabled media are offered as sources when the de
     REQUIRE(bins.size() == 1);
     CHECK(bins[0].source == PaperSource{0x4008});
     CHECK(std::wstring(bins[0].name) == L"Recycled 1");
+
+    // Programs that know no paper types are offered the medium as a bin after the device's sources.
+    const size_t sources = core->paperSources().size();
+    REQUIRE(sources > 0);
+    std::vector<WORD> ids(sources + 1);
+    REQUIRE(core->QueryDeviceCapabilities(DC_BINS, ids.data()) == sources + 1);
+    CHECK(ids.back() == 0x4008);
 }
 
 TEST_CASE_FIXTURE(BlankDevice, "the device's own media are sources too, under names cut to fit") {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/DeviceCapabilities.h"
 #include "core/paper/CmCustomPaper.h"
 #include "core/record/SerializedRecord.h"
 #include "device/hooks/DeviceFontTable.h"
@@ -48,6 +49,18 @@ TEST_CASE("Capabilities that are the same for every device") {
     CHECK(core->QueryDeviceCapabilities(DC_EXTRA, nullptr) + 220 == GetSerializedRecordSize(*core));
     CHECK(ListOf<DWORD>(*core, DC_NUP) == std::vector<DWORD>{1, 2, 4, 6, 8, 9, 16});
     CHECK(FieldText(ListOf<std::array<wchar_t, 32>>(*core, DC_PERSONALITY).at(0)).starts_with(L"PCL"));
+    // The data file leaves the TrueType abilities to the usual ones: as bitmaps and by device fonts.
+    REQUIRE(core->driverData()->options.trueTypeCaps == 0);
+    CHECK(core->QueryDeviceCapabilities(DC_TRUETYPE, nullptr) == (DCTT_BITMAP | DCTT_SUBDEV));
+
+    // The core lists the papers in the order of its list, where the layer puts the standard sizes first.
+    const auto papers = core->paperSizes();
+    std::vector<WORD> codes(papers.size() + 1, 0xAAAA);
+    REQUIRE(CoreDeviceCapabilities(*core, DC_PAPERS, codes.data()) == papers.size());
+    CHECK(codes.back() == 0xAAAA);
+    CHECK(std::ranges::equal(std::span(codes).first(papers.size()), papers, [](WORD code, const PaperSizeEntry& paper) {
+        return code == std::to_underlying(paper.code);
+    }));
 }
 
 TEST_CASE("Capabilities follow the device record") {
