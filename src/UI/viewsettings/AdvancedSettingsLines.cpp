@@ -15,6 +15,7 @@
 #include "ids/CommonChoices.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
+#include "ids/FinishingSummary.h"
 #include "ids/QualityDetails.h"
 #include "ids/ReportDevice.h"
 #include "ids/ReportLayout.h"
@@ -294,7 +295,7 @@ void WriteBannerPage(ReportBuilder& report) {
         report.Value(GetMediaLibraryName(report, current.bannerMedia), current.bannerMedia != initial.bannerMedia);
         return;
     }
-    report.Name(text::ReportPaperSource, ReportIndent::One);
+    report.Name(text::SummaryPaperSource, ReportIndent::One);
     WritePaperSourceValue(report, static_cast<int16_t>(current.bannerSource),
                           static_cast<int16_t>(initial.bannerSource));
 }
