@@ -118,6 +118,13 @@ TEST_CASE("An extension module finds the host's services in their slots") {
     CHECK(printer.GetPrinterDataDword(L"Pseudo") == 0);
     CHECK(printer.GetPrinterDataString(L"Name") == core.printer().name());
 
+    extension->Merge(record, record, MergeMode::Profile);
+    CHECK(printer.GetPrinterDataDword(L"MergeMode") == std::to_underlying(MergeMode::Profile));
+    DeviceOptionBlock block(core->deviceOptionsSize());
+    extension->ConvertDeviceOptions(block, BytesOf(uint32_t{0}), DeviceOptionFormat::Oldest);
+    CHECK(printer.GetPrinterDataDword(L"ConvertedFormat") == std::to_underlying(DeviceOptionFormat::Oldest));
+    CHECK(printer.GetPrinterDataDword(L"ConvertedSize") == core->deviceOptionsSize());
+
     auto second = LoadExtensionModule(*core, L"extension.dll");
     extension.reset();
     CHECK(GetModuleHandleW(L"extension.dll"));

@@ -307,6 +307,13 @@ TEST_CASE_FIXTURE(Fixture, "a merge settles what the core's own settings rule ou
             CHECK(sorting.has(FinishingFlag::Group) == (collate == DMCOLLATE_FALSE));
         }
     }
+    SUBCASE("the output colour follows the public colour, unless the device chooses it") {
+        source.graphics.colorMode = OutputColor::Gray;
+        source.dm.dmColor = DMCOLOR_MONOCHROME;
+        CHECK(merged().graphics.colorMode == OutputColor::Monochrome);
+        source.graphics.colorMode = OutputColor::Auto;
+        CHECK(merged().graphics.colorMode == OutputColor::Auto);
+    }
     SUBCASE("a source that the printer lacks becomes automatic") {
         source.source.lastPage = PaperSource::Tractor;
         CHECK(merged().source.lastPage == PaperSource::Auto);

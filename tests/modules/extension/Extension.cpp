@@ -38,11 +38,26 @@ BOOL SetDefaults(Host host, void* record) {
     return Call<BOOL>(host, 9, record, 125, &scaling, uint16_t{sizeof(scaling)});
 }
 
+/// Leaves the mode of the merge in the printer's data.
+BOOL Merge(Host host, void* /*source*/, void* /*target*/, uint16_t mode) {
+    return Call<BOOL>(host, 40, Call<HANDLE>(host, 5, 1), L"MergeMode", DWORD{mode});
+}
+
+/// Leaves the form of the stored options and the size of the new block in the printer's data.
+BOOL ConvertDeviceOptions(Host host, void* /*block*/, uint32_t size, const void* /*stored*/, uint32_t /*storedSize*/,
+                          uint32_t format) {
+    const HANDLE printer = Call<HANDLE>(host, 5, 1);
+    Call<BOOL>(host, 40, printer, L"ConvertedFormat", DWORD{format});
+    return Call<BOOL>(host, 40, printer, L"ConvertedSize", DWORD{size});
+}
+
 }  // namespace
 
 extern "C" BOOL WINAPI ExtGetFunctions(void** functions) {
     functions[0] = reinterpret_cast<void*>(Describe);
     functions[1] = reinterpret_cast<void*>(SetDefaults);
+    functions[2] = reinterpret_cast<void*>(Merge);
+    functions[7] = reinterpret_cast<void*>(ConvertDeviceOptions);
     return TRUE;
 }
 
