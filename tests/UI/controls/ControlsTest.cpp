@@ -58,6 +58,11 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far a
     CHECK(Edit_GetSel(edit) == MAKELONG(3, 3));
     Paste(edit, L"ä");
     CHECK(GetControlText(edit) == L"1ab4");
+
+    // A field of one line takes a pasted text up to its first line break.
+    SetWindowTextW(edit, L"");
+    Paste(edit, L"ab\r\ncd");
+    CHECK(GetControlText(edit) == L"ab");
 }
 
 TEST_CASE_FIXTURE(Fixture, "a tip follows the mouse from tool to tool, disabled or not") {
