@@ -108,5 +108,32 @@ TEST_CASE("a department ID is checked for its form before the device is asked, a
     CHECK(std::to_underlying(check.message) == 1299);
 }
 
+TEST_CASE("over the bidirectional channel a department ID is verified by the device") {
+    const TestPrinter printer{DeviceModel::Colour};
+    const auto context = MakeTestContext(printer);
+    REQUIRE(context->userData().configuration() != nullptr);
+    context->device().enabled.Set(FlagId::GenericCompatible);
+    context->device().management = ManagementMode::Department;
+    REQUIRE(context->userData().configuration()->IsBidiRoute());
+    PCAccountMgr manager(*context);
+
+    // No device: the ID is taken as it is and not verified, which the dialog is told as a refusal.
+    AccountCheck check = manager.CheckDepartmentAccount(L"777", {.digits = 4, .value = 5678}, true);
+    CHECK_FALSE(check.accepted);
+    CHECK(std::to_underlying(check.message) == 1299);
+    CHECK(check.text == StringId::None);
+
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    check = manager.CheckDepartmentAccount(L"777", {.digits = 4, .value = 5678}, true);
+    CHECK(check.accepted);
+    CHECK(std::to_underlying(check.message) == 1078);
+    check = manager.CheckDepartmentAccount(L"777", {.digits = 4, .value = 5678}, false);
+    CHECK(check.accepted);
+    CHECK(check.message == MessageId::None);
+    check = manager.CheckDepartmentAccount(L"777", {.digits = 4, .value = 5679}, true);
+    CHECK_FALSE(check.accepted);
+    CHECK(std::to_underlying(check.message) == 1299);
+}
+
 }  // namespace
 }  // namespace velmo
