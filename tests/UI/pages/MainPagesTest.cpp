@@ -260,6 +260,18 @@ TEST_CASE("Basic Settings leaves out the printing methods that a customization h
     CHECK(listed() == expected);
 }
 
+TEST_CASE("Basic Settings skips the printing method that a customization greys, and keeps the others") {
+    const TestPrinter printer(DeviceModel::Colour);
+    // One-sided printing is function 32.
+    printer.SetPrinterDataBinary(L"CustomVOVDisableControllist", BytesOf(std::array<uint16_t, 2>{32, 0}));
+    const auto context = MakeTestContext(printer);
+    TestDialog page(*context, DialogId::BasicSettings);
+    page.control(control::PrintingSides).Select(L"Two-sided");
+    CHECK(page.control(control::PrintingSides).text() == L"Two-sided");
+    page.control(control::PrintingSides).Select(L"One-sided");
+    CHECK(page.control(control::PrintingSides).text() == L"Two-sided");
+}
+
 TEST_CASE("the Finishing page leaves out the finishing methods that a customization hides, and skips those it greys") {
     const TestPrinter printer(DeviceModel::Colour);
     std::vector<std::wstring> all;
