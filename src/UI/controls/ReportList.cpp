@@ -134,4 +134,40 @@ void ReportList::ToggleClickedRow(POINT click) const {
     if (row >= 0 && (hit.flags & LVHT_ONITEM) != LVHT_ONITEMSTATEICON) SetChecked(row, !isChecked(row));
 }
 
+void ReportList::DrawRow(const DRAWITEMSTRUCT& draw, size_t longestText) {
+    const HWND list = draw.hwndItem;
+    const int row = static_cast<int>(draw.itemID);
+    const bool enabled = IsWindowEnabled(list) != FALSE;
+    const bool selected = (draw.itemState & ODS_SELECTED) != 0;
+    const int background = !enabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
+    FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
+    const COLORREF text = !enabled   ? GetSysColor(COLOR_GRAYTEXT)
+                          : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                                     : ListView_GetTextColor(list);
+    const COLORREF previousColor = SetTextColor(draw.hDC, text);
+    const int previousMode = SetBkMode(draw.hDC, TRANSPARENT);
+
+    wchar_t cell[kLongestDrawnText + 1];
+    const int capacity = static_cast<int>(std::min(longestText, kLongestDrawnText) + 1);
+    const auto drawCell = [&](int column, RECT area) {
+        cell[0] = L'\0';
+        ListView_GetItemText(list, row, column, cell, capacity);
+        if (cell[0] == L'\0') return;
+        DrawTextW(draw.hDC, cell, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    };
+    RECT label{.left = LVIR_LABEL};
+    ListView_GetItemRect(list, row, &label, LVIR_LABEL);
+    drawCell(0, label);
+    RECT area = label;
+    LVCOLUMNW column{.mask = LVCF_WIDTH};
+    for (int index = 1; ListView_GetColumn(list, index, &column); ++index) {
+        area.left = area.right;
+        area.right = area.left + column.cx;
+        drawCell(index, area);
+    }
+
+    SetBkMode(draw.hDC, previousMode);
+    SetTextColor(draw.hDC, previousColor);
+}
+
 }  // namespace velmo

@@ -51,6 +51,14 @@ public:
     /// Lets a click anywhere on a row work its check box, which the list does only for a click on the box itself.
     void ToggleClickedRow(POINT click) const;
 
+    /// The longest text of a cell that DrawRow reads.
+    static constexpr size_t kLongestDrawnText = 256;
+
+    /// Draws a row of an owner-drawn list: the row in the selection's colours, or greyed while the list is disabled,
+    /// and each cell of at most `longestText` characters on one line, cut short with an ellipsis where it does not
+    /// fit its column. An empty cell draws nothing.
+    static void DrawRow(const DRAWITEMSTRUCT& draw, size_t longestText = kLongestDrawnText);
+
 private:
     HWND list_;
 };

@@ -1,6 +1,7 @@
 #include "UI/pages/FinishingProc.h"
 
 #include <commctrl.h>
+#include "UI/controls/ReportList.h"
 #include "UI/dialogs/paper/MixedPaperView.h"
 #include "UI/pages/FinishingPictures.h"
 #include "UI/wizard/BookletWizard.h"
@@ -576,6 +577,10 @@ bool FinishingProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
         if (const BitmapId trimming = GetTrimmingPicture(context()); trimming != BitmapId::None) {
             DrawColorKeyedBitmap(context(), draw.hDC, whole, trimming, RGB(0xFF, 0, 0xFF));
         }
+        return true;
+    case control::FinishingSummary:
+        ReportList::DrawRow(draw);
+        if ((draw.itemState & ODS_FOCUS) != 0 && GetFocus() == draw.hwndItem) DrawFocusRect(draw.hDC, &draw.rcItem);
         return true;
     default: return PDLSvBsProc::OnDrawItem(control, draw);
     }

@@ -26,6 +26,7 @@
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -343,6 +344,37 @@ TEST_CASE("the Finishing page sums up a bound book in the unit shown, a length b
                                                 L"Shift of the cut=",
                                                 L"  Up or down=0.00 inches"};
     CHECK(rows == expected);
+}
+
+TEST_CASE("the summary of a bound book shows its chosen row as chosen without the focus, and greys the whole list") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    test.Rebuild();
+    test.Select(SettingId::PrintingSides, "BINDING");
+    TestDialog page(test.context(), DialogId::Finishing);
+    const HWND list = page.control(control::FinishingSummary).handle();
+    REQUIRE(IsWindowEnabled(list));
+    REQUIRE(ListView_GetItemCount(list) > 2);
+    ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+    REQUIRE(GetFocus() != list);
+    // Inside the first row, as far as the list shows it.
+    RECT client{};
+    GetClientRect(list, &client);
+    RECT row{.left = LVIR_BOUNDS};
+    ListView_GetItemRect(list, 0, &row, LVIR_BOUNDS);
+    const RECT inside{row.left + 4, row.top + 1, row.right - 4, std::min(row.bottom, client.bottom) - 1};
+    REQUIRE(inside.bottom > inside.top);
+
+    // A list that draws its own rows shows the chosen one in the face colour while another control has the focus.
+    const ClientPicture enabled(list);
+    CHECK(enabled.HasColourIn(inside, GetSysColor(COLOR_HIGHLIGHT)));
+    CHECK_FALSE(enabled.HasColourIn(inside, GetSysColor(COLOR_BTNFACE)));
+
+    EnableWindow(list, FALSE);
+    const ClientPicture disabled(list);
+    CHECK_FALSE(disabled.HasColourIn(inside, GetSysColor(COLOR_HIGHLIGHT)));
+    CHECK_FALSE(disabled.HasColourIn(inside, GetSysColor(COLOR_WINDOW)));
+    CHECK(disabled.HasColourIn(inside, GetSysColor(COLOR_GRAYTEXT)));
 }
 
 TEST_CASE("choosing a booklet on the Finishing page offers the booklet wizard, and No keeps the booklet") {

@@ -116,7 +116,8 @@ bool BookletOptionsProc::ValidateInput() {
         return false;
     }
 
-    if (context().has(FeatureId::BookletPrintProcess) && !device().enabled.has(FlagId::Ugrv) &&
+    if (context().has(FeatureId::BookletPrintProcess) &&
+        !context().has(FeatureId{0x09000010}) &&  // the device corrects the creep by itself
         !CheckNumber(CreepWidthCheck())) {
         return false;
     }

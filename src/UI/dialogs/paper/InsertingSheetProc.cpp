@@ -229,41 +229,8 @@ void InsertingSheetProc::FillList() const {
 
 bool InsertingSheetProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
     if (control != control::InsertList) return CmSvProc::OnDrawItem(control, draw);
-    DrawListRow(draw);
+    ReportList::DrawRow(draw, kLongestCellText);
     return true;
-}
-
-/// Each cell on one line, cut short with an ellipsis where it does not fit its column.
-void InsertingSheetProc::DrawListRow(const DRAWITEMSTRUCT& draw) const {
-    const HWND list = draw.hwndItem;
-    const int row = static_cast<int>(draw.itemID);
-    const bool enabled = IsWindowEnabled(list) != FALSE;
-    const bool selected = (draw.itemState & ODS_SELECTED) != 0;
-    const int background = !enabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
-    const int foreground = !enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT;
-    FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
-    const COLORREF previousColor = SetTextColor(draw.hDC, GetSysColor(foreground));
-    const int previousMode = SetBkMode(draw.hDC, TRANSPARENT);
-
-    const auto drawCell = [&](int column, RECT area) {
-        wchar_t cell[kLongestCellText + 1] = {};
-        ListView_GetItemText(list, row, column, cell, static_cast<int>(std::size(cell)));
-        if (cell[0] == L'\0') return;
-        DrawTextW(draw.hDC, cell, -1, &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    };
-    RECT label{.left = LVIR_LABEL};
-    ListView_GetItemRect(list, row, &label, LVIR_LABEL);
-    drawCell(0, label);
-    RECT area = label;
-    LVCOLUMNW column{.mask = LVCF_WIDTH};
-    for (int index = 1; ListView_GetColumn(list, index, &column); ++index) {
-        area.left = area.right;
-        area.right = area.left + column.cx;
-        drawCell(index, area);
-    }
-
-    SetBkMode(draw.hDC, previousMode);
-    SetTextColor(draw.hDC, previousColor);
 }
 
 void InsertingSheetProc::UpdatePageLabel() const {

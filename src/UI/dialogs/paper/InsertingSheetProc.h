@@ -33,7 +33,6 @@ private:
     std::wstring KindCell(const InsertSheetEntry& entry) const;
     void SetUpColumns() const;
     void FillList() const;
-    void DrawListRow(const DRAWITEMSTRUCT& draw) const;
     /// The row of the kind that the list shows chosen, which the kind's item takes only on a change of selection.
     const OptionRow* pickedKind() const;
     void FollowClosedKindList();
