@@ -174,6 +174,45 @@ TEST_CASE("finishing adjustments are checked in the unit shown, and OK keeps the
     CHECK(test.settings().pdl.finishing.trimAngleFore == -100);
 }
 
+TEST_CASE("the defaults of the finishing adjustments put every field back to no adjustment, a typed one too") {
+    TestSettings test;
+    const bool inches = test.context().userData().usesInches();
+    test.settings().pdl.finishing.coverShiftVertical = 25;
+    test.settings().pdl.finishing.trimAngleFore = -100;
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::FinishingAdjust);
+    constexpr ControlId kFields[] = {control::ContentVertical, control::CoverVertical,   control::CoverHorizontal,
+                                     control::TrimAngleTop,    control::TrimAngleBottom, control::TrimAngleFore,
+                                     control::TrimLocation};
+    dialog.control(control::ContentVertical).Type(inches ? L"0.15" : L"4.0");
+    dialog.control(control::RestoreDefaults).Click();
+    for (const ControlId field : kFields) {
+        CAPTURE(field);
+        CHECK(dialog.control(field).text() == (inches ? L"0.00" : L"0.0"));
+    }
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.finishing.coverShiftVertical == 0);
+    CHECK(test.settings().pdl.finishing.trimAngleFore == 0);
+    CHECK(test.settings().pdl.finishing.contentShiftVertical == 0);
+}
+
+TEST_CASE("the finishing adjustments show no picture of the side on which the book opens when it opens at neither") {
+    TestSettings test;
+    const auto pictureOf = [](TestDialog& dialog, ControlId control) {
+        return reinterpret_cast<HICON>(dialog.control(control).Send(STM_GETICON, 0, 0));
+    };
+    constexpr ControlId kSidePictures[] = {control::CoverPicture, control::TrimAnglePicture,
+                                           control::TrimLocationPicture};
+    for (const uint8_t opening : {0, 1, 2}) {
+        CAPTURE(opening);
+        test.settings().layout.booklet.opening = BookletOpening{opening};
+        TestDialog dialog(test.context(), DialogId::FinishingAdjust);
+        CHECK(pictureOf(dialog, control::ContentPicture) != nullptr);
+        for (const ControlId control : kSidePictures) CHECK((pictureOf(dialog, control) != nullptr) == (opening != 2));
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 TEST_CASE("settings commands adjust a bound book in hundredths of a millimetre, all values of a group or none") {
     TestSettings test;
     test.device().finishing.Set(Finishing::PerfectBinding);

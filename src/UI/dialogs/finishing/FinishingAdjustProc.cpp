@@ -21,6 +21,7 @@ constexpr NumberCheck kAdjustmentChecks[] = {
     {control::TrimLocation, kShift, MessageId::ValueOutOfRange, kShiftInches},
 };
 
+/// A picture that shows the side on which the book opens.
 struct AdjustmentPicture {
     ControlId control;
     IconId opensLeftOrTop;
@@ -28,7 +29,6 @@ struct AdjustmentPicture {
 };
 
 constexpr AdjustmentPicture kPictures[] = {
-    {control::ContentPicture, icon::ContentShift, icon::ContentShift},
     {control::CoverPicture, icon::CoverShiftLeft, icon::CoverShiftRight},
     {control::TrimAnglePicture, icon::TrimAngleLeft, icon::TrimAngleRight},
     {control::TrimLocationPicture, icon::TrimLocationLeft, icon::TrimLocationRight},
@@ -52,9 +52,14 @@ bool FinishingAdjustProc::ValidateInput() {
 }
 
 void FinishingAdjustProc::ShowPictures() const {
-    const bool opensRight = settings().layout.booklet.opening == BookletOpening::RightOrBottom;
-    for (const auto& [control, leftOrTop, rightOrBottom] : kPictures)
-        SetIcon(control, opensRight ? rightOrBottom : leftOrTop);
+    SetIcon(control::ContentPicture, icon::ContentShift);
+    // A book that opens at neither side, as a record of another program may say, has no picture of its side.
+    const BookletOpening opening = settings().layout.booklet.opening;
+    for (const auto& [control, leftOrTop, rightOrBottom] : kPictures) {
+        SetIcon(control, opening == BookletOpening::LeftOrTop       ? leftOrTop
+                         : opening == BookletOpening::RightOrBottom ? rightOrBottom
+                                                                    : IconId::None);
+    }
 }
 
 }  // namespace velmo
