@@ -73,6 +73,15 @@ constexpr MediaRow kMediaRows[] = {
      Role::OtherPages},
 };
 
+/// The media names whose whole text a tip shows, in the order in which the tooltip takes them.
+constexpr ControlId kMediaTips[] = {
+    control::AllPagesMediaName,       control::OtherPageMediaName,     control::OtherPage2ndMediaName,
+    control::OtherPageCoverMediaName, control::TextPaperMediaName,     control::FirstPageMediaName,
+    control::FirstPage2ndMediaName,   control::CoverPageMediaName,     control::LastPageMediaName,
+    control::LastPage2ndMediaName,    control::SecondPage2ndMediaName, control::InterleafMediaName,
+    control::TransparencyMediaName,
+};
+
 /// The list of paper types under each source.
 constexpr PaperTypeControls kTypeLists[] = {
     {SettingId::AllPagesType, control::AllPagesType, control::AllPagesTypeLabel},
@@ -179,8 +188,8 @@ void PaperSourceProc::OnInitDialog() {
     if (context().has(FeatureId::MfpMediaLibrary)) {
         for (const MediaRow& row : kMediaRows) ShowMediaNameForButton(row.button);
         UpdateMediaLibraryRows();
-        for (const MediaRow& row : kMediaRows) {
-            tooltip().AddTool({.kind = ToolKind::Label, .control = row.name, .makeText = GetOwnTipText});
+        for (const ControlId name : kMediaTips) {
+            tooltip().AddTool({.kind = ToolKind::Label, .control = name, .makeText = GetOwnTipText});
         }
     } else if (context().has(FeatureId::SfpMediaLibrary)) {
         ShowMediaNameForButton(control::AllPagesMediaButton);
