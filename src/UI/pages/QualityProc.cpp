@@ -1,5 +1,6 @@
 #include "UI/pages/QualityProc.h"
 
+#include "UI/dialogs/quality/ColorAdjustmentProc.h"
 #include "UI/pages/ObjectiveChange.h"
 #include "context/PDLUserData.h"
 #include "core/customization/CustomizationSource.h"
@@ -162,6 +163,7 @@ void QualityProc::PrepareDefaults() const {
 
 void QualityProc::FollowObjective(int16_t previousResolution) const {
     FollowObjectiveChange(*this, previousResolution, DeviceProfileReset::WithResolution);
+    ColorAdjustmentProc::ShowFirstSampleAgain(context().userData());
     RefreshPreview();
 }
 
@@ -173,7 +175,8 @@ void QualityProc::FollowManualColor(const Command& command) const {
     WorkingSettingsRecord& record = settings();
     if (IsChecked(control::ManualColor)) {
         record.pdl.pcl6.flags.Set(Pcl6Flag::ManualColor);
-        if (record.dm.dmICMMethod == DMICMMETHOD_DEVICE) record.dm.dmICMMethod = DMICMMETHOD_NONE;
+        // Colours set by hand are the driver's own, which the system's matching would change again.
+        if (record.dm.dmICMMethod == DMICMMETHOD_SYSTEM) record.dm.dmICMMethod = DMICMMETHOD_NONE;
     } else {
         record.pdl.pcl6.flags.Clear(Pcl6Flag::ManualColor);
     }

@@ -320,6 +320,64 @@ TEST_CASE("the Quality page opens the colour settings with the adjustment and th
     REQUIRE(page.Cancel());
 }
 
+TEST_CASE("another print objective on the Quality page brings the colour adjustment back to its first sample") {
+    TestSettings test(DeviceModel::Colour);
+    {
+        TestDialog page(test.context(), DialogId::ColorAdjustment);
+        const Window samples = page.control(control::SampleImage);
+        REQUIRE(samples.items().size() > 2);
+        samples.Select(2);
+        REQUIRE(page.Confirm());
+    }
+    {
+        TestDialog page(test.context(), DialogId::ColorAdjustment);
+        REQUIRE(page.control(control::SampleImage).selection() == 2);
+        REQUIRE(page.Cancel());
+    }
+    {
+        TestDialog page(test.context(), DialogId::Quality);
+        const Window objectives = page.control(control::Objective);
+        REQUIRE(objectives.items().size() > 1);
+        objectives.Select(objectives.selection() == 0 ? 1 : 0);
+        REQUIRE(page.Confirm());
+    }
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    CHECK(page.control(control::SampleImage).selection() == 0);
+}
+
+TEST_CASE("another colour mode on the Quality page takes the objective's colours, unless they are set by hand") {
+    TestSettings test(DeviceModel::Colour);
+    for (const bool byHand : {false, true}) {
+        CAPTURE(byHand);
+        test.settings().graphics.flags.Assign(GraphicsFlag::ManualColor, byHand);
+        test.settings().color.objects[ColorSettings::kText].gamma = Gamma{9};  // no objective's
+        TestDialog page(test.context(), DialogId::Quality);
+        const Window modes = page.control(control::Color);
+        REQUIRE(modes.items().size() > 1);
+        modes.Select(modes.selection() == 0 ? 1 : 0);
+        CHECK((test.settings().color.objects[ColorSettings::kText].gamma == Gamma{9}) == byHand);
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("colours set by hand on the Quality page turn off the system's colour matching, and no other") {
+    TestSettings test(DeviceModel::Colour);
+    for (const auto& [before, after] :
+         {std::pair{DMICMMETHOD_SYSTEM, DMICMMETHOD_NONE}, std::pair{DMICMMETHOD_DEVICE, DMICMMETHOD_DEVICE},
+          std::pair{DMICMMETHOD_DRIVER, DMICMMETHOD_DRIVER}}) {
+        CAPTURE(before);
+        test.settings().graphics.flags.Clear(GraphicsFlag::ManualColor);
+        test.settings().dm.dmICMMethod = before;
+        TestDialog page(test.context(), DialogId::Quality);
+        const Window byHand = page.control(control::ManualColor);
+        REQUIRE(byHand.enabled());
+        REQUIRE_FALSE(byHand.checked());
+        byHand.Click();
+        CHECK(test.settings().dm.dmICMMethod == after);
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("a caller's list that names the colour adjustment alone decides which of its controls are greyed") {
     // A caller's block: three reserved words, the mode (0: the ids are those allowed), then ids up to a zero. Function
     // 1 stands for two controls of the Page Setup page.

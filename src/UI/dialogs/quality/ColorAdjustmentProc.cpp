@@ -35,11 +35,6 @@ constexpr ArrowButton kArrowButtons[] = {
 
 constexpr StringId kSampleImages[] = {text::SampleDocument, text::SamplePhoto, text::SampleGraphics, text::SampleChart};
 
-/// The sample picture that the user chose last, for the rest of the context's life.
-struct SampleChoice {
-    uint32_t kind = 0;
-};
-
 constexpr ControlId kSliderControls[] = {
     control::Lightness,          control::LightnessLabel,  control::LightnessLowLabel, control::LightnessHighLabel,
     control::LightnessValue,     control::Saturation,      control::SaturationLabel,   control::SaturationHighLabel,
@@ -242,6 +237,10 @@ void ColorAdjustmentProc::LayoutArrowButtons() const {
         }
     }
     InvalidateRect(window(), nullptr, TRUE);
+}
+
+void ColorAdjustmentProc::ShowFirstSampleAgain(PDLUserData& userData) {
+    if (uint32_t& remembered = userData.GetWorkBlock<SampleChoice>().kind; remembered != 0) remembered = 1;
 }
 
 void ColorAdjustmentProc::InitSampleImageCombo() {

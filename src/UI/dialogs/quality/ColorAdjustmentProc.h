@@ -9,6 +9,14 @@
 
 namespace velmo {
 
+class PDLUserData;
+
+/// The sample picture that the user chose last on the colour adjustment, for the rest of the context's life; 0 until
+/// the page first opens.
+struct SampleChoice {
+    uint32_t kind = 0;
+};
+
 /// The first page of the colour settings: the colour balance, chosen on a map or with eight arrows around it, and the
 /// lightness and saturation, each from -5 to 5, with a sample before and after. The record keeps twice the values, for
 /// each kind of object that the adjustment applies to, and takes them when the page is applied.
@@ -24,6 +32,8 @@ public:
     /// The percent at which the samples are drawn into a sample control of `width` by `height` pixels, on a screen of
     /// `dpiPercent`: 100 where the samples fit at 100 percent, else what lets them fit.
     static int SampleScale(int dpiPercent, unsigned width, unsigned height);
+    /// A new print objective brings new colours, which the page shows on its first sample the next time it opens.
+    static void ShowFirstSampleAgain(PDLUserData& userData);
 
 private:
     void OnInitDialog() override;
