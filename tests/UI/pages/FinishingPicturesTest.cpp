@@ -89,5 +89,77 @@ TEST_CASE("the sheets picture shows the sides, and the trimming picture the edge
     }
 }
 
+TEST_CASE("the mixed-paper picture shows how the two sizes lie, by the pattern, the paper and the orientation") {
+    Pictures pictures;
+    pictures.test.device().enabled.Set(FlagId::MixedPaper);
+    pictures.test.device().details.mixedPaper = MixedPaperMode::Off;
+    MixedPaperSettings& mixed = pictures.record().pdl.finishing.mixedPaper;
+    const auto picture = [&]() -> std::pair<uint32_t, uint32_t> {
+        const auto shown = GetMixedPaperPicture(pictures.test.context());
+        if (!shown) return {0, 0};
+        return {std::to_underlying(shown->image), std::to_underlying(shown->mask)};
+    };
+    const auto orient = [&](bool landscape) {
+        pictures.record().dm.dmOrientation = landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    };
+
+    // Any two sizes of the same width, by the pattern in which they alternate.
+    mixed.kind = MixedPaperKind::SameSize;
+    const struct {
+        uint8_t pattern;
+        bool landscape;
+        std::pair<uint32_t, uint32_t> shown;
+    } freeCases[] = {
+        {2, false, {16922, 16930}}, {3, false, {16925, 16933}}, {4, false, {16924, 16932}}, {1, false, {16923, 16931}},
+        {2, true, {16926, 16934}},  {3, true, {16929, 16937}},  {4, true, {16928, 16936}},  {0, true, {16927, 16935}},
+    };
+    for (const auto& c : freeCases) {
+        CAPTURE(c.pattern);
+        CAPTURE(c.landscape);
+        mixed.pattern = c.pattern;
+        orient(c.landscape);
+        CHECK(picture() == c.shown);
+    }
+    // Two pages on a sheet turn it.
+    pictures.record().page.layout = PageLayout::MultiplePages;
+    pictures.record().layout.pagesPerSheet = PagesPerSheet::Two;
+    mixed.pattern = 2;
+    orient(false);
+    CHECK(picture() == std::pair{16926u, 16934u});
+    pictures.record().page.layout = PageLayout::Normal;
+
+    // A fixed pair of one series: by the larger paper, centred (pattern 2) or aligned (pattern 1).
+    const struct {
+        MixedPaperKind kind;
+        uint16_t paper;
+        uint8_t pattern;
+        bool landscape;
+        std::pair<uint32_t, uint32_t> shown;
+    } pairCases[] = {
+        {MixedPaperKind::A3WithA4, 3, 2, false, {16995, 16999}},
+        {MixedPaperKind::A3WithA4, 3, 2, true, {16997, 16998}},
+        {MixedPaperKind::A3WithA4, 11, 2, false, {16997, 16998}},
+        {MixedPaperKind::A3WithA4, 13, 1, true, {16994, 16999}},
+        {MixedPaperKind::A4WithA5, 9, 2, false, {16995, 16999}},
+        {MixedPaperKind::A3WithA4, 9, 2, false, {16997, 16998}},
+        {MixedPaperKind::A3WithA4, 5, 1, false, {17000, 17009}},
+        {MixedPaperKind::A3WithA4, 5, 2, true, {17005, 17008}},
+        {MixedPaperKind::LetterWithLegal, 1, 2, false, {17001, 17009}},
+        {MixedPaperKind::A3WithA4, 1, 1, false, {16996, 16998}},
+        {MixedPaperKind::A3WithA4, 3, 3, false, {0, 0}},
+        {MixedPaperKind::A3WithA4, 2, 2, false, {0, 0}},
+    };
+    for (const auto& c : pairCases) {
+        CAPTURE(c.paper);
+        CAPTURE(c.pattern);
+        CAPTURE(c.landscape);
+        mixed.kind = c.kind;
+        mixed.pattern = c.pattern;
+        pictures.record().page.outputPaper.size = PaperCode{c.paper};
+        orient(c.landscape);
+        CHECK(picture() == c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
