@@ -1,7 +1,11 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "base/Handles.h"
 #include "base/Text.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
@@ -95,6 +99,29 @@ TEST_CASE("Built-in watermarks are shown as they are, and only the user's own ca
     CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeleteWatermark);
     CHECK_FALSE(Lists(list.items(), L"New watermark"));
     REQUIRE(dialog.Confirm());
+}
+
+TEST_CASE("A watermark's typeface is one of the system's TrueType faces, but for Symbol") {
+    std::vector<std::wstring> trueType;
+    {
+        const WindowDc screen;
+        EnumFontFamiliesW(
+            screen.get(), nullptr,
+            [](const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM faces) {
+                if ((type & TRUETYPE_FONTTYPE) != 0 && std::wstring_view(font->lfFaceName) != L"Symbol") {
+                    reinterpret_cast<std::vector<std::wstring>*>(faces)->emplace_back(font->lfFaceName);
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&trueType));
+    }
+    REQUIRE_FALSE(trueType.empty());
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    std::vector<std::wstring> offered = dialog.control(control::WatermarkFont).items();
+    std::ranges::sort(offered);
+    std::ranges::sort(trueType);
+    CHECK(offered == trueType);
 }
 
 TEST_CASE("Page Setup opens the editor and offers the watermark that it added") {

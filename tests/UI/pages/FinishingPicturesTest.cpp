@@ -62,6 +62,28 @@ TEST_CASE("the finishing icon shows how the sheets are finished") {
     CHECK(pictures.icon() == 6759);
     pictures.record().pdl.finishing.output.Assign(OutputFlag::Offset, true);
     CHECK(pictures.icon() == 6954);
+
+    // A booklet that the device lays out with several pages on a side turns with two, six or eight of them.
+    pictures.test.device().enabled.Set(FlagId::DeviceBooklet);
+    pictures.test.device().enabled.Clear({FlagId::LowEndDevice, FlagId::ExternalController});
+    pictures.record().pdl.layout.flags.Set(PdlLayoutFlag::BookletMultiplePages);
+    pictures.record().pdl.finishing.output.Assign(OutputFlag::Offset, false);
+    REQUIRE(pictures.test.context().has(FeatureId::DeviceBookletWithNup));
+    const struct {
+        PagesPerSheet pages;
+        bool landscape;
+        uint32_t icon;
+    } nup[] = {{PagesPerSheet::Two, false, 6759},  {PagesPerSheet::Two, true, 6761},
+               {PagesPerSheet::Four, false, 6761}, {PagesPerSheet::Four, true, 6759},
+               {PagesPerSheet::Six, false, 6759},  {PagesPerSheet::Eight, false, 6759},
+               {PagesPerSheet::Nine, false, 6761}};
+    for (const auto& c : nup) {
+        CAPTURE(std::to_underlying(c.pages));
+        CAPTURE(c.landscape);
+        pictures.record().layout.pagesPerSheet = c.pages;
+        pictures.record().dm.dmOrientation = c.landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+        CHECK(pictures.icon() == c.icon);
+    }
 }
 
 TEST_CASE("the sheets picture shows the sides, and the trimming picture the edges that are cut") {

@@ -100,9 +100,7 @@ void WaterMarkProc::OnInitDialog() {
     if (list_.empty()) return DisableChildControlsExcept(window(), kClosingButtons);
     reservedName_ = context().text(text::NamelessWatermark);
 
-    for (const CmFontList::Family& family : context().userData().utility().fontList().families()) {
-        Send(control::WatermarkFont, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::wstring(family.face()).c_str()));
-    }
+    FillTrueTypeFontCombo();
     ColorCombo(item(control::WatermarkColor)).Fill(context());
     Send(control::WatermarkName, EM_LIMITTEXT, kLongestText);
     Send(control::WatermarkText, EM_LIMITTEXT, kLongestText);
@@ -117,6 +115,16 @@ void WaterMarkProc::OnInitDialog() {
     initialId_ = list_[index].id;
     FillList();
     Choose(index);
+}
+
+/// A watermark is printed in a TrueType face, which the printer scales to any size; "Symbol" has no letters.
+void WaterMarkProc::FillTrueTypeFontCombo() const {
+    if (item(control::WatermarkFont) == nullptr) return;
+    Send(control::WatermarkFont, CB_RESETCONTENT);
+    for (const CmFontList::Family& family : context().userData().utility().fontList().families()) {
+        if ((family.type & TRUETYPE_FONTTYPE) == 0 || family.face() == L"Symbol") continue;
+        Send(control::WatermarkFont, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::wstring(family.face()).c_str()));
+    }
 }
 
 // --- The list

@@ -23,6 +23,8 @@ private:
     bool OnNotify(const NMHDR& notification) override;
     bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
 
+    void FillTrueTypeFontCombo() const;
+
     // The list
     void FillList() const;
     void Choose(size_t index);
