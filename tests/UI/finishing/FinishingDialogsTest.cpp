@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "UI/dialogs/finishing/BookletProcs.h"
 #include "base/Handles.h"
 #include "context/PCPdlData.h"
 #include "context/PDLUserData.h"
@@ -147,6 +148,35 @@ TEST_CASE("the booklet options refuse a creep correction wider than 10 mm, on a 
     REQUIRE(dialog.Confirm());
     // 0.4 in is 10.16 mm, of which the device takes 10.
     CHECK(test.settings().pdl.finishing.creepWidth == 1000);
+}
+
+TEST_CASE("the booklet options picture the printing method by its sheets per set, and the creep by its setting") {
+    WorkingSettingsRecord record{};
+    BookletSettings& booklet = record.layout.booklet;
+    PdlFinishingSettings& finishing = record.pdl.finishing;
+    const auto booklets = [&] { return std::to_underlying(BookletPictureFor(record)); };
+    booklet.sheetsPerSet = 1;
+    CHECK(booklets() == 6486);  // all pages at once
+    booklet.flags = BookletFlag::DivideIntoSets;
+    CHECK(booklets() == 6484);
+    booklet.sheetsPerSet = 5;
+    CHECK(booklets() == 6485);
+    // Folded but not stitched, the sets count in their own field.
+    finishing.finisher.Set(FinisherFlag::CenterFold);
+    finishing.foldedSheetsPerSet = 1;
+    CHECK(booklets() == 6484);
+    finishing.foldedSheetsPerSet = 3;
+    booklet.sheetsPerSet = 1;
+    CHECK(booklets() == 6485);
+    booklet.flags.Set(BookletFlag::SaddleStitch);
+    CHECK(booklets() == 6484);
+
+    const std::pair<CreepSetting, uint32_t> creeps[] = {
+        {CreepSetting::ByDevice, 17064}, {CreepSetting::PerPage, 17065}, {CreepSetting::EntireCopy, 17066}};
+    for (const auto& [creep, picture] : creeps) {
+        finishing.creepSetting = creep;
+        CHECK(std::to_underlying(CreepPictureFor(record)) == picture);
+    }
 }
 
 TEST_CASE("the sheets per set follow the printing method") {

@@ -14,16 +14,6 @@ namespace {
 /// The option of "Layout$Printing" that prints a booklet.
 constexpr RecordValue kBookletPrinting{2};
 
-IconId BookletPictureFor(const WorkingSettingsRecord& settings) {
-    const BookletSettings& booklet = settings.layout.booklet;
-    if (!booklet.flags.has(BookletFlag::DivideIntoSets)) return icon::BookletAllPages;
-    // A booklet that is folded but not stitched counts its sets in a field of its own.
-    const bool foldedOnly =
-        !booklet.flags.has(BookletFlag::SaddleStitch) && settings.pdl.finishing.finisher.has(FinisherFlag::CenterFold);
-    const unsigned sheets = foldedOnly ? settings.pdl.finishing.foldedSheetsPerSet : booklet.sheetsPerSet;
-    return sheets == 1 ? icon::BookletSetsOfOneSheet : icon::BookletSets;
-}
-
 }  // namespace
 
 NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId message, Rounding inchRounding,
@@ -39,6 +29,16 @@ NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId
 
 NumberCheck CreepWidthCheck() {
     return {.field = control::CreepWidth, .range = {0, 1000, 2}, .inches = NumberRange{0, 400, 3}};
+}
+
+IconId BookletPictureFor(const WorkingSettingsRecord& settings) {
+    const BookletSettings& booklet = settings.layout.booklet;
+    if (!booklet.flags.has(BookletFlag::DivideIntoSets)) return icon::BookletAllPages;
+    // A booklet that is folded but not stitched counts its sets in a field of its own.
+    const bool foldedOnly =
+        !booklet.flags.has(BookletFlag::SaddleStitch) && settings.pdl.finishing.finisher.has(FinisherFlag::CenterFold);
+    const unsigned sheets = foldedOnly ? settings.pdl.finishing.foldedSheetsPerSet : booklet.sheetsPerSet;
+    return sheets == 1 ? icon::BookletSetsOfOneSheet : icon::BookletSets;
 }
 
 IconId CreepPictureFor(const WorkingSettingsRecord& settings) {

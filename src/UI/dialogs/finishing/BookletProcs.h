@@ -14,6 +14,9 @@ NumberCheck GutterCheck(const DriverContext& context, ControlId field, MessageId
 /// The check of the width by which the inner pages of a booklet are shifted: up to 10 mm, or 0.4 inch.
 NumberCheck CreepWidthCheck();
 
+/// The picture of how a booklet's pages are printed: all at once, or in sets of one sheet or of several.
+IconId BookletPictureFor(const WorkingSettingsRecord& settings);
+
 /// The picture of how the inner pages of a booklet are shifted.
 IconId CreepPictureFor(const WorkingSettingsRecord& settings);
 
