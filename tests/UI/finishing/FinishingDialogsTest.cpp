@@ -179,6 +179,59 @@ TEST_CASE("the booklet options picture the printing method by its sheets per set
     }
 }
 
+TEST_CASE("the booklet options picture follows the printing method at once") {
+    TestSettings test;
+    test.settings().layout.booklet.flags.Clear(BookletFlag::DivideIntoSets);
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::BookletOptions);
+    const auto picture = [&] { return dialog.control(control::BookletPicture).Send(STM_GETICON); };
+    const LRESULT allPages = picture();
+    REQUIRE(allPages != 0);
+    dialog.control(control::DivideIntoSets).Click();
+    CHECK(picture() != allPages);
+    REQUIRE(dialog.Cancel());
+}
+
+TEST_CASE("a booklet folded without stitches needs its own sheets per set, which others may leave unread") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::SaddleStitch);
+    test.device().enabled.Set(FlagId::DeviceBooklet);  // whose options have the field
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::SheetsPerSet));
+    for (const bool foldedOnly : {true, false}) {
+        CAPTURE(foldedOnly);
+        WorkingSettingsRecord& record = test.settings();
+        record.layout.booklet.flags = BookletFlag::DivideIntoSets;
+        record.layout.booklet.flags.Assign(BookletFlag::SaddleStitch, !foldedOnly);
+        record.pdl.finishing.finisher.Set(FinisherFlag::CenterFold);
+        test.Reload();
+        TestDialog dialog(test.context(), DialogId::BookletOptions);
+        REQUIRE(dialog.control(control::FoldedSheetsPerSet).exists());
+        CheckRefused(dialog, control::FoldedSheetsPerSet, L"9", MessageId::ValueOutOfRange);
+        dialog.control(control::FoldedSheetsPerSet).Type(L"");
+        if (foldedOnly) {
+            CHECK_FALSE(dialog.Confirm());
+            CHECK(dialog.Dismiss() == MessageId::ValueOutOfRange);
+            REQUIRE(dialog.Cancel());
+        } else {
+            CHECK(dialog.Confirm());
+        }
+    }
+}
+
+TEST_CASE("OK of the booklet options makes a booklet print without telling colour and black pages apart") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MonoDistinctionMode);
+    test.Rebuild();
+    test.Select(SettingId::PrintingSides, "BOOKLET");
+    test.Select(SettingId::MonoDistinctionMode, "EDGE");
+    REQUIRE(test.value(SettingId::MonoDistinctionMode) == "EDGE");
+    TestDialog dialog(test.context(), DialogId::BookletOptions);
+    REQUIRE(dialog.Confirm());
+    CHECK(test.value(SettingId::MonoDistinctionMode) == "OFF");
+    CHECK(test.settings().pdl.quality.monoDistinction == MonoDistinction::Off);
+}
+
 TEST_CASE("the sheets per set follow the printing method") {
     TestSettings test;
     TestDialog dialog(test.context(), DialogId::BookletOptions);
