@@ -57,6 +57,17 @@ TEST_CASE("a record that names two kinds of inserted sheet lists the sources of 
     CHECK(sourcesFor({InsertFlag::Chapters, InsertFlag::Tabs}) == tabSources);
 }
 
+TEST_CASE("the dialog's source is the first entry's") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.inserts = InsertFlag::Sheets;
+    paper.insertSheets[0].sourceIndex = static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer2));
+    paper.insertSheets[1].sourceIndex = static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer1));
+    test.Reload();
+    CHECK(test.value(SettingId::InsertSheetSource) == "CASSETTE2");
+}
+
 TEST_CASE("while pages are listed, the dialog's source and side are not stored into the first entry") {
     const TestSettings test(DeviceModel::Colour);
     PdlPaperSettings& paper = test.settings().pdl.paper;

@@ -39,6 +39,19 @@ TEST_CASE("choosing paper by type remembers the source for the way back") {
     CHECK_FALSE(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
 }
 
+TEST_CASE("choosing paper by type remembers the source that was chosen last, not the one that was loaded") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    test.Select(Id::PaperSelection, "INSERTSHEET");
+    test.Select(Id::TextPaperSource, "CASSETTE1");
+    test.Reload();
+    test.Select(Id::TextPaperSource, "CASSETTE2");
+
+    test.Select(Id::PaperMethod, "PAPERTYPE");
+    test.Select(Id::PaperMethod, "PAPERSELECTION");
+    CHECK(test.settings().dm.dmDefaultSource == 3);
+}
+
 TEST_CASE("a record chosen by paper type that leaves no source to go back to goes back to the driver's") {
     const TestSettings test(DeviceModel::Colour);
     WorkingSettingsRecord& record = test.settings();
