@@ -68,6 +68,38 @@ TEST_CASE("the dialog's source is the first entry's") {
     CHECK(test.value(SettingId::InsertSheetSource) == "CASSETTE2");
 }
 
+TEST_CASE("a source that the list of another kind lacks has the list made for the kind that the dialog shows") {
+    TestSettings test(DeviceModel::Colour);
+    for (PaperSourceEntry& entry : test.device().paperSources) {
+        for (const MediaId tab : kTabMedia) entry.media.Assign(tab, false);
+    }
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.inserts = Flags<InsertFlag>{InsertFlag::Sheets, InsertFlag::Tabs};
+    paper.insertSheets[0].sourceIndex = static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer2));
+    test.Rebuild();
+    CHECK(test.value(SettingId::InsertSheet) == "INSERTIONPAPER");
+    CHECK(test.value(SettingId::InsertSheetSource) == "CASSETTE2");
+}
+
+TEST_CASE("a program that names a tab source makes tab sheets of those that are not, all from that source") {
+    TestSettings test(DeviceModel::Colour, Audience::WithoutDialogs);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.inserts = InsertFlag::Tabs;
+    paper.insertSheets[0] = {.page = 3, .sourceIndex = 0, .printSide = PrintSide::Back, .kind = InsertKind::Tab};
+    paper.insertSheets[1] = {.page = 5, .sourceIndex = 0, .printSide = PrintSide::None, .kind = InsertKind::Sheet};
+    test.Rebuild();
+    REQUIRE(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer2)) == SdkResult::Ok);
+    CHECK(PrintSide{paper.insertSheets[0].printSide} == PrintSide::Back);
+    CHECK(InsertKind{paper.insertSheets[1].kind} == InsertKind::Sheet);
+    for (const InsertSheetEntry& entry : paper.insertSheets)
+        CHECK(entry.sourceIndex == GetSourceIndexById(PaperSource::Drawer2));
+
+    paper.insertSheets[0].kind = InsertKind::Sheet;
+    REQUIRE(test.Set(SdkFunctionId::InsertSheetSource, std::to_underlying(PaperSource::Drawer1)) == SdkResult::Ok);
+    CHECK(PrintSide{paper.insertSheets[0].printSide} == PrintSide::Front);
+    CHECK(InsertKind{paper.insertSheets[1].kind} == InsertKind::Tab);
+}
+
 TEST_CASE("while pages are listed, the dialog's source and side are not stored into the first entry") {
     const TestSettings test(DeviceModel::Colour);
     PdlPaperSettings& paper = test.settings().pdl.paper;
