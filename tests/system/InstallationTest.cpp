@@ -187,7 +187,10 @@ TEST_CASE("an upgrade converts the settings and the favourites of an older drive
         const bool fromOldDriver = level == 1;
         printer.SetPrinterDataDword(L"LocaleTableCount", 0);
         printer.DeletePrinterDataValue(L"ModelName2");
+        printer.DeletePrinterDataValue(L"VlAdAPM");
         REQUIRE(Upgrade(printer, level));
+        // Whether the device takes the access-management add-in is told again.
+        CHECK(printer.GetPrinterDataDword(L"VlAdAPM").has_value());
         const auto global = printer.GetPrinterInfo<PRINTER_INFO_8W>();
         CHECK(global->pDevMode->dmDriverVersion == 0x030C);
         CHECK(global->pDevMode->dmDriverExtra > 0);
