@@ -78,7 +78,9 @@ std::vector<std::wstring> ServiceTable::GetAddinNames() const {
 
 bool ServiceTable::HandSettingsToAddins(MutableByteView record) const {
     Addins* addins = context_.LoadAddins();
-    return addins != nullptr && addins->EditDevMode(record);
+    if (addins == nullptr) return false;
+    addins->EditDevMode(record);
+    return true;
 }
 
 UniqueModule ServiceTable::LoadDriverModule(std::wstring_view fileName) const {

@@ -55,7 +55,7 @@ public:
     /// The paths of their information files.
     std::vector<std::wstring> GetAddinNames() const;
 
-    /// Loads the add-ins and lets them edit a serialized record. True when they changed it.
+    /// Loads the add-ins and lets them edit a serialized record. False when the printer has none that load.
     bool HandSettingsToAddins(MutableByteView record) const;
 
     // The installation

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "context/PageParameters.h"
 #include "context/window/DialogRunner.h"
 #include "entry/ContextFactory.h"
 #include "support/TestContext.h"
@@ -160,6 +161,43 @@ TEST_CASE("each kind of entry gets the shared objects that it needs, and the rul
         CAPTURE(std::to_underlying(subKind));
         CHECK(MembersOf(*MakeTestContext(printer, {.kind = kind, .subKind = subKind})) == members);
     }
+}
+
+struct HostCall {
+    HANDLE sheet;
+    UINT function;
+    LPARAM page;
+    LPARAM result;
+};
+std::vector<HostCall> hostCalls;
+
+LONG_PTR CALLBACK NoteHostCall(HANDLE sheet, UINT function, LPARAM page, LPARAM result) {
+    hostCalls.push_back({sheet, function, page, result});
+    return 1;
+}
+
+TEST_CASE("a page tells the system's sheet that its changes are to be kept, and no other sheet") {
+    const TestPrinter printer;
+    PROPSHEETUI_INFO host{
+        .cbSize = sizeof(host), .hComPropSheet = reinterpret_cast<HANDLE>(7), .pfnComPropSheet = NoteHostCall};
+    DriverRequest request = kPlainRequest;
+    request.sheetHost = &host;
+    const auto context = MakeTestContext(printer, request);
+    PageParameters page{.context = *context, .settings = context->settings(), .hostPage = reinterpret_cast<HANDLE>(5)};
+    hostCalls.clear();
+
+    CHECK(context->services().SetSheetResult(page));
+    REQUIRE(hostCalls.size() == 1);
+    CHECK(hostCalls[0].sheet == reinterpret_cast<HANDLE>(7));
+    CHECK(hostCalls[0].function == CPSFUNC_SET_RESULT);
+    CHECK(hostCalls[0].page == 5);
+    CHECK(hostCalls[0].result == CPSUI_OK);
+
+    page.hostPage = nullptr;
+    CHECK_FALSE(context->services().SetSheetResult(page));
+    page.hostPage = reinterpret_cast<HANDLE>(5);
+    CHECK_FALSE(MakeTestContext(printer, kPlainRequest)->services().SetSheetResult(page));
+    CHECK(hostCalls.size() == 1);
 }
 
 TEST_CASE("the driver's language must be an installed one, and its modules come from its own directory") {

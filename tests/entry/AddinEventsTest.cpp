@@ -72,5 +72,42 @@ TEST_CASE_FIXTURE(EventFixture, "a job that an add-in cancels is cancelled on th
     CHECK(context->isJobCancelled());
 }
 
+bool modeEscapeSupported = true;
+int modeChanges = 0;
+
+int WINAPI CountedPrintTimeModeEscape(HDC, int code, int inputSize, LPCSTR input, int outputSize, LPSTR output) {
+    const auto value = LoadAt<uint32_t>(BytesAt(input, inputSize));
+    if (code == QUERYESCSUPPORT) return modeEscapeSupported && value == 12544U ? 1 : 0;
+    if (code != 12544) return 0;
+    if (value) {
+        ++modeChanges;
+        printTimeMode = *value;
+    }
+    return StoreAt(WritableBytesAt(output, outputSize), 0, printTimeMode);
+}
+
+TEST_CASE_FIXTURE(EventFixture,
+                  "the print-time mode is sent only to a rendering side that takes it, and only when it changes") {
+    const ImportRedirect renderer(ModuleHandle(), "ExtEscape", CountedPrintTimeModeEscape);
+    printTimeMode = 0;
+    modeChanges = 0;
+
+    modeEscapeSupported = false;
+    CHECK_FALSE(context->services().SetPrintTimeMode(nullptr, kPrintTimeCancelled));
+    CHECK(modeChanges == 0);
+    CHECK_FALSE(context->isJobCancelled());
+
+    modeEscapeSupported = true;
+    CHECK(context->services().SetPrintTimeMode(nullptr, 0));
+    CHECK(modeChanges == 0);
+    CHECK(context->services().SetPrintTimeMode(nullptr, 4));
+    CHECK(modeChanges == 1);
+    CHECK(printTimeMode == 4);
+    CHECK_FALSE(context->isJobCancelled());
+    CHECK(context->services().SetPrintTimeMode(nullptr, kPrintTimeCancelled));
+    CHECK(modeChanges == 2);
+    CHECK(context->isJobCancelled());
+}
+
 }  // namespace
 }  // namespace velmo

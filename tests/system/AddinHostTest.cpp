@@ -406,6 +406,23 @@ TEST_CASE("an add-in's settings command without a record runs where the context 
     CHECK(results == std::vector<DWORD>{0, 6});
 }
 
+TEST_CASE("the driver's own code hands a record to the add-ins that edit records, if the printer has any") {
+    AddinPrinter fixture({{.name = L"Editor"}, {.name = L"Deaf"}});
+    scripts[L"Deaf"].flags = 0;
+    scripts[L"Editor"].edit = [](DEVMODEW& record) { record.dmCopies = 9; };
+    SettingsBuffer settings = GetDefaultSettings(fixture.printer());
+    const auto context = MakeTestContext(fixture.printer(), kPlainRequest);
+    // The second edit changes nothing, and is an edit all the same.
+    for (int round = 0; round < 2; ++round) {
+        CHECK(context->services().HandSettingsToAddins(settings.bytes()));
+        CHECK(settings->dmCopies == 9);
+    }
+    CHECK(Called(L"EditDevMode") == std::vector<std::wstring>{L"Editor", L"Editor"});
+
+    const TestPrinter bare(DeviceModel::Colour);
+    CHECK_FALSE(MakeTestContext(bare, kPlainRequest)->services().HandSettingsToAddins(settings.bytes()));
+}
+
 /// The job flags of a serialized record, read and changed through a context of the linked code.
 class JobFlagsEditor {
 public:
