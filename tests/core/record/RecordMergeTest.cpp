@@ -332,10 +332,12 @@ TEST_CASE_FIXTURE(Fixture, "a merge settles what the core's own settings rule ou
     }
     SUBCASE("a job that is not to be spooled is not processed on the host") {
         source.job = {{JobFlag::SpoolAtPrinter, JobFlag::Folverin, JobFlag::FolverinSwitch}, JobOperation::Folverin};
+        source.source.selection = PaperSelection::AddCover;
         const WorkingSettingsRecord target = merged();
         CHECK(core.deviceOptions()->spoolMode() == SpoolMode::Disabled);
         CHECK(target.job.operation == JobOperation::Print);
         CHECK_FALSE(target.job.flags.has(JobFlag::Folverin));
+        CHECK(target.source.selection == PaperSelection::AllPages);
     }
 }
 
