@@ -186,8 +186,10 @@ TEST_CASE_FIXTURE(Customized, "customization: a forced profile replaces the sett
     const auto applied = [&] {
         WorkingSettingsRecord record = *GetDefaultWorkingRecord(*core);
         record.dm.dmCopies = 7;
+        record.job.flags.Set(JobFlag::MailboxOption);
         REQUIRE(ApplySelectedProfile(*core, record));
         CHECK(record.dm.dmCopies == 7);
+        CHECK(record.job.flags.has(JobFlag::MailboxOption));
         return record;
     };
     CHECK(applied().layout.scaling == 100);
