@@ -140,6 +140,31 @@ TEST_CASE_FIXTURE(Fixture, "public fields are held to what the data file allows"
     }
 }
 
+TEST_CASE_FIXTURE(Fixture, "a black-and-white job that programs draw in colour is printed in black and white") {
+    WorkingSettingsRecord source{.dm = MakeForeignDevMode()};
+    source.dm.dmFields = DM_COLOR;
+    source.dm.dmColor = DMCOLOR_COLOR;
+    source.graphics.flags.Set(GraphicsFlag::MonoHighGradation);
+    source.graphics.colorMode = OutputColor::Monochrome;
+    const auto merged = [&] {
+        WorkingSettingsRecord target = defaults;
+        target.graphics.colorMode = OutputColor::Color;
+        REQUIRE(MergePublicPart(core, source, target));
+        return target;
+    };
+    REQUIRE(core.driverData()->color == TriState::On);
+    const WorkingSettingsRecord gray = merged();
+    CHECK(gray.dm.dmColor == DMCOLOR_MONOCHROME);
+    CHECK(gray.graphics.colorMode == OutputColor::Monochrome);
+
+    // Only such a job: one in colour, or one that does not say that it asks for colour, stays as it is.
+    source.graphics.colorMode = OutputColor::Color;
+    CHECK(merged().dm.dmColor == DMCOLOR_COLOR);
+    source.graphics.colorMode = OutputColor::Monochrome;
+    source.dm.dmFields = 0;
+    CHECK(merged().graphics.colorMode == OutputColor::Color);
+}
+
 TEST_CASE_FIXTURE(Fixture, "a record made from another driver's is taken back whole when it comes again") {
     const struct {
         const char* name;
