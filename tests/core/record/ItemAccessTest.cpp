@@ -111,6 +111,13 @@ TEST_CASE("a paper code written with a context brings its name's checksum along"
     CHECK(record.page.paper.nameChecksum == 0);
     REQUIRE(SetItemValue(nullptr, record, ItemId::OutputForm, &unlisted, 2));
     CHECK(record.page.outputPaper.nameChecksum == Crc16OfString("A4"));
+
+    // The checksums themselves take writes and keep their values.
+    const uint16_t other = 0x1234;
+    CHECK(SetItemValue(nullptr, record, ItemId::PageNameChecksum, &other, 2));
+    CHECK(SetItemValue(nullptr, record, ItemId::OutputNameChecksum, &other, 2));
+    CHECK(record.page.paper.nameChecksum == 0);
+    CHECK(record.page.outputPaper.nameChecksum == Crc16OfString("A4"));
 }
 
 TEST_CASE("a block is read whole, and written no further than the caller's value") {
