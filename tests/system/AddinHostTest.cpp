@@ -43,6 +43,8 @@ struct AddinScript {
     /// Handles the device-mode calls meant for add-ins with this result.
     std::optional<DWORD> deviceModeResult;
     std::function<void(DEVMODEW&)> edit;
+    /// Runs when the add-in is told of a document event.
+    std::function<void()> documentEvent;
     std::vector<DWORD> filter;
     /// Runs when the add-in is initialised, with what the driver handed it.
     std::function<void(IUnknown&)> probe;
@@ -111,6 +113,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE OnDocumentEvent(HANDLE, HDC, int event, ULONG, void*) override {
         Note(L"OnDocumentEvent " + std::to_wstring(event));
+        if (script_.documentEvent) script_.documentEvent();
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE GetDocumentEventFilter(DWORD** events) override {
@@ -421,6 +424,23 @@ TEST_CASE("the driver's own code hands a record to the add-ins that edit records
 
     const TestPrinter bare(DeviceModel::Colour);
     CHECK_FALSE(MakeTestContext(bare, kPlainRequest)->services().HandSettingsToAddins(settings.bytes()));
+}
+
+TEST_CASE("add-ins told of the start of a job that is already cancelled find that as the last error") {
+    AddinPrinter fixture({{.name = L"Watcher"}});
+    std::vector<DWORD> seen;
+    scripts[L"Watcher"].documentEvent = [&] { seen.push_back(GetLastError()); };
+    const auto context =
+        MakeTestContext(fixture.printer(), {.kind = EntryKind::DocumentEvent, .subKind = EntrySubKind::StartDocument});
+    Addins* addins = context->LoadAddins();
+    REQUIRE(addins != nullptr);
+
+    SetLastError(ERROR_ACCESS_DENIED);
+    CHECK(addins->OnDocumentEvent({.code = DOCUMENTEVENT_STARTDOCPRE}, false));
+    CHECK(addins->OnDocumentEvent({.code = DOCUMENTEVENT_STARTDOCPRE}, true));
+    CHECK(addins->OnDocumentEvent({.code = DOCUMENTEVENT_STARTPAGE}, true));
+    CHECK(seen == std::vector<DWORD>{ERROR_ACCESS_DENIED, ERROR_PRINT_CANCELLED, ERROR_ACCESS_DENIED});
+    CHECK(GetLastError() == ERROR_ACCESS_DENIED);
 }
 
 /// The job flags of a serialized record, read and changed through a context of the linked code.
