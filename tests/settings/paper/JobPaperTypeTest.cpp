@@ -1,6 +1,9 @@
 #include <doctest/doctest.h>
 
+#include "core/PaperKeywords.h"
 #include "device/media/PaperTypes.h"
+#include "device/source/PaperSourceList.h"
+#include "device/source/PaperSourceTable.h"
 #include "settings/items/source/PaperTypeItems.h"
 #include "support/TestSettings.h"
 
@@ -60,6 +63,38 @@ TEST_CASE("the job's paper type follows the output size and source that the rule
     // None of its rule actions answers on a multifunction device.
     test.device().kind = DeviceKind::Mfp;
     CHECK_FALSE(test.Act(SettingId::PaperType, {"CHECKCAP", "STAPLE", "PLANE"}));
+}
+
+TEST_CASE("the job's paper type takes the source that the rules name from their table of sources") {
+    const SingleFunction test;
+    DeviceRecord& device = test.device();
+    const DeviceSource bypass = FindDeviceSource(device, PaperSource::StackBypass);
+    for (PaperSourceEntry& entry : device.paperSources) {
+        if (entry.source == bypass) entry.media.Assign(MediaId::Plain, false);
+    }
+    REQUIRE_FALSE(IsMediaAllowedInSource(device, PaperSource::StackBypass, MediaId::Plain));
+    std::string feeder;
+    for (const PaperSourceInfo& info : test.context().core().paperSources()) {
+        if (info.name[0] != L'\0' && IsMediaAllowedInSource(device, info.source, MediaId::Plain)) {
+            feeder = KeywordOf(info.source);
+            break;
+        }
+    }
+    REQUIRE_FALSE(feeder.empty());
+    const auto feeds = [&](const char* source, const char* medium, const char* paper) {
+        return test.Act(SettingId::PaperType, {"CHECKCONFLICT_SOURCE_TYPE", source, medium, paper}).has_value();
+    };
+    CHECK(feeds(feeder.c_str(), "PLANE", "A4"));
+    CHECK_FALSE(feeds("MANUAL", "PLANE", "A4"));
+    CHECK(feeds("MANUAL", "ENVELOPE", "ENV_10"));
+
+    const auto offersPlain = [&] {
+        return (test.options(SettingId::PaperType) + " ").find(" PLANE ") != std::string::npos;
+    };
+    test.Act(SettingId::PaperType, {"REFRESH", "PAPERSOURCE", "MANUAL"});
+    CHECK_FALSE(offersPlain());
+    test.Act(SettingId::PaperType, {"REFRESH", "PAPERSOURCE", feeder.c_str()});
+    CHECK(offersPlain());
 }
 
 TEST_CASE("the job's paper type asks about sources only where the rules have their table of sources") {
