@@ -57,6 +57,17 @@ TEST_CASE("a record that names two kinds of inserted sheet lists the sources of 
     CHECK(sourcesFor({InsertFlag::Chapters, InsertFlag::Tabs}) == tabSources);
 }
 
+TEST_CASE("a single-function printer feeds no interleaf sheets from its bypass or its envelope feeder") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().kind = DeviceKind::Sfp;
+    test.Rebuild();
+    const std::string pages = " " + test.options(SettingId::AllPagesSource) + " ";
+    const std::string interleaf = " " + test.options(SettingId::InterleafSource) + " ";
+    REQUIRE(pages.find(" MANUAL ") != std::string::npos);
+    CHECK(interleaf.find(" MANUAL ") == std::string::npos);
+    CHECK(interleaf.find(" CASSETTE1 ") != std::string::npos);
+}
+
 TEST_CASE("the dialog's source is the first entry's") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();
