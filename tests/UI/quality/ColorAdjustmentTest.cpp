@@ -13,6 +13,7 @@
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/TestText.h"
 
 namespace velmo {
 namespace {
@@ -374,7 +375,38 @@ TEST_CASE("colours set by hand on the Quality page turn off the system's colour 
         REQUIRE_FALSE(byHand.checked());
         byHand.Click();
         CHECK(test.settings().dm.dmICMMethod == after);
+        CHECK(test.settings().pdl.pcl6.flags.has(Pcl6Flag::ManualColor));
+        byHand.Click();
+        CHECK_FALSE(test.settings().pdl.pcl6.flags.has(Pcl6Flag::ManualColor));
         REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("the Quality page calls its colour settings greyscale ones on a black-and-white device") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const bool mono = model == DeviceModel::Mono;
+        CAPTURE(mono);
+        TestSettings test(model);
+        TestDialog page(test.context(), DialogId::Quality);
+        CHECK(page.control(control::ManualColor).text() ==
+              (mono ? L"Manual greyscale settings" : L"Manual colour settings"));
+        CHECK(page.control(control::ColorSettings).text() == (mono ? L"Greyscale settings..." : L"Colour settings..."));
+        CHECK(page.control(control::Catalog).text() == (mono ? L"Print greyscale samples" : L"Print colour samples"));
+    }
+}
+
+TEST_CASE("the defaults of the Quality page bring back the photo enhancement of the driver's defaults") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.context().driverData().baseColorSpace != 0);
+    const Flags<GraphicsFlag> defaults = test.context().defaultSettings().graphics.flags;
+    for (const GraphicsFlag flag : {GraphicsFlag::Clarvex, GraphicsFlag::ClarvexAll, GraphicsFlag::ClarvexVivid}) {
+        test.settings().graphics.flags.Assign(flag, !defaults.has(flag));
+    }
+    TestDialog page(test.context(), DialogId::Quality);
+    page.control(control::RestoreDefaults).Click();
+    for (const GraphicsFlag flag : {GraphicsFlag::Clarvex, GraphicsFlag::ClarvexAll, GraphicsFlag::ClarvexVivid}) {
+        CAPTURE(std::to_underlying(flag));
+        CHECK(test.settings().graphics.flags.has(flag) == defaults.has(flag));
     }
 }
 
