@@ -242,6 +242,8 @@ TEST_CASE("a pseudo handle describes its driver") {
         CHECK_FALSE(block.printer().pseudo()->GetDriverInfo(level, room, needed));
         CHECK(GetStashedLastError() == ERROR_INVALID_LEVEL);
     }
+    CHECK(block.printer().pseudo()->GetDriverInfo(2, room, needed));
+    CHECK(GetStashedLastError() == ERROR_SUCCESS);
 
     const auto driver = block.printer().GetPrinterDriverInfo<DRIVER_INFO_3W>();
     REQUIRE(driver);
