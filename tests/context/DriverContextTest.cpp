@@ -205,9 +205,12 @@ TEST_CASE("the driver's language must be an installed one, and its modules come 
     const auto context = MakeTestContext(printer, kPlainRequest);
     const ServiceTable services = context->services();
 
+    // Without a choice of the administrator's the driver follows Windows.
+    CHECK(services.GetDriverLocale() == 0U);
     CHECK_FALSE(services.SetDriverLocale(0x0436));
     CHECK_FALSE(printer.GetPrinterDataDword(L"DriverLocale"));
     CHECK(services.SetDriverLocale(0));
+    CHECK(printer.GetPrinterDataDword(L"DriverLocale") == 0U);
 
     CHECK(services.LoadDriverModule(L"Qtrx90neutral.DLL"));
     CHECK_FALSE(services.LoadDriverModule(L"kernel32.dll"));
