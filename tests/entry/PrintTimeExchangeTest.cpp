@@ -306,11 +306,20 @@ TEST_CASE("a data file that gives more mailboxes than a set holds lists no more 
 TEST_CASE_FIXTURE(StartOfDocument, "a rendering side without a job block prints without questions") {
     for (const bool readable : {false, true}) {
         renderer.readable = readable;
-        auto driver = Start({});
+        // A block that cannot be had asks nothing, whatever it would hold; one that can asks what it names.
+        auto driver = Start(readable ? Flags<PrintTimeStep>{} : Flags<PrintTimeStep>{PrintTimeStep::HoldQueue});
         driver->Finish();
         CHECK(result == DOCUMENTEVENT_SUCCESS);
         CHECK(renderer.writes.empty());
     }
+    // Nor is the user name confirmed for a rendering side that would not take the answer.
+    renderer.readable = true;
+    renderer.confirms = false;
+    auto unconfirmed = Start(PrintTimeStep::ConfirmUserName);
+    unconfirmed->Finish();
+    CHECK(result == DOCUMENTEVENT_SUCCESS);
+    CHECK(renderer.writes.empty());
+    renderer.confirms = true;
     for (const int failure : {0, -1}) {
         renderer.readAnswer = failure;
         auto driver = Start(PrintTimeStep::HoldQueue);
