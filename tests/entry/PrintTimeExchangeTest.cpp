@@ -174,6 +174,18 @@ TEST_CASE_FIXTURE(StartOfDocument, "a cancelled question cancels the job, and th
     CHECK(context->isJobCancelled());
 }
 
+TEST_CASE_FIXTURE(StartOfDocument, "a cancelled mailbox cancels the job, and the later questions are not asked") {
+    auto driver = Start({PrintTimeStep::Mailbox, PrintTimeStep::Account, PrintTimeStep::SecuredPrint});
+    driver->top().Answer(IDCANCEL);
+    driver->Finish();
+
+    CHECK(result == DOCUMENTEVENT_SUCCESS);
+    CHECK(WrittenEscapes() == std::vector{0x3003});
+    CHECK((LastWritten().mailbox.accepted == 0 && LastWritten().mailbox.cancelled == 1));
+    CHECK(renderer.mode == 1);
+    CHECK(context->isJobCancelled());
+}
+
 TEST_CASE_FIXTURE(StartOfDocument, "an account that the device cannot check is not taken") {
     auto driver = Start({PrintTimeStep::Account, PrintTimeStep::SecuredPrint});
     const Window account = driver->top();
