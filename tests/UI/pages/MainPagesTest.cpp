@@ -254,10 +254,14 @@ TEST_CASE("Basic Settings leaves out the printing methods that a customization h
     const std::vector<std::wstring> all = listed();
     REQUIRE(std::ranges::count(all, L"Booklet") == 1);
 
-    // Booklet printing is function 34.
+    // Booklet printing is function 34, one-sided printing, the first in the list, 32.
     printer.SetPrinterDataBinary(L"CustomVOVHideControllist", BytesOf(std::array<uint16_t, 2>{34, 0}));
     std::vector<std::wstring> expected = all;
     std::erase(expected, L"Booklet");
+    CHECK(listed() == expected);
+    printer.SetPrinterDataBinary(L"CustomVOVHideControllist", BytesOf(std::array<uint16_t, 2>{32, 0}));
+    expected = all;
+    std::erase(expected, L"One-sided");
     CHECK(listed() == expected);
 }
 
