@@ -52,7 +52,8 @@ TEST_CASE("a record that names two kinds of inserted sheet lists the sources of 
         return test.options(SettingId::InsertSheetSource);
     };
     const std::string tabSources = sourcesFor(InsertFlag::Tabs);
-    REQUIRE(tabSources != sourcesFor(InsertFlag::Sheets));
+    CHECK((" " + tabSources + " ").find(" CASSETTE1 ") == std::string::npos);
+    CHECK((" " + sourcesFor(InsertFlag::Sheets) + " ").find(" CASSETTE1 ") != std::string::npos);
     CHECK(sourcesFor({InsertFlag::Sheets, InsertFlag::Tabs}) == tabSources);
     CHECK(sourcesFor({InsertFlag::Chapters, InsertFlag::Tabs}) == tabSources);
 }
