@@ -97,6 +97,20 @@ TEST_CASE("the job's paper type takes the source that the rules name from their 
     CHECK(offersPlain());
 }
 
+TEST_CASE("the job's paper type follows the output size, or the page size where the output size follows that") {
+    const SingleFunction test;
+    FindPaperTypeSlot(test.device(), MediaId::Plain)->sizes.Remove(PaperCode::A5);
+    const auto offersPlain = [&] {
+        test.Act(SettingId::PaperType, {"REFRESH", "FINIMETHOD", "OFF"});
+        return (test.options(SettingId::PaperType) + " ").find(" PLANE ") != std::string::npos;
+    };
+    test.Select(SettingId::PageSize, "A5");
+    test.Select(SettingId::OutputSize, "A4");
+    CHECK(offersPlain());
+    test.Select(SettingId::OutputSize, "DRAFT");
+    CHECK_FALSE(offersPlain());
+}
+
 TEST_CASE("the job's paper type asks about sources only where the rules have their table of sources") {
     SingleFunction test;
     const auto feeds = [&] {
