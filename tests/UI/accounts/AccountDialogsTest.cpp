@@ -267,6 +267,24 @@ TEST_CASE_FIXTURE(PrinterProperties,
     }
 }
 
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "account management shows the stored department ID and PIN, a PIN of zeros empty") {
+    device().management = ManagementMode::Department;
+    device().accounts.departmentAllowPin = 1;
+    for (const auto& [pin, shown] :
+         {std::pair{PinValue{.digits = 4, .value = 77}, L"0077"}, std::pair{PinValue{.digits = 4, .value = 0}, L""}}) {
+        CAPTURE(WideToAnsi(shown));
+        AccountRecord account{};
+        SetFieldText(account.departmentId, L"205");
+        account.pin = pin;
+        context->userData().deviceInfo()->StoreAccountRecord(account);
+        TestDialog dialog(*context, DialogId::AccountManagement);
+        CHECK(dialog.control(control::DepartmentId).text() == L"205");
+        CHECK(dialog.control(control::DepartmentPin).text() == shown);
+        CHECK(dialog.control(control::DepartmentPin).enabled());
+    }
+}
+
 TEST_CASE("the hold queue is kept in the settings on OK only") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto context = MakeTestContext(printer);
