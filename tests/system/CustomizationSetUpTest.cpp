@@ -71,6 +71,7 @@ TEST_CASE_FIXTURE(CustomizedPrinter,
                   "a customization replaces the old one and lists its profiles in rows of 70 bytes") {
     printer.SetPrinterDataDword(L"PermitEdit", 1);
     printer.SetPrinterDataDword(L"CustomVOVCustomCode", 42);
+    printer.SetPrinterDataDword(L"CustomVOVStampCount", 5);
     Bytes profiles = Profile(L"Office", 16, 3);
     AppendBytes(profiles, Profile(L"Drafts", 2, 5));
     const test::ScratchFile file(L"SetUp.vov", TokenFileWriter()
@@ -82,6 +83,8 @@ TEST_CASE_FIXTURE(CustomizedPrinter,
     REQUIRE(SetUp(file.path().c_str()) == ERROR_SUCCESS);
     CHECK(printer.GetPrinterDataDword(L"CustomVOVCustomCode") == 7U);
     CHECK_FALSE(printer.GetPrinterDataString(L"CustomVOVCustomCommnet"));
+    // What the old customization had and the new one has not is gone.
+    CHECK_FALSE(printer.GetPrinterDataDword(L"CustomVOVStampCount"));
     CHECK(printer.GetPrinterDataDword(L"CustomVOVDefaultProfileCount") == 2U);
 
     CHECK(printer.GetPrinterDataDword(L"UIProfileStructSize") == 70U);
