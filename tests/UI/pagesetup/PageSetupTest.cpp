@@ -154,8 +154,25 @@ void ToggleSize(const Window& list, std::wstring_view name) {
     list.Send(WM_KEYDOWN, VK_SPACE);
 }
 
+TEST_CASE("the range of custom sizes opens in the user's unit, and only the unit buttons change the device's") {
+    TestSettings test(DeviceModel::Colour);
+    for (const bool inches : {false, true}) {
+        CAPTURE(inches);
+        test.settings().pdl.layout.flags.Assign(PdlLayoutFlag::Inches, inches);
+        const PaperRangeUnit other = inches ? PaperRangeUnit::Millimetre : PaperRangeUnit::Inch;
+        test.device().userPaper = {other, 1480, 4318, 1000, 2970};
+        TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+        CHECK(dialog.control(control::RangeInInches).checked() == inches);
+        CHECK(dialog.control(control::RangeInMillimetres).checked() != inches);
+        CHECK(dialog.control(control::MaxWidth).text() == (inches ? L"11.69" : L"297.0"));
+        REQUIRE(dialog.Confirm());
+        CHECK(test.device().userPaper.unit == other);
+    }
+}
+
 TEST_CASE("the range of custom sizes is checked in the unit shown, and loses nothing by being shown in inches") {
     TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.layout.flags.Clear(PdlLayoutFlag::Inches);
     test.device().userPaper = {PaperRangeUnit::Millimetre, 1480, 4318, 1000, 2970};
     TestDialog dialog(test.context(), DialogId::PageSizeSettings);
 
@@ -178,6 +195,7 @@ TEST_CASE("the range of custom sizes is checked in the unit shown, and loses not
 
     // 7.17 inches is the highest smallest width in inches, but 182.1 mm once converted: the bound is taken.
     TestDialog again(test.context(), DialogId::PageSizeSettings);
+    again.control(control::RangeInInches).Click();
     again.control(control::MinWidth).Type(L"7.17");
     REQUIRE(again.Confirm());
     CHECK(range.minWidth == 1820);

@@ -111,6 +111,10 @@ std::optional<bool> NewCheckOf(const NMLISTVIEW& change) {
 
 void PageSizeSettingProc::OnInitDialog() {
     if (const PCPdlData* known = context().userData().pdlData()) snapshot_ = *known;
+    // The range opens in the unit in which this user's own paper sizes are shown. The device's unit, in which type
+    // files and the report give the range, is the administrator's to choose with the unit buttons.
+    shownUnit_ =
+        settings().pdl.layout.flags.has(PdlLayoutFlag::Inches) ? PaperRangeUnit::Inch : PaperRangeUnit::Millimetre;
 
     FillPaperSizeList();
     for (const RangeField& field : kRangeFields) {
@@ -303,7 +307,7 @@ void PageSizeSettingProc::SetUnitRadios() const {
 
 void PageSizeSettingProc::ChangeUnit(PaperRangeUnit unit) {
     if (!ReadCustomRange()) return SetUnitRadios();
-    device().userPaper.unit = unit;
+    shownUnit_ = device().userPaper.unit = unit;
     ShowCustomRange();
 }
 

@@ -32,7 +32,7 @@ private:
     LRESULT OnListDraw(NMLVCUSTOMDRAW& draw) const;
 
     // The range. Lengths are in the last decimal place of the unit shown, unless they are in the record.
-    bool inInches() const { return device().userPaper.unit == PaperRangeUnit::Inch; }
+    bool inInches() const { return shownUnit_ == PaperRangeUnit::Inch; }
     unsigned decimals() const { return inInches() ? 2 : 1; }
     int32_t ToShown(int32_t length) const;
     NumberRange shownBoundsOf(const RangeField& field) const;
@@ -46,6 +46,7 @@ private:
 
     /// What the context knew of the sizes when the dialog opened.
     std::optional<PCPdlData> snapshot_;
+    PaperRangeUnit shownUnit_ = PaperRangeUnit::Millimetre;
     bool filling_ = false;
 };
 
