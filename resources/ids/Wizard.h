@@ -100,7 +100,7 @@ constexpr StringId HandoutStepLayout{25735};
 
 constexpr StringId HandoutPaperSize{25754};
 // The first item of the wizards' lists of paper sources.
-constexpr StringId WizardSourcesAutomatic{25743};
+constexpr StringId WizardSourcesNoneChosen{25743};
 constexpr StringId HandoutSourceColumn{25783};
 constexpr StringId HandoutSizeColumn{25762};
 constexpr StringId HandoutMediaColumn{25850};

@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 
@@ -220,16 +221,16 @@ TEST_CASE("the feed units that the device type hides leave no gap in their dialo
     CHECK(some.tops.at(control::Ok) == at.at(control::Ok) - drawerPitch - switchPitch);
     CHECK(some.height == all.height - drawerPitch - switchPitch);
 
-    // With no switch left, the gap above them goes too, and the buttons follow the last list as they followed the
-    // last switch: each group's last row is as far from what follows as from the row above it.
+    // With no switch left their box goes, and the buttons follow the last list as they followed the last switch
+    // (give or take a pixel: dialog units are rounded for each control apart).
     for (FeedUnit* unit : {&feed.stackBypass, &feed.envelopeFeeder, &feed.folderInserter, &feed.binderInserter}) {
         unit->hideFlags = FeedUnit::kHidden;
     }
     const FeedUnitsLayout lists = OpenFeedUnits(properties);
-    const LONG afterLists = 2 * at.at(control::InputTrayFuncInsertion) - at.at(control::InputTrayInserter);
-    const LONG afterSwitches =
-        2 * at.at(control::InputTrayPostBindingInserter) - at.at(control::InputTrayPostFuserInserter);
-    CHECK(lists.tops.at(control::Ok) == at.at(control::Ok) - drawerPitch - (afterSwitches - afterLists));
+    const LONG afterLists = lists.tops.at(control::Ok) - lists.tops.at(control::InputTrayFuncInsertion);
+    const LONG afterSwitches = at.at(control::Ok) - at.at(control::InputTrayPostBindingInserter);
+    CHECK(std::abs(afterLists - afterSwitches) <= 1);
+    CHECK(lists.height == all.height - (at.at(control::Ok) - lists.tops.at(control::Ok)));
 }
 
 TEST_CASE("the output trays that the device type does not offer stay as they are") {

@@ -130,7 +130,8 @@ void CmProc::KeepGapsClosedAbove(ControlId below) {
     GetClientRect(window_, &area);
     // A page of a sheet has no closing row of its own: the whole page is the area.
     if (item(below) != nullptr) area.bottom = GetDlgItemPlace(window_, below).top;
-    KeepGapsClosed(area);
+    const bool page = (GetWindowLongW(window_, GWL_STYLE) & WS_CHILD) != 0;
+    gaps_.emplace(area, page ? GapCloser::Fit::KeepSize : GapCloser::Fit::ShrinkDialog);
 }
 
 // --- Default handlers

@@ -192,7 +192,8 @@ protected:
     /// that hidden controls would leave: see `GapCloser`.
     void KeepGapsClosed(const RECT& area);
     /// The same for the width of the dialog, from its top down to the row of `below`, such as its OK button, or to
-    /// its bottom where it has no such control.
+    /// its bottom where it has no such control. A dialog of its own, not a page, shrinks by what closed, and that row
+    /// moves up with its lower edge.
     void KeepGapsClosedAbove(ControlId below);
 
 private:

@@ -178,8 +178,9 @@ void SimpleWizardHandoutProc::OnInitDialog() {
         !IsItemValue(manager(), SettingId::BindingLocation, kBindRight)) {
         SelectEnabledItemOption(manager(), SettingId::BindingLocation, kBindLeft);
     }
+    // Where the binding is not offered its box goes, and the step shrinks by its band.
+    KeepGapsClosedAbove(control::Ok);
     ShowChoices();
-    if (IsPcl6Class(context().productClass())) CloseBindingBand();
     SetFocus(item(control::Ok));
 }
 
@@ -229,30 +230,6 @@ void SimpleWizardHandoutProc::ShowPictures() const {
     const bool portrait = GetSheetOrientation() == DMORIENT_PORTRAIT;
     SetIcon(control::HandoutBindLeftPicture, portrait ? icon::OpensLeft : icon::OpensTop);
     SetIcon(control::HandoutBindRightPicture, portrait ? icon::OpensRight : icon::OpensBottom);
-}
-
-/// Where the binding is not offered its group is taken out, and what lies below it moves up, so that no empty band is
-/// left in the step.
-void SimpleWizardHandoutProc::CloseBindingBand() const {
-    const auto place = [this](HWND control) {
-        RECT rect{};
-        GetWindowRect(control, &rect);
-        MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&rect), 2);
-        return rect;
-    };
-    const RECT group = place(item(control::HandoutBindingLabel));
-    RECT gap{0, 0, 0, 3};  // dialog units between the group and the one above it
-    MapDialogRect(window(), &gap);
-    const int shift = group.bottom - group.top + gap.bottom;
-    constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
-    for (HWND child = GetWindow(window(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        const RECT rect = place(child);
-        if (rect.top >= group.bottom) SetWindowPos(child, nullptr, rect.left, rect.top - shift, 0, 0, kMoveOnly);
-    }
-    RECT frame{};
-    GetWindowRect(window(), &frame);
-    SetWindowPos(window(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - shift,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 /// A job that is not bound staple-free is stapled, so Staple is chosen for any other method. Staple-free binding needs

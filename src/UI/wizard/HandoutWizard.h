@@ -38,7 +38,6 @@ private:
     void ShowFinishingChoices() const;
     void ShowBindingChoices() const;
     void ShowPictures() const;
-    void CloseBindingBand() const;
 };
 
 /// The second step: the paper source, with what it holds.

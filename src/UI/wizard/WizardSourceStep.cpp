@@ -133,8 +133,9 @@ void PCSimpleWizardSourceStepProc::FillSources(ControlId id) const {
     // The list's own notifications while it is filled are no choice of the user's.
     const std::optional<size_t> chosen = cover ? choices.cover : choices.body;
     ListView_DeleteAllItems(list);
-    std::wstring automatic = context().text(text::WizardSourcesAutomatic);
-    LVITEMW first{.mask = LVIF_TEXT, .iItem = ItemOf(std::nullopt), .pszText = automatic.data()};
+    // Highlighted while nothing is chosen, it must not read as a source that the printer would choose itself.
+    std::wstring none = context().text(text::WizardSourcesNoneChosen);
+    LVITEMW first{.mask = LVIF_TEXT, .iItem = ItemOf(std::nullopt), .pszText = none.data()};
     ListView_InsertItem(list, &first);
     // The library entries, which only a cover can come from, are listed after the printer's own sources: in either
     // list each row's item stands one below the row's place in the block.

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace velmo {
 namespace {
@@ -109,12 +107,6 @@ void MoveControlUp(HWND child, int units) {
                TRUE);
 }
 
-namespace {
-
-constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
-
-}  // namespace
-
 RECT GetChildPlace(HWND dialog, HWND child) {
     RECT bounds{};
     GetWindowRect(child, &bounds);
@@ -132,92 +124,6 @@ void SetDlgItemPlace(HWND dialog, ControlId control, const RECT& place) {
         SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
-}
-
-namespace {
-
-/// Where a row lies, and whether any of it shows. Its controls are still where the template put them.
-struct RowPlace {
-    LONG top = LONG_MAX;
-    LONG bottom = LONG_MIN;
-    bool shown = false;
-};
-
-RowPlace PlaceOf(HWND dialog, const LayoutRow& row) {
-    RowPlace place;
-    for (const ControlId id : {row.first, row.second}) {
-        const HWND control = id == ControlId{} ? nullptr : DlgItem(dialog, id);
-        if (control == nullptr) continue;
-        const RECT bounds = GetChildPlace(dialog, control);
-        place.top = std::min(place.top, bounds.top);
-        place.bottom = std::max(place.bottom, bounds.bottom);
-        place.shown = place.shown || (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
-    }
-    return place;
-}
-
-void MoveRowUp(HWND dialog, const LayoutRow& row, int shift) {
-    for (const ControlId id : {row.first, row.second}) {
-        const HWND control = id == ControlId{} ? nullptr : DlgItem(dialog, id);
-        if (control == nullptr) continue;
-        const RECT bounds = GetChildPlace(dialog, control);
-        SetWindowPos(control, nullptr, bounds.left, bounds.top - shift, 0, 0, kMoveOnly);
-    }
-}
-
-}  // namespace
-
-void CloseHiddenRows(HWND dialog, std::span<const LayoutRowGroup> groups) {
-    // Measured first, since the rows move as they are seen. A row none of whose controls exists is left out.
-    struct PlacedRow {
-        const LayoutRow* row;
-        RowPlace place;
-    };
-    std::vector<std::vector<PlacedRow>> placed;
-    LONG end = LONG_MIN;  // the bottom of the lowest row
-    for (const LayoutRowGroup group : groups) {
-        auto& rows = placed.emplace_back();
-        for (const LayoutRow& row : group) {
-            const RowPlace place = PlaceOf(dialog, row);
-            if (place.top == LONG_MAX) continue;
-            rows.push_back({&row, place});
-            end = std::max(end, place.bottom);
-        }
-    }
-
-    int shift = 0;
-    bool shownAbove = false;
-    LONG followingTop = 0;  // where a row after the previous group would lie, at that group's pitch
-    for (const std::vector<PlacedRow>& rows : placed) {
-        if (rows.empty()) continue;
-        const bool shown = std::ranges::any_of(rows, [](const PlacedRow& row) { return row.place.shown; });
-        // A gap is kept only between two groups that show something.
-        if (followingTop != 0 && (!shown || !shownAbove)) {
-            shift += std::max<LONG>(rows.front().place.top - followingTop, 0);
-        }
-
-        LONG pitch = rows.front().place.bottom - rows.front().place.top;
-        for (size_t r = 0; r < rows.size(); ++r) {
-            if (r + 1 < rows.size()) pitch = rows[r + 1].place.top - rows[r].place.top;  // the last keeps the pitch
-            if (rows[r].place.shown) {
-                if (shift != 0) MoveRowUp(dialog, *rows[r].row, shift);
-            } else {
-                shift += pitch;
-            }
-        }
-        followingTop = rows.back().place.top + pitch;
-        shownAbove = shownAbove || shown;
-    }
-    if (shift == 0) return;
-
-    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        const RECT bounds = GetChildPlace(dialog, child);
-        if (bounds.top >= end) SetWindowPos(child, nullptr, bounds.left, bounds.top - shift, 0, 0, kMoveOnly);
-    }
-    RECT frame{};
-    GetWindowRect(dialog, &frame);
-    SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top - shift,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MoveControlsUp(HWND dialog, int units) {

@@ -38,21 +38,6 @@ void MoveControlUp(HWND child, int units);
 /// The same for every control of the dialog. Windows inside a control stay where their control puts them.
 void MoveControlsUp(HWND dialog, int units);
 
-/// A line of a dialog: a field and its label, or a control on its own.
-struct LayoutRow {
-    ControlId first;
-    ControlId second{};
-};
-
-/// Rows that the template spaces evenly, and keeps apart from the next group by a wider gap.
-using LayoutRowGroup = std::span<const LayoutRow>;
-
-/// Closes the gaps that hidden rows leave: the rows that show move up over those that do not, a group with nothing to
-/// show takes its gap with it, and whatever lies below the last group (the buttons) and the dialog's bottom edge move
-/// up by as much. A row shows when one of its controls is visible. Meant for a dialog whose rows stay hidden once
-/// they are, such as those that the device type hides.
-void CloseHiddenRows(HWND dialog, std::span<const LayoutRowGroup> groups);
-
 /// Makes a visible control, and what it covers, paint again.
 void RepaintDlgItem(HWND dialog, ControlId control);
 

@@ -46,8 +46,34 @@ void GapCloser::Measure(HWND dialog) {
     const RECT area = area_;
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         const RECT place = GetChildPlace(dialog, child);
-        if (Holds(area, place)) controls_.push_back({child, place, IsFrame(child)});
+        if (Holds(area, place)) {
+            controls_.push_back({child, place, IsFrame(child)});
+        } else if (fit_ == Fit::ShrinkDialog && place.top >= area.bottom - kSlack) {
+            below_.push_back({child, place, false});
+        }
     }
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    dialogHeight_ = frame.bottom - frame.top;
+}
+
+bool GapCloser::FitDialog(HWND dialog, LONG closed) const {
+    constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    bool moved = false;
+    for (const Placed& control : below_) {
+        const LONG top = control.original.top - closed;
+        if (GetChildPlace(dialog, control.window).top == top) continue;
+        SetWindowPos(control.window, nullptr, control.original.left, top, 0, 0, kMoveOnly);
+        moved = true;
+    }
+    RECT frame{};
+    GetWindowRect(dialog, &frame);
+    const LONG height = dialogHeight_ - closed;
+    if (frame.bottom - frame.top != height) {
+        SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return moved;
 }
 
 /// The lines of the controls that show, each with the hidden controls that share it, and the lines of the hidden
@@ -220,6 +246,11 @@ void GapCloser::Apply(HWND dialog) {
         const HWND frame = controls_[box.index].window;
         if (IsShown(frame) != box.shown) ShowWindow(frame, box.shown ? SW_SHOWNA : SW_HIDE);
     }
+    // How low the area reached as the template laid it out, and how low what shows in it reaches now; with nothing
+    // that shows, what lies below keeps its distance from the top of what the area held.
+    LONG lowestThen = area_.top;
+    std::optional<LONG> lowestNow;
+    LONG highest = area_.bottom;
     for (size_t i = 0; i < count; ++i) {
         const Placed& control = controls_[i];
         const auto box = std::ranges::find(boxes, i, &Box::index);
@@ -228,11 +259,17 @@ void GapCloser::Apply(HWND dialog) {
         if (box != boxes.end()) height = box->shown ? height - box->shrink : 0;
         const RECT wanted{control.original.left, control.original.top - moveUp[i], control.original.right,
                           control.original.top - moveUp[i] + height};
+        lowestThen = std::max(lowestThen, control.original.bottom);
+        highest = std::min(highest, control.original.top);
+        if (IsShown(control.window)) lowestNow = std::max(lowestNow.value_or(wanted.bottom), wanted.bottom);
         const RECT now = GetChildPlace(dialog, control.window);
         if (EqualRect(&now, &wanted)) continue;
         SetWindowPos(control.window, nullptr, wanted.left, wanted.top, wanted.right - wanted.left,
                      wanted.bottom - wanted.top, kPlaceOnly);
         moved = true;
+    }
+    if (fit_ == Fit::ShrinkDialog && count != 0) {
+        moved = FitDialog(dialog, std::max<LONG>(0, lowestThen - lowestNow.value_or(highest))) || moved;
     }
     // A box's frame is drawn by the dialog behind it, so what it leaves must be painted again.
     if (moved) InvalidateRect(dialog, nullptr, TRUE);

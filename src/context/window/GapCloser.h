@@ -9,16 +9,24 @@ namespace velmo {
 
 /// Keeps the group boxes of an area of a dialog free of holes. A row of a box whose controls are all hidden gives its
 /// place to the rows below it, the box shrinks to the rows that show in it (and hides while none does), and whatever
-/// lies below a box in the area moves up by as much. The dialog's size, and whatever lies outside the area, stay as
-/// they are.
+/// lies below a box in the area moves up by as much. What lies outside the area stays where it is, and so does the
+/// dialog's size, unless the dialog is to shrink with its area (`Fit::ShrinkDialog`).
 ///
 /// The places are always worked out from those that the controls had at the first call, so a row that shows again
 /// takes its place back: it serves a page whose rules show and hide controls while it is open. A row is a line of
 /// controls that overlap one another vertically.
 class GapCloser {
 public:
+    enum class Fit {
+        /// A page of a sheet, whose size is the sheet's.
+        KeepSize,
+        /// A dialog of its own: by as much as the lowest of the area rose, the controls below the area (its closing
+        /// row) move up and the dialog's lower edge with them.
+        ShrinkDialog,
+    };
+
     /// `area` is in the dialog's client coordinates.
-    explicit GapCloser(const RECT& area) : area_(area) {}
+    explicit GapCloser(const RECT& area, Fit fit = Fit::KeepSize) : area_(area), fit_(fit) {}
 
     /// Moves the controls to the places that what shows now gives them.
     void Apply(HWND dialog);
@@ -40,10 +48,16 @@ private:
     void Measure(HWND dialog);
     std::vector<Row> RowsOf(std::span<const size_t> members) const;
     bool IsShownRow(const Row& row) const;
+    /// Moves what lies below the area up by `closed` pixels, and the dialog's lower edge with it. True when a control
+    /// moved.
+    bool FitDialog(HWND dialog, LONG closed) const;
 
     RECT area_;
+    Fit fit_;
     std::vector<Placed> controls_;
-    LONG rowGap_ = 0;  // pixels
+    std::vector<Placed> below_;  // the controls below the area, for `Fit::ShrinkDialog`
+    LONG dialogHeight_ = 0;      // of the window, frame included, as it opened
+    LONG rowGap_ = 0;            // pixels
     bool measured_ = false;
 };
 

@@ -501,7 +501,7 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     WizardWorkBlock& block = OfferCover(PaperCode::A3, L"A3");
     const Window sheets = paper.control(control::HandoutSources);
     const Window covers = paper.control(control::CoverSources);
-    CHECK(covers.items().front() == L"Automatic selection");
+    CHECK(covers.items().front() == L"No source chosen");
     CHECK(sheets.selection() == 0);
     CHECK(covers.selection() == 0);
 

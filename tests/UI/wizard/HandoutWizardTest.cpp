@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 #include "UI/wizard/WizardSettings.h"
@@ -79,6 +80,34 @@ TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled t
     CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
 }
 
+TEST_CASE("the handout's first step, with no binding to choose, is shorter by the binding's band") {
+    WizardPrinter printer;
+    TestDialog page(printer.test.context(), DialogId::SimpleWizard);
+    const Window layout = StartWizard(page, control::WizardHandoutChoice);
+    REQUIRE(IsPcl6Class(printer.test.context().productClass()));
+    CHECK_FALSE(layout.control(control::HandoutBindingLabel).visible());
+
+    // The template has the band, 32 units high, below the boxes of the pages and the finishing, and the buttons at 185
+    // units: they come up by the band, and stay below the boxes.
+    RECT band{0, 185, 0, 32};
+    MapDialogRect(layout.handle(), &band);
+    const auto placeOf = [&](ControlId id) {
+        RECT place{};
+        GetWindowRect(layout.control(id).handle(), &place);
+        MapWindowPoints(HWND_DESKTOP, layout.handle(), reinterpret_cast<POINT*>(&place), 2);
+        return place;
+    };
+    CHECK(placeOf(control::Ok).top <= band.top - band.bottom);
+    CHECK(placeOf(control::Ok).top > placeOf(control::StaplePositionButton).bottom);
+    // The lower edge follows them, 7 units below, give or take the rounding of dialog units.
+    RECT client{};
+    GetClientRect(layout.handle(), &client);
+    RECT margin{0, 0, 0, 7};
+    MapDialogRect(layout.handle(), &margin);
+    CHECK(std::abs(client.bottom - placeOf(control::Ok).bottom - margin.bottom) <= 1);
+    layout.control(control::Cancel).Click();
+}
+
 TEST_CASE("cancelling the handout wizard at any step leaves every byte of the settings") {
     for (const int steps : {0, 1}) {
         CAPTURE(steps);
@@ -127,7 +156,7 @@ TEST_CASE(
         TestDialog sources(test.context(), DialogId::WizardHandoutPaperSource);
         const std::vector<std::wstring> names = sources.control(control::HandoutSources).items();
         CHECK(names.size() == 8);
-        CHECK(names.front() == L"Automatic selection");
+        CHECK(names.front() == L"No source chosen");
         CHECK(std::ranges::count(names, L"Drawer 1") == 1);
     }
 
@@ -188,7 +217,7 @@ TEST_CASE("the first item of the handout's source list stands for no source, wit
     const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
     Window list = sources.control(control::HandoutSources);
     REQUIRE(list.items().size() == block.rows.size() + 1);
-    CHECK(list.items().front() == L"Automatic selection");
+    CHECK(list.items().front() == L"No source chosen");
     CHECK(list.selection() == 0);
 
     list.Select(2);

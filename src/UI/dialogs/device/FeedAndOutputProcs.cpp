@@ -9,32 +9,10 @@
 
 namespace velmo {
 
-namespace {
-
-constexpr LayoutRow kFeedUnitRows[] = {
-    {control::InputTrayBasicLabel, control::InputTrayBasic},
-    {control::InputTrayOptionCassetteLabel, control::InputTrayOptionCassette},
-    {control::InputTrayOptionDeckLabel, control::InputTrayOptionDeck},
-    {control::InputTrayEnvelopeAttachmentLabel, control::InputTrayEnvelopeAttachment},
-    {control::InputTrayInserterLabel, control::InputTrayInserter},
-    {control::InputTrayFuncInsertion},
-};
-
-constexpr LayoutRow kFeedUnitSwitches[] = {
-    {control::InputTrayStackBypass},
-    {control::InputTrayEnvelopeFeeder},
-    {control::InputTrayPostFuserInserter},
-    {control::InputTrayPostBindingInserter},
-};
-
-constexpr LayoutRowGroup kFeedUnitGroups[] = {kFeedUnitRows, kFeedUnitSwitches};
-
-}  // namespace
-
-/// The device type hides the units that the device cannot have, and they stay hidden while the dialog is open.
+/// The device type hides the units that the device cannot have; their lines close.
 void PaperSourceSettingProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
-    CloseHiddenRows(window(), kFeedUnitGroups);
+    KeepGapsClosedAbove(control::Ok);
 }
 
 bool PaperSourceSettingProc::drawersChanged() const {

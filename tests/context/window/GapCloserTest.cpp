@@ -1,0 +1,79 @@
+#include "context/window/GapCloser.h"
+
+#include <doctest/doctest.h>
+
+#include "base/Handles.h"
+
+namespace velmo {
+namespace {
+
+/// A dialog with a box of two lines above its OK button, as a template lays one out, in pixels.
+struct BoxAboveOk {
+    HWND Add(const wchar_t* windowClass, DWORD style, RECT place) const {
+        return CreateWindowW(windowClass, L"", WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+                             place.right - place.left, place.bottom - place.top, window.get(), nullptr, nullptr,
+                             nullptr);
+    }
+
+    static LONG TopOf(HWND control) {
+        RECT place{};
+        GetWindowRect(control, &place);
+        return place.top;
+    }
+
+    LONG height() const {
+        RECT frame{};
+        GetWindowRect(window.get(), &frame);
+        return frame.bottom - frame.top;
+    }
+
+    UniqueWindow window{
+        CreateWindowW(L"#32770", L"", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr)};
+    HWND box = Add(L"Button", BS_GROUPBOX, {10, 10, 190, 80});
+    HWND first = Add(L"Edit", 0, {20, 30, 180, 45});
+    HWND second = Add(L"Edit", 0, {20, 55, 180, 70});
+    HWND ok = Add(L"Button", BS_PUSHBUTTON, {120, 100, 180, 115});
+    RECT area{0, 0, 200, 100};  // down to the OK button
+};
+
+TEST_CASE_FIXTURE(BoxAboveOk, "a dialog of its own shrinks by the line that closed, and grows back when it shows") {
+    const LONG okTop = TopOf(ok);
+    const LONG opened = height();
+    GapCloser gaps(area, GapCloser::Fit::ShrinkDialog);
+    gaps.Apply(window.get());
+    CHECK(TopOf(ok) == okTop);
+    CHECK(height() == opened);
+
+    // The second line goes: the box ends a line higher, and the OK button and the lower edge follow it.
+    ShowWindow(second, SW_HIDE);
+    gaps.Apply(window.get());
+    CHECK(TopOf(ok) == okTop - 25);
+    CHECK(height() == opened - 25);
+
+    // With nothing left in it the box goes too, with its room.
+    ShowWindow(first, SW_HIDE);
+    gaps.Apply(window.get());
+    CHECK_FALSE(IsWindowVisible(box));
+    CHECK(TopOf(ok) == okTop - 70);
+    CHECK(height() == opened - 70);
+
+    ShowWindow(first, SW_SHOW);
+    ShowWindow(second, SW_SHOW);
+    gaps.Apply(window.get());
+    CHECK(IsWindowVisible(box));
+    CHECK(TopOf(ok) == okTop);
+    CHECK(height() == opened);
+}
+
+TEST_CASE_FIXTURE(BoxAboveOk, "a page keeps its size, and what lies below its area stays") {
+    const LONG okTop = TopOf(ok);
+    const LONG opened = height();
+    GapCloser gaps(area);
+    ShowWindow(second, SW_HIDE);
+    gaps.Apply(window.get());
+    CHECK(TopOf(ok) == okTop);
+    CHECK(height() == opened);
+}
+
+}  // namespace
+}  // namespace velmo
