@@ -1,5 +1,6 @@
 #include "dialogs/AccessKeyFaults.h"
 
+#include <algorithm>
 #include <array>
 #include <cwctype>
 #include <map>
@@ -33,6 +34,12 @@ bool MarksKeyInBrackets(std::wstring_view label) {
     return mark != std::wstring_view::npos && mark + 3 < label.size() && label[mark + 3] == L')';
 }
 
+/// A plain text label, which gives its access key to the control after it.
+bool IsTextLabel(const Window& control) {
+    return control.hasClass(WC_STATICW) && !(control.style() & SS_NOPREFIX) &&
+           (control.style() & SS_TYPEMASK) <= SS_RIGHT;
+}
+
 /// The labels by which a control takes an access key: its caption, or a tab's titles.
 std::vector<std::wstring> KeyedLabels(const Window& control) {
     if (control.hasClass(WC_TABCONTROLW)) {
@@ -45,10 +52,25 @@ std::vector<std::wstring> KeyedLabels(const Window& control) {
         }
         return titles;
     }
-    const bool label =
-        control.hasClass(WC_STATICW) && !(control.style() & SS_NOPREFIX) && (control.style() & SS_TYPEMASK) <= SS_RIGHT;
-    if (!label && !control.hasClass(WC_BUTTONW)) return {};
+    if (!IsTextLabel(control) && !control.hasClass(WC_BUTTONW)) return {};
     return {RawText(control)};
+}
+
+/// A control that takes input and has no caption of its own, so that a user reaches it by the key of its label.
+bool TakesKeyOfLabel(const Window& control) {
+    constexpr const wchar_t* kKinds[] = {WC_EDITW,     WC_COMBOBOXW, WC_LISTBOXW,
+                                         WC_LISTVIEWW, WC_TREEVIEWW, TRACKBAR_CLASSW};
+    return control.visible() && (control.style() & WS_TABSTOP) &&
+           std::ranges::any_of(kKinds, [&](const wchar_t* kind) { return control.hasClass(kind); });
+}
+
+/// The label names the control after it, which its key would reach, yet it has none. A label of a field ends with a
+/// colon; a hint or a heading beside a field does not.
+std::optional<std::wstring> FindLabelWithoutKey(const Window& label, const std::wstring& text) {
+    if (!IsTextLabel(label) || !text.ends_with(L':') || AccessKey(text)) return {};
+    const std::optional<Window> labelled = label.next();
+    if (!labelled || !TakesKeyOfLabel(*labelled)) return {};
+    return Format(L"%d \"%s\" labels %d and has no access key", label.id(), text.c_str(), labelled->id());
 }
 
 }  // namespace
@@ -61,6 +83,7 @@ std::vector<std::wstring> FindAccessKeyFaults(const Window& window) {
         for (const std::wstring& label : KeyedLabels(control)) {
             const std::wstring name = Format(L"%d \"%s\"", control.id(), label.c_str());
             if (MarksKeyInBrackets(label)) faults.push_back(name + L" marks its access key in brackets");
+            if (auto fault = FindLabelWithoutKey(control, label)) faults.push_back(std::move(*fault));
             const auto key = AccessKey(label);
             if (!key) continue;
             const auto [owner, first] = owners.try_emplace(*key, name);

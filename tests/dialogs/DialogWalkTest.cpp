@@ -518,7 +518,9 @@ TEST_CASE(
     CHECK_MESSAGE(found == expected, WideToAnsi(Joined(found)));
 }
 
-TEST_CASE("The walk sees an access key that two controls of a window share, or one marked in brackets") {
+TEST_CASE(
+    "The walk sees an access key that two controls of a window share, one marked in brackets, and a label without "
+    "one") {
     WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
     const Window dialog = driver.top();
     driver.Perform([&] {
@@ -533,10 +535,24 @@ TEST_CASE("The walk sees an access key that two controls of a window share, or o
         add(WC_BUTTONW, L"&Inches", BS_PUSHBUTTON, 104);
         add(WC_STATICW, L"Fold && &staple", WS_VISIBLE, 105);
         add(WC_STATICW, L"&Sample", WS_VISIBLE | SS_NOPREFIX, 106);
+        // A label reaches the field after it by its key, so a label without one leaves the field to Tab alone; a
+        // label before a text or a field that is no stop of the Tab key needs none, nor a hint that is no label.
+        add(WC_STATICW, L"Objective:", WS_VISIBLE, 107);
+        add(WC_COMBOBOXW, L"", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, 108);
+        add(WC_STATICW, L"Wi&dth:", WS_VISIBLE, 109);
+        add(WC_EDITW, L"", WS_VISIBLE | WS_TABSTOP, 110);
+        add(WC_STATICW, L"Note:", WS_VISIBLE, 111);
+        add(WC_STATICW, L"Words", WS_VISIBLE, 112);
+        add(WC_STATICW, L"Range:", WS_VISIBLE, 113);
+        add(WC_EDITW, L"", WS_VISIBLE, 114);
+        add(WC_STATICW, L"(1 to 8)", WS_VISIBLE, 115);
+        add(WC_EDITW, L"", WS_VISIBLE | WS_TABSTOP, 116);
     });
     const std::vector<std::wstring> expected{L"Alt+I is taken by 101 \"B&inding:\" and 102 \"Cop&ies\"",
-                                             L"103 \"Language settings(&W)...\" marks its access key in brackets"};
-    CHECK(FindAccessKeyFaults(dialog) == expected);
+                                             L"103 \"Language settings(&W)...\" marks its access key in brackets",
+                                             L"107 \"Objective:\" labels 108 and has no access key"};
+    const std::vector<std::wstring> found = FindAccessKeyFaults(dialog);
+    CHECK_MESSAGE(found == expected, WideToAnsi(Joined(found)));
 }
 
 }  // namespace velmo

@@ -144,6 +144,12 @@ std::vector<Window> Window::controls() const {
     return all;
 }
 
+std::optional<Window> Window::next() const {
+    const HWND sibling = GetWindow(handle_, GW_HWNDNEXT);
+    if (sibling == nullptr) return std::nullopt;
+    return Window(*driver_, sibling);
+}
+
 std::optional<Window> Window::FindControl(int id) const {
     return FindPreferringVisible(controls(), [&](const Window& window) { return window.id() == id; });
 }

@@ -51,6 +51,8 @@ public:
 
     /// Every window within, at any depth.
     [[nodiscard]] std::vector<Window> controls() const;
+    /// The control after this one among its siblings, which is the next in the tab order; none for the last.
+    [[nodiscard]] std::optional<Window> next() const;
     /// The control with this id or text. Of several, one that shows is preferred.
     [[nodiscard]] std::optional<Window> FindControl(int id) const;
     [[nodiscard]] Window control(int id) const;

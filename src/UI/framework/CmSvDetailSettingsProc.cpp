@@ -1,6 +1,8 @@
 #include "UI/framework/CmSvDetailSettingsProc.h"
 
 #include <algorithm>
+#include <array>
+#include <cwctype>
 #include <utility>
 
 #include "UI/controls/ReportList.h"
@@ -27,6 +29,34 @@ std::wstring ValueTextOf(const CmSvItem& item) {
     }
     if (const auto* text = dynamic_cast<const CmSvString*>(&item)) return text->value();
     return {};
+}
+
+/// The letters that the access keys of the dialog's other controls take, in capitals.
+std::wstring TakenAccessKeys(HWND dialog, HWND except) {
+    std::wstring taken;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (child == except) continue;
+        std::array<wchar_t, 128> text{};
+        GetWindowTextW(child, text.data(), static_cast<int>(text.size()));
+        const std::wstring_view label(text.data());
+        for (size_t i = 0; i + 1 < label.size(); ++i) {
+            if (label[i] != L'&') continue;
+            if (label[i + 1] != L'&') taken += static_cast<wchar_t>(std::towupper(label[i + 1]));
+            ++i;
+        }
+    }
+    return taken;
+}
+
+/// The prompt of a row names the value control below the list, so it takes the first of its letters that no other
+/// control of the dialog takes as its access key, whichever row is chosen.
+std::wstring WithFreeAccessKey(std::wstring prompt, std::wstring_view taken) {
+    if (prompt.contains(L'&')) return prompt;
+    for (size_t i = 0; i < prompt.size(); ++i) {
+        const auto letter = static_cast<wchar_t>(std::towupper(prompt[i]));
+        if (std::iswalpha(prompt[i]) && !taken.contains(letter)) return prompt.insert(i, 1, L'&');
+    }
+    return prompt;
 }
 
 }  // namespace
@@ -97,7 +127,9 @@ void CmSvDetailSettingsProc::BindSelectedRow() {
         bound = SharedControlFor(found->controlType());
         found->SetControlId(bound);
         button = ButtonStateOf(rows[index], *found);
-        SetText(control::DetailsValueLabel, rows[index].valueLabel);
+        const HWND label = item(control::DetailsValueLabel);
+        SetText(control::DetailsValueLabel,
+                WithFreeAccessKey(context().text(rows[index].valueLabel), TakenAccessKeys(window(), label)));
     }
     conflict->UpdateGroupControls(window(), group(), Refresh::Fill);
 

@@ -92,6 +92,21 @@ TEST_CASE_FIXTURE(Fixture, "the selected row lends its item the value control, a
     CHECK(ControlOf(SettingId::UsePrinterFonts) == printerFonts);
 }
 
+TEST_CASE_FIXTURE(Fixture,
+                  "the value's label takes the first of its letters that no other control of the dialog takes") {
+    SetWindowTextW(button, L"&Options...");
+    window.Open();
+    const auto label = [&] {
+        wchar_t text[32]{};
+        GetDlgItemTextW(window.window(), std::to_underlying(control::DetailsValueLabel), text, 32);
+        return std::wstring(text);
+    };
+    // The first two rows' prompts read "On" and "Off", whose O the button takes.
+    CHECK(label() == L"O&n");
+    SelectRow(1);
+    CHECK(label() == L"O&ff");
+}
+
 TEST_CASE_FIXTURE(Fixture, "the details button follows the option of a row that lists button states") {
     test.Select(SettingId::DeviceImageDither, "OFF");
     SampleDetails& page = window.Open();
