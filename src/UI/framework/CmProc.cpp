@@ -130,8 +130,15 @@ void CmProc::KeepGapsClosedAbove(ControlId below) {
     GetClientRect(window_, &area);
     // A page of a sheet has no closing row of its own: the whole page is the area.
     if (item(below) != nullptr) area.bottom = GetDlgItemPlace(window_, below).top;
-    const bool page = (GetWindowLongW(window_, GWL_STYLE) & WS_CHILD) != 0;
-    gaps_.emplace(area, page ? GapCloser::Fit::KeepSize : GapCloser::Fit::ShrinkDialog);
+    gaps_.emplace(area, FitOfGaps());
+}
+
+GapCloser::Fit CmProc::FitOfGaps() const {
+    if ((GetWindowLongW(window_, GWL_STYLE) & WS_CHILD) == 0) return GapCloser::Fit::ShrinkDialog;
+    // A sheet is as large as its largest page, so only one that holds a single page of the driver's own follows it.
+    const HWND tabs = PropSheet_GetTabControl(GetParent(window_));
+    const bool alone = pageKind() == PageKind::OwnSheetPage && tabs != nullptr && TabCtrl_GetItemCount(tabs) == 1;
+    return alone ? GapCloser::Fit::ShrinkSheet : GapCloser::Fit::KeepSize;
 }
 
 // --- Default handlers

@@ -192,11 +192,12 @@ protected:
     /// that hidden controls would leave: see `GapCloser`.
     void KeepGapsClosed(const RECT& area);
     /// The same for the width of the dialog, from its top down to the row of `below`, such as its OK button, or to
-    /// its bottom where it has no such control. A dialog of its own, not a page, shrinks by what closed, and that row
-    /// moves up with its lower edge.
+    /// its bottom where it has no such control. A dialog of its own shrinks by what closed, and that row moves up with
+    /// its lower edge; so does a sheet of the driver's own around its only page.
     void KeepGapsClosedAbove(ControlId below);
 
 private:
+    GapCloser::Fit FitOfGaps() const;
     bool Route(UINT message, WPARAM wParam, LPARAM lParam);
     bool Initialize();
     bool RouteCommand(const Command& command);

@@ -46,33 +46,60 @@ void GapCloser::Measure(HWND dialog) {
     const RECT area = area_;
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         const RECT place = GetChildPlace(dialog, child);
-        if (Holds(area, place)) {
-            controls_.push_back({child, place, IsFrame(child)});
-        } else if (fit_ == Fit::ShrinkDialog && place.top >= area.bottom - kSlack) {
-            below_.push_back({child, place, false});
-        }
+        if (Holds(area, place)) controls_.push_back({child, place, IsFrame(child)});
     }
-    RECT frame{};
-    GetWindowRect(dialog, &frame);
-    dialogHeight_ = frame.bottom - frame.top;
+    MeasureFrame(dialog);
 }
 
-bool GapCloser::FitDialog(HWND dialog, LONG closed) const {
+void GapCloser::MeasureFrame(HWND dialog) {
+    if (fit_ == Fit::KeepSize) return;
+    frame_ = fit_ == Fit::ShrinkSheet ? GetParent(dialog) : dialog;
+    if (frame_ == nullptr) return;
+    RECT outer{};
+    GetWindowRect(frame_, &outer);
+    frameHeight_ = outer.bottom - outer.top;
+
+    const auto addBelow = [this](HWND parent, LONG edge, HWND except) {
+        for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            const RECT place = GetChildPlace(parent, child);
+            if (child != except && place.top >= edge - kSlack) below_.push_back({child, place, false});
+        }
+    };
+    addBelow(dialog, area_.bottom, nullptr);
+    if (fit_ != Fit::ShrinkSheet) return;
+
+    // Of a sheet, what lies below its tabs moves too; the page and the tabs themselves lose height.
+    const HWND tabs = PropSheet_GetTabControl(frame_);
+    if (tabs == nullptr) {
+        frame_ = nullptr;
+        return;
+    }
+    addBelow(frame_, GetChildPlace(frame_, tabs).bottom, dialog);
+    stretched_.push_back({dialog, GetChildPlace(frame_, dialog), false});
+    stretched_.push_back({tabs, GetChildPlace(frame_, tabs), false});
+}
+
+bool GapCloser::FitFrame(LONG closed) const {
     constexpr UINT kMoveOnly = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    constexpr UINT kSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
     bool moved = false;
     for (const Placed& control : below_) {
         const LONG top = control.original.top - closed;
-        if (GetChildPlace(dialog, control.window).top == top) continue;
+        if (GetChildPlace(GetParent(control.window), control.window).top == top) continue;
         SetWindowPos(control.window, nullptr, control.original.left, top, 0, 0, kMoveOnly);
         moved = true;
     }
-    RECT frame{};
-    GetWindowRect(dialog, &frame);
-    const LONG height = dialogHeight_ - closed;
-    if (frame.bottom - frame.top != height) {
-        SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, height,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const Placed& control : stretched_) {
+        const LONG width = control.original.right - control.original.left;
+        const LONG height = control.original.bottom - control.original.top - closed;
+        const RECT now = GetChildPlace(GetParent(control.window), control.window);
+        if (now.bottom - now.top != height) SetWindowPos(control.window, nullptr, 0, 0, width, height, kSizeOnly);
     }
+    RECT outer{};
+    GetWindowRect(frame_, &outer);
+    const LONG height = frameHeight_ - closed;
+    if (outer.bottom - outer.top != height)
+        SetWindowPos(frame_, nullptr, 0, 0, outer.right - outer.left, height, kSizeOnly);
     return moved;
 }
 
@@ -255,9 +282,11 @@ void GapCloser::Apply(HWND dialog) {
         const Placed& control = controls_[i];
         const auto box = std::ranges::find(boxes, i, &Box::index);
         // A hidden box keeps no room that the controls below it have moved into.
+        const bool gone = box != boxes.end() && !box->shown;
         LONG height = control.original.bottom - control.original.top;
-        if (box != boxes.end()) height = box->shown ? height - box->shrink : 0;
-        const RECT wanted{control.original.left, control.original.top - moveUp[i], control.original.right,
+        if (box != boxes.end()) height = gone ? 0 : height - box->shrink;
+        const RECT wanted{control.original.left, control.original.top - moveUp[i],
+                          gone ? control.original.left : control.original.right,
                           control.original.top - moveUp[i] + height};
         lowestThen = std::max(lowestThen, control.original.bottom);
         highest = std::min(highest, control.original.top);
@@ -268,8 +297,8 @@ void GapCloser::Apply(HWND dialog) {
                      wanted.bottom - wanted.top, kPlaceOnly);
         moved = true;
     }
-    if (fit_ == Fit::ShrinkDialog && count != 0) {
-        moved = FitDialog(dialog, std::max<LONG>(0, lowestThen - lowestNow.value_or(highest))) || moved;
+    if (frame_ != nullptr && count != 0) {
+        moved = FitFrame(std::max<LONG>(0, lowestThen - lowestNow.value_or(highest))) || moved;
     }
     // A box's frame is drawn by the dialog behind it, so what it leaves must be painted again.
     if (moved) InvalidateRect(dialog, nullptr, TRUE);

@@ -23,6 +23,9 @@ public:
         /// A dialog of its own: by as much as the lowest of the area rose, the controls below the area (its closing
         /// row) move up and the dialog's lower edge with them.
         ShrinkDialog,
+        /// A page alone in its sheet: the page, the sheet's tabs and the sheet shrink by as much, and the sheet's
+        /// buttons move up.
+        ShrinkSheet,
     };
 
     /// `area` is in the dialog's client coordinates.
@@ -48,16 +51,20 @@ private:
     void Measure(HWND dialog);
     std::vector<Row> RowsOf(std::span<const size_t> members) const;
     bool IsShownRow(const Row& row) const;
-    /// Moves what lies below the area up by `closed` pixels, and the dialog's lower edge with it. True when a control
+    /// Notes what follows the area's size: the window around it, what lies below it there, and what shrinks with it.
+    void MeasureFrame(HWND dialog);
+    /// Moves what lies below the area up by `closed` pixels, and the frame's lower edge with it. True when a control
     /// moved.
-    bool FitDialog(HWND dialog, LONG closed) const;
+    bool FitFrame(LONG closed) const;
 
     RECT area_;
     Fit fit_;
     std::vector<Placed> controls_;
-    std::vector<Placed> below_;  // the controls below the area, for `Fit::ShrinkDialog`
-    LONG dialogHeight_ = 0;      // of the window, frame included, as it opened
-    LONG rowGap_ = 0;            // pixels
+    HWND frame_ = nullptr;           // the dialog, or the sheet around the page; none while the size stays
+    LONG frameHeight_ = 0;           // of that window, its border included, as it opened
+    std::vector<Placed> below_;      // in their parent's client coordinates
+    std::vector<Placed> stretched_;  // the page and the sheet's tabs, which lose height
+    LONG rowGap_ = 0;                // pixels
     bool measured_ = false;
 };
 

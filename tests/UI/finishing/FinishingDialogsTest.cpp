@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -679,6 +681,29 @@ TEST_CASE("the booklet's cover takes paper of its own on OK, and Cancel leaves t
     }
     CHECK(test.settings().source.selection == PaperSelection::AddCover);
     CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
+}
+
+TEST_CASE("the booklet cover's sheet ends below what shows of its page, as a dialog of its own does") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(std::to_underlying(model));
+        TestSettings test(model);
+        TestDialog dialog(test.context(), DialogId::BookletCover);
+        LONG lowest = LONG_MIN;
+        for (const Window& control : dialog.page().controls()) {
+            RECT place{};
+            GetWindowRect(control.handle(), &place);
+            if (control.visible()) lowest = std::max(lowest, place.bottom);
+        }
+        RECT ok{};
+        GetWindowRect(dialog.frame().control(IDOK).handle(), &ok);
+        // The page's margin, the sheet's edge below its tabs and the gap above the buttons: some 20 units, where the
+        // box that the page closes up left some 100.
+        RECT most{0, 0, 0, 30};
+        MapDialogRect(dialog.page().handle(), &most);
+        CHECK(ok.top > lowest);
+        CHECK(ok.top - lowest < most.bottom);
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 TEST_CASE("the booklet cover's media buttons choose the medium of their pages, and only a change is followed up") {
