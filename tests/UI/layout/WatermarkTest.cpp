@@ -124,6 +124,26 @@ TEST_CASE("A watermark's typeface is one of the system's TrueType faces, but for
     CHECK(offered == trueType);
 }
 
+TEST_CASE("A watermark's angle is typed only for a free angle, and only where the watermark may be edited") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    const auto angleTyped = [&] {
+        const bool field = dialog.control(control::WatermarkAngle).enabled();
+        CHECK(dialog.control(control::WatermarkAngleSpin).enabled() == field);
+        return field;
+    };
+    dialog.control(control::WatermarkList).Select(L"COPY");
+    REQUIRE_FALSE(dialog.control(control::WatermarkName).enabled());
+    CHECK_FALSE(angleTyped());
+
+    dialog.control(control::AddWatermark).Click();
+    dialog.control(control::WatermarkDiagonalUp).Click();
+    CHECK_FALSE(angleTyped());
+    dialog.control(control::WatermarkFreeAngle).Click();
+    CHECK(angleTyped());
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE("Page Setup opens the editor and offers the watermark that it added") {
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::PageSetup);
