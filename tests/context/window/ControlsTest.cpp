@@ -1,5 +1,7 @@
 #include "context/window/Controls.h"
 
+#include <vector>
+
 #include "context/window/OptionLists.h"
 #include "ids/Entry.h"
 #include "support/TestContext.h"
@@ -37,6 +39,30 @@ TEST_CASE_FIXTURE(Dialog, "controls are switched off by a list, or by all that i
     DisableControls(window.get(), ControlScope::Listed, kList);
     CHECK((!IsWindowEnabled(listed) && IsWindowVisible(listed)));
     CHECK((IsWindowEnabled(other) && IsWindowVisible(other)));
+}
+
+std::vector<WPARAM> movesSeen;
+
+LRESULT CALLBACK NoteMoves(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_MOUSEMOVE) movesSeen.push_back(wParam);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+TEST_CASE_FIXTURE(Dialog, "a control ignores moves of the mouse while the left button alone is down, until restored") {
+    HWND list = Add(L"ListBox", 12);
+    REQUIRE(SetWindowSubclass(list, NoteMoves, 1, 0));
+    movesSeen.clear();
+
+    SubclassDlgItem(window.get(), ControlId{12}, DragHandling::Suppress);
+    for (const WPARAM keys : {WPARAM{MK_LBUTTON}, WPARAM{MK_LBUTTON | MK_SHIFT}, WPARAM{0}}) {
+        SendMessageW(list, WM_MOUSEMOVE, keys, 0);
+    }
+    CHECK(movesSeen == std::vector<WPARAM>{MK_LBUTTON | MK_SHIFT, 0});
+
+    SubclassDlgItem(window.get(), ControlId{12}, DragHandling::Restore);
+    SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, 0);
+    CHECK(movesSeen.back() == WPARAM{MK_LBUTTON});
+    RemoveWindowSubclass(list, NoteMoves, 1);
 }
 
 TEST_CASE_FIXTURE(Dialog, "a disabled default button hands on the focus and its default style") {
