@@ -91,6 +91,16 @@ TEST_CASE("without permission no option can be changed") {
     CHECK_FALSE(page.control(control::GetDeviceStatus).enabled());
 }
 
+TEST_CASE("applying the device settings keeps the longest user-defined paper to what the device can take") {
+    const PrinterProperties properties;
+    properties.device().enabled.Clear(FlagId::LongPaper);
+    REQUIRE_FALSE(properties.context->has(FeatureId::LongPaper));
+    properties.device().userPaper.maxLength = 13200;
+    TestDialog page(*properties.context, DialogId::DeviceSettings);
+    REQUIRE(page.Confirm());
+    CHECK(properties.device().userPaper.maxLength == 4877);
+}
+
 TEST_CASE("the rules allow only options that go together") {
     const PrinterProperties properties;
     CmSvConflict& manager = properties.manager();
