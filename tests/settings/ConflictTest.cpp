@@ -258,6 +258,45 @@ TEST_CASE("Restore Defaults resets the group and then its linked groups, and no 
     CHECK(test.value(kSide) == "RIGHT");
 }
 
+// --- Rows that share a value, or lack a keyword
+
+constexpr Option kSharedValues[] = {{"X", 0}, {"Y", 1}, {"Z", 1}, {"", 2}};
+
+constexpr ItemDescriptor kOddItems[] = {
+    {.kind = Kind<CmSvMulti>,
+     .key = "T$Shared",
+     .id = kOrder,
+     .options = kSharedValues,
+     .binding = BIND_SETTING(layout.pageOrder)},
+    {.kind = Kind<CmSvString>, .key = "T$Roomless", .id = kName},
+    {.kind = Kind<CmSvPushButton>, .key = "T$Default", .id = kDefaults, .control = control::RestoreDefaults},
+};
+
+TEST_CASE("a reload keeps as the previous option the first row of the value that the item held") {
+    TestSettings test;
+    test.settings().layout.pageOrder = PageOrder{1};
+    test.Rebuild(kOddItems);
+    CmSvMulti& shared = test.choice(kOrder);
+    REQUIRE(test.value(kOrder) == "Y");
+    shared.SelectIndex(2);
+
+    test.settings().layout.pageOrder = PageOrder{0};
+    test.Reload();
+    CHECK(shared.current().keyword == "X");
+    CHECK(shared.original().keyword == "Y");
+}
+
+TEST_CASE("a row without a keyword and a text without room give the rules no value; a button always matches") {
+    TestSettings test;
+    test.settings().layout.pageOrder = PageOrder{2};
+    test.Rebuild(kOddItems);
+    CHECK(test.choice(kOrder).currentIndex() == 3);
+    CHECK_FALSE(test.item(kOrder).GetTaggedValue());
+    CHECK_FALSE(test.item(kName).GetTaggedValue());
+    CHECK(test.item(kDefaults).MatchesRecord(test.settings()));
+    CHECK(test.item(kDefaults).MatchesRecord(test.context().defaultSettings()));
+}
+
 // --- The finishing method and its dependents
 
 constexpr Option kMethods[] = {{"OFF", 0, {}, 0}, {"STAPLE", 1, {}, 1}};

@@ -113,6 +113,35 @@ TEST_CASE("picking a disabled option selects the next enabled one in that direct
     CHECK(test.value(kOrder) == "A");
 }
 
+constexpr Option kPaired[] = {
+    {"X", 0, text::FeedCassettes1}, {"Y", 1, text::FeedCassettes2}, {"Z", 1, text::FeedCassettes3}};
+constexpr ControlId kView{120};
+
+constexpr ItemDescriptor kPairedItems[] = {
+    {.kind = Kind<CmSvComboBox>,
+     .key = "T$Paired",
+     .id = kOrder,
+     .control = kOrderList,
+     .options = kPaired,
+     .binding = BIND_SETTING(layout.pageOrder)},
+    {.kind = Kind<CmSvListView>, .key = "T$View", .id = kOrderTwin, .control = kView, .options = kPaired},
+};
+
+TEST_CASE("a pick takes the first option of its value, and a bare list view leaves its control to subclasses") {
+    TestSettings test;
+    test.settings().layout.pageOrder = PageOrder{0};
+    test.Rebuild(kPairedItems, "T$View(_) :- T$Paired(Y), hide.");
+    const Page page(test.manager());
+    page.Add(WC_COMBOBOXW, CBS_DROPDOWNLIST, {kOrderList});
+    page.Add(WC_LISTVIEWW, 0, {kView});
+    page->OnInitDialog();
+
+    CHECK(page.Pick(kOrderList, 2));
+    CHECK(test.choice(kOrder).currentIndex() == 1);
+    CHECK_FALSE(test.item(kOrderTwin).visible());
+    CHECK((GetWindowLongW(page[kView], GWL_STYLE) & WS_VISIBLE) != 0);
+}
+
 TEST_CASE("a whole-number field takes only what is in range, and Restore Defaults clears what it refused") {
     const Settings test;
     const SamplePage page(test);

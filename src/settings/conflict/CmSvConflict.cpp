@@ -253,9 +253,9 @@ void CmSvConflict::LoadItemFromRecord(const WorkingSettingsRecord& record, Setti
     if (item->differsFromOriginal()) item->MarkForRedraw();
 }
 
-void CmSvConflict::ReloadIfDifferent(CmSvItem& item) {
+void CmSvConflict::ReloadIfDifferent(CmSvItem& item, Original original) {
     if (item.MatchesRecord(context_.settings())) return;
-    item.SaveOriginal(Original::Current);
+    item.SaveOriginal(original);
     item.LoadFromRecord(context_.settings());
     item.MarkForRedraw();
 }
@@ -263,7 +263,7 @@ void CmSvConflict::ReloadIfDifferent(CmSvItem& item) {
 void CmSvConflict::ReloadGroup(CmSvGroup& group) {
     for (CmSvItem* item : group.items()) {
         InitializeItem(group, *item);
-        ReloadIfDifferent(*item);
+        ReloadIfDifferent(*item, Original::Compared);
     }
 }
 

@@ -222,7 +222,7 @@ private:
     void PrepareItem(CmSvGroup& group, CmSvItem& item);
     void InitializeItem(CmSvGroup& group, CmSvItem& item);
     void ReloadGroup(CmSvGroup& group);
-    void ReloadIfDifferent(CmSvItem& item);
+    void ReloadIfDifferent(CmSvItem& item, Original original = Original::Current);
     void ResetOneGroup(GroupId id);
     void Store(CmSvItem& item);
     void StoreQueuedChanges();

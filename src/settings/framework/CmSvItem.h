@@ -32,7 +32,13 @@ enum class Refresh {
 };
 
 /// Which value `SaveOriginal` keeps.
-enum class Original { Current, InRecord };
+enum class Original {
+    Current,
+    InRecord,
+    /// The value that the last `MatchesRecord` compared. A choice takes the first row of that record value, which may
+    /// be another than the selected one when rows share a value.
+    Compared,
+};
 
 /// The answer to a question about one option of a command's function.
 enum class SdkOptionState : uint32_t { No = 0, Yes = 1, HasNoOptions = 2 };

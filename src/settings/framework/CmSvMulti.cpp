@@ -121,19 +121,26 @@ void CmSvMulti::StoreToRecord(WorkingSettingsRecord& record) {
 }
 
 bool CmSvMulti::MatchesRecord(const WorkingSettingsRecord& record) {
+    if (rows_.empty()) return false;
     const size_t held = current_;
-    const RecordValue heldValue = current().value;
-    const bool matches = !rows_.empty() && LoadFromRecord(record) && current().value == heldValue;
+    compared_ = current().value;
+    const bool matches = LoadFromRecord(record) && current().value == compared_;
     if (!matches) SelectIndex(held);
     return matches;
 }
 
 void CmSvMulti::SaveOriginal(Original which) {
-    original_ = which == Original::InRecord && !rows_.empty() ? indexOf(OptionIn(context().settings())) : current_;
+    original_ = current_;
+    if (rows_.empty()) return;
+    if (which == Original::InRecord) original_ = indexOf(OptionIn(context().settings()));
+    if (which == Original::Compared) {
+        const OptionRow* row = FindRow(rows_, [&](const OptionRow& candidate) { return candidate.value == compared_; });
+        if (row) original_ = indexOf(*row);
+    }
 }
 
 std::optional<TaggedValue> CmSvMulti::GetTaggedValue() {
-    if (rows_.empty()) return std::nullopt;
+    if (rows_.empty() || current().keyword.empty()) return std::nullopt;
     return TaggedValue::Keyword(current().keyword.c_str());
 }
 

@@ -108,6 +108,7 @@ private:
     std::vector<OptionRow> rows_;
     size_t current_ = 0;
     size_t original_ = 0;
+    RecordValue compared_;  // the value of the selected row when `MatchesRecord` last ran
     uint32_t revision_ = 0;
 };
 

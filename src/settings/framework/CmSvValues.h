@@ -122,7 +122,10 @@ public:
     /// `text` in the 8-bit form that the rules read. It lasts like a `TextResult`.
     TaggedValue ForRules(std::wstring_view text);
 
-    std::optional<TaggedValue> GetTaggedValue() override { return ForRules(value()); }
+    /// None without room for a text.
+    std::optional<TaggedValue> GetTaggedValue() override {
+        return capacity() == 0 ? std::nullopt : std::optional(ForRules(value()));
+    }
 
     SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override;
     SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override;

@@ -87,13 +87,20 @@ bool CmSvList::ReadControl(HWND dialog, ControlId) {
     const int entry = Ask(list, messages().getSelection);
     const OptionRow* picked = rowAt(list, entry);
     if (!picked || picked->value == current().value) return false;
-    return Select(picked->enabled ? picked : MoveToEnabledEntry(list, entry));
+    // The record holds only the value, so of options that share one the first is what the user chose.
+    const OptionRow* chosen = findByValue(picked->value);
+    if (!chosen) return false;
+    return Select(chosen->enabled ? chosen : MoveToEnabledEntry(list, entry));
 }
 
 const OptionRow* CmSvList::MoveToEnabledEntry(HWND list, int refused) const {
     const int count = Ask(list, messages().count);
     int previous = 0;
-    while (previous < count && rowAt(list, previous) != &current()) ++previous;
+    const auto holdsCurrentValue = [&](int entry) {
+        const OptionRow* row = rowAt(list, entry);
+        return row && row->value == current().value;
+    };
+    while (previous < count && !holdsCurrentValue(previous)) ++previous;
     if (previous == count) previous = 0;
 
     const auto neighbour = FindUsableNeighbour(count, previous, refused, [&](int entry) {

@@ -48,10 +48,12 @@ public:
     explicit CmSvListBox(const ItemSetup& setup) : CmSvList(setup, ControlType::ListBox) {}
 };
 
-/// A list view, whose rows and columns are a subclass's business. On its own it only follows the rules' state.
+/// A list view, whose rows, columns and state on the page are all a subclass's business.
 class CmSvListView : public CmSvMulti {
 public:
     explicit CmSvListView(const ItemSetup& setup) : CmSvMulti(setup, ControlType::ListView) {}
+
+    void UpdateControl(HWND /*dialog*/, Refresh /*refresh*/) override {}
 
     /// The options of a list view often describe its columns, so it has something to store even without any.
     bool hasValue() const override { return true; }
