@@ -260,15 +260,20 @@ TEST_CASE("Restore Defaults resets the group and then its linked groups, and no 
 
 // --- Rows that share a value, or lack a keyword
 
-constexpr Option kSharedValues[] = {{"X", 0}, {"Y", 1}, {"Z", 1}, {"", 2}};
+constexpr const char* kLongKeyword = "A_KEYWORD_OF_FORTY_CHARACTERS_0123456789";
+constexpr Option kSharedValues[] = {{"X", 0}, {"Y", 1}, {"Z", 1}, {"", 2}, {kLongKeyword, 3}};
 
 constexpr ItemDescriptor kOddItems[] = {
     {.kind = Kind<CmSvMulti>,
      .key = "T$Shared",
      .id = kOrder,
      .options = kSharedValues,
-     .binding = BIND_SETTING(layout.pageOrder)},
-    {.kind = Kind<CmSvString>, .key = "T$Roomless", .id = kName},
+     .binding = BIND_SETTING(layout.pageOrder),
+     .secondKeys = kColumns},
+    {.kind = Kind<CmSvString>,
+     .key = "T$Roomless",
+     .id = kName,
+     .command = {.functions = {kNameFunction}, .valueType = 8}},
     {.kind = Kind<CmSvPushButton>, .key = "T$Default", .id = kDefaults, .control = control::RestoreDefaults},
 };
 
@@ -286,15 +291,40 @@ TEST_CASE("a reload keeps as the previous option the first row of the value that
     CHECK(shared.original().keyword == "Y");
 }
 
-TEST_CASE("a row without a keyword and a text without room give the rules no value; a button always matches") {
+TEST_CASE(
+    "a row without a keyword and a text without room give the rules no value nor a command; a button always matches") {
     TestSettings test;
     test.settings().layout.pageOrder = PageOrder{2};
     test.Rebuild(kOddItems);
     CHECK(test.choice(kOrder).currentIndex() == 3);
     CHECK_FALSE(test.item(kOrder).GetTaggedValue());
     CHECK_FALSE(test.item(kName).GetTaggedValue());
+    std::array<wchar_t, 4> text{L'x'};
+    CHECK(test.Run(SdkMode::GetValue, kNameFunction, SdkBuffer::Of(text)) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::GetValue, kNameFunction) == SdkResult::Failed);
+    CHECK(test.Run(SdkMode::SetValue, kNameFunction, SdkBuffer::Of(text)) == SdkResult::Unsupported);
     CHECK(test.item(kDefaults).MatchesRecord(test.settings()));
     CHECK(test.item(kDefaults).MatchesRecord(test.context().defaultSettings()));
+}
+
+TEST_CASE("a keyword longer than 31 characters: its value text and table row key are cut, its change text is not") {
+    TestSettings test;
+    test.settings().layout.pageOrder = PageOrder{3};
+    test.Rebuild(kOddItems);
+    const std::string keyword = kLongKeyword;
+    REQUIRE(keyword.size() == 40);
+    const std::string cut = keyword.substr(0, 31);
+    CHECK(test.item(kOrder).GetValueText() == cut);
+    CHECK(test.item(kOrder).GetChangeText() == keyword);
+
+    void* host = &test.manager().rules();
+    const auto& items = HandlersById().items;
+    const auto order = static_cast<uint32_t>(kOrder);
+    TaggedValue cell;
+    CHECK(items.getTableValue(host, order, keyword.c_str(), "Doubled", &cell) == -1);
+    CHECK(items.getTableValue(host, order, nullptr, "Doubled", &cell) == -1);
+    CHECK(items.getTableValue(host, order, cut.c_str(), "Doubled", &cell) == 0);
+    CHECK(cell.number() == 6);
 }
 
 // --- The finishing method and its dependents

@@ -272,6 +272,17 @@ RuleAnswer RunAction(Entity entity, uint32_t count, const char* const* words) {
     return RunActionWithResult(entity, count, words, &dropped);
 }
 
+// A table keeps the keyword of each row in 31 characters, so a longer row is known by its first 31 and a longer
+// question finds none.
+const OptionRow* FindTableRow(const CmSvMulti& table, const char* keyword) {
+    constexpr size_t kLongestRowKey = 31;
+    if (!keyword || std::string_view(keyword).size() > kLongestRowKey) return nullptr;
+    const auto rows = table.options();
+    const auto row = std::ranges::find_if(
+        rows, [&](const OptionRow& candidate) { return candidate.keyword.substr(0, kLongestRowKey) == keyword; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
 template <class Action>
 RuleAnswer WithSecondKey(Entity entity, const char* name, Action action) {
     if (!entity.choice() || entity.item->descriptor().secondKeys.empty()) return LacksPart;
@@ -289,7 +300,7 @@ RuleAnswer GetSecondKeyKind(Entity entity, const char* /*row*/, const char* name
 
 RuleAnswer GetTableValue(Entity entity, const char* keyword, const char* name, TaggedValue* value) {
     return WithSecondKey(entity, name, [&](const CmSvSecondKey& key) {
-        const OptionRow* row = entity.choice()->findByKeyword(WordOf(keyword));
+        const OptionRow* row = FindTableRow(*entity.choice(), keyword);
         if (!row) return NoSuchSetting;
         const auto answer = key.answer(*entity.item, *row);
         if (!answer) return NotAcceptable;
@@ -301,7 +312,7 @@ RuleAnswer GetTableValue(Entity entity, const char* keyword, const char* name, T
 // The tables describe the device, so the rules cannot write them.
 RuleAnswer SetTableValue(Entity entity, const char* keyword, const char* name, const TaggedValue* /*value*/) {
     return WithSecondKey(entity, name, [&](const CmSvSecondKey&) {
-        return entity.choice()->findByKeyword(WordOf(keyword)) ? NotAcceptable : NoSuchSetting;
+        return FindTableRow(*entity.choice(), keyword) ? NotAcceptable : NoSuchSetting;
     });
 }
 

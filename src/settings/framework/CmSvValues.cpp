@@ -122,7 +122,9 @@ TaggedValue CmSvString::ForRules(std::wstring_view text) {
 }
 
 SdkResult CmSvString::GetValue(SdkFunctionId, SdkBuffer buffer) {
-    return supported() ? buffer.WriteText(value(), capacity()) : SdkResult::Unsupported;
+    if (!supported()) return SdkResult::Unsupported;
+    if (!buffer) return SdkResult::Failed;
+    return capacity() == 0 ? SdkResult::Unsupported : buffer.WriteText(value(), capacity());
 }
 
 SdkResult CmSvString::SetValue(SdkFunctionId, SdkBuffer buffer) {
