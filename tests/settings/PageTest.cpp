@@ -142,6 +142,42 @@ TEST_CASE("a pick takes the first option of its value, and a bare list view leav
     CHECK((GetWindowLongW(page[kView], GWL_STYLE) & WS_VISIBLE) != 0);
 }
 
+/// Counts the owner-draw messages that reach it.
+class CountingButton : public CmSvPushButton {
+public:
+    using CmSvPushButton::CmSvPushButton;
+
+    void DrawItem(const DRAWITEMSTRUCT& /*draw*/) override { ++draws; }
+    void MeasureItem(MEASUREITEMSTRUCT& /*measure*/) override { ++measures; }
+
+    int draws = 0;
+    int measures = 0;
+};
+
+constexpr ItemDescriptor kSharedLock{
+    .kind = Kind<CountingButton>, .key = "T$Lock", .id = SettingId{50}, .control = control::FolverinLock};
+constexpr ItemDescriptor kSharedFolverin{
+    .kind = Kind<CountingButton>, .key = "T$Folverin", .id = SettingId{51}, .control = control::FolverinButton};
+
+TEST_CASE("the shared lock is measured as a shared control, but drawn only as a control of the page") {
+    const Settings test;
+    CmSvGroup& shared = test.manager().AddGroup(GroupId::SharedControls);
+    auto& lock = dynamic_cast<CountingButton&>(shared.AddItem(kSharedLock));
+    auto& folverin = dynamic_cast<CountingButton&>(shared.AddItem(kSharedFolverin));
+    const Page page(test.manager());
+
+    for (CountingButton* button : {&lock, &folverin}) {
+        DRAWITEMSTRUCT draw{.CtlType = ODT_BUTTON, .CtlID = static_cast<UINT>(button->controlId())};
+        MEASUREITEMSTRUCT measure{.CtlType = ODT_BUTTON, .CtlID = draw.CtlID};
+        page->OnDrawItem(draw);
+        page->OnMeasureItem(measure);
+    }
+    CHECK(lock.draws == 0);
+    CHECK(lock.measures == 1);
+    CHECK(folverin.draws == 1);
+    CHECK(folverin.measures == 1);
+}
+
 TEST_CASE("a whole-number field takes only what is in range, and Restore Defaults clears what it refused") {
     const Settings test;
     const SamplePage page(test);

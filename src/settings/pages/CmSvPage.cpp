@@ -132,8 +132,11 @@ void CmSvPage::RedrawChanges() const {
     manager_.UpdateGroupControls(dialog_, group_, Refresh::Change);
 }
 
-CmSvItem* CmSvPage::itemOf(ControlId control) const {
-    return manager_.FindGroupControl(kSharedControls.contains(control) ? GroupId::SharedControls : group_, control);
+CmSvItem* CmSvPage::itemOf(ControlId control, ControlUse use) const {
+    // The lock beside the job operation draws itself, so only its commands and measures go to the shared items.
+    const bool shared = use != ControlUse::Own && kSharedControls.contains(control) &&
+                        !(use == ControlUse::Drawing && control == control::FolverinLock);
+    return manager_.FindGroupControl(shared ? GroupId::SharedControls : group_, control);
 }
 
 bool CmSvPage::OnCommand(ControlId control) const {
@@ -197,7 +200,7 @@ bool CmSvPage::RouteSpinDelta(const NMUPDOWN& step) const {
 }
 
 void CmSvPage::RouteListViewNotification(const NMLISTVIEW& notification) const {
-    auto* list = dynamic_cast<CmSvListView*>(itemOf(static_cast<ControlId>(notification.hdr.idFrom)));
+    auto* list = dynamic_cast<CmSvListView*>(itemOf(static_cast<ControlId>(notification.hdr.idFrom), ControlUse::Own));
     if (!list) return;
     if (notification.hdr.code == LVN_ITEMCHANGING) list->OnItemChanging(dialog_, notification);
     if (notification.hdr.code == LVN_ITEMCHANGED) list->OnItemChanged(dialog_, notification);
@@ -205,7 +208,7 @@ void CmSvPage::RouteListViewNotification(const NMLISTVIEW& notification) const {
 }
 
 void CmSvPage::OnDrawItem(const DRAWITEMSTRUCT& draw) const {
-    if (CmSvItem* item = itemOf(static_cast<ControlId>(draw.CtlID))) item->DrawItem(draw);
+    if (CmSvItem* item = itemOf(static_cast<ControlId>(draw.CtlID), ControlUse::Drawing)) item->DrawItem(draw);
 }
 
 void CmSvPage::OnMeasureItem(MEASUREITEMSTRUCT& measure) const {
@@ -215,12 +218,12 @@ void CmSvPage::OnMeasureItem(MEASUREITEMSTRUCT& measure) const {
 bool CmSvPage::OnHScroll(ControlId control, WORD scrollCode) const {
     // Home and End are followed by SB_ENDSCROLL, so they need not be read twice.
     if (scrollCode > SB_THUMBTRACK && scrollCode != SB_ENDSCROLL) return false;
-    CmSvItem* item = itemOf(control);
+    CmSvItem* item = itemOf(control, ControlUse::Own);
     return item && item->OnHScroll(dialog_);
 }
 
 bool CmSvPage::OnVScroll(ControlId control) const {
-    CmSvItem* item = itemOf(control);
+    CmSvItem* item = itemOf(control, ControlUse::Own);
     return item && item->OnVScroll(dialog_);
 }
 

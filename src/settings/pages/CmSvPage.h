@@ -78,7 +78,9 @@ private:
         bool changed = false;  ///< And the settings differ for it.
     };
 
-    CmSvItem* itemOf(ControlId control) const;
+    /// Which messages of a control are meant: commands and measures of the shared controls go to the shared items.
+    enum class ControlUse { Commands, Drawing, Own };
+    CmSvItem* itemOf(ControlId control, ControlUse use = ControlUse::Commands) const;
     Routed RouteControlCommand(ControlId control) const;
     bool RouteSpinDelta(const NMUPDOWN& step) const;
     void RouteListViewNotification(const NMLISTVIEW& notification) const;
