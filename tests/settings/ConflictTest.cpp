@@ -131,8 +131,11 @@ TEST_CASE("a choice by value is made only on a shown and enabled list, towards a
 }
 
 TEST_CASE("an unsupported item stays hidden and answers no command") {
-    const Settings test("T$Copies(_) :- T$TwoSided(OFF), unsupported.");
+    const Settings test("T$Copies(_) :- T$TwoSided(OFF), unsupported. T$Order(_) :- T$TwoSided(OFF), unsupported.");
     test.Switch(kTwoSided, true);
+    CHECK(test.Get(kOrderFunction, SdkMode::OptionCount) == std::nullopt);
+    std::array<uint32_t, 4> list{};
+    CHECK(test.Run(SdkMode::OptionList, kOrderFunction, SdkBuffer::Of(list)) == SdkResult::Unsupported);
 
     CHECK_FALSE(test.item(kCopies).visible());
     CHECK(test.Set(kCopiesFunction, 5) == SdkResult::Unsupported);
@@ -286,6 +289,8 @@ TEST_CASE("a reload keeps as the previous option the first row of the value that
     shared.SelectIndex(2);
 
     test.settings().layout.pageOrder = PageOrder{0};
+    CHECK_FALSE(shared.MatchesRecord(test.settings()));
+    CHECK(shared.current().keyword == "Z");
     test.Reload();
     CHECK(shared.current().keyword == "X");
     CHECK(shared.original().keyword == "Y");
@@ -379,12 +384,18 @@ TEST_CASE("the finishing method is set together with its dependents, or not at a
     CHECK(test.settings().finishing.binMode == 1);
 }
 
-TEST_CASE("no poster is accepted for a two-sided job") {
+TEST_CASE("no poster of four sheets or more is accepted for a two-sided job or with a choice of paper per page") {
     const Settings test;
     test.Switch(kTwoSided, true);
     CHECK(test.Set(SdkFunctionId::PageLayout, 20) == SdkResult::Disabled);
-    CHECK(test.Set(SdkFunctionId::PageLayout, 23) == SdkResult::Disabled);
+    CHECK(test.Set(SdkFunctionId::PageLayout, 22) == SdkResult::Disabled);
+    // These reach the items, of which the sample has none for the page layout.
+    CHECK(test.Set(SdkFunctionId::PageLayout, 23) == SdkResult::Unsupported);
     CHECK(test.Set(SdkFunctionId::PageLayout, 24) == SdkResult::Unsupported);
+    test.Switch(kTwoSided, false);
+    CHECK(test.Set(SdkFunctionId::PageLayout, 21) == SdkResult::Unsupported);
+    test.settings().source.selection = PaperSelection::FirstAndLast;
+    CHECK(test.Set(SdkFunctionId::PageLayout, 21) == SdkResult::Disabled);
     CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::PageLayout) == SdkResult::Failed);
 }
 

@@ -28,9 +28,10 @@ SdkResult Worse(SdkResult a, SdkResult b) {
     return a == SdkResult::Ok || b == SdkResult::Ok ? std::max(a, b) : std::min(a, b);
 }
 
+// The posters of 2x2, 3x3 and 4x4 sheets. The poster of 1x2 sheets is left to the rules.
 bool IsPosterLayout(uint32_t sdkValue) {
     constexpr uint32_t kFirstPoster = 20;
-    constexpr uint32_t kLastPoster = 23;
+    constexpr uint32_t kLastPoster = 22;
     return sdkValue >= kFirstPoster && sdkValue <= kLastPoster;
 }
 
