@@ -116,7 +116,7 @@ void CreateRootObject(DriverContext& context) {
 
     root.InitializeCommon();
     CreateMembers(context, root.members(), setUp->needs);
-    if (setUp->items) root.members().conflict.Emplace(context, *setUp->items).BuildControls();
+    if (setUp->items) root.members().conflict.Emplace(context, *setUp->items, ConflictMode::Win2k).BuildControls();
     root.BuildCustomizedControlLists();
 }
 

@@ -19,6 +19,12 @@ TEST_CASE("a change reaches the record, and the items that show the same field")
     CHECK(test.storedOrder() == 2);
     CHECK(test.value(kOrderTwin) == "C");
     CHECK(test.item(kOrderTwin).needsRedraw());
+
+    CmSvItem& twoSided = test.item(kTwoSided);
+    CHECK(twoSided.MatchesRecord(test.settings()));
+    test.settings().page.flags.Clear(PageFlag::TwoSided);
+    CHECK_FALSE(twoSided.MatchesRecord(test.settings()));
+    CHECK(test.value(kTwoSided) == "ON");
 }
 
 TEST_CASE("a value that the rules force is stored in the same change") {
@@ -192,8 +198,10 @@ TEST_CASE("a changed value is told as the record's value and the new one; a long
     order.SelectIndex(2);
     CHECK(copies.GetChangeText() == "20");
     CHECK(order.GetChangeText() == "C");
+    // The previous value is the record's, whatever the item kept before.
     for (CmSvItem* item : {static_cast<CmSvItem*>(&copies), static_cast<CmSvItem*>(&twoSided),
                            static_cast<CmSvItem*>(&order), &test.item(kName)}) {
+        item->SaveOriginal(Original::Current);
         item->MarkChanged();
     }
     CHECK(copies.GetChangeText() == "10->20");
@@ -256,9 +264,34 @@ TEST_CASE("Restore Defaults resets the group and then its linked groups, and no 
     manager.ResetGroupToDefaults(Settings::kGroup);
     CHECK(test.settings().dm.dmCopies == 1);
     CHECK(test.value(kCopies) == "1");
+    CHECK(dynamic_cast<CmSvNumeric&>(test.item(kCopies)).original() == 1);
     CHECK(test.settings().layout.booklet.gutter == 100);
     CHECK(static_cast<int>(test.settings().layout.booklet.opening) == 1);
     CHECK(test.value(kSide) == "RIGHT");
+}
+
+TEST_CASE("the engine starts with the options of the conflict mode, an unknown mode being plain") {
+    using enum ConflictMode;
+    for (const auto& [mode, options] :
+         {std::pair{Plain, 0x2u}, {Win9x, 0x402u}, {WinNT, 0x802u}, {Win2k, 0x1002u}, {ConflictMode{7}, 0x2u}}) {
+        CHECK(EngineOptions(mode) == options);
+    }
+
+    constexpr std::string_view kRules = "T$Copies(7) :- T$TwoSided(ON), win2k.";
+    const Settings test(kRules);
+    test.Switch(kTwoSided, true);
+    CHECK(test.settings().dm.dmCopies == 7);
+
+    test.settings().dm.dmCopies = 1;
+    test.settings().page.flags.Clear(PageFlag::TwoSided);
+    CmSvConflict plain(test.context(), Audience::Dialogs, Plain);
+    plain.AddGroup(Settings::kGroup).Add(kItems);
+    plain.LoadRules({kRules});
+    auto& twoSided = *plain.Find<CmSvOnOff>(kTwoSided);
+    twoSided.Assign(true);
+    plain.CommitItemChange(twoSided);
+    CHECK(test.settings().page.flags.has(PageFlag::TwoSided));
+    CHECK(test.settings().dm.dmCopies == 1);
 }
 
 // --- Rows that share a value, or lack a keyword
@@ -278,6 +311,16 @@ constexpr ItemDescriptor kOddItems[] = {
      .id = kName,
      .command = {.functions = {kNameFunction}, .valueType = 8}},
     {.kind = Kind<CmSvPushButton>, .key = "T$Default", .id = kDefaults, .control = control::RestoreDefaults},
+    {.kind = Kind<CmSvOnOff>,
+     .key = "T$On",
+     .id = kTwoSided,
+     .binding = BIND_SETTING(page.flags).Bits(PageFlag::TwoSided),
+     .reloads = {kSide}},
+    {.kind = Kind<CmSvOnOff>,
+     .key = "T$OnTwin",
+     .id = kSide,
+     .binding = BIND_SETTING(page.flags).Bits(PageFlag::TwoSided),
+     .reloads = {kTwoSided}},
 };
 
 TEST_CASE("a reload keeps as the previous option the first row of the value that the item held") {
@@ -308,8 +351,22 @@ TEST_CASE(
     CHECK(test.Run(SdkMode::GetValue, kNameFunction, SdkBuffer::Of(text)) == SdkResult::Unsupported);
     CHECK(test.Run(SdkMode::GetValue, kNameFunction) == SdkResult::Failed);
     CHECK(test.Run(SdkMode::SetValue, kNameFunction, SdkBuffer::Of(text)) == SdkResult::Unsupported);
+    void* host = &test.manager().rules();
+    const auto& values = HandlersById().values;
+    const char* atom = nullptr;
+    CHECK(values.getValueAtom(host, static_cast<uint32_t>(kName), &atom) == -3);
+    CHECK(values.setValueAtom(host, static_cast<uint32_t>(kName), "X") == -3);
     CHECK(test.item(kDefaults).MatchesRecord(test.settings()));
     CHECK(test.item(kDefaults).MatchesRecord(test.context().defaultSettings()));
+}
+
+TEST_CASE("a switch that is stored brings along the switch that shows the same bit") {
+    TestSettings test;
+    test.settings().page.flags.Clear(PageFlag::TwoSided);
+    test.Rebuild(kOddItems);
+    test.Switch(kTwoSided, true);
+    CHECK(test.settings().page.flags.has(PageFlag::TwoSided));
+    CHECK(test.value(kSide) == "ON");
 }
 
 TEST_CASE("a keyword longer than 31 characters: its value text and table row key are cut, its change text is not") {

@@ -29,8 +29,17 @@ bool HasOptionElements(const CmSvItem& item) {
 
 }  // namespace
 
-CmSvConflict::CmSvConflict(DriverContext& context, Audience audience)
-    : context_(context), audience_(audience), rules_(std::make_unique<RuleBridge>(*this)) {}
+rules::QvxOptionFlags EngineOptions(ConflictMode mode) {
+    switch (mode) {
+    case ConflictMode::Win9x: return rules::kQvxCheckMode | rules::kQvxWin9x;
+    case ConflictMode::WinNT: return rules::kQvxCheckMode | rules::kQvxWinNT;
+    case ConflictMode::Win2k: return rules::kQvxCheckMode | rules::kQvxWin2k;
+    default: return rules::kQvxCheckMode;
+    }
+}
+
+CmSvConflict::CmSvConflict(DriverContext& context, Audience audience, ConflictMode mode)
+    : context_(context), audience_(audience), rules_(std::make_unique<RuleBridge>(*this, EngineOptions(mode))) {}
 
 CmSvConflict::~CmSvConflict() = default;
 
@@ -235,7 +244,10 @@ void CmSvConflict::ResetOneGroup(GroupId id) {
     for (CmSvItem* item : group->items()) {
         if (!item->hasValue() || item->MatchesRecord(defaults)) continue;
         Transaction transaction(*this);
+        item->SaveOriginal(Original::Current);
         item->LoadFromRecord(defaults);
+        // Stored before the commit, so that the default is also what the rules see as the previous value.
+        item->StoreToRecord(context_.settings());
         item->MarkForRedraw();
         transaction.Commit(*item);
     }

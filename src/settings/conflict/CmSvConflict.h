@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rules/Qvx.h"
 #include "settings/conflict/CmSvGroup.h"
 #include "settings/framework/CmSvItem.h"
 
@@ -17,6 +18,13 @@ class RuleBridge;
 
 /// Who the settings are served to.
 enum class Audience { Dialogs, WithoutDialogs };
+
+/// The platform whose rules the engine follows. The driver's own settings always use `Win2k`.
+enum class ConflictMode : int16_t { Plain = 0, Win9x = 1, WinNT = 2, Win2k = 3 };
+
+/// The options that the engine starts with: every mode checks, and each platform adds its bit. An unknown mode is
+/// plain.
+rules::QvxOptionFlags EngineOptions(ConflictMode mode);
 
 /// What one setting page leaves for the next message or the next page.
 struct PageFlags {
@@ -31,7 +39,7 @@ struct PageFlags {
 class CmSvConflict {
 public:
     /// Starts the rule engine. `PDLSvConflict` knows which items to add.
-    CmSvConflict(DriverContext& context, Audience audience);
+    CmSvConflict(DriverContext& context, Audience audience, ConflictMode mode = ConflictMode::Win2k);
     CmSvConflict(const CmSvConflict&) = delete;
     CmSvConflict& operator=(const CmSvConflict&) = delete;
     ~CmSvConflict();

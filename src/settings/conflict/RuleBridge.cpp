@@ -30,8 +30,8 @@ OptionRow* CmSvGUI::row() {
     return &rows[lastIndex_];
 }
 
-RuleBridge::RuleBridge(CmSvConflict& manager) : manager_(manager) {
-    if (rules::QVX_init(engine_.put(), this, rules::kQvxCheckMode | rules::kQvxWin2k) != rules::kQvxOk) return;
+RuleBridge::RuleBridge(CmSvConflict& manager, rules::QvxOptionFlags options) : manager_(manager) {
+    if (rules::QVX_init(engine_.put(), this, options) != rules::kQvxOk) return;
     rules::QVX_SetHandler(engine_.get(), &HandlersByName());
     rules::QVX_SetHandlerID(engine_.get(), &HandlersById());
 }

@@ -45,7 +45,8 @@ private:
 /// started, every call does nothing.
 class RuleBridge {
 public:
-    explicit RuleBridge(CmSvConflict& manager);
+    /// Starts the engine with `options`.
+    RuleBridge(CmSvConflict& manager, rules::QvxOptionFlags options);
 
     CmSvConflict& manager() const { return manager_; }
 

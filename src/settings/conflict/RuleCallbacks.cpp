@@ -70,6 +70,7 @@ RuleAnswer GetAtom(Entity entity, const char** atom) {
         if (choice->options().empty()) return NotAcceptable;
         *atom = OptionOf(entity, *choice, version).keyword.c_str();
     } else if (CmSvString* text = entity.text()) {
+        if (text->capacity() == 0) return NotAcceptable;
         // A text has no previous value for the rules.
         *atom =
             text->ForRules(ValueOf(entity, *text, version == Version::Original ? Version::Current : version)).text();
@@ -91,7 +92,9 @@ RuleAnswer SetValueAtom(Entity entity, const char* atom) {
         return on || word == CmSvOnOff::AtomOf(false) ? entity.QueueIf(item->Assign(on)) : NotAcceptable;
     }
     if (const CmSvMulti* choice = entity.choice()) return SelectForRules(entity, choice->findByKeyword(word));
-    if (CmSvString* text = entity.text()) return entity.QueueIf(text->AssignText(AnsiToWide(word)));
+    if (CmSvString* text = entity.text()) {
+        return text->capacity() == 0 ? NotAcceptable : entity.QueueIf(text->AssignText(AnsiToWide(word)));
+    }
     return WrongKind;
 }
 
