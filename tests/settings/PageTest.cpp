@@ -178,6 +178,40 @@ TEST_CASE("the shared lock is measured as a shared control, but drawn only as a 
     CHECK(folverin.measures == 1);
 }
 
+constexpr ItemDescriptor kLooks[] = {
+    {.kind = Kind<CmSvComboBox>,
+     .key = "T$Plain",
+     .id = kOrder,
+     .control = kOrderList,
+     .options = kOrders,
+     .look = kLargePictures,
+     .binding = BIND_SETTING(layout.pageOrder)},
+    {.kind = Kind<CmSvComboBox>,
+     .key = "T$Drawn",
+     .id = kOrderTwin,
+     .control = kTwinList,
+     .options = kOrders,
+     .look = kLargePictures,
+     .binding = BIND_SETTING(layout.pageOrder)},
+};
+
+TEST_CASE("an owner-drawn list gets its row height when it is filled, and keeps it when it is redrawn") {
+    TestSettings test;
+    test.Rebuild(kLooks);
+    const Page page(test.manager());
+    page.Add(WC_COMBOBOXW, CBS_DROPDOWNLIST | CBS_HASSTRINGS, {kOrderList});
+    page.Add(WC_COMBOBOXW, CBS_DROPDOWNLIST | CBS_HASSTRINGS | CBS_OWNERDRAWFIXED, {kTwinList});
+    const LRESULT plainHeight = page.Send(kOrderList, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1));
+    page->OnInitDialog();
+    CHECK(page.Send(kTwinList, CB_GETITEMHEIGHT, 0) == 33);
+    CHECK(page.Send(kOrderList, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1)) == plainHeight);
+
+    page.Send(kTwinList, CB_SETITEMHEIGHT, 0, 20);
+    test.item(kOrderTwin).MarkForRedraw();
+    test.manager().UpdateGroupControls(GetParent(page[kTwinList]), TestSettings::kGroup, Refresh::Change);
+    CHECK(page.Send(kTwinList, CB_GETITEMHEIGHT, 0) == 20);
+}
+
 TEST_CASE("a whole-number field takes only what is in range, and Restore Defaults clears what it refused") {
     const Settings test;
     const SamplePage page(test);
