@@ -80,9 +80,15 @@ public:
 };
 
 TEST_CASE("an edit on a page reaches the record, and the controls follow the rules") {
-    const Settings test("T$Order(D) :- T$TwoSided(ON), disable. T$Name(_) :- T$TwoSided(ON), hide.");
+    const Settings test(R"(
+        T$Order(D) :- T$TwoSided(ON), disable. T$Name(_) :- T$TwoSided(ON), hide.
+        T$Side(_) :- T$TwoSided(ON), hide_element(T$Side, [LEFT]).
+    )");
     const SamplePage page(test);
     CHECK(page.text(kOrderList) == L"1 drawer");
+    CHECK(page.Send(kLeftButton, BM_GETCHECK) == BST_CHECKED);
+    CHECK(test.manager().FindGroupControl(TestSettings::kGroup, kRightButton) == &test.item(kSide));
+    CHECK(test.manager().FindGroupControl(TestSettings::kGroup, ControlId{999}) == nullptr);
 
     CHECK(page.Pick(kTwinList, 2));
     CHECK(page.text(kOrderList) == L"3 drawers");
@@ -99,6 +105,11 @@ TEST_CASE("an edit on a page reaches the record, and the controls follow the rul
     CHECK_FALSE(IsWindowEnabled(page[kOrderList]));
     CHECK_FALSE(IsWindowEnabled(page[kOrderLabel]));
     CHECK((GetWindowLongW(page[kNameEdit], GWL_STYLE) & WS_VISIBLE) == 0);
+    CHECK((GetWindowLongW(page[kLeftButton], GWL_STYLE) & WS_VISIBLE) == 0);
+
+    test.Switch(kTwoSided, false);
+    page->OnSetActive();
+    CHECK(page.Send(kTwoSidedBox, BM_GETCHECK) == BST_UNCHECKED);
 }
 
 TEST_CASE("picking a disabled option selects the next enabled one in that direction") {
