@@ -3,6 +3,7 @@
 #include <array>
 
 #include "settings/SampleItems.h"
+#include "settings/commands/CmSvSDK.h"
 #include "settings/conflict/RuleCallbacks.h"
 
 namespace velmo::sample {
@@ -299,6 +300,21 @@ TEST_CASE("the engine starts with the options of the conflict mode, an unknown m
 constexpr const char* kLongKeyword = "A_KEYWORD_OF_FORTY_CHARACTERS_0123456789";
 constexpr Option kSharedValues[] = {{"X", 0}, {"Y", 1}, {"Z", 1}, {"", 2}, {kLongKeyword, 3}};
 
+/// Tells how often it was initialized, and whether it was stored while the rules were being loaded.
+class Witness : public CmSvOnOff {
+public:
+    using CmSvOnOff::CmSvOnOff;
+
+    void Initialize(const WorkingSettingsRecord& /*record*/) override { ++initializations; }
+    void StoreToRecord(WorkingSettingsRecord& record) override {
+        storedWhileLoading = storedWhileLoading || manager().rulesLoading();
+        CmSvOnOff::StoreToRecord(record);
+    }
+
+    int initializations = 0;
+    bool storedWhileLoading = false;
+};
+
 constexpr ItemDescriptor kOddItems[] = {
     {.kind = Kind<CmSvMulti>,
      .key = "T$Shared",
@@ -311,7 +327,7 @@ constexpr ItemDescriptor kOddItems[] = {
      .id = kName,
      .command = {.functions = {kNameFunction}, .valueType = 8}},
     {.kind = Kind<CmSvPushButton>, .key = "T$Default", .id = kDefaults, .control = control::RestoreDefaults},
-    {.kind = Kind<CmSvOnOff>,
+    {.kind = Kind<Witness>,
      .key = "T$On",
      .id = kTwoSided,
      .binding = BIND_SETTING(page.flags).Bits(PageFlag::TwoSided),
@@ -369,6 +385,23 @@ TEST_CASE("a switch that is stored brings along the switch that shows the same b
     CHECK(test.value(kSide) == "ON");
 }
 
+TEST_CASE("the first rule check stores while the rules load; a group's reload initializes and checks the rules again") {
+    TestSettings test;
+    test.settings().layout.pageOrder = PageOrder{0};
+    test.settings().page.flags.Clear(PageFlag::TwoSided);
+    test.Rebuild(kOddItems, "T$On(ON) :- T$Shared(X).");
+    auto& witness = dynamic_cast<Witness&>(test.item(kTwoSided));
+    CHECK(witness.storedWhileLoading);
+    CHECK_FALSE(test.manager().rulesLoading());
+    CHECK(test.settings().page.flags.has(PageFlag::TwoSided));
+
+    const int initializations = witness.initializations;
+    test.settings().page.flags.Clear(PageFlag::TwoSided);
+    test.manager().ReloadGroupFromRecord(nullptr, TestSettings::kGroup);
+    CHECK(witness.initializations == initializations + 1);
+    CHECK(test.settings().page.flags.has(PageFlag::TwoSided));
+}
+
 TEST_CASE("a keyword longer than 31 characters: its value text and table row key are cut, its change text is not") {
     TestSettings test;
     test.settings().layout.pageOrder = PageOrder{3};
@@ -387,6 +420,21 @@ TEST_CASE("a keyword longer than 31 characters: its value text and table row key
     CHECK(items.getTableValue(host, order, nullptr, "Doubled", &cell) == -1);
     CHECK(items.getTableValue(host, order, cut.c_str(), "Doubled", &cell) == 0);
     CHECK(cell.number() == 6);
+}
+
+TEST_CASE("a group links items built before it, and the details dialog's value controls find the last item lent one") {
+    const Settings test;
+    CmSvConflict& manager = test.manager();
+    CmSvGroup& linking = manager.AddGroup(GroupId{903});
+    linking.Link({kCopies, SettingId{999}});
+    CHECK(linking.FindItem(kCopies) == &test.item(kCopies));
+    CHECK(linking.items().size() == 1);
+
+    test.item(kOrder).SetControlId(control::DetailsValueList);
+    test.item(kName).SetControlId(control::DetailsValueText);
+    for (const ControlId control : {control::DetailsValueList, control::DetailsValueText}) {
+        CHECK(manager.FindGroupControl(Settings::kGroup, control) == &test.item(kName));
+    }
 }
 
 // --- The finishing method and its dependents
@@ -439,6 +487,22 @@ TEST_CASE("the finishing method is set together with its dependents, or not at a
     CHECK(test.Set(SdkFunctionId::FinishingMethod, 0x10001) == SdkResult::Ok);
     CHECK(test.settings().finishing.flags.word() == 0x80);
     CHECK(test.settings().finishing.binMode == 1);
+}
+
+TEST_CASE("of two dependents that fail, the lower answer is given, and nothing is kept") {
+    TestSettings test;
+    test.settings().finishing = {};
+    test.Rebuild(kFinishingItems,
+                 "F$Fold(_) :- F$Method(STAPLE), disable. F$Punch(_) :- F$Method(STAPLE), unsupported.");
+    CHECK(test.Set(SdkFunctionId::FinishingMethod, 0x60001) == SdkResult::Unsupported);
+    CHECK(test.settings().finishing.binMode == 0);
+    CHECK(test.settings().finishing.flags.word() == 0);
+
+    uint32_t method = 1;
+    const CmSvSDK bridge(test.context());
+    CHECK(bridge.SetValueWithDependents(SdkMode::GetValue, SdkFunctionId::FinishingMethod, SdkBuffer::Of(method)) ==
+          SdkResult::Unsupported);
+    CHECK(method == 1);
 }
 
 TEST_CASE("no poster of four sheets or more is accepted for a two-sided job or with a choice of paper per page") {

@@ -83,6 +83,7 @@ TEST_CASE("an edit on a page reaches the record, and the controls follow the rul
     const Settings test(R"(
         T$Order(D) :- T$TwoSided(ON), disable. T$Name(_) :- T$TwoSided(ON), hide.
         T$Side(_) :- T$TwoSided(ON), hide_element(T$Side, [LEFT]).
+        T$Side(_) :- T$Name(abc), disable_element(T$Side, [LEFT]).
     )");
     const SamplePage page(test);
     CHECK(page.text(kOrderList) == L"1 drawer");
@@ -98,6 +99,8 @@ TEST_CASE("an edit on a page reaches the record, and the controls follow the rul
     CHECK(static_cast<int>(test.settings().layout.booklet.opening) == 1);
     CHECK(page.Type(kNameEdit, L"abcdef"));
     CHECK(test.value(kName) == "abc");
+    CHECK_FALSE(IsWindowEnabled(page[kLeftButton]));
+    CHECK(IsWindowEnabled(page[kRightButton]));
 
     CHECK(page.Check(kTwoSidedBox));
     CHECK(test.storedOrder() == 3);
@@ -128,6 +131,16 @@ constexpr Option kPaired[] = {
     {"X", 0, text::FeedCassettes1}, {"Y", 1, text::FeedCassettes2}, {"Z", 1, text::FeedCassettes3}};
 constexpr ControlId kView{120};
 
+/// Counts the changes that its list view reports, and leaves everything else to its base.
+class CountingList : public CmSvListView {
+public:
+    using CmSvListView::CmSvListView;
+
+    void OnItemChanged(HWND /*dialog*/, const NMLISTVIEW& /*change*/) override { ++changes; }
+
+    int changes = 0;
+};
+
 constexpr ItemDescriptor kPairedItems[] = {
     {.kind = Kind<CmSvComboBox>,
      .key = "T$Paired",
@@ -135,7 +148,7 @@ constexpr ItemDescriptor kPairedItems[] = {
      .control = kOrderList,
      .options = kPaired,
      .binding = BIND_SETTING(layout.pageOrder)},
-    {.kind = Kind<CmSvListView>, .key = "T$View", .id = kOrderTwin, .control = kView, .options = kPaired},
+    {.kind = Kind<CountingList>, .key = "T$View", .id = kOrderTwin, .control = kView, .options = kPaired},
 };
 
 TEST_CASE("a pick takes the first option of its value, and a bare list view leaves its control to subclasses") {
@@ -151,6 +164,10 @@ TEST_CASE("a pick takes the first option of its value, and a bare list view leav
     CHECK(test.choice(kOrder).currentIndex() == 1);
     CHECK_FALSE(test.item(kOrderTwin).visible());
     CHECK((GetWindowLongW(page[kView], GWL_STYLE) & WS_VISIBLE) != 0);
+
+    const NMLISTVIEW change{.hdr = {page[kView], static_cast<UINT_PTR>(kView), LVN_ITEMCHANGED}};
+    CHECK_FALSE(page->OnNotify(change.hdr));
+    CHECK(dynamic_cast<CountingList&>(test.item(kOrderTwin)).changes == 1);
 }
 
 /// Counts the owner-draw messages that reach it.
