@@ -437,6 +437,38 @@ TEST_CASE("a group links items built before it, and the details dialog's value c
     }
 }
 
+constexpr ItemDescriptor kSharedFunction[] = {
+    {.kind = Kind<CmSvComboBox>,
+     .key = "T$First",
+     .id = kOrder,
+     .control = kOrderList,
+     .options = kOrders,
+     .binding = BIND_SETTING(layout.pageOrder),
+     .command = {.functions = {kOrderFunction}}},
+    {.kind = Kind<CmSvComboBox>,
+     .key = "T$Second",
+     .id = kOrderTwin,
+     .control = kTwinList,
+     .options = kOrders,
+     .binding = BIND_SETTING(layout.pageOrder),
+     .command = {.functions = {kOrderFunction}}},
+};
+
+TEST_CASE("of two items that serve one function, either one's option counts as shown or enabled") {
+    TestSettings test;
+    test.Rebuild(kSharedFunction);
+    CmSvMulti& first = test.choice(kOrder);
+    CmSvMulti& second = test.choice(kOrderTwin);
+    first.SetOptionShown(first.options()[1], false);
+    second.SetOptionEnabled(second.options()[2], false);
+
+    const CmSvConflict& manager = test.manager();
+    CHECK(manager.IsSdkOptionShown(kOrderFunction, 11) == SdkOptionState::Yes);
+    CHECK(manager.IsSdkOptionEnabled(kOrderFunction, 12) == SdkOptionState::Yes);
+    second.SetOptionShown(second.options()[1], false);
+    CHECK(manager.IsSdkOptionShown(kOrderFunction, 11) == SdkOptionState::No);
+}
+
 // --- The finishing method and its dependents
 
 constexpr Option kMethods[] = {{"OFF", 0, {}, 0}, {"STAPLE", 1, {}, 1}};
