@@ -22,9 +22,10 @@ namespace {
 constexpr int kRounds = 500;
 
 /// The driver's own time of a merge, which includes the spooler's part of the calls that it makes through Wine, and of
-/// a capability query.
-constexpr double kMergeMilliseconds = 2.5;
-constexpr double kCapabilityMilliseconds = 0.3;
+/// a capability query, in the fastest tenth of the rounds: about twice what they take with the processors shared
+/// out three times over.
+constexpr double kMergeMilliseconds = 1.5;
+constexpr double kCapabilityMilliseconds = 0.2;
 
 /// The calls of the platform that each may make, as measured: what the answers depend on, each read once. The
 /// printer is opened by its name, as Wine hands the driver no handle; the user's lock-button state needs the user's
@@ -60,11 +61,6 @@ constexpr CallBudget kColourCalls[] = {
     {"RegOpenCurrentUser", 1},
     {"RegOpenKeyExW", 2},
 };
-
-void CheckCalls(const CallCost& cost, std::span<const CallBudget> budget) {
-    for (const std::string& beyond : CallsBeyond(cost, budget)) FAIL_CHECK(beyond);
-    CHECK(cost.repeats() == 0);
-}
 
 constexpr ZStringView kFloorPrinterName = L"Floor";
 

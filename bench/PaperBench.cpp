@@ -1,8 +1,8 @@
-// What the lists of papers cost as they grow: the user's own papers, the spooler's forms and the favourites. A paper
-// list is built for every capability query about papers and for every merge, so its cost for each paper must not
-// grow with their number. QTRX_BENCH_ANSWERS prints a digest of each answer, which must stay the same when the code
-// under them changes. The instructions of one DC_PAPERS, which the load does not change, tell whether its cost for
-// each paper grows.
+// What the lists of papers cost as they grow: the user's own papers and the spooler's forms. A paper list is built for
+// every capability query about papers and for every merge, so its cost for each paper must not grow with their
+// number. The favourites are read by neither, and must cost them nothing. QTRX_BENCH_ANSWERS prints a digest of each
+// answer, which must stay the same when the code under them changes. The instructions of one DC_PAPERS, which the
+// load does not change, tell whether its cost for each paper grows.
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "InstructionCount.h"
@@ -31,13 +32,13 @@ namespace {
 constexpr int kRounds = 100;
 constexpr int kRoundsWithManyForms = 20;
 constexpr int kManyForms = 800;
+constexpr int kManyFavourites = 200;
 
 /// The items at the largest count may cost this many times what those at the middle count cost, scaled to their
 /// number, and this much more, in milliseconds: what the own time beyond that of no items moves by between runs. A
 /// cost in the square of the items makes one more of them cost as many times more as there are times more items: 10
-/// for the papers, 8 for the favourites and 2 for the forms, which are measured from 400.
+/// for the papers, and 2 for the forms, which are measured from 400.
 constexpr double kGrowth = 2;
-constexpr double kFormGrowth = 1.5;
 constexpr double kNoiseMilliseconds = 0.05;
 
 constexpr LONG kFirstWidth = 150'000;
@@ -254,25 +255,40 @@ double Beyond(const CallCost& cost, const CallCost& base, bool sideBySide) {
     return differences.at(differences.size() / 2);
 }
 
-/// Fails when the items cost more at `most` of them than `growth` times what they cost at `middle`, scaled to their
-/// number, and the noise: what a cost in the square of them does.
+/// The driver's own time of each item at `middle` and at `most` of them, beyond that of none, for DC_PAPERS and a
+/// merge. Measured side by side, it fails when the items cost more at `most` than `kGrowth` times what they cost at
+/// `middle`, scaled to their number, and the noise: what a cost in the square of them does.
 void CheckLinear(const char* what, int middle, int most, const Costs& none, const Costs& some, const Costs& many,
-                 bool sideBySide, double growth = kGrowth) {
+                 bool sideBySide) {
     const auto check = [&](const char* call, CallCost Costs::* of) {
         const double atMiddle = Beyond(some.*of, none.*of, sideBySide);
         const double atMost = Beyond(many.*of, none.*of, sideBySide);
         std::printf("Each of %s: %s %.2f us at %d, %.2f us at %d\n", what, call, atMiddle / middle * 1000, middle,
                     atMost / most * 1000, most);
+        if (!sideBySide) return;
         CAPTURE(what);
         CAPTURE(call);
-        CHECK(atMost < growth * most / middle * std::max(atMiddle, 0.0) + kNoiseMilliseconds);
+        CHECK(atMost < kGrowth * most / middle * std::max(atMiddle, 0.0) + kNoiseMilliseconds);
     };
     check("DC_PAPERS", &Costs::papers);
     check("a merge", &Costs::merge);
 }
 
-/// The instructions of one more paper at `most` papers may be this many times those at `middle`.
+/// The instructions of one more item at `most` items may be this many times those at `middle`.
 constexpr double kInstructionGrowth = 1.5;
+
+/// Fails when one more item costs DC_PAPERS `kInstructionGrowth` times as many instructions at `most` items as at
+/// `middle`.
+void CheckInstructionsLinear(const char* what, int middle, int most, const Costs& none, const Costs& some,
+                             const Costs& many) {
+    const auto perItem = [&](const Costs& at, int count) {
+        return (static_cast<double>(at.paperInstructions) - static_cast<double>(none.paperInstructions)) / count;
+    };
+    std::printf("Each of %s: DC_PAPERS %.0f instructions at %d, %.0f at %d\n", what, perItem(some, middle), middle,
+                perItem(many, most), most);
+    CAPTURE(what);
+    CHECK(perItem(many, most) < kInstructionGrowth * perItem(some, middle));
+}
 
 TEST_CASE("papers, forms and favourites as they grow") {
     StockedPrinter none(0, 0);
@@ -282,30 +298,32 @@ TEST_CASE("papers, forms and favourites as they grow") {
         StockedPrinter* const printers[] = {&none, &somePapers, &manyPapers};
         const std::vector<Costs> costs = Measure(printers, 0, true);
         CheckLinear("the user's own papers", 100, 1'000, costs[0], costs[1], costs[2], true);
-        const auto perPaper = [&](const Costs& at, int count) {
-            return static_cast<double>(at.paperInstructions - costs[0].paperInstructions) / count;
-        };
-        std::printf("Each of the user's own papers: DC_PAPERS %.0f instructions at 100, %.0f at 1000\n",
-                    perPaper(costs[1], 100), perPaper(costs[2], 1'000));
-        CHECK(perPaper(costs[2], 1'000) < kInstructionGrowth * perPaper(costs[1], 100));
+        CheckInstructionsLinear("the user's own papers", 100, 1'000, costs[0], costs[1], costs[2]);
     }
     {
-        // The spooler's forms are every printer's, so that their counts are measured one after the other.
+        // The spooler's forms are every printer's, so that their counts are measured one after the other, and the
+        // load may change between them: their times are printed, and their instructions checked.
         StockedPrinter* const printers[] = {&none};
-        const Costs noForms = Measure(printers, 0).front();
-        const Costs someForms = Measure(printers, kManyForms / 2).front();
-        const Costs manyForms = Measure(printers, kManyForms).front();
-        CheckLinear("the spooler's forms", kManyForms / 2, kManyForms, noForms, someForms, manyForms, false,
-                    kFormGrowth);
+        const Costs noForms = Measure(printers, 0, true).front();
+        const Costs someForms = Measure(printers, kManyForms / 2, true).front();
+        const Costs manyForms = Measure(printers, kManyForms, true).front();
+        CheckLinear("the spooler's forms", kManyForms / 2, kManyForms, noForms, someForms, manyForms, false);
+        CheckInstructionsLinear("the spooler's forms", kManyForms / 2, kManyForms, noForms, someForms, manyForms);
     }
     {
-        StockedPrinter someFavourites(0, 25);
-        StockedPrinter manyFavourites(0, 200);
-        StockedPrinter* const printers[] = {&none, &someFavourites, &manyFavourites};
+        // Neither call reads the favourites, so that they cannot grow with them: many cost them no platform call more
+        // than none, which would be their reading.
+        StockedPrinter manyFavourites(0, kManyFavourites);
+        StockedPrinter* const printers[] = {&none, &manyFavourites};
         const std::vector<Costs> costs = Measure(printers, 0);
-        CheckLinear("the favourites", 25, 200, costs[0], costs[1], costs[2], true);
+        for (const auto& [call, of] : {std::pair{"DC_PAPERS", &Costs::papers}, std::pair{"a merge", &Costs::merge}}) {
+            std::printf("%d favourites: %s %.3f ms of its own beyond none\n", kManyFavourites, call,
+                        Beyond(costs[1].*of, costs[0].*of, true));
+            CAPTURE(call);
+            CHECK((costs[1].*of).platformCalls == (costs[0].*of).platformCalls);
+        }
     }
-    StockedPrinter everything(1'000, 200);
+    StockedPrinter everything(1'000, kManyFavourites);
     StockedPrinter* const printers[] = {&everything};
     Measure(printers, kManyForms);
 }

@@ -1,5 +1,7 @@
 #include "PlatformMeter.h"
 
+#include <doctest/doctest.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -302,6 +304,11 @@ std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallB
         }
     }
     return beyond;
+}
+
+void CheckCalls(const CallCost& cost, std::span<const CallBudget> budget) {
+    for (const std::string& beyond : CallsBeyond(cost, budget)) FAIL_CHECK(beyond);
+    CHECK(cost.repeats() == 0);
 }
 
 void PrintCost(const char* title, const CallCost& cost) {

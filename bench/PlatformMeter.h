@@ -107,6 +107,9 @@ struct CallBudget {
 /// most". A function that the budget does not name may not be called at all.
 [[nodiscard]] std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallBudget> budget);
 
+/// Fails a check for each line of `CallsBeyond`, and when any call asked again what it had asked.
+void CheckCalls(const CallCost& cost, std::span<const CallBudget> budget);
+
 /// Prints a cost under a heading: its times, then each platform function with its calls and, in brackets, repeats.
 void PrintCost(const char* title, const CallCost& cost);
 void PrintCost(const char* title, const ComparedCost& cost);

@@ -15,11 +15,16 @@
 #include <vector>
 
 #include "PlatformMeter.h"
+#include "UI/registry/DialogRegistry.h"
+#include "UI/registry/DialogRows.h"
 #include "base/Text.h"
 #include "host/DialogWalk.h"
+#include "host/HostError.h"
 #include "host/Settings.h"
 #include "host/WindowDriver.h"
 #include "ids/PageSetup.h"
+#include "support/DialogSetUp.h"
+#include "support/TestDialog.h"
 #include "support/TestPrinter.h"
 
 namespace velmo {
@@ -123,9 +128,9 @@ void ShowPreferences(const TestPrinter& printer, const SettingsBuffer& settings,
                         DM_IN_PROMPT | DM_IN_BUFFER | DM_OUT_BUFFER);
 }
 
-/// Ends a span of the meter and checks that it asked nothing twice.
-void CheckNoRepeats(PlatformMeter& meter, const std::string& what) {
-    const int repeats = meter.End();
+/// Ends a span of the meter, which keeps it with the others of `lane`, and checks that it asked nothing twice.
+void CheckNoRepeats(PlatformMeter& meter, const std::string& what, size_t lane = 0) {
+    const int repeats = meter.End(lane);
     if (repeats != 0) std::printf("%s asked %d questions again\n", what.c_str(), repeats);
     CAPTURE(what);
     CHECK(repeats == 0);
@@ -158,6 +163,109 @@ void WalkMeasured(const char* title, const std::function<void(PlatformMeter&)>& 
     CHECK(steps > pages);
 }
 
+/// The platform calls of an opening of Printing Preferences, the mean of the openings after the first, and of a change
+/// on Page Setup, by function: the most that the bench counted, and for the functions of windows, whose calls follow
+/// the painting, a quarter more and at least two. The reads of values, files and resources are budgeted exactly.
+constexpr CallBudget kOpeningCalls[] = {
+    {"CheckDlgButton", 10},
+    {"CoInitializeEx", 1},
+    {"CreateCompatibleDC", 8},
+    {"CreateFileW", 1},
+    {"CreateFontIndirectW", 8},
+    {"DefSubclassProc", 502},
+    {"DeleteDC", 8},
+    {"DeleteObject", 18},
+    {"DestroyIcon", 7},
+    {"DrawFocusRect", 3},
+    {"DrawIconEx", 3},
+    {"DrawTextW", 3},
+    {"EnableWindow", 272},
+    {"EnumDisplayMonitors", 8},
+    {"EnumFormsW", 1},
+    {"EqualRect", 200},
+    {"FillRect", 3},
+    {"FindResourceW", 6},
+    {"FindWindowExW", 3},
+    {"GetClassNameW", 78},
+    {"GetCurrentThreadStackLimits", 1},
+    {"GetDC", 7},
+    {"GetDeviceCaps", 18},
+    {"GetDialogBaseUnits", 8},
+    {"GetDlgItem", 549},
+    {"GetFileSizeEx", 1},
+    {"GetFocus", 7},
+    {"GetIconInfo", 6},
+    {"GetLocaleInfoW", 4},
+    {"GetModuleFileNameW", 1},
+    {"GetMonitorInfoW", 8},
+    {"GetObjectW", 6},
+    {"GetParent", 4},
+    {"GetPrinterDataW", 21},
+    {"GetPrinterDriverW", 2},
+    {"GetPrinterW", 1},
+    {"GetSysColor", 3},
+    {"GetSysColorBrush", 3},
+    {"GetSystemMetrics", 25},
+    {"GetTextColor", 3},
+    {"GetTextMetricsW", 8},
+    {"GetUserDefaultUILanguage", 1},
+    {"GetUserNameW", 1},
+    {"GetWindow", 77},
+    {"GetWindowLongPtrW", 410},
+    {"GetWindowLongW", 679},
+    {"GetWindowRect", 275},
+    {"InitCommonControls", 1},
+    {"InvalidateRect", 4},
+    {"IsChild", 3},
+    {"IsWindow", 6},
+    {"LoadImageW", 12},
+    {"LoadResource", 6},
+    {"LoadStringW", 280},
+    {"LockResource", 6},
+    {"MapDialogRect", 4},
+    {"MapWindowPoints", 275},
+    {"ReadFile", 6},
+    {"RegCloseKey", 2},
+    {"RegEnumValueW", 1},
+    {"RegOpenCurrentUser", 1},
+    {"RegOpenKeyExW", 10},
+    {"RegQueryValueExW", 1},
+    {"ReleaseDC", 7},
+    {"SelectObject", 15},
+    {"SendDlgItemMessageW", 18},
+    {"SendMessageW", 1173},
+    {"SetBkMode", 4},
+    {"SetDlgItemInt", 6},
+    {"SetDlgItemTextW", 4},
+    {"SetMapMode", 4},
+    {"SetTextColor", 4},
+    {"SetWindowLongPtrW", 4},
+    {"SetWindowSubclass", 9},
+    {"SetWindowTextW", 4},
+    {"ShowWindow", 114},
+    {"SizeofResource", 6},
+};
+constexpr CallBudget kChangeCalls[] = {
+    {"BeginPaint", 3},         {"CreateSolidBrush", 4}, {"DefSubclassProc", 3},
+    {"DeleteObject", 4},       {"DestroyIcon", 3},      {"DrawIcon", 3},
+    {"DrawIconEx", 3},         {"DrawTextW", 3},        {"EndPaint", 3},
+    {"EqualRect", 47},         {"FillRect", 4},         {"FrameRect", 3},
+    {"GetClassNameW", 7},      {"GetClientRect", 3},    {"GetDC", 3},
+    {"GetDeviceCaps", 3},      {"GetDlgItem", 4},       {"GetFocus", 4},
+    {"GetIconInfo", 3},        {"GetObjectW", 3},       {"GetParent", 3},
+    {"GetSysColorBrush", 3},   {"GetSystemMetrics", 3}, {"GetTextColor", 3},
+    {"GetWindowLongPtrW", 11}, {"GetWindowLongW", 110}, {"GetWindowRect", 47},
+    {"InflateRect", 3},        {"InvalidateRect", 3},   {"IsWindowEnabled", 3},
+    {"IsWindowVisible", 3},    {"LoadImageW", 3},       {"LoadStringW", 1},
+    {"MapWindowPoints", 47},   {"OffsetRect", 3},       {"ReleaseDC", 3},
+    {"SendMessageW", 4},       {"SetBkMode", 3},        {"SetMapMode", 3},
+    {"SetTextColor", 3},       {"ShowWindow", 3},
+};
+
+/// The spans of the meter: the first opening, which also loads what a process loads once, the later ones, and the
+/// changes.
+enum Lane : size_t { kFirstOpening, kOpening, kChange };
+
 TEST_CASE("opening Printing Preferences, and changing a setting on it") {
     const TestPrinter printer(DeviceModel::Colour);
     const SettingsBuffer settings = GetDefaultSettings(printer);
@@ -167,6 +275,10 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
     const SIZE_T before = PrivateBytes();
     PlatformMeter meter(driverModule);
 
+    // The whole times, and the driver's sampled share of them, which the time that other programs take from its code
+    // makes grow with the load of the machine: printed, not checked.
+    std::vector<double> openingWall;
+    std::vector<double> changingWall;
     std::vector<double> opening;
     std::vector<double> changing;
     SIZE_T mostPrivate = 0;
@@ -180,7 +292,7 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
         });
         const double openWall = Milliseconds(Clock::now() - start);
         const double openShare = sampler.Stop();
-        CheckNoRepeats(meter, "opening Printing Preferences");
+        CheckNoRepeats(meter, "opening Printing Preferences", round == 0 ? kFirstOpening : kOpening);
 
         const Window page = driver.top().SelectPage(L"Page Setup");
         // The time of a click on the page's thread is the button's and the driver's work, painting included.
@@ -194,7 +306,7 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
                 SendMessageW(button, BM_CLICK, 0, 0);
                 handling += Clock::now() - clicked;
             });
-            CheckNoRepeats(meter, "a change on Page Setup");
+            CheckNoRepeats(meter, "a change on Page Setup", kChange);
         }
         const double changeWall = Milliseconds(handling) / kChanges;
         const double changeShare = sampler.Stop();
@@ -211,16 +323,20 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
         if (round == 0) continue;
         opening.push_back(openWall * openShare);
         changing.push_back(changeWall * changeShare);
+        openingWall.push_back(openWall);
+        changingWall.push_back(changeWall);
     }
 
-    const double open = Median(opening);
-    const double change = Median(changing);
     const double megabytes = static_cast<double>(mostPrivate) / (1024.0 * 1024.0);
+    PrintCost("Opening Printing Preferences", meter.Cost(kOpening));
+    PrintCost("A change on Page Setup", meter.Cost(kChange));
     std::printf(
-        "Printing Preferences: %.1f ms of its own to open, %.2f ms for a change; %.1f MB private with it open\n", open,
-        change, megabytes);
-    CHECK(open < 100);
-    CHECK(change < 2);
+        "Printing Preferences: %.1f ms to open, %.1f ms of them the driver's; %.2f ms for a change, %.2f ms of them "
+        "the "
+        "driver's (medians, the driver's share sampled); %.1f MB private with it open\n",
+        Median(openingWall), Median(opening), Median(changingWall), Median(changing), megabytes);
+    CheckCalls(meter.Cost(kOpening), kOpeningCalls);
+    CheckCalls(meter.Cost(kChange), kChangeCalls);
     CHECK(megabytes < 16);
 }
 
@@ -236,6 +352,44 @@ TEST_CASE("opening Printer Properties") {
         driver.top().Answer(IDCANCEL);
         driver.Finish();
     }
+}
+
+/// Opens the dialog as the printer's sheet would, on a context that keeps its reads as the sheet does, and checks that
+/// its opening asks nothing twice. The dialog is cancelled again.
+void OpenMeasured(PlatformMeter& meter, DriverContext& context, DialogId id, const std::wstring& name) {
+    const TemplateId layout = SelectDialogTemplate(context, id);
+    const DialogReach reach(context, id, layout);
+    PageDefinition definition = GetDialogEntry(context, id);
+    definition.layout = layout;
+    meter.Begin();
+    try {
+        const TestDialog dialog(context, definition);
+        CheckNoRepeats(meter, "opening " + WideToMultiByte(name, CP_UTF8));
+    } catch (const HostError& error) {
+        meter.End();
+        FAIL_CHECK(WideToMultiByte(name, CP_UTF8) << ": " << error.what());
+    }
+}
+
+TEST_CASE("opening each dialog, with the device and the settings that give it its button") {
+    const TestPrinter printer(DeviceModel::Colour);
+    DialogContexts contexts(printer);
+    contexts.KeepReadsAsSheets();
+    // The dialogs open in the bench's own copy of the driver's code.
+    PlatformMeter meter(GetModuleHandleW(nullptr));
+    size_t openings = 0;
+    for (const DialogRow* row : ListDialogs()) {
+        if (row->create == nullptr || row->layout == TemplateId::None) continue;
+        OpenMeasured(meter, contexts.of(row->id), row->id, NameOf(row->id));
+        ++openings;
+        if (AlsoInPrinterProperties(row->id)) {
+            OpenMeasured(meter, contexts.properties(), row->id, NameOf(row->id) + L" in Printer Properties");
+            ++openings;
+        }
+    }
+    const CallCost cost = meter.Cost();
+    std::printf("%zu openings of a dialog: %g platform calls each, %g of them repeats\n", openings, cost.calls(),
+                cost.repeats());
 }
 
 TEST_CASE("every page and dialog of both sheets") {

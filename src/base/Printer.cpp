@@ -90,7 +90,7 @@ std::optional<uint32_t> ValueOf(const uint32_t* kept) {
 
 /// What an earlier read of the same call brought; null outside a read scope or for a value not read yet.
 const SpoolerReadScope::ValueRead* ReadBefore(HANDLE handle, ZStringView name) {
-    const SpoolerReadScope* scope = SpoolerReadScope::current();
+    SpoolerReadScope* scope = SpoolerReadScope::current();
     return scope ? scope->Find(handle, name) : nullptr;
 }
 
@@ -134,13 +134,13 @@ HeapBlock Printer::GetPrinterDriverInfoAlloc(DWORD level, SpoolerRetry retry) co
 }
 
 const HeapBlock* Printer::FindKeptInfo(SpoolerReadScope::InfoKind kind, DWORD level) const {
-    const SpoolerReadScope* scope = SpoolerReadScope::current();
+    SpoolerReadScope* scope = SpoolerReadScope::current();
     return scope && !pseudo_ ? scope->FindInfo(handle_, kind, level) : nullptr;
 }
 
 const HeapBlock* Printer::KeepInfo(SpoolerReadScope::InfoKind kind, DWORD level, HeapBlock& block) const {
     SpoolerReadScope* scope = SpoolerReadScope::current();
-    return scope && !pseudo_ && block ? scope->KeepInfo(handle_, kind, level, std::move(block)) : nullptr;
+    return scope && !pseudo_ && block ? scope->KeepInfo(handle_, kind, level, block) : nullptr;
 }
 
 bool Printer::SetPrinterInfoAt(DWORD level, const void* info) const {

@@ -14,9 +14,10 @@ bool Succeeded(LSTATUS status) {
 
 /// Deletes the child key `name` of `parent`, unless it has children. A kept value of it would outlive it.
 bool DeleteChildKey(HKEY parent, ZStringView name) {
-    SpoolerReadScope::ForgetRegistryValues();
     // To the system an empty name means the parent itself.
-    return parent && !name.empty() && Succeeded(RegDeleteKeyW(parent, name.c_str()));
+    const bool deleted = parent && !name.empty() && Succeeded(RegDeleteKeyW(parent, name.c_str()));
+    SpoolerReadScope::ForgetRegistryValues();
+    return deleted;
 }
 
 /// Collects the names that `enumerate(index, buffer, length)` gives until it fails.
@@ -32,17 +33,20 @@ std::vector<std::wstring> CollectNames(size_t longestName, Enumerate enumerate) 
 }
 
 /// The key as the scope keeps it, which opens it first when the scope has not tried; null, with the reason as the last
-/// error, when it is missing or could not be opened.
-const RegistryKey* KeyOfScope(SpoolerReadScope& scope, HKEY root, ZStringView path) {
+/// error, when it is missing or could not be opened. A key that the scope does not keep is left in `unkept`.
+const RegistryKey* KeyOfScope(SpoolerReadScope& scope, HKEY root, ZStringView path, RegistryKey& unkept) {
     const SpoolerReadScope::OpenedKey* kept = scope.FindRegistryKey(root, path);
     if (!kept) {
-        RegistryKey key = RegistryKey::Open(root, path);
-        const DWORD error = key ? ERROR_SUCCESS : GetLastError();
-        kept = scope.KeepRegistryKey(root, path, std::move(key), error);
-        if (!kept) SetLastError(error);
+        unkept = RegistryKey::Open(root, path);
+        const DWORD error = unkept ? ERROR_SUCCESS : GetLastError();
+        kept = scope.KeepRegistryKey(root, path, unkept, error);
+        if (!kept) {
+            SetLastError(error);
+            return unkept ? &unkept : nullptr;
+        }
     }
-    if (kept && kept->error != ERROR_SUCCESS) SetLastError(kept->error);
-    return kept && kept->error == ERROR_SUCCESS ? &kept->key : nullptr;
+    if (kept->error != ERROR_SUCCESS) SetLastError(kept->error);
+    return kept->error == ERROR_SUCCESS ? &kept->key : nullptr;
 }
 
 }  // namespace
@@ -99,7 +103,8 @@ std::optional<RegistryValue> ReadRegistryValue(HKEY root, ZStringView path, ZStr
         return RegistryValue{kept->type, kept->data};
     }
     if (!scope) return RegistryKey::Open(root, path).ReadValue(name);
-    const RegistryKey* key = KeyOfScope(*scope, root, path);
+    RegistryKey unkept;
+    const RegistryKey* key = KeyOfScope(*scope, root, path, unkept);
     auto value = key ? key->ReadValue(name) : std::nullopt;
     const DWORD error = value ? ERROR_SUCCESS : GetLastError();
     scope->KeepRegistryValue(root, path, name, error, value ? value->type : REG_NONE, value ? value->data : Bytes{});
@@ -145,11 +150,12 @@ std::optional<std::wstring> RegistryKey::ReadString(ZStringView name) const {
 }
 
 bool RegistryKey::WriteValue(ZStringView name, DWORD type, ByteView data) const {
-    SpoolerReadScope::ForgetRegistryValues();
-    return Apply([&](HKEY key) {
+    const bool written = Apply([&](HKEY key) {
         return RegSetValueExW(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
                               static_cast<DWORD>(data.size()));
     });
+    SpoolerReadScope::ForgetRegistryValues();
+    return written;
 }
 
 bool RegistryKey::WriteBinary(ZStringView name, ByteView data) const {
@@ -165,8 +171,9 @@ bool RegistryKey::WriteString(ZStringView name, ZStringView text) const {
 }
 
 bool RegistryKey::DeleteValue(ZStringView name) const {
+    const bool deleted = Apply([&](HKEY key) { return RegDeleteValueW(key, name.c_str()); });
     SpoolerReadScope::ForgetRegistryValues();
-    return Apply([&](HKEY key) { return RegDeleteValueW(key, name.c_str()); });
+    return deleted;
 }
 
 bool RegistryKey::DeleteSubKey(ZStringView name) const {
@@ -178,8 +185,9 @@ bool DeleteRegistryKey(HKEY root, ZStringView path) {
 }
 
 bool RegistryKey::DeleteTree(ZStringView name) const {
+    const bool deleted = !name.empty() && Apply([&](HKEY key) { return RegDeleteTreeW(key, name.c_str()); });
     SpoolerReadScope::ForgetRegistryValues();
-    return !name.empty() && Apply([&](HKEY key) { return RegDeleteTreeW(key, name.c_str()); });
+    return deleted;
 }
 
 std::vector<std::wstring> RegistryKey::ValueNames() const {

@@ -1,6 +1,7 @@
 #include "base/SpoolerReadScope.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "base/Text.h"
 #include "base/UiMemory.h"
@@ -9,6 +10,11 @@ namespace velmo {
 namespace {
 
 constinit thread_local SpoolerReadScope* innermost = nullptr;
+
+/// The writes that the process has made, each after the write: a scope that sees no new one since it looked keeps what
+/// it read meanwhile, since the read began before any write that it missed ended.
+constinit std::atomic<uint64_t> printerWrites = 0;
+constinit std::atomic<uint64_t> registryWrites = 0;
 
 /// A missing value is an answer; a failure of the spooler or the registry is not.
 bool IsAnswer(DWORD error) {
@@ -33,6 +39,14 @@ EnteredReadScope::~EnteredReadScope() {
     innermost = outer_;
 }
 
+FreshReads::FreshReads() : outer_(innermost) {
+    innermost = nullptr;
+}
+
+FreshReads::~FreshReads() {
+    innermost = outer_;
+}
+
 void EnteredReadScope::Enter(SpoolerReadScope* scope) {
     if (scope == nullptr) return;
     for (const SpoolerReadScope* used = innermost; used != nullptr; used = used->outer_) {
@@ -46,7 +60,33 @@ SpoolerReadScope* SpoolerReadScope::current() {
     return innermost;
 }
 
-const SpoolerReadScope::ValueRead* SpoolerReadScope::Find(HANDLE printer, std::wstring_view name) const {
+SpoolerReadScope::Writes SpoolerReadScope::WritesSoFar() {
+    return {printerWrites.load(), registryWrites.load()};
+}
+
+bool SpoolerReadScope::CatchUpWithPrinters() {
+    const uint64_t writes = printerWrites.load();
+    if (writes == seen_.printer) return true;
+    seen_.printer = writes;
+    ForgetPrinterValues();
+    return false;
+}
+
+bool SpoolerReadScope::CatchUpWithRegistry() {
+    const uint64_t writes = registryWrites.load();
+    if (writes == seen_.registry) return true;
+    seen_.registry = writes;
+    ForgetRegistry();
+    return false;
+}
+
+void SpoolerReadScope::CatchUp() {
+    CatchUpWithPrinters();
+    CatchUpWithRegistry();
+}
+
+const SpoolerReadScope::ValueRead* SpoolerReadScope::Find(HANDLE printer, std::wstring_view name) {
+    CatchUpWithPrinters();
     // Value names are told apart without regard to case, as the registry that keeps them does.
     const auto found = std::ranges::find_if(
         values_, [&](const Entry& entry) { return entry.printer == printer && EqualsIgnoringCase(entry.name, name); });
@@ -54,15 +94,17 @@ const SpoolerReadScope::ValueRead* SpoolerReadScope::Find(HANDLE printer, std::w
 }
 
 void SpoolerReadScope::ForgetAll() {
-    for (SpoolerReadScope* scope = innermost; scope != nullptr; scope = scope->outer_) {
-        scope->values_.clear();
-        // What the driver information says does not change with the printer's data; the printer's information may.
-        // A block may still be borrowed, so it stays until the scope ends, but is found no more.
-        for (Info& info : scope->infos_) {
-            if (info.kind == InfoKind::Printer) info.printer = nullptr;
-        }
-        scope->ForgetMade();
+    ++printerWrites;
+}
+
+void SpoolerReadScope::ForgetPrinterValues() {
+    values_.clear();
+    // What the driver information says does not change with the printer's data; the printer's information may.
+    // A block may still be borrowed, so it stays until the scope ends, but is found no more.
+    for (Info& info : infos_) {
+        if (info.kind == InfoKind::Printer) info.printer = nullptr;
     }
+    ForgetMade();
 }
 
 void SpoolerReadScope::ForgetHandle(HANDLE printer) {
@@ -76,7 +118,7 @@ void SpoolerReadScope::ForgetHandle(HANDLE printer) {
 }
 
 void SpoolerReadScope::Keep(HANDLE printer, std::wstring_view name, DWORD error, DWORD type, ByteView data) {
-    if (!IsAnswer(error)) return;
+    if (!CatchUpWithPrinters() || !IsAnswer(error)) return;
     if (Find(printer, name) != nullptr) return;
     const SharedAllocations outlivingTheCall;
     values_.push_back({printer, std::wstring(name), {error, type, Bytes(data.begin(), data.end())}});
@@ -86,26 +128,31 @@ void SpoolerReadScope::Keep(HANDLE printer, std::wstring_view name, DWORD error,
 
 namespace velmo {
 
-const HeapBlock* SpoolerReadScope::FindInfo(HANDLE printer, InfoKind kind, DWORD level) const {
+const HeapBlock* SpoolerReadScope::FindInfo(HANDLE printer, InfoKind kind, DWORD level) {
+    CatchUpWithPrinters();
     const auto found = std::ranges::find_if(
         infos_, [&](const Info& info) { return info.printer == printer && info.kind == kind && info.level == level; });
     return found != infos_.end() ? found->block.get() : nullptr;
 }
 
-const HeapBlock* SpoolerReadScope::KeepInfo(HANDLE printer, InfoKind kind, DWORD level, HeapBlock block) {
+const HeapBlock* SpoolerReadScope::KeepInfo(HANDLE printer, InfoKind kind, DWORD level, HeapBlock& block) {
+    // A write changes the printer's information, not the driver's.
+    if (!CatchUpWithPrinters() && kind == InfoKind::Printer) return nullptr;
     if (const HeapBlock* kept = FindInfo(printer, kind, level)) return kept;
     const SharedAllocations outlivingTheCall;
     infos_.push_back({printer, kind, level, std::make_unique<HeapBlock>(std::move(block))});
     return infos_.back().block.get();
 }
 
-SpoolerReadScope::Made* SpoolerReadScope::FindMadeOfKind(const void* kind, std::wstring_view key) const {
+SpoolerReadScope::Made* SpoolerReadScope::FindMadeOfKind(const void* kind, std::wstring_view key) {
+    CatchUp();
     const auto found = std::ranges::find_if(
         made_, [&](const MadeEntry& entry) { return entry.kind == kind && !entry.key.empty() && entry.key == key; });
     return found != made_.end() ? found->made.get() : nullptr;
 }
 
-void SpoolerReadScope::KeepMadeOfKind(const void* kind, std::wstring_view key, std::unique_ptr<Made> made) {
+void SpoolerReadScope::KeepMadeOfKind(const void* kind, std::wstring_view key, std::unique_ptr<Made> made,
+                                      Writes before) {
     const SharedAllocations outlivingTheCall;
     if (Made* earlier = FindMadeOfKind(kind, key)) {
         // The earlier one may still be held; it stays, but is found no more.
@@ -113,7 +160,8 @@ void SpoolerReadScope::KeepMadeOfKind(const void* kind, std::wstring_view key, s
             if (entry.made.get() == earlier) entry.key.clear();
         }
     }
-    made_.push_back({kind, std::wstring(key), std::move(made)});
+    // What was made from reads that a write overtook is held by its maker only.
+    made_.push_back({kind, WritesSoFar() == before ? std::wstring(key) : std::wstring(), std::move(made)});
 }
 
 void SpoolerReadScope::ForgetMade() {
@@ -125,7 +173,8 @@ void SpoolerReadScope::ForgetMade() {
 namespace velmo {
 
 const SpoolerReadScope::ValueRead* SpoolerReadScope::FindRegistryValue(HKEY root, std::wstring_view path,
-                                                                       std::wstring_view name) const {
+                                                                       std::wstring_view name) {
+    CatchUpWithRegistry();
     // Key paths and value names are told apart without regard to case, as the registry does.
     const auto found = std::ranges::find_if(registryValues_, [&](const RegistryEntry& entry) {
         return entry.root == root && EqualsIgnoringCase(entry.path, path) && EqualsIgnoringCase(entry.name, name);
@@ -135,30 +184,34 @@ const SpoolerReadScope::ValueRead* SpoolerReadScope::FindRegistryValue(HKEY root
 
 void SpoolerReadScope::KeepRegistryValue(HKEY root, std::wstring_view path, std::wstring_view name, DWORD error,
                                          DWORD type, ByteView data) {
-    if (!IsAnswer(error) || FindRegistryValue(root, path, name) != nullptr) return;
+    if (!CatchUpWithRegistry() || !IsAnswer(error) || FindRegistryValue(root, path, name) != nullptr) return;
     const SharedAllocations outlivingTheCall;
     registryValues_.push_back(
         {root, std::wstring(path), std::wstring(name), {error, type, Bytes(data.begin(), data.end())}});
 }
 
 void SpoolerReadScope::ForgetRegistryValues() {
-    for (SpoolerReadScope* scope = innermost; scope != nullptr; scope = scope->outer_) {
-        scope->registryValues_.clear();
-        // A key that was deleted, or made since it was found missing, is opened afresh.
-        scope->registryKeys_.clear();
-        scope->ForgetMade();
-    }
+    ++registryWrites;
 }
 
-const SpoolerReadScope::OpenedKey* SpoolerReadScope::FindRegistryKey(HKEY root, std::wstring_view path) const {
+void SpoolerReadScope::ForgetRegistry() {
+    registryValues_.clear();
+    // A key that was deleted, or made since it was found missing, is opened afresh.
+    registryKeys_.clear();
+    ForgetMade();
+}
+
+const SpoolerReadScope::OpenedKey* SpoolerReadScope::FindRegistryKey(HKEY root, std::wstring_view path) {
+    CatchUpWithRegistry();
     const auto found = std::ranges::find_if(registryKeys_, [&](const KeyEntry& entry) {
         return entry.root == root && EqualsIgnoringCase(entry.path, path);
     });
     return found != registryKeys_.end() ? found->opened.get() : nullptr;
 }
 
-const SpoolerReadScope::OpenedKey* SpoolerReadScope::KeepRegistryKey(HKEY root, std::wstring_view path, RegistryKey key,
-                                                                     DWORD error) {
+const SpoolerReadScope::OpenedKey* SpoolerReadScope::KeepRegistryKey(HKEY root, std::wstring_view path,
+                                                                     RegistryKey& key, DWORD error) {
+    if (!CatchUpWithRegistry()) return nullptr;
     if (const OpenedKey* kept = FindRegistryKey(root, path)) return kept;
     if (!IsAnswer(error)) return nullptr;
     const SharedAllocations outlivingTheCall;

@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "base/Registry.h"
 #include "base/SplitPrinterData.h"
 #include "base/SpoolerReadScope.h"
 #include "support/ImportRedirect.h"
@@ -82,7 +86,7 @@ TEST_CASE("a sheet's lasting scope serves each call that enters it, and leaves t
     SpoolerReadScope sheet{SpoolerReadScope::Lasting()};
     CHECK(SpoolerReadScope::current() == nullptr);
 
-    const SpoolerReadScope call;
+    SpoolerReadScope call;
     {
         EnteredReadScope entered;
         entered.Enter(&sheet);
@@ -110,9 +114,117 @@ TEST_CASE("a sheet's lasting scope serves each call that enters it, and leaves t
     CHECK(printer.DeletePrinterDataValue(L"Kept"));
 }
 
+/// Runs `work` on a thread of its own and waits for it, as the calls of another sheet of the process run.
+void OnAnotherThread(const std::function<void()>& work) {
+    const UniqueKernelHandle thread(CreateThread(
+        nullptr, 0,
+        [](void* run) -> DWORD {
+            (*static_cast<const std::function<void()>*>(run))();
+            return 0;
+        },
+        const_cast<std::function<void()>*>(&work), 0, nullptr));
+    REQUIRE(thread);
+    REQUIRE(WaitForSingleObject(thread.get(), 30000) == WAIT_OBJECT_0);
+}
+
+TEST_CASE("what another sheet of the process writes is read afresh by an open sheet, in the next of its calls") {
+    const TestPrinter printer;
+    constexpr ZStringView kPath = L"Software\\Velmo\\Tests\\OtherSheet";
+    const ScopeExit cleanUp{[&] {
+        printer.DeletePrinterDataValue(L"Shared");
+        DeleteRegistryKey(HKEY_CURRENT_USER, kPath);
+    }};
+    REQUIRE(printer.SetPrinterDataDword(L"Shared", 1));
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, kPath).WriteDword(L"Shared", 1));
+    const auto readRegistry = [&] { return DwordOf(ReadRegistryValue(HKEY_CURRENT_USER, kPath, L"Shared")); };
+
+    SpoolerReadScope preferences{SpoolerReadScope::Lasting()};
+    const auto inPreferences = [&](const std::function<void()>& call) {
+        EnteredReadScope entered;
+        entered.Enter(&preferences);
+        call();
+    };
+    inPreferences([&] {
+        CHECK(printer.GetPrinterDataDword(L"Shared") == 1U);
+        CHECK(printer.GetPrinterInfo<PRINTER_INFO_2W>());
+        CHECK(readRegistry() == 1U);
+    });
+    // Printer Properties, on a thread and a handle of its own, reads the values before it writes them. The checks are
+    // made here, on the test's thread.
+    std::vector<std::optional<uint32_t>> seen;
+    bool written = false;
+    OnAnotherThread([&] {
+        SpoolerReadScope properties{SpoolerReadScope::Lasting()};
+        EnteredReadScope entered;
+        entered.Enter(&properties);
+        const OpenedPrinter own = OpenedPrinter::Open(printer.name());
+        seen.push_back(own.GetPrinterDataDword(L"Shared"));
+        seen.push_back(readRegistry());
+        written = own.SetPrinterDataDword(L"Shared", 2) &&
+                  RegistryKey::Create(HKEY_CURRENT_USER, kPath).WriteDword(L"Shared", 2);
+        seen.push_back(own.GetPrinterDataDword(L"Shared"));
+    });
+    CHECK(seen == std::vector<std::optional<uint32_t>>{1, 1, 2});
+    REQUIRE(written);
+    inPreferences([&] {
+        CHECK(preferences.FindInfo(printer.handle(), SpoolerReadScope::InfoKind::Printer, 2) == nullptr);
+        CHECK(printer.GetPrinterDataDword(L"Shared") == 2U);
+        CHECK(readRegistry() == 2U);
+    });
+}
+
 struct MadeFromReads final : SpoolerReadScope::Made {
     int value = 0;
 };
+
+TEST_CASE("a scope keeps nothing that a write of another thread overtook, and lends what it read all the same") {
+    const TestPrinter printer;
+    SpoolerReadScope call;
+    const HANDLE handle = printer.handle();
+    // Each is read while the write is made.
+    CHECK(call.Find(handle, L"Value") == nullptr);
+    SpoolerReadScope::ForgetAll();
+    call.Keep(handle, L"Value", ERROR_SUCCESS, REG_DWORD, Pattern(4));
+    CHECK(call.Find(handle, L"Value") == nullptr);
+
+    HeapBlock block(8);
+    CHECK(call.FindInfo(handle, SpoolerReadScope::InfoKind::Printer, 2) == nullptr);
+    SpoolerReadScope::ForgetAll();
+    CHECK(call.KeepInfo(handle, SpoolerReadScope::InfoKind::Printer, 2, block) == nullptr);
+    CHECK(block);
+    // The driver's information does not change with the printer's data.
+    CHECK(call.KeepInfo(handle, SpoolerReadScope::InfoKind::Driver, 2, block) != nullptr);
+    CHECK_FALSE(block);
+
+    MadeFromReads& made = call.KeepMade<MadeFromReads>(L"index", [] {
+        SpoolerReadScope::ForgetRegistryValues();
+        auto index = std::make_unique<MadeFromReads>();
+        index->value = 3;
+        return index;
+    });
+    CHECK(made.value == 3);
+    CHECK(call.FindMade<MadeFromReads>(L"index") == nullptr);
+
+    // A key that opens while the registry is written is not kept, but its value is read through it.
+    constexpr ZStringView kPath = L"Software\\Velmo\\Tests\\Overtaken";
+    const ScopeExit cleanUp{[&] { DeleteRegistryKey(HKEY_CURRENT_USER, kPath); }};
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, kPath).WriteDword(L"Value", 9));
+    static auto* const opening = SystemFunction<decltype(RegOpenKeyExW)>(L"advapi32.dll", "RegOpenKeyExW");
+    {
+        const ImportRedirect writing(
+            ModuleHandle(), "RegOpenKeyExW", +[](HKEY root, LPCWSTR path, DWORD options, REGSAM access, HKEY* key) {
+                SpoolerReadScope::ForgetRegistryValues();
+                return opening(root, path, options, access, key);
+            });
+        CHECK(DwordOf(ReadRegistryValue(HKEY_CURRENT_USER, kPath, L"Value")) == 9U);
+        CHECK(call.FindRegistryKey(HKEY_CURRENT_USER, kPath) == nullptr);
+    }
+    CHECK(call.FindRegistryValue(HKEY_CURRENT_USER, kPath, L"Value") != nullptr);
+    CHECK_FALSE(ReadRegistryValue(HKEY_CURRENT_USER, kPath, L"Other"));
+    REQUIRE(call.FindRegistryKey(HKEY_CURRENT_USER, kPath) != nullptr);
+    OnAnotherThread([&] { RegistryKey::Create(HKEY_CURRENT_USER, kPath).WriteDword(L"Other", 1); });
+    CHECK(call.FindRegistryKey(HKEY_CURRENT_USER, kPath) == nullptr);
+}
 
 TEST_CASE("a scope forgets what it read through a handle whose number the spooler hands out again, and only that") {
     SpoolerReadScope call;
@@ -120,7 +232,8 @@ TEST_CASE("a scope forgets what it read through a handle whose number the spoole
     const auto open = reinterpret_cast<HANDLE>(uintptr_t{4});
     for (const HANDLE printer : {closed, open}) {
         call.Keep(printer, L"Kept", ERROR_SUCCESS, REG_DWORD, Pattern(4));
-        REQUIRE(call.KeepInfo(printer, SpoolerReadScope::InfoKind::Printer, 2, HeapBlock(8)));
+        HeapBlock block(8);
+        REQUIRE(call.KeepInfo(printer, SpoolerReadScope::InfoKind::Printer, 2, block));
     }
     // What was made from them may have been made from the closed handle's.
     call.KeepMade<MadeFromReads>(L"index", [] { return std::make_unique<MadeFromReads>(); });
@@ -156,6 +269,13 @@ TEST_CASE("what is made from a scope's reads is found under its key until a writ
     REQUIRE(key.WriteDword(L"Written", 1));
     CHECK(call.FindMade<MadeFromReads>(L"index") == nullptr);
     CHECK(second.value == 2);
+
+    // A write to a printer forgets it too.
+    const TestPrinter printer;
+    call.KeepMade<MadeFromReads>(L"index", make(3));
+    REQUIRE(printer.SetPrinterDataDword(L"Written", 1));
+    CHECK(call.FindMade<MadeFromReads>(L"index") == nullptr);
+    CHECK(printer.DeletePrinterDataValue(L"Written"));
     RegistryKey::Open(HKEY_CURRENT_USER, L"Software\\Velmo\\Tests", KEY_ALL_ACCESS).DeleteSubKey(L"MadeFromReads");
 }
 

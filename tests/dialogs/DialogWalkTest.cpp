@@ -14,16 +14,14 @@
 #include <utility>
 
 #include "UI/registry/DialogRows.h"
-#include "UI/wizard/EnvelopeWizard.h"
 #include "base/Files.h"
-#include "context/PDLUserData.h"
 #include "dialogs/AccessKeyFaults.h"
 #include "dialogs/ContentFaults.h"
 #include "dialogs/LayoutFaults.h"
 #include "dialogs/MissingControls.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
-#include "settings/groups/PDLSvConflict.h"
+#include "support/DialogSetUp.h"
 #include "support/EventLogSpy.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
@@ -32,21 +30,6 @@
 
 namespace velmo {
 namespace {
-
-/// The compiler writes the enumerator into the name of the function: "... [kId = velmo::DialogId::About]".
-template <DialogId kId>
-constexpr std::string_view EnumeratorName() {
-    const std::string_view function = __PRETTY_FUNCTION__;
-    const size_t start = function.rfind(':') + 1;
-    return function.substr(start, function.rfind(']') - start);
-}
-
-std::wstring NameOf(DialogId id) {
-    static constexpr auto kNames = []<uint32_t... kIds>(std::integer_sequence<uint32_t, kIds...>) {
-        return std::array{EnumeratorName<DialogId{kIds}>()...};
-    }(std::make_integer_sequence<uint32_t, 256>());
-    return AnsiToWide(kNames.at(std::to_underlying(id)));
-}
 
 std::wstring Variable(const wchar_t* name) {
     return std::wstring(ZStringView(_wgetenv(name)));
@@ -68,19 +51,6 @@ std::wstring Joined(const std::vector<std::wstring>& faults) {
     return lines;
 }
 
-/// Printer Properties shows them too, in the sheet of one favourite, without the favourites strip.
-bool AlsoInPrinterProperties(DialogId id) {
-    constexpr DialogId kPages[] = {DialogId::PageSetup, DialogId::Finishing, DialogId::PaperSource, DialogId::Quality};
-    return std::ranges::count(kPages, id) > 0;
-}
-
-bool BelongsToPrinterProperties(DialogId id) {
-    constexpr DialogId kOthers[] = {DialogId::DeviceSettings,      DialogId::FavouritesList,
-                                    DialogId::JobOwnerName,        DialogId::AccountManagement,
-                                    DialogId::DefaultSecuredPrint, DialogId::ViewDeviceSettings};
-    return std::ranges::count(kOthers, id) + std::ranges::count(GetDeviceDialogRows(), id, &DialogRow::id) > 0;
-}
-
 /// The page bases serve these wherever a template has them.
 constexpr ControlId kOptionalControls[] = {control::AddFavourite,
                                            control::EditFavourite,
@@ -96,175 +66,23 @@ constexpr ControlId kOptionalControls[] = {control::AddFavourite,
                                            control::FinishingMethod,
                                            control::RestoreDefaults};
 
-/// A print-time dialog that the device asks no question for ends before it shows; for as long as this lives, the
-/// device asks.
-class AskingDevice {
-public:
-    AskingDevice(DriverContext& context, DialogId id) : device_(context.device()), functions_(device_.functions) {
-        if (id == DialogId::UserNameAtPrintTime) {
-            device_.functions.Set({DeviceFunction::SetUserInformation, DeviceFunction::ConfirmUserName,
-                                   DeviceFunction::FixNameConfirmation});
-        }
-    }
-    AskingDevice(const AskingDevice&) = delete;
-    AskingDevice& operator=(const AskingDevice&) = delete;
-    ~AskingDevice() { device_.functions = functions_; }
-
-private:
-    DeviceRecord& device_;
-    const Flags<DeviceFunction> functions_;
-};
-
-/// The dialogs of the papers of single pages open from the Paper Source page once its paper selection gives the pages
-/// papers of their own; for as long as this lives, the settings have such a selection.
-class PaperSelectionForDialog {
-public:
-    PaperSelectionForDialog(DriverContext& context, DialogId id)
-        : selection_(context.settings().source.selection), kept_(selection_) {
-        if (id == DialogId::PaperType || id == DialogId::SfpMediaLibrary) selection_ = PaperSelection::FirstAndLast;
-    }
-    PaperSelectionForDialog(const PaperSelectionForDialog&) = delete;
-    PaperSelectionForDialog& operator=(const PaperSelectionForDialog&) = delete;
-    ~PaperSelectionForDialog() { selection_ = kept_; }
-
-private:
-    PaperSelection& selection_;
-    const PaperSelection kept_;
-};
-
-/// The inserted sheets' list is there to choose from once it holds a page, so it is shown with one while this lives.
-class InsertedSheetForDialog {
-public:
-    InsertedSheetForDialog(DriverContext& context, DialogId id)
-        : paper_(context.settings().pdl.paper), count_(paper_.insertSheetCount), first_(paper_.insertSheets[0]) {
-        if (id != DialogId::InsertingSheet) return;
-        paper_.insertSheetCount = 1;
-        paper_.insertSheets[0] = {.page = 2};
-    }
-    InsertedSheetForDialog(const InsertedSheetForDialog&) = delete;
-    InsertedSheetForDialog& operator=(const InsertedSheetForDialog&) = delete;
-    ~InsertedSheetForDialog() {
-        paper_.insertSheetCount = count_;
-        paper_.insertSheets[0] = first_;
-    }
-
-private:
-    PdlPaperSettings& paper_;
-    const uint16_t count_;
-    const InsertSheetEntry first_;
-};
-
-bool NeedsWizard(DialogId id) {
-    constexpr DialogId kSteps[] = {
-        DialogId::SimpleWizard,         DialogId::WizardBooklet,   DialogId::WizardBookletPaperSource,
-        DialogId::WizardBookletSummary, DialogId::WizardPaperSize, DialogId::WizardBookletOthers,
-        DialogId::WizardStaple,         DialogId::WizardHandout,   DialogId::WizardHandoutPaperSource,
-        DialogId::WizardHandoutSummary};
-    return std::ranges::count(kSteps, id) > 0;
-}
-
-/// Printing Preferences of a printer whose device type offers the handout and booklet wizards, which neither test
-/// printer's does.
-std::unique_ptr<DriverContext> MakeWizardContext(const TestPrinter& printer) {
-    auto context = MakeTestContext(printer);
-    context->device().enabled.Set(FlagId::SimpleWizard);
-    REQUIRE(context->userData().members().conflict.Emplace(*context, Audience::Dialogs).BuildControls());
-    return context;
-}
-
-/// The binding dialog opens, for its layout and pictures, on a printer without a perfect binder as on one with it; for
-/// as long as this lives, the device has one.
-class BinderForDialog {
-public:
-    BinderForDialog(DriverContext& context, DialogId id)
-        : finishing_(context.device().finishing),
-          kept_(finishing_),
-          reachable_(context.has(FeatureId::PerfectBinding)) {
-        if (id == DialogId::FinishingBinding) finishing_.Set(Finishing::PerfectBinding);
-    }
-    BinderForDialog(const BinderForDialog&) = delete;
-    BinderForDialog& operator=(const BinderForDialog&) = delete;
-    ~BinderForDialog() { finishing_ = kept_; }
-
-    bool reachable() const { return reachable_; }
-
-private:
-    decltype(DeviceRecord::finishing)& finishing_;
-    const decltype(DeviceRecord::finishing) kept_;
-    const bool reachable_;
-};
-
-/// The booklet options of a device whose press flattens the spine of its booklets have a group for the press, which
-/// neither test printer has; for as long as this lives, a variant of that layout opens on a device that has one.
-class PressForDialog {
-public:
-    PressForDialog(DriverContext& context, TemplateId layout)
-        : device_(context.device()), enabled_(device_.enabled), finishing_(device_.finishing) {
-        if (layout != layout::WizardBookletOthersWithPress && layout != layout::BookletOptionsWithPress) return;
-        device_.enabled.Set({FlagId::SaddlePress, FlagId::DeviceBooklet});
-        device_.finishing.Set(Finishing::SaddleStitch);
-        fitted_ = true;
-    }
-    PressForDialog(const PressForDialog&) = delete;
-    PressForDialog& operator=(const PressForDialog&) = delete;
-    ~PressForDialog() {
-        device_.enabled = enabled_;
-        device_.finishing = finishing_;
-    }
-
-    bool fitted() const { return fitted_; }
-
-private:
-    DeviceRecord& device_;
-    const decltype(DeviceRecord::enabled) enabled_;
-    const decltype(DeviceRecord::finishing) finishing_;
-    bool fitted_ = false;
-};
-
-/// Whether a user of this printer reaches the dialog as it is shown here; where not, it is looked at only for its
-/// layout and pictures. A multifunction device chooses the paper types of single pages on the Paper Source page
-/// itself, which has no button for their dialog; the binding dialog needs a perfect binder; and the wizard's steps
-/// need a device that can make a handout or a booklet, which the flag alone does not give the mono printer. The width
-/// of a saddle C fold is set only on a device with the saddle unit, which alone gives the field its paper's range.
-bool ReachesContent(const DriverContext& context, DialogId id, const BinderForDialog& binder) {
-    if (id == DialogId::PaperType) return context.device().isSfp();
-    if (id == DialogId::SaddleFoldMicroAdjust) return context.device().finishing.has(Finishing::SaddleStitch);
-    if (id == DialogId::FinishingBinding) return binder.reachable();
-    return !NeedsWizard(id) || context.has(FeatureId::SimpleWizard);
-}
-
-/// The envelope wizard's steps show the choices of a run: the walk starts one, and takes the steps before the one it
-/// opens, as a user choosing Next would.
-void RunEnvelopeStepsBefore(DriverContext& context, DialogId id) {
-    constexpr DialogId kSteps[] = {DialogId::WizardEnvelope, DialogId::WizardEnvelopeSource,
-                                   DialogId::WizardEnvelopeSummary};
-    const auto step = std::ranges::find(kSteps, id);
-    if (step == std::end(kSteps) && id != DialogId::WizardEnvelopeFlap) return;
-    StartEnvelopeWorkBlock(context, context.settings(), false);
-    for (const DialogId earlier : std::span(std::begin(kSteps), step == std::end(kSteps) ? std::begin(kSteps) : step)) {
-        TestDialog(context, earlier).Confirm();
-    }
-}
-
 class Walk {
 public:
     Walk(DeviceModel model, std::wstring printerName)
         : printerName_(std::move(printerName)),
           printer_(model),
-          document_(MakeTestContext(printer_)),
-          properties_(MakeTestContext(printer_, kDeviceSheetRequest)),
-          wizard_(MakeWizardContext(printer_)),
-          knownControls_(ListTemplateControls(document_->languageModule())) {
+          contexts_(printer_),
+          knownControls_(ListTemplateControls(contexts_.document().languageModule())) {
         for (const ControlId control : kOptionalControls) knownControls_.insert(std::to_underlying(control));
     }
 
     /// Returns the template that this printer gets.
     TemplateId Visit(DialogId id) {
-        DriverContext& context = contextOf(id);
+        DriverContext& context = contexts_.of(id);
         const TemplateId layout = SelectDialogTemplate(context, id);
         Check(context, id, layout, NameOf(id) + L'-' + printerName_);
         if (AlsoInPrinterProperties(id)) {
-            Check(*properties_, id, SelectDialogTemplate(*properties_, id),
+            Check(contexts_.properties(), id, SelectDialogTemplate(contexts_.properties(), id),
                   NameOf(id) + L'-' + printerName_ + L"-properties");
         }
         return layout;
@@ -272,24 +90,14 @@ public:
 
     /// A variant that this printer does not get is looked at only for its layout and pictures.
     void VisitVariant(DialogId id, TemplateId layout, bool given = true) {
-        Check(contextOf(id), id, layout, NameOf(id) + L'-' + std::to_wstring(std::to_underlying(layout)), given);
+        Check(contexts_.of(id), id, layout, NameOf(id) + L'-' + std::to_wstring(std::to_underlying(layout)), given);
     }
 
-    bool Gets(DialogId id, const TemplateVariant& variant) const { return variant.applies(contextOf(id)); }
+    bool Gets(DialogId id, const TemplateVariant& variant) const { return variant.applies(contexts_.of(id)); }
 
 private:
-    DriverContext& contextOf(DialogId id) const {
-        if (NeedsWizard(id)) return *wizard_;
-        return BelongsToPrinterProperties(id) ? *properties_ : *document_;
-    }
-
     void Check(DriverContext& context, DialogId id, TemplateId layout, const std::wstring& name, bool given = true) {
-        const AskingDevice asking(context, id);
-        const BinderForDialog binder(context, id);
-        const PaperSelectionForDialog selection(context, id);
-        const InsertedSheetForDialog sheet(context, id);
-        const PressForDialog press(context, layout);
-        RunEnvelopeStepsBefore(context, id);
+        const DialogReach reach(context, id, layout);
         PageDefinition definition = GetDialogEntry(context, id);
         definition.layout = layout;
 
@@ -297,8 +105,7 @@ private:
         MissingControlSpy spy;
         std::vector<std::wstring> faults;
         try {
-            faults = OpenAndInspect(context, definition, name,
-                                    (given || press.fitted()) && ReachesContent(context, id, binder));
+            faults = OpenAndInspect(context, definition, name, reach.reachesContent(given));
         } catch (const HostError& error) {
             faults.push_back(AnsiToWide(error.what()));
         }
@@ -328,9 +135,7 @@ private:
 
     std::wstring printerName_;
     TestPrinter printer_;
-    std::unique_ptr<DriverContext> document_;
-    std::unique_ptr<DriverContext> properties_;
-    std::unique_ptr<DriverContext> wizard_;
+    DialogContexts contexts_;
     std::set<int> knownControls_;
 };
 

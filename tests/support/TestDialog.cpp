@@ -16,6 +16,9 @@ TestDialog::TestDialog(DriverContext& context, PageDefinition definition)
 }
 
 void TestDialog::Run() {
+    // As a sheet's page opens it: it reads through what the sheet keeps, where the context keeps that.
+    EnteredReadScope entered;
+    entered.Enter(context_.sheetReads());
     const auto layout = DialogTemplate::Load(context_.languageModule(), definition_.layout);
     if (!layout) throw HostError(Format(L"There is no template %u", std::to_underlying(definition_.layout)));
     // A main page opens as its sheets open it, shorter where it shows no favourites strip.

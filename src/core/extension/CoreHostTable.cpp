@@ -241,9 +241,10 @@ void FillSpoolerSlots(CoreHostTable& table) {
     table.closePrinter = [](Host, HANDLE handle) -> BOOL { return IsPseudo(handle) || ClosePrinter(handle); };
     table.setPrinter = [](Host, HANDLE handle, DWORD level, BYTE* info, DWORD command) -> BOOL {
         if (IsPseudo(handle)) return FALSE;
-        // What the call has read of the printer may be changed by it.
+        const BOOL set = SetPrinterW(handle, level, info, command);
+        // What the process has read of the printer may be changed by it.
         SpoolerReadScope::ForgetAll();
-        return SetPrinterW(handle, level, info, command);
+        return set;
     };
     table.getPrinter = [](Host, HANDLE handle, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) -> BOOL {
         return !IsPseudo(handle) && GetPrinterW(handle, level, buffer, size, needed);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/Registry.h"
+#include "base/SpoolerReadScope.h"
 #include "base/Trace.h"
 #include "context/DriverContext.h"
 #include "core/customization/CustomizationSource.h"
@@ -84,8 +85,15 @@ void AppendPrinters(const Printer& printer, Favourites& list) {
     }
 }
 
+/// The table as the spooler has it now, to be changed and written back: another program may have changed it since an
+/// open sheet read it.
+std::vector<ProfileTableRow> ReadTableToChange(const Printer& printer) {
+    const FreshReads afresh;
+    return ReadProfileTable(printer);
+}
+
 bool SavePrinters(const Printer& printer, const FavouriteEntry& entry) {
-    std::vector<ProfileTableRow> rows = ReadProfileTable(printer);
+    std::vector<ProfileTableRow> rows = ReadTableToChange(printer);
     const auto listed = std::ranges::find_if(rows, IsRowOf(entry.name));
     ProfileTableRow& row = listed != rows.end() ? *listed : rows.emplace_back();
     row = {.kind = ProfileKind::Printer, .icon = entry.icon};
@@ -94,7 +102,7 @@ bool SavePrinters(const Printer& printer, const FavouriteEntry& entry) {
 }
 
 bool DeletePrinters(const Printer& printer, std::wstring_view name) {
-    std::vector<ProfileTableRow> rows = ReadProfileTable(printer);
+    std::vector<ProfileTableRow> rows = ReadTableToChange(printer);
     if (std::erase_if(rows, IsRowOf(name)) == 0 || !WriteProfileTable(printer, rows)) return false;
     DeletePrinterProfile(printer, {name});
     return true;

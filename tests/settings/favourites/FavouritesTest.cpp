@@ -2,6 +2,8 @@
 
 #include "../commands/TestCommands.h"
 #include "base/Files.h"
+#include "base/SpoolerReadScope.h"
+#include "core/customization/Profiles.h"
 #include "core/record/SerializedRecord.h"
 #include "settings/favourites/ApplyFavourite.h"
 #include "settings/favourites/Profile.h"
@@ -61,6 +63,42 @@ TEST_CASE("favourites persist in their order, and two programs do not lose each 
     CHECK(first.Delete(L"Drafts", ProfileKind::User));
     CHECK(StoredNames(test) == L"Default settings;Minutes;");
     CHECK_FALSE(test.context().printer().GetPrinterDataDword(L"SIZE-Office"));
+}
+
+TEST_CASE("a printer's favourite saved in an open sheet keeps one that another program listed since it opened") {
+    const TestSettings test(DeviceModel::Colour);
+    const Printer& printer = test.context().printer();
+    // The table as it stands, read and written past this process's driver, as another program's would be.
+    const auto table = [&] {
+        std::vector<std::pair<std::wstring, RegistryValue>> values;
+        for (std::wstring name : {std::wstring(printer_value::kProfileTableSize), std::wstring(L"UIProfileTBL01")}) {
+            const auto value = printer.GetPrinterDataValue(name);
+            REQUIRE(value);
+            values.emplace_back(std::move(name), *value);
+        }
+        return values;
+    };
+    const auto write = [&](std::vector<std::pair<std::wstring, RegistryValue>> values) {
+        for (auto& [name, value] : values) {
+            REQUIRE(SetPrinterDataW(printer.handle(), name.data(), value.type,
+                                    reinterpret_cast<BYTE*>(value.data.data()),
+                                    static_cast<DWORD>(value.data.size())) == ERROR_SUCCESS);
+        }
+    };
+    Profile profile(test.context());
+    REQUIRE(profile.Save(TwoUp(test, L"Office", ProfileKind::Printer)));
+    const auto withOffice = table();
+    REQUIRE(profile.Save(TwoUp(test, L"Drafts", ProfileKind::Printer)));
+    const auto withDrafts = table();
+    write(withOffice);
+
+    SpoolerReadScope sheet{SpoolerReadScope::Lasting()};
+    EnteredReadScope entered;
+    entered.Enter(&sheet);
+    CHECK(StoredNames(test) == L"Default settings;Office;");
+    write(withDrafts);
+    CHECK(profile.Save(TwoUp(test, L"Minutes", ProfileKind::Printer)));
+    CHECK(StoredNames(test) == L"Default settings;Office;Drafts;Minutes;");
 }
 
 TEST_CASE("a favourite holds no PIN, and applying it keeps the job's details and the document's paper") {
