@@ -280,5 +280,37 @@ TEST_CASE("an option is selected in the feature's first element, wherever it is,
     CHECK(ticket.GetTicketOption(L"DocumentDuplex") == L"TwoSidedLongEdge");
 }
 
+TEST_CASE("a feature is found where the ticket's changes have put it") {
+    const ComApartment apartment;
+    const XmlDocument document =
+        MakeTicket(L"<p:Extra/>" + FeatureXml(L"k:JobDuplex", L"k:Late") + ParameterXml(L"k:JobCopies", L"2"));
+    Ticket ticket(*document);
+    ticket.DeclareNamespaces();
+    REQUIRE(ticket.GetTicketOption(L"JobDuplex") == L"Late");
+
+    // A second element of the name that comes before the first in the document takes its place.
+    const XmlElement extra = ticket.root().children().front();
+    ticket.AddValue(ticket.Add(ticket.Add(extra, L"Feature", {L"JobDuplex"}), L"Option", {L"Early"}), 1);
+    CHECK(ticket.GetTicketOption(L"JobDuplex") == L"Early");
+    // One that comes after it does not.
+    ticket.Add(ticket.Add(ticket.root(), L"Feature", {L"JobDuplex"}), L"Option", {L"Last"});
+    CHECK(ticket.GetTicketOption(L"JobDuplex") == L"Early");
+    // The only one of its name is found wherever it goes.
+    ticket.SetTicketOption({L"JobCollate"}, SchemaName{L"Collated"});
+    CHECK(ticket.GetTicketOption(L"JobCollate") == L"Collated");
+    ticket.Add(ticket.Add(extra, L"ParameterInit", {L"JobCopyCount"}), L"Value");
+    CHECK(ticket.FindElement(L"ParameterInit", L"JobCopyCount"));
+    CHECK(ticket.FindElement(L"ParameterInit", L"JobCopies").value().integer() == 2);
+
+    ticket.Remove(ticket.root(), ticket.FindElement(L"ParameterInit", L"JobCopies"));
+    CHECK_FALSE(ticket.FindElement(L"ParameterInit", L"JobCopies"));
+
+    const XmlDocument other = MakeTicket(FeatureXml(L"k:JobDuplex", L"k:Late"));
+    Ticket cleared(*other);
+    REQUIRE(cleared.option(L"JobDuplex"));
+    cleared.ClearTicket();
+    CHECK_FALSE(cleared.option(L"JobDuplex"));
+}
+
 }  // namespace
 }  // namespace velmo

@@ -25,7 +25,7 @@ bool PCPskPageMediaType::Initialize(const Capabilities& capabilities) {
     const XmlElement feature = capabilities.Find(name());
     if (!feature) return false;
     if (!OffersMedia()) {
-        capabilities.root().RemoveChild(feature);
+        capabilities.Remove(capabilities.root(), feature);
         return true;
     }
     BuildOptions();

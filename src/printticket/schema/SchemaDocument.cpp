@@ -1,6 +1,7 @@
 #include "printticket/schema/SchemaDocument.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "base/Text.h"
@@ -35,9 +36,15 @@ std::wstring NamedStep(std::wstring_view tag, std::wstring_view keyword) {
     return step;
 }
 
-/// The options of every Feature of that keyword, wherever it is.
-std::wstring OptionsPath(std::wstring_view feature) {
-    return L"//" + NamedStep(L"Feature", feature) + L"/*[local-name()='Option']";
+/// The tags that `SchemaDocument::named` gathers; other tags are looked up through the document each time.
+constexpr std::wstring_view kNamedTags[] = {L"Feature", L"ParameterInit", L"ParameterDef"};
+
+constexpr bool IsNamedTag(std::wstring_view tag) {
+    return std::ranges::find(kNamedTags, tag) != std::end(kNamedTags);
+}
+
+bool HasAttribute(const XmlElement& element, std::wstring_view name) {
+    return std::ranges::any_of(element.attributes(), [&](const auto& attribute) { return attribute.first == name; });
 }
 
 }  // namespace
@@ -93,14 +100,71 @@ std::wstring SchemaDocument::QualifyName(SchemaName name) const {
     return (prefix + L':').append(colon == std::wstring_view::npos ? name.local : name.local.substr(colon + 1));
 }
 
-XmlElement SchemaDocument::Add(const XmlElement& parent, std::wstring_view tag) const {
+XmlElement SchemaDocument::AddUnnamed(const XmlElement& parent, std::wstring_view tag) const {
     return parent.Append(QualifyName({tag, Namespace::Framework}), UriOf(Namespace::Framework));
 }
 
-XmlElement SchemaDocument::Add(const XmlElement& parent, std::wstring_view tag, SchemaName name) const {
-    XmlElement element = Add(parent, tag);
-    element.SetAttribute(L"name", QualifyName(name));
+XmlElement SchemaDocument::Add(const XmlElement& parent, std::wstring_view tag) const {
+    XmlElement element = AddUnnamed(parent, tag);
+    Learn(tag, element);
     return element;
+}
+
+XmlElement SchemaDocument::Add(const XmlElement& parent, std::wstring_view tag, SchemaName name) const {
+    XmlElement element = AddUnnamed(parent, tag);
+    element.SetAttribute(L"name", QualifyName(name));
+    Learn(tag, element);
+    return element;
+}
+
+void SchemaDocument::Remove(const XmlElement& parent, const XmlElement& child) const {
+    parent.RemoveChild(child);
+    ForgetNamedElements();
+}
+
+const std::vector<SchemaDocument::NamedElements>& SchemaDocument::named() const {
+    if (named_) return *named_;
+    std::wstring path = L"//*[";
+    for (const std::wstring_view tag : kNamedTags) {
+        if (tag != kNamedTags[0]) path += L" or ";
+        path.append(L"local-name()='").append(tag).append(L"'");
+    }
+    path += L"]";
+    std::vector<NamedElements>& named = named_.emplace();
+    for (XmlElement& element : root_.Select(path)) {
+        std::wstring tag = element.tag();
+        std::wstring keyword = element.keyword();
+        const auto entry = std::ranges::find_if(
+            named, [&](const NamedElements& each) { return each.tag == tag && each.keyword == keyword; });
+        if (entry != named.end()) {
+            entry->elements.push_back(std::move(element));
+        } else {
+            named.push_back({std::move(tag), std::move(keyword), {std::move(element)}});
+        }
+    }
+    return named;
+}
+
+void SchemaDocument::Learn(std::wstring_view tag, const XmlElement& element) const {
+    if (!named_ || !element || !IsNamedTag(tag)) return;
+    std::wstring keyword = element.keyword();
+    const auto entry = std::ranges::find_if(
+        *named_, [&](const NamedElements& each) { return each.tag == tag && each.keyword == keyword; });
+    // The one element of its name is the first whatever its place; where there are others, where it stands among
+    // them depends on its parent, so everything is gathered afresh when next looked up.
+    if (entry == named_->end()) {
+        named_->push_back({std::wstring(tag), std::move(keyword), {element}});
+    } else {
+        ForgetNamedElements();
+    }
+}
+
+const std::vector<XmlElement>& SchemaDocument::features(std::wstring_view keyword) const {
+    static const std::vector<XmlElement> kNone;
+    const auto& all = named();
+    const auto entry = std::ranges::find_if(
+        all, [&](const NamedElements& each) { return each.tag == L"Feature" && each.keyword == keyword; });
+    return entry == all.end() ? kNone : entry->elements;
 }
 
 XmlElement SchemaDocument::AddValue(const XmlElement& parent, std::wstring_view text) const {
@@ -136,6 +200,12 @@ XmlElement SchemaDocument::AddTypedValue(const XmlElement& parent, std::wstring_
 }
 
 XmlElement SchemaDocument::FindElement(std::wstring_view tag, std::wstring_view keyword) const {
+    if (IsNamedTag(tag)) {
+        const auto& all = named();
+        const auto entry = std::ranges::find_if(
+            all, [&](const NamedElements& each) { return each.tag == tag && each.keyword == keyword; });
+        return entry == all.end() ? XmlElement() : entry->elements.front();
+    }
     const std::vector<XmlElement> found = root_.Select(L"//" + NamedStep(tag, keyword));
     return found.empty() ? XmlElement() : found.front();
 }
@@ -148,19 +218,28 @@ TicketScope Ticket::GetTicketScope() const {
 }
 
 XmlElement Ticket::option(std::wstring_view feature) const {
-    const std::vector<XmlElement> found = root().Select(OptionsPath(feature));
-    return found.empty() ? XmlElement() : found.front();
+    for (const XmlElement& element : features(feature)) {
+        if (XmlElement found = element.child(L"Option")) return found;
+    }
+    return {};
 }
 
 std::optional<std::wstring> Ticket::GetTicketOption(std::wstring_view feature) const {
-    const std::optional<std::wstring> name = root().SelectText(OptionsPath(feature) + L"/@name");
-    if (!name || name->empty()) return std::nullopt;
-    return std::wstring(SkipNamespacePrefix(*name));
+    for (const XmlElement& element : features(feature)) {
+        for (const XmlElement& option : element.children(L"Option")) {
+            if (!HasAttribute(option, L"name")) continue;
+            const std::wstring name = option.attribute(L"name");
+            if (name.empty()) return std::nullopt;
+            return std::wstring(SkipNamespacePrefix(name));
+        }
+    }
+    return std::nullopt;
 }
 
 void Ticket::ClearTicket() {
     for (const TopLevelElement& entry : topLevel_) root().RemoveChild(entry.element);
     topLevel_.clear();
+    ForgetNamedElements();
     DeclareNamespaces();
 }
 
@@ -194,13 +273,19 @@ void Capabilities::Release(const XmlElement& option) const {
 }
 
 std::vector<XmlElement> Capabilities::options(std::wstring_view feature) const {
-    return root().Select(OptionsPath(feature));
+    std::vector<XmlElement> found;
+    for (const XmlElement& element : features(feature)) {
+        std::ranges::move(element.children(L"Option"), std::back_inserter(found));
+    }
+    return found;
 }
 
 void Capabilities::ConstrainOption(std::wstring_view feature, std::wstring_view option, Constraint reason) const {
-    const std::vector<XmlElement> found =
-        root().Select(L"//" + NamedStep(L"Feature", feature) + L"/" + NamedStep(L"Option", option));
-    if (!found.empty()) Constrain(found.front(), reason);
+    for (const XmlElement& element : features(feature)) {
+        for (const XmlElement& found : element.children(L"Option")) {
+            if (found.keyword() == option) return Constrain(found, reason);
+        }
+    }
 }
 
 void Capabilities::ConstrainAllOptions(std::wstring_view feature, Constraint reason) const {

@@ -49,6 +49,9 @@ public:
     /// The first element of that tag, such as "Feature", and keyword anywhere in the document, as it is now.
     XmlElement FindElement(std::wstring_view tag, std::wstring_view keyword) const;
 
+    /// Removes a child of `parent`, such as a feature that the device does not have.
+    void Remove(const XmlElement& parent, const XmlElement& child) const;
+
     /// Learns the prefixes of the root and declares the missing ones there. To be called before anything is written.
     void DeclareNamespaces();
 
@@ -74,16 +77,39 @@ protected:
     };
 
     SchemaDocument(IXMLDOMDocument2& document, std::wstring_view rootTag);
+    SchemaDocument(const SchemaDocument&) = delete;
+    SchemaDocument& operator=(const SchemaDocument&) = delete;
+
+    /// Every Feature of that keyword, wherever it is, in document order.
+    const std::vector<XmlElement>& features(std::wstring_view keyword) const;
+
+    /// To be called after a change to the document that did not go through `Add`.
+    void ForgetNamedElements() const { named_.reset(); }
 
     std::vector<TopLevelElement> topLevel_;
 
 private:
+    /// The elements of one tag and keyword, in document order.
+    struct NamedElements {
+        std::wstring tag;
+        std::wstring keyword;
+        std::vector<XmlElement> elements;
+    };
+
     XmlElement AddTypedValue(const XmlElement& parent, std::wstring_view type, std::wstring_view text) const;
+    XmlElement AddUnnamed(const XmlElement& parent, std::wstring_view tag) const;
+
+    /// The features and parameters of the whole document, gathered by one pass the first time one is looked up, and
+    /// kept while every change goes through `Add` and `Remove`: a lookup for each keyword through the whole document
+    /// would make the cost of a ticket grow with the square of its size.
+    const std::vector<NamedElements>& named() const;
+    void Learn(std::wstring_view tag, const XmlElement& element) const;
 
     static constexpr size_t kNamespaceCount = 5;
 
     XmlElement root_;
     std::array<std::wstring, kNamespaceCount> prefixes_;
+    mutable std::optional<std::vector<NamedElements>> named_;
 };
 
 /// A caller's print ticket.
