@@ -230,7 +230,7 @@ std::vector<ElementRule> MakeSchema() {
         {"MemoryOptions", E::MemoryOptions, {"DeviceOptions"}, {supported, Count("MemoryModule")}},
         {"MemoryModule", E::MemoryModule, {"MemoryOptions"}, {name, Number("kind"), Number("capacity", A::Value2)}},
         {"FontCards", E::FontCards, {"DeviceOptions"}, {supported, Count("FontCard")}},
-        {"FontCard", E::FontCard, {"FontCards"}, {name, Number("id"), Number("memory", A::Value2)}},
+        {"FontCard", E::FontCard, {"FontCards"}, {name, Number("id")}},
         {"CardFonts", E::CardFonts, {"FontCard"}, {Count("Font", A::Value)}},
         {"DuplexUnits", E::DuplexUnits, {"DeviceOptions"}, {supported, Count("DuplexUnit")}},
         {"DuplexUnit", E::DuplexUnit, {"DuplexUnits"}, {name}},

@@ -286,8 +286,7 @@ auto MemoryModule(CapacityEntry& module) {
 }
 
 auto FontCard(FontCardEntry& card) {
-    return All(Name(card.name), Number(A::Value, card.id), Number(A::Value2, card.memory),
-               Child(E::CardFonts, CountedList(E::Font, card.fonts, Font)));
+    return All(Name(card.name), Number(A::Value, card.id), Child(E::CardFonts, CountedList(E::Font, card.fonts, Font)));
 }
 
 auto DuplexUnit(DuplexUnitEntry& unit) { return All(Name(unit.name), FinishedPapersElement(unit.papers)); }

@@ -243,7 +243,10 @@ struct FontCardEntry {
     std::wstring name;
     uint16_t id = 0;
     std::vector<FontEntry> fonts;  // 398
-    uint16_t memory = 0;           // what the set takes of the device's memory
+
+    /// What the set takes of the device's memory. The option-font table reads it where the row keeps the count of its
+    /// font list, so it is that count.
+    uint16_t memory() const { return static_cast<uint16_t>(fonts.size()); }
 };
 
 /// An optional two-sided unit (400).

@@ -93,7 +93,7 @@ void SetInstalledOptionFonts(DeviceOptionHeader& header, const DriverDataRecord&
         const uint16_t id = slot < installed.size() ? installed[slot] : uint16_t{0};
         header.optionFonts[slot] = id;
         const auto card = std::ranges::find(cards, id, &FontCardEntry::id);
-        if (id != 0 && card != cards.end()) header.optionFontMemory += card->memory;
+        if (id != 0 && card != cards.end()) header.optionFontMemory += card->memory();
     }
 }
 

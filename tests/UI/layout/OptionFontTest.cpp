@@ -14,6 +14,11 @@
 namespace velmo {
 namespace {
 
+/// A font set that takes as much of the device's memory as it has fonts.
+std::vector<FontEntry> Fonts(size_t count) {
+    return std::vector<FontEntry>(count);
+}
+
 bool ComesBefore(const std::wstring& left, const std::wstring& right) {
     return CompareStringOrdinal(left.c_str(), -1, right.c_str(), -1, TRUE) == CSTR_LESS_THAN;
 }
@@ -22,7 +27,8 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
     TestSettings test(DeviceModel::Colour);
     DriverDataRecord& data = *test.context().core().editableDriverData();
     data.rom.fontSlots = 2;
-    data.deviceOptions.fontCards.entries = {{L"Barcodes", 11, {}, 40}, {L"OCR", 12, {}, 25}, {L"Scripts", 13, {}, 100}};
+    data.deviceOptions.fontCards.entries = {
+        {L"Barcodes", 11, Fonts(40)}, {L"OCR", 12, Fonts(25)}, {L"Scripts", 13, Fonts(100)}};
     uint16_t(&installed)[3] = test.context().deviceOptions().header().optionFonts;
     installed[0] = 12;
     installed[1] = installed[2] = 0;
@@ -201,7 +207,7 @@ TEST_CASE("The option font sets are stored with the substitutions where the data
         TestSettings test(DeviceModel::Colour);
         DriverDataRecord& data = *test.context().core().editableDriverData();
         data.deviceOptions.fontCards = {.supported = DataFlag{withEditedOptions ? 1U : 0U},
-                                        .entries = {{L"Barcodes", 11, {}, 40}, {L"OCR", 12, {}, 25}}};
+                                        .entries = {{L"Barcodes", 11, Fonts(40)}, {L"OCR", 12, Fonts(25)}}};
         PCFont& fonts = *test.context().userData().fonts();
         const DeviceOptionHeader& printers = test.context().services().deviceOptions().header();
         const DeviceOptionHeader before = printers;

@@ -105,6 +105,53 @@ TEST_CASE("data file: elements fill their fields, and what is unknown is passed 
     CHECK(record.ruleSource.fileName == "x.vov");
 }
 
+TEST_CASE("data file: the texts, the driver's options and the option font sets") {
+    const std::string shortEnough(63, 'p');
+    // clang-format off
+    DriverDataRecord record = Load(RawFile(
+        {259, 266, 267, 1, 0, 272, 1, 0, 273, 2, 0, 0, 279, 280, 1, 0, 284, 1, 0, 0, 273, 2, 0, 0,
+         408, 279, 281, 1, 0, 0, 409, 2, 0, 410, 1, 0, 410, 1, 0, 411, 2, 0, 412, 2, 0, 418, 2, 0, 419, 2, 0,
+              420, 2, 0, 0,
+         285, 393, 396, 2, 3, 397, 1, 2, 3, 398, 2, 309, 1, 0, 309, 1, 0, 0, 0, 0, 0, 0,
+         422, 424, 1, 0, 427, 1, 2, 0, 0, 0},
+        {"first notice", "sixth notice", "Japanese", "text one", "text five", "EnglishUk",
+         "option text", "TRUE", shortEnough, std::string(64, 'q'), "FALSE", "TRUE", "ABCD", "WXYZ", "7",
+         "TRUE", "1", "Bar codes", "5", "40", "2", "A", "B",
+         "rule text", "file.txt", "TEXT"}));
+    // clang-format on
+
+    CHECK(record.notices[0] == L"first notice");
+    CHECK(record.notices[5] == L"sixth notice");
+    CHECK(record.language == 2057);  // an element that no notice is, inside the notices, is passed over
+    CHECK(record.texts[0] == L"text one");
+    CHECK(record.texts[4] == L"text five");
+
+    const DriverOptions& options = record.options;
+    CHECK(options.texts[1] == L"option text");
+    CHECK(options.hasPersonality);
+    CHECK(options.personality == shortEnough);  // a text of 64 bytes does not fit
+    CHECK(options.flags[0].value == 0);
+    CHECK(options.flags[1].value == 1);
+    CHECK(options.tags[0] == MakeFourCharCode("ABCD"));
+    CHECK(options.tags[1] == MakeFourCharCode("WXYZ"));
+    CHECK(options.trueTypeCaps == 7);
+
+    // A set has a name, an id and its fonts; the row that the option-font table reads keeps the count of its fonts
+    // where that table finds the memory it takes.
+    const auto& cards = record.deviceOptions.fontCards.entries;
+    REQUIRE(cards.size() == 1);
+    CHECK(cards[0].name == L"Bar codes");
+    CHECK(cards[0].id == 5);
+    REQUIRE(cards[0].fonts.size() == 2);
+    CHECK(cards[0].fonts[1].name == L"B");
+    CHECK(cards[0].memory() == 2);
+
+    // A rule text that is there stays, and so does the file's name.
+    NormalizeRuleSource(record);
+    CHECK(record.ruleSource.text == "rule text");
+    CHECK(record.ruleSource.fileName == "file.txt");
+}
+
 TEST_CASE("data file: a list has as many entries as its count says") {
     const auto dpis = [](const Bytes& file) {
         const DriverDataRecord record = Load(file);

@@ -13,7 +13,7 @@ DriverDataRecord Sample() {
     return LoadDriverDataRecord(MakeDriverDataVariant(R"(Device {
         DitherSmoothingModes { DitherSmoothing value=ON; DitherSmoothing value=OFF }
         DeviceOptions { FontCards {
-            FontCard name=First id=5 memory=40 { CardFonts { Font name=A id=1; Font name=B id=2 } }
+            FontCard name=First id=5 { CardFonts { Font name=A id=1; Font name=B id=2 } }
             FontCard name=Second id=6 { CardFonts { Font name=C id=3 } }
         } } })"))
         .value();
@@ -37,15 +37,6 @@ TEST_CASE("driver data items are values or addresses, as their ids say") {
     CHECK(item(0x1010031) == reinterpret_cast<uintptr_t>(record.texts[0].c_str()));
     CHECK(item(0x1010035) == reinterpret_cast<uintptr_t>(record.texts[4].c_str()));
     CHECK(item(0x1010036) == 0);
-}
-
-TEST_CASE("an option font set says how much memory it takes, or nothing") {
-    const DriverDataRecord record = Sample();
-    const auto& cards = record.deviceOptions.fontCards.entries;
-    REQUIRE(cards.size() == 2);
-    CHECK(cards[0].memory == 40);
-    CHECK(cards[1].memory == 0);
-    CHECK(cards[0].fonts.size() == 2);
 }
 
 TEST_CASE("driver data lists and values are measured, then copied whole or not at all") {
