@@ -65,7 +65,8 @@ private:
         if (entry.used) return false;
         const auto size = MeasureValue(kind);
         entry = {.used = true, .kind = kind, .offset = offset_, .size = size.value_or(0)};
-        return Advance(size);
+        // A value whose bytes the file does not hold is still indexed: reading it fails, and the others stay.
+        return size && Pass(*size);
     }
 
     /// Leaves the position at the value itself, behind its length if it has one.
@@ -82,7 +83,7 @@ private:
 
     std::optional<uint32_t> TakeLength() {
         const auto length = file_.Read(offset_, sizeof(uint32_t));
-        return length && Advance(sizeof(uint32_t)) ? LoadAt<uint32_t>(*length) : std::nullopt;
+        return length && Pass(sizeof(uint32_t)) ? LoadAt<uint32_t>(*length) : std::nullopt;
     }
 
     /// The size of the text at the position, with its terminator; nothing when the file ends first.
@@ -101,9 +102,11 @@ private:
         return std::nullopt;
     }
 
-    bool Advance(std::optional<uint32_t> size) {
-        if (!size || !file_.contains(offset_, *size)) return false;
-        offset_ += *size;
+    bool Advance(std::optional<uint32_t> size) { return size && file_.contains(offset_, *size) && Pass(*size); }
+
+    /// Moves the position over `size` bytes, which need not lie in the file; past its last offset it stays there.
+    bool Pass(uint32_t size) {
+        offset_ = size > UINT32_MAX - offset_ ? UINT32_MAX : offset_ + size;
         return true;
     }
 
@@ -140,20 +143,18 @@ std::optional<CustomValueKind> CustomizationFile::GetCustomizationValueKind(Cust
 Bytes CustomizationFile::ReadCustomizationValue(CustomValueId id) const {
     const Entry* entry = find(id);
     if (!entry) return {};
-    if (!openFile_) {
-        const auto file = OpenOrigin(origin_);
-        return file ? file->Read(entry->offset, entry->size).value_or(Bytes{}) : Bytes{};
-    }
 
-    // Held for one call: read once, and kept where the call's readers outlive a fault in one of them.
+    // Each value is read once. One that could not be read is tried again the next time.
     std::optional<Bytes>& kept = readValues_[IndexOf(id)];
-    if (!kept) {
+    if (!kept && openFile_) {
+        // Held for one call, and kept where the call's readers outlive a fault in one of them.
         const SharedAllocations outlivingTheCall;
         kept = openFile_->Read(entry->offset, entry->size);
+    } else if (!kept) {
+        const auto file = OpenOrigin(origin_);
+        if (file) kept = file->Read(entry->offset, entry->size);
     }
-    // A value that could not be read is tried again the next time.
-    if (!kept) return {};
-    return *kept;
+    return kept.value_or(Bytes{});
 }
 
 std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path) {

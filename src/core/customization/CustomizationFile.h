@@ -25,7 +25,7 @@ public:
     /// How a value is written; empty when it is absent or empty.
     std::optional<CustomValueKind> GetCustomizationValueKind(CustomValueId id) const;
 
-    /// The whole value; empty when it is absent or cannot be read any more.
+    /// The whole value; empty when it is absent or cannot be read. Once read, it is kept.
     std::vector<std::byte> ReadCustomizationValue(CustomValueId id) const;
 
     /// The name that the administrator gave this customization; may be empty.
@@ -56,12 +56,13 @@ private:
     Origin origin_;
     std::string title_;
     std::array<Entry, kValueCount> entries_;
-    /// For one call: the file, held open, and each value once it was read whole.
+    /// For one call: the file, held open.
     std::optional<TokenFile> openFile_;
+    /// Each value once it was read whole.
     mutable std::array<std::optional<std::vector<std::byte>>, kValueCount> readValues_;
 };
 
-/// Indexes the file at `path`. Empty when it is missing or damaged, or a value passes its end.
+/// Indexes the file at `path`. Empty when it is missing or damaged; a value that passes its end only reads as absent.
 std::optional<CustomizationFile> OpenCustomizationFile(std::wstring_view path);
 
 /// The same, indexing it through `opened`, a handle to that file opened for reading, which this closes. Values are

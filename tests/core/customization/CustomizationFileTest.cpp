@@ -56,7 +56,6 @@ TEST_CASE("customization file: damage is refused") {
     const auto opens = [](const TokenFileWriter& writer) { return OpenCustomizationFile(writer.Finish()).has_value(); };
     CHECK_FALSE(opens(TokenFileWriter().Add(Id::CustomCode, 1).Add(Id::CustomCode, 2)));
     CHECK_FALSE(opens(TokenFileWriter().Add(Id::CustomCode, {}, Kind::Invalid)));
-    CHECK_FALSE(opens(TokenFileWriter().Add(Id::CustomCode, Raw("123"), Kind::Number)));
     CHECK_FALSE(opens(TokenFileWriter().Add(Id::RuleText, Raw("no terminator"), Kind::AnsiText)));
     CHECK_FALSE(opens(TokenFileWriter().Add(Id::ProfileName, Raw("a\0\0"sv), Kind::WideText)));
 
@@ -64,12 +63,36 @@ TEST_CASE("customization file: damage is refused") {
     for (int level = 0; level < 49; ++level) nested.Add(257);
     CHECK(opens(nested));
     CHECK_FALSE(opens(nested.Add(257)));
+}
 
+TEST_CASE("customization file: a value that passes the end of the file reads as absent, and those before it stay") {
     for (const uint32_t length : {5U, 0xFFFFFFFCU, 0xFFFFFFFFU}) {
-        Bytes image = TokenFileWriter().Add(Id::Profiles, Raw("four")).Finish();
-        StoreAt(image, 84, length);
-        CHECK_FALSE(OpenCustomizationFile(image));
+        CAPTURE(length);
+        Bytes image = TokenFileWriter().Add(Id::CustomCode, 7).Add(Id::Profiles, Raw("four")).Finish();
+        StoreAt(image, 92, length);
+        const auto file = OpenCustomizationFile(image);
+        REQUIRE(file);
+        CHECK(file->GetCustomizationValueSize(Id::Profiles) == length);
+        CHECK(file->ReadCustomizationValue(Id::Profiles).empty());
+        CHECK(ValueOf(*file, Id::CustomCode) == "\7\0\0\0"sv);
     }
+    const auto cut = OpenCustomizationFile(TokenFileWriter().Add(Id::CustomCode, Raw("123"), Kind::Number).Finish());
+    REQUIRE(cut);
+    CHECK(cut->GetCustomizationValueSize(Id::CustomCode) == 4);
+    CHECK(cut->ReadCustomizationValue(Id::CustomCode).empty());
+}
+
+TEST_CASE("customization file: a value once read is kept, and one never read goes with the file") {
+    std::optional<CustomizationFile> file;
+    {
+        const ScratchFile onDisk(L"kept.vov",
+                                 TokenFileWriter().Add(Id::CustomCode, 1).Add(Id::WatermarkCount, 2).Finish());
+        file = OpenCustomizationFile(onDisk.path());
+        REQUIRE(file);
+        CHECK(ValueOf(*file, Id::CustomCode) == "\1\0\0\0"sv);
+    }
+    CHECK(ValueOf(*file, Id::CustomCode) == "\1\0\0\0"sv);
+    CHECK(file->ReadCustomizationValue(Id::WatermarkCount).empty());
 }
 
 TEST_CASE("customization file: a value of a file that has gone reads as absent") {
