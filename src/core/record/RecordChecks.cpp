@@ -66,10 +66,12 @@ bool IsValid(const GraphicsSettings& graphics) {
            IsStandardOrPrivate(graphics.savedIcmMethod, DMICMMETHOD_DEVICE);
 }
 
-bool IsValid(const FontSettings& font, int maxHeight, int maxEscapement) {
+/// `lightest` is the least weight taken: a stamp's font has always been held only to the heaviest.
+bool IsValid(const FontSettings& font, int maxHeight, int maxEscapement, int32_t lightest) {
     constexpr int kMaxWeight = 1000;
     return InRange(font.height, 1, maxHeight) && InRange(font.escapement, -maxEscapement, maxEscapement) &&
-           UpTo(font.weight, kMaxWeight) && UpTo(font.italic, 1) && IsWideTextTerminatedWithin(font.faceName);
+           InRange(font.weight, lightest, kMaxWeight) && UpTo(font.italic, 1) &&
+           IsWideTextTerminatedWithin(font.faceName);
 }
 
 bool IsValid(const LayoutSettings& layout) {
@@ -80,7 +82,7 @@ bool IsValid(const LayoutSettings& layout) {
            UpTo(layout.pageOrder, PageOrder::DownFromRight) && UpTo(layout.posterSize, PosterSize::OneByTwo) &&
            UpTo(layout.booklet.opening, BookletOpening::RightOrBottom) && layout.booklet.gutter >= 0 &&
            InRange(layout.annotations.edging, Edging::None, kLastEdging) &&
-           IsValid(layout.annotations.font, kMaxAnnotationHeight, 0);
+           IsValid(layout.annotations.font, kMaxAnnotationHeight, 0, 0);
 }
 
 bool IsValid(const QualitySettings& quality) {
@@ -147,8 +149,8 @@ bool IsValid(const StampSettings& stamp) {
     constexpr int kHalfTurn = 1800;
     constexpr int kMaxOffset = 50;
     return IsWideTextTerminatedWithin(stamp.name) && IsWideTextTerminatedWithin(stamp.text) &&
-           IsValid(stamp.font, kMaxHeight, kHalfTurn) && InRange(stamp.position.x, -kMaxOffset, kMaxOffset) &&
-           InRange(stamp.position.y, -kMaxOffset, kMaxOffset) &&
+           IsValid(stamp.font, kMaxHeight, kHalfTurn, INT32_MIN) &&
+           InRange(stamp.position.x, -kMaxOffset, kMaxOffset) && InRange(stamp.position.y, -kMaxOffset, kMaxOffset) &&
            (IsOneOf(stamp.angle, kDiagonalStampAngle, -kDiagonalStampAngle) ||
             InRange(kFreeStampAngleBase - stamp.angle, -kHalfTurn, kHalfTurn));
 }

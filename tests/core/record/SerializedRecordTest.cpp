@@ -214,6 +214,31 @@ TEST_CASE_FIXTURE(Fixture, "values out of range are refused only when ranges are
     }
 }
 
+TEST_CASE_FIXTURE(Fixture, "a stamp's font is held only to the heaviest weight, an annotation's to 0 as well") {
+    WorkingSettingsRecord record = defaults;
+    record.stamp.font.weight = -1;
+    CHECK(LoadSerializedRecord(core, SerializeRecord(core, record), {.checkRanges = true}));
+    record.stamp.font.weight = 1001;
+    CHECK_FALSE(LoadSerializedRecord(core, SerializeRecord(core, record), {.checkRanges = true}));
+    record = defaults;
+    record.layout.annotations.font.weight = -1;
+    CHECK_FALSE(LoadSerializedRecord(core, SerializeRecord(core, record), {.checkRanges = true}));
+}
+
+TEST_CASE_FIXTURE(Fixture, "an extension part that no module reads is passed over when it is empty") {
+    // The tag stream ends in a zero that nothing wrote; an empty extension part goes in before it.
+    const size_t lastTag = kTags + *LoadAt<uint16_t>(stored, 332) - 1;
+    REQUIRE(Has(lastTag, {0}));
+    Bytes record = stored;
+    record.insert(record.begin() + lastTag, std::byte{201});
+    StoreAt<uint16_t>(record, 332, static_cast<uint16_t>(*LoadAt<uint16_t>(stored, 332) + 1));
+    StoreAt<uint16_t>(record, offsetof(DEVMODEW, dmDriverExtra),
+                      static_cast<uint16_t>(*LoadAt<uint16_t>(stored, offsetof(DEVMODEW, dmDriverExtra)) + 1));
+    const auto loaded = LoadSerializedRecord(core, record, {.checkRanges = true});
+    REQUIRE(loaded);
+    CHECK(SerializeRecord(core, *loaded) == stored);
+}
+
 TEST_CASE_FIXTURE(Fixture, "a record of another data file keeps its sections but not its PCL6 part") {
     WorkingSettingsRecord other = defaults;
     other.header.dataFileStamp = 8192;

@@ -37,11 +37,17 @@ uint8_t ReadSections(StreamReader& reader, WorkingSettingsRecord& record) {
     return tag;
 }
 
-/// Reads what follows the sections, starting with `tag`. No extension module of this driver has a part.
-void ReadPdlPart(CoreContext& core, StreamReader& reader, uint8_t tag, WorkingSettingsRecord& record) {
+/// Reads what follows the sections, starting with `tag`, and says whether the PCL6 part was among it. No extension
+/// module of this driver reads a part of its own: its tag is passed over, and whatever such a part holds fails the
+/// read.
+bool ReadPdlPart(CoreContext& core, StreamReader& reader, uint8_t tag, WorkingSettingsRecord& record) {
+    bool read = false;
     for (; tag != kEndOfGroup; tag = reader.ReadTag()) {
+        if (tag == kExtensionPartTag) continue;
         if (tag != kPdlPartTag || !core.hooks().ImportPdlSettings(core, record, reader)) reader.Fail();
+        read = true;
     }
+    return read;
 }
 
 void SupplyWhatOlderVersionsLack(CoreContext& core, uint32_t version, WorkingSettingsRecord& record) {
@@ -97,24 +103,26 @@ bool DeserializePrivatePart(CoreContext& core, ByteView serialized, WorkingSetti
     RestoreIcmMethod(record);
 
     const bool sameDataFile = stored->header.dataFileStamp == GetDataFileStamp(core);
-    if (!sameDataFile || tagAfterSections == kEndOfGroup) {
-        const WorkingSettingsRecord* defaults = GetDefaultWorkingRecord(core);
+    const WorkingSettingsRecord* defaults = sameDataFile ? nullptr : GetDefaultWorkingRecord(core);
+    if (!sameDataFile) {
         if (!defaults) return false;
-        record.dm.dmDriverVersion = defaults->dm.dmDriverVersion;
-        record.pdl = defaults->pdl;
-        if (!sameDataFile) {
-            record.header = defaults->header;
-            record.streamFlags = defaults->streamFlags;
-        }
+        record.header = defaults->header;
+        record.streamFlags = defaults->streamFlags;
     }
     record.header.flags &= kCarriedHeaderFlags;
     record.header.version = kPrivateVersion;
     LayOutWorkingRecord(record);
-    if (!sameDataFile) return true;
 
-    ReadPdlPart(core, reader, tagAfterSections, record);
+    // Another data file's PCL6 part is not read, and a record that lacks one gets the default part rather than zeros.
+    const bool hasPdlPart = sameDataFile && ReadPdlPart(core, reader, tagAfterSections, record);
     if (!reader.ok()) return false;
-    return !checkRanges || IsInRange(core, record);
+    if (!hasPdlPart) {
+        if (!defaults) defaults = GetDefaultWorkingRecord(core);
+        if (!defaults) return false;
+        record.dm.dmDriverVersion = defaults->dm.dmDriverVersion;
+        record.pdl = defaults->pdl;
+    }
+    return !sameDataFile || !checkRanges || IsInRange(core, record);
 }
 
 }  // namespace velmo
