@@ -370,6 +370,17 @@ TEST_CASE_FIXTURE(Fixture, "records of version 1280 and below are converted") {
     CHECK_FALSE(LoadSerializedRecord(core, MakeLegacyRecord(1280, MakeBytes({1, 100, 14, 1, 0, 0}), {})));
 }
 
+TEST_CASE_FIXTURE(Fixture, "an older record's text is carried up to its end, one of version 1280 as stored") {
+    const wchar_t name[] = L"a\0bc";
+    for (const uint32_t version : {1024U, 1280U}) {
+        CAPTURE(version);
+        const WorkingSettingsRecord record =
+            Load(MakeLegacyRecord(version, MakeBytes({1, 100, 11, 8, 4, 0, 0}), BytesOf(name).first(8)));
+        CHECK(FieldText(record.favorite.name) == L"a");
+        CHECK(record.favorite.name[2] == (version == 1024 ? L'\0' : L'b'));
+    }
+}
+
 TEST_CASE("an old record's user-defined size is linked to the form of nearly that size") {
     TestCore core;
     wchar_t name[] = L"Record test form";

@@ -183,9 +183,21 @@ void MoveBits(uint32_t oldWord, Flags<JobFlag> bits, Flags<JobFlag>& flags) {
     flags.Set(Flags<JobFlag>::FromWord(oldWord << std::countr_zero(bits.word())) & bits);
 }
 
+/// Old drivers left in a text's field whatever followed its end; only the text is carried.
+template <class Char, size_t kSize>
+void KeepTextOnly(Char (&field)[kSize]) {
+    std::fill(std::ranges::find(field, Char{0}), std::end(field), Char{0});
+}
+
 /// Folds in the fields that version 1280 did away with.
 void FoldOldestFields(LegacyValues& values) {
     WorkingSettingsRecord& record = values.record;
+    for (auto* text : {&record.overlay.comment, &record.overlay.formName}) KeepTextOnly(*text);
+    KeepTextOnly(record.overlay.path);
+    KeepTextOnly(record.mailbox.ansiDocumentName);
+    for (auto* text : {&record.stamp.name, &record.stamp.text, &record.favorite.name}) KeepTextOnly(*text);
+    KeepTextOnly(record.source.trayName);
+
     MoveBits(values.renderingOptions, JobFlag::RenderingOptions, record.job.flags);
     MoveBits(values.mailboxOptions, {JobFlag::MailboxOption, JobFlag::MailboxRegistersForm}, record.job.flags);
     record.stamp.flags.Assign(StampFlag::FirstPageOnly, (values.stampFirstPageOnly & 1) != 0);
