@@ -10,6 +10,7 @@
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperRules.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/source/FeedUnitRules.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "devinfo/MediaCatalog.h"
 #include "devinfo/PaperSourceRows.h"
@@ -70,9 +71,10 @@ bool IsSizeAllowed(const DeviceRecord& device, PaperCode code) {
     return IsPaperSizeFlagSet(device, code, PaperSizeFlag::On);
 }
 
-/// An envelope attachment takes the place of a drawer, which can then feed nothing else.
+/// An envelope attachment takes the place of a drawer, which can then feed nothing else. The first row is the stack
+/// bypass where the device has one that no POD deck displaces.
 bool IsTakenByEnvelopes(const DeviceRecord& device, const WizardSourceRow& row, bool first) {
-    if (first && device.feed.optionDeck.isFitted()) return false;
+    if (first && HasBypassAndNonPodDeck(device)) return false;
     const auto attachment = static_cast<uint32_t>(device.feed.envelopeAttachment.option);
     switch (row.sourceId) {
     case PaperSource::Drawer1: return attachment == 0x1FFFFFF;

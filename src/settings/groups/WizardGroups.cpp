@@ -91,9 +91,9 @@ void BuildWizardHandoutGroup(CmSvGroup& group) {
 }
 
 void BuildWizardBookletOthersGroup(CmSvGroup& group) {
-    group.Link({SettingId::BookletPrintingMethod, SettingId::BookletUseMargin, SettingId::BookletMargin,
-                SettingId::PageOrder, SettingId::CreepCorrection, SettingId::CreepSetting,
-                SettingId::CreepCorrectionWidth, SettingId::UseFlatten, SettingId::SaddlePress,
+    group.Link({SettingId::PageOrder, SettingId::BookletMargin, SettingId::BookletPrintingMethod,
+                SettingId::CreepCorrection, SettingId::CreepSetting, SettingId::CreepCorrectionWidth,
+                SettingId::UseFlatten, SettingId::SaddlePress, SettingId::BookletUseMargin,
                 SettingId::BookletPressType});
 }
 

@@ -68,16 +68,17 @@ TEST_CASE("a gutter wider than the device allows keeps the dialog open; OK keeps
         // 2.1 in is 53 mm once cut to whole millimetres.
         CheckRefused(dialog, control::Gutter, inches ? L"2.1" : L"51", MessageId::GutterOutOfRange);
 
-        dialog.control(control::Gutter).Type(inches ? L"0.5" : L"13");
+        // 0.5 in is 12.7 mm, cut to 12.
+        dialog.control(control::Gutter).Type(inches ? L"0.5" : L"12");
         REQUIRE(dialog.Confirm());
-        CHECK(test.settings().layout.gutter == 13);
+        CHECK(test.settings().layout.gutter == 12);
     }
     {
         TestDialog dialog(test.context(), DialogId::Gutter);
-        CHECK(dialog.control(control::Gutter).text() == (inches ? L"0.5" : L"13"));
+        CHECK(dialog.control(control::Gutter).text() == (inches ? L"0.5" : L"12"));
         dialog.control(control::Gutter).Type(inches ? L"2.0" : L"50");
         REQUIRE(dialog.Cancel());
-        CHECK(test.settings().layout.gutter == 13);
+        CHECK(test.settings().layout.gutter == 12);
     }
 }
 
@@ -92,7 +93,7 @@ TEST_CASE("in inches OK of the gutter dialog lets through only what its field ca
     // The field takes three characters.
     constexpr Entry kEntries[] = {
         {L".5", std::nullopt}, {L"-0", std::nullopt}, {L"1,5", std::nullopt}, {L"", std::nullopt},
-        {L"+1", 25},           {L"0.5", 13},          {L"1.1", 28},           {L"0", 0},
+        {L"+1", 25},           {L"0.5", 12},          {L"1.1", 27},           {L"0", 0},
     };
     for (const auto& [text, stored] : kEntries) {
         CAPTURE(std::wstring(text));
@@ -110,25 +111,60 @@ TEST_CASE("in inches OK of the gutter dialog lets through only what its field ca
     }
 }
 
+TEST_CASE("the gutter's arrows step from what was typed, and only the result is held to the range") {
+    struct Case {
+        bool inches;
+        const wchar_t* typed;
+        int delta;
+        const wchar_t* shown;
+    };
+    // The widest gutter is 50 mm, 2.0 in.
+    constexpr Case kCases[] = {
+        {false, L"20", 1, L"21"},  {false, L"60", -1, L"50"},  {false, L"-3", 1, L"0"},  {false, L"x", -1, L"0"},
+        {true, L"1.0", 1, L"1.1"}, {true, L"3.0", -1, L"2.0"}, {true, L"-1", 1, L"0.0"},
+    };
+    for (const Case& c : kCases) {
+        CAPTURE(c.inches);
+        CAPTURE(WideToMultiByte(c.typed, CP_UTF8));
+        const ScopedMeasurement measurement(c.inches ? L"1" : L"0");
+        TestSettings test;
+        REQUIRE(test.context().userData().usesInches() == c.inches);
+        TestDialog dialog(test.context(), DialogId::Gutter);
+        const Window gutter = dialog.control(control::Gutter);
+        gutter.Type(c.typed);
+        NMUPDOWN change{.hdr = {.hwndFrom = dialog.control(control::GutterSpin).handle(),
+                                .idFrom = std::to_underlying(control::GutterSpin),
+                                .code = UDN_DELTAPOS},
+                        .iDelta = c.delta};
+        dialog.page().Send(WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change));
+        CHECK(gutter.text() == std::wstring_view(c.shown));
+    }
+}
+
 TEST_CASE("the booklet options refuse sheets per set beyond the range, and a gutter beyond the widest") {
-    TestSettings test;
-    const bool inches = test.context().userData().usesInches();
-    test.settings().layout.booklet.flags = {BookletFlag::DivideIntoSets, BookletFlag::UseGutter};
-    test.settings().layout.booklet.sheetsPerSet = 5;
-    test.Reload();
+    for (const bool inches : {false, true}) {
+        CAPTURE(inches);
+        const ScopedMeasurement measurement(inches ? L"1" : L"0");
+        TestSettings test;
+        REQUIRE(test.context().userData().usesInches() == inches);
+        test.settings().layout.booklet.flags = {BookletFlag::DivideIntoSets, BookletFlag::UseGutter};
+        test.settings().layout.booklet.sheetsPerSet = 5;
+        test.Reload();
 
-    TestDialog dialog(test.context(), DialogId::BookletOptions);
-    CHECK(dialog.control(control::SheetsPerSet).enabled());
-    CheckRefused(dialog, control::SheetsPerSet, L"99", MessageId::ValueOutOfRange);
+        TestDialog dialog(test.context(), DialogId::BookletOptions);
+        CHECK(dialog.control(control::SheetsPerSet).enabled());
+        CheckRefused(dialog, control::SheetsPerSet, L"99", MessageId::ValueOutOfRange);
 
-    dialog.control(control::SheetsPerSet).Type(L"3");
-    // In inches 2.0 is cut to tenths and rounded to 51 mm.
-    CheckRefused(dialog, control::BookletGutter, inches ? L"2.0" : L"51", MessageId::ValueOutOfRange);
+        dialog.control(control::SheetsPerSet).Type(L"3");
+        // In inches OK cuts 2.0 to tenths and rounds it to 51 mm.
+        CheckRefused(dialog, control::BookletGutter, inches ? L"2.0" : L"51", MessageId::ValueOutOfRange);
 
-    dialog.control(control::BookletGutter).Type(inches ? L"1.19" : L"28");
-    REQUIRE(dialog.Confirm());
-    CHECK(test.settings().layout.booklet.sheetsPerSet == 3);
-    CHECK(test.settings().layout.booklet.gutter == 280);
+        // The field itself cuts 1.1 in (27.94 mm) down to whole millimetres.
+        dialog.control(control::BookletGutter).Type(inches ? L"1.19" : L"28");
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().layout.booklet.sheetsPerSet == 3);
+        CHECK(test.settings().layout.booklet.gutter == (inches ? 270 : 280));
+    }
 }
 
 TEST_CASE("the booklet options refuse a creep correction wider than 10 mm, on a device with any further functions") {

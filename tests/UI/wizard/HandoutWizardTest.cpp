@@ -311,6 +311,28 @@ TEST_CASE("a source is ruled out for handouts by its size, or by the envelope at
         const WizardSourceRow row{.sourceId = c.source};
         CHECK(IsHandoutSourceUnusable(test.context(), row, false) == c.unusable);
     }
+
+    // The first row is the bypass, not a drawer, wherever a bypass is fitted and no POD deck displaces it.
+    FeedUnits& feed = test.device().feed;
+    feed.envelopeAttachment.option = FeedOption{0x1FFFFFF};
+    const WizardSourceRow first{.sourceId = PaperSource::Drawer1};
+    const struct {
+        FeedOption bypass;
+        FeedOption deck;
+        bool unusable;
+    } firstRows[] = {
+        {FeedOption::Fitted, FeedOption::None, false},
+        {FeedOption::Fitted, FeedOption::MultiDeck, false},
+        {FeedOption::Fitted, FeedOption::PodDeck, true},
+        {FeedOption::None, FeedOption::None, true},
+    };
+    for (const auto& c : firstRows) {
+        CAPTURE(std::to_underlying(c.deck));
+        feed.stackBypass.option = c.bypass;
+        feed.optionDeck.option = c.deck;
+        CHECK(IsHandoutSourceUnusable(test.context(), first, true) == c.unusable);
+        CHECK(IsHandoutSourceUnusable(test.context(), first, false));
+    }
 }
 
 TEST_CASE("the handout's source list holds a source to the sides and staples chosen, by its size and its medium") {

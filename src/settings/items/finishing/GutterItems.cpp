@@ -104,18 +104,21 @@ void GutterField::ShowEntry(HWND dialog, int32_t shown) const {
 }
 
 /// Tenths of an inch, or whole millimetres; further places are dropped.
-std::optional<int32_t> GutterField::ReadEntry(HWND dialog) const {
+std::optional<int32_t> GutterField::ReadEntry(HWND dialog, NumberSyntax inchSyntax) const {
     const std::wstring text = GetControlText(DlgItem(dialog, controlId()));
     if (!inches()) return ParseLocaleDecimal(context(), text, 0);
-    const auto thousandths = ParseLocaleThousandths(context(), text, inchSyntax_);
+    const auto thousandths = ParseLocaleThousandths(context(), text, inchSyntax);
     return thousandths ? std::optional(*thousandths / 100) : std::nullopt;
 }
 
 std::optional<int32_t> GutterField::ReadMillimetres(HWND dialog) const {
-    const auto entry = ReadEntry(dialog);
+    const auto entry = ReadEntry(dialog, inchSyntax_);
     if (!entry || *entry < 0 || *entry > toShown(widest())) return std::nullopt;
-    // Tenths of an inch come to the nearest millimetre; the widest entry may round beyond the range, and is kept in it.
-    return inches() ? std::min(InchHundredthsToMmTenths(*entry), widest()) : *entry;
+    if (!inches()) return *entry;
+    // Tenths of an inch are cut down to whole millimetres; the widest entry may still come out beyond the range, and
+    // is kept in it.
+    constexpr int32_t kMillimetresPerHundredInches = 254;
+    return std::min(*entry * kMillimetresPerHundredInches / 100, widest());
 }
 
 bool GutterField::MatchesRecord(const WorkingSettingsRecord& record) {
@@ -137,16 +140,16 @@ void GutterField::UpdateControl(HWND dialog, Refresh refresh) {
 
 bool GutterField::ReadControl(HWND dialog, ControlId) {
     // Converting an untouched entry back could move the stored value by the rounding error.
-    if (ReadEntry(dialog) == toShown(value() / unitsPerMillimetre_)) return false;
+    if (ReadEntry(dialog, inchSyntax_) == toShown(value() / unitsPerMillimetre_)) return false;
     const auto millimetres = ReadMillimetres(dialog);
     return millimetres && Assign(*millimetres * unitsPerMillimetre_);
 }
 
 bool GutterField::OnDeltaPos(HWND dialog, const NMUPDOWN& step) {
     if (!hasControlsIn(dialog)) return false;
-    const auto limited = [&](int32_t shown) { return std::max(std::min(shown, toShown(widest())), 0); };
-    const int32_t shown = limited(ReadEntry(dialog).value_or(0));
-    ShowEntry(dialog, limited(step.iDelta > 0 ? shown + 1 : shown - 1));
+    // The step is taken from any number that was typed, and only its result is held to the range.
+    const int32_t shown = ReadEntry(dialog, NumberSyntax::Decimal).value_or(0);
+    ShowEntry(dialog, std::clamp(step.iDelta > 0 ? shown + 1 : shown - 1, 0, toShown(widest())));
     ReadControl(dialog, controlId());
     return true;
 }

@@ -37,7 +37,7 @@ private:
     int32_t toShown(int32_t millimetres) const;
     std::wstring Format(int32_t shown) const;
     void ShowEntry(HWND dialog, int32_t shown) const;
-    std::optional<int32_t> ReadEntry(HWND dialog) const;
+    std::optional<int32_t> ReadEntry(HWND dialog, NumberSyntax inchSyntax) const;
 
     int32_t unitsPerMillimetre_;
     NumberSyntax inchSyntax_;
