@@ -40,6 +40,13 @@ ControlId TestDialog::focused() {
     return static_cast<ControlId>(GetDlgCtrlID(thread.hwndFocus));
 }
 
+void TestDialog::Spin(ControlId spin, int delta) {
+    NMUPDOWN change{
+        .hdr = {.hwndFrom = control(spin).handle(), .idFrom = std::to_underlying(spin), .code = UDN_DELTAPOS},
+        .iDelta = delta};
+    page().Send(WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change));
+}
+
 MessageId TestDialog::Dismiss(int button) {
     const MessageId message = context_.userData().messages()->showing();
     if (message != MessageId::None) driver_.top().Answer(button);

@@ -27,6 +27,9 @@ public:
     Window control(ControlId id) { return page().control(id); }
     ControlId focused();
 
+    /// Sends the page the notification of a click on an arrow of the up-down control `spin`.
+    void Spin(ControlId spin, int delta);
+
     /// For what the dialog opens in turn.
     WindowDriver& driver() { return driver_; }
 

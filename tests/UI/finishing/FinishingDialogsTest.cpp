@@ -132,11 +132,7 @@ TEST_CASE("the gutter's arrows step from what was typed, and only the result is 
         TestDialog dialog(test.context(), DialogId::Gutter);
         const Window gutter = dialog.control(control::Gutter);
         gutter.Type(c.typed);
-        NMUPDOWN change{.hdr = {.hwndFrom = dialog.control(control::GutterSpin).handle(),
-                                .idFrom = std::to_underlying(control::GutterSpin),
-                                .code = UDN_DELTAPOS},
-                        .iDelta = c.delta};
-        dialog.page().Send(WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change));
+        dialog.Spin(control::GutterSpin, c.delta);
         CHECK(gutter.text() == std::wstring_view(c.shown));
     }
 }

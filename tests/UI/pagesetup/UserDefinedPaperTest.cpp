@@ -225,13 +225,7 @@ TEST_CASE("The arrows step a size from what the field shows, else from where the
     const int32_t widest = test.device().userPaper.maxWidth;
     TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
     const Window width = dialog.control(control::PaperWidth);
-    const auto spin = [&](int delta) {
-        NMUPDOWN change{.hdr = {.hwndFrom = dialog.control(control::PaperWidthSpin).handle(),
-                                .idFrom = std::to_underlying(control::PaperWidthSpin),
-                                .code = UDN_DELTAPOS},
-                        .iDelta = delta};
-        dialog.page().Send(WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change));
-    };
+    const auto spin = [&](int delta) { dialog.Spin(control::PaperWidthSpin, delta); };
 
     width.Type(L"150");
     spin(3);

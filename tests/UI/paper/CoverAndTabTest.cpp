@@ -91,11 +91,7 @@ TEST_CASE("the arrows step a tab shift from what was typed, and hold only the re
 
         const Window width = dialog.control(control::TabInsertWidth);
         width.Type(c.typed);
-        NMUPDOWN change{.hdr = {.hwndFrom = dialog.control(control::TabInsertWidthSpin).handle(),
-                                .idFrom = std::to_underlying(control::TabInsertWidthSpin),
-                                .code = UDN_DELTAPOS},
-                        .iDelta = c.delta};
-        dialog.page().Send(WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change));
+        dialog.Spin(control::TabInsertWidthSpin, c.delta);
         CHECK(width.text() == c.shown);
         CHECK(test.settings().pdl.paper.tabInsertShift == c.stored);
     }
