@@ -5,6 +5,7 @@
 #include "context/PageParameters.h"
 #include "context/window/DialogRunner.h"
 #include "entry/ContextFactory.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -114,14 +115,23 @@ TEST_CASE("edits of a copy reach the settings only when every level commits") {
 std::string MembersOf(const DriverContext& context) {
     const PDLUserData& root = context.userData();
     const std::pair<const char*, bool> members[] = {
-        {"ticket", root.printTicket() != nullptr},    {"messages", root.messages() != nullptr},
-        {"report", root.report() != nullptr},         {"configuration", root.configuration() != nullptr},
-        {"favourites", root.favourites() != nullptr}, {"objectives", root.objectives() != nullptr},
-        {"watermarks", root.watermarks() != nullptr}, {"colours", root.colorSettings() != nullptr},
-        {"fonts", root.fonts() != nullptr},           {"pdl", root.pdlData() != nullptr},
-        {"paper", root.customPaper() != nullptr},     {"overlays", root.overlays() != nullptr},
-        {"account", root.account() != nullptr},       {"type", root.deviceTypeProfile() != nullptr},
-        {"info", root.deviceInfo() != nullptr},       {"rules", root.conflict() != nullptr},
+        {"ticket", root.printTicket() != nullptr},
+        {"messages", root.messages() != nullptr},
+        {"report", root.report() != nullptr},
+        {"configuration", root.configuration() != nullptr},
+        {"favourites", root.favourites() != nullptr},
+        {"objectives", root.objectives() != nullptr},
+        {"watermarks", root.watermarks() != nullptr},
+        {"colours", root.colorSettings() != nullptr},
+        {"fonts", root.fonts() != nullptr},
+        {"pdl", root.pdlData() != nullptr},
+        {"paper", root.customPaper() != nullptr},
+        {"overlays", root.overlays() != nullptr},
+        {"account", root.account() != nullptr},
+        {"type", root.deviceTypeProfile() != nullptr},
+        {"info", root.deviceInfo() != nullptr},
+        {"rules", root.conflict() != nullptr},
+        {"unseen", root.conflict() != nullptr && root.conflict()->withoutDialogs()},
     };
     std::string names;
     for (const auto& [name, present] : members) {
@@ -147,14 +157,28 @@ TEST_CASE("each kind of entry gets the shared objects that it needs, and the rul
         {PrinterEvent, PrinterEventSubKind(PRINTER_EVENT_CACHE_REFRESH),
          "configuration favourites objectives pdl type info"},
         {PrinterEvent, Sub::PrinterInitialise, "configuration favourites objectives pdl type info rules"},
+        {PrinterEvent, Sub::AddConnection, "configuration favourites objectives pdl type info rules"},
+        {PrinterEvent, PrinterEventSubKind(PRINTER_EVENT_DELETE_CONNECTION),
+         "configuration favourites objectives pdl type info"},
         {DocumentEvent, DocumentEventSubKind(DOCUMENTEVENT_CREATEDCPRE), "info"},
         {DocumentEvent, Sub::StartDocument,
          "messages report configuration favourites objectives watermarks colours fonts pdl paper overlays account type "
          "info"},
         {PrintQuery, Sub::PrintQuery, "info"},
         {DeviceMode, Sub{84}, "messages configuration objectives watermarks pdl account type info"},
+        {DeviceMode, Sub::SettingsCommands,
+         "messages configuration objectives watermarks pdl account type info rules unseen"},
         {EntryKind::PrintTicket, Sub::SettingsCommands,
-         "ticket messages configuration objectives watermarks pdl account type info rules"},
+         "ticket messages configuration objectives watermarks pdl account type info rules unseen"},
+        {CallerSheets, Sub::None,
+         "messages report configuration favourites objectives watermarks colours fonts pdl paper overlays account type "
+         "info rules"},
+        {PinPoint, Sub::PinPointWatermarks,
+         "messages report configuration favourites objectives watermarks colours fonts pdl paper overlays account type "
+         "info rules"},
+        {PinPoint, Sub::PinPointMessage,
+         "messages report configuration favourites objectives watermarks colours fonts pdl paper overlays account type "
+         "info"},
     };
     for (const auto& [kind, subKind, members] : cases) {
         CAPTURE(std::to_underlying(kind));

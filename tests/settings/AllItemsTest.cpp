@@ -20,6 +20,7 @@ const std::optional<DeviceModel> kModels[] = {std::nullopt, DeviceModel::Colour,
 TEST_CASE("the shipped rules load without an error") {
     const TestSettings test;
     CHECK(test.context().userData().members().conflict.Emplace(test.context(), Audience::Dialogs).BuildControls());
+    static_assert(PDLSvConflict::GetFixedValue1() == 0x4400 && PDLSvConflict::GetFixedValue2() == 0x4401);
 }
 
 TEST_CASE("a device without the wizard has the items of its start page, but none of its steps") {

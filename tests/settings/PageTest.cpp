@@ -371,6 +371,30 @@ TEST_CASE("a booklet clicked in the preview of a PCL6 page is folded and stitche
     CHECK(test.value(SettingId::CenterFold) == "STPL");
 }
 
+TEST_CASE("a click on a button of the preview chooses what it shows, and a product-class page takes more of them") {
+    TestSettings test(DeviceModel::Colour);
+    const Page page(test.manager(), GroupId::Finishing);
+    const auto click = [&](PageLayer layer, uint16_t spot) {
+        return page->OnPreviewChange(layer, {PreviewArea::Button, spot});
+    };
+    test.Select(SettingId::PrintingSides, "ONESIDED");
+
+    CHECK(click(PageLayer::Pcl6, 25603));
+    CHECK(test.value(SettingId::PrintingSides) == "TWOSIDED");
+    CHECK(click(PageLayer::Pcl6, 25602));
+    CHECK(test.value(SettingId::PrintingSides) == "ONESIDED");
+    constexpr uint32_t kOneSided = 0;
+    CHECK_FALSE(page->OnPreviewChange(PageLayer::Pcl6, {PreviewArea::PrintingSides, kOneSided}));
+
+    CHECK(click(PageLayer::Pcl6, 25610));
+    CHECK(test.value(SettingId::FinishingMethod) == "GROUP");
+    CHECK(click(PageLayer::Pcl6, 25609));
+    CHECK(test.value(SettingId::FinishingMethod) == "SORT");
+    CHECK_FALSE(click(PageLayer::Pcl6, 25622));
+    CHECK(click(PageLayer::ProductClass, 25622));
+    CHECK_FALSE(click(PageLayer::Pcl6, 25637));
+}
+
 TEST_CASE("the scaling ratio takes any typed entry up to 999 once shown, but steps from 25 to 400") {
     const TestSettings test(DeviceModel::Colour);
     const auto& ratio = dynamic_cast<const CmSvNumeric&>(test.item(SettingId::ScalingRatio));

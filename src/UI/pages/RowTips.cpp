@@ -26,8 +26,13 @@ std::wstring FormatPrintTime(const PdlJobSettings& job) {
     SYSTEMTIME local{};
     if (!SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local)) return {};
 
+    // The short time format where the user has one, since a tip has no room for seconds.
+    std::array<wchar_t, 80> format{};
+    const bool hasShortFormat =
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTTIME, format.data(), static_cast<int>(format.size())) > 1;
     std::array<wchar_t, 32> time{};
-    const int length = GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &local, nullptr, time.data(), time.size());
+    const int length = GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &local,
+                                      hasShortFormat ? format.data() : nullptr, time.data(), time.size());
     return length != 0 ? time.data() : L"";
 }
 

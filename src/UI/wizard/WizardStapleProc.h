@@ -12,6 +12,8 @@ public:
     explicit PCSimpleWizardStapleProc(const PageCreation& creation);
 
 private:
+    /// The wizard's own step: a click in its preview moves no other setting with it.
+    PageLayer previewLayer() const override { return PageLayer::ProductClass; }
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
 

@@ -15,6 +15,11 @@ public:
 
     /// The groups and items alone, for a caller that brings rules of its own.
     void BuildGroups();
+
+    /// The two constants by which this layer's conflict manager answers its callers. The driver itself does not ask
+    /// for them.
+    static constexpr uint32_t GetFixedValue1() { return 0x4400; }
+    static constexpr uint32_t GetFixedValue2() { return 0x4401; }
 };
 
 }  // namespace velmo

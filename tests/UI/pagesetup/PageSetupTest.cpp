@@ -147,6 +147,14 @@ TEST_CASE("the tip of timed printing names the time once there is one") {
     job.printHour = 9;
     job.printMinute = 37;
     CHECK(tip().contains(L":37"));
+
+    // In the user's short time format.
+    std::array<wchar_t, 80> saved{};
+    REQUIRE(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTTIME, saved.data(), saved.size()) > 0);
+    REQUIRE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTTIME, L"HH'h'mm"));
+    const std::wstring shortTip = tip();
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTTIME, saved.data());
+    CHECK(shortTip.contains(L"h37"));
 }
 
 void ToggleSize(const Window& list, std::wstring_view name) {

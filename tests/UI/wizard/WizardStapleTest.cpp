@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "UI/framework/PageMessages.h"
 #include "context/PDLUserData.h"
 #include "ids/FinishingDialogs.h"
 #include "settings/items/finishing/StapleItems.h"
@@ -33,6 +34,25 @@ TEST_CASE("the wizard's staple step keeps its position on OK and puts back the o
     CHECK(pending == StaplePosition::UpperRight);
     // The position reaches the settings only when the wizard finishes.
     CHECK(test.settings().finishing.staplePosition == recorded);
+}
+
+TEST_CASE("a booklet clicked in the wizard's staple preview is not also folded and stitched") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType});
+    test.device().finishing.Set({Finishing::Staple, Finishing::Fold, Finishing::SaddleStitch});
+    test.Rebuild();
+    test.Select(SettingId::PageSize, "A4");
+    test.Select(SettingId::PrintingSides, "ONESIDED");
+    test.Select(SettingId::CenterFold, "OFF");
+
+    TestDialog dialog(test.context(), DialogId::WizardStaple);
+    PreviewChangeBlock block;
+    block.code = PageNotifyCode::PreviewChange;
+    constexpr uint32_t kBooklet = 2;
+    block.click = {.area = PreviewArea::PrintingSides, .subArea = kBooklet};
+    NotifyPage(dialog.page().handle(), block);
+    CHECK(test.value(SettingId::CenterFold) == "OFF");
+    REQUIRE(dialog.Cancel());
 }
 
 }  // namespace
