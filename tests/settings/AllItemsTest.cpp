@@ -112,6 +112,48 @@ TEST_CASE("the booklet cover dialog shows the paper source page's own items") {
     CHECK(ids == "1061 1062 1070 1071 3233 3249 ");
 }
 
+/// Each item of the group as "setting:control", its related controls after a slash, in the order of registration.
+std::string ItemsOf(const TestSettings& test, GroupId id) {
+    const CmSvGroup* group = test.manager().FindGroup(id);
+    REQUIRE(group != nullptr);
+    const std::set<const CmSvItem*> members(group->items().begin(), group->items().end());
+    std::string items;
+    for (const auto& owned : test.manager().items()) {
+        const CmSvItem* item = owned.get();
+        if (!members.contains(item)) continue;
+        if (!items.empty()) items += ' ';
+        items += std::to_string(std::to_underlying(item->id())) + ":" +
+                 std::to_string(std::to_underlying(item->descriptor().control));
+        for (const ControlId related : item->descriptor().related) {
+            items += "/" + std::to_string(std::to_underlying(related));
+        }
+    }
+    return items;
+}
+
+TEST_CASE("the shared controls, the quality page and five dialogs hold these items in this order") {
+    const TestSettings test(DeviceModel::Colour);
+    CHECK(ItemsOf(test, GroupId::SharedControls) ==
+          "1286:8743/8344 1283:8315 1285:8744 1280:8311 1281:8312 1282:8314 "
+          "1284:8746");
+    CHECK(ItemsOf(test, GroupId::Quality) ==
+          "1026:8417/8416/8419 1023:8423/8422 1028:8426 1024:8424 1027:8418 "
+          "1030:8427 1031:8197 1022:8425");
+    CHECK(ItemsOf(test, GroupId::MailBoxSettings) ==
+          "3150:26625/26633 3151:0 3154:1 3155:2 3153:26631 3156:0 "
+          "3833:24931");
+    CHECK(ItemsOf(test, GroupId::LayoutOptions) ==
+          "1011:8438/8437 1015:8442/8445 3632:26686 1016:8443/8446 "
+          "1017:8444/8447 3831:28118 3832:28119/28120 3834:28121/28122 "
+          "1018:8197 1288:8791");
+    CHECK(ItemsOf(test, GroupId::Gutter) == "1019:8568/8567/8570 1020:1 1021:2");
+    CHECK(ItemsOf(test, GroupId::Staple) == "1032:0/8571/8580 1033:1 1034:2");
+    CHECK(ItemsOf(test, GroupId::BookletOptions) ==
+          "1004:8559/8558/8563/8560 1001:8561/8554/8555 3627:26868/26866/26867 1000:0/8550/8566 1002:8557/8556 "
+          "1003:8565 3644:27435 3645:27437/27436/27439 3873:0/27810 1005:1 1006:2 3058:0/26687 3059:26690 3079:0/26691 "
+          "3080:26696/26695/26698");
+}
+
 TEST_CASE("every item has a key of its own, and every listed option a text") {
     for (const std::optional<DeviceModel> model : kModels) {
         INFO("model ", model ? std::to_underlying(*model) : 0U);

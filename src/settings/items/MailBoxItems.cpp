@@ -302,6 +302,7 @@ constexpr ItemDescriptor PDLSvTXT_DocumentName{.kind = Kind<DocumentName>,
                                                .key = "DevMailBox$DocumentName",
                                                .id = SettingId::MailBoxDocumentName,
                                                .control = control::MailboxDocumentName,
+                                               .related = {control::MailboxDocumentNameLabel},
                                                .textCapacity = std::size(MailboxSettings{}.documentName)};
 
 constexpr ItemDescriptor PDLSvRB_SendOut{.kind = Kind<CmSvRadioButton>,
