@@ -356,6 +356,67 @@ TEST_CASE("a click in the preview changes the item that it stands for") {
     CHECK(test.storedOrder() == 2);
 }
 
+TEST_CASE("a click on a page of the preview goes to the source of those pages that the paper selection uses") {
+    using enum PaperSelection;
+    using P = PreviewPage;
+    using Code = PreviewCode;
+    const struct {
+        PaperSelection selection;
+        PreviewPage page;
+        std::optional<PreviewCode> code;
+    } cases[] = {
+        {AllPages, P::Other, Code::AllPagesSource},
+        {FirstAndLast, P::Other, Code::OtherPageSource},
+        {FirstSecondAndLast, P::Other, Code::OtherPage2ndSource},
+        {AddCover, P::Other, Code::OtherPageCoverSource},
+        {InsertSheets, P::Other, Code::BodyPagesSource},
+        {Transparency, P::Other, std::nullopt},
+        {AllPages, P::First, Code::AllPagesSource},
+        {FirstAndLast, P::First, Code::FirstPageSource},
+        {FirstSecondAndLast, P::First, Code::FirstPage2ndSource},
+        {AddCover, P::First, std::nullopt},
+        {AddCover, P::Second, Code::SecondPage2ndSource},
+        {AllPages, P::Last, std::nullopt},
+        {FirstAndLast, P::Last, Code::LastPageSource},
+        {FirstSecondAndLast, P::Last, Code::LastPage2ndSource},
+        {AllPages, P::Cover, Code::CoverPageSource},
+        {InsertSheets, P::Transparency, Code::TransparencySource},
+        {AllPages, P::Interleaf, Code::InterleafSource},
+        {AllPages, P{7}, std::nullopt},
+    };
+    static constexpr Option kPages[] = {
+        {"P0", 0, text::FeedCassettes1, 0}, {"P1", 1, text::FeedCassettes1, 1}, {"P2", 2, text::FeedCassettes1, 2},
+        {"P3", 3, text::FeedCassettes1, 3}, {"P4", 4, text::FeedCassettes1, 4}, {"P5", 5, text::FeedCassettes1, 5},
+        {"P6", 6, text::FeedCassettes1, 6}, {"P7", 7, text::FeedCassettes1, 7},
+    };
+    constexpr PreviewCode kOtherCodes[] = {Code::AllPagesSource, Code::OtherPageSource, Code::FirstPageSource};
+    for (const auto& [selection, shown, code] : cases) {
+        CAPTURE(std::to_underlying(selection));
+        CAPTURE(std::to_underlying(shown));
+        // One list that the click should reach, the other standing for every list that it should not.
+        ItemDescriptor lists[2] = {kItems[1], kItems[1]};
+        lists[0].options = lists[1].options = kPages;
+        lists[0].reloads = lists[1].reloads = {};
+        lists[0].preview = code.value_or(PreviewCode::Color);
+        lists[1].key = "T$Other";
+        lists[1].id = SettingId{9};
+        lists[1].control = ControlId{120};
+        lists[1].binding = BIND_SETTING(layout.booklet.opening);
+        lists[1].preview = *std::ranges::find_if(kOtherCodes, [&](Code other) { return other != code; });
+        TestSettings test;
+        test.settings().layout.pageOrder = PageOrder{7};
+        test.settings().layout.booklet.opening = BookletOpening{7};
+        test.settings().source.selection = selection;
+        test.Rebuild(lists, "");
+        const Page page(test.manager());
+
+        CHECK(page->OnPreviewChange(PageLayer::Pcl6, {PreviewArea::PaperSource, std::to_underlying(shown)}) ==
+              code.has_value());
+        CHECK(static_cast<uint32_t>(test.settings().layout.pageOrder) == (code ? std::to_underlying(shown) : 7));
+        CHECK(static_cast<int>(test.settings().layout.booklet.opening) == 7);
+    }
+}
+
 TEST_CASE("a booklet clicked in the preview of a PCL6 page is folded and stitched as well") {
     TestSettings test(DeviceModel::Colour);
     test.device().finishing.Set({Finishing::Staple, Finishing::Fold, Finishing::SaddleStitch});
