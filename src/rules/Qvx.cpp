@@ -19,8 +19,9 @@ struct QvxHandle {
     Engine engine;
     bool busy = false;  ///< A call is under way, and so this one comes from a callback.
 
-    Vector<QvxOrderEntry> orderArray;
-    Vector<QvxValueEntry> valueArray;
+    // Every array handed out stays valid until its free call, however often it was asked for meanwhile.
+    Vector<Vector<QvxOrderEntry>> orderArrays;
+    Vector<Vector<QvxValueEntry>> valueArrays;
     Region valueTexts;
 };
 
@@ -124,12 +125,12 @@ const char* ValueText(Region& texts, const Term* value) {
     return texts.CopyText(digits.data());
 }
 
-/// Ends `entries` with an empty one and hands them out, unless there are none.
+/// Ends `entries` with an empty one and hands them out, kept in `arrays`, unless there are none.
 template <typename Entry>
-QvxResult HandOut(Vector<Entry>& entries, const Entry** array) {
+QvxResult HandOut(Vector<Vector<Entry>>& arrays, Vector<Entry> entries, const Entry** array) {
     if (entries.empty() || !array) return kQvxError;
     entries.push_back({});
-    *array = entries.data();
+    *array = arrays.emplace_back(std::move(entries)).data();
     return kQvxOk;
 }
 
@@ -288,33 +289,32 @@ QvxResult QVX_getUnusableCause(QvxHandle*) {
 
 QvxResult QVX_GetOrder(QvxHandle* handle, const QvxOrderEntry** order) {
     return Guarded(handle, [&](Engine& engine) {
-        QVX_FreeOrder(handle);
-        for (const FunctorRecord* setting : engine.order) {
-            handle->orderArray.push_back({setting->name.c_str(), setting->settingId});
-        }
-        return HandOut(handle->orderArray, order);
+        Vector<QvxOrderEntry> entries;
+        for (const FunctorRecord* setting : engine.order)
+            entries.push_back({setting->name.c_str(), setting->settingId});
+        return HandOut(handle->orderArrays, std::move(entries), order);
     });
 }
 
 QvxResult QVX_FreeOrder(QvxHandle* handle) {
-    if (handle) handle->orderArray.clear();
+    if (handle) handle->orderArrays.clear();
     return kQvxOk;
 }
 
 QvxResult QVX_GetTmpSVInfo(QvxHandle* handle, const QvxValueEntry** values) {
     return Guarded(handle, [&](Engine& engine) {
-        QVX_FreeTmpSVInfo(handle);
+        Vector<QvxValueEntry> entries;
         for (const FunctorRecord& record : engine.symbols.functors()) {
             if (record.arity != 1 || !record.name.text.starts_with('$') || record.name.isGenerated()) continue;
-            handle->valueArray.push_back({record.name.c_str(), ValueText(handle->valueTexts, record.keptValue)});
+            entries.push_back({record.name.c_str(), ValueText(handle->valueTexts, record.keptValue)});
         }
-        return HandOut(handle->valueArray, values);
+        return HandOut(handle->valueArrays, std::move(entries), values);
     });
 }
 
 QvxResult QVX_FreeTmpSVInfo(QvxHandle* handle) {
     if (handle) {
-        handle->valueArray.clear();
+        handle->valueArrays.clear();
         handle->valueTexts = {};
     }
     return kQvxOk;

@@ -64,6 +64,32 @@ TEST_CASE_FIXTURE(Switches, "a change forces a chain, and states and reasons las
     CHECK(Reason("B") == kQvxError);
 }
 
+TEST_CASE_FIXTURE(Switches, "every order and value array handed out lasts until its free call") {
+    Start("$on(ON) :- A(ON).  C(ON) :- B(ON), A(ON).  B(ON) :- A(ON).  D(ON) :- C(OFF), B(ON).");
+    const auto names = [](const QvxOrderEntry* entry) {
+        std::string text;
+        for (; entry->name; ++entry) text += entry->name + std::to_string(entry->settingId);
+        return text;
+    };
+    const QvxOrderEntry* first = nullptr;
+    const QvxOrderEntry* second = nullptr;
+    Change("A", "ON");
+    REQUIRE(QVX_GetOrder(handle, &first) == kQvxOk);
+    Change("C", "OFF");
+    REQUIRE(QVX_GetOrder(handle, &second) == kQvxOk);
+    CHECK(names(first) == "B3C2$on0D1");
+    CHECK(names(second) == "D1");
+    QVX_FreeOrder(handle);
+
+    const QvxValueEntry* before = nullptr;
+    const QvxValueEntry* after = nullptr;
+    REQUIRE(QVX_GetTmpSVInfo(handle, &before) == kQvxOk);
+    Change("A", "OFF");
+    REQUIRE(QVX_GetTmpSVInfo(handle, &after) == kQvxOk);
+    CHECK(std::string(before[1].name) + before[1].value + after[1].value == "$onONOFF");
+    QVX_FreeTmpSVInfo(handle);
+}
+
 TEST_CASE_FIXTURE(Switches, "with reflected, the setting that was changed last wins") {
     Start("A(OFF) :- ^B, B(ON).  B(OFF) :- ^A, A(ON).");
     Change("A", "ON");
@@ -115,6 +141,23 @@ TEST_CASE_FIXTURE(Switches, "local status variables are worked out on demand, fo
     CHECK(Values() == "----");
 
     CHECK(KeptValues(*this) == "$$= $large=ON $small=OFF $self=OFF $count=3 ");
+}
+
+TEST_CASE("what depends on a setting without rules of its own follows last, from no origin") {
+    RuleHost host;
+    host.AddSwitches({"A", "X", "D", "E"});
+    REQUIRE(host.Load("X(ON) :- A(ON).  D(ON) :- X(ON), ^X.  D(OFF) :- true.  E(ON) :- D(ON).") == kQvxOk);
+    host.PreSetAll();
+    REQUIRE(host.Load("?- retract(X(ON)).") == kQvxOk);
+    host["X"].changedByUser = true;
+    QVX_setOption(host.handle, kHostOptions | kQvxTrace);
+    host.trace.clear();
+    host.Change("A", "ON");
+    // X reads itself from the host; D, reached from it, is not reached from a change, and E is not followed from D.
+    CHECK(host.trace.find("<< propagate from X/1>>") == std::string::npos);
+    CHECK(host.trace.find("<< propagate from D/1>>") == std::string::npos);
+    CHECK(host.trace.find("CALL:       D(_)") != std::string::npos);
+    CHECK(host["D"].text + host["E"].text == "OFFOFF");
 }
 
 TEST_CASE("while a local variable is worked out, the local variables that it calls run their rules") {
@@ -243,6 +286,15 @@ TEST_CASE("a batch settles each setting once, so the earlier one wins") {
     CHECK(QVX_PreSetID(host.handle, "Unmentioned", 2) == kQvxConflict);
     CHECK(QVX_SVCheck(host.handle, "Unmentioned") == 1);
     CHECK(QVX_PreSetEntity(host.handle, "Other", 2, &host) == kQvxError);
+
+    // A setting that the rules name but the host has not bound yet is bound by its pre-set.
+    host.settings.push_back({.name = "Late", .id = 4, .kind = RuleHost::Kind::OnOff, .text = "OFF"});
+    REQUIRE(host.Load("Late(ON) :- A(OFF).") == kQvxOk);
+    CHECK(QVX_PreSetID(host.handle, "Late", 4) == kQvxOk);
+    CHECK(host["Late"].text == "ON");
+    host["Late"].text = "OFF";
+    CHECK(QVX_checkConflictID(host.handle, 4) == kQvxOk);
+    CHECK(host["Late"].text == "ON");
 }
 
 TEST_CASE("a batch leaves the settings it is done with alone, and its start makes every setting new again") {

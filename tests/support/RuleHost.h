@@ -45,6 +45,7 @@ public:
         bool shown = true;
         bool readOnly = false;
         bool supported = true;
+        bool changedByUser = false;  ///< What the host answers when asked whether the user changed the value.
     };
 
     explicit RuleHost(rules::QvxOptionFlags options = rules::kQvxCheckMode | rules::kQvxWin2k, RuleApi api = {})
@@ -236,6 +237,10 @@ private:
         ServeState<&Setting::shown, false>(byId.control.hide);
         ServeState<&Setting::readOnly, true>(byId.control.setReadOnly);
         ServeState<&Setting::readOnly, false>(byId.control.setWritable);
+        // The host's answer itself counts, so an unchanged value answers 0.
+        byId.status.isChanged = [](void* host, uint32_t id) {
+            return id - 1 < Of(host).settings.size() && Of(host).settings[id - 1].changedByUser ? 1 : 0;
+        };
         Serve(byId.status.makeUnsupported,
               [](RuleHost&, Setting& s, uint32_t flag) { return (s.supported = !flag, true); });
 

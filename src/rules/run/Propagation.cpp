@@ -81,9 +81,12 @@ private:
     void Reevaluate(FunctorRecord& predicate, Stage stage) {
         if (predicate.has(FunctorFlag::Propagated) || predicate.arity != 1 || predicate.isProperty()) return;
 
-        const FunctorRecord& origin = *predicate.propagatedFrom;
-        engine_.query.propagationSource = &origin.name;
-        if (engine_.tracing()) engine_.trace.PrintLine("<< propagate from %s/%d>>", origin.name.c_str(), origin.arity);
+        // What the second stage re-evaluates was reached from no candidate, and so has no origin.
+        const FunctorRecord* origin = predicate.propagatedFrom;
+        engine_.query.propagationSource = origin ? &origin->name : nullptr;
+        if (origin && engine_.tracing()) {
+            engine_.trace.PrintLine("<< propagate from %s/%d>>", origin->name.c_str(), origin->arity);
+        }
 
         if (pl_execute_main_unbound(engine_, predicate)) {
             if (stage == Stage::First) engine_.order.push_back(&predicate);
@@ -102,7 +105,7 @@ private:
             if (HasOwnRules(changed)) {
                 candidates_.Order(*dependant, changed);
             } else {
-                QueueDependant(*dependant, lists_.secondStage, changed);
+                lists_.secondStage.push_back(dependant);
             }
         }
     }
