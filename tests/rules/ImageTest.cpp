@@ -85,6 +85,22 @@ TEST_CASE("an image lists like its text, in both forms, and texts can follow it"
     CHECK(Listing(copy, "S(_) :- disable.").ends_with("\nS(_) :- enable(S,1,OFF)."));
 }
 
+TEST_CASE("shared goals are numbered from 1, and the image counts them") {
+    // The group of both goals is shared, and so is each of its goals.
+    const std::string image =
+        ImageOf("p(1) :- x(1), w(2), y.  p(2) :- x(1), w(2), z.", kHostOptions | kQvxPrepareRules);
+    const size_t first = image.find("\xFD\0\1\x14\xFD\0\2\x03"s);
+    REQUIRE(first != std::string::npos);
+    CHECK(image.find("\xFD\0\3\x03"s, first) != std::string::npos);
+    CHECK(image.find("\xFD\0\1\x07"s, first + 1) != std::string::npos);
+    const size_t headers = static_cast<uint8_t>(image[32]) + static_cast<uint8_t>(image[33]) * 256;
+    CHECK(image.substr(headers - 4, 4) == "\0\0\0\3"s);
+
+    RuleHost host;
+    CHECK(Listing(host, image, kHostOptions | kQvxPrepareRules) ==
+          "p(1) :- {{#(#(x(1)#), #(w(2)#)#), y}}.\np(2) :- {{#(#(x(1)#), #(w(2)#)#), z}}.");
+}
+
 TEST_CASE("a damaged image is refused") {
     const struct {
         size_t offset;
@@ -142,6 +158,25 @@ TEST_CASE("images that are not loaded, and programs that are not written") {
     REQUIRE(host.Load(text + ".") == kQvxOk);
     CHECK(host.Compile("unused") == kQvxError);
     CHECK(LastError(host).code == 291);
+}
+
+TEST_CASE("an image without its table of dependants has no dependencies") {
+    RuleHost compiler;
+    REQUIRE(compiler.Load("$$(_) :- A(ON), disable_element(Paper, [POSTCARD]).  B(ON) :- A(ON).") == kQvxOk);
+    const std::string image = ImageOf(compiler);
+    for (const bool withTable : {true, false}) {
+        CAPTURE(withTable);
+        std::string copy = image;
+        if (!withTable) copy.replace(copy.find(".refer"), 6, ".other");
+        RuleHost host;
+        host.AddSwitches({"A", "B"});
+        host.AddChoice("Paper", {"A4", "POSTCARD"});
+        REQUIRE(host.Load(copy) == kQvxOk);
+        host.PreSetAll();
+        host.Change("A", "ON");
+        CHECK(host["Paper@POSTCARD"].enabled != withTable);
+        CHECK((host["B"].text == "ON") == withTable);
+    }
 }
 
 TEST_CASE("through the DLL, a text and its image force settings, disable controls and options, and give reasons") {

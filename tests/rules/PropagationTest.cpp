@@ -90,6 +90,18 @@ TEST_CASE_FIXTURE(Switches, "every order and value array handed out lasts until 
     QVX_FreeTmpSVInfo(handle);
 }
 
+TEST_CASE_FIXTURE(Switches, "candidates come before what depends on them, and those with rules before those without") {
+    // D needs C, C needs B and B needs D: B jumps ahead of C, which stays where it went, ahead of D.
+    Start("D(ON) :- A(ON), C(ON).  C(ON) :- A(ON), B(ON).  B(ON) :- A(ON), D(ON).");
+    Change("A", "ON");
+    CHECK(Order(*this) == "BCD");
+
+    // Without their rules C and D are queued after B: D jumps ahead of B, which D needs, and takes C along.
+    REQUIRE(Load("?- retract(C(ON)).  ?- retract(D(ON)).") == kQvxOk);
+    Change("A", "OFF");
+    CHECK(Order(*this) == "CDB");
+}
+
 TEST_CASE_FIXTURE(Switches, "with reflected, the setting that was changed last wins") {
     Start("A(OFF) :- ^B, B(ON).  B(OFF) :- ^A, A(ON).");
     Change("A", "ON");

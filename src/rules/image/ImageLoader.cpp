@@ -90,7 +90,8 @@ public:
         ReadDependants();
         const uint32_t sharedGoalCount = Open(kSharedGoalCount).ReadBigEndian<uint32_t>();
         if (sharedGoalCount > kMaxImageIndices) Raise(ErrorCode::IllegalImageHeader);
-        sharedGoals_.resize(sharedGoalCount);
+        // The goals are numbered from 1.
+        sharedGoals_.resize(sharedGoalCount + 1);
 
         while (!stream_.atEnd() && LoadAt<TermCode>(stream_.rest()) != TermCode::End) ReadClause();
     }
@@ -140,6 +141,7 @@ private:
     }
 
     void ReadDependants() {
+        if (!sections_.Find(form_, kDependants)) return;
         ByteReader reader = Open(kDependants);
         const auto readPredicate = [&]() -> FunctorRecord& {
             const uint16_t index = reader.ReadBigEndian<uint16_t>();
@@ -153,6 +155,7 @@ private:
                 predicate.AddDependant(dependant);
             }
         }
+        engine_.dependenciesLoaded = true;
     }
 
     void ReadClause() {
@@ -173,7 +176,9 @@ private:
     void File(const Clause& clause) {
         FunctorRecord& predicate = clause.predicate();
         predicate.sharedGoals.insert(predicate.sharedGoals.end(), newSharedGoals_.begin(), newSharedGoals_.end());
-        if (predicate.name.isGenerated()) engine_.program.CollectDependencies(clause);
+        // The table of dependants leaves out generated predicates, so their rules tell them; an image without the
+        // table has no dependencies.
+        if (predicate.name.isGenerated() && engine_.dependenciesLoaded) engine_.program.CollectDependencies(clause);
 
         const bool isElementRule = clause.body && predicate.arity == 1 && predicate.name.isGenerated() &&
                                    !predicate.isProperty() && !predicate.has(FunctorFlag::NoPropagate);

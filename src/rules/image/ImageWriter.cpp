@@ -176,7 +176,7 @@ private:
     void EmitShared(const SharedGoal& shared) {
         const auto [number, isNew] = sharedGoals_.Enter(shared);
         Emit(TermCode::Shared);
-        Emit(number, 2);
+        Emit(number + 1, 2);  // Numbers count from 1.
         if (isNew) compile_pltree(*shared.goal);
     }
 
