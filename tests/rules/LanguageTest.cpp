@@ -228,7 +228,13 @@ TEST_CASE("built-ins reach the host") {
     host.AddChoice("Memory", {"300MB", "12 MB", "64KB"});
 
     CHECK(Holds(host, "status(Paper, A4), status(Copies, 3), init_status(Paper, FIRST), prev_status(Copies, 77)"));
-    for (const auto& [keyword, value] : {std::pair{"300MB", "307200"}, {"12 MB", "12288"}, {"64KB", "64"}}) {
+    // A text of 512 bytes or more is too long to be read as a number.
+    const std::string longest = "1" + std::string(508, ' ') + "MB", tooLong = longest + " ";
+    for (const auto& [keyword, value] : {std::pair{"300MB", "307200"},
+                                         {"12 MB", "12288"},
+                                         {"64KB", "64"},
+                                         {longest.c_str(), "1024"},
+                                         {tooLong.c_str(), "0"}}) {
         host["Memory"].text = keyword;
         CHECK(Holds(host, std::string("status(Memory, ") + value + ")"));
     }

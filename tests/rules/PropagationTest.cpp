@@ -120,6 +120,7 @@ TEST_CASE_FIXTURE(Switches, "wait defers a setting, and a circle of waits still 
     Start("C(_) :- wait([D]).  D(_) :- wait([C]).");
     CHECK(Change("A", "OFF") == kQvxOk);
     CHECK(trace == "<<ERROR: fetch_candidate/waiting list illegal status.>>\n");
+    CHECK(Order(*this) == "CD");  // The first waiting candidate is taken, and so the other may follow.
 }
 
 TEST_CASE_FIXTURE(Switches, "single options are disabled, hidden and given back") {

@@ -156,7 +156,9 @@ Token Lexer::ReadPunctuation() {
 }
 
 std::optional<int32_t> NumberOfKeyword(std::string_view keyword) {
+    constexpr size_t kMaxNumberText = 511;
     if (keyword.empty() || !IsDigit(keyword.front())) return std::nullopt;
+    if (keyword.size() > kMaxNumberText) return 0;
     const int32_t number = fetch_number(keyword);
     return keyword.ends_with("MB") ? MegabytesToKilobytes(number) : number;
 }
