@@ -436,8 +436,9 @@ void SimpleWizardSelPaperSizeProc::OnInitDialog() {
 /// both sides and stapled as the settings ask. A4 is always offered, as the device's paper of last resort.
 bool SimpleWizardSelPaperSizeProc::IsOutputSizeOffered(const PaperSizeEntry& paper) const {
     const PaperCode code = paper.code;
-    if (paper.sizeCode == PaperCode::Custom || IsUserFormCode(code)) return false;
-    if (!IsPaperSizeFlagSet(device(), code, PaperSizeFlag::On) || IsSpecialLargePaperCode(device(), code)) return false;
+    if (paper.sizeCode == PaperCode::Custom || IsUserFormCode(code) || IsSpecialLargePaperCode(device(), code)) {
+        return false;
+    }
     const auto has = [&](std::initializer_list<PaperSizeFlag> flags) {
         return std::ranges::any_of(flags,
                                    [&](PaperSizeFlag flag) { return GetPaperSizeFlagMapped(device(), code, flag); });

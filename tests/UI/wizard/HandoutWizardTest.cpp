@@ -250,6 +250,8 @@ TEST_CASE("the output size of a stapled handout offers only the sizes that the d
         }
     }
     SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::StapleShort);
+    // A4 is offered even where the device does not list it.
+    ClearPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::On);
     // B5 feeds long edge first too, as the double staples on the left need.
     SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::LongEdgeFeed);
     test.settings().finishing.flags.Set(FinishingFlag::Staple);
