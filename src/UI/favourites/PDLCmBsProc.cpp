@@ -191,6 +191,8 @@ void PDLCmBsProc::OnSetActive() {
     const HWND list = page_.item(control::Favourites);
     if (list == nullptr || isStripHidden() || ComboBox_GetDroppedState(list)) return;
     FillFavoritesList();
+    const WorkingSettingsRecord& settings = page_.settings();
+    if (!settings.job.flags.has(JobFlag::FavoriteModified)) unmodified_ = settings;
 }
 
 bool PDLCmBsProc::IsMessageHandled(const Command& command) const {
@@ -202,6 +204,23 @@ void PDLCmBsProc::MarkModified() {
     Flags<JobFlag>& job = page_.settings().job.flags;
     if (isStripHidden() || job.has(JobFlag::FavoriteModified)) return;
     job.Set(JobFlag::FavoriteModified);
+    RepaintDlgItem(page_.window(), control::Favourites);
+}
+
+void PDLCmBsProc::FollowRestoredDefaults() {
+    WorkingSettingsRecord& settings = page_.settings();
+    const FavouriteEntry* origin = EntryAt(applied_);
+    if (isStripHidden() || !settings.job.flags.has(JobFlag::FavoriteModified) || origin == nullptr ||
+        !origin->isOriginOf(settings)) {
+        return;
+    }
+    // The defaults' own favourite gives the defaults; another is known by what the page last saw of it.
+    const WorkingSettingsRecord& defaults = page_.context().defaultSettings();
+    const bool asDefaults = FieldText(defaults.favorite.name) == origin->name;
+    const bool asSeen =
+        unmodified_ && origin->isOriginOf(*unmodified_) && HasSettingsOfFavourite(*unmodified_, settings);
+    if (!asSeen && !(asDefaults && HasSettingsOfFavourite(defaults, settings))) return;
+    settings.job.flags.Clear(JobFlag::FavoriteModified);
     RepaintDlgItem(page_.window(), control::Favourites);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "UI/DialogId.h"
 #include "UI/framework/PageMessages.h"
 #include "base/ResourceIds.h"
+#include "core/record/WorkingSettingsRecord.h"
 
 namespace velmo {
 
@@ -56,6 +59,10 @@ public:
     /// Notes that the settings no longer equal the favourite that they came from.
     void MarkModified();
 
+    /// After the page's Restore defaults: the favourite that the settings came from shows as modified only while they
+    /// differ from what choosing it would give.
+    void FollowRestoredDefaults();
+
     /// False for the controls of the strip itself, whose use does not modify a favourite.
     static bool IsSettingControl(ControlId control);
 
@@ -69,6 +76,8 @@ private:
     CmProc& page_;
     /// The item of the favourite that was last applied, or that the settings came from.
     int applied_ = CB_ERR;
+    /// The settings as the page last saw them unmodified since their favourite gave them.
+    std::optional<WorkingSettingsRecord> unmodified_;
 };
 
 }  // namespace velmo

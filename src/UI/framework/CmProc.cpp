@@ -106,6 +106,7 @@ bool CmProc::RouteCommand(const Command& command) {
 
     const bool changed = OnCommand(command);
     if (changed) {
+        AfterCommand(command);
         MarkChanged();
         MoveFocusFromDisabledControl(focus, window_);
     }

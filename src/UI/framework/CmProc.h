@@ -131,6 +131,8 @@ protected:
     /// Opens what the two tables name, shows help, and closes a dialog on OK and Cancel. True when something changed:
     /// the sheet is then told, and `UpdateControls` runs.
     virtual bool OnCommand(const Command& command);
+    /// Runs after `OnCommand` answered true, once every override has done its part.
+    virtual void AfterCommand(const Command& /*command*/) {}
     virtual std::span<const SubDialogRow> GetSubDialogTable() const { return {}; }
     virtual std::span<const SubSheetRow> GetSubSheetTable() const { return {}; }
 

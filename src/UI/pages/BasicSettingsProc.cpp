@@ -134,11 +134,7 @@ bool BasicSettingsProc::RouteCommand(const Command& command) {
     case control::RestoreDefaults: {
         PDLSvBsProc::OnCommand(command);
         RestoreDefaults();
-        // Settings that came from the defaults' own favourite are that favourite again.
-        const bool backToOrigin =
-            FieldText(settings().favorite.name) == FieldText(context().defaultSettings().favorite.name);
-        if (backToOrigin) settings().job.flags.Clear(JobFlag::FavoriteModified);
-        RefreshFavoriteState({.touched = !backToOrigin, .changed = backToOrigin});
+        RefreshFavoriteState({.changed = true});
         return true;
     }
     case control::AddFavourite:

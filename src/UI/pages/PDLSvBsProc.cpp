@@ -148,6 +148,11 @@ bool PDLSvBsProc::OnCommand(const Command& command) {
     return changed;
 }
 
+void PDLSvBsProc::AfterCommand(const Command& command) {
+    // Whatever the page puts back, and however much of the settings, they may be those of the favourite again.
+    if (command.is(control::RestoreDefaults, BN_CLICKED)) favourites_.FollowRestoredDefaults();
+}
+
 bool PDLSvBsProc::RouteCommand(const Command& command) {
     FavouriteState favourite;
     const bool buttonChanged = RunSharedButton(command.control, favourite);

@@ -44,6 +44,7 @@ protected:
     void OnDestroy() override;
     bool IsMessageHandled(const Command& command) const override;
     bool OnCommand(const Command& command) override;
+    void AfterCommand(const Command& command) override;
     bool OnNotify(const NMHDR& notification) override;
     void DisableLockedControls() override;
     void HideHiddenControls() override;

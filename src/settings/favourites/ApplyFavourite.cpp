@@ -147,6 +147,21 @@ FavouriteOutcome ApplyFavourite(DriverContext& context, const FavouriteEntry& en
     return WasFavouriteAdjusted(context, *favourite, current) ? FavouriteOutcome::Adjusted : FavouriteOutcome::Applied;
 }
 
+bool HasSettingsOfFavourite(const WorkingSettingsRecord& unmodified, const WorkingSettingsRecord& settings) {
+    WorkingSettingsRecord favourite = unmodified;
+    KeepJobFromFavourite(settings, favourite);
+    favourite.job.flags = settings.job.flags;
+    favourite.favorite = settings.favorite;
+    // Where nothing is stapled, the corner is only the one that a staple would take: the device's defaults have none,
+    // a page's put back the first.
+    const auto staples = [](const WorkingSettingsRecord& record) {
+        return record.finishing.flags.has(FinishingFlag::Staple);
+    };
+    if (!staples(favourite) && !staples(settings))
+        favourite.finishing.staplePosition = settings.finishing.staplePosition;
+    return favourite.HasSameBytes(settings);
+}
+
 bool ReplaceRecord(DriverContext& context, const WorkingSettingsRecord& settings) {
     WorkingSettingsRecord source = settings;
     WorkingSettingsRecord merged = context.settings();

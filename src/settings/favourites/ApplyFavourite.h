@@ -20,6 +20,10 @@ enum class FavouriteOutcome {
 /// the document's page size, orientation and copies.
 FavouriteOutcome ApplyFavourite(DriverContext& context, const FavouriteEntry& entry);
 
+/// Whether `settings` are again as they were, in `unmodified`, when a favourite had just given them: what belongs to
+/// the job, which no favourite changes, and what they say of their favourite are not compared.
+bool HasSettingsOfFavourite(const WorkingSettingsRecord& unmodified, const WorkingSettingsRecord& settings);
+
 /// Fits `settings` to the device and makes them the context's. False, with nothing changed, when they do not merge.
 bool ReplaceRecord(DriverContext& context, const WorkingSettingsRecord& settings);
 

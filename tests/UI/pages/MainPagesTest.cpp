@@ -433,17 +433,54 @@ TEST_CASE("the Status button says so when nothing can show the printer's status"
     CHECK(page.Dismiss() == MessageId::StatusMonitorMissing);
 }
 
-TEST_CASE("Restore defaults on Basic Settings makes changed settings of the defaults' favourite that favourite again") {
-    TestSettings test(DeviceModel::Colour);
-    test.settings().dm.dmCopies = 3;
-    test.settings().job.flags.Set(JobFlag::FavoriteModified);
-    test.Reload();
-    REQUIRE(FieldText(test.settings().favorite.name) == FieldText(test.context().defaultSettings().favorite.name));
+TEST_CASE("Restore defaults on any page takes the mark off the favourite when the settings are its own again") {
+    // A change that each page makes, and one that it does not put back.
+    struct Case {
+        DialogId dialog;
+        void (*change)(TestDialog&);
+        void (*changeElsewhere)(WorkingSettingsRecord&);
+    };
+    const auto copies = [](WorkingSettingsRecord& settings) { settings.dm.dmCopies = 3; };
+    const auto grey = [](WorkingSettingsRecord& settings) { settings.graphics.colorMode = OutputColor::Monochrome; };
+    const Case cases[] = {
+        {DialogId::PageSetup,
+         [](TestDialog& page) {
+             const Window landscape = page.control(control::Landscape);
+             (landscape.checked() ? page.control(control::Portrait) : landscape).Click();
+         },
+         grey},
+        {DialogId::Finishing,
+         [](TestDialog& page) {
+             const Window output = page.control(control::PaperOutput);
+             output.Select(output.selection() == 0 ? 1 : 0);
+         },
+         grey},
+        {DialogId::Quality, [](TestDialog& page) { page.control(control::ManualColor).Click(); }, copies},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(std::to_underlying(each.dialog));
+        TestSettings test(DeviceModel::Colour);
+        const auto changeAndRestore = [&](DialogId dialog) {
+            TestDialog page(test.context(), dialog);
+            if (dialog == each.dialog) each.change(page);
+            page.control(control::RestoreDefaults).Click();
+            REQUIRE(page.Confirm());
+            return test.settings().job.flags.has(JobFlag::FavoriteModified);
+        };
+        const auto changeOutside = [&](void (*change)(WorkingSettingsRecord&)) {
+            change(test.settings());
+            test.settings().job.flags.Set(JobFlag::FavoriteModified);
+            test.Reload();
+        };
+        // Basic Settings puts back every setting, which are then those of the defaults' own favourite.
+        changeOutside(copies);
+        REQUIRE(FieldText(test.settings().favorite.name) == FieldText(test.context().defaultSettings().favorite.name));
+        CHECK_FALSE(changeAndRestore(DialogId::BasicSettings));
+        CHECK_FALSE(changeAndRestore(each.dialog));
 
-    TestDialog page(test.context(), DialogId::BasicSettings);
-    page.control(control::RestoreDefaults).Click();
-    REQUIRE(page.Confirm());
-    CHECK_FALSE(test.settings().job.flags.has(JobFlag::FavoriteModified));
+        changeOutside(each.changeElsewhere);
+        CHECK(changeAndRestore(each.dialog));
+    }
 }
 
 TEST_CASE("the favourites that a user may choose follow what the administrator permits") {
