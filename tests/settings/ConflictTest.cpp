@@ -96,12 +96,16 @@ TEST_CASE("the rules' state services keep what is hidden disabled and what is un
 TEST_CASE("what the rules disable refuses commands, and tells why") {
     const Settings test(R"(
         T$Copies(_) :- T$TwoSided(ON), disable, sreason(77).
-        T$Order(_) :- T$TwoSided(ON), disable_element(T$Order, [B]), hide_element(T$Order, [D]).
+        T$Order(_) :- T$TwoSided(ON), disable_element(T$Order, [B]), hide_element(T$Order, [D]),
+            sreason_element(T$Order, B, 9).
     )");
     test.Switch(kTwoSided, true);
 
     CHECK(test.Set(kCopiesFunction, 5) == SdkResult::Disabled);
     CHECK(test.manager().GetSdkReason(kCopiesFunction) == 77);
+    CHECK(test.manager().GetSdkOptionReason(kOrderFunction, 11) == 9);
+    CHECK(test.manager().GetSdkOptionReason(kOrderFunction, 12) == 0);
+    CHECK(test.manager().GetSdkOptionReason(kOrderFunction, 99) == 0);
     CHECK(test.Set(kOrderFunction, 11) == SdkResult::Disabled);
     CHECK(test.Run(SdkMode::SetDefault, kOrderFunction) == SdkResult::Disabled);
     CHECK(test.List(kOrderFunction) == std::vector<uint32_t>{10, 12});

@@ -116,6 +116,14 @@ TEST_CASE_FIXTURE(Dialog, "a combo box lists the shown rows, and goes back when 
     CHECK(SendMessageW(combo, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>(L"Finishing")) == 1);
     CHECK(SendMessageW(combo, CB_GETITEMDATA, 1, 0) == reinterpret_cast<LRESULT>(&rows[2]));
 
+    // A usable choice stays; one that is not moves on in the direction of the move.
+    SendMessageW(combo, CB_SETCURSEL, 1, 0);
+    CHECK_FALSE(SkipDisabledComboSelection(combo, 0, [](int) { return true; }));
+    CHECK(SendMessageW(combo, CB_GETCURSEL, 0, 0) == 1);
+    SendMessageW(combo, CB_SETCURSEL, 0, 0);
+    CHECK_FALSE(SkipDisabledComboSelection(combo, 1, [](int entry) { return entry == 1; }));
+    CHECK(SendMessageW(combo, CB_GETCURSEL, 0, 0) == 1);
+
     CHECK(SkipDisabledComboSelection(combo, 0, [](int) { return false; }));
     CHECK(SendMessageW(combo, CB_GETCURSEL, 0, 0) == 0);
 }
