@@ -28,6 +28,13 @@ constexpr TextColorRow kColors[] = {
     {text::PurpleColor, RGB(128, 0, 128)},   {text::OliveColor, RGB(128, 128, 0)},
 };
 
+/// Half way between the two, as a greyed control shows a colour.
+COLORREF Halfway(COLORREF first, COLORREF second) {
+    const auto mean = [](BYTE a, BYTE b) { return static_cast<BYTE>((a + b) / 2); };
+    return RGB(mean(GetRValue(first), GetRValue(second)), mean(GetGValue(first), GetGValue(second)),
+               mean(GetBValue(first), GetBValue(second)));
+}
+
 }  // namespace
 
 StringId GetTextColorName(COLORREF color) {
@@ -65,9 +72,11 @@ void ColorCombo::DrawItem(const DriverContext& context, const DRAWITEMSTRUCT& dr
 
     const RECT swatch{draw.rcItem.left + ScaleByDpiX(dc, 1), draw.rcItem.top + ScaleByDpiY(dc, 2),
                       draw.rcItem.left + ScaleByDpiX(dc, 15), draw.rcItem.top + ScaleByDpiY(dc, 18)};
-    const UniqueBrush brush(CreateSolidBrush(kColors[draw.itemID].color));
+    // A greyed list greys its swatch too, which would otherwise look as if it could still be chosen.
+    const COLORREF color = kColors[draw.itemID].color;
+    const UniqueBrush brush(CreateSolidBrush(disabled ? Halfway(color, GetSysColor(COLOR_BTNFACE)) : color));
     FillRect(dc, &swatch, brush.get());
-    FrameRect(dc, &swatch, GetSysColorBrush(COLOR_WINDOWTEXT));
+    FrameRect(dc, &swatch, GetSysColorBrush(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
 
     RECT label = draw.rcItem;
     label.left = swatch.left + ScaleByDpiX(dc, 20);

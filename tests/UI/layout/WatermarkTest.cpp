@@ -13,6 +13,7 @@
 #include "settings/watermarks/PCWaterMark.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -99,6 +100,34 @@ TEST_CASE("Built-in watermarks are shown as they are, and only the user's own ca
     CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeleteWatermark);
     CHECK_FALSE(Lists(list.items(), L"New watermark"));
     REQUIRE(dialog.Confirm());
+}
+
+TEST_CASE("A built-in watermark's colour is greyed with its other fields, swatch and all, and a user's own is not") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    const Window colour = dialog.control(control::WatermarkColor);
+    // In the swatch, which is framed, or in the name right of it, left of the arrow.
+    const auto paints = [&](bool inName, int sysColour) {
+        RECT client{};
+        GetClientRect(colour.handle(), &client);
+        const RECT area = inName ? RECT{client.left + 24, client.top + 3, client.right - 24, client.bottom - 3}
+                                 : RECT{client.left, client.top, client.left + 20, client.bottom};
+        return PaintsColourIn(colour.handle(), area, GetSysColor(sysColour));
+    };
+    dialog.control(control::WatermarkList).Select(L"COPY");
+    REQUIRE_FALSE(dialog.control(control::WatermarkText).enabled());
+    CHECK_FALSE(colour.enabled());
+    CHECK(paints(true, COLOR_GRAYTEXT));
+    CHECK(paints(false, COLOR_GRAYTEXT));
+    CHECK_FALSE(paints(true, COLOR_WINDOWTEXT));
+    CHECK_FALSE(paints(false, COLOR_WINDOWTEXT));
+
+    dialog.control(control::AddWatermark).Click();
+    REQUIRE(dialog.control(control::WatermarkText).enabled());
+    CHECK(colour.enabled());
+    CHECK(paints(true, COLOR_WINDOWTEXT));
+    CHECK(paints(false, COLOR_WINDOWTEXT));
+    REQUIRE(dialog.Cancel());
 }
 
 TEST_CASE("A watermark's typeface is one of the system's TrueType faces, but for Symbol") {
