@@ -18,7 +18,11 @@ constexpr StringId WizardHelp{25633};
 constexpr StringId TroubleshootingHelp{25634};
 // Topics that each product class maps to a topic of its own help.
 constexpr StringId WizardStepsHelp{25635};
+constexpr StringId JobOptionsHelp{25637};   // secured and timed print
 constexpr StringId PageDetailsHelp{25639};  // the page setup's own dialogs: the envelope flap, the poster
+constexpr StringId FinishingDetailsHelp{25640};
+constexpr StringId PaperSourceDetailsHelp{25641};
 constexpr StringId FineAdjustHelp{25642};
+constexpr StringId DeviceDetailsHelp{25643};
 constexpr StringId ColorPsFineAdjustHelp{25645};
 }  // namespace velmo::text

@@ -35,19 +35,19 @@ constexpr DialogRow kRows[] = {
     {DialogId::MailBoxAtPrintTime, Page<MailBoxGDProc>, layout::MailBoxSettings, text::SharedControlsHelp},
     {DialogId::HoldQueue, Page<HoldQueueProc>, layout::HoldQueue, text::SharedControlsHelp},
     {DialogId::HoldQueueAtPrintTime, Page<HoldQueueGDProc>, layout::HoldQueue, text::SharedControlsHelp},
-    {DialogId::SecuredPrint, Page<PCSecuredPrintProc>, layout::SecuredPrint, text::SharedControlsHelp},
+    {DialogId::SecuredPrint, Page<PCSecuredPrintProc>, layout::SecuredPrint, text::JobOptionsHelp},
     {DialogId::DefaultSecuredPrint, Page<SecuredPrintProc>, layout::DefaultSecuredPrint, text::DeviceSettingsHelp,
      kDefaultSecuredPrintVariants},
     {DialogId::SecuredPrintAtPrintTime, Page<SecuredPrintGDProc>, layout::SecuredPrintAtPrintTime,
      text::SharedControlsHelp},
-    {DialogId::AccountManagement, Page<PCAccountManageProc>, layout::AccountManagement, text::DeviceSettingsHelp,
+    {DialogId::AccountManagement, Page<PCAccountManageProc>, layout::AccountManagement, text::DeviceDetailsHelp,
      kAccountManagementVariants},
     {DialogId::JobAccountAtPrintTime, Page<JobAccountGDProc>, layout::JobAccountAtPrintTime, text::DeviceSettingsHelp,
      kJobAccountAtPrintTimeVariants},
     {DialogId::JobOwnerName, Page<JobOwnerNameProc>, layout::JobOwnerName, text::DeviceSettingsHelp,
      kJobOwnerNameVariants},
-    {DialogId::UserNameAtPrintTime, Page<PCUserNameConfirmProc>, layout::UserNameAtPrintTime, text::DeviceSettingsHelp},
-    {DialogId::TimedPrint, Page<PCTimingPrintSettingsProc>, layout::TimedPrint, text::SharedControlsHelp},
+    {DialogId::UserNameAtPrintTime, Page<PCUserNameConfirmProc>, layout::UserNameAtPrintTime, text::DeviceDetailsHelp},
+    {DialogId::TimedPrint, Page<PCTimingPrintSettingsProc>, layout::TimedPrint, text::JobOptionsHelp},
 };
 
 }  // namespace

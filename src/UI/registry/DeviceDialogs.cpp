@@ -17,11 +17,11 @@ constexpr TemplateVariant kPaperSourceSetupVariants[] = {
 };
 
 constexpr DialogRow kRows[] = {
-    {DialogId::PaperSourceSetup, Page<PCPaperSourceSetProc>, layout::PaperSourceSetup, text::DeviceSettingsHelp,
+    {DialogId::PaperSourceSetup, Page<PCPaperSourceSetProc>, layout::PaperSourceSetup, text::DeviceDetailsHelp,
      kPaperSourceSetupVariants},
     {DialogId::FontSubstitutions, Page<FontSubStitutionsProc>, layout::FontSubstitutions, text::DeviceSettingsHelp},
     {DialogId::OptionFonts, Page<OptionFontProc>, layout::OptionFonts, text::GeneralHelp},
-    {DialogId::DeviceFunction, Page<PCDeviceFunctionProc>, layout::DeviceFunction, text::DeviceSettingsHelp},
+    {DialogId::DeviceFunction, Page<PCDeviceFunctionProc>, layout::DeviceFunction, text::DeviceDetailsHelp},
     {DialogId::DeviceDetails, Page<CmSvProc>, layout::DeviceDetails, text::DeviceSettingsHelp},
     {DialogId::PageSizeSettings, Page<PageSizeSettingProc>, layout::PageSizeSettings, text::DeviceSettingsHelp},
     {DialogId::OutputOptions, Page<OutputOptionProc>, layout::OutputOptions, text::DeviceSettingsHelp},

@@ -26,11 +26,11 @@ constexpr DialogRow kRows[] = {
     {DialogId::MediaLibrary, Page<MediaLibrarySettingsProc>, layout::MediaLibrary, text::PaperSourceHelp},
     {DialogId::SfpMediaLibrary, Page<SFPMediaLibraryProc>, layout::SfpMediaLibrary, text::PaperSourceHelp},
     {DialogId::EnvelopeMediaLibrary, Page<PCMediaLibrarySettingsProc>, layout::EnvelopeMediaLibrary,
-     text::PageSetupHelp},
-    {DialogId::PaperSourceInfo, Page<PCPaperSourceInfoProc>, layout::PaperSourceInfo, text::PaperSourceHelp,
+     text::PageDetailsHelp},
+    {DialogId::PaperSourceInfo, Page<PCPaperSourceInfoProc>, layout::PaperSourceInfo, text::PaperSourceDetailsHelp,
      kPaperSourceInfoVariants},
-    {DialogId::EnvelopeSourceInfo, Page<PCPaperSourceInfoProc>, layout::EnvelopeSourceInfo, text::PageSetupHelp},
-    {DialogId::CarbonCopy, Page<PCCarbonCopyProc>, layout::CarbonCopy, text::PaperSourceHelp},
+    {DialogId::EnvelopeSourceInfo, Page<PCPaperSourceInfoProc>, layout::EnvelopeSourceInfo, text::PageDetailsHelp},
+    {DialogId::CarbonCopy, Page<PCCarbonCopyProc>, layout::CarbonCopy, text::PaperSourceDetailsHelp},
 };
 
 }  // namespace

@@ -84,13 +84,13 @@ constexpr DialogRow kRows[] = {
     {DialogId::TonerDensity, Page<PCTonerDensityCommProc, &kTonerDensity>, layout::TonerDensity, text::QualityHelp,
      kTonerDensityVariants},
     {DialogId::FineAdjustCyan, Page<PCTonerDensityCommProc, &kFineAdjustCyan>, layout::FineAdjustCyan,
-     text::QualityHelp},
+     text::FineAdjustHelp},
     {DialogId::FineAdjustMagenta, Page<PCTonerDensityCommProc, &kFineAdjustMagenta>, layout::FineAdjustMagenta,
-     text::QualityHelp},
+     text::FineAdjustHelp},
     {DialogId::FineAdjustYellow, Page<PCTonerDensityCommProc, &kFineAdjustYellow>, layout::FineAdjustYellow,
-     text::QualityHelp},
+     text::FineAdjustHelp},
     {DialogId::FineAdjustBlack, Page<PCTonerDensityCommProc, &kFineAdjustBlack>, layout::FineAdjustBlack,
-     text::QualityHelp},
+     text::FineAdjustHelp},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include "base/PseudoPrinterHandle.h"
+#include "base/Text.h"
 #include "context/HelpTopics.h"
 #include "context/messages/MessageTable.h"
 #include "core/stores/DeviceOptionStore.h"
@@ -141,6 +143,55 @@ TEST_CASE_FIXTURE(Fixture, "the sheet is told of a change by the pages that take
         SendMessageW(window.window(), kPageNotifyMessage, 0, reinterpret_cast<LPARAM>(&click));
         CHECK(sheetChanges == expected(ofPreview));
     }
+}
+
+TEST_CASE_FIXTURE(Fixture, "OK and Cancel end only a dialog of its own") {
+    // Ending a page of a sheet would leave the sheet with a hidden page.
+    for (const PageKind kind : {PageKind::HostPage, PageKind::OwnSheetPage, PageKind::Dialog, PageKind::Embedded,
+                                PageKind::SecondEmbedded, PageKind::FirstDevicePage}) {
+        for (const ControlId button : {control::Ok, control::Cancel}) {
+            CAPTURE(std::to_underlying(kind));
+            CAPTURE(std::to_underlying(button));
+            PageWindow<CmProc> window(*context, DialogId::About, kind);
+            window.Add(WC_BUTTONW, button);
+            window.Open();
+            window.SendCommand(button);
+            CHECK(IsWindowVisible(window.window()) == (kind != PageKind::Dialog));
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(Fixture, "a customization takes the settings as its favourite at the first apply only") {
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+    CopyText(block->renderingModule, driver->pDriverPath);
+    CopyText(block->dataFile, driver->pDataFile);
+    uint32_t added = 0;
+    uint32_t version = 0x2FFFF;
+    using Kind = PseudoPrinterHandle::AttributeKind;
+    PseudoPrinterHandle::Attribute entries[] = {{Kind::FavouriteAdded, 4, &added}, {Kind::Version, 4, &version}};
+    PseudoPrinterHandle::AttributeList attributes{2, entries};
+    block->attributes = &attributes;
+    context = MakeTestContext(Printer(block.get()));
+    PageWindow<CmProc> window(*context, DialogId::About, PageKind::HostPage);
+    // The favourites of a customization are its program's to edit.
+    for (const ControlId button : {control::AddFavourite, control::EditFavourite}) window.Add(WC_BUTTONW, button);
+    window.Open();
+    CHECK_FALSE(IsWindowEnabled(DlgItem(window.window(), control::AddFavourite)));
+    CHECK_FALSE(IsWindowEnabled(DlgItem(window.window(), control::EditFavourite)));
+
+    // A format older than the one that lists defaults has no place for them.
+    CHECK(window.Notify(PSN_APPLY) == PSNRET_NOERROR);
+    CHECK(block->thirdBlock.word == 0);
+    CHECK(added == 0);
+
+    version = 0x30000;
+    for (int apply = 0; apply < 2; ++apply) {
+        CHECK(window.Notify(PSN_APPLY) == PSNRET_NOERROR);
+        CHECK(block->thirdBlock.word == 1);
+        CHECK(added == 1);
+    }
+    block->thirdBlock.Clear();
 }
 
 TEST_CASE_FIXTURE(Fixture, "a refused field keeps OK from the dialog, and the user on the page") {

@@ -24,9 +24,19 @@ TEST_CASE("no dialog has two rows, and every page of a sheet has one") {
     CHECK(RunRegisteredSheet(test.context(), nullptr, SheetId{3}).result == -1);
 }
 
-TEST_CASE("the page setup's own dialogs name the topic that each class's help maps for them") {
-    // Topics from 25635 on are mapped for the class; the PCL6 help's own page setup topic, 25627, would not be.
-    for (const auto& [id, topic] : {std::pair{DialogId::PosterDetails, 25639}, {DialogId::WizardEnvelopeFlap, 25639}}) {
+TEST_CASE("the product-class dialogs name the topic that each class's help maps for them") {
+    // Topics from 25635 on are mapped for the class; the PCL6 help's own topics, such as 25627, would not be.
+    for (const auto& [id, topic] : {std::pair{DialogId::PosterDetails, 25639},
+                                    {DialogId::WizardEnvelopeFlap, 25639},
+                                    {DialogId::EnvelopeSourceInfo, 25639},
+                                    {DialogId::WizardStaple, 25635},
+                                    {DialogId::SecuredPrint, 25637},
+                                    {DialogId::TimedPrint, 25637},
+                                    {DialogId::CreaseDetails, 25640},
+                                    {DialogId::CarbonCopy, 25641},
+                                    {DialogId::FineAdjustCyan, 25642},
+                                    {DialogId::UserNameAtPrintTime, 25643},
+                                    {DialogId::AccountManagement, 25643}}) {
         CAPTURE(static_cast<int>(id));
         REQUIRE(FindDialog(id) != nullptr);
         CHECK(FindDialog(id)->helpTopic == StringId{static_cast<uint32_t>(topic)});
