@@ -7,6 +7,9 @@ constexpr StringId WarningCaption{4808};
 constexpr StringId NoteCaption{4809};
 constexpr StringId QuestionCaption{4810};
 constexpr StringId DeviceCaption{4514};
+// Two captions that only some messages of rule texts carry.
+constexpr StringId SettingsNoticeCaption{13442};
+constexpr StringId SettingsCheckCaption{4516};
 constexpr StringId GeneralWarningMessage{31001};
 constexpr StringId GeneralNoteMessage{31002};
 constexpr StringId GeneralQuestionMessage{31003};

@@ -213,10 +213,33 @@ constexpr uint16_t kRuleWarningQuestions[] = {
 constexpr uint16_t kRuleQuestions[] = {
     1102, 1289,
 };
+// Most take the caption of their style. These name the printer, or carry a caption of their own.
+constexpr uint16_t kRuleDeviceCaptions[] = {
+    1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1032, 1041, 1048, 1050, 1051, 1060, 1097, 1119, 1121, 1125,
+};
+constexpr uint16_t kRuleNoticeCaptions[] = {
+    1057, 1058, 1065, 1096,
+};
 // clang-format on
 
 bool Lists(std::span<const uint16_t> numbers, MessageId id) {
     return std::ranges::binary_search(numbers, std::to_underlying(id));
+}
+
+std::optional<MessageRow> FindRuleMessageRow(MessageId id) {
+    if (Lists(kRuleWarnings, id)) return MessageRow{id, text::GeneralWarningMessage};
+    if (Lists(kRuleNotes, id)) return MessageRow{id, text::GeneralNoteMessage, kNote, text::NoteCaption};
+    if (Lists(kRuleWarningQuestions, id)) return MessageRow{id, text::GeneralQuestionMessage, kWarningQuestion};
+    if (Lists(kRuleQuestions, id)) return MessageRow{id, text::GeneralQuestionMessage, kQuestion, text::NoteCaption};
+    return std::nullopt;
+}
+
+StringId RuleMessageCaption(MessageId id, StringId ofStyle) {
+    if (Lists(kRuleDeviceCaptions, id)) return text::DeviceCaption;
+    if (Lists(kRuleNoticeCaptions, id)) return text::SettingsNoticeCaption;
+    if (id == MessageId{1105}) return text::NoteCaption;  // a warning, captioned as a note
+    if (id == MessageId{1118}) return text::SettingsCheckCaption;
+    return ofStyle;
 }
 
 }  // namespace
@@ -227,11 +250,9 @@ std::span<const MessageRow> GetMessageTable() {
 
 std::optional<MessageRow> FindMessageRow(MessageId id) {
     if (const auto* row = std::ranges::find(kMessages, id, &MessageRow::id); row != std::end(kMessages)) return *row;
-    if (Lists(kRuleWarnings, id)) return MessageRow{id, text::GeneralWarningMessage};
-    if (Lists(kRuleNotes, id)) return MessageRow{id, text::GeneralNoteMessage, kNote, text::NoteCaption};
-    if (Lists(kRuleWarningQuestions, id)) return MessageRow{id, text::GeneralQuestionMessage, kWarningQuestion};
-    if (Lists(kRuleQuestions, id)) return MessageRow{id, text::GeneralQuestionMessage, kQuestion, text::NoteCaption};
-    return std::nullopt;
+    auto row = FindRuleMessageRow(id);
+    if (row) row->caption = RuleMessageCaption(id, row->caption);
+    return row;
 }
 
 }  // namespace velmo

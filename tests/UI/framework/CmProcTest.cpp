@@ -145,18 +145,21 @@ TEST_CASE_FIXTURE(Fixture, "the sheet is told of a change by the pages that take
     }
 }
 
-TEST_CASE_FIXTURE(Fixture, "OK and Cancel end only a dialog of its own") {
+TEST_CASE_FIXTURE(Fixture, "OK and Cancel end only a dialog of its own, and change nothing") {
     // Ending a page of a sheet would leave the sheet with a hidden page.
+    const UniqueWindow sheet = MakeRecordingWindow(nullptr);
     for (const PageKind kind : {PageKind::HostPage, PageKind::OwnSheetPage, PageKind::Dialog, PageKind::Embedded,
                                 PageKind::SecondEmbedded, PageKind::FirstDevicePage}) {
         for (const ControlId button : {control::Ok, control::Cancel}) {
             CAPTURE(std::to_underlying(kind));
             CAPTURE(std::to_underlying(button));
-            PageWindow<CmProc> window(*context, DialogId::About, kind);
+            PageWindow<CmProc> window(*context, DialogId::About, kind, 0, sheet.get());
             window.Add(WC_BUTTONW, button);
             window.Open();
+            sheetChanges.clear();
             window.SendCommand(button);
             CHECK(IsWindowVisible(window.window()) == (kind != PageKind::Dialog));
+            CHECK(sheetChanges.empty());
         }
     }
 }
@@ -384,6 +387,12 @@ TEST_CASE("each message asks, warns or notes with the buttons and caption of its
         {1035, MB_OK | MB_ICONINFORMATION, 4809},
         {127, MB_YESNO | MB_ICONINFORMATION, 4810},
         {1324, MB_YESNO | MB_ICONINFORMATION | MB_DEFBUTTON2, 4809},
+        // Messages of rule texts whose caption is not that of their kind.
+        {1000, MB_OK | MB_ICONWARNING, 4514},
+        {1125, MB_OK | MB_ICONINFORMATION, 4514},
+        {1057, MB_OK | MB_ICONWARNING, 13442},
+        {1105, MB_OK | MB_ICONWARNING, 4809},
+        {1118, MB_OK | MB_ICONWARNING, 4516},
     };
     for (const auto& [id, style, caption] : kCases) {
         CAPTURE(id);
