@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "core/customization/CustomValueId.h"
+#include "datacompiler/TokenFileWriter.h"
 #include "settings/conflict/RuleBridge.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/ruletext/CmSvCnfRuleMng.h"
@@ -175,6 +177,9 @@ TEST_CASE("the rule version is read from its clause, and only from a clause that
         {"CommonRuleversion(120).", 100},
         // The end of the first clause fails it, and the skip takes the next clause with it.
         {"abc. CommonRuleVersion(120).", 100},
+        // A word fails at its 32nd character, so the skip ends with the clause's own full stop.
+        {"abcdefghijklmnopqrstuvwxyzabcdefghij. CommonRuleVersion(120).", 120},
+        {"CommonRuleVersion(1234567890123456789012345678901234567890. CommonRuleVersion(120).", 120},
         {"", 100},
     };
     for (const Case& c : kCases) CHECK_MESSAGE(ParseRuleVersion(c.text) == c.version, c.text);
@@ -197,6 +202,9 @@ TEST_CASE("the rules are taken out of their envelope, and a malformed envelope g
         {"<size>1x</size><rule>ab</rule>", std::nullopt},
         {"<size>12</size>< rule>ab</rule>", std::nullopt},
         {"<size>12</size><rule>ab</rule x>", std::nullopt},
+        // A section's content starts nine characters after its "<![", however it is spelled.
+        {"<size>12</size><![]]><rule>ab</rule>", std::nullopt},
+        {"<size>12</size><![CDATA]]>]]><rule>ab</rule>", "ab"},
     };
     for (const Case& c : cases) {
         const EnvelopedRules found = ParseXmlRules(c.envelope);
@@ -246,6 +254,41 @@ TEST_CASE("a rule file is read from the driver's folder, and from no other") {
     CHECK(CmSvCnfRuleMng(test.context(), RuleFile("Inside.rules", RuleSourceMode::ZipFile)).GetMainRules().empty());
     CHECK(CmSvCnfRuleMng(test.context(), RuleFile("Plain.rules", RuleSourceMode::ZipFile)).GetMainRules().empty());
     CHECK(CmSvCnfRuleMng(test.context(), RuleFile("Plain.rules")).GetMainRules().empty());
+}
+
+TEST_CASE("the customization gives its preferred rule text, else its other, and its versions as stored") {
+    using datacompiler::TokenFileWriter;
+    using Id = CustomValueId;
+    TestSettings test;
+    const RuleSource source = test.context().driverData().ruleSource;
+    REQUIRE(source.mode == RuleSourceMode::BinaryFile);
+    const auto texts = [&](const TokenFileWriter& values) {
+        const test::ScratchFile file(L"Rules.vov", values.Finish(), test.context().core().GetDriverDirectoryName());
+        test.printer().SetPrinterDataString(L"RenameConfigFile02", L"Rules.vov");
+        return CmSvCnfRuleMng(test.context(), source);
+    };
+
+    const CmSvCnfRuleMng both = texts(TokenFileWriter()
+                                          .Add(Id::RuleText, BytesOfText("A(1)."))
+                                          .Add(Id::PreferredRuleText, BytesOfText("B(2)."))
+                                          .Add(Id::CommonRuleVersion, 120)
+                                          .Add(Id::PdlRuleVersion, 7));
+    CHECK(both.GetMainRules() == "B(2).");
+    CHECK(both.GetCommonRuleVersion() == 120);
+    CHECK(both.GetPdlRuleVersion() == 7);
+    CHECK(both.GetInitialRules().empty());
+
+    // A version of fewer than four bytes is read as far as it goes, and one of more by its first four.
+    const uint16_t shortVersion = 109;
+    const uint32_t longVersion[] = {111, 5};
+    const CmSvCnfRuleMng other = texts(TokenFileWriter()
+                                           .Add(Id::RuleText, BytesOfText("A(1)."))
+                                           .Add(Id::CommonRuleVersion, BytesOf(shortVersion))
+                                           .Add(Id::PdlRuleVersion, std::as_bytes(std::span(longVersion))));
+    CHECK(other.GetMainRules() == "A(1).");
+    CHECK(other.GetCommonRuleVersion() == 109);
+    CHECK(other.GetPdlRuleVersion() == 111);
+    CHECK_FALSE(other.GetInitialRules().empty());
 }
 
 TEST_CASE("rule sets before version 110 get the capabilities as facts first") {

@@ -1,5 +1,7 @@
 #include "settings/ruletext/CmSvCnfRuleMng.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "base/Files.h"
@@ -21,6 +23,14 @@ bool IsBareFileName(std::string_view name) {
 
 bool LooksLikeXml(std::string_view content) {
     return content.starts_with("<?") || content.starts_with("\xEF\xBB\xBF");
+}
+
+/// A stored version of fewer than four bytes takes the place of the low bytes of `version`; a longer one gives its
+/// first four.
+uint32_t ReadVersion(const CustomizationSource& source, CustomValueId id, uint32_t version) {
+    const Bytes value = source.GetCustomValue(id);
+    std::memcpy(&version, value.data(), std::min(value.size(), sizeof(version)));
+    return version;
 }
 
 }  // namespace
@@ -66,8 +76,8 @@ void CmSvCnfRuleMng::LoadRulesFromCore(CoreContext& core) {
     const auto source = OpenCustomizationSource(core);
     if (!source) return;
 
-    commonRuleVersion_ = source->GetCustomNumber(CustomValueId::CommonRuleVersion).value_or(kUnstatedRuleVersion);
-    pdlRuleVersion_ = source->GetCustomNumber(CustomValueId::PdlRuleVersion).value_or(kUnstatedRuleVersion);
+    commonRuleVersion_ = ReadVersion(*source, CustomValueId::CommonRuleVersion, commonRuleVersion_);
+    pdlRuleVersion_ = ReadVersion(*source, CustomValueId::PdlRuleVersion, pdlRuleVersion_);
 
     const bool hasPreferred = source->has(CustomValueId::PreferredRuleText);
     mainRules_ =

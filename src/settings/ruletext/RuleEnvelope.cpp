@@ -38,6 +38,12 @@ public:
         return Take(std::ranges::find_if_not(rest_, test) - rest_.begin());
     }
 
+    /// `TakeWhile`, up to `most` characters.
+    template <class Test>
+    std::string_view TakeWhile(Test test, size_t most) {
+        return Take(std::min<size_t>(std::ranges::find_if_not(rest_, test) - rest_.begin(), most));
+    }
+
     /// Passes `text` when it comes next.
     bool Accept(std::string_view text) { return rest_.starts_with(text) && !Take(text.size()).empty(); }
 
@@ -83,14 +89,15 @@ private:
 
     /// True when the clause settles the version; else the scanner stands on the offending character.
     bool ReadClause() {
-        const std::string_view name = text_.TakeWhile(IsLetter);
-        if (name.empty()) return false;
+        // A word that would reach 32 characters fails at its 32nd, and the skip starts there.
+        const std::string_view name = text_.TakeWhile(IsLetter, kLongestWord);
+        if (name.empty() || IsLetter(text_.next())) return false;
         text_.TakeWhile(IsSpace);
         if (name != "CommonRuleVersion" || !text_.Accept("(")) return false;
 
         text_.TakeWhile(IsSpace);
-        const std::string_view digits = text_.TakeWhile(IsDigit);
-        if (digits.empty() || digits.size() > kLongestWord || !text_.Accept(")")) return false;
+        const std::string_view digits = text_.TakeWhile(IsDigit, kLongestWord);
+        if (digits.empty() || IsDigit(text_.next()) || !text_.Accept(")")) return false;
         version_ = static_cast<uint32_t>(NumberOf(digits));
 
         text_.TakeWhile(IsSpace);
@@ -135,7 +142,8 @@ private:
     Outcome ReadMarkup() {
         if (text_.Accept("?")) return Require(text_.SkipPast("?") && text_.Accept(">"));
         if (text_.Accept("!--")) return Require(text_.SkipPast("--") && text_.Accept(">"));
-        if (text_.Accept("![")) return Require(text_.SkipPast("]]>"));
+        // The section's content starts after "<![CDATA[", whatever the six characters after "<![" are.
+        if (text_.Accept("![")) return Require(!text_.Take(6).empty() && text_.SkipPast("]]>"));
         if (text_.Accept("!")) return Require(text_.SkipPast(">"));
 
         const bool isEndTag = text_.Accept("/");
