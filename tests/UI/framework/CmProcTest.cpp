@@ -74,6 +74,12 @@ TEST_CASE_FIXTURE(Fixture, "a selection that changes while a change is being han
     page.onCommand = [] {};
     window.SendCommand(kCombo, CBN_SELCHANGE);
     CHECK(page.codes.size() == 2);
+
+    // A list that opens and closes without a choice keeps what the page showed when it opened.
+    ComboBox_SetCurSel(combo, 0);
+    window.SendCommand(kCombo, CBN_DROPDOWN);
+    window.SendCommand(kCombo, CBN_CLOSEUP);
+    CHECK(ComboBox_GetCurSel(combo) == 0);
 }
 
 /// A page whose every command and preview click changes a setting.
@@ -276,8 +282,15 @@ TEST_CASE_FIXTURE(Fixture, "a shortened page scrolls no further than its first a
             SendMessageW(window.window(), message, request, 0);
             POINT corner{};
             MapWindowPoints(field, window.window(), &corner, 1);
+            CHECK(corner.x == 10);
             return corner.y;
         };
+        // The bar covers the whole page in lines of 10 pixels, as many as the window shows at a time.
+        if (extraHeight != 0) {
+            SCROLLINFO bar{.cbSize = sizeof(bar), .fMask = SIF_RANGE | SIF_PAGE};
+            REQUIRE(GetScrollInfo(window.window(), SB_VERT, &bar));
+            CHECK((bar.nMax == 23 && bar.nPage == 20));
+        }
 
         CHECK(topAfter(WM_VSCROLL, SB_LINEUP) == 10);
         CHECK(topAfter(WM_VSCROLL, SB_PAGEDOWN) == 10 - extraHeight);
