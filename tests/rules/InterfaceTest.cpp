@@ -170,6 +170,15 @@ TEST_CASE("the trace lists the program and shows every step") {
                             "FAIL*:[  1] B(ON)\n"
                             "CALL: [  2] B(_)\n"));
 
+    // A pre-set by id announces itself; one by name does not.
+    host.trace.clear();
+    QVX_PreSetBegin(host.handle);
+    QVX_PreSetByID(host.handle, 2);
+    QVX_PreSet(host.handle, "A");
+    QVX_PreSetEnd(host.handle);
+    CHECK(host.trace.starts_with("<< Initial conflict B/1 >>\nCALL: "));
+    CHECK(host.trace.find("<< ", 1) == std::string::npos);
+
     host.trace.clear();
     host.Load("?- _X = 3, [1, 2|_Y] = [_X].");
     CHECK(

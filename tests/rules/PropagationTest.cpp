@@ -123,6 +123,13 @@ TEST_CASE_FIXTURE(Switches, "wait defers a setting, and a circle of waits still 
     CHECK(Order(*this) == "CD");  // The first waiting candidate is taken, and so the other may follow.
 }
 
+TEST_CASE_FIXTURE(Switches, "what needs a waiting candidate waits with it until only the waits are left") {
+    // D waits for Z, which does not change, and C needs D: B goes first, then C as soon as only waits hold it.
+    Start("D(ON) :- A(ON), wait([Z]).  C(ON) :- A(ON), D(ON).  B(ON) :- A(ON).");
+    Change("A", "ON");
+    CHECK(Order(*this) == "BCD");
+}
+
 TEST_CASE_FIXTURE(Switches, "single options are disabled, hidden and given back") {
     AddChoice("Paper", {"A4", "A3", "B5"});
     AddChoice("Tray", {"UPPER", "LOWER"});
