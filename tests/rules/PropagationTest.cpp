@@ -285,6 +285,21 @@ TEST_CASE("properties are solved, committed and kept") {
     CHECK(LastError(host).code == 4118);
 }
 
+TEST_CASE("the start of a batch forgets the rows of local properties") {
+    RuleHost host;
+    host.AddSwitches({"B"});
+    host.AddChoice("Tray", {"UPPER", "LOWER"}).cells = {{"UPPER.Used", 1}};
+    host.Load("$t(_R) :: Copy(_V) :- Tray(_R) :: Used(_V).  B(_V) :- $t(UPPER) :: Copy(_V).");
+    host.Change("B", "OFF");
+    host["Tray"].cells["UPPER.Used"] = 0;
+    host.Change("B", "OFF");
+    CHECK(host["B"].text == "ON");
+    QVX_PreSetBegin(host.handle);
+    QVX_PreSetEnd(host.handle);
+    host.Change("B", "ON");
+    CHECK(host["B"].text == "OFF");
+}
+
 TEST_CASE("a batch settles each setting once, so the earlier one wins") {
     RuleHost host;
     host.AddSwitches({"A", "B", "C"});
