@@ -65,6 +65,13 @@ TEST_CASE("a setting is asked by entity, else by id, else by name, and a callbac
     QVX_SetEntity(handle, "C", 8, entity);
     CHECK(QVX_main(handle, "?- status(A, _) | status(B, _) | status(C, _).") == kQvxOk);
     CHECK(asked == "A7!");
+
+    // A pre-set by entity binds the entity as well as the id.
+    CHECK(QVX_main(handle, "D(ON) :- true.") == kQvxOk);
+    asked.clear();
+    QVX_PreSetEntity(handle, "D", 9, entity);
+    CHECK(QVX_main(handle, "?- status(D, _).") == kQvxOk);
+    CHECK(asked == "!");
     CHECK(QVX_finish(handle) == kQvxOk);
 }
 
