@@ -153,6 +153,12 @@ TEST_CASE("images that are not loaded, and programs that are not written") {
     CHECK(host.Compile("Q:\\no\\folder") == kQvxError);
     CHECK(LastError(host).text == "%% 29 :File Q:\\no\\folder can't open.\n");
 
+    // The widest structure there is loads back.
+    std::string widest = "f(a";
+    for (int i = 1; i < 31; ++i) widest += ", a";
+    RuleHost reader;
+    CHECK(reader.Load(ImageOf(widest + ").")) == kQvxOk);
+
     std::string text = "p(1) :- a";
     for (int i = 1; i < 256; ++i) text += ", a";
     REQUIRE(host.Load(text + ".") == kQvxOk);
