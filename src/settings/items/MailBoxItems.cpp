@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/ScopeExit.h"
 #include "context/messages/PCMessage.h"
@@ -194,7 +195,7 @@ public:
         }
         if (selected) settings.mailbox.number = static_cast<uint8_t>(number);
         SetMailboxBit(settings.pdl.storage.mailboxes, number, selected);
-        settings.pdl.storage.mailboxCount = static_cast<uint8_t>(CountMailboxes(settings.pdl.storage.mailboxes));
+        settings.pdl.storage.mailboxCount = static_cast<uint8_t>(ListView_GetSelectedCount(list));
     }
 
 private:
@@ -204,20 +205,23 @@ private:
                (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     }
 
-    /// Rows are found by their mailbox's number, which need not be their place in the list.
+    /// Rows are found by their mailbox's number, which need not be their place in the list. As with a selection by
+    /// the user, the count is that of the selected rows, and the last box selected is the one the settings name.
     void SelectStoredBoxes(HWND list) const {
-        JobStorageSettings& storage = context().settings().pdl.storage;
-        storage.mailboxCount = static_cast<uint8_t>(CountMailboxes(storage.mailboxes));
-        int last = 0;
+        WorkingSettingsRecord& settings = context().settings();
+        JobStorageSettings& storage = settings.pdl.storage;
+        std::optional<int> last;
         for (auto number = FindNextMailboxBit(storage.mailboxes, 0); number;
              number = FindNextMailboxBit(storage.mailboxes, *number + 1)) {
             LVFINDINFOW find{.flags = LVFI_PARAM, .lParam = static_cast<LPARAM>(*number)};
             const int row = ListView_FindItem(list, -1, &find);
             if (row < 0) continue;
             ListView_SetItemState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            settings.mailbox.number = static_cast<uint8_t>(*number);
             last = row;
         }
-        ListView_EnsureVisible(list, last, FALSE);
+        storage.mailboxCount = static_cast<uint8_t>(ListView_GetSelectedCount(list));
+        ListView_EnsureVisible(list, last.value_or(0), FALSE);
     }
 
     bool filling_ = false;

@@ -137,13 +137,16 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
     answers->fileBoxes.push_back({.number = 0, .nameCode = 1010, .jobExecutePrint = 3});
     CopyText(answers->fileBoxes[0].name, "Accounts");
     test.context().userData().configuration()->TakeMailBoxInfo(answers.get(), false);
+    settings.mailbox.number = 7;
     {
-        // Filling the list selects the stored box, which must not lose count of itself.
+        // Filling the list selects the stored box, which must not lose count of itself, and names it as the last one
+        // selected.
         TestDialog dialog(test.context(), DialogId::MailBoxSettings);
         CHECK(dialog.Confirm());
     }
     CHECK(FindNextMailboxBit(settings.pdl.storage.mailboxes, 0) == 2);
     CHECK(settings.pdl.storage.mailboxCount == 1);
+    CHECK(settings.mailbox.number == 2);
     {
         TestDialog dialog(test.context(), DialogId::MailBoxSettings);
         Window list = dialog.control(control::Mailboxes);

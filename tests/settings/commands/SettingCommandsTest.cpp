@@ -637,6 +637,29 @@ TEST_CASE("storing a job in a device with a single box drops its covers, on the 
     }
 }
 
+TEST_CASE("the output method is read from the record as it now is, in the calling program's numbers") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    const auto& box = test.choice(SettingId::JobOperation);
+    const struct {
+        JobOperation stored;
+        std::optional<uint32_t> read;
+    } cases[] = {
+        {JobOperation::Print, 0}, {JobOperation::Hold, 7},      {JobOperation::Secured, 5},
+        {JobOperation::Store, 3}, {JobOperation::Interrupt, 2}, {JobOperation::Promote, 6},
+        {JobOperation::Timed, 8}, {JobOperation::Folverin, 1},  {JobOperation{2}, std::nullopt},
+    };
+    for (const auto& [stored, read] : cases) {
+        CAPTURE(std::to_underlying(stored));
+        test.settings().job.operation = stored;
+        CHECK(test.Get(Fn::JobOperation) == read);
+        if (read) CHECK(box.current().value == stored);
+    }
+    CHECK(test.Get(Fn::JobOperationFlag) == 0U);
+    CHECK(test.Run(SdkMode::GetValue, Fn::JobOperation) == Failed);
+    CHECK(test.Set(Fn::JobOperationFlag, 1) == Unsupported);
+}
+
 TEST_CASE("a device that is filed under a name can be chosen by it, and the gate follows the choice") {
     const TestCommands test(DeviceModel::Colour);
     DeviceTypeFileValue file{DeviceTypeFileOperation::StoreUnderName, L"Press"};
