@@ -372,6 +372,18 @@ TEST_CASE("the opening side of a booklet is named as the booklet lies, and that 
         CHECK(std::to_underlying(test.choice(Id::BookletPcBindingLocation).current().text) == change.book);
         CHECK(test.value(Id::BookletBindingLocation) == "LT");
     }
+
+    // Turned by the rules, the list is drawn again with its new texts though its choice stays.
+    for (const SettingId id : {Id::BookletBindingLocation, Id::BookletPcBindingLocation}) {
+        CmSvItem& item = test.item(id);
+        item.Redraw(nullptr, Refresh::Change);
+        REQUIRE_FALSE(item.needsRedraw());
+        const char* const words[] = {"PORTRAIT"};
+        TaggedValue result;
+        REQUIRE(item.DoAction(RuleAction(words), result));
+        CHECK(item.needsRedraw());
+        CHECK(test.value(id) == "LT");
+    }
 }
 
 TEST_CASE("a booklet's staple buttons stand where the page shows them, also when the page is shown again") {
