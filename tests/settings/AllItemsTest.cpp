@@ -34,20 +34,46 @@ TEST_CASE("a device without the wizard has the items of its start page, but none
     CHECK(test.manager().FindGroup(GroupId::WizardHandout) == nullptr);
 }
 
-TEST_CASE("the settings without a control are the 85 items of their own group") {
+TEST_CASE("the settings without a control are the 85 items of their own group, registered in this order") {
     const TestSettings test(DeviceModel::Colour);
     const CmSvGroup* group = test.manager().FindGroup(GroupId::NonGuiSettings);
     REQUIRE(group != nullptr);
-    std::vector<uint32_t> ids;
-    for (const CmSvItem* item : group->items()) ids.push_back(std::to_underlying(item->id()));
-    CHECK(ids == std::vector<uint32_t>{1219, 1220, 1222, 1223, 1224, 1226, 1227, 1228, 1229, 1230, 1231, 1232, 1233,
-                                       1234, 1235, 1236, 1237, 1238, 1239, 1240, 1241, 1242, 1243, 1244, 1245, 1246,
-                                       1247, 1248, 1249, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 1259,
-                                       1260, 1261, 1262, 1263, 1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272, 1273,
-                                       1274, 1275, 1276, 1277, 1278, 1279, 3400, 3404, 3407, 3410, 3411, 3412, 3413,
-                                       3414, 3415, 3418, 3668, 3700, 3703, 3705, 3773, 3776, 3777, 3844, 3848, 3849,
-                                       3850, 5073, 5076, 5077, 5080, 5141, 5142});
+    const std::set<const CmSvItem*> members(group->items().begin(), group->items().end());
+    std::string items;
+    for (const auto& item : test.manager().items()) {
+        if (!members.contains(item.get())) continue;
+        if (!items.empty()) items += ' ';
+        items += std::to_string(std::to_underlying(item->id())) + ":" +
+                 std::to_string(std::to_underlying(item->kind())) + ":" + std::string(item->key());
+    }
+    CHECK(members.size() == 85);
     // The colour depth of the settings commands is a switch for the rules, though its commands list values.
+    CHECK(items ==
+          "5073:2:Dev$IsCustomStaplePosPossible 3400:2:Mix$BitMapPattern 5076:1:Finishing$BinStack "
+          "5077:1:Finishing$BinUserSeparate 1258:2:Core$PaperSourceTable 1257:2:Core$FormTable "
+          "3410:1:Device$IndexTab 3404:1:Layout$BookletNup 3407:1:Finishing$BindMarginInch "
+          "3411:1:Finishing$ResetShift 1271:1:DocProp$MultiBinder 1260:1:DocProp$FolverinSW 1235:2:Overlay$Choice "
+          "3412:1:Finishing$StackerShift 3413:1:Device$AvailableMedia 3418:5:PaperSource$CheckMediaLibrary "
+          "3773:5:Output$OutputOption 3776:5:PaperType$CheckPaperSizes 3777:5:PaperType$CheckOutputTray "
+          "3668:5:InsertSheets$NonSVCheckInsertList 5080:5:PaperType$CheckContent 1274:1:Quality$EMFSpool "
+          "5141:1:Device$PCL6 5142:1:Finishing$RetainLastPagePrint 1220:1:Quality$AutoColor 1222:2:Quality$BitsPixel "
+          "1223:2:Quality$SurfaceBitsPixel 1224:2:Quality$PixelDepth 1226:1:Layout$JobDivide "
+          "1228:2:Layout$DevCategory 1229:1:Layout$PcAutoColor 1230:1:Layout$PcPoster 1231:1:Layout$PcCatalog "
+          "1232:1:Layout$DeviceBind 1233:1:Layout$PcPaperSelection 1234:1:Layout$PosterReverse 1236:1:Layout$PcNup "
+          "1237:1:Layout$NupPattern1 1238:1:Layout$PcCollate 1239:1:Layout$PcReverse 1240:1:Layout$PcBooklet "
+          "1241:1:Layout$PcStretch 1242:1:Layout$PcBind 1243:1:Layout$PcStamp 1244:1:Finishing$MechanicalBin "
+          "1245:1:Finishing$Mechanical 1275:1:Layout$AppBooklet 1247:3:SDK$Version 1248:1:AppInfo$EMF "
+          "1249:1:AppInfo$DevMode 1250:1:AppInfo$Job 1251:1:AppInfo$ForceColor 1252:1:AppInfo$PrintQuality "
+          "1253:1:AppInfo$ForceRaster 1254:1:AppInfo$NumColors 1259:1:DocProp$Folverin 1261:1:DocProp$PresetPP "
+          "1262:1:DocProp$PresetOnEdit 1263:1:DocProp$PresetAdd 1265:1:DocProp$DyrkUIDisUnion "
+          "1266:1:DocProp$DyrkUIUnion 1267:1:DocProp$DyrkJobStore 1268:1:DocProp$DontDisplayUI "
+          "1269:1:DocProp$RepealLockButtonSetting 1272:1:DocProp$JobCopies 3844:1:SDK$JobOnlyCopies "
+          "1273:1:DocProp$eDocDespoolPrint 1276:2:DocProp$SettingForApps 1279:1:LorqPrint "
+          "1270:2:DocProp$SpoolSetting 1219:2:User$DispMode 1227:2:User$Permission 1277:1:User$PermitSelect "
+          "1278:1:User$PermitEdit 1246:3:Core$SecurityLevel 1255:4:User$LoginName 1256:2:Core$SheetType "
+          "3414:1:Cap$NonSVCheckDM 3700:1:Spec$DocDropSettingData 3703:1:Spec$DevOptFuncData "
+          "3705:1:Spec$FunctionQueryData 3415:1:SDK$ColorDepth 3848:1:Spec$AddinConfig 3849:1:Spec$NonSvSettings "
+          "3850:1:Device$ConfirmUserNamePrinting");
     CHECK(dynamic_cast<const CmSvOnOff*>(&test.item(SettingId{3415})) != nullptr);
 }
 
