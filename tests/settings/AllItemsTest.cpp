@@ -180,6 +180,37 @@ TEST_CASE("the shared controls, the quality page and five dialogs hold these ite
           "3080:26696/26695/26698");
 }
 
+/// The settings of the group, in the order of registration.
+std::string IdsOf(const TestSettings& test, GroupId id) {
+    const CmSvGroup* group = test.manager().FindGroup(id);
+    REQUIRE(group != nullptr);
+    const std::set<const CmSvItem*> members(group->items().begin(), group->items().end());
+    std::string ids;
+    for (const auto& item : test.manager().items()) {
+        if (!members.contains(item.get())) continue;
+        if (!ids.empty()) ids += ' ';
+        ids += std::to_string(std::to_underlying(item->id()));
+    }
+    return ids;
+}
+
+TEST_CASE("the page setup, finishing and device settings pages hold these items in this order") {
+    const TestSettings test(DeviceModel::Colour);
+    CHECK(IdsOf(test, GroupId::PageSetup) ==
+          "1043 1038 1042 1035 1036 3817 1041 1047 1045 1046 1040 1039 1037 1044 1048 3689 1290 3854");
+    CHECK(IdsOf(test, GroupId::Finishing) ==
+          "1049 3008 3057 1055 3107 3207 3601 3002 3000 3036 3001 1051 3662 3663 "
+          "3664 3041 1056 1057 1058 1059 1060 3600 3602 3603 3604 3672 3828 3852");
+    CHECK(IdsOf(test, GroupId::DeviceSettings) ==
+          "3750 3751 3752 1007 3197 3118 3779 3667 3070 3712 3273 3063 3194 3772 3108 3189 3069 3214 3113 3062 3061 "
+          "3701 3704 3060 3688 3096 3095 3289 3287 3288 1009 1008 1010");
+    // The finishing page's Defaults also reset the dialogs that it opens, in this order.
+    const CmSvGroup* finishing = test.manager().FindGroup(GroupId::Finishing);
+    const std::vector<GroupId> linked(finishing->linkedGroups().begin(), finishing->linkedGroups().end());
+    CHECK(linked == std::vector{GroupId::BookletOptions, GroupId::CreaseDetails, GroupId::Gutter, GroupId::Staple,
+                                GroupId::MixedPaper});
+}
+
 TEST_CASE("every item has a key of its own, and every listed option a text") {
     for (const std::optional<DeviceModel> model : kModels) {
         INFO("model ", model ? std::to_underlying(*model) : 0U);
