@@ -17,6 +17,18 @@ namespace {
 /// A printer that the driver has not heard of, and both models as they are installed.
 const std::optional<DeviceModel> kModels[] = {std::nullopt, DeviceModel::Colour, DeviceModel::Mono};
 
+/// The items of the group in the order that they were registered with the rules.
+std::vector<const CmSvItem*> ItemsInOrder(const TestSettings& test, GroupId id) {
+    const CmSvGroup* group = test.manager().FindGroup(id);
+    REQUIRE(group != nullptr);
+    const std::set<const CmSvItem*> members(group->items().begin(), group->items().end());
+    std::vector<const CmSvItem*> items;
+    for (const auto& item : test.manager().items()) {
+        if (members.contains(item.get())) items.push_back(item.get());
+    }
+    return items;
+}
+
 TEST_CASE("the shipped rules load without an error") {
     const TestSettings test;
     CHECK(test.context().userData().members().conflict.Emplace(test.context(), Audience::Dialogs).BuildControls());
@@ -36,12 +48,9 @@ TEST_CASE("a device without the wizard has the items of its start page, but none
 
 TEST_CASE("the settings without a control are the 85 items of their own group, registered in this order") {
     const TestSettings test(DeviceModel::Colour);
-    const CmSvGroup* group = test.manager().FindGroup(GroupId::NonGuiSettings);
-    REQUIRE(group != nullptr);
-    const std::set<const CmSvItem*> members(group->items().begin(), group->items().end());
+    const std::vector<const CmSvItem*> members = ItemsInOrder(test, GroupId::NonGuiSettings);
     std::string items;
-    for (const auto& item : test.manager().items()) {
-        if (!members.contains(item.get())) continue;
+    for (const CmSvItem* item : members) {
         if (!items.empty()) items += ' ';
         items += std::to_string(std::to_underlying(item->id())) + ":" +
                  std::to_string(std::to_underlying(item->kind())) + ":" + std::string(item->key());
@@ -140,13 +149,8 @@ TEST_CASE("the booklet cover dialog shows the paper source page's own items") {
 
 /// Each item of the group as "setting:control", its related controls after a slash, in the order of registration.
 std::string ItemsOf(const TestSettings& test, GroupId id) {
-    const CmSvGroup* group = test.manager().FindGroup(id);
-    REQUIRE(group != nullptr);
-    const std::set<const CmSvItem*> members(group->items().begin(), group->items().end());
     std::string items;
-    for (const auto& owned : test.manager().items()) {
-        const CmSvItem* item = owned.get();
-        if (!members.contains(item)) continue;
+    for (const CmSvItem* item : ItemsInOrder(test, id)) {
         if (!items.empty()) items += ' ';
         items += std::to_string(std::to_underlying(item->id())) + ":" +
                  std::to_string(std::to_underlying(item->descriptor().control));
@@ -182,12 +186,8 @@ TEST_CASE("the shared controls, the quality page and five dialogs hold these ite
 
 /// The settings of the group, in the order of registration.
 std::string IdsOf(const TestSettings& test, GroupId id) {
-    const CmSvGroup* group = test.manager().FindGroup(id);
-    REQUIRE(group != nullptr);
-    const std::set<const CmSvItem*> members(group->items().begin(), group->items().end());
     std::string ids;
-    for (const auto& item : test.manager().items()) {
-        if (!members.contains(item.get())) continue;
+    for (const CmSvItem* item : ItemsInOrder(test, id)) {
         if (!ids.empty()) ids += ' ';
         ids += std::to_string(std::to_underlying(item->id()));
     }
