@@ -300,7 +300,8 @@ constexpr StringId AdjustmentRangeMillimetres{12837};
 constexpr StringId AdjustmentRangeInches{12838};
 constexpr StringId StackCopiesRange{12834};
 constexpr StringId ShiftRangeInches{12832};
-constexpr StringId ShiftRangeMillimetres{12835};
+constexpr StringId MillimetreRange{12835};  // shifts and the mixed-paper margin
+constexpr StringId MixedMarginRangeInches{12836};
 constexpr StringId RotateRight{23721};
 constexpr StringId RotateLeft{23722};
 constexpr StringId CFoldNote{18115};

@@ -28,14 +28,19 @@ constexpr Option kEjectTimings[] = {
 /// The command value of "PRINTERDEFAULT".
 constexpr uint32_t kEjectByPrinter = 1;
 
-/// Only the stack of the stacker is ejected; while the paper goes elsewhere, commands may not touch the timing.
+/// Only the stack of the stacker is ejected; while the paper goes elsewhere, commands may not touch the timing. Whether
+/// the rules found the timing supported does not count: the paper output decides.
 class EjectTimingButtons final : public CmSvRadioButton {
 public:
     using CmSvRadioButton::CmSvRadioButton;
 
-    SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
+    SdkResult GetValueType(SdkFunctionId, SdkBuffer buffer) override {
+        return buffer ? buffer.Write<uint32_t>(sizeof(uint32_t)) : SdkResult::Failed;
+    }
+
+    SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override {
         if (!toStacker()) return SdkResult::Disabled;
-        return CmSvRadioButton::GetValue(function, buffer);
+        return buffer.Write<uint32_t>(current().sdkValue.value_or(0));
     }
 
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {

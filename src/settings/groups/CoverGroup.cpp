@@ -40,16 +40,20 @@ class CoverChoice final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
+    // The collision is tested on every choice, also of the cover already chosen: the inserted sheets may have
+    // moved since.
     bool ReadControl(HWND dialog, ControlId control) override {
-        if (!CmSvComboBox::ReadControl(dialog, control)) return false;
+        const bool changed = CmSvComboBox::ReadControl(dialog, control);
         PdlPaperSettings& paper = context().settings().pdl.paper;
         const auto side = static_cast<PrintSide>(paper.frontCoverSide);
         const bool front = current().value.as<Flags<InsertFlag>>().has(InsertFlag::FrontCover);
         if (front && RefuseFrontCoverSide(*this, side)) {
             paper.frontCoverSide = std::to_underlying(PrintSide::None);
             manager().LoadItemsFromRecord(context().settings(), {SettingId::FrontCoverPrintSide});
+            // The print side changed, so the page is redrawn even where the covers stay as they were.
+            return true;
         }
-        return true;
+        return changed;
     }
 };
 
@@ -66,12 +70,15 @@ public:
     using CmSvComboBox::CmSvComboBox;
 
     bool ReadControl(HWND dialog, ControlId control) override {
-        if (!CmSvComboBox::ReadControl(dialog, control)) return false;
+        const bool changed = CmSvComboBox::ReadControl(dialog, control);
         if (RefuseFrontCoverSide(*this, current().value.as<PrintSide>())) {
             SelectValue(PrintSide::None);
             UpdateControl(dialog, Refresh::Change);
+            // A refused side is never "NONE", so going back to it changes the value even where the user chose the
+            // side that the list held already.
+            return true;
         }
-        return true;
+        return changed;
     }
 
     /// A one-sided job that is neither bound nor given a gutter prints the covers on their outside.
@@ -136,14 +143,15 @@ private:
     InserterUse cover_;
 };
 
-constexpr ItemDescriptor PCSvCB_CoverSettings{.kind = Kind<CoverChoice>,
-                                              .key = "PaperSource$CoverSettings",
-                                              .id = SettingId::CoverSettings,
-                                              .control = control::CoverSettings,
-                                              .related = {control::CoverSettingsLabel},
-                                              .options = kCoverChoices,
-                                              .look = kLargePictures,
-                                              .binding = BIND_SETTING(pdl.paper.inserts).Bits(kCovers)};
+constexpr ItemDescriptor PCSvCB_CoverSettings{
+    .kind = Kind<CoverChoice>,
+    .key = "PaperSource$CoverSettings",
+    .id = SettingId::CoverSettings,
+    .control = control::CoverSettings,
+    .related = {control::CoverSettingsLabel, control::BackCoverPicture, control::FrontCoverPicture},
+    .options = kCoverChoices,
+    .look = kLargePictures,
+    .binding = BIND_SETTING(pdl.paper.inserts).Bits(kCovers)};
 
 constexpr ItemDescriptor PCSvCB_FrontPrintSide{.kind = Kind<FrontCoverSide>,
                                                .key = "PaperSource$FrontPrintSide",
@@ -167,14 +175,14 @@ constexpr ItemDescriptor PCSvCB_FrontCoverSource{.kind = Kind<CoverSource, Inser
                                                  .key = "PaperSource$FrontSource",
                                                  .id = SettingId::FrontCoverSource,
                                                  .control = control::FrontCoverSource,
-                                                 .related = {control::FrontCoverSourceLabel},
+                                                 .related = {control::FrontCoverSourceLabel, control::FrontCoverGroup},
                                                  .binding = BIND_SETTING(pdl.paper.frontCoverSource)};
 
 constexpr ItemDescriptor PCSvCB_BackCoverSource{.kind = Kind<CoverSource, InserterUse::BackCover>,
                                                 .key = "PaperSource$BackSource",
                                                 .id = SettingId::BackCoverSource,
                                                 .control = control::BackCoverSource,
-                                                .related = {control::BackCoverSourceLabel},
+                                                .related = {control::BackCoverSourceLabel, control::BackCoverGroup},
                                                 .binding = BIND_SETTING(pdl.paper.backCoverSource)};
 
 constexpr auto PCSvPB_FrontAndBackCoverOK = PushButton("Cover$OK", SettingId::CoverOk, control::Ok);

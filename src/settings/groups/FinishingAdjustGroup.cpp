@@ -51,7 +51,9 @@ public:
     AdjustmentField(const ItemSetup& setup, const AdjustmentCommand* command)
         : PCSvPubDigit(setup), command_(command) {}
 
+    // Without a place for the answer the command is refused, as it has been since it was first offered.
     SdkResult GetValueType(SdkFunctionId function, SdkBuffer buffer) override {
+        if (!buffer) return SdkResult::Disabled;
         if (!command_ || (function != command_->value && function != command_->range)) return SdkResult::Unsupported;
         const size_t numbers = function == command_->value ? command_->slots : 2 * command_->slots;
         return buffer.Write<uint32_t>(static_cast<uint32_t>(numbers * sizeof(int32_t)));
@@ -60,18 +62,20 @@ public:
     SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
         if (!command_ || (function != command_->value && function != command_->range)) return SdkResult::Unsupported;
         if (!buffer) return SdkResult::Failed;
-        const auto fields = Fields();
-        if (!fields) return SdkResult::Failed;
         const size_t slots = command_->slots;
-        for (size_t slot = 0; slot < slots; ++slot) {
-            const bool used = slot < fields->size();
-            if (function == command_->range) {
+        if (function == command_->range) {
+            for (size_t slot = 0; slot < slots; ++slot) {
+                const bool used = slot < command_->fields.size();
                 buffer.Write<int32_t>(used ? command_->limit : 0, slot);
                 buffer.Write<int32_t>(used ? -command_->limit : 0, slots + slot);
-            } else {
-                const int32_t hundredths = used ? (*fields)[slot]->value() * kCommandUnitsPerTenth : 0;
-                buffer.Write<int32_t>(std::clamp(hundredths, -command_->limit, command_->limit), slot);
             }
+            return SdkResult::Ok;
+        }
+        const auto fields = Fields();
+        if (!fields) return SdkResult::Failed;
+        for (size_t slot = 0; slot < slots; ++slot) {
+            const int32_t hundredths = slot < fields->size() ? (*fields)[slot]->value() * kCommandUnitsPerTenth : 0;
+            buffer.Write<int32_t>(std::clamp(hundredths, -command_->limit, command_->limit), slot);
         }
         return SdkResult::Ok;
     }
@@ -107,8 +111,10 @@ private:
 
     /// Only a job that is bound is adjusted.
     std::optional<SdkResult> RefusalUnbound() const {
+        CmSvItem* printing = manager().Find<CmSvItem>(SettingId::PrintingSides);
+        if (!printing) return SdkResult::Failed;
         uint32_t edge = 0;
-        const SdkResult result = manager().RunCommand(SdkMode::GetValue, Fn::PerfectBinding, SdkBuffer::Of(edge));
+        const SdkResult result = printing->GetValue(Fn::PerfectBinding, SdkBuffer::Of(edge));
         if (result != SdkResult::Ok) return result;
         return edge == 0 ? std::optional(SdkResult::Disabled) : std::nullopt;
     }

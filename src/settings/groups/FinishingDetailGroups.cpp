@@ -71,7 +71,7 @@ constexpr ItemDescriptor Shift(const char* key, SettingId id, const ShiftControl
                        .textLimit = 3,
                        .isSigned = true,
                        .rangeLabel = controls.range,
-                       .rangeText = text::ShiftRangeMillimetres,
+                       .rangeText = text::MillimetreRange,
                        .inches = InchDisplay{.minimum = -20,
                                              .maximum = 20,
                                              .decimals = 1,

@@ -1,5 +1,6 @@
 // The group of the dialog of mixed paper sizes: which two sizes are mixed, how they are aligned, and the margin.
 
+#include "context/Units.h"
 #include "context/utility/DecimalText.h"
 #include "context/window/Controls.h"
 #include "core/PaperKeywords.h"
@@ -224,10 +225,12 @@ public:
     }
 
     SdkResult GetOptionCount(SdkFunctionId, SdkBuffer buffer) override {
+        if (!context().core().driverData()) return SdkResult::Failed;
         return buffer.Write(static_cast<uint32_t>(OfferedPatterns().size()));
     }
 
     SdkResult GetOptionList(SdkFunctionId, SdkBuffer buffer) override {
+        if (!context().core().driverData()) return SdkResult::Failed;
         if (const auto refusal = refusalToChange()) return *refusal;
         const std::vector<uint32_t> patterns = OfferedPatterns();
         if (patterns.empty()) return SdkResult::Disabled;
@@ -236,6 +239,7 @@ public:
 
     /// The punched and the folded edge follow the binding edge of the aligned sizes.
     SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {
+        if (!context().core().driverData()) return SdkResult::Failed;
         if (const auto refusal = refusalToChange()) return *refusal;
         const auto input = buffer.Read();
         if (!input) return SdkResult::Failed;
@@ -288,14 +292,17 @@ public:
         SetInchRange(0, mostInches_);
     }
 
-    /// Tenths of an inch become whole millimetres by truncation, so that the margin never grows on the way.
+    /// Tenths of an inch become whole millimetres by truncation, so that the margin never grows on the way. What is
+    /// no number counts as none, and the entry is held to the range; the dialog refuses it on OK with its message.
     bool ReadControl(HWND dialog, ControlId control) override {
         if (!prefersInches()) return PCSvPubDigit::ReadControl(dialog, control);
         const HWND field = DlgItem(dialog, controlId());
         if (!field) return false;
-        const auto tenths = ParseLocaleDecimal(context(), GetControlText(field), 1);
-        if (!tenths || *tenths < 0 || *tenths > mostInches_) return false;
-        return Assign(*tenths * 254 / 100);
+        const int32_t tenths =
+            std::clamp(ParseLocaleDecimal(context(), GetControlText(field), 1).value_or(0), 0, mostInches_);
+        // An entry that still reads as the held margin keeps it: 28 mm shows as 1.1 inches, which is 27 mm.
+        if (tenths == ConvertMmTenthsToInchHundredths(value())) return false;
+        return Assign(tenths * 254 / 100);
     }
 
 private:
@@ -314,7 +321,7 @@ constexpr ItemDescriptor PCSvCB_MixedPaperSize{
 constexpr ItemDescriptor PCSvRB_MixedPaperPattern{.kind = Kind<MixedPaperPattern>,
                                                   .key = "Finishing$MixedPaperPattern",
                                                   .id = SettingId::MixedPaperPattern,
-                                                  .related = {control::MixedPatternLabel},
+                                                  .related = {control::MixedPatternLabel, control::MixedLoadingGroup},
                                                   .options = kPatterns,
                                                   .binding = BIND_SETTING(pdl.finishing.mixedPaper.pattern),
                                                   .command = {.functions = {SdkFunctionId::MixedPaperPattern}}};
@@ -324,12 +331,12 @@ constexpr ItemDescriptor PCSvDGT_MixedPaperMarginSettings{
     .key = "Layout$MixedPaperMarginSettings",
     .id = SettingId::MixedPaperGutter,
     .control = control::MixedMargin,
-    .related = {control::MixedMarginLabel, control::MixedMarginRange},
+    .related = {control::MixedMarginIcon, control::MixedMarginLabel, control::MixedMarginRange},
     .number = {.spin = control::MixedMarginSpin,
                .textLimit = 2,
                .rangeLabel = control::MixedMarginRange,
-               .rangeText = text::GutterRangeMillimetres,
-               .inches = InchDisplay{.decimals = 1, .rangeText = text::GutterRangeInches, .textLimit = 3}},
+               .rangeText = text::MillimetreRange,
+               .inches = InchDisplay{.decimals = 1, .rangeText = text::MixedMarginRangeInches, .textLimit = 3}},
     .binding = BIND_SETTING(layout.gutter),
     .reloads = kGutterFields};
 

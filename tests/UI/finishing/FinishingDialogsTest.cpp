@@ -359,6 +359,19 @@ TEST_CASE("settings commands adjust a bound book in hundredths of a millimetre, 
     CHECK(run(SdkMode::SetDefault, SdkFunctionId::TrimAngle, {}).first == SdkResult::Ok);
     CHECK(std::tuple{finishing.trimAngleTop, finishing.trimAngleBottom, finishing.trimAngleFore} ==
           std::tuple<int16_t, int16_t, int16_t>{0, 0, 0});
+
+    // The ranges give the maxima of the group's values, then their minima; a slot without a value holds 0.
+    std::array<int32_t, 6> range{};
+    CHECK(test.Run(SdkMode::GetValue, SdkFunctionId::TrimAngleRange, SdkBuffer::Of(range)) == SdkResult::Ok);
+    CHECK(range == std::array<int32_t, 6>{1000, 1000, 1000, -1000, -1000, -1000});
+    range = {7, 7, 7, 7, 7, 7};
+    CHECK(test.Run(SdkMode::GetValue, SdkFunctionId::ContentPageAdjustmentRange, SdkBuffer::Of(range)) ==
+          SdkResult::Ok);
+    CHECK(range == std::array<int32_t, 6>{500, 0, -500, 0, 7, 7});
+    uint32_t size = 0;
+    CHECK(test.Run(SdkMode::ValueType, SdkFunctionId::TrimAngleRange, SdkBuffer::Of(size)) == SdkResult::Ok);
+    CHECK(size == 24);
+    CHECK(test.Run(SdkMode::ValueType, SdkFunctionId::TrimLocation, SdkBuffer{}) == SdkResult::Disabled);
 }
 
 TEST_CASE("a stack of no copies, or of more than 9999, keeps the stacker dialog open") {
@@ -406,6 +419,15 @@ TEST_CASE("a settings command gives the copies of a stack, or 0 to stack the job
     CHECK(test.Set(SdkFunctionId::AutoEjectTiming, 0) == SdkResult::Unsupported);
     CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::AutoEjectTiming) == SdkResult::Ok);
     CHECK(finishing.ejectTiming == EjectTiming::PrinterDefault);
+
+    // Where the rules take the timing away, a command still reads and sets it while the paper goes to the stacker.
+    test.item(SettingId::AutoEjectTiming).MakeUnsupported();
+    uint32_t type = 0;
+    CHECK(test.Run(SdkMode::ValueType, SdkFunctionId::AutoEjectTiming, SdkBuffer::Of(type)) == SdkResult::Ok);
+    CHECK(type == 4);
+    CHECK(test.Set(SdkFunctionId::AutoEjectTiming, 4) == SdkResult::Ok);
+    CHECK(test.Get(SdkFunctionId::AutoEjectTiming) == 4u);
+    CHECK(finishing.ejectTiming == EjectTiming::After);
 }
 
 TEST_CASE("the first number of the copies lies from 1 to the most copies that the device prints") {

@@ -156,6 +156,29 @@ TEST_CASE("a front cover printed on both sides refuses a sheet inserted before p
     CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::None));
 }
 
+TEST_CASE("choosing the front cover or its print side again still tests it against the first inserted sheet") {
+    TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    paper.insertSheets[0] = {.page = 2, .sourceIndex = 0, .printSide = PrintSide::None, .kind = InsertKind::Sheet};
+    paper.insertSheetCount = 1;
+    paper.inserts = {InsertFlag::Sheets, InsertFlag::FrontCover};
+    paper.frontCoverSide = std::to_underlying(PrintSide::Both);
+    test.Reload();
+
+    TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+    SUBCASE("the covers") {
+        dialog.control(control::CoverSettings).Select(L"Front cover");
+    }
+    SUBCASE("the print side") {
+        dialog.control(control::FrontCoverSide).Select(L"Both sides");
+    }
+    CHECK(dialog.Dismiss() == MessageId::SheetCollidesWithCover);
+    CHECK(dialog.control(control::FrontCoverSide).text() == L"Not printed");
+    REQUIRE(dialog.Confirm());
+    CHECK(paper.frontCoverSide == std::to_underlying(PrintSide::None));
+}
+
 TEST_CASE("the group of each cover is open exactly while the job gets that cover") {
     TestSettings test(DeviceModel::Colour);
     test.settings().pdl.paper.inserts = {};
@@ -196,6 +219,21 @@ TEST_CASE("the cover picture shows the one cover that the job gets, whatever the
         CHECK_FALSE(dialog.control(control::BackCoverPicture).visible());
         CHECK_FALSE(dialog.control(control::FrontCoverPicture).visible());
     }
+}
+
+TEST_CASE("a mixed-paper margin in inches that reads as it was shown keeps its millimetres") {
+    const ScopedMeasurement inches(L"1");
+    TestSettings test(DeviceModel::Colour);
+    test.settings().layout.gutter = 28;  // 1.1 inches, which are 27.9 mm
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::MixedPaper);
+    CHECK(dialog.control(control::MixedMargin).text() == L"1.1");
+    // Passing through the field reads it as it stands.
+    for (int step = 0; step < 20 && dialog.focused() != control::MixedMargin; ++step) dialog.page().Leave();
+    REQUIRE(dialog.focused() == control::MixedMargin);
+    dialog.page().Leave();
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().layout.gutter == 28);
 }
 
 TEST_CASE("the margin of mixed paper sizes is held to the data file's limit in either unit, and kept in millimetres") {
