@@ -80,6 +80,13 @@ TEST_CASE("a gutter wider than the device allows keeps the dialog open; OK keeps
         REQUIRE(dialog.Cancel());
         CHECK(test.settings().layout.gutter == 12);
     }
+    {
+        // The widest is taken; 2.0 in is 50.8 mm, cut to 50.
+        TestDialog dialog(test.context(), DialogId::Gutter);
+        dialog.control(control::Gutter).Type(inches ? L"2.0" : L"50");
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().layout.gutter == 50);
+    }
 }
 
 TEST_CASE("in inches OK of the gutter dialog lets through only what its field can read, and that is stored") {
@@ -92,8 +99,8 @@ TEST_CASE("in inches OK of the gutter dialog lets through only what its field ca
     };
     // The field takes three characters.
     constexpr Entry kEntries[] = {
-        {L".5", std::nullopt}, {L"-0", std::nullopt}, {L"1,5", std::nullopt}, {L"", std::nullopt},
-        {L"+1", 25},           {L"0.5", 12},          {L"1.1", 27},           {L"0", 0},
+        {L".5", std::nullopt}, {L"-0", std::nullopt}, {L"1,5", std::nullopt}, {L"", std::nullopt}, {L"+1", 25},
+        {L"0.5", 12},          {L"1.1", 27},          {L"1.3", 33},           {L"0", 0},
     };
     for (const auto& [text, stored] : kEntries) {
         CAPTURE(std::wstring(text));
