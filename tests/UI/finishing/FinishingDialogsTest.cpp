@@ -124,11 +124,13 @@ TEST_CASE("the gutter's arrows step from what was typed, and only the result is 
         const wchar_t* typed;
         int delta;
         const wchar_t* shown;
+        uint8_t stored;  // mm
     };
     // The widest gutter is 50 mm, 2.0 in.
     constexpr Case kCases[] = {
-        {false, L"20", 1, L"21"},  {false, L"60", -1, L"50"},  {false, L"-3", 1, L"0"},  {false, L"x", -1, L"0"},
-        {true, L"1.0", 1, L"1.1"}, {true, L"3.0", -1, L"2.0"}, {true, L"-1", 1, L"0.0"},
+        {false, L"20", 1, L"21", 21}, {false, L"60", -1, L"50", 50}, {false, L"-3", 1, L"0", 0},
+        {false, L"x", -1, L"0", 0},   {true, L"1.0", 1, L"1.1", 27}, {true, L"3.0", -1, L"2.0", 50},
+        {true, L"-1", 1, L"0.0", 0},
     };
     for (const Case& c : kCases) {
         CAPTURE(c.inches);
@@ -136,11 +138,14 @@ TEST_CASE("the gutter's arrows step from what was typed, and only the result is 
         const ScopedMeasurement measurement(c.inches ? L"1" : L"0");
         TestSettings test;
         REQUIRE(test.context().userData().usesInches() == c.inches);
+        test.settings().layout.gutter = 5;
         TestDialog dialog(test.context(), DialogId::Gutter);
         const Window gutter = dialog.control(control::Gutter);
         gutter.Type(c.typed);
         dialog.Spin(control::GutterSpin, c.delta);
         CHECK(gutter.text() == std::wstring_view(c.shown));
+        // The step is taken at once.
+        CHECK(test.settings().layout.gutter == c.stored);
     }
 }
 
