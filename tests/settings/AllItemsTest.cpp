@@ -211,6 +211,37 @@ TEST_CASE("the page setup, finishing and device settings pages hold these items 
                                 GroupId::MixedPaper});
 }
 
+TEST_CASE("the paper source page has the paper type lists of its kind of device, unless a media library chooses them") {
+    constexpr std::string_view kSources =
+        "3251 1061 3233 1074 3249 3248 3247 3250 1062 1063 1064 1065 1066 1067 1068 "
+        "1069 1070 1071 1072 1073";
+    constexpr std::string_view kMultifunctionTypes = " 3253 3236 3237 3238 3239 3240 3241 3242 3243 3244 3245 3246";
+    constexpr std::string_view kSingleFunctionType = " 3231 5146";
+    constexpr std::string_view kLast = " 3232 3838 3839 3864";
+    for (const DeviceKind kind : {DeviceKind::Mfp, DeviceKind::Sfp}) {
+        for (const bool library : {false, true}) {
+            CAPTURE(std::to_underlying(kind));
+            CAPTURE(library);
+            TestSettings test(DeviceModel::Colour);
+            test.device().kind = kind;
+            test.device().enabled.Assign(FlagId::MediaLibrary, library);
+            test.Rebuild();
+            std::string expected(kSources);
+            if (!library) expected += kind == DeviceKind::Mfp ? kMultifunctionTypes : kSingleFunctionType;
+            expected += kLast;
+            CHECK(IdsOf(test, GroupId::PaperSource) == expected);
+        }
+    }
+    TestSettings test(DeviceModel::Colour);
+    const CmSvGroup* source = test.manager().FindGroup(GroupId::PaperSource);
+    const std::vector<GroupId> linked(source->linkedGroups().begin(), source->linkedGroups().end());
+    CHECK(linked == std::vector{GroupId::InsertingSheet, GroupId::TabPosition, GroupId::FrontAndBackCover});
+    CHECK(IdsOf(test, GroupId::InsertingSheet) == "3360 3112 3364 3366 3269 3369");
+    CHECK(IdsOf(test, GroupId::FrontAndBackCover) == "3114 3261 3262 3263 3265 3267 3268");
+    CHECK(IdsOf(test, GroupId::TabPosition) == "3255 3257 3258 3138 3139");
+    CHECK(IdsOf(test, GroupId::DeviceFunction) == "3174 3175");
+}
+
 TEST_CASE("every item has a key of its own, and every listed option a text") {
     for (const std::optional<DeviceModel> model : kModels) {
         INFO("model ", model ? std::to_underlying(*model) : 0U);
