@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "base/ScopeExit.h"
 #include "core/customization/CustomValueId.h"
@@ -658,6 +659,46 @@ TEST_CASE("the output method is read from the record as it now is, in the callin
     CHECK(test.Get(Fn::JobOperationFlag) == 0U);
     CHECK(test.Run(SdkMode::GetValue, Fn::JobOperation) == Failed);
     CHECK(test.Set(Fn::JobOperationFlag, 1) == Unsupported);
+}
+
+TEST_CASE("the PCL6 switches without a control each keep one bit of the record") {
+    TestCommands test(DeviceModel::Colour);
+    WorkingSettingsRecord& settings = test.settings();
+    Flags<OutputFlag>& output = settings.pdl.finishing.output;
+    Flags<FinishingFlag>& finishing = settings.finishing.flags;
+    output.Clear({OutputFlag::OffsetDeclined, OutputFlag::StackerOffset, OutputFlag::GutterInInches});
+    finishing.Clear({FinishingFlag::BinStack, FinishingFlag::BinPerUser});
+    const auto before = output;
+    const auto finishingBefore = finishing;
+    const struct {
+        SettingId id;
+        std::function<bool()> isSet;
+    } cases[] = {
+        {SettingId::ResetShift, [&] { return output == (before | OutputFlag::OffsetDeclined); }},
+        {SettingId::StackerShift, [&] { return output == (before | OutputFlag::StackerOffset); }},
+        {SettingId::BindMarginInch, [&] { return output == (before | OutputFlag::GutterInInches); }},
+        {SettingId::BinStack, [&] { return finishing == (finishingBefore | FinishingFlag::BinStack); }},
+        {SettingId::BinUserSeparate, [&] { return finishing == (finishingBefore | FinishingFlag::BinPerUser); }},
+        {SettingId::RetainLastPagePrint, [&] { return settings.pdl.pcl6.retainLastPage == 1; }},
+    };
+    for (const auto& [id, isSet] : cases) {
+        CAPTURE(std::to_underlying(id));
+        test.Reload();
+        test.Switch(id, true);
+        CHECK(isSet());
+        test.Switch(id, false);
+        CHECK(output == before);
+        CHECK(finishing == finishingBefore);
+        CHECK(settings.pdl.pcl6.retainLastPage == 0);
+    }
+    // A fact of the driver, which no record holds.
+    CHECK(test.value(SettingId::IsPcl6) == "ON");
+
+    // Metafile spooling is read from the record, whatever the item last held.
+    settings.graphics.flags.Set(GraphicsFlag::MetafileSpooling);
+    CHECK(test.Get(Fn::EmfSpool) == 1U);
+    settings.graphics.flags.Clear(GraphicsFlag::MetafileSpooling);
+    CHECK(test.Get(Fn::EmfSpool) == 0U);
 }
 
 TEST_CASE("a device that is filed under a name can be chosen by it, and the gate follows the choice") {
