@@ -35,7 +35,8 @@ TEST_CASE("customization file: values of every kind are found, on disk and in me
                             .Add(Id::ProfileName, Raw("a\0\0b\0\0"sv), Kind::WideText)
                             .Add(Id::Watermarks, ByteView{})
                             .Add(Id::CustomCode, 0x04030201)
-                            .Add(Id::PrintCapabilities, Raw("<x/>"))
+                            .Add(Id::PrintCapabilities, Raw("<x/>"))  // the last id
+                            .Add(Id::Descriptor, Raw("first"))        // and the first
                             .Finish("Sales");
     const ScratchFile onDisk(L"kinds.vov", image);
 
@@ -46,6 +47,7 @@ TEST_CASE("customization file: values of every kind are found, on disk and in me
         CHECK(file->GetCustomizationValueSize(Id::ProfileName) == 6);
         CHECK(ValueOf(*file, Id::CustomCode) == "\1\2\3\4");
         CHECK(ValueOf(*file, Id::PrintCapabilities) == "<x/>");
+        CHECK(ValueOf(*file, Id::Descriptor) == "first");
         CHECK(file->GetCustomizationValueKind(Id::CustomCode) == Kind::Number);
         CHECK_FALSE(file->GetCustomizationValueKind(Id::Watermarks));
         CHECK(file->GetCustomizationValueSize(Id{2091}) == 0);

@@ -398,6 +398,13 @@ TEST_CASE_FIXTURE(Fixture, "conversion for the spooler follows its sizing protoc
     CHECK(output->dmSize == 188);
     CHECK(output->dmDriverExtra == 0);
     CHECK(output->dmPaperSize == DMPAPER_A4);
+
+    // A mode that the spooler does not have fails without a reason, and says nothing of sizes.
+    core.SetCoreLastError(ERROR_SUCCESS);
+    LONG size = 5556;
+    CHECK_FALSE(CoreConvertDevMode(core, &foreign, output, &size, CDM_CONVERT351 + 1));
+    CHECK(core.GetCoreLastError() == ERROR_SUCCESS);
+    CHECK(size == 5556);
 }
 
 TEST_CASE_FIXTURE(Fixture, "conversion of the oldest form writes its public part alone, whatever the room") {
