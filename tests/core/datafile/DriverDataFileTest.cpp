@@ -115,7 +115,7 @@ TEST_CASE("data file: the texts, the driver's options and the option font sets")
          285, 393, 396, 2, 3, 397, 1, 2, 3, 398, 2, 309, 1, 0, 309, 1, 0, 0, 0, 0, 0, 0,
          422, 424, 1, 0, 427, 1, 2, 0, 0, 0},
         {"first notice", "sixth notice", "Japanese", "text one", "text five", "EnglishUk",
-         "option text", "TRUE", shortEnough, std::string(64, 'q'), "FALSE", "TRUE", "ABCD", "WXYZ", "7",
+         "option text", "TRUE", shortEnough, std::string(64, 'q'), "TRUE", "FALSE", "ABCD", "WXYZ", "7",
          "TRUE", "1", "Bar codes", "5", "40", "2", "A", "B",
          "rule text", "file.txt", "TEXT"}));
     // clang-format on
@@ -130,8 +130,8 @@ TEST_CASE("data file: the texts, the driver's options and the option font sets")
     CHECK(options.texts[1] == L"option text");
     CHECK(options.hasPersonality);
     CHECK(options.personality == shortEnough);  // a text of 64 bytes does not fit
-    CHECK(options.flags[0].value == 0);
-    CHECK(options.flags[1].value == 1);
+    CHECK(options.flags[0].value == 1);
+    CHECK(options.flags[1].value == 0);
     CHECK(options.tags[0] == MakeFourCharCode("ABCD"));
     CHECK(options.tags[1] == MakeFourCharCode("WXYZ"));
     CHECK(options.trueTypeCaps == 7);

@@ -197,6 +197,9 @@ TEST_CASE("Older headers keep their common values") {
         values = 24;
     }
     StoreAt<uint16_t>(stored, values, 7);
+    StoreAt<uint16_t>(stored, values + 2, 8);
+    StoreAt<uint16_t>(stored, values + 4, 9);
+    StoreAt<uint16_t>(stored, values + 6, 24);  // the memory that they take
     StoreAt<uint16_t>(stored, values + 10, 2);
     PutStoredOptions(core.printer(), stored);
     core.Reopen();
@@ -207,6 +210,9 @@ TEST_CASE("Older headers keep their common values") {
     CHECK(header.payloadSize == 17180);
     CHECK(header.flags.word() == 0x9);
     CHECK(header.optionFonts[0] == 7);
+    CHECK(header.optionFonts[1] == 8);
+    CHECK(header.optionFonts[2] == 9);
+    CHECK(header.optionFontMemory == 24);
     CHECK(header.spoolMode == SpoolMode::Disabled);
     CHECK(core.device().stamp == 0x330C);
 }
