@@ -108,6 +108,12 @@ TEST_CASE_FIXTURE(Fixture, "storing refuses a buffer that is too small, and neve
 
     std::ranges::fill(defaults.color.profilePaths[1], L'x');
     CHECK(SerializeRecord(core, defaults) == stored);
+
+    // What a buffer held before is gone: the padding and the tag that nothing writes are zeros.
+    Bytes used(5556 + 4, std::byte{7});
+    REQUIRE(StoreSerializedRecord(core, used, defaults));
+    CHECK(std::ranges::equal(ByteView(used).first(5556), stored));
+    CHECK(std::ranges::count(ByteView(used).last(4), std::byte{7}) == 4);
 }
 
 TEST_CASE_FIXTURE(Fixture, "records are classified by size, signature, version and data file") {
