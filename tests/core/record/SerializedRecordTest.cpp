@@ -220,6 +220,28 @@ TEST_CASE_FIXTURE(Fixture, "values out of range are refused only when ranges are
     }
 }
 
+TEST_CASE_FIXTURE(Fixture, "the range checks take the values at their limits, and refuse one beyond") {
+    using Change = void (*)(WorkingSettingsRecord&);
+    const std::pair<Change, bool> cases[] = {
+        {[](auto& r) { r.page.outputPaper.extent.width = 1; }, true},
+        {[](auto& r) { r.page.outputPaper.extent.length = 0; }, false},
+        {[](auto& r) { r.stamp.font.weight = 1000; }, true},
+        {[](auto& r) { r.layout.annotations.font.weight = 0; }, true},
+        {[](auto& r) { r.layout.annotations.font.escapement = 1; }, false},
+        {[](auto& r) { r.finishing.binMode = 20; }, true},
+        {[](auto& r) { r.finishing.binMode = 21; }, false},
+        {[](auto& r) { r.finishing.bin = 20; }, true},
+        {[](auto& r) { r.finishing.bin = 21; }, false},
+        {[](auto& r) { r.finishing.bin = -5; }, true},
+    };
+    for (const auto& [change, accepted] : cases) {
+        CAPTURE(&change - &cases[0].first);
+        WorkingSettingsRecord record = defaults;
+        change(record);
+        CHECK(LoadSerializedRecord(core, SerializeRecord(core, record), {.checkRanges = true}).has_value() == accepted);
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "a stamp's font is held only to the heaviest weight, an annotation's to 0 as well") {
     WorkingSettingsRecord record = defaults;
     record.stamp.font.weight = -1;
@@ -385,6 +407,16 @@ TEST_CASE_FIXTURE(Fixture, "an older record's text is carried up to its end, one
         CHECK(FieldText(record.favorite.name) == L"a");
         CHECK(record.favorite.name[2] == (version == 1024 ? L'\0' : L'b'));
     }
+}
+
+TEST_CASE_FIXTURE(Fixture, "an older record's output size of a standard paper is named by its first code") {
+    Bytes data;
+    Append(data, int16_t{DMPAPER_A4});
+    Append(data, int16_t{DMPAPER_A6});
+    const WorkingSettingsRecord record =
+        Load(MakeLegacyRecord(1280, MakeBytes({1, 100, 3, 100, 3, 100, 1, 1, 2, 1, 0, 0, 0, 0}), data));
+    CHECK(record.page.outputPaper.size == PaperCode::A4);
+    CHECK(record.page.outputPaper.form == PaperCode::A4);
 }
 
 TEST_CASE("an old record's user-defined size is linked to the form of nearly that size") {
