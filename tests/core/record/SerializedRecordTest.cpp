@@ -194,6 +194,24 @@ TEST_CASE_FIXTURE(Fixture, "a section that comes twice is refused, though none i
     CHECK_FALSE(LoadSerializedRecord(core, withInserted({17, 100, 1, 1, 0}, {3, 0})));
 }
 
+TEST_CASE_FIXTURE(Fixture, "a profile path that a record carries is read") {
+    // The path's length stands in the tags, its characters after the colour block's 180 bytes of data.
+    constexpr size_t kPathLength = kTags + 131 + 6;
+    constexpr size_t kPathData = kData + 88 + 105 + 9 + 180;
+    REQUIRE(Has(kPathLength - 2, {2, 8, 0, 0, 3, 8}));
+    Bytes record = stored;
+    StoreAt<uint16_t>(record, kPathLength, 2);
+    const Bytes path = MakeBytes({'a', 0, 'b', 0});
+    record.insert(record.begin() + kPathData, path.begin(), path.end());
+    for (const size_t grown : {offsetof(DEVMODEW, dmDriverExtra), size_t{248}}) {
+        StoreAt<uint16_t>(record, grown, static_cast<uint16_t>(*LoadAt<uint16_t>(record, grown) + 4));
+    }
+    const WorkingSettingsRecord loaded = Load(record);
+    CHECK(FieldText(loaded.color.profilePaths[0]) == L"ab");
+    CHECK(loaded.color.deviceProfiles[0].kind == defaults.color.deviceProfiles[0].kind);
+    CHECK(loaded.pdl.quality.flags == defaults.pdl.quality.flags);
+}
+
 TEST_CASE_FIXTURE(Fixture, "values out of range are refused only when ranges are checked") {
     using Spoil = void (*)(WorkingSettingsRecord&);
     const Spoil spoilers[] = {
