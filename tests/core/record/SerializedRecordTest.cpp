@@ -157,6 +157,7 @@ TEST_CASE_FIXTURE(Fixture, "damaged streams are refused") {
         {"unknown field", With(kTags + 2, uint8_t{16})},
         {"type that is no number", With(kTags + 3, uint8_t{9})},
         {"path of 260 characters", With(kTags + 131 + 6, uint16_t{260})},
+        {"path of bytes that are no characters", With(kTags + 131 + 5, uint8_t{2})},
         {"tags that end early", With(332, uint16_t{965})},
         {"data that ends early", With(70, uint16_t{5336 - 3})},
         {"extension part", With(kPdlTags, uint8_t{201})},
@@ -412,6 +413,8 @@ TEST_CASE_FIXTURE(Fixture, "records of version 1280 and below are converted") {
         CHECK(FieldText(record.favorite.name) == L"Fav");
         CHECK(record.header.version == 1541);
         CHECK(record.pdl.job.savedOperation == defaults.pdl.job.savedOperation);
+        CHECK(record.graphics.flags.has(GraphicsFlag::ApplicationColorMatching));  // dmICMMethod stays as stored
+        CHECK(record.graphics.savedIcmMethod == DMICMMETHOD_NONE);
     }
     CHECK_FALSE(LoadSerializedRecord(core, MakeLegacyRecord(1280, MakeBytes({1, 100, 14, 1, 0, 0}), {})));
 }
