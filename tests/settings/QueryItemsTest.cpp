@@ -239,5 +239,76 @@ TEST_CASE("the overlay choice and the picture pattern follow the record") {
     CHECK(test.choice(SettingId::BitmapPattern).OptionIn(settings).keyword == "BITMAP_LAND");
 }
 
+TEST_CASE("each overlay choice is kept in the record as a mode and a place, and read back as itself") {
+    TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    const struct {
+        const char* keyword;
+        OverlayMode mode;
+        FormLocation use;
+        FormLocation create;
+        uint32_t command;
+    } cases[] = {
+        {"USEOVERLAY", OverlayMode::UseForm, FormLocation::File, FormLocation::Device, 1},
+        {"CREATEFORMFILE", OverlayMode::CreateForm, FormLocation::PdlFile, FormLocation::File, 2},
+        {"USEOVERLAYDEV", OverlayMode::UseForm, FormLocation::Device, FormLocation::Device, 1},
+        {"CREATEFORMFILEDEV", OverlayMode::CreateForm, FormLocation::PdlFile, FormLocation::Device, 2},
+        {"USEOVERLAYPDL", OverlayMode::UseForm, FormLocation::PdlFile, FormLocation::Device, 1},
+        {"NONE", OverlayMode::None, FormLocation::File, FormLocation::File, 0},
+    };
+    for (const auto& [keyword, mode, use, create, command] : cases) {
+        CAPTURE(std::string(keyword));
+        // The place of the other kind of form is left as it was, except by "NONE".
+        settings.pdl.overlay.useLocation = FormLocation::PdlFile;
+        settings.pdl.overlay.createLocation = FormLocation::Device;
+        test.Select(SettingId::OverlayChoice, keyword);
+        CHECK(settings.overlay.mode == mode);
+        CHECK(settings.pdl.overlay.useLocation == use);
+        CHECK(settings.pdl.overlay.createLocation == create);
+        CHECK(test.Get(SdkFunctionId::OverlayMode) == command);
+        test.Reload();
+        CHECK(test.value(SettingId::OverlayChoice) == keyword);
+    }
+
+    settings.overlay.mode = OverlayMode::UseForm;
+    settings.pdl.overlay.formColor = kColorForm;
+    CHECK(test.Act(SettingId::OverlayChoice, {"CHECKCOLOR"}));
+    settings.overlay.mode = OverlayMode::CreateForm;
+    CHECK_FALSE(test.Act(SettingId::OverlayChoice, {"CHECKCOLOR"}));
+}
+
+TEST_CASE("the rules ask the record how its colours are matched") {
+    TestSettings test;
+    WorkingSettingsRecord& settings = test.settings();
+    const auto ask = [&](const char* word) { return test.Act(SettingId::CheckRecord, {word}); };
+    for (const DWORD method : {DMICMMETHOD_NONE, DMICMMETHOD_SYSTEM, DMICMMETHOD_DRIVER, DMICMMETHOD_DEVICE}) {
+        CAPTURE(method);
+        settings.dm.dmICMMethod = method;
+        CHECK(ask("NONSV_ICM") == (method == DMICMMETHOD_NONE ? "OFF" : "ON"));
+    }
+    settings.dm.dmICMMethod = DMICMMETHOD_NONE;
+    settings.color.objects[ColorSettings::kImages].matching = MatchingState::Soravin;
+    CHECK(ask("NONSV_SORAVIN") == "ON");
+    settings.dm.dmICMMethod = DMICMMETHOD_DRIVER;
+    CHECK(ask("NONSV_SORAVIN") == "OFF");
+
+    settings.graphics.flags.Set(GraphicsFlag::Clarvex);
+    CHECK(ask("NONSV_CLARVEX") == "ON");
+    settings.graphics.flags.Clear(GraphicsFlag::Clarvex);
+    CHECK(ask("NONSV_CLARVEX") == "OFF");
+
+    Flags<QualityFlag>& quality = settings.pdl.quality.flags;
+    quality.Clear({QualityFlag::DeviceColorMatching, QualityFlag::DriverColorMatching});
+    settings.color.objects[ColorSettings::kImages].matching = MatchingState::On;
+    CHECK(ask("NONSV_DEVICEORNONE") == "OFF");
+    quality.Set(QualityFlag::DriverColorMatching);
+    CHECK(ask("NONSV_DEVICEORNONE") == "ON");
+    settings.color.objects[ColorSettings::kImages].matching = MatchingState::Off;
+    CHECK(ask("NONSV_DEVICEORNONE") == "OFF");
+    quality.Set(QualityFlag::DeviceColorMatching);
+    CHECK(ask("NONSV_DEVICEORNONE") == "ON");
+    CHECK(ask("NONSV_OTHER") == "OFF");
+}
+
 }  // namespace
 }  // namespace velmo
