@@ -157,6 +157,23 @@ TEST_CASE("the tip of timed printing names the time once there is one") {
     CHECK(shortTip.contains(L"h37"));
 }
 
+TEST_CASE("the lock beside the output method keeps its state in the printer's options, and two clicks undo one") {
+    TestSettings test(DeviceModel::Colour);
+    const auto locked = [&] { return test.context().deviceOptions().flags().has(DeviceOptionFlag::Locked); };
+    // It is offered while the job is edited and previewed first.
+    test.Select(SettingId::JobOperation, "FOLVERIN");
+    const bool before = locked();
+    TestDialog page(test.context(), DialogId::PageSetup);
+    Window lock = page.control(control::FolverinLock);
+    REQUIRE(lock.enabled());
+    lock.Click();
+    CHECK(locked() != before);
+    CHECK(lock.checked() == locked());
+    lock.Click();
+    CHECK(locked() == before);
+    CHECK(test.value(SettingId::FolverinLock) == (before ? "ON" : "OFF"));
+}
+
 void ToggleSize(const Window& list, std::wstring_view name) {
     list.Select(name);
     list.Send(WM_KEYDOWN, VK_SPACE);
