@@ -172,6 +172,7 @@ TEST_CASE("the rule version is read from its clause, and only from a clause that
         {"CommonRuleVersion(7 ).", 100},
         {"A(1). B :- C. CommonRuleVersion(111).", 111},
         {"CommonRuleVersion(120) :- false.", 100},
+        {"CommonRuleVersion(120) :- true. X. CommonRuleVersion(130).", 120},
         {"CommonRuleVersion(1 20).", 100},
         {"# CommonRuleVersion(120).", 100},
         {"CommonRuleversion(120).", 100},
