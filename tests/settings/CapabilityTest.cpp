@@ -180,6 +180,8 @@ TEST_CASE("the capabilities as answers") {
     CHECK_FALSE(holds(CapMailBox, {"MAXNUM", "4464"}));
     CHECK(holds(CapFax, {"NUM", ""}));
     CHECK_FALSE(holds(CapFax, {"NUM", "-0"}));
+    // A word that the rule left out is no number.
+    CHECK_FALSE(holds(CapFax, {"NUM", nullptr}));
     CHECK(holds(CapColorSpace, {"STATE", "ON"}));
     CHECK_FALSE(holds(CapForm, {"STATE", "ON"}));
     CHECK(holds(CapTonerSave, {"SUPPORT"}));

@@ -65,10 +65,12 @@ bool TakesPaper(const std::vector<Place>& places, Id Place::* id, PaperCodeOf co
 }  // namespace
 
 bool CmSvCap::DoAction(const RuleAction& question, TaggedValue& result) {
-    return AnswerCapabilityQuestion(context().driverData(), id(), question, result);
+    // A word that the rule left out is no empty word, which would be the number 0.
+    return question.hasEveryWord() && AnswerCapabilityQuestion(context().driverData(), id(), question, result);
 }
 
 bool CmSvCap_Paper::DoAction(const RuleAction& question, TaggedValue& result) {
+    if (!question.hasEveryWord()) return false;
     const DriverDataRecord& data = context().driverData();
     if (question.is("CHK", 2)) return HasTrait(FindPaperEntry(data, question[2]), question[1]);
     if (question.is("STATE", 3)) return IsInState(FindPaperEntry(data, question[2]), question[1], question[3]);
@@ -77,12 +79,12 @@ bool CmSvCap_Paper::DoAction(const RuleAction& question, TaggedValue& result) {
 }
 
 bool CmSvCap_PaperSource::DoAction(const RuleAction& question, TaggedValue& result) {
-    if (!question.is("CHK_PAPERSIZE", 2)) return CmSvCap::DoAction(question, result);
+    if (!question.is("CHK_PAPERSIZE", 2) || !question.hasEveryWord()) return CmSvCap::DoAction(question, result);
     return TakesPaper(context().driverData().sources, &SourceEntry::source, std::identity(), question);
 }
 
 bool CmSvCap_PaperDestination::DoAction(const RuleAction& question, TaggedValue& result) {
-    if (!question.is("CHK_PAPERSIZE", 2)) return CmSvCap::DoAction(question, result);
+    if (!question.is("CHK_PAPERSIZE", 2) || !question.hasEveryWord()) return CmSvCap::DoAction(question, result);
     return TakesPaper(context().driverData().destinations, &DestinationEntry::destination, &FinishedPaper::code,
                       question);
 }

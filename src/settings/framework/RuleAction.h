@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -21,6 +22,11 @@ public:
     /// Empty for a word that the rule did not give.
     constexpr std::string_view operator[](size_t index) const {
         return index < words_.size() && words_[index] ? words_[index] : "";
+    }
+
+    /// True unless the rule left a word out.
+    constexpr bool hasEveryWord() const {
+        return std::ranges::none_of(words_, [](const char* word) { return word == nullptr; });
     }
 
     /// True when the first word is `name`, whatever follows.
