@@ -15,6 +15,7 @@ std::string Repeat(std::string_view text, int count) {
 TEST_CASE("texts are read, and rewritten, into these clauses") {
     const std::pair<const char*, const char*> cases[] = {
         {"a.b. % one\n# two \x82\n still two\n c", "a.\nb."},
+        {"a.\x1A\t\fb. % \x80\n still a comment\n", "a.\nb."},
         {"f(12KB, 2MB, 'x y', '', {z}).", "f(12,2048,x y,,z)."},
         {"f((a, b), (c, d)).  g([a, (b, c) | _T], ','(a, b)).", "f(a, b,c,d).\ng([a,b,c|_T],a, b)."},
         {"p(1) :- a(1) :: b(2), not(x) :: b(2), f($).", "p(1) :- b(2), not (x) :: b(2), f($)."},

@@ -163,8 +163,22 @@ TEST_CASE_FIXTURE(Switches, "local status variables are worked out on demand, fo
     CHECK(KeptValues(*this) == "$$= $large=ON $small=OFF $self=OFF $count=3 ");
 }
 
+/// The engine's functions, with a host that tells whether the user changed a value.
+test::RuleApi WithChangesByUser() {
+    test::RuleApi api;
+    api.setHandlerId = [](QvxHandle* handle, const QvxHandlerTableById* table) {
+        QvxHandlerTableById copy = *table;
+        copy.status.isChanged = [](void* host, uint32_t id) {
+            const auto& settings = static_cast<RuleHost*>(host)->settings;
+            return id - 1 < settings.size() && settings[id - 1].changedByUser ? 1 : 0;
+        };
+        return QVX_SetHandlerID(handle, &copy);
+    };
+    return api;
+}
+
 TEST_CASE("what depends on a setting without rules of its own follows last, from no origin") {
-    RuleHost host;
+    RuleHost host(kHostOptions, WithChangesByUser());
     host.AddSwitches({"A", "X", "D", "E"});
     REQUIRE(host.Load("X(ON) :- A(ON).  D(ON) :- X(ON), ^X.  D(OFF) :- true.  E(ON) :- D(ON).") == kQvxOk);
     host.PreSetAll();

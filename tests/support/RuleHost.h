@@ -45,7 +45,7 @@ public:
         bool shown = true;
         bool readOnly = false;
         bool supported = true;
-        bool changedByUser = false;  ///< What the host answers when asked whether the user changed the value.
+        bool changedByUser = false;  ///< For a host that tells whether the user changed the value.
     };
 
     explicit RuleHost(rules::QvxOptionFlags options = rules::kQvxCheckMode | rules::kQvxWin2k, RuleApi api = {})
@@ -152,9 +152,11 @@ private:
             ++host.valueReads;
             return (*text = s.text.c_str(), s.kind != Kind::Numeric);
         });
+        // The engine passes 0 after the out argument.
         Serve(values.getDefaultAtom,
-              [](RuleHost&, Setting&, const char** text, uint32_t) { return (*text = "FIRST"); });
-        Serve(values.getOriginalNumber, [](RuleHost&, Setting&, int32_t* number, uint32_t) { return (*number = 77); });
+              [](RuleHost&, Setting&, const char** text, uint32_t zero) { return (*text = "FIRST", zero == 0); });
+        Serve(values.getOriginalNumber,
+              [](RuleHost&, Setting&, int32_t* number, uint32_t zero) { return (*number = 77, zero == 0); });
         Serve(values.setValueAtom, [](RuleHost&, Setting& s, std::string_view text) {
             const bool valid = s.kind == Kind::String || FindOption(s, text) ||
                                (s.kind == Kind::OnOff && (text == "ON" || text == "OFF"));
@@ -237,10 +239,6 @@ private:
         ServeState<&Setting::shown, false>(byId.control.hide);
         ServeState<&Setting::readOnly, true>(byId.control.setReadOnly);
         ServeState<&Setting::readOnly, false>(byId.control.setWritable);
-        // The host's answer itself counts, so an unchanged value answers 0.
-        byId.status.isChanged = [](void* host, uint32_t id) {
-            return id - 1 < Of(host).settings.size() && Of(host).settings[id - 1].changedByUser ? 1 : 0;
-        };
         Serve(byId.status.makeUnsupported,
               [](RuleHost&, Setting& s, uint32_t flag) { return (s.supported = !flag, true); });
 
