@@ -198,6 +198,18 @@ TEST_CASE("the trace lists the program and shows every step") {
                                "?- _X = 3, [1,2|_Y] = [_X].\t=>no.\n"));
 }
 
+TEST_CASE("a step shows operators as written and shared goals with their state") {
+    RuleHost host(kHostOptions | kQvxPrepareRules);
+    host.AddSwitches({"x", "w"});
+    REQUIRE(host.Load("p(1) :- x(1), w(2), y.  p(2) :- x(1), w(2), z.") == kQvxOk);
+    QVX_setOption(host.handle, kHostOptions | kQvxPrepareRules | kQvxTrace);
+    host.trace.clear();
+    host.Load("?- not fail, p(_).");
+    CHECK(host.trace.contains("CALL:       not fail\n"));
+    CHECK(host.trace.contains("CALL:       #(undecided){x(1)} , #(undecided){w(2)}\n"));
+    CHECK(host.trace.contains("FAIL:       #(fail){x(1)} , #(undecided){w(2)}\n"));
+}
+
 TEST_CASE("the typed style names every term") {
     RuleHost host(kQvxTrace | kQvxPrintTyped);
     host.Load("t(r) :: p([_X, 5, _]).");
