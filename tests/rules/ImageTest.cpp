@@ -85,6 +85,18 @@ TEST_CASE("an image lists like its text, in both forms, and texts can follow it"
     CHECK(Listing(copy, "S(_) :- disable.").ends_with("\nS(_) :- enable(S,1,OFF)."));
 }
 
+TEST_CASE("a predicate name at offset 32768 no longer fits the short form") {
+    // "b" and 64 long names fill the first 32,767 or 32,768 bytes of the names.
+    for (const size_t offset : {32767, 32768}) {
+        std::string text = "b.";
+        for (int i = 0; i < 64; ++i) {
+            const std::string number = std::to_string(100 + i);
+            text += std::string(i < 63 ? 508 : 506 - (32768 - offset), 'n') + number + ".";
+        }
+        CHECK(ImageOf(text + "P(1).").contains(".functor4") == (offset == 32768));
+    }
+}
+
 TEST_CASE("shared goals are numbered from 1, and the image counts them") {
     // The group of both goals is shared, and so is each of its goals.
     const std::string image =
