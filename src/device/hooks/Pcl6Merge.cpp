@@ -45,9 +45,15 @@ void MergePaperLayout(const ValidationContext& state) {
     PageSettings& page = state.record.page;
     if (page.flags.has(PageFlag::OutputSizeDiffers)) {
         page.flags.Clear(PageFlag::OutputSizeDiffers);
+        const PaperDescriptor paper = page.paper;
         for (WorkingSettingsRecord* record : {&state.sourceRecord, &state.record}) {
             record->page.flags = page.flags;
-            record->page.outputPaper = page.paper;
+            // The output paper keeps its own name's checksum.
+            PaperDescriptor& output = record->page.outputPaper;
+            output.size = paper.size;
+            output.form = paper.form;
+            output.extent = paper.extent;
+            output.area = paper.area;
             record->layout.scaling = kFullScale;
         }
     }
@@ -309,7 +315,7 @@ void SetHostAutoColor(WorkingSettingsRecord& record, const DeviceOptionBlock& op
 
 bool MergeDevmodeHook(CoreContext& core, WorkingSettingsRecord& source, WorkingSettingsRecord& target, MergeMode mode) {
     DeviceOptionBlock* options = core.deviceOptions();
-    if (!options) return false;
+    if (!options || !core.driverData()) return false;
     ValidationContext state{core, target, source, *options, *core.driverData(), DeviceRecordOf(*options), mode};
 
     ResetAddinDependentSettings(core, target);

@@ -115,11 +115,18 @@ TEST_CASE("Without spooling at the host a job is printed on its own paper size")
     source.layout.scaling = 70;
     source.page.flags.Set(PageFlag::OutputSizeDiffers);
     source.page.outputPaper.Assign(*FindPaper(core->paperSizes(), PaperCode::A5));
+    source.page.paper.nameChecksum = 0x1234;
+    source.page.outputPaper.nameChecksum = 0x5678;
 
     const WorkingSettingsRecord merged = Merged(core, source);
     CHECK(merged.page.layout == PageLayout::Normal);
     CHECK(merged.layout.scaling == 100);
-    CHECK(merged.page.outputPaper.form == merged.page.paper.form);
+    const PaperDescriptor& output = merged.page.outputPaper;
+    CHECK(output.size == merged.page.paper.size);
+    CHECK(output.form == merged.page.paper.form);
+    CHECK(output.extent == merged.page.paper.extent);
+    CHECK(output.area == merged.page.paper.area);
+    CHECK(output.nameChecksum == 0x5678);
     CHECK_FALSE(merged.page.flags.has(PageFlag::OutputSizeDiffers));
 }
 
@@ -146,6 +153,76 @@ TEST_CASE("The merge keeps the user's colours only when the caller does, and col
     CHECK(target.graphics.flags.has(GraphicsFlag::ManualColor));
     CHECK_FALSE(target.page.flags.has(PageFlag::HostCollate));
     CHECK((target.job.flags.word() & 0x3) == 0);
+}
+
+TEST_CASE("A colour device dithers images itself, and the host tells colour pages only where it sees them") {
+    TestCore core;
+    const struct {
+        const char* name;
+        bool colour;
+        SpoolMode spool;
+        bool printProcessor;
+        bool hostAutoColor;
+    } cases[] = {
+        {"a colour device that spools at the host", true, SpoolMode::AtHost, false, true},
+        {"a colour device whose print processor sees the pages", true, SpoolMode::AtHost, true, false},
+        {"a colour device that does not spool", true, SpoolMode::Disabled, false, false},
+        {"a black-and-white device", false, SpoolMode::AtHost, false, false},
+    };
+    for (const auto& c : cases) {
+        INFO(std::string(c.name));
+        core.device().colorClass = c.colour ? ColorClass::Color : ColorClass::Mono;
+        core.device().enabled.Assign(FlagId::PrintProcessor, c.printProcessor);
+        core.options().header().spoolMode = c.spool;
+        core.StoreAndReopen();
+        WorkingSettingsRecord source = DefaultsOf(core);
+        source.pdl.pcl6.flags.Clear(Pcl6Flag::DeviceImageDither);
+        source.page.flags.Clear(PageFlag::HostAutoColor);
+        if (c.colour) {
+            source.dm.dmColor = DMCOLOR_COLOR;
+            source.graphics.colorMode = OutputColor::Auto;
+        }
+
+        const WorkingSettingsRecord merged = Merged(core, source);
+        CHECK(merged.pdl.pcl6.flags.has(Pcl6Flag::DeviceImageDither) == c.colour);
+        CHECK(merged.page.flags.has(PageFlag::HostAutoColor) == c.hostAutoColor);
+    }
+}
+
+TEST_CASE("A black-and-white device drops the host's work that only told colour pages apart") {
+    TestCore core;
+    for (const bool colour : {false, true}) {
+        CAPTURE(colour);
+        core.device().colorClass = colour ? ColorClass::Color : ColorClass::Mono;
+        core.device().enabled.Set(FlagId::HostSort);  // so that the host does not collate either
+        core.StoreAndReopen();
+        WorkingSettingsRecord source = DefaultsOf(core);
+        source.graphics.colorMode = OutputColor::Auto;
+        WorkingSettingsRecord target = source;
+        target.graphics.colorMode = OutputColor::Monochrome;
+        target.job.flags.Set({JobFlag::Folverin, JobFlag::FolverinSwitch});
+        REQUIRE(MergeDevmodeHook(*core, source, target, MergeMode::Caller));
+        CHECK((target.job.flags.word() & 0x3) == (colour ? 0x3 : 0));
+    }
+}
+
+TEST_CASE("An objective that the device lacks brings the PCL6 switches of the one that replaces it") {
+    TestCore core;
+    core.device().colorClass = ColorClass::Mono;
+    core.StoreAndReopen();
+    for (const bool lacked : {true, false}) {
+        CAPTURE(lacked);
+        WorkingSettingsRecord source = DefaultsOf(core);
+        if (lacked) source.quality.objective = PrintObjective::General;
+        source.pdl.pcl6.flags.Set({Pcl6Flag::Color, Pcl6Flag::GrayCompensation});
+        source.pdl.pcl6.flags.Clear(Pcl6Flag::DeviceImageDither);
+
+        const WorkingSettingsRecord merged = Merged(core, source);
+        const PrintObjective kept = source.quality.baseObjective();
+        REQUIRE((merged.quality.baseObjective() == kept) == !lacked);
+        // The preset of every PCL6 objective asks for the device's dithering alone.
+        CHECK((merged.pdl.pcl6.flags.word() & 0x805) == (lacked ? 0x800u : 0x005u));
+    }
 }
 
 TEST_CASE("The scale that fits is the smaller ratio, if the device can print at it") {
@@ -188,6 +265,19 @@ TEST_CASE("An overlay form is used only where it can be") {
         const WorkingSettingsRecord merged = Merged(core, source);
         CHECK(merged.overlay.mode == c.mode);
         CHECK(merged.pdl.overlay.useLocation == (c.mode == OverlayMode::None ? FormLocation::File : c.location));
+    }
+
+    // A colour form from the device cannot be printed in black and white.
+    core.device().enabled.Set(FlagId::DeviceOverlay);
+    for (const bool colour : {true, false}) {
+        CAPTURE(colour);
+        WorkingSettingsRecord source = DefaultsOf(core);
+        source.overlay.mode = OverlayMode::UseForm;
+        source.pdl.overlay.useLocation = FormLocation::Device;
+        source.pdl.overlay.formColor = kColorForm;
+        source.graphics.colorMode = colour ? OutputColor::Color : OutputColor::Monochrome;
+        source.dm.dmColor = colour ? DMCOLOR_COLOR : DMCOLOR_MONOCHROME;
+        CHECK(Merged(core, source).overlay.mode == (colour ? OverlayMode::UseForm : OverlayMode::None));
     }
 
     // A printer that knows its users keeps forms itself, and a job that needs a form file loses the form.
@@ -233,8 +323,9 @@ TEST_CASE("A PCL6 part with values that no page writes is refused") {
         uint16_t value;
         bool valid;
     } cases[] = {
-        {3006, 3, true},  {3006, 2, false},      {2628, 0x21, true}, {2628, 0x20, false}, {2640, 2, false},
-        {2652, 1, false}, {2792, 0x8000, false}, {2860, 2, false},   {3002, 2, false},    {3010, 2, false},
+        {3006, 3, true},  {3006, 2, false}, {2628, 0x21, true},    {2628, 0x20, false},
+        {2640, 2, false}, {2652, 1, false}, {2792, 0x8000, false}, {2860, 2, false},
+        {3002, 2, false}, {3010, 2, false}, {3010, 1, true},
     };
     for (const auto& c : cases) {
         CAPTURE(c.offset);
