@@ -152,7 +152,8 @@ PaperSource FindSourceForPaperSize(const DeviceRecord& device, PaperCode code) {
     for (const PaperSource drawer : FittedDrawers(device)) {
         if (CanSourceFeedPaperSize(device, drawer, code)) return drawer;
     }
-    return HasBypassAndNonPodDeck(device) ? PaperSource::StackBypass : PaperSource::Drawer1;
+    // No source holds the size: the bypass where a paper deck is fitted, else the first drawer.
+    return device.feed.optionDeck.option != FeedOption::None ? PaperSource::StackBypass : PaperSource::Drawer1;
 }
 
 PaperSource FindSourceForTabPaper(const DeviceRecord& device) {

@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,6 @@ TEST_CASE("a device with more drawers than the settings can name loses only the 
     CHECK(GetPaperSourceEntryForClass(ProductClass::Pcl6, device, DeviceSource{161}) == PaperSource{269});
     CHECK(GetPaperSourceEntryForClass(ProductClass::Pcl6, device, DeviceSource{167}) == PaperSource{276});
     CHECK(GetPaperSourceEntryForClass(ProductClass::Pcl6, device, DeviceSource{168}) == PaperSource::None);
-    CHECK(FindSourceForPaperSize(device, PaperCode::A4) == PaperSource::Drawer1);
 
     device.feed.stackBypass.option = FeedOption::Fitted;
     CHECK(GetPaperSourceEntry(device, PaperSource{276}) == DeviceSource::None);
@@ -120,11 +120,30 @@ TEST_CASE("a source takes what its fitted unit, or the envelope attachment in it
     device.feed.envelopeAttachment.option = FeedOption{0x1FFFFFFF};
     device.feed.stackBypass.option = FeedOption::Fitted;
     CHECK(CanSourceFeedPaperSize(device, PaperSource::Drawer3, PaperCode::Envelope10));
-    CHECK(FindSourceForPaperSize(device, PaperCode::A3) == PaperSource::StackBypass);
     CHECK_FALSE(CountUsablePaperSources(device));
 
     device.shown.Set(ShownFlagId::DrawerCount);
     CHECK(CanSourceFeedPaperSize(device, PaperSource::Drawer9, PaperCode::A3));
+}
+
+TEST_CASE("a size that no source holds goes to the bypass where a paper deck is fitted, else to the first drawer") {
+    const struct {
+        const char* name;
+        uint32_t deck;
+        bool bypass;
+        PaperSource answer;
+    } cases[] = {
+        {"no deck, no bypass", 0, false, PaperSource::Drawer1},
+        {"no deck, a bypass", 0, true, PaperSource::Drawer1},
+        {"a paper deck", 0x7FFF, false, PaperSource::StackBypass},
+        {"a production deck and a bypass", 0xFFFFF, true, PaperSource::StackBypass},
+    };
+    for (const auto& c : cases) {
+        INFO(std::string(c.name));
+        DeviceRecord device = DeviceWithUnits(1, 255, c.deck);
+        device.feed.stackBypass.option = c.bypass ? FeedOption::Fitted : FeedOption::None;
+        CHECK(FindSourceForPaperSize(device, PaperCode::A3) == c.answer);
+    }
 }
 
 TEST_CASE("a source feeds the sizes that any of the three fitted units give it") {
