@@ -86,6 +86,24 @@ TEST_CASE("features follow the class, the kind of device and the variant of a de
         {FeatureId{0x0C000200}, Pcl6, oddColor, true},
         {FeatureId{0x03040000}, Pcl6, oddKindWithLibrary, false},
         {FeatureId{0x0A400000}, Pcl6, oddKindWithLibrary, true},
+        {FeatureId::MediaLibrary, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId::MediaLibrary); }, true},
+        {FeatureId::TwoTrayInserter, Pcl6, [](DeviceRecord& d) { d.feed.inserter.option = FeedOption::OldInserter; },
+         true},
+        {FeatureId::Perforation, Pcl6, [](DeviceRecord& d) { d.punchKinds = PunchKind::ProPuncher; }, false},
+        {FeatureId::LineControl, Pcl6, bare, true},
+        {FeatureId::GrayCompensation, Pcl6, bare, false},
+        {FeatureId::GrayCompensation, Krv, [](DeviceRecord& d) { d.colorClass = ColorClass::Mono; }, false},
+        {FeatureId::SimpleTrapping, Pcl6,
+         [](DeviceRecord& d) {
+             d.enabled.Set(FlagId::Trapping);
+             d.details.trapping = DetailLevel::Simple;
+         },
+         true},
+        {FeatureId::FeedStandardPaperVertically, Pcl6, [](DeviceRecord& d) { d.kind = DeviceKind::Sfp; }, false},
+        {FeatureId::GradationSmoothing, Pcl6, [](DeviceRecord& d) { d.colorClass = ColorClass::Mono; }, false},
+        {FeatureId::PixelDepth, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId::MonoDepth); }, true},
+        {FeatureId::GrayscaleConversion, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId::GrayscaleConversion); },
+         true},
         {FeatureId::LegacyDevice, Pcl6, bare, false},
         {FeatureId::None, Pcl6, bare, false},
     };
@@ -156,7 +174,7 @@ TEST_CASE("limits and finishing bits count a detail only while it is enabled") {
     device.details.maxCopies = CopiesLimit{3};
     CHECK(GetMaxCopyCount(device) == 999);
     CHECK(GetFinishingCapabilityBits(device).word() == 257);
-    CHECK(GetTrimmerAdjustLimits(device, TrimAdjustment{1}).metric.max == 200);
+    CHECK(GetTrimmerAdjustLimits(device, TrimAdjustment{1}) == AdjustLimits{{20, 200, 20}, {8, 78, 8}});
 
     device.enabled.Set({FlagId::MaxCopies, FlagId::DeviceRotate, FlagId::ForeEdgeTrimWidth});
     device.finishing = Finishing{0x90800};
@@ -200,8 +218,9 @@ TEST_CASE("a stack bypass beside a deck that is no production deck, and a rule f
     CHECK_FALSE(HasBypassAndNonPodDeck(device));
 
     const std::pair<const char*, bool> names[] = {
-        {"P6RULE.QVX", true}, {"P6RULF.QVX", false},      {".E", false},           {"E.QVX", true},
-        {"NODOT", false},     {"ABCDEFGHIJKLE.Q", false}, {"ABCDEFGHIJE.Q", true},
+        {"P6RULE.QVX", true},     {"P6RULF.QVX", false},   {".E", false},
+        {"E.QVX", true},          {"NODOT", false},        {"ABCDEFGHIJKLE.Q", false},
+        {"ABCDEFGHIJKE.Q", true}, {"ABCDEFGHIJE.Q", true},
     };
     DriverDataRecord data;
     for (const auto& [name, expected] : names) {

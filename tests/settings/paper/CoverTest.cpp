@@ -59,9 +59,9 @@ TEST_CASE("a cover's source is replaced only when it cannot feed the paper") {
     CHECK(test.Act(Id::FrontCoverSource, {"CHANGEPAPER", "A4"}));
     CHECK(paper.frontCoverSource == before);
 
-    // When no source feeds the paper the search falls back to the first drawer: set-up is still told of it, since
-    // the source that it had cannot feed the paper.
-    test.device().feed.stackBypass.option = FeedOption::None;
+    // When no source feeds the paper and no paper deck is fitted, the search falls back to the first drawer: set-up is
+    // still told of it, since the source that it had cannot feed the paper.
+    test.device().feed.optionDeck.option = FeedOption::None;
     for (PaperSourceEntry& entry : test.device().paperSources) std::ranges::fill(entry.sizes.words, 0);
     CHECK(test.Act(Id::FrontCoverSource, {"CHECKPAPER", "A4"}) == "CASSETTE1");
     CHECK(test.Act(Id::FrontCoverSource, {"INIT_CHECKPAPER", "A4"}) == "CASSETTE1");
