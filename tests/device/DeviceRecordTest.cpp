@@ -99,7 +99,12 @@ TEST_CASE("features follow the class, the kind of device and the variant of a de
              d.details.trapping = DetailLevel::Simple;
          },
          true},
-        {FeatureId::FeedStandardPaperVertically, Pcl6, [](DeviceRecord& d) { d.kind = DeviceKind::Sfp; }, false},
+        {FeatureId::FeedStandardPaperVertically, Pcl6,
+         [](DeviceRecord& d) {
+             d.kind = DeviceKind::Sfp;
+             d.details.feedPaperVertically = VerticalFeed::StandardSizes;  // but not enabled
+         },
+         false},
         {FeatureId::GradationSmoothing, Pcl6, [](DeviceRecord& d) { d.colorClass = ColorClass::Mono; }, false},
         {FeatureId::PixelDepth, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId::MonoDepth); }, true},
         {FeatureId::GrayscaleConversion, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId::GrayscaleConversion); },

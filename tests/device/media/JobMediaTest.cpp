@@ -2,6 +2,8 @@
 
 #include <doctest/doctest.h>
 
+#include <bit>
+
 #include "core/datafile/DriverDataRecord.h"
 #include "device/media/MediaCapability.h"
 #include "device/media/PaperTypes.h"
@@ -98,6 +100,18 @@ TEST_CASE("each finishing of a job asks its own ability of the medium") {
         {[](Settings& s) { s.finishing.flags = FinishingFlag::ZFold; }, 0x4000},
         {[](Settings& s) { s.pdl.finishing.output = OutputFlag::CFold; }, 0x2000},
         {[](Settings& s) { s.pdl.finishing.finisher = FinisherFlag::DoubleParallelFold; }, 0x8000},
+        {[](Settings& s) { s.pdl.finishing.finisher = FinisherFlag::HalfFold; }, 0x10000},
+        {[](Settings& s) {
+             // Settings of an early class, whose devices took a half fold for a Z-fold.
+             s.header.familyNumber = 1096;
+             s.pdl.finishing.finisher = FinisherFlag::HalfFold;
+         },
+         0x4000},
+        {[](Settings& s) {
+             s.page.layout = PageLayout::Booklet;
+             s.pdl.finishing.output = OutputFlag::DeviceBooklet;
+         },
+         0x80001},
         {[](Settings& s) { s.pdl.finishing.finisher = FinisherFlag::CenterFold; }, 0x200},
         {[](Settings& s) { s.pdl.finishing.output = OutputFlag::PerfectBinding; }, 0x1000000},
         {[](Settings& s) { s.pdl.finishing.crease = Crease::Double; }, 0x8000000},
@@ -124,8 +138,16 @@ TEST_CASE("each finishing of a job asks its own ability of the medium") {
 
         AddMedium(device, Plain, 60, 90, c.abilities);
         CHECK(CheckMediaRowForJob(device, job, LibraryRow(80)));
+        const DeviceMediaRow rows[] = {LibraryRow(80)};
+        CHECK(CheckJobMediaByIds(device, job, rows, kBrandPaper));
+        CHECK_FALSE(CheckJobMediaByIds(device, job, rows, {BrandId{7}, MediaId{301}}));
         AddMedium(device, Plain, 60, 90, ~c.abilities);
         CHECK_FALSE(CheckMediaRowForJob(device, job, LibraryRow(80)));
+        // Each ability counts by itself: lacking the lowest or the highest of them is enough.
+        for (const uint32_t lacking : {c.abilities & ~(c.abilities - 1), std::bit_floor(c.abilities)}) {
+            AddMedium(device, Plain, 60, 90, c.abilities & ~lacking);
+            CHECK_FALSE(CheckMediaRowForJob(device, job, LibraryRow(80)));
+        }
     }
 }
 
@@ -219,6 +241,7 @@ TEST_CASE("a check that needs no ability passes, unless it is not about finishin
     const DeviceRecord device = BareDevice();
     CHECK(CheckDeviceCapabilityByKind(device, FinishingCheck::Collate, LibraryRow(80)));
     CHECK(CheckDeviceCapabilityByKind(device, FinishingCheck::Staple, {.key = {.media = PrinterDefault}}));
+    CHECK(CheckDeviceCapabilityByKind(device, FinishingCheck::SaddleStitch, {.key = {.media = PrinterDefault}}));
     for (const int kind : {1, 3, 11, 25, 58}) {
         CHECK_FALSE(CheckDeviceCapabilityByKind(device, FinishingCheck(kind), LibraryRow(80)));
     }

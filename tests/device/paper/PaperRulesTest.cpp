@@ -95,11 +95,49 @@ TEST_CASE("halving, doubling and feed edges") {
     CHECK(GetPaperFeedCode(ProductClass::Krv, A4, PaperSource{1}) == PaperFeedCode{4});
 }
 
-TEST_CASE("user-defined sizes are checked up to the last tenth of a millimetre") {
-    CHECK(IsSizeInRangeForMode({2286, 2570}, BindingPart::Body));
-    CHECK_FALSE(IsSizeInRangeForMode({2287, 2570}, BindingPart::Body));
-    CHECK_FALSE(IsSizeInRangeForMode({2286, 2569}, BindingPart::Body));
+TEST_CASE("each part of a perfect-bound book takes the sizes flagged for it, and two sizes always") {
+    const struct {
+        BindingPart part;
+        PaperSizeFlag flag;
+        PaperCode always[2];
+    } parts[] = {
+        {BindingPart::Cover, PaperSizeFlag::BindingCover, {A3, Size11x17}},
+        {BindingPart::Body, PaperSizeFlag::BindingContent, {A4, Letter}},
+        {BindingPart::Finished, PaperSizeFlag::FinishingSize, {A4, Letter}},
+    };
+    for (const auto& p : parts) {
+        CAPTURE(std::to_underlying(p.part));
+        DeviceRecord device = BareDevice();
+        for (const PaperCode code : p.always) CHECK(IsPaperSizeAllowedForMode(device, code, p.part));
+        CHECK_FALSE(IsPaperSizeAllowedForMode(device, B5, p.part));
+        SetPaperSizeFlag(device, B5, PaperSizeFlag::On);
+        CHECK_FALSE(IsPaperSizeAllowedForMode(device, B5, p.part));
+        SetPaperSizeFlag(device, B5, p.flag);
+        CHECK(IsPaperSizeAllowedForMode(device, B5, p.part));
+    }
 
+    // The smallest size of each part is in its range, and the largest; a tenth less or more is not.
+    const struct {
+        BindingPart part;
+        PaperExtent smallest;
+        PaperExtent largest;
+    } ranges[] = {
+        {BindingPart::Cover, {2570, 3640}, {3302, 4877}},
+        {BindingPart::Body, {1820, 2570}, {2286, 3200}},
+        {BindingPart::Finished, {1380, 2030}, {2160, 2970}},
+    };
+    for (const auto& r : ranges) {
+        CAPTURE(std::to_underlying(r.part));
+        CHECK(IsSizeInRangeForMode(r.smallest, r.part));
+        CHECK(IsSizeInRangeForMode(r.largest, r.part));
+        CHECK_FALSE(IsSizeInRangeForMode({r.smallest.width - 1, r.smallest.length}, r.part));
+        CHECK_FALSE(IsSizeInRangeForMode({r.smallest.width, r.smallest.length - 1}, r.part));
+        CHECK_FALSE(IsSizeInRangeForMode({r.largest.width + 1, r.largest.length}, r.part));
+        CHECK_FALSE(IsSizeInRangeForMode({r.largest.width, r.largest.length + 1}, r.part));
+    }
+}
+
+TEST_CASE("user-defined sizes are checked up to the last tenth of a millimetre") {
     DeviceRecord device = DeviceWithAllSizes(SizeClass::A4);
     device.userPaper = {.minLength = 1480, .maxLength = 3556, .minWidth = 1000, .maxWidth = 2159};
     CHECK(IsCustomSizeInRange(device, {2159, 1480}, PdlCode::Pcl6));
