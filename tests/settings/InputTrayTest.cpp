@@ -18,6 +18,10 @@ TEST_CASE("feed units are kept in the device record, which also says what is hid
     feed.basicTray.option = FeedOption{0x3F};
     test.Rebuild();
     CHECK(test.value(SettingId::InputTrayBasic) == "BASIC_6");
+    // A value that is one less than no option's mask chooses nothing, and the choice stays.
+    feed.basicTray.option = FeedOption{5};
+    test.Reload();
+    CHECK(test.value(SettingId::InputTrayBasic) == "BASIC_6");
     CHECK(test.value(SettingId::InputTrayStackBypass) == "OFF");
     test.Select(SettingId::InputTrayOptionCassette, "OPTIONCASSETTE_8");
     CHECK(feed.optionCassette.option == FeedOption{0xFFFFFF});
