@@ -413,14 +413,18 @@ TEST_CASE("a staple off the bound edge moves to the first position on it, counte
 TEST_CASE("turning the table keeps two staples of mixed sizes on the side where the sheets are aligned") {
     const Finisher test;
     test.Select(Id::Orientation, "LANDSCAPE");
-    test.Select(Id::BindingLocation, "LONGLT");
     struct Case {
+        const char* binding;
         uint8_t pattern;
         const char* moved;
     };
-    // TOP_W of a landscape page is the portrait page's left edge.
-    for (const Case row : {Case{1, "LEFT_W"}, Case{3, "RIGHT_W"}}) {
+    // TOP_W of a landscape page is the portrait page's left edge. Pattern 1 aligns the sheets away from a short
+    // binding edge, pattern 3 away from a long one.
+    for (const Case row : {Case{"LONGLT", 1, "LEFT_W"}, Case{"LONGLT", 3, "RIGHT_W"}, Case{"SHORTBL", 1, "RIGHT_W"},
+                           Case{"SHORTBL", 3, "LEFT_W"}}) {
+        CAPTURE(row.binding);
         CAPTURE(int{row.pattern});
+        test.Select(Id::BindingLocation, row.binding);
         test.pdl().mixedPaper = {MixedPaperFlag::On, MixedPaperKind::A4WithA5, row.pattern};
         test.Reload();
         test.Select(Id::StaplePosition, "TOP_W");
