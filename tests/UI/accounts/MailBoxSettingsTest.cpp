@@ -148,6 +148,15 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
     CHECK(settings.pdl.storage.mailboxCount == 1);
     CHECK(settings.mailbox.number == 2);
     {
+        // The last box chosen is scrolled into view.
+        SelectSingleMailbox(settings.pdl.storage.mailboxes, static_cast<uint8_t>(boxes - 1));
+        TestDialog dialog(test.context(), DialogId::MailBoxSettings);
+        CHECK(ListView_GetTopIndex(dialog.control(control::Mailboxes).handle()) > 0);
+        REQUIRE(dialog.Confirm());
+        CHECK(settings.mailbox.number == boxes - 1);
+        SelectSingleMailbox(settings.pdl.storage.mailboxes, 2);
+    }
+    {
         TestDialog dialog(test.context(), DialogId::MailBoxSettings);
         Window list = dialog.control(control::Mailboxes);
         const std::vector<std::wstring> rows = list.items();
