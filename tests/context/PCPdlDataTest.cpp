@@ -24,6 +24,15 @@ TEST_CASE("the paper size range reaches from A4 to the sizes that the device tak
     data.Refresh(*context);
     CHECK(data.paperSizeRange == PaperSizeRange{{1480, 2100}, {2970, 4200}});
     CHECK(data.offeredPaperSizes.count() == 2);
+
+    // The first and the last slot count like the others.
+    for (PaperSizeFlags& size : device.paperSizes) size.Clear(PaperSizeFlag::On);
+    device.paperSizes[0].Set(PaperSizeFlag::On);
+    device.paperSizes[63].Set(PaperSizeFlag::On);
+    data.Refresh(*context);
+    CHECK(data.offeredPaperSizes[0]);
+    CHECK(data.offeredPaperSizes[63]);
+    CHECK(data.offeredPaperSizes.count() == 2);
 }
 
 }  // namespace
