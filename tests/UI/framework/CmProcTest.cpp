@@ -325,6 +325,24 @@ TEST_CASE_FIXTURE(Fixture, "help opens only after one confirmation") {
     CHECK(messages.shown.size() == 3);
 }
 
+TEST_CASE_FIXTURE(Fixture,
+                  "help of the title bar leaves a sheet while one of its pages is open, but not Printer Properties") {
+    for (const bool device : {false, true}) {
+        CAPTURE(device);
+        if (device) context = MakeTestContext(printer, kDeviceSheetRequest);
+        const UniqueWindow sheet(CreateWindowExW(WS_EX_CONTEXTHELP, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                                 nullptr, ModuleHandle(), nullptr));
+        const auto hasButton = [&] { return (GetWindowLongW(sheet.get(), GWL_EXSTYLE) & WS_EX_CONTEXTHELP) != 0; };
+        REQUIRE(hasButton());
+        {
+            PageWindow<CmProc> window(*context, DialogId::About, PageKind::HostPage, 0, sheet.get());
+            window.Open();
+            CHECK(hasButton() == device);
+        }
+        CHECK(hasButton());
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "the product-class dialogs take their help topics from the PCL6 help") {
     REQUIRE(IsPcl6Class(context->productClass()));
     struct Case {
