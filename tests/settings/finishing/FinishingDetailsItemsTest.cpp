@@ -334,5 +334,28 @@ TEST_CASE("a greyed control refuses the details' commands, except the banner she
     CHECK(test.Run(SdkMode::SetValue, Fn::Banner) == SdkResult::Failed);
 }
 
+TEST_CASE("the number of the first copy goes back to 1 by command, and the page turn keeps a code it has no row for") {
+    TestSettings test(DeviceModel::Colour);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    CHECK(test.Set(Fn::EmbedDocumentNumber, 7) == SdkResult::Ok);
+    CHECK(test.Set(Fn::EmbedDocumentNumber, 0) == SdkResult::Unsupported);
+    CHECK(finishing.firstCopySetNumber == 7);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::EmbedDocumentNumber) == SdkResult::Ok);
+    CHECK(finishing.firstCopySetNumber == 1);
+    // A greyed field refuses its default as unsupported, as it did when the command was first offered.
+    test.item(Id::EmbedDocumentNumber).SetEnabled(false);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::EmbedDocumentNumber) == SdkResult::Unsupported);
+
+    CHECK(test.options(Id::PageRotateSettings) == "AUTO RIGHTROTATE LEFTROTATE");
+    finishing.pageRotation = PageRotation::Left;
+    test.Reload();
+    CHECK(test.value(Id::PageRotateSettings) == "LEFTROTATE");
+    finishing.pageRotation = PageRotation{3};
+    test.Reload();
+    CHECK(test.value(Id::PageRotateSettings) == "LEFTROTATE");
+    test.Select(Id::PageRotateSettings, "RIGHTROTATE");
+    CHECK(finishing.pageRotation == PageRotation::Right);
+}
+
 }  // namespace
 }  // namespace velmo

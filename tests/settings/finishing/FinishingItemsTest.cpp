@@ -686,6 +686,35 @@ TEST_CASE("the rules ask whether the device makes a booklet of a size") {
     CHECK_FALSE(test.Act(Id::BookletPrintingProcess, {"CHKDEVBOOKLET2X", "JENV_YOU6"}));
 }
 
+TEST_CASE("commands see the fold patterns of the chosen fold, and the saddle fold's sheets follow its unit") {
+    Finisher test;
+    PdlFinishingSettings& finishing = test.pdl();
+    finishing.finisher.Clear({FinisherFlag::HalfFold, FinisherFlag::AccordionFold, FinisherFlag::DoubleParallelFold,
+                              FinisherFlag::SaddleFold, FinisherFlag::SaddleCFold});
+    finishing.output.Clear(OutputFlag::CFold);
+    CHECK(test.Set(Function::FoldDetailsPattern, 1) == SdkResult::Unsupported);
+    finishing.finisher.Set(FinisherFlag::HalfFold);
+    CHECK(test.List(Function::FoldDetailsPattern) == std::vector<uint32_t>{1, 2});
+    CHECK(test.Set(Function::FoldDetailsPattern, 3) == SdkResult::Unsupported);
+    finishing.output.Set(OutputFlag::CFold);
+    CHECK(test.List(Function::FoldDetailsPattern) == std::vector<uint32_t>{1, 2, 3, 4});
+
+    const auto mostSheets = [&] {
+        test.Reload();
+        return dynamic_cast<const CmSvNumeric&>(test.item(SettingId::SheetsPerSetSaddleFold)).maximum();
+    };
+    test.device().details.saddleFoldSheetsPerSet = FoldSheetsLimit::Max3;
+    test.device().details.saddleCFoldSheetsPerSet = FoldSheetsLimit::Max6;
+    finishing.finisher.Set(FinisherFlag::SaddleFold);
+    CHECK(mostSheets() == 3);
+    test.device().details.saddleFoldSheetsPerSet = FoldSheetsLimit::Max5;
+    CHECK(mostSheets() == 5);
+    test.device().details.saddleFoldSheetsPerSet = FoldSheetsLimit::Max6;
+    CHECK(mostSheets() == 1);
+    finishing.finisher.Clear(FinisherFlag::SaddleFold);
+    CHECK(mostSheets() == 6);
+}
+
 TEST_CASE("mixed sizes are chosen by command only while the job mixes them") {
     Finisher test;
     DeviceRecord& device = test.device();
@@ -701,7 +730,11 @@ TEST_CASE("mixed sizes are chosen by command only while the job mixes them") {
     CHECK(test.List(Function::MixedPaperSizePairs) == std::vector<uint32_t>{0});
     CHECK(test.List(Function::MixedPaperSize) == std::vector<uint32_t>{0});
     CHECK(test.Set(Function::MixedPaperSize, 0) == SdkResult::Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, Function::MixedPaperSize) == SdkResult::Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, Function::MixedPaperPattern) == SdkResult::Disabled);
     mixed.flags.Set(MixedPaperFlag::On);
+    CHECK(test.Run(SdkMode::SetDefault, Function::MixedPaperSizePairs) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, Function::MixedPaperSize) == SdkResult::Ok);
     CHECK(test.Set(Function::MixedPaperSize, 5) == SdkResult::Unsupported);
     CHECK(test.Set(Function::MixedPaperSize, 1) == SdkResult::Disabled);
     CHECK(test.Set(Function::MixedPaperSize, 0) == SdkResult::Ok);
@@ -712,6 +745,9 @@ TEST_CASE("mixed sizes are chosen by command only while the job mixes them") {
     test.settings().layout.bindingEdge = BindingEdge::ShortTop;
     CHECK(test.Set(Function::MixedPaperPattern, 2) == SdkResult::Ok);
     CHECK(mixed.pattern == 2);
+    CHECK(test.Run(SdkMode::SetDefault, Function::MixedPaperPattern) == SdkResult::Ok);
+    CHECK(mixed.pattern == 1);
+    CHECK(test.Set(Function::MixedPaperPattern, 2) == SdkResult::Ok);
     CHECK(test.settings().finishing.punchEdge == BindingEdge::ShortTop);
     CHECK(test.settings().finishing.foldEdge == BindingEdge::ShortTop);
 
