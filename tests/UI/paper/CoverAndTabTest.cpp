@@ -234,6 +234,12 @@ TEST_CASE("a mixed-paper margin in inches that reads as it was shown keeps its m
     dialog.page().Leave();
     REQUIRE(dialog.Confirm());
     CHECK(test.settings().layout.gutter == 28);
+
+    // 1.9 inches are 48.26 mm, of which the whole millimetres are kept.
+    TestDialog again(test.context(), DialogId::MixedPaper);
+    again.control(control::MixedMargin).Type(L"1.9");
+    REQUIRE(again.Confirm());
+    CHECK(test.settings().layout.gutter == 48);
 }
 
 TEST_CASE("the margin of mixed paper sizes is held to the data file's limit in either unit, and kept in millimetres") {

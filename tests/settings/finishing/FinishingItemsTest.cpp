@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/record/RecordMerge.h"
+#include "device/DeviceQueries.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "settings/items/finishing/FinishingSpot.h"
@@ -713,6 +714,20 @@ TEST_CASE("commands see the fold patterns of the chosen fold, and the saddle fol
     CHECK(mostSheets() == 1);
     finishing.finisher.Clear(FinisherFlag::SaddleFold);
     CHECK(mostSheets() == 6);
+}
+
+TEST_CASE(
+    "a rule action on the fold width takes the record again, and a width that moved is stored within the paper's "
+    "limits") {
+    Finisher test;
+    PdlFinishingSettings& finishing = test.pdl();
+    finishing.foldWidth = 1000;
+    test.Reload();
+    // Wider than the fold of any paper allows.
+    finishing.foldWidth = 2000;
+    CHECK(test.Act(SettingId::FoldASideWidth, {"PAPERSIZE"}));
+    const AdjustLimits limits = GetFoldAdjustLimits(test.settings().page.outputPaper.form);
+    CHECK(finishing.foldWidth == limits.metric.max);
 }
 
 TEST_CASE("mixed sizes are chosen by command only while the job mixes them") {
