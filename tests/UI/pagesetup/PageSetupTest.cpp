@@ -5,11 +5,14 @@
 #include "UI/pages/RowTips.h"
 #include "context/PCPdlData.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "ids/Finishing.h"
 #include "ids/MainPages.h"
+#include "ids/OutputMethods.h"
 #include "ids/PageSetup.h"
 #include "ids/PageSizeSettings.h"
 #include "ids/SettingPages.h"
 #include "ids/UserDefinedPaper.h"
+#include "settings/items/finishing/FinishMethodItems.h"
 #include "settings/items/finishing/TrimItems.h"
 #include "settings/items/pagesetup/PaperSizeItems.h"
 #include "support/TestContext.h"
@@ -155,6 +158,31 @@ TEST_CASE("the tip of timed printing names the time once there is one") {
     const std::wstring shortTip = tip();
     SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTTIME, saved.data());
     CHECK(shortTip.contains(L"h37"));
+}
+
+TEST_CASE("the tip of a staple-free method tells how many sheets it binds, and other methods have none") {
+    for (const uint8_t ten : {0, 1}) {
+        CAPTURE(ten);
+        TestSettings test(DeviceModel::Colour);
+        test.device().finishing.Set({Finishing::Staple, Finishing::EcoStaple});
+        test.device().details.maxEcoStapleSheets = ten;
+        test.Rebuild();
+        TestDialog page(test.context(), DialogId::Finishing);
+        const HWND list = page.control(control::FinishingMethod).handle();
+        const std::wstring expected =
+            test.context().text(ten ? text::StapleFreeTenSheetsTip : text::StapleFreeFiveSheetsTip);
+        REQUIRE_FALSE(expected.empty());
+        const auto& method = dynamic_cast<const CmSvList&>(test.item(SettingId::FinishingMethod));
+        int staplesFree = 0;
+        for (int entry = 0; entry < static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0)); ++entry) {
+            const OptionRow* row = method.rowAt(list, entry);
+            REQUIRE(row != nullptr);
+            const bool free = row->value == FinishMethod::StapleFree || row->value == FinishMethod::StapleFreeGroup;
+            staplesFree += free ? 1 : 0;
+            CHECK(GetFinishingMethodRowTip(test.manager(), list, entry) == (free ? expected : L""));
+        }
+        CHECK(staplesFree > 0);
+    }
 }
 
 TEST_CASE("the lock beside the output method keeps its state in the printer's options, and two clicks undo one") {
