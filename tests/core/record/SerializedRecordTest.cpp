@@ -372,6 +372,15 @@ TEST_CASE_FIXTURE(Fixture, "a stored black-and-white record stops asking the dri
     store(colour);
     CHECK(colour.dm.dmICMMethod == DMICMMETHOD_DRIVER);
     CHECK(colour.color.objects[0].kind == Saturation);
+
+    // Only a record that leaves the matching to the driver is changed.
+    WorkingSettingsRecord bySystem = matched;
+    bySystem.dm.dmColor = DMCOLOR_MONOCHROME;
+    bySystem.dm.dmICMMethod = DMICMMETHOD_SYSTEM;
+    bySystem.color.objects[0].kind = Saturation;
+    store(bySystem);
+    CHECK(bySystem.dm.dmICMMethod == DMICMMETHOD_SYSTEM);
+    CHECK(bySystem.color.objects[0].kind == Saturation);
 }
 
 TEST_CASE_FIXTURE(Fixture, "a booklet read back takes several pages a side from the PCL6 part") {
