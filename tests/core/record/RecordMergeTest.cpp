@@ -124,6 +124,18 @@ TEST_CASE_FIXTURE(Fixture, "public fields are held to what the data file allows"
         CAPTURE(color);
         CHECK(MergePublic(DM_COLOR, [color](auto& dm) { dm.dmColor = color; }).dmColor == defaults.dm.dmColor);
     }
+    // Measures without a paper size name the listed size that lies within a millimetre of them.
+    const auto unsetSize = [&](short width, short length) {
+        return MergePublic(DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH,
+                           [=](auto& dm) {
+                               dm.dmPaperSize = 0;
+                               dm.dmPaperWidth = width;
+                               dm.dmPaperLength = length;
+                           })
+            .dmPaperSize;
+    };
+    CHECK(unsetSize(2110, 2960) == DMPAPER_A4);
+    CHECK(unsetSize(2111, 2970) != DMPAPER_A4);
     // An intent is one of the four of the platform, or one of a driver's own from 256 on.
     const DWORD usual = defaults.dm.dmICMIntent;
     REQUIRE(usual != DMICM_ABS_COLORIMETRIC);

@@ -48,6 +48,7 @@ TEST_CASE("A printer without stored options gets the header of its product class
     CHECK(LoadAt<uint32_t>(bytes, 36) == 0x330C);
     CHECK(LoadAt<uint32_t>(bytes, 36 + 3520) == 5002);
     CHECK(LoadAt<uint8_t>(bytes, 36 + 3452) == 9);
+    CHECK(LoadAt<uint16_t>(bytes, 36 + 3453) == 0);  // neither an imported type nor customized
     CHECK_FALSE(core.printer().GetPrinterDataValue(L"DeviceOption01"));
 }
 
@@ -214,6 +215,15 @@ TEST_CASE("Older headers keep their common values") {
     CHECK(header.optionFonts[2] == 9);
     CHECK(header.optionFontMemory == 24);
     CHECK(header.spoolMode == SpoolMode::Disabled);
+    CHECK(core.device().stamp == 0x330C);
+}
+
+TEST_CASE("A current block made for another product class is converted") {
+    TestCore core;
+    core.options().header().versionStamp = 5001U << 16 | 0x330C;
+    PutStoredOptions(core.printer(), CopyOf(core.options()));
+    core.Reopen();
+    CHECK(core.options().header().versionStamp == 0x138A'330C);
     CHECK(core.device().stamp == 0x330C);
 }
 

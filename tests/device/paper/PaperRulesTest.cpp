@@ -81,6 +81,16 @@ TEST_CASE("a sheet matches a regional size within a millimetre, either way up") 
     CHECK_FALSE(MatchesStandardSize(ProductClass::Krv, INT32_MIN, INT32_MAX));
 }
 
+TEST_CASE("a record that gives measures but no paper size is marked, and may be a millimetre off a listed size") {
+    WorkingSettingsRecord record{};
+    record.setPaperSize(PaperCode::A4);
+    CHECK_FALSE(CheckUnsetPaperSize(record));
+    CHECK_FALSE(record.pdl.envelope.has(EnvelopeFlag::PaperSizeUnset));
+    record.setPaperSize(PaperCode{0});
+    CHECK(CheckUnsetPaperSize(record) == 10);
+    CHECK(record.pdl.envelope.has(EnvelopeFlag::PaperSizeUnset));
+}
+
 TEST_CASE("halving, doubling and feed edges") {
     CHECK(GetHalfPaperCode(Size11x17) == Letter);
     CHECK(GetHalfPaperCode(Statement) == None);
