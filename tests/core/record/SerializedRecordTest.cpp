@@ -365,22 +365,18 @@ TEST_CASE_FIXTURE(Fixture, "a stored black-and-white record stops asking the dri
     CHECK(kinds(unmatched) == std::array{Perceptual, Perceptual, Perceptual});
     CHECK_FALSE(unmatched.pdl.pcl6.flags.has(Pcl6Flag::GeneralMatching));
 
-    WorkingSettingsRecord colour = matched;
-    colour.dm.dmColor = DMCOLOR_COLOR;
-    colour.dm.dmICMMethod = DMICMMETHOD_DRIVER;
-    colour.color.objects[0].kind = Saturation;
-    store(colour);
-    CHECK(colour.dm.dmICMMethod == DMICMMETHOD_DRIVER);
-    CHECK(colour.color.objects[0].kind == Saturation);
-
-    // Only a record that leaves the matching to the driver is changed.
-    WorkingSettingsRecord bySystem = matched;
-    bySystem.dm.dmColor = DMCOLOR_MONOCHROME;
-    bySystem.dm.dmICMMethod = DMICMMETHOD_SYSTEM;
-    bySystem.color.objects[0].kind = Saturation;
-    store(bySystem);
-    CHECK(bySystem.dm.dmICMMethod == DMICMMETHOD_SYSTEM);
-    CHECK(bySystem.color.objects[0].kind == Saturation);
+    // A colour record, and a black-and-white one that the system matches, are left as they are.
+    for (const auto [color, method] :
+         {std::pair{DMCOLOR_COLOR, DMICMMETHOD_DRIVER}, std::pair{DMCOLOR_MONOCHROME, DMICMMETHOD_SYSTEM}}) {
+        CAPTURE(color);
+        WorkingSettingsRecord kept = matched;
+        kept.dm.dmColor = static_cast<short>(color);
+        kept.dm.dmICMMethod = method;
+        kept.color.objects[0].kind = Saturation;
+        store(kept);
+        CHECK(kept.dm.dmICMMethod == static_cast<DWORD>(method));
+        CHECK(kept.color.objects[0].kind == Saturation);
+    }
 }
 
 TEST_CASE_FIXTURE(Fixture, "a booklet read back takes several pages a side from the PCL6 part") {
