@@ -213,6 +213,57 @@ TEST_CASE("media rows sort by signed ids or unsigned name bytes, and equal ones 
     CHECK(rows[2].key == Library(1, 2));
 }
 
+TEST_CASE("a library medium serves as an interleaf sheet unless it is special stock; a built-in one by its ability") {
+    DeviceRecord device = BareDevice();
+    const struct {
+        Material material;
+        MediaKind kind;
+        bool usable;
+    } rows[] = {
+        {Material::Plain, MediaKind::Ordinary, true},
+        {Material::Recycled, MediaKind::Letterhead, true},
+        {Material::Transparency, MediaKind::Ordinary, false},
+        {Material::Labels, MediaKind::Ordinary, false},
+        {Material::Postcard, MediaKind::Ordinary, false},
+        {Material::Film, MediaKind::Ordinary, false},
+        {Material::Plain, MediaKind::Tab, false},
+        {Material::Plain, MediaKind::Envelope, false},
+        {Material::Plain, MediaKind::MedicineEnvelope, false},
+    };
+    for (const auto& r : rows) {
+        CAPTURE(std::to_underlying(r.material));
+        CAPTURE(std::to_underlying(r.kind));
+        CHECK(IsMediaRecordUsable(device, {.key = Library(7, 300), .material = r.material, .kind = r.kind}) ==
+              r.usable);
+    }
+    EnablePaperType(device, MediaId::Plain, 60, 90);
+    const DeviceMediaRow plain{.key = {.media = MediaId::Plain}, .material = Material::Transparency};
+    CHECK_FALSE(IsMediaRecordUsable(device, plain));
+    FindPaperTypeSlot(device, MediaId::Plain)->abilities = MediaAbility::Interleaf;
+    CHECK(IsMediaRecordUsable(device, plain));
+}
+
+TEST_CASE("the enabled media of the library alone are saved and put back, and those of the device type stay") {
+    DeviceRecord device = BareDevice();
+    EnablePaperType(device, MediaId::Plain, 60, 90);  // a medium of the device type: shown
+    device.enabledMedia.Assign(MediaId::Recycled, true);
+    device.enabledMedia.AssignRow(127, true);
+
+    const MediaSet saved = GetMediaEnabledArray(device);
+    CHECK_FALSE(saved.has(MediaId::Plain));
+    CHECK(saved.has(MediaId::Recycled));
+    CHECK(saved.hasRow(127));
+    CHECK_FALSE(saved.has(MediaId::Bond));
+
+    device.enabledMedia = MediaSet::All();
+    device.enabledMedia.Assign(MediaId::Plain, false);
+    SetMediaEnabledFromArray(device, saved);
+    CHECK_FALSE(device.enabledMedia.has(MediaId::Plain));
+    CHECK(device.enabledMedia.has(MediaId::Recycled));
+    CHECK_FALSE(device.enabledMedia.has(MediaId::Bond));
+    CHECK(device.enabledMedia.hasRow(127));
+}
+
 TEST_CASE("deleting the user's copy of the media list forgets what the running call had read of it") {
     const TestPrinter printer;
     const DeviceMediaStore store(printer, PdlCode::Pcl6, printer.name());
