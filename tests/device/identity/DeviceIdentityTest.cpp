@@ -1,3 +1,5 @@
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Bidi.h"
@@ -146,6 +148,16 @@ TEST_CASE("model names are compared as far as the class's length") {
     CHECK_FALSE(IsSameModelName(ProductClass::Krv, common + L"a", common + L"b"));
     CHECK(IsSameModelName(ProductClass::Pcl6, common + L"a", common + L"b"));
     CHECK_FALSE(IsSameModelName(ProductClass{5005}, common + L"a1", common + L"a2"));
+
+    using enum ProductClass;
+    const std::pair<ProductClass, size_t> lengths[] = {{Krv, 25},   {Pcl6, 23}, {Zepl, 24},        {TessaroKrv, 24},
+                                                       {KrvDl, 24}, {Ps3, 22},  {TessaroPcl6, 22}, {TessaroPs3, 21}};
+    for (const auto& [productClass, length] : lengths) {
+        CAPTURE(std::to_underlying(productClass));
+        const std::wstring same(length, L'x');
+        CHECK(IsSameModelName(productClass, same + L"a", same + L"b"));
+        CHECK_FALSE(IsSameModelName(productClass, same.substr(1) + L"a", same.substr(1) + L"b"));
+    }
 }
 
 }  // namespace
