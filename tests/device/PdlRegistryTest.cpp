@@ -15,6 +15,11 @@ TEST_CASE("A printer's key lies in the branch of its language") {
     CHECK_FALSE(BuildPdlKeyPath(PdlCode::Pcl6, L"", L"Forms"));
     CHECK(BuildPdlKeyPath(PdlCode::Pcl6, std::wstring(239, L'x'), L""));
     CHECK_FALSE(BuildPdlKeyPath(PdlCode::Pcl6, std::wstring(240, L'x'), L""));
+
+    // A key name takes a printer name of up to 255 characters.
+    CHECK(MakePrinterKeyName(std::wstring(255, L'x')) == std::wstring(255, L'x'));
+    CHECK(MakePrinterKeyName(L"\\\\" + std::wstring(253, L'x')) == std::wstring(253, L'x'));
+    CHECK(MakePrinterKeyName(std::wstring(256, L'x')).empty());
 }
 
 TEST_CASE("A driver's name gives the branch of the first known word in it") {
