@@ -103,6 +103,8 @@ TEST_CASE("a bad text gives its code, line and message, and the handle stays usa
         {"a(\"b\").", 287, "%% 1 :Illegal character '0x22'.\n"},
         {".", 4098, "%% 1 :[operator_to_functor] plt_code [19] is unsupported.\n"},
         {"?- op(200, xfx, =).", 4104, "%% 1 :[plop_put] Put to read-only operator.\n"},
+        {"?- op(400, yfx, <<).", 4104, "%% 1 :[plop_put] Put to read-only operator.\n"},
+        {"f(^ :: b).", 264, "%% 1 :Unmatch parren.\n"},  // "::" leaves "^" its operand
         {"'open.", 4109, "%% 1 :[pattern_length] Matching pattern not found 20.\n"},
         {"?- not 3.", 4112, "%% 1 :[pl_call] Must be call functor.\n"},
         {"f(" + Repeat("a,", 31) + "a).", 4123, "%% 1 :[pl_parse_term] Unmach argument.\n"},
