@@ -22,6 +22,7 @@ TEST_CASE("texts are read, and rewritten, into these clauses") {
         {"f(a * - b, ^a, (a + b) * c, - = x).", "f(a * - (b),^a,(a + b) * c,- = x)."},
         {"f(-3) :- g(-3, 7 mod -2, -7 / 2, 2 * 7 mod 4, ~(0), 2 < 3, \\ 1, _X + 1 * 2).",
          "f(- 3) :- g(-3,1,-3,6,-1,true,\\ 1,_X + 2)."},
+        {"f(1) :- g(3 <= 3, 3 >= 4, 2 =\\= 2, 5 > 4, 3 =:= 3, 1 is 2).", "f(1) :- g(true,fail,fail,true,true,fail)."},
         {"?- op(700, xfy, and), op(100, xf, pages), abbrev(long, l).  f(?l and 2 pages, ?t).",
          "f(long and 2 pages,true)."},
         {"S(V) :- ?d, show, readonly, unsupported, sreason(4), rreason(T).",
