@@ -59,6 +59,47 @@ TEST_CASE("the first variant that applies is the template") {
     CHECK(GetSheetEntry(test.context(), SheetId::ColorSettings)->title == StringId{4761});
 }
 
+TEST_CASE("the colour, booklet and favourite sheets list the pages that the device has, asked anew each time") {
+    using enum DialogId;
+    const TestSettings test;
+    DeviceRecord& device = test.device();
+    const auto pagesOf = [&](SheetId id) { return GetSheetEntry(test.context(), id).value().pages; };
+    const auto titleOf = [&](SheetId id) { return std::to_underlying(GetSheetEntry(test.context(), id)->title); };
+
+    device.colorClass = ColorClass::Color;
+    CHECK(pagesOf(SheetId::ColorSettings) == std::vector{ColorAdjustment, ColorMatching});
+    CHECK(titleOf(SheetId::ColorSettings) == 14046);
+    device.enabled.Set(FlagId::SpecialMonochrome);
+    CHECK(pagesOf(SheetId::ColorSettings) == std::vector{ColorAdjustment});
+    CHECK(titleOf(SheetId::ColorSettings) == 4761);
+    device.enabled.Clear(FlagId::SpecialMonochrome);
+    device.colorClass = ColorClass::Mono;
+    CHECK(pagesOf(SheetId::ColorSettings) == std::vector{ColorAdjustment, ColorMatching});
+    device.enabled.Set(FlagId::MonoQualityRefine);
+    CHECK(pagesOf(SheetId::ColorSettings) == std::vector{ColorAdjustment});
+
+    device.category = DeviceCategory{1};
+    CHECK(pagesOf(SheetId::Booklet) == std::vector{BookletOptions, BookletCover});
+    device.enabled.Set(FlagId::PaperSourceNs);
+    CHECK(pagesOf(SheetId::Booklet) == std::vector{BookletOptions});
+    device.enabled.Clear(FlagId::PaperSourceNs);
+    device.category = DeviceCategory::Default;
+    CHECK(pagesOf(SheetId::Booklet) == std::vector{BookletOptions});
+
+    const std::vector<DialogId> favourite{FavouriteAttributes, PageSetup, Finishing, PaperSource, Quality};
+    device.enabled.Clear(FlagId::SimpleWizard);
+    CHECK(pagesOf(SheetId::EditFavourite) == favourite);
+    device.enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType});
+    std::vector<DialogId> withWizard = favourite;
+    withWizard.push_back(SimpleWizard);
+    CHECK(pagesOf(SheetId::EditFavourite) == withWizard);
+    // A layout of the job-operation program has no use for the wizard, which comes back once it is gone.
+    test.settings().job.flags.Set(JobFlag::DyrkUnitedLayout);
+    CHECK(pagesOf(SheetId::EditFavourite) == favourite);
+    test.settings().job.flags.Clear(JobFlag::DyrkUnitedLayout);
+    CHECK(pagesOf(SheetId::EditFavourite) == withWizard);
+}
+
 TEST_CASE("the wizard's booklet options have the spine's group only where its press shows") {
     const TestSettings test;
     DeviceRecord& device = test.device();
