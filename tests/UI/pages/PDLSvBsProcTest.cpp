@@ -5,8 +5,10 @@
 #include "UI/pages/ApplyWarnings.h"
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
+#include "ids/Messages.h"
 #include "ids/SettingPages.h"
 #include "settings/items/finishing/TrimItems.h"
+#include "support/DataFiles.h"
 #include "support/PageWindow.h"
 #include "support/TestContext.h"
 #include "support/TestSettings.h"
@@ -153,6 +155,28 @@ TEST_CASE_FIXTURE(Fixture, "a warning is given once, and again after a change") 
     CHECK(window.Notify(PSN_APPLY) == PSNRET_NOERROR);
     window.Notify(PSN_APPLY);
     CHECK(messages.shown.size() == 1);
+    SendMessageW(centre, BM_CLICK, 0, 0);
+    window.Notify(PSN_APPLY);
+    CHECK(messages.shown.size() == 2);
+}
+
+TEST_CASE_FIXTURE(Fixture, "an overlay file made for another paper is warned of at the first apply after each change") {
+    Bytes letter(387);
+    const uint16_t code = DMPAPER_LETTER;
+    std::memcpy(&letter[64], &code, sizeof(code));
+    const test::ScratchFile file(L"Letter.ovl", letter);
+    WorkingSettingsRecord& settings = test.settings();
+    settings.overlay.mode = OverlayMode::UseForm;
+    settings.overlay.formStore = 0;
+    settings.pdl.overlay.useLocation = FormLocation::File;
+    SetFieldText(settings.overlay.path, WideToAnsi(file.path()));
+    settings.page.outputPaper.size = PaperCode::A4;
+    settings.dm.dmOrientation = DMORIENT_PORTRAIT;
+
+    window.Notify(PSN_APPLY);
+    window.Notify(PSN_APPLY);
+    REQUIRE(messages.shown.size() == 1);
+    CHECK(messages.shown[0].text == test.context().text(text::OverlayPaperDiffersMessage));
     SendMessageW(centre, BM_CLICK, 0, 0);
     window.Notify(PSN_APPLY);
     CHECK(messages.shown.size() == 2);
