@@ -105,6 +105,27 @@ TEST_CASE("features follow the class, the kind of device and the variant of a de
              d.details.feedPaperVertically = VerticalFeed::StandardSizes;  // but not enabled
          },
          false},
+        {FeatureId::FeedStandardPaperVertically, Pcl6,
+         [](DeviceRecord& d) {
+             d.kind = DeviceKind::Sfp;
+             d.enabled.Set(FlagId::FeedPaperVertically);
+             d.details.feedPaperVertically = VerticalFeed::StandardSizes;
+         },
+         true},
+        {FeatureId::FeedCustomPaperVertically, Pcl6,
+         [](DeviceRecord& d) {
+             d.kind = DeviceKind::Sfp;
+             d.enabled.Set(FlagId::FeedPaperVertically);
+             d.details.feedPaperVertically = VerticalFeed::StandardSizes;
+         },
+         false},
+        {FeatureId::FeedCustomPaperVertically, Pcl6,
+         [](DeviceRecord& d) {
+             d.kind = DeviceKind::Sfp;
+             d.enabled.Set(FlagId::FeedPaperVertically);
+             d.details.feedPaperVertically = VerticalFeed::Both;
+         },
+         true},
         {FeatureId::GradationSmoothing, Pcl6, [](DeviceRecord& d) { d.colorClass = ColorClass::Mono; }, false},
         {FeatureId::PixelDepth, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId::MonoDepth); }, true},
         {FeatureId::GrayscaleConversion, Pcl6, [](DeviceRecord& d) { d.enabled.Set(FlagId::GrayscaleConversion); },

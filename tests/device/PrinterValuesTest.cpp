@@ -11,6 +11,17 @@
 namespace velmo {
 namespace {
 
+TEST_CASE("the irregular-paper setting reads 0 until it is written, and a printer that is not open has none") {
+    const TestPrinter printer;
+    CHECK(ReadIrregularPaperSetting(printer) == 0);
+    REQUIRE(WriteIrregularPaperSetting(printer, 1));
+    CHECK(ReadIrregularPaperSetting(printer) == 1);
+
+    const Printer none;
+    CHECK(ReadIrregularPaperSetting(none) == 0);
+    CHECK_FALSE(WriteIrregularPaperSetting(none, 1));
+}
+
 TEST_CASE("rendering defaults fill only what the administrator has not set") {
     const TestPrinter printer;
     printer.SetPrinterDataDword(L"EMFDespoolingSetting", 1);

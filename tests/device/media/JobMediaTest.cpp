@@ -151,6 +151,13 @@ TEST_CASE("each finishing of a job asks its own ability of the medium") {
     }
 }
 
+TEST_CASE("tab paper is media 22 and 43 to 46, and only as a built-in medium") {
+    for (const int media : {22, 43, 44, 45, 46}) CHECK(IsTabPaperMedia(MediaId(media)));
+    for (const int media : {21, 23, 42, 47}) CHECK_FALSE(IsTabPaperMedia(MediaId(media)));
+    CHECK(IsTabMedia({.media = Tab2}));
+    CHECK_FALSE(IsTabMedia({BrandId{7}, Tab2}));
+}
+
 TEST_CASE("tab paper needs collated copies of whole pages") {
     const DeviceRecord device = BareDevice();
     const DeviceMediaRow tab = LibraryRow(150, Material::Plain, MediaKind::Tab);
