@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/datafile/DriverDataRecord.h"
+#include "ids/CommonChoices.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -355,6 +356,25 @@ TEST_CASE("the number of the first copy goes back to 1 by command, and the page 
     CHECK(test.value(Id::PageRotateSettings) == "LEFTROTATE");
     test.Select(Id::PageRotateSettings, "RIGHTROTATE");
     CHECK(finishing.pageRotation == PageRotation::Right);
+}
+
+TEST_CASE("the unshifted origin is the printer's default on a multifunction device, and the narrow margin one flag") {
+    TestSettings test(DeviceModel::Colour);
+    const auto offText = [&] { return test.choice(Id::ShiftOrigin).options().front().text; };
+    test.device().kind = DeviceKind::Mfp;
+    test.Rebuild();
+    CHECK(offText() == text::PrinterDefault);
+    test.device().kind = DeviceKind::Sfp;
+    test.Rebuild();
+    CHECK(offText() == text::Off);
+
+    Flags<FinisherFlag>& finisher = test.settings().pdl.finishing.finisher;
+    finisher.Clear(FinisherFlag::OneSixthInchMargin);
+    test.Reload();
+    CHECK(test.value(Id::OneSixthInchMargin) == "OFF");
+    finisher.Set(FinisherFlag::OneSixthInchMargin);
+    test.Reload();
+    CHECK(test.value(Id::OneSixthInchMargin) == "ON");
 }
 
 }  // namespace
