@@ -694,6 +694,8 @@ TEST_CASE("commands see the fold patterns of the chosen fold, and the saddle fol
                               FinisherFlag::SaddleFold, FinisherFlag::SaddleCFold});
     finishing.output.Clear(OutputFlag::CFold);
     CHECK(test.Set(Function::FoldDetailsPattern, 1) == SdkResult::Unsupported);
+    std::array<uint32_t, 4> none{};
+    CHECK(test.Run(SdkMode::OptionList, Function::FoldDetailsPattern, SdkBuffer::Of(none)) == SdkResult::Disabled);
     finishing.finisher.Set(FinisherFlag::HalfFold);
     CHECK(test.List(Function::FoldDetailsPattern) == std::vector<uint32_t>{1, 2});
     CHECK(test.Set(Function::FoldDetailsPattern, 3) == SdkResult::Unsupported);
