@@ -227,6 +227,16 @@ TEST_CASE("A current block made for another product class is converted") {
     CHECK(core.device().stamp == 0x330C);
 }
 
+TEST_CASE("A current block that is taken as it is orders pages by corner from then on") {
+    TestCore core;
+    core.device().engineSpeed = 77;
+    core.options().flags().Clear(DeviceOptionFlag::PageOrderByCorner);
+    PutStoredOptions(core.printer(), CopyOf(core.options()));
+    core.Reopen();
+    CHECK(core.device().engineSpeed == 77);
+    CHECK(core.options().flags().has(DeviceOptionFlag::PageOrderByCorner));
+}
+
 TEST_CASE("The user's lock button replaces the stored one") {
     TestCore core;
     core.options().flags().Set(DeviceOptionFlag::Locked);
