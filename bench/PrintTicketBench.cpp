@@ -16,8 +16,8 @@ constexpr double kBudget = 5;
 /// Reading each of two sets of settings anew runs the rules over all of them. A switch is the driver's own work, so
 /// its budget is counted in instructions, which do not depend on the load of the machine: each direction's, and a
 /// fifth more.
-constexpr uint64_t kToTicketInstructions = 20'000'000;
-constexpr uint64_t kToSettingsInstructions = 33'000'000;
+constexpr uint64_t kToTicketInstructions = 13'000'000;
+constexpr uint64_t kToSettingsInstructions = 19'000'000;
 
 TEST_CASE("print tickets") {
     TestProvider provider;
