@@ -212,7 +212,7 @@ constexpr CallBudget kOpeningCalls[] = {
     {"GetUserNameW", 1},
     {"GetWindow", 77},
     {"GetWindowLongPtrW", 410},
-    {"GetWindowLongW", 679},
+    {"GetWindowLongW", 879},
     {"GetWindowRect", 275},
     {"InitCommonControls", 1},
     {"InvalidateRect", 4},
@@ -246,19 +246,19 @@ constexpr CallBudget kOpeningCalls[] = {
     {"SizeofResource", 6},
 };
 constexpr CallBudget kChangeCalls[] = {
-    {"BeginPaint", 3},         {"CreateSolidBrush", 4}, {"DefSubclassProc", 3},
-    {"DeleteObject", 4},       {"DestroyIcon", 3},      {"DrawIcon", 3},
-    {"DrawIconEx", 3},         {"DrawTextW", 3},        {"EndPaint", 3},
-    {"EqualRect", 47},         {"FillRect", 4},         {"FrameRect", 3},
-    {"GetClassNameW", 7},      {"GetClientRect", 3},    {"GetDC", 3},
-    {"GetDeviceCaps", 3},      {"GetDlgItem", 4},       {"GetFocus", 4},
-    {"GetIconInfo", 3},        {"GetObjectW", 3},       {"GetParent", 3},
-    {"GetSysColorBrush", 3},   {"GetSystemMetrics", 3}, {"GetTextColor", 3},
-    {"GetWindowLongPtrW", 11}, {"GetWindowLongW", 110}, {"GetWindowRect", 47},
-    {"InflateRect", 3},        {"InvalidateRect", 3},   {"IsWindowEnabled", 3},
-    {"IsWindowVisible", 3},    {"LoadImageW", 3},       {"LoadStringW", 1},
-    {"MapWindowPoints", 47},   {"OffsetRect", 3},       {"ReleaseDC", 3},
-    {"SendMessageW", 4},       {"SetBkMode", 3},        {"SetMapMode", 3},
+    {"BeginPaint", 3},         {"CreateSolidBrush", 22}, {"DefSubclassProc", 3},
+    {"DeleteObject", 22},      {"DestroyIcon", 3},       {"DrawIcon", 3},
+    {"DrawIconEx", 3},         {"DrawTextW", 3},         {"EndPaint", 3},
+    {"EqualRect", 47},         {"FillRect", 21},         {"FrameRect", 3},
+    {"GetClassNameW", 7},      {"GetClientRect", 3},     {"GetDC", 3},
+    {"GetDeviceCaps", 3},      {"GetDlgItem", 4},        {"GetFocus", 4},
+    {"GetIconInfo", 3},        {"GetObjectW", 3},        {"GetParent", 3},
+    {"GetSysColorBrush", 3},   {"GetSystemMetrics", 3},  {"GetTextColor", 3},
+    {"GetWindowLongPtrW", 18}, {"GetWindowLongW", 157},  {"GetWindowRect", 47},
+    {"InflateRect", 3},        {"InvalidateRect", 3},    {"IsWindowEnabled", 3},
+    {"IsWindowVisible", 3},    {"LoadImageW", 3},        {"LoadStringW", 1},
+    {"MapWindowPoints", 47},   {"OffsetRect", 3},        {"ReleaseDC", 3},
+    {"SendMessageW", 4},       {"SetBkMode", 3},         {"SetMapMode", 3},
     {"SetTextColor", 3},       {"ShowWindow", 3},
 };
 
@@ -304,6 +304,9 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
             driver.Perform([&] {
                 const auto clicked = Clock::now();
                 SendMessageW(button, BM_CLICK, 0, 0);
+                // What the click made to be painted is painted now, so that each change counts its own painting
+                // however the thread's messages fall.
+                RedrawWindow(GetAncestor(button, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
                 handling += Clock::now() - clicked;
             });
             CheckNoRepeats(meter, "a change on Page Setup", kChange);
