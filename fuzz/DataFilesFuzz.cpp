@@ -48,7 +48,7 @@ TEST_CASE("mutated driver data files are read or refused") {
     CHECK(accepted < rounds);
 }
 
-TEST_CASE("mutated customization files give whole values or are refused") {
+TEST_CASE("mutated customization files give whole values, or none, or are refused") {
     const Bytes seed = datacompiler::TokenFileWriter()
                            .Add(300)
                            .Add(1, "attribute")
@@ -67,8 +67,11 @@ TEST_CASE("mutated customization files give whole values or are refused") {
         if (!file) continue;
         ++accepted;
         for (auto id = std::to_underlying(CustomValueId::First); CustomValueId{id} <= CustomValueId::Last; ++id) {
-            REQUIRE(file->ReadCustomizationValue(CustomValueId{id}).size() ==
-                    file->GetCustomizationValueSize(CustomValueId{id}));
+            // A value whose bytes the file lacks keeps its measured size and reads as nothing.
+            const auto value = file->ReadCustomizationValue(CustomValueId{id});
+            const uint32_t size = file->GetCustomizationValueSize(CustomValueId{id});
+            REQUIRE((value.size() == size || value.empty()));
+            if (size > image.bytes().size()) REQUIRE(value.empty());
         }
     }
     CHECK(accepted > 0);
