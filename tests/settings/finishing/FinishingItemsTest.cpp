@@ -644,6 +644,11 @@ TEST_CASE("a refused booklet command changes nothing") {
     CHECK(test.value(Id::BookletPrintingMethod) == "ALLPAGESATONCE");
     CHECK(divide(20) == SdkResult::Ok);
     CHECK(test.settings().layout.booklet.sheetsPerSet == 20);
+    // All pages at once have no count, whatever follows the method.
+    uint32_t atOnce[] = {0, 99};
+    CHECK(test.Run(SdkMode::SetValue, Function::BookletPrintingMethod, SdkBuffer(atOnce)) == SdkResult::Ok);
+    CHECK(test.value(Id::BookletPrintingMethod) == "ALLPAGESATONCE");
+    CHECK(test.settings().layout.booklet.sheetsPerSet == 20);
 
     test.Select(Id::CenterFold, "FOLD");
     CHECK(divide(4) == SdkResult::Unsupported);
@@ -654,6 +659,11 @@ TEST_CASE("a refused booklet command changes nothing") {
 
     CHECK(test.Set(Function::UseFlatten, 2) == SdkResult::Disabled);
     CHECK(test.Get(Function::SaddlePressMinimum) == static_cast<uint32_t>(-10));
+    // Only the adjustment itself is set; its limits are read.
+    CHECK(test.Set(Function::SaddlePressMaximum, 5) == SdkResult::Unsupported);
+    CHECK(test.Set(Function::SaddlePress, 11) == SdkResult::Disabled);
+    CHECK(test.Set(Function::SaddlePress, static_cast<uint32_t>(-3)) == SdkResult::Ok);
+    CHECK(test.pdl().saddlePress == -3);
 }
 
 TEST_CASE("the saddle unit sets how many sheets make a set, stitched or only folded") {
