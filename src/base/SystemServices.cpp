@@ -61,6 +61,13 @@ std::optional<OSVERSIONINFOEXW> GetOsVersionInfo() {
     return version;
 }
 
+bool IsNewerThanWindows10Rtm(const std::optional<OSVERSIONINFOEXW>& version) {
+    constexpr DWORD kWindows10RtmBuild = 10240;
+    if (!version) return false;
+    if (version->dwMajorVersion != 10) return version->dwMajorVersion > 10;
+    return version->dwMinorVersion == 0 && version->dwBuildNumber > kWindows10RtmBuild;
+}
+
 bool IsReadableMemory(const void* address, size_t size) {
     return IsMemoryWith(kReadableProtections, address, size);
 }

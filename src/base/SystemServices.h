@@ -13,6 +13,9 @@ namespace velmo {
 /// The true version of Windows, whatever the host's manifest makes `GetVersionEx` say.
 [[nodiscard]] std::optional<OSVERSIONINFOEXW> GetOsVersionInfo();
 
+/// Whether `version` is a Windows later than the first release of Windows 10, 10.0.10240; false without a version.
+[[nodiscard]] bool IsNewerThanWindows10Rtm(const std::optional<OSVERSIONINFOEXW>& version = GetOsVersionInfo());
+
 /// Whether `size` bytes at `address` can be read without a fault. Nothing is read to find out.
 [[nodiscard]] bool IsReadableMemory(const void* address, size_t size);
 /// Whether `size` bytes at `address` can be written without a fault. Nothing is written to find out.
