@@ -234,6 +234,38 @@ TEST_CASE_FIXTURE(Keys, "each mechanism writes the words that it reads") {
     CHECK(Export(L"device-settings.other-settings.department-id-management-setting.pin.value").empty());
 }
 
+TEST_CASE(
+    "a margin word carries a row's eight values, read back as numbers of 16 bits into the first row of its size") {
+    auto device = std::make_unique<DeviceRecord>();
+    device->margins[2] = {{150, 150, 120, 120}, {120, 120, 120, -5}, PaperCode::Letter};
+    device->margins[5] = {{1, 1, 1, 1}, {1, 1, 1, 1}, PaperCode::Letter};
+    const std::wstring word = FormatPaperMarginWords(*device, PaperCode::Letter);
+    CHECK(word == L"150\v150\v120\v120\v120\v120\v120\v-5");
+    CHECK(FormatPaperMarginWords(*device, PaperCode::A3).empty());
+
+    device->margins[2] = {};
+    device->margins[2].paper = PaperCode::Letter;
+    ParsePaperMarginWords(*device, PaperCode::Letter, word);
+    CHECK(device->margins[2].edges.left == 150);
+    CHECK(device->margins[2].edges.top == 120);
+    CHECK(device->margins[2].secondEdges.bottom == -5);
+    CHECK(device->margins[5].edges.left == 1);  // only the first row of the size
+
+    // Empty pieces and pieces that are no number give 0; a number keeps its low 16 bits; the text ends at a null.
+    ParsePaperMarginWords(*device, PaperCode::Letter, L"\v 12abc\v70000\v-70000\vx\v+7\v99999999999\v3\0\v9"sv);
+    const PaperMargins& row = device->margins[2];
+    CHECK(row.edges.left == 0);
+    CHECK(row.edges.right == 12);
+    CHECK(row.edges.top == 4464);
+    CHECK(row.edges.bottom == -4464);
+    CHECK(row.secondEdges.left == 0);
+    CHECK(row.secondEdges.right == 7);
+    CHECK(row.secondEdges.top == -1);  // the 32-bit limit, 0x7FFFFFFF
+    CHECK(row.secondEdges.bottom == 3);
+    ParsePaperMarginWords(*device, PaperCode::A3, word);
+    CHECK(std::ranges::none_of(device->margins, [](const PaperMargins& m) { return m.paper == PaperCode::A3; }));
+}
+
 TEST_CASE_FIXTURE(Keys, "the user paper range and the regional switch are read and written as whole 32-bit fields") {
     const std::wstring range = L"device-settings.paper-source-settings.paper-size-details.user-paper-range.";
     const std::wstring regional = L"device-settings.paper-source-settings.paper-size-details.add-regional-paper-size";
