@@ -294,6 +294,74 @@ TEST_CASE("details are completed from their flags without losing a chosen varian
     CHECK(StoredAt<uint8_t>(device, 11460) == 1);
 }
 
+TEST_CASE("each detail that its flag enables starts at its first variant, and no other detail moves") {
+    const struct {
+        FlagId flag;
+        size_t offset;
+    } kDetails[] = {
+        {FlagId::Resolution1200, 11455},
+        {FlagId::CurlPaperAdjust, 11447},
+        {FlagId::HyperSharpness, 11446},
+        {FlagId::BarcodeAdjust, 11457},
+        {FlagId::HyperSharpnessPrinterDefault, 11459},
+        {FlagId::MixedPaperA4A5, 11463},
+        {FlagId::SaddleFold, 11462},
+        {FlagId::Crease, 11464},
+        {FlagId::DoublePunch, 11470},
+        {FlagId::Perforation, 11471},
+    };
+    for (const auto& enabled : kDetails) {
+        CAPTURE(enabled.offset);
+        DeviceRecord device = BareDevice();
+        device.enabled.Set(enabled.flag);
+        FillDetailValuesFromFlags(device);
+        for (const auto& detail : kDetails) {
+            CAPTURE(detail.offset);
+            CHECK(StoredAt<uint8_t>(device, detail.offset) == (detail.offset == enabled.offset ? 1 : 0));
+        }
+        // A default finishing that was never enabled is enabled as collating.
+        CHECK(device.enabled.has(FlagId::FinishingDefault));
+        CHECK(StoredAt<uint8_t>(device, 11460) == 1);
+    }
+}
+
+TEST_CASE("a record made for another class loses what this class cannot offer") {
+    constexpr FlagId kNotInZepl[] = {
+        FlagId::LongPaper,      FlagId::Crease,   FlagId::BannerPage,         FlagId::SourceAndTypeTogether,
+        FlagId::Resolution1200, FlagId::ChinaRed, FlagId::ExternalController, FlagId::LowEndDevice};
+    DeviceRecord device = BareDevice();
+    for (const FlagId flag : kNotInZepl) device.enabled.Set(flag);
+    device.enabled.Set(FlagId::Interrupt);
+    device.details.hyperSharpness = DetailLevel::Simple;
+    device.details.residentFonts = ResidentFontSet::Set109;
+
+    ClearClassUnsupportedFlags(ProductClass::Zepl, device);
+    for (const FlagId flag : kNotInZepl) CHECK_FALSE(device.enabled.has(flag));
+    CHECK(device.enabled.has(FlagId::Interrupt));
+    CHECK(device.details.residentFonts == ResidentFontSet::Set109);
+
+    ClearClassUnsupportedFlags(ProductClass::TessaroPcl6, device);
+    CHECK(device.details.hyperSharpness == DetailLevel::Complex);
+    CHECK(device.details.residentFonts == ResidentFontSet::Set109);
+    device.details.residentFonts = ResidentFontSet::Set138Second;
+    ClearClassUnsupportedFlags(ProductClass::Pcl6, device);
+    CHECK(device.details.residentFonts == ResidentFontSet::Set45);
+
+    device.details.residentFonts = ResidentFontSet::Set109;
+    ClearClassUnsupportedFlags(ProductClass::TessaroPs3, device);
+    CHECK(device.details.residentFonts == ResidentFontSet::Set45);
+}
+
+TEST_CASE("the base pass hides every size and detail before the device is known") {
+    DeviceRecord device{};
+    SetDeviceRecordDefaults(ProductClass::Pcl6, DeviceCategory::Default, device, DefaultsPass::Base);
+    CHECK(IsPaperSizeFlagSet(device, PaperCode::A4, PaperSizeFlag::Hidden));
+    CHECK(IsPaperSizeFlagSet(device, PaperCode::Banner297x1200, PaperSizeFlag::Hidden));
+    CHECK(device.hidden.words[0] == 0xFFFFFFFF);
+    CHECK(device.enabled.has(FlagId::AutoCustomPaper));
+    CHECK(StoredAt<uint8_t>(device, 11475) == 1);
+}
+
 TEST_CASE("a small PostScript device without a sorter groups, and leaves sorting to the application") {
     DeviceRecord device = BareDevice(ProductClass::Ps3);
     ApplyModeEnabledFlags(ProductClass::Ps3, DeviceCategory{8}, device);
@@ -331,7 +399,17 @@ TEST_CASE("a change of class or type keeps what does not belong to it") {
 
 TEST_CASE("a new record has its class's category, defaults and completed details") {
     DeviceRecord device{};
+    device.typeIndex = 3;
+    device.sourceInfoFetched = 1;
+    device.reserved17124 = 1;
+    device.sourceInfoEdited = 1;
+    device.userDefaults.confirmSecuredPrint = 1;
     InitDeviceRecordForClass(device, ProductClass::Pcl6);
+    CHECK(StoredAt(device, 17160) == 0);
+    CHECK(StoredAt(device, 1364) == 0);
+    CHECK(StoredAt(device, 17124) == 0);
+    CHECK(StoredAt(device, 17128) == 0);
+    CHECK(device.userDefaults.confirmSecuredPrint == 0);
     CHECK(StoredAt<uint8_t>(device, 3452) == 9);
     CHECK(StoredAt(device, 3520) == 5002);
     CHECK(StoredAt(device, 4496) == 1);

@@ -32,6 +32,7 @@ TEST_CASE("rendering defaults fill only what the administrator has not set") {
     const TestPrinter fresh;
     EnsureRenderingDefaults(fresh);
     CHECK(fresh.GetPrinterDataDword(L"EMFDespoolingSetting") == 0u);
+    CHECK(fresh.GetPrinterDataDword(L"ForceClientSideRendering") == 1u);
 }
 
 TEST_CASE("add-in switches travel under the names of the product class") {

@@ -2,6 +2,8 @@
 
 #include <doctest/doctest.h>
 
+#include <utility>
+
 #include "device/paper/MixedPaper.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "support/TestDevice.h"
@@ -52,6 +54,35 @@ TEST_CASE("sizes too large for the device are kept under the size they are reduc
     }
     CHECK(IsPaperSizeFlagSet(DeviceWithAllSizes(SizeClass::A3), A3, PaperSizeFlag::On));
     CHECK_FALSE(IsPaperSizeFlagSet(DeviceWithAllSizes(SizeClass::A4), A3, PaperSizeFlag::On));
+}
+
+TEST_CASE("oversizes are printed reduced, except A3 and B4 under the PCL6 classes, which refuse them on A4 devices") {
+    struct Case {
+        ProductClass productClass;
+        SizeClass sizeClass;
+        int code;
+        bool reduced;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {ProductClass::Krv, SizeClass::A3, 66, true, true},
+        {ProductClass::Ps3, SizeClass::A3, 4414, true, true},
+        {ProductClass::Krv, SizeClass::A3, 8, false, true},
+        {ProductClass::Krv, SizeClass::A4, 8, true, true},
+        {ProductClass::Krv, SizeClass::A4, 12, true, true},
+        {ProductClass::Krv, SizeClass::A4, 9, false, true},
+        {ProductClass::Pcl6, SizeClass::A3, 66, false, true},
+        {ProductClass::Pcl6, SizeClass::A4, 8, false, false},
+        {ProductClass::TessaroPcl6, SizeClass::A4, 12, false, false},
+        {ProductClass::Pcl6, SizeClass::A3, 12, false, true},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.code);
+        CAPTURE(std::to_underlying(c.productClass));
+        const DeviceRecord device = DeviceWithAllSizes(c.sizeClass, c.productClass);
+        CHECK(IsSpecialLargePaperCode(device, PaperCode(c.code)) == c.reduced);
+        CHECK(IsPaperCodeAllowedForClass(c.productClass, device, PaperCode(c.code)) == c.allowed);
+    }
 }
 
 TEST_CASE("regional sizes take over a size's flags in three ways") {
