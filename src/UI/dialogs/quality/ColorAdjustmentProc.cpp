@@ -1,6 +1,7 @@
 #include "UI/dialogs/quality/ColorAdjustmentProc.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "UI/controls/Accessibility.h"
 #include "context/PDLUserData.h"
@@ -120,6 +121,7 @@ void ColorAdjustmentProc::OnInitDialog() {
         map_ = std::make_unique<ColorAdjustMap>(context(), settings(), map, view_, conversion_.get());
     }
     EvaluateState();
+    CreateSamplePalettes();
     view_.current = ReadAdjustValues(settings());
     last_ = view_.current;
     ClearUnavailableValues();
@@ -154,7 +156,10 @@ void ColorAdjustmentProc::EvaluateState() {
     view_.colorOutput = mode == OutputColor::Color || mode == OutputColor::Auto;
     view_.available = IsAdjustmentAvailable(settings().color);
     view_.editable = !context().userData().isReadOnly();
+}
 
+/// On a screen of 256 colours or fewer each sample gets a halftone palette of its own, for the life of the page.
+void ColorAdjustmentProc::CreateSamplePalettes() {
     adjustedPalette_.reset();
     unadjustedPalette_.reset();
     for (const auto& [sample, palette] :
@@ -198,6 +203,7 @@ void ColorAdjustmentProc::LoadArrowIcons() {
 void ColorAdjustmentProc::SetStaticIcons() const {
     SetIcon(control::BalanceIcon, icon::ColorBalance);
     SetIcon(control::SampleArrow, icon::DensityScale);
+    SetIcon(control::SecondSampleArrow, icon::DensityScale);
 }
 
 /// The map keeps its corner and becomes a square; the arrows go round it, each with its label outside.
@@ -400,14 +406,15 @@ bool ColorAdjustmentProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& dr
     return CmProc::OnDrawItem(control, draw);
 }
 
-bool ColorAdjustmentProc::RealizeSamplePalettes() {
-    bool realized = false;
-    for (const auto& [sample, palette] : {std::pair{control::AdjustedSample, adjustedPalette_.get()},
-                                          {control::UnadjustedSample, unadjustedPalette_.get()}}) {
+uint32_t ColorAdjustmentProc::RealizeSamplePalettes() {
+    uint32_t realized = 0;
+    for (const auto& [sample, palette, part] :
+         {std::tuple{control::AdjustedSample, adjustedPalette_.get(), AdjustmentPart::AdjustedSample},
+          {control::UnadjustedSample, unadjustedPalette_.get(), AdjustmentPart::UnadjustedSample}}) {
         const WindowDc dc(item(sample));
         if (!dc || palette == nullptr || !IsPaletteDevice(dc.get())) continue;
         const HPALETTE previous = SelectPalette(dc.get(), palette, FALSE);
-        realized |= RealizePalette(dc.get()) != GDI_ERROR;
+        if (RealizePalette(dc.get()) != GDI_ERROR) realized |= std::to_underlying(part);
         SelectPalette(dc.get(), previous, FALSE);
     }
     return realized;
@@ -415,17 +422,16 @@ bool ColorAdjustmentProc::RealizeSamplePalettes() {
 
 bool ColorAdjustmentProc::OnQueryNewPalette() {
     if (map_) map_->RealizePalette();
-    const bool realized = RealizeSamplePalettes();
+    const bool realized = RealizeSamplePalettes() != 0;
     if (realized) InvalidateRect(window(), nullptr, FALSE);
     return realized;
 }
 
+/// Another window took the palette: only the samples whose palette could be realized again are redrawn.
 void ColorAdjustmentProc::OnPaletteChanged(HWND changer) {
     if (changer == window() || IsChild(window(), changer)) return;
     if (map_) map_->RealizePalette();
-    if (RealizeSamplePalettes()) {
-        RefreshParts(Parts({AdjustmentPart::AdjustedSample, AdjustmentPart::UnadjustedSample}));
-    }
+    if (const uint32_t samples = RealizeSamplePalettes(); samples != 0) RefreshParts(samples);
 }
 
 // --- What the user does

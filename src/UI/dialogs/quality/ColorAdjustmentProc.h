@@ -51,6 +51,7 @@ private:
     void DisableLockedControls() override;
 
     void EvaluateState();
+    void CreateSamplePalettes();
     void ClearUnavailableValues();
     void ComputeSampleSizes();
     void LoadArrowIcons();
@@ -75,7 +76,8 @@ private:
     /// Draws one sample into the control's device context: without adjustment, or with `values`.
     void DrawSample(HDC target, bool adjusted, const AdjustValues& values, bool withFrame) const;
     void DrawSampleInto(ControlId sample, bool adjusted, const AdjustValues& values, bool withFrame) const;
-    bool RealizeSamplePalettes();
+    /// The `AdjustmentPart` bits of the samples whose palette was realized.
+    uint32_t RealizeSamplePalettes();
 
     AdjustmentView view_;
     /// What the page shows when it becomes active again, and what applying it stores.
