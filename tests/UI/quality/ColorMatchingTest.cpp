@@ -33,12 +33,24 @@ TEST_CASE("on a device with its own colour system the standard colours are a met
     CHECK_FALSE(test.settings().pdl.quality.flags.has(QualityFlag::DeviceColorMatching));
 }
 
-TEST_CASE("a black and white device keeps one gamma for text, graphics and images") {
+TEST_CASE("a black and white device keeps one gamma for text, graphics and images, and no matching method") {
     TestSettings test(DeviceModel::Mono);
-    TestDialog page(test.context(), DialogId::ColorMatching);
-    page.control(control::Gamma).Select(L"1.8");
-    REQUIRE(page.Confirm());
-    for (const ObjectColor& object : test.settings().color.objects) CHECK(object.gamma == Gamma::Level18);
+    // Whatever the driver's family: a device without colour has no method to store.
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const ProductClass family = data.productClass;
+    for (const ProductClass productClass : {family, ProductClass::Krv}) {
+        CAPTURE(std::to_underlying(productClass));
+        data.productClass = productClass;
+        test.settings().dm.dmICMMethod = DMICMMETHOD_DRIVER;
+        test.settings().dm.dmICMIntent = DMICM_ABS_COLORIMETRIC;
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        page.control(control::Gamma).Select(L"1.8");
+        REQUIRE(page.Confirm());
+        for (const ObjectColor& object : test.settings().color.objects) CHECK(object.gamma == Gamma::Level18);
+        CHECK(test.settings().dm.dmICMMethod == DMICMMETHOD_DRIVER);
+        CHECK(test.settings().dm.dmICMIntent == DMICM_ABS_COLORIMETRIC);
+    }
+    data.productClass = family;
 }
 
 TEST_CASE("a custom profile keeps its whole name, of which the rendering list shows the start") {

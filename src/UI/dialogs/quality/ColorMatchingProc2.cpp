@@ -159,10 +159,11 @@ void ColorMatchingProc2::OnInitDialog() {
     ForgetMissingCustomProfile();
 
     const bool hostCms = context().has(FeatureId::HostCmsModel);
-    if (!IsPcl6Class(context().productClass())) {
-        methods_ = kOtherClassMethods;
-    } else if (!device().isColor()) {
+    // Only a colour device has a list of methods, whatever the driver's family.
+    if (!device().isColor()) {
         methods_.clear();
+    } else if (!IsPcl6Class(context().productClass())) {
+        methods_ = kOtherClassMethods;
     } else if (trueCms()) {
         methods_ = kTrueCmsMethods;
     } else if (external()) {
