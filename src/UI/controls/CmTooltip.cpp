@@ -17,6 +17,8 @@ namespace velmo {
 namespace {
 
 constexpr size_t kLongestTip = 287;
+/// The tools that one dialog can hold; those added beyond them get no tip.
+constexpr size_t kMostTools = 20;
 
 // Pixels between a tool and its tip
 constexpr int kGapBelowControl = 2;
@@ -68,6 +70,7 @@ CmTooltip::~CmTooltip() {
 }
 
 void CmTooltip::AddTool(TooltipEntry entry) {
+    if (tools_.size() >= kMostTools) return;
     const HWND window = entry.kind == ToolKind::SheetTab
                             ? FindWindowExW(GetParent(dialog_), nullptr, WC_TABCONTROLW, nullptr)
                             : DlgItem(dialog_, entry.control);

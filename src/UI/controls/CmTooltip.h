@@ -50,7 +50,7 @@ public:
     CmTooltip& operator=(const CmTooltip&) = delete;
     ~CmTooltip();
 
-    /// Does nothing when the dialog lacks the control.
+    /// Does nothing when the dialog lacks the control, or when it holds 20 tools already.
     void AddTool(TooltipEntry entry);
 
     /// Both do nothing for a control without a tool.

@@ -101,6 +101,25 @@ TEST_CASE_FIXTURE(Fixture, "a tip follows the mouse from tool to tool, disabled 
     CHECK(Tip() == nullptr);
 }
 
+TEST_CASE_FIXTURE(Fixture, "a dialog holds the tips of its first 20 tools") {
+    std::vector<HWND> buttons;
+    for (uint16_t i = 0; i < 25; ++i) {
+        buttons.push_back(window.Add(WC_BUTTONW, ControlId{static_cast<uint16_t>(200 + i)}));
+        MoveWindow(buttons.back(), 10 + 20 * (i % 5), 10 + 30 * (i / 5), 15, 20, TRUE);
+    }
+    CmTooltip& tooltip = window.Open().tooltip();
+    for (uint16_t i = 0; i < 25; ++i) {
+        tooltip.AddTool({.control = ControlId{static_cast<uint16_t>(200 + i)}, .text = text::GeneralHelp});
+    }
+    SetActiveWindow(window.window());
+    for (const size_t i : {size_t{0}, size_t{19}, size_t{20}, size_t{24}}) {
+        CAPTURE(i);
+        SendMessageW(buttons[i], WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        CHECK((Tip() != nullptr) == (i < 20));
+        tooltip.HideTip();
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "the hot entry of an open list has a tip") {
     HWND combo = window.Add(WC_COMBOBOXW, kFirst, CBS_DROPDOWNLIST);
     for (const wchar_t* entry : {L"One", L"Two"}) ComboBox_AddString(combo, entry);
