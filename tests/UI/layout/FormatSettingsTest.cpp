@@ -72,6 +72,32 @@ TEST_CASE("The defaults button shows the defaults, which only OK stores") {
     CHECK(test.settings().layout.annotations.color == defaults.color);
 }
 
+TEST_CASE("A record that fixes the format greys the format but not the defaults; a locked sheet greys both") {
+    struct Case {
+        uint8_t fixingByte;
+        PermissionLevel permission;
+        bool formatEnabled;
+        bool defaultsEnabled;
+    };
+    for (const Case row :
+         {Case{0x7F, PermissionLevel::Full, true, true}, Case{0x80, PermissionLevel::Full, false, true},
+          Case{0xFF, PermissionLevel::Full, false, true}, Case{0, PermissionLevel::Locked, false, false}}) {
+        CAPTURE(row.fixingByte);
+        TestSettings test(DeviceModel::Colour);
+        test.settings().pdl.finishing.creepSetting = static_cast<CreepSetting>(row.fixingByte);
+        test.context().userData().SetPermissionLevel(row.permission);
+        TestDialog dialog(test.context(), DialogId::FormatSettings);
+        for (const ControlId control :
+             {control::FontFaceLabel, control::FontFace, control::FontStyle, control::FontSize, control::FontSizeSpin,
+              control::TextColorLabel, control::TextColor}) {
+            CAPTURE(std::to_underlying(control));
+            CHECK(dialog.control(control).enabled() == row.formatEnabled);
+        }
+        CHECK(dialog.control(control::RestoreDefaults).enabled() == row.defaultsEnabled);
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 TEST_CASE("The font and colour button of the page options opens the text format, whose choice the page options keep") {
     TestSettings test(DeviceModel::Colour);
     TestDialog options(test.context(), DialogId::LayoutOptions);

@@ -58,6 +58,12 @@ int32_t StoredSize(std::optional<int32_t> typed) {
     return std::min(*typed, kLargestSize);
 }
 
+/// A record whose byte at 516 of the PCL6 section has its top bit set keeps its format as it is; the defaults can
+/// still be looked at.
+bool IsFormatFixed(const WorkingSettingsRecord& record) {
+    return static_cast<int8_t>(std::to_underlying(record.pdl.finishing.creepSetting)) < 0;
+}
+
 }  // namespace
 
 void FormatSettingsProc::OnInitDialog() {
@@ -76,6 +82,9 @@ void FormatSettingsProc::OnInitDialog() {
     const bool editable = !context().userData().isReadOnly();
     for (const ControlId control : kFormatControls) Enable(control, editable);
     Enable(control::RestoreDefaults, editable);
+    if (IsFormatFixed(settings())) {
+        for (const ControlId control : kFormatControls) Enable(control, false);
+    }
 }
 
 void FormatSettingsProc::Show(const AnnotationSettings& annotations) const {
