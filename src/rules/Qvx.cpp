@@ -56,14 +56,8 @@ QvxResult GuardedWithNewOrder(QvxHandle* handle, Work&& work) {
     });
 }
 
-/// A setting's name as far as it counts.
-std::string_view SettingName(const char* name) {
-    constexpr size_t kMaxLength = 512;
-    return name ? std::string_view(name).substr(0, kMaxLength) : "";
-}
-
 FunctorRecord& SettingNamed(Engine& engine, const char* name) {
-    return engine.symbols.Setting(engine.symbols.Intern(SettingName(name)));
+    return engine.symbols.Setting(engine.symbols.Intern(HostName(name)));
 }
 
 FunctorRecord* FindById(Engine& engine, uint32_t id) {
@@ -95,8 +89,8 @@ const Term* ConstantOf(Symbols& symbols, const TaggedValue& value) {
 
 QvxResult PreSetByName(QvxHandle* handle, HostKey key) {
     return GuardedWithNewOrder(handle, [&](Engine& engine) {
-        FunctorRecord* setting = engine.symbols.FindSetting(SettingName(key.name));
-        if (!setting) return PreSetWithoutRules(engine, SettingName(key.name), key);
+        FunctorRecord* setting = engine.symbols.FindSetting(HostName(key.name));
+        if (!setting) return PreSetWithoutRules(engine, HostName(key.name), key);
 
         const bool bindsKey = key.table != HostKey::Table::ByName && !setting->has(FunctorFlag::Done);
         if (bindsKey) BindId(engine, *setting, key.id);
@@ -218,7 +212,7 @@ QvxResult QVX_SetEntity(QvxHandle* handle, const char* name, uint32_t id, void* 
 QvxResult QVX_SetConst(QvxHandle* handle, const char* name, const TaggedValue* value) {
     return Guarded(handle, [&](Engine& engine) {
         engine.constantsSeen = true;
-        if (!value || !IsConstantName(SettingName(name))) return kQvxError;
+        if (!value || !IsConstantName(HostName(name))) return kQvxError;
         FunctorRecord& setting = SettingNamed(engine, name);
         if (setting.isLocal()) return kQvxError;
         if (setting.constant) return kQvxAlreadyConstant;
@@ -262,7 +256,7 @@ QvxResult QVX_PreSetEnd(QvxHandle* handle) {
 
 QvxResult QVX_checkConflict(QvxHandle* handle, const char* name) {
     return GuardedWithNewOrder(
-        handle, [&](Engine& engine) { return Check(engine, engine.symbols.FindSetting(SettingName(name))); });
+        handle, [&](Engine& engine) { return Check(engine, engine.symbols.FindSetting(HostName(name))); });
 }
 
 QvxResult QVX_checkConflictID(QvxHandle* handle, uint32_t id) {
@@ -270,16 +264,16 @@ QvxResult QVX_checkConflictID(QvxHandle* handle, uint32_t id) {
 }
 
 QvxResult QVX_SVCheck(QvxHandle* handle, const char* name) {
-    return handle && handle->engine.symbols.FindSetting(SettingName(name)) ? 1 : 0;
+    return handle && handle->engine.symbols.FindSetting(HostName(name)) ? 1 : 0;
 }
 
 QvxResult QVX_getReason(QvxHandle* handle, const char* name, uint32_t* reason) {
-    return handle ? ReadReason(handle->engine.symbols.FindName(SettingName(name)), reason) : kQvxError;
+    return handle ? ReadReason(handle->engine.symbols.FindName(HostName(name)), reason) : kQvxError;
 }
 
 QvxResult QVX_getReasonElement(QvxHandle* handle, const char* name, const char* element, uint32_t* reason) {
     return Guarded(handle, [&](Engine& engine) {
-        return ReadReason(&engine.symbols.ElementName(SettingName(name), SettingName(element)), reason);
+        return ReadReason(&engine.symbols.ElementName(HostName(name), HostName(element)), reason);
     });
 }
 

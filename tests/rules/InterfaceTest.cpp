@@ -1,5 +1,9 @@
 #include "TestRules.h"
 
+#include <io.h>
+
+#include <cstdio>
+
 #include <vector>
 
 namespace velmo::rules {
@@ -132,7 +136,7 @@ TEST_CASE("an error text is cut to its buffer") {
 }
 
 TEST_CASE("the trace lists the program and shows every step") {
-    RuleHost host(kHostOptions | kQvxTrace | kQvxDumpReferences);
+    RuleHost host(kHostOptions | kQvxTrace | kQvxDumpFunctors | kQvxDumpReferences);
     host.AddSwitches({"A", "B"});
     host.Load("B(ON) :- A(ON).");
     CHECK(
@@ -142,7 +146,12 @@ TEST_CASE("the trace lists the program and shows every step") {
                                "<< COMPLETE PREDICATES >>\n"
                                " 2: B(_X) :- !, status(B,_X).\n"
                                " 3: A(_X) :- !, status(A,_X).\n"
-                               "<<Functor Reference Dump>>\n"));
+                               "<<Functor Dump>>\n"));
+    // The functors of the rules by arity, without the engine's own and the built-ins.
+    const std::string functors = host.trace.substr(0, host.trace.find("<<Functor Reference Dump>>\n"));
+    CHECK(functors.find("\n  ON/0\n") < functors.find("\n  A/1\n  B/1\n"));
+    CHECK(!functors.contains("  status/2\n"));
+    CHECK(!functors.contains("  ,/2\n"));
     CHECK(host.trace.ends_with("A/1 :  B/1\nB/1 : \n"));
 
     host.trace.clear();
@@ -210,12 +219,69 @@ TEST_CASE("a step shows operators as written and shared goals with their state")
     CHECK(host.trace.contains("FAIL:       #(fail){x(1)} , #(undecided){w(2)}\n"));
 }
 
+/// What reaches the standard output while `work` runs.
+template <typename Work>
+std::string StandardOutputOf(Work&& work) {
+    std::fflush(stdout);
+    FILE* file = std::tmpfile();
+    REQUIRE(file);
+    const int saved = _dup(_fileno(stdout));
+    _dup2(_fileno(file), _fileno(stdout));
+    work();
+    std::fflush(stdout);
+    _dup2(saved, _fileno(stdout));
+    _close(saved);
+
+    std::string text(static_cast<size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    std::fclose(file);
+    return text;
+}
+
+TEST_CASE("the trace echoes each piece to the standard output as it is made, also of a line that an error cuts") {
+    RuleHost host(kHostOptions | kQvxTrace);
+    const std::string echoed = StandardOutputOf([&] {
+        host.Load("a.");
+        host.Load("?- _X = f(_X), _X = a.");
+    });
+    CHECK(LastError(host).code == 4102);
+    CHECK(echoed.starts_with("<< QVX(ver 1.81) [Feb 22 2023] >>\n<< USER PREDICATES >>\n 1: a.\n"));
+    CHECK(echoed.contains("CALL:       _ = f(_)\nTRUE:       f(f(f(f("));
+    CHECK(!host.trace.contains("TRUE:"));
+}
+
 TEST_CASE("the typed style names every term") {
     RuleHost host(kQvxTrace | kQvxPrintTyped);
-    host.Load("t(r) :: p([_X, 5, _]).");
+    host.Load("t(r) :: p(f([_X, 5, _], b)).");
     CHECK(
-        host.trace.contains(" 1: t/1((ATOM: r))::(FUNCTOR: p/1 [0] "
-                            "(LIST (VAR: _X) . (LIST (INT: 5) . (LIST (ANONYMOUS) . (NIL))))).\n"));
+        host.trace.contains(" 1: t/1((ATOM: r))::(FUNCTOR: p/1 [0] (FUNCTOR: f/2 [0] "
+                            "(LIST (VAR: _X) . (LIST (INT: 5) . (LIST (ANONYMOUS) . (NIL)))) [1] (ATOM: b))).\n"));
+}
+
+/// `text` with every address "{%08x}" written as "{}".
+std::string WithoutAddresses(std::string text) {
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+        const bool address = at + 9 < text.size() && text[at + 9] == '}' &&
+                             text.substr(at + 1, 8).find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (address) text.erase(at + 1, 8);
+    }
+    return text;
+}
+
+TEST_CASE("the address style shows where every term, record and name is") {
+    RuleHost host(kQvxTrace | kQvxPrintAddresses);
+    host.Load("p([_X|a], _) :- q.");
+    const size_t start = host.trace.find(" 1: ") + 4;
+    const std::string line = host.trace.substr(start, host.trace.find('\n', start) - start);
+    CHECK(WithoutAddresses(line) ==
+          "{}({}FUNCTOR: {} :-/2{}({}FUNCTOR: {} p/2{}(LIST {}{}(VAR: {} _X) . {}{}({}ATOM: {} a)),{}(ANONYMOUS)),"
+          "{}({}ATOM: {} q)).");
+    // A list cell names its head and its tail, and each of them then begins with its own address.
+    const size_t head = line.find("(LIST ") + 6;
+    const size_t tail = line.find(" . ") + 3;
+    CHECK(line.substr(head, 10) == line.substr(head + 10, 10));
+    CHECK(line.substr(tail, 10) == line.substr(tail + 10, 10));
 }
 
 }  // namespace

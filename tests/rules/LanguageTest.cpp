@@ -44,6 +44,35 @@ TEST_CASE("texts are read, and rewritten, into these clauses") {
     }
 }
 
+TEST_CASE("element goals about every option ask the host once for the options") {
+    RuleHost host;
+    host.AddChoice("S", {"A4", "A3"});
+    CHECK(Listing(host, "X(ON) :- select_enable(S, A4).") ==
+          "true.\n"
+          "S@A4(_) :- S(_), enable(S@A4,1,OFF), enable(S@A4,1,ON).\n"
+          "S@A3(_) :- S(_), enable(S@A3,1,OFF).\n"
+          "S@A4(_) :- S(_), enable(S@A4,1,OFF), enable(S@A4,1,ON).");
+    CHECK(Listing(host, "Y(ON) :- hide_element(S, _).").ends_with("\nS@A3(_) :- S(_), show(S@A3,1,OFF)."));
+    CHECK(host.optionTableReads == 1);
+
+    // A setting whose options the host cannot tell has no options to control.
+    CHECK(Listing(host, "Z(ON) :- disable_element(U, _).").ends_with("show(S@A3,1,OFF).\ntrue."));
+}
+
+TEST_CASE("an option keyword counts as far as its first 512 bytes") {
+    RuleHost host;
+    const std::string keyword = std::string(511, 'k') + "xy";
+    host.AddChoice("S", {keyword.c_str()});
+    REQUIRE(host.Load("X(ON) :- disable_element(S, _).") == kQvxOk);
+    host.PreSetAll();
+    host.Change("S", keyword.c_str());
+    const QvxOrderEntry* order = nullptr;
+    REQUIRE(QVX_GetOrder(host.handle, &order) == kQvxOk);
+    // The option's own predicate follows the change.
+    CHECK(order[0].name == "S@" + keyword.substr(0, 512));
+    QVX_FreeOrder(host.handle);
+}
+
 TEST_CASE("preparation makes and-groups, sets and shared goals") {
     const std::pair<const char*, const char*> cases[] = {
         {"p(1) :- a(1), (b(1), c), d.", "p(1) :- {{a(1), b(1), c, d}}."},
@@ -59,6 +88,14 @@ TEST_CASE("preparation makes and-groups, sets and shared goals") {
         RuleHost host;
         CHECK(Listing(host, text, kHostOptions | kQvxPrepareRules) == clauses);
     }
+
+    // The constants of a later text reach the groups made before, and a group whose goals all hold is true, not empty:
+    // an empty group would fail.
+    RuleHost host;
+    CHECK(Listing(host, "p(1) :- x(_), $k(_), $k(5), y(_).", kHostOptions | kQvxPrepareRules) ==
+          "p(1) :- {{x(_), $k(_), $k(5), y(_)}}.");
+    CHECK(Listing(host, "$k(5) :- constant.") == "p(1) :- true.");
+    CHECK(Holds(host, "p(1)"));
 }
 
 TEST_CASE("a bad text gives its code, line and message, and the handle stays usable") {

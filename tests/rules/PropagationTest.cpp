@@ -290,7 +290,10 @@ TEST_CASE("properties are solved, committed and kept") {
     host.Load(
         "Tray(LOWER) :: Used(ON) :- true.  A(_) :- apply(Tray(LOWER) :: Used(_V))."
         "$t(_R) :: Copy(_V) :- Tray(_R) :: Used(_V).  B(_V) :- $t(LOWER) :: Copy(_V).");
+    QVX_setOption(host.handle, kHostOptions | kQvxTrace);
     host.Change("A", "ON");
+    QVX_setOption(host.handle, kHostOptions);
+    CHECK(host.trace.contains("\n\tTray(_)::Used/1[LOWER->ON]\n"));
     CHECK((host["Tray"].cells["UPPER.Used"] == 0 && host["Tray"].cells["LOWER.Used"] == 1));
     host.Change("B", "OFF");
     CHECK(host["B"].text == "ON");

@@ -116,6 +116,7 @@ public:
     rules::TaggedValue actionResult;
     std::string trace;
     size_t valueReads = 0;
+    size_t optionTableReads = 0;
 
 private:
     static RuleHost& Of(void* host) { return *static_cast<RuleHost*>(host); }
@@ -174,7 +175,8 @@ private:
             const rules::OptionRow* option = isCode ? &s.options[number] : FindOption(s, std::to_string(number));
             return option && (s.text = option->keyword, true);
         });
-        Serve(values.getOptionTable, [](RuleHost&, Setting& s, uint32_t* count, const rules::OptionRow** rows) {
+        Serve(values.getOptionTable, [](RuleHost& host, Setting& s, uint32_t* count, const rules::OptionRow** rows) {
+            ++host.optionTableReads;
             *count = static_cast<uint32_t>(s.options.size());
             return (*rows = s.options.data()) != nullptr;
         });

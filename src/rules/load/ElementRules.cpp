@@ -25,7 +25,7 @@ Vector<Name*> AllElements(Engine& engine, FunctorRecord& setting) {
 
     Vector<Name*> names;
     for (const OptionRow& option : *options) {
-        if (option.keyword) names.push_back(&engine.symbols.Intern(option.keyword));
+        if (option.keyword) names.push_back(&engine.symbols.Intern(HostName(option.keyword)));
     }
     return setting.elements.emplace(std::move(names));
 }

@@ -24,14 +24,15 @@ void TraceText::Append(const char* format, std::va_list arguments) {
     Piece piece{};
     std::vsnprintf(piece.data(), piece.size(), format, arguments);
     text_ += piece.data();
+    // Each piece reaches the standard output as soon as it is made, so what an error cuts short is seen there.
+    if (echo_) {
+        std::fputs(piece.data(), stdout);
+        std::fflush(stdout);
+    }
 }
 
 void TraceText::EndLine() {
-    text_ += '\n';
-    if (echo_) {
-        std::fputs(text_.c_str(), stdout);
-        std::fflush(stdout);
-    }
+    Print("\n");
     host_.WriteTrace(text_.c_str());
     text_.clear();
 }

@@ -20,7 +20,7 @@ public:
     /// Appends a line feed and hands the collected text to the host.
     void EndLine();
 
-    /// From now on the text also goes to the standard output.
+    /// From now on every piece also goes to the standard output as it is appended.
     void EnableTraceEcho() { echo_ = true; }
     /// Drops a line that an error left unfinished.
     void Discard() { text_.clear(); }
