@@ -50,6 +50,10 @@ TEST_CASE("a finishing is available when some usable medium, built-in or of the 
     CHECK_FALSE(test.Available("PUNCH"));
     CHECK_FALSE(test.Available("NO_SUCH_FINISHING"));
     CHECK_FALSE(test.Available(""));
+    // A set that also holds the rows yet to come asks only of the rows there are.
+    test.device().enabledMedia = MediaSet::All();
+    CHECK_FALSE(test.Available("PUNCH"));
+    test.device().enabledMedia = {};
 
     // Tab paper alone never makes stapled groups, whatever it can do.
     test.Offer(MediaId::Tab, MediaAbility::Staple);
@@ -107,6 +111,34 @@ TEST_CASE("the check of every chosen finishing leaves tab paper out while the jo
     CHECK_FALSE(test.Available("CHECKALL"));
     test.Offer(MediaId::Plain, MediaAbility::Duplex);
     CHECK(test.Available("CHECKALL"));
+}
+
+TEST_CASE("the check of every chosen finishing needs a medium that takes each fold and the turn") {
+    struct Case {
+        SettingId id;
+        const char* keyword;  // none for a switch turned on
+        Flags<MediaAbility> needs;
+    };
+    using enum MediaAbility;
+    for (const Case row : {
+             Case{SettingId::Fold, "CFOLD", CFold},
+             Case{SettingId::Fold, "ZFOLD", ZFold},
+             Case{SettingId::Fold, "FOUR", FourFold},
+             Case{SettingId::Fold, "MIDDLE", HalfFold},
+             Case{SettingId::Fold, "ACCORDION", AccordionFold},
+             Case{SettingId::CenterFold, "FOLD", {SaddleStitch, SaddleStitchOther}},
+             Case{SettingId::Rotate, nullptr, Rotate},
+         }) {
+        CAPTURE(row.keyword);
+        const MediaDevice test;
+        test.SetDeviceMedia({});
+        test.Select(SettingId::PrintingSides, "ONESIDED");
+        row.keyword ? test.Select(row.id, row.keyword) : test.Switch(row.id, true);
+        test.Offer(MediaId::Plain, {});
+        CHECK_FALSE(test.Available("CHECKALL"));
+        test.Offer(MediaId::Plain, row.needs);
+        CHECK(test.Available("CHECKALL"));
+    }
 }
 
 TEST_CASE("the media of a page are asked what they are and what they take") {
@@ -182,6 +214,28 @@ TEST_CASE("the media of a page are asked what they are and what they take") {
         CHECK_FALSE(test.Check({"FIRST", "CHK_REVERSE"}));
         paper.firstPageMedia = {BrandId::BuiltIn, MediaId::Envelope};
         CHECK_FALSE(test.Check({"FIRST", "PUNCH"}));
+    }
+    SUBCASE("the body of a stitched booklet is asked as an inner page, its cover as the outside") {
+        REQUIRE(test.context().has(FeatureId::SaddleStitchOtherPages));
+        paper.firstPageMedia = paper.jobMedia = kPlain;
+        FindPaperTypeSlot(test.device(), MediaId::Plain)->abilities = MediaAbility::SaddleStitchOther;
+        CHECK(test.Check({"PAPERTYPE", "CENTERFOLD"}));
+        CHECK(test.Check({"OTHER", "CENTERFOLD"}));
+        CHECK_FALSE(test.Check({"FIRST", "CENTERFOLD"}));
+        CHECK_FALSE(test.Check({"OTHER", "CENTER_FOLDONLY"}));
+    }
+    SUBCASE("a narrow custom size needs a medium heavy enough to be fed narrow") {
+        paper.jobMedia = kPlain;
+        PaperDescriptor& output = test.settings().page.outputPaper;
+        output.size = PaperCode::Custom;
+        output.extent.width = 800;
+        FindPaperTypeSlot(test.device(), MediaId::Plain)->sizes.Add(PaperCode::Custom);
+        CHECK(test.Check({"OTHER", "CHK_PAPERTYPE"}));
+        test.device().enabled.Set(FlagId::UserPaperWeightCheck);
+        test.device().details.userPaperWeightCheck = DetailMode::Mode1;
+        CHECK_FALSE(test.Check({"OTHER", "CHK_PAPERTYPE"}));
+        output.extent.width = 900;
+        CHECK(test.Check({"OTHER", "CHK_PAPERTYPE"}));
     }
     CHECK_FALSE(test.Check({"NO_SUCH_PAGE", "STAPLE"}));
     CHECK_FALSE(test.Check({"FIRST", "NO_SUCH_CHECK"}));

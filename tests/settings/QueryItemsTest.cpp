@@ -1,8 +1,12 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <array>
 
+#include "base/Text.h"
 #include "core/PaperKeywords.h"
+#include "core/datafile/DriverDataRecord.h"
+#include "device/ColorProfileSettings.h"
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
 #include "support/TestSettings.h"
@@ -80,10 +84,124 @@ TEST_CASE("a job is on tab paper only when every page that it names is, and the 
         CHECK(test.Act(SettingId::DeviceIndexTab, {}).has_value() == row.onTabs);
     }
 
+    // The first page counts as much as the last.
+    test.settings().source.selection = FirstAndLast;
+    paper.jobMedia = paper.lastPageMedia = kTab;
+    paper.firstPageMedia = kPlain;
+    CHECK_FALSE(test.Act(SettingId::DeviceIndexTab, {}));
+    // And the second, where it has paper of its own.
+    test.settings().source.selection = FirstSecondAndLast;
+    paper.firstPageMedia = kTab;
+    paper.secondPageMedia = kPlain;
+    CHECK_FALSE(test.Act(SettingId::DeviceIndexTab, {}));
+    paper.secondPageMedia = kTab;
+    CHECK(test.Act(SettingId::DeviceIndexTab, {}));
+
     test.settings().source.selection = AllPages;
     paper.jobMedia = kTab;
     device.enabledMedia.Assign(MediaId::Plain, true);
     CHECK_FALSE(test.Act(SettingId::DeviceIndexTab, {}));
+}
+
+TEST_CASE("the rules ask whether a job's names are confirmed as the device has it") {
+    TestSettings test;
+    test.Rebuild();
+    // A device that fixes the confirmation answers for every user, whatever the user chose.
+    test.device().functions.Set({DeviceFunction::FixNameConfirmation, DeviceFunction::ConfirmUserName});
+    CHECK(test.Act(SettingId::ConfirmUserNamePrinting, {"CONFIRMUSERNAMEON"}));
+    CHECK_FALSE(test.Act(SettingId::ConfirmUserNamePrinting, {"CONFIRMUSERNAMEOFF"}));
+    test.device().functions.Clear(DeviceFunction::ConfirmUserName);
+    CHECK_FALSE(test.Act(SettingId::ConfirmUserNamePrinting, {"CONFIRMUSERNAMEON"}));
+}
+
+TEST_CASE("the rules check and mend the colour matching of a job with a custom profile") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set({FlagId::DownloadCustomProfile, FlagId::NewColorMatchingConflict});
+    test.Rebuild();
+    WorkingSettingsRecord& settings = test.settings();
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const ProductClass productClass = data.productClass;
+    REQUIRE(productClass == ProductClass::Pcl6);
+    const auto ask = [&](const char* verb, const char* what) {
+        return test.Act(SettingId::QueryOtherSettings, {verb, what});
+    };
+    const auto match = [&](MatchingKind kind) {
+        for (ObjectColor& object : settings.color.objects) object.kind = kind;
+    };
+    const auto matchesAll = [&](MatchingKind kind) {
+        return std::ranges::all_of(settings.color.objects, [kind](const ObjectColor& o) { return o.kind == kind; });
+    };
+
+    SUBCASE("a custom profile is selected where the driver matches with profiles of the user's choice") {
+        match(MatchingKind::DownloadedProfile);
+        CHECK(ask("Check", "IsCustomColorProfileSelected") == "ON");
+        match(MatchingKind::CustomProfile);
+        CHECK(ask("Check", "IsCustomColorProfileSelected") == "ON");
+        settings.pdl.quality.flags.Set(QualityFlag::DeviceColorMatching);
+        CHECK(ask("Check", "IsCustomColorProfileSelected") == "OFF");
+        settings.pdl.quality.flags.Clear(QualityFlag::DeviceColorMatching);
+        data.productClass = ProductClass::TessaroPs3;
+        CHECK(ask("Check", "IsCustomColorProfileSelected") == "OFF");
+        match(MatchingKind::General);
+        data.productClass = productClass;
+        CHECK(ask("Check", "IsCustomColorProfileSelected") == "OFF");
+    }
+    SUBCASE("only a class without PCL6 and PS asks whether the printer holds the job's profile") {
+        std::array<CustomProfileName, kCustomProfileCapacity> list{};
+        SetFieldText(list[1], L"Proof");
+        REQUIRE(test.printer().SetPrinterDataBinary(kCustomProfileListValue, BytesOf(list)));
+        SetFieldText(settings.pdl.quality.customProfileName, L"Proof");
+        match(MatchingKind::CustomProfile);
+        CHECK(ask("Check", "IsOnlyCustomColorProfileSelected") == "OFF");
+        data.productClass = ProductClass::Krv;
+        CHECK(ask("Check", "IsOnlyCustomColorProfileSelected") == "ON");
+        // A stored job rules the profile out.
+        settings.job.operation = JobOperation::Store;
+        CHECK(ask("Check", "IsOnlyCustomColorProfileSelected") == "OFF");
+        settings.job.operation = JobOperation::Print;
+        match(MatchingKind::DownloadedProfile);
+        CHECK(ask("Check", "IsOnlyCustomColorProfileSelected") == "OFF");
+        match(MatchingKind::CustomProfile);
+        SetFieldText(settings.pdl.quality.customProfileName, L"Proof 2");
+        CHECK(ask("Check", "IsOnlyCustomColorProfileSelected") == "OFF");
+        data.productClass = productClass;
+    }
+    SUBCASE("a stored job leaves its custom profile for the general matching") {
+        match(MatchingKind::CustomProfile);
+        settings.job.operation = JobOperation::Print;
+        CHECK(ask("Fix", "ColorMatchingMethod") == "ON");
+        CHECK(matchesAll(MatchingKind::CustomProfile));
+        // One that is edited first and then stored, too.
+        settings.job.operation = JobOperation::Folverin;
+        settings.pdl.job.savedOperation = JobOperation::Store;
+        data.productClass = ProductClass::Ps3;
+        CHECK(ask("Fix", "ColorMatchingMethod") == "OFF");
+        CHECK(matchesAll(MatchingKind::CustomProfile));
+        data.productClass = productClass;
+        CHECK(ask("Fix", "ColorMatchingMethod") == "ON");
+        CHECK(matchesAll(MatchingKind::General));
+    }
+    SUBCASE("a job that is no longer stored gets the matching of its objective back") {
+        match(MatchingKind::General);
+        settings.quality.objective = PrintObjective::Photo;
+        settings.graphics.flags.Set(GraphicsFlag::ManualColor);
+        CHECK(ask("Assist", "RestoreColorMatching") == "OFF");
+        settings.graphics.flags.Clear(GraphicsFlag::ManualColor);
+        settings.job.operation = JobOperation::Store;
+        CHECK(ask("Assist", "RestoreColorMatching") == "OFF");
+        CHECK(matchesAll(MatchingKind::General));
+        settings.job.operation = JobOperation::Print;
+        CHECK(ask("Assist", "RestoreColorMatching") == "ON");
+        CHECK(matchesAll(MatchingKind::Saturation));
+        // Matching of the user's choice is not the objective's to replace.
+        match(MatchingKind::Perceptual);
+        CHECK(ask("Assist", "RestoreColorMatching") == "OFF");
+        CHECK(matchesAll(MatchingKind::Perceptual));
+    }
+    // Without the second word, or with another, the action fails.
+    CHECK_FALSE(test.Act(SettingId::QueryOtherSettings, {"Check"}));
+    CHECK_FALSE(ask("Check", "IsCustomColorProfile"));
+    CHECK_FALSE(ask("Mend", "ColorMatchingMethod"));
 }
 
 TEST_CASE("the rules get the answer of a question as its result") {

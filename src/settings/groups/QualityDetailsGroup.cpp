@@ -114,10 +114,12 @@ RecordValue ReadHighGradation(DriverContext&, const WorkingSettingsRecord& recor
     return !record.pdl.quality.monoHighGradationOff && record.graphics.flags.has(GraphicsFlag::MonoHighGradation);
 }
 
+/// Switched off, the colour drawing stays while the job's colours are told apart by density or by edge.
 void WriteHighGradation(DriverContext&, WorkingSettingsRecord& record, RecordValue value) {
     const bool on = value.as<bool>();
+    const MonoDistinction distinction = record.pdl.quality.monoDistinction;
     record.pdl.quality.monoHighGradationOff = !on;
-    if (on || record.pdl.quality.monoDistinction == MonoDistinction::Off) {
+    if (on || (distinction != MonoDistinction::Density && distinction != MonoDistinction::Edge)) {
         record.graphics.flags.Assign(GraphicsFlag::MonoHighGradation, on);
     }
 }

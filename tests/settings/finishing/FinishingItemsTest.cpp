@@ -522,6 +522,12 @@ TEST_CASE("the rules ask which outputs are fitted, and which media an output tak
     CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "MEDIALIBRARY"}));
     test.settings().source.selection = PaperSelection::AllPages;
     CHECK(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "MEDIALIBRARY"}));
+    // A medium of the device's library that the device does not list, and that names no type, goes to no tray; only
+    // a page left to the printer does.
+    paper.jobMedia = {BrandId{3}, MediaId::PrinterDefault};
+    CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "MEDIALIBRARY"}));
+    paper.jobMedia = {};
+    CHECK(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "MEDIALIBRARY"}));
 }
 
 TEST_CASE("a tray need not take a fold that the size cannot have") {

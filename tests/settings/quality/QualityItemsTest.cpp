@@ -338,6 +338,13 @@ TEST_CASE("high gradation and colour distinction share the bit that has the appl
         test.Select(Id::MonoDistinctionMode, "OFF");
         CHECK(drawsInColor());
     }
+
+    // A distinction that no option names keeps nothing drawn in colour once high gradation is off.
+    test.Select(Id::MonoHighGradation, "ON");
+    test.settings().pdl.quality.monoDistinction = MonoDistinction{3};
+    test.Select(Id::MonoHighGradation, "OFF");
+    CHECK_FALSE(drawsInColor());
+    CHECK(test.settings().pdl.quality.monoHighGradationOff == 1);
 }
 
 TEST_CASE("telling colours apart in black and white is switched off for a stored job and for raster graphics") {

@@ -177,16 +177,25 @@ public:
 private:
     const DeviceRecord& device() const { return context().device(); }
 
+    /// The printer's own choice goes to any tray.
     bool take(Flags<OutputTrayBit> trays, MediaId media) const {
-        const PaperTypeSlot* slot = FindPaperTypeSlot(device(), media);
-        return media == MediaId::PrinterDefault || (slot && slot->outputTrays.hasAll(trays));
+        return media == MediaId::PrinterDefault || takeListed(trays, media);
     }
 
-    /// Whether the trays take the media of all pages.
+    /// A medium without a row of the paper type table goes to none.
+    bool takeListed(Flags<OutputTrayBit> trays, MediaId media) const {
+        const PaperTypeSlot* slot = FindPaperTypeSlot(device(), media);
+        return slot && slot->outputTrays.hasAll(trays);
+    }
+
+    /// Whether the trays take the media of all pages. Only a page left to the printer passes unasked: a medium of the
+    /// device's library that names no type is no choice of the printer's.
     bool CheckMediaLibrary(Flags<OutputTrayBit> trays) const {
         const WorkingSettingsRecord& record = context().settings();
-        return std::ranges::all_of(MediaUsedUnder(record.source.selection),
-                                   [&](MediaField field) { return take(trays, BuiltInLike(record.pdl.paper.*field)); });
+        return std::ranges::all_of(MediaUsedUnder(record.source.selection), [&](MediaField field) {
+            const MediaChoice medium = record.pdl.paper.*field;
+            return medium == MediaChoice{} || takeListed(trays, BuiltInLike(medium));
+        });
     }
 
     MediaId BuiltInLike(MediaChoice medium) const {
