@@ -57,6 +57,12 @@ TEST_CASE("element goals about every option ask the host once for the options") 
 
     // A setting whose options the host cannot tell has no options to control.
     CHECK(Listing(host, "Z(ON) :- disable_element(U, _).").ends_with("show(S@A3,1,OFF).\ntrue."));
+
+    // A state goal takes a list or "_", so one with a single name is refused, and says nothing for the rules of the
+    // goals before it, which stay.
+    CHECK(host.Load("W(ON) :- disable_element(S, [A3]), enable_element(S, A3).") == kQvxNotLoaded);
+    CHECK(LastError(host).code == 280);
+    CHECK(Listing(host, "v.").ends_with("\nS@A3(_) :- S(_), enable(S@A3,1,OFF).\nv."));
 }
 
 TEST_CASE("an option keyword counts as far as its first 512 bytes") {

@@ -75,8 +75,10 @@ bool Concerns(Engine& engine, const Term& elements, const Name& element) {
     return concerned;
 }
 
-/// The word that says for the option's own predicate what `goal` says about the option.
+/// The word that says for the option's own predicate what `goal` says about the option. A state goal names its options
+/// by a list or by "_"; one that names a single option alone says nothing (the goal itself is refused as it is read).
 const Term& ElementGoalValue(Symbols& symbols, const Term& goal) {
+    if (IsElementStateGoal(goal.word()) && goal.argument(1).isAtom()) return symbols.Truth(true);
     const auto reasonWord = [&](Word word) -> const Term& {
         const Term& reason = goal.argument(2);
         return symbols.Structure(word, {reason.isStructure() ? &symbols.Atom(*reason.name) : &reason});
