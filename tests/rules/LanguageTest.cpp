@@ -222,6 +222,8 @@ TEST_CASE("goals succeed and fail as the language says") {
         {"retract(p(_X)), _X == 2, not p(2), p(1), abolish(p, 1), not p(_)", true},
         {"grow(1), grow(2), not grow(3)", true},
         {"halt | SDK | reflected(p) | unsupported_element(a, [b]) | abbrev(x, t)", false},
+        // A definition met in a unification runs as a conjunction.
+        {"(p(1) :- p(2)) = (x :- y), not ((p(1) :- p(3)) = (x :- y))", true},
         {"abolish(true, 0), true, abolish(sum, 3), sum(1, 2, 3)", true},
         {"sreason(S, 0, 12), rreason(T, S), reason(T, 0, 12), not reason(U, 0, _)", true},
         {"sreason_element(S, E, 3), reason_element(S, E, 3)", true},
@@ -306,6 +308,18 @@ TEST_CASE("built-ins reach the host") {
     host.actionResult = TaggedValue::Keyword("YES");
     CHECK_FALSE(Holds(host, "action(Device, [ASK], _)"));
     CHECK(LastError(host).code == 1);
+
+    // An option's reason is filed under the first 512 characters of each name, as the host asks for it.
+    const std::string longName = std::string(511, 'n') + "xy";
+    CHECK(Holds(host, "sreason_element('" + longName + "', '" + longName + "z', 3)"));
+    uint32_t reason = 0;
+    CHECK(QVX_getReasonElement(host.handle, longName.c_str(), longName.c_str(), &reason) == kQvxOk);
+    CHECK(reason == 3);
+
+    // Without a registry service of the host, a key asked for by a rule of the text's own exists.
+    host.Load("RegistoryCheck(_, _).");
+    CHECK(Holds(host, "RegistoryCheck(HKEY_CURRENT_USER, 'Software\\Velmo')"));
+    CHECK_FALSE(Holds(host, "RegistoryCheck(1, x) | RegistoryCheck(HKEY_CURRENT_USER, _)"));
 
     host.Load("Copies(8) :- Folverin(ON), FindWindow(Any), cputime(0).");
     host.Change("Copies", "");

@@ -44,11 +44,13 @@ Name* ReasonOwner(const BuiltinCall& call) {
     return call.written(1)->isInteger() ? call.writtenAtom(0) : nullptr;
 }
 
-/// The name of the option in the arguments (Setting, Element, ...).
+/// The name of the option in the arguments (Setting, Element, ...), made as the host's QVX_getReasonElement makes it.
 Name* ElementReasonOwner(const BuiltinCall& call) {
     const Name* setting = call.writtenAtom(0);
     const Name* element = call.writtenAtom(1);
-    return setting && element ? &call.engine.symbols.ElementName(setting->text, element->text) : nullptr;
+    if (!setting || !element) return nullptr;
+    return &call.engine.symbols.ElementName(setting->text.substr(0, kMaxSettingNameLength),
+                                            element->text.substr(0, kMaxSettingNameLength));
 }
 
 CallResult FileReason(BuiltinCall& call, Name* owner, const Term* reason) {

@@ -23,12 +23,12 @@ inline constexpr int kMaxArity = 31;
 /// Stands between a setting's name and an option's in the name of the option's predicate.
 inline constexpr char kElementSeparator = '@';
 
-/// The most of a name from the host (a setting's name, an option keyword) that counts.
-inline constexpr size_t kMaxHostNameLength = 512;
+/// The most of a setting's or an option's name that counts, where the host hands one in and where the two are joined.
+inline constexpr size_t kMaxSettingNameLength = 512;
 
 /// `text` as far as a name from the host counts; empty for none.
 inline std::string_view HostName(const char* text) {
-    return text ? std::string_view(text, strnlen(text, kMaxHostNameLength)) : std::string_view();
+    return text ? std::string_view(text, strnlen(text, kMaxSettingNameLength)) : std::string_view();
 }
 
 /// An interned text: equal names are one object. What is looked up by name hangs off it.
