@@ -311,6 +311,41 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
 namespace velmo {
 namespace {
 
+TEST_CASE("with the newer conflict check leaving the adjustment stores it at once, else only OK does") {
+    for (const bool newer : {false, true}) {
+        CAPTURE(newer);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Assign(FlagId::NewColorMatchingConflict, newer);
+        test.Switch(SettingId::ColorMode, true);
+        TestDialog quality(test.context(), DialogId::Quality);
+        quality.control(control::ColorSettings).Click();
+        const Window sheet = quality.driver().top();
+        sheet.SelectPage(L"Colour Adjustment").control(control::ArrowUp).Click();
+        sheet.SelectPage(L"Colour Matching");
+        // The sheet edits a copy, which is what the context shows while it is open.
+        CHECK(test.settings().color.objects[ColorSettings::kImages].adjustment.balanceY == (newer ? 2 : 0));
+        sheet.Answer(IDCANCEL);
+        REQUIRE(quality.Cancel());
+    }
+}
+
+TEST_CASE("a restricted user cannot change the sample picture, and the page's icons are set all the same") {
+    for (const PermissionLevel level : {PermissionLevel::Full, PermissionLevel::Locked, PermissionLevel::SelectOnly,
+                                        PermissionLevel::NoPermission}) {
+        CAPTURE(std::to_underlying(level));
+        TestSettings test(DeviceModel::Colour);
+        test.context().userData().SetPermissionLevel(level);
+        TestDialog page(test.context(), DialogId::ColorAdjustment);
+        const bool full = level == PermissionLevel::Full;
+        CHECK(page.control(control::SampleImage).enabled() == full);
+        CHECK(page.control(control::SampleImageLabel).enabled() == full);
+        for (const ControlId icon : {control::BalanceIcon, control::SampleArrow}) {
+            CHECK(page.control(icon).Send(STM_GETICON) != 0);
+        }
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("the Quality page opens the colour settings with the adjustment and the matching") {
     TestSettings test(DeviceModel::Colour);
     test.Switch(SettingId::ColorMode, true);
