@@ -330,8 +330,8 @@ TEST_CASE("with the newer conflict check leaving the adjustment stores it at onc
 }
 
 TEST_CASE("a restricted user cannot change the sample picture, and the page's icons are set all the same") {
-    for (const PermissionLevel level : {PermissionLevel::Full, PermissionLevel::Locked, PermissionLevel::SelectOnly,
-                                        PermissionLevel::NoPermission}) {
+    for (const PermissionLevel level :
+         {PermissionLevel::Full, PermissionLevel::Locked, PermissionLevel::SelectOnly, PermissionLevel::NoPermission}) {
         CAPTURE(std::to_underlying(level));
         TestSettings test(DeviceModel::Colour);
         test.context().userData().SetPermissionLevel(level);

@@ -7,6 +7,7 @@
 #include "ids/ColorMatching.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -31,6 +32,23 @@ TEST_CASE("on a device with its own colour system the standard colours are a met
     again.control(control::MatchingMethod).Select(L"Match with a colour profile");
     REQUIRE(again.Confirm());
     CHECK_FALSE(test.settings().pdl.quality.flags.has(QualityFlag::DeviceColorMatching));
+}
+
+TEST_CASE("the page draws its rows of methods itself, 16 pixels high, the chosen one highlighted") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::ColorMatching);
+    const Window methods = page.control(control::MatchingMethod);
+    CHECK((GetWindowLongW(methods.handle(), GWL_STYLE) & LBS_OWNERDRAWFIXED) != 0);
+    CHECK(methods.Send(LB_GETITEMHEIGHT) == 16);
+    REQUIRE(methods.items().size() == 2);
+    methods.Select(1);
+    RECT rows[2]{};
+    for (WPARAM row = 0; row < 2; ++row) methods.Send(LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&rows[row]));
+    const ClientPicture picture(methods.handle());
+    CHECK_FALSE(picture.HasColourIn(rows[0], GetSysColor(COLOR_HIGHLIGHT)));
+    CHECK(picture.HasColourIn(rows[1], GetSysColor(COLOR_HIGHLIGHT)));
+    CHECK(picture.HasColourIn(rows[0], GetSysColor(COLOR_WINDOWTEXT)));
+    REQUIRE(page.Cancel());
 }
 
 TEST_CASE("a black and white device keeps one gamma for text, graphics and images, and no matching method") {

@@ -5,6 +5,8 @@
 
 #include "base/Text.h"
 #include "context/PDLUserData.h"
+#include "context/window/OptionLists.h"
+#include "context/window/Scaling.h"
 #include "device/ColorProfileSettings.h"
 #include "device/ResourceLocale.h"
 #include "ids/ColorMatching.h"
@@ -48,6 +50,9 @@ constexpr char kStandardProfileFile[] = "None";
 
 /// The built-in screen profiles, by id; the last is the standard one, of which there are two versions.
 constexpr int16_t kMonitorProfiles[] = {-2, -3, -4};
+
+/// In pixels at 96 dpi.
+constexpr int kMethodRowHeight = 16;
 
 /// A kind list shows no more of a custom profile's name.
 constexpr size_t kShownNameLength = 63;
@@ -178,7 +183,29 @@ void ColorMatchingProc2::OnInitDialog() {
                                          {kOffByPrinter, text::MatchingOffByPrinter},
                                          {kDeviceProfile, text::DeviceProfileMatching}});
     }
+    // A list of fixed rows asks their height as it is made, before the page is there to answer.
+    Send(control::MatchingMethod, LB_SETITEMHEIGHT, 0, methodRowHeight());
     Refresh();
+}
+
+int ColorMatchingProc2::methodRowHeight() const {
+    return ScaleByScreenDpiY(context(), kMethodRowHeight);
+}
+
+bool ColorMatchingProc2::OnMeasureItem(MEASUREITEMSTRUCT& measure) {
+    if (measure.CtlType != ODT_LISTBOX || static_cast<ControlId>(measure.CtlID) != control::MatchingMethod) {
+        return CmProc::OnMeasureItem(measure);
+    }
+    measure.itemHeight = static_cast<UINT>(methodRowHeight());
+    return true;
+}
+
+bool ColorMatchingProc2::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::MatchingMethod) return CmProc::OnDrawItem(control, draw);
+    // Every method the device offers can be chosen, so each row is drawn as a usable one.
+    const auto row = SendMessageW(draw.hwndItem, LB_GETITEMDATA, draw.itemID, 0);
+    if (row == LB_ERR || static_cast<size_t>(row) >= methods_.size()) return false;
+    return DrawSettingComboItem(context(), draw, {.usable = true});
 }
 
 /// A custom profile that the printer no longer holds is forgotten, and what used it takes the downloaded profile.

@@ -30,6 +30,8 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
+    bool OnMeasureItem(MEASUREITEMSTRUCT& measure) override;
     void OnSetActive() override;
     void OnApply() override;
     void DisableLockedControls() override;
@@ -48,6 +50,7 @@ private:
     void BuildKinds();
     void BuildKindRows();
     void FillMethodList();
+    int methodRowHeight() const;
     void FillKinds() const;
     void FillProfiles() const;
     void FillGamma() const;
