@@ -12,6 +12,12 @@
 namespace velmo {
 namespace {
 
+std::wstring SelectedMethod(TestDialog& page) {
+    const Window list = page.control(control::MatchingMethod);
+    const int selected = list.selection();
+    return selected < 0 ? std::wstring() : list.items()[static_cast<size_t>(selected)];
+}
+
 TEST_CASE("on a device with its own colour system the standard colours are a method of their own, kept on reopening") {
     TestSettings test(DeviceModel::Colour);
     REQUIRE(test.context().has(FeatureId::TrueCms));
@@ -156,6 +162,85 @@ TEST_CASE("without the device's own colour system the screen profile is kept by 
     CHECK(again.control(control::MonitorProfile).items() == std::vector<std::wstring>{L"sRGB v3.0 (Velmo)"});
     REQUIRE(again.Confirm());
     CHECK(quality.imageProfileId == -5);
+}
+
+TEST_CASE("each method of the driver's list writes its own states and flags, and is shown again on reopening") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::TrueCms);
+    REQUIRE(test.context().has(FeatureId::Pcl6DeviceColorMatching));
+    constexpr QualityFlag kPrinterDefault = QualityFlag::PrinterDefaultMatching;  // 0x1000
+    constexpr QualityFlag kByPrinter = QualityFlag::DriverColorMatching;          // 0x200
+    constexpr QualityFlag kDeviceProfile = QualityFlag::DeviceColorMatching;      // 0x1000000
+    const struct {
+        const wchar_t* method;
+        MatchingState state;
+        std::vector<QualityFlag> flags;
+        bool driverMatching;  // bit 0x2 of the matching flags
+        DWORD icmMethod;      // with the application's matching off
+    } kCases[] = {
+        {L"Printer default", MatchingState::Off, {kPrinterDefault}, false, DMICMMETHOD_DEVICE},
+        {L"Matched by the printer", MatchingState::On, {kByPrinter}, true, DMICMMETHOD_NONE},
+        {L"Off", MatchingState::Off, {}, false, DMICMMETHOD_NONE},
+        {L"Off, with the printer's own colours", MatchingState::Off, {kByPrinter}, true, DMICMMETHOD_NONE},
+        {L"The printer's colour profile", MatchingState::Off, {kDeviceProfile}, false, DMICMMETHOD_NONE},
+    };
+    for (const auto& [method, state, flags, driverMatching, icmMethod] : kCases) {
+        CAPTURE(WideToAnsi(method));
+        // Each starts from every flag set, so that the change of method is seen to clear them.
+        test.settings().pdl.quality.flags.Set({kPrinterDefault, kByPrinter, kDeviceProfile});
+        test.settings().pdl.quality.matchingFlags.Set(MatchingFlag::DriverMatching);
+        {
+            TestDialog page(test.context(), DialogId::ColorMatching);
+            if (page.control(control::ApplicationMatching).checked()) {
+                page.control(control::ApplicationMatching).Click();
+            }
+            page.control(control::MatchingMethod).Select(method);
+            REQUIRE(page.Confirm());
+        }
+        const WorkingSettingsRecord& record = test.settings();
+        for (const ObjectColor& object : record.color.objects) CHECK(object.matching == state);
+        for (const QualityFlag flag : {kPrinterDefault, kByPrinter, kDeviceProfile}) {
+            CAPTURE(std::to_underlying(flag));
+            CHECK(record.pdl.quality.flags.has(flag) == (std::ranges::find(flags, flag) != flags.end()));
+        }
+        CHECK(record.pdl.quality.matchingFlags.has(MatchingFlag::DriverMatching) == driverMatching);
+        CHECK(record.dm.dmICMMethod == icmMethod);
+
+        TestDialog again(test.context(), DialogId::ColorMatching);
+        CHECK(SelectedMethod(again) == method);
+        REQUIRE(again.Cancel());
+    }
+}
+
+TEST_CASE("a device that matches colours itself takes the perceptual kind for every object when the printer matches") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::ExternalController);
+    REQUIRE(test.context().has(FeatureId::ExternalController));
+    for (const bool application : {false, true}) {
+        CAPTURE(application);
+        for (ObjectColor& object : test.settings().color.objects) object.kind = MatchingKind::Saturation;
+        test.settings().pdl.quality.matchingFlags.Clear(MatchingFlag::DriverMatching);
+        {
+            TestDialog page(test.context(), DialogId::ColorMatching);
+            CHECK(page.control(control::MatchingMethod).items().front() == L"Matched by the printer");
+            if (page.control(control::ApplicationMatching).checked() != application) {
+                page.control(control::ApplicationMatching).Click();
+            }
+            page.control(control::MatchingMethod).Select(L"Do not match the colours");
+            page.control(control::MatchingMethod).Select(L"Matched by the printer");
+            REQUIRE(page.Confirm());
+        }
+        const WorkingSettingsRecord& record = test.settings();
+        CHECK(record.dm.dmICMMethod == (application ? DMICMMETHOD_NONE : DMICMMETHOD_DEVICE));
+        // The rendering list shows it, so storing the page at OK keeps it.
+        for (const ObjectColor& object : record.color.objects) {
+            CHECK(object.kind == MatchingKind::Perceptual);
+            CHECK(object.matching == MatchingState::On);
+        }
+        CHECK(record.pdl.quality.matchingFlags.has(MatchingFlag::DriverMatching));
+        TestDialog again(test.context(), DialogId::ColorMatching);
+        CHECK(SelectedMethod(again) == L"Matched by the printer");
+    }
 }
 
 TEST_CASE("the rendering chosen for the pictures decides the intent that the record names") {

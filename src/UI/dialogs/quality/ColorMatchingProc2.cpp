@@ -610,6 +610,8 @@ void ColorMatchingProc2::OnMethodChanged(uint32_t method) {
     case kByPrinter:
         if (external()) {
             SetAllKinds(record.color, MatchingKind::Perceptual);
+            // The list shows the kind now written, or storing the page again would take back the one shown before.
+            FillKinds();
             quality.matchingFlags.Set(MatchingFlag::DriverMatching);
         } else if (context().has(FeatureId::Pcl6DeviceColorMatching)) {
             quality.flags.Set(QualityFlag::PrinterDefaultMatching);
