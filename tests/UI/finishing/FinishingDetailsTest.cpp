@@ -43,5 +43,28 @@ TEST_CASE("the finishing details edit the banner sheet, whose paper its row open
     CHECK(finishing.banner.has(BannerFlag::On));
 }
 
+TEST_CASE("the details offer to print always in full colour on a colour device that can fix its colour") {
+    // The device's special service shares the number of the feature, but not its meaning.
+    const struct {
+        DeviceModel model;
+        bool fixColor;
+        bool specialService;
+        bool listed;
+    } kCases[] = {{DeviceModel::Colour, true, false, true},
+                  {DeviceModel::Colour, false, true, false},
+                  {DeviceModel::Mono, true, true, false}};
+    for (const auto& [model, fixColor, specialService, listed] : kCases) {
+        CAPTURE(fixColor);
+        CAPTURE(specialService);
+        TestSettings test(model);
+        test.device().enabled.Assign(FlagId::FixColor, fixColor);
+        test.device().enabled.Assign(FlagId::SpecialServiceA, specialService);
+        TestDialog dialog(test.context(), DialogId::FinishingDetails);
+        const std::vector<std::wstring> rows = dialog.control(control::DetailsList).items();
+        CHECK((std::ranges::find(rows, L"Always print in full colour") != rows.end()) == listed);
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 }  // namespace
 }  // namespace velmo

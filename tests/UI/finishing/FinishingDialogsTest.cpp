@@ -446,7 +446,8 @@ TEST_CASE("the first number of the copies lies from 1 to the most copies that th
     TestSettings test;
     TestDialog dialog(test.context(), DialogId::Numbering);
     // The field takes no more than four digits.
-    for (const wchar_t* refused : {L"0", L"1 2", L""}) {
+    // Digits alone: a sign or a decimal point is refused, even where the number would be whole.
+    for (const wchar_t* refused : {L"0", L"1 2", L"", L"5.0", L"+5"}) {
         CheckRefused(dialog, control::FirstNumber, refused, MessageId::StartNumberOutOfRange);
     }
     const int most = GetMaxCopyCount(test.device());

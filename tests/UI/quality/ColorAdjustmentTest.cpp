@@ -44,6 +44,7 @@ TEST_CASE("the balance moves with the arrows, each value stopping at its edge, a
         const Window lightness = page.control(control::Lightness);
         CHECK(lightness.Send(TBM_GETRANGEMIN) == -5);
         CHECK(lightness.Send(TBM_GETRANGEMAX) == 5);
+        CHECK(lightness.Send(TBM_GETPAGESIZE) == 1);
         lightness.Slide(3);
         CHECK(page.control(control::LightnessValue).text() == L"3");
         REQUIRE(page.Confirm());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "device/TextChecks.h"
 #include "ids/FinishingDialogs.h"
 
 namespace velmo {
@@ -17,6 +18,10 @@ bool FinishingAutoEjectProc::ValidateInput() {
 bool FinishingNumberingProc::ValidateInput() {
     constexpr NumberCheck kFirstNumber{
         control::FirstNumber, {1, 9999}, MessageId::StartNumberOutOfRange, std::nullopt, Rounding::Exact};
+    // The copies are numbered from a count typed as digits alone: no sign, no decimal point.
+    if (!IsAllDigits(GetText(control::FirstNumber))) {
+        return RefuseField(control::FirstNumber, MessageId::StartNumberOutOfRange);
+    }
     return CheckNumber(kFirstNumber).has_value();
 }
 

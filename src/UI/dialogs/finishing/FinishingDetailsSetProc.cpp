@@ -89,11 +89,9 @@ constexpr FinishingDetailRow kFinishingDetailRows[] = {
      [](const DriverContext& context) { return context.has(FeatureId::WrinkleEscape); },
      false},
     {{text::DetailsMetafile, text::DetailsMetafileLabel, SettingId::Metafile}, nullptr, true},
-    // A device that prints only black has no full colour to hold to.
+    // Only a colour device has full colour to hold to.
     {{text::DetailsFullcolorFix, text::DetailsFullcolorFixLabel, SettingId::FullColorFix},
-     [](const DriverContext& context) {
-         return context.device().enabled.has(FlagId::SpecialServiceA) && !context.device().isMono();
-     },
+     [](const DriverContext& context) { return context.has(FeatureId::FullColorFix); },
      false},
     {{text::DetailsDuplexCheck, text::DetailsDuplexCheckLabel, SettingId::DuplexCheck},
      [](const DriverContext& context) { return context.has(FeatureId::DuplexCheck); },
