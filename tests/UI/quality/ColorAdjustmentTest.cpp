@@ -42,6 +42,7 @@ TEST_CASE("the balance moves with the arrows, each value stopping at its edge, a
         CHECK(page.control(control::BalanceY).text() == L"5");
 
         const Window lightness = page.control(control::Lightness);
+        CHECK(lightness.Send(TBM_GETPAGESIZE) == 1);
         CHECK(lightness.Send(TBM_GETRANGEMIN) == -5);
         CHECK(lightness.Send(TBM_GETRANGEMAX) == 5);
         CHECK(lightness.Send(TBM_GETPAGESIZE) == 1);
@@ -282,6 +283,30 @@ TEST_CASE("the map's marker shows the objects that the page's record adjusts, an
     const auto marker = Pixels(
         [&](HDC dc) { SendMessageW(control.get(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0); }, {60, 60}, 61);
     CHECK(marker == picture(bitmap::MarkerGraphics));
+
+    // With the marker in the lower right corner: the frame two pixels outside the grid, which starts at 2 and ends at
+    // 179, the grid's white lines, and the neutral square from 57 to 123, blue while the map can be used.
+    view.current = {5, -5, 0, 0};
+    const auto at = [&](const std::vector<COLORREF>& map, int x, int y) {
+        return map[static_cast<size_t>(y * 181 + x)];
+    };
+    const auto render = [&] {
+        return Pixels([&](HDC dc) { SendMessageW(control.get(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), 0); },
+                      {0, 0}, 181);
+    };
+    const auto active = render();
+    CHECK(at(active, 0, 90) == GetSysColor(COLOR_BTNSHADOW));
+    CHECK(at(active, 90, 0) == GetSysColor(COLOR_BTNSHADOW));
+    CHECK(at(active, 180, 90) == GetSysColor(COLOR_BTNHIGHLIGHT));
+    CHECK(at(active, 90, 180) == GetSysColor(COLOR_BTNHIGHLIGHT));
+    CHECK(at(active, 1, 90) == GetSysColor(COLOR_BTNFACE));
+    CHECK(at(active, 2, 30) == RGB(255, 255, 255));
+    CHECK(at(active, 30, 178) == RGB(255, 255, 255));
+    CHECK(at(active, 57, 70) == RGB(0, 0, 255));
+    CHECK(at(active, 123, 70) == RGB(0, 0, 255));
+    CHECK(at(active, 70, 123) == RGB(0, 0, 255));
+    view.editable = false;
+    CHECK(at(render(), 57, 70) == GetSysColor(COLOR_BTNSHADOW));
 }
 
 TEST_CASE("a marker dragged on the map gives the page its balance when it is dropped") {
