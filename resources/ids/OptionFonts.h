@@ -21,5 +21,4 @@ constexpr ControlId DeviceFont{8599};
 namespace velmo::text {
 constexpr StringId OptionFontLimit{4507};
 constexpr StringId DownloadFont{4508};
-constexpr StringId NoOptionFontSlots{4512};
 }  // namespace velmo::text

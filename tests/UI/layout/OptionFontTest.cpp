@@ -51,6 +51,10 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
         CHECK(page.control(control::InstalledFonts).items().empty());
         CHECK_FALSE(page.control(control::RemoveOptionFont).enabled());
         CHECK(page.focused() == control::AddOptionFont);
+        // Only the two move buttons follow the lists.
+        for (const ControlId control : {control::InstalledFonts, control::AvailableFonts, control::RestoreDefaults}) {
+            CHECK(page.control(control).enabled());
+        }
 
         // With room for all three, taking the last available font leaves the focus on the button that gives it back.
         data.rom.fontSlots = 3;
@@ -72,6 +76,15 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
         REQUIRE(page.Cancel());
     }
     CHECK(installed[1] == 11);
+
+    // A printer without slots names its limit as any other, and takes none.
+    data.rom.fontSlots = 0;
+    TestDialog page(test.context(), DialogId::OptionFonts);
+    CHECK(page.control(control::OptionFontLimit).text() ==
+          Format(test.context().text(text::OptionFontLimit).c_str(), 0));
+    page.control(control::AvailableFonts).Select(L"Scripts");
+    CHECK_FALSE(page.control(control::AddOptionFont).enabled());
+    REQUIRE(page.Cancel());
 }
 
 TEST_CASE("A TrueType font is printed with a device font of the device or of an installed font set") {

@@ -30,10 +30,8 @@ size_t OptionFontProc::mostFonts() const {
 }
 
 void OptionFontProc::OnInitDialog() {
-    // A printer without slots for them takes none, and says so rather than "up to 0".
     SetText(control::OptionFontLimit,
-            mostFonts() == 0 ? context().text(text::NoOptionFontSlots)
-                             : Format(context().text(text::OptionFontLimit).c_str(), static_cast<int>(mostFonts())));
+            Format(context().text(text::OptionFontLimit).c_str(), static_cast<int>(mostFonts())));
     const auto& installed = context().deviceOptions().header().optionFonts;
     const auto& cards = context().driverData().deviceOptions.fontCards.entries;
     for (const uint16_t id : installed) {
@@ -98,12 +96,8 @@ void OptionFontProc::UpdateButtons() const {
     const auto installed = static_cast<size_t>(Count(item(control::InstalledFonts)));
     const bool available = Count(item(control::AvailableFonts)) > 0;
     const HWND focus = GetFocus();
-    // An empty list has nothing to choose.
-    Enable(control::InstalledFonts, installed > 0);
-    Enable(control::AvailableFonts, available);
     Enable(control::RemoveOptionFont, installed > 0);
     Enable(control::AddOptionFont, available && installed < mostFonts());
-    Enable(control::RestoreDefaults, installed > 0);
     MoveFocusFromDisabledControl(focus, window());
 }
 
