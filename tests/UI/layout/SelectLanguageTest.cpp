@@ -3,6 +3,7 @@
 #include "core/CoreContext.h"
 #include "core/resources/LocaleTable.h"
 #include "ids/SelectLanguage.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -27,6 +28,20 @@ TEST_CASE("The user's language is stored once it is confirmed, with a word on wh
     TestDialog dialog(test.context(), DialogId::SelectLanguage);
     CHECK(dialog.Confirm());
     CHECK(ReadUserLanguage(core) == 0x409);
+}
+
+TEST_CASE("The language dialog has its title in English, and in Printer Properties offers to follow Windows") {
+    const TestPrinter printer(DeviceModel::Colour);
+    for (const bool forPrinter : {false, true}) {
+        CAPTURE(forPrinter);
+        const auto context = forPrinter ? MakeTestContext(printer, kDeviceSheetRequest) : MakeTestContext(printer);
+        TestDialog dialog(*context, DialogId::SelectLanguage);
+        CHECK(dialog.frame().text() == L"Language Settings");
+        const std::vector<std::wstring> items = dialog.control(control::LanguageChoice).items();
+        REQUIRE_FALSE(items.empty());
+        CHECK((items.front() == L"Use OS Language Settings") == forPrinter);
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 TEST_CASE("A stored language that is not installed shows as the nearest one that is") {

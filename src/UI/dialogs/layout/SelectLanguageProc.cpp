@@ -15,11 +15,37 @@ namespace {
 constexpr uint32_t kUsEnglish = 0x409;
 constexpr ControlId kLanguageControls[] = {control::LanguageLabel, control::LanguageChoice};
 
+/// This dialog lists languages whose own names the user may not read, so its own words stay the same in every
+/// language, and are set here rather than taken from the language module.
+constexpr struct {
+    ControlId control;
+    const wchar_t* text;
+} kFixedTexts[] = {
+    {control::LanguageLabel, L"&Language:"},
+    {control::Ok, L"OK"},
+    {control::Cancel, L"Cancel"},
+    {control::Help, L"&Help"},
+};
+constexpr wchar_t kFixedTitle[] = L"Language Settings";
+constexpr wchar_t kFollowWindows[] = L"Use OS Language Settings";
+
+UniqueModule LoadLanguageModule(const std::wstring& directory, std::wstring_view fileName) {
+    const auto load = [&](std::wstring_view name) {
+        const std::wstring path = JoinPath(directory, name);
+        return UniqueModule(
+            LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    };
+    UniqueModule module = load(fileName);
+    // The module may be installed without the suffix that the driver lists it with.
+    if (const size_t suffix = fileName.find(L'_'); !module && suffix != fileName.npos) {
+        module = load(std::wstring(fileName.substr(0, suffix)) + L".dll");
+    }
+    return module;
+}
+
 /// The name that a language module gives its own language; empty when it cannot be read.
 std::wstring OwnNameOf(CoreContext& core, const LocaleEntry& entry) {
-    const std::wstring path = JoinPath(core.GetDriverDirectoryName(), FieldText(entry.moduleFileName));
-    const UniqueModule module(
-        LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    const UniqueModule module = LoadLanguageModule(core.GetDriverDirectoryName(), FieldText(entry.moduleFileName));
     if (!module) return {};
     wchar_t name[64]{};
     const int length = LoadStringW(module.get(), std::to_underlying(text::OwnLanguageName), name, std::size(name));
@@ -40,13 +66,14 @@ void SelectLanguageProc::OnInitDialog() {
     if (!offersLanguages || !context().hasPermission() || context().printer().isPseudo()) {
         for (const ControlId control : kLanguageControls) Enable(control, false);
     }
+    SetWindowTextW(window(), kFixedTitle);
+    for (const auto& [control, text] : kFixedTexts) SetText(control, text);
 }
 
 void SelectLanguageProc::FillLanguages() const {
     CoreContext& core = context().core();
     if (forPrinter()) {
-        const auto item = Send(control::LanguageChoice, CB_ADDSTRING, 0,
-                               reinterpret_cast<LPARAM>(context().text(text::FollowWindowsLanguage).c_str()));
+        const auto item = Send(control::LanguageChoice, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kFollowWindows));
         Send(control::LanguageChoice, CB_SETITEMDATA, item, 0);
     }
     for (const LocaleEntry& entry : core.localeTable()) {
