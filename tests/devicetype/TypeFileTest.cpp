@@ -980,6 +980,44 @@ TEST_CASE_FIXTURE(Keys, "the words of trays, their abilities and a medium's size
           TypeFileWords{L"custom", L"envelope-y0", L"envelope-k2", L"a6", L"b6", L"10x12", L"10x8", L"5x7"});
 }
 
+TEST_CASE_FIXTURE(Keys, "a medium's abilities and output trays are handed to the writer in the order of their tables") {
+    const std::wstring medium = L"device-settings.paper-source-settings.form-to-tray-assignment.paper-type.flimsy.";
+    StoreAt(WritableBytesOf(device), 6188 + 8, uint32_t{0xFFFFFFFF});
+    StoreAt(WritableBytesOf(device), 6188 + 32, uint32_t{0xFFFFFFFF});
+    CHECK(Export(medium + L"ability.value") == TypeFileWords{L"accordion-fold",
+                                                             L"middle-fold",
+                                                             L"four-fold",
+                                                             L"z-fold",
+                                                             L"c-fold",
+                                                             L"saddle-c-fold",
+                                                             L"perfect-binding-cover-page",
+                                                             L"perfect-binding",
+                                                             L"collate-rotate",
+                                                             L"saddle-stitch-other",
+                                                             L"saddle-stitch",
+                                                             L"gbc-punch",
+                                                             L"punch",
+                                                             L"staple",
+                                                             L"collate-offset",
+                                                             L"collate",
+                                                             L"interleaf",
+                                                             L"duplex-booklet",
+                                                             L"ecostaple",
+                                                             L"device-booklet",
+                                                             L"tab",
+                                                             L"crease",
+                                                             L"kelmordoublepunch",
+                                                             L"perforation",
+                                                             L"crease-double",
+                                                             L"crease-middle"});
+    CHECK(Export(medium + L"support-output-tray.value") ==
+          TypeFileWords{L"old-stacker2-sample-tray", L"old-stacker1-sample-tray", L"old-stacker2-tray",
+                        L"old-stacker1-tray", L"stacker2-sample-tray", L"stacker1-sample-tray", L"stacker2-tray",
+                        L"stacker1-tray", L"inner-tray2", L"inner-tray1", L"old-finisher-tray2", L"old-finisher-tray1",
+                        L"finisher-sample-tray2", L"finisher-sample-tray1", L"finisher-tray2", L"finisher-tray1",
+                        L"inner-finisher-tray2", L"inner-finisher-tray1", L"copy-tray"});
+}
+
 TEST_CASE_FIXTURE(Keys, "a medium's keys are read into its own slot: a switch by its first word, a set by each word") {
     const std::wstring medium = kSettings + L"paper-source-settings.form-to-tray-assignment.paper-type.";
     const auto put = [](DeviceRecord& record, size_t row, size_t field, uint32_t value) {
