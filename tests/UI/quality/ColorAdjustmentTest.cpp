@@ -309,6 +309,19 @@ TEST_CASE("the map's marker shows the objects that the page's record adjusts, an
     CHECK(at(render(), 57, 70) == GetSysColor(COLOR_BTNSHADOW));
 }
 
+/// The dialog runs on a thread of its own.
+HWND CaptureOf(HWND window) {
+    GUITHREADINFO info{.cbSize = sizeof(info)};
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndCapture;
+}
+
+HCURSOR ShownCursor() {
+    CURSORINFO info{.cbSize = sizeof(info)};
+    GetCursorInfo(&info);
+    return info.hCursor;
+}
+
 TEST_CASE("a marker dragged on the map gives the page its balance when it is dropped") {
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::ColorAdjustment);
@@ -320,10 +333,26 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
     CHECK(page.control(control::BalanceX).text() == L"2");
     CHECK(page.control(control::BalanceY).text() == L"4");
     // Two cells to the right and two down, then dropped.
+    CHECK(ShownCursor() == test.context().resources().LoadResourceCursor(cursor::DraggingOnMap));
     map.Send(WM_MOUSEMOVE, MK_LBUTTON, at(134, 68));
     map.Send(WM_LBUTTONUP, 0, at(134, 68));
     CHECK(page.control(control::BalanceX).text() == L"4");
     CHECK(page.control(control::BalanceY).text() == L"2");
+
+    // Dragged off the grid and let go there without a button: the marker stays at the grid's edge, the map lets the
+    // mouse go.
+    map.Send(WM_LBUTTONDOWN, MK_LBUTTON, at(134, 68));
+    CHECK(CaptureOf(map.handle()) == map.handle());
+    map.Send(WM_MOUSEMOVE, MK_LBUTTON, at(300, 68));
+    CHECK(ShownCursor() == test.context().resources().LoadResourceCursor(cursor::DraggingOffMap));
+    map.Send(WM_MOUSEMOVE, 0, at(300, 68));
+    CHECK(CaptureOf(map.handle()) == nullptr);
+    CHECK(page.control(control::BalanceX).text() == L"5");
+    CHECK(page.control(control::BalanceY).text() == L"2");
+    map.Send(WM_LBUTTONDOWN, MK_LBUTTON, at(145, 68));
+    map.Send(WM_MOUSEMOVE, MK_LBUTTON, at(134, 68));
+    map.Send(WM_LBUTTONUP, 0, at(134, 68));
+    CHECK(page.control(control::BalanceX).text() == L"4");
     // The arrows go on from where the marker was dropped.
     page.control(control::ArrowUp).Click();
     CHECK(page.control(control::BalanceY).text() == L"3");
