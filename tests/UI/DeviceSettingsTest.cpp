@@ -86,9 +86,15 @@ TEST_CASE("without permission no option can be changed") {
             CHECK((item->controlType() == ControlType::PushButton || !item->enabled()));
         }
     }
-    TestDialog page(*properties.context, DialogId::DeviceSettings);
-    CHECK_FALSE(page.control(control::SelectDeviceType).enabled());
-    CHECK_FALSE(page.control(control::GetDeviceStatus).enabled());
+    {
+        TestDialog page(*properties.context, DialogId::DeviceSettings);
+        CHECK_FALSE(page.control(control::SelectDeviceType).enabled());
+        CHECK_FALSE(page.control(control::GetDeviceStatus).enabled());
+    }
+    properties.device().shownTrays = Flags<OutputTrayBit>::FromWord(0x3);
+    TestDialog trays(*properties.context, DialogId::OutputOptions);
+    CHECK_FALSE(trays.control(control::OutputOptionsLabel).enabled());
+    CHECK_FALSE(trays.control(control::OutputOptions).enabled());
 }
 
 TEST_CASE("applying the device settings keeps the longest user-defined paper to what the device can take") {
@@ -179,13 +185,42 @@ TEST_CASE("only a change of the drawers dates the tray information") {
         REQUIRE(dialog.Confirm());
         CHECK(properties.device().sourceInfoEdited == 0);
     }
+    properties.device().sourceInfoTime = {};
     TestDialog dialog(*properties.context, DialogId::InputTray);
+    Window bypass = dialog.control(control::InputTrayStackBypass);
     dialog.control(control::InputTrayBasic).Select(L"None");
-    CHECK(dialog.control(control::InputTrayStackBypass).checked());
-    CHECK_FALSE(dialog.control(control::InputTrayStackBypass).enabled());
+    CHECK(bypass.checked());
+    CHECK_FALSE(bypass.enabled());
+    // Drawers again: the bypass can be taken off once more, and stays on until it is.
+    dialog.control(control::InputTrayBasic).Select(L"1 drawer");
+    CHECK(bypass.checked());
+    CHECK(bypass.enabled());
+    dialog.control(control::InputTrayBasic).Select(L"None");
     REQUIRE(dialog.Confirm());
     CHECK(properties.device().sourceInfoEdited == 1);
+    CHECK(properties.device().sourceInfoTime.wYear >= 2024);
     CHECK(properties.device().feed.optionDeck.option == FeedOption::None);
+}
+
+TEST_CASE("the optional drawers alone date the tray information, as they are at OK") {
+    const PrinterProperties properties;
+    properties.device().feed.basicTray.option = FeedOption::BaseCassettes1;  // which leaves room for drawers
+    properties.manager().ReloadAllFromRecord();
+    properties.device().sourceInfoEdited = 0;
+    int before = 0;
+    {
+        TestDialog dialog(*properties.context, DialogId::InputTray);
+        const Window cassettes = dialog.control(control::InputTrayOptionCassette);
+        before = cassettes.selection();
+        cassettes.Select(before == 0 ? 1 : 0);
+        cassettes.Select(before);
+        REQUIRE(dialog.Confirm());
+        CHECK(properties.device().sourceInfoEdited == 0);
+    }
+    TestDialog dialog(*properties.context, DialogId::InputTray);
+    dialog.control(control::InputTrayOptionCassette).Select(before == 0 ? 1 : 0);
+    REQUIRE(dialog.Confirm());
+    CHECK(properties.device().sourceInfoEdited == 1);
 }
 
 /// Where the dialog shows its controls, from the top of its client area; and the height of its frame.
@@ -245,14 +280,27 @@ TEST_CASE("the feed units that the device type hides leave no gap in their dialo
 
 TEST_CASE("the output trays that the device type does not offer stay as they are") {
     const PrinterProperties properties;
-    properties.device().shownTrays = Flags<OutputTrayBit>::FromWord(0x10809);
-    properties.device().installedTrays = Flags<OutputTrayBit>::FromWord(0x18);
+    // 0x1000 is offered, but no tray that the list knows: it is cleared.
+    properties.device().shownTrays = Flags<OutputTrayBit>::FromWord(0x11809);
+    properties.device().installedTrays = Flags<OutputTrayBit>::FromWord(0x1018);
     TestDialog dialog(*properties.context, DialogId::OutputOptions);
 
     const ReportList list(dialog.control(control::OutputOptions).handle());
     CHECK(dialog.control(control::OutputOptions).items().size() == 4);
+    // A column of tick boxes that the user can reach.
+    CHECK(dialog.control(control::OutputOptions).enabled());
+    CHECK((ListView_GetExtendedListViewStyle(list.window()) & LVS_EX_CHECKBOXES) != 0);
+    CHECK(Header_GetItemCount(ListView_GetHeader(list.window())) == 1);
     CHECK(list.isChecked(1));
-    list.SetChecked(1, false);
+    // A click on a tray's name ticks it, or takes its tick off.
+    RECT name{.left = LVIR_LABEL};
+    ListView_GetItemRect(list.window(), 1, &name, LVIR_LABEL);
+    NMITEMACTIVATE click{
+        .hdr = {.hwndFrom = list.window(), .idFrom = static_cast<UINT_PTR>(control::OutputOptions), .code = NM_CLICK},
+        .iItem = 1,
+        .ptAction = {name.left + 2, (name.top + name.bottom) / 2}};
+    dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    CHECK_FALSE(list.isChecked(1));
     list.SetChecked(3, true);
     REQUIRE(dialog.Confirm());
     CHECK(properties.device().installedTrays.word() == 0x810);
@@ -292,6 +340,29 @@ TEST_CASE("the identification shows the device's version, and keeps a model name
     dialog.control(control::ModelName).Type(L"Front office");
     REQUIRE(dialog.Confirm());
     CHECK(cache.GetModelNameInfo() == L"Front office");
+}
+
+TEST_CASE("the identifier is shown field by field, and a line the device type hides is out of reach") {
+    const PrinterProperties properties;
+    properties.device().specificationId = {0x0A0B0C0D, 0x1234, 0xABCD, {1, 2, 3, 4, 5, 6, 0xFE, 0xFF}};
+    properties.device().specificationVersion = 0;
+    properties.device().shown.Clear(ShownFlagId::SpecificationVersion);
+    {
+        TestDialog dialog(*properties.context, DialogId::DeviceFunction);
+        CHECK(dialog.control(control::SpecificationId).text() == L"{0A0B0C0D-1234-ABCD-0102-03040506FEFF}");
+        CHECK(dialog.control(control::SpecificationId).enabled());
+        for (const ControlId id : {control::SpecificationVersionLabel, control::SpecificationVersion}) {
+            CHECK_FALSE(dialog.control(id).visible());
+            CHECK_FALSE(dialog.control(id).enabled());
+        }
+        CHECK(dialog.Cancel());
+    }
+    // Where the settings are locked, the lines that are shown can only be read.
+    properties.context->userData().SetPermissionLevel(PermissionLevel::Locked);
+    TestDialog dialog(*properties.context, DialogId::DeviceFunction);
+    CHECK(dialog.control(control::SpecificationIdLabel).visible());
+    CHECK_FALSE(dialog.control(control::SpecificationIdLabel).enabled());
+    CHECK_FALSE(dialog.control(control::SpecificationId).enabled());
 }
 
 TEST_CASE("the device functions leave out what the device hides and what a customization removes") {

@@ -194,6 +194,29 @@ void Window::Type(std::wstring_view text) const {
     });
 }
 
+void Window::Paste(std::wstring_view text) const {
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (block == nullptr) throw HostError(L"no memory for the clipboard");
+    auto* copy = static_cast<wchar_t*>(GlobalLock(block));
+    std::ranges::copy(text, copy);
+    copy[text.size()] = L'\0';
+    GlobalUnlock(block);
+    if (!OpenClipboard(handle())) {
+        GlobalFree(block);
+        throw HostError(L"the clipboard cannot be opened");
+    }
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, block);  // the clipboard owns it now
+    CloseClipboard();
+    Use([](const Window& field) {
+        SetFocus(field.handle());
+        HWND edit = GetFocus();
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        SendMessageW(edit, WM_PASTE, 0, 0);
+    });
+}
+
 void Window::Leave() const {
     Use([](const Window& field) { SendMessageW(GetAncestor(field.handle(), GA_ROOT), WM_NEXTDLGCTL, 0, FALSE); });
 }

@@ -62,6 +62,8 @@ public:
     void Click() const;
     /// Replaces the content of an edit field, key by key. The field keeps the focus.
     void Type(std::wstring_view text) const;
+    /// Replaces the content of an edit field with `text` from the clipboard, as Ctrl+V does.
+    void Paste(std::wstring_view text) const;
     /// Moves the focus on, as the Tab key does.
     void Leave() const;
     /// Chooses an entry of a combo box, list box or list view.

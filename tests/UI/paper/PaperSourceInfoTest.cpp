@@ -82,6 +82,23 @@ TEST_CASE("the paper sources show what the device reported, until they are edite
     }
 }
 
+TEST_CASE("only a single-function device without a media library has no media column") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.enabled.Clear(FlagId::RestrictedInputTray);  // no state column
+    device.enabled.Clear(FlagId::MediaLibrary);
+    const struct {
+        DeviceKind kind;
+        int columns;
+    } kCases[] = {{DeviceKind::Mfp, 4}, {DeviceKind::Sfp, 3}, {DeviceKind{2}, 4}};
+    for (const auto& [kind, columns] : kCases) {
+        CAPTURE(static_cast<int>(kind));
+        device.kind = kind;
+        TestDialog dialog(test.context(), DialogId::PaperSourceInfo);
+        CHECK(Header_GetItemCount(ListView_GetHeader(dialog.control(control::SourceList).handle())) == columns);
+    }
+}
+
 TEST_CASE("the envelope's source starts at the one chosen before, and OK keeps the new choice") {
     TestSettings test(DeviceModel::Colour);
     EnvelopeWorkBlock& envelope = GetEnvelopeWorkBlock(test.context());

@@ -1,6 +1,8 @@
 #include <doctest/doctest.h>
 
+#include "device/media/PaperTypeTable.h"
 #include "device/media/PaperTypes.h"
+#include "devinfo/MediaCatalog.h"
 #include "ids/MediaLibrary.h"
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
@@ -46,6 +48,47 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
     EditFirstWeight(dialog, 1, L"60");
     CHECK(dialog.Cancel());
     CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 70);
+}
+
+TEST_CASE("a pasted weight that is not a number is undone") {
+    TestSettings test(DeviceModel::Colour);
+    FindPaperTypeSlot(test.device(), MediaId::Plain)->minWeight = 64;
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    const Window list = dialog.control(control::MediaWeights);
+    NMITEMACTIVATE click{
+        .hdr = {.hwndFrom = list.handle(), .idFrom = static_cast<UINT_PTR>(list.id()), .code = NM_DBLCLK},
+        .iItem = 0,
+        .iSubItem = 1};
+    dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    const Window editor = dialog.control(control::WeightEditor);
+    editor.Paste(L"7a");
+    CHECK(editor.text() == L"64");
+    editor.Paste(L"72");
+    CHECK(editor.text() == L"72");
+    editor.Send(WM_KEYDOWN, VK_RETURN, 0);
+    REQUIRE(dialog.Confirm());
+    CHECK(FindPaperTypeSlot(test.device(), MediaId::Plain)->minWeight == 72);
+}
+
+TEST_CASE("where no medium of the list is offered, OK offers the first, and keeps what only the library offers") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::MediaLibrary);
+    REQUIRE_FALSE(test.context().has(FeatureId::MfpMediaLibrary));
+    REQUIRE_FALSE(test.context().has(FeatureId::SfpMediaLibrary));
+    DeviceRecord& device = test.device();
+    const std::vector<DeviceMediaRow> listed = MediaCatalog(test.context()).BuildMediaLibraryRows();
+    REQUIRE(listed.size() > 2);
+    // A medium that the device type does not know is offered by the media library alone.
+    const MediaId libraryOnly = listed[2].key.media;
+    FindPaperTypeSlot(device, libraryOnly)->shown = 0;
+    device.enabledMedia = {};
+    device.enabledMedia.Assign(libraryOnly, true);
+
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    REQUIRE(dialog.Confirm());
+    CHECK(device.enabledMedia.has(listed[0].key.media));
+    CHECK_FALSE(device.enabledMedia.has(listed[1].key.media));
+    CHECK(device.enabledMedia.has(libraryOnly));
 }
 
 /// The guides of the fixed-size picture reach above the arrows of the other, in the picture's upper rows.

@@ -70,7 +70,7 @@ void PCPaperSourceSetProc::OnInitDialog() {
     const HWND sources = item(control::SourceList);
     icons_.emplace(context());
     icons_->ReserveRoom(sources);
-    AddSourceListColumns(context(), sources, SourceListColumnsOf(context()));
+    AddSourceListColumns(context(), sources, SourceListColumnsOf(context()), GetSystemMetrics(SM_CYVTHUMB));
     sources_ = FillSourceList(context(), sources, SourceListColumnsOf(context()));
     // A source whose size the device cannot detect, and that holds its size, has it fixed.
     for (const WizardSourceRow& row : sources_) {
@@ -261,6 +261,18 @@ LRESULT CALLBACK PCPaperSourceSetProc::WeightEditProc(HWND edit, UINT message, W
         page->EndWeightEdit(wParam == VK_RETURN);
         return 0;
     }
+    if (message == WM_PASTE || message == WM_CHAR) {
+        // A weight is digits only: a change that brings anything else is undone.
+        const std::wstring before = GetControlText(edit);
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        const std::wstring after = GetControlText(edit);
+        const std::wstring_view head = std::wstring_view(after).substr(0, kMostWeightDigits);
+        if (!std::ranges::all_of(head, [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
+            SetWindowTextW(edit, before.c_str());
+            SendMessageW(edit, EM_SETSEL, before.size(), before.size());
+        }
+        return result;
+    }
     if (message == WM_KILLFOCUS) {
         const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
         page->EndWeightEdit(true);
@@ -317,6 +329,22 @@ bool PCPaperSourceSetProc::ValidateInput() {
     return true;
 }
 
+/// The media of the list keep whether they are offered, and no other medium stays offered; where none of the list is
+/// and no media library offers the media, the first of the list is.
+void PCPaperSourceSetProc::ApplyEnabledMedia(DeviceRecord& device) const {
+    std::vector<MediaId> offered;
+    for (const WeightRow& row : weights_) {
+        if (device.enabledMedia.has(row.media)) offered.push_back(row.media);
+    }
+    if (offered.empty() && !weights_.empty() && !context().has(FeatureId::MfpMediaLibrary) &&
+        !context().has(FeatureId::SfpMediaLibrary)) {
+        offered.push_back(weights_.front().media);
+    }
+    if (offered.empty()) return;
+    device.enabledMedia = {};
+    for (const MediaId media : offered) device.enabledMedia.Assign(media, true);
+}
+
 void PCPaperSourceSetProc::ApplySourceTable() {
     DeviceRecord& device = this->device();
     for (const WeightRow& row : weights_) {
@@ -325,11 +353,7 @@ void PCPaperSourceSetProc::ApplySourceTable() {
         slot->minWeight = WeightOf(row.lowest).value_or(0);
         slot->maxWeight = WeightOf(row.highest).value_or(0);
     }
-    // Without a media library, a device offers at least one medium.
-    if (device.enabledMedia.empty() && !weights_.empty() && !context().has(FeatureId::MfpMediaLibrary) &&
-        !context().has(FeatureId::SfpMediaLibrary)) {
-        device.enabledMedia.Assign(weights_.front().media, true);
-    }
+    ApplyEnabledMedia(device);
     SetMediaEnabledFromArray(device, libraryOnly_);
     if (device.shown.has(ShownFlagId::OnlyLoadedPaper)) {
         device.functions.Assign(DeviceFunction::OnlyLoadedPaper, IsChecked(control::OnlyLoadedPaper));

@@ -41,6 +41,7 @@ private:
     void BeginWeightEdit(int row, int column);
     void EndWeightEdit(bool keep);
     void ApplySourceTable();
+    void ApplyEnabledMedia(DeviceRecord& device) const;
 
     static LRESULT CALLBACK WeightEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                            DWORD_PTR self);

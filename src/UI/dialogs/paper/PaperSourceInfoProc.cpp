@@ -25,15 +25,15 @@ constexpr int kSizeTextIndent = 24;  // pixels at 96 dpi, from the left of the s
 }  // namespace
 
 SourceListColumns SourceListColumnsOf(const DriverContext& context) {
-    return {.media = context.device().isMfp() || context.has(FeatureId::SfpMediaLibrary),
+    return {.media = !context.device().isSfp() || context.has(FeatureId::SfpMediaLibrary),
             .state = context.has(FeatureId::RestrictedInputTray)};
 }
 
-void AddSourceListColumns(const DriverContext& context, HWND list, SourceListColumns columns) {
+void AddSourceListColumns(const DriverContext& context, HWND list, SourceListColumns columns, int margin) {
     ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     RECT client{};
     GetClientRect(list, &client);
-    const int width = client.right - ScaleByScreenDpiX(context, kListMargin);
+    const int width = client.right - margin;
     const int unit = width / (columns.media ? 10 : 7);
 
     struct Column {
@@ -116,7 +116,8 @@ void PCPaperSourceInfoProc::OnInitDialog() {
     refreshButton_.Attach(item(control::SourceRefresh), context().resources(), icon::MailboxRefresh);
     icons_.emplace(context());
     icons_->ReserveRoom(item(control::SourceList));
-    AddSourceListColumns(context(), item(control::SourceList), SourceListColumnsOf(context()));
+    AddSourceListColumns(context(), item(control::SourceList), SourceListColumnsOf(context()),
+                         ScaleByScreenDpiX(context(), kListMargin));
     FillInfoSourceList();
     SetFocus(item(control::Cancel));
     if (context().userData().isReadOnly()) {

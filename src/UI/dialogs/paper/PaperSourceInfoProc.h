@@ -18,7 +18,8 @@ struct SourceListColumns {
 };
 
 SourceListColumns SourceListColumnsOf(const DriverContext& context);
-void AddSourceListColumns(const DriverContext& context, HWND list, SourceListColumns columns);
+/// The columns share the list's width less `margin` pixels, kept for the scroll bar.
+void AddSourceListColumns(const DriverContext& context, HWND list, SourceListColumns columns, int margin);
 
 /// Fills the list with the printer's sources, at most 16, and what the device last reported about them. Each row's
 /// item data is its index in the answer.
