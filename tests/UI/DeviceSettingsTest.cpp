@@ -414,6 +414,46 @@ TEST_CASE("a detail's value goes into its flag and its variant") {
     CHECK_FALSE(properties.device().enabled.has(FlagId::Crease));
 }
 
+TEST_CASE(
+    "a detail tells what depends on it, a detail that is off without a choice for it is not available, and "
+    "a detail that the device fixes stays as it is") {
+    const PrinterProperties properties;
+    DeviceRecord& device = properties.device();
+    device.hidden = {};
+    device.enabled.Clear(FlagId::CustomPaper);
+    device.enabled.Clear(FlagId::OutputAppFirst);
+    device.enabled.Clear(FlagId::MaxSheetsPerSet);
+    device.functions.Set(DeviceFunction::StoreOnly);
+    DeviceInfoCache& cache = *properties.context->userData().deviceInfo();
+    cache.SetIrregularPaperSetting(0);
+    const auto collates = [&] {
+        return properties.context->deviceOptions().flags().has(DeviceOptionFlag::FinishingCollates);
+    };
+    for (const bool on : {true, false}) {
+        TestDialog page(*properties.context, DialogId::DeviceProperties6);
+        for (const wchar_t* detail : {L"Irregular paper sizes", L"Driver decides on collation"}) {
+            page.control(control::DevicePropertyList).Select(detail);
+            page.control(control::DevicePropertyValue).Select(on ? L"On" : L"Off");
+        }
+        REQUIRE(page.Confirm());
+        CHECK(cache.GetIrregularPaperSetting() == (on ? 1U : 0U));
+        CHECK(collates() == on);
+    }
+    {
+        TestDialog page(*properties.context, DialogId::DeviceProperties3);
+        const Window list = page.control(control::DevicePropertyList);
+        list.Select(L"Sheets in a stitched booklet");
+        std::array<wchar_t, 64> value{};
+        LVITEMW cell{.iSubItem = 1, .pszText = value.data(), .cchTextMax = static_cast<int>(value.size())};
+        list.Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(list.selection()), reinterpret_cast<LPARAM>(&cell));
+        CHECK(std::wstring_view(value.data()) == L"Not available");
+    }
+    // Where every job goes to a mailbox, storing in one cannot be switched off.
+    TestDialog page(*properties.context, DialogId::DeviceProperties1);
+    page.control(control::DevicePropertyList).Select(L"Store in a mailbox");
+    CHECK_FALSE(page.control(control::DevicePropertyValue).enabled());
+}
+
 TEST_CASE("the print processor is used only once that is confirmed, and then nothing is asked when printing") {
     const PrinterProperties properties;
     properties.device().hidden = {};
@@ -424,7 +464,8 @@ TEST_CASE("the print processor is used only once that is confirmed, and then not
 
     page.control(control::DevicePropertyList).Select(L"Authentication on the print server");
     value.Select(L"On");
-    CHECK(page.Dismiss(IDNO) != MessageId::None);
+    // The printer's language has add-ins, which the question speaks of.
+    CHECK(page.Dismiss(IDNO) == MessageId::ConfirmPrintProcessorWithAddins);
     CHECK(value.text() == L"Off");
 
     value.Select(L"On");

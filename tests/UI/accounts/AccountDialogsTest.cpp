@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include "UI/dialogs/accounts/PrintTimeBuffers.h"
+#include "UI/registry/DialogRegistry.h"
 #include "base/Module.h"
 #include "device/accounts/SecuredPrintStore.h"
 #include "device/accounts/UserNames.h"
@@ -210,6 +212,57 @@ TEST_CASE_FIXTURE(PrinterProperties,
     SecuredPrintBlock last{};
     REQUIRE(ReadLastSecuredPrintDataValue({context->printer(), context->printerName()}, last));
     CHECK(FieldText(last.userName) == L"Ann");
+}
+
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "the user name is confirmed only where the device asks, and offers the last user") {
+    device().userDefaults.prohibitNameChange = 0;
+    device().management = {};
+    const auto jobName = [&] {
+        return std::wstring(FieldText(context->userData().GetWorkBlock<PrintTimeExchangeBuffers>().confirmedUserName));
+    };
+    const SecuredPrintKey key{context->printer(), context->printerName()};
+    SecuredPrintBlock last{};
+    SetFieldText(last.userName, L"Bob");
+    REQUIRE(WriteLastSecuredPrintDataValue(key, last));
+    REQUIRE(SetUseLastSettingFlag(key, 1));
+
+    // Without user information the default name goes with the job, unasked.
+    device().functions.Clear(DeviceFunction::SetUserInformation);
+    CHECK(RunRegisteredDialog(*context, nullptr, DialogId::UserNameAtPrintTime).result == IDOK);
+    const std::wstring defaultName = jobName();
+    CHECK_FALSE(defaultName.empty());
+    CHECK(defaultName != L"Bob");
+
+    device().functions.Set(
+        {DeviceFunction::SetUserInformation, DeviceFunction::FixNameConfirmation, DeviceFunction::ConfirmUserName});
+    TestDialog dialog(*context, DialogId::UserNameAtPrintTime);
+    CHECK(dialog.control(control::SecuredUserName).text() == L"Bob");
+    CHECK((dialog.control(control::SecuredUserName).style() & ES_READONLY) == 0);
+}
+
+TEST_CASE_FIXTURE(PrinterProperties, "a device that takes PINs of four digits takes those alone") {
+    // A PostScript device that is not told that it takes job control commands.
+    auto& data = const_cast<DriverDataRecord&>(context->driverData());
+    const ProductClass before = data.productClass;
+    data.productClass = ProductClass::Ps3;
+    REQUIRE(context->has(FeatureId::NeedsJobControlMode));
+    device().enabled.Clear(FlagId::JobControlMode);
+    TestDialog dialog(*context, DialogId::SecuredPrint);
+    CHECK(dialog.control(control::DefaultPinNote).text() == L"Exactly 4 digits.");
+    const Window pin = dialog.control(control::DefaultPin);
+    pin.Type(L"12345");
+    CHECK(pin.text() == L"1234");
+    for (const wchar_t* refused : {L"123", L"12a4"}) {
+        CAPTURE(std::wstring(refused));
+        pin.Type(refused);
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == MessageId::FourDigitPinInvalid);
+    }
+    pin.Type(L"0042");
+    CHECK(dialog.Confirm());
+    CHECK(FieldText(context->userData().deviceInfo()->LoadSecuredPrintSettings().block.pin) == L"0042");
+    data.productClass = before;
 }
 
 TEST_CASE("without the right to change the printer, no switch of account management can change") {
