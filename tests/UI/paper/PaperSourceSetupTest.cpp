@@ -91,6 +91,56 @@ TEST_CASE("where no medium of the list is offered, OK offers the first, and keep
     CHECK(device.enabledMedia.has(libraryOnly));
 }
 
+TEST_CASE("a paper type that is switched off shows grey, and its weights are not edited") {
+    TestSettings test(DeviceModel::Colour);
+    FindPaperTypeSlot(test.device(), MediaId::Plain)->on = 0;
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    const Window list = dialog.control(control::MediaWeights);
+    const auto textColour = [&](int row) {
+        NMLVCUSTOMDRAW draw{.nmcd = {.hdr = {.hwndFrom = list.handle(),
+                                             .idFrom = static_cast<UINT_PTR>(list.id()),
+                                             .code = static_cast<UINT>(NM_CUSTOMDRAW)},
+                                     .dwDrawStage = CDDS_ITEMPREPAINT,
+                                     .dwItemSpec = static_cast<DWORD_PTR>(row)},
+                            .clrText = CLR_DEFAULT};
+        dialog.page().Send(WM_NOTIFY, draw.nmcd.hdr.idFrom, reinterpret_cast<LPARAM>(&draw));
+        return draw.clrText;
+    };
+    CHECK(textColour(0) == GetSysColor(COLOR_GRAYTEXT));
+    CHECK(textColour(1) == CLR_DEFAULT);
+
+    NMITEMACTIVATE click{
+        .hdr = {.hwndFrom = list.handle(), .idFrom = static_cast<UINT_PTR>(list.id()), .code = NM_DBLCLK},
+        .iItem = 0,
+        .iSubItem = 1};
+    dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    CHECK_FALSE(dialog.page().FindControl(static_cast<int>(control::WeightEditor)));
+}
+
+TEST_CASE("only the paper types that are loaded are offered where the device type shows that choice") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.shown.Set(ShownFlagId::OnlyLoadedPaper);
+    device.functions.Clear(DeviceFunction::OnlyLoadedPaper);
+    {
+        TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+        const Window box = dialog.control(control::OnlyLoadedPaper);
+        CHECK(box.visible());
+        CHECK_FALSE(box.checked());
+        box.Click();
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(device.functions.has(DeviceFunction::OnlyLoadedPaper));
+
+    // Where it does not show, the choice is out of reach and stays as it is.
+    device.shown.Clear(ShownFlagId::OnlyLoadedPaper);
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    CHECK_FALSE(dialog.control(control::OnlyLoadedPaper).visible());
+    CHECK_FALSE(dialog.control(control::OnlyLoadedPaper).enabled());
+    REQUIRE(dialog.Confirm());
+    CHECK(device.functions.has(DeviceFunction::OnlyLoadedPaper));
+}
+
 /// The guides of the fixed-size picture reach above the arrows of the other, in the picture's upper rows.
 bool ShowsSizeFixed(const Window& list, int row) {
     constexpr COLORREF kGuide = RGB(0x2B, 0x6C, 0xB0);

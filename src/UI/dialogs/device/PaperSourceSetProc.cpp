@@ -95,6 +95,7 @@ void PCPaperSourceSetProc::OnInitDialog() {
 
     const bool offersLoadedOnly = device.shown.has(ShownFlagId::OnlyLoadedPaper);
     Show(control::OnlyLoadedPaper, offersLoadedOnly);
+    if (!offersLoadedOnly) Enable(control::OnlyLoadedPaper, false);
     SetChecked(control::OnlyLoadedPaper, device.functions.has(DeviceFunction::OnlyLoadedPaper));
 }
 
@@ -164,6 +165,15 @@ LRESULT PCPaperSourceSetProc::DrawSourceRow(const NMLVCUSTOMDRAW& draw) {
         return CDRF_DODEFAULT;
     }
     return CDRF_SKIPDEFAULT;
+}
+
+/// A paper type that is switched off shows its name and weights grey; they cannot be edited.
+LRESULT PCPaperSourceSetProc::DrawWeightRow(NMLVCUSTOMDRAW& draw) const {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || draw.nmcd.dwItemSpec >= weights_.size()) return CDRF_DODEFAULT;
+    if (GetPaperTypeValue(device(), weights_[draw.nmcd.dwItemSpec].media)) return CDRF_DODEFAULT;
+    draw.clrText = GetSysColor(COLOR_GRAYTEXT);
+    return CDRF_NEWFONT;
 }
 
 void PCPaperSourceSetProc::FillMediaWeightList() {
@@ -292,6 +302,10 @@ bool PCPaperSourceSetProc::OnNotify(const NMHDR& notification) {
     if (control == control::SourceList && notification.code == LVN_ITEMCHANGED) {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
         if ((change.uNewState & LVIS_SELECTED) != 0) OnSourceSelected();
+    }
+    if (control == control::MediaWeights && notification.code == NM_CUSTOMDRAW) {
+        SetMessageResult(DrawWeightRow(reinterpret_cast<NMLVCUSTOMDRAW&>(const_cast<NMHDR&>(notification))));
+        return false;
     }
     if (control == control::MediaWeights) {
         if (notification.code == NM_DBLCLK) {

@@ -35,6 +35,7 @@ private:
     TrayStatus* trayOfRow(int row);
     TrayStatus* selectedTray();
     LRESULT DrawSourceRow(const NMLVCUSTOMDRAW& draw);
+    LRESULT DrawWeightRow(NMLVCUSTOMDRAW& draw) const;
     void OnSourceSelected();
     void OnFixedSizeClicked();
     void FillMediaWeightList();
