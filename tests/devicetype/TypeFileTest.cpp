@@ -980,6 +980,33 @@ TEST_CASE_FIXTURE(Keys, "the words of trays, their abilities and a medium's size
           TypeFileWords{L"custom", L"envelope-y0", L"envelope-k2", L"a6", L"b6", L"10x12", L"10x8", L"5x7"});
 }
 
+TEST_CASE_FIXTURE(Keys, "the form-to-tray area, its switch and each medium are shown by their own flags and words") {
+    const std::wstring area = L"device-settings.paper-source-settings.form-to-tray-assignment.";
+    const MutableByteView bytes = WritableBytesOf(device);
+    const auto status = [&](size_t row, uint32_t word) { StoreAt(bytes, 6188 + 40 * row, word); };
+
+    StoreAt(bytes, 11556, uint32_t{0x80000});
+    StoreAt(bytes, 16, uint32_t{0x80000});
+    CHECK(Export(area + L"status") == TypeFileWords{L"show"});
+    CHECK(Export(area + L"Only-Select-Load-Paper.status") == TypeFileWords{L"hide"});
+    CHECK(Export(area + L"Only-Select-Load-Paper.value") == TypeFileWords{L"on"});  // hidden, and still on
+    StoreAt(bytes, 11556, uint32_t{0x400000});
+    StoreAt(bytes, 11556 + 4, uint32_t{0x80000});  // the same bit of the next word is another flag
+    StoreAt(bytes, 16, ~uint32_t{0x80000});
+    CHECK(Export(area + L"status") == TypeFileWords{L"hide"});
+    CHECK(Export(area + L"Only-Select-Load-Paper.status") == TypeFileWords{L"show"});
+    CHECK(Export(area + L"Only-Select-Load-Paper.value") == TypeFileWords{L"off"});
+
+    // Any bit of a slot's status word shows the medium; being on offer does not.
+    status(0, 2);
+    status(109, 0x80000000);
+    status(15, 0);
+    StoreAt(bytes, 1348 + 15 / 8, static_cast<uint8_t>(1u << 15 % 8));
+    CHECK(Export(area + L"paper-type.flimsy.status") == TypeFileWords{L"show"});
+    CHECK(Export(area + L"paper-type.magnetic.status") == TypeFileWords{L"show"});
+    CHECK(Export(area + L"paper-type.bond.status") == TypeFileWords{L"hide"});
+}
+
 TEST_CASE_FIXTURE(Keys, "a medium's abilities and output trays are handed to the writer in the order of their tables") {
     const std::wstring medium = L"device-settings.paper-source-settings.form-to-tray-assignment.paper-type.flimsy.";
     StoreAt(WritableBytesOf(device), 6188 + 8, uint32_t{0xFFFFFFFF});
