@@ -82,6 +82,14 @@ private:
 /// shorter one is filled up with zeros.
 [[nodiscard]] std::optional<uint32_t> DwordOf(const std::optional<RegistryValue>& value);
 
+/// A value that holds exactly one T, as a read into a buffer of that size would take it; nothing when it is missing,
+/// and nothing for one of any other size, which was not written as a T.
+template <PlainData T>
+[[nodiscard]] std::optional<T> WholeValueOf(const std::optional<RegistryValue>& value) {
+    if (!value || value->data.size() != sizeof(T)) return std::nullopt;
+    return LoadAt<T>(value->data);
+}
+
 /// Deletes the key `path` under `root`, unless it has children of its own. What a `SpoolerReadScope` kept of the key's
 /// values is forgotten, as by every deletion through a `RegistryKey`.
 bool DeleteRegistryKey(HKEY root, ZStringView path);

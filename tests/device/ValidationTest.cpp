@@ -2065,6 +2065,14 @@ TEST_CASE("The source list takes the newer of the two tray reports, and a tray n
         newRows[134 + 132] = std::byte{1};
         key.WriteBinary(tray_cache::kRows, newRows);
         CHECK(ReadPaperSourceInfo(*core)[3].listedByDevice == 1);
+        // A copy of more rows than there are, or with a time that is not a SYSTEMTIME, is not the user's.
+        key.WriteBinary(tray_cache::kRows, Bytes(2012, std::byte{'n'}));
+        CHECK(ReadPaperSourceInfo(*core)[3].paper == PaperCode::B4);
+        key.WriteBinary(tray_cache::kRows, newRows);
+        Bytes longTime(sizeof(SYSTEMTIME) + 2);
+        std::ranges::copy(BytesOf(SYSTEMTIME{.wYear = 2021}), longTime.begin());
+        key.WriteBinary(tray_cache::kTime, longTime);
+        CHECK(ReadPaperSourceInfo(*core)[3].listedByDevice == 0);
         key.DeleteValue(tray_cache::kTime);
         CHECK(ReadPaperSourceInfo(*core)[3].paper == PaperCode::B4);
         key.DeleteValue(tray_cache::kRows);

@@ -19,13 +19,6 @@ std::optional<Bytes> ReadPrinterRows(const Printer& printer, size_t count) {
     return ReadSplitPrinterData(printer, media_value::kRows, count * kOldRowSize);
 }
 
-/// A value of exactly the size of T.
-template <typename T>
-std::optional<T> LoadWhole(const std::optional<RegistryValue>& stored) {
-    if (!stored || stored->data.size() != sizeof(T)) return std::nullopt;
-    return LoadAt<T>(stored->data);
-}
-
 }  // namespace
 
 DeviceMediaStore::DeviceMediaStore(const Printer& printer, PdlCode pdl, std::wstring_view printerName)
@@ -55,9 +48,9 @@ std::optional<DeviceMediaList> DeviceMediaStore::ReadBrandMediaList() const {
 
 std::optional<BuiltInMediaWeights> DeviceMediaStore::ReadBuiltInMediaWeights(const SYSTEMTIME& notBefore) const {
     if (keyPath_.empty()) return std::nullopt;
-    const auto stamp = LoadWhole<SYSTEMTIME>(ReadCacheValue(media_value::kWeightsTime));
+    const auto stamp = WholeValueOf<SYSTEMTIME>(ReadCacheValue(media_value::kWeightsTime));
     if (!stamp || std::is_lt(CompareSystemTimes(*stamp, notBefore))) return std::nullopt;
-    return LoadWhole<BuiltInMediaWeights>(ReadCacheValue(media_value::kWeights));
+    return WholeValueOf<BuiltInMediaWeights>(ReadCacheValue(media_value::kWeights));
 }
 
 bool DeviceMediaStore::StoreGsmList(const BuiltInMediaWeights& weights, const SYSTEMTIME& fetched) const {

@@ -51,8 +51,7 @@ std::optional<TrayStatusRows> ReadUserCopy(CoreContext& core, const SYSTEMTIME& 
     const auto path = BuildPdlKeyPath(driverData->pdl.code, core.printerName(), tray_cache::kSubKey);
     if (!path) return std::nullopt;
     // Through the registry's read scope: the sources are described more than once in one call or sheet.
-    const auto time = LoadAt<SYSTEMTIME>(
-        ReadRegistryValue(HKEY_CURRENT_USER, *path, tray_cache::kTime).value_or(RegistryValue{}).data, 0);
+    const auto time = WholeValueOf<SYSTEMTIME>(ReadRegistryValue(HKEY_CURRENT_USER, *path, tray_cache::kTime));
     if (!time || CompareSystemTimes(*time, notBefore) < 0) return std::nullopt;
     const auto stored = ReadRegistryValue(HKEY_CURRENT_USER, *path, tray_cache::kRows);
     return stored ? WidenTrayStatusRows(stored->data) : std::nullopt;
