@@ -44,17 +44,17 @@ void MarkAbilities(PaperSizeEntry& paper, const DeviceRecord& device, const Driv
 PaperSizeList FilterPaperSizeTable(CoreContext& core) {
     const TraceScope trace;
     const DeviceRecord* device = FindDeviceRecord(core);
-    if (!device) return {};
-    const DriverDataRecord& data = *core.driverData();
+    const DriverDataRecord* data = core.driverData();
+    if (!device || !data) return {};
 
     PaperSizeList papers = BuildPaperSizeList(core);
-    std::erase_if(papers, [&](const PaperSizeEntry& paper) { return !IsPrintable(paper, *device, data); });
+    std::erase_if(papers, [&](const PaperSizeEntry& paper) { return !IsPrintable(paper, *device, *data); });
     for (PaperSizeEntry& paper : papers) {
-        // A user may well call a form "1234".
+        // A user may well call a form "1234", and the spooler knows the form by that name.
         if (!IsUserFormCode(paper.code)) {
             SetFieldText(paper.name, std::wstring(TextOfEntryName(core.resources(), FieldText(paper.name))));
         }
-        MarkAbilities(paper, *device, data, core.deviceOptions()->spoolMode());
+        MarkAbilities(paper, *device, *data, core.deviceOptions()->spoolMode());
     }
     return papers;
 }
