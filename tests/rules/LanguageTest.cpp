@@ -220,11 +220,14 @@ TEST_CASE("goals succeed and fail as the language says") {
         {"_B = _C, clause(p(1), _B)", false},
         {"asserta(p(0)), assertz(p(3)), p(_X), !, _X == 0, p(3)", true},
         {"retract(p(_X)), _X == 2, not p(2), p(1), abolish(p, 1), not p(_)", true},
+        // Only a clause put first gets the rules that a loaded one would: here the OFF of a local variable ruled ON.
+        {"asserta(($n(ON) :- fail)), $n(OFF), assertz(($m(ON) :- fail)), not $m(OFF)", true},
         {"grow(1), grow(2), not grow(3)", true},
         {"halt | SDK | reflected(p) | unsupported_element(a, [b]) | abbrev(x, t)", false},
         // A definition met in a unification runs as a conjunction.
         {"(p(1) :- p(2)) = (x :- y), not ((p(1) :- p(3)) = (x :- y))", true},
         {"abolish(true, 0), true, abolish(sum, 3), sum(1, 2, 3)", true},
+        {"abolish(x, 31), not abolish(x, 32), not abolish(x, -1)", true},
         {"sreason(S, 0, 12), rreason(T, S), reason(T, 0, 12), not reason(U, 0, _)", true},
         {"sreason_element(S, E, 3), reason_element(S, E, 3)", true},
     };
