@@ -2,6 +2,7 @@
 
 #include <doctest/doctest.h>
 
+#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
@@ -209,6 +210,100 @@ TEST_CASE("the page setup, finishing and device settings pages hold these items 
     const std::vector<GroupId> linked(finishing->linkedGroups().begin(), finishing->linkedGroups().end());
     CHECK(linked == std::vector{GroupId::BookletOptions, GroupId::CreaseDetails, GroupId::Gutter, GroupId::Staple,
                                 GroupId::MixedPaper});
+}
+
+TEST_CASE("the quality page's detail dialogs hold these items in this order, with the halftones of the model") {
+    const std::string_view details =
+        "3121 3122 5130 5129 3142 3128 3124 {} 3135 3855 3625 3144 3145 3284 3652 3294 3622 3653 3217 5144 5145 3638 "
+        "3285 3211 3132 3780 3292 3433 3836 3837 3841 3857";
+    for (const auto& [model, halftones] : {std::pair{DeviceModel::Colour, "3127"}, {DeviceModel::Mono, "3125"}}) {
+        CAPTURE(halftones);
+        const TestSettings test(model);
+        std::string expected(details);
+        expected.replace(expected.find("{}"), 2, halftones);
+        CHECK(IdsOf(test, GroupId::QualityDetails) == expected);
+        CHECK(IdsOf(test, GroupId::Trapping) == "3655 3656 3657 3658 3659 3660 3661 3212 3213 3222");
+        CHECK(IdsOf(test, GroupId::ClarvexSet) == "3219 3218 3221");
+        CHECK(IdsOf(test, GroupId::FineAdjustBlack) == "3434 3435 3426 3429 3427 3430 3428 3431 3432");
+        CHECK(IdsOf(test, GroupId::FineAdjustCyan) == "3437 3438 3443 3444 3445 3446 3447 3448 3449");
+        CHECK(IdsOf(test, GroupId::FineAdjustMagenta) == "3439 3440 3459 3460 3461 3462 3463 3464 3465");
+        CHECK(IdsOf(test, GroupId::FineAdjustYellow) == "3441 3442 3466 3467 3468 3469 3470 3471 3472");
+
+        // The quality mode dialog shows the quality page's own list of print objectives.
+        const CmSvGroup* mode = test.manager().FindGroup(GroupId::QualityMode);
+        REQUIRE(mode != nullptr);
+        REQUIRE(mode->items().size() == 1);
+        CHECK(mode->items()[0] == test.manager().FindGroup(GroupId::Quality)->FindItem(SettingId::PrintImage));
+        const CmSvGroup* colorDetails = test.manager().FindGroup(GroupId::ColorDetailsClarvex);
+        REQUIRE(colorDetails != nullptr);
+        CHECK(colorDetails->items().empty());
+    }
+}
+
+TEST_CASE("the finishing page's detail dialogs hold these items in this order") {
+    const TestSettings test(DeviceModel::Colour);
+    CHECK(IdsOf(test, GroupId::FinishingDetails) ==
+          "3019 3611 3612 3635 3619 3617 3089 3669 3042 3618 3633 3092 3188 3639 3843 3842 3641 3621 3050 3642 3037 "
+          "3631 3637 3640 3279 3293 3646 3634 3030 3020 3047 3630 3845 3017 3018 3016");
+    CHECK(IdsOf(test, GroupId::Banner) == "3031 3032 3033 3220");
+    CHECK(IdsOf(test, GroupId::Numbering) == "3035 3200");
+    CHECK(IdsOf(test, GroupId::DrawingShift) == "3053 3054 3055 3056 3199");
+    CHECK(IdsOf(test, GroupId::PageRotateDetail) == "3671 3670");
+    CHECK(IdsOf(test, GroupId::FinishingBinding) ==
+          "3629 3451 3452 3450 3453 3454 3455 3456 3105 3605 3606 3607 3608 3609 3610 3614 3615 3616");
+    CHECK(IdsOf(test, GroupId::AutoEject) == "3674 3458 3457 3675 3676 3677");
+    CHECK(IdsOf(test, GroupId::FinishingAdjust) == "3180 3181 3182 3187 3186 3184 3185 3178 3177 3176");
+    CHECK(IdsOf(test, GroupId::FoldDetails) == "3119 3823 3862 3863 3206 3205 3204");
+    CHECK(IdsOf(test, GroupId::SaddleFoldMicroAdjust) == "3858 3860 3861 3859");
+
+    // The binding dialog's own buttons are its Defaults, OK and Cancel.
+    const CmSvGroup* binding = test.manager().FindGroup(GroupId::FinishingBinding);
+    CHECK(binding->FindControl(ControlId{8197}) == binding->FindItem(SettingId{3614}));
+    CHECK(binding->FindControl(ControlId{1}) == binding->FindItem(SettingId{3615}));
+    CHECK(binding->FindControl(ControlId{2}) == binding->FindItem(SettingId{3616}));
+}
+
+TEST_CASE("the paper type dialog is a single-function device's own, and the booklet cover shows its cover types") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.context().device().isMfp());
+    CHECK(IdsOf(test, GroupId::PaperType).empty());
+
+    test.device().kind = DeviceKind::Sfp;
+    test.device().enabled.Clear(FlagId::MediaLibrary);
+    test.Reopen();
+    CHECK(IdsOf(test, GroupId::PaperType) == "3237 3238 3239 3240 3241 3242 3243 3244 3245 3246 5147");
+    const CmSvGroup* paperType = test.manager().FindGroup(GroupId::PaperType);
+    const CmSvGroup* cover = test.manager().FindGroup(GroupId::BookletCover);
+    REQUIRE(cover != nullptr);
+    for (const SettingId id : {SettingId::CoverPageType, SettingId::OtherPageCoverType}) {
+        CAPTURE(id);
+        REQUIRE(cover->FindItem(id) != nullptr);
+        CHECK(cover->FindItem(id) == paperType->FindItem(id));
+    }
+
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Reopen();
+    CHECK(test.manager().FindGroup(GroupId::PaperType) == nullptr);
+}
+
+TEST_CASE("the mixed paper, tab paper and job owner dialogs hold these items in this order") {
+    TestSettings test(DeviceModel::Colour);
+    CHECK(IdsOf(test, GroupId::MixedPaper) == "3003 3004 3005 3006 3007");
+    CHECK(IdsOf(test, GroupId::TabPaperDetails) == "3367 3136 3137");
+    CHECK(IdsOf(test, GroupId::JobOwnerName) == "5074 3874");
+    const CmSvGroup* mixed = test.manager().FindGroup(GroupId::MixedPaper);
+    CHECK(mixed->FindControl(ControlId{1}) == mixed->FindItem(SettingId{3006}));
+    CHECK(mixed->FindControl(ControlId{2}) == mixed->FindItem(SettingId{3007}));
+
+    // The fixed owner name is a device option: the settings are left as they were.
+    test.Rebuild();
+    const WorkingSettingsRecord before = test.settings();
+    test.device().userDefaults.prohibitNameChange = 0;
+    test.Switch(SettingId::FixedJobOwnerName, true);
+    CHECK(test.device().userDefaults.prohibitNameChange == 1);
+    CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+    test.Switch(SettingId::FixedJobOwnerName, false);
+    CHECK(test.device().userDefaults.prohibitNameChange == 0);
 }
 
 TEST_CASE("the paper source page has the paper type lists of its kind of device, unless a media library chooses them") {

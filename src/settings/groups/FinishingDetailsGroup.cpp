@@ -272,6 +272,15 @@ constexpr Option kReverseOrders[] = {
     {"OFF", ReverseOrder::Off, text::ReverseOrderOff},
     {"On", ReverseOrder::On, text::ReverseOrderOn},
 };
+// Both lists put their rows back whenever the items reload, so that nothing that the rules or a display made of a row
+// outlives the reload.
+std::span<const Option> BackSides(DriverContext&) {
+    return kBackSides;
+}
+std::span<const Option> ReverseOrders(DriverContext&) {
+    return kReverseOrders;
+}
+
 // Coded 0 and 1 for the rules; the record keeps the choice as one flag.
 constexpr Option kNarrowMargins[] = {
     {"OFF", 0, text::SwitchedOff, 0},
@@ -286,12 +295,11 @@ void WriteNarrowMargin(DriverContext&, WorkingSettingsRecord& record, RecordValu
     record.pdl.finishing.finisher.Assign(FinisherFlag::OneSixthInchMargin, on == 1);
 }
 
-constexpr ItemDescriptor PDLSvCB_BackSide{.kind = Kind<CmSvComboBox>,
+constexpr ItemDescriptor PDLSvCB_BackSide{.kind = Kind<DeviceChoiceBox, &BackSides>,
                                           .key = "Finishing$BackSide",
                                           .id = SettingId::BackSide,
                                           .control = control::BackSide,
                                           .related = {control::BackSideLabel, control::DetailsValueLabel},
-                                          .options = kBackSides,
                                           .binding = BIND_SETTING(pdl.pcl6.backSide)};
 
 constexpr ItemDescriptor PDLSvCB_OneSixthInchMargin{.kind = Kind<CmSvComboBox>,
@@ -302,11 +310,10 @@ constexpr ItemDescriptor PDLSvCB_OneSixthInchMargin{.kind = Kind<CmSvComboBox>,
                                                     .options = kNarrowMargins,
                                                     .binding = RecordBinding(ReadNarrowMargin, WriteNarrowMargin)};
 
-constexpr ItemDescriptor PDLSvCB_ReverseOrder{.kind = Kind<CmSvComboBox>,
+constexpr ItemDescriptor PDLSvCB_ReverseOrder{.kind = Kind<DeviceChoiceBox, &ReverseOrders>,
                                               .key = "Finishing$ReverseOrder",
                                               .id = SettingId::ReverseOrder,
                                               .control = control::ReverseOrder,
-                                              .options = kReverseOrders,
                                               .binding = BIND_SETTING(pdl.pcl6.reverseOrder)};
 
 constexpr auto PCSvPB_Detl_OK = PushButton("Detl$OK", SettingId::DetailsOk, control::Ok);

@@ -127,6 +127,23 @@ TEST_CASE("the back side, reverse order and narrow margin keep their values in t
     CHECK(finishing.finisher.word() == 0x21);
 }
 
+TEST_CASE("the back side and reverse order put their own rows back whenever the items reload") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    for (const SettingId id : {Id::BackSide, Id::ReverseOrder}) {
+        CAPTURE(id);
+        CmSvMulti& list = test.choice(id);
+        OptionRow& last = list.options().back();
+        last.shown = false;
+        last.displayText = L"stale";
+        test.Reload();
+        CHECK(list.options().back().shown);
+        CHECK(list.options().back().displayText.empty());
+    }
+    CHECK(test.options(Id::BackSide) == "ROTATE REDUCE");
+    CHECK(test.options(Id::ReverseOrder) == "Printer Default OFF On");
+}
+
 TEST_CASE("the device modes store the device's own numbers") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();

@@ -400,6 +400,34 @@ TEST_CASE("the font download mode is coded 0 for outlines and 1 for bitmaps, and
     CHECK(flags.word() == 0x400);
 }
 
+TEST_CASE("the printer fonts, the device's dithering and its grey compensation each switch one bit of their word") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    WorkingSettingsRecord& record = test.settings();
+    record.graphics.flags = Flags<GraphicsFlag>::FromWord(0x400);
+    record.pdl.pcl6.flags = Flags<Pcl6Flag>::FromWord(0x10001);
+    test.Reload();
+    for (const Id id : {Id::UsePrinterFonts, Id::DeviceImageDither, Id::GrayCompensation})
+        CHECK(test.value(id) == "OFF");
+
+    test.Select(Id::UsePrinterFonts, "ON");
+    test.Select(Id::DeviceImageDither, "ON");
+    test.Select(Id::GrayCompensation, "ON");
+    CHECK(record.graphics.flags.word() == 0xC00);
+    CHECK(record.pdl.pcl6.flags.word() == 0x10805);
+
+    record.pdl.pcl6.flags = Flags<Pcl6Flag>::FromWord(0x804);
+    test.Reload();
+    CHECK(test.value(Id::DeviceImageDither) == "ON");
+    CHECK(test.value(Id::GrayCompensation) == "ON");
+    test.Select(Id::GrayCompensation, "OFF");
+    CHECK(record.pdl.pcl6.flags.word() == 0x800);
+    test.Select(Id::DeviceImageDither, "OFF");
+    CHECK(record.pdl.pcl6.flags.word() == 0);
+    test.Select(Id::UsePrinterFonts, "OFF");
+    CHECK(record.graphics.flags.word() == 0x400);
+}
+
 TEST_CASE("the density command sets the toners that the job uses") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::TonerDensity);
