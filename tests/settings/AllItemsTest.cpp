@@ -228,6 +228,8 @@ TEST_CASE("the quality page's detail dialogs hold these items in this order, wit
         CHECK(IdsOf(test, GroupId::FineAdjustCyan) == "3437 3438 3443 3444 3445 3446 3447 3448 3449");
         CHECK(IdsOf(test, GroupId::FineAdjustMagenta) == "3439 3440 3459 3460 3461 3462 3463 3464 3465");
         CHECK(IdsOf(test, GroupId::FineAdjustYellow) == "3441 3442 3466 3467 3468 3469 3470 3471 3472");
+        // The toner density dialog shows the overall density of each toner beside the density adjustment list.
+        CHECK(IdsOf(test, GroupId{114}) == "3433 3437 3438 3439 3440 3441 3442 3434 3435");
 
         // The quality mode dialog shows the quality page's own list of print objectives.
         const CmSvGroup* mode = test.manager().FindGroup(GroupId::QualityMode);

@@ -369,6 +369,20 @@ TEST_CASE("the rules turn and restrict the staple positions") {
     CHECK(test.Set(Function::StaplePosition, 3) == SdkResult::Disabled);
 }
 
+TEST_CASE("commands list the staple positions that the rules leave enabled, whether or not their buttons show") {
+    const Finisher test;
+    test.Select(Id::FinishingMethod, "STAPLE");
+    CHECK(test.List(Function::StaplePosition) == std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 8, 7});
+    test.Disable(Id::StaplePosition, "TOP_W");
+    std::ranges::find(test.choice(Id::StaplePosition).options(), "LEFT_W", &OptionRow::keyword)->shown = false;
+    CHECK(test.List(Function::StaplePosition) == std::vector<uint32_t>{1, 3, 4, 5, 6, 8, 7});
+    CHECK(test.Get(Function::StaplePosition, SdkMode::OptionCount) == 7U);
+    CHECK(test.Run(SdkMode::SetDefault, Function::StaplePosition) == SdkResult::Ok);
+    CHECK(test.value(Id::StaplePosition) == "UPPER_LEFT_S");
+    test.Disable(Id::StaplePosition, "UPPER_LEFT_S");
+    CHECK(test.Run(SdkMode::SetDefault, Function::StaplePosition) == SdkResult::Disabled);
+}
+
 TEST_CASE("opening the staple positions again offers every button, and a turn without its choices changes nothing") {
     Finisher test;
     test.Rebuild();

@@ -372,12 +372,20 @@ public:
         return canStaple() ? StaplePositionButtons::GetValueType(function, buffer) : SdkResult::Unsupported;
     }
 
-    SdkResult GetOptionCount(SdkFunctionId function, SdkBuffer buffer) override {
-        return canStaple() ? StaplePositionButtons::GetOptionCount(function, buffer) : SdkResult::Unsupported;
+    // A program is offered every position that the rules leave enabled, also one whose button is hidden.
+    SdkResult GetOptionCount(SdkFunctionId, SdkBuffer buffer) override {
+        if (!canStaple() || !supported()) return SdkResult::Unsupported;
+        return buffer.Write(static_cast<uint32_t>(std::ranges::count_if(options(), &OptionRow::enabled)));
     }
 
-    SdkResult GetOptionList(SdkFunctionId function, SdkBuffer buffer) override {
-        return canStaple() ? StaplePositionButtons::GetOptionList(function, buffer) : SdkResult::Unsupported;
+    SdkResult GetOptionList(SdkFunctionId, SdkBuffer buffer) override {
+        if (!canStaple() || !supported()) return SdkResult::Unsupported;
+        if (!buffer) return SdkResult::Failed;
+        size_t index = 0;
+        for (const OptionRow& row : options()) {
+            if (row.enabled) buffer.Write(row.sdkValue.value_or(0), index++);
+        }
+        return SdkResult::Ok;
     }
 
     SdkResult GetValue(SdkFunctionId function, SdkBuffer buffer) override {
