@@ -24,6 +24,52 @@ TEST_CASE("a calling program's name holds until the next load") {
     CHECK(test.value(SettingId::SettingForApps) == "NONE");
 }
 
+TEST_CASE("the values without a control select the row of their record value, and keep theirs for an unknown one") {
+    struct Case {
+        SettingId item;
+        void (*write)(WorkingSettingsRecord& record, uint8_t value);
+        uint8_t known;
+        const char* keyword;
+        uint8_t unknown;
+        uint32_t function;
+    };
+    const Case cases[] = {
+        {SettingId::DeviceLayoutCategory,
+         [](WorkingSettingsRecord& record, uint8_t value) { record.page.deviceLayout = DeviceLayout{value}; }, 16,
+         "LAYOUT_TWICE", 10, 0x1004CC},
+        {SettingId::BitsPixel,
+         [](WorkingSettingsRecord& record, uint8_t value) { record.graphics.bitsPerPixel = value; }, 24, "BIT24", 2,
+         0x1004C6},
+        {SettingId::SurfaceBitsPixel,
+         [](WorkingSettingsRecord& record, uint8_t value) { record.graphics.surfaceBitsPerPixel = value; }, 8, "BIT8",
+         4, 0x1004C7},
+        {SettingId::PixelDepth,
+         [](WorkingSettingsRecord& record, uint8_t value) { record.quality.colorDepth = ColorDepth{value}; }, 4,
+         "DEPTH4", 3, 0x1004C8},
+    };
+    TestSettings test;
+    test.Rebuild();
+    for (const Case& row : cases) {
+        CAPTURE(row.item);
+        row.write(test.settings(), row.known);
+        test.Reload();
+        CHECK(test.value(row.item) == row.keyword);
+        CHECK(test.Get(SdkFunctionId{row.function}) == row.known);
+        row.write(test.settings(), row.unknown);
+        // Only the pixel depth counts an unknown value as loaded.
+        CHECK(test.choice(row.item).LoadFromRecord(test.settings()) == (row.item == SettingId::PixelDepth));
+        CHECK(test.value(row.item) == row.keyword);
+    }
+
+    CHECK(test.Set(SdkFunctionId::SettingForApps, 7) == SdkResult::Unsupported);
+    CHECK(test.Set(SdkFunctionId::SettingForApps, 2) == SdkResult::Ok);
+    CHECK(test.value(SettingId::SettingForApps) == "LORQ");
+    CHECK_FALSE(test.Get(SdkFunctionId::SettingForApps));
+    CHECK(test.Get(SdkFunctionId::SdkVersion) == 0x50000u);
+    CHECK(test.Set(SdkFunctionId::SdkVersion, 0x60000) == SdkResult::Unsupported);
+    CHECK(test.Get(FunctionOf(SettingId::LoginName), SdkMode::ValueType) == 514u);
+}
+
 TEST_CASE("the rules know the sheet type as a constant") {
     TestSettings test;
     test.Rebuild(
@@ -123,6 +169,64 @@ TEST_CASE("each switch without a control is its own bit of the record, and its c
         CHECK(test.Set(function, row.mask) == SdkResult::Ok);
         CHECK(test.value(row.item) == "ON");
     }
+}
+
+TEST_CASE("the switches that commands set by 0 and 1 are each their own bit, and one is no command's at all") {
+    struct Case {
+        SettingId item;
+        FlagWord word;
+        uint32_t bit;
+        uint32_t function;  // 0 for none
+        bool settable;
+    };
+    using enum SettingId;
+    const Case cases[] = {
+        {DontDisplayUi, kJob, 0x4000, 0x1002A, true},     {RepealLockButtonSetting, kJob, 0x10000, 0x1002D, true},
+        {JobCopies, kJob, 0x20000, 0x1003D, true},        {MultiBinder, kJob, 0x40000, 0x1003C, false},
+        {EDocDespoolPrint, kJob, 0x80000, 0x10047, true}, {EmfSpool, kQuality, 0x8000, 0x10052, true},
+        {AppBooklet, kLayout, 0x80000, 0, false},
+    };
+    TestSettings test;
+    for (const Case& row : cases) {
+        CAPTURE(row.item);
+        row.word.write(test.settings(), 0);
+        test.Rebuild();
+        CHECK(test.value(row.item) == "OFF");
+        test.Switch(row.item, true);
+        CHECK((row.word.read(test.settings()) & row.bit) == row.bit);
+        row.word.write(test.settings(), ~row.bit);
+        test.Reload();
+        CHECK(test.value(row.item) == "OFF");
+        row.word.write(test.settings(), row.bit);
+        test.Reload();
+        CHECK(test.value(row.item) == "ON");
+
+        if (row.function == 0) {
+            CHECK(test.item(row.item).descriptor().command.functions.empty());
+            continue;
+        }
+        const SdkFunctionId function{row.function};
+        CHECK(test.Get(function) == 1u);
+        if (!row.settable) continue;
+        CHECK(test.Set(function, 0) == SdkResult::Ok);
+        CHECK(test.value(row.item) == "OFF");
+        CHECK(test.Set(function, 2) == SdkResult::Unsupported);
+        CHECK(test.value(row.item) == "OFF");
+        CHECK(test.Set(function, 1) == SdkResult::Ok);
+        CHECK(test.value(row.item) == "ON");
+    }
+
+    // Metafile spooling is stored in two bits and read from the first alone.
+    kQuality.write(test.settings(), 0x10000);
+    test.Reload();
+    CHECK(test.value(EmfSpool) == "OFF");
+
+    // A fact about the calling program is only the rules': a command's word passes it unchanged, and turns it off.
+    uint32_t word = 0x1234;
+    CHECK(test.Run(SdkMode::GetValue, FunctionOf(AppInfoEmf), SdkBuffer::Of(word)) == SdkResult::Ok);
+    CHECK(word == 0x1234);
+    CHECK(test.Set(FunctionOf(AppInfoEmf), ~0u) == SdkResult::Ok);
+    CHECK(test.value(AppInfoEmf) == "OFF");
 }
 
 }  // namespace

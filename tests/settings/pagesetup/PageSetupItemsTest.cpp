@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "core/PaperKeywords.h"
 #include "core/paper/CmCustomPaper.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "settings/ItemQueries.h"
@@ -113,6 +114,49 @@ TEST_CASE("the source table names its rows by source code and reads each cell fr
     CHECK(std::string_view(cell("CASSETTE3", "PaperSize")->text()) == "GBT_8K");
     test.device().legacyOptions.Set(LegacyOption::LocalStandardSizes);
     CHECK(std::string_view(cell("CASSETTE3", "PaperSize")->text()) == "LOCALSTANDARED");
+}
+
+TEST_CASE("each column of the form table reads its own ability of the form, and only user forms pass its checks") {
+    const WithoutRules test;
+    CmSvMulti& table = test.choice(SettingId::FormTable);
+    const OptionRow* a4 = table.findByKeyword("A4");
+    REQUIRE(a4 != nullptr);
+    // The core keeps the list; the test gives A4 one ability at a time.
+    auto& form = const_cast<PaperSizeEntry&>(*FindPaper(test.context().core().paperSizes(), PaperCode::A4));
+    const std::pair<std::string_view, uint32_t> columns[] = {
+        {"Assumed", 0x100}, {"NoPairingOutputPage", 0x200}, {"Duplex", 0x400}, {"Staple", 0x800}, {"ZFold", 0x2000},
+        {"Saddle", 0x1000}, {"HolePunch", 0x4000},
+    };
+    for (const auto& [name, bit] : columns) {
+        CAPTURE(name);
+        form.abilities = Flags<PaperAbility>::FromWord(bit);
+        for (const CmSvSecondKey& key : table.descriptor().secondKeys) {
+            CAPTURE(key.name);
+            const auto answer = key.answer(table, *a4);
+            REQUIRE(answer);
+            CHECK(answer->number() == (key.name == name ? 1 : 0));
+        }
+    }
+
+    CHECK(test.Act(SettingId::FormTable, {"CHECK_OUTPUTPAPER_SIZE", "USER300"}));
+    CHECK_FALSE(test.Act(SettingId::FormTable, {"CHECK_PAGE_SIZE", "USE"}));
+    CHECK_FALSE(test.Act(SettingId::FormTable, {"CHECK_PAGE_SIZE", "USER1", "USER2"}));
+    CHECK_FALSE(test.Act(SettingId::FormTable, {"CHECK_PAPER_SIZE", "USER1"}));
+}
+
+TEST_CASE("a source without a name has no row of the source table, and the next source takes its place") {
+    WithoutRules test;
+    const auto sources = test.context().core().editablePaperSources();
+    REQUIRE(sources.size() >= 3);
+    const std::string second = KeywordOf(sources[1].source);
+    const size_t before = test.choice(SettingId::PaperSourceTable).options().size();
+    sources[1].name[0] = L'\0';
+    test.Reload();
+    const CmSvMulti& table = test.choice(SettingId::PaperSourceTable);
+    CHECK(table.options().size() == before - 1);
+    CHECK(table.findByKeyword(second) == nullptr);
+    CHECK(table.options()[1].keyword == KeywordOf(sources[2].source));
+    CHECK(table.options()[1].displayText == sources[2].name);
 }
 
 TEST_CASE("the form table's rows follow the printer's forms when the items are reloaded") {
