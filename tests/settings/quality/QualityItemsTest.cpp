@@ -80,6 +80,31 @@ TEST_CASE("switching the samples off leaves another layout alone") {
     CHECK(test.settings().page.layout == PageLayout::Booklet);
 }
 
+TEST_CASE("switching the samples on prints them in the colours of the colour mode, and grey leaves them as they were") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    WorkingSettingsRecord& record = test.settings();
+    const struct {
+        OutputColor mode;
+        uint8_t before;
+        uint8_t after;
+    } cases[] = {{OutputColor::Monochrome, 0, 1},
+                 {OutputColor::Color, 1, 0},
+                 {OutputColor::Auto, 1, 0},
+                 {OutputColor::Gray, 1, 1},
+                 {OutputColor::Gray, 0, 0}};
+    for (const auto& row : cases) {
+        CAPTURE(std::to_underlying(row.mode));
+        CAPTURE(row.before);
+        test.Switch(Id::Catalog, false);
+        record.graphics.colorMode = row.mode;
+        record.color.monochrome = row.before;
+        test.Switch(Id::Catalog, true);
+        CHECK(record.page.layout == PageLayout::Catalog);
+        CHECK(record.color.monochrome == row.after);
+    }
+}
+
 TEST_CASE("the quality page's defaults reset its detail settings and the Clarvex switches too") {
     TestSettings test(DeviceModel::Colour);
     const WorkingSettingsRecord& defaults = test.context().defaultSettings();

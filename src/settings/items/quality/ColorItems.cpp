@@ -175,7 +175,13 @@ RecordValue ReadCatalog(DriverContext&, const WorkingSettingsRecord& record) {
 void WriteCatalog(DriverContext&, WorkingSettingsRecord& record, RecordValue on) {
     if (on.as<bool>()) {
         record.page.layout = PageLayout::Catalog;
-        record.color.monochrome = record.graphics.colorMode == OutputColor::Monochrome;
+        // The samples are printed in the colours of the mode; a mode of no known value leaves them as they were.
+        switch (record.graphics.colorMode) {
+        case OutputColor::Monochrome: record.color.monochrome = 1; break;
+        case OutputColor::Color:
+        case OutputColor::Auto: record.color.monochrome = 0; break;
+        default: break;
+        }
     } else if (record.page.layout == PageLayout::Catalog) {
         // Any other layout has just taken the samples' place, and must stay.
         record.page.layout = PageLayout::Normal;
