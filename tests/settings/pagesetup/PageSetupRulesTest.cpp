@@ -59,6 +59,45 @@ TEST_CASE("the pictures of the layouts show the job's colour and orientation") {
     }
 }
 
+TEST_CASE("two pages on a sheet of no known orientation keep their orders and pictures, and default to top to bottom") {
+    TestSettings test(DeviceModel::Colour);
+    test.context().deviceOptions().flags().Clear(DeviceOptionFlag::PageOrderByCorner);
+    WorkingSettingsRecord& record = test.settings();
+    record.page.layout = PageLayout::MultiplePages;
+    record.layout.pagesPerSheet = PagesPerSheet::Two;
+    record.dm.dmOrientation = DMORIENT_LANDSCAPE;
+    test.Rebuild();
+    REQUIRE(test.options(SettingId::PageOrder) == "DIRECTION_UD DIRECTION_DU");
+    const IconId landscapePicture = PictureOfLayout(test);
+
+    record.dm.dmOrientation = 0;
+    test.Reload();
+    CHECK(test.options(SettingId::PageOrder) == "DIRECTION_UD DIRECTION_DU");
+    CHECK(PictureOfLayout(test) == landscapePicture);
+    test.Select(SettingId::PageOrder, "DIRECTION_DU");
+    CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::PageOrder) == SdkResult::Ok);
+    CHECK(test.value(SettingId::PageOrder) == "DIRECTION_UD");
+}
+
+TEST_CASE("a program sets any page order of the list in use that is enabled, also while the list is greyed") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    CmSvMulti& orders = test.choice(SettingId::PageOrder);
+    REQUIRE(
+        test.options(SettingId::PageOrder) ==
+        "DIRECTION_LR DIRECTION_RL DIRECTION_UD DIRECTION_DU DIRECTION_LUR DIRECTION_LUD DIRECTION_RUL DIRECTION_RUD");
+    orders.SetEnabled(false);
+    CHECK(test.Set(SdkFunctionId::PageOrder, 5) == SdkResult::Ok);
+    CHECK(test.value(SettingId::PageOrder) == "DIRECTION_LUD");
+    CHECK(test.Set(SdkFunctionId::PageOrder, 8) == SdkResult::Unsupported);
+    orders.SetOptionEnabled(*orders.findBySdkValue(1), false);
+    CHECK(test.Set(SdkFunctionId::PageOrder, 1) == SdkResult::Disabled);
+    CHECK(test.value(SettingId::PageOrder) == "DIRECTION_LUD");
+
+    CHECK(test.Act(SettingId::PageOrder, {"NUP4"}) == "DIRECTION_LUD");
+    CHECK(test.Set(SdkFunctionId::PageOrder, 1) == SdkResult::Unsupported);  // no such row in the list in use
+}
+
 TEST_CASE("the ratio fits the page to the output size until the user scales by hand") {
     TestSettings test(DeviceModel::Colour);
     test.Select(PageSize, "A4");

@@ -72,6 +72,10 @@ LayoutChoice ChoiceOf(PagesPerSheet pages, PagesPerSheet most) {
     return pages <= most ? Corresponding(pages, PagesPerSheet::Two, TwoPages) : OnePage;
 }
 
+bool HasKnownOrientation(const WorkingSettingsRecord& record) {
+    return record.dm.dmOrientation == DMORIENT_PORTRAIT || record.dm.dmOrientation == DMORIENT_LANDSCAPE;
+}
+
 bool IsSpoolingDisabled(const DriverContext& context) {
     return context.deviceOptions().spoolMode() == SpoolMode::Disabled;
 }
@@ -118,7 +122,9 @@ class LayoutBox final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
+    /// A record of no known orientation leaves the pictures as they are.
     void Initialize(const WorkingSettingsRecord& record) override {
+        if (!HasKnownOrientation(record)) return;
         const OutputColor color = record.graphics.colorMode;
         SetIcons(color == OutputColor::Color || color == OutputColor::Auto, record.isLandscape());
     }
@@ -207,9 +213,14 @@ class PageOrderBox final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
-    void Initialize(const WorkingSettingsRecord& record) override { SetOptions(OrdersFor(record)); }
+    /// Two pages on a sheet of no known orientation keep the orders that were offered.
+    void Initialize(const WorkingSettingsRecord& record) override {
+        if (isTwoUp(record) && !HasKnownOrientation(record)) return;
+        SetOptions(OrdersFor(record));
+    }
 
     bool DoAction(const RuleAction& action, TaggedValue& result) override {
+        if (!hasValue()) return false;
         if (action.is("DEFAULT", 0)) {
             Initialize(context().defaultSettings());
             LoadFromRecord(context().defaultSettings());
@@ -230,7 +241,24 @@ public:
         return SelectForCommand(findByValue(DefaultOrder(context().settings())));
     }
 
+    /// A program may choose any order of the list in use that the rules leave enabled, also while the list itself is
+    /// greyed. The orders are counted as in the full list.
+    SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
+        const auto input = ReadCommandValue(buffer);
+        if (!input) return SdkResult::Failed;
+        if (*input >= std::size(kAllOrders)) return SdkResult::Unsupported;
+        const OptionRow* row = findBySdkValue(*input);
+        if (row == nullptr) return SdkResult::Unsupported;
+        if (!row->enabled) return SdkResult::Disabled;
+        Select(row);
+        return SdkResult::Ok;
+    }
+
 private:
+    static bool isTwoUp(const WorkingSettingsRecord& record) {
+        return record.page.layout == PageLayout::MultiplePages && record.layout.pagesPerSheet == PagesPerSheet::Two;
+    }
+
     bool ordersByCorner() const { return context().deviceOptions().flags().has(DeviceOptionFlag::PageOrderByCorner); }
 
     std::span<const Option> TwoUpOrders(bool landscape) const {
@@ -246,7 +274,7 @@ private:
 
     PageOrder DefaultOrder(const WorkingSettingsRecord& record) const {
         if (ordersByCorner() || record.layout.pagesPerSheet != PagesPerSheet::Two) return PageOrder::AcrossFromLeft;
-        return record.isLandscape() ? PageOrder::TopToBottom : PageOrder::LeftToRight;
+        return record.dm.dmOrientation == DMORIENT_PORTRAIT ? PageOrder::LeftToRight : PageOrder::TopToBottom;
     }
 };
 
