@@ -41,8 +41,6 @@ constexpr ControlId Lightness{8728};
 constexpr ControlId Saturation{8729};
 constexpr ControlId RedrawSamples{8730};
 constexpr ControlId SampleArrow{8731};
-// A second arrow between the samples, for a layout that stacks them; this driver's pages have the one above.
-constexpr ControlId SecondSampleArrow{8732};
 constexpr ControlId ColorMap{8733};
 constexpr ControlId LightnessLowLabel{8734};
 constexpr ControlId LightnessHighLabel{8735};

@@ -51,10 +51,6 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
         CHECK(page.control(control::InstalledFonts).items().empty());
         CHECK_FALSE(page.control(control::RemoveOptionFont).enabled());
         CHECK(page.focused() == control::AddOptionFont);
-        // Only the two move buttons follow the lists.
-        for (const ControlId control : {control::InstalledFonts, control::AvailableFonts, control::RestoreDefaults}) {
-            CHECK(page.control(control).enabled());
-        }
 
         // With room for all three, taking the last available font leaves the focus on the button that gives it back.
         data.rom.fontSlots = 3;

@@ -96,8 +96,12 @@ void OptionFontProc::UpdateButtons() const {
     const auto installed = static_cast<size_t>(Count(item(control::InstalledFonts)));
     const bool available = Count(item(control::AvailableFonts)) > 0;
     const HWND focus = GetFocus();
+    // An empty list has nothing to choose.
+    Enable(control::InstalledFonts, installed > 0);
+    Enable(control::AvailableFonts, available);
     Enable(control::RemoveOptionFont, installed > 0);
     Enable(control::AddOptionFont, available && installed < mostFonts());
+    Enable(control::RestoreDefaults, installed > 0);
     MoveFocusFromDisabledControl(focus, window());
 }
 

@@ -203,7 +203,6 @@ void ColorAdjustmentProc::LoadArrowIcons() {
 void ColorAdjustmentProc::SetStaticIcons() const {
     SetIcon(control::BalanceIcon, icon::ColorBalance);
     SetIcon(control::SampleArrow, icon::DensityScale);
-    SetIcon(control::SecondSampleArrow, icon::DensityScale);
 }
 
 /// The map keeps its corner and becomes a square; the arrows go round it, each with its label outside.
