@@ -122,6 +122,28 @@ TEST_CASE("A slot of a layout without reference weights gets none, whatever the 
     }
 }
 
+TEST_CASE("A current record keeps each size's on switch, each medium's on word and each tray's value") {
+    const OldLayout& current = kLayouts[6];
+    Stored stored(current, 4);
+    const size_t bond = current.slots + current.slotSize * FindPaperTypeIndex(MediaId::Bond).value();
+    stored.Put(bond + 4, uint32_t{1});  // on, though not shown
+    stored.Put(4524, uint32_t{0});      // A4 switched off
+    stored.Put(4524 + 8 * 2, uint32_t{0x4});
+    stored.Put(current.feed + 12, uint32_t{0x1FF});
+    stored.Put(current.feed + 12 + 4, uint32_t{0x12345678});
+
+    const auto device = stored.Convert();
+    CHECK(FindPaperTypeSlot(*device, MediaId::Bond)->on == 1);
+    CHECK_FALSE(IsPaperSizeFlagSet(*device, PaperCode::A4, PaperSizeFlag::On));
+    CHECK(IsPaperSizeFlagSet(*device, PaperCode::A3, PaperSizeFlag::On));
+    CHECK(device->feed.optionCassette.option == FeedOption::Cassettes2);
+    CHECK(device->feed.optionCassette.hideFlags == 0x7EFFC0FE);
+
+    // A size that the stored record has on stays on.
+    stored.Put(4524, uint32_t{0x4});
+    CHECK(IsPaperSizeFlagSet(*stored.Convert(), PaperCode::A4, PaperSizeFlag::On));
+}
+
 TEST_CASE("Type numbers are translated, withdrawn and completed") {
     const auto convert = [](const OldLayout& layout, uint8_t category, uint32_t number) {
         Stored stored(layout, category);
