@@ -197,6 +197,17 @@ void CmSvDetailSettingsProc::OnInitDialog() {
     refreshing_ = wasRefreshing;
 }
 
+const DetailRow* CmSvDetailSettingsProc::selectedRow() const {
+    const auto rows = GetDetailRows();
+    return selected_ && *selected_ < rows.size() ? &rows[*selected_] : nullptr;
+}
+
+void CmSvDetailSettingsProc::RefreshList() {
+    const bool wasRefreshing = std::exchange(refreshing_, true);
+    FillList();
+    refreshing_ = wasRefreshing;
+}
+
 void CmSvDetailSettingsProc::OnDestroy() {
     CmSvProc::OnDestroy();
     ReturnControls();

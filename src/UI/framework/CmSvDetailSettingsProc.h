@@ -48,6 +48,11 @@ protected:
     bool OnNotify(const NMHDR& notification) override;
     std::span<const SubDialogRow> GetSubDialogTable() const override;
 
+    /// The row that lends its item the value control; null while none is selected.
+    const DetailRow* selectedRow() const;
+    /// Shows again what each row's item holds, after the dialog changed one by itself.
+    void RefreshList();
+
 private:
     void ParkAbsentControls();
     void RestoreParkedControls();

@@ -18,6 +18,17 @@ bool Lists(const std::vector<std::wstring>& rows, std::wstring_view row) {
     return std::ranges::find(rows, row) != rows.end();
 }
 
+/// The value column of the row of the details list that has this name.
+std::wstring ValueOfRow(const Window& list, std::wstring_view name) {
+    const auto rows = list.items();
+    const auto found = std::ranges::find(rows, name);
+    REQUIRE(found != rows.end());
+    wchar_t text[260]{};
+    LVITEMW item{.iSubItem = 1, .pszText = text, .cchTextMax = static_cast<int>(std::size(text))};
+    list.Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(found - rows.begin()), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
 TEST_CASE("the advanced quality settings list what the device offers, and the toner density row opens each toner") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::TonerDensity);
@@ -72,6 +83,35 @@ TEST_CASE("OK takes the user's own colour settings and the colour samples from a
         CHECK(record.graphics.flags.has(GraphicsFlag::ManualColor) == !c.dropped);
         CHECK(record.page.layout == (c.dropped ? PageLayout::Normal : PageLayout::Catalog));
         CHECK(test.value(SettingId::ColorMode) == (c.dropped ? "OFF" : "ON"));
+    }
+}
+
+TEST_CASE(
+    "the details grey the colour distinction while the job goes to a mailbox, and a change of toner save turns it "
+    "off") {
+    constexpr wchar_t kDistinction[] = L"Tell colours apart in black and white";
+    for (const bool stored : {false, true}) {
+        CAPTURE(stored);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::MonoDistinctionMode);
+        test.Rebuild();
+        test.Select(SettingId::MonoDistinctionMode, "EDGE");
+        if (stored) test.settings().job.operation = JobOperation::Store;
+        TestDialog dialog(test.context(), DialogId::QualityDetails);
+        const Window list = dialog.control(control::DetailsList);
+        // Opening greys it but leaves the choice.
+        list.Select(kDistinction);
+        CHECK(dialog.control(control::DetailsValueList).enabled() == !stored);
+        CHECK(ValueOfRow(list, kDistinction) == L"By outline");
+
+        list.Select(L"Toner save");
+        const Window tonerSave = dialog.control(control::DetailsValueList);
+        tonerSave.Select(tonerSave.selection() == 0 ? 1 : 0);
+        CHECK(ValueOfRow(list, kDistinction) == (stored ? L"Off" : L"By outline"));
+        CHECK((test.settings().pdl.quality.monoDistinction == MonoDistinction::Off) == stored);
+        list.Select(kDistinction);
+        CHECK(dialog.control(control::DetailsValueList).enabled() == !stored);
+        REQUIRE(dialog.Cancel());
     }
 }
 

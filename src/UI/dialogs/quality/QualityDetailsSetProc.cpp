@@ -1,8 +1,10 @@
 #include "UI/dialogs/quality/QualityDetailsSetProc.h"
 
+#include "device/validation/Validation.h"
 #include "ids/DetailSettings.h"
 #include "ids/QualityDetails.h"
 #include "ids/SettingPages.h"
+#include "settings/ItemQueries.h"
 #include "settings/conflict/CmSvConflict.h"
 #include "settings/quality/Objective.h"
 #include "settings/quality/QualityDetails.h"
@@ -85,9 +87,49 @@ QualityDetailsSetProc::QualityDetailsSetProc(const PageCreation& creation) : CmS
     }
 }
 
+/// The rows whose choice decides whether colours can be told apart in black and white.
+constexpr SettingId kDistinctionDeciders[] = {SettingId::MonoHalftoning, SettingId::TonerSave,
+                                              SettingId::ColorHalftoning};
+
+void QualityDetailsSetProc::OnInitDialog() {
+    CmSvDetailSettingsProc::OnInitDialog();
+    SettleMonoDistinction(false);
+}
+
 bool QualityDetailsSetProc::OnCommand(const Command& command) {
     if (command.is(control::Ok, BN_CLICKED) && DropColorChoicesOfOneBitJob(context())) RefreshColorMode();
-    return CmSvDetailSettingsProc::OnCommand(command);
+    const DetailRow* row = selectedRow();
+    const bool decides = command.is(control::DetailsValueList, CBN_SELCHANGE) && row != nullptr &&
+                         std::ranges::find(kDistinctionDeciders, row->setting) != std::end(kDistinctionDeciders);
+    const bool handled = CmSvDetailSettingsProc::OnCommand(command);
+    if (decides) SettleMonoDistinction(true);
+    return handled;
+}
+
+void QualityDetailsSetProc::SettleMonoDistinction(bool mayForce) {
+    if (!device().enabled.has(FlagId::MonoDistinctionMode)) return;
+    const DistinctionState state = EvaluateMonoDistinction();
+    SetDetailItemState(SettingId::MonoDistinctionMode, state.allowed, mayForce && state.switchOff,
+                       RecordValue(MonoDistinction::Off));
+}
+
+QualityDetailsSetProc::DistinctionState QualityDetailsSetProc::EvaluateMonoDistinction() const {
+    // Toner save, halftoning in black, raster graphics, a mailbox, an overlay, a poster or a booklet.
+    if (RulesOutMonoDistinction(device(), settings())) return {.allowed = false, .switchOff = true};
+    return {.allowed = true, .switchOff = false};
+}
+
+void QualityDetailsSetProc::SetDetailItemState(SettingId setting, bool enable, bool force, RecordValue value) {
+    CmSvConflict* conflict = manager();
+    CmSvItem* found = conflict ? conflict->FindItem(setting) : nullptr;
+    if (found == nullptr || !found->hasControl()) return;
+    found->SetEnabled(enable);
+    if (!enable && force && SelectItemOptionByValue(*conflict, setting, value, RunRules::No, {.enabled = false})) {
+        RefreshList();
+    }
+    // Only the selected row's item holds the shared value control.
+    const ControlId bound = found->controlId();
+    if (bound == control::DetailsValueList || bound == control::DetailsValueText) Enable(bound, enable);
 }
 
 void QualityDetailsSetProc::RefreshColorMode() const {

@@ -21,6 +21,18 @@ private:
     /// Has the quality page show the colour setting that OK leaves for a job of one-bit raster graphics.
     void RefreshColorMode() const;
 
+    void OnInitDialog() override;
+    /// Whether colours may be told apart in black and white with the job as it stands; when not, whether the choice
+    /// has to be switched off too.
+    struct DistinctionState {
+        bool allowed;
+        bool switchOff;
+    };
+    DistinctionState EvaluateMonoDistinction() const;
+    /// Enables or greys a listed setting; greyed with `force`, it takes the option of `value` at once.
+    void SetDetailItemState(SettingId setting, bool enable, bool force, RecordValue value);
+    void SettleMonoDistinction(bool mayForce);
+
     /// The rows of the table that the device offers, in its order.
     std::vector<DetailRow> rows_;
 };
