@@ -297,6 +297,10 @@ TEST_CASE("built-ins reach the host") {
 
     CHECK(Holds(host, "sstatus(Copies, 5), status(Paper, A3, Rotated, ON), sstatus(Paper, A3, Rotated, OFF)"));
     CHECK(host["Copies"].number == 5);
+    // A value the query has read is what it set last.
+    REQUIRE(host.Load("t :- Copies(_).") == kQvxOk);
+    CHECK(Holds(host, "Copies(5), sstatus(Copies, 6), status(Copies, 6)"));
+    CHECK_FALSE(Holds(host, "unsupported(Paper, 2, ON) | unsupported(Paper, 1, on) | unsupported(3, 1, ON)"));
     CHECK(host["Paper"].cells["A3.Rotated"] == 0);
 
     host.actionResult = TaggedValue::Text("YES");

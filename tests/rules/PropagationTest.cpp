@@ -64,6 +64,16 @@ TEST_CASE_FIXTURE(Switches, "a change forces a chain, and states and reasons las
     CHECK(Reason("B") == kQvxError);
 }
 
+TEST_CASE_FIXTURE(Switches, "a setting forced to propagate is followed even when its value stays") {
+    // In check mode only the working out of a local variable runs rules of the text's own.
+    Start(
+        "$set_force_propagate(_, _) :- true.  $f(ON) :- $set_force_propagate(D, ON).  A(_) :- D(_V), $f(ON)."
+        "B(ON) :- D(OFF), C(ON).");
+    (*this)["C"].text = "ON";  // Behind the engine's back, so that only a propagation from D can see it.
+    Change("A", "ON");
+    CHECK(Values() == "ABC-");
+}
+
 TEST_CASE_FIXTURE(Switches, "every order and value array handed out lasts until its free call") {
     Start("$on(ON) :- A(ON).  C(ON) :- B(ON), A(ON).  B(ON) :- A(ON).  D(ON) :- C(OFF), B(ON).");
     const auto names = [](const QvxOrderEntry* entry) {
