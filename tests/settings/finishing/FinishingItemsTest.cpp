@@ -9,6 +9,7 @@
 #include "device/DeviceQueries.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "settings/ItemQueries.h"
 #include "settings/items/finishing/FinishingSpot.h"
 #include "settings/items/finishing/NamedOption.h"
 #include "settings/items/finishing/StapleItems.h"
@@ -542,6 +543,17 @@ TEST_CASE("the rules ask which outputs are fitted, and which media an output tak
     CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "MEDIALIBRARY"}));
     paper.jobMedia = {};
     CHECK(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "MEDIALIBRARY"}));
+
+    // Every tab paper that an inserter can feed must go there.
+    for (const MediaId tab : kTabMedia) {
+        EnablePaperType(device, tab, 60, 250);
+        FindPaperTypeSlot(device, tab)->outputTrays = OutputTrayBit::Right;
+    }
+    const std::vector<MediaId> fed = FindFeedableTabPapers(test.manager());
+    REQUIRE_FALSE(fed.empty());
+    CHECK(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "ALLTABPAPER"}));
+    FindPaperTypeSlot(device, fed.back())->outputTrays = OutputTrayBit::InnerFinisher;
+    CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "ALLTABPAPER"}));
 }
 
 TEST_CASE("a tray need not take a fold that the size cannot have") {
@@ -554,6 +566,26 @@ TEST_CASE("a tray need not take a fold that the size cannot have") {
     CHECK_FALSE(test.Act(Id::OutputOption, {"GRAY", "COPY_TRAY"}));
     CHECK(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "PRINTERDEFAULT"}));
     CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "NO_SUCH_PAPER"}));
+
+    // A custom size that stands for tab paper is folded as the tab paper's own size.
+    EnablePaperType(test.device(), MediaId::Tab, 60, 250);
+    REQUIRE(test.context().has(FeatureId::TabPaper));
+    SetPaperSizeFlag(test.device(), PaperCode::Custom, PaperSizeFlag::ZFold);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    paper.tabCreatePaper = paper.tabInsertPaper = PaperCode::A5;
+    const auto flatSheets = [&] { return test.Act(Id::OutputOption, {"GRAY", "COPY_TRAY", "USER", "ZFOLD"}); };
+    test.settings().source.selection = PaperSelection::AllPages;
+    paper.flags.Set({PaperFlag::ByPaperType, PaperFlag::TabCreateShiftOff});
+    paper.jobMedia = {BrandId::BuiltIn, MediaId::Tab};
+    CHECK(flatSheets());
+    paper.jobMedia = {BrandId::BuiltIn, MediaId::Plain};
+    CHECK_FALSE(flatSheets());
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    paper.flags = PaperFlag::TabInsertShiftOff;
+    paper.inserts.Set(InsertFlag::Tabs);
+    CHECK(flatSheets());
+    test.settings().source.selection = PaperSelection::FirstAndLast;
+    CHECK_FALSE(flatSheets());
 }
 
 TEST_CASE("an application's own booklet is stitched by command, and a trimmed fold keeps its trim") {

@@ -474,6 +474,14 @@ TEST_CASE("the density command sets the toners that the job uses") {
     CHECK(test.Set(Fn::TonerDensityAdjust, 0x101) == SdkResult::Ok);
     CHECK(test.Get(Fn::TonerDensityAdjust) == 1U);
 
+    // The default switches the adjustment off, even where the rules greyed that option, as the value 1 does.
+    CHECK(test.Set(Fn::TonerDensityAdjust, 14) == SdkResult::Ok);
+    CmSvMulti& adjust = test.choice(Id::TonerDensityAdjust);
+    adjust.SetOptionEnabled(*adjust.findByKeyword("OFF"), false);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::TonerDensityAdjust) == SdkResult::Ok);
+    CHECK(test.value(Id::TonerDensityAdjust) == "OFF");
+    CHECK_FALSE(quality.flags.has(QualityFlag::DensityAdjustment));
+
     // Without the caller's buffer nothing is read or written.
     for (const SdkMode mode : {SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetValue}) {
         CAPTURE(mode);

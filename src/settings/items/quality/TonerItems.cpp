@@ -109,9 +109,11 @@ public:
         return SdkResult::Ok;
     }
 
+    /// Switches the adjustment off, as setting `kCodeOff` does, whatever state the rules gave that option.
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         if (const auto refusal = refusalToAnswer()) return *refusal;
-        return SelectForCommand(findByValue(false));
+        SelectValue(false);
+        return SdkResult::Ok;
     }
 
 private:
