@@ -294,6 +294,8 @@ TEST_CASE("built-ins reach the host") {
     CHECK_FALSE(Holds(host, "cstatus(Paper, B4) | cstatus(Paper, 3) | cstatus(Copies, 100) | status(Device, _)"));
     CHECK(Holds(host, "count_element(Paper, 2), count_element(Paper, OFF, _, 1), index_element(Paper, B5, 2)"));
     CHECK(Holds(host, "get_top_enable(Paper, A4, A3), not get_top_enable(Paper, B5, _), index_element(Paper, 0)"));
+    CHECK_FALSE(
+        Holds(host, "count_element(Paper, ON, x, _) | get_top_enable(Copies, 3, _) | get_top_enable(Paper, 3, _)"));
 
     CHECK(Holds(host, "sstatus(Copies, 5), status(Paper, A3, Rotated, ON), sstatus(Paper, A3, Rotated, OFF)"));
     CHECK(host["Copies"].number == 5);
@@ -307,10 +309,12 @@ TEST_CASE("built-ins reach the host") {
     CHECK(Holds(host,
                 "_N = 3, action(Device, [GO, _N]), action(Device, [f(1)]), action(Device, [ASK], YES),"
                 "action(Device, [A, 1, B, 22, C, 333, D, 4444, E, _N]),"
-                "add_element(Paper, B4, A4), not ins_element(Paper, 1, A3, _), del_element(Paper, A3, _),"
+                "add_element(Paper, B4, A4), not ins_element(Paper, 1, A3, _), ins_element(Paper, 1, C5, A4),"
+                "del_element(Paper, A3, _),"
                 "hide_element(Paper, [A3]), hide_element(Paper, _), not show_element(Paper, [A3])"));
     CHECK(host.actions ==
-          "Device(GO 3)Device(ASK)Device(A 1 B 22 C 333 D 4444 E 3)insert(5 B4)delete(A3)hide(Paper A3)hide(Paper *)");
+          "Device(GO 3)Device(ASK)Device(A 1 B 22 C 333 D 4444 E 3)insert(5 B4)insert(1 C5)delete(A3)hide(Paper A3)"
+          "hide(Paper *)");
 
     host.actionResult = TaggedValue::Keyword("YES");
     CHECK_FALSE(Holds(host, "action(Device, [ASK], _)"));
@@ -322,6 +326,10 @@ TEST_CASE("built-ins reach the host") {
     uint32_t reason = 0;
     CHECK(QVX_getReasonElement(host.handle, longName.c_str(), longName.c_str(), &reason) == kQvxOk);
     CHECK(reason == 3);
+
+    // Reached only through clauses of the text's own, which they answer in place of.
+    host.Load("Folverin.  SDK.");
+    CHECK(Holds(host, "Folverin, not SDK"));
 
     // Without a registry service of the host, a key asked for by a rule of the text's own exists.
     host.Load("RegistoryCheck(_, _).");
