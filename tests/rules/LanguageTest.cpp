@@ -151,6 +151,7 @@ TEST_CASE("a bad text gives its code, line and message, and the handle stays usa
         {"f(^ :: b).", 264, "%% 1 :Unmatch parren.\n"},  // "::" leaves "^" its operand
         {"'open.", 4109, "%% 1 :[pattern_length] Matching pattern not found 20.\n"},
         {"?- not 3.", 4112, "%% 1 :[pl_call] Must be call functor.\n"},
+        {"?- apply([a]).", 4112, "%% 1 :[pl_apply] Must be call functor.\n"},
         {"f(" + Repeat("a,", 31) + "a).", 4123, "%% 1 :[pl_parse_term] Unmach argument.\n"},
 
         {"a :- " + Repeat("(", 100'000), 4102, "%% 1 :[stack_allocate] Too much stack element.\n"},
@@ -225,7 +226,7 @@ TEST_CASE("goals succeed and fail as the language says") {
         {"grow(1), grow(2), not grow(3)", true},
         {"halt | SDK | reflected(p) | unsupported_element(a, [b]) | abbrev(x, t)", false},
         // A definition met in a unification runs as a conjunction.
-        {"(p(1) :- p(2)) = (x :- y), not ((p(1) :- p(3)) = (x :- y))", true},
+        {"(p(_X) :- _X == 1) = (x :- y), not ((p(_Y) :- _Y == 3) = (x :- y))", true},
         {"abolish(true, 0), true, abolish(sum, 3), sum(1, 2, 3)", true},
         {"abolish(x, 31), not abolish(x, 32), not abolish(x, -1)", true},
         {"sreason(S, 0, 12), rreason(T, S), reason(T, 0, 12), not reason(U, 0, _)", true},
