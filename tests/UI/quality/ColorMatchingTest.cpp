@@ -175,16 +175,27 @@ TEST_CASE("each method of the driver's list writes its own states and flags, and
         const wchar_t* method;
         MatchingState state;
         std::vector<QualityFlag> flags;
-        bool driverMatching;  // bit 0x2 of the matching flags
-        DWORD icmMethod;      // with the application's matching off
+        bool driverMatching;          // bit 0x2 of the matching flags
+        DWORD icmMethod;              // with the application's matching off
+        std::array<bool, 3> enabled;  // the rendering, the screen profile and the gamma
     } kCases[] = {
-        {L"Printer default", MatchingState::Off, {kPrinterDefault}, false, DMICMMETHOD_DEVICE},
-        {L"Matched by the printer", MatchingState::On, {kByPrinter}, true, DMICMMETHOD_NONE},
-        {L"Off", MatchingState::Off, {}, false, DMICMMETHOD_NONE},
-        {L"Off, with the printer's own colours", MatchingState::Off, {kByPrinter}, true, DMICMMETHOD_NONE},
-        {L"The printer's colour profile", MatchingState::Off, {kDeviceProfile}, false, DMICMMETHOD_NONE},
+        {L"Printer default", MatchingState::Off, {kPrinterDefault}, false, DMICMMETHOD_DEVICE, {false, false, false}},
+        {L"Matched by the printer", MatchingState::On, {kByPrinter}, true, DMICMMETHOD_NONE, {true, true, false}},
+        {L"Off", MatchingState::Off, {}, false, DMICMMETHOD_NONE, {false, false, true}},
+        {L"Off, with the printer's own colours",
+         MatchingState::Off,
+         {kByPrinter},
+         true,
+         DMICMMETHOD_NONE,
+         {false, false, true}},
+        {L"The printer's colour profile",
+         MatchingState::Off,
+         {kDeviceProfile},
+         false,
+         DMICMMETHOD_NONE,
+         {false, false, false}},
     };
-    for (const auto& [method, state, flags, driverMatching, icmMethod] : kCases) {
+    for (const auto& [method, state, flags, driverMatching, icmMethod, enabled] : kCases) {
         CAPTURE(WideToAnsi(method));
         // Each starts from every flag set, so that the change of method is seen to clear them.
         test.settings().pdl.quality.flags.Set({kPrinterDefault, kByPrinter, kDeviceProfile});
@@ -194,7 +205,14 @@ TEST_CASE("each method of the driver's list writes its own states and flags, and
             if (page.control(control::ApplicationMatching).checked()) {
                 page.control(control::ApplicationMatching).Click();
             }
+            // From a method that uses the other controls than the gamma, so that each is seen to change.
+            page.control(control::MatchingMethod).Select(L"Off");
+            page.control(control::MatchingMethod).Select(L"Matched by the printer");
             page.control(control::MatchingMethod).Select(method);
+            const std::array<bool, 3> shown = {page.control(control::MatchingKind).enabled(),
+                                               page.control(control::MonitorProfile).enabled(),
+                                               page.control(control::Gamma).enabled()};
+            CHECK(shown == enabled);
             REQUIRE(page.Confirm());
         }
         const WorkingSettingsRecord& record = test.settings();
