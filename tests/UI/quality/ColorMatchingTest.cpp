@@ -158,6 +158,12 @@ TEST_CASE("without the device's own colour system the screen profile is kept by 
 
     TestDialog again(test.context(), DialogId::ColorMatching);
     CHECK(again.control(control::MonitorProfile).text() == L"Velmo HDTV gamma 1.8 Monitor");
+    // The copy of the pictures' kind follows a change of the screen profile or of the method, not of the kind.
+    test.settings().pdl.pcl6.imageMatchingKind = MatchingKind::Saturation;
+    again.control(control::MatchingKind).Select(L"Colorimetric (exact colours)");
+    CHECK(test.settings().pdl.pcl6.imageMatchingKind == MatchingKind::Saturation);
+    again.control(control::MonitorProfile).Select(L"Velmo HDTV gamma 2.4 Monitor");
+    CHECK(test.settings().pdl.pcl6.imageMatchingKind == MatchingKind::Colorimetric);
     again.control(control::MatchingKind).Select(L"General");
     CHECK(again.control(control::MonitorProfile).items() == std::vector<std::wstring>{L"sRGB v3.0 (Velmo)"});
     REQUIRE(again.Confirm());
