@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "device/ColorProfileSettings.h"
 #include "ids/ColorMatching.h"
+#include "ids/SettingPages.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -98,6 +99,27 @@ TEST_CASE("a custom profile keeps its whole name, of which the rendering list sh
     CHECK(again.control(control::TrueCmsKind).text() == shown);
     REQUIRE(again.Confirm());
     CHECK(FieldText(test.settings().pdl.quality.customProfileName) == name);
+}
+
+TEST_CASE("a custom profile that the printer no longer holds is forgotten, and what used it takes the downloaded one") {
+    for (const bool allCustom : {true, false}) {
+        CAPTURE(allCustom);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::DownloadCustomProfile);
+        std::array<CustomProfileName, kCustomProfileCapacity> list{};
+        SetFieldText(list[0], L"Held by the printer");
+        REQUIRE(test.printer().SetPrinterDataBinary(kCustomProfileListValue, BytesOf(list)));
+        SetFieldText(test.settings().pdl.quality.customProfileName, L"Deleted from the printer");
+        for (ObjectColor& object : test.settings().color.objects) object.kind = MatchingKind::CustomProfile;
+        if (!allCustom) test.settings().color.objects[ColorSettings::kImages].kind = MatchingKind::General;
+
+        TestDialog page(test.context(), DialogId::ColorMatching);
+        const WorkingSettingsRecord& shown = test.settings();
+        CHECK(FieldText(shown.pdl.quality.customProfileName).empty());
+        CHECK(shown.color.objects[ColorSettings::kText].kind ==
+              (allCustom ? MatchingKind::DownloadedProfile : MatchingKind::CustomProfile));
+        REQUIRE(page.Cancel());
+    }
 }
 
 TEST_CASE("with the newer conflict check the standard colours leave a downloaded profile for the general rendering") {
@@ -265,6 +287,55 @@ TEST_CASE("a device that matches colours itself takes the perceptual kind for ev
         TestDialog again(test.context(), DialogId::ColorMatching);
         CHECK(SelectedMethod(again) == L"Matched by the printer");
     }
+}
+
+TEST_CASE("Restore Defaults takes the matching of the driver's defaults and leaves the colour adjustment") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::TrueCms);
+    const WorkingSettingsRecord& defaults = test.context().defaultSettings();
+    WorkingSettingsRecord& record = test.settings();
+    record.dm.dmICMMethod = DMICMMETHOD_SYSTEM;
+    record.dm.dmICMIntent = DMICM_ABS_COLORIMETRIC;
+    record.graphics.flags.Assign(GraphicsFlag::ApplicationColorMatching,
+                                 !defaults.graphics.flags.has(GraphicsFlag::ApplicationColorMatching));
+    for (ObjectColor& object : record.color.objects) {
+        object.matching = MatchingState::On;
+        object.kind = MatchingKind::Saturation;
+        object.gamma = Gamma::Level22;
+        SetFieldText(object.profileFile, "\\OTHER.ICC");
+        object.adjustment = {4, -4, 2, -2};
+    }
+    PdlQualitySettings& quality = record.pdl.quality;
+    quality.flags.Set({QualityFlag::PrinterDefaultMatching, QualityFlag::DriverColorMatching});
+    quality.matchingFlags.Set({MatchingFlag::AlternativeGeneral, MatchingFlag::DriverMatching});
+    quality.imageProfileId = quality.graphicsProfileId = quality.textProfileId = -3;
+
+    TestDialog page(test.context(), DialogId::ColorMatching);
+    page.control(control::RestoreDefaults).Click();
+    REQUIRE(page.Confirm());
+    CHECK(record.dm.dmICMMethod == defaults.dm.dmICMMethod);
+    CHECK(record.dm.dmICMIntent == defaults.dm.dmICMIntent);
+    CHECK(record.graphics.flags.has(GraphicsFlag::ApplicationColorMatching) ==
+          defaults.graphics.flags.has(GraphicsFlag::ApplicationColorMatching));
+    for (size_t i = 0; i < record.color.objects.size(); ++i) {
+        CAPTURE(i);
+        const ObjectColor& object = record.color.objects[i];
+        const ObjectColor& standard = defaults.color.objects[i];
+        CHECK(object.matching == standard.matching);
+        // The defaults' downloaded profile is no kind of this device's list, which then shows its first.
+        CHECK(object.kind ==
+              (standard.kind == MatchingKind::DownloadedProfile ? MatchingKind::Perceptual : standard.kind));
+        CHECK(object.gamma == standard.gamma);
+        CHECK(FieldText(object.profileFile) == FieldText(standard.profileFile));
+        CHECK(object.adjustment.balanceX == 4);
+        CHECK(object.adjustment.contrast == -2);
+    }
+    CHECK(quality.matchingFlags.word() == defaults.pdl.quality.matchingFlags.word());
+    for (const QualityFlag flag : {QualityFlag::PrinterDefaultMatching, QualityFlag::DriverColorMatching}) {
+        CHECK(quality.flags.has(flag) == defaults.pdl.quality.flags.has(flag));
+    }
+    CHECK(quality.imageProfileId == defaults.pdl.quality.imageProfileId);
+    CHECK(quality.textProfileId == defaults.pdl.quality.textProfileId);
 }
 
 TEST_CASE("the rendering chosen for the pictures decides the intent that the record names") {
