@@ -61,6 +61,23 @@ TEST_CASE("the advanced quality settings list what the device offers, and the to
     REQUIRE(dialog.Cancel());
 }
 
+TEST_CASE("the toner density row opens the black toner alone on a device that prints only black") {
+    for (const auto& [model, specialMonochrome] :
+         {std::pair{DeviceModel::Mono, false}, std::pair{DeviceModel::Colour, true}}) {
+        CAPTURE(specialMonochrome);
+        TestSettings test(model);
+        test.device().enabled.Set(FlagId::TonerDensity);
+        test.device().enabled.Assign(FlagId::SpecialMonochrome, specialMonochrome);
+        test.Rebuild();
+        TestDialog dialog(test.context(), DialogId::QualityDetails);
+        dialog.control(control::DetailsList).Select(L"Toner density adjustment");
+        dialog.control(control::DetailsButton).Click();
+        CHECK(dialog.driver().top().pageTitles() == std::vector<std::wstring>{L"Black"});
+        dialog.driver().top().Answer(IDCANCEL);
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 TEST_CASE("OK takes the user's own colour settings and the colour samples from a job of one-bit raster graphics") {
     struct Case {
         const char* name;
