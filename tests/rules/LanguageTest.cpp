@@ -206,6 +206,7 @@ TEST_CASE("goals succeed and fail as the language says") {
         {"f(_X, [1 | _T]) = f(a, [_Y, 2]), _X == a, _T == [2], _Y == 1", true},
         {"(_X = 1, fail | var(_X))", true},
         {"_X == _Y", false},
+        {"f(a, b) \\== f(a, c), [1, 2] \\== [1, 3], f(a, [b]) == f(a, [b])", true},
         {"_X is 2 * 7 mod 4 + (1 << 33), _X =:= 8", true},
         {"(a = b = c) == ((a = b) = c), (a = b = c) \\== (a = (b = c)), (x - y - z) == ((x - y) - z)", true},
         {"_X is \\ 0, _Y is - _X, _Y >= 1, _Y <= 1, _Y =\\= 2", true},
