@@ -429,15 +429,16 @@ TEST_CASE(
     const auto collates = [&] {
         return properties.context->deviceOptions().flags().has(DeviceOptionFlag::FinishingCollates);
     };
+    // Each tells its own: the two are set the other way round.
     for (const bool on : {true, false}) {
         TestDialog page(*properties.context, DialogId::DeviceProperties6);
-        for (const wchar_t* detail : {L"Irregular paper sizes", L"Driver decides on collation"}) {
-            page.control(control::DevicePropertyList).Select(detail);
-            page.control(control::DevicePropertyValue).Select(on ? L"On" : L"Off");
-        }
+        page.control(control::DevicePropertyList).Select(L"Irregular paper sizes");
+        page.control(control::DevicePropertyValue).Select(on ? L"On" : L"Off");
+        page.control(control::DevicePropertyList).Select(L"Driver decides on collation");
+        page.control(control::DevicePropertyValue).Select(on ? L"Off" : L"On");
         REQUIRE(page.Confirm());
         CHECK(cache.GetIrregularPaperSetting() == (on ? 1U : 0U));
-        CHECK(collates() == on);
+        CHECK(collates() == !on);
     }
     {
         TestDialog page(*properties.context, DialogId::DeviceProperties3);
@@ -448,10 +449,28 @@ TEST_CASE(
         list.Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(list.selection()), reinterpret_cast<LPARAM>(&cell));
         CHECK(std::wstring_view(value.data()) == L"Not available");
     }
-    // Where every job goes to a mailbox, storing in one cannot be switched off.
+    // Where every job goes to a mailbox, storing in one cannot be switched off, and its value shows grey.
     TestDialog page(*properties.context, DialogId::DeviceProperties1);
-    page.control(control::DevicePropertyList).Select(L"Store in a mailbox");
+    const Window list = page.control(control::DevicePropertyList);
+    list.Select(L"Store in a mailbox");
     CHECK_FALSE(page.control(control::DevicePropertyValue).enabled());
+    const auto draw = [&](DWORD stage, int row, int column) {
+        NMLVCUSTOMDRAW cell{.nmcd = {.hdr = {.hwndFrom = list.handle(),
+                                             .idFrom = static_cast<UINT_PTR>(list.id()),
+                                             .code = static_cast<UINT>(NM_CUSTOMDRAW)},
+                                     .dwDrawStage = stage,
+                                     .dwItemSpec = static_cast<DWORD_PTR>(row)},
+                            .clrText = CLR_DEFAULT,
+                            .iSubItem = column};
+        page.page().Send(WM_NOTIFY, cell.nmcd.hdr.idFrom, reinterpret_cast<LPARAM>(&cell));
+        return std::pair{GetWindowLongPtrW(page.page().handle(), DWLP_MSGRESULT), cell.clrText};
+    };
+    const int locked = list.selection();
+    CHECK(draw(CDDS_PREPAINT, locked, 0).first == CDRF_NOTIFYITEMDRAW);
+    CHECK(draw(CDDS_ITEMPREPAINT, locked, 0).first == CDRF_NOTIFYSUBITEMDRAW);
+    CHECK(draw(CDDS_SUBITEM | CDDS_ITEMPREPAINT, locked, 1).second == GetSysColor(COLOR_GRAYTEXT));
+    CHECK(draw(CDDS_SUBITEM | CDDS_ITEMPREPAINT, locked, 0).second == CLR_DEFAULT);
+    CHECK(draw(CDDS_SUBITEM | CDDS_ITEMPREPAINT, locked == 0 ? 1 : 0, 1).second == CLR_DEFAULT);
 }
 
 TEST_CASE("the print processor is used only once that is confirmed, and then nothing is asked when printing") {
