@@ -384,6 +384,20 @@ TEST_CASE("the device functions leave out what the device hides and what a custo
     context->device().hidden.Set(FlagId::BoxStore);
     CHECK(keys(*context, DialogId::DeviceProperties1) == std::vector<uint32_t>{0x1, 0x2, 0x10});
 
+    // The smoothing detail is described as image refinement on the devices that call it so.
+    const auto smoothingNote = [&] {
+        for (const DocPropRow& row : GetFunctionTable(*context, context->device(), DialogId::DeviceProperties3)) {
+            if (row.key == FlagId::SuperSmoothing) return row.note;
+        }
+        return StringId::None;
+    };
+    CHECK(smoothingNote() == text::DetailSuperSmoothingNote);
+    auto& data = const_cast<DriverDataRecord&>(context->driverData());
+    const ProductClass before = data.productClass;
+    data.productClass = ProductClass::TessaroPcl6;
+    CHECK(smoothingNote() == text::DetailImageRefinementNote);
+    data.productClass = before;
+
     // Any page that is none of the first five has the functions of the sixth.
     CHECK(keys(*context, DialogId{200}) == keys(*context, DialogId::DeviceProperties6));
     CHECK(keys(*context, DialogId::DeviceProperties6).front() == 0x06400000);
