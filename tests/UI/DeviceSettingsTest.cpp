@@ -346,20 +346,23 @@ TEST_CASE("the identifier is shown field by field, and a line the device type hi
     const PrinterProperties properties;
     properties.device().specificationId = {0x0A0B0C0D, 0x1234, 0xABCD, {1, 2, 3, 4, 5, 6, 0xFE, 0xFF}};
     properties.device().specificationVersion = 0;
-    properties.device().shown.Clear(ShownFlagId::SpecificationVersion);
+    properties.device().shown.Clear(ShownFlagId::SpecificationId);
     {
         TestDialog dialog(*properties.context, DialogId::DeviceFunction);
-        CHECK(dialog.control(control::SpecificationId).text() == L"{0A0B0C0D-1234-ABCD-0102-03040506FEFF}");
-        CHECK(dialog.control(control::SpecificationId).enabled());
-        for (const ControlId id : {control::SpecificationVersionLabel, control::SpecificationVersion}) {
+        // A version of 0 is none.
+        CHECK(dialog.control(control::SpecificationVersion).text() == L"Not reported");
+        CHECK(dialog.control(control::SpecificationVersion).enabled());
+        for (const ControlId id : {control::SpecificationIdLabel, control::SpecificationId}) {
             CHECK_FALSE(dialog.control(id).visible());
             CHECK_FALSE(dialog.control(id).enabled());
         }
         CHECK(dialog.Cancel());
     }
     // Where the settings are locked, the lines that are shown can only be read.
+    properties.device().shown.Set(ShownFlagId::SpecificationId);
     properties.context->userData().SetPermissionLevel(PermissionLevel::Locked);
     TestDialog dialog(*properties.context, DialogId::DeviceFunction);
+    CHECK(dialog.control(control::SpecificationId).text() == L"{0A0B0C0D-1234-ABCD-0102-03040506FEFF}");
     CHECK(dialog.control(control::SpecificationIdLabel).visible());
     CHECK_FALSE(dialog.control(control::SpecificationIdLabel).enabled());
     CHECK_FALSE(dialog.control(control::SpecificationId).enabled());
