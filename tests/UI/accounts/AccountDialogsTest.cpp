@@ -1,11 +1,11 @@
 #include <doctest/doctest.h>
 
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
-#include "UI/registry/DialogRegistry.h"
 #include "base/Module.h"
 #include "device/accounts/SecuredPrintStore.h"
 #include "device/accounts/UserNames.h"
 #include "devinfo/DeviceInfoCache.h"
+#include "host/HostError.h"
 #include "ids/Accounts.h"
 #include "ids/SettingPages.h"
 #include "support/ImportRedirect.h"
@@ -227,18 +227,26 @@ TEST_CASE_FIXTURE(PrinterProperties,
     REQUIRE(WriteLastSecuredPrintDataValue(key, last));
     REQUIRE(SetUseLastSettingFlag(key, 1));
 
-    // Without user information the default name goes with the job, unasked.
+    // Without user information the default name goes with the job, unasked: the dialog closes as it opens.
+    device().functions.Set({DeviceFunction::FixNameConfirmation, DeviceFunction::ConfirmUserName});
     device().functions.Clear(DeviceFunction::SetUserInformation);
-    CHECK(RunRegisteredDialog(*context, nullptr, DialogId::UserNameAtPrintTime).result == IDOK);
+    CHECK_THROWS_AS(TestDialog(*context, DialogId::UserNameAtPrintTime), HostError);
     const std::wstring defaultName = jobName();
     CHECK_FALSE(defaultName.empty());
     CHECK(defaultName != L"Bob");
 
     device().functions.Set(
         {DeviceFunction::SetUserInformation, DeviceFunction::FixNameConfirmation, DeviceFunction::ConfirmUserName});
+    {
+        TestDialog dialog(*context, DialogId::UserNameAtPrintTime);
+        CHECK(dialog.control(control::SecuredUserName).text() == L"Bob");
+        CHECK((dialog.control(control::SecuredUserName).style() & ES_READONLY) == 0);
+    }
+    // Unless the user chose to start from the last settings.
+    REQUIRE(SetUseLastSettingFlag(key, 0));
     TestDialog dialog(*context, DialogId::UserNameAtPrintTime);
-    CHECK(dialog.control(control::SecuredUserName).text() == L"Bob");
-    CHECK((dialog.control(control::SecuredUserName).style() & ES_READONLY) == 0);
+    CHECK_FALSE(dialog.control(control::SecuredUserName).text().empty());
+    CHECK(dialog.control(control::SecuredUserName).text() != L"Bob");
 }
 
 TEST_CASE_FIXTURE(PrinterProperties, "a device that takes PINs of four digits takes those alone") {
