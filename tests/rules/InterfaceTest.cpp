@@ -152,6 +152,7 @@ TEST_CASE("the trace lists the program and shows every step") {
     CHECK(functors.find("\n  ON/0\n") < functors.find("\n  A/1\n  B/1\n"));
     CHECK(!functors.contains("  status/2\n"));
     CHECK(!functors.contains("  ,/2\n"));
+    CHECK(!functors.contains("  heapused/0\n"));
     CHECK(host.trace.ends_with("A/1 :  B/1\nB/1 : \n"));
 
     host.trace.clear();
