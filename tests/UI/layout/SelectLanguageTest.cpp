@@ -46,11 +46,16 @@ TEST_CASE("The language dialog has its title in English, and in Printer Properti
 
 TEST_CASE("A stored language that is not installed shows as the nearest one that is") {
     TestSettings test(DeviceModel::Mono);
-    REQUIRE(StoreUserLanguage(test.context().core(), 0x809));  // English of the United Kingdom
-    TestDialog dialog(test.context(), DialogId::SelectLanguage);
-    CHECK(dialog.control(control::LanguageChoice).text() == L"English");
-    REQUIRE(dialog.Cancel());
-    CHECK(ReadUserLanguage(test.context().core()) == 0x809);
+    // English of the United Kingdom, whose parent is installed; German, which has none, gives way to the language of
+    // Windows.
+    for (const uint32_t stored : {0x809u, 0x407u}) {
+        CAPTURE(stored);
+        REQUIRE(StoreUserLanguage(test.context().core(), stored));
+        TestDialog dialog(test.context(), DialogId::SelectLanguage);
+        CHECK(dialog.control(control::LanguageChoice).text() == L"English");
+        REQUIRE(dialog.Cancel());
+        CHECK(ReadUserLanguage(test.context().core()) == stored);
+    }
 }
 
 }  // namespace
