@@ -57,6 +57,8 @@ TEST_CASE("No more option fonts are installed than the device has slots for, and
         for (const wchar_t* name : {L"Barcodes", L"OCR", L"Scripts"}) {
             page.control(control::AvailableFonts).Select(name);
             page.control(control::AddOptionFont).Click();
+            // While fonts are left to add, the focus stays where it was.
+            if (name != std::wstring_view(L"Scripts")) CHECK(page.focused() == control::AddOptionFont);
         }
         CHECK(page.control(control::AvailableFonts).items().empty());
         CHECK(page.focused() == control::RemoveOptionFont);
