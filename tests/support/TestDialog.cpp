@@ -60,4 +60,13 @@ bool TestDialog::Press(int button) {
     return true;
 }
 
+bool HasNameValueColumns(const Window& list) {
+    RECT client{};
+    GetClientRect(list.handle(), &client);
+    const bool scrolls = (list.style() & WS_VSCROLL) != 0;
+    const auto room = client.right + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0) - GetSystemMetrics(SM_CXVSCROLL);
+    return list.Send(LVM_GETCOLUMNWIDTH, 0) == (room + 1) / 2 &&
+           list.Send(LVM_GETCOLUMNWIDTH, 1) == room - (room + 1) / 2;
+}
+
 }  // namespace velmo

@@ -54,4 +54,8 @@ private:
     HWND frame_ = nullptr;
 };
 
+/// Whether the two columns of a list view share its width beside a scroll bar half and half, the first taking the odd
+/// pixel. They were made while the list was empty, without its scroll bar.
+bool HasNameValueColumns(const Window& list);
+
 }  // namespace velmo

@@ -68,6 +68,15 @@ void ReportList::AddEqualColumns(std::initializer_list<std::wstring_view> headin
     }
 }
 
+void ReportList::AddNameValueColumns(std::wstring_view names, std::wstring_view values) const {
+    RECT client{};
+    GetClientRect(list_, &client);
+    const int room = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    const int nameWidth = (room + 1) / 2;
+    AddColumn(names, nameWidth);
+    AddColumn(values, room - nameWidth);
+}
+
 void ReportList::AddColumn(std::wstring_view heading, int width) const {
     std::wstring text(heading);
     const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = width, .pszText = text.data()};

@@ -25,6 +25,9 @@ public:
     /// Adds columns that share the list's width, leaving room for a scroll bar: each is as wide as its heading needs,
     /// and what is left is shared equally.
     void AddEqualColumns(std::initializer_list<std::wstring_view> headings) const;
+    /// Adds a column of names and one of values, which share the list's width beside a scroll bar half and half; the
+    /// names take the odd pixel.
+    void AddNameValueColumns(std::wstring_view names, std::wstring_view values) const;
     /// Appends a column `width` pixels wide.
     void AddColumn(std::wstring_view heading, int width) const;
     void SetHeading(int column, std::wstring_view heading) const;

@@ -84,13 +84,7 @@ void CmSvDetailSettingsProc::ShowDetailsButton(DetailButton state) const {
 
 void CmSvDetailSettingsProc::InitializeList() {
     const ReportList list(item(control::DetailsList));
-    // The two columns share what the list leaves beside its scroll bar; the names take the odd pixel.
-    RECT client{};
-    GetClientRect(item(control::DetailsList), &client);
-    const int room = client.right - GetSystemMetrics(SM_CXVSCROLL);
-    const int names = (room + 1) / 2;
-    list.AddColumn(context().text(text::ColumnName), names);
-    list.AddColumn(context().text(text::ColumnSetting), room - names);
+    list.AddNameValueColumns(context().text(text::ColumnName), context().text(text::ColumnSetting));
     list.AddStyles(LVS_EX_FULLROWSELECT);
 
     const auto rows = GetDetailRows();

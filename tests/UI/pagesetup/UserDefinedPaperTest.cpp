@@ -217,6 +217,7 @@ TEST_CASE("A predefined size shows its numbers, and the range beside them names 
     REQUIRE_FALSE(width.empty());
     CHECK(width.find_first_not_of(L"0123456789.") == std::wstring::npos);
     CHECK(dialog.control(control::PredefinedWidthRangeInches).text().starts_with(L"inches ("));
+    CHECK(HasNameValueColumns(dialog.control(control::PaperList)));
 }
 
 TEST_CASE("The arrows step a size from what the field shows, else from where they left it, within the range") {

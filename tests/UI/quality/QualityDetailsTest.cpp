@@ -35,14 +35,7 @@ TEST_CASE("the advanced quality settings list what the device offers, and the to
     test.Rebuild();
     TestDialog dialog(test.context(), DialogId::QualityDetails);
     const Window list = dialog.control(control::DetailsList);
-    // The columns share the width beside a scroll bar, the first taking the odd pixel; the list that they were made
-    // for was still empty, without its scroll bar.
-    RECT client{};
-    GetClientRect(list.handle(), &client);
-    const bool scrolls = (GetWindowLongW(list.handle(), GWL_STYLE) & WS_VSCROLL) != 0;
-    const int room = client.right + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0) - GetSystemMetrics(SM_CXVSCROLL);
-    CHECK(list.Send(LVM_GETCOLUMNWIDTH, 0) == (room + 1) / 2);
-    CHECK(list.Send(LVM_GETCOLUMNWIDTH, 1) == room - (room + 1) / 2);
+    CHECK(HasNameValueColumns(list));
     const auto rows = list.items();
     CHECK(Lists(rows, L"Toner save"));
     CHECK_FALSE(Lists(rows, L"Draft mode"));

@@ -131,7 +131,7 @@ void UserDefinedPaperExProc::InitPaperList() const {
                               context().resources().LoadResourceImage(icon::PageSize, {side, side}).get());
         list.SetIcons(std::move(icons));
     }
-    list.AddEqualColumns({context().text(text::PaperNameHeading), context().text(text::PaperSizeHeading)});
+    list.AddNameValueColumns(context().text(text::PaperNameHeading), context().text(text::PaperSizeHeading));
 }
 
 // --- The list
