@@ -74,6 +74,15 @@ TEST_CASE_FIXTURE(Switches, "a setting forced to propagate is followed even when
     CHECK(Values() == "ABC-");
 }
 
+TEST_CASE_FIXTURE(Switches, "a local variable worked out on demand passes its value on once") {
+    Start("$v(ON) :- A(ON).  $v(OFF) :- A(OFF).  B(_) :- $v(_X).  D(_) :- $v(_Y).");
+    Change("B", "ON");
+    CHECK(Order(*this) == "D");
+    // Read again with the value it kept, it has nothing new to pass on.
+    Change("B", "OFF");
+    CHECK(Order(*this) == "none");
+}
+
 TEST_CASE_FIXTURE(Switches, "every order and value array handed out lasts until its free call") {
     Start("$on(ON) :- A(ON).  C(ON) :- B(ON), A(ON).  B(ON) :- A(ON).  D(ON) :- C(OFF), B(ON).");
     const auto names = [](const QvxOrderEntry* entry) {
