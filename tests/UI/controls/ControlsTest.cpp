@@ -101,6 +101,22 @@ TEST_CASE_FIXTURE(Fixture, "a tip follows the mouse from tool to tool, disabled 
     CHECK(Tip() == nullptr);
 }
 
+TEST_CASE_FIXTURE(Fixture, "a label, which gets no mouse moves of its own, shows its tip as the mouse is over it") {
+    HWND label = window.Add(WC_STATICW, kFirst);
+    MoveWindow(label, 10, 10, 60, 20, TRUE);
+    SetWindowTextW(label, L"A label too short for its text");
+    CmTooltip& tooltip = window.Open().tooltip();
+    tooltip.AddTool({.kind = ToolKind::Label, .control = kFirst, .makeText = GetOwnTipText});
+    SetActiveWindow(window.window());
+
+    RECT frame{};
+    GetWindowRect(label, &frame);
+    SendMessageW(label, WM_NCHITTEST, 0, MAKELPARAM(frame.left + 5, frame.top + 5));
+    CHECK(Tip() != nullptr);
+    SendMessageW(label, WM_NCHITTEST, 0, MAKELPARAM(frame.right + 5, frame.top + 5));
+    CHECK(Tip() == nullptr);
+}
+
 TEST_CASE_FIXTURE(Fixture, "a dialog holds the tips of its first 20 tools") {
     std::vector<HWND> buttons;
     for (uint16_t i = 0; i < 25; ++i) {

@@ -90,10 +90,13 @@ TEST_CASE("The overlay page enables what its mode uses, and keeps the form optio
         CHECK(dialog.control(control::OverlayFitted).checked());
         dialog.control(control::OverlayComment).Type(std::wstring(70, L'x'));
         dialog.control(control::OverlayComment).Leave();
+        dialog.control(control::OverlayFormName).Type(L"Letterhead");
+        dialog.control(control::OverlayFormName).Leave();
 
         dialog.control(control::OverlayUse).Click();
         CHECK(dialog.control(control::OverlayOwnSize).checked());
         CHECK(dialog.control(control::OverlayComment).text().empty());
+        CHECK(dialog.control(control::OverlayFormName).text().empty());
         REQUIRE(dialog.Confirm());
     }
     CHECK(overlay.mode == OverlayMode::UseForm);
@@ -120,6 +123,7 @@ TEST_CASE("The overlay page offers the files of its mode, and restores the defau
         CHECK(dialog.control(control::OverlayFileInfo).text() == L"File:\tletter.ovl\r\nFolder:\tC:\\forms");
         files.Select(L"invoice.ovl");
         CHECK(dialog.control(control::OverlayFileInfo).text() == L"File:\tinvoice.ovl\r\nFolder:\tC:\\forms");
+        files.Select(L"letter.ovl");
 
         dialog.control(control::RestoreDefaults).Click();
         CHECK(dialog.control(control::OverlayNone).checked());
@@ -132,7 +136,7 @@ TEST_CASE("The overlay page offers the files of its mode, and restores the defau
     // OK registered the chosen file again, so it now comes first.
     Overlay reloaded(test.context());
     reloaded.Load();
-    CHECK(PathOf(reloaded.entries(OverlayList::Use)[0]) == L"C:\\forms\\invoice.ovl");
+    CHECK(PathOf(reloaded.entries(OverlayList::Use)[0]) == L"C:\\forms\\letter.ovl");
 }
 
 }  // namespace
