@@ -120,5 +120,28 @@ TEST_CASE("the page options preview marks each text where it is to be printed") 
     REQUIRE(dialog.Cancel());
 }
 
+TEST_CASE("the page options preview is drawn again after a change, and not after a command that changes nothing") {
+    TestSettings test(DeviceModel::Mono);
+    TestDialog dialog(test.context(), DialogId::LayoutOptions);
+    const HWND preview = dialog.control(control::LayoutPreview).handle();
+    // A mark of a colour the preview never uses, made on the screen: only a new drawing takes it away.
+    constexpr COLORREF kMark = RGB(0xFF, 0x00, 0xFF);
+    const auto mark = [&] {
+        const WindowDc dc(preview);
+        const UniqueBrush brush(CreateSolidBrush(kMark));
+        const RECT corner{0, 0, 6, 6};
+        FillRect(dc.get(), &corner, brush.get());
+    };
+    const auto marked = [&] { return GetPixel(WindowDc(preview).get(), 2, 2) == kMark; };
+    mark();
+    REQUIRE(marked());
+    dialog.control(control::DatePlace).Select(L"Top left");
+    CHECK_FALSE(marked());
+    mark();
+    dialog.control(control::DatePlace).Select(L"Top left");
+    CHECK(marked());
+    REQUIRE(dialog.Cancel());
+}
+
 }  // namespace
 }  // namespace velmo
