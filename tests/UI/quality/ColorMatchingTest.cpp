@@ -190,6 +190,8 @@ TEST_CASE("without the device's own colour system the screen profile is kept by 
     CHECK(again.control(control::MonitorProfile).items() == std::vector<std::wstring>{L"sRGB v3.0 (Velmo)"});
     REQUIRE(again.Confirm());
     CHECK(quality.imageProfileId == -5);
+    TestDialog third(test.context(), DialogId::ColorMatching);
+    CHECK(third.control(control::MatchingKind).text() == L"General");
 }
 
 TEST_CASE("each method of the driver's list writes its own states and flags, and is shown again on reopening") {
