@@ -2,6 +2,7 @@
 
 #include <doctest/doctest.h>
 
+#include <cstring>
 #include <random>
 
 #include "base/Registry.h"
@@ -1198,6 +1199,166 @@ TEST_CASE("A PCL6 part is in range only while every value is one that the driver
         Record record = valid;
         c.change(record.pdl);
         CHECK(IsPdlPrivateBlockInRange(core.device(), record) == c.inRange);
+    }
+}
+
+/// Stores the low `width` bytes of `value` at byte `offset` of the PCL6 part, as another driver's record might hold it.
+void PutAt(PdlPrivateBlock& pdl, size_t offset, size_t width, int64_t value) {
+    REQUIRE(offset + width <= sizeof(pdl));
+    std::memcpy(reinterpret_cast<std::byte*>(&pdl) + offset, &value, width);
+}
+
+TEST_CASE("Each value of a PCL6 part is judged at its own place, and passes with every value that the driver writes") {
+    struct Values {
+        uint16_t offset;
+        uint8_t width;
+        std::vector<int64_t> accepted;
+        std::vector<int64_t> refused;
+    };
+    // By byte offset in the stored part. A range lists its two ends and the values just outside it.
+    const auto range = [](uint16_t offset, uint8_t width, int64_t lowest, int64_t highest) {
+        std::vector<int64_t> outside{highest + 1};
+        if (lowest > 0) outside.push_back(lowest - 1);
+        return Values{offset, width, {lowest, highest}, outside};
+    };
+    const auto signedAtLeastZero = [](uint16_t offset, uint8_t width) {
+        return Values{offset, width, {0, width == 2 ? INT16_MAX : INT32_MAX}, {-1}};
+    };
+    std::vector<Values> rows = {
+        range(4, 1, 0, 19),
+        {7, 1, {0, 1, 3, 4, 8, 24}, {2, 5, 23}},
+        {8, 1, {1, 8, 24}, {0, 2}},
+        {10, 2, {96, 150, 200, 300, 400, 600, 1200, 2400}, {0, 100, 2401}},
+        {12, 1, {0, 1, 2, 3, 4, 255}, {5, 254}},
+        range(13, 1, 0, 19),
+        range(14, 1, 0, 2),
+        range(15, 1, 0, 2),
+        signedAtLeastZero(20, 2),
+        signedAtLeastZero(22, 2),
+        range(37, 1, 0, 3),
+        range(44, 1, 0, 3),
+        range(45, 1, 0, 5),
+        range(46, 1, 0, 3),
+        range(47, 1, 0, 7),
+        range(48, 1, 0, 2),
+        range(54, 1, 0, 17),
+        range(55, 1, 0, 17),
+        range(56, 1, 0, 17),
+        range(57, 1, 0, 17),
+        range(58, 1, 0, 2),
+        range(59, 1, 0, 3),
+        {60, 1, {0, 25, 50, 75, 100}, {1, 24, 76, 101}},
+        range(86, 1, 0, 2),
+        range(96, 1, 0, 2),
+        range(97, 1, 0, 5),
+        range(100, 1, 0, 3),
+        range(361, 1, 0, 2),
+        range(362, 1, 0, 2),
+        range(363, 1, 0, 2),
+        range(379, 1, 0, 4),
+        range(414, 1, 1, 3),
+        range(415, 1, 0, 2),
+        range(416, 1, 0, 4),
+        range(419, 1, 0, 3),
+        range(500, 1, 0, 41),
+        range(501, 1, 0, 2),
+        range(504, 1, 0, 2),
+        range(505, 1, 0, 2),
+        range(506, 1, 0, 3),
+        range(507, 1, 0, 3),
+        range(508, 1, 0, 5),
+        range(509, 1, 0, 2),
+        range(516, 1, 0, 2),
+        range(524, 1, 0, 2),
+        range(525, 1, 0, 3),
+        range(526, 1, 0, 3),
+        {538, 1, {0, 1, 2, 3, 4, 9, 10}, {5, 8, 11}},
+        signedAtLeastZero(540, 4),
+        signedAtLeastZero(544, 4),
+        signedAtLeastZero(548, 4),
+        signedAtLeastZero(552, 4),
+        signedAtLeastZero(556, 4),
+        signedAtLeastZero(560, 4),
+        range(564, 1, 0, 1),
+        range(580, 1, 0, 2),
+        range(581, 1, 0, 3),
+        range(582, 1, 0, 4),
+        range(600, 1, 0, 8),
+        range(608, 1, 0, 6),
+        range(613, 1, 0, 6),
+        range(617, 1, 0, 3),
+        range(618, 1, 0, 4),
+        range(619, 1, 0, 2),
+        range(1209, 1, 0, 2),
+        range(1264, 2, 0, 1),
+        range(1266, 2, 0, 1),
+        range(1284, 2, 0, 100),
+        range(2348, 1, 0, 2),
+        range(2349, 1, 0, 1),
+        range(2444, 2, 0, 2),
+        {2614, 2, {1, 2, 4, 8, 16, 64, 128, 256, 512}, {0, 3, 32, 1024}},
+    };
+    // Tested only on a device with complex trapping, and with the toner reduction.
+    const std::vector<Values> gated = {
+        range(91, 1, 0, 3),
+        range(92, 1, 0, 3),
+        range(93, 1, 0, 3),
+        {94, 1, {0, 25, 50, 75, 100}, {30}},
+        {95, 1, {0, 25, 50, 75, 100}, {30}},
+        range(98, 2, 0, 3),
+    };
+
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord device = core.device();
+    device.colorClass = ColorClass::Color;
+    device.enabled.Set(FlagId::Trapping);
+    device.enabled.Set(FlagId::TonerVolumeAdjustment);
+    device.details.trapping = DetailLevel::Complex;
+    const Record valid = Validated(core, *GetDefaultWorkingRecord(*core));
+    REQUIRE(IsPdlPrivateBlockInRange(device, valid));
+
+    const auto judge = [&](const DeviceRecord& judging, const Values& row, int64_t value) {
+        Record record = valid;
+        PutAt(record.pdl, row.offset, row.width, value);
+        return IsPdlPrivateBlockInRange(judging, record);
+    };
+    rows.insert(rows.end(), gated.begin(), gated.end());
+    for (const Values& row : rows) {
+        CAPTURE(row.offset);
+        for (const int64_t value : row.accepted) {
+            CAPTURE(value);
+            CHECK(judge(device, row, value));
+        }
+        for (const int64_t value : row.refused) {
+            CAPTURE(value);
+            CHECK_FALSE(judge(device, row, value));
+        }
+    }
+    DeviceRecord plain = device;
+    plain.details.trapping = DetailLevel::Simple;
+    plain.enabled.Clear(FlagId::TonerVolumeAdjustment);
+    for (const Values& row : gated) {
+        CAPTURE(row.offset);
+        CHECK(judge(plain, row, row.refused.front()));
+    }
+
+    // Texts end within their fields; the 8-bit job text counts only on a device that takes no Unicode one, and there
+    // is none.
+    struct Text {
+        uint16_t offset;
+        uint8_t units;
+        uint8_t unitSize;
+    };
+    const Text texts[] = {{420, 64, 1},  {620, 34, 2},  {1922, 17, 2}, {1956, 129, 2},
+                          {2350, 16, 2}, {2382, 16, 2}, {2452, 33, 2}, {380, 34, 1}};
+    for (const Text& text : texts) {
+        CAPTURE(text.offset);
+        Record record = valid;
+        std::memset(reinterpret_cast<std::byte*>(&record.pdl) + text.offset, 'x', size_t{text.units} * text.unitSize);
+        CHECK(IsPdlPrivateBlockInRange(device, record) == (text.offset == 380));
+        PutAt(record.pdl, text.offset + (text.units - 1) * text.unitSize, text.unitSize, 0);
+        CHECK(IsPdlPrivateBlockInRange(device, record));
     }
 }
 
