@@ -299,7 +299,9 @@ TEST_CASE("built-ins reach the host") {
     CHECK_FALSE(
         Holds(host, "count_element(Paper, ON, x, _) | get_top_enable(Copies, 3, _) | get_top_enable(Paper, 3, _)"));
 
-    CHECK(Holds(host, "sstatus(Copies, 5), status(Paper, A3, Rotated, ON), sstatus(Paper, A3, Rotated, OFF)"));
+    CHECK(Holds(host,
+                "sstatus(Copies, 5), status(Paper, A3, Rotated, ON), sstatus(Paper, A3, Rotated, OFF),"
+                "status(Paper, A3, Rotated, OFF)"));
     CHECK(host["Copies"].number == 5);
     // A value the query has read is what it set last.
     REQUIRE(host.Load("t :- Copies(_).") == kQvxOk);
