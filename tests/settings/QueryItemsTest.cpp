@@ -8,6 +8,8 @@
 #include "core/datafile/DriverDataRecord.h"
 #include "device/ColorProfileSettings.h"
 #include "device/media/PaperTypes.h"
+#include "device/paper/MixedPaper.h"
+#include "device/paper/PaperSizeTable.h"
 #include "device/source/PaperSourceList.h"
 #include "support/TestSettings.h"
 
@@ -264,6 +266,79 @@ TEST_CASE("a paper size is checked against the media of the pages that the paper
         CAPTURE(c.selection);
         REQUIRE(test.choice(SettingId::PaperSelection).SelectKeyword(c.selection));
         CHECK(test.Act(SettingId::CheckPaperSizes, {"A3", "MEDIALIBRARY"}).has_value() == c.fits);
+    }
+}
+
+TEST_CASE("a paper size is checked as the sheet that the job is printed on") {
+    TestSettings test;
+    test.Rebuild();
+    const auto fits = [&](const char* paper, const char* media) {
+        return test.Act(SettingId::CheckPaperSizes, {paper, media}).has_value();
+    };
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    for (const MediaId media : {MediaId::Recycled, MediaId::Tab, MediaId::Transparency}) {
+        PaperTypeSlot* slot = FindPaperTypeSlot(test.device(), media);
+        REQUIRE(slot);
+        slot->sizes = {};
+        slot->sizes.Add(PaperCode::A4);
+        slot->sizes.Add(PaperCode::Letter);
+    }
+
+    SUBCASE("a single-function device takes no transparency of a regional size") {
+        const auto regional =
+            std::ranges::find_if(PaperSizeKeywords(), [](const auto& k) { return IsGroupPaperCode(k.id); });
+        REQUIRE(regional != PaperSizeKeywords().end());
+        const std::string keyword(regional->text);
+        FindPaperTypeSlot(test.device(), MediaId::Transparency)->sizes.Add(regional->id);
+        FindPaperTypeSlot(test.device(), MediaId::Recycled)->sizes.Add(regional->id);
+        test.device().kind = DeviceKind::Mfp;
+        CHECK(fits(keyword.c_str(), "TRANSPARENCY"));
+        test.device().kind = DeviceKind::Sfp;
+        CHECK_FALSE(fits(keyword.c_str(), "TRANSPARENCY"));
+        CHECK(fits(keyword.c_str(), "RECYCLED"));
+        CHECK(fits("A4", "TRANSPARENCY"));
+    }
+    SUBCASE("tab paper that is made from a larger sheet is checked as that sheet") {
+        REQUIRE(test.choice(SettingId::PaperSelection).SelectKeyword("ALLPAGES"));
+        paper.jobMedia = {.media = MediaId::Tab};
+        paper.flags.Set({PaperFlag::ByPaperType, PaperFlag::TabCreateShiftOff});
+        paper.tabCreatePaper = PaperCode::A4;
+        CHECK(fits("A3", "MEDIALIBRARY"));
+        paper.tabCreatePaper = PaperCode::Letter;
+        CHECK(fits("A3", "MEDIALIBRARY"));
+        paper.jobMedia = {.media = MediaId::Recycled};
+        CHECK_FALSE(fits("A3", "MEDIALIBRARY"));
+        paper.jobMedia = {.media = MediaId::Tab};
+        REQUIRE(test.choice(SettingId::PaperSelection).SelectKeyword("FIRSTLAST"));
+        CHECK_FALSE(fits("A3", "MEDIALIBRARY"));
+    }
+    SUBCASE("a booklet that the device lays out is checked on sheets of twice the size") {
+        paper.jobMedia = {.media = MediaId::Recycled};
+        test.Select(SettingId::PrintingSides, "BOOKLET");
+        test.Select(SettingId::BookletPrintingProcess, "INDEVICE");
+        CHECK(fits("A4", "MEDIALIBRARY"));
+        test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
+        REQUIRE(IsSourceKind2Allowed(test.device(), SpoolMode::Disabled, test.settings().pdl));
+        CHECK(fits("A5", "MEDIALIBRARY"));
+        CHECK_FALSE(fits("A4", "MEDIALIBRARY"));
+        test.Select(SettingId::BookletPrintingProcess, "INHOST");
+        CHECK(fits("A4", "MEDIALIBRARY"));
+    }
+    SUBCASE("a single-function device with one type for the whole job asks only the body's") {
+        auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+        const ProductClass productClass = data.productClass;
+        data.productClass = ProductClass::Krv;
+        test.device().kind = DeviceKind::Sfp;
+        test.device().enabled.Set(FlagId::MediaLibrary);
+        REQUIRE(test.context().has(FeatureId::SfpMediaLibrary));
+        REQUIRE_FALSE(test.context().has(FeatureId::SfpPaperTypePerPage));
+        REQUIRE(test.choice(SettingId::PaperSelection).SelectKeyword("FIRSTLAST"));
+        paper.jobMedia = {.media = MediaId::Recycled};
+        FindPaperTypeSlot(test.device(), MediaId::Recycled)->sizes.Add(PaperCode::B5);
+        paper.firstPageMedia = {.media = MediaId::Tab};
+        CHECK(fits("B5", "MEDIALIBRARY"));
+        data.productClass = productClass;
+        CHECK_FALSE(fits("B5", "MEDIALIBRARY"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "base/ScopeExit.h"
+#include "core/datafile/DriverDataRecord.h"
 #include "settings/quality/ColorProfileFiles.h"
 #include "settings/quality/Objective.h"
 #include "settings/quality/PCColorSettings.h"
@@ -194,6 +195,41 @@ TEST_CASE("the resolution by number and by name") {
     CHECK(test.Get(Fn::ResolutionName, SdkMode::OptionTextsSize) == (9U + 8 + 8 + 1) * 2);
 }
 
+TEST_CASE("the resolution's default follows the preset variant, and a data file with fewer resolutions offers fewer") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::Resolution1200);
+    test.Rebuild();
+    WorkingSettingsRecord& record = test.settings();
+    const auto byDefault = [&] {
+        REQUIRE(test.Run(SdkMode::SetDefault, Fn::Resolution) == SdkResult::Ok);
+        return test.value(Id::Resolution);
+    };
+    record.graphics.verticalResolution = 1200;
+    record.pdl.quality.presetVariant = 0;
+    CHECK(byDefault() == "SUPERFINE");
+    record.pdl.quality.presetVariant = 1;
+    CHECK(byDefault() == "FINE");
+    record.pdl.quality.presetVariant = 0;
+    record.graphics.verticalResolution = 600;
+    CHECK(byDefault() == "FINE");
+
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const auto resolutions = data.resolutions;
+    data.resolutions.entries.resize(2);
+    test.Rebuild();
+    CHECK(test.options(Id::Resolution) == "SUPERFINE FINE");
+    CHECK(test.Get(Fn::Resolution, SdkMode::OptionCount) == 2U);
+
+    // With one resolution the caller has room for one, and may not change it.
+    data.resolutions.entries.resize(1);
+    test.Rebuild();
+    CHECK(test.Get(Fn::Resolution, SdkMode::OptionCount) == 1U);
+    CHECK(test.List(Fn::Resolution) == std::vector<uint32_t>{0x02580258});
+    CHECK(test.Set(Fn::Resolution, 1200) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::Resolution) == SdkResult::Unsupported);
+    data.resolutions = resolutions;
+}
+
 TEST_CASE("commands list 1200 dpi only on a device that prints it") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Clear(FlagId::Resolution1200);
@@ -314,6 +350,21 @@ TEST_CASE("the graphics mode tells one-bit rendering from high speed only by its
     record.graphics.bitsPerPixel = 8;
     test.Reload();
     CHECK(test.value(Id::GraphicsModeDetail) == "HIGHQUARITY");
+
+    // The oldest language of the data files has plainer texts for the two modes.
+    const auto texts = [&] {
+        std::vector<uint16_t> ids;
+        for (const OptionRow& row : test.choice(Id::GraphicsModeDetail).options())
+            ids.push_back(std::to_underlying(row.text));
+        return ids;
+    };
+    CHECK(texts() == std::vector<uint16_t>{12956, 12954, 12955});
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const PdlCode language = data.pdl.code;
+    data.pdl.code = PdlCode::Zepl4;
+    test.Rebuild();
+    CHECK(texts() == std::vector<uint16_t>{12956, 15881, 15883});
+    data.pdl.code = language;
 }
 
 TEST_CASE("the photo enhancement switches keep the other bits of their word") {
