@@ -566,6 +566,7 @@ TEST_CASE("a tray need not take a fold that the size cannot have") {
     CHECK_FALSE(test.Act(Id::OutputOption, {"GRAY", "COPY_TRAY"}));
     CHECK(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "PRINTERDEFAULT"}));
     CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT", "NO_SUCH_PAPER"}));
+    CHECK_FALSE(test.Act(Id::CheckOutputTray, {"PAPEROUTPUT_TRAY_RIGHT"}));
 
     // A custom size that stands for tab paper is folded as the tab paper's own size.
     EnablePaperType(test.device(), MediaId::Tab, 60, 250);
