@@ -22,6 +22,7 @@ std::wstring SelectedMethod(TestDialog& page) {
 TEST_CASE("on a device with its own colour system the standard colours are a method of their own, kept on reopening") {
     TestSettings test(DeviceModel::Colour);
     REQUIRE(test.context().has(FeatureId::TrueCms));
+    SetFieldText(test.settings().color.objects[ColorSettings::kText].profileFile, "\\OTHER.ICC");
     {
         TestDialog page(test.context(), DialogId::ColorMatching);
         const Window methods = page.control(control::MatchingMethod);
@@ -33,6 +34,8 @@ TEST_CASE("on a device with its own colour system the standard colours are a met
     }
     CHECK(test.settings().pdl.quality.flags.has(QualityFlag::DeviceColorMatching));
     CHECK(test.settings().dm.dmICMMethod == DMICMMETHOD_NONE);
+    // The standard row stands for no file of the system's.
+    CHECK(FieldText(test.settings().color.objects[ColorSettings::kText].profileFile) == "None");
 
     TestDialog again(test.context(), DialogId::ColorMatching);
     CHECK(again.control(control::MatchingMethod).selection() == 1);

@@ -9,6 +9,7 @@
 #include "base/Handles.h"
 #include "base/Registry.h"
 #include "base/SpoolerReadScope.h"
+#include "device/DeviceRecord.h"
 
 namespace velmo {
 namespace {
@@ -40,6 +41,38 @@ TEST_CASE("a job owner named by a registry location is read only from text value
     REQUIRE(
         key.WriteValue(L"Owner", REG_EXPAND_SZ, std::as_bytes(std::span(expandable.data(), expandable.size() + 1))));
     CHECK_FALSE(ReadJobOwnerFromRegistryPath(L"HKEY_CURRENT_USER\\Software\\Velmo\\Tests\\JobOwner"));
+    RegistryKey::Open(HKEY_CURRENT_USER, L"Software\\Velmo\\Tests", KEY_ALL_ACCESS).DeleteSubKey(L"JobOwner");
+}
+
+TEST_CASE("the machine's job-owner key names its owner only with a numeric kind and a path of text") {
+    const RegistryKey owner = RegistryKey::Create(HKEY_CURRENT_USER, kOwnerKey);
+    REQUIRE(owner.WriteString(L"Owner", L"Ada"));
+    REQUIRE(owner.WriteString(L"Domain", L"SALES"));
+    const RegistryKey machine = RegistryKey::Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Velmo\\PrinterDriver\\JobOwner");
+    REQUIRE(machine);
+    const DeviceRecord device{};
+    const auto ownerName = [&] {
+        return GetJobOwnerName(device).transform([](const OwnerName& o) { return o.owner; });
+    };
+
+    REQUIRE(machine.WriteString(L"DataPath", L"HKEY_CURRENT_USER\\Software\\Velmo\\Tests\\JobOwner"));
+    REQUIRE(machine.WriteDword(L"DataType", 0));
+    CHECK(ownerName() == L"Ada");
+    CHECK(GetJobOwnerName(device)->domain == L"SALES");
+    // A kind that is neither a location nor a file, or that is written as text, names no owner.
+    REQUIRE(machine.WriteDword(L"DataType", 2));
+    CHECK_FALSE(ownerName());
+    REQUIRE(machine.WriteString(L"DataType", L"0"));
+    CHECK_FALSE(ownerName());
+    REQUIRE(machine.WriteDword(L"DataType", 0));
+    REQUIRE(machine.WriteString(L"DataPath", L""));
+    CHECK_FALSE(ownerName());
+    const std::wstring_view path = L"HKEY_CURRENT_USER\\Software\\Velmo\\Tests\\JobOwner";
+    REQUIRE(machine.WriteValue(L"DataPath", REG_EXPAND_SZ, std::as_bytes(std::span(path.data(), path.size() + 1))));
+    CHECK_FALSE(ownerName());
+
+    RegistryKey::Open(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Velmo\\PrinterDriver", KEY_ALL_ACCESS).DeleteSubKey(L"JobOwner");
+    CHECK_FALSE(ownerName());
     RegistryKey::Open(HKEY_CURRENT_USER, L"Software\\Velmo\\Tests", KEY_ALL_ACCESS).DeleteSubKey(L"JobOwner");
 }
 
