@@ -182,11 +182,15 @@ TEST_CASE("A paper of a name already saved is replaced only when the user agrees
     test.settings().page.paper.Assign(Listed(test, L"Card"));
 
     TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    const int started = dialog.control(control::PaperList).selection();
+    REQUIRE(started != RowOf(dialog, L"Card"));
     Enter(dialog, L"CARD", L"160", L"210");
     CHECK(dialog.Dismiss(IDNO) == MessageId::ConfirmReplacePaper);
     CHECK(Listed(test, L"Card").size == PaperExtent{1500, 2000});
     dialog.control(control::SavePaper).Click();
     CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmReplacePaper);
+    // The row that the user started from stays chosen.
+    CHECK(dialog.control(control::PaperList).selection() == started);
     REQUIRE(dialog.Confirm());
     CHECK(Listed(test, L"Card").size == PaperExtent{1600, 2100});
     CHECK(test.settings().page.paper.extent == PaperExtent{1600, 2100});

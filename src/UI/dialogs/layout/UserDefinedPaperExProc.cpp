@@ -440,7 +440,8 @@ void UserDefinedPaperExProc::SavePaper() {
     if (!written) return void(ReportPaperProblem(Problem::StoreFailed, name));
 
     context().core().ReloadPaperSizes();
-    if (const PaperSizeEntry* saved = FindPaperByName(context().core().paperSizes(), savedName)) {
+    // A new paper is chosen in the list; a replaced one leaves the row that the user started from chosen.
+    if (const PaperSizeEntry* saved = FindPaperByName(context().core().paperSizes(), savedName); saved && !replace) {
         selectedCode_ = saved->code;
     }
     size_ = *size;
