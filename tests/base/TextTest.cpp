@@ -60,6 +60,8 @@ TEST_CASE("formatting and paths") {
     CHECK(FindFileNameA("D:\\data\\file.txt") == "file.txt");
     CHECK(FindFileNameA("file.txt") == "file.txt");
     CHECK(FindFileName(L"D:\\data\\").empty());
+    CHECK(FindFileName(L"D:\\data\\file.txt") == L"file.txt");
+    CHECK(FindFileName(L"file.txt") == L"file.txt");
     CHECK(JoinPath(L"D:\\", L"a") == L"D:\\a");
 }
 

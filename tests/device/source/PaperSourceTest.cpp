@@ -174,6 +174,17 @@ TEST_CASE("sources are counted from the units, or from the number of drawers") {
     device.drawers = DrawerOption{0x2400};
     CHECK(CountInstalledPaperSources(device) == 6);
     CHECK(CountOptionPaperSources(device) == 0);
+
+    // Automatic selection and one more, the bypass where it can be used, and the drawers that the highest bit counts.
+    const std::pair<uint32_t, size_t> counted[] = {{0x2000, 6}, {0x400, 5}, {0x200, 4}, {0x100, 3}, {0, 2}};
+    for (const auto& [bits, count] : counted) {
+        CAPTURE(bits);
+        device.drawers = DrawerOption{bits};
+        device.feed.optionDeck.option = FeedOption::PodDeck;
+        CHECK(CountInstalledPaperSources(device) == count);
+        device.feed.optionDeck.option = FeedOption::MultiDeck;
+        CHECK(CountInstalledPaperSources(device) == count + 1);
+    }
 }
 
 TEST_CASE("units that do not go together are taken out") {
@@ -190,6 +201,9 @@ TEST_CASE("units that do not go together are taken out") {
         {{31, 255, 0xFFFFF, 0x1FFFFFF}, {31, 0, 0, 0}},
         {{15, 0, 0xFFFFF, 0}, {15, 0, 0xFFFFF, 0}},
         {{127, 255, 65535, 0}, {127, 0, 0, 0}},
+        {{15, 0, 0x1FFFF, 0}, {15, 0, 0x1FFFF, 0}},
+        {{31, 0, 0x3FFFF, 0}, {31, 0, 0x3FFFF, 0}},
+        {{1, 255, 0x7FFFF, 0}, {1, 255, 0x7FFFF, 0}},
     };
     for (const auto& [given, kept] : cases) {
         CAPTURE(given.base);
@@ -203,6 +217,53 @@ TEST_CASE("units that do not go together are taken out") {
         CHECK(StoredAt(device, 11728) == kept.envelope);
         CHECK(device.feed.stackBypass.isFitted() == (given.base == 127));
         CHECK(IsMediaAllowedInSource(device, PaperSource::Auto, MediaId::Magnetic));
+    }
+}
+
+TEST_CASE("an inserter unit stays only with what it is fitted to") {
+    struct Case {
+        uint32_t inserter;
+        bool perfectBinding;
+        bool sheetsToInsert, binderInserter, folderInserter;
+    };
+    const Case cases[] = {
+        {0x3FFFFF, true, true, true, false},
+        {0x1FFFFF, false, false, false, false},
+        {0, true, false, true, true},
+        {0, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.inserter);
+        CAPTURE(c.perfectBinding);
+        DeviceRecord device = BareDevice();
+        device.feed.inserter.option = FeedOption{c.inserter};
+        device.feed.sheetsToInsert.option = device.feed.binderInserter.option = device.feed.folderInserter.option =
+            FeedOption::Fitted;
+        if (c.perfectBinding) device.finishing.Set(Finishing::PerfectBinding);
+        BuildPaperSourceTableFromUnits(device);
+        CHECK(StoredAt(device, 11704) == uint32_t{c.sheetsToInsert});
+        CHECK(StoredAt(device, 11668) == uint32_t{c.binderInserter});
+        CHECK(StoredAt(device, 11680) == uint32_t{c.folderInserter});
+    }
+}
+
+TEST_CASE("the envelope feeder counts for transparencies only while it is fitted and takes them") {
+    DeviceRecord device = DeviceWithUnits(0);
+    device.feed.envelopeFeeder.option = FeedOption::Fitted;
+    CHECK_FALSE(CountUsablePaperSources(device));
+    AddSourcePaperType(device, UnitMask{1}, DeviceSource::EnvelopeFeeder, MediaId::Transparency);
+    CHECK(CountUsablePaperSources(device));
+    device.feed.envelopeFeeder.option = FeedOption::None;
+    CHECK_FALSE(CountUsablePaperSources(device));
+}
+
+TEST_CASE("only a ZePL device's bypass is given transparencies with the fixed entries") {
+    for (const ProductClass productClass : {ProductClass::Zepl, ProductClass::Pcl6}) {
+        DeviceRecord device = BareDevice(productClass);
+        BuildPaperSourceTableFromUnits(device);
+        CHECK(IsPaperTypeInSourceEntry(device, UnitMask{1}, DeviceSource::StackBypass, MediaId::Transparency) ==
+              (productClass == ProductClass::Zepl));
+        CHECK(IsPaperTypeInSourceEntry(device, UnitMask{1}, DeviceSource::Auto, MediaId::Magnetic));
     }
 }
 
