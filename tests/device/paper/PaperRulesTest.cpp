@@ -214,11 +214,17 @@ TEST_CASE("mixed sizes pair up by their feed edges") {
         return LookupMixedPaperEntry(device, code, sides);
     };
     CHECK(kindOf(A4) == MixedPaperKind::None);
+    CHECK(GetMixedPaperSizeInfo(device, A6, SameSize, PrintedSides::Unknown));
 
     device.enabled.Set(FlagId::MixedPaper);
     CHECK(kindOf(A4) == A3WithA4);
+    CHECK(kindOf(A6) == MixedPaperKind::None);
     CHECK(GetMixedPaperSizeInfo(device, A4, A4WithA5, PrintedSides::Two));
     CHECK(kindOf(B5) == MixedPaperKind::None);
+    // Both sizes of a pair need their feed edge.
+    SetPaperSizeFlag(device, B5, PaperSizeFlag::LongEdgeFeed);
+    CHECK(kindOf(B5) == MixedPaperKind::None);
+    CHECK_FALSE(GetMixedPaperSizeInfo(device, B5, B4WithB5, PrintedSides::Unknown));
 
     device.sizeClass = SizeClass::A4;
     CHECK(kindOf(A4) == A4WithA5);
@@ -236,6 +242,7 @@ TEST_CASE("mixed sizes pair up by their feed edges") {
     CHECK(kindOf(Executive) == MixedPaperKind::None);
     device.details.mixedPaper = MixedPaperMode::SameWidth;
     CHECK(kindOf(A4) == SameSize);
+    CHECK(kindOf(A6) == SameSize);
 }
 
 TEST_CASE("a booklet's sheet is the output size, or twice that when the host does not spool") {
@@ -250,6 +257,9 @@ TEST_CASE("a booklet's sheet is the output size, or twice that when the host doe
     CHECK_FALSE(IsBookletPaperSizeAllowed(device, Legal, SpoolMode::Automatic, pdl));
     CHECK(IsBookletPaperSizeAllowed(device, A4, SpoolMode::Disabled, pdl));
     CHECK_FALSE(IsBookletPaperSizeAllowed(device, A3, SpoolMode::Disabled, pdl));
+    // A sheet that can be printed on both sides but not fed short edge first makes no booklet.
+    SetPaperSizeFlag(device, B4, PaperSizeFlag::Duplex);
+    CHECK_FALSE(IsBookletPaperSizeAllowed(device, B4, SpoolMode::Automatic, pdl));
 
     device.sizeClass = SizeClass::A4;
     CHECK_FALSE(IsBookletPaperSizeAllowed(device, A4, SpoolMode::Disabled, pdl));
