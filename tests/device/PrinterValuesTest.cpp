@@ -33,6 +33,12 @@ TEST_CASE("rendering defaults fill only what the administrator has not set") {
     EnsureRenderingDefaults(fresh);
     CHECK(fresh.GetPrinterDataDword(L"EMFDespoolingSetting") == 0u);
     CHECK(fresh.GetPrinterDataDword(L"ForceClientSideRendering") == 1u);
+
+    ResetEmfDespooling(printer);
+    CHECK(printer.GetPrinterDataDword(L"EMFDespoolingSetting") == 0u);
+    printer.SetPrinterDataDword(L"EMFDespoolingSetting", 2);
+    ResetEmfDespooling(printer);
+    CHECK(printer.GetPrinterDataDword(L"EMFDespoolingSetting") == 2u);
 }
 
 TEST_CASE("add-in switches travel under the names of the product class") {
