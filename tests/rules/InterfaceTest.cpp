@@ -208,6 +208,17 @@ TEST_CASE("the trace lists the program and shows every step") {
                                "?- _X = 3, [1,2|_Y] = [_X].\t=>no.\n"));
 }
 
+TEST_CASE("a local predicate ruled ON or OFF gets the other as its default, a no-propagate one too") {
+    RuleHost host(kHostOptions | kQvxTrace);
+    host.Load("$r(ON) :- c.  $$(OFF) :- d.");
+    CHECK(host.trace.contains("<< COMPLETE PREDICATES >>\n 3: $r(OFF) :- true.\n 4: $$@0(ON) :- true.\n"));
+
+    // A rule for the other value leaves the predicate without a default.
+    host.trace.clear();
+    host.Load("$r(OFF) :- d.");
+    CHECK(host.trace.contains("<< COMPLETE PREDICATES >>\n 4: $$@0(ON) :- true.\n"));
+}
+
 TEST_CASE("a step shows operators as written and shared goals with their state") {
     RuleHost host(kHostOptions | kQvxPrepareRules);
     host.AddSwitches({"x", "w"});

@@ -10,8 +10,7 @@ namespace velmo::rules {
 namespace {
 
 bool CanHaveOnOffDefault(const FunctorRecord& predicate) {
-    return predicate.arity == 1 && predicate.isLocal() && !predicate.isProperty() && !predicate.constant &&
-           !predicate.name.isGenerated();
+    return predicate.arity == 1 && predicate.isLocal() && !predicate.isProperty() && !predicate.constant;
 }
 
 /// The default that suits a clause for ON or OFF: the other of the two.
