@@ -2,6 +2,7 @@
 
 #include "UI/dialogs/accounts/PrintTimeBuffers.h"
 #include "base/Module.h"
+#include "device/ByteLimits.h"
 #include "device/accounts/SecuredPrintStore.h"
 #include "device/accounts/UserNames.h"
 #include "devinfo/DeviceInfoCache.h"
@@ -177,22 +178,35 @@ TEST_CASE_FIXTURE(PrinterProperties, "the secured-print settings keep an empty P
 
 TEST_CASE_FIXTURE(PrinterProperties, "the secured print dialog refuses a PIN that is no number, and keeps the entry") {
     device().userDefaults.prohibitNameChange = 0;
-    device().enabled.Set(FlagId::JobControlMode);
+    // A device that is not PostScript takes PINs of up to seven digits, whatever it is told of job control.
+    device().enabled.Clear(FlagId::JobControlMode);
     SetFieldText(device().userDefaults.securedPrintPin, L"");
-    TestDialog dialog(*context, DialogId::SecuredPrint);
-    CHECK_FALSE(dialog.control(control::Ok).enabled());
-    dialog.control(control::DefaultPin).Type(L"12a");
-    CHECK(dialog.control(control::Ok).enabled());
-    CHECK_FALSE(dialog.Confirm());
-    CHECK(dialog.Dismiss() == MessageId::PinInvalid);
-    CHECK(dialog.focused() == control::DefaultPin);
+    {
+        TestDialog dialog(*context, DialogId::SecuredPrint);
+        // With no name of his own, the user is offered the one that the owner settings give.
+        CHECK_FALSE(dialog.control(control::DefaultUserName).text().empty());
+        CHECK_FALSE(dialog.control(control::Ok).enabled());
+        dialog.control(control::DefaultPin).Type(L"12a");
+        CHECK(dialog.control(control::Ok).enabled());
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == MessageId::PinInvalid);
+        CHECK(dialog.focused() == control::DefaultPin);
 
-    dialog.control(control::DefaultUserName).Type(L"Ann");
-    dialog.control(control::DefaultPin).Type(L"0000001");
-    CHECK(dialog.Confirm());
+        // A name is cut to what the device takes.
+        dialog.control(control::DefaultUserName).Type(std::wstring(200, L'x'));
+        CHECK(dialog.control(control::DefaultUserName).text().size() == GetUserNameMaxBytes(device()));
+        dialog.control(control::DefaultUserName).Type(L"Ann");
+        dialog.control(control::DefaultPin).Type(L"0000001");
+        CHECK(dialog.Confirm());
+    }
     const SecuredPrintValues stored = context->userData().deviceInfo()->LoadSecuredPrintSettings();
     CHECK(FieldText(stored.block.userName) == L"Ann");
     CHECK(FieldText(stored.block.pin) == L"0000001");
+
+    // The user's own name and PIN come back.
+    TestDialog dialog(*context, DialogId::SecuredPrint);
+    CHECK(dialog.control(control::DefaultUserName).text() == L"Ann");
+    CHECK(dialog.control(control::DefaultPin).text() == L"0000001");
 }
 
 TEST_CASE_FIXTURE(PrinterProperties,
