@@ -37,12 +37,12 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
         CHECK_FALSE(dialog.Confirm());
         CHECK(dialog.Dismiss() == MessageId::WeightRangeInvalid);
         CHECK(dialog.control(control::MediaWeights).selection() == 0);
-        EditFirstWeight(dialog, 2, L"85");
+        EditFirstWeight(dialog, 2, L"89");
         REQUIRE(dialog.Confirm());
     }
     const PaperTypeSlot& slot = *FindPaperTypeSlot(test.device(), first);
     CHECK(slot.minWeight == 70);
-    CHECK(slot.maxWeight == 85);
+    CHECK(slot.maxWeight == 89);
 
     TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
     EditFirstWeight(dialog, 1, L"60");
@@ -148,6 +148,32 @@ bool ShowsSizeFixed(const Window& list, int row) {
     ListView_GetSubItemRect(list.handle(), row, 1, LVIR_BOUNDS, &cell);
     const int top = cell.top + (cell.bottom - cell.top - 16) / 2;
     return PaintsColourIn(list.handle(), {cell.left, top, cell.left + 19, top + 5}, kGuide);
+}
+
+TEST_CASE("a source of a size that the device cannot detect, and that holds its size, has it fixed") {
+    TestSettings test(DeviceModel::Colour);
+    TrayStatus& tray = test.device().sourceInfo[0];
+    tray = {.sourceName = L"Drawer 1",
+            .source = PaperSource::Drawer1,
+            .paper = PaperCode::Custom,
+            .fixedSize = TraySize::NotFixed,
+            .media = MediaId::Plain};
+    {
+        TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(tray.fixedSize == TraySize::Fixed);
+
+    tray.fixedSize = TraySize::NotFixed;
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    const Window list = dialog.control(control::SourceList);
+    const std::vector<std::wstring> names = list.items();
+    const auto drawer = std::ranges::find(names, L"Drawer 1");
+    REQUIRE(drawer != names.end());
+    list.Select(static_cast<int>(drawer - names.begin()));
+    // Which the user cannot change.
+    CHECK(dialog.control(control::FixedSize).checked());
+    CHECK_FALSE(dialog.control(control::FixedSize).enabled());
 }
 
 TEST_CASE("whether a source's size is fixed is kept by OK and dropped by Cancel") {
