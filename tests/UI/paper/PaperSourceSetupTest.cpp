@@ -12,8 +12,8 @@
 namespace velmo {
 namespace {
 
-/// Double-clicks a weight of the first row, types the weight and presses Enter.
-void EditFirstWeight(TestDialog& dialog, int column, std::wstring_view weight) {
+/// Double-clicks a weight of the first row, types the weight and presses Enter, or the key given.
+void EditFirstWeight(TestDialog& dialog, int column, std::wstring_view weight, WPARAM key = VK_RETURN) {
     const Window list = dialog.control(control::MediaWeights);
     NMITEMACTIVATE click{
         .hdr = {.hwndFrom = list.handle(), .idFrom = static_cast<UINT_PTR>(list.id()), .code = NM_DBLCLK},
@@ -22,7 +22,7 @@ void EditFirstWeight(TestDialog& dialog, int column, std::wstring_view weight) {
     dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
     const Window editor = dialog.control(control::WeightEditor);
     editor.Type(weight);
-    editor.Send(WM_KEYDOWN, VK_RETURN, 0);
+    editor.Send(WM_KEYDOWN, key, 0);
 }
 
 TEST_CASE("the weights of a paper type are edited in place, and a range that is not one keeps the dialog open") {
@@ -48,6 +48,12 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
     EditFirstWeight(dialog, 1, L"60");
     CHECK(dialog.Cancel());
     CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 70);
+
+    // Escape leaves the weight as it was.
+    TestDialog escaped(test.context(), DialogId::PaperSourceSetup);
+    EditFirstWeight(escaped, 1, L"60", VK_ESCAPE);
+    REQUIRE(escaped.Confirm());
+    CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 70);
 }
 
 TEST_CASE("a pasted weight that is not a number is undone") {
@@ -61,8 +67,10 @@ TEST_CASE("a pasted weight that is not a number is undone") {
         .iSubItem = 1};
     dialog.page().Send(WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
     const Window editor = dialog.control(control::WeightEditor);
-    editor.Paste(L"7a");
-    CHECK(editor.text() == L"64");
+    for (const wchar_t* pasted : {L"7a", L"a7"}) {
+        editor.Paste(pasted);
+        CHECK(editor.text() == L"64");
+    }
     editor.Paste(L"72");
     CHECK(editor.text() == L"72");
     editor.Send(WM_KEYDOWN, VK_RETURN, 0);
