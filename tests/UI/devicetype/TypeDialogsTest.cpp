@@ -93,6 +93,16 @@ TEST_CASE_FIXTURE(TwoPrinters, "the export dialog writes the type under the name
         CHECK(dialog.frame().exists());
     }
     ScriptedFileDialogs::path = path;
+    {
+        // The first picture is chosen until the user chooses another, and an export that succeeds closes the dialog.
+        TestDialog dialog(*source, DialogId::TypeExport);
+        dialog.control(control::TypeName).Type(L"Office 8");
+        dialog.control(control::ExportTypeNow).Click();
+        CHECK_FALSE(dialog.frame().exists());
+        const TypeFileDocument file = ReadTypeFileText(ReadWholeFile(path).value()).value();
+        CHECK(file.at(L"gzepl.meta-info.type-icon-id.value") ==
+              TypeFileWords{std::to_wstring(DeviceTypeIconTable()[0].number)});
+    }
     Export(L"Office 9");
     CHECK(ScriptedFileDialogs::offered == L"Office 9");
     const TypeFileDocument file = ReadTypeFileText(ReadWholeFile(path).value()).value();
