@@ -66,5 +66,19 @@ TEST_CASE("the details offer to print always in full colour on a colour device t
     }
 }
 
+TEST_CASE("the shared text field of the finishing details holds what a job text of the device may hold") {
+    for (const auto& [lowEnd, bytes] : {std::pair{false, 24}, std::pair{true, 22}}) {
+        CAPTURE(lowEnd);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Assign(FlagId::LowEndDevice, lowEnd);
+        REQUIRE(test.context().has(FeatureId::LongJobText));
+        TestDialog dialog(test.context(), DialogId::FinishingDetails);
+        const Window field = dialog.control(control::DetailsValueText);
+        for (int i = 0; i < 30; ++i) field.Send(WM_CHAR, L'x');
+        CHECK(field.text().size() == static_cast<size_t>(bytes));
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 }  // namespace
 }  // namespace velmo
