@@ -263,6 +263,43 @@ TEST_CASE_FIXTURE(PrinterProperties,
     CHECK(dialog.control(control::SecuredUserName).text() != L"Bob");
 }
 
+TEST_CASE_FIXTURE(
+    PrinterProperties,
+    "secured print at print time offers the last entry, and makes it the user's own only while unconfirmed") {
+    device().functions.Set(DeviceFunction::SetUserInformation);
+    device().userDefaults.prohibitNameChange = 0;
+    device().userDefaults.fixSecuredPrintConfirmation = 0;
+    device().management = {};
+    const SecuredPrintKey key{context->printer(), context->printerName()};
+    SecuredPrintBlock last{};
+    SetFieldText(last.userName, L"Bob");
+    SetFieldText(last.pin, L"4321");
+    REQUIRE(WriteLastSecuredPrintDataValue(key, last));
+    REQUIRE(SetUseLastSettingFlag(key, 1));
+
+    std::wstring lastPin = L"4321";
+    for (const auto& [confirmed, typed] : {std::pair{true, L"1111"}, std::pair{false, L"2222"}}) {
+        CAPTURE(confirmed);
+        REQUIRE(SetConfirmUserInfoFlag(key, confirmed));
+        SecuredPrintExchange& exchange = context->userData().GetWorkBlock<PrintTimeExchangeBuffers>().securedPrint;
+        exchange = {.mode = 1};
+        SetFieldText(exchange.documentName, L"Report");
+        {
+            TestDialog dialog(*context, DialogId::SecuredPrintAtPrintTime);
+            CHECK(dialog.control(control::SecuredUserName).text() == L"Bob");
+            CHECK(dialog.control(control::SecuredPin).text() == lastPin);
+            dialog.control(control::SecuredPin).Type(typed);
+            REQUIRE(dialog.Confirm());
+        }
+        SecuredPrintBlock entered{};
+        REQUIRE(ReadLastSecuredPrintDataValue(key, entered));
+        CHECK(FieldText(entered.pin) == typed);
+        const auto own = ReadSecuredPrintDataValue(key);
+        CHECK((own && FieldText(own->pin) == typed) == !confirmed);
+        lastPin = typed;
+    }
+}
+
 TEST_CASE_FIXTURE(PrinterProperties, "a device that takes PINs of four digits takes those alone") {
     // A PostScript device that is not told that it takes job control commands.
     auto& data = const_cast<DriverDataRecord&>(context->driverData());
