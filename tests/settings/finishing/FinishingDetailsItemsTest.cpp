@@ -125,6 +125,9 @@ TEST_CASE("the back side, reverse order and narrow margin keep their values in t
     CHECK(test.choice(Id::OneSixthInchMargin).current().value == 0U);
     test.Select(Id::OneSixthInchMargin, "ON");
     CHECK(finishing.finisher.word() == 0x21);
+    finishing.finisher = Flags<FinisherFlag>::FromWord(0x01);
+    test.Reload();
+    CHECK(test.value(Id::OneSixthInchMargin) == "OFF");
 }
 
 TEST_CASE("the back side and reverse order put their own rows back whenever the items reload") {

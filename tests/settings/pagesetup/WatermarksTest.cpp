@@ -51,6 +51,14 @@ TEST_CASE("a chosen watermark is copied into the settings, and commands know it 
     CHECK(test.Run(SdkMode::OptionList, SdkFunctionId::StampSelect, SdkBuffer::Of(listed)) == SdkResult::Ok);
     CHECK(FieldText(listed[3][1]) == L"FILE COPY");
     CHECK(FieldText(listed[5][0]).empty());
+
+    // A row without a name is not listed, and the rows after it move up.
+    test.choice(SettingId::StampSelect).options()[1].displayText.clear();
+    wchar_t named[5][2][32]{};
+    CHECK(test.Run(SdkMode::OptionList, SdkFunctionId::StampSelect, SdkBuffer::Of(named)) == SdkResult::Ok);
+    CHECK(FieldText(named[1][1]) == FieldText(listed[2][1]));
+    CHECK(FieldText(named[3][1]) == FieldText(listed[4][1]));
+    CHECK(FieldText(named[4][0]).empty());
 }
 
 TEST_CASE("only defaults that follow the user's locale record a built-in watermark by its id") {

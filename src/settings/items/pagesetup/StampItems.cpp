@@ -82,13 +82,16 @@ public:
         return supported() ? buffer.Write(options().size()) : SdkResult::Unsupported;
     }
 
+    /// A watermark without a name is left out, and the next one takes its place.
     SdkResult GetOptionList(SdkFunctionId, SdkBuffer buffer) override {
         if (!supported()) return SdkResult::Unsupported;
         if (!buffer || !list()) return SdkResult::Failed;
+        size_t index = 0;
         for (const OptionRow& row : options()) {
+            if (row.displayText.empty()) continue;
             const WatermarkPreset* entry = EntryOf(row);
             buffer.Write<CommandWatermark>(entry ? CommandWatermark::Of(entry->name, entry->text) : CommandWatermark{},
-                                           indexOf(row));
+                                           index++);
         }
         return SdkResult::Ok;
     }
