@@ -11,22 +11,18 @@
 namespace velmo {
 namespace {
 
-constexpr ItemDescriptor Button(const char* key, SettingId id, ControlId control) {
-    return {.kind = Kind<CmSvPushButton>, .key = key, .id = id, .control = control};
-}
-
 constexpr ItemDescriptor PCSvPB_FrontAndBackCover =
-    Button("Pape$FrontAndBackCover", SettingId::CoversButton, control::CoversButton);
+    PushButton("Pape$FrontAndBackCover", SettingId::CoversButton, control::CoversButton);
 constexpr ItemDescriptor PCSvPB_ChapterAndInsertionPaper =
-    Button("Pape$ChapterAndInsertionPaper", SettingId::InsertSheetsButton, control::InsertSheetsButton);
+    PushButton("Pape$ChapterAndInsertionPaper", SettingId::InsertSheetsButton, control::InsertSheetsButton);
 constexpr ItemDescriptor PCSvPB_IndexPosition =
-    Button("Pape$IndexPaper", SettingId::IndexPaperButton, control::IndexPaperButton);
+    PushButton("Pape$IndexPaper", SettingId::IndexPaperButton, control::IndexPaperButton);
 constexpr ItemDescriptor PCSvPB_CarbonCopyDetail =
-    Button("PaperSource$CarbonCopyDetail", SettingId::CarbonCopyDetail, control::CarbonCopyDetail);
+    PushButton("PaperSource$CarbonCopyDetail", SettingId::CarbonCopyDetail, control::CarbonCopyDetail);
 constexpr ItemDescriptor PDLSvPB_PaperType =
-    Button("Pape$PaperType", SettingId::PaperTypeButton, control::PaperTypeButton);
+    PushButton("Pape$PaperType", SettingId::PaperTypeButton, control::PaperTypeButton);
 constexpr ItemDescriptor PDLSvPB_PaperTypeDefault =
-    Button("PaperType$Default", SettingId::PaperTypeDefaults, control::RestoreDefaults);
+    PushButton("PaperType$Default", SettingId::PaperTypeDefaults, control::RestoreDefaults);
 
 }  // namespace
 
