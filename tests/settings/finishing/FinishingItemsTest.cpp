@@ -317,6 +317,46 @@ TEST_CASE("a click on a staple spot of the preview moves the staple there") {
     }
 }
 
+TEST_CASE("a click off every staple spot leaves the staple, and a read-only position takes no click") {
+    const Finisher test;
+    test.Select(Id::FinishingMethod, "STAPLE");
+    test.Select(Id::StaplePosition, "TOP_W");
+    test.item(Id::FinishingMethod).SetReadOnly(true);  // so that a click off the staple switches nothing either
+    // 8 and 9 are no spot; 11, 13, 14 and 16 are sides of a staple-free binding, which has only corners; 18 is past
+    // them.
+    for (const uint32_t spot : {8U, 9U, 11U, 13U, 14U, 16U, 18U}) {
+        CAPTURE(spot);
+        CHECK_FALSE(test.manager().ApplyPreviewClick(PreviewCode::StaplePosition, {.detail = spot}));
+        CHECK(test.value(Id::StaplePosition) == "TOP_W");
+    }
+
+    test.item(Id::FinishingMethod).SetReadOnly(false);
+    test.item(Id::StaplePosition).SetReadOnly(true);
+    CHECK_FALSE(test.manager().ApplyPreviewClick(PreviewCode::StaplePosition, {.detail = 0}));
+    CHECK(test.value(Id::StaplePosition) == "TOP_W");
+    CHECK(test.value(Id::FinishingMethod) == "STAPLE");
+}
+
+TEST_CASE("turning the staple positions takes the first position along the bound edge") {
+    Finisher test;
+    // Without the binding location among the items, the edge is the record's.
+    const std::array items{PCSvRB_Position};
+    test.Rebuild(items);
+    const struct {
+        BindingEdge edge;
+        const char* position;
+    } cases[] = {{BindingEdge::LongLeft, "UPPER_LEFT_S"},
+                 {BindingEdge::LongRight, "UPPER_RIGHT_S"},
+                 {BindingEdge::ShortTop, "UPPER_LEFT_S"},
+                 {BindingEdge::ShortBottom, "LOWER_LEFT_S"}};
+    for (const auto& row : cases) {
+        CAPTURE(std::to_underlying(row.edge));
+        test.settings().layout.bindingEdge = row.edge;
+        test.Select(Id::StaplePosition, "BOTTOM_W");
+        CHECK(test.Act(Id::StaplePosition, {"PORTRAIT"}) == row.position);
+    }
+}
+
 TEST_CASE("the user's switching off of the offset is a refusal that validation keeps, a rule's is not") {
     Finisher test;
     test.Rebuild("Finishing$Shift(OFF) :- Finishing$Rotate(ON).\n");

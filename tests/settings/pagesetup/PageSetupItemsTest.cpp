@@ -114,6 +114,10 @@ TEST_CASE("the source table names its rows by source code and reads each cell fr
     CHECK(std::string_view(cell("CASSETTE3", "PaperSize")->text()) == "GBT_8K");
     test.device().legacyOptions.Set(LegacyOption::LocalStandardSizes);
     CHECK(std::string_view(cell("CASSETTE3", "PaperSize")->text()) == "LOCALSTANDARED");
+    sources[0].paper = PaperCode::Size16K;
+    CHECK(std::string_view(cell("CASSETTE3", "PaperSize")->text()) == "LOCALSTANDARED");
+    sources[0].paper = PaperCode::A4;
+    CHECK(std::string_view(cell("CASSETTE3", "PaperSize")->text()) == "A4");
 }
 
 TEST_CASE("each column of the form table reads its own ability of the form, and only user forms pass its checks") {
