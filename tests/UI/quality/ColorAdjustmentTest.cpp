@@ -379,6 +379,8 @@ TEST_CASE("with the newer conflict check leaving the adjustment stores it at onc
         sheet.SelectPage(L"Colour Matching");
         // The sheet edits a copy, which is what the context shows while it is open.
         CHECK(test.settings().color.objects[ColorSettings::kImages].adjustment.balanceY == (newer ? 2 : 0));
+        // Back on the adjustment the balance is where it was left.
+        CHECK(sheet.SelectPage(L"Colour Adjustment").control(control::BalanceY).text() == L"1");
         sheet.Answer(IDCANCEL);
         REQUIRE(quality.Cancel());
     }
