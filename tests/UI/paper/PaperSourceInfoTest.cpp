@@ -138,9 +138,13 @@ TEST_CASE("the envelope's source can be only one that feeds the envelope as the 
         std::ranges::find_if(names, [](const std::wstring& name) { return name.find(L"Multi-purpose") != name.npos; });
     REQUIRE(bypass != names.end());
     CHECK(list.selection() == static_cast<int>(bypass - names.begin()));
+    // The choice is made in the list, which has the keyboard.
+    CHECK(dialog.focused() == control::SourceList);
     CHECK(dialog.control(control::Ok).enabled());
     list.Select(DrawerRow(list));
     CHECK_FALSE(dialog.control(control::Ok).enabled());
+    list.Select(static_cast<int>(bypass - names.begin()));
+    CHECK(dialog.control(control::Ok).enabled());
 }
 
 }  // namespace
