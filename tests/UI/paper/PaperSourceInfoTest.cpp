@@ -2,9 +2,13 @@
 
 #include "UI/wizard/EnvelopeWizard.h"
 #include "UI/wizard/WizardWorkBlock.h"
+#include "base/PseudoPrinterHandle.h"
+#include "base/Text.h"
 #include "ids/MediaLibrary.h"
 #include "ids/SettingPages.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
 
@@ -96,7 +100,20 @@ TEST_CASE("only a single-function device without a media library has no media co
         device.kind = kind;
         TestDialog dialog(test.context(), DialogId::PaperSourceInfo);
         CHECK(Header_GetItemCount(ListView_GetHeader(dialog.control(control::SourceList).handle())) == columns);
+        // Where nothing is chosen, OK only closes.
+        CHECK(dialog.Confirm());
     }
+}
+
+TEST_CASE("without a device to ask, as in a customization's set-up, the sources are not asked for afresh") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+    CopyText(block->renderingModule, driver->pDriverPath);
+    CopyText(block->dataFile, driver->pDataFile);
+    const auto context = MakeTestContext(Printer(block.get()));
+    TestDialog dialog(*context, DialogId::PaperSourceInfo);
+    CHECK_FALSE(dialog.control(control::SourceRefresh).enabled());
 }
 
 TEST_CASE("the envelope's source starts at the one chosen before, and OK keeps the new choice") {
