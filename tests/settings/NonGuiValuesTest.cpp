@@ -256,6 +256,16 @@ TEST_CASE("a program's first read of the Folverin switch after rules without dia
     CHECK(dialogs.Get(SdkFunctionId::FolverinSwitch) == 0u);
     dialogs.Switch(SettingId::FolverinSwitch, true);
     CHECK(dialogs.settings().job.flags.word() == ~0u);
+    dialogs.settings().job.flags = Flags<JobFlag>::FromWord(0x2);
+    dialogs.Rebuild();
+    CHECK(dialogs.value(SettingId::FolverinSwitch) == "ON");
+
+    // A load after the rules gives the first read the value loaded, as the record now holds it.
+    TestSettings reloaded(DeviceModel::Colour, Audience::WithoutDialogs);
+    reloaded.settings().job.flags = Flags<JobFlag>::FromWord(0);
+    reloaded.Rebuild(kSwitchOn);
+    reloaded.Reload();
+    CHECK(reloaded.Get(SdkFunctionId::FolverinSwitch) == 1u);
 }
 
 TEST_CASE("a program may always turn the dialogs back on by the default") {
