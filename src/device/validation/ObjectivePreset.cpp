@@ -26,6 +26,7 @@ public:
             WriteGraphicsFlags();
             WriteRendering();
             WriteImageQuality();
+            StartTrappingAtPrinterValues();
             SwitchOffWhatDeviceLacks();
         } else {
             quality_.flags.Clear({QualityFlag::PrinterDefaultMatching, QualityFlag::DeviceColorMatching});
@@ -124,13 +125,29 @@ private:
         quality_.monoHighGradationOff = !preset_.monoHighGradation;
     }
 
+    /// On a device with trapping the user sets it from the printer's own values; an objective only starts it there.
+    void StartTrappingAtPrinterValues() {
+        const bool detailed = has(FeatureId::ComplexTrapping);
+        if (detailed || has(FeatureId::SimpleTrapping)) {
+            quality_.trapping = DefaultOnOff::PrinterDefault;
+            quality_.trappingWidth = 1;
+            quality_.trappingDensity = 100;
+        }
+        if (detailed) {
+            quality_.trappingWidthLower = quality_.trappingWidthLeft = quality_.trappingWidthRight = 1;
+            quality_.trappingDensityMagenta = quality_.trappingDensityYellow = 100;
+        }
+    }
+
     void SwitchOffWhatDeviceLacks() {
         if (!device_.isColor()) quality_.advancedSmoothing = SmoothingLevel::Off;
         if (!has(FeatureId::HyperSharpness)) quality_.hyperSharpness = HyperSharpness::Off;
         if (!has(FeatureId::ImageCompression)) quality_.imageCompression = ImageCompression::Standard;
         if (!has(FeatureId::MixedImageCompression)) quality_.mixedImageCompression = DefaultOnOff::Off;
         if (!has(FeatureId::StrokeWidth)) quality_.strokeWidthMode = DefaultOnOff::Off;
-        if (!has(FeatureId::OutputAdjustmentMode)) quality_.deviceQualityOption = DefaultOffOn::PrinterDefault;
+        if (!has(FeatureId::OutputAdjustmentMode) || quality_.deviceQualityOption > DefaultOffOn::On) {
+            quality_.deviceQualityOption = DefaultOffOn::PrinterDefault;
+        }
         if (!has(FeatureId::BlackDensityIncrease)) quality_.blackDensityIncrease = DefaultOnOff::Off;
     }
 

@@ -2,7 +2,9 @@
 
 #include <doctest/doctest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "base/Text.h"
 #include "support/TestDevice.h"
@@ -45,6 +47,7 @@ TEST_CASE("an objective on a black-and-white device leaves out colour, and 1200 
     CHECK(std::to_underlying(record->pdl.quality.advancedSmoothing) == 1);
     CHECK(record->pdl.quality.density == 1);
     CHECK(record->color.monochrome == 1);
+    CHECK(record->quality.grayCompensation == GrayCompensation::TextAndGraphics);
     for (const ObjectColor& object : record->color.objects) {
         CHECK(std::to_underlying(object.matching) == 0);
         CHECK(FieldText(object.profileFile) == "OWN.ICC");
@@ -65,6 +68,87 @@ TEST_CASE("an objective whose details the user edited replaces only the colour m
     CHECK(FieldText(record->color.objects[0].profileFile) == "\\VLZSRGBC.ICC");
     CHECK(record->dm.dmICMMethod == 1);
     CHECK(record->dm.dmICMIntent == 2);
+}
+
+TEST_CASE("an objective rebuilds the quality flags and its own graphics flags of a colour job") {
+    ClassCapabilityMask preset = Preset();
+    preset.graphicsMode = GraphicsMode::Raster;
+    preset.colorDepth = ColorDepth::Standard;
+    preset.smoothing = OffOnDefault::On;
+    preset.imageFlags = {PresetImageFlag::GrayAdjustment, PresetImageFlag::SoftenImages};
+    preset.printFlags = PresetPrintFlag::DensityFineAdjustment;
+    preset.reduceGraphics = 1;
+    preset.keepImageData = 0;
+    preset.monoHighGradation = true;
+    preset.fontFlags = PresetFontFlag::ColorGraphics;
+    preset.grayCompensation = GrayCompensation::Text;
+    const auto record = UsedRecord();
+    // Manual colour and bit 7 belong to the objective and go; automatic colour does not and stays.
+    record->graphics.flags = Flags<GraphicsFlag>::FromWord(0x4082);
+    ApplyObjectivePreset(ProductClass::Pcl6, BareDevice(), *record, preset);
+
+    CHECK(record->pdl.quality.flags.word() == 0x18202200);
+    CHECK(record->graphics.flags.word() == 0x2005241);
+    CHECK(record->graphics.mode == GraphicsMode::Raster);
+    CHECK(record->quality.colorDepth == ColorDepth::Standard);
+    CHECK(record->quality.smoothing == OffOnDefault::On);
+    CHECK(record->quality.grayCompensation == GrayCompensation::Text);
+    CHECK(record->pdl.quality.monoHighGradationOff == 0);
+}
+
+TEST_CASE("the colour objectives of simple colour adjustment ask for density adjustment") {
+    DeviceRecord device = BareDevice();
+    device.enabled.Set({FlagId::Objective, FlagId::TrueCms, FlagId::SimpleColorAdjust});
+    using enum PrintObjective;
+    const std::pair<PrintObjective, bool> kObjectives[] = {{BlueMode, true},   {GreenMode, true}, {RedMode, true},
+                                                           {DarkMode, true},   {FreshMode, true}, {VividMode, true},
+                                                           {LightMode, false}, {General, false}};
+    for (const auto& [objective, adjusted] : kObjectives) {
+        CAPTURE(std::to_underlying(objective));
+        ClassCapabilityMask preset = Preset();
+        preset.objective = static_cast<uint8_t>(objective);
+        const auto record = UsedRecord();
+        ApplyObjectivePreset(ProductClass::Pcl6, device, *record, preset);
+        CHECK(record->pdl.quality.flags.has(QualityFlag::DensityAdjustment) == adjusted);
+    }
+}
+
+TEST_CASE("an objective starts trapping at the printer's own values where the device lets the user set it") {
+    ClassCapabilityMask preset = Preset();
+    preset.trapping = DefaultOnOff::On;
+    preset.trappingWidth = 3;
+    preset.trappingDensity = 50;
+    preset.trappingWidthLower = 2;
+    preset.trappingDensityYellow = 75;
+    const auto trappingOf = [&](DetailLevel trapping) {
+        DeviceRecord device = BareDevice();
+        if (trapping != DetailLevel::Off) device.enabled.Set(FlagId::Trapping);
+        device.details.trapping = trapping;
+        const auto record = UsedRecord();
+        ApplyObjectivePreset(ProductClass::Pcl6, device, *record, preset);
+        const PdlQualitySettings& quality = record->pdl.quality;
+        return std::array<int, 5>{std::to_underlying(quality.trapping), quality.trappingWidth, quality.trappingDensity,
+                                  quality.trappingWidthLower, quality.trappingDensityYellow};
+    };
+    CHECK(trappingOf(DetailLevel::Off) == std::array{1, 3, 50, 2, 75});
+    CHECK(trappingOf(DetailLevel::Simple) == std::array{0, 1, 100, 2, 75});
+    CHECK(trappingOf(DetailLevel::Complex) == std::array{0, 1, 100, 1, 100});
+}
+
+TEST_CASE("an objective's output adjustment is off, on or the printer's own, and only where the device has it") {
+    const auto adjustmentOf = [](bool adjustable, uint8_t value) {
+        DeviceRecord device = BareDevice();
+        if (adjustable) device.enabled.Set(FlagId::OutputAdjustmentMode);
+        ClassCapabilityMask preset = Preset();
+        preset.deviceQualityOption = DefaultOffOn{value};
+        const auto record = UsedRecord();
+        ApplyObjectivePreset(ProductClass::Pcl6, device, *record, preset);
+        return std::to_underlying(record->pdl.quality.deviceQualityOption);
+    };
+    CHECK(adjustmentOf(true, 1) == 1);
+    CHECK(adjustmentOf(true, 2) == 2);
+    CHECK(adjustmentOf(true, 3) == 0);
+    CHECK(adjustmentOf(false, 2) == 0);
 }
 
 }  // namespace
