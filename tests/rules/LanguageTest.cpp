@@ -85,6 +85,8 @@ TEST_CASE("preparation makes and-groups, sets and shared goals") {
         {"p(1) :- S(_X), member(_X, [a, 2, f(x)]), T(_Y), not member(_Y, [b]).",
          "p(1) :- {{S([[a, 2]]), not T([[b]])}}."},
         {"p(_X) :- S(_X), member(_X, [a]).", "p(_X) :- {{S(_X), member(_X,[a])}}."},
+        // A no-propagate predicate shares no goals.
+        {"$$(_) :- (x(1), w(2), y) | (x(1), w(2), z).", "$$@0(_) :- x(1), w(2), y | x(1), w(2), z."},
         // A variable that also stands in a list keeps its member test, or the list would lose its value.
         {"p([_X]) :- S(_X), member(_X, [a]).", "p([_X]) :- {{S(_X), member(_X,[a])}}."},
         {"p(1) :- x(1), y.  p(2) :- x(1), z.", "p(1) :- {{x(1), y}}.\np(2) :- {{x(1), z}}."},
