@@ -546,11 +546,23 @@ TEST_CASE("A model's own row replaces the abilities of its category") {
     ApplyClassPaperSizeFlags(ProductClass::Pcl6, DeviceCategory{4}, 3, *device, ModelRules::Always, kTable);
     CHECK(IsPaperSizeFlagSet(*device, PaperCode::A4, PaperSizeFlag::Duplex));
 
+    ClearPaperSizeFlag(*device, PaperCode::Oficio, PaperSizeFlag::Duplex);
     ApplyClassPaperSizeFlags(ProductClass::Pcl6, DeviceCategory{4}, 2, *device, ModelRules::Always, kTable);
     CHECK_FALSE(IsPaperSizeFlagSet(*device, PaperCode::A4, PaperSizeFlag::Duplex));
     CHECK(IsPaperSizeFlagSet(*device, PaperCode::A6, PaperSizeFlag::Duplex));
     CHECK(FindPaperTypeSlot(*device, MediaId::Thin)->abilities == MediaAbility::Staple);
     CHECK(FindPaperTypeSlot(*device, MediaId::Plain)->abilities.empty());
+    // The regional sizes take Letter's abilities.
+    CHECK(IsPaperSizeFlagSet(*device, PaperCode::Oficio, PaperSizeFlag::Duplex));
+
+    // With the gate, a device that asks for its model's own rules gets them; another class's row is not its own.
+    const auto asking = DefaultsOf(ProductClass::Pcl6, 4);
+    asking->enabled.Set(FlagId::UseSpecificConflict);
+    ApplyClassPaperSizeFlags(ProductClass::Pcl6, DeviceCategory{4}, 2, *asking, ModelRules::WhereAskedFor, kTable);
+    CHECK(IsPaperSizeFlagSet(*asking, PaperCode::A6, PaperSizeFlag::Duplex));
+    const auto other = DefaultsOf(ProductClass::TessaroPcl6, 4);
+    ApplyClassPaperSizeFlags(ProductClass::TessaroPcl6, DeviceCategory{4}, 2, *other, ModelRules::Always, kTable);
+    CHECK_FALSE(IsPaperSizeFlagSet(*other, PaperCode::A6, PaperSizeFlag::Duplex));
 }
 
 TEST_CASE("A monochrome device's preset holds, byte for byte, its class table changed by the objective's rules") {

@@ -39,7 +39,10 @@ TEST_CASE("an objective on a black-and-white device leaves out colour, and 1200 
     DeviceRecord device = BareDevice();
     device.colorClass = ColorClass::Mono;
     const auto record = UsedRecord();
-    ApplyObjectivePreset(ProductClass::Pcl6, device, *record, Preset());
+    record->pdl.quality.presetVariant = 1;
+    ClassCapabilityMask preset = Preset();
+    preset.renderingDepth.first = RenderingDepth::OneBitThroughout;
+    ApplyObjectivePreset(ProductClass::Pcl6, device, *record, preset);
 
     CHECK(record->graphics.resolution == 600);
     CHECK(record->dm.dmPrintQuality == 600);
@@ -48,6 +51,7 @@ TEST_CASE("an objective on a black-and-white device leaves out colour, and 1200 
     CHECK(record->pdl.quality.density == 1);
     CHECK(record->color.monochrome == 1);
     CHECK(record->quality.grayCompensation == GrayCompensation::TextAndGraphics);
+    CHECK(record->graphics.bitsPerPixel == 24);
     for (const ObjectColor& object : record->color.objects) {
         CHECK(std::to_underlying(object.matching) == 0);
         CHECK(FieldText(object.profileFile) == "OWN.ICC");
@@ -82,12 +86,23 @@ TEST_CASE("an objective rebuilds the quality flags and its own graphics flags of
     preset.monoHighGradation = true;
     preset.fontFlags = PresetFontFlag::ColorGraphics;
     preset.grayCompensation = GrayCompensation::Text;
+    preset.imageFlags.Set({PresetImageFlag::ColorTextOption, PresetImageFlag::DeepenImages});
+    preset.brightness.color = 3;
+    preset.contrast.color = -1;
     const auto record = UsedRecord();
     // Manual colour and bit 7 belong to the objective and go; automatic colour does not and stays.
     record->graphics.flags = Flags<GraphicsFlag>::FromWord(0x4082);
+    for (ObjectColor& object : record->color.objects) {
+        object.adjustment = {1, 2, 5, 6};
+        object.option = 5;
+    }
     ApplyObjectivePreset(ProductClass::Pcl6, BareDevice(), *record, preset);
 
-    CHECK(record->pdl.quality.flags.word() == 0x18202200);
+    CHECK(record->pdl.quality.flags.word() == 0x18206280);
+    for (const ObjectColor& object : record->color.objects) {
+        CHECK(object.adjustment == ColorAdjustment{0, 0, 3, -1});
+        CHECK(object.option == 0);
+    }
     CHECK(record->graphics.flags.word() == 0x2005241);
     CHECK(record->graphics.mode == GraphicsMode::Raster);
     CHECK(record->quality.colorDepth == ColorDepth::Standard);
