@@ -219,6 +219,15 @@ TEST_CASE("a local predicate ruled ON or OFF gets the other as its default, a no
     CHECK(host.trace.contains("<< COMPLETE PREDICATES >>\n 4: $$@0(ON) :- true.\n"));
 }
 
+TEST_CASE("the clauses are numbered again once one is taken away") {
+    RuleHost host(kHostOptions);
+    REQUIRE(host.Load("p(1).\np(2).\n?- retract(p(1)).") == kQvxOk);
+    QVX_setOption(host.handle, kQvxTrace);
+    host.trace.clear();
+    host.Load("?- p(_X).");
+    CHECK(host.trace.starts_with("CALL: [  1] p(_)\nTRUE: [  1] p(2)\n"));
+}
+
 TEST_CASE("a step shows operators as written and shared goals with their state") {
     RuleHost host(kHostOptions | kQvxPrepareRules);
     host.AddSwitches({"x", "w"});
