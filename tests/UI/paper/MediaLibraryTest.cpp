@@ -61,6 +61,42 @@ TEST_CASE("the media library stores the chosen medium for the paper it was opene
     }
 }
 
+TEST_CASE("the other pages' medium settles which inserted sheets stay set, by the paper selection") {
+    TestSettings test(DeviceModel::Colour);
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
+    const struct {
+        PaperSelection selection;
+        uint16_t inserts;  // from all six set
+    } kCases[] = {{PaperSelection::AllPages, 0x03},           {PaperSelection::FirstAndLast, 0x03},
+                  {PaperSelection::FirstSecondAndLast, 0x03}, {PaperSelection::Transparency, 0x00},
+                  {PaperSelection::AddCover, 0x01},           {PaperSelection::InsertSheets, 0x1F}};
+    for (const auto& [selection, inserts] : kCases) {
+        CAPTURE(static_cast<int>(selection));
+        test.settings().source.selection = selection;
+        test.settings().pdl.paper.inserts = Flags<InsertFlag>::FromWord(0x3F);
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        dialog.control(control::MediaList).Select(L"Plain 2 (80-90 g/m²)");
+        REQUIRE(dialog.Confirm());
+        CHECK(test.settings().pdl.paper.inserts.word() == inserts);
+    }
+}
+
+TEST_CASE("the media library lists only the media that the device offers, in columns that share the list") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabledMedia.Assign(MediaId::Plain2, false);
+    MediaCatalog(test.context()).SetRole(MediaLibraryRole::FirstPage);
+    TestDialog dialog(test.context(), DialogId::MediaLibrary);
+    const Window list = dialog.control(control::MediaList);
+    const std::vector<std::wstring> names = list.items();
+    CHECK(std::ranges::find(names, L"Plain 2 (80-90 g/m²)") == names.end());
+    CHECK(std::ranges::find(names, L"Plain 1 (64-79 g/m²)") != names.end());
+    const int other = ListView_GetColumnWidth(list.handle(), 1);
+    CHECK(other > 0);
+    for (int column = 2; column < Header_GetItemCount(ListView_GetHeader(list.handle())); ++column) {
+        CHECK(ListView_GetColumnWidth(list.handle(), column) == other);
+    }
+}
+
 TEST_CASE("a medium that cannot carry the job is refused, and the dialog stays open") {
     TestSettings test(DeviceModel::Colour);
     MediaCatalog(test.context()).SetRole(MediaLibraryRole::OtherPages);
