@@ -70,6 +70,19 @@ TEST_CASE("the values without a control select the row of their record value, an
     CHECK(test.Get(FunctionOf(SettingId::LoginName), SdkMode::ValueType) == 514u);
 }
 
+TEST_CASE("the login name is the name of the calling thread's user, asked of Windows at each load") {
+    TestSettings test;
+    test.Rebuild();
+    wchar_t user[257]{};
+    DWORD size = std::size(user);
+    REQUIRE(GetUserNameW(user, &size));
+    auto& name = dynamic_cast<CmSvString&>(test.item(SettingId::LoginName));
+    CHECK(name.value() == user);
+    name.AssignText(L"someone else");
+    CHECK(name.LoadFromRecord(test.settings()));
+    CHECK(name.value() == user);
+}
+
 TEST_CASE("the rules know the sheet type as a constant") {
     TestSettings test;
     test.Rebuild(
