@@ -54,6 +54,20 @@ TEST_CASE("the colour mode reaches the public part and the colour settings") {
     for (const ObjectColor& object : settings.color.objects) CHECK(object.matching == MatchingState::Off);
 }
 
+TEST_CASE("a click on the colour of the preview chooses that mode, unless it is chosen already or no mode") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    test.Select(Id::Color, "MONO");
+    CHECK(test.manager().ApplyPreviewClick(PreviewCode::Color, {.detail = 2}));
+    CHECK(test.value(Id::Color) == "AUTO");
+    CHECK_FALSE(test.manager().ApplyPreviewClick(PreviewCode::Color, {.detail = 2}));
+    CHECK_FALSE(test.manager().ApplyPreviewClick(PreviewCode::Color, {.detail = 3}));
+    CHECK(test.value(Id::Color) == "AUTO");
+    CHECK(test.manager().ApplyPreviewClick(PreviewCode::Color, {.detail = 0}));
+    CHECK(test.value(Id::Color) == "MONO");
+    CHECK(test.settings().dm.dmColor == DMCOLOR_MONOCHROME);
+}
+
 TEST_CASE("a monochrome printer offers no colour") {
     const TestSettings test(DeviceModel::Mono);
     CHECK(test.offered(Id::Color) == "MONO");
