@@ -171,8 +171,28 @@ TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE collates as the device does"
     core->editableDriverData()->productClass = ProductClass::Krv;
     CHECK(collation() == std::pair(true, 0));
     core->editableDriverData()->productClass = ProductClass::Pcl6;
+    for (const FinishingDefault setting : {FinishingDefault::Collate, FinishingDefault::Unset}) {
+        device.details.finishingDefault = setting;
+        CHECK(collation() == std::pair(true, 1));
+    }
     core->editableDriverData()->features.collate = TriState::Off;
     CHECK(collation() == std::pair(true, 0));
+    // Every device collates without the host, so not even a printer that does not spool loses the choice.
+    core->deviceOptions()->header().spoolMode = SpoolMode::Disabled;
+    CHECK(collation() == std::pair(true, 0));
+}
+
+TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE is two-sided where the family prints both sides by default") {
+    WorkingSettingsRecord record{};
+    const auto duplex = [&](ProductClass productClass) {
+        record.header.familyNumber = std::to_underlying(productClass);
+        record.dm.dmDuplex = DMDUP_SIMPLEX;
+        REQUIRE(BuildPdlDefaultPublicPart(*core, record));
+        return record.dm.dmDuplex;
+    };
+    CHECK(duplex(ProductClass::Pcl6) == DMDUP_VERTICAL);  // outside Japan
+    CHECK(duplex(ProductClass::Krv) == DMDUP_VERTICAL);
+    CHECK(duplex(ProductClass{5099}) == DMDUP_SIMPLEX);
 }
 
 TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE matches colours on the device behind an outside controller") {
@@ -206,6 +226,18 @@ TEST_CASE("the core learns whether a black-and-white job tells colours apart") {
     CHECK_FALSE(isOn(OutputColor::Auto, MonoDistinction::Density));
 }
 
+TEST_CASE_FIXTURE(BlankDevice, "the layer names its companion module and version, except in the Tessaro families") {
+    const auto companion = GetPdlHookTable().GetCompanionModuleInfo(*core);
+    REQUIRE(companion);
+    CHECK(companion->fileName == L"VLXP0CG.dll");
+    CHECK(companion->version == L"0x03020000");
+    for (const ProductClass tessaro : {ProductClass::TessaroKrv, ProductClass::TessaroPcl6, ProductClass::TessaroPs3}) {
+        CAPTURE(std::to_underlying(tessaro));
+        core->editableDriverData()->productClass = tessaro;
+        CHECK_FALSE(GetPdlHookTable().GetCompanionModuleInfo(*core));
+    }
+}
+
 TEST_CASE_FIXTURE(BlankDevice, "no device lets a preview switch between colour and black and white") {
     // The enabled flag of the same number is another thing.
     device.enabled.Set(FlagId::BlackDensityIncrease);
@@ -224,6 +256,8 @@ TEST_CASE_FIXTURE(BlankDevice, "add-ins narrow the languages and the settings") 
     CHECK_FALSE(GetAddinSupport(*core));
     CHECK(GetAddinSupport(*core, AddinLanguage::ResourcesFirst));
     CHECK(IsAddinModuleSupported(*core, L"VlAdAPM.dll"));
+    data.language = 0;  // a data file that names no language leaves it to the language module
+    CHECK(GetAddinSupport(*core));
     data = kept;
 
     const LocaleEntry installed[] = {{.language = 1049}, {.language = 1041}, {.language = 1033}};

@@ -49,6 +49,7 @@ TEST_CASE_FIXTURE(Adjustment, "the device's margins replace those of the data fi
     device.margins[1] = {.edges = {2480, 2480, 0, 0}, .paper = PaperCode::A4};  // leaves no width, so does not count
     device.margins[2] = {.edges = {60, 60, 60, 60}, .paper = PaperCode::Tabloid};
     device.margins[3] = {.edges = {120, 120, 120, 120}, .paper = PaperCode::Custom};
+    device.margins[4] = {.edges = {2550, 2549, 0, 0}, .paper = PaperCode::Letter};  // one dot is enough
 
     const PaperGeometry a4 = GeometryOf(PaperCode::A4);
     CHECK(a4.marginDots == ValueQuad{100, 240, 200, 60});
@@ -56,6 +57,7 @@ TEST_CASE_FIXTURE(Adjustment, "the device's margins replace those of the data fi
     CHECK(a4.margins == ValueQuad{42, 102, 85, 25});
     CHECK(a4.printable == ValuePair{1973, 2843});
     CHECK(GeometryOf(PaperCode::Size11x17).margins.left == 25);
+    CHECK(GeometryOf(PaperCode::Letter).printableDots == ValuePair{1, 6600});
     CHECK(Adjusted(ProductClass::Pcl6).customRange()->margins.left == 51);
 
     CHECK(GeometryOf(PaperCode::A4, ProductClass::Krv).margins.top == 100);
@@ -67,6 +69,15 @@ TEST_CASE_FIXTURE(Adjustment, "the device's margins replace those of the data fi
     CHECK(GeometryOf(PaperCode::A4).printableDots == ValuePair{9320, 13428});
     CHECK(GeometryOf(PaperCode::A4).marginDots.top == 480);
     CHECK(GeometryOf(PaperCode::A4, ProductClass::Ps3).marginDots.top == 240);
+}
+
+TEST_CASE("the KRV families' margins in 0.1 mm round a few sizes to whole millimetres") {
+    const std::pair<uint16_t, int32_t> cases[] = {{118, 50},  {119, 50},  {120, 50},  {121, 51},  {236, 100},
+                                                  {238, 100}, {240, 100}, {239, 101}, {298, 126}, {0, 0}};
+    for (const auto& [dots, tenths] : cases) {
+        CAPTURE(dots);
+        CHECK(DotsToTenthsMm(dots) == tenths);
+    }
 }
 
 TEST_CASE_FIXTURE(Adjustment, "a resolution that the device lacks becomes 600 dpi") {
@@ -89,6 +100,12 @@ TEST_CASE_FIXTURE(Adjustment, "colour, the default font and the custom sizes fol
     device.details.residentFonts = ResidentFontSet{2};
     CHECK(Adjusted(ProductClass::Ps3).fonts.defaultFont.id == 268);
     device.details.residentFonts = ResidentFontSet{4};
+    CHECK_FALSE(Adjusted(ProductClass::Ps3).fonts.supported);
+    for (const int set : {5, 9}) {
+        device.details.residentFonts = ResidentFontSet{static_cast<uint8_t>(set)};
+        CHECK(Adjusted(ProductClass::Ps3).fonts.defaultFont.id == 33);
+    }
+    device.details.residentFonts = ResidentFontSet{10};
     CHECK_FALSE(Adjusted(ProductClass::Ps3).fonts.supported);
 
     device.enabled.Set(FlagId::ImprovedUserPaper);
