@@ -49,7 +49,7 @@ TEST_CASE_FIXTURE(Adjustment, "the device's margins replace those of the data fi
     device.margins[1] = {.edges = {2480, 2480, 0, 0}, .paper = PaperCode::A4};  // leaves no width, so does not count
     device.margins[2] = {.edges = {60, 60, 60, 60}, .paper = PaperCode::Tabloid};
     device.margins[3] = {.edges = {120, 120, 120, 120}, .paper = PaperCode::Custom};
-    device.margins[4] = {.edges = {2550, 2549, 0, 0}, .paper = PaperCode::Letter};  // one dot is enough
+    device.margins[4] = {.edges = {2550, 2549, 3300, 3299}, .paper = PaperCode::Letter};  // one dot is enough
 
     const PaperGeometry a4 = GeometryOf(PaperCode::A4);
     CHECK(a4.marginDots == ValueQuad{100, 240, 200, 60});
@@ -57,7 +57,7 @@ TEST_CASE_FIXTURE(Adjustment, "the device's margins replace those of the data fi
     CHECK(a4.margins == ValueQuad{42, 102, 85, 25});
     CHECK(a4.printable == ValuePair{1973, 2843});
     CHECK(GeometryOf(PaperCode::Size11x17).margins.left == 25);
-    CHECK(GeometryOf(PaperCode::Letter).printableDots == ValuePair{1, 6600});
+    CHECK(GeometryOf(PaperCode::Letter).printableDots == ValuePair{1, 1});
     CHECK(Adjusted(ProductClass::Pcl6).customRange()->margins.left == 51);
 
     CHECK(GeometryOf(PaperCode::A4, ProductClass::Krv).margins.top == 100);
