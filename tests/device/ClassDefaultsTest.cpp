@@ -560,6 +560,11 @@ TEST_CASE("A model's own row replaces the abilities of its category") {
     asking->enabled.Set(FlagId::UseSpecificConflict);
     ApplyClassPaperSizeFlags(ProductClass::Pcl6, DeviceCategory{4}, 2, *asking, ModelRules::WhereAskedFor, kTable);
     CHECK(IsPaperSizeFlagSet(*asking, PaperCode::A6, PaperSizeFlag::Duplex));
+    // A device type without a number has no model of its own.
+    static constexpr ModelPaperRow kUnnumbered[] = {{ProductClass::Pcl6, DeviceCategory{4}, 0, kSizes, kMedia}};
+    const auto unnumbered = DefaultsOf(ProductClass::Pcl6, 4);
+    ApplyClassPaperSizeFlags(ProductClass::Pcl6, DeviceCategory{4}, 0, *unnumbered, ModelRules::Always, kUnnumbered);
+    CHECK_FALSE(IsPaperSizeFlagSet(*unnumbered, PaperCode::A6, PaperSizeFlag::Duplex));
     const auto other = DefaultsOf(ProductClass::TessaroPcl6, 4);
     ApplyClassPaperSizeFlags(ProductClass::TessaroPcl6, DeviceCategory{4}, 2, *other, ModelRules::Always, kTable);
     CHECK_FALSE(IsPaperSizeFlagSet(*other, PaperCode::A6, PaperSizeFlag::Duplex));

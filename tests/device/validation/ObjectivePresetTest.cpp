@@ -40,6 +40,7 @@ TEST_CASE("an objective on a black-and-white device leaves out colour, and 1200 
     device.colorClass = ColorClass::Mono;
     const auto record = UsedRecord();
     record->pdl.quality.presetVariant = 1;
+    record->pdl.quality.customProfileName[0] = L'X';
     ClassCapabilityMask preset = Preset();
     preset.renderingDepth.first = RenderingDepth::OneBitThroughout;
     ApplyObjectivePreset(ProductClass::Pcl6, device, *record, preset);
@@ -52,6 +53,8 @@ TEST_CASE("an objective on a black-and-white device leaves out colour, and 1200 
     CHECK(record->color.monochrome == 1);
     CHECK(record->quality.grayCompensation == GrayCompensation::TextAndGraphics);
     CHECK(record->graphics.bitsPerPixel == 24);
+    CHECK(record->color.objects[ColorSettings::kImages].kind == MatchingKind::Perceptual);
+    CHECK(record->pdl.quality.customProfileName[0] == L'\0');
     for (const ObjectColor& object : record->color.objects) {
         CHECK(std::to_underlying(object.matching) == 0);
         CHECK(FieldText(object.profileFile) == "OWN.ICC");
@@ -80,7 +83,7 @@ TEST_CASE("an objective rebuilds the quality flags and its own graphics flags of
     preset.colorDepth = ColorDepth::Standard;
     preset.smoothing = OffOnDefault::On;
     preset.imageFlags = {PresetImageFlag::GrayAdjustment, PresetImageFlag::SoftenImages};
-    preset.printFlags = PresetPrintFlag::DensityFineAdjustment;
+    preset.printFlags = {PresetPrintFlag::DensityFineAdjustment, PresetPrintFlag::BlackTextOption};
     preset.reduceGraphics = 1;
     preset.keepImageData = 0;
     preset.monoHighGradation = true;
@@ -109,6 +112,10 @@ TEST_CASE("an objective rebuilds the quality flags and its own graphics flags of
     CHECK(record->quality.smoothing == OffOnDefault::On);
     CHECK(record->quality.grayCompensation == GrayCompensation::Text);
     CHECK(record->pdl.quality.monoHighGradationOff == 0);
+
+    // The black-text switch is the KRV classes' own.
+    ApplyObjectivePreset(ProductClass::Krv, BareDevice(ProductClass::Krv), *record, preset);
+    CHECK(record->pdl.quality.flags.has(QualityFlag::BlackTextOption));
 }
 
 TEST_CASE("the colour objectives of simple colour adjustment ask for density adjustment") {
