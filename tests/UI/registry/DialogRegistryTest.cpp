@@ -120,7 +120,9 @@ TEST_CASE("the wizard's booklet options have the spine's group only where its pr
 TEST_CASE("About tells the version and keeps nothing") {
     const TestSettings test;
     TestDialog about(test.context(), DialogId::About);
+    CHECK(about.control(control::AboutName).text() == L"Velmo Generic PCL6 Printer Driver");
     CHECK(about.control(control::AboutVersion).text() == L"Version 3.12");
+    CHECK(about.control(control::AboutNotice).text() == L"Copyright \u00A9 Velmo. All rights reserved.");
     // A device that cannot be asked has no library version, and the dialog has no line for one.
     CHECK_FALSE(about.page().FindControl(std::to_underlying(control::AboutLibraryLabel)));
     CHECK_FALSE(about.page().FindControl(std::to_underlying(control::AboutLibraryVersion)));
