@@ -50,6 +50,7 @@ TEST_CASE_FIXTURE(Adjustment, "the device's margins replace those of the data fi
     device.margins[2] = {.edges = {60, 60, 60, 60}, .paper = PaperCode::Tabloid};
     device.margins[3] = {.edges = {120, 120, 120, 120}, .paper = PaperCode::Custom};
     device.margins[4] = {.edges = {2550, 2549, 3300, 3299}, .paper = PaperCode::Letter};  // one dot is enough
+    device.margins[5] = {.edges = {0, 0, 4200, 4200}, .paper = PaperCode::Legal};         // no length left
 
     const PaperGeometry a4 = GeometryOf(PaperCode::A4);
     CHECK(a4.marginDots == ValueQuad{100, 240, 200, 60});
@@ -58,6 +59,7 @@ TEST_CASE_FIXTURE(Adjustment, "the device's margins replace those of the data fi
     CHECK(a4.printable == ValuePair{1973, 2843});
     CHECK(GeometryOf(PaperCode::Size11x17).margins.left == 25);
     CHECK(GeometryOf(PaperCode::Letter).printableDots == ValuePair{1, 1});
+    CHECK(GeometryOf(PaperCode::Legal).printableDots == shipped.findPaper(PaperCode::Legal)->geometry.printableDots);
     CHECK(Adjusted(ProductClass::Pcl6).customRange()->margins.left == 51);
 
     CHECK(GeometryOf(PaperCode::A4, ProductClass::Krv).margins.top == 100);
