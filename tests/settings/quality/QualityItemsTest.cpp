@@ -341,6 +341,15 @@ TEST_CASE("a colour depth is set by its command code, and a refused one leaves t
     CHECK(set(3) == SdkResult::Ok);
     CHECK(test.value(Id::ColorDepth) == "HQ2");
     CHECK(record.pdl.quality.presetVariant == 2);
+
+    // It is read from the record, which validation may have changed behind the list.
+    uint32_t code = 0;
+    record.quality.colorDepth = ColorDepth::High;
+    CHECK(depth.GetValue(Fn::ColorDepth, SdkBuffer(&code)) == SdkResult::Ok);
+    CHECK(code == 2);
+    CHECK(test.value(Id::ColorDepth) == "HQ1");
+    record.quality.colorDepth = ColorDepth{3};
+    CHECK(depth.GetValue(Fn::ColorDepth, SdkBuffer(&code)) == SdkResult::Unsupported);
 }
 
 TEST_CASE("the graphics mode tells one-bit rendering from high speed only by its flag") {
@@ -541,6 +550,14 @@ TEST_CASE("the density command sets the toners that the job uses") {
 
     // The default switches the adjustment off, even where the rules greyed that option, as the value 1 does.
     CHECK(test.Set(Fn::TonerDensityAdjust, 14) == SdkResult::Ok);
+    // Read in colour, every toner's density must be the same.
+    quality.magentaDensity = 12;
+    CHECK_FALSE(test.Get(Fn::TonerDensityAdjust));
+    quality.magentaDensity = 13;
+    quality.yellowDensity = 12;
+    CHECK_FALSE(test.Get(Fn::TonerDensityAdjust));
+    quality.yellowDensity = 13;
+    CHECK(test.Get(Fn::TonerDensityAdjust) == 14U);
     CmSvMulti& adjust = test.choice(Id::TonerDensityAdjust);
     adjust.SetOptionEnabled(*adjust.findByKeyword("OFF"), false);
     CHECK(test.Run(SdkMode::SetDefault, Fn::TonerDensityAdjust) == SdkResult::Ok);
