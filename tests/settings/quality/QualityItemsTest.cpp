@@ -265,6 +265,9 @@ TEST_CASE("halftones: commands reach rows without a state, and a refused one cha
     CHECK(colour.Set(Fn::ColorHalftoning, 9) == SdkResult::Ok);
     CHECK(colour.settings().pdl.quality.colorHalftoning == Halftoning::Pattern3);
     CHECK(colour.Get(Fn::ColorHalftoning) == 9U);
+    // Read from the record: a halftone that no option names has no command value.
+    colour.settings().pdl.quality.colorHalftoning = Halftoning{3};
+    CHECK_FALSE(colour.Get(Fn::ColorHalftoning));
 
     TestSettings mono(DeviceModel::Mono);
     mono.Rebuild();
