@@ -150,9 +150,10 @@ void PrintAnswer(const char* call, const Counts& counts, ByteView answer) {
 struct Costs {
     CallCost papers;  // DC_PAPERS
     CallCost merge;
-    /// Of one DC_PAPERS, when counted: unlike the times, the count does not depend on the load of the machine, nor on
-    /// whether the memory that the list takes is fresh.
+    /// Of one DC_PAPERS and of one merge, when counted: unlike the times, the counts do not depend on the load of the
+    /// machine, nor on whether the memory that the list takes is fresh.
     uint64_t paperInstructions = 0;
+    uint64_t mergeInstructions = 0;
 };
 
 /// A printer with its own papers and favourites stored, so that printers with different counts can be measured in
@@ -237,8 +238,10 @@ std::vector<Costs> Measure(std::span<StockedPrinter* const> printers, int forms,
         Costs& cost = costs.emplace_back(Costs{paperCosts[i], mergeCosts[i]});
         if (!countInstructions) continue;
         cost.paperInstructions = CountInstructions(asks[i]);
-        std::printf("DC_PAPERS with %s: %.3f million instructions\n", title.c_str(),
-                    static_cast<double>(cost.paperInstructions) / 1e6);
+        cost.mergeInstructions = CountInstructions(merges[i]);
+        std::printf("DC_PAPERS with %s: %.3f million instructions; a merge %.3f million\n", title.c_str(),
+                    static_cast<double>(cost.paperInstructions) / 1e6,
+                    static_cast<double>(cost.mergeInstructions) / 1e6);
     }
     return costs;
 }
@@ -257,7 +260,8 @@ double Beyond(const CallCost& cost, const CallCost& base, bool sideBySide) {
 
 /// The driver's own time of each item at `middle` and at `most` of them, beyond that of none, for DC_PAPERS and a
 /// merge. Measured side by side, it fails when the items cost more at `most` than `kGrowth` times what they cost at
-/// `middle`, scaled to their number, and the noise: what a cost in the square of them does.
+/// `middle`, scaled to their number: what a cost in the square of them does. What is measured at `middle` may be off
+/// by the noise, and is scaled with it.
 void CheckLinear(const char* what, int middle, int most, const Costs& none, const Costs& some, const Costs& many,
                  bool sideBySide) {
     const auto check = [&](const char* call, CallCost Costs::* of) {
@@ -268,7 +272,7 @@ void CheckLinear(const char* what, int middle, int most, const Costs& none, cons
         if (!sideBySide) return;
         CAPTURE(what);
         CAPTURE(call);
-        CHECK(atMost < kGrowth * most / middle * std::max(atMiddle, 0.0) + kNoiseMilliseconds);
+        CHECK(atMost < kGrowth * most / middle * (std::max(atMiddle, 0.0) + kNoiseMilliseconds));
     };
     check("DC_PAPERS", &Costs::papers);
     check("a merge", &Costs::merge);
@@ -276,18 +280,24 @@ void CheckLinear(const char* what, int middle, int most, const Costs& none, cons
 
 /// The instructions of one more item at `most` items may be this many times those at `middle`.
 constexpr double kInstructionGrowth = 1.5;
+/// Fewer instructions than this for one more item are none: a call that does not look at the items.
+constexpr double kNoInstructions = 100;
 
-/// Fails when one more item costs DC_PAPERS `kInstructionGrowth` times as many instructions at `most` items as at
-/// `middle`.
+/// Fails when one more item costs DC_PAPERS or a merge `kInstructionGrowth` times as many instructions at `most` items
+/// as at `middle`.
 void CheckInstructionsLinear(const char* what, int middle, int most, const Costs& none, const Costs& some,
                              const Costs& many) {
-    const auto perItem = [&](const Costs& at, int count) {
-        return (static_cast<double>(at.paperInstructions) - static_cast<double>(none.paperInstructions)) / count;
-    };
-    std::printf("Each of %s: DC_PAPERS %.0f instructions at %d, %.0f at %d\n", what, perItem(some, middle), middle,
-                perItem(many, most), most);
-    CAPTURE(what);
-    CHECK(perItem(many, most) < kInstructionGrowth * perItem(some, middle));
+    for (const auto& [call, of] :
+         {std::pair{"DC_PAPERS", &Costs::paperInstructions}, std::pair{"a merge", &Costs::mergeInstructions}}) {
+        const auto perItem = [&](const Costs& at, int count) {
+            return (static_cast<double>(at.*of) - static_cast<double>(none.*of)) / count;
+        };
+        std::printf("Each of %s: %s %.0f instructions at %d, %.0f at %d\n", what, call, perItem(some, middle), middle,
+                    perItem(many, most), most);
+        CAPTURE(what);
+        CAPTURE(call);
+        CHECK(perItem(many, most) < kInstructionGrowth * std::max(perItem(some, middle), kNoInstructions));
+    }
 }
 
 TEST_CASE("papers, forms and favourites as they grow") {
