@@ -296,6 +296,7 @@ TEST_CASE("a click in the preview sets the method together with rotation, offset
     CHECK(test.value(Id::StaplePosition) == "LEFT_W");
     CHECK(test.manager().ApplyPreviewClick(PreviewCode::StaplePosition, {.detail = 3}));
     CHECK(test.value(Id::FinishingMethod) == "SORT");
+    CHECK_FALSE(test.settings().finishing.flags.has(FinishingFlag::Staple));
 }
 
 TEST_CASE("a click on a staple spot of the preview moves the staple there") {
@@ -411,7 +412,8 @@ TEST_CASE("the rules turn and restrict the staple positions") {
 }
 
 TEST_CASE("commands list the staple positions that the rules leave enabled, whether or not their buttons show") {
-    const Finisher test;
+    Finisher test;
+    uint32_t count = 0;
     test.Select(Id::FinishingMethod, "STAPLE");
     CHECK(test.List(Function::StaplePosition) == std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 8, 7});
     test.Disable(Id::StaplePosition, "TOP_W");
@@ -422,6 +424,12 @@ TEST_CASE("commands list the staple positions that the rules leave enabled, whet
     CHECK(test.value(Id::StaplePosition) == "UPPER_LEFT_S");
     test.Disable(Id::StaplePosition, "UPPER_LEFT_S");
     CHECK(test.Run(SdkMode::SetDefault, Function::StaplePosition) == SdkResult::Disabled);
+
+    // Without stapling on offer the positions are no command's.
+    test.item(Id::FinishingMethod).MakeUnsupported();
+    REQUIRE_FALSE(test.manager().IsSdkFunctionSupported(Function::Staple));
+    CHECK(test.Run(SdkMode::OptionCount, Function::StaplePosition, SdkBuffer::Of(count)) == SdkResult::Unsupported);
+    CHECK(test.Run(SdkMode::OptionList, Function::StaplePosition, SdkBuffer::Of(count)) == SdkResult::Unsupported);
 }
 
 TEST_CASE("opening the staple positions again offers every button, and a turn without its choices changes nothing") {

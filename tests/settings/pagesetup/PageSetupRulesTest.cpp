@@ -69,6 +69,7 @@ TEST_CASE("two pages on a sheet of no known orientation keep their orders and pi
     test.Rebuild();
     REQUIRE(test.options(SettingId::PageOrder) == "DIRECTION_UD DIRECTION_DU");
     const IconId landscapePicture = PictureOfLayout(test);
+    CHECK(std::to_underlying(landscapePicture) == 43102);  // two pages on a landscape sheet, in colour
 
     record.dm.dmOrientation = 0;
     test.Reload();

@@ -36,8 +36,10 @@ TEST_CASE("the colour mode reaches the public part and the colour settings") {
     // Programs get back the colour mode of the default settings, not plain colour.
     test.Select(Id::Color, "MONO");
     const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).graphics.colorMode = OutputColor::Auto;
+    test.settings().dm.dmICMMethod = DMICMMETHOD_SYSTEM;
     CHECK(test.Run(SdkMode::SetDefault, Fn::Color) == SdkResult::Ok);
     CHECK(test.value(Id::Color) == "AUTO");
+    CHECK(test.settings().dm.dmICMMethod == DMICMMETHOD_NONE);  // the matching starts afresh
 
     // A command starts the colour matching afresh, unless the user set the colours by hand.
     WorkingSettingsRecord& settings = test.settings();
