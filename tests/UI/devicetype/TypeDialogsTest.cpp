@@ -177,6 +177,11 @@ TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, ch
     const size_t listed = dialog.control(control::TypeList).items().size();
     CHECK_FALSE(dialog.control(control::DeleteType).enabled());
 
+    ScriptedFileDialogs::path.clear();  // cancelled
+    dialog.control(control::ImportType).Click();
+    CHECK(dialog.Dismiss() == MessageId::None);
+    CHECK(dialog.control(control::TypeList).items().size() == listed);
+    ScriptedFileDialogs::path = path;
     dialog.control(control::ImportType).Click();
     CHECK(dialog.control(control::TypeList).items().size() == listed + 1);
     const Window list = dialog.control(control::TypeList);
@@ -193,6 +198,14 @@ TEST_CASE_FIXTURE(TwoPrinters, "a type exported from one printer is imported, ch
         CHECK(FieldText(target->device().typeInfo.displayName) == L"Office 9");
         CHECK(target->device().functions.has(DeviceFunction::TypeChosenByHand));
         CHECK(target->userData().deviceTypeProfile()->selectionAccepted());
+
+        // Opened again, the dialog shows the choice by hand, with the chosen type selected.
+        TestDialog again(*target, DialogId::TypeSelect);
+        CHECK(again.control(control::TypeFromList).checked());
+        CHECK_FALSE(again.control(control::TypeAutomatic).checked());
+        CHECK(again.control(control::TypeList).enabled());
+        const Window shown = again.control(control::TypeList);
+        CHECK(shown.items().at(shown.selection()) == L"Office 9");
     }
     SUBCASE("removed") {
         const int position = dialog.control(control::TypeList).selection();
