@@ -66,5 +66,52 @@ TEST_CASE("a downloaded profile that the job rules out gives way before the kind
     for (const ObjectColor& object : record.color.objects) CHECK(std::to_underlying(object.kind) == 4);
 }
 
+TEST_CASE("a black-and-white job that follows its objective leaves the matching to the application") {
+    TestCore core;
+    core.device().colorClass = ColorClass::Mono;
+    core.StoreAndReopen();
+    WorkingSettingsRecord manual = ManualColourJob(core);
+    manual.graphics.flags.Clear(GraphicsFlag::ApplicationColorMatching);
+    WorkingSettingsRecord objective = manual;
+    objective.graphics.flags.Clear(GraphicsFlag::ManualColor);
+
+    CHECK_FALSE(MatchingValidated(core, manual).graphics.flags.has(GraphicsFlag::ApplicationColorMatching));
+    CHECK(MatchingValidated(core, objective).graphics.flags.has(GraphicsFlag::ApplicationColorMatching));
+}
+
+TEST_CASE("under matching by the system or the driver the general kind becomes each object's own") {
+    TestCore core;
+    core.device().enabled.Clear({FlagId::TrueCms, FlagId::ExternalController});
+    core.StoreAndReopen();
+    WorkingSettingsRecord record = ManualColourJob(core);
+    record.pdl.quality.matchingFlags = {};
+    for (ObjectColor& object : record.color.objects) object.kind = MatchingKind::General;
+    record = MatchingValidated(core, record);
+
+    CHECK(record.color.objects[ColorSettings::kText].kind == MatchingKind::Saturation);
+    CHECK(record.color.objects[ColorSettings::kGraphics].kind == MatchingKind::Perceptual);
+    CHECK(record.color.objects[ColorSettings::kImages].kind == MatchingKind::Perceptual);
+}
+
+TEST_CASE("a device that matches colours itself gives every object the first object's profile and kind") {
+    TestCore core;
+    core.device().enabled.Set(FlagId::TrueCms);
+    core.device().enabled.Clear(FlagId::ExternalController);
+    core.StoreAndReopen();
+    WorkingSettingsRecord record = ManualColourJob(core);
+    SetFieldText(record.color.objects[0].profileFile, "\\FIRST.ICC");
+    record.color.objects[0].kind = MatchingKind::Colorimetric;
+    record.color.objects[1].kind = MatchingKind::Saturation;
+    record.color.objects[2].kind = MatchingKind::Perceptual;
+    record = MatchingValidated(core, record);
+
+    CHECK(record.dm.dmICMMethod == 1);
+    for (const ObjectColor& object : record.color.objects) {
+        CHECK(FieldText(object.profileFile) == "\\FIRST.ICC");
+        CHECK(object.kind == MatchingKind::Colorimetric);
+        CHECK(std::to_underlying(object.matching) == 0);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
