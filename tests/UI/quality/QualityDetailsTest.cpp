@@ -36,6 +36,10 @@ TEST_CASE("the advanced quality settings list what the device offers, and the to
     TestDialog dialog(test.context(), DialogId::QualityDetails);
     const Window list = dialog.control(control::DetailsList);
     CHECK(HasNameValueColumns(list));
+    // The first row is chosen, and lends its setting the value list below.
+    CHECK(list.selection() == 0);
+    CHECK(dialog.control(control::DetailsValueList).visible());
+    CHECK_FALSE(dialog.control(control::DetailsValueText).visible());
     const auto rows = list.items();
     CHECK(Lists(rows, L"Toner save"));
     CHECK_FALSE(Lists(rows, L"Draft mode"));
