@@ -80,6 +80,21 @@ TEST_CASE("two pages on a sheet of no known orientation keep their orders and pi
     CHECK(test.value(SettingId::PageOrder) == "DIRECTION_UD");
 }
 
+TEST_CASE("a click on the preview's layout chooses one, two or four pages on a sheet, and nothing else") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    CHECK(test.manager().ApplyPreviewClick(PreviewCode::PageLayout, {.detail = 1}));
+    CHECK(test.value(SettingId::PageLayout) == "NUP_2PAGES");
+    CHECK_FALSE(test.manager().ApplyPreviewClick(PreviewCode::PageLayout, {.detail = 1}));
+    for (const uint32_t value : {3U, 7U}) {
+        CAPTURE(value);
+        CHECK_FALSE(test.manager().ApplyPreviewClick(PreviewCode::PageLayout, {.detail = value}));
+        CHECK(test.value(SettingId::PageLayout) == "NUP_2PAGES");
+    }
+    CHECK(test.manager().ApplyPreviewClick(PreviewCode::PageLayout, {.detail = 2}));
+    CHECK(test.value(SettingId::PageLayout) == "NUP_4PAGES");
+}
+
 TEST_CASE("a program sets any page order of the list in use that is enabled, also while the list is greyed") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();
