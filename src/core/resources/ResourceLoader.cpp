@@ -1,5 +1,6 @@
 #include "core/resources/ResourceLoader.h"
 
+#include "base/SystemServices.h"
 #include "base/Text.h"
 #include "core/CoreContext.h"
 #include "ids/Module.h"
@@ -102,7 +103,11 @@ UniqueMenu ResourceLoader::LoadResourceMenu(MenuId id) const {
 }
 
 UniqueBitmap ResourceLoader::LoadResourceBitmap(BitmapId id) const {
-    return LoadResourceImage(id, SIZE{});
+    if (IsNewerThanWindows10Rtm()) return LoadResourceImage(id, SIZE{});
+    // Earlier systems are given the picture the way that they have always loaded it.
+    const uint16_t number = std::to_underlying(id);
+    const auto load = [=](HMODULE module) { return LoadBitmapW(module, MAKEINTRESOURCEW(number)); };
+    return UniqueBitmap(FromNeutralFirst(number, RT_BITMAP, load));
 }
 
 namespace {
