@@ -89,7 +89,13 @@ TEST_CASE("the media library lists only the media that the device offers, in col
     const Window list = dialog.control(control::MediaList);
     const std::vector<std::wstring> names = list.items();
     CHECK(std::ranges::find(names, L"Plain 2 (80-90 g/m²)") == names.end());
-    CHECK(std::ranges::find(names, L"Plain 1 (64-79 g/m²)") != names.end());
+    const auto plain = std::ranges::find(names, L"Plain 1 (64-79 g/m²)");
+    REQUIRE(plain != names.end());
+    // Where it comes from: the driver.
+    std::array<wchar_t, 64> origin{};
+    LVITEMW cell{.iSubItem = 1, .pszText = origin.data(), .cchTextMax = static_cast<int>(origin.size())};
+    list.Send(LVM_GETITEMTEXTW, static_cast<WPARAM>(plain - names.begin()), reinterpret_cast<LPARAM>(&cell));
+    CHECK(std::wstring_view(origin.data()) == test.context().text(text::MediaFromDriver));
     const int other = ListView_GetColumnWidth(list.handle(), 1);
     CHECK(other > 0);
     for (int column = 2; column < Header_GetItemCount(ListView_GetHeader(list.handle())); ++column) {
