@@ -5,7 +5,9 @@
 #include "devinfo/MediaCatalog.h"
 #include "ids/MediaLibrary.h"
 #include "ids/SettingPages.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
 
@@ -142,11 +144,22 @@ TEST_CASE("only the paper types that are loaded are offered where the device typ
 
     // Where it does not show, the choice is out of reach and stays as it is.
     device.shown.Clear(ShownFlagId::OnlyLoadedPaper);
-    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
-    CHECK_FALSE(dialog.control(control::OnlyLoadedPaper).visible());
+    {
+        TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+        CHECK_FALSE(dialog.control(control::OnlyLoadedPaper).visible());
+        CHECK_FALSE(dialog.control(control::OnlyLoadedPaper).enabled());
+        REQUIRE(dialog.Confirm());
+        CHECK(device.functions.has(DeviceFunction::OnlyLoadedPaper));
+    }
+    // Nor can a user who may not change the printer reach it.
+    const TestPrinter printer(DeviceModel::Colour);
+    DriverRequest request = kDeviceSheetRequest;
+    request.permission = false;
+    const auto unprivileged = MakeTestContext(printer, request);
+    unprivileged->device().shown.Set(ShownFlagId::OnlyLoadedPaper);
+    TestDialog dialog(*unprivileged, DialogId::PaperSourceSetup);
+    CHECK(dialog.control(control::OnlyLoadedPaper).visible());
     CHECK_FALSE(dialog.control(control::OnlyLoadedPaper).enabled());
-    REQUIRE(dialog.Confirm());
-    CHECK(device.functions.has(DeviceFunction::OnlyLoadedPaper));
 }
 
 /// The guides of the fixed-size picture reach above the arrows of the other, in the picture's upper rows.

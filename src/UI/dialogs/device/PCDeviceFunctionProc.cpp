@@ -22,11 +22,9 @@ void PCDeviceFunctionProc::OnInitDialog() {
 }
 
 void PCDeviceFunctionProc::ShowLine(ControlId label, ControlId value, ShownFlagId shownBy) const {
-    // A hidden line must not keep the keyboard either.
-    const bool shown = device().shown.has(shownBy);
     for (const ControlId control : {label, value}) {
-        Show(control, shown);
-        if (!shown || context().userData().isReadOnly()) Enable(control, false);
+        Show(control, device().shown.has(shownBy));
+        if (context().userData().isReadOnly()) Enable(control, false);
     }
 }
 

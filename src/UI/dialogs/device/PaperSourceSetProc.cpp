@@ -87,16 +87,15 @@ void PCPaperSourceSetProc::OnInitDialog() {
         ListView_SetItemState(sources, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
     FillMediaWeightList();
+    const bool offersLoadedOnly = device.shown.has(ShownFlagId::OnlyLoadedPaper);
+    Show(control::OnlyLoadedPaper, offersLoadedOnly);
+    SetChecked(control::OnlyLoadedPaper, device.functions.has(DeviceFunction::OnlyLoadedPaper));
+    // Last, so that nothing shown above is enabled again for a user who may not change the printer.
     if (!context().hasPermission()) {
         const ControlId kept[] = {control::Ok, control::Cancel, control::Help};
         DisableChildControlsExcept(window(), kept);
     }
     OnSourceSelected();
-
-    const bool offersLoadedOnly = device.shown.has(ShownFlagId::OnlyLoadedPaper);
-    Show(control::OnlyLoadedPaper, offersLoadedOnly);
-    if (!offersLoadedOnly) Enable(control::OnlyLoadedPaper, false);
-    SetChecked(control::OnlyLoadedPaper, device.functions.has(DeviceFunction::OnlyLoadedPaper));
 }
 
 TrayStatus* PCPaperSourceSetProc::selectedTray() {
