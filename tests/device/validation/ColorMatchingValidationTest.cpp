@@ -91,6 +91,27 @@ TEST_CASE("under matching by the system or the driver the general kind becomes e
     CHECK(record.color.objects[ColorSettings::kText].kind == MatchingKind::Saturation);
     CHECK(record.color.objects[ColorSettings::kGraphics].kind == MatchingKind::Perceptual);
     CHECK(record.color.objects[ColorSettings::kImages].kind == MatchingKind::Perceptual);
+
+    // Without such matching the objects keep one kind.
+    WorkingSettingsRecord unmatched = ManualColourJob(core);
+    unmatched.dm.dmICMMethod = DMICMMETHOD_NONE;
+    unmatched.pdl.quality.matchingFlags = {};
+    for (ObjectColor& object : unmatched.color.objects) object.kind = MatchingKind::General;
+    unmatched = MatchingValidated(core, unmatched);
+    CHECK(unmatched.color.objects[ColorSettings::kText].kind == unmatched.color.objects[ColorSettings::kGraphics].kind);
+}
+
+TEST_CASE("a device that matches colours itself takes the objective's kinds for one it cannot match") {
+    TestCore core;
+    core.device().enabled.Set(FlagId::TrueCms);
+    core.device().enabled.Clear(FlagId::ExternalController);
+    core.StoreAndReopen();
+    for (const MatchingKind kind : {MatchingKind::VividPhoto, MatchingKind::AbsoluteColorimetric}) {
+        WorkingSettingsRecord record = ManualColourJob(core);
+        record.color.objects[ColorSettings::kText].kind = kind;
+        record = MatchingValidated(core, record);
+        CHECK(record.color.objects[ColorSettings::kText].kind != kind);
+    }
 }
 
 TEST_CASE("a device that matches colours itself gives every object the first object's profile and kind") {
@@ -100,17 +121,48 @@ TEST_CASE("a device that matches colours itself gives every object the first obj
     core.StoreAndReopen();
     WorkingSettingsRecord record = ManualColourJob(core);
     SetFieldText(record.color.objects[0].profileFile, "\\FIRST.ICC");
+    record.pdl.quality.flags.Set({QualityFlag::PrinterDefaultMatching, QualityFlag::DriverColorMatching});
+    record.pdl.quality.matchingFlags.Set({MatchingFlag::AlternativeGeneral, MatchingFlag::DriverMatching});
     record.color.objects[0].kind = MatchingKind::Colorimetric;
     record.color.objects[1].kind = MatchingKind::Saturation;
     record.color.objects[2].kind = MatchingKind::Perceptual;
     record = MatchingValidated(core, record);
 
     CHECK(record.dm.dmICMMethod == 1);
+    CHECK((record.pdl.quality.flags.word() & 0x1200) == 0);
+    CHECK(record.pdl.quality.matchingFlags.empty());
     for (const ObjectColor& object : record.color.objects) {
         CHECK(FieldText(object.profileFile) == "\\FIRST.ICC");
         CHECK(object.kind == MatchingKind::Colorimetric);
         CHECK(std::to_underlying(object.matching) == 0);
     }
+}
+
+TEST_CASE("a device behind a controller stops the driver's matching where an object does not match") {
+    TestCore core;
+    core.device().enabled.Set(FlagId::ExternalController);
+    core.device().enabled.Clear(FlagId::TrueCms);
+    core.StoreAndReopen();
+    WorkingSettingsRecord record = ManualColourJob(core);
+    record.pdl.quality.flags.Set(QualityFlag::DriverColorMatching);
+    record.color.objects[1].matching = MatchingState::Off;
+    record = MatchingValidated(core, record);
+
+    CHECK_FALSE(record.pdl.quality.flags.has(QualityFlag::DriverColorMatching));
+    CHECK(record.dm.dmICMMethod == 1);
+}
+
+TEST_CASE("a colour job that follows its objective has the driver match its colours") {
+    TestCore core;
+    core.device().enabled.Clear({FlagId::TrueCms, FlagId::ExternalController});
+    core.StoreAndReopen();
+    WorkingSettingsRecord record = ManualColourJob(core);
+    record.graphics.flags.Clear(GraphicsFlag::ManualColor);
+    record.pdl.quality.flags.Clear(QualityFlag::DriverColorMatching);
+    record = MatchingValidated(core, record);
+
+    CHECK(record.pdl.quality.flags.has(QualityFlag::DriverColorMatching));
+    for (const ObjectColor& object : record.color.objects) CHECK(object.matching == MatchingState::On);
 }
 
 }  // namespace
