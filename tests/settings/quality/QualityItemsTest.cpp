@@ -190,6 +190,19 @@ TEST_CASE("the objectives and matching choices that a device offers") {
     REQUIRE(colour.context().has(FeatureId::Resolution1200));
     CHECK(ids(colour) == Rows{{13013, 7}, {13010, 2}, {13011, 3}, {18226, 4}, {13012, 6}, {13019, 12}});
     CHECK(modes(colour) == Rows{{13032, 0}, {13037, 4}, {13034, 1}, {13035, 2}, {15257, 5}});
+
+    // The printer's profiles end with the built-in ones, -1 left out; a device without colour has none.
+    const auto profileIds = [](const TestSettings& test) {
+        std::vector<int16_t> found;
+        for (const PrinterProfile& profile : test.context().userData().colorSettings()->printerProfiles()) {
+            found.push_back(profile.id);
+        }
+        return found;
+    };
+    CHECK(profileIds(mono).empty());
+    const std::vector<int16_t> colourProfiles = profileIds(colour);
+    REQUIRE(colourProfiles.size() >= 4);
+    CHECK(std::vector<int16_t>(colourProfiles.end() - 4, colourProfiles.end()) == std::vector<int16_t>{-5, -4, -3, -2});
 }
 
 TEST_CASE("the resolution by number and by name") {
