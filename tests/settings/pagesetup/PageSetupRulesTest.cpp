@@ -78,6 +78,17 @@ TEST_CASE("two pages on a sheet of no known orientation keep their orders and pi
     test.Select(SettingId::PageOrder, "DIRECTION_DU");
     CHECK(test.Run(SdkMode::SetDefault, SdkFunctionId::PageOrder) == SdkResult::Ok);
     CHECK(test.value(SettingId::PageOrder) == "DIRECTION_UD");
+
+    // Sixteen pages are still a grid.
+    record.layout.pagesPerSheet = PagesPerSheet::Sixteen;
+    test.Reload();
+    CHECK(test.options(SettingId::PageOrder) == "DIRECTION_LUR DIRECTION_LUD DIRECTION_RUL DIRECTION_RUD");
+
+    // Made for such a record, the list has no orders, and the rules can do nothing with it.
+    record.layout.pagesPerSheet = PagesPerSheet::Two;
+    test.Rebuild();
+    CHECK(test.options(SettingId::PageOrder).empty());
+    CHECK_FALSE(test.Act(SettingId::PageOrder, {"NUP4"}));
 }
 
 TEST_CASE("a click on the preview's layout chooses one, two or four pages on a sheet, and nothing else") {
