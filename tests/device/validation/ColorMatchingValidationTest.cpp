@@ -16,6 +16,13 @@ WorkingSettingsRecord MatchingValidated(TestCore& core, WorkingSettingsRecord so
     return target;
 }
 
+/// Lets the device match colours itself, behind an external controller, or neither (the driver matches).
+void SetDeviceMatching(TestCore& core, bool itself, bool controller) {
+    core.device().enabled.Assign(FlagId::TrueCms, itself);
+    core.device().enabled.Assign(FlagId::ExternalController, controller);
+    core.StoreAndReopen();
+}
+
 /// A colour job whose user has chosen the matching by hand, and named no profile.
 WorkingSettingsRecord ManualColourJob(const TestCore& core) {
     WorkingSettingsRecord record = *GetDefaultWorkingRecord(*core);
@@ -81,8 +88,7 @@ TEST_CASE("a black-and-white job that follows its objective leaves the matching 
 
 TEST_CASE("under matching by the system or the driver the general kind becomes each object's own") {
     TestCore core;
-    core.device().enabled.Clear({FlagId::TrueCms, FlagId::ExternalController});
-    core.StoreAndReopen();
+    SetDeviceMatching(core, false, false);
     WorkingSettingsRecord record = ManualColourJob(core);
     record.pdl.quality.matchingFlags = {};
     for (ObjectColor& object : record.color.objects) object.kind = MatchingKind::General;
@@ -103,9 +109,7 @@ TEST_CASE("under matching by the system or the driver the general kind becomes e
 
 TEST_CASE("a device that matches colours itself takes the objective's kinds for one it cannot match") {
     TestCore core;
-    core.device().enabled.Set(FlagId::TrueCms);
-    core.device().enabled.Clear(FlagId::ExternalController);
-    core.StoreAndReopen();
+    SetDeviceMatching(core, true, false);
     for (const MatchingKind kind : {MatchingKind::VividPhoto, MatchingKind::AbsoluteColorimetric}) {
         WorkingSettingsRecord record = ManualColourJob(core);
         record.color.objects[ColorSettings::kText].kind = kind;
@@ -116,9 +120,7 @@ TEST_CASE("a device that matches colours itself takes the objective's kinds for 
 
 TEST_CASE("a device that matches colours itself gives every object the first object's profile and kind") {
     TestCore core;
-    core.device().enabled.Set(FlagId::TrueCms);
-    core.device().enabled.Clear(FlagId::ExternalController);
-    core.StoreAndReopen();
+    SetDeviceMatching(core, true, false);
     WorkingSettingsRecord record = ManualColourJob(core);
     SetFieldText(record.color.objects[0].profileFile, "\\FIRST.ICC");
     record.pdl.quality.flags.Set({QualityFlag::PrinterDefaultMatching, QualityFlag::DriverColorMatching});
@@ -140,9 +142,7 @@ TEST_CASE("a device that matches colours itself gives every object the first obj
 
 TEST_CASE("a device behind a controller stops the driver's matching where an object does not match") {
     TestCore core;
-    core.device().enabled.Set(FlagId::ExternalController);
-    core.device().enabled.Clear(FlagId::TrueCms);
-    core.StoreAndReopen();
+    SetDeviceMatching(core, false, true);
     WorkingSettingsRecord record = ManualColourJob(core);
     record.pdl.quality.flags.Set(QualityFlag::DriverColorMatching);
     record.color.objects[1].matching = MatchingState::Off;
@@ -154,8 +154,7 @@ TEST_CASE("a device behind a controller stops the driver's matching where an obj
 
 TEST_CASE("a colour job that follows its objective has the driver match its colours") {
     TestCore core;
-    core.device().enabled.Clear({FlagId::TrueCms, FlagId::ExternalController});
-    core.StoreAndReopen();
+    SetDeviceMatching(core, false, false);
     WorkingSettingsRecord record = ManualColourJob(core);
     record.graphics.flags.Clear(GraphicsFlag::ManualColor);
     record.pdl.quality.flags.Clear(QualityFlag::DriverColorMatching);
