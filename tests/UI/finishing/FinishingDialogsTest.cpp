@@ -15,6 +15,7 @@
 #include "context/window/Bitmaps.h"
 #include "core/PaperIds.h"
 #include "core/datafile/DriverDataRecord.h"
+#include "core/paper/PaperSizeList.h"
 #include "device/DeviceQueries.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/FinishingSummary.h"
@@ -564,6 +565,23 @@ TEST_CASE("the sheets of a saddle fold are checked against the range that the fo
     // A saddle fold has two patterns.
     CHECK(test.List(SdkFunctionId::FoldDetailsPattern) == std::vector<uint32_t>{1, 2});
     CHECK(test.Set(SdkFunctionId::FoldDetailsPattern, 3) == SdkResult::Unsupported);
+}
+
+TEST_CASE("the fold width dialog names the folded paper and pictures the fold as the sheet lies") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::SaddleStitch);
+    test.settings().pdl.finishing.finisher.Set(FinisherFlag::SaddleCFold);
+    test.Rebuild();
+    const PaperSizeEntry* paper = FindPaper(test.context().core().paperSizes(), test.settings().page.paper.form);
+    REQUIRE(paper != nullptr);
+    for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+        CAPTURE(orientation);
+        test.settings().dm.dmOrientation = orientation;
+        TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
+        CHECK(dialog.control(control::FoldWidthPaper).text() ==
+              test.context().text(text::FoldedPaperSize) + L" " + std::wstring(FieldText(paper->name)));
+        CHECK(dialog.control(control::FoldWidthPicture).Send(STM_GETICON) != 0);
+    }
 }
 
 TEST_CASE("the width of the first panel is checked against the paper's limits, and the other panels follow it") {
