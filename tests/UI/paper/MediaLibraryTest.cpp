@@ -343,6 +343,21 @@ TEST_CASE("a paper selection shows the media of its own papers on the single-fun
     }
 }
 
+TEST_CASE("where the settings are locked, the single-function page shows its media but changes none") {
+    TestSettings test(DeviceModel::Mono);
+    test.settings().source.selection = PaperSelection::AddCover;
+    test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
+    TestDialog dialog(test.context(), DialogId::SfpMediaLibrary);
+    for (const ControlId control : {control::CoverPageTypeLabel, control::CoverPageMediaName,
+                                    control::OtherPageCoverTypeLabel, control::OtherPageCoverMediaName}) {
+        CAPTURE(std::to_underlying(control));
+        CHECK(dialog.control(control).visible());
+        CHECK_FALSE(dialog.control(control).enabled());
+    }
+    CHECK_FALSE(dialog.control(control::RestoreDefaults).enabled());
+    test.context().userData().SetPermissionLevel(PermissionLevel::Full);
+}
+
 TEST_CASE("a medium for the single-function page that does not take the paper size is kept, with one notice") {
     TestSettings test(DeviceModel::Mono);
     test.settings().source.selection = PaperSelection::FirstAndLast;
