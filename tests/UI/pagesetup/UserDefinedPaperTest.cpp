@@ -172,6 +172,28 @@ TEST_CASE("A paper is refused for its name or size, with the field to correct in
     CHECK_FALSE(FindPaperByName(test.context().core().paperSizes(), L"Wide"));
 }
 
+TEST_CASE("In inches a limit's own inch value is taken as that limit, which a value past it is not") {
+    TestSettings test(DeviceModel::Colour);
+    UserPaperRange& range = test.device().userPaper;
+    // 90.0 mm shows as 3.54 inches, which gives back 89.9 mm; 330.2 mm is 13.00 inches either way.
+    range.minWidth = 900;
+    range.maxWidth = 3302;
+    test.settings().pdl.layout.flags.Set(PdlLayoutFlag::Inches);
+    TestDialog dialog(test.context(), DialogId::UserDefinedPaper);
+    const auto save = [&](std::wstring_view name, std::wstring_view width) {
+        dialog.control(control::PaperName).Type(name);
+        dialog.control(control::PaperWidth).Type(width);
+        dialog.control(control::PaperLength).Type(L"11.00");
+        dialog.control(control::SavePaper).Click();
+    };
+    save(L"Narrow", L"3.54");
+    CHECK(Listed(test, L"Narrow").size.width == 900);
+    save(L"Narrower", L"3.53");
+    CHECK(dialog.Dismiss() == MessageId::PaperSizeOutOfRange);
+    CHECK_FALSE(FindPaperByName(test.context().core().paperSizes(), L"Narrower"));
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE("A paper of a name already saved is replaced only when the user agrees, and its users take its size") {
     TestSettings test(DeviceModel::Colour);
     {
