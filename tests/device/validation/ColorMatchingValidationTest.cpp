@@ -103,8 +103,10 @@ TEST_CASE("under matching by the system or the driver the general kind becomes e
     unmatched.dm.dmICMMethod = DMICMMETHOD_NONE;
     unmatched.pdl.quality.matchingFlags = {};
     for (ObjectColor& object : unmatched.color.objects) object.kind = MatchingKind::General;
+    unmatched.color.objects[ColorSettings::kImages].kind = MatchingKind::VividPhoto;
     unmatched = MatchingValidated(core, unmatched);
     CHECK(unmatched.color.objects[ColorSettings::kText].kind == unmatched.color.objects[ColorSettings::kGraphics].kind);
+    CHECK(unmatched.color.objects[ColorSettings::kImages].kind == MatchingKind::VividPhoto);
 }
 
 TEST_CASE("a device that matches colours itself takes the objective's kinds for one it cannot match") {
