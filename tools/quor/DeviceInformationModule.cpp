@@ -706,6 +706,72 @@ int32_t VerifyDigest(uint64_t device, Callback callback, uint32_t* requestId, co
     return Post(std::move(job));
 }
 
+// Printer information, by item. Only the connections (item 10) are known: the device's list of them, six bytes each
+// (the transport, little-endian, then the four bytes of an IPv4 address), answered as a head of 32 bytes (the count
+// at 16, the first entry's address at 24) and entries of 40 bytes (the address at 4, the transport at 32). A device
+// that has "Growing" asks for more room however much it gets.
+
+constexpr std::wstring_view kConnectionsPath = L"\\Printer.Velmo.Qox.Device.Connection_Binary:Data";
+constexpr std::wstring_view kGrowingPath = L"\\Printer.Velmo.Qox.Device.Connection:Growing";
+constexpr uint32_t kRefused = 0xC0988001;
+constexpr size_t kConnectionSize = 6;
+constexpr size_t kReplyHeadSize = 32;
+constexpr size_t kReplyEntrySize = 40;
+
+/// The printers whose information is open; a handle is an index into it plus one.
+std::vector<std::wstring>& OpenPrinterInfos() {
+    static std::vector<std::wstring> printers;
+    return printers;
+}
+
+uint32_t OpenPrinterInfo(const char* name, uint64_t* handle) {
+    if (name == nullptr || handle == nullptr || Use().starts == 0 || Use().broken) return kRefused;
+    std::wstring printer;
+    if (FindPrinter(name, static_cast<uint32_t>(NameForm::PrinterName), printer) != 0) return kRefused;
+    OpenPrinterInfos().push_back(printer);
+    *handle = OpenPrinterInfos().size();
+    return 0;
+}
+
+const std::wstring* PrinterInfoName(uint64_t handle) {
+    auto& printers = OpenPrinterInfos();
+    return handle != 0 && handle <= printers.size() && !printers[handle - 1].empty() ? &printers[handle - 1] : nullptr;
+}
+
+uint32_t ClosePrinterInfo(uint64_t handle) {
+    if (PrinterInfoName(handle) == nullptr) return kRefused;
+    OpenPrinterInfos()[handle - 1].clear();
+    return 0;
+}
+
+uint32_t QueryPrinterInfo(uint64_t handle, uint32_t item, void* buffer, uint32_t size, uint32_t* needed) {
+    const std::wstring* printer = PrinterInfoName(handle);
+    if (printer == nullptr || item != kConnectionItem || needed == nullptr) return kRefused;
+    const BidiValue connections = GetOne(*printer, kConnectionsPath);
+    if (connections.type != BIDI_BLOB || connections.data.size() % kConnectionSize != 0) return kRefused;
+    const size_t count = connections.data.size() / kConnectionSize;
+    const auto room = static_cast<uint32_t>(kReplyHeadSize + count * kReplyEntrySize);
+    const bool growing = GetOne(*printer, kGrowingPath).type != BIDI_NULL;
+    if (buffer == nullptr || size < room || growing) {
+        *needed = growing ? std::max(room, size + 1) : room;
+        return kMoreRoom;
+    }
+    auto* const reply = static_cast<std::byte*>(buffer);
+    std::memset(reply, 0, room);
+    const auto count32 = static_cast<uint32_t>(count);
+    const auto first = reinterpret_cast<uint64_t>(reply + kReplyHeadSize);
+    std::memcpy(reply + 16, &count32, sizeof(count32));
+    std::memcpy(reply + 24, &first, sizeof(first));
+    for (size_t i = 0; i < count; ++i) {
+        std::byte* const entry = reply + kReplyHeadSize + i * kReplyEntrySize;
+        const std::byte* const connection = connections.data.data() + i * kConnectionSize;
+        std::memcpy(entry + 32, connection, 2);
+        std::memcpy(entry + 4, connection + 2, 4);
+    }
+    *needed = room;
+    return 0;
+}
+
 /// The module tells its own version for any printer whose device it reaches.
 int32_t GetVersion(const char* name, uint32_t one, uint32_t form, VersionData* data) {
     if (name == nullptr || data == nullptr || one != 1) return -1;
@@ -747,6 +813,9 @@ const Interface kInterface{
     .initialize = Initialize,
     .terminate = Terminate,
     .getVersion = GetVersion,
+    .openPrinterInfo = OpenPrinterInfo,
+    .closePrinterInfo = ClosePrinterInfo,
+    .queryPrinterInfo = QueryPrinterInfo,
     .open = Open,
     .close = Close,
     .getCalibrationData = GetCalibrationData,

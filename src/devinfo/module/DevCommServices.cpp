@@ -309,9 +309,7 @@ bool DevCommServices::IsLocalComputer(const char* hostName) {
 
 std::optional<Bytes> DevCommServices::QueryPrinterInfoItem(ZStringView printerName, uint32_t variant,
                                                            std::span<void* const> table, PrinterInfoStatus& status) {
-    constexpr uint32_t kMoreRoom = 0xC098807A;
     constexpr uint32_t kNoDevice = 0xC098B001;
-    constexpr uint32_t kPrinterInfo = 10;
     constexpr size_t kNameBytes = 520;
     status = {};
     const size_t first = variant == 1 ? 6 : 10;
@@ -335,13 +333,13 @@ std::optional<Bytes> DevCommServices::QueryPrinterInfoItem(ZStringView printerNa
     }
     std::optional<Bytes> answer;
     uint32_t needed = 0;
-    uint32_t result = query(handle, kPrinterInfo, nullptr, 0, &needed);
-    if (result == kMoreRoom) {
+    uint32_t result = query(handle, quor::kConnectionItem, nullptr, 0, &needed);
+    if (result == quor::kMoreRoom) {
         try {
             answer.emplace(size_t{needed} * 2);
-            result = query(handle, kPrinterInfo, answer->data(), needed, &needed);
+            result = query(handle, quor::kConnectionItem, answer->data(), needed, &needed);
         } catch (const std::bad_alloc&) {
-            status = {-11, kMoreRoom};
+            status = {-11, quor::kMoreRoom};
         }
     }
     if (status == PrinterInfoStatus{} && result != 0) status = {result == kNoDevice ? -28 : 0, result};

@@ -183,10 +183,9 @@ public:
     };
     /// The functions of a device library that answer printer information, as its table holds them. Variant 1 uses
     /// entries 6 to 8 of the table; any other variant entries 10 to 12.
-    using OpenPrinterInfo = uint32_t (*)(const char* printerName, uint64_t* handle);
-    using ClosePrinterInfo = uint32_t (*)(uint64_t handle);
-    using QueryPrinterInfo = uint32_t (*)(uint64_t handle, uint32_t item, void* buffer, uint32_t size,
-                                          uint32_t* needed);
+    using OpenPrinterInfo = decltype(quor::Interface::openPrinterInfo);
+    using ClosePrinterInfo = decltype(quor::Interface::closePrinterInfo);
+    using QueryPrinterInfo = decltype(quor::Interface::queryPrinterInfo);
     /// Asks the library for the printer's information (item 10), with a buffer sized by its first answer. The
     /// answer when the status is {0, 0} and the library asked for room; none otherwise. {-1, 0} for a missing name or
     /// table, {-11, ..} when memory ran out, {-28, code} for a device that does not answer, {0, code} for any other

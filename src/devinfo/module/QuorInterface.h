@@ -17,6 +17,11 @@ inline constexpr uint32_t kInterfaceVersion = 1088;
 inline constexpr uint16_t kProtocolVersion = 480;
 inline constexpr char kGetInterfaceExport[] = "QUOR_GetInterface";
 
+/// The answer of a printer-information query whose buffer is missing or too small.
+inline constexpr uint32_t kMoreRoom = 0xC098807A;
+/// The printer-information item of the printer's connections.
+inline constexpr uint32_t kConnectionItem = 10;
+
 /// Completion statuses that the callback reports beside failures (negative) and success (0 to 3).
 inline constexpr int32_t kMoreToCome = 4;
 inline constexpr int32_t kMoreTableRows = 29;
@@ -48,7 +53,14 @@ struct Interface {
     /// 4: the version data for a printer, without opening its device: (name, 1, name form, out block). Negative when
     /// the module cannot tell.
     int32_t (*getVersion)(const char* name, uint32_t one, uint32_t nameForm, VersionData* data);
-    void* reserved5[5];                                                      // 5 to 9
+    void* reserved5;
+    /// 6 to 8: the printer's information by item, the handle apart from a device's. `open` gives the handle of the
+    /// named printer; `query` writes an item into `buffer` of `size` elements, or answers `kMoreRoom` with the size
+    /// that it needs. 0 on success; a failure has the high bit set.
+    uint32_t (*openPrinterInfo)(const char* name, uint64_t* handle);
+    uint32_t (*closePrinterInfo)(uint64_t handle);
+    uint32_t (*queryPrinterInfo)(uint64_t handle, uint32_t item, void* buffer, uint32_t size, uint32_t* needed);
+    void* reserved9;
     int32_t (*open)(const char* name, uint32_t nameForm, uint64_t* device);  // 10: 0 on success
     int32_t (*close)(uint64_t device);                                       // 11
     /// 12: a calibration table into `buffer`: (device, 1, object id, 0, buffer, its size, out size written).
@@ -66,6 +78,7 @@ struct Interface {
     RequestEntry verifyDigest;          // 22
 };
 static_assert(offsetof(Interface, getVersion) == 4 * 8 && offsetof(Interface, open) == 10 * 8);
+static_assert(offsetof(Interface, openPrinterInfo) == 6 * 8 && offsetof(Interface, queryPrinterInfo) == 8 * 8);
 static_assert(offsetof(Interface, objectAttributes) == 13 * 8);
 static_assert(offsetof(Interface, deviceOperation) == 14 * 8 && offsetof(Interface, verify) == 17 * 8);
 static_assert(offsetof(Interface, idBatches) == 15 * 8 && offsetof(Interface, item) == 18 * 8);

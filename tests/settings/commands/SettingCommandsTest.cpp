@@ -6,6 +6,7 @@
 #include "base/ScopeExit.h"
 #include "core/customization/CustomValueId.h"
 #include "datacompiler/TokenFileWriter.h"
+#include "device/ScriptedDevice.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/PCConfiguration.h"
 #include "settings/PaperSourceOverrides.h"
@@ -16,6 +17,7 @@
 #include "settings/commands/topics/WatermarkCommands.h"
 #include "support/DataFiles.h"
 #include "support/TestContext.h"
+#include "support/TestPrinter.h"
 
 namespace velmo {
 namespace {
@@ -139,8 +141,8 @@ TEST_CASE(
     }
 }
 
-TEST_CASE("the device address is the dotted text that the printer's port gives, in 64 characters") {
-    TestCommands test(DeviceModel::Colour);
+TEST_CASE("the device address is the dotted text that the printer's port gives, else the device module's") {
+    TestCommands test(DeviceModel::Colour, {DeviceInformationModuleFile()});
     test.SkipGate();
     const auto askWithPort = [&](const std::wstring& port) {
         test.printer().MoveToPort(port);
@@ -152,14 +154,42 @@ TEST_CASE("the device address is the dotted text that the printer's port gives, 
     };
     CHECK(test.Get(Fn::DeviceAddress, SdkMode::ValueType) == 128U);
     CHECK(askWithPort(L"http://10.0.0.9/ipp/print") == std::pair(Ok, std::wstring(L"10.0.0.9")));
-    // A port whose monitor knows no address leaves the caller's text as it was.
+    // Without a device the module answers nothing either, and the caller's text stays as it was.
     CHECK(askWithPort(L"FILE:") == std::pair(Failed, std::wstring(63, L'x')));
-    // 63 characters and the terminator fill the field; one more is no address of the device's, and the port has none.
+    // 63 characters and the terminator fill the field; one more is no address of the device's.
     const std::wstring longest = std::wstring(59, L'a') + L".net";
     CHECK(askWithPort(L"http://" + longest + L"/ipp") == std::pair(Ok, longest));
     CHECK(askWithPort(L"http://b" + longest + L"/ipp").first == Failed);
     std::array<wchar_t, 64> text{};
     CHECK(test.Run(SdkMode::SetValue, Fn::DeviceAddress, SdkBuffer(text.data())) == Unsupported);
+
+    // The module tells the device's connections: the first one's IPv4 address, when it travels by 6 or 17.
+    struct Case {
+        std::string_view connections;
+        SdkResult result;
+        std::wstring_view text;
+    };
+    const Case cases[] = {
+        {"blob 06 00 0A 00 00 09", Ok, L"10.0.0.9"},
+        {"blob 11 00 C0 A8 01 14 02 00 0A 00 00 01", Ok, L"192.168.1.20"},
+        {"blob 02 00 0A 00 00 01 06 00 0A 00 00 09", Ok, L""},
+        {"blob 07 00 FF FF FF FF", Ok, L""},
+        {"blob 06 00 0A 00", Failed, L"-"},  // no whole connection: the module refuses
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.connections);
+        const device::ScriptedDevice scripted(
+            std::string(device::ColourDeviceDescription()) +
+            "\n\\Printer.Velmo.Qox.Device.Connection_Binary:Data = " + std::string(row.connections) + "\n");
+        const auto [result, address] = askWithPort(L"FILE:");
+        CHECK(result == row.result);
+        CHECK(address == (row.result == Ok ? std::wstring(row.text) : std::wstring(63, L'x')));
+    }
+    // A module that wants more room however much it is given answers nothing.
+    const device::ScriptedDevice growing(std::string(device::ColourDeviceDescription()) +
+                                         "\n\\Printer.Velmo.Qox.Device.Connection_Binary:Data = blob 06 00 0A 00 00 09"
+                                         "\n\\Printer.Velmo.Qox.Device.Connection:Growing = int 1\n");
+    CHECK(askWithPort(L"FILE:") == std::pair(Failed, std::wstring(63, L'x')));
 }
 
 TEST_CASE("a context without the device's configuration or items answers what needs neither, and no address") {

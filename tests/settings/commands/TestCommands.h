@@ -19,8 +19,8 @@ using Fn = SdkFunctionId;
 /// Settings commands as a calling program sends them, through the gate and the command table.
 class TestCommands : public TestSettings {
 public:
-    explicit TestCommands(std::optional<DeviceModel> model = std::nullopt)
-        : TestSettings(model, Audience::WithoutDialogs) {}
+    explicit TestCommands(std::optional<DeviceModel> model = std::nullopt, const std::vector<std::wstring>& files = {})
+        : TestSettings(model, Audience::WithoutDialogs, files) {}
 
     /// Makes the items and the gate anew, for the device as the test has changed it. There are then no rules.
     void Refit() {

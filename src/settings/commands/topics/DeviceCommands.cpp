@@ -1,12 +1,16 @@
 // What the device is and can do, and two of its options.
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "context/PDLUserData.h"
 #include "device/DeviceQueries.h"
 #include "devinfo/DeviceAddress.h"
 #include "devinfo/DeviceInfoCache.h"
+#include "devinfo/module/DevCommServices.h"
 #include "devinfo/module/DeviceInfoConnection.h"
+#include "devinfo/module/QuorInterface.h"
 #include "settings/PaperSourceOverrides.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/DeviceUnits.h"
@@ -35,19 +39,63 @@ SdkResult SecondModelName(const SDK& command) {
     return command.buffer.WriteText(cache ? cache->GetModelName2Info() : std::wstring(), kModelNameCapacity);
 }
 
-SdkResult DeviceAddress(const SDK& command) {
+/// The IPv4 address of the first connection in a reply of the device-information module's connection item, as
+/// dotted text; empty when that connection travels otherwise. The entries lie in the reply itself, so a first entry
+/// elsewhere is read as none.
+std::wstring FirstIpv4Address(const Bytes& reply) {
+    constexpr size_t kCountAt = 16;
+    constexpr size_t kFirstEntryAt = 24;
+    constexpr size_t kAddressAt = 4;
+    constexpr size_t kTransportAt = 32;
+    constexpr uint16_t kIpv4Transports[] = {6, 17};
+    const auto count = LoadAt<uint32_t>(reply, kCountAt);
+    const auto first = LoadAt<uint64_t>(reply, kFirstEntryAt);
+    const auto start = reinterpret_cast<uintptr_t>(reply.data());
+    if (!count || *count == 0 || !first || *first < start || *first - start > reply.size()) return {};
+    const size_t entry = static_cast<size_t>(*first - start);
+    const auto transport = LoadAt<uint16_t>(reply, entry + kTransportAt);
+    const auto address = LoadAt<std::array<uint8_t, 4>>(reply, entry + kAddressAt);
+    if (!transport || !address || std::ranges::find(kIpv4Transports, *transport) == std::end(kIpv4Transports)) {
+        return {};
+    }
+    return Format(L"%d.%d.%d.%d", (*address)[0], (*address)[1], (*address)[2], (*address)[3]);
+}
+
+/// The address that the maker's device-information module, from the driver's folder, knows for the printer: 2 when
+/// the module is not there, 1 when it does not answer.
+SdkResult ModuleDeviceAddress(const SDK& command) {
     if (command.mode == SdkMode::ValueType) return WriteSize(command, kAddressCapacity * sizeof(wchar_t));
     if (command.mode != SdkMode::GetValue) return SdkResult::Unsupported;
+    const ZStringView printerName = command.context.printerName();
+    DevCommServices services;
+    const auto files = DeviceInfoConnection::ModuleFilesFor(false);
+    if (services.LoadDeviceModule(files.first, files.second, printerName) != 0) return SdkResult::Unsupported;
+    const auto getInterface =
+        reinterpret_cast<quor::GetInterfaceExport>(services.GetDeviceModuleProc(quor::kGetInterfaceExport));
+    const quor::Interface* module = getInterface != nullptr ? getInterface(quor::kInterfaceVersion) : nullptr;
+    if (module == nullptr || module->initialize == nullptr || module->terminate == nullptr ||
+        module->initialize() < 0) {
+        return SdkResult::Failed;
+    }
+    // The printer-information entries of the table, as the module lays them out.
+    const std::span table(reinterpret_cast<void* const*>(module), sizeof(quor::Interface) / sizeof(void*));
+    DevCommServices::PrinterInfoStatus status;
+    const auto reply = DevCommServices::QueryPrinterInfoItem(printerName, 1, table, status);
+    module->terminate(0);
+    if (!reply) return SdkResult::Failed;
+    return command.buffer.WriteText(FirstIpv4Address(*reply), kAddressCapacity);
+}
+
+/// The address that the device's configuration finds; else the module's.
+SdkResult DeviceAddress(const SDK& command) {
+    if (command.mode != SdkMode::GetValue) return ModuleDeviceAddress(command);
     // Only a context that knows the device's configuration knows where the device is.
     if (command.context.userData().configuration() == nullptr) return SdkResult::Failed;
     if (const auto address = GetDeviceAddress(command.context.printer(), command.context.printerName())) {
         const std::wstring text = AnsiToWide(*address);
         if (text.size() < kAddressCapacity) return command.buffer.WriteText(text, kAddressCapacity);
     }
-    // Else the address that the printer's port tells.
-    const auto port = GetPortIpAddressViaXcv(command.context.printer());
-    if (!port || port->empty() || port->size() >= kAddressCapacity) return SdkResult::Failed;
-    return command.buffer.WriteText(*port, kAddressCapacity);
+    return ModuleDeviceAddress(command);
 }
 
 /// Callers tell from the language which colours the driver can render.
