@@ -244,6 +244,12 @@ TEST_CASE("A predefined size shows its numbers, and the range beside them names 
     CHECK(width.find_first_not_of(L"0123456789.") == std::wstring::npos);
     CHECK(dialog.control(control::PredefinedWidthRangeInches).text().starts_with(L"inches ("));
     CHECK(HasNameValueColumns(dialog.control(control::PaperList)));
+    // The dialog opens on a size of the user's own.
+    CHECK(dialog.control(control::CustomSizeRadio).checked());
+    CHECK_FALSE(dialog.control(control::PredefinedSizeRadio).checked());
+    dialog.control(control::PredefinedSizeRadio).Click();
+    CHECK_FALSE(dialog.control(control::CustomSizeRadio).checked());
+    CHECK(dialog.control(control::PredefinedSize).enabled());
 }
 
 TEST_CASE("The arrows step a size from what the field shows, else from where they left it, within the range") {
