@@ -233,6 +233,21 @@ TEST_CASE("a device that does not place the pages itself keeps a booklet when on
     CHECK(record.page.layout == PageLayout::Booklet);
 }
 
+TEST_CASE("a device that places the pages itself takes no two or four pages per sheet of a raster job") {
+    TestSettings test(DeviceModel::Mono);
+    test.Rebuild();
+    REQUIRE_FALSE(test.context().has(FeatureId::DeviceBookletWithNup));
+    test.settings().graphics.mode = GraphicsMode::Raster;
+    CHECK(test.Set(SdkFunctionId::PageLayout, 1) == SdkResult::Ok);
+    test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
+    CHECK(test.Set(SdkFunctionId::PageLayout, 1) == SdkResult::Disabled);
+    CHECK(test.Set(SdkFunctionId::PageLayout, 2) == SdkResult::Disabled);
+    CHECK(test.Set(SdkFunctionId::PageLayout, 10) == SdkResult::Ok);
+    CHECK(test.value(SettingId::PageLayout) == "NUP_6PAGES");
+    test.settings().graphics.mode = GraphicsMode::Vector;
+    CHECK(test.Set(SdkFunctionId::PageLayout, 1) == SdkResult::Ok);
+}
+
 TEST_CASE("commands count the page orders by the list in use") {
     const WithoutRules test;
     test.Select(SettingId::PageOrder, "DIRECTION_LUD");
