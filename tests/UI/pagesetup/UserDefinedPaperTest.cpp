@@ -244,7 +244,8 @@ TEST_CASE("A predefined size shows its numbers, and the range beside them names 
     CHECK(width.find_first_not_of(L"0123456789.") == std::wstring::npos);
     CHECK(dialog.control(control::PredefinedWidthRangeInches).text().starts_with(L"inches ("));
     CHECK(HasNameValueColumns(dialog.control(control::PaperList)));
-    // The dialog opens on a size of the user's own.
+    // The dialog opens on a size of the user's own, from a standard paper that cannot be deleted.
+    CHECK_FALSE(dialog.control(control::DeletePaper).enabled());
     CHECK(dialog.control(control::CustomSizeRadio).checked());
     CHECK_FALSE(dialog.control(control::PredefinedSizeRadio).checked());
     dialog.control(control::PredefinedSizeRadio).Click();
