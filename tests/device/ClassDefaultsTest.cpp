@@ -237,6 +237,7 @@ TEST_CASE("The full pass resets the options and user defaults of a record that h
         {KrvDl, false, true, true},
         {TessaroKrv, false, false, false},
         {TessaroPcl6, false, false, false},
+        {TessaroPs3, false, false, false},
     };
     for (const Case& expected : kCases) {
         INFO("class ", std::to_underlying(expected.productClass));
@@ -251,7 +252,13 @@ TEST_CASE("The full pass resets the options and user defaults of a record that h
         device->userDefaults.prohibitNameChange = device->userDefaults.fixSecuredPrintConfirmation = 1;
         device->accounts.departmentSkipMono = device->accounts.reserved388 = 1;
         device->tonerStatusDetail = 7;
+        device->enabled.Set({FlagId::UseBidi, FlagId::SecureMarkSetting, FlagId::BoxStore});
         SetDeviceRecordDefaults(expected.productClass, DeviceCategory{0}, *device, DefaultsPass::Full);
+
+        // What was found out about the device itself outlives the defaults.
+        CHECK(device->enabled.has(FlagId::UseBidi));
+        CHECK(device->enabled.has(FlagId::SecureMarkSetting));
+        CHECK_FALSE(device->enabled.has(FlagId::BoxStore));
 
         CHECK(u32At(*device, 4) == 0x80);
         CHECK(u32At(*device, 8) == 0);

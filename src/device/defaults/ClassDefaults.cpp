@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "device/DeviceDefaults.h"
 #include "device/defaults/ClassTables.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -192,7 +193,9 @@ void SetAreas(const AreaDefaults& areas, DeviceRecord& device) {
 }
 
 void SetDetails(const ClassDefaults& defaults, const DetailDefaults& details, DeviceRecord& device) {
-    WriteMask(device.enabled, details.enabled, 0);
+    ResetEnabledFlagsPreserving(device);
+    uint32_t* word = device.enabled.words;
+    for (const uint32_t bits : details.enabled) *word++ |= bits;
     device.details = details.details;
     device.dotSizes = defaults.hasDotSizes ? kDotSizes : SecureDotSizes{};
     if (defaults.resetsTonerStatus) device.tonerStatusDetail = 0;
