@@ -11,6 +11,7 @@
 #include "device/defaults/ModelPaperTables.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/paper/PaperSizeTable.h"
 #include "device/source/PaperSourceTable.h"
 
 namespace velmo {
@@ -112,6 +113,75 @@ TEST_CASE("Each device type takes its own case of every step, and an unnamed one
         CHECK(CountSet(device->paperTypes, &PaperTypeSlot::on) == expected.media);
         CHECK(device->userPaper.minLength == expected.minLength);
     }
+}
+
+TEST_CASE(
+    "The Tessaro PostScript class's device type 10 holds its masks, size words, media and margins word for word") {
+    const auto device = DefaultsOf(ProductClass::TessaroPs3, 10);
+    const auto u32At = [&](size_t offset) {
+        uint32_t value;
+        std::memcpy(&value, reinterpret_cast<const std::byte*>(device.get()) + offset, sizeof value);
+        return value;
+    };
+    const auto wordsAt = [&](size_t offset) {
+        std::array<uint32_t, 11> words{};
+        for (size_t i = 0; i < words.size(); ++i) words[i] = u32At(offset + 4 * i);
+        return words;
+    };
+    // clang-format off
+    CHECK(wordsAt(11308) == std::array<uint32_t, 11>{0xFFFFFFFD, 0xFFFFFFF9, 0xFF900038, 0xFFEFC7FF, 0xFFFF3EBF,
+        0xFFFFFFFF, 0xFF4EBFF2, 0xFFFF9FBF, 0xFF9F1DB1, 0xFFFFFFF1, 0xFFFFFC8D});
+    CHECK(wordsAt(11372) == std::array<uint32_t, 11>{0x00000002, 0x00000006, 0x00400040, 0x00003886, 0x00000100,
+        0x00000000, 0x00100000, 0x00006040, 0x00608883, 0x00000080, 0x00000020});
+    CHECK(wordsAt(11556) == std::array<uint32_t, 11>{0x00DFEFF1, 0x00000002, 0x00000018, 0x001FFDF3, 0x001FFFFF,
+        0x000E0004});
+    struct SizeWord {
+        uint32_t word;
+        std::initializer_list<uint16_t> papers;
+    };
+    const SizeWord kSizeWords[] = {
+        {0x8F00D4, {9, 1}}, {0x450054, {8, 12, 3}}, {0x50054, {5}}, {0xA0054, {7}}, {0x8A00D4, {13}},
+        {0x54, {11, 256, 6}}, {0x14, {4318, 4446, 37, 20, 27, 28, 4662, 4656, 4658, 4660}},
+        {0x11, {70, 43, 82, 4300, 73, 4620, 71, 91, 4462, 74, 4469, 4664}}, {0x4, {4323, 4618, 88, 4665, 4666}},
+        {0x1, {4600, 34}},
+        {0x8F00D0, {4630, 4640, 4634, 4642, 4636, 4644, 4646, 4648, 4654, 4638, 4632, 4650, 4652, 4328, 4327, 41}},
+        {0, {17}},
+    };
+    struct Finishing {
+        uint32_t bits;
+        std::initializer_list<uint16_t> media;
+    };
+    const Finishing kFinishings[] = {
+        {0x4081D, {8, 2, 19, 9, 17, 96, 100, 67}}, {0x81D, {34, 35, 36, 37, 38, 18}}, {0x40815, {66}}, {0xC, {12}},
+        {0x1C, {64}}, {0x4, {16, 15, 120, 121}},
+    };
+    // clang-format on
+    const auto& codes = GetPaperCodeList();
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const auto code = std::to_underlying(codes[i].code);
+        INFO("paper ", code);
+        const auto row = std::ranges::find_if(
+            kSizeWords, [&](const SizeWord& w) { return std::ranges::count(w.papers, code) != 0; });
+        REQUIRE(row != std::end(kSizeWords));
+        CHECK(u32At(4524 + 8 * i) == row->word);
+        CHECK(u32At(4528 + 8 * i) == 0);
+    }
+    for (const Finishing& row : kFinishings) {
+        for (const uint16_t medium : row.media) {
+            INFO("medium ", medium);
+            CHECK(FindPaperTypeSlot(*device, MediaId{medium})->abilities.word() == row.bits);
+        }
+    }
+    CHECK(CountSet(device->paperTypes, &PaperTypeSlot::on) == 19);
+    CHECK_FALSE(FindPaperTypeSlot(*device, MediaId{16})->on);
+    CHECK_FALSE(FindPaperTypeSlot(*device, MediaId{120})->on);
+    CHECK(device->userPaper.minWidth == 900);
+    CHECK(device->userPaper.maxWidth == 3302);
+    CHECK(device->userPaper.minLength == 1480);
+    CHECK(device->userPaper.maxLength == 7112);
+    const PaperMargins& size13x19 = device->margins[26];
+    CHECK(std::to_underlying(size13x19.paper) == 4323);
+    CHECK(size13x19.secondEdges.bottom == 236);
 }
 
 TEST_CASE("A device type leaves its masks, functions and input trays as its class's table gives them") {
