@@ -1,6 +1,5 @@
 #include "core/resources/ResourceLoader.h"
 
-#include "base/SystemServices.h"
 #include "base/Text.h"
 #include "core/CoreContext.h"
 #include "ids/Module.h"
@@ -103,11 +102,7 @@ UniqueMenu ResourceLoader::LoadResourceMenu(MenuId id) const {
 }
 
 UniqueBitmap ResourceLoader::LoadResourceBitmap(BitmapId id) const {
-    if (IsNewerThanWindows10Rtm()) return LoadResourceImage(id, SIZE{});
-    // Earlier systems are given the picture the way that they have always loaded it.
-    const uint16_t number = std::to_underlying(id);
-    const auto load = [=](HMODULE module) { return LoadBitmapW(module, MAKEINTRESOURCEW(number)); };
-    return UniqueBitmap(FromNeutralFirst(number, RT_BITMAP, load));
+    return LoadResourceImage(id, SIZE{});
 }
 
 namespace {
