@@ -64,20 +64,21 @@ SpoolerReadScope::Writes SpoolerReadScope::WritesSoFar() {
     return {printerWrites.load(), registryWrites.load()};
 }
 
-bool SpoolerReadScope::CatchUpWithPrinters() {
-    const uint64_t writes = printerWrites.load();
-    if (writes == seen_.printer) return true;
-    seen_.printer = writes;
-    ForgetPrinterValues();
+bool SpoolerReadScope::CatchUpWith(const std::atomic<uint64_t>& writesOfKind, uint64_t& seen,
+                                   void (SpoolerReadScope::*forget)()) {
+    const uint64_t writes = writesOfKind.load();
+    if (writes == seen) return true;
+    seen = writes;
+    (this->*forget)();
     return false;
 }
 
+bool SpoolerReadScope::CatchUpWithPrinters() {
+    return CatchUpWith(printerWrites, seen_.printer, &SpoolerReadScope::ForgetPrinterValues);
+}
+
 bool SpoolerReadScope::CatchUpWithRegistry() {
-    const uint64_t writes = registryWrites.load();
-    if (writes == seen_.registry) return true;
-    seen_.registry = writes;
-    ForgetRegistry();
-    return false;
+    return CatchUpWith(registryWrites, seen_.registry, &SpoolerReadScope::ForgetRegistry);
 }
 
 void SpoolerReadScope::CatchUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -162,6 +163,7 @@ private:
 
     /// Forgets what the writes that the process made since the last look may have changed. False when there were
     /// such writes of printers, or of the registry.
+    bool CatchUpWith(const std::atomic<uint64_t>& writesOfKind, uint64_t& seen, void (SpoolerReadScope::*forget)());
     bool CatchUpWithPrinters();
     bool CatchUpWithRegistry();
     void CatchUp();

@@ -195,6 +195,16 @@ std::string IdsOf(const TestSettings& test, GroupId id) {
     return ids;
 }
 
+/// Checks that each button of a dialog's group stands for the item given with it.
+void CheckButtons(const TestSettings& test, GroupId id, std::initializer_list<std::pair<uint32_t, uint32_t>> buttons) {
+    const CmSvGroup* group = test.manager().FindGroup(id);
+    REQUIRE(group != nullptr);
+    for (const auto& [control, item] : buttons) {
+        CAPTURE(control);
+        CHECK(group->FindControl(ControlId{control}) == group->FindItem(SettingId{item}));
+    }
+}
+
 TEST_CASE("the page setup, finishing and device settings pages hold these items in this order") {
     const TestSettings test(DeviceModel::Colour);
     CHECK(IdsOf(test, GroupId::PageSetup) ==
@@ -259,10 +269,7 @@ TEST_CASE("the finishing page's detail dialogs hold these items in this order") 
     CHECK(IdsOf(test, GroupId::SaddleFoldMicroAdjust) == "3858 3860 3861 3859");
 
     // The binding dialog's own buttons are its Defaults, OK and Cancel.
-    const CmSvGroup* binding = test.manager().FindGroup(GroupId::FinishingBinding);
-    CHECK(binding->FindControl(ControlId{8197}) == binding->FindItem(SettingId{3614}));
-    CHECK(binding->FindControl(ControlId{1}) == binding->FindItem(SettingId{3615}));
-    CHECK(binding->FindControl(ControlId{2}) == binding->FindItem(SettingId{3616}));
+    CheckButtons(test, GroupId::FinishingBinding, {{8197, 3614}, {1, 3615}, {2, 3616}});
 }
 
 TEST_CASE("the paper type dialog is a single-function device's own, and the booklet cover shows its cover types") {
@@ -293,9 +300,7 @@ TEST_CASE("the mixed paper, tab paper and job owner dialogs hold these items in 
     CHECK(IdsOf(test, GroupId::MixedPaper) == "3003 3004 3005 3006 3007");
     CHECK(IdsOf(test, GroupId::TabPaperDetails) == "3367 3136 3137");
     CHECK(IdsOf(test, GroupId::JobOwnerName) == "5074 3874");
-    const CmSvGroup* mixed = test.manager().FindGroup(GroupId::MixedPaper);
-    CHECK(mixed->FindControl(ControlId{1}) == mixed->FindItem(SettingId{3006}));
-    CHECK(mixed->FindControl(ControlId{2}) == mixed->FindItem(SettingId{3007}));
+    CheckButtons(test, GroupId::MixedPaper, {{1, 3006}, {2, 3007}});
 
     // The fixed owner name is a device option: the settings are left as they were.
     test.Rebuild();

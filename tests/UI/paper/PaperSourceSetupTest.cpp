@@ -171,14 +171,30 @@ bool ShowsSizeFixed(const Window& list, int row) {
     return PaintsColourIn(list.handle(), {cell.left, top, cell.left + 19, top + 5}, kGuide);
 }
 
-TEST_CASE("a source of a size that the device cannot detect, and that holds its size, has it fixed") {
-    TestSettings test(DeviceModel::Colour);
+/// The first drawer, holding plain paper of `paper` whose size is not fixed.
+TrayStatus& StockFirstDrawer(TestSettings& test, PaperCode paper) {
     TrayStatus& tray = test.device().sourceInfo[0];
     tray = {.sourceName = L"Drawer 1",
             .source = PaperSource::Drawer1,
-            .paper = PaperCode::Custom,
+            .paper = paper,
             .fixedSize = TraySize::NotFixed,
             .media = MediaId::Plain};
+    return tray;
+}
+
+/// Chooses the first drawer in the dialog's list of sources; its row.
+int SelectFirstDrawer(const Window& list) {
+    const std::vector<std::wstring> names = list.items();
+    const auto drawer = std::ranges::find(names, L"Drawer 1");
+    REQUIRE(drawer != names.end());
+    const int row = static_cast<int>(drawer - names.begin());
+    list.Select(row);
+    return row;
+}
+
+TEST_CASE("a source of a size that the device cannot detect, and that holds its size, has it fixed") {
+    TestSettings test(DeviceModel::Colour);
+    TrayStatus& tray = StockFirstDrawer(test, PaperCode::Custom);
     {
         TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
         REQUIRE(dialog.Confirm());
@@ -187,11 +203,7 @@ TEST_CASE("a source of a size that the device cannot detect, and that holds its 
 
     tray.fixedSize = TraySize::NotFixed;
     TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
-    const Window list = dialog.control(control::SourceList);
-    const std::vector<std::wstring> names = list.items();
-    const auto drawer = std::ranges::find(names, L"Drawer 1");
-    REQUIRE(drawer != names.end());
-    list.Select(static_cast<int>(drawer - names.begin()));
+    SelectFirstDrawer(dialog.control(control::SourceList));
     // Which the user cannot change.
     CHECK(dialog.control(control::FixedSize).checked());
     CHECK_FALSE(dialog.control(control::FixedSize).enabled());
@@ -199,21 +211,12 @@ TEST_CASE("a source of a size that the device cannot detect, and that holds its 
 
 TEST_CASE("whether a source's size is fixed is kept by OK and dropped by Cancel") {
     TestSettings test(DeviceModel::Colour);
-    TrayStatus& tray = test.device().sourceInfo[0];
-    tray = {.sourceName = L"Drawer 1",
-            .source = PaperSource::Drawer1,
-            .paper = PaperCode::A4,
-            .fixedSize = TraySize::NotFixed,
-            .media = MediaId::Plain};
+    TrayStatus& tray = StockFirstDrawer(test, PaperCode::A4);
     const auto toggle = [&](TestDialog& dialog) {
         const Window list = dialog.control(control::SourceList);
-        const std::vector<std::wstring> names = list.items();
-        const auto drawer = std::ranges::find(names, L"Drawer 1");
-        REQUIRE(drawer != names.end());
-        list.Select(static_cast<int>(drawer - names.begin()));
+        const int row = SelectFirstDrawer(list);
         const Window fixed = dialog.control(control::FixedSize);
         REQUIRE(fixed.enabled());
-        const int row = static_cast<int>(drawer - names.begin());
         const bool before = ShowsSizeFixed(list, row);
         fixed.Click();
         // The size column shows it.
