@@ -293,6 +293,33 @@ struct FakeModule {
         return Answer(callback, context, answer);
     }
 
+    /// Entry 20 answers pages of two, then one id; each page counts as many entries as it holds.
+    static int32_t ObjectList(uint64_t, Callback callback, uint32_t*, const void* request, void* context) {
+        const auto& query = *static_cast<const ObjectListQuery*>(request);
+        requests.push_back("20 " + std::to_string(query.header.continuation) + " " +
+                           std::to_string(static_cast<int>(query.header.kind)) + " " + std::to_string(query.category) +
+                           " " + std::to_string(query.subCode) + " " + std::to_string(query.total));
+        static const std::vector<uint32_t> firstPage{11, 12}, nextPage{13};
+        const bool first = query.header.kind == PageKind::First;
+        Block answer(56);
+        answer.Set(0, {first ? 0x21 : 0x22, 0}).Set(16, {first ? 2 : 1});
+        answer.PutPointer(24, first ? firstPage.data() : nextPage.data());
+        return Answer(callback, context, answer);
+    }
+    /// Entry 21 answers pages of one kind-2062 row each.
+    static int32_t Table(uint64_t, Callback callback, uint32_t*, const void* request, void* context) {
+        const auto& query = *static_cast<const ObjectAttributeQuery*>(request);
+        requests.push_back("21 " + std::to_string(query.header.continuation) + " " +
+                           std::to_string(static_cast<int>(query.header.kind)) + " " + std::to_string(query.objectId) +
+                           " " + std::to_string(query.attributeId) + " " + std::to_string(query.total));
+        static const Block row{7, 1, 0x16, 0, 2, 0};
+        static const void* const rows[] = {row.data()};
+        Block answer(48);
+        answer.Set(0, {0x40 + static_cast<int>(requests.size()), 0}).Set(8, {0x0E, 0x08}).Set(14, {1});
+        answer.PutPointer(16, rows);
+        return Answer(callback, context, answer);
+    }
+
     FakeModule() {
         requests.clear();
         statuses.clear();
@@ -301,6 +328,8 @@ struct FakeModule {
         table.listPaged = ListPaged;
         table.item = Item;
         table.getAttributes = Attributes;
+        table.listObjects = ObjectList;
+        table.listObjectAttributes = Table;
     }
     Interface table{};
 };
@@ -355,6 +384,36 @@ TEST_CASE("requests of ids, paged lists and items go out in the module's blocks 
     // So is a table request without a module: there is nothing to ask, and the fetch goes on.
     CHECK(services.ListObjectAttributes(status, nullptr, 1, 2, 322).empty());
     CHECK(status.code == DeviceQueryCode::Done);
+}
+
+TEST_CASE("listings and tables come page by page, each next page with the word and the total that came before") {
+    FakeModule module;
+    DevCommServices services;
+    DeviceQueryStatus status;
+    // The total of a listing is the count of its latest page, so of the two pages only the first answer is taken.
+    FakeModule::statuses = {4, 0};
+    CHECK(services.ListDeviceObjects(status, &module.table, 1, kCategory603) == std::vector<uint32_t>{11, 12});
+    CHECK(IsClean(status));
+    CHECK(FakeModule::requests == std::vector<std::string>{"20 0 1 603 0 0", "20 33 3 603 0 2"});
+
+    // A table goes on after 4 and after 29, and its total grows by the rows of each page.
+    FakeModule::requests.clear();
+    FakeModule::statuses = {29, 4, 0};
+    const auto tables = services.ListObjectAttributes(status, &module.table, 1, 601, 2062);
+    CHECK(IsClean(status));
+    CHECK(tables.size() == 3);
+    CHECK(FakeModule::requests ==
+          std::vector<std::string>{"21 0 1 601 2062 0", "21 65 3 601 2062 1", "21 66 3 601 2062 2"});
+    MediaInformationRecord media;
+    MergeTableAnswers(media, tables);
+    REQUIRE(media.mediumSupport.size() == 3);
+    CHECK(media.mediumSupport[2].type == 7);
+
+    // A failed page fails the whole table.
+    FakeModule::requests.clear();
+    FakeModule::statuses = {29, -6};
+    CHECK(services.ListObjectAttributes(status, &module.table, 1, 601, 2062).empty());
+    CHECK(status.deviceError == -6);
 }
 
 TEST_CASE("a single-attribute query asks one attribute of one object and reads the answer as it comes") {

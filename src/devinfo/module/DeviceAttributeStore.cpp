@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 namespace velmo::quor {
@@ -764,7 +765,11 @@ void StoreDeviceAttribute(DeviceInformationRecord& record, uint16_t attribute, c
     if (StoreDeviceValue(record, attribute, Value(value))) return;
     // An attribute of a list entry needs the entry's object.
     if (row == nullptr || objectId == 0) return;
-    StoreRowValue(record, attribute, Value(value), *row, objectId);
+    // A copy of a row's data that finds no memory ends this attribute alone; what it stored before stays.
+    try {
+        StoreRowValue(record, attribute, Value(value), *row, objectId);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 bool StoreObjectAttributes(DeviceInformationRecord& record, std::span<const ModuleCopy> answers) {
