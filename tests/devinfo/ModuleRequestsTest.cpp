@@ -381,6 +381,10 @@ TEST_CASE("requests of ids, paged lists and items go out in the module's blocks 
     CHECK(UnpackItemListAnswers(items) == std::vector<uint32_t>{7, 8});
     CHECK_FALSE(services.QueryItem(status, nullptr, 1, 12));
     CHECK(status.code == DeviceQueryCode::Done);
+    // Without the module nothing is asked, and the status is that of a request that went and told nothing.
+    CHECK_FALSE(services.VerifyDepartmentIdPin(status, nullptr, 1, 5, 6));
+    CHECK(IsClean(status));
+    CHECK(status.libraryResult == 1);
     // So is a table request without a module: there is nothing to ask, and the fetch goes on.
     CHECK(services.ListObjectAttributes(status, nullptr, 1, 2, 322).empty());
     CHECK(status.code == DeviceQueryCode::Done);
