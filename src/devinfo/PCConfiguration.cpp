@@ -209,7 +209,7 @@ constexpr std::wstring_view kConfigurationPaths[] = {
 
 /// The media that the device knows and those in its trays.
 constexpr std::wstring_view kMediaPaths[] = {
-    L"\\Printer.Velmo.Qox.Media.MediumSupportInfo.MediumSupportInfoEntry",
+    quor::kMediumSupportList,
     L"\\Printer.Velmo.Qox.Media.MediaInfo_Binary.MediaInfoEntry.0:Data",
     L"\\Printer.Velmo.Qox.Media.MediaInfo1_2_Binary.MediaInfoEntry.0:Data",
     L"\\Printer.Velmo.Qox.Media.MediaInfo1_3_Binary.MediaInfoEntry.0:Data",
@@ -220,6 +220,13 @@ constexpr std::wstring_view kMediaPaths[] = {
     L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo2_Binary.InputBinsEntry.0:Data",
     L"\\Printer.Velmo.Qox.Media.InputTrayMediaInfo3_Binary.InputBinsEntry.0:Data",
 };
+
+/// The tables that a retrieval asks of the device-information module: the paper sizes that the device supports, and
+/// the media in its input bins as devices of three ages send them.
+constexpr ListedAttribute kRetrievalTables[] = {{quor::kPrinterObject, quor::kMediumSupportAttribute},
+                                                {quor::kTrayObject, 2356},
+                                                {quor::kTrayObject, 2396},
+                                                {quor::kTrayObject, 2425}};
 
 /// The weights of the media that the device knows, as devices of three ages send them.
 constexpr std::span<const quor::AttributePath> kMediaWeightAttributes = std::span(quor::kMediaAttributes).last(3);
@@ -704,13 +711,9 @@ bool PCConfiguration::RetrieveViaModule(HWND owner, RetrievalResult& result) {
         return false;
     }
     if (plan.syncCalibration) SyncCalibration(owner);
-    std::vector<ListedAttribute> mediaTables;
-    for (const quor::AttributePath& table : quor::kMediaAttributes) {
-        mediaTables.push_back({quor::kTrayObject, table.attribute});
-    }
     MediaInformationRecord media;
     // Without its media the device keeps what the driver offers of them.
-    if (!GetMediaInformationViaModule(services, media, mediaTables, context_.printer(), context_.printerName(),
+    if (!GetMediaInformationViaModule(services, media, kRetrievalTables, context_.printer(), context_.printerName(),
                                       status)) {
         media = {};
     }

@@ -359,6 +359,10 @@ TEST_CASE("requests of ids, paged lists and items go out in the module's blocks 
     CHECK(services.QueryByIdBatches(status, &module.table, 1, {}, 0, 0).empty());
     CHECK(status.code == DeviceQueryCode::Done);
     CHECK(FakeModule::requests.empty());
+    // Nor without the module: the ids go nowhere, and the status is that of a request that told nothing.
+    CHECK(services.QueryByIdBatches(status, nullptr, 1, ids, 5, 6).empty());
+    CHECK(IsClean(status));
+    CHECK(status.libraryResult == 1);
 
     // A page that says that more follow is asked again as the next page, with what came so far.
     FakeModule::statuses = {4, 0};
@@ -379,6 +383,7 @@ TEST_CASE("requests of ids, paged lists and items go out in the module's blocks 
     CHECK(FakeModule::requests == std::vector<std::string>{"18 12 480"});
     const auto items = services.QueryItemList(status, &module.table, 1, 12);
     CHECK(UnpackItemListAnswers(items) == std::vector<uint32_t>{7, 8});
+    CHECK(IsClean(status));
     CHECK_FALSE(services.QueryItem(status, nullptr, 1, 12));
     CHECK(status.code == DeviceQueryCode::Done);
     // Without the module nothing is asked, and the status is that of a request that went and told nothing.

@@ -11,6 +11,7 @@
 #include "base/Library.h"
 #include "context/PDLUserData.h"
 #include "device/ScriptedDevice.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/module/AccountChecks.h"
@@ -105,6 +106,25 @@ TEST_CASE("a retrieval through the module fits the trays, finisher, model and ma
         WithoutLines(std::string(device::ColourDeviceDescription()), "\\Printer.Velmo.Qox.Device.FinishingUnitInfo"));
     CHECK(printer.configuration.RetrieveDeviceSettings(nullptr, false));
     CHECK_FALSE(device.finishing.has(Finishing::Staple));
+}
+
+TEST_CASE("a device that lists no sizes among its values has them taken from its table of the sizes it supports") {
+    ModulePrinter printer;
+    DeviceRecord& device = printer.device();
+    device.shown.Set({ShownFlagId::SizeClass, ShownFlagId::SizeClassA4, ShownFlagId::SizeClassA3});
+    const std::string sizes =
+        "\\Printer.Velmo.Qox.Media.MediumSupportInfo.MediumSupportInfoEntry.0:Type = int 2\n"
+        "\\Printer.Velmo.Qox.Media.MediumSupportInfo.MediumSupportInfoEntry.0:Size = int 1\n"
+        "\\Printer.Velmo.Qox.Media.MediumSupportInfo.MediumSupportInfoEntry.1:Size = int 2\n";
+    const ScriptedDevice scripted(
+        WithoutLines(std::string(device::ColourDeviceDescription()), "\\Printer.Velmo.Qox.Device.MediumSupported") +
+        sizes);
+    REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+    // Size class 1 is A3, which an A4-class type gives up for the device's answer.
+    CHECK(device.sizeClass == SizeClass::A3);
+    CHECK(IsPaperSizeFlagSet(device, PaperCode::A3, PaperSizeFlag::On));
+    CHECK(IsPaperSizeFlagSet(device, PaperCode::A4, PaperSizeFlag::On));
+    CHECK_FALSE(IsPaperSizeFlagSet(device, PaperCode::Letter, PaperSizeFlag::On));
 }
 
 TEST_CASE("without a device, or with one that names no model, a retrieval through the module changes nothing") {

@@ -347,6 +347,30 @@ private:
     ByteReader reader_;
 };
 
+/// The rows of the table of the paper sizes that the device supports, one for each entry of the channel's list, in
+/// its layout: type, colour, a 16-bit size class and the support, each a number of the entry.
+std::vector<Bytes> MediumSupportRows(const std::wstring& printer) {
+    std::vector<std::pair<uint32_t, Bytes>> rows;
+    for (const BidiValue& value : Get(printer, kMediumSupportList)) {
+        const std::wstring_view rest = std::wstring_view(value.schema).substr(kMediumSupportList.size());
+        const size_t colon = rest.find(L':');
+        if (!rest.starts_with(L'.') || colon == std::wstring_view::npos) continue;
+        const uint32_t index = std::wcstoul(std::wstring(rest.substr(1, colon - 1)).c_str(), nullptr, 10);
+        auto row = std::ranges::find(rows, index, &std::pair<uint32_t, Bytes>::first);
+        if (row == rows.end()) row = rows.insert(rows.end(), {index, Bytes(6)});
+        const uint32_t number = LoadAt<uint32_t>(value.data).value_or(0);
+        const std::wstring_view property = rest.substr(colon + 1);
+        if (property == L"Type") StoreAt(row->second, 0, static_cast<uint8_t>(number));
+        if (property == L"Color") StoreAt(row->second, 1, static_cast<uint8_t>(number));
+        if (property == L"Size") StoreAt(row->second, 2, static_cast<uint16_t>(number));
+        if (property == L"Support") StoreAt(row->second, 4, static_cast<uint8_t>(number));
+    }
+    std::ranges::sort(rows, {}, &std::pair<uint32_t, Bytes>::first);
+    std::vector<Bytes> blocks;
+    for (auto& row : rows) blocks.push_back(std::move(row.second));
+    return blocks;
+}
+
 /// The rows of a media table come on one page, which answers that more follow; the next page has none.
 int32_t ListObjectAttributes(uint64_t device, Callback callback, uint32_t* requestId, const void* request,
                              void* context) {
@@ -357,9 +381,13 @@ int32_t ListObjectAttributes(uint64_t device, Callback callback, uint32_t* reque
     if (query->header.version != kProtocolVersion || (!first && query->header.kind != PageKind::Next)) return -1;
     if (requestId != nullptr) *requestId = 21;
     const auto* table = std::ranges::find(kMediaAttributes, query->attributeId, &AttributePath::attribute);
-    if (query->objectId != kTrayObject || table == std::end(kMediaAttributes)) return -2;
+    const bool sizes = query->objectId == kPrinterObject && query->attributeId == kMediumSupportAttribute;
+    if (!sizes && (query->objectId != kTrayObject || table == std::end(kMediaAttributes))) return -2;
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
-    if (first) {
+    if (first && sizes) {
+        for (Bytes& row : MediumSupportRows(*printer))
+            job->rows.push_back(job->rowBlocks.emplace_back(std::move(row)).data());
+    } else if (first) {
         // The device sends a table as base64 text of its big-endian rows.
         const BidiValue value = GetOne(*printer, table->path);
         std::optional<Bytes> data = Bytes();

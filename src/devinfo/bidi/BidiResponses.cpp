@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/bidi/BinaryAnswers.h"
+#include "devinfo/module/ModuleAttributes.h"
 
 namespace velmo {
 namespace {
@@ -221,7 +222,7 @@ constexpr std::wstring_view kFileBoxList = L"\\Printer.Velmo.Qox.FileBox.FileBox
 constexpr std::wstring_view kIccProfileList = L"\\Printer.Velmo.Qox.Resource.ICCProfile.ICCProfileEntry";
 constexpr std::wstring_view kCustomProfileList =
     L"\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry";
-constexpr std::wstring_view kMediumSupportList = L"\\Printer.Velmo.Qox.Media.MediumSupportInfo.MediumSupportInfoEntry";
+using quor::kMediumSupportList;
 
 HRESULT HandleFileBoxEntries(const BidiAnswer& answer, const BidiTargets& targets) {
     if (targets.device == nullptr) return E_FAIL;

@@ -9,7 +9,7 @@
 namespace velmo::quor {
 
 inline constexpr uint32_t kDeviceObject = 101;
-inline constexpr uint32_t kFileBoxObject = 501;
+inline constexpr uint32_t kPrinterObject = 501;
 inline constexpr uint32_t kTrayObject = 601;
 
 inline constexpr uint16_t kModelNameAttribute = 1056;
@@ -22,6 +22,12 @@ inline constexpr uint16_t kComponentStateAttribute = 282;
 inline constexpr uint16_t kOptionalUnitsAttribute = 1016;
 /// Takes the condition that asks for texts in UTF-16.
 inline constexpr uint16_t kDieNameAttribute = 2404;
+
+/// The paper sizes that the device supports: a table of the printer object, whose rows are the entries of this list
+/// of the bidirectional channel.
+inline constexpr uint16_t kMediumSupportAttribute = 2062;
+inline constexpr std::wstring_view kMediumSupportList =
+    L"\\Printer.Velmo.Qox.Media.MediumSupportInfo.MediumSupportInfoEntry";
 
 /// A table of the tray object, and the value of the bidirectional channel that holds the same rows.
 struct AttributePath {
