@@ -124,12 +124,14 @@ void WriteLayoutOrder(ReportBuilder& report) {
 void WriteBindingMargin(ReportBuilder& report) {
     const WorkingSettingsRecord& current = report.current();
     if (IsBooklet(current)) return;
-    // The margin is kept in whole millimetres.
-    const int32_t tenths = 10 * int32_t{current.layout.gutter};
+    // The margin is kept in whole millimetres, which the conversion of tenths to hundredths turns into tenths of an
+    // inch; the line shows one place behind the point.
+    const uint32_t millimetres = current.layout.gutter;
+    const auto tenthsInch = static_cast<int16_t>(ConvertTenthsMmToHundredthsInch(millimetres));
     report.Name(text::ReportBindingMargin);
-    report.Value(report.usesInches() ? report.Inches(static_cast<int32_t>(ConvertTenthsMmToHundredthsInch(tenths)))
-                                     : report.Length(tenths),
-                 current.layout.gutter != report.defaults().layout.gutter);
+    report.Value(report.usesInches() ? report.Format(text::ReportMarginInches, {report.Decimal(tenthsInch % 100, 1)})
+                                     : report.Format(text::ReportMarginMillimetres, {std::to_wstring(millimetres)}),
+                 millimetres != report.defaults().layout.gutter);
 }
 
 // Booklet

@@ -12,6 +12,7 @@
 #include "context/Units.h"
 #include "core/CoreContext.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "ids/CommonChoices.h"
 #include "ids/FormatSettings.h"
 #include "ids/LayoutOptions.h"
 #include "ids/PageSetup.h"
@@ -88,7 +89,7 @@ void WriteOutputSize(ReportBuilder& report) {
 void WriteCopies(ReportBuilder& report) {
     if (!report.IsFunctionShown(SdkFunctionId{0x100414})) return;  // the copies
     report.Name(text::ReportCopies);
-    report.Value(std::to_wstring(report.current().dm.dmCopies),
+    report.Value(report.Format(text::ReportCopiesCount, {std::to_wstring(report.current().dm.dmCopies)}),
                  report.current().dm.dmCopies != report.defaults().dm.dmCopies);
 }
 
@@ -116,7 +117,13 @@ void WriteBasicPageLayout(ReportBuilder& report) {
     const auto pages = static_cast<int32_t>(current.layout.pagesPerSheet);
     report.Name(text::ReportPageLayout);
     if (IsMultiplePages(current)) {
-        const bool bold = current.layout.pagesPerSheet != initial.layout.pagesPerSheet || !IsMultiplePages(initial);
+        // Two pages to a sheet is the first choice of both kinds, so there the kind itself tells the change.
+        const auto bookletPages = [](const WorkingSettingsRecord& r) {
+            return r.layout.booklet.flags.has(BookletFlag::MultiplePages);
+        };
+        const bool kindChanged = (layout == PageLayout::MultiplePages && initialLayout != PageLayout::MultiplePages) ||
+                                 (bookletPages(current) && !bookletPages(initial));
+        const bool bold = current.layout.pagesPerSheet != initial.layout.pagesPerSheet || (pages == 0 && kindChanged);
         report.Value(FindValueName(GetPagesPerSheetNameTable(), pages, text::ReportOther), bold);
     } else if (layout == PageLayout::Poster) {
         report.Value(
@@ -189,13 +196,18 @@ void WriteStampDetails(ReportBuilder& report) {
     report.Name(text::ReportFontColor, ReportIndent::One);
     report.Value(GetColorStringId(current.color), GetColorStringId(current.color) != GetColorStringId(initial.color));
 
+    const auto coordinate = [&report](StringId axis, int32_t value) {
+        return report.Text(axis) + report.Format(text::ReportCoordinate, {std::to_wstring(value)});
+    };
     report.Name(text::ReportStampPosition, ReportIndent::One);
-    report.Value(report.Format(text::ReportStampX, {std::to_wstring(current.position.x)}),
-                 current.position.x != initial.position.x);
-    report.Continuation(report.Format(text::ReportStampY, {std::to_wstring(current.position.y)}),
-                        current.position.y != initial.position.y);
+    report.Value(coordinate(text::ReportStampX, current.position.x), current.position.x != initial.position.x);
+    report.Continuation(coordinate(text::ReportStampY, current.position.y), current.position.y != initial.position.y);
 
-    report.Name(text::ReportStampAngle, ReportIndent::One);
+    // A watermark at one of the two diagonals says so in its name.
+    const bool freeAngle = current.flags.has(StampFlag::FreeAngle);
+    report.Name(
+        report.Text(text::ReportStampAngle) + (freeAngle ? std::wstring() : report.Text(text::ReportPresetAngle)),
+        ReportIndent::One);
     if (current.flags.has(StampFlag::DiagonalUp)) {
         report.Value(text::ReportDiagonalUp, !initial.flags.has(StampFlag::DiagonalUp));
     } else if (current.flags.has(StampFlag::DiagonalDown)) {
@@ -203,8 +215,9 @@ void WriteStampDetails(ReportBuilder& report) {
     } else if (current.flags.has(StampFlag::FreeAngle)) {
         // The angle is kept counter-clockwise from -3600 in 0.1 degree; the page shows it in whole degrees.
         const int32_t degrees = current.angle == 0 ? 0 : (-3600 - current.angle) / 10;
-        report.Value(report.Format(text::ReportDegrees, {std::to_wstring(degrees)}),
-                     current.angle != initial.angle || !initial.flags.has(StampFlag::FreeAngle));
+        report.Value(
+            report.Text(text::ReportFreeAngle) + report.Format(text::ReportDegrees, {std::to_wstring(degrees)}),
+            current.angle != initial.angle || !initial.flags.has(StampFlag::FreeAngle));
     } else {
         // A watermark of none of the three kinds has no angle to name.
         report.Line(std::wstring_view());
@@ -266,19 +279,29 @@ bool PlaceDiffers(Place current, Place initial) {
     return IsPrinted(current) && current != initial;
 }
 
-/// One position line, its position named by `name`; true when it is bold.
+/// How a position line names what it shows: `off` for a text that is not printed, `name` for its position.
+struct PlaceNames {
+    StringId off = text::NotPrinted;
+    StringId (*name)(Place) = GetStampPositionStringId;
+};
+
+/// The date and the page number are switched off rather than not printed.
+constexpr PlaceNames kSwitchedPlace{.off = text::Off};
+/// The document and computer names keep one position each, and any other word shows as not printed.
+constexpr PlaceNames kExactPlace{.name = GetExactPositionStringId};
+
+/// One position line; true when it is bold.
 bool WriteMarkedPlaceLine(const ReportBuilder& report, StringId label, Place current, bool bold,
-                          StringId (*name)(Place) = GetStampPositionStringId) {
+                          PlaceNames names = {}) {
     report.Name(label, ReportIndent::One);
-    const StringId place = IsPrinted(current) ? name(current) : text::NotPrinted;
+    const StringId place = IsPrinted(current) ? names.name(current) : names.off;
     // A printed word without a position still gets a value.
     report.Value(place == StringId::None ? text::NotPrinted : place, bold);
     return bold;
 }
 
-bool WritePlaceLine(const ReportBuilder& report, StringId label, Place current, Place initial,
-                    StringId (*name)(Place) = GetStampPositionStringId) {
-    return WriteMarkedPlaceLine(report, label, current, PlaceDiffers(current, initial), name);
+bool WritePlaceLine(const ReportBuilder& report, StringId label, Place current, Place initial, PlaceNames names = {}) {
+    return WriteMarkedPlaceLine(report, label, current, PlaceDiffers(current, initial), names);
 }
 
 const AnnotationSettings& Annotations(const WorkingSettingsRecord& record) {
@@ -353,7 +376,7 @@ void WritePrintPositionGroup(ReportBuilder& report) {
     bool bold = WriteEdgingLine(report.Into(edging));
     if (report.IsFunctionShown(SdkFunctionId::PrintDatePosition)) {
         bold |= WritePlaceLine(report.Into(date), text::ReportPrintDate, Annotations(current).datePlace,
-                               Annotations(initial).datePlace);
+                               Annotations(initial).datePlace, kSwitchedPlace);
     }
     // Only whether the user name is printed counts for its mark.
     bold |= WriteMarkedPlaceLine(
@@ -361,13 +384,12 @@ void WritePrintPositionGroup(ReportBuilder& report) {
         IsPrinted(Annotations(current).userNamePlace) != IsPrinted(Annotations(initial).userNamePlace));
     if (report.IsFunctionShown(SdkFunctionId::PrintPagePosition)) {
         bold |= WritePlaceLine(report.Into(page), text::ReportPrintPageNumber, Annotations(current).pageNumberPlace,
-                               Annotations(initial).pageNumberPlace);
+                               Annotations(initial).pageNumberPlace, kSwitchedPlace);
     }
-    // The document and computer names keep one position each, and any other word shows as not printed.
     bold |= WritePlaceLine(report.Into(document), text::ReportPrintDocumentName, current.pdl.layout.documentNamePlace,
-                           initial.pdl.layout.documentNamePlace, GetExactPositionStringId);
+                           initial.pdl.layout.documentNamePlace, kExactPlace);
     bold |= WritePlaceLine(report.Into(computer), text::ReportPrintComputerName, current.pdl.layout.computerNamePlace,
-                           initial.pdl.layout.computerNamePlace, GetExactPositionStringId);
+                           initial.pdl.layout.computerNamePlace, kExactPlace);
     bold |= WriteFontLines(report.Into(font));
 
     report.Heading(text::ReportPrintedTexts, bold);
@@ -384,6 +406,13 @@ void WritePrintPositionGroup(ReportBuilder& report) {
 }
 
 }  // namespace
+
+void WritePosterOption(ReportBuilder& report) {
+    if (report.current().page.layout != PageLayout::Poster) return;
+    report.Name(text::ReportPosterBorders);
+    report.OnOff(report.current().page.flags.has(PageFlag::PosterBorders),
+                 report.defaults().page.flags.has(PageFlag::PosterBorders));
+}
 
 void WritePageSetupSection(ReportBuilder& report) {
     WritePaperSize(report);

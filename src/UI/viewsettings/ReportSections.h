@@ -100,6 +100,8 @@ void WriteBookletDetails(ReportBuilder& report);
 void WriteOneInOnePriority(ReportBuilder& report);
 /// Borders, margin, cut lines and the tiles that are printed.
 void WritePosterDetails(ReportBuilder& report);
+/// Whether a poster's sheets have borders, on one line. No section lists it, since the poster's details say it.
+void WritePosterOption(ReportBuilder& report);
 /// The staple position of `record`, named for its orientation; StringId::None for none.
 StringId GetStapleLocationStringId(const WorkingSettingsRecord& record);
 

@@ -44,11 +44,16 @@ ColorAdjustment CatalogAdjustment(const WorkingSettingsRecord& record) {
     return {};
 }
 
-/// A signed adjustment in half steps, shown in whole steps with a text for each direction.
+/// A signed adjustment kept in half steps, shown in whole steps toward zero; its direction picks the text, so that a
+/// half step either way keeps its direction at 0.
 std::wstring AdjustmentText(const ReportBuilder& report, int8_t halfSteps, StringId less, StringId more) {
-    const int steps = halfSteps / 2;
-    if (steps == 0) return report.Text(text::ReportAdjustNone);
-    return report.Format(steps < 0 ? less : more, {std::to_wstring(steps < 0 ? -steps : steps)});
+    if (halfSteps == 0) return report.Format(text::ReportAdjustNone, {L"0"});
+    return report.Format(halfSteps < 0 ? less : more, {std::to_wstring(halfSteps / 2)});
+}
+
+/// A colour balance axis: its name, then the whole steps toward zero.
+std::wstring BalanceText(const ReportBuilder& report, StringId axis, int8_t halfSteps) {
+    return report.Text(axis) + report.Format(text::ReportCoordinate, {std::to_wstring(halfSteps / 2)});
 }
 
 }  // namespace
@@ -102,9 +107,9 @@ void WriteCatalogLayout(ReportBuilder& report) {
     const ColorAdjustment initial = CatalogAdjustment(report.defaults());
     if (report.current().graphics.colorMode != OutputColor{0}) {
         report.Name(text::ReportCatalogBalance, ReportIndent::One);
-        report.Value(report.Format(text::ReportCatalogBalanceX, {std::to_wstring(current.balanceX / 2)}),
+        report.Value(BalanceText(report, text::ReportCatalogBalanceX, current.balanceX),
                      current.balanceX != initial.balanceX);
-        report.Continuation(report.Format(text::ReportCatalogBalanceY, {std::to_wstring(current.balanceY / 2)}),
+        report.Continuation(BalanceText(report, text::ReportCatalogBalanceY, current.balanceY),
                             current.balanceY != initial.balanceY);
     }
     report.Name(text::ReportCatalogBrightness, ReportIndent::One);
@@ -120,8 +125,7 @@ void WriteCatalogFlags(ReportBuilder& report) {
     const ColorSettings& initial = report.defaults().color;
     const auto line = [&report](StringId label, uint8_t now, uint8_t before) {
         report.Name(label, ReportIndent::One);
-        report.Value(now != 0 ? text::ReportCatalogAdjusted : text::ReportCatalogNotAdjusted,
-                     (now != 0) != (before != 0));
+        report.Value(now != 0 ? text::ReportCatalogAdjusted : text::ReportCatalogNotAdjusted, now != before);
     };
     line(text::ReportCatalogImages, current.adjustImages, initial.adjustImages);
     line(text::ReportCatalogGraphics, current.adjustGraphics, initial.adjustGraphics);

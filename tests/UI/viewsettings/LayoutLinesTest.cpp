@@ -8,10 +8,13 @@
 #include "context/utility/CmUtility.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
+#include "ids/CommonChoices.h"
 #include "ids/Finishing.h"
 #include "ids/PageSetup.h"
 #include "ids/ReportLayout.h"
+#include "ids/SettingsReport.h"
 #include "support/ReportTestText.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -133,6 +136,40 @@ TEST_CASE("a poster is named by the sheets it takes, marked when its size or the
     settings.page.layout = PageLayout::Poster;
     settings.layout.posterSize = PosterSize::OneByTwo;
     CHECK(WrittenLines(test, WritePageLayout) == Line(test, text::ReportPageLayout, text::Poster1x2, true));
+
+    // The borders have a line of their own only where a poster is printed.
+    settings.page.flags.Set(PageFlag::PosterBorders);
+    const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).page.flags.Clear(PageFlag::PosterBorders);
+    CHECK(WrittenLines(test, WritePosterOption) == Line(test, text::ReportPosterBorders, text::On, true));
+    settings.page.flags.Clear(PageFlag::PosterBorders);
+    CHECK(WrittenLines(test, WritePosterOption) == Line(test, text::ReportPosterBorders, text::Off, false));
+    settings.page.layout = PageLayout::MultiplePages;
+    CHECK(WrittenLines(test, WritePosterOption).empty());
+}
+
+TEST_CASE("the binding margin is shown in whole millimetres, or in inches with one place") {
+    struct Case {
+        bool inches;
+        uint8_t millimetres;
+        std::wstring_view number;
+    };
+    // 25 mm is 0.98 in, shown as 1.0; 5 mm is 0.2 in.
+    for (const Case& c : {Case{false, 5, L"5"}, Case{false, 0, L"0"}, Case{true, 5, L"0.2"}, Case{true, 25, L"1.0"},
+                          Case{true, 0, L"0.0"}}) {
+        CAPTURE(c.inches);
+        CAPTURE(static_cast<int>(c.millimetres));
+        const ScopedMeasurement measurement(c.inches ? L"1" : L"0");
+        TestSettings test;
+        REQUIRE(test.context().userData().usesInches() == c.inches);
+        test.settings() = test.context().defaultSettings();
+        test.settings().layout.gutter = c.millimetres;
+        const bool bold = c.millimetres != test.context().defaultSettings().layout.gutter;
+        const std::wstring lines = WrittenLines(test, WriteFinishingSection);
+        const std::wstring value = FormatReportText(
+            test.context().text(c.inches ? text::ReportMarginInches : text::ReportMarginMillimetres), {c.number});
+        CHECK(lines.find(L"\r\n" + test.context().text(text::ReportBindingMargin) + L"\t" + value +
+                         (bold ? L"\x11" : L"") + L"\r\n") != std::wstring::npos);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ids/PageSetup.h"
 #include "ids/PaperDialogs.h"
 #include "ids/PaperSource.h"
+#include "ids/ReportLayout.h"
 #include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
 #include "support/ReportTestText.h"
@@ -91,11 +92,12 @@ TEST_CASE("the document and computer names show only a single position; the date
         uint16_t word;
         StringId date, document;
     };
+    // The date is switched off where the names are not printed.
     constexpr Case kCases[] = {
         {0x1003, text::PlaceTopLeft, text::NotPrinted},
         {0x1004, text::PlaceTopRight, text::PlaceTopRight},
         {0x1020, text::PlaceBottomRight, text::PlaceBottomRight},
-        {0x0004, text::NotPrinted, text::NotPrinted},
+        {0x0004, text::Off, text::NotPrinted},
     };
     for (const Case& c : kCases) {
         CAPTURE(c.word);
@@ -120,12 +122,71 @@ TEST_CASE("a watermark's angle line names the angle only of a watermark at a fre
     stamp.flags = Flags<StampFlag>::FromWord(0);
     stamp.flags.Set(StampFlag::On);
     stamp.angle = -3150;
-    CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportStampAngle, 2) ==
-          L"  " + test.context().text(text::ReportStampAngle) + L"\t");
+    stamp.position = {.x = 12, .y = -7};
+    const auto text = [&test](StringId id) { return test.context().text(id); };
+    const std::wstring preset = L"  " + text(text::ReportStampAngle) + text(text::ReportPresetAngle) + L"\t";
+    std::wstring lines = WrittenLines(test, WritePageSetupSection);
+    CHECK(lines.find(L"\r\n" + preset + L"\r\n") != std::wstring::npos);
+    CHECK(lines.find(L"  " + text(text::ReportStampPosition) + L"\t" + text(text::ReportStampX) + L"12\x11\r\n\t" +
+                     text(text::ReportStampY) + L"-7\x11\r\n") != std::wstring::npos);
+
+    stamp.flags.Set(StampFlag::DiagonalDown);
+    CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportStampAngle, 2).empty());
+    lines = WrittenLines(test, WritePageSetupSection);
+    CHECK(lines.find(preset + text(text::ReportDiagonalDown)) != std::wstring::npos);
+
+    stamp.flags.Clear(StampFlag::DiagonalDown);
     stamp.flags.Set(StampFlag::FreeAngle);
-    CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportStampAngle, 2)
-              .starts_with(L"  " + test.context().text(text::ReportStampAngle) + L"\t" +
-                           FormatReportText(test.context().text(text::ReportDegrees), {L"-45"})));
+    CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportStampAngle, 2) ==
+          L"  " + text(text::ReportStampAngle) + L"\t" + text(text::ReportFreeAngle) +
+              FormatReportText(text(text::ReportDegrees), {L"-45"}) + L"\x11");
+}
+
+TEST_CASE("the page layout without the device's booklet marks two pages to a sheet by a change of kind alone") {
+    TestSettings test;
+    test.device().enabled.Clear(FlagId::DeviceBooklet);
+    test.Rebuild();
+    REQUIRE_FALSE(test.context().has(FeatureId::DeviceBookletWithNup));
+    WorkingSettingsRecord& settings = test.settings();
+    WorkingSettingsRecord& initial = Defaults(test);
+    settings = test.context().defaultSettings();
+    struct Case {
+        PageLayout layout;
+        bool bookletPages;
+        PagesPerSheet pages;
+        PageLayout initialLayout;
+        bool initialBookletPages;
+        PagesPerSheet initialPages;
+        StringId name;
+        bool bold;
+    };
+    using enum PageLayout;
+    constexpr auto kTwo = PagesPerSheet::Two;
+    constexpr auto kFour = PagesPerSheet::Four;
+    constexpr Case kCases[] = {
+        {MultiplePages, false, kTwo, Normal, false, kTwo, text::TwoPagesPerSheet, true},
+        {MultiplePages, false, kTwo, Booklet, true, kTwo, text::TwoPagesPerSheet, true},
+        {Booklet, true, kTwo, MultiplePages, false, kTwo, text::TwoPagesPerSheet, true},
+        {Booklet, true, kTwo, Booklet, true, kTwo, text::TwoPagesPerSheet, false},
+        {MultiplePages, false, kTwo, MultiplePages, true, kTwo, text::TwoPagesPerSheet, false},
+        {MultiplePages, false, kFour, Normal, false, kFour, text::FourPagesPerSheet, false},
+        {MultiplePages, false, kFour, MultiplePages, false, kTwo, text::FourPagesPerSheet, true},
+        {Normal, false, kFour, Booklet, false, kTwo, text::OnePagePerSheet, false},
+        {Normal, false, kFour, Booklet, true, kTwo, text::OnePagePerSheet, true},
+    };
+    for (const Case& c : kCases) {
+        CAPTURE(static_cast<int>(c.layout));
+        CAPTURE(static_cast<int>(c.initialLayout));
+        CAPTURE(static_cast<int>(c.pages));
+        settings.page.layout = c.layout;
+        settings.layout.booklet.flags.Assign(BookletFlag::MultiplePages, c.bookletPages);
+        settings.layout.pagesPerSheet = c.pages;
+        initial.page.layout = c.initialLayout;
+        initial.layout.booklet.flags.Assign(BookletFlag::MultiplePages, c.initialBookletPages);
+        initial.layout.pagesPerSheet = c.initialPages;
+        CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportPageLayout) ==
+              Shown(test, text::ReportPageLayout, c.name, c.bold));
+    }
 }
 
 }  // namespace
@@ -150,7 +211,8 @@ TEST_CASE("the page setup section starts with the paper, its size in both units,
                           FormatReportText(text(text::ReportSizeMillimetres), {L"210.0", L"297.0"}) + L"\x11");
     CHECK(lines[2].ends_with(FormatReportText(text(text::ReportSizeInches), {L"8.27", L"11.69"}) + L"\x11"));
     CHECK(lines[3] == text(text::ReportOutputSize) + L"\t" + text(text::MatchPageSize));
-    CHECK(lines[4] == text(text::ReportCopies) + L"\t3\x11");
+    CHECK(lines[4] ==
+          text(text::ReportCopies) + L"\t" + FormatReportText(text(text::ReportCopiesCount), {L"3"}) + L"\x11");
     CHECK(lines[5] == text(text::ReportOrientation) + L"\t" + text(text::ReportLandscape) + L"\x11");
 }
 

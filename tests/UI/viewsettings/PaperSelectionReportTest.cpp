@@ -78,8 +78,10 @@ TEST_CASE("the catalogue's brightness shows whole steps, toward zero, with the t
         StringId format;
         std::wstring_view number;
     };
-    for (const Case& c : {Case{-3, text::ReportDarker, L"1"}, Case{0, text::ReportAdjustNone, L""},
-                          Case{1, text::ReportAdjustNone, L""}, Case{4, text::ReportLighter, L"2"}}) {
+    // A half step keeps its direction at 0 steps.
+    for (const Case& c : {Case{-3, text::ReportDarker, L"-1"}, Case{-1, text::ReportDarker, L"0"},
+                          Case{0, text::ReportAdjustNone, L"0"}, Case{1, text::ReportLighter, L"0"},
+                          Case{4, text::ReportLighter, L"2"}}) {
         CAPTURE(int{c.halfSteps});
         test.settings().color.adjustImages = 1;
         test.settings().color.objects[ColorSettings::kImages].adjustment.brightness = c.halfSteps;
@@ -90,6 +92,29 @@ TEST_CASE("the catalogue's brightness shows whole steps, toward zero, with the t
                                       FormatReportText(test.context().text(c.format), {c.number});
         CHECK(text.str().find(L"  " + expected) != std::wstring::npos);
     }
+}
+
+TEST_CASE("the catalogue's balance names each axis before its steps, and each switch is marked by its stored byte") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    const auto text = [&test](StringId id) { return test.context().text(id); };
+    ColorSettings& color = test.settings().color;
+    color.adjustImages = 0;
+    color.adjustGraphics = 2;  // the first switch that is on picks the graphics' adjustment
+    initial.color.adjustGraphics = 1;
+    color.objects[ColorSettings::kGraphics].adjustment.balanceX = -5;
+    color.objects[ColorSettings::kGraphics].adjustment.balanceY = 4;
+    test.settings().graphics.colorMode = OutputColor{1};
+    ReportText lines;
+    ReportBuilder report(*test.context().userData().report(), lines);
+    WriteCatalogLayout(report);
+    WriteCatalogFlags(report);
+    const std::wstring axes = text(text::ReportCatalogBalanceX) + L"-2";
+    CHECK(lines.str().starts_with(L"  " + text(text::ReportCatalogBalance) + L"\t" + axes));
+    CHECK(lines.str().find(L"\r\n\t" + text(text::ReportCatalogBalanceY) + L"2") != std::wstring::npos);
+    CHECK(lines.str().find(L"  " + text(text::ReportCatalogGraphics) + L"\t" + text(text::ReportCatalogAdjusted) +
+                           L"\x11\r\n") != std::wstring::npos);
 }
 
 }  // namespace velmo
