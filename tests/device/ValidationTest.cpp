@@ -1871,6 +1871,99 @@ TEST_CASE(
     }
 }
 
+TEST_CASE("Only the first special operation of a job is judged, and one the device cannot carry out prints") {
+    using enum JobOperation;
+    constexpr auto kBoth = [](JobOperation a, JobOperation b) {
+        return JobOperation(std::to_underlying(a) | std::to_underlying(b));
+    };
+    struct Case {
+        const char* name;
+        JobOperation asked;
+        void (*prepare)(DeviceRecord&, DeviceOptionBlock&, DriverDataRecord&);
+        JobOperation expected;
+        bool unlocked = false;  // the lock button of the device options is released
+    };
+    const Case cases[] = {
+        {"a hold", Hold, [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord&) { d.enabled.Set(FlagId::BoxHold); },
+         Hold},
+        {"a hold on a device behind an external controller", Hold,
+         [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord&) {
+             d.enabled.Set({FlagId::BoxHold, FlagId::ExternalController});
+         },
+         Print},
+        {"a store that the device refuses, with a hold that is not judged", kBoth(Store, Hold),
+         [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord&) { d.enabled.Set(FlagId::BoxHold); },
+         kBoth(Print, Hold)},
+        {"a store on a PostScript device without job control", Store,
+         [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord& data) {
+             d.enabled.Set(FlagId::BoxStore);
+             data.productClass = ProductClass::Ps3;
+         },
+         Print},
+        {"a store on a PostScript device with job control", Store,
+         [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord& data) {
+             d.enabled.Set({FlagId::BoxStore, FlagId::JobControlMode});
+             data.productClass = ProductClass::Ps3;
+         },
+         Store},
+        {"an interruption", Interrupt,
+         [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord&) { d.enabled.Set(FlagId::Interrupt); }, Interrupt},
+        {"an interruption the device lacks", kBoth(Interrupt, Timed),
+         [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord&) { d.enabled.Set(FlagId::TimingPrint); },
+         kBoth(Print, Timed)},
+        {"a timed job", Timed,
+         [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord&) { d.enabled.Set(FlagId::TimingPrint); }, Timed},
+        {"a timed job the device lacks", Timed, [](DeviceRecord&, DeviceOptionBlock&, DriverDataRecord&) {}, Print},
+        {"an edited job", Folverin, [](DeviceRecord&, DeviceOptionBlock&, DriverDataRecord&) {}, Folverin},
+        {"an edited job without spooling", Folverin,
+         [](DeviceRecord&, DeviceOptionBlock& o, DriverDataRecord&) { o.header().spoolMode = SpoolMode::Disabled; },
+         Print, true},
+        {"an edited job through the print processor", Folverin,
+         [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord&) { d.enabled.Set(FlagId::PrintProcessor); }, Print,
+         true},
+        {"an unknown bit", JobOperation{2}, [](DeviceRecord&, DeviceOptionBlock&, DriverDataRecord&) {},
+         JobOperation{2}},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        TestCore core;
+        DeviceRecord& device = core.device();
+        device.kind = DeviceKind::Mfp;
+        device.enabled = {};
+        DriverDataRecord data = *core->driverData();
+        core.options().flags().Set(DeviceOptionFlag::Locked);
+        c.prepare(device, core.options(), data);
+        Record record = *GetDefaultWorkingRecord(*core);
+        Record source = record;
+        ValidationContext context{*core, record, source, core.options(), data, device, MergeMode::Caller};
+        CHECK(validation::ValidateJobOperation(context, c.asked) == c.expected);
+        CHECK(core.options().flags().has(DeviceOptionFlag::Locked) == !c.unlocked);
+    }
+}
+
+TEST_CASE("An operation that leaves the job in the device prints while the encrypted secured-print add-in is in use") {
+    TestCore core;
+    DeviceRecord& device = core.device();
+    device.enabled = {};
+    device.enabled.Set({FlagId::BoxStore, FlagId::SecurePrint, FlagId::BoxHold, FlagId::TimingPrint, FlagId::Interrupt,
+                        FlagId::EncryptedPrintAddin});
+    Record record = *GetDefaultWorkingRecord(*core);
+    Record source = record;
+    ValidationContext context{*core, record, source, core.options(), *core->driverData(), device, MergeMode::Caller};
+    using enum JobOperation;
+    for (const bool inUse : {false, true}) {
+        core.printer().SetPrinterDataDword(L"ADDIN_EncryptedSecuredPrint01", inUse ? 1 : 0);
+        for (const JobOperation kept : {Store, Secured, Hold, Timed}) {
+            CAPTURE(std::to_underlying(kept));
+            CHECK(validation::ValidateJobOperation(context, kept) == (inUse ? Print : kept));
+        }
+        CHECK(validation::ValidateJobOperation(context, Interrupt) == Interrupt);
+        CHECK(validation::ValidateJobOperation(context, JobOperation{0x14}) == JobOperation{0x14});  // not one alone
+    }
+    device.enabled.Clear(FlagId::SecurePrint);
+    CHECK(validation::ValidateJobOperation(context, Secured) == Print);
+}
+
 TEST_CASE("A job keeps several mailboxes only on a device that stores into several") {
     for (const BoxStore mode : {BoxStore::Single, BoxStore::Multiple}) {
         CAPTURE(std::to_underlying(mode));

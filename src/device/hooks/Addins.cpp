@@ -28,13 +28,12 @@ bool IsInUse(CoreContext& core, FlagId allowed, ZStringView inUseValue, AddinLan
            core.printer().GetPrinterDataDword(inUseValue) == 1U;
 }
 
-/// True for the operations that leave the job in the device.
+}  // namespace
+
 bool IsKeptInDevice(JobOperation operation) {
     using enum JobOperation;
     return operation == Store || operation == Secured || operation == Hold || operation == Timed;
 }
-
-}  // namespace
 
 bool IsAddinModuleSupported(CoreContext& core, std::wstring_view fileName) {
     const DriverDataRecord* data = core.driverData();

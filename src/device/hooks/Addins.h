@@ -35,6 +35,9 @@ bool GetAddinSupport(CoreContext& core, AddinLanguage order = AddinLanguage::Dri
 bool IsQmvAddinInUse(CoreContext& core, AddinLanguage order = AddinLanguage::DriverDataFirst);
 bool IsEncryptedSecuredPrintAddinInUse(CoreContext& core, AddinLanguage order = AddinLanguage::DriverDataFirst);
 
+/// True for the operations that leave the job in the device, which the encrypted secured-print add-in takes over.
+bool IsKeptInDevice(JobOperation operation);
+
 /// Switches off the overlay modes and job operations that would get round an add-in in use.
 void ResetAddinDependentSettings(CoreContext& core, WorkingSettingsRecord& record);
 

@@ -33,11 +33,6 @@ bool CanCarryOut(const ValidationContext& context, JobOperation operation) {
     }
 }
 
-bool IsKeptOnDevice(JobOperation operation) {
-    return operation == JobOperation::Store || operation == JobOperation::Secured || operation == JobOperation::Hold ||
-           operation == JobOperation::Timed;
-}
-
 }  // namespace
 
 JobOperation ValidateJobOperation(ValidationContext& context, JobOperation operation) {
@@ -52,7 +47,7 @@ JobOperation ValidateJobOperation(ValidationContext& context, JobOperation opera
         break;
     }
     const JobOperation result{asked.word()};
-    return IsKeptOnDevice(result) && IsEncryptedSecuredPrintAddinInUse(context.core) ? JobOperation::Print : result;
+    return IsKeptInDevice(result) && IsEncryptedSecuredPrintAddinInUse(context.core) ? JobOperation::Print : result;
 }
 
 PaperCode OutputPaperOf(const ValidationContext& context) {
