@@ -27,7 +27,7 @@ void ApplyPs3CategoryFlags(DeviceCategory category, DeviceRecord& device) {
 
 void SetDeviceRecordDefaults(ProductClass productClass, DeviceCategory category, DeviceRecord& device,
                              DefaultsPass pass) {
-    if (pass == DefaultsPass::Base) {
+    if (pass != DefaultsPass::Full) {  // any other number asks for the base pass
         WriteBaseClassDefaults(productClass, device);
     } else {
         WriteFullClassDefaults(productClass, category, device);

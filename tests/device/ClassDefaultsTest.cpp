@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "device/DeviceDefaults.h"
 #include "device/defaults/ClassCapabilityMask.h"
@@ -296,25 +297,27 @@ TEST_CASE("The full pass resets the options and user defaults of a record that h
     };
     struct Case {
         ProductClass productClass;
-        bool clearsDomain, writesDotSizes, clearsTonerStatus;
+        bool clearsDomain, writesDotSizes, clearsTonerStatus, marksSecurely;
     };
     using enum ProductClass;
     constexpr Case kCases[] = {
-        {Krv, true, true, true},
-        {Pcl6, true, false, true},
-        {Ps3, true, false, true},
-        {Zepl, true, true, true},
-        {KrvDl, false, true, true},
-        {TessaroKrv, false, false, false},
-        {TessaroPcl6, false, false, false},
-        {TessaroPs3, false, false, false},
+        {Krv, true, true, true, true},
+        {Pcl6, true, false, true, false},
+        {Ps3, true, false, true, false},
+        {Zepl, true, true, true, false},
+        {KrvDl, false, true, true, true},
+        {TessaroKrv, false, false, false, false},
+        {TessaroPcl6, false, false, false, false},
+        {TessaroPs3, false, false, false, false},
     };
     for (const Case& expected : kCases) {
         INFO("class ", std::to_underlying(expected.productClass));
         auto device = std::make_unique<DeviceRecord>();
         SetDeviceRecordDefaults(expected.productClass, DeviceCategory{0}, *device, DefaultsPass::Base);
         device->foldKinds = Flags<FoldKind>::FromWord(0xFFFFFFFF);
-        device->management = Flags<ManagementMode>::FromWord(0xFFFFFFFF);
+        device->management = Flags<ManagementMode>::FromWord(0xFFFFFFFE);  // and no "off" bit
+        device->unitCapacity = 5;
+        device->accounts.departmentAllowPin = device->accounts.departmentAuthAtDevice = 1;
         device->userPaper.unit = PaperRangeUnit::Inch;
         device->userDefaults.userName[0] = L'x';
         device->userDefaults.securedPrintPin[0] = L'1';
@@ -325,16 +328,19 @@ TEST_CASE("The full pass resets the options and user defaults of a record that h
         device->enabled.Set({FlagId::UseBidi, FlagId::SecureMarkSetting, FlagId::BoxStore});
         SetDeviceRecordDefaults(expected.productClass, DeviceCategory{0}, *device, DefaultsPass::Full);
 
-        // What was found out about the device itself outlives the defaults.
-        CHECK(device->enabled.has(FlagId::UseBidi));
-        CHECK(device->enabled.has(FlagId::SecureMarkSetting));
+        // The enabled mask starts again from clear: only what the class itself enables is there afterwards.
+        CHECK_FALSE(device->enabled.has(FlagId::UseBidi));
+        CHECK(device->enabled.has(FlagId::SecureMarkSetting) == expected.marksSecurely);
         CHECK_FALSE(device->enabled.has(FlagId::BoxStore));
 
         CHECK(u32At(*device, 4) == 0x80);
         CHECK(u32At(*device, 8) == 0);
         CHECK((u32At(*device, 12) & 0xFFFFFF13) == 0xFFFFFF13);
         CHECK(u32At(*device, 3448) == 0xFFFFFFF9);
+        CHECK(u32At(*device, 304) == 0);
+        CHECK(u32At(*device, 376) == 0);
         CHECK(u32At(*device, 384) == 0);
+        CHECK(u32At(*device, 392) == 0);
         CHECK(u32At(*device, 388) == 1);
         CHECK(u32At(*device, 804) == 0);
         CHECK(u32At(*device, 828) == 0);
@@ -346,6 +352,68 @@ TEST_CASE("The full pass resets the options and user defaults of a record that h
         CHECK(u32At(*device, 11528) == (expected.writesDotSizes ? 13 : 0));
         CHECK(u32At(*device, 11548) == (expected.writesDotSizes ? 0x0C0B0A09 : 0));
         CHECK(u32At(*device, 17140) == (expected.clearsTonerStatus ? 0 : 7));
+    }
+}
+
+TEST_CASE("The base pass hides every detail and size and writes the class's first shown flags and margins alone") {
+    struct Case {
+        ProductClass productClass;
+        DefaultsPass pass;
+        uint32_t shownWord3;
+        size_t marginRows;
+        uint16_t margin;
+    };
+    using enum ProductClass;
+    const Case kCases[] = {
+        {Ps3, DefaultsPass::Base, 0x150, 48, 119},
+        {Ps3, DefaultsPass{2}, 0x150, 48, 119},
+        {Krv, static_cast<DefaultsPass>(-1), 0x358, 54, 120},
+        {Zepl, DefaultsPass::Base, 0x358, 0, 0},
+    };
+    constexpr uint32_t kBefore = 0xA4A4A4A4;  // bit 0 clear, bit 2 set
+    const auto u32Of = [](const void* field) {
+        uint32_t value;
+        std::memcpy(&value, field, sizeof value);
+        return value;
+    };
+    for (const Case& expected : kCases) {
+        INFO("class ", std::to_underlying(expected.productClass), ", pass ", std::to_underlying(expected.pass));
+        auto device = std::make_unique<DeviceRecord>();
+        std::memset(device.get(), 0xA4, sizeof *device);
+        SetDeviceRecordDefaults(expected.productClass, DeviceCategory{5}, *device, expected.pass);
+
+        CHECK(std::ranges::all_of(std::as_bytes(std::span(device->paperTypes)),
+                                  [](std::byte b) { return b == std::byte{}; }));
+        CHECK(std::ranges::equal(device->shown.words,
+                                 std::array<uint32_t, 16>{0, 0, 0, expected.shownWord3, 0x1C0000, 0xC0000}));
+        CHECK(std::ranges::all_of(device->hidden.words, [](uint32_t w) { return w == 0xFFFFFFFF; }));
+        CHECK(device->enabled.words[0] == kBefore);  // the enabled mask is the full pass's
+        CHECK(device->shownTrays.word() == 0);
+        CHECK(device->installedTrays.word() == kBefore);
+        uint32_t feed[10][3];
+        std::memcpy(feed, &device->feed, sizeof feed);
+        for (size_t unit = 0; unit < 10; ++unit) {
+            INFO("input tray ", unit);
+            CHECK(feed[unit][0] == kBefore);
+            CHECK(feed[unit][1] == (unit < 3 ? 0xFFFFFFFF : 0x80000000));
+            CHECK(feed[unit][2] == kBefore);
+        }
+        for (const PaperSizeFlags& flags : device->paperSizes) {
+            CHECK(u32Of(&flags) == (kBefore | 1));
+            CHECK(u32Of(reinterpret_cast<const std::byte*>(&flags) + 4) == kBefore);
+        }
+        // The class's rows, whose first and last have the margin given; the rows after them keep what they held.
+        for (size_t row = 0; row < 64; ++row) {
+            INFO("margin row ", row);
+            uint16_t values[9];
+            std::memcpy(values, &device->margins[row], sizeof values);
+            if (row >= expected.marginRows) {
+                CHECK(std::ranges::all_of(values, [](uint16_t v) { return v == 0xA4A4; }));
+            } else if (row == 0 || row + 1 == expected.marginRows) {
+                CHECK(std::ranges::all_of(std::span(values, 8), [&](uint16_t v) { return v == expected.margin; }));
+            }
+        }
+        CHECK(std::to_underlying(device->margins[0].paper) == (expected.marginRows != 0 ? 1 : 0xA4A4));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "device/DeviceDefaults.h"
 #include "device/defaults/ClassTables.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -193,9 +192,8 @@ void SetAreas(const AreaDefaults& areas, DeviceRecord& device) {
 }
 
 void SetDetails(const ClassDefaults& defaults, const DetailDefaults& details, DeviceRecord& device) {
-    ResetEnabledFlagsPreserving(device);
-    uint32_t* word = device.enabled.words;
-    for (const uint32_t bits : details.enabled) *word++ |= bits;
+    // The full pass starts from a clear mask, so no enabled flag of the record's earlier contents outlives it.
+    WriteMask(device.enabled, details.enabled, 0);
     device.details = details.details;
     device.dotSizes = defaults.hasDotSizes ? kDotSizes : SecureDotSizes{};
     if (defaults.resetsTonerStatus) device.tonerStatusDetail = 0;
