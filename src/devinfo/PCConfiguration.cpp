@@ -493,8 +493,7 @@ bool PCConfiguration::IsDeviceLibraryUsable() const {
     TraceScope trace;
     DevCommServices services;
     DeviceInfoConnection connection(services);
-    DeviceQueryStatus status;
-    return trace.Result(connection.Open(context_.printer(), context_.printerName(), status));
+    return trace.Result(connection.IsDeviceReachable(context_.printerName()));
 }
 
 void PCConfiguration::GetDeviceLibraryInfo() {

@@ -69,6 +69,13 @@ TEST_CASE("the device-information module opens the printer's device only when th
     const ScriptedDevice scripted(device::ColourDeviceDescription());
     CHECK(printer.configuration.IsDeviceLibraryUsable());
     CHECK(scripted.leftBound() == 0);
+    // The module is asked whether it reaches the device by the printer's name, which it needs.
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    CHECK(connection.IsDeviceReachable(printer.printer.name()));
+    CHECK_FALSE(connection.IsDeviceReachable(L""));
+    CHECK_FALSE(connection.IsDeviceReachable(L"No such printer"));
+    CHECK_FALSE(connection.module());
 }
 
 TEST_CASE("a retrieval through the module fits the trays, finisher, model and mailboxes to the device") {

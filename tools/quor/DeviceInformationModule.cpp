@@ -809,6 +809,13 @@ int32_t GetVersion(const char* name, uint32_t one, uint32_t form, VersionData* d
     return 0;
 }
 
+/// Any printer whose device is there can be reached, by its name alone; the module need not have been started.
+int32_t IsReachable(const char* name, uint32_t zero) {
+    std::wstring printer;
+    if (name == nullptr || zero != 0) return -1;
+    return FindPrinter(name, static_cast<uint32_t>(NameForm::PrinterName), printer);
+}
+
 int32_t Initialize() {
     ++Use().starts;
     return Use().broken ? -1 : 0;
@@ -841,6 +848,7 @@ const Interface kInterface{
     .initialize = Initialize,
     .terminate = Terminate,
     .getVersion = GetVersion,
+    .isReachable = IsReachable,
     .openPrinterInfo = OpenPrinterInfo,
     .closePrinterInfo = ClosePrinterInfo,
     .queryPrinterInfo = QueryPrinterInfo,

@@ -77,6 +77,23 @@ bool DeviceInfoConnection::Open(const Printer& printer, ZStringView printerName,
     return trace.Result(true);
 }
 
+bool DeviceInfoConnection::IsDeviceReachable(ZStringView printerName) {
+    TraceScope trace;
+    Close();
+    const ModuleFiles files = ModuleFilesFor(false);
+    if (printerName.empty() || services_.LoadDeviceModule(files.first, files.second, printerName) != 0) {
+        return trace.Result(false);
+    }
+    const auto getInterface =
+        reinterpret_cast<quor::GetInterfaceExport>(services_.GetDeviceModuleProc(quor::kGetInterfaceExport));
+    const quor::Interface* module = getInterface != nullptr ? getInterface(quor::kInterfaceVersion) : nullptr;
+    const std::string name = WideToAnsi(printerName);
+    const bool reachable =
+        module != nullptr && module->isReachable != nullptr && module->isReachable(name.c_str(), 0) >= 0;
+    Close();
+    return trace.Result(reachable);
+}
+
 std::optional<DeviceInfoConnection::OpenName> DeviceInfoConnection::NameFor(
     ZStringView printerName, const std::optional<std::wstring>& address) {
     if (!address || address->empty()) return OpenName{WideToAnsi(printerName), quor::NameForm::PrinterName};

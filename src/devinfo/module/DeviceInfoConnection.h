@@ -23,6 +23,9 @@ public:
 
     /// True when the device is open. Otherwise the status tells why, and what was done is undone.
     bool Open(const Printer& printer, ZStringView printerName, DeviceQueryStatus& status);
+    /// True when the module loads and says that it reaches the printer's device by the printer's name, which needs
+    /// neither the module started nor the device opened. The module is unloaded again.
+    bool IsDeviceReachable(ZStringView printerName);
     void Close();
 
     /// How the printer's product class asks the module for its version.

@@ -53,7 +53,9 @@ struct Interface {
     /// 4: the version data for a printer, without opening its device: (name, 1, name form, out block). Negative when
     /// the module cannot tell.
     int32_t (*getVersion)(const char* name, uint32_t one, uint32_t nameForm, VersionData* data);
-    void* reserved5;
+    /// 5: whether the printer's device can be reached through the module at all: (name, 0). 0 or more when it can;
+    /// asked of a module that has not been started.
+    int32_t (*isReachable)(const char* name, uint32_t zero);
     /// 6 to 8: the printer's information by item, the handle apart from a device's. `open` gives the handle of the
     /// named printer; `query` writes an item into `buffer` of `size` elements, or answers `kMoreRoom` with the size
     /// that it needs. 0 on success; a failure has the high bit set.
@@ -77,7 +79,8 @@ struct Interface {
     RequestEntry listObjectAttributes;  // 21
     RequestEntry verifyDigest;          // 22
 };
-static_assert(offsetof(Interface, getVersion) == 4 * 8 && offsetof(Interface, open) == 10 * 8);
+static_assert(offsetof(Interface, getVersion) == 4 * 8 && offsetof(Interface, isReachable) == 5 * 8);
+static_assert(offsetof(Interface, open) == 10 * 8);
 static_assert(offsetof(Interface, openPrinterInfo) == 6 * 8 && offsetof(Interface, queryPrinterInfo) == 8 * 8);
 static_assert(offsetof(Interface, objectAttributes) == 13 * 8);
 static_assert(offsetof(Interface, deviceOperation) == 14 * 8 && offsetof(Interface, verify) == 17 * 8);
