@@ -24,22 +24,25 @@ struct OutputMethod {
     std::optional<DialogId> details = std::nullopt;
     /// Asks whether the details are to be entered now.
     MessageId question = MessageId::None;
+    /// The details can also be entered for this method when it follows editing and previewing.
+    bool detailsAfterEditing = false;
 };
 
 constexpr OutputMethod kOutputMethods[] = {
     {JobOperation::Print, UiFunctionId::Print, UiFunctionId::Print},
     {JobOperation::Store, UiFunctionId::Store, UiFunctionId::Store, DialogId::MailBoxSettings,
-     MessageId::ConfirmStoreDetails},
+     MessageId::ConfirmStoreDetails, true},
     {kPrintAndStore, UiFunctionId::None, UiFunctionId::None, DialogId::MailBoxSettings},
     {JobOperation::Interrupt, UiFunctionId::InterruptPrint, UiFunctionId::None},
     {JobOperation::Secured, UiFunctionId::SecuredPrint, UiFunctionId::SecuredPrint, DialogId::SecuredPrint,
-     MessageId::ConfirmSecuredDetails},
+     MessageId::ConfirmSecuredDetails, true},
     {JobOperation::Folverin, UiFunctionId::EditAndPreview, UiFunctionId::EditAndPreview, DialogId::DyrkJobOperation},
     {JobOperation::Promote, UiFunctionId::PromotePrint, UiFunctionId::PromotePrint},
     {kSecondPromote, UiFunctionId::PromotePrint, UiFunctionId::None},
-    {JobOperation::Hold, UiFunctionId::Hold, UiFunctionId::Hold, DialogId::HoldQueue, MessageId::ConfirmHoldDetails},
+    {JobOperation::Hold, UiFunctionId::Hold, UiFunctionId::Hold, DialogId::HoldQueue, MessageId::ConfirmHoldDetails,
+     true},
     {JobOperation::Timed, UiFunctionId::TimedPrint, UiFunctionId::TimedPrint, DialogId::TimedPrint,
-     MessageId::ConfirmTimedDetails},
+     MessageId::ConfirmTimedDetails, true},
 };
 
 OutputMethod MethodOf(JobOperation operation) {
@@ -81,8 +84,10 @@ JobOperation OutputMethodControl::operation() const {
 }
 
 bool OutputMethodControl::OpenOutputMethodDialog() const {
-    const auto dialog = MethodOf(operation()).details;
-    return dialog && page_.RunSubDialog(*dialog).changed;
+    const OutputMethod method = MethodOf(operation());
+    // Printing and storing has no details of its own after editing, and editing does not follow itself.
+    if (setting_ == SettingId::DyrkJobOperation && !method.detailsAfterEditing) return false;
+    return method.details && page_.RunSubDialog(*method.details).changed;
 }
 
 void OutputMethodControl::OfferDetails() const {

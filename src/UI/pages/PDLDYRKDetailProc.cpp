@@ -19,26 +19,28 @@ void PDLDYRKDetailProc::OnInitDialog() {
 
 bool PDLDYRKDetailProc::OnCommand(const Command& command) {
     if (command.is(control::DyrkJobOperation, CBN_SELCHANGE) && operations_.SkipUnusableOutputMethod()) return true;
-    if (command.is(control::Ok, BN_CLICKED) && manager() != nullptr) {
-        // The result list shows the operation that was chosen above it.
-        const auto* chosen = manager()->Find<CmSvMulti>(SettingId::DyrkJobOperation);
-        if (chosen != nullptr && manager()->Find<CmSvMulti>(SettingId::DyrkJobOperationResult) != nullptr) {
-            manager()->SetMultiItemIndex(SettingId::DyrkJobOperationResult, chosen->currentIndex());
-        }
-        if (GetItemOptionValue(*manager(), SettingId::DyrkJobOperation) == RecordValue(JobOperation::Store)) {
-            RuleOutMonoDistinction(*manager());
-        }
-    }
 
     const bool changed = PDLSvBsProc::OnCommand(command);
-    if (command.is(control::DyrkJobOperation, CBN_SELCHANGE) && manager() != nullptr &&
+    if (manager() == nullptr) return changed;
+    if (command.is(control::DyrkJobOperation, CBN_SELCHANGE) &&
         settings().pdl.job.savedOperation == JobOperation::Hold) {
         manager()->ReloadGroupFromRecord(window(), GroupId::DyrkJobOperation);
     }
-    if (command.control == control::DyrkJobOperationDetails && command.code == BN_CLICKED) {
-        return operations_.OpenOutputMethodDialog() || changed;
-    }
+    // The details dialog works on the settings itself; what it changes is not this page's to show.
+    if (command.control == control::DyrkJobOperationDetails) operations_.OpenOutputMethodDialog();
+    if (command.is(control::Ok, BN_CLICKED)) KeepChosenOperation();
     return changed;
+}
+
+void PDLDYRKDetailProc::KeepChosenOperation() {
+    // The result list shows the operation that was chosen above it.
+    const auto* chosen = manager()->Find<CmSvMulti>(SettingId::DyrkJobOperation);
+    if (chosen != nullptr && manager()->Find<CmSvMulti>(SettingId::DyrkJobOperationResult) != nullptr) {
+        manager()->SetMultiItemIndex(SettingId::DyrkJobOperationResult, chosen->currentIndex());
+    }
+    if (GetItemOptionValue(*manager(), SettingId::DyrkJobOperation) == RecordValue(JobOperation::Store)) {
+        RuleOutMonoDistinction(*manager());
+    }
 }
 
 void PDLDYRKDetailProc::HideHiddenControls() {

@@ -17,6 +17,9 @@ private:
     void HideHiddenControls() override;
     bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
 
+    /// On OK: the result list takes the chosen operation, and storing rules out the mono distinction.
+    void KeepChosenOperation();
+
     OutputMethodControl operations_{*this, SettingId::DyrkJobOperation, control::DyrkJobOperation};
 };
 

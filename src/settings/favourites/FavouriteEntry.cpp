@@ -91,14 +91,14 @@ bool FavouriteEntry::TakeSettings(CoreContext& core, const WorkingSettingsRecord
 
 bool FavouriteEntry::isOriginOf(const WorkingSettingsRecord& settings) const {
     if (kind != KindOfFlags(settings.job.flags)) return false;
-    return (id != 0 && settings.favorite.id == id) || FieldText(settings.favorite.name) == name;
+    return (id != 0 && settings.favorite.id == recordId()) || FieldText(settings.favorite.name) == name;
 }
 
 void FavouriteEntry::MarkAsOriginOf(WorkingSettingsRecord& settings) const {
     settings.job.flags.Clear(kKindFlags | JobFlag::FavoriteModified);
     settings.job.flags.Set(FlagsOfKind(kind));
     SetFieldText(settings.favorite.name, name);
-    settings.favorite.id = id;
+    settings.favorite.id = recordId();
 }
 
 std::optional<FavouriteEntry> ReadFavouriteFile(CoreContext& core, ZStringView path) {

@@ -28,6 +28,9 @@ struct FavouriteEntry {
 
     bool operator==(const FavouriteEntry&) const = default;
 
+    /// The id as the settings record keeps it: the stored 16 bits are signed.
+    int32_t recordId() const { return static_cast<int16_t>(id); }
+
     /// True for a name of 1 to 31 characters without a backslash.
     static bool IsValidName(std::wstring_view name);
 

@@ -412,6 +412,22 @@ TEST_CASE("tab pages are sorted, and the tab paper is noted for their source") {
     CHECK(test.pages().empty());
 }
 
+TEST_CASE("the tab paper of a source goes to its first slot or the first free one, and an odd word is plain tab") {
+    const InsertingPress test(MediaOption::TabPaperPerSource);
+    REQUIRE(test.Set<PageNumbers>(Fn::InsertSheetPages, {4}) == Ok);
+    const PaperSource source = test.paper().tabSources[0];
+    REQUIRE(source != PaperSource::None);
+
+    // A word that holds a medium itself rather than its place among the tab papers.
+    test.paper().tabMedia = {BrandId::BuiltIn, MediaId::Tab2};
+    test.paper().tabSources = {PaperSource::None, source};
+    test.paper().tabSourceMedia[1] = MediaId::Tab3;
+    REQUIRE(test.Set<PageNumbers>(Fn::InsertSheetPages, {4}) == Ok);
+    CHECK(test.paper().tabSources[0] == source);
+    CHECK(test.paper().tabSourceMedia[0] == MediaId::Tab);
+    CHECK(test.paper().tabSourceMedia[1] == MediaId::Tab3);
+}
+
 TEST_CASE("pages by source replace the table, and bring no removed page back") {
     const InsertingPress test(MediaOption::TabPaperPerSource);
     const auto sources = test.List(Fn::ChapterPages);

@@ -129,6 +129,23 @@ TEST_CASE("a favourite holds no PIN, and applying it keeps the job's details and
     CHECK(settings.favorite.id == 1);
 }
 
+TEST_CASE("a favourite without a watermark takes the defaults', unless it is the driver's own; its id keeps its sign") {
+    const TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord plain = test.context().defaultSettings();
+    plain.stamp.flags = {};
+    plain.stamp.color = RGB(0, 0, 0);
+    SetFieldText(plain.stamp.name, L"");
+    for (const auto& [kind, taken] : {std::pair{ProfileKind::User, true}, std::pair{ProfileKind::BuiltIn, false}}) {
+        CAPTURE(kind);
+        FavouriteEntry entry{.name = L"Plain", .kind = kind, .id = 0xFFFF};
+        REQUIRE(entry.TakeSettings(test.context().core(), plain));
+        REQUIRE(ApplyFavourite(test.context(), entry) != FavouriteOutcome::Failed);
+        CHECK((test.settings().stamp.color == RGB(128, 128, 128)) == taken);
+        CHECK(test.settings().favorite.id == -1);
+        CHECK(entry.isOriginOf(test.settings()));
+    }
+}
+
 TEST_CASE("a favourite that the device cannot follow is adjusted, and a damaged one changes nothing") {
     const TestSettings test(DeviceModel::Mono);
     WorkingSettingsRecord stapled = test.settings();

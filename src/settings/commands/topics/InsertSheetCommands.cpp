@@ -98,8 +98,10 @@ SdkResult CheckTabsOffered(const SDK& command) {
 
 /// Notes the chosen tab paper as what the chosen source holds.
 void LoadTabPaperInto(const SDK& command, PaperSource source) {
-    MediaChoice medium = TabMediumOf(command.settings().pdl.paper.tabMedia);
-    if (medium.isBuiltIn() && !IsTabMedia(medium)) medium.media = MediaId::Tab;
+    const MediaChoice stored = command.settings().pdl.paper.tabMedia;
+    MediaChoice medium = TabMediumOf(stored);
+    // A built-in word that is not the place of a tab paper in the list stands for plain tab paper.
+    if (medium.isBuiltIn() && medium == stored) medium.media = MediaId::Tab;
     TableOf(command).SetTabPaper(source, medium);
 }
 

@@ -42,8 +42,9 @@ std::optional<MediaChoice> PageTable::FindTabPaper(PaperSource source) const {
 }
 
 void PageTable::SetTabPaper(PaperSource source, MediaChoice medium) const {
-    const auto* found = std::ranges::find(paper_.tabSources, source);
-    if (found == paper_.tabSources.end()) found = std::ranges::find(paper_.tabSources, PaperSource::None);
+    // The first slot of the source or the first free one, whichever comes first.
+    const auto* found = std::ranges::find_if(
+        paper_.tabSources, [source](PaperSource held) { return held == source || held == PaperSource::None; });
     if (found == paper_.tabSources.end()) return;
 
     const auto slot = static_cast<size_t>(found - paper_.tabSources.begin());
