@@ -138,6 +138,20 @@ TEST_CASE("lists are cut to their room, cleared where the part says so, and empt
     CHECK(record->finishingUnits.rows[0].functions.rows[0].id == 7);
     CHECK(Text(record->finishingUnits.rows[0].functions.rows[0].name) == "Staple");
     CHECK(record->finishingUnits.rows[0].functions.rows[0].values.rows[0].value == 5);
+
+    // Components of 32 bytes, counted by a word: the kind, the version at 8, the name counted at 10, three numbers.
+    const Block controller("ROVK2");
+    Block components(2 * 32);
+    components.Set(0, {21}).Set(8, {0x13, 0x03, 5}).Put(16, controller).Set(24, {1, 0, 2, 0, 3, 0});
+    components.Set(32, {7});
+    Store(*record, 1050, Block(16).Set(0, {2, 0}).Put(8, components));
+    REQUIRE(record->firmware.count == 2);
+    CHECK(record->firmware.rows[0].id == 21);
+    CHECK(record->firmware.rows[0].number == 787);
+    CHECK(Text(record->firmware.rows[0].text) == "ROVK2");
+    CHECK(record->firmware.rows[0].textLength == 5);
+    CHECK(record->firmware.rows[0].numbers == std::array<uint32_t, 3>{1, 2, 3});
+    CHECK(record->firmware.rows[1].id == 7);
 }
 
 TEST_CASE("attributes of list entries go into the row of their object, found once for consecutive attributes") {

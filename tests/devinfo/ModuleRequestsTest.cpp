@@ -130,6 +130,21 @@ TEST_CASE("answers of device operations fill the names of the trays and bins and
     CHECK(Text(record->trayNames[1]).empty());
     CHECK(record->numberedEntries.count == 10);
     CHECK(record->numberedEntries.rows[9].value5501 == 109);
+    // A number needs four bytes: a shorter value is passed over, and the entry after it is still read.
+    Bytes shortNumber = Of({0, 0, 0, 2});
+    shortNumber.resize(shortNumber.size() + 16);
+    AppendBytes(shortNumber, BigEndian({2, 3}));
+    AppendBytes(shortNumber, Of({0, 0, 7}));
+    shortNumber.resize(shortNumber.size() + 16);
+    AppendBytes(shortNumber, BigEndian({2, 4, 55}));
+    auto shortRecord = std::make_unique<DeviceInformationRecord>();
+    std::vector<ModuleCopy> shortAnswers;
+    shortAnswers.push_back(OperationAnswer(601, 0x2014, shortNumber));
+    const NumberedCode shortCodes[] = {{5501, 0}};
+    UnpackOperationAnswers({.record = shortRecord.get()}, shortCodes, shortAnswers);
+    CHECK(shortRecord->numberedEntries.count == 2);
+    CHECK(shortRecord->numberedEntries.rows[0].value5501 == 0);
+    CHECK(shortRecord->numberedEntries.rows[1].value5501 == 55);
 
     // Mode 4: two big-endian numbers and a 16-bit one with its bytes swapped.
     UserNumberAnswer user;
