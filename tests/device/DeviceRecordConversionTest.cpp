@@ -102,6 +102,29 @@ TEST_CASE("An imported type is taken whole") {
     }
 }
 
+TEST_CASE("An imported type's paper sources are taken field by field, and the bytes between the fields are not") {
+    // The wide entries of 44 bytes: their bytes 9 to 11 follow the source id and belong to no field.
+    for (const auto& [layout, entries] :
+         {std::pair{kLayouts[2], size_t{11004}}, std::pair{kLayouts[5], size_t{11036}}}) {
+        INFO("stamp ", layout.stamp);
+        Stored stored(layout, 99);
+        const size_t last = entries + 63 * sizeof(PaperSourceEntry);
+        stored.Put(last, uint32_t{1});
+        stored.Put(last + 4, uint32_t{0x20});
+        stored.Put(last + 8, uint32_t{0xEEEEEE05});  // source 5, then three stray bytes
+        stored.Put(last + 16, uint32_t{0x300});
+        stored.Put(last + 40, uint32_t{0x81});
+        const auto device = stored.Convert();
+        const PaperSourceEntry& entry = device->paperSources[63];
+        CHECK(entry.inUse == 1);
+        CHECK(std::to_underlying(entry.unit) == 0x20);
+        CHECK(std::to_underlying(entry.source) == 5);
+        CHECK(entry.sizes.words[1] == 0x300);
+        CHECK(entry.media.bytes[12] == 0x81);
+        CHECK(std::ranges::all_of(entry.reserved, [](uint8_t b) { return b == 0; }));
+    }
+}
+
 TEST_CASE("A slot of a layout without reference weights gets none, whatever the record held before") {
     for (const OldLayout& layout : std::span(kLayouts).first(2)) {
         for (const uint8_t category : {4, 99}) {

@@ -1921,6 +1921,9 @@ TEST_CASE("Only the first special operation of a job is judged, and one the devi
         {"an edited job through the print processor", Folverin,
          [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord&) { d.enabled.Set(FlagId::PrintProcessor); }, Print,
          true},
+        {"a promoted job", Promote, [](DeviceRecord&, DeviceOptionBlock&, DriverDataRecord&) {}, Promote},
+        {"a promoted job on a single-function device", Promote,
+         [](DeviceRecord& d, DeviceOptionBlock&, DriverDataRecord&) { d.kind = DeviceKind::Sfp; }, Print},
         {"an unknown bit", JobOperation{2}, [](DeviceRecord&, DeviceOptionBlock&, DriverDataRecord&) {},
          JobOperation{2}},
     };

@@ -149,9 +149,15 @@ private:
 
     void CopyPaperSources(DeviceRecord& device) const {
         for (size_t i = 0; i < std::size(device.paperSources); ++i) {
+            // Field by field: the bytes after the source id belong to no field and keep the defaults.
             PaperSourceEntry& entry = device.paperSources[i];
             if (!narrow()) {
-                entry = row<PaperSourceEntry>(kPaperSources, i);
+                const auto old = row<PaperSourceEntry>(kPaperSources, i);
+                entry.inUse = old.inUse;
+                entry.unit = old.unit;
+                entry.source = old.source;
+                entry.sizes = old.sizes;
+                entry.media = old.media;
                 continue;
             }
             const auto old = row<NarrowPaperSourceEntry>(kPaperSources, i);
