@@ -7,6 +7,7 @@
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/DeviceText.h"
+#include "devinfo/MediaCatalog.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/CommandCodes.h"
@@ -236,6 +237,29 @@ TEST_CASE("sheets between transparencies take only plain and recycled paper type
     }
     CHECK(taken >= 2);
     CHECK(refused >= 2);
+}
+
+TEST_CASE("a paper type name stands for its first medium: a device's medium of a refused built-in name is not taken") {
+    const TestCommands test(DeviceModel::Colour);
+    test.Select(SettingId::PaperMethod, "PAPERTYPE");
+    // Heavy paper, which sheets between transparencies may not take.
+    const std::wstring name = MediaCatalog(test.context()).GetBrandMediaDisplayName({BrandId::BuiltIn, MediaId::Heavy});
+    REQUIRE(std::ranges::all_of(name, [](wchar_t c) { return c < 0x100; }));
+
+    // Plain paper from the device, which sheets between transparencies may take, under the same name.
+    DeviceMediaRow row{.key = {BrandId{3}, MediaId{2}}};
+    std::ranges::transform(name, row.name, [](wchar_t c) { return static_cast<char>(c); });
+    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.printer().name());
+    REQUIRE(store.SaveDeviceMediaList(std::span(&row, 1), std::to_underlying(DeviceCharset::Latin1)));
+
+    const auto listed = test.List<MediaDetails>(Fn::MediaLibrary);
+    REQUIRE(std::ranges::count(listed, name, [](const MediaDetails& entry) { return FieldText(entry.name); }) == 2);
+    test.settings().source.selection = PaperSelection::Transparency;
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    std::array<wchar_t, 128> chosen{};
+    CopyText(chosen, name);
+    CHECK(test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, chosen) == Disabled);
+    CHECK(test.settings().pdl.paper.jobMedia != row.key);
 }
 
 TEST_CASE("a device's medium with a name that fills its field is named by that field alone") {

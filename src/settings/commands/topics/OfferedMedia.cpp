@@ -45,13 +45,13 @@ bool IsMediaAllowed(const SDK& command, const DeviceMediaRow& row) {
 
 Answer<MediaChoice> FindMediaByName(const SDK& command, std::wstring_view name) {
     const MediaCatalog catalog(command.context);
-    auto refusal = SdkResult::Unsupported;
-    for (const DeviceMediaRow& row : ListOfferedMedia(command.context)) {
-        if (catalog.GetBrandMediaDisplayName(row.key) != name) continue;
-        if (IsMediaAllowed(command, row)) return row.key;
-        refusal = SdkResult::Disabled;
-    }
-    return std::unexpected(refusal);
+    const auto media = ListOfferedMedia(command.context);
+    const auto named = std::ranges::find_if(
+        media, [&](const DeviceMediaRow& row) { return catalog.GetBrandMediaDisplayName(row.key) == name; });
+    if (named == media.end()) return std::unexpected(SdkResult::Unsupported);
+    // The name stands for its first medium alone: a later one of the same name is not chosen in its place.
+    if (!IsMediaAllowed(command, *named)) return std::unexpected(SdkResult::Disabled);
+    return named->key;
 }
 
 }  // namespace velmo
