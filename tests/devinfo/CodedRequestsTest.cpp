@@ -115,10 +115,11 @@ struct ScriptedConnection {
         Current()->calls.push_back("41 " + std::to_string(first) + " " + std::to_string(second) + " " +
                                    std::to_string(third));
         std::vector<std::byte> records(2 * kRecordSize, std::byte{0x3C});
-        callback(context, 0, 0, 2, Current()->recordKind, records.data());
+        callback(context, 0, Current()->recordStatus, 2, Current()->recordKind, records.data());
         return 0;
     }
     uint32_t recordKind = 2001;
+    int32_t recordStatus = 0;
 
     /// Data block `id` is `id` bytes of the value `id`, after an offset of 8.
     static int32_t PrepareData(uint64_t, uint32_t one, uint32_t zero, uint32_t* scratch, uint32_t four) {
@@ -307,6 +308,15 @@ TEST_CASE("the connection's rows, settings and records come into the request blo
     HeapFree(GetProcessHeap(), 0, kept);
     device.recordKind = 5;
     CHECK(RunCodedRequest(&device.context, records.data(), 20) == -1);
+    // A failure that the connection reports is the block's status; the records that came with it are not kept.
+    device.recordKind = 2001;
+    device.recordStatus = -3;
+    Put(records, 296, static_cast<std::byte*>(nullptr));
+    CHECK(RunCodedRequest(&device.context, records.data(), 18) == 0);
+    CHECK(Get<int32_t>(records, 260) == -3);
+    CHECK(Get<uint32_t>(records, 288) == 0);
+    CHECK(Get<std::byte*>(records, 296) == nullptr);
+    device.recordStatus = 0;
 
     // Code 9: the records of attribute 0x4000109 that are structured values, four at most.
     device.script[0x4000109] = {};
