@@ -143,7 +143,12 @@ bool DeviceInfoCache::WriteAccountRecord() {
     if (!path) return false;
     account_.size = sizeof(AccountRecord);
     account_.version = kAccountVersion;
-    if (const auto stored = ReadStoredAccountRecord(*path)) KeepStoredFields(account_, *stored);
+    // A printer that has no key yet has the default record's values there.
+    if (!RegistryKey::Open(HKEY_CURRENT_USER, *path)) {
+        KeepStoredFields(account_, DefaultAccountRecord(context_.device()));
+    } else if (const auto stored = ReadStoredAccountRecord(*path)) {
+        KeepStoredFields(account_, *stored);
+    }
     const auto secret = ProtectForCurrentUser(BytesOf(account_));
     return secret && RegistryKey::Create(HKEY_CURRENT_USER, *path).WriteBinary(kAccountValue, *secret);
 }

@@ -66,14 +66,20 @@ TEST_CASE("the account switches that the device decides reach the registry, besi
     {
         // The default already has department management on; a job must find it on too.
         DeviceInfoCache cache(*context);
-        const AccountRecord loaded = cache.LoadAccountRecord();
+        AccountRecord loaded = cache.LoadAccountRecord();
         CHECK(loaded.size == sizeof(AccountRecord));
         CHECK(loaded.version == 2);
         CHECK(loaded.departmentEntryNeeded == 1);
+        // Without a stored record the fields that belong to it are the default's, whatever the caller made of them.
+        loaded.reserved48 = 9;
+        loaded.reserved388 = 9;
+        cache.StoreAccountRecord(loaded);
         REQUIRE(cache.Save());
         const auto stored = ReadStoredAccountRecord(*path);
         REQUIRE(stored);
         CHECK(stored->departmentEntryNeeded == 1);
+        CHECK(stored->reserved48 == 0);
+        CHECK(stored->reserved388 == 0);
     }
     AccountRecord keptByStore = *ReadStoredAccountRecord(*path);
     keptByStore.reserved48 = 48;
