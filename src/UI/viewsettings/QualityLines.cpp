@@ -825,6 +825,20 @@ void WriteByte691Mode(ReportBuilder& report) {
     WriteNamedValue(report, name, current, bold);
 }
 
+void WriteOption13926Bits(ReportBuilder& report) {
+    const auto enhanced = [](const WorkingSettingsRecord& r) { return r.graphics.flags.has(GraphicsFlag::Clarvex); };
+    // The two options are marked with the switch, whatever they hold themselves.
+    const bool bold = Differs(report, enhanced);
+    const Flags<GraphicsFlag> flags = report.current().graphics.flags;
+    report.Name(text::ReportClarvex);
+    report.Value(enhanced(report.current()) ? text::On : text::Off, bold);
+    if (!enhanced(report.current())) return;
+    report.Name(text::ReportClarvexAll);
+    report.Value(flags.has(GraphicsFlag::ClarvexAll) ? text::On : text::Off, bold);
+    report.Name(text::ReportClarvexVivid);
+    report.Value(flags.has(GraphicsFlag::ClarvexVivid) ? text::On : text::Off, bold);
+}
+
 void WriteFlagAndText696(ReportBuilder& report) {
     const auto given = [](const WorkingSettingsRecord& r) {
         return r.pdl.finishing.finisher.has(FinisherFlag::DocumentNameGiven);

@@ -155,6 +155,9 @@ void WriteOption15966(ReportBuilder& report);
 void WriteOption15967(ReportBuilder& report);
 void WriteOption15972(ReportBuilder& report);
 void WriteDensityAdjustment(ReportBuilder& report);
+/// The photo enhancement and its two options as lines of one level, on and off. No section lists it; the quality
+/// details give the switch with its options below it.
+void WriteOption13926Bits(ReportBuilder& report);
 
 // The device's special modes, each under the feature that offers it
 

@@ -12,6 +12,7 @@
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
 #include "device/source/PaperSourceInfoList.h"
+#include "ids/CommonChoices.h"
 #include "ids/DeviceProperties.h"
 #include "ids/QualityDetails.h"
 #include "ids/ReportDevice.h"
@@ -217,6 +218,29 @@ TEST_CASE("the single-byte quality options name each value of their byte, and ma
               std::wstring::npos);
     }
     test.device().productClass = productClass;
+}
+
+TEST_CASE("the photo enhancement's lines of one level are marked by its switch alone") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    const auto line = [&test](StringId label, StringId value, bool bold) {
+        return test.context().text(label) + L"\t" + test.context().text(value) + (bold ? L"\x11" : L"") + L"\r\n";
+    };
+    Flags<GraphicsFlag>& flags = test.settings().graphics.flags;
+    flags.Clear({GraphicsFlag::Clarvex, GraphicsFlag::ClarvexAll, GraphicsFlag::ClarvexVivid});
+    initial.graphics.flags.Clear({GraphicsFlag::Clarvex, GraphicsFlag::ClarvexAll, GraphicsFlag::ClarvexVivid});
+    flags.Set(GraphicsFlag::ClarvexVivid);
+    CHECK(WrittenLines(test, WriteOption13926Bits) == line(text::ReportClarvex, text::Off, false));
+
+    flags.Set(GraphicsFlag::Clarvex);
+    CHECK(WrittenLines(test, WriteOption13926Bits) == line(text::ReportClarvex, text::On, true) +
+                                                          line(text::ReportClarvexAll, text::Off, true) +
+                                                          line(text::ReportClarvexVivid, text::On, true));
+    initial.graphics.flags.Set({GraphicsFlag::Clarvex, GraphicsFlag::ClarvexAll});
+    CHECK(WrittenLines(test, WriteOption13926Bits) == line(text::ReportClarvex, text::On, false) +
+                                                          line(text::ReportClarvexAll, text::Off, false) +
+                                                          line(text::ReportClarvexVivid, text::On, false));
 }
 
 TEST_CASE("two-colour printing names its second colour only while it is on") {
