@@ -5,10 +5,12 @@
 
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
+#include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "core/record/WorkingSettingsRecord.h"
 #include "device/DeviceRecord.h"
 #include "ids/CommonChoices.h"
+#include "ids/FormatSettings.h"
 #include "ids/LayoutOptions.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperDialogs.h"
@@ -142,6 +144,38 @@ TEST_CASE("a watermark's angle line names the angle only of a watermark at a fre
               FormatReportText(text(text::ReportDegrees), {L"-45"}) + L"\x11");
 }
 
+TEST_CASE("a watermark's details name its text, font style and size, each marked where it was changed") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    WorkingSettingsRecord& initial = Defaults(test);
+    StampSettings& stamp = test.settings().stamp;
+    stamp.flags.Set(StampFlag::On);
+    initial.stamp = stamp;
+    SetFieldText(stamp.text, L"Draft");
+    SetFieldText(initial.stamp.text, L"Copy");
+    struct Case {
+        int32_t weight;
+        uint8_t italic;
+        StringId style;  // none where the weight has no style
+    };
+    for (const Case& c : {Case{FW_NORMAL, 0, text::RegularStyle}, Case{FW_NORMAL, 1, text::ItalicStyle},
+                          Case{FW_BOLD, 0, text::BoldStyle}, Case{FW_BOLD, 1, text::BoldItalicStyle},
+                          Case{FW_LIGHT, 0, StringId::None}}) {
+        CAPTURE(c.weight);
+        CAPTURE(static_cast<int>(c.italic));
+        stamp.font.weight = c.weight;
+        stamp.font.italic = c.italic;
+        initial.stamp.font.weight = FW_NORMAL;
+        initial.stamp.font.italic = 0;
+        const std::wstring lines = WrittenLines(test, WritePageSetupSection);
+        CHECK(FindLine(test, lines, text::ReportStampText, 2) ==
+              L"  " + test.context().text(text::ReportStampText) + L"\tDraft\x11");
+        const bool changed = c.weight != FW_NORMAL || c.italic != 0;
+        CHECK(FindLine(test, lines, text::ReportFontStyle, 2) ==
+              (c.style == StringId::None ? std::wstring() : Shown(test, text::ReportFontStyle, c.style, changed, 2)));
+    }
+}
+
 TEST_CASE("the page layout without the device's booklet marks two pages to a sheet by a change of kind alone") {
     TestSettings test;
     test.device().enabled.Clear(FlagId::DeviceBooklet);
@@ -173,7 +207,10 @@ TEST_CASE("the page layout without the device's booklet marks two pages to a she
         {MultiplePages, false, kFour, MultiplePages, false, kTwo, text::FourPagesPerSheet, true},
         {Normal, false, kFour, Booklet, false, kTwo, text::OnePagePerSheet, false},
         {Normal, false, kFour, Booklet, true, kTwo, text::OnePagePerSheet, true},
+        {Poster, false, kTwo, Normal, false, kTwo, text::Poster3x3, true},
+        {Poster, false, kTwo, Poster, false, kTwo, text::Poster3x3, false},
     };
+    settings.layout.posterSize = initial.layout.posterSize = PosterSize::ThreeByThree;
     for (const Case& c : kCases) {
         CAPTURE(static_cast<int>(c.layout));
         CAPTURE(static_cast<int>(c.initialLayout));
