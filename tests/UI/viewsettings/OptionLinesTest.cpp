@@ -18,6 +18,7 @@
 #include "ids/ReportLayout.h"
 #include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
+#include "ids/TextColors.h"
 #include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
@@ -173,6 +174,31 @@ TEST_CASE("a watermark's details name its text, font style and size, each marked
         const bool changed = c.weight != FW_NORMAL || c.italic != 0;
         CHECK(FindLine(test, lines, text::ReportFontStyle, 2) ==
               (c.style == StringId::None ? std::wstring() : Shown(test, text::ReportFontStyle, c.style, changed, 2)));
+    }
+
+    // The size is marked by itself; a colour that has no name is "other" in both and so unchanged.
+    struct Colour {
+        COLORREF current, initial;
+        StringId name;
+        bool bold;
+    };
+    for (const Colour& c :
+         {Colour{0x123456, 0x654321, text::ReportOther, false}, Colour{0x0000FF, 0x000000, text::RedColor, true}}) {
+        CAPTURE(c.current);
+        stamp.color = c.current;
+        initial.stamp.color = c.initial;
+        stamp.font.height = 36;
+        initial.stamp.font.height = 36;
+        std::wstring lines = WrittenLines(test, WritePageSetupSection);
+        CHECK(FindLine(test, lines, text::ReportFontColor, 2) == Shown(test, text::ReportFontColor, c.name, c.bold, 2));
+        const std::wstring size = L"  " + test.context().text(text::ReportFontSize) + L"\t" +
+                                  FormatReportText(test.context().text(text::ReportPoints), {L"36"});
+        CHECK(FindLine(test, lines, text::ReportFontSize, 2) == size);
+        stamp.font.height = 48;
+        lines = WrittenLines(test, WritePageSetupSection);
+        CHECK(FindLine(test, lines, text::ReportFontSize, 2) ==
+              L"  " + test.context().text(text::ReportFontSize) + L"\t" +
+                  FormatReportText(test.context().text(text::ReportPoints), {L"48"}) + L"\x11");
     }
 }
 
