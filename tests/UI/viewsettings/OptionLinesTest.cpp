@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UI/viewsettings/ReportSections.h"
@@ -133,12 +134,15 @@ TEST_CASE("a watermark's angle line names the angle only of a watermark at a fre
     CHECK(lines.find(L"  " + text(text::ReportStampPosition) + L"\t" + text(text::ReportStampX) + L"12\x11\r\n\t" +
                      text(text::ReportStampY) + L"-7\x11\r\n") != std::wstring::npos);
 
-    stamp.flags.Set(StampFlag::DiagonalDown);
-    CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportStampAngle, 2).empty());
-    lines = WrittenLines(test, WritePageSetupSection);
-    CHECK(lines.find(preset + text(text::ReportDiagonalDown)) != std::wstring::npos);
+    for (const auto& [diagonal, name] : {std::pair{StampFlag::DiagonalUp, text::ReportDiagonalUp},
+                                         std::pair{StampFlag::DiagonalDown, text::ReportDiagonalDown}}) {
+        stamp.flags.Set(diagonal);
+        lines = WrittenLines(test, WritePageSetupSection);
+        CHECK(FindLine(test, lines, text::ReportStampAngle, 2).empty());
+        CHECK(lines.find(preset + text(name)) != std::wstring::npos);
+        stamp.flags.Clear(diagonal);
+    }
 
-    stamp.flags.Clear(StampFlag::DiagonalDown);
     stamp.flags.Set(StampFlag::FreeAngle);
     CHECK(FindLine(test, WrittenLines(test, WritePageSetupSection), text::ReportStampAngle, 2) ==
           L"  " + text(text::ReportStampAngle) + L"\t" + text(text::ReportFreeAngle) +
