@@ -38,6 +38,15 @@ bool IsNotAllZeroId(std::wstring_view id) {
     return id.empty() || id.find_first_not_of(L'0') != std::wstring_view::npos;
 }
 
+bool ValidateIdText(std::optional<std::wstring_view> id, IdCharacters allowed, size_t mostCharacters) {
+    const auto isAllowed = [allowed](wchar_t c) {
+        const bool digit = c >= L'0' && c <= L'9';
+        const bool letter = (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+        return digit || (letter && allowed == IdCharacters::LettersAndDigits);
+    };
+    return id && id->size() <= mostCharacters && std::ranges::all_of(*id, isAllowed);
+}
+
 bool ValidateTextCharacters(std::string_view text, TextCharacters allowed) {
     unsigned char previous = 0;
     for (const unsigned char c : text) {

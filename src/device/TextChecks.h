@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "base/Windows.h"
@@ -19,6 +20,13 @@ bool IsPinText(std::wstring_view pin);
 
 /// False for an id of nothing but zeros, which devices reserve. An empty id passes.
 bool IsNotAllZeroId(std::wstring_view id);
+
+/// What an id that is sent to the device may be made of.
+enum class IdCharacters { Digits, LettersAndDigits };
+
+/// An id as devices take it: ASCII digits, or ASCII letters and digits, and no more than `mostCharacters` of them. An
+/// empty id passes; a missing one does not.
+bool ValidateIdText(std::optional<std::wstring_view> id, IdCharacters allowed, size_t mostCharacters);
 
 /// The characters that a device takes in a text field. None takes control characters.
 enum class TextCharacters {

@@ -35,6 +35,17 @@ TEST_CASE("ids and times") {
     CHECK(IsNotAllZeroId(L"0010"));
     CHECK(IsNotAllZeroId(L""));
 
+    using enum IdCharacters;
+    CHECK(ValidateIdText(L"", Digits, 0));
+    CHECK_FALSE(ValidateIdText(std::nullopt, LettersAndDigits, 8));
+    CHECK(ValidateIdText(L"0123456789", Digits, 10));
+    CHECK_FALSE(ValidateIdText(L"12a", Digits, 8));
+    CHECK(ValidateIdText(L"a1Z", LettersAndDigits, 3));
+    CHECK_FALSE(ValidateIdText(L"ab12", LettersAndDigits, 3));
+    // Only ASCII: a full-width digit and a letter with an accent are refused.
+    CHECK_FALSE(ValidateIdText(L"\xFF11", Digits, 8));
+    CHECK_FALSE(ValidateIdText(L"\x00E9", LettersAndDigits, 8));
+
     CHECK(std::is_eq(CompareSystemTimes({.wYear = 2020, .wDayOfWeek = 1}, {.wYear = 2020, .wDayOfWeek = 2})));
     CHECK(std::is_gt(CompareSystemTimes({.wMonth = 2, .wDay = 1}, {.wMonth = 1, .wDay = 31})));
 }

@@ -631,10 +631,12 @@ TEST_CASE("a secured or stored job takes its details only while it is one") {
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"12345678"}) == Failed);
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"12a"}) == Failed);
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"a23456789012345678901234567890123", L"1"}) == Failed);
-    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"bob", L""}) == Ok);
-    CHECK(FieldText(settings.pdl.securedPrint.pin).empty());
+    // The job is released at the device by its PIN.
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"bob", L""}) == Failed);
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"a2345678901234567890123456789012", L"1234567"}) == Ok);
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"1234"}) == Ok);
     CHECK(FieldText(settings.pdl.securedPrint.userName) == L"ann");
+    CHECK(FieldText(settings.pdl.securedPrint.pin) == L"1234");
 
     CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"Report", 9}) == Disabled);
     settings.job.operation = JobOperation::Store;

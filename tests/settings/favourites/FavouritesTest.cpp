@@ -33,9 +33,11 @@ SdkResult RunWithText(const TestCommands& test, SdkMode mode, Fn function, std::
     return test.Run(mode, function, SdkBuffer(text.data()));
 }
 
-SdkResult Add(const TestCommands& test, std::wstring_view name, uint16_t icon = 0, int sizeError = 0) {
+SdkResult Add(const TestCommands& test, std::wstring_view name, uint16_t icon = 0, int sizeError = 0,
+              std::wstring_view comment = {}) {
     Bytes block(580);
     CopyBytes(block, std::as_bytes(std::span(name)));
+    CopyBytes(std::span(block).subspan(64), std::as_bytes(std::span(comment)));
     StoreAt(block, 576, icon);
     AppendBytes(block, TwoUp(test, L"any").record);
     StoreAt(block, 580 + 70, static_cast<uint16_t>(*LoadAt<uint16_t>(block, 580 + 70) + sizeError));
@@ -185,6 +187,10 @@ TEST_CASE("programs add, list, apply and delete favourites") {
     CHECK(Add(test, L"a\\b") == SdkResult::Failed);
     CHECK(Add(test, std::wstring(32, L'x')) == SdkResult::Failed);
     CHECK(Add(test, L"Drafts", 149) == SdkResult::Failed);
+    // The comment's field holds 256 characters, of which the last must be its end.
+    CHECK(Add(test, L"Drafts", 0, 0, std::wstring(256, L'c')) == SdkResult::Failed);
+    CHECK(Add(test, L"Long", 0, 0, std::wstring(255, L'c')) == SdkResult::Ok);
+    CHECK(RunWithText(test, SdkMode::Execute, Fn::DeleteFavourite, L"Long") == SdkResult::Ok);
     CHECK(Add(test, L"Drafts", 148) == SdkResult::Ok);
     CHECK(Add(test, L"Drafts") == SdkResult::Disabled);
 

@@ -19,21 +19,16 @@ namespace {
 
 // --- Department IDs
 
-bool IsAsciiAlphanumeric(wchar_t character) {
-    return (character >= L'0' && character <= L'9') || (character >= L'A' && character <= L'Z') ||
-           (character >= L'a' && character <= L'z');
-}
-
 bool ValidateAccountIds(const SDK& command, const DepartmentLogin& login) {
     constexpr size_t kMostDigits = 7;
     constexpr size_t kMostCharacters = 8;
 
     const std::wstring_view id = FieldText(login.departmentId);
-    if (id.empty() || !IsPinText(FieldText(login.pin))) return false;
+    if (id.empty() || !ValidateIdText(FieldText(login.pin), IdCharacters::Digits, kMostPinDigits)) return false;
     if (MatchesResourceString(command.context.core(), text::OverseasLocale)) {
-        return id.size() <= kMostDigits && IsAllDigits(id) && IsNotAllZeroId(id);
+        return ValidateIdText(id, IdCharacters::Digits, kMostDigits) && IsNotAllZeroId(id);
     }
-    return id.size() <= kMostCharacters && std::ranges::all_of(id, IsAsciiAlphanumeric);
+    return ValidateIdText(id, IdCharacters::LettersAndDigits, kMostCharacters);
 }
 
 bool ManagesDepartments(const DeviceRecord& device) {

@@ -25,8 +25,10 @@ bool EndsIn(const WorkingSettingsRecord& settings, JobOperation operation) {
 bool ValidateSecuredPrintCredentials(std::wstring_view user, std::wstring_view pin, size_t mostBytes) {
     // The first character decides whether the whole name counts as double-byte text.
     constexpr wchar_t kDoubleByteBits = 0x1100;
+    constexpr size_t kMostNameCharacters = 128;
 
-    if (user.empty() || !IsPinText(pin)) return false;
+    // A secured job is released at the device by its PIN, so it must have one.
+    if (user.empty() || user.size() > kMostNameCharacters || pin.empty() || !IsPinText(pin)) return false;
     return user.size() * ((user.front() & kDoubleByteBits) != 0 ? 2 : 1) <= mostBytes;
 }
 
