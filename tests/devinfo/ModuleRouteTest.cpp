@@ -655,6 +655,14 @@ TEST_CASE("a device library's printer information is asked with room for its ans
     CHECK(status == Status{-1, 0});
     CHECK(DevCommServices::QueryPrinterInfoItem(L"Printer A", 1, std::span(table).first(8), status) == std::nullopt);
     CHECK(status == Status{-1, 0});
+    // Each of the three entries is needed: a table without its close is refused before the printer is opened.
+    std::array<void*, 13> withoutClose = table;
+    withoutClose[7] = nullptr;
+    CHECK(DevCommServices::QueryPrinterInfoItem(L"Printer A", 1, withoutClose, status) == std::nullopt);
+    CHECK(status == Status{-1, 0});
+    withoutClose = table;
+    withoutClose[8] = nullptr;
+    CHECK(DevCommServices::QueryPrinterInfoItem(L"Printer A", 1, withoutClose, status) == std::nullopt);
     CHECK(calls.empty());
 }
 

@@ -522,6 +522,37 @@ Row& AddRow(CappedList<Row, Capacity>& list) {
     return list.rows.at(list.count++);
 }
 
+TEST_CASE("each finishing value sets what it names and no other, and a Z fold without its own kind is no C fold") {
+    // One finishing function of `kind` with these values; the device shows the stapler, the saddle stitcher, the
+    // puncher and the fold unit, and had all of them before.
+    const auto apply = [](uint32_t kind, std::initializer_list<uint32_t> values) {
+        auto answers = std::make_unique<DeviceInformationRecord>();
+        FinishingFunctionEntry& function = AddRow(AddRow(answers->finishingUnits).functions);
+        function.id = kind;
+        for (const uint32_t value : values) AddRow(function.values).kind = value;
+        DeviceRecord device{};
+        device.shown.Set({ShownFlagId::Staple, ShownFlagId::SaddleStitch, ShownFlagId::Puncher, ShownFlagId::FoldUnit,
+                          ShownFlagId::CzFold, ShownFlagId::ZFold});
+        device.finishing.Set({Finishing::Staple, Finishing::SaddleStitch, Finishing::Punch, Finishing::Fold});
+        ApplyFunctionSettings(ProductClass::Pcl6, *answers, device);
+        return device;
+    };
+    const DeviceRecord saddle = apply(1, {2});
+    CHECK(saddle.finishing.has(Finishing::SaddleStitch));
+    CHECK_FALSE(saddle.finishing.has(Finishing::Punch));
+    CHECK_FALSE(saddle.finishing.has(Finishing::Staple));
+    CHECK_FALSE(saddle.finishing.has(Finishing::Fold));
+    CHECK_FALSE(apply(1, {1}).finishing.has(Finishing::SaddleStitch));
+
+    // A fold unit of kind 5 that lists 12 folds Z and C; one that lists 11 alone folds Z, and the C fold goes.
+    const DeviceRecord both = apply(5, {11, 12});
+    CHECK(both.finishing.has(Finishing::Fold));
+    CHECK(both.foldKinds.hasAll({FoldKind::Z, FoldKind::C}));
+    const DeviceRecord zOnly = apply(5, {11});
+    CHECK(zOnly.foldKinds.has(FoldKind::Z));
+    CHECK_FALSE(zOnly.foldKinds.has(FoldKind::C));
+}
+
 TEST_CASE("the device's authentication types choose how users are managed") {
     using enum ManagementMode;
     struct Case {
