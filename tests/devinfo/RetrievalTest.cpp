@@ -721,6 +721,8 @@ TEST_CASE("trays tell the basic tray, the option cassettes and the decks") {
         {{{1, 142}, {1, 102}}, FeedOption::BaseDecks2Cassettes2, FeedOption::None, FeedOption::None},
         {{{1, 101}, {1, 121}, {1, 122}}, FeedOption::BaseCassettes1, FeedOption::Cassettes2, FeedOption::None},
         {{{3, 161}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::PaperDeck},
+        // The pod deck outranks the paper deck that came before it.
+        {{{3, 161}, {1, 162}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::PodDeck},
     };
     for (const Case& sample : cases) {
         CAPTURE(&sample - cases);
