@@ -101,6 +101,22 @@ TEST_CASE("where no medium of the list is offered, OK offers the first, and keep
     CHECK(device.enabledMedia.has(libraryOnly));
 }
 
+TEST_CASE("a medium of the list that is offered stays offered, and OK adds the first of the list only where none is") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Clear(FlagId::MediaLibrary);
+    DeviceRecord& device = test.device();
+    const std::vector<DeviceMediaRow> listed = MediaCatalog(test.context()).BuildMediaLibraryRows();
+    REQUIRE(listed.size() > 2);
+    device.enabledMedia = {};
+    device.enabledMedia.Assign(listed[1].key.media, true);
+
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    REQUIRE(dialog.Confirm());
+    CHECK(device.enabledMedia.has(listed[1].key.media));
+    CHECK_FALSE(device.enabledMedia.has(listed[0].key.media));
+    CHECK_FALSE(device.enabledMedia.has(listed[2].key.media));
+}
+
 TEST_CASE("a paper type that is switched off shows grey, and its weights are not edited") {
     TestSettings test(DeviceModel::Colour);
     FindPaperTypeSlot(test.device(), MediaId::Plain)->on = 0;

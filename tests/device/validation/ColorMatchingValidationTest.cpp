@@ -86,6 +86,34 @@ TEST_CASE("a black-and-white job that follows its objective leaves the matching 
     CHECK(MatchingValidated(core, objective).graphics.flags.has(GraphicsFlag::ApplicationColorMatching));
 }
 
+TEST_CASE("a black-and-white job that follows its objective takes the objective's adjusted objects and adjustment") {
+    TestCore core;
+    core.device().colorClass = ColorClass::Mono;
+    core.StoreAndReopen();
+    WorkingSettingsRecord manual = ManualColourJob(core);
+    manual.color.adjustImages = manual.color.adjustGraphics = manual.color.adjustText = 0;
+    for (ObjectColor& object : manual.color.objects) {
+        object.adjustment.brightness = 7;
+        object.adjustment.contrast = -3;
+    }
+    WorkingSettingsRecord objective = manual;
+    objective.graphics.flags.Clear(GraphicsFlag::ManualColor);
+
+    // The objective adjusts all three kinds of object, with neither brightness nor contrast.
+    const WorkingSettingsRecord followed = MatchingValidated(core, objective);
+    CHECK(followed.color.adjustImages == 1);
+    CHECK(followed.color.adjustGraphics == 1);
+    CHECK(followed.color.adjustText == 1);
+    for (const ObjectColor& object : followed.color.objects) {
+        CHECK(object.adjustment.brightness == 0);
+        CHECK(object.adjustment.contrast == 0);
+    }
+    // A job whose user chose by hand keeps the choice.
+    const WorkingSettingsRecord chosen = MatchingValidated(core, manual);
+    CHECK(chosen.color.adjustImages == 0);
+    CHECK(chosen.color.objects[0].adjustment.brightness == 7);
+}
+
 TEST_CASE("under matching by the system or the driver the general kind becomes each object's own") {
     TestCore core;
     SetDeviceMatching(core, false, false);
