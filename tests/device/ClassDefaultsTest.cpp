@@ -32,6 +32,38 @@ ptrdiff_t CountSet(const Rows& rows, Field field) {
     return std::ranges::count_if(rows, [](auto value) { return value != decltype(value){}; }, field);
 }
 
+TEST_CASE("A class's default record is built from its device type, over whatever the record held") {
+    struct Case {
+        ProductClass productClass;
+        uint8_t category;
+        uint32_t shownTrays;
+    };
+    using enum ProductClass;
+    constexpr Case kCases[] = {{Krv, 9, 0},  {Pcl6, 9, 0}, {Zepl, 9, 0}, {Ps3, 9, 0}, {TessaroPcl6, 10, 0x607},
+                               {KrvDl, 9, 0}};
+    constexpr uint32_t kBefore = 0xA5A5A5A5;
+    for (const Case& expected : kCases) {
+        INFO("class ", std::to_underlying(expected.productClass));
+        auto device = std::make_unique<DeviceRecord>();
+        std::memset(device.get(), 0xA5, sizeof *device);
+        InitDeviceRecordForClass(*device, expected.productClass);
+
+        CHECK(std::to_underlying(device->category) == expected.category);
+        CHECK(device->productClass == expected.productClass);
+        CHECK(device->sourceInfoFetched == 0);
+        CHECK(device->typeIndex == 0);
+        CHECK(device->autoGetDeviceInfo == 1);
+        CHECK(device->reserved17124 == 0);
+        CHECK(device->sourceInfoEdited == 0);
+        CHECK(device->userDefaults.confirmSecuredPrint == 0);
+        // The base pass ran first: it clears the output-tray show bits that the full pass leaves to a device type.
+        CHECK(device->shownTrays.word() == expected.shownTrays);
+        // Neither the stamp nor the type information is the defaults'.
+        CHECK(device->stamp == kBefore);
+        CHECK(device->typeInfo.icon == static_cast<decltype(device->typeInfo.icon)>(kBefore));
+    }
+}
+
 TEST_CASE("Each class and category has its own default record") {
     struct Case {
         ProductClass productClass;

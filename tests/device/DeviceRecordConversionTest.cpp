@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -58,6 +59,8 @@ public:
         REQUIRE(ConvertDeviceRecord(ProductClass::Pcl6, stamp ? stamp : layout_.stamp, bytes_, *device));
         return device;
     }
+
+    const Bytes& bytes() const { return bytes_; }
 
 private:
     OldLayout layout_;
@@ -145,6 +148,92 @@ TEST_CASE("A slot of a layout without reference weights gets none, whatever the 
     }
 }
 
+TEST_CASE("A merged record takes each slot's switch and weights, and its status only where it names a model") {
+    for (const size_t at : {size_t{0}, size_t{1}, size_t{3}}) {
+        const OldLayout& layout = kLayouts[at];
+        INFO("stamp ", layout.stamp);
+        Stored stored(layout, 4);
+        // The first slot and, beyond the first layout's 80 slots, slot 100.
+        for (const size_t slot : {size_t{0}, size_t{100}}) {
+            stored.Put(layout.slots + slot * layout.slotSize, uint32_t{1});
+            stored.Put(layout.slots + slot * layout.slotSize + 4, uint32_t{1});
+            stored.Put(layout.slots + slot * layout.slotSize + 12, uint16_t{61});
+        }
+        const auto device = stored.Convert();
+        CHECK(device->paperTypes[0].on == 1);
+        CHECK(device->paperTypes[0].minWeight == 61);
+        CHECK(device->paperTypes[100].on == (at == 0 ? 0 : 1));
+        for (size_t slot = 80; slot < std::size(device->paperTypes) && at == 0; ++slot) {
+            CHECK(device->paperTypes[slot].on == 0);
+        }
+    }
+    // Plain is shown by the category; a stored status of 0 counts only with a model number.
+    const OldLayout& layout = kLayouts[3];
+    const size_t plain = layout.slots + layout.slotSize;
+    for (const uint32_t model : {0U, 14U}) {
+        INFO("model ", model);
+        Stored stored(layout, 4);
+        stored.Put(layout.typeNumber, model);
+        stored.Put(plain + 4, uint32_t{1});
+        CHECK(FindPaperTypeSlot(*stored.Convert(), MediaId::Plain)->shown == (model == 0 ? 1 : 0));
+    }
+}
+
+TEST_CASE(
+    "A merged record keeps the category's paper sources, size flags and tray abilities; an imported one its own") {
+    const OldLayout& layout = kLayouts[3];
+    constexpr size_t kSources = 11004, kTrays = 13828;
+    for (const uint8_t category : {4, 99}) {
+        INFO("category ", int{category});
+        const bool imported = category == 99;
+        Stored stored(layout, category);
+        stored.Put(kSources, uint32_t{1});
+        stored.Put(kSources + 4, uint32_t{0x1234});
+        stored.Put(kSources + 8, uint8_t{0x77});
+        stored.Put(3788, uint32_t{0x80000004});  // A4 on, with a flag that no category gives it
+        stored.Put(kTrays + 20, uint8_t{1});     // past the abilities that the categories give
+        const auto device = stored.Convert();
+        const bool kept = std::ranges::any_of(device->paperSources, [](const PaperSourceEntry& entry) {
+            return std::to_underlying(entry.unit) == 0x1234 && std::to_underlying(entry.source) == 0x77;
+        });
+        CHECK(kept == imported);
+        CHECK(IsPaperSizeFlagSet(*device, PaperCode::A4, PaperSizeFlag::On));
+        CHECK((device->paperSizes[0].words[0] & 0x80000000) == (imported ? 0x80000000 : 0));
+        CHECK(device->trayAbilities[0].offered[20] == (imported ? 1 : 0));
+    }
+}
+
+TEST_CASE("A narrow imported paper-source entry gives its one size word to the first of the wide entry") {
+    const OldLayout& layout = kLayouts[1];
+    Stored stored(layout, 99);
+    constexpr size_t kLast = 8956 + 63 * 32;
+    stored.Put(kLast, uint32_t{1});
+    stored.Put(kLast + 4, uint32_t{0x40});
+    stored.Put(kLast + 8, uint8_t{6});
+    stored.Put(kLast + 12, uint32_t{0x5});
+    const PaperSourceEntry& entry = stored.Convert()->paperSources[63];
+    CHECK(std::to_underlying(entry.source) == 6);
+    CHECK(entry.sizes.words[0] == 0x5);
+    CHECK(entry.sizes.words[1] == 0);
+}
+
+TEST_CASE("A converted record has no logon form, domain source or domain name, whatever it held") {
+    for (const OldLayout& layout : std::span(kLayouts).first(6)) {
+        INFO("stamp ", layout.stamp);
+        auto before = std::make_unique<DeviceRecord>();
+        before->userDefaults.logonNameForm = LogonNameForm{1};
+        before->userDefaults.domainSource = DomainNameSource{1};
+        before->userDefaults.domainName[0] = L'd';
+        Stored stored(layout, 4);
+        auto device = std::make_unique<DeviceRecord>();
+        *device = *before;
+        REQUIRE(ConvertDeviceRecord(ProductClass::KrvDl, layout.stamp, stored.bytes(), *device));
+        CHECK(std::to_underlying(device->userDefaults.logonNameForm) == 0);
+        CHECK(std::to_underlying(device->userDefaults.domainSource) == 0);
+        CHECK(device->userDefaults.domainName[0] == L'\0');
+    }
+}
+
 TEST_CASE("A current record keeps each size's on switch, each medium's on word and each tray's value") {
     const OldLayout& current = kLayouts[6];
     Stored stored(current, 4);
@@ -180,11 +269,21 @@ TEST_CASE("Type numbers are translated, withdrawn and completed") {
     CHECK(convert(kLayouts[3], 4, 55)->enabled.has(FlagId::SimpleWizard));
     CHECK(convert(kLayouts[3], 4, 14)->enabled.has(FlagId::Hide2Or3Holes));
     CHECK_FALSE(convert(kLayouts[4], 4, 14)->enabled.has(FlagId::Hide2Or3Holes));
+
+    // The wizards of the model lists are given to records stored before the current stamp only.
+    Stored current(kLayouts[6], 4);
+    current.Put(kLayouts[6].typeNumber, uint32_t{55});
+    CHECK(current.Convert(0x330B)->enabled.has(FlagId::SimpleWizard));
+    CHECK_FALSE(current.Convert(0x330C)->enabled.has(FlagId::SimpleWizard));
 }
 
 TEST_CASE("Records of a few old versions are corrected by their stamp") {
     SUBCASE("the KRV categories 11 to 13 of one version fall back to the first, counting a monochrome change") {
         const OldLayout& layout = kLayouts[3];
+        for (const uint8_t category : {11, 13}) {
+            CHECK(Stored(layout, category).ConvertFor(ProductClass::Krv, 0x321F)->category == DeviceCategory{1});
+        }
+        CHECK(Stored(layout, 14).ConvertFor(ProductClass::Krv, 0x321F)->category == DeviceCategory{14});
         Stored stored(layout, 12);
         stored.Put(layout.typeNumber, uint32_t{5});
         stored.Put(3751, uint8_t{1});    // monochrome
@@ -214,9 +313,19 @@ TEST_CASE("Records of a few old versions are corrected by their stamp") {
 
 TEST_CASE("The first layout's category 6 is category 1, and so is that of a negative stamp") {
     for (const uint32_t stamp : {0x2174U, 0x8000U}) {
-        const auto device = Stored(kLayouts[0], 6).Convert(stamp);
+        Stored stored(kLayouts[0], 6);
+        stored.Put(kLayouts[0].enabled, uint32_t{0x9});  // interruption and box hold
+        stored.Put(16, uint32_t{0x21});                  // two-sided, and the secure watermark of later devices
+        const auto device = stored.Convert(stamp);
         CHECK(device->category == DeviceCategory{1});
         CHECK(device->details.maxCopies == CopiesLimit::Max999);
+        // The first category was a plain device: what later devices added is gone, what it had is there.
+        CHECK_FALSE(device->enabled.has(FlagId::Interrupt));
+        CHECK_FALSE(device->enabled.has(FlagId::BoxHold));
+        CHECK_FALSE(device->enabled.has(FlagId::UserPanel));
+        CHECK(device->enabled.has(FlagId::MaxCopies));
+        CHECK(device->enabled.has(FlagId::SkipBlankPages));
+        CHECK(device->functions.word() == 0x1);
     }
 }
 
