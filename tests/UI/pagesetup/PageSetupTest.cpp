@@ -135,6 +135,11 @@ TEST_CASE("the tip of a size gives its measures in both units") {
     TestDialog page(test.context(), DialogId::PageSetup);
     CHECK(PaperSizeTooltipText(test.manager(), page.control(control::OutputSize).handle(), 0) ==
           L"Same as page size:\n210.0 \u00D7 297.0 mm\n8.27 \u00D7 11.69 inches");
+
+    // The page size that the list shows, not the one that the record held when the page opened.
+    test.settings().page.paper.form = PaperCode::A3;
+    CHECK(PaperSizeTooltipText(test.manager(), page.control(control::OutputSize).handle(), 0).contains(L"210.0"));
+    CHECK(PaperSizeTooltipText(test.manager(), page.control(control::PageSize).handle(), 9999).empty());
 }
 
 TEST_CASE("the tip of timed printing names the time once there is one") {

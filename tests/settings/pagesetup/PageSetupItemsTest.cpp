@@ -41,6 +41,20 @@ TEST_CASE("the page size reaches the DEVMODE, and the output size follows it unt
     CHECK_FALSE(record.page.flags.has(PageFlag::OutputSizeDiffers));
 }
 
+TEST_CASE("an output size of its own is looked for after \"same as page size\"") {
+    const WithoutRules test;
+    test.Select(SettingId::OutputSize, "A4");
+    PageSettings& page = test.settings().page;
+    page.outputPaper.form = PaperCode::None;
+    test.Reload();
+    CHECK(test.value(SettingId::OutputSize) == "A4");
+
+    page.flags.Clear(PageFlag::OutputSizeDiffers);
+    page.outputPaper.form = PaperCode::A3;
+    test.Reload();
+    CHECK(test.value(SettingId::OutputSize) == "DRAFT");
+}
+
 TEST_CASE("an output size that the device prints reduced is replaced by the sheet that it prints on") {
     const WithoutRules test;
     const PaperDescriptor& output = test.settings().page.outputPaper;
@@ -356,6 +370,23 @@ TEST_CASE("a date keeps its place while it is not printed, and a document name d
     CHECK(test.value(SettingId::PrintDatePosition) == "NONE");
     CHECK(test.settings().layout.annotations.datePlace.word() == 0x20);
     CHECK(test.settings().pdl.layout.documentNamePlace.word() == 0);
+}
+
+TEST_CASE("a place is read only while its text is printed, and a place without an option changes nothing") {
+    const WithoutRules test;
+    Flags<AnnotationPlace>& date = test.settings().layout.annotations.datePlace;
+    date = Flags<AnnotationPlace>::FromWord(0x1020);
+    test.Reload();
+    CHECK(test.value(SettingId::PrintDatePosition) == "LOWERRIGHT");
+    date = Flags<AnnotationPlace>::FromWord(0x0004);
+    test.Reload();
+    CHECK(test.value(SettingId::PrintDatePosition) == "NONE");
+    date = Flags<AnnotationPlace>::FromWord(0x1004);
+    test.Reload();
+    CHECK(test.value(SettingId::PrintDatePosition) == "UPPERRIGHT");
+    date = Flags<AnnotationPlace>::FromWord(0x1003);
+    test.Reload();
+    CHECK(test.value(SettingId::PrintDatePosition) == "UPPERRIGHT");
 }
 
 TEST_CASE("commands list and set only the output methods on offer") {

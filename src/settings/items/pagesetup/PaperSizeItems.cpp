@@ -103,6 +103,15 @@ public:
         SetOptions(BuildPaperSizeRows(context(), PaperSizeUse::Output));
     }
 
+    // While the output size is a size of its own, only the rows after the first one can stand for it: a record that
+    // says so but holds no size selects nothing, not "same as page size".
+    bool LoadFromRecord(const WorkingSettingsRecord& record) override {
+        if (record.page.flags.has(PageFlag::OutputSizeDiffers) && record.page.outputPaper.form == PaperCode::None) {
+            return false;
+        }
+        return CmSvComboBox::LoadFromRecord(record);
+    }
+
     bool DoAction(const RuleAction& question, TaggedValue& result) override {
         result = TaggedValue::OnOff(false);
         return AnswerOutputSizeQuestion(manager(), question);
@@ -141,9 +150,14 @@ std::wstring PaperSizeTooltipText(const CmSvConflict& manager, HWND list, int en
     const OptionRow* row = sizes ? sizes->rowAt(list, entry) : nullptr;
     if (!row) return {};
 
+    // "Same as page size" measures the page size that its list shows.
+    PaperCode code = row->value.as<PaperCode>();
+    if (isOutput && code == PaperCode::None) {
+        const auto* pageSize = manager.Find<CmSvList>(SettingId::PageSize);
+        if (!pageSize) return {};
+        code = pageSize->current().value.as<PaperCode>();
+    }
     DriverContext& context = manager.context();
-    const PaperCode code =
-        row->value == PaperCode::None ? context.settings().page.paper.form : row->value.as<PaperCode>();
     const PaperSizeEntry* paper = FindPaper(context.core().paperSizes(), code);
     const std::wstring heading = sizes->displayText(*row) + context.text(text::TipHeadingEnd) + L"\n";
     return paper ? heading + MeasuresText(context, paper->size) : heading;
