@@ -6,6 +6,7 @@
 #include "device/PdlRegistry.h"
 #include "device/ScriptedDevice.h"
 #include "device/accounts/SecuredPrintStore.h"
+#include "devinfo/Account.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
@@ -233,6 +234,31 @@ TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goe
     CHECK(FieldText(block.loginPassword) == L"secret");
     CHECK(block.holdQueueFlags == 0x0101);
     CHECK(FieldText(block.holdQueueName) == L"Team");
+    CHECK_FALSE(context->isJobCancelled());
+}
+
+TEST_CASE_FIXTURE(StartOfDocument, "a department that the job gives is offered to the device before anyone is asked") {
+    context->device().enabled.Set(FlagId::GenericCompatible);
+    context->device().enabled.Set(FlagId::UseBidi);
+    REQUIRE(context->userData().account() != nullptr);
+    // What was remembered does not decide for an account that the job brings.
+    context->userData().account()->record().departmentEntryNeeded = 1;
+    renderer.block.departmentMode = 2;
+    renderer.block.departmentCheck = 1;
+    renderer.block.accountDeviceChecks = 1;
+    SetFieldText(renderer.block.departmentId, L"1234");
+    SetFieldText(renderer.block.departmentPin, L"5678");
+
+    renderer.block.steps = PrintTimeStep::Account;
+    WindowDriver driver([this] {
+        const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+        result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input});
+    });
+    driver.Finish();
+    const JobBlock& block = LastWritten();
+    CHECK((block.account.accepted == 1 && block.account.cancelled == 0));
+    CHECK(FieldText(block.departmentId) == L"1234");
+    CHECK(FieldText(block.departmentPin) == L"5678");
     CHECK_FALSE(context->isJobCancelled());
 }
 

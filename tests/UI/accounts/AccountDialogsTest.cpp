@@ -146,6 +146,20 @@ TEST_CASE("a device without secured print keeps the confirmation of the user nam
     CHECK(dialog.control(control::ConfirmUserNameDefault).visible());
     CHECK(dialog.control(control::ConfirmUserNameFixed).visible());
     CHECK_FALSE(dialog.page().FindControl(std::to_underlying(control::DefaultSecuredPin)));
+    const bool confirmed = context->device().functions.has(DeviceFunction::ConfirmUserName);
+    dialog.control(control::ConfirmUserNameDefault).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(context->device().functions.has(DeviceFunction::ConfirmUserName) != confirmed);
+}
+
+TEST_CASE_FIXTURE(PrinterProperties, "OK is held back for a specified name only once its field has been emptied") {
+    device().userDefaults.nameSource = UserNameSource::Entered;
+    SetFieldText(device().userDefaults.userName, L"");
+    TestDialog dialog(*context, DialogId::JobOwnerName);
+    CHECK(dialog.control(control::Ok).enabled());
+    dialog.control(control::OwnerName).Type(L"x");
+    dialog.control(control::OwnerName).Type(L"");
+    CHECK_FALSE(dialog.control(control::Ok).enabled());
     CHECK(dialog.Cancel());
 }
 

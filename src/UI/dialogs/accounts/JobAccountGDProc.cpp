@@ -39,6 +39,8 @@ void JobAccountGDProc::OnInitDialog() {
         Close(IDCANCEL);
         return;
     }
+    // Without the device's configuration no account can be checked: the dialog only offers Cancel.
+    if (context().userData().configuration() == nullptr) return;
     account_->LoadRecord();
 
     const AccountOptions& options = device().accounts;
@@ -117,6 +119,7 @@ bool JobAccountGDProc::OnCommand(const Command& command) {
         }
         return false;
     case control::Ok:
+        if (context().userData().configuration() == nullptr) return false;
         if (VerifyAccount()) return CmProc::OnCommand(command);
         // A device that cannot be asked will not take any account.
         if (cannotAskDevice()) Close(IDCANCEL);

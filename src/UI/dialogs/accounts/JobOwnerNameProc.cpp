@@ -89,7 +89,6 @@ void JobOwnerNameProc::OnInitDialog() {
     if (context().has(FeatureId::NoSecurePrint)) {
         for (const ControlId control : kDefaultPinControls) Show(control, false);
     }
-    UpdateOkButton();
 }
 
 void JobOwnerNameProc::ShowSource() const {
@@ -168,12 +167,22 @@ void JobOwnerNameProc::StoreEntries() const {
     UserDefaults& defaults = device().userDefaults;
     SetFieldText(defaults.userName, GetText(control::OwnerName));
     SetFieldText(defaults.domainName, GetText(control::DomainName));
-    if (item(control::DefaultSecuredPin) == nullptr) return;
-    defaults.confirmSecuredPrint = IsChecked(control::ConfirmUserInfoDefault);
-    defaults.fixSecuredPrintConfirmation = IsChecked(control::ConfirmUserInfoFixed);
-    SetFieldText(defaults.securedPrintPin, GetText(control::DefaultSecuredPin));
-    device().functions.Assign(DeviceFunction::ConfirmUserName, IsChecked(control::ConfirmUserNameDefault));
-    device().functions.Assign(DeviceFunction::FixNameConfirmation, IsChecked(control::ConfirmUserNameFixed));
+    // A device without secured print has a form without the secured-print defaults, but with the confirmation of the
+    // user name.
+    const auto has = [this](ControlId control) { return item(control) != nullptr; };
+    if (has(control::ConfirmUserInfoDefault)) {
+        defaults.confirmSecuredPrint = IsChecked(control::ConfirmUserInfoDefault);
+    }
+    if (has(control::ConfirmUserInfoFixed)) {
+        defaults.fixSecuredPrintConfirmation = IsChecked(control::ConfirmUserInfoFixed);
+    }
+    if (has(control::DefaultSecuredPin)) SetFieldText(defaults.securedPrintPin, GetText(control::DefaultSecuredPin));
+    if (has(control::ConfirmUserNameDefault)) {
+        device().functions.Assign(DeviceFunction::ConfirmUserName, IsChecked(control::ConfirmUserNameDefault));
+    }
+    if (has(control::ConfirmUserNameFixed)) {
+        device().functions.Assign(DeviceFunction::FixNameConfirmation, IsChecked(control::ConfirmUserNameFixed));
+    }
 }
 
 }  // namespace velmo

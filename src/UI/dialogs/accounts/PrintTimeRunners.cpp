@@ -102,12 +102,16 @@ int RunDepartmentIdDialogForJob(DriverContext& context, std::span<wchar_t> id, s
     if (account == nullptr || id.empty() || pin.empty()) return -1;
     AccountRecord& record = account->record();
 
+    // A stored account that must be typed in again goes straight to the dialog; one that the job gives is always
+    // offered to the device first.
+    bool offerToDevice = true;
     if (request.mode == kStoredDepartment) {
         account->LoadRecord();
         if (request.deviceChecks == 0) {
             record.pin.digits = 0;
             record.departmentEntryNeeded = 1;
         }
+        offerToDevice = record.departmentEntryNeeded != 1;
     } else if (request.mode == kGivenDepartment) {
         SetFieldText(record.departmentId, Prefix(id, kLongestDepartmentId));
         record.pin = PCAccountMgr::ParsePin(FieldText(pin)).value_or(PinValue{});
@@ -116,9 +120,7 @@ int RunDepartmentIdDialogForJob(DriverContext& context, std::span<wchar_t> id, s
         return IDOK;
     }
 
-    if (record.departmentEntryNeeded != 1 && IsTakenByDevice(context, *account, record)) {
-        return HandBackDepartment(record, id, pin);
-    }
+    if (offerToDevice && IsTakenByDevice(context, *account, record)) return HandBackDepartment(record, id, pin);
     const int result = RunForJob(context, DialogId::JobAccountAtPrintTime);
     return result == IDOK ? HandBackDepartment(record, id, pin) : result;
 }
