@@ -68,27 +68,49 @@ private:
         if (!(GetWindowLongW(edit_, GWL_STYLE) & ES_MULTILINE)) text = text.substr(0, text.find_first_of(L"\r\n"));
         if (text.empty()) return;
 
-        text.resize(acceptedPartOf(text).size());
-        if (text.empty()) {
+        const size_t fitting = acceptedPartOf(text).size();
+        if (fitting == 0) {
             Refuse();
-        } else {
+        } else if (fitting == text.size()) {
             SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+        } else {
+            PasteCut(text);
         }
+    }
+
+    /// Puts the part of a pasted text that fits in place of the selection, with the caret behind it.
+    void PasteCut(std::wstring_view text) const {
+        const auto [start, end] = selection();
+        std::wstring shown = GetControlText(edit_);
+        size_t caret = start;
+        if (!InsertTextWithinByteLimit(shown, caret, end, text, room())) {
+            Refuse();
+            return;
+        }
+        SetWindowTextW(edit_, shown.c_str());
+        SendMessageW(edit_, EM_SETSEL, caret, caret);
+    }
+
+    std::pair<DWORD, DWORD> selection() const {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return {start, end};
+    }
+
+    /// The bytes that may take the place of the selection.
+    ByteLimit room() const {
+        const auto [start, end] = selection();
+        std::wstring kept = GetControlText(edit_);
+        RemoveTextRange(kept, start, end);
+        const size_t used = GetAnsiLength(kept, limit_.encoding);
+        return {used < limit_.bytes ? limit_.bytes - used : 0, limit_.encoding};
     }
 
     /// As much of `text` as may take the place of the selection.
     std::wstring_view acceptedPartOf(std::wstring_view text) const {
         if (doubleBytes_ == DoubleBytes::Refused && HasDoubleByteChar(text)) return {};
-
-        DWORD start = 0;
-        DWORD end = 0;
-        SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        std::wstring kept = GetControlText(edit_);
-        if (start <= kept.size()) kept.erase(start, end - start);
-
-        const size_t used = GetAnsiLength(kept, limit_.encoding);
-        if (used >= limit_.bytes) return {};
-        return TruncateToByteLength(text, {limit_.bytes - used, limit_.encoding});
+        return TruncateToByteLength(text, room());
     }
 
     static bool Refuse() {
@@ -117,6 +139,21 @@ LRESULT CALLBACK ByteLimitedEditProc(HWND edit, UINT message, WPARAM wParam, LPA
 }
 
 }  // namespace
+
+bool RemoveTextRange(std::wstring& text, size_t from, size_t to) {
+    if (from > to || to > text.size()) return false;
+    text.erase(from, to - from);
+    return true;
+}
+
+bool InsertTextWithinByteLimit(std::wstring& text, size_t& caret, size_t selectionEnd, std::wstring_view inserted,
+                               ByteLimit room) {
+    if (caret > selectionEnd || selectionEnd > text.size()) return false;
+    const std::wstring_view fitting = TruncateToByteLength(inserted, room);
+    text.replace(caret, selectionEnd - caret, fitting);
+    caret += fitting.size();
+    return true;
+}
 
 void LimitEditBytes(HWND edit, ByteLimit limit, DoubleBytes doubleBytes) {
     if (edit == nullptr) return;

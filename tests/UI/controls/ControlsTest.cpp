@@ -65,6 +65,45 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far a
     CHECK(GetControlText(edit) == L"ab");
 }
 
+TEST_CASE_FIXTURE(Fixture, "a byte-limited field leaves a read-only text and a clipboard without text alone") {
+    HWND edit = window.Add(WC_EDITW, kFirst, ES_AUTOHSCROLL);
+    LimitEditBytes(edit, {4, TextEncoding::Utf8});
+    SetWindowTextW(edit, L"ab");
+    Edit_SetSel(edit, 2, 2);
+    REQUIRE(OpenClipboard(edit));
+    EmptyClipboard();
+    SetClipboardData(CF_BITMAP, CreateBitmap(1, 1, 1, 1, nullptr));
+    CloseClipboard();
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    CHECK(GetControlText(edit) == L"ab");
+
+    // Read-only, the field is the edit's own: it pastes nothing, whatever fits.
+    Edit_SetReadOnly(edit, TRUE);
+    Paste(edit, L"c");
+    CHECK(GetControlText(edit) == L"ab");
+}
+
+TEST_CASE("a text is edited between whole characters within a count of bytes") {
+    std::wstring text = L"1234";
+    CHECK(RemoveTextRange(text, 1, 3));
+    CHECK(text == L"14");
+    CHECK(RemoveTextRange(text, 1, 1));
+    CHECK(text == L"14");
+    CHECK_FALSE(RemoveTextRange(text, 1, 3));
+    CHECK_FALSE(RemoveTextRange(text, 2, 1));
+    CHECK(text == L"14");
+
+    // Three bytes of UTF-8 leave no room for a second two-byte character.
+    text = L"1234";
+    size_t caret = 1;
+    CHECK(InsertTextWithinByteLimit(text, caret, 3, L"\u00E4\u00F6x", {3, TextEncoding::Utf8}));
+    CHECK(text == L"1\u00E44");
+    CHECK(caret == 2);
+    CHECK_FALSE(InsertTextWithinByteLimit(text, caret, 9, L"x", {3, TextEncoding::Utf8}));
+    CHECK(text == L"1\u00E44");
+    CHECK(caret == 2);
+}
+
 TEST_CASE_FIXTURE(Fixture, "a tip follows the mouse from tool to tool, disabled or not") {
     HWND first = window.Add(WC_BUTTONW, kFirst);
     HWND second = window.Add(WC_BUTTONW, kSecond, WS_DISABLED);
