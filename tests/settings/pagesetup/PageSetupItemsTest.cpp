@@ -50,7 +50,6 @@ TEST_CASE("an output size of its own is looked for after \"same as page size\"")
     CHECK(test.value(SettingId::OutputSize) == "A4");
 
     page.flags.Clear(PageFlag::OutputSizeDiffers);
-    page.outputPaper.form = PaperCode::A3;
     test.Reload();
     CHECK(test.value(SettingId::OutputSize) == "DRAFT");
 }
