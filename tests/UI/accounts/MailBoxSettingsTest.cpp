@@ -101,8 +101,10 @@ TEST_CASE("a device that takes one mailbox keeps its number, and a booklet is ne
     test.context->userData().settings().page.layout = PageLayout::Booklet;
     MailboxExchange& buffer = test.buffer();
     buffer = {.singleMailbox = 5, .registersForm = 1};
+    std::ranges::fill(buffer.documentName, L'x');  // without its terminator
 
     TestDialog dialog(*test.context, DialogId::MailBoxAtPrintTime);
+    CHECK(dialog.control(control::MailboxDocumentName).text().empty());
     const Window list = dialog.control(control::Mailboxes);
     CHECK((list.style() & LVS_SINGLESEL) != 0);
     CHECK(list.selection() == 5);
@@ -199,6 +201,29 @@ TEST_CASE("the mailbox dialog lists every box, shows the chosen ones and stores 
     CHECK(FieldText(settings.mailbox.documentName) == L"Agenda");
     CHECK(test.choice(SettingId::MailBoxSendOut).current().value == 0U);
     CHECK(test.choice(SettingId::MailBoxDataName).current().value == 1U);
+}
+
+TEST_CASE("OK keeps exactly the mailboxes that the list shows selected") {
+    const TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& settings = test.settings();
+    settings.job.operation = JobOperation::Store;
+    FeatureBlock& features = test.context().core().editableDriverData()->features;
+    const FeatureBlock kept = features;
+    features.highestMailbox = features.lowestMailbox + 9;
+    const size_t boxes = GetMailboxCount(features);
+    REQUIRE(boxes == 10);
+    MailboxSet& chosen = settings.pdl.storage.mailboxes;
+    SelectSingleMailbox(chosen, 2);
+    SetMailboxBit(chosen, boxes, true);  // a box that this device does not have
+    settings.pdl.storage.mailboxCount = 2;
+    test.Reload();
+
+    TestDialog dialog(test.context(), DialogId::MailBoxSettings);
+    REQUIRE(dialog.Confirm());
+    CHECK(FindNextMailboxBit(chosen, 0) == 2);
+    CHECK(FindNextMailboxBit(chosen, 3) == std::nullopt);
+    CHECK(settings.pdl.storage.mailboxCount == 1);
+    features = kept;
 }
 
 TEST_CASE("a calling program that allows the mailboxes keeps the whole mailbox dialog usable") {

@@ -29,7 +29,9 @@ void MailBoxGDProc::OnInitDialog() {
                      std::to_underlying(usesFileName ? control::UseFileName : control::UseEnteredName));
     Enable(control::MailboxDocumentName, !usesFileName);
     Send(control::MailboxDocumentName, EM_LIMITTEXT, kMostNameCharacters);
-    SetText(control::MailboxDocumentName, std::wstring(FieldText(box.documentName)));
+    // A name without its terminator came from elsewhere, and is not shown.
+    const std::wstring_view name = FieldText(box.documentName);
+    if (name.size() < std::size(box.documentName)) SetText(control::MailboxDocumentName, std::wstring(name));
 
     // A booklet cannot be kept as a form.
     if (settings().page.layout == PageLayout::Booklet) {

@@ -1,5 +1,6 @@
 #include "UI/dialogs/accounts/MailBoxSettingsProc.h"
 
+#include "device/MailboxSet.h"
 #include "ids/MailBox.h"
 #include "ids/PageFramework.h"
 #include "ids/SettingPages.h"
@@ -10,6 +11,27 @@ namespace velmo {
 void MailBoxSettingsProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
     PrepareMailboxDialog(context(), window());
+}
+
+bool MailBoxSettingsProc::OnCommand(const Command& command) {
+    const bool changed = CmSvProc::OnCommand(command);
+    if (command.control != control::Ok) return changed;
+    StoreMailboxSelection();
+    return false;
+}
+
+// A box that the stored settings name but that the list does not show is dropped here.
+void MailBoxSettingsProc::StoreMailboxSelection() const {
+    const HWND list = item(control::Mailboxes);
+    if (list == nullptr) return;
+    JobStorageSettings& storage = settings().pdl.storage;
+    storage.mailboxes = {};
+    storage.mailboxCount = 0;
+    for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0;
+         row = ListView_GetNextItem(list, row, LVNI_SELECTED)) {
+        SetMailboxBit(storage.mailboxes, static_cast<size_t>(row), true);
+        ++storage.mailboxCount;
+    }
 }
 
 void MailBoxSettingsProc::DisableLockedControls() {

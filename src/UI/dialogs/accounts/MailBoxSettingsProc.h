@@ -12,7 +12,10 @@ public:
 
 private:
     void OnInitDialog() override;
+    bool OnCommand(const Command& command) override;
     void DisableLockedControls() override;
+    /// The settings get exactly the selected rows' mailboxes, and how many they are.
+    void StoreMailboxSelection() const;
 };
 
 }  // namespace velmo

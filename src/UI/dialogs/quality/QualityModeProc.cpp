@@ -16,11 +16,11 @@ void QualityModeProc::OnDestroy() {
 }
 
 bool QualityModeProc::OnCommand(const Command& command) {
-    const int16_t previousResolution = settings().graphics.resolution;
     if (!CmSvProc::OnCommand(command)) return false;
     if (command.control != control::Objective) return true;
 
-    FollowObjectiveChange(*this, previousResolution, DeviceProfileReset::Always);
+    // The resolution as the rules left it with the new objective: only a drop that follows here is committed again.
+    FollowObjectiveChange(*this, settings().graphics.resolution, DeviceProfileReset::Always);
     if (preview_) preview_->Refresh();
     return true;
 }
