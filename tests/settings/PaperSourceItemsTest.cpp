@@ -119,6 +119,10 @@ TEST_CASE("a paper selection with a source that a page cannot take changes nothi
     CHECK(test.SetSelection({.mode = 77, .otherPages = other}) == SdkResult::Unsupported);
     CHECK(settings.source.selection == before.source.selection);
     CHECK(settings.defaultSource() == first);
+    // Inserted sheets only on a device that inserts them; the other modes do not ask for it.
+    test.device().enabled.Clear(FlagId::InsertSheet);
+    CHECK(test.SetSelection({.mode = 5, .otherPages = first}) == SdkResult::Unsupported);
+    CHECK(test.SetSelection({.mode = 0, .otherPages = first}) == SdkResult::Ok);
 }
 
 }  // namespace
