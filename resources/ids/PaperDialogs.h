@@ -103,7 +103,24 @@ constexpr StringId PrintedFront{12931};
 constexpr StringId PrintedBack{12932};
 constexpr StringId PrintedBothSides{12933};
 
-constexpr StringId TabPaperA4{12850};
+// Names of the sizes that the mixed paper dialog and the tab paper lists give; letter, legal and 11 x 17 are the
+// mixed paper sizes' own.
+constexpr StringId SizeNameA3{12851};
+constexpr StringId SizeNameA4{12850};
+constexpr StringId SizeNameA5{12849};
+constexpr StringId SizeNameA6{18139};
+constexpr StringId SizeNameB4{12842};
+constexpr StringId SizeNameB5{12841};
+constexpr StringId SizeNameB6{25476};
+constexpr StringId SizeNameStatement{18146};
+constexpr StringId SizeNameExecutive{12852};
+constexpr StringId SizeNameEnvelopeC6{12857};
+constexpr StringId SizeNamePostcard{12853};
+constexpr StringId SizeNameDoublePostcard{12854};
+constexpr StringId SizeNameFourPostcard{12855};
+constexpr StringId SizeNameEnvelopeChou3{18141};
+constexpr StringId SizeNameEnvelopeYou4{12856};
+constexpr StringId SizeNameEnvelopeYou0{18140};
 constexpr StringId TabShiftUnitMillimetres{13876};
 constexpr StringId TabShiftUnitInches{13875};
 constexpr StringId TabShiftOn{13879};

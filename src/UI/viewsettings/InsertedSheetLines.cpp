@@ -268,7 +268,7 @@ void WriteTabPaperSettings(ReportBuilder& report) {
         return;
     }
     report.Name(text::ReportTabPaperSize, ReportIndent::Two);
-    report.Value(current.tabInsertPaper == PaperCode{1} ? text::MixedLetter : text::TabPaperA4,
+    report.Value(current.tabInsertPaper == PaperCode{1} ? text::MixedLetter : text::SizeNameA4,
                  current.tabInsertPaper != initial.tabInsertPaper);
 }
 

@@ -95,7 +95,7 @@ void WriteTabPaperShift(ReportBuilder& report) {
         WriteTabShift(report, ReportIndent::One);
         return;
     }
-    const auto paperName = [](PaperCode paper) { return paper == PaperCode{1} ? text::MixedLetter : text::TabPaperA4; };
+    const auto paperName = [](PaperCode paper) { return paper == PaperCode{1} ? text::MixedLetter : text::SizeNameA4; };
     report.Name(text::ReportTabPaperSize, ReportIndent::One);
     report.Value(paperName(current.tabCreatePaper), current.tabCreatePaper != initial.tabCreatePaper);
 }

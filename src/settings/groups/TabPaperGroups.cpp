@@ -47,7 +47,7 @@ constexpr NumberField ShiftWidthField(ControlId spin, ControlId unit) {
 }
 
 constexpr Option kTabPapers[] = {{"LETTER", PaperCode::Letter, text::MixedLetter, 2},
-                                 {"A4", PaperCode::A4, text::TabPaperA4, 1}};
+                                 {"A4", PaperCode::A4, text::SizeNameA4, 1}};
 
 // --- The tabs of inserted sheets, which other programs can also set
 

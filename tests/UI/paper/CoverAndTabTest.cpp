@@ -315,6 +315,19 @@ TEST_CASE("the mixed paper sizes show how the document's pages lie on each size"
     CHECK(GetMixPaperPicture(test.context(), false).image == BitmapId::None);
     record.pdl.finishing.mixedPaper.kind = MixedPaperKind::None;
     CHECK(BuildMixPaperTexts(test.context())[1].empty());
+
+    // Where any two sizes mix, the job's size is named by the dialog's own words, not by the printer's form.
+    test.device().enabled.Set(FlagId::MixedPaper);
+    record.pdl.finishing.mixedPaper.kind = MixedPaperKind::SameSize;
+    REQUIRE(MixesFreely(test.context().device(), record.pdl.finishing.mixedPaper));
+    for (const auto& [size, name] :
+         {std::pair{PaperCode::B4, L"B4 for"}, std::pair{PaperCode::Custom, L"Custom size for"},
+          std::pair{PaperCode::Size11x17, L"11 \u00D7 17 for"}}) {
+        record.page.outputPaper.size = size;
+        CHECK(BuildMixPaperTexts(test.context())[2].starts_with(name));
+    }
+    record.page.outputPaper.size = PaperCode{14};
+    CHECK(BuildMixPaperTexts(test.context())[2].empty());
 }
 
 TEST_CASE("Restore Defaults of the paper types puts back the media of the selection's papers only") {

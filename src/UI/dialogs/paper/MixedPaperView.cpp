@@ -5,7 +5,6 @@
 
 #include "base/Placeholders.h"
 #include "context/DriverContext.h"
-#include "core/paper/PaperSizeList.h"
 #include "device/paper/MixedPaper.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingPictures.h"
@@ -104,31 +103,35 @@ std::wstring LargerName(const DriverContext& context, MixedPaperKind kind) {
 /// The sizes that are named where any two are mixed; others have no name there.
 std::wstring FreeSizeName(const DriverContext& context, PaperCode size) {
     using enum PaperCode;
-    constexpr PaperCode kNamed[] = {Letter,
-                                    Tabloid,
-                                    Legal,
-                                    Statement,
-                                    Executive,
-                                    A3,
-                                    A4,
-                                    A5,
-                                    B4,
-                                    B5,
-                                    Size11x17,
-                                    EnvelopeC6,
-                                    Postcard,
-                                    A6,
-                                    EnvelopeChou3,
-                                    DoublePostcard,
-                                    B6,
-                                    EnvelopeYou4,
-                                    Custom,
-                                    FourPostcard,
-                                    EnvelopeYou0};
-    if (std::ranges::find(kNamed, size) == std::end(kNamed)) return {};
-    if (size == Custom) return context.text(text::ReportCustomSize);
-    const PaperSizeEntry* paper = FindPaper(context.core().paperSizes(), size);
-    return paper ? std::wstring(paper->name) : std::wstring();
+    struct Named {
+        PaperCode size;
+        StringId name;
+    };
+    constexpr Named kNames[] = {
+        {Letter, text::MixedLetter},
+        {Tabloid, text::MixedLedger},
+        {Legal, text::MixedLegal},
+        {Statement, text::SizeNameStatement},
+        {Executive, text::SizeNameExecutive},
+        {A3, text::SizeNameA3},
+        {A4, text::SizeNameA4},
+        {A5, text::SizeNameA5},
+        {B4, text::SizeNameB4},
+        {B5, text::SizeNameB5},
+        {Size11x17, text::MixedLedger},
+        {EnvelopeC6, text::SizeNameEnvelopeC6},
+        {Postcard, text::SizeNamePostcard},
+        {A6, text::SizeNameA6},
+        {EnvelopeChou3, text::SizeNameEnvelopeChou3},
+        {DoublePostcard, text::SizeNameDoublePostcard},
+        {B6, text::SizeNameB6},
+        {EnvelopeYou4, text::SizeNameEnvelopeYou4},
+        {Custom, text::ReportCustomSize},
+        {FourPostcard, text::SizeNameFourPostcard},
+        {EnvelopeYou0, text::SizeNameEnvelopeYou0},
+    };
+    const auto named = std::ranges::find(kNames, size, &Named::size);
+    return named == std::end(kNames) ? std::wstring() : context.text(named->name);
 }
 
 /// How a sheet is fed and turned, in four combinations; the job's pattern 2 gives each the opposite.
