@@ -79,6 +79,36 @@ TEST_CASE("a page added twice has one sheet, and a full list takes no more") {
     CHECK_FALSE(list.Remove(99));
 }
 
+TEST_CASE("compacting moves each sheet into the free place before it, and sorting exchanges a smaller page forward") {
+    const ListFixture fixture;
+    auto& places = fixture.paper().insertSheets;
+    places = {};
+    places[1] = {.page = 5, .printSide = PrintSide::Front};
+    places[3] = {.page = 5, .printSide = PrintSide::Back};
+    places[4] = {.page = 3};
+    places[7] = {.page = 9};
+    InsertSheetList list = fixture.list();
+    const size_t count = list.CompactAndSort();
+    CHECK(count == 4);
+    fixture.paper().insertSheetCount = static_cast<uint16_t>(count);
+    // Page 3 changes places with the first page 5, which so goes behind the second.
+    CHECK(fixture.paper().insertSheets[0].page == 3);
+    const std::span<const InsertSheetEntry> sorted = list.entries();
+    CHECK(sorted[1].printSide == PrintSide::Back);
+    CHECK(sorted[2].printSide == PrintSide::Front);
+    CHECK(fixture.paper().insertSheets[3].page == 9);
+    CHECK(fixture.paper().insertSheets[4].page == 0);
+    CHECK(fixture.paper().insertSheets[7].page == 0);
+
+    // A deleted sheet leaves nothing of itself behind, not even in the first place of an emptied list.
+    places = {};
+    places[0] = {.page = 4, .printSide = PrintSide::Back};
+    fixture.paper().insertSheetCount = 1;
+    REQUIRE(list.Remove(0));
+    CHECK(list.entries().empty());
+    CHECK((places[0].printSide == PrintSide::None));
+}
+
 TEST_CASE("the pages added before a refused one take the source and side of the others") {
     const ListFixture fixture;
     InsertSheetList list = fixture.list();

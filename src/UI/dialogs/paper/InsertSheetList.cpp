@@ -1,6 +1,7 @@
 #include "UI/dialogs/paper/InsertSheetList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "device/DeviceRecord.h"
 #include "device/media/PaperTypes.h"
@@ -173,19 +174,28 @@ void InsertSheetList::RemoveAt(size_t index) {
 
 bool InsertSheetList::Remove(size_t index) {
     if (index >= entries().size()) return false;
-    paper_.insertSheets[index].page = 0;
+    paper_.insertSheets[index] = {};
     paper_.insertSheetCount = static_cast<uint16_t>(CompactAndSort());
     return true;
 }
 
 size_t InsertSheetList::CompactAndSort() {
-    std::vector<InsertSheetEntry> used;
-    std::ranges::copy_if(paper_.insertSheets, std::back_inserter(used),
-                         [](const InsertSheetEntry& entry) { return entry.page != 0; });
-    SortByPage(used);
-    std::ranges::fill(std::ranges::copy(used, paper_.insertSheets.begin()).out, paper_.insertSheets.end(),
-                      InsertSheetEntry{});
-    return used.size();
+    auto& places = paper_.insertSheets;
+    const auto used = [](const InsertSheetEntry& entry) { return entry.page != 0; };
+    for (auto free = places.begin(); free != places.end(); ++free) {
+        if (used(*free)) continue;
+        const auto next = std::find_if(free + 1, places.end(), used);
+        if (next == places.end()) break;
+        *free = std::exchange(*next, InsertSheetEntry{});
+    }
+    // Each place takes the smallest page after it by exchange, so that sheets of one page come in the order that the
+    // device has always been given them, which is not always the order they were added in.
+    for (auto place = places.begin(); place != places.end() && used(*place); ++place) {
+        for (auto later = place + 1; later != places.end() && used(*later); ++later) {
+            if (later->page < place->page) std::swap(*place, *later);
+        }
+    }
+    return static_cast<size_t>(std::ranges::find_if_not(places, used) - places.begin());
 }
 
 std::optional<size_t> InsertSheetList::Find(uint16_t page) const {
