@@ -262,6 +262,47 @@ TEST_CASE_FIXTURE(StartOfDocument, "a department that the job gives is offered t
     CHECK_FALSE(context->isJobCancelled());
 }
 
+TEST_CASE_FIXTURE(StartOfDocument, "a department that the job gives unchecked is taken as it is") {
+    renderer.block.departmentMode = 2;
+    renderer.block.departmentCheck = 0;
+    renderer.block.accountDeviceChecks = 1;
+    SetFieldText(renderer.block.departmentId, L"77");
+    SetFieldText(renderer.block.departmentPin, L"12");
+    auto driver = Start(PrintTimeStep::Account);
+    driver->Finish();
+    CHECK((LastWritten().account.accepted == 1 && LastWritten().account.cancelled == 0));
+    CHECK(FieldText(context->userData().account()->record().departmentId) == L"77");
+    CHECK_FALSE(context->isJobCancelled());
+}
+
+TEST_CASE_FIXTURE(StartOfDocument, "a job that keeps no password asks for it, unless the device keeps it") {
+    context->device().enabled.Set(FlagId::GenericCompatible);
+    context->device().enabled.Set(FlagId::UseBidi);
+    context->device().management.Clear(ManagementMode::Department);
+    context->device().management.Set(ManagementMode::User);
+    AccountRecord remembered{};
+    SetFieldText(remembered.userName, L"alice");
+    SetFieldText(remembered.password, L"secret");
+    context->userData().deviceInfo()->StoreAccountRecord(remembered);
+    renderer.block.accountDeviceChecks = 0;
+    renderer.block.steps = PrintTimeStep::Account;
+    for (const uint32_t deviceKeeps : {1U, 0U}) {
+        CAPTURE(deviceKeeps);
+        renderer.writes.clear();
+        context->device().accounts.userAllowPin = deviceKeeps;
+        WindowDriver driver([this] {
+            const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+            result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input});
+        });
+        if (deviceKeeps == 0) {
+            CHECK(driver.top().control(control::JobLoginPassword).text().empty());
+            driver.top().Answer(IDCANCEL);
+        }
+        driver.Finish();
+        CHECK(LastWritten().account.accepted == deviceKeeps);
+    }
+}
+
 TEST_CASE_FIXTURE(StartOfDocument, "a secured-print PIN must be one to seven digits") {
     renderer.block.securedPrintMode = 1;
     auto driver = Start(PrintTimeStep::SecuredPrint);
