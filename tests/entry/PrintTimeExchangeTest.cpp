@@ -90,6 +90,18 @@ struct StartOfDocument {
             [this] { result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input}); });
     }
 
+    /// The same before a device that answers, asked over the bidirectional channel, about accounts.
+    std::unique_ptr<WindowDriver> StartBeforeDevice(Flags<PrintTimeStep> steps) {
+        context->device().enabled.Set(FlagId::GenericCompatible);
+        context->device().enabled.Set(FlagId::UseBidi);
+        renderer.block.steps = steps;
+        // The device answers in the apartment of the thread that prints.
+        return std::make_unique<WindowDriver>([this] {
+            const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+            result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input});
+        });
+    }
+
     std::wstring StoredValueText(ZStringView value) const {
         const auto path = BuildPrinterRegistryPath(printer, printer.name(), L"Secured");
         REQUIRE(path);
@@ -206,8 +218,6 @@ TEST_CASE_FIXTURE(StartOfDocument, "an account that the device cannot check is n
 }
 
 TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goes to the job, beside the hold queue") {
-    context->device().enabled.Set(FlagId::GenericCompatible);
-    context->device().enabled.Set(FlagId::UseBidi);
     context->device().management.Clear(ManagementMode::Department);
     context->device().management.Set(ManagementMode::User);
     context->device().accounts.userAllowPin = 1;
@@ -220,13 +230,7 @@ TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goe
     renderer.block.holdQueueFlags = 0x0101;
     SetFieldText(renderer.block.holdQueueName, L"Team");
 
-    renderer.block.steps = PrintTimeStep::Account;
-    // The device answers in the apartment of the thread that prints.
-    WindowDriver driver([this] {
-        const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-        result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input});
-    });
-    driver.Finish();
+    StartBeforeDevice(PrintTimeStep::Account)->Finish();
     CHECK(WrittenEscapes() == std::vector{0x3002});
     const JobBlock& block = LastWritten();
     CHECK((block.account.accepted == 1 && block.account.cancelled == 0));
@@ -238,8 +242,6 @@ TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goe
 }
 
 TEST_CASE_FIXTURE(StartOfDocument, "a department that the job gives is offered to the device before anyone is asked") {
-    context->device().enabled.Set(FlagId::GenericCompatible);
-    context->device().enabled.Set(FlagId::UseBidi);
     REQUIRE(context->userData().account() != nullptr);
     // What was remembered does not decide for an account that the job brings.
     context->userData().account()->record().departmentEntryNeeded = 1;
@@ -249,12 +251,7 @@ TEST_CASE_FIXTURE(StartOfDocument, "a department that the job gives is offered t
     SetFieldText(renderer.block.departmentId, L"1234");
     SetFieldText(renderer.block.departmentPin, L"5678");
 
-    renderer.block.steps = PrintTimeStep::Account;
-    WindowDriver driver([this] {
-        const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-        result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input});
-    });
-    driver.Finish();
+    StartBeforeDevice(PrintTimeStep::Account)->Finish();
     const JobBlock& block = LastWritten();
     CHECK((block.account.accepted == 1 && block.account.cancelled == 0));
     CHECK(FieldText(block.departmentId) == L"1234");
@@ -276,8 +273,6 @@ TEST_CASE_FIXTURE(StartOfDocument, "a department that the job gives unchecked is
 }
 
 TEST_CASE_FIXTURE(StartOfDocument, "a job that keeps no password asks for it, unless the device keeps it") {
-    context->device().enabled.Set(FlagId::GenericCompatible);
-    context->device().enabled.Set(FlagId::UseBidi);
     context->device().management.Clear(ManagementMode::Department);
     context->device().management.Set(ManagementMode::User);
     AccountRecord remembered{};
@@ -285,20 +280,16 @@ TEST_CASE_FIXTURE(StartOfDocument, "a job that keeps no password asks for it, un
     SetFieldText(remembered.password, L"secret");
     context->userData().deviceInfo()->StoreAccountRecord(remembered);
     renderer.block.accountDeviceChecks = 0;
-    renderer.block.steps = PrintTimeStep::Account;
     for (const uint32_t deviceKeeps : {1U, 0U}) {
         CAPTURE(deviceKeeps);
         renderer.writes.clear();
         context->device().accounts.userAllowPin = deviceKeeps;
-        WindowDriver driver([this] {
-            const device::ScriptedDevice scripted(device::ColourDeviceDescription());
-            result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input});
-        });
+        auto driver = StartBeforeDevice(PrintTimeStep::Account);
         if (deviceKeeps == 0) {
-            CHECK(driver.top().control(control::JobLoginPassword).text().empty());
-            driver.top().Answer(IDCANCEL);
+            CHECK(driver->top().control(control::JobLoginPassword).text().empty());
+            driver->top().Answer(IDCANCEL);
         }
-        driver.Finish();
+        driver->Finish();
         CHECK(LastWritten().account.accepted == deviceKeeps);
     }
 }

@@ -295,6 +295,16 @@ void FillMailboxList(const DriverContext& context, HWND list) {
     }
 }
 
+uint8_t ReadSelectedMailboxes(HWND list, MailboxSet& set) {
+    set = {};
+    uint8_t count = 0;
+    for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0;
+         row = ListView_GetNextItem(list, row, LVNI_SELECTED)) {
+        if (SetMailboxBit(set, static_cast<size_t>(row), true)) ++count;
+    }
+    return count;
+}
+
 void PrepareMailboxDialog(const DriverContext& context, HWND dialog) {
     if (context.has(FeatureId::NamedBoxes)) {
         SetDlgItemTextW(dialog, std::to_underlying(control::MailboxNote), context.text(text::NamedBoxesNote).c_str());

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "base/Windows.h"
+#include "core/record/PdlPrivateBlock.h"
 #include "settings/framework/ItemDescriptor.h"
 
 namespace velmo {
@@ -21,6 +22,10 @@ void AllowSeveralMailboxes(HWND list, bool several);
 /// Gives an empty report list its columns and a row for each mailbox, whose item data is the mailbox's number, with
 /// the names and proof-print marks that the device gave or that were stored.
 void FillMailboxList(const DriverContext& context, HWND list);
+
+/// Makes `set` exactly the mailboxes of the list's selected rows, a row's place being its mailbox's number, and
+/// answers how many they are.
+uint8_t ReadSelectedMailboxes(HWND list, MailboxSet& set);
 
 /// Words the note beside the list as the device names its boxes, and brings the dialog before every window that is
 /// not topmost, as both mailbox dialogs do when they open.

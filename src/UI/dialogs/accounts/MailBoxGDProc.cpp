@@ -73,14 +73,7 @@ void MailBoxGDProc::SelectChosenBoxes() const {
 
 void MailBoxGDProc::StoreSelection() const {
     MailboxExchange& box = exchange();
-    const HWND list = item(control::Mailboxes);
-    box.mailboxes = {};
-    box.selectedCount = 0;
-    for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0;
-         row = ListView_GetNextItem(list, row, LVNI_SELECTED)) {
-        SetMailboxBit(box.mailboxes, static_cast<size_t>(row), true);
-        ++box.selectedCount;
-    }
+    box.selectedCount = ReadSelectedMailboxes(item(control::Mailboxes), box.mailboxes);
 }
 
 bool MailBoxGDProc::OnCommand(const Command& command) {

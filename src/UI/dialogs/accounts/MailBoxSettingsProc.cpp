@@ -1,6 +1,5 @@
 #include "UI/dialogs/accounts/MailBoxSettingsProc.h"
 
-#include "device/MailboxSet.h"
 #include "ids/MailBox.h"
 #include "ids/PageFramework.h"
 #include "ids/SettingPages.h"
@@ -25,13 +24,7 @@ void MailBoxSettingsProc::StoreMailboxSelection() const {
     const HWND list = item(control::Mailboxes);
     if (list == nullptr) return;
     JobStorageSettings& storage = settings().pdl.storage;
-    storage.mailboxes = {};
-    storage.mailboxCount = 0;
-    for (int row = ListView_GetNextItem(list, -1, LVNI_SELECTED); row >= 0;
-         row = ListView_GetNextItem(list, row, LVNI_SELECTED)) {
-        SetMailboxBit(storage.mailboxes, static_cast<size_t>(row), true);
-        ++storage.mailboxCount;
-    }
+    storage.mailboxCount = ReadSelectedMailboxes(list, storage.mailboxes);
 }
 
 void MailBoxSettingsProc::DisableLockedControls() {
