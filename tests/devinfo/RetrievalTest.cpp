@@ -710,8 +710,13 @@ TEST_CASE("the saddle fold, the professional puncher and the point-counting unit
 }
 
 TEST_CASE("trays tell the basic tray, the option cassettes and the decks") {
+    struct Tray {
+        uint32_t kind;
+        uint32_t source;
+        uint32_t sheets = 0;
+    };
     struct Case {
-        std::vector<std::pair<uint32_t, uint32_t>> trays;  // kind, paper source
+        std::vector<Tray> trays;
         FeedOption basic;
         FeedOption cassettes;
         FeedOption deck;
@@ -720,25 +725,45 @@ TEST_CASE("trays tell the basic tray, the option cassettes and the decks") {
         {{{1, 102}, {1, 142}}, FeedOption::BaseDecks2Cassettes2, FeedOption::None, FeedOption::None},
         {{{1, 142}, {1, 102}}, FeedOption::BaseDecks2Cassettes2, FeedOption::None, FeedOption::None},
         {{{1, 101}, {1, 121}, {1, 122}}, FeedOption::BaseCassettes1, FeedOption::Cassettes2, FeedOption::None},
+        {{{1, 101}, {1, 121, 500}}, FeedOption::BaseCassettes1, FeedOption::Cassettes1, FeedOption::None},
+        {{{1, 101}, {1, 121, 2450}}, FeedOption::BaseCassettes1, FeedOption::LargePedestal, FeedOption::None},
         {{{3, 161}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::PaperDeck},
+        {{{6, 161}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::PaperDeckLite},
         // The pod deck outranks the paper deck that came before it.
         {{{3, 161}, {1, 162}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::PodDeck},
+        // Decks of 6,000 sheets in all are the multi-deck; fewer are no deck of their own.
+        {{{3, 161, 3000}, {1, 163, 3000}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::MultiDeck},
+        {{{1, 163, 500}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::None},
     };
     for (const Case& sample : cases) {
         CAPTURE(&sample - cases);
         auto answers = std::make_unique<DeviceInformationRecord>();
-        for (const auto& [kind, source] : sample.trays) {
+        for (const Tray& source : sample.trays) {
             UnitDescription& tray = answers->trays.rows[answers->trays.count++];
-            tray.kind = kind;
-            tray.items.rows[tray.items.count++] = source;
+            tray.kind = source.kind;
+            tray.value = source.sheets;
+            tray.items.rows[tray.items.count++] = source.source;
         }
         auto device = std::make_unique<DeviceRecord>();
         device->shown.Set(ShownFlagId::PaperSourceDetails);
+        device->engineSpeed = 7;
         ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
         CHECK(device->feed.basicTray.option == sample.basic);
         CHECK(device->feed.optionCassette.option == sample.cassettes);
         CHECK(device->feed.optionDeck.option == sample.deck);
+        CHECK(device->feed.envelopeFeeder.option == FeedOption::None);
+        // A device that names no engine speed has none.
+        CHECK(device->engineSpeed == 0);
     }
+
+    // An envelope feeder is the unit of its own id.
+    auto answers = std::make_unique<DeviceInformationRecord>();
+    UnitDescription& feeder = answers->trays.rows[answers->trays.count++];
+    feeder.items.rows[feeder.items.count++] = 6;
+    auto device = std::make_unique<DeviceRecord>();
+    device->shown.Set(ShownFlagId::PaperSourceDetails);
+    ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
+    CHECK(device->feed.envelopeFeeder.option == FeedOption::Fitted);
 }
 
 TEST_CASE("a refresh asks for the file boxes only of a device that takes interrupting jobs into them") {
