@@ -262,7 +262,9 @@ TEST_CASE("Type numbers are translated, withdrawn and completed") {
         stored.Put(layout.typeNumber, number);
         return stored.Convert();
     };
-    CHECK(convert(kLayouts[2], 7, 32)->typeIndex == 2);
+    for (const auto [code, index] : {std::pair{31U, 1U}, std::pair{32U, 2U}, std::pair{33U, 3U}, std::pair{0U, 0U}}) {
+        CHECK(convert(kLayouts[2], 7, code)->typeIndex == index);  // the codes 31 to 33 are the third run's
+    }
     CHECK(convert(kLayouts[2], 7, 34)->typeIndex == 0);
     CHECK(convert(kLayouts[4], 4, 43)->typeIndex == 0);
     CHECK(convert(kLayouts[6], 4, 43)->typeIndex == 0);
