@@ -211,7 +211,8 @@ TEST_CASE("A narrow imported paper-source entry gives its one size word to the f
     stored.Put(kLast + 4, uint32_t{0x40});
     stored.Put(kLast + 8, uint8_t{6});
     stored.Put(kLast + 12, uint32_t{0x5});
-    const PaperSourceEntry& entry = stored.Convert()->paperSources[63];
+    const auto device = stored.Convert();
+    const PaperSourceEntry& entry = device->paperSources[63];
     CHECK(std::to_underlying(entry.source) == 6);
     CHECK(entry.sizes.words[0] == 0x5);
     CHECK(entry.sizes.words[1] == 0);
@@ -250,6 +251,15 @@ TEST_CASE("A current record keeps each size's on switch, each medium's on word a
     CHECK(IsPaperSizeFlagSet(*device, PaperCode::A3, PaperSizeFlag::On));
     CHECK(device->feed.optionCassette.option == FeedOption::Cassettes2);
     CHECK(device->feed.optionCassette.hideFlags == 0x7EFFC0FE);
+
+    // The paper sources are the category's, field by field; the bytes that belong to no field stay as stored.
+    const size_t last = 11740 + 63 * sizeof(PaperSourceEntry);
+    stored.Put(last, uint32_t{1});
+    stored.Put(last + 8, uint32_t{0xEEEEEE05});
+    const auto refreshed = stored.Convert();
+    const PaperSourceEntry& entry = refreshed->paperSources[63];
+    CHECK(entry.inUse == 0);
+    CHECK(std::ranges::all_of(entry.reserved, [](uint8_t b) { return b == 0xEE; }));
 
     // A size that the stored record has on stays on.
     stored.Put(4524, uint32_t{0x4});

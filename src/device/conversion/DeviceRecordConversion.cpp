@@ -63,7 +63,9 @@ void RefreshFromDefaults(const DeviceRecord& defaults, DeviceRecord& device) {
     device.hidden = defaults.hidden;
     device.shown = defaults.shown;
     device.shownTrays = defaults.shownTrays;
-    std::ranges::copy(defaults.paperSources, device.paperSources);
+    for (size_t i = 0; i < std::size(device.paperSources); ++i) {
+        CopyPaperSourceFields(defaults.paperSources[i], device.paperSources[i]);
+    }
     RefreshPaperTypes(defaults, device);
 
     for (size_t i = 0; i < std::size(device.paperSizes); ++i) {

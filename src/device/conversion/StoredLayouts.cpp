@@ -149,15 +149,9 @@ private:
 
     void CopyPaperSources(DeviceRecord& device) const {
         for (size_t i = 0; i < std::size(device.paperSources); ++i) {
-            // Field by field: the bytes after the source id belong to no field and keep the defaults.
             PaperSourceEntry& entry = device.paperSources[i];
             if (!narrow()) {
-                const auto old = row<PaperSourceEntry>(kPaperSources, i);
-                entry.inUse = old.inUse;
-                entry.unit = old.unit;
-                entry.source = old.source;
-                entry.sizes = old.sizes;
-                entry.media = old.media;
+                CopyPaperSourceFields(row<PaperSourceEntry>(kPaperSources, i), entry);
                 continue;
             }
             const auto old = row<NarrowPaperSourceEntry>(kPaperSources, i);
@@ -179,6 +173,14 @@ T FieldAt(ByteView bytes, size_t offset) {
 }
 
 }  // namespace
+
+void CopyPaperSourceFields(const PaperSourceEntry& from, PaperSourceEntry& to) {
+    to.inUse = from.inUse;
+    to.unit = from.unit;
+    to.source = from.source;
+    to.sizes = from.sizes;
+    to.media = from.media;
+}
 
 Layout LayoutOf(Version version) {
     return static_cast<Layout>(std::ranges::upper_bound(kFirstVersions, version) - kFirstVersions);

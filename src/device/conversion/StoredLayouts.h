@@ -16,6 +16,9 @@ enum class Layout { V1, V2, V3, V4, V5, V6, Current };
 
 Layout LayoutOf(Version version);
 
+/// Copies every field of a paper-source entry; the bytes after the source id belong to none and are left alone.
+void CopyPaperSourceFields(const PaperSourceEntry& from, PaperSourceEntry& to);
+
 /// A stored record that is known to be as long as its layout.
 struct StoredRecord {
     Layout layout;
