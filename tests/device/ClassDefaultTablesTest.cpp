@@ -14,6 +14,14 @@ namespace {
 
 enum class Mask { Hidden, Enabled, Shown };
 
+/// The record that a class's group leaves after both passes, before the class's fixed flags are added.
+std::unique_ptr<DeviceRecord> GroupDefaults(ProductClass productClass, uint8_t category) {
+    auto device = std::make_unique<DeviceRecord>();
+    WriteBaseClassDefaults(productClass, *device);
+    WriteFullClassDefaults(productClass, DeviceCategory{category}, *device);
+    return device;
+}
+
 std::array<uint32_t, 16> WordsOf(const DeviceRecord& device, Mask mask) {
     std::array<uint32_t, 16> words{};
     const uint32_t* from = mask == Mask::Hidden    ? device.hidden.words
@@ -256,9 +264,7 @@ TEST_CASE("Every device type of a class gets the three masks of its case, word f
         for (const uint8_t category : row.categories) {
             INFO("class ", std::to_underlying(row.productClass), ", category ", int{category}, ", mask ",
                  std::to_underlying(row.mask));
-            auto device = std::make_unique<DeviceRecord>();
-            WriteBaseClassDefaults(row.productClass, *device);
-            WriteFullClassDefaults(row.productClass, DeviceCategory{category}, *device);
+            const auto device = GroupDefaults(row.productClass, category);
             CHECK(WordsOf(*device, row.mask) == row.words);
         }
     }
@@ -320,9 +326,7 @@ TEST_CASE("Every device type of a class gets the details bytes of its case, and 
     for (const Row& row : kRows) {
         for (const uint8_t category : row.categories) {
             INFO("class ", std::to_underlying(row.productClass), ", category ", int{category});
-            auto device = std::make_unique<DeviceRecord>();
-            WriteBaseClassDefaults(row.productClass, *device);
-            WriteFullClassDefaults(row.productClass, DeviceCategory{category}, *device);
+            const auto device = GroupDefaults(row.productClass, category);
             std::array<uint8_t, kEnd - kFirst> expected{};
             for (const Byte& byte : row.bytes) expected[byte.offset - kFirst] = byte.value;
             std::array<uint8_t, kEnd - kFirst> details{};
@@ -464,9 +468,7 @@ TEST_CASE("Every device type of a class gets the margin rows of its case, row by
     for (const Row& row : kRows) {
         for (const uint8_t category : row.categories) {
             INFO("class ", std::to_underlying(row.productClass), ", category ", int{category});
-            auto device = std::make_unique<DeviceRecord>();
-            WriteBaseClassDefaults(row.productClass, *device);
-            WriteFullClassDefaults(row.productClass, DeviceCategory{category}, *device);
+            const auto device = GroupDefaults(row.productClass, category);
             size_t at = 0;
             for (const Run& run : row.runs) {
                 for (const uint16_t paper : run.papers) {
