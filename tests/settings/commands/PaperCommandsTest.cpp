@@ -260,6 +260,11 @@ TEST_CASE("a paper type name stands for its first medium: a device's medium of a
     CopyText(chosen, name);
     CHECK(test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, chosen) == Disabled);
     CHECK(test.settings().pdl.paper.jobMedia != row.key);
+
+    // A built-in medium that the device does not offer has no name to be found by.
+    test.device().enabledMedia.Assign(MediaId::Heavy, false);
+    CHECK(test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, chosen) == Ok);
+    CHECK(test.settings().pdl.paper.jobMedia == row.key);
 }
 
 TEST_CASE("a device's medium with a name that fills its field is named by that field alone") {
@@ -330,6 +335,22 @@ TEST_CASE("a cover comes from a listed tray, and a refused tray leaves it off") 
     CHECK(test.Set(Fn::PaperSourceWord, 0x10003) == Unsupported);
     CHECK(test.Set(Fn::PaperSourceWord, 0x10002) == Ok);
     CHECK(test.settings().pdl.caller.source == PaperSource{294});
+}
+
+TEST_CASE("a cover's trays are listed after none, without those that the rules refuse, and its default takes it off") {
+    const InsertingPress test;
+    auto& trays = dynamic_cast<CmSvMulti&>(test.item(SettingId::BackCoverSource));
+    trays.SetOptionEnabled(*trays.findByValue(PaperSource::MultiInserter2), false);
+    CHECK(test.Get(Fn::BackCoverSource, SdkMode::OptionCount) == 3U);
+    CHECK(test.List(Fn::BackCoverSource) == std::vector<uint32_t>{0, 0x10000, 0x10002});
+
+    REQUIRE(test.Set(Fn::BackCoverSource, 0x10002) == Ok);
+    test.paper().backCoverSide = 1;
+    CHECK(test.Reset(Fn::BackCoverSource) == Ok);
+    CHECK_FALSE(test.paper().inserts.has(InsertFlag::BackCover));
+    CHECK(test.paper().backCoverSide == 0);
+    CHECK(test.paper().backCoverSource == PaperSource::Drawer1);
+    CHECK(test.Get(Fn::BackCoverSource) == 0U);
 }
 
 TEST_CASE("covers are switched by hand where the inserter has no trays to choose from") {

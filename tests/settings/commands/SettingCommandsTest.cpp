@@ -799,6 +799,18 @@ TEST_CASE("collating, folds and holes go through the finishing items") {
     CHECK(mono.Set(Fn::CollateSwitch, 1) == Ok);  // although it has no holes to put back
 }
 
+TEST_CASE("a fold kind is judged by the finishing that the settings hold, which the finishing items take in first") {
+    const TestCommands test(DeviceModel::Colour);
+    test.Select(SettingId::FinishingMethod, "SORT");
+    test.Select(SettingId::OutputSize, "DRAFT");
+    test.Select(SettingId::PageSize, "A4");
+    // A narrow sheet that is stapled is not Z-folded; the staple is the caller's, and no item has seen it yet.
+    test.settings().finishing.flags.Clear(FinishingFlag::Collate);
+    test.settings().finishing.flags.Set(FinishingFlag::Staple);
+    CHECK(test.Set(Fn::FoldKind, 1) == Disabled);
+    CHECK(test.Get(Fn::FoldKind) == 0U);
+}
+
 TEST_CASE("a job stored in the device is told what the device cannot do with it") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();

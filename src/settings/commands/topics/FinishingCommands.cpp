@@ -241,6 +241,8 @@ FoldCode GetFold(const SDK& command) {
 
 SdkResult SetFold(const SDK& command, FoldCode fold) {
     if (!PaperTakesFold(command, fold)) return SdkResult::Disabled;
+    // The caller may have changed the finishing by other means; the rules judge the fold by what the settings hold.
+    command.manager()->ReloadGroupFromRecord(nullptr, GroupId::Finishing);
     CmSvMulti& folds = FoldsOf(command);
     const OptionRow* row = FindFold(folds, fold);
     if (!row) return SdkResult::Unsupported;
