@@ -12,6 +12,7 @@
 #include "context/PDLUserData.h"
 #include "device/ScriptedDevice.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/module/AccountChecks.h"
@@ -95,6 +96,11 @@ TEST_CASE("a retrieval through the module fits the trays, finisher, model and ma
         REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
     }
     CHECK(FieldText(device.modelName) == "Velmo C500");
+    // The name that the pages show is the device's with the language that the driver speaks to it.
+    DeviceInfoCache* cache = printer.context->userData().deviceInfo();
+    REQUIRE(cache != nullptr);
+    CHECK(cache->GetModelNameInfo() == L"Velmo C500 PCL6");
+    CHECK(cache->GetModelName2Info() == L"Velmo C500 PCL6");
     CHECK(device.finishing.hasAll({Finishing::Staple, Finishing::Punch}));
     CHECK(device.punchKinds.has(PunchKind::TwoHoles));
     CHECK(device.engineSpeed == 50);
