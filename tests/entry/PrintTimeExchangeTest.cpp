@@ -1,5 +1,6 @@
 // The questions that the rendering side asks the user at the start of a document.
 
+#include "UI/dialogs/accounts/PrintTimeRunners.h"
 #include "base/Module.h"
 #include "base/Registry.h"
 #include "device/ByteLimits.h"
@@ -270,6 +271,16 @@ TEST_CASE_FIXTURE(StartOfDocument, "a department that the job gives unchecked is
     CHECK((LastWritten().account.accepted == 1 && LastWritten().account.cancelled == 0));
     CHECK(FieldText(context->userData().account()->record().departmentId) == L"77");
     CHECK_FALSE(context->isJobCancelled());
+}
+
+TEST_CASE_FIXTURE(StartOfDocument, "the account questions want somewhere to put both answers") {
+    std::array<wchar_t, 130> buffer{};
+    const std::span<wchar_t> field(buffer);
+    for (const auto& [first, second] :
+         {std::pair{field, std::span<wchar_t>()}, std::pair{std::span<wchar_t>(), field}}) {
+        CHECK(RunDepartmentIdDialogForJob(*context, first, second, {.mode = 2}) == -1);
+        CHECK(RunUserLoginDialogForJob(*context, first, second, 1) == -1);
+    }
 }
 
 TEST_CASE_FIXTURE(StartOfDocument, "a job that keeps no password asks for it, unless the device keeps it") {

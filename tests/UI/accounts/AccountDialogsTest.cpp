@@ -128,6 +128,18 @@ TEST_CASE_FIXTURE(PrinterProperties, "an owner source that the dialog does not k
     CHECK(dialog.Cancel());
 }
 
+TEST_CASE_FIXTURE(PrinterProperties, "the domain name opens with the logon name, where the domain is specified") {
+    device().userDefaults.nameSource = UserNameSource::ComputerName;
+    device().userDefaults.domainSource = DomainNameSource::Entered;
+    TestDialog dialog(*context, DialogId::JobOwnerName);
+    CHECK_FALSE(dialog.control(control::DomainName).enabled());
+    dialog.control(control::OwnerFromLogon).Click();
+    CHECK(dialog.control(control::DomainName).enabled());
+    dialog.control(control::OwnerFromComputer).Click();
+    CHECK_FALSE(dialog.control(control::DomainName).enabled());
+    CHECK(dialog.Cancel());
+}
+
 TEST_CASE("without the right to change the printer, the owner's controls stay disabled") {
     PrinterProperties unprivileged(false);
     TestDialog dialog(*unprivileged.context, DialogId::JobOwnerName);
