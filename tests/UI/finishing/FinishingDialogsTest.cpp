@@ -567,6 +567,42 @@ TEST_CASE("the sheets of a saddle fold are checked against the range that the fo
     CHECK(test.Set(SdkFunctionId::FoldDetailsPattern, 3) == SdkResult::Unsupported);
 }
 
+TEST_CASE("the fold patterns are pictured for the fold that the job asks for, as its pages lie") {
+    TestSettings test;
+    test.Rebuild();  // without rules, which would take back folds that this device lacks
+    struct Case {
+        Flags<FinisherFlag> fold;
+        bool cFold;
+        short orientation;
+        IconId first, third;
+    };
+    const Flags<FinisherFlag> none{};
+    for (const Case& c : {
+             Case{FinisherFlag::AccordionFold, false, DMORIENT_PORTRAIT, icon::ZFoldPattern1, icon::FoldPattern3},
+             Case{FinisherFlag::HalfFold, false, DMORIENT_LANDSCAPE, icon::HalfFoldPattern1Landscape,
+                  icon::FoldPattern3Landscape},
+             Case{FinisherFlag::SaddleCFold, false, DMORIENT_PORTRAIT, icon::FoldPattern1, icon::FoldPattern3},
+             Case{FinisherFlag::DoubleParallelFold, false, DMORIENT_PORTRAIT, icon::DoubleFoldPattern1,
+                  icon::DoubleFoldPattern3},
+             Case{FinisherFlag::DoubleParallelFold, true, DMORIENT_PORTRAIT, icon::FoldPattern1, icon::FoldPattern3},
+             Case{none, false, DMORIENT_LANDSCAPE, icon::FoldPattern1Landscape, icon::FoldPattern3Landscape},
+         }) {
+        CAPTURE(c.fold.word());
+        CAPTURE(c.cFold);
+        PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+        finishing.finisher = c.fold;
+        finishing.output.Assign(OutputFlag::CFold, c.cFold);
+        test.settings().dm.dmOrientation = c.orientation;
+        TestDialog dialog(test.context(), DialogId::FoldDetails);
+        const auto shown = [&](ControlId picture) {
+            return reinterpret_cast<HICON>(dialog.control(picture).Send(STM_GETICON));
+        };
+        CHECK(shown(control::FoldPattern1Picture) == test.context().resources().LoadResourceIcon(c.first));
+        CHECK(shown(control::FoldPattern3Picture) == test.context().resources().LoadResourceIcon(c.third));
+        CHECK(dialog.Cancel());
+    }
+}
+
 TEST_CASE("the fold width dialog names the folded paper and pictures the fold as the sheet lies") {
     TestSettings test;
     test.device().finishing.Set(Finishing::SaddleStitch);
