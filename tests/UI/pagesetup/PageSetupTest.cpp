@@ -140,6 +140,11 @@ TEST_CASE("the tip of a size gives its measures in both units") {
     test.settings().page.paper.form = PaperCode::A3;
     CHECK(PaperSizeTooltipText(test.manager(), page.control(control::OutputSize).handle(), 0).contains(L"210.0"));
     CHECK(PaperSizeTooltipText(test.manager(), page.control(control::PageSize).handle(), 9999).empty());
+    // Any other size of the output list measures itself, as the page size list does.
+    const std::wstring firstOutput =
+        PaperSizeTooltipText(test.manager(), page.control(control::OutputSize).handle(), 1);
+    CHECK(firstOutput == PaperSizeTooltipText(test.manager(), page.control(control::PageSize).handle(), 0));
+    CHECK_FALSE(firstOutput.contains(L"210.0"));
 }
 
 TEST_CASE("the tip of timed printing names the time once there is one") {
