@@ -8,6 +8,7 @@ TEST_CASE("A PIN keeps its leading zeros") {
     CHECK(FormatZeroPadded({4, 42}) == L"0042");
     CHECK(FormatZeroPadded({1, 42}) == L"42");
     CHECK(FormatZeroPadded({0, 42}) == L"");
+    CHECK(FormatZeroPadded({7, 1'234'567}) == L"1234567");
     CHECK_FALSE(FormatZeroPadded({8, 42}));
     CHECK_FALSE(FormatZeroPadded({7, 12'345'678}));
 }
