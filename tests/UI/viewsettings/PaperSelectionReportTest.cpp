@@ -46,6 +46,34 @@ TEST_CASE("a selection of paper for the first and last pages lists the source of
     CHECK(line(text::ReportSecondPage).empty());
 }
 
+TEST_CASE("the settings core's paper selection lists the sources of its groups of pages in their order") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    struct Case {
+        PaperSelection selection;
+        std::vector<StringId> labels;
+    };
+    const Case cases[] = {
+        {PaperSelection::FirstAndLast,
+         {text::ReportSourceFirstPage, text::ReportSourceOtherPages, text::ReportSourceLastPage}},
+        {PaperSelection::FirstSecondAndLast,
+         {text::ReportSourceFirstPage, text::ReportSourceSecondPage, text::ReportSourceOtherPages,
+          text::ReportSourceLastPage}},
+        {PaperSelection::Transparency, {text::ReportSourceTransparency, text::ReportSourcePrintInterleaves}},
+        {PaperSelection::AddCover, {text::ReportSourceCoverPage, text::ReportSourceOtherPages}},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(static_cast<int>(c.selection));
+        test.settings().source.selection = c.selection;
+        const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WritePaperSourceSettings));
+        REQUIRE(lines.size() == c.labels.size() + 1);  // the selection first
+        CHECK(lines[0].starts_with(test.context().text(text::ReportPaperSelection) + L"\t"));
+        for (size_t i = 0; i < c.labels.size(); ++i) {
+            CHECK(lines[i + 1].starts_with(test.context().text(c.labels[i]) + L"\t"));
+        }
+    }
+}
+
 TEST_CASE("by paper type, where the pages name no source, all pages alike show only their paper type") {
     const TestSettings test;
     test.device().enabled.Set(FlagId::PaperSourceNs);
