@@ -1031,14 +1031,15 @@ bool PCConfiguration::GetCalibrationData(HWND owner) {
 
 bool PCConfiguration::FetchCalibration(DeviceInformationRecord& record, RetrievalResult& result) {
     if (!IsBidiRoute()) return FetchCalibrationViaModule(record, result);
-    PCBidiMgr* const manager = EnsureBidiManager();
-    if (manager == nullptr) return false;
-    PCBidiMgr& bidi = *manager;
-    // A device on a USB port is asked only once its language monitor has taken the way to reach it, as before every
-    // other query; the result stays as it was.
-    if (IsPrinterOnUsbPort(context_) && FAILED(bidi.SetUsbInterfaceProtocol(L"usbprint"))) return false;
+    // The manager comes with the apartment that the channel's calls run in.
+    if (EnsureBidiManager() == nullptr) return false;
     DeviceQueryStatus status;
     const std::wstring& printerName = context_.printerName();
+    // The language monitor of a USB port is told the way to reach the device first. A monitor that does not know the
+    // attribute keeps its way, and the calibration is asked all the same.
+    if (IsPrinterOnUsbPort(context_)) {
+        static_cast<void>(WriteUsbInterfaceProtocol(printerName, L"usbprint", apartment_ && apartment_->usable()));
+    }
     if (!GetCalibrationEntriesViaBidi(record, status, printerName)) {
         result = {static_cast<int32_t>(status.code), 0};
         return false;

@@ -257,11 +257,13 @@ TEST_CASE("on a USB port the language monitor is told how to reach the device be
         CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
     }
 
-    // A monitor that does not take it has nothing asked of the device, and the stored patterns stay.
+    // A monitor that does not take it keeps its way, and the device is asked all the same; with nothing answered the
+    // stored patterns stay.
     const ScriptedDevice refusing("exchange = fails\n" + std::string(kCalibration));
     CHECK_FALSE(configuration.GetCalibrationData(nullptr));
-    REQUIRE(refusing.requests().size() == 1);
+    REQUIRE(refusing.requests().size() >= 2);
     CHECK(refusing.requests()[0].schema == L"\\Printer.Velmo.Qox.LMAttribute:USBInterfaceProtocol");
+    CHECK(refusing.requests()[1].schema.starts_with(L"\\Printer.Velmo.Qox.Resource.Calibration"));
     CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
 }
 
