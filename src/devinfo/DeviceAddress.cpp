@@ -1,6 +1,7 @@
 #include "devinfo/DeviceAddress.h"
 
 #include "base/Bidi.h"
+#include "base/Com.h"
 #include "base/Registry.h"
 #include "base/Text.h"
 #include "base/Trace.h"
@@ -103,6 +104,10 @@ std::optional<std::wstring> GetPortIpAddressViaXcv(const Printer& printer) {
 }
 
 std::optional<std::string> GetPortIpAddressViaBidi(ZStringView printerName) {
+    if (printerName.empty()) return std::nullopt;
+    // The address may be asked on any thread of the host, and the channel's objects need COM.
+    const ComApartment apartment;
+    if (!apartment.usable()) return std::nullopt;
     const BidiConnection connection(printerName);
     const auto answer = connection.Send(BIDI_ACTION_GET, std::wstring(kPortIpAddressPath));
     if (!answer || answer->size() != 1) return std::nullopt;

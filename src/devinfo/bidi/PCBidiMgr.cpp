@@ -278,6 +278,8 @@ bool SyncPrinterNameToDevice(std::wstring_view fullName, const wchar_t* serverNa
     }
     if (localName.empty()) return trace.Result(false);
 
+    const ComApartment apartment;
+    if (!apartment.usable()) return trace.Result(false);
     const BidiConnection connection{std::wstring(fullName)};
     const auto answer = connection.Send(BIDI_ACTION_GET, std::wstring(kPrinterNamePath));
     if (!answer || answer->size() != 1) return trace.Result(false);
