@@ -51,6 +51,14 @@ TEST_CASE("a full text ends with its cut append and takes nothing after it") {
     CHECK_FALSE(text.AppendLine(L"x"));
     CHECK(text.str() == L"Name\tVa");
 
+    // An append that fills the text exactly still fits; the next finds no room.
+    ReportText exact(8);
+    CHECK(exact.Append(L"1234567"));
+    CHECK_FALSE(exact.full());
+    CHECK_FALSE(exact.Append(L"8"));
+    CHECK(exact.str() == L"1234567");
+    CHECK(exact.full());
+
     // The mark of the title goes in, and the last character makes room for it.
     ReportText marked(10);
     marked.AppendLine(L"T");
