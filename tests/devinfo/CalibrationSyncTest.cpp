@@ -156,6 +156,33 @@ TEST_CASE("the language monitor opens only when it is installed, whole, and the 
     CHECK(status.deviceError == static_cast<int32_t>(DeviceQueryCode::NoAnswer));
 }
 
+TEST_CASE("the monitor's lists of a record are emptied, and the colour profiles' files and the custom profiles stay") {
+    auto record = std::make_unique<DeviceInformationRecord>();
+    record->fileBoxes.resize(2);
+    record->forms.resize(1);
+    record->iccProfiles.resize(2);
+    record->iccProfiles[1].entry.objectId = 7;
+    record->iccProfiles[1].file.nameCodeSet = 3;
+    record->customProfiles.resize(1);
+    record->customProfiles[0].objectId = 9;
+    record->category603.resize(1);
+    record->calibrations.resize(2);
+    record->calibrationData.push_back(std::make_unique<const Bytes>(Bytes(4)));
+    record->calibrationLuts.resize(2);
+    FreeLanguageMonitorLists(*record);
+    CHECK(record->fileBoxes.empty());
+    CHECK(record->forms.empty());
+    CHECK(record->category603.empty());
+    CHECK(record->calibrations.empty());
+    CHECK(record->calibrationData.empty());
+    CHECK(record->calibrationLuts.empty());
+    REQUIRE(record->iccProfiles.size() == 2);
+    CHECK(record->iccProfiles[1].entry.objectId == 0);
+    CHECK(record->iccProfiles[1].file.nameCodeSet == 3);
+    REQUIRE(record->customProfiles.size() == 1);
+    CHECK(record->customProfiles[0].objectId == 9);
+}
+
 TEST_CASE("the language monitor gives the times of its two calibrations and their tables") {
     const TestPrinter printer(DeviceModel::Colour, {LanguageMonitorFile()});
     const ScriptedDevice scripted(kCalibration);

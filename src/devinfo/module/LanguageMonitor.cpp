@@ -85,6 +85,16 @@ std::vector<quor::ModuleCopy> LanguageMonitorServices::LanguageMonitorGetAttribu
     return answers;
 }
 
+void FreeLanguageMonitorLists(DeviceInformationRecord& record) {
+    record.fileBoxes.clear();
+    record.forms.clear();
+    for (IccProfile& profile : record.iccProfiles) profile.entry = {};
+    record.category603.clear();
+    record.calibrations.clear();
+    record.calibrationData.clear();
+    record.calibrationLuts.clear();
+}
+
 bool LanguageMonitorSession::Open(ZStringView printerName, DeviceQueryStatus& status) {
     TraceScope trace;
     Close();

@@ -59,6 +59,11 @@ private:
     DevCommServices loader_;
 };
 
+/// Empties the lists of the record that the monitor's queries fill: file boxes, forms, the colour profiles' entries,
+/// the objects of category 603, the calibrations with their data, and the calibration tables. The colour profiles'
+/// files stay with their count, and so do the custom profiles.
+void FreeLanguageMonitorLists(DeviceInformationRecord& record);
+
 /// The monitor opened for a printer: loaded, resolved and the printer opened; closed and unloaded when it goes.
 class LanguageMonitorSession {
 public:
