@@ -59,6 +59,12 @@ TEST_CASE("a full text ends with its cut append and takes nothing after it") {
     CHECK(exact.str() == L"1234567");
     CHECK(exact.full());
 
+    // A value that fits without its line end is a cut line too.
+    ReportText endless(7);
+    CHECK(endless.AppendItemName(L"Name"));
+    CHECK_FALSE(endless.AppendItemValue(L"v", false));
+    CHECK(endless.str() == L"Name\tv");
+
     // The mark of the title goes in, and the last character makes room for it.
     ReportText marked(10);
     marked.AppendLine(L"T");
