@@ -211,8 +211,9 @@ TEST_CASE("each calibration answer with data takes an entry, filled only when it
     REQUIRE(GetCalibrationEntriesViaBidi(*record, status, printer.name()));
     CHECK(IsClean(status));
 
-    // The empty answer takes no entry; the short one and the one of another path take empty ones.
-    REQUIRE(record->calibrations.size() == 3);
+    // Every answer counts an entry. The empty answer fills none; the short one and the one of another path take
+    // empty ones, and the last entry stays empty.
+    REQUIRE(record->calibrations.size() == 4);
     const CalibrationEntry& entry = record->calibrations[0];
     CHECK(entry.objectId == 5);
     CHECK(entry.time.wYear == 2026);
@@ -220,12 +221,32 @@ TEST_CASE("each calibration answer with data takes an entry, filled only when it
     CHECK(entry.subtype == 2);
     CHECK(entry.type == 0);
     CHECK(entry.parameters == std::array<uint32_t, 8>{8, 1200, 600, 3, 7, 2, 8, 1});
-    for (size_t index = 1; index < 3; ++index) {
+    for (size_t index = 1; index < 4; ++index) {
         CAPTURE(index);
         CHECK(record->calibrations[index].objectId == 0);
         CHECK(record->calibrations[index].time.wYear == 0);
         CHECK(record->calibrations[index].parameters == std::array<uint32_t, 8>{});
     }
+}
+
+TEST_CASE("each table answer of its own path takes the entry of its place, with its object and its table") {
+    const std::string path = "\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT";
+    const ScriptedDevice scripted(path + " = blob 07 00 00 00 AA BB\n" + path + " = blob 01 02\n");
+    const TestPrinter printer(DeviceModel::Colour);
+    auto record = std::make_unique<DeviceInformationRecord>();
+    DeviceQueryStatus status;
+    const uint32_t objects[] = {7, 8};
+    REQUIRE(GetCalibrationLutsViaBidi(*record, objects, status, printer.name()));
+    CHECK(IsClean(status));
+    REQUIRE(record->calibrationLuts.size() == 2);
+    const CalibrationLutEntry& table = record->calibrationLuts[0];
+    CHECK(table.objectId == 7);
+    CHECK(table.data == Bytes{std::byte{0xAA}, std::byte{0xBB}});
+    // The answer gives no words of the table's header: they stay as the entry began.
+    CHECK(table.presence == 0);
+    CHECK(table.firstWord == 0);
+    CHECK(record->calibrationLuts[1].objectId == 0);
+    CHECK(record->calibrationLuts[1].data.empty());
 }
 
 TEST_CASE("on a USB port the language monitor is told how to reach the device before the calibration is asked") {

@@ -36,12 +36,15 @@ bool GetCalibrationEntriesViaBidi(DeviceInformationRecord& record, DeviceQuerySt
     const BidiConnection connection(printerName);
     const auto values = connection.Send(BIDI_ACTION_GET, kCalibrationPath);
     if (!values || values->empty()) return trace.Result(false);
-    std::vector<CalibrationEntry> entries;
+    // The list has an entry for every answer; those with data fill them from the first on, and the rest stay empty.
+    std::vector<CalibrationEntry> entries(values->size());
+    size_t next = 0;
     for (const BidiValue& value : *values) {
         if (value.data.empty() || value.schema.empty()) continue;
         const bool whole = value.schema == std::wstring_view(kCalibrationPath) && value.type == BIDI_BLOB &&
                            value.data.size() >= kCalibrationAnswerSize;
-        entries.push_back(whole ? ReadCalibrationAnswer(value.data) : CalibrationEntry{});
+        if (whole) entries[next] = ReadCalibrationAnswer(value.data);
+        ++next;
     }
     record.calibrations = std::move(entries);
     status = {};
@@ -61,7 +64,6 @@ bool GetCalibrationLutsViaBidi(DeviceInformationRecord& record, std::span<const 
         if (value.schema != std::wstring_view(kTablePath) || value.type != BIDI_BLOB || value.data.size() < 4) continue;
         CalibrationLutEntry& table = tables[index];
         table.objectId = LoadAt<uint32_t>(value.data).value_or(0);
-        table.presence = 1;
         table.data.assign(value.data.begin() + 4, value.data.end());
     }
     record.calibrationLuts = std::move(tables);
