@@ -281,7 +281,7 @@ constexpr StringId BannerBySource{25746};
 // How two earlier product lines name the sides of the copies that face up in the output tray.
 constexpr StringId OutputPrintedSideDown{15671};
 constexpr StringId OutputPrintedSideUp{15672};
-constexpr StringId BannerByType{25747};
+constexpr StringId BannerByType{25790};
 constexpr StringId OpensLeft{4472};
 constexpr StringId OpensRight{4473};
 constexpr StringId OpensTop{4474};

@@ -124,12 +124,8 @@ constexpr StringId BookletStepLayout{25745};
 constexpr StringId BookletSummaryTitle{25777};
 constexpr StringId BookletSummaryBinding{25782};
 constexpr StringId BookletSummaryMethod{25784};
+// The booklet's opening edge as the first step offers it and the summaries name it: portrait, then landscape sheets.
 constexpr StringId BookletBindLeftText{25750};
-// The booklet's opening edge as the first step offers it, for portrait and for landscape sheets.
-constexpr StringId BookletFromLeft{25730};
-constexpr StringId BookletFromRight{25731};
-constexpr StringId BookletFromTop{25732};
-constexpr StringId BookletFromBottom{25733};
 constexpr StringId BookletBindRightText{25751};
 constexpr StringId BindTopText{25752};
 constexpr StringId BindBottomText{25753};
@@ -158,6 +154,8 @@ constexpr StringId BookletSummaryCoverPaper{25859};
 constexpr StringId BookletSummarySheetsPaper{25867};
 
 constexpr StringId WizardStepPaper{25737};
+// The paper step of the handout and booklet wizards, which choose among the sources.
+constexpr StringId WizardStepSources{25747};
 constexpr StringId WizardStepSummary{25739};
 
 constexpr StringId WesternEnvelopeWithFlap{25768};
@@ -273,6 +271,10 @@ constexpr IconId WizardStepPaperDone{20791};
 constexpr IconId WizardStepFinish{20792};
 constexpr IconId WizardStepFinishNext{20793};
 constexpr IconId WizardStepPaperNext{20796};
+
+// The orientations beside the booklet's first step's choice of them.
+constexpr IconId WizardPortrait{22573};
+constexpr IconId WizardLandscape{22574};
 
 // A handout printed on one side of each sheet, and on both.
 constexpr IconId HandoutOneSided{20810};

@@ -260,9 +260,8 @@ void SimpleWizardBookletProc::ShowChoices() {
 /// The pictures follow the choices: a set of one sheet looks other than a set of several, and a booklet of landscape
 /// sheets opens at the top or the bottom, as its choices then say.
 void SimpleWizardBookletProc::ShowPictures() {
-    const bool landscape = GetSheetOrientation() == DMORIENT_LANDSCAPE;
-    SetText(control::BookletBindLeft, landscape ? text::BookletFromTop : text::BookletFromLeft);
-    SetText(control::BookletBindRight, landscape ? text::BookletFromBottom : text::BookletFromRight);
+    SetText(control::BookletBindLeft, BindingText(false));
+    SetText(control::BookletBindRight, BindingText(true));
     for (const ControlId edge : {control::BookletOpensLeftPicture, control::BookletOpensRightPicture}) {
         InvalidateRect(item(edge), nullptr, FALSE);
     }
@@ -286,8 +285,8 @@ bool SimpleWizardBookletProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT
     };
     static constexpr LayoutPicture kPictures[] = {
         {control::BookletAllPagesPicture, icon::BookletAllPages, icon::BookletAllPages},
-        {control::FirstOrientationPicture, icon::Portrait, icon::Portrait},
-        {control::SecondOrientationPicture, icon::Landscape, icon::Landscape},
+        {control::FirstOrientationPicture, icon::WizardPortrait, icon::WizardPortrait},
+        {control::SecondOrientationPicture, icon::WizardLandscape, icon::WizardLandscape},
         {control::BookletOpensLeftPicture, icon::OpensLeft, icon::OpensTop},
         {control::BookletOpensRightPicture, icon::OpensRight, icon::OpensBottom},
     };
@@ -628,7 +627,7 @@ void SimpleWizardBookletProc_3::ShowSummary() const {
     AppendSummaryLine(summary, text::BookletSummaryOrientation,
                       context().text(settings().isLandscape() ? text::ReportLandscape : text::ReportPortrait), 1);
     const bool right = IsItemValue(manager(), SettingId::BookletPcBindingLocation, 1);
-    AppendSummaryLine(summary, text::BookletSummaryBinding, context().text(BindingText(right)), 1);
+    AppendSummaryLine(summary, text::BookletSummaryBinding, BindingSummary(right), 1);
     if (block.printingMethod == 1 || block.printingMethod == 2) {
         AppendSummaryLine(summary, text::BookletSummaryMethod,
                           context().text(block.printingMethod == 2 ? text::BookletInSetsText : text::BookletAtOnceText),

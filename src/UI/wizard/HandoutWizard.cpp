@@ -371,7 +371,7 @@ std::wstring SimpleWizardHandoutProc_3::BuildHandoutSummary() const {
                       context().text(record.page.flags.has(PageFlag::TwoSided) ? text::TwoSided : text::OneSided), 1);
     if (!IsPcl6Class(context().productClass())) {
         const bool right = IsItemValue(manager(), SettingId::BindingLocation, kBindRight);
-        AppendSummaryLine(summary, text::HandoutSummaryBinding, context().text(BindingText(right)), 1);
+        AppendSummaryLine(summary, text::HandoutSummaryBinding, BindingSummary(right), 1);
     }
     const StringId pages = IsItemValue(manager(), SettingId::PageLayout, 1)   ? text::TwoPagesPerSheet
                            : IsItemValue(manager(), SettingId::PageLayout, 2) ? text::FourPagesPerSheet

@@ -1,5 +1,7 @@
 #include "UI/wizard/WizardSettings.h"
 
+#include <algorithm>
+
 #include "UI/framework/CmProc.h"
 #include "context/PDLUserData.h"
 #include "core/ProductClass.h"
@@ -16,7 +18,8 @@ const CmSvMulti* FindChoice(const CmSvConflict* manager, SettingId id) {
 }
 
 /// What the wizard keeps of the settings that it starts from: the document's paper, copies and orientation, the job
-/// and its owner, and the favourite that the settings came from.
+/// and its owner, and the favourite that the settings came from. The paper's name checksum goes with its form, which
+/// it finds again.
 void KeepDocumentAndJob(const WorkingSettingsRecord& current, WorkingSettingsRecord& fresh) {
     fresh.dm.dmPaperSize = current.dm.dmPaperSize;
     fresh.dm.dmPaperWidth = current.dm.dmPaperWidth;
@@ -25,7 +28,10 @@ void KeepDocumentAndJob(const WorkingSettingsRecord& current, WorkingSettingsRec
     fresh.dm.dmOrientation = current.dm.dmOrientation;
     fresh.page.paper = current.page.paper;
     fresh.job = current.job;
+    const MailboxSettings standardMailbox = fresh.mailbox;
     fresh.KeepJobAndOwner(current);
+    // Of the document's name only the current form is kept; the one that earlier drivers read stays the standard one.
+    std::ranges::copy(standardMailbox.ansiDocumentName, fresh.mailbox.ansiDocumentName);
 }
 
 }  // namespace

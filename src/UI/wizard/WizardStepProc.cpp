@@ -1,11 +1,15 @@
 #include "UI/wizard/WizardStepProc.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "UI/wizard/WizardSettings.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "base/Handles.h"
 #include "context/window/Bitmaps.h"
+#include "context/window/Scaling.h"
 #include "core/resources/ResourceLoader.h"
 #include "ids/MailBox.h"
 #include "ids/MediaLibrary.h"
@@ -25,9 +29,9 @@ constexpr WizardSteps kWizards[] = {
     {{DialogId::WizardEnvelope, DialogId::WizardEnvelopeSource, DialogId::WizardEnvelopeSummary},
      {text::EnvelopeStepSize, text::WizardStepPaper, text::WizardStepSummary}},
     {{DialogId::WizardHandout, DialogId::WizardHandoutPaperSource, DialogId::WizardHandoutSummary},
-     {text::HandoutStepLayout, text::WizardStepPaper, text::WizardStepSummary}},
+     {text::HandoutStepLayout, text::WizardStepSources, text::WizardStepSummary}},
     {{DialogId::WizardBooklet, DialogId::WizardBookletPaperSource, DialogId::WizardBookletSummary},
-     {text::BookletStepLayout, text::WizardStepPaper, text::WizardStepSummary}},
+     {text::BookletStepLayout, text::WizardStepSources, text::WizardStepSummary}},
 };
 
 /// The picture of each step of the band, by the step that is open: steps taken, this one, and steps to come.
@@ -105,6 +109,12 @@ StringId PCSimpleWizardBaseProc::BindingText(bool right) const {
     return right ? text::BindBottomText : text::BindTopText;
 }
 
+std::wstring PCSimpleWizardBaseProc::BindingSummary(bool right) const {
+    std::wstring text = context().text(BindingText(right));
+    std::erase(text, L'&');
+    return text;
+}
+
 void PCSimpleWizardBaseProc::AppendSourceLines(std::wstring& summary, const WizardSourceRow& row,
                                                std::wstring_view sizeName, int level) const {
     AppendSummaryLine(summary, text::HandoutSizeColumn, sizeName, level);
@@ -114,6 +124,17 @@ void PCSimpleWizardBaseProc::AppendSourceLines(std::wstring& summary, const Wiza
     if (context().has(FeatureId::RestrictedInputTray)) {
         AppendSummaryLine(summary, text::WizardSummaryState, row.stateText, level);
     }
+}
+
+std::optional<std::array<StringId, 3>> GetWizardStepTitles(DialogId step) {
+    for (const WizardSteps& wizard : kWizards) {
+        if (std::ranges::find(wizard.steps, step) != wizard.steps.end()) return wizard.titles;
+    }
+    return std::nullopt;
+}
+
+PCSimpleWizardBaseProc::~PCSimpleWizardBaseProc() {
+    if (band_ != nullptr) RemoveWindowSubclass(band_, BandProc, 0);
 }
 
 void PCSimpleWizardBaseProc::OnInitDialog() {
@@ -129,16 +150,45 @@ void PCSimpleWizardBaseProc::OnInitDialog() {
     }
     LoadBandPictures();
     Enable(control::WizardBack, canGoBack_);
+    if (const HWND band = item(control::WizardSteps);
+        band != nullptr && SetWindowSubclass(band, BandProc, 0, reinterpret_cast<DWORD_PTR>(this))) {
+        band_ = band;
+    }
 }
 
-/// The pictures fill the upper half of the band, at the size that the screen gives it.
+void PCSimpleWizardBaseProc::OnDestroy() {
+    if (band_ != nullptr) RemoveWindowSubclass(std::exchange(band_, nullptr), BandProc, 0);
+    CmSvProc::OnDestroy();
+}
+
+/// Each picture sits over the middle of its step, in the upper half of the band: at the size that the screen gives it,
+/// and smaller, in proportion, where that is taller than the half.
 void PCSimpleWizardBaseProc::LoadBandPictures() {
-    RECT band{};
-    if (!GetClientRect(item(control::WizardSteps), &band)) return;
-    const int side = std::max<int>(1, band.bottom / 2 - 1);
+    const HWND band = item(control::WizardSteps);
+    RECT client{};
+    if (band == nullptr || !GetClientRect(band, &client)) return;
+    const WindowDc dc(band);
+    if (!dc) return;
+    const LONG width = client.right;
+    const LONG half = client.bottom / 2;
     const auto& pictures = kBandPictures[static_cast<size_t>(step_)];
     for (size_t i = 0; i < pictures.size(); ++i) {
-        bandPictures_[i] = context().resources().LoadResourceImage(pictures[i], {side, side});
+        const UniqueIcon natural = context().resources().LoadResourceImage(pictures[i], SIZE{});
+        const SIZE own = GetIconSize(natural.get());
+        if (own.cx <= 0 || own.cy <= 0) continue;
+        const SIZE scaled = ScaleByDpi(dc.get(), own);
+        const LONG centre = width * static_cast<LONG>(2 * i + 1) / 6;
+        RECT place{};
+        if (scaled.cy > half) {
+            const LONG shrunk = static_cast<LONG>(MulDiv(scaled.cx, half, scaled.cy));
+            place = {centre - half / 2, 0, centre - half / 2 + shrunk, half};
+        } else {
+            const LONG top = (half - scaled.cy) / 2;
+            place = {centre - scaled.cy / 2, top, centre - scaled.cy / 2 + scaled.cx, top + scaled.cy};
+        }
+        const SIZE drawn{place.right - place.left, place.bottom - place.top};
+        if (drawn.cx <= 0 || drawn.cy <= 0) continue;
+        bandPictures_[i] = {context().resources().LoadResourceImage(pictures[i], drawn), place};
     }
 }
 
@@ -147,27 +197,47 @@ void PCSimpleWizardBaseProc::SetCanGoNext(bool can) {
     Enable(control::Ok, can);
 }
 
-bool PCSimpleWizardBaseProc::OnCommand(const Command& command) {
-    if (command.is(control::WizardSteps, STN_CLICKED)) {
-        OnBandClicked();
-        return false;
+LRESULT CALLBACK PCSimpleWizardBaseProc::BandProc(HWND band, UINT message, WPARAM wParam, LPARAM lParam,
+                                                  UINT_PTR /*id*/, DWORD_PTR self) {
+    auto* step = reinterpret_cast<PCSimpleWizardBaseProc*>(self);
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_LBUTTONDOWN: step->OnBandPressed(point); break;
+    case WM_MOUSEMOVE:
+        step->overStep_ = step->AcceptsBandClick(point);
+        if (step->overStep_) SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        break;
+    case WM_SETCURSOR:
+        // Comes before the move that it is for: the hand stays until that move finds the pointer elsewhere.
+        if (step->overStep_ && LOWORD(lParam) == HTCLIENT) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            return TRUE;
+        }
+        break;
+    default: break;
     }
-    return CmSvProc::OnCommand(command);
+    return DefSubclassProc(band, message, wParam, lParam);
 }
 
-/// A click on the step before this one goes back, one on the step after it goes on.
-void PCSimpleWizardBaseProc::OnBandClicked() const {
+std::optional<int> PCSimpleWizardBaseProc::BandStepAt(POINT point) const {
     RECT band{};
-    POINT point{};
-    if (!GetWindowRect(item(control::WizardSteps), &band) || !GetCursorPos(&point)) return;
-    const LONG third = (band.right - band.left) / 3;
-    if (third <= 0) return;
-    const int section = std::min(2, static_cast<int>((point.x - band.left) / third));
-    if (canGoBack_ && section == step_ - 1) {
-        PostMessageW(window(), WM_COMMAND, MAKEWPARAM(std::to_underlying(control::WizardBack), BN_CLICKED), 0);
-    } else if (canGoNext_ && section == step_ + 1) {
-        PostMessageW(window(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    }
+    if (band_ == nullptr || !GetClientRect(band_, &band) || !PtInRect(&band, point)) return std::nullopt;
+    const LONG third = band.right / 3;
+    if (third <= 0) return std::nullopt;
+    // The last step takes what the division leaves over.
+    return std::min(2, static_cast<int>(point.x / third));
+}
+
+bool PCSimpleWizardBaseProc::AcceptsBandClick(POINT point) const {
+    const std::optional<int> at = BandStepAt(point);
+    return at && ((canGoBack_ && *at == step_ - 1) || (canGoNext_ && *at == step_ + 1));
+}
+
+/// A press on the step before this one goes back, one on the step after it goes on.
+void PCSimpleWizardBaseProc::OnBandPressed(POINT point) const {
+    if (!AcceptsBandClick(point)) return;
+    const ControlId command = BandStepAt(point) < step_ ? control::WizardBack : control::Ok;
+    PostMessageW(window(), WM_COMMAND, MAKEWPARAM(std::to_underlying(command), BN_CLICKED), 0);
 }
 
 bool PCSimpleWizardBaseProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
@@ -181,27 +251,39 @@ bool PCSimpleWizardBaseProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT&
 }
 
 void PCSimpleWizardBaseProc::DrawStepBand(const DRAWITEMSTRUCT& draw) const {
-    const RECT& area = draw.rcItem;
-    const LONG width = area.right - area.left;
-    FillRect(draw.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
-    SetBkMode(draw.hDC, TRANSPARENT);
-    SetTextColor(draw.hDC, GetSysColor(COLOR_BTNTEXT));
-    const LONG middle = area.top + (area.bottom - area.top) / 2;
-    for (int i = 0; i < 3; ++i) {
-        const LONG left = area.left + width * i / 3;
-        const LONG right = area.left + width * (i + 1) / 3;
-        const RECT bar{left, area.bottom - kBarHeight, right, area.bottom};
-        const UniqueBrush brush(CreateSolidBrush(i == step_ ? kCurrentStepColour : kOtherStepColour));
-        FillRect(draw.hDC, &bar, brush.get());
-
-        if (const HICON picture = bandPictures_[static_cast<size_t>(i)].get()) {
-            const int side = static_cast<int>(middle - area.top) - 1;
-            DrawIconEx(draw.hDC, (left + right - side) / 2, static_cast<int>(area.top) + 1, picture, side, side, 0,
-                       nullptr, DI_NORMAL);
+    const HDC dc = draw.hDC;
+    const LONG w = draw.rcItem.right - draw.rcItem.left;
+    const LONG h = draw.rcItem.bottom - draw.rcItem.top;
+    const LONG third = w / 3;
+    FillRect(dc, &draw.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    const std::array<RECT, 3> titles{{
+        {2, h / 2 + 1, third - 1, h - kBarHeight},
+        {third + 1, h / 2 + 1, 2 * third - 1, h - kBarHeight},
+        {2 * third + 1, h / 2 + 1, w - 2, h - kBarHeight},
+    }};
+    const std::array<RECT, 3> bars{{
+        {0, h - kBarHeight, third, h},
+        {third, h - kBarHeight, 2 * w / 3, h},
+        {2 * w / 3, h - kBarHeight, w, h},
+    }};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto at = [&](RECT rect) {
+            OffsetRect(&rect, draw.rcItem.left, draw.rcItem.top);
+            return rect;
+        };
+        if (const BandPicture& picture = bandPictures_[i]; picture.icon) {
+            const RECT place = at(picture.place);
+            DrawIconEx(dc, place.left, place.top, picture.icon.get(), place.right - place.left,
+                       place.bottom - place.top, 0, nullptr, DI_NORMAL);
         }
-        RECT title{left + 2, middle + 1, right - 1, area.bottom - kBarHeight};
-        DrawTextW(draw.hDC, titles_[static_cast<size_t>(i)].c_str(), -1, &title,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+        const UniqueBrush brush(CreateSolidBrush(static_cast<int>(i) == step_ ? kCurrentStepColour : kOtherStepColour));
+        const RECT bar = at(bars[i]);
+        FillRect(dc, &bar, brush.get());
+        RECT title = at(titles[i]);
+        DrawTextW(dc, titles_[i].c_str(), -1, &title,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_WORD_ELLIPSIS | DT_NOPREFIX);
     }
 }
 

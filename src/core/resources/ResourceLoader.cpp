@@ -115,25 +115,25 @@ int ScreenDpi() {
     return screen ? GetDeviceCaps(screen.get(), LOGPIXELSX) : kPictureDpi;
 }
 
-/// The width of an icon, in pixels; 0 when it cannot be told.
-int IconWidth(HICON icon) {
+}  // namespace
+
+SIZE GetIconSize(HICON icon) {
     ICONINFO parts{};
-    if (!GetIconInfo(icon, &parts)) return 0;
+    if (icon == nullptr || !GetIconInfo(icon, &parts)) return {};
     const UniqueBitmap colour(parts.hbmColor);
     const UniqueBitmap mask(parts.hbmMask);
     BITMAP bitmap{};
-    if (GetObjectW(colour ? colour.get() : mask.get(), sizeof(bitmap), &bitmap) == 0) return 0;
-    return bitmap.bmWidth;
+    if (GetObjectW(colour ? colour.get() : mask.get(), sizeof(bitmap), &bitmap) == 0) return {};
+    // A monochrome icon's mask holds the AND picture above the XOR one.
+    return {bitmap.bmWidth, colour ? bitmap.bmHeight : bitmap.bmHeight / 2};
 }
-
-}  // namespace
 
 HICON ResourceLoader::LoadResourceIcon(IconId id) const {
     // An icon shows at the size that it is drawn for on a screen of 96 dpi, and larger in step with a finer screen;
     // each icon holds pictures for one and a half and twice that size.
     return core_->resourceModules().KeepIcon(id, [&] {
         UniqueIcon natural = LoadResourceImage(id, SIZE{});
-        const int side = natural ? MulDiv(IconWidth(natural.get()), ScreenDpi(), kPictureDpi) : 0;
+        const int side = natural ? MulDiv(GetIconSize(natural.get()).cx, ScreenDpi(), kPictureDpi) : 0;
         if (side <= 0) return natural;
         UniqueIcon scaled = LoadResourceImage(id, SIZE{side, side});
         return scaled ? std::move(scaled) : std::move(natural);

@@ -11,6 +11,9 @@ namespace velmo {
 
 class CoreContext;
 
+/// The size in pixels of an icon's picture; empty when it cannot be told.
+SIZE GetIconSize(HICON icon);
+
 /// Loads texts and pictures by id. Texts, menus and data come from the language module and else from the neutral one;
 /// pictures are looked for the other way round. What neither has is empty or null. Cheap to make and to copy.
 class ResourceLoader {

@@ -648,6 +648,16 @@ TEST_CASE("the booklet's first step draws its pictures of the method, the openin
     }
 }
 
+TEST_CASE("the booklet's opening edges read as the summary names them, by the way the sheet lies") {
+    WizardPrinter printer;
+    TestDialog layout(printer.test.context(), DialogId::WizardBooklet);
+    CHECK(layout.control(control::BookletBindLeft).text() == L"Left to right");
+    CHECK(layout.control(control::BookletBindRight).text() == L"Right to left");
+    layout.control(control::Landscape).Click();
+    CHECK(layout.control(control::BookletBindLeft).text() == L"Top to bottom");
+    CHECK(layout.control(control::BookletBindRight).text() == L"Bottom to top");
+}
+
 TEST_CASE("the booklet's paper step draws a booklet without a cover of its own and one with it beside the choices") {
     WizardPrinter printer;
     TestDialog paper(printer.test.context(), DialogId::WizardBookletPaperSource);

@@ -1,0 +1,165 @@
+#include "UI/wizard/WizardStepProc.h"
+
+#include <doctest/doctest.h>
+
+#include <cstring>
+
+#include "UI/wizard/WizardSettings.h"
+#include "UI/wizard/WizardSteps.h"
+#include "UI/wizard/WizardWorkBlock.h"
+#include "context/PDLUserData.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/PageSetup.h"
+#include "ids/SettingPages.h"
+#include "ids/Wizard.h"
+#include "settings/groups/PDLSvConflict.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+TEST_CASE("the band of steps names the layout, the paper and the finish of each wizard") {
+    struct Case {
+        DialogId step;
+        std::array<StringId, 3> titles;
+    };
+    const Case cases[] = {
+        {DialogId::WizardEnvelopeSource, {StringId{25787}, StringId{25737}, StringId{25739}}},
+        {DialogId::WizardBooklet, {StringId{25745}, StringId{25747}, StringId{25739}}},
+        {DialogId::WizardHandoutSummary, {StringId{25735}, StringId{25747}, StringId{25739}}},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.step));
+        CHECK(GetWizardStepTitles(c.step) == c.titles);
+    }
+    CHECK_FALSE(GetWizardStepTitles(DialogId::WizardPaperSize).has_value());
+}
+
+/// The band of the step that is open, and what a press on it, or the pointer over it, does there.
+struct Band {
+    TestDialog& page;
+    HWND handle = page.driver().top().control(control::WizardSteps).handle();
+
+    /// The middle of the band's part for the step.
+    POINT centreOf(int step) const {
+        RECT client{};
+        GetClientRect(handle, &client);
+        return {client.right * (2 * step + 1) / 6, client.bottom / 2};
+    }
+    /// Presses and releases the mouse button over the step, and returns the window that then takes the input.
+    Window Press(int step) const {
+        const POINT at = centreOf(step);
+        page.driver().Perform([&] {
+            SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+            SendMessageW(handle, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        });
+        return page.driver().top();
+    }
+    /// Whether the pointer is a hand over the step.
+    bool ShowsHandOver(int step) const {
+        const POINT at = centreOf(step);
+        bool hand = false;
+        page.driver().Perform([&] {
+            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+            SendMessageW(handle, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+            SendMessageW(handle, WM_SETCURSOR, reinterpret_cast<WPARAM>(handle), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+            hand = GetCursor() == LoadCursorW(nullptr, IDC_HAND);
+        });
+        return hand;
+    }
+};
+
+bool Shows(const Window& step, ControlId control) {
+    return step.FindControl(std::to_underlying(control)).has_value();
+}
+
+TEST_CASE("a press on the band goes back or on to the step beside this one, where the pointer is a hand") {
+    WizardPrinter printer;
+    TestDialog page(printer.test.context(), DialogId::SimpleWizard);
+    const Window layout = StartWizard(page, control::WizardBookletChoice);
+    REQUIRE(Shows(layout, control::DivideIntoSets));
+
+    // The first step: only the second step's part goes on.
+    CHECK_FALSE(Band{page}.ShowsHandOver(0));
+    CHECK(Band{page}.ShowsHandOver(1));
+    CHECK_FALSE(Band{page}.ShowsHandOver(2));
+    CHECK(Band{page}.Press(0).handle() == layout.handle());
+    CHECK(Band{page}.Press(2).handle() == layout.handle());
+    Window paper = Band{page}.Press(1);
+    REQUIRE(Shows(paper, control::HandoutSources));
+
+    // The paper step goes back from the first part; the last part goes on only as Next does, with a source chosen.
+    CHECK(Band{page}.ShowsHandOver(0));
+    CHECK(Band{page}.ShowsHandOver(2));
+    Band{page}.Press(2);
+    CHECK(page.Dismiss() == MessageId::WizardChooseSource);
+    CHECK(Shows(Band{page}.Press(0), control::DivideIntoSets));
+    paper = Band{page}.Press(1);
+    paper.control(control::HandoutSources).Select(1);
+    Window summary = Band{page}.Press(2);
+    if (Shows(summary, control::OutputSize)) summary = Press(page, control::Ok);
+    REQUIRE(Shows(summary, control::HandoutSummary));
+
+    // The last step goes no further, and back only to the paper.
+    CHECK_FALSE(Band{page}.ShowsHandOver(0));
+    CHECK(Band{page}.ShowsHandOver(1));
+    CHECK(Band{page}.Press(0).handle() == summary.handle());
+    CHECK(Shows(Band{page}.Press(1), control::HandoutSources));
+}
+
+TEST_CASE("a source that cannot carry the job keeps the band from going on, from the step's start") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardBookletChoice);
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    Press(page, control::Ok).control(control::HandoutSources).Select(1);
+    Press(page, control::WizardBack);
+    // The chosen source is found unable to carry a booklet when the step opens again.
+    page.driver().Perform([&] { block.rows[0].sizeCode = PaperCode::Custom; });
+    const Window paper = Band{page}.Press(1);
+    REQUIRE(Shows(paper, control::HandoutSources));
+    REQUIRE(block.isBodyBlocked());
+    CHECK_FALSE(Band{page}.ShowsHandOver(2));
+    CHECK(Band{page}.Press(2).handle() == paper.handle());
+    CHECK(page.driver().depth() == 2);
+}
+
+TEST_CASE("starting a wizard afresh keeps the document's paper and copies, the job and its owner, and no more") {
+    for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+        CAPTURE(orientation);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        WorkingSettingsRecord& record = test.settings();
+        record.dm.dmOrientation = orientation;
+        record.dm.dmCopies = 4;
+        record.page.paper.form = PaperCode::Letter;
+        record.dm.dmPaperSize = std::to_underlying(PaperCode::Letter);
+        record.job.flags.Set(JobFlag::FavoriteModified);
+        record.mailbox.number = 7;
+        CopyText(record.mailbox.documentName, L"Minutes");
+        CopyText(record.mailbox.ansiDocumentName, "Minutes");
+        CopyText(record.pdl.securedPrint.userName, L"ann");
+        record.pdl.job.printHour = 9;
+        record.pdl.finishing.output.Set(OutputFlag::Rotate180);
+        test.Reload();
+
+        REQUIRE(ResetRecordForWizard(test.context()));
+        CHECK(record.dm.dmOrientation == orientation);
+        CHECK(record.dm.dmCopies == 4);
+        CHECK(record.page.paper.form == PaperCode::Letter);
+        CHECK(record.dm.dmPaperSize == std::to_underlying(PaperCode::Letter));
+        CHECK_FALSE(record.job.flags.has(JobFlag::FavoriteModified));
+        CHECK(record.mailbox.number == 7);
+        CHECK(std::wstring_view(record.mailbox.documentName) == L"Minutes");
+        CHECK(std::wstring_view(record.pdl.securedPrint.userName) == L"ann");
+        CHECK(record.pdl.job.printHour == 9);
+        // What earlier drivers kept of the name, and how the job is printed, are the standard settings' own.
+        CHECK(record.mailbox.ansiDocumentName[0] == '\0');
+        CHECK_FALSE(record.pdl.finishing.output.has(OutputFlag::Rotate180));
+    }
+}
+
+}  // namespace
+}  // namespace velmo
