@@ -276,7 +276,22 @@ constexpr IconId WizardStepPaperNext{20796};
 constexpr IconId WizardPortrait{22573};
 constexpr IconId WizardLandscape{22574};
 
+// Pages on each side of a sheet, in colour and in black and white: one, two (portrait pages, and landscape ones)
+// and four.
+constexpr IconId OnePagePerSide{6839};
+constexpr IconId OnePagePerSideMono{6813};
+constexpr IconId TwoPagesPerSide{6840};
+constexpr IconId TwoPagesPerSideMono{6814};
+constexpr IconId TwoPagesPerSideLandscape{6846};
+constexpr IconId TwoPagesPerSideLandscapeMono{6820};
+constexpr IconId FourPagesPerSide{6841};
+constexpr IconId FourPagesPerSideMono{6815};
+
 // A handout printed on one side of each sheet, and on both.
-constexpr IconId HandoutOneSided{20810};
-constexpr IconId HandoutTwoSided{20811};
+constexpr IconId HandoutOneSided{6623};
+constexpr IconId HandoutTwoSided{6627};
+
+// The handout's finishings beside their choices: stapled, and stapled without staples.
+constexpr IconId HandoutStaple{21132};
+constexpr IconId HandoutEcoStaple{21133};
 }  // namespace velmo::icon

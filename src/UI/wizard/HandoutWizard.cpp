@@ -213,20 +213,19 @@ void SimpleWizardHandoutProc::ShowChoices() const {
 }
 
 /// The pictures follow the choices: two pages lie across a sheet of the other orientation, and the binding edges are
-/// those of the sheet as it lies. A finishing that cannot be had is shown greyed.
+/// those of the sheet as it lies, and the pages are drawn in colour unless the job is printed in black and white.
 void SimpleWizardHandoutProc::ShowPictures() const {
     SetIcon(control::HandoutOneSidedPicture, icon::HandoutOneSided);
     SetIcon(control::HandoutTwoSidedPicture, icon::HandoutTwoSided);
-    SetIcon(control::FirstOrientationPicture, icon::Portrait);
-    SetIcon(control::SecondOrientationPicture, icon::Landscape);
-    SetIcon(control::HandoutOnePagePicture, icon::OneUp);
-    SetIcon(control::HandoutTwoPagesPicture, settings().isLandscape() ? icon::TwoUpLandscape : icon::TwoUp);
-    SetIcon(control::HandoutFourPagesPicture, icon::FourUp);
-    const auto enabled = [this](ControlId id) { return IsWindowEnabled(item(id)) != FALSE; };
-    SetIcon(control::HandoutStaplePicture,
-            enabled(control::HandoutStaple) ? icon::MethodStaple : icon::MethodStapleGrey);
-    SetIcon(control::HandoutEcoStaplePicture,
-            enabled(control::HandoutEcoStaple) ? icon::MethodStapleFree : icon::MethodStapleFreeGrey);
+    SetIcon(control::FirstOrientationPicture, icon::WizardPortrait);
+    SetIcon(control::SecondOrientationPicture, icon::WizardLandscape);
+    const OutputColor mode = settings().graphics.colorMode;
+    const bool colour = mode == OutputColor::Color || mode == OutputColor::Auto;
+    SetIcon(control::HandoutOnePagePicture, GetPagesPerSidePicture(1, colour, settings().isLandscape()));
+    SetIcon(control::HandoutTwoPagesPicture, GetPagesPerSidePicture(2, colour, settings().isLandscape()));
+    SetIcon(control::HandoutFourPagesPicture, GetPagesPerSidePicture(4, colour, settings().isLandscape()));
+    SetIcon(control::HandoutStaplePicture, icon::HandoutStaple);
+    SetIcon(control::HandoutEcoStaplePicture, icon::HandoutEcoStaple);
     const bool portrait = GetSheetOrientation() == DMORIENT_PORTRAIT;
     SetIcon(control::HandoutBindLeftPicture, portrait ? icon::OpensLeft : icon::OpensTop);
     SetIcon(control::HandoutBindRightPicture, portrait ? icon::OpensRight : icon::OpensBottom);
@@ -370,8 +369,14 @@ std::wstring SimpleWizardHandoutProc_3::BuildHandoutSummary() const {
     AppendSummaryLine(summary, text::HandoutSummarySides,
                       context().text(record.page.flags.has(PageFlag::TwoSided) ? text::TwoSided : text::OneSided), 1);
     if (!IsPcl6Class(context().productClass())) {
-        const bool right = IsItemValue(manager(), SettingId::BindingLocation, kBindRight);
-        AppendSummaryLine(summary, text::HandoutSummaryBinding, BindingSummary(right), 1);
+        // A binding on a short edge is not one that the wizard offers, and is not named.
+        const BindingEdge edge = record.layout.bindingEdge;
+        const bool named = edge == BindingEdge::LongLeft || edge == BindingEdge::LongRight;
+        if (named) {
+            AppendSummaryLine(summary, text::HandoutSummaryBinding, BindingSummary(edge == BindingEdge::LongRight), 1);
+        } else {
+            AppendSummaryLine(summary, context().text(text::HandoutSummaryBinding), 1);
+        }
     }
     const StringId pages = IsItemValue(manager(), SettingId::PageLayout, 1)   ? text::TwoPagesPerSheet
                            : IsItemValue(manager(), SettingId::PageLayout, 2) ? text::FourPagesPerSheet
@@ -386,12 +391,9 @@ std::wstring SimpleWizardHandoutProc_3::BuildHandoutSummary() const {
         staple != StringId::None) {
         AppendSummaryLine(summary, text::HandoutSummaryStaple, context().text(staple), 2);
     }
-    // A heading stands only above what it heads.
-    if (const WizardSourceRow* row = block().bodyRow()) {
-        summary += L"\r\n";
-        AppendSummaryLine(summary, context().text(text::HandoutSummaryPaper), 0);
-        AppendSourceLines(summary, *row, row->sizeName, 1);
-    }
+    summary += L"\r\n";
+    AppendSummaryLine(summary, context().text(text::HandoutSummaryPaper), 0);
+    if (const WizardSourceRow* row = block().bodyRow()) AppendSourceLines(summary, *row, row->sizeName, 1);
     return summary;
 }
 

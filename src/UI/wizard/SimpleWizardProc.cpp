@@ -147,7 +147,9 @@ LRESULT SimpleWizardProc::HandleChoiceMessage(size_t index, UINT message, WPARAM
         const auto style = static_cast<DWORD>(wParam);
         if (style == BS_DEFPUSHBUTTON) choice.isDefault = true;
         if (style == BS_PUSHBUTTON) choice.isDefault = false;
-        return DefSubclassProc(choice.button, message, (style & ~DWORD{BS_CHECKBOX}) | BS_OWNERDRAW, lParam);
+        // Whatever type is asked for, the button stays owner-drawn: the type's bits are those of BS_OWNERDRAW and
+        // none besides.
+        return DefSubclassProc(choice.button, message, (style & ~DWORD{BS_RADIOBUTTON}) | BS_OWNERDRAW, lParam);
     }
     default:  // WM_MOUSEMOVE
         SetHover(index);

@@ -5,6 +5,7 @@
 
 #include "UI/dialogs/finishing/BookletProcs.h"
 #include "UI/wizard/WizardSettings.h"
+#include "UI/wizard/WizardStepProc.h"
 #include "UI/wizard/WizardWorkBlock.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/PageSetup.h"
@@ -20,12 +21,14 @@ constexpr RecordValue kByDevice = 1;
 struct PagesPerSide {
     ControlId button;
     RecordValue layout;  // of "Layout$PageLayout"
+    ControlId picture;
+    int pages;
 };
 
 constexpr std::array<PagesPerSide, 3> kPagesPerSide{{
-    {control::HandoutOnePage, 0},
-    {control::HandoutTwoPages, 1},
-    {control::HandoutFourPages, 2},
+    {control::HandoutOnePage, 0, control::HandoutOnePagePicture, 1},
+    {control::HandoutTwoPages, 1, control::HandoutTwoPagesPicture, 2},
+    {control::HandoutFourPages, 2, control::HandoutFourPagesPicture, 4},
 }};
 
 }  // namespace
@@ -37,6 +40,11 @@ void PCSimpleWizardBookletOthersProc::OnInitDialog() {
     canSwitchProcess_ = block.hostBookletAllowed && inDeviceSelectable && block.printingMethod == 1 &&
                         !(block.useCover && block.printOnCover);
     SetIcon(control::BookletGutterPicture, icon::Gutter);
+    // In colour where the job is printed in any colour mode but black and white.
+    const bool colour = settings().graphics.colorMode != OutputColor::Monochrome;
+    for (const PagesPerSide& choice : kPagesPerSide) {
+        SetIcon(choice.picture, GetPagesPerSidePicture(choice.pages, colour, settings().isLandscape()));
+    }
     ShowPagesPerSide();
     UpdateDependentControls();
     ShowCreepPicture();

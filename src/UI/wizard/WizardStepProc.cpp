@@ -133,6 +133,13 @@ std::optional<std::array<StringId, 3>> GetWizardStepTitles(DialogId step) {
     return std::nullopt;
 }
 
+IconId GetPagesPerSidePicture(int pages, bool colour, bool landscape) {
+    if (pages == 2 && landscape) return colour ? icon::TwoPagesPerSideLandscape : icon::TwoPagesPerSideLandscapeMono;
+    if (pages == 2) return colour ? icon::TwoPagesPerSide : icon::TwoPagesPerSideMono;
+    if (pages == 4) return colour ? icon::FourPagesPerSide : icon::FourPagesPerSideMono;
+    return colour ? icon::OnePagePerSide : icon::OnePagePerSideMono;
+}
+
 PCSimpleWizardBaseProc::~PCSimpleWizardBaseProc() {
     if (band_ != nullptr) RemoveWindowSubclass(band_, BandProc, 0);
 }

@@ -15,6 +15,10 @@ struct WizardSourceRow;
 /// no wizard.
 std::optional<std::array<StringId, 3>> GetWizardStepTitles(DialogId step);
 
+/// The picture of 1, 2 or 4 pages on each side of a sheet, in colour or in black and white. Two pages of a landscape
+/// record lie one above the other.
+IconId GetPagesPerSidePicture(int pages, bool colour, bool landscape);
+
 /// The frame of every step of a wizard: the band at the top that shows the three steps and takes a click on the step
 /// before or after this one as Back or Next, the button that asks the device afresh where a step has one, and the
 /// summary text that a last step builds.

@@ -753,8 +753,8 @@ TEST_CASE("the poster details show the tiles of the poster's size, and its two t
             dialog.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
         });
         const std::vector<COLORREF> expected = PixelsPaintedBy(area, [&](HDC target) {
-            DrawColorKeyedBitmap(test.context(), target, Placement::Fitted(0, 0, area.right, area.bottom),
-                                 BitmapId{row.picture}, RGB(0xFF, 0, 0xFF));
+            DrawColorKeyedBitmap(test.context(), target, Placement::Scaled(0, 0), BitmapId{row.picture},
+                                 RGB(0xFF, 0, 0xFF));
         });
         CHECK(shown == expected);
         REQUIRE(dialog.Cancel());

@@ -50,6 +50,9 @@ TEST_CASE("after the slider or Restore Defaults, leaving an edit keeps what they
     TestDialog dialog(density.test.context(), DialogId::FineAdjustCyan);
     const Window overall = dialog.control(control::CyanDensity);
     CHECK(overall.text() == L"3");
+    // The value that the dialog opened with is the first to fall back to.
+    overall.Type(L"x");
+    CHECK(overall.text() == L"3");
 
     dialog.control(control::CyanDensitySlider).Slide(-4);
     overall.Type(L"-");

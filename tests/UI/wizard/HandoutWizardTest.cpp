@@ -23,6 +23,7 @@
 #include "ids/Wizard.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/items/finishing/StapleItems.h"
+#include "support/DataFiles.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -78,6 +79,29 @@ TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled t
     CHECK(test.settings().finishing.flags.has(FinishingFlag::Staple));
     CHECK(test.settings().finishing.staplePosition == StaplePosition::UpperLeft);
     CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
+}
+
+TEST_CASE("the handout's summary names a binding only on a long edge, and heads the paper in any case") {
+    const test::ScratchFile postScript(L"Class5004.xpd",
+                                       test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
+    for (const BindingEdge edge : {BindingEdge::LongRight, BindingEdge::ShortTop}) {
+        CAPTURE(std::to_underlying(edge));
+        WizardPrinter printer({postScript.path()});
+        TestSettings& test = printer.test;
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        StartWizard(page, control::WizardHandoutChoice);
+        Press(page, control::Ok).control(control::HandoutSources).Select(1);
+        page.driver().Perform([&] { test.settings().layout.bindingEdge = edge; });
+        Window summary = Press(page, control::Ok);
+        if (summary.FindControl(std::to_underlying(control::OutputSize))) summary = Press(page, control::Ok);
+        if (page.driver().top().message().find(L"position") != std::wstring::npos) page.Dismiss();
+        summary = page.driver().top();
+        REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+        const std::wstring text = summary.control(control::HandoutSummary).text();
+        CHECK(text.find(edge == BindingEdge::LongRight ? L"     Opens: Right to left\r\n" : L"     Opens:\r\n") !=
+              std::wstring::npos);
+        CHECK(text.find(L"\r\n\r\nPaper\r\n") != std::wstring::npos);
+    }
 }
 
 TEST_CASE("the handout's first step, with no binding to choose, is shorter by the binding's band") {

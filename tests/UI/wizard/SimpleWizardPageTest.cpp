@@ -151,6 +151,9 @@ TEST_CASE("the wizard's choices are pictures that light up under the pointer and
         CHECK((handout.style() & BS_TYPEMASK) == BS_OWNERDRAW);
         handout.Send(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
         CHECK((handout.Send(WM_GETDLGCODE) & DLGC_UNDEFPUSHBUTTON) != 0);
+        // Nor does a type of another kind of button make it one.
+        handout.Send(BM_SETSTYLE, BS_RADIOBUTTON, TRUE);
+        CHECK((handout.style() & BS_TYPEMASK) == BS_OWNERDRAW);
     });
 
     // The pointer lights one choice at a time, and none once it is over the page itself.

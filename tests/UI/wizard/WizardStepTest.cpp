@@ -15,6 +15,7 @@
 #include "settings/groups/PDLSvConflict.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -34,6 +35,41 @@ TEST_CASE("the band of steps names the layout, the paper and the finish of each 
         CHECK(GetWizardStepTitles(c.step) == c.titles);
     }
     CHECK_FALSE(GetWizardStepTitles(DialogId::WizardPaperSize).has_value());
+}
+
+TEST_CASE("the pictures of pages per side are in colour unless the job is printed in black and white") {
+    constexpr COLORREF kColourPages = RGB(0x2B, 0x6C, 0xB0);
+    constexpr COLORREF kGreyPages = RGB(0xA0, 0xAE, 0xC0);
+    struct Case {
+        DialogId dialog;
+        OutputColor mode;
+        bool colour;
+    };
+    // The booklet's options show grey printing in colour; the handout's first step shows it as black and white.
+    const Case cases[] = {
+        {DialogId::WizardBookletOthers, OutputColor::Color, true},
+        {DialogId::WizardBookletOthers, OutputColor::Monochrome, false},
+        {DialogId::WizardBookletOthers, OutputColor::Gray, true},
+        {DialogId::WizardHandout, OutputColor::Auto, true},
+        {DialogId::WizardHandout, OutputColor::Monochrome, false},
+        {DialogId::WizardHandout, OutputColor::Gray, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.dialog));
+        CAPTURE(std::to_underlying(c.mode));
+        WizardPrinter printer;
+        printer.test.settings().graphics.colorMode = c.mode;
+        TestDialog step(printer.test.context(), c.dialog);
+        for (const ControlId id :
+             {control::HandoutOnePagePicture, control::HandoutTwoPagesPicture, control::HandoutFourPagesPicture}) {
+            CAPTURE(std::to_underlying(id));
+            const HWND picture = step.control(id).handle();
+            RECT area{};
+            GetClientRect(picture, &area);
+            CHECK(PaintsColourIn(picture, area, kColourPages) == c.colour);
+            CHECK(PaintsColourIn(picture, area, kGreyPages) != c.colour);
+        }
+    }
 }
 
 /// The band of the step that is open, and what a press on it, or the pointer over it, does there.

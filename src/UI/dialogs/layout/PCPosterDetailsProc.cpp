@@ -35,11 +35,9 @@ bool PCPosterDetailsProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& dr
     const bool drawn = CmSvProc::OnDrawItem(control, draw);
     if (control != control::PosterLayoutPicture) return drawn;
     if (const BitmapId picture = PictureOf(settings()); picture != BitmapId::None) {
-        // As large as the box takes at any resolution, which is not exactly in step with the picture's own size.
-        const RECT& area = draw.rcItem;
-        DrawColorKeyedBitmap(context(), draw.hDC,
-                             Placement::Fitted(area.left, area.top, area.right - area.left, area.bottom - area.top),
-                             picture, kPictureBackground);
+        // At the box's corner, as large as the screen makes the picture: the box is as large as that.
+        DrawColorKeyedBitmap(context(), draw.hDC, Placement::Scaled(draw.rcItem.left, draw.rcItem.top), picture,
+                             kPictureBackground);
     }
     return true;
 }
