@@ -25,5 +25,37 @@ TEST_CASE("another objective in the quality mode dialog brings its settings and 
     CHECK(test.settings().color.deviceProfiles[0].kind == defaultKind);
 }
 
+TEST_CASE("a high-definition objective keeps a job for the single box at the resolution that it can have") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.enabled.Set({FlagId::Resolution1200, FlagId::BoxStore});
+    device.details.resolution = ResolutionRange::With1200And300;
+    device.details.boxStore = BoxStore::Single;
+    test.Rebuild();
+    WorkingSettingsRecord& record = test.settings();
+    for (const JobOperation operation : {JobOperation::Print, JobOperation::Store}) {
+        CAPTURE(std::to_underlying(operation));
+        record.job.operation = operation;
+        record.graphics.resolution = 1200;
+        record.quality.objective = PrintObjective::Graphics;
+        test.Reload();
+        // The device does not offer 1200 dpi for these settings.
+        CmSvMulti& resolutions = test.choice(SettingId::Resolution);
+        const OptionRow* high = resolutions.findByValue(1200);
+        REQUIRE(high != nullptr);
+        resolutions.SetOptionEnabled(*high, false);
+
+        TestDialog dialog(test.context(), DialogId::QualityMode);
+        const auto rows = test.choice(SettingId::PrintImage).options();
+        const auto chosen = std::ranges::find(rows, RecordValue(PrintObjective::HighDefinition), &OptionRow::value);
+        REQUIRE(chosen != rows.end());
+        dialog.control(control::Objective).Select(static_cast<int>(chosen - rows.begin()));
+        REQUIRE(dialog.Confirm());
+        const int16_t expected = operation == JobOperation::Store ? 600 : 1200;
+        CHECK(record.graphics.resolution == expected);
+        CHECK(record.dm.dmPrintQuality == expected);
+    }
+}
+
 }  // namespace
 }  // namespace velmo
