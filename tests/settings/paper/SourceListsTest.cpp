@@ -23,6 +23,13 @@ TEST_CASE("each list of sources offers the sources that can feed its sheets") {
         CHECK(test.value(id) == "CASSETTE2");
     }
 
+    // So is the source of the first page, which a cover also names; the second page's is its own.
+    test.Select(SettingId::CoverPageSource, "CASSETTE3");
+    CHECK(test.settings().source.firstPage == PaperSource::Drawer3);
+    CHECK(test.value(SettingId::FirstPageSource) == "CASSETTE3");
+    CHECK(test.value(SettingId::FirstPage2ndSource) == "CASSETTE3");
+    CHECK(test.value(SettingId::SecondPage2ndSource) != "CASSETTE3");
+
     // A single-function printer feeds its interleaf sheets from neither the bypass nor the envelope feeder.
     test.device().kind = DeviceKind::Sfp;
     test.Reload();
