@@ -87,6 +87,14 @@ TEST_CASE("wide fields are read big-endian") {
     CHECK(resolution.horizontal == 300);
     CHECK(resolution.vertical == 300);
     CHECK(resolution.flags == 1);
+
+    // Supported media: a 16-bit count, then type, colour, a 16-bit size class and the support; a cut entry fails.
+    CHECK_FALSE(ParseMediumSupported(Wire({0, 2, 1, 2, 0x01, 0x02, 3, 4, 5, 0}), *record));
+    CHECK(record->mediumSupported.count == 2);
+    CHECK(record->mediumSupported.rows[0] == MediumSupportEntry{1, 2, 0x102, 3});
+    CHECK(record->mediumSupported.rows[1].type == 4);
+    CHECK(record->mediumSupported.rows[1].color == 5);
+    CHECK_FALSE(ParseMediumSupported(Wire({0}), *record));
 }
 
 TEST_CASE("rotations keep the count as sent and store the first 32") {
@@ -188,6 +196,10 @@ TEST_CASE("an optional unit's values are read by its kind") {
     CHECK(record->optionalUnits.rows[0].values == std::array<uint32_t, 8>{1, 2, 3, 4});
     CHECK(ParseOptionalUnits(unit(2), *record));
     CHECK(record->optionalUnits.rows[0].values == std::array<uint32_t, 8>{0, 1, 0, 2, 0, 3, 0, 4});
+    // Kind 4 holds two big-endian 32-bit numbers.
+    CHECK(ParseOptionalUnits(Wire({0, 1, 4, 0, 0, 0, 0, 1, 0, 2, 0, 3, 9, 4, 0, 0, 1, 0x2C, 0, 1, 0, 5}), *record));
+    CHECK(record->optionalUnits.rows[0].values[0] == 300);
+    CHECK(record->optionalUnits.rows[0].values[1] == 65541);
     record = NewRecord();
     CHECK(ParseOptionalUnits(unit(1), *record));
     CHECK(record->optionalUnits.rows[0].values == std::array<uint32_t, 8>{});
@@ -271,6 +283,11 @@ TEST_CASE("media rows are read in each variant, and a cut row ends the list") {
     CHECK(ParseMediaInfo(rows, media));
     CHECK(media.mediaInfo.size() == 2);
     CHECK(media.mediaInfo[1].values[0] == 9);
+    // So does a row cut inside its name.
+    Bytes cutName = row;
+    AppendBytes(cutName, Wire({0, 1, 0, 2, 0, 0, 3, 'A'}));
+    CHECK(ParseMediaInfo(cutName, media));
+    CHECK(media.mediaInfo.size() == 1);
 
     Bytes many;
     for (int index = 0; index < 250; ++index) AppendBytes(many, row);

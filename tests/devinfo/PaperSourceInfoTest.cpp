@@ -131,6 +131,29 @@ TEST_CASE("the reported trays fill the rows of the printer's paper sources") {
     ApplyTrayInformation(*printer.context, answers, device);
     CHECK(device.sourceInfo[0].source == PaperSource::Drawer1);
     CHECK(device.sourceInfo[0].level == TrayStatus::kLevelNotEmpty);
+
+    // An envelope feeder comes before the drawers and takes the envelope's name; the drawers take the names after it.
+    device.feed.stackBypass.option = FeedOption::Fitted;
+    device.feed.envelopeFeeder.option = FeedOption::Fitted;
+    answers.trays.rows[3] = Tray(11, "ENVELOPE");
+    SetFieldText(answers.envelopeName, "Envelopes");
+    ApplyTrayInformation(*printer.context, answers, device);
+    CHECK(FieldText(device.sourceInfo[1].trayName) == "Envelopes");
+    CHECK(FieldText(device.sourceInfo[2].trayName) == "Upper drawer, the");
+}
+
+TEST_CASE("the media offered are those that are on, less those that the device names otherwise") {
+    DeviceRecord device{};
+    for (PaperTypeSlot& slot : device.paperTypes) slot.on = 1;
+    device.paperTypes[3].on = 0;
+    device.enabled.Set({FlagId::RoughNamedBond, FlagId::ThinNamedPlain});
+    RebuildEnabledMedia(device, MediaSet{});
+    CHECK(device.enabledMedia.hasRow(0));
+    CHECK_FALSE(device.enabledMedia.hasRow(3));
+    CHECK_FALSE(device.enabledMedia.hasRow(15));
+    CHECK_FALSE(device.enabledMedia.hasRow(52));
+    CHECK(device.paperTypes[52].on == 0);
+    CHECK(device.enabledMedia.hasRow(74));
 }
 
 TEST_CASE("a printer with more paper sources than rows fills every row and no more") {
