@@ -614,11 +614,14 @@ std::array<int32_t, 2> ReadCommonBindingShift(const JobRecordItems& items) {
 int32_t CountStampDescriptors(bool watermark, std::span<const uint32_t> positions, bool lastCountsAlways) {
     int32_t count = watermark ? 1 : 0;
     uint32_t used = 0;
+    bool first = true;
     for (size_t index = 0; index < positions.size(); ++index) {
         if ((positions[index] & kStampEnabled) == 0) continue;
         const uint32_t place = positions[index] & ~kStampEnabled;
         const bool last = index + 1 == positions.size();
-        if ((place & ~used) != 0 || used == 0 || (last && lastCountsAlways)) ++count;
+        // The first enabled position always takes a descriptor, also one without a place.
+        if (first || (place & ~used) != 0 || (last && lastCountsAlways)) ++count;
+        first = false;
         used |= place;
     }
     return count;

@@ -192,6 +192,10 @@ TEST_CASE_FIXTURE(JobOperations, "the product-class and PCL6 layers refine what 
     CHECK(Read(1056) == Answer{1});
     Set(ItemId::UserNamePlace, uint16_t{0x1004});
     CHECK(Read(1056) == Answer{2});
+    // Only the first of the enabled positions counts without adding a place.
+    Set(ItemId::DatePlace, uint16_t{0x1000});
+    Set(ItemId::UserNamePlace, uint16_t{0x1000});
+    CHECK(Read(1056) == Answer{1});
 }
 
 TEST_CASE_FIXTURE(JobOperations, "scaling reports the ratio that fits the page to the output size") {
