@@ -7,7 +7,9 @@
 #include "core/customization/CustomValueId.h"
 #include "datacompiler/TokenFileWriter.h"
 #include "device/ScriptedDevice.h"
+#include "device/accounts/AccountRecord.h"
 #include "device/media/PaperTypes.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 #include "settings/PaperSourceOverrides.h"
 #include "settings/commands/DeviceTypeValues.h"
@@ -618,6 +620,41 @@ TEST_CASE("department management is stored with the printer, and a job's login i
     CHECK(test.Set<JobDepartmentValue>(Fn::JobDepartmentId, {2, 1, {L"0012", L"0700"}}) == Ok);
     CHECK(account.use == AccountUse::Given);
     CHECK(FieldText(account.pin) == L"0700");
+}
+
+TEST_CASE(
+    "department management tells the user's own ID, its PIN only where the PIN is checked, and its default is off") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    const auto management = [&] { return test.Get<DepartmentManagementValue>(Fn::DepartmentIdManagement); };
+    REQUIRE(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {0}) == Ok);
+    CHECK(management()->managementOn == 0);
+
+    AccountRecord account{};
+    SetFieldText(account.departmentId, L"4711");
+    account.pin = {.digits = 4, .value = 42};
+    DeviceInfoCache& cache = *test.context().userData().deviceInfo();
+    cache.StoreAccountRecord(account);
+    REQUIRE(cache.Save());
+
+    REQUIRE(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {1, 0}) == Ok);
+    auto value = management();
+    REQUIRE(value);
+    CHECK(value->managementOn == 1);
+    CHECK(value->pinCheck == 0);
+    CHECK(FieldText(value->login.departmentId) == L"4711");
+    CHECK(FieldText(value->login.pin).empty());
+    REQUIRE(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {1, 1}) == Ok);
+    value = management();
+    CHECK(value->pinCheck == 1);
+    CHECK(FieldText(value->login.pin) == L"0042");
+
+    SetFieldText(test.device().accounts.departmentId, L"1234");
+    CHECK(test.Reset(Fn::DepartmentIdManagement) == Ok);
+    CHECK(test.device().management == ManagementMode::Off);
+    CHECK(test.device().accounts.departmentAllowPin == 0U);
+    CHECK(FieldText(test.device().accounts.departmentId).empty());
+    CHECK(management()->managementOn == 0);
 }
 
 TEST_CASE("a secured or stored job takes its details only while it is one") {
