@@ -114,7 +114,8 @@ constexpr StringId LogonPrincipalName{25884};
 constexpr StringId LogonShortPrincipalName{25885};
 constexpr StringId LogonAccountName{25886};
 
-constexpr StringId OutputOptionColumn{24856};
+// The column of the lists that tick the trays: the output trays fitted, the sources of carbon copies.
+constexpr StringId TrayColumn{24856};
 constexpr StringId NoOutputOptions{24877};
 constexpr StringId OptionRightTray{24858};
 constexpr StringId OptionInnerFinisher{24859};

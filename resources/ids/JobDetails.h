@@ -18,6 +18,7 @@ constexpr ControlId DocumentNameLabel{24848};
 constexpr ControlId DocumentNameLimit{24850};
 }  // namespace velmo::control
 
-namespace velmo::text {
-constexpr StringId CarbonCopySourceColumn{24857};
-}  // namespace velmo::text
+namespace velmo::bitmap {
+// The check boxes of the carbon copies' sources, 11 pixels each: clear, ticked, ticked and greyed, clear and greyed.
+constexpr BitmapId CarbonCopyChecks{21045};
+}  // namespace velmo::bitmap

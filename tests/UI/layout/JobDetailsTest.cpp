@@ -8,6 +8,7 @@
 #include "ids/SettingPages.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -92,6 +93,38 @@ TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
     TestDialog dialog(test.context(), DialogId::CarbonCopy);
     CHECK_FALSE(dialog.control(control::CarbonCopySources).enabled());
     CHECK_FALSE(dialog.control(control::RestoreDefaults).enabled());
+}
+
+TEST_CASE("Each carbon copy source is drawn with a box before its name, ticked when chosen and greyed when locked") {
+    constexpr COLORREF kTick = RGB(0x2B, 0x6C, 0xB0);
+    constexpr COLORREF kGreyTick = RGB(0xA0, 0xAE, 0xC0);
+    TestSettings test(DeviceModel::Colour);
+    auto& chosen = test.settings().pdl.paper.carbonCopySources;
+    std::ranges::fill(chosen, PaperSource::None);
+    for (const bool locked : {false, true}) {
+        CAPTURE(locked);
+        if (locked) {
+            test.settings().job.flags.Set(JobFlag::DyrkSeparateLayouts);
+            test.context().userData().InitializeCommon();
+        }
+        TestDialog dialog(test.context(), DialogId::CarbonCopy);
+        const HWND list = dialog.control(control::CarbonCopySources).handle();
+        CHECK((GetWindowLongW(list, GWL_STYLE) & LVS_OWNERDRAWFIXED) != 0);
+        dialog.driver().Perform([&] { ListView_SetCheckState(list, 1, TRUE); });
+        // The space before each row's name, where its box is.
+        const auto box = [&](int row) {
+            RECT bounds{.left = LVIR_BOUNDS};
+            RECT label{.left = LVIR_LABEL};
+            ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS);
+            ListView_GetItemRect(list, row, &label, LVIR_LABEL);
+            return RECT{bounds.left, bounds.top, label.left, bounds.bottom};
+        };
+        const ClientPicture shown(list);
+        CHECK(shown.HasColourIn(box(1), locked ? kGreyTick : kTick));
+        CHECK_FALSE(shown.HasColourIn(box(1), locked ? kTick : kGreyTick));
+        CHECK_FALSE(shown.HasColourIn(box(0), kTick));
+        CHECK(dialog.Cancel());
+    }
 }
 
 TEST_CASE("The document name can be given only where the device takes one, and is cut at 255 bytes") {

@@ -118,6 +118,8 @@ TEST_CASE("finishing the wizard turns off what envelopes cannot take and stores 
     REQUIRE(SelectEnabledItemOption(manager, SettingId::PrintingSides, 2));
     REQUIRE(SelectEnabledItemOption(manager, SettingId::FinishingMethod, 3));
     REQUIRE(SelectEnabledItemOption(manager, SettingId::Punch, 1));
+    test.Select(SettingId::Fold, "ZFOLD");
+    REQUIRE_FALSE(IsItemValue(manager, SettingId::Fold, 0));
 
     EnvelopeWorkBlock block;
     LoadEnvelopeWorkBlock(test.context(), test.settings(), block);
@@ -131,6 +133,7 @@ TEST_CASE("finishing the wizard turns off what envelopes cannot take and stores 
     for (const auto& [id, value] : {std::pair{SettingId::PrintingSides, 0},
                                     {SettingId::FinishingMethod, 1},
                                     {SettingId::Punch, 0},
+                                    {SettingId::Fold, 0},
                                     {SettingId::Orientation, 1},
                                     {SettingId::RotatePrint180, 8}}) {
         CAPTURE(std::to_underlying(id));
@@ -138,6 +141,11 @@ TEST_CASE("finishing the wizard turns off what envelopes cannot take and stores 
     }
     CHECK(record.pdl.envelope.has(EnvelopeFlag::Flap));
     CHECK(record.pdl.finishing.output.has(OutputFlag::Rotate180));
+
+    // Sorting into groups is no finishing that an envelope cannot take.
+    REQUIRE(SelectEnabledItemOption(manager, SettingId::FinishingMethod, 2));
+    REQUIRE(ApplyEnvelopeSettings(test.context(), block));
+    CHECK(IsItemValue(manager, SettingId::FinishingMethod, 2));
 }
 
 TEST_CASE("the first step shows its medium in a tip, and the source step names automatic selection its own way") {

@@ -144,6 +144,23 @@ TEST_CASE("a press on the band goes back or on to the step beside this one, wher
     CHECK(Shows(Band{page}.Press(1), control::HandoutSources));
 }
 
+TEST_CASE("the band pictures each step over the middle of its part, above its title") {
+    constexpr COLORREF kCurrentLayout = RGB(0x2B, 0x6C, 0xB0);
+    WizardPrinter printer;
+    TestDialog page(printer.test.context(), DialogId::SimpleWizard);
+    StartWizard(page, control::WizardBookletChoice);
+    const HWND band = page.driver().top().control(control::WizardSteps).handle();
+    RECT client{};
+    GetClientRect(band, &client);
+    const LONG centre = client.right / 6;
+    const LONG half = client.bottom / 2;
+    const ClientPicture shown(band);
+    CHECK(shown.HasColourIn({centre - half / 2, 0, centre + half / 2, half}, kCurrentLayout));
+    CHECK_FALSE(shown.HasColourIn({0, 0, centre - half / 2, client.bottom}, kCurrentLayout));
+    CHECK_FALSE(shown.HasColourIn({centre + half / 2, 0, client.right, client.bottom}, kCurrentLayout));
+    CHECK_FALSE(shown.HasColourIn({0, half, client.right, client.bottom}, kCurrentLayout));
+}
+
 TEST_CASE("a source that cannot carry the job keeps the band from going on, from the step's start") {
     WizardPrinter printer;
     TestSettings& test = printer.test;

@@ -41,7 +41,7 @@ void OutputOptionProc::OnInitDialog() {
 void OutputOptionProc::FillOutputOptionList() {
     const ReportList list(item(control::OutputOptions));
     list.AddStyles(LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES);
-    list.AddEqualColumns({context().text(text::OutputOptionColumn)});
+    list.AddEqualColumns({context().text(text::TrayColumn)});
 
     for (const auto& [tray, name] : kOutputTrayNames) {
         if (!device().shownTrays.has(tray)) continue;

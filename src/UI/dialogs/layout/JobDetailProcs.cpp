@@ -5,6 +5,10 @@
 #include "UI/controls/ByteLimitedEdit.h"
 #include "UI/controls/ReportList.h"
 #include "base/Text.h"
+#include "context/window/Bitmaps.h"
+#include "context/window/Scaling.h"
+#include "core/resources/ResourceLoader.h"
+#include "ids/DeviceSettings.h"
 #include "ids/JobDetails.h"
 #include "ids/SettingPages.h"
 
@@ -15,6 +19,9 @@ namespace {
 constexpr PaperSource kNoCarbonCopySources[] = {PaperSource::ByPaperType, PaperSource::Auto};
 
 constexpr size_t kDocumentNameBytes = 255;
+
+/// The colour of the check pictures that lets the row show through.
+constexpr COLORREF kPictureKey = RGB(0xFF, 0, 0xFF);
 
 constexpr ControlId kCarbonCopyControls[] = {control::CarbonCopyJobSourceLabel, control::CarbonCopyJobSource,
                                              control::CarbonCopySourcesLabel, control::CarbonCopySources,
@@ -77,9 +84,11 @@ bool PCTimingPrintSettingsProc::OnCommand(const Command& command) {
 // --- Carbon copies
 
 void PCCarbonCopyProc::OnInitDialog() {
+    constexpr int kCheckWidth = 11;
+    checks_ = context().resources().LoadImageListResource(bitmap::CarbonCopyChecks, kCheckWidth, 0, kPictureKey);
     const ReportList list(item(control::CarbonCopySources));
     list.AddStyles(LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);
-    list.AddEqualColumns({context().text(text::CarbonCopySourceColumn)});
+    list.AddEqualColumns({context().text(text::TrayColumn)});
 
     const auto& chosen = settings().pdl.paper.carbonCopySources;
     const auto all = context().core().paperSources();
@@ -123,6 +132,27 @@ bool PCCarbonCopyProc::OnNotify(const NMHDR& notification) {
         return true;
     }
     return CmProc::OnNotify(notification);
+}
+
+bool PCCarbonCopyProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    const bool drawn = CmProc::OnDrawItem(control, draw);
+    if (control != control::CarbonCopySources) return drawn;
+    ReportList::DrawRow(draw);
+    const HWND list = draw.hwndItem;
+    const int row = static_cast<int>(draw.itemID);
+    // The pictures: clear, ticked, ticked and greyed, clear and greyed.
+    const bool checked = ReportList(list).isChecked(row);
+    const int picture = IsWindowEnabled(list) ? (checked ? 1 : 0) : (checked ? 2 : 3);
+    RECT label{.left = LVIR_LABEL};
+    ListView_GetItemRect(list, row, &label, LVIR_LABEL);
+    int width = 0;
+    int height = 0;
+    ImageList_GetIconSize(checks_.get(), &width, &height);
+    const int scaled = ScaleByDpiX(draw.hDC, width);
+    const int left = draw.rcItem.left + (label.left - draw.rcItem.left - scaled) / 2;
+    DrawImageListIconScaled(checks_.get(), picture, draw.hDC, left, draw.rcItem.top + 3);
+    if ((draw.itemState & ODS_FOCUS) != 0 && GetFocus() == list) DrawFocusRect(draw.hDC, &draw.rcItem);
+    return true;
 }
 
 // --- Document name

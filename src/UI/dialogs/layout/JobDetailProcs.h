@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UI/framework/CmProc.h"
+#include "base/Handles.h"
 
 namespace velmo {
 
@@ -25,8 +26,11 @@ private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
     bool OnNotify(const NMHDR& notification) override;
+    /// A row as the list shows it, with a check box before its name that is greyed while the list may not be changed.
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
 
     std::vector<PaperSource> sources_;
+    UniqueImageList checks_;
 };
 
 /// The name under which the device lists the job.
