@@ -671,6 +671,9 @@ TEST_CASE("a secured or stored job takes its details only while it is one") {
     // The job is released at the device by its PIN.
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"bob", L""}) == Failed);
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"a2345678901234567890123456789012", L"1234567"}) == Ok);
+    // A name that starts with a double-byte character counts two bytes for each: 17 of them do not fit.
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"\u3042bcdefghijklmnopq", L"1"}) == Failed);
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"\u3042bcdefghijklmnop", L"1"}) == Ok);
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"1234"}) == Ok);
     CHECK(FieldText(settings.pdl.securedPrint.userName) == L"ann");
     CHECK(FieldText(settings.pdl.securedPrint.pin) == L"1234");
