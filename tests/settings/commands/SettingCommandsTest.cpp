@@ -844,6 +844,10 @@ TEST_CASE("a fold kind is judged by the finishing that the settings hold, which 
     test.Select(SettingId::FinishingMethod, "SORT");
     test.Select(SettingId::OutputSize, "DRAFT");
     test.Select(SettingId::PageSize, "A4");
+    REQUIRE(test.Set(Fn::FoldKind, 1) == Ok);
+    CHECK(test.Get(Fn::FoldKind) == 1U);
+    REQUIRE(test.Reset(Fn::FoldKind) == Ok);
+    CHECK(test.Get(Fn::FoldKind) == 0U);
     // A narrow sheet that is stapled is not Z-folded; the staple is the caller's, and no item has seen it yet.
     test.settings().finishing.flags.Clear(FinishingFlag::Collate);
     test.settings().finishing.flags.Set(FinishingFlag::Staple);
