@@ -1,8 +1,10 @@
 // What the lists of papers cost as they grow: the user's own papers and the spooler's forms. A paper list is built for
 // every capability query about papers and for every merge, so its cost for each paper must not grow with their
-// number. The favourites are read by neither, and must cost them nothing. QTRX_BENCH_ANSWERS prints a digest of each
-// answer, which must stay the same when the code under them changes. The instructions of one DC_PAPERS, which the
-// load does not change, tell whether its cost for each paper grows.
+// number. What the load of the machine does not change tells whether it grows: the instructions of one DC_PAPERS and
+// of one merge, and their platform calls by name, among them the mapping of memory, whose work the instructions do not
+// see. The driver's own time for each paper is printed beside them. The favourites are read by neither call, and must
+// cost them nothing. QTRX_BENCH_ANSWERS prints a digest of each answer, which must stay the same when the code under
+// them changes.
 
 #include <algorithm>
 #include <cstdio>
@@ -33,13 +35,6 @@ constexpr int kRounds = 100;
 constexpr int kRoundsWithManyForms = 20;
 constexpr int kManyForms = 800;
 constexpr int kManyFavourites = 200;
-
-/// The items at the largest count may cost this many times what those at the middle count cost, scaled to their
-/// number, and this much more, in milliseconds: what the own time beyond that of no items moves by between runs. A
-/// cost in the square of the items makes one more of them cost as many times more as there are times more items: 10
-/// for the papers, and 2 for the forms, which are measured from 400.
-constexpr double kGrowth = 2;
-constexpr double kNoiseMilliseconds = 0.05;
 
 constexpr LONG kFirstWidth = 150'000;
 constexpr LONG kWidthStep = 50;
@@ -213,7 +208,7 @@ std::string Title(const Counts& counts) {
 }
 
 /// The driver's own time of DC_PAPERS and of a merge of each printer, measured in turn in the same rounds with `forms`
-/// spooler forms, and on `countInstructions` the instructions of one DC_PAPERS.
+/// spooler forms, and on `countInstructions` the instructions of one DC_PAPERS and of one merge.
 std::vector<Costs> Measure(std::span<StockedPrinter* const> printers, int forms, bool countInstructions = false) {
     const SpoolerForms added(printers.front()->printer(), forms);
     const int rounds = forms >= kManyForms ? kRoundsWithManyForms : kRounds;
@@ -233,8 +228,8 @@ std::vector<Costs> Measure(std::span<StockedPrinter* const> printers, int forms,
         const std::string title = Title(printers[i]->counts(forms));
         PrintCost(("DC_PAPERS with " + title).c_str(), paperCosts[i]);
         PrintCost(("Merge with " + title).c_str(), mergeCosts[i]);
-        CHECK(paperCosts[i].repeats() == 0);
-        CHECK(mergeCosts[i].repeats() == 0);
+        CheckAskedOnce(paperCosts[i]);
+        CheckAskedOnce(mergeCosts[i]);
         Costs& cost = costs.emplace_back(Costs{paperCosts[i], mergeCosts[i]});
         if (!countInstructions) continue;
         cost.paperInstructions = CountInstructions(asks[i]);
@@ -258,45 +253,39 @@ double Beyond(const CallCost& cost, const CallCost& base, bool sideBySide) {
     return differences.at(differences.size() / 2);
 }
 
-/// The driver's own time of each item at `middle` and at `most` of them, beyond that of none, for DC_PAPERS and a
-/// merge. Measured side by side, it fails when the items cost more at `most` than `kGrowth` times what they cost at
-/// `middle`, scaled to their number: what a cost in the square of them does. What is measured at `middle` may be off
-/// by the noise, and is scaled with it.
-void CheckLinear(const char* what, int middle, int most, const Costs& none, const Costs& some, const Costs& many,
-                 bool sideBySide) {
-    const auto check = [&](const char* call, CallCost Costs::* of) {
-        const double atMiddle = Beyond(some.*of, none.*of, sideBySide);
-        const double atMost = Beyond(many.*of, none.*of, sideBySide);
-        std::printf("Each of %s: %s %.2f us at %d, %.2f us at %d\n", what, call, atMiddle / middle * 1000, middle,
-                    atMost / most * 1000, most);
-        if (!sideBySide) return;
-        CAPTURE(what);
-        CAPTURE(call);
-        CHECK(atMost < kGrowth * most / middle * (std::max(atMiddle, 0.0) + kNoiseMilliseconds));
-    };
-    check("DC_PAPERS", &Costs::papers);
-    check("a merge", &Costs::merge);
-}
-
-/// The instructions of one more item at `most` items may be this many times those at `middle`.
+/// One more item at `most` of them may cost this many times the instructions that it costs at `middle`. A cost in the
+/// square of the items makes it as many times more as there are times more items: 10 for the papers, 2 for the forms,
+/// which are measured from 400.
 constexpr double kInstructionGrowth = 1.5;
 /// Fewer instructions than this for one more item are none: a call that does not look at the items.
 constexpr double kNoInstructions = 100;
 
-/// Fails when one more item costs DC_PAPERS or a merge `kInstructionGrowth` times as many instructions at `most` items
-/// as at `middle`.
-void CheckInstructionsLinear(const char* what, int middle, int most, const Costs& none, const Costs& some,
-                             const Costs& many) {
-    for (const auto& [call, of] :
-         {std::pair{"DC_PAPERS", &Costs::paperInstructions}, std::pair{"a merge", &Costs::mergeInstructions}}) {
+/// What one more item costs DC_PAPERS and a merge at `middle` and at `most` of them, beyond none. It fails when one
+/// more item costs `kInstructionGrowth` times as many instructions at `most` as at `middle`, or when the calls at
+/// `most` ask the platform for anything more, or less, than those at `middle`, which the mapping of memory that grows
+/// with the items would. The driver's own time for each item is printed: measured `sideBySide` in the same rounds, it
+/// is the median of the differences of each round.
+void CheckLinear(const char* what, int middle, int most, const Costs& none, const Costs& some, const Costs& many,
+                 bool sideBySide) {
+    struct Call {
+        const char* title;
+        CallCost Costs::* cost;
+        uint64_t Costs::* instructions;
+    };
+    for (const auto& [call, cost, instructions] : {Call{"DC_PAPERS", &Costs::papers, &Costs::paperInstructions},
+                                                   Call{"a merge", &Costs::merge, &Costs::mergeInstructions}}) {
         const auto perItem = [&](const Costs& at, int count) {
-            return (static_cast<double>(at.*of) - static_cast<double>(none.*of)) / count;
+            return (static_cast<double>(at.*instructions) - static_cast<double>(none.*instructions)) / count;
         };
-        std::printf("Each of %s: %s %.0f instructions at %d, %.0f at %d\n", what, call, perItem(some, middle), middle,
+        std::printf("Each of %s: %s %.2f us at %d, %.2f us at %d of its own; %.0f instructions at %d, %.0f at %d\n",
+                    what, call, Beyond(some.*cost, none.*cost, sideBySide) / middle * 1000, middle,
+                    Beyond(many.*cost, none.*cost, sideBySide) / most * 1000, most, perItem(some, middle), middle,
                     perItem(many, most), most);
         CAPTURE(what);
         CAPTURE(call);
+        for (const Costs* counted : {&none, &some, &many}) REQUIRE(counted->*instructions > 0);
         CHECK(perItem(many, most) < kInstructionGrowth * std::max(perItem(some, middle), kNoInstructions));
+        CHECK((many.*cost).platformCalls == (some.*cost).platformCalls);
     }
 }
 
@@ -308,17 +297,15 @@ TEST_CASE("papers, forms and favourites as they grow") {
         StockedPrinter* const printers[] = {&none, &somePapers, &manyPapers};
         const std::vector<Costs> costs = Measure(printers, 0, true);
         CheckLinear("the user's own papers", 100, 1'000, costs[0], costs[1], costs[2], true);
-        CheckInstructionsLinear("the user's own papers", 100, 1'000, costs[0], costs[1], costs[2]);
     }
     {
         // The spooler's forms are every printer's, so that their counts are measured one after the other, and the
-        // load may change between them: their times are printed, and their instructions checked.
+        // load may change between them.
         StockedPrinter* const printers[] = {&none};
         const Costs noForms = Measure(printers, 0, true).front();
         const Costs someForms = Measure(printers, kManyForms / 2, true).front();
         const Costs manyForms = Measure(printers, kManyForms, true).front();
         CheckLinear("the spooler's forms", kManyForms / 2, kManyForms, noForms, someForms, manyForms, false);
-        CheckInstructionsLinear("the spooler's forms", kManyForms / 2, kManyForms, noForms, someForms, manyForms);
     }
     {
         // Neither call reads the favourites, so that they cannot grow with them: many cost them no platform call more

@@ -134,8 +134,10 @@ constexpr auto kTimedFunctions = []<size_t... Index>(std::index_sequence<Index..
 }(std::make_index_sequence<kMostImports>());
 
 bool IsPlatformCall(const ModuleImport& import) {
+    // "Virtual" takes in the arena's mapping of memory, whose work is the system's, so that neither the instructions
+    // nor the own time see it: a call that maps memory afresh shows in its calls by name.
     constexpr std::string_view kKernelTopics[] = {"Library",    "File",        "Resource",    "Locale",
-                                                  "UILanguage", "CloseHandle", "StackLimits", "VirtualQuery"};
+                                                  "UILanguage", "CloseHandle", "StackLimits", "Virtual"};
     if (import.function.empty() || EqualsIgnoringCase(import.library, "msvcrt.dll")) return false;
     return !EqualsIgnoringCase(import.library, "kernel32.dll") ||
            std::ranges::any_of(kKernelTopics, [&](std::string_view topic) { return import.function.contains(topic); });
@@ -200,7 +202,7 @@ void PlatformMeter::Begin() {
     start_ = Clock::now();
 }
 
-int PlatformMeter::End(size_t lane) {
+PlatformMeter::SpanCalls PlatformMeter::End(size_t lane) {
     const auto own = Clock::now() - start_ - platformTime - meterTime;
     if (lane >= lanes_.size()) lanes_.resize(lane + 1);
     Lane& spans = lanes_[lane];
@@ -210,15 +212,16 @@ int PlatformMeter::End(size_t lane) {
     ++spans.rounds;
     const size_t count = redirects_->list.size();
     spans.imports.resize(count);
-    int repeats = 0;
+    SpanCalls span;
     for (size_t i = 0; i < count; ++i) {
         spans.imports[i].name = imports[i].name;
         spans.imports[i].calls += imports[i].calls - countsAtBegin[i].calls;
         spans.imports[i].repeats += imports[i].repeats - countsAtBegin[i].repeats;
         spans.imports[i].time += imports[i].time - countsAtBegin[i].time;
-        repeats += imports[i].repeats - countsAtBegin[i].repeats;
+        span.calls += imports[i].calls - countsAtBegin[i].calls;
+        span.repeats += imports[i].repeats - countsAtBegin[i].repeats;
     }
-    return repeats;
+    return span;
 }
 
 void PlatformMeter::Round(const std::function<void()>& call, size_t lane) {
@@ -306,9 +309,14 @@ std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallB
     return beyond;
 }
 
+void CheckAskedOnce(const CallCost& cost) {
+    CHECK(cost.calls() > 0);
+    CHECK(cost.repeats() == 0);
+}
+
 void CheckCalls(const CallCost& cost, std::span<const CallBudget> budget) {
     for (const std::string& beyond : CallsBeyond(cost, budget)) FAIL_CHECK(beyond);
-    CHECK(cost.repeats() == 0);
+    CheckAskedOnce(cost);
 }
 
 void PrintCost(const char* title, const CallCost& cost) {

@@ -66,9 +66,15 @@ public:
 
     /// Starts a span, which forgets what the spans before it asked.
     void Begin();
+    /// What one span asked of the platform: its calls, and how many of them were repeats.
+    struct SpanCalls {
+        int calls = 0;
+        int repeats = 0;
+    };
+
     /// Ends the span, and keeps its times and calls with those of the other spans of `lane`: calls measured in turn in
-    /// the same rounds keep their costs apart so. Returns how many of its calls were repeats.
-    int End(size_t lane = 0);
+    /// the same rounds keep their costs apart so.
+    SpanCalls End(size_t lane = 0);
     /// `Begin`, `call` and `End`.
     void Round(const std::function<void()>& call, size_t lane = 0);
 
@@ -85,8 +91,8 @@ private:
 };
 
 /// Runs `call` `rounds` times, and tells the time that `module` spends by itself from the time inside its calls of the
-/// spooler, the registry, the loader, files, locales, windows and the stack's bounds. Memory, locks and text conversion
-/// count as its own.
+/// spooler, the registry, the loader, files, locales, windows, the stack's bounds and the mapping of memory. The blocks
+/// of its arena, locks and text conversion count as its own.
 CallCost MeasureCalls(HMODULE module, int rounds, const std::function<void()>& call);
 
 /// The same for each of `calls`, one after the other in each round, so that all of them see the same load of the
@@ -107,7 +113,11 @@ struct CallBudget {
 /// most". A function that the budget does not name may not be called at all.
 [[nodiscard]] std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallBudget> budget);
 
-/// Fails a check for each line of `CallsBeyond`, and when any call asked again what it had asked.
+/// Fails a check when `cost` counted no platform call, which a call that is measured at all makes, or when any of them
+/// asked again what an earlier one had asked.
+void CheckAskedOnce(const CallCost& cost);
+
+/// Fails a check for each line of `CallsBeyond`, and as `CheckAskedOnce` does.
 void CheckCalls(const CallCost& cost, std::span<const CallBudget> budget);
 
 /// Prints a cost under a heading: its times, then each platform function with its calls and, in brackets, repeats.

@@ -27,7 +27,7 @@ TEST_CASE("print tickets") {
         const CallCost cost = MeasureCalls(GetModuleHandleW(L"Qtrx90ui.dll"), kRounds, call);
         PrintCost(title, cost);
         CAPTURE(title);
-        CHECK(cost.repeats() == 0);
+        CheckAskedOnce(cost);
         return cost.fastOwnMilliseconds;
     };
     // One switch, after a call with the other set.

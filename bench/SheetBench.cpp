@@ -128,12 +128,14 @@ void ShowPreferences(const TestPrinter& printer, const SettingsBuffer& settings,
                         DM_IN_PROMPT | DM_IN_BUFFER | DM_OUT_BUFFER);
 }
 
-/// Ends a span of the meter, which keeps it with the others of `lane`, and checks that it asked nothing twice.
+/// Ends a span of the meter, which keeps it with the others of `lane`, and checks that it asked nothing twice. A span
+/// that calls the platform not at all was not measured: the driver's windows cannot be made or shown without it.
 void CheckNoRepeats(PlatformMeter& meter, const std::string& what, size_t lane = 0) {
-    const int repeats = meter.End(lane);
-    if (repeats != 0) std::printf("%s asked %d questions again\n", what.c_str(), repeats);
+    const PlatformMeter::SpanCalls span = meter.End(lane);
+    if (span.repeats != 0) std::printf("%s asked %d questions again\n", what.c_str(), span.repeats);
     CAPTURE(what);
-    CHECK(repeats == 0);
+    CHECK(span.calls > 0);
+    CHECK(span.repeats == 0);
 }
 
 /// Opens a sheet, then turns to each of its pages and opens each dialog that they lead to, and cancels it. `edit`
@@ -393,6 +395,7 @@ TEST_CASE("opening each dialog, with the device and the settings that give it it
     const CallCost cost = meter.Cost();
     std::printf("%zu openings of a dialog: %g platform calls each, %g of them repeats\n", openings, cost.calls(),
                 cost.repeats());
+    CHECK(openings > 0);
 }
 
 TEST_CASE("every page and dialog of both sheets") {

@@ -32,14 +32,14 @@ TEST_CASE_FIXTURE(TypeFile, "exporting and importing a device type") {
         MeasureCalls(module, kRounds, [&] { REQUIRE(ExportDeviceTypeFile(registry, path, type)); });
     PrintCost("Type file export", exported);
     CHECK(exported.fastOwnMilliseconds < 20);
-    CHECK(exported.repeats() == 0);
+    CheckAskedOnce(exported);
 
     DeviceRecord imported = BareDevice();
     const CallCost read = MeasureCalls(
         module, kRounds, [&] { REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, imported)); });
     PrintCost("Type file import", read);
     CHECK(read.fastOwnMilliseconds < 20);
-    CHECK(read.repeats() == 0);
+    CheckAskedOnce(read);
 }
 
 }  // namespace
