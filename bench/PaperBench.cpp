@@ -281,11 +281,10 @@ void CheckLinear(const char* what, int middle, int most, const Costs& none, cons
                     what, call, Beyond(some.*cost, none.*cost, sideBySide) / middle * 1000, middle,
                     Beyond(many.*cost, none.*cost, sideBySide) / most * 1000, most, perItem(some, middle), middle,
                     perItem(many, most), most);
-        CAPTURE(what);
-        CAPTURE(call);
+        INFO(what << ", " << call << " at " << most << " and at " << middle);
         for (const Costs* counted : {&none, &some, &many}) REQUIRE(counted->*instructions > 0);
         CHECK(perItem(many, most) < kInstructionGrowth * std::max(perItem(some, middle), kNoInstructions));
-        CHECK((many.*cost).platformCalls == (some.*cost).platformCalls);
+        CheckSameCalls(many.*cost, some.*cost);
     }
 }
 
@@ -316,8 +315,8 @@ TEST_CASE("papers, forms and favourites as they grow") {
         for (const auto& [call, of] : {std::pair{"DC_PAPERS", &Costs::papers}, std::pair{"a merge", &Costs::merge}}) {
             std::printf("%d favourites: %s %.3f ms of its own beyond none\n", kManyFavourites, call,
                         Beyond(costs[1].*of, costs[0].*of, true));
-            CAPTURE(call);
-            CHECK((costs[1].*of).platformCalls == (costs[0].*of).platformCalls);
+            INFO(call << " with " << kManyFavourites << " favourites and with none");
+            CheckSameCalls(costs[1].*of, costs[0].*of);
         }
     }
     StockedPrinter everything(1'000, kManyFavourites);

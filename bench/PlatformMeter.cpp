@@ -309,6 +309,20 @@ std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallB
     return beyond;
 }
 
+void CheckSameCalls(const CallCost& cost, const CallCost& base) {
+    std::set<std::string_view> functions;
+    for (const auto& [name, calls] : cost.platformCalls) functions.insert(name);
+    for (const auto& [name, calls] : base.platformCalls) functions.insert(name);
+    const auto callsOf = [](const CallCost& of, std::string_view name) {
+        const auto found = of.platformCalls.find(name);
+        return found == of.platformCalls.end() ? 0.0 : found->second;
+    };
+    for (const std::string_view name : functions) {
+        if (callsOf(cost, name) == callsOf(base, name)) continue;
+        FAIL_CHECK(std::string(name) << ": " << callsOf(cost, name) << " calls against " << callsOf(base, name));
+    }
+}
+
 void CheckAskedOnce(const CallCost& cost) {
     CHECK(cost.calls() > 0);
     CHECK(cost.repeats() == 0);

@@ -113,6 +113,10 @@ struct CallBudget {
 /// most". A function that the budget does not name may not be called at all.
 [[nodiscard]] std::vector<std::string> CallsBeyond(const CallCost& cost, std::span<const CallBudget> budget);
 
+/// Fails a check for each function of the platform that `cost` calls a different number of times than `base` does, as
+/// "VirtualAlloc: 8 calls against 0".
+void CheckSameCalls(const CallCost& cost, const CallCost& base);
+
 /// Fails a check when `cost` counted no platform call, which a call that is measured at all makes, or when any of them
 /// asked again what an earlier one had asked.
 void CheckAskedOnce(const CallCost& cost);

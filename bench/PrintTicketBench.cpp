@@ -26,7 +26,7 @@ TEST_CASE("print tickets") {
     const auto measure = [](const char* title, const std::function<void()>& call) {
         const CallCost cost = MeasureCalls(GetModuleHandleW(L"Qtrx90ui.dll"), kRounds, call);
         PrintCost(title, cost);
-        CAPTURE(title);
+        INFO(title);
         CheckAskedOnce(cost);
         return cost.fastOwnMilliseconds;
     };
@@ -35,6 +35,8 @@ TEST_CASE("print tickets") {
         other();
         const uint64_t instructions = CountInstructions(call);
         std::printf("%s: %.2f million instructions\n", title, static_cast<double>(instructions) / 1e6);
+        INFO(title);
+        CHECK(instructions > 0);
         return instructions;
     };
 

@@ -161,13 +161,14 @@ void WalkMeasured(const char* title, const std::function<void(PlatformMeter&)>& 
     std::printf("%s and %zu turns to a page or openings of a dialog: %g platform calls each, %g of them repeats\n",
                 title, steps, cost.calls(), cost.repeats());
     // Beyond its pages, the walk must have opened dialogs for their openings to be counted.
-    CAPTURE(title);
+    INFO(title);
     CHECK(steps > pages);
 }
 
 /// The platform calls of an opening of Printing Preferences, the mean of the openings after the first, and of a change
 /// on Page Setup, by function: the most that the bench counted, and for the functions of windows, whose calls follow
-/// the painting, a quarter more and at least two. The reads of values, files and resources are budgeted exactly.
+/// the painting, and the mapping of memory, which follows how the blocks fall into the arena's chunks, a quarter more
+/// and at least two. The reads of values, files and resources are budgeted exactly.
 constexpr CallBudget kOpeningCalls[] = {
     {"CheckDlgButton", 10},
     {"CoInitializeEx", 1},
@@ -246,6 +247,8 @@ constexpr CallBudget kOpeningCalls[] = {
     {"SetWindowTextW", 4},
     {"ShowWindow", 114},
     {"SizeofResource", 6},
+    {"VirtualAlloc", 2},
+    {"VirtualFree", 2},
 };
 constexpr CallBudget kChangeCalls[] = {
     {"BeginPaint", 3},         {"CreateSolidBrush", 22}, {"DefSubclassProc", 3},
@@ -261,7 +264,8 @@ constexpr CallBudget kChangeCalls[] = {
     {"IsWindowVisible", 3},    {"LoadImageW", 3},        {"LoadStringW", 1},
     {"MapWindowPoints", 47},   {"OffsetRect", 3},        {"ReleaseDC", 3},
     {"SendMessageW", 4},       {"SetBkMode", 3},         {"SetMapMode", 3},
-    {"SetTextColor", 3},       {"ShowWindow", 3},
+    {"SetTextColor", 3},       {"ShowWindow", 3},        {"VirtualAlloc", 2},
+    {"VirtualFree", 2},
 };
 
 /// The spans of the meter: the first opening, which also loads what a process loads once, the later ones, and the
