@@ -88,6 +88,21 @@ TEST_CASE("the envelope wizard walks on and back to Finish and prints on the env
     CHECK(test.settings().source.selection == PaperSelection::AllPages);
 }
 
+TEST_CASE("the first step turns the envelope as soon as a direction is chosen") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::EnvelopeSettings).Click();
+    Window size = Step(page, DialogId::WizardEnvelope);
+    size.control(control::EnvelopeSize).Select(1);
+    const EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(test.context());
+    size.control(control::EnvelopeDirection1).Click();
+    const short along = block.orientation;
+    size.control(control::EnvelopeDirection3).Click();
+    // Flap at the side: the envelope lies the other way round.
+    CHECK(block.orientation == OtherOrientation(along));
+}
+
 TEST_CASE("finishing on a user-defined envelope passes through the first standard size, and takes the form afresh") {
     EnvelopePrinter printer;
     TestSettings& test = printer.test;
@@ -495,6 +510,34 @@ TEST_CASE("the wizard offers only the flaps that a source feeds and chooses a so
     CHECK(source.control(control::EnvelopeLoadingPicture).visible());
     CHECK(PlaceOf(source, control::EnvelopeLoadingText).left > PlaceOf(source, control::EnvelopeLoadingPicture).right);
     source.control(control::Cancel).Click();
+}
+
+TEST_CASE("the flap dialog marks a change of the flap alone, and changes nothing but on OK") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(test.context());
+    struct Case {
+        ControlId choice;
+        bool accepted;
+        bool flapChanged;
+    };
+    // The block starts as a Western envelope with its flap open.
+    for (const Case& c :
+         {Case{control::WesternWithoutFlap, true, true}, Case{control::WesternWithFlap, true, false},
+          Case{control::JapaneseWithoutFlap, true, false}, Case{control::WesternWithoutFlap, false, false}}) {
+        CAPTURE(std::to_underlying(c.choice));
+        CAPTURE(c.accepted);
+        block = {};
+        block.style = EnvelopeStyle::Western;
+        block.flap = true;
+        TestDialog flaps(test.context(), DialogId::WizardEnvelopeFlap);
+        CHECK(flaps.control(control::WesternWithFlap).checked());
+        flaps.control(c.choice).Click();
+        CHECK((c.accepted ? flaps.Confirm() : flaps.Cancel()));
+        CHECK(block.flapAccepted == c.accepted);
+        CHECK(block.flapChanged == c.flapChanged);
+        CHECK(block.flap == (c.accepted ? c.choice == control::WesternWithFlap : true));
+    }
 }
 
 TEST_CASE("a PostScript printer that asks the wizards to start afresh resets the settings first, or runs no step") {

@@ -159,6 +159,15 @@ TEST_CASE("the band pictures each step over the middle of its part, above its ti
     CHECK_FALSE(shown.HasColourIn({0, 0, centre - half / 2, client.bottom}, kCurrentLayout));
     CHECK_FALSE(shown.HasColourIn({centre + half / 2, 0, client.right, client.bottom}, kCurrentLayout));
     CHECK_FALSE(shown.HasColourIn({0, half, client.right, client.bottom}, kCurrentLayout));
+    // Under the titles, the bar of the open step stands out from the others.
+    constexpr COLORREF kOpenStep = RGB(62, 80, 112);
+    constexpr COLORREF kOtherStep = RGB(187, 187, 187);
+    const LONG third = client.right / 3;
+    const LONG bar = client.bottom - 3;
+    CHECK(shown.HasColourIn({0, bar, third, client.bottom}, kOpenStep));
+    CHECK_FALSE(shown.HasColourIn({0, bar, third, client.bottom}, kOtherStep));
+    CHECK(shown.HasColourIn({third, bar, client.right, client.bottom}, kOtherStep));
+    CHECK_FALSE(shown.HasColourIn({third, bar, client.right, client.bottom}, kOpenStep));
 }
 
 TEST_CASE("a source that cannot carry the job keeps the band from going on, from the step's start") {
