@@ -82,6 +82,7 @@ TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
 
     {
         TestDialog dialog(test.context(), DialogId::CarbonCopy);
+        check(dialog, 0);
         dialog.control(control::RestoreDefaults).Click();
         REQUIRE(dialog.Confirm());
         CHECK(std::ranges::count(chosen, PaperSource::None) == kSourceListLength);
