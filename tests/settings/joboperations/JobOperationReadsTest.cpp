@@ -517,6 +517,11 @@ TEST_CASE_FIXTURE(JobOperationBlocks, "the whole set holds each value at its pla
     CHECK(block.at<uint32_t>(196) == 3U);
     CHECK(block.at<uint32_t>(252) == 1024U);  // 1097, as the product-class layer answers it
     CHECK(block.at<uint32_t>(384) == 1U);
+    // 1 for the graphics mode 0 (1042 reads 0), else 0.
+    Set(ItemId::GraphicsMode, uint8_t{0});
+    CHECK(ReadAnnounced(1024).at<uint32_t>(376) == 1U);
+    Set(ItemId::GraphicsMode, uint8_t{1});
+    CHECK(ReadAnnounced(1024).at<uint32_t>(376) == 0U);
     // Only the chosen pages of the poster are printed.
     WritableBytesOf(settings().pdl)[2540] = std::byte{0x4};
     block = ReadAnnounced(1024);
