@@ -72,6 +72,20 @@ TEST_CASE("the pictures of pages per side are in colour unless the job is printe
     }
 }
 
+TEST_CASE("the booklet options offer several pages per side only to a booklet of all pages at once") {
+    for (const uint32_t method : {1u, 2u}) {
+        CAPTURE(method);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        test.settings().page.layout = PageLayout::Booklet;
+        test.Reload();
+        GetWizardWorkBlock(test.context()).printingMethod = method;
+        TestDialog options(test.context(), DialogId::WizardBookletOthers);
+        CHECK(options.control(control::HandoutTwoPages).enabled() == (method == 1));
+        CHECK(options.control(control::HandoutFourPages).enabled() == (method == 1));
+    }
+}
+
 /// The band of the step that is open, and what a press on it, or the pointer over it, does there.
 struct Band {
     TestDialog& page;
