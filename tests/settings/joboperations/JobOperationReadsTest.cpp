@@ -198,6 +198,45 @@ TEST_CASE_FIXTURE(JobOperations, "the product-class and PCL6 layers refine what 
     CHECK(Read(1056) == Answer{1});
 }
 
+TEST_CASE_FIXTURE(JobOperations,
+                  "the catalogue's colour, tab booklets, front covers and sorting are read by their rules") {
+    using Answer = std::variant<int32_t, DyrkResult>;
+    const MutableByteView pdl = WritableBytesOf(settings().pdl);
+    const MutableByteView colour = WritableBytesOf(settings().color);
+
+    // 1036: a catalogue in colour or not, anything else 0.
+    Set(ItemId::PageLayout, uint8_t{4});
+    colour[175] = std::byte{0};
+    CHECK(Read(1036) == Answer{1});
+    colour[175] = std::byte{1};
+    CHECK(Read(1036) == Answer{2});
+
+    // 1143: a booklet on tab paper, where this layer chooses the source.
+    Set(ItemId::PageLayout, uint8_t{2});
+    Set(ItemId::PaperSelection, uint8_t{4});
+    pdl[1220] = std::byte{0x2};
+    CHECK(Read(1143) == Answer{1});
+    Set(ItemId::PaperSelection, uint8_t{3});
+    CHECK(Read(1143) == Answer{0});
+
+    // 1166: the front cover's print side in the callers' codes.
+    Set(ItemId::PageLayout, uint8_t{0});
+    StoreAt(pdl, 372, uint32_t{0});
+    pdl[1262] = std::byte{0x1};
+    for (const auto [side, code] : {std::pair{1, 256}, {2, 512}, {3, 768}, {0, 1024}}) {
+        CAPTURE(side);
+        StoreAt(pdl, 1276, static_cast<uint16_t>(side));
+        CHECK(Read(1166) == Answer{code});
+    }
+
+    // 2051: sorting, 2 where the finisher sorts into groups.
+    Set(ItemId::FinishingFlags, uint32_t{0x10});
+    StoreAt(pdl, 584, uint32_t{0});
+    CHECK(Read(2051) == Answer{1});
+    StoreAt(pdl, 584, uint32_t{1U << 21});
+    CHECK(Read(2051) == Answer{2});
+}
+
 TEST_CASE_FIXTURE(JobOperations, "scaling reports the ratio that fits the page to the output size") {
     using Words = std::array<uint16_t, 4>;
     const auto scaling = [&] {

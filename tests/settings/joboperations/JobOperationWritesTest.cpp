@@ -208,7 +208,10 @@ TEST_CASE_FIXTURE(JobWrites, "duplex and booklet keep their writes when they rep
     Set(ItemId::PaperSelection, uint8_t{1});
     Set(ItemId::BindingEdge, uint8_t{2});
     Set(ItemId::FinishingFlags, uint32_t{0x1F0});
+    SetPdl<uint32_t>(584, 0xFFFFFFFF);
     CHECK(Write(2050, 2) == Conflict);
+    // The booklet's finisher word keeps only what a booklet can have.
+    CHECK(Pdl<uint32_t>(584) == ~((1U << 0) | (1U << 2) | (1U << 3) | (1U << 4) | (1U << 23) | (1U << 29)));
     CHECK(Item(ItemId::PageLayout) == 2);
     CHECK(settings().dm.dmDuplex == DMDUP_HORIZONTAL);
     CHECK((Item(ItemId::FinishingFlags) & 0x1F1) == 0x1);
@@ -275,6 +278,14 @@ TEST_CASE_FIXTURE(JobWrites, "a layout code sets pages on a sheet or a poster, w
     Set(ItemId::PageOrder, uint8_t{1});
     CHECK(Write(2054, 3) == Ok);
     CHECK(Item(ItemId::PageOrder) == 4);
+
+    // A poster while mixed paper is printed conflicts, and is written nevertheless.
+    Set(ItemId::PageLayout, uint8_t{0});
+    SetPdl<uint32_t>(376, 1);
+    CHECK(Write(2054, 16) == Conflict);
+    CHECK(Item(ItemId::PageLayout) == 5);
+    SetPdl<uint32_t>(376, 0);
+    Set(ItemId::PageLayout, uint8_t{3});
 
     // A front cover printed on rules out another layout; the layout is written nevertheless.
     SetPdl<uint8_t>(1262, 0x1);
