@@ -247,6 +247,11 @@ TEST_CASE("without a device the paper sources keep what they had, and a refresh 
     DeviceQueryStatus status;
     CHECK_FALSE(printer.configuration.FetchPaperSourceInfo(status));
     CHECK(device.sourceInfo[0].level == 40);
+    // Nor over the channel, which brings no answer without a device.
+    SourcePrinter channel(true);
+    channel.device().sourceInfo[0].level = 40;
+    CHECK_FALSE(channel.configuration.FetchPaperSourceInfo(status));
+    CHECK(channel.device().sourceInfo[0].level == 40);
     const ScriptedDevice scripted(DeviceWithTrays());
     CHECK_FALSE(printer.configuration.RefreshPaperSourceInfo(nullptr, false));
     CHECK(device.sourceInfo[0].level == 40);
