@@ -241,6 +241,20 @@ TEST_CASE_FIXTURE(JobWrites, "each write derives the flag word afresh from the l
     CHECK((flags & 0x10) == 0);
     CHECK((flags & 0x18000) == 0x18000);  // the stamps and the poster
 
+    // A booklet laid out by the device where the host does not spool; else by the host.
+    Set(ItemId::StampFlags, uint32_t{0});
+    Set(ItemId::PageLayout, uint8_t{2});
+    SpoolMode& spool = context().deviceOptions().header().spoolMode;
+    const SpoolMode spooled = spool;
+    spool = SpoolMode::Disabled;
+    REQUIRE(Write(2049, 1) == Ok);
+    CHECK(Item(ItemId::DeviceLayout) == 3);
+    spool = SpoolMode::Automatic;
+    REQUIRE(Write(2049, 1) == Ok);
+    CHECK(Item(ItemId::DeviceLayout) == 0);
+    spool = spooled;
+    Set(ItemId::PageLayout, uint8_t{5});
+
     // A write that is refused, of a value that is only read or without a value, derives them all the same.
     Set(ItemId::StampFlags, uint32_t{0});
     CHECK(Write(1024, 1) == Unsupported);
