@@ -261,6 +261,14 @@ TEST_CASE("A current record keeps each size's on switch, each medium's on word a
     CHECK(entry.inUse == 0);
     CHECK(std::ranges::all_of(entry.reserved, [](uint8_t b) { return b == 0xEE; }));
 
+    // A tray's abilities are the category's where the categories give any, and the stored ones after those.
+    constexpr size_t kSpareTray = 14564 + 31 * sizeof(OutputTrayAbility);
+    stored.Put(kSpareTray + 3, uint8_t{1});
+    stored.Put(kSpareTray + 40, uint8_t{1});
+    const auto trays = stored.Convert();
+    CHECK(trays->trayAbilities[31].offered[3] == 0);
+    CHECK(trays->trayAbilities[31].offered[40] == 1);
+
     // A size that the stored record has on stays on.
     stored.Put(4524, uint32_t{0x4});
     CHECK(IsPaperSizeFlagSet(*stored.Convert(), PaperCode::A4, PaperSizeFlag::On));
@@ -272,6 +280,7 @@ TEST_CASE("Type numbers are translated, withdrawn and completed") {
         stored.Put(layout.typeNumber, number);
         return stored.Convert();
     };
+    CHECK(Stored(kLayouts[1], 4).Convert()->typeIndex == 0);  // a layout without type numbers
     for (const auto [code, index] : {std::pair{31U, 1U}, std::pair{32U, 2U}, std::pair{33U, 3U}, std::pair{0U, 0U}}) {
         CHECK(convert(kLayouts[2], 7, code)->typeIndex == index);  // the codes 31 to 33 are the third run's
     }
@@ -309,6 +318,20 @@ TEST_CASE("Records of a few old versions are corrected by their stamp") {
         const auto kept = stored.ConvertFor(ProductClass::Krv, 0x3220);
         CHECK(kept->category == DeviceCategory{12});
         CHECK(kept->changes.colorClass == 254);
+    }
+    SUBCASE("a record stored before the subset staple limit gets it where the device staples subsets") {
+        const auto convert = [](uint32_t stamp, uint32_t finishing) {
+            const OldLayout& layout = stamp < 0x3250 ? kLayouts[3] : kLayouts[4];
+            Stored stored(layout, 4);
+            stored.Put(8, finishing);
+            stored.Put(layout.enabled + 12, uint32_t{0x8000});  // subset stapling
+            return stored.ConvertFor(ProductClass::Pcl6, stamp);
+        };
+        const auto before = convert(0x3030, 0x800);
+        CHECK(before->enabled.has(FlagId::SubsetStapleMax));
+        CHECK(before->details.subsetStapleMax == DetailMode::Mode1);
+        CHECK_FALSE(convert(0x3250, 0x800)->enabled.has(FlagId::SubsetStapleMax));
+        CHECK_FALSE(convert(0x3030, 0)->enabled.has(FlagId::SubsetStapleMax));  // no stapler
     }
     SUBCASE("a listed model stored before the fold limits loses A6") {
         const OldLayout& layout = kLayouts[4];
