@@ -81,6 +81,32 @@ TEST_CASE("the handout wizard walks on and back to Finish and leaves a stapled t
     CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
 }
 
+TEST_CASE("settings that rule two sides out are put back to the standard ones when the user agrees, else kept") {
+    for (const int answer : {IDYES, IDNO}) {
+        CAPTURE(answer);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        test.Rebuild("Layout$Printing(_) :- Detl$RotatePrint180CB(ON), disable_element(Layout$Printing, [TWOSIDED]).");
+        test.Select(SettingId::PrintingSides, "ONESIDED");
+        test.Select(SettingId::RotatePrint180, "ON");
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        WorkingSettingsRecord before;
+        std::memcpy(&before, &test.settings(), sizeof before);
+
+        page.control(control::WizardHandoutChoice).Click();
+        CHECK(page.Dismiss(answer) == MessageId::ConfirmWizardReset);
+        if (answer == IDNO) {
+            CHECK(page.driver().depth() == 1);
+            CHECK(page.Dismiss() == MessageId::None);
+            CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
+        } else {
+            REQUIRE(page.driver().top().FindControl(std::to_underlying(control::HandoutStaple)).has_value());
+            CHECK_FALSE(test.settings().pdl.finishing.output.has(OutputFlag::Rotate180));
+            page.driver().top().control(control::Cancel).Click();
+        }
+    }
+}
+
 TEST_CASE("the handout's summary names a binding only on a long edge, and heads the paper in any case") {
     const test::ScratchFile postScript(L"Class5004.xpd",
                                        test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
