@@ -107,6 +107,30 @@ TEST_CASE("settings that rule two sides out are put back to the standard ones wh
     }
 }
 
+TEST_CASE("the handout wizard starts from the settings' staple position where it offers it, else from a left corner") {
+    struct Case {
+        StaplePosition stapled;
+        short orientation;
+        StaplePosition expected;
+    };
+    // The wizard offers no position 13.
+    for (const Case& c : {Case{StaplePosition::UpperRight, DMORIENT_PORTRAIT, StaplePosition::UpperRight},
+                          Case{StaplePosition{13}, DMORIENT_PORTRAIT, StaplePosition::UpperLeft},
+                          Case{StaplePosition{13}, DMORIENT_LANDSCAPE, StaplePosition::LowerLeft}}) {
+        CAPTURE(std::to_underlying(c.stapled));
+        CAPTURE(c.orientation);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        test.settings().dm.dmOrientation = c.orientation;
+        test.settings().finishing.staplePosition = c.stapled;
+        test.Reload();
+        PendingWizardStaplePosition(test.context()) = StaplePosition::RightDouble;
+        TestDialog page(test.context(), DialogId::SimpleWizard);
+        StartWizard(page, control::WizardHandoutChoice).control(control::Cancel).Click();
+        CHECK(PendingWizardStaplePosition(test.context()) == c.expected);
+    }
+}
+
 TEST_CASE("the handout's summary names a binding only on a long edge, and heads the paper in any case") {
     const test::ScratchFile postScript(L"Class5004.xpd",
                                        test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
