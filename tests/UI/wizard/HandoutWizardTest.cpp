@@ -139,7 +139,16 @@ TEST_CASE("the handout's summary names a binding only on a long edge, and heads 
         WizardPrinter printer({postScript.path()});
         TestSettings& test = printer.test;
         TestDialog page(test.context(), DialogId::SimpleWizard);
-        StartWizard(page, control::WizardHandoutChoice);
+        const Window layout = StartWizard(page, control::WizardHandoutChoice);
+        // The binding's pictures are those of the edges of a portrait sheet.
+        const auto shows = [&](ControlId picture, IconId icon) {
+            return layout.control(picture).Send(STM_GETICON) ==
+                   reinterpret_cast<LRESULT>(test.context().resources().LoadResourceIcon(icon));
+        };
+        CHECK(shows(control::HandoutBindLeftPicture, icon::OpensLeft));
+        CHECK(shows(control::HandoutBindRightPicture, icon::OpensRight));
+        // Two pages to a side turn the sheet, and with it the edges that the summary names.
+        layout.control(control::HandoutTwoPages).Click();
         Press(page, control::Ok).control(control::HandoutSources).Select(1);
         page.driver().Perform([&] { test.settings().layout.bindingEdge = edge; });
         Window summary = Press(page, control::Ok);
@@ -148,9 +157,10 @@ TEST_CASE("the handout's summary names a binding only on a long edge, and heads 
         summary = page.driver().top();
         REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
         const std::wstring text = summary.control(control::HandoutSummary).text();
-        CHECK(text.find(edge == BindingEdge::LongRight ? L"     Opens: Right to left\r\n" : L"     Opens:\r\n") !=
+        CHECK(text.find(edge == BindingEdge::LongRight ? L"     Opens: Bottom to top\r\n" : L"     Opens:\r\n") !=
               std::wstring::npos);
         CHECK(text.find(L"\r\n\r\nPaper\r\n") != std::wstring::npos);
+        CHECK(text.find(L"Pages per sheet: 2 pages per sheet") != std::wstring::npos);
     }
 }
 
