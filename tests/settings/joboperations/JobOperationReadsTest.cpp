@@ -328,6 +328,12 @@ TEST_CASE_FIXTURE(JobOperations, "stamp descriptors hold the watermark first, th
     CHECK(text(entries, 2) == L"\\u");
     CHECK(number(entries, 2, 24) == 9U);
 
+    // A plain watermark is of kind 9, one with bit 2 of 10; bit 3 of the kind becomes bit 7 for this class.
+    Set(ItemId::StampFlags, uint32_t{0x1});
+    CHECK(number(read(), 0, 4) == 0x81U);
+    Set(ItemId::StampFlags, uint32_t{0x1 | 0x4});
+    CHECK(number(read(), 0, 4) == 0x82U);
+
     // A poster has no stamps, so nothing is written into a buffer made for none.
     Set(ItemId::PageLayout, uint8_t{5});
     std::array<std::byte, 16> untouched{};
