@@ -91,6 +91,13 @@ TEST_CASE("the commands for the print style each switch one thing about it") {
     test.Disable(Id::PrintingSides, "BINDING");
     CHECK(test.Set(Function::PerfectBinding, 1) == SdkResult::Disabled);
     CHECK(test.settings().layout.booklet.opening == BookletOpening::RightOrBottom);
+
+    // A style that the rules hide is refused like a greyed one.
+    CmSvMulti& styles = test.choice(Id::PrintingSides);
+    for (const char* hidden : {"BOOKLET", "ONESIDED"}) styles.SetOptionShown(*styles.findByKeyword(hidden), false);
+    CHECK(test.Set(Function::Booklet, 1) == SdkResult::Disabled);
+    CHECK(test.Run(SdkMode::SetDefault, Function::TwoSided) == SdkResult::Disabled);
+    CHECK(test.value(Id::PrintingSides) == "TWOSIDED");
 }
 
 TEST_CASE("a turned page keeps its long or short binding edge") {
@@ -209,12 +216,15 @@ TEST_CASE("a fold is one of its flags, and any change of them resets the fold de
 
     // Item 190 counts first; storing the fold that shows drops the other flag, which is a change.
     test.pdl().foldPattern = 2;
-    test.pdl().finisher.Set(FinisherFlag::SaddleFold);
+    test.pdl().finisher.Set({FinisherFlag::SaddleFold, FinisherFlag::FoldWidthAdjusted});
     test.Reload();
     CHECK(test.value(Id::Fold) == "ZFOLD");
+    REQUIRE(test.choice(Id::FoldDetailsPattern).current().value == 2);
     test.item(Id::Fold).StoreToRecord(test.settings());
     CHECK_FALSE(test.pdl().finisher.has(FinisherFlag::SaddleFold));
+    CHECK_FALSE(test.pdl().finisher.has(FinisherFlag::FoldWidthAdjusted));
     CHECK(test.pdl().foldPattern == 0);
+    CHECK(test.choice(Id::FoldDetailsPattern).current().value == 0);
 
     test.pdl().foldPattern = 2;
     test.item(Id::Fold).StoreToRecord(test.settings());
@@ -279,8 +289,11 @@ TEST_CASE("a click in the preview sets the method together with rotation, offset
     const Finisher test;
     CHECK(test.Click(FinishingSpot::GroupRotate));
     CHECK(test.settings().finishing.flags.word() == 0x180);
+    // An element that chooses no method still says that the copies are neither turned nor offset.
+    CHECK(test.Click(FinishingSpot{25614}));
+    CHECK(test.value(Id::Rotate) == "OFF");
+    CHECK(test.settings().finishing.flags.word() == 0x100);
     CHECK_FALSE(test.Click(FinishingSpot{25614}));
-    CHECK(test.value(Id::Rotate) == "ON");
 
     CHECK(test.Click(FinishingSpot::CollateOffset));
     CHECK(test.settings().finishing.flags.word() == 0x1);
@@ -915,6 +928,11 @@ TEST_CASE("mixed paper of one size follows the sides that the record prints") {
     record.page.flags.Clear(PageFlag::TwoSided);
     test.pdl().mixedPaper.kind = MixedPaperKind::A4WithA5;
     test.Switch(Id::MixedPaperPrint, true);
+    CHECK(test.pdl().mixedPaper.kind == MixedPaperKind::A4WithA5);
+
+    // The rules' question about a new size holds whatever the size, also without one.
+    CHECK(test.Act(Id::MixedPaperPrint, {"A5"}));
+    CHECK(test.Act(Id::MixedPaperPrint, std::initializer_list<const char*>{}));
     CHECK(test.pdl().mixedPaper.kind == MixedPaperKind::A4WithA5);
 }
 

@@ -386,6 +386,31 @@ TEST_CASE("the opening side of a booklet is named as the booklet lies, and that 
     }
 }
 
+TEST_CASE("a bound book's opening side is counted while its dialog can open, whether or not the device binds books") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(Id::PrintingSides, "BOOKLET");
+    for (const SettingId id : {Id::BookletBindingLocation, Id::BookletPcBindingLocation})
+        test.item(id).MakeUnsupported();
+    test.item(Id::BookletOptionsButton).SetEnabled(true);
+    test.item(Id::FinishingBindingButton).SetEnabled(false);
+    const auto count = [&](SettingId id, SdkBuffer buffer) {
+        return test.item(id).GetOptionCount(SdkFunctionId::BookletBindingLocation, buffer);
+    };
+
+    uint32_t rows = 0;
+    CHECK(count(Id::BookletPcBindingLocation, SdkBuffer(&rows)) == SdkResult::Ok);
+    CHECK(rows == 2);
+    CHECK(count(Id::BookletPcBindingLocation, SdkBuffer()) == SdkResult::Failed);
+    CHECK(count(Id::BookletBindingLocation, SdkBuffer(&rows)) == SdkResult::Unsupported);
+    CHECK(test.item(Id::BookletPcBindingLocation)
+              .GetOptionList(SdkFunctionId::BookletBindingLocation, SdkBuffer(&rows)) == SdkResult::Unsupported);
+
+    test.item(Id::BookletOptionsButton).SetEnabled(false);
+    CHECK(count(Id::BookletPcBindingLocation, SdkBuffer(&rows)) == SdkResult::Disabled);
+    test.item(Id::FinishingBindingButton).SetEnabled(true);
+    CHECK(count(Id::BookletPcBindingLocation, SdkBuffer(&rows)) == SdkResult::Ok);
+}
+
 TEST_CASE("a booklet's staple buttons stand where the page shows them, also when the page is shown again") {
     const StapledJob test;
     test.Select(Id::FinishingMethod, "STAPLE");

@@ -72,6 +72,20 @@ TEST_CASE("an output size that the device prints reduced is replaced by the shee
     CHECK(output.extent == PaperExtent{2100, 2970});
 }
 
+TEST_CASE("an output size that the printer no longer has is kept as it is when the page size changes") {
+    const WithoutRules test;
+    PaperDescriptor& output = test.settings().page.outputPaper;
+    test.device().productClass = ProductClass::Krv;
+    test.device().sizeClass = SizeClass::A3;
+    REQUIRE(FindPaper(test.context().core().paperSizes(), PaperCode::A0) == nullptr);
+
+    test.Select(SettingId::OutputSize, "A4");
+    output.form = PaperCode::A0;  // a form deleted since it was chosen
+    test.Select(SettingId::PageSize, "A5");
+    CHECK(output.form == PaperCode::A0);
+    CHECK(output.extent == PaperExtent{2100, 2970});
+}
+
 TEST_CASE("forms are known by their size's word or by their number") {
     CHECK(FormKeywordOf(PaperCode::A4) == "A4");
     CHECK(FormKeywordOf(PaperCode{350}) == "USER350");
@@ -327,6 +341,72 @@ TEST_CASE("the rules can ask what the device does with a size") {
     CHECK_FALSE(test.Act(SettingId::PageSize, {"POSTER_CHECK"}));
     test.settings().page.outputPaper.extent = {3568, 1000};
     CHECK(test.Act(SettingId::PageSize, {"POSTER_CHECK"}));
+}
+
+TEST_CASE(
+    "the rules ask about a size as the device keeps it: a regional user size as Letter, a booklet's as its sheet") {
+    WithoutRules test;
+    DeviceRecord& device = test.device();
+    ResetPaperSizeFlags(device);
+    SetPaperSizeFlag(device, PaperCode::Letter, PaperSizeFlag::ZFold);
+    for (const PaperSizeFlag flag :
+         {PaperSizeFlag::Shift, PaperSizeFlag::SaddleStitch, PaperSizeFlag::FoldOnly, PaperSizeFlag::Crease}) {
+        SetPaperSizeFlag(device, PaperCode::A3, flag);
+    }
+    SetPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::Duplex);
+    const auto holds = [&](std::initializer_list<const char*> words) {
+        return test.Act(SettingId::OutputSize, words).has_value();
+    };
+
+    // Regional sizes, and a user's own of their measures only while the settings say that it counts as one.
+    CHECK(holds({"CHECKOFICIOPAPER", "OFICIO"}));
+    CHECK(holds({"CHECKFIXEDOFICIOPAPER", "OFICIO"}));
+    CHECK_FALSE(holds({"CHECKOFICIOPAPER", "A4"}));
+    CHECK_FALSE(holds({"CHECKSOMETHING", "OFICIO"}));
+    test.context().core().UseUserDefinedPaper({2160, 3300});
+    CHECK_FALSE(holds({"CHECKOFICIOPAPER", "USER"}));
+    CHECK_FALSE(holds({"STATE", "ZFOLD", "USER", "ON"}));
+    test.settings().pdl.layout.flags.Set(PdlLayoutFlag::CustomSizeAsStandard);
+    CHECK(holds({"CHECKOFICIOPAPER", "USER"}));
+    CHECK_FALSE(holds({"CHECKFIXEDOFICIOPAPER", "USER"}));
+    CHECK(holds({"STATE", "ZFOLD", "USER", "ON"}));
+    CHECK(test.Act(SettingId::PageSize, {"CHECKUSERPAPER_OFICIO", "USER"}));
+
+    // A booklet that the device lays out is finished as the sheet of two pages.
+    CHECK_FALSE(holds({"STATE", "OFFSET", "A4", "ON"}));
+    test.context().deviceOptions().header().spoolMode = SpoolMode::Disabled;
+    test.Select(SettingId::PrintingSides, "BOOKLET");
+    test.Select(SettingId::BookletPrintingProcess, "INDEVICE");
+    for (const char* function : {"OFFSET", "SADDLE", "FOLDONLY", "CREASE"}) {
+        CAPTURE(function);
+        CHECK(holds({"STATE", function, "A4", "ON"}));
+    }
+    CHECK(holds({"STATE", "DUPLEX", "A4", "ON"}));
+
+    // Without mixed paper, a size mixes with none: the opposite holds.
+    device.enabled.Clear(FlagId::MixedPaper);
+    CHECK_FALSE(holds({"STATE", "MIXEDSAME", "A4", "ON"}));
+    CHECK(holds({"STATE", "MIXEDSAME", "A4", "OFF"}));
+    CHECK_FALSE(holds({"STATE", "MIXEDSAME", "A4"}));
+}
+
+TEST_CASE("a user size beyond the device's range is printed reduced, for the user forms' codes and no others") {
+    WithoutRules test;
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    const PdlCode kept = data.pdl.code;
+    data.pdl.code = PdlCode::Pcl6Color;
+    test.device().enabled.Set(FlagId::CustomPaper);
+    test.device().userPaper.maxWidth = 2000;
+    PaperDescriptor& paper = test.settings().page.paper;
+    paper.extent = {2500, 3000};
+    for (const auto& [code, reduced] : {std::pair{256, true}, {299, false}, {300, true}, {4000, true}, {4001, false}}) {
+        CAPTURE(code);
+        paper.form = PaperCode{static_cast<uint16_t>(code)};
+        CHECK(test.Act(SettingId::PageSize, {"CHKASMUSER"}).has_value() == reduced);
+    }
+    paper.extent = {1900, 3000};
+    CHECK_FALSE(test.Act(SettingId::PageSize, {"CHKASMUSER"}));
+    data.pdl.code = kept;
 }
 
 TEST_CASE("without spooling at the host, a booklet's sheet is twice its page") {

@@ -141,14 +141,16 @@ public:
         return true;
     }
 
+    /// Counted for any caller while a dialog that shows it can be opened, whether or not the device binds books.
     SdkResult GetOptionCount(SdkFunctionId, SdkBuffer buffer) override {
         if (!buffer) return SdkResult::Failed;
-        if (const auto refusal = refusalToList()) return *refusal;
+        if (!canBeOpened()) return SdkResult::Disabled;
         return buffer.Write(options().size());
     }
 
     SdkResult GetOptionList(SdkFunctionId, SdkBuffer buffer) override {
-        if (const auto refusal = refusalToList()) return *refusal;
+        if (!supported()) return SdkResult::Unsupported;
+        if (!canBeOpened()) return SdkResult::Disabled;
         return buffer.WriteList(options() | std::views::transform([](const OptionRow& row) { return *row.sdkValue; }));
     }
 
@@ -158,11 +160,9 @@ protected:
     }
 
 private:
-    std::optional<SdkResult> refusalToList() const {
-        if (!supported()) return SdkResult::Unsupported;
-        const bool opens = manager().IsItemEnabled(SettingId::FinishingBindingButton) ||
-                           manager().IsItemEnabled(SettingId::BookletOptionsButton);
-        return opens ? std::nullopt : std::optional(SdkResult::Disabled);
+    bool canBeOpened() const {
+        return manager().IsItemEnabled(SettingId::FinishingBindingButton) ||
+               manager().IsItemEnabled(SettingId::BookletOptionsButton);
     }
 };
 
@@ -175,6 +175,11 @@ public:
         const LayoutSettings& layout = record.layout;
         SetOptions(TableFor(
             GetEffectiveOrientationByFlags(layout.pagesPerSheet, layout.booklet.flags, record.dm.dmOrientation)));
+    }
+
+    SdkResult GetOptionCount(SdkFunctionId function, SdkBuffer buffer) override {
+        if (!buffer) return SdkResult::Failed;
+        return supported() ? OpeningBox::GetOptionCount(function, buffer) : SdkResult::Unsupported;
     }
 
     SdkResult SetValue(SdkFunctionId function, SdkBuffer buffer) override {

@@ -149,14 +149,16 @@ public:
 
     bool SetFromPreview(const PreviewClick& click) override {
         const SpotMeaning* spot = FindSpot(click);
-        if (!spot || readOnly()) return false;
+        if (readOnly()) return false;
 
         // A booklet is always collated, so its method is locked; the same elements still switch its offset.
-        const bool forOffset = spot->method == Collate && context().has(FeatureId::BookletShift);
+        const bool forOffset = spot && spot->method == Collate && context().has(FeatureId::BookletShift);
         if (!enabled() && (!forOffset || spot->separation == Separation::Rotate)) return false;
 
+        // Every element of the finishing tells the copies' separation, also one that chooses no method.
         bool changed = PassOn(click, SettingId::Rotate);
         changed |= PassOn(click, SettingId::Shift);
+        if (!spot) return changed;
         const OptionRow* row = findByValue(spot->method);
         if (row && row != &current() && (row->enabled || forOffset)) changed |= Select(row);
 

@@ -66,6 +66,14 @@ class FoldBox final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
+    /// The details follow any change of the flags, also one that leaves the fold that shows as it was.
+    void StoreToRecord(WorkingSettingsRecord& record) override {
+        if (!hasValue()) return;
+        const uint32_t before = FoldFlagsOf(record);
+        WriteFold(context(), record, current().value);
+        if (FoldFlagsOf(record) != before) ReloadSiblings(record);
+    }
+
     SdkResult GetValue(SdkFunctionId, SdkBuffer buffer) override {
         return supported() ? buffer.Write(current().value == FoldType::Z) : SdkResult::Unsupported;
     }

@@ -125,11 +125,16 @@ public:
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         if (const auto refusal = refusalToChange()) return *refusal;
-        return SelectForCommand(findByValue(OneSided));
+        return SelectOffered(findByValue(OneSided));
     }
 
 private:
     PrintStyle style() const { return current().value.as<PrintStyle>(); }
+
+    /// A command takes only a style that the rules both show and leave enabled.
+    SdkResult SelectOffered(const OptionRow* row) {
+        return row && !row->shown ? SdkResult::Disabled : SelectForCommand(row);
+    }
 
     static bool isBound(const WorkingSettingsRecord& record) {
         return record.pdl.finishing.output.has(OutputFlag::PerfectBinding);
@@ -193,15 +198,15 @@ private:
     SdkResult SetTwoSided(bool on) {
         const PrintStyle stored = storedStyle();
         if (stored == Booklet || IsTwoSided(stored) == on) return SdkResult::Ok;
-        return SelectForCommand(findByValue(StyleOf(on, IsBound(stored))));
+        return SelectOffered(findByValue(StyleOf(on, IsBound(stored))));
     }
 
     SdkResult SetBooklet(bool on) {
-        if (on) return SelectForCommand(findByValue(Booklet));
+        if (on) return SelectOffered(findByValue(Booklet));
         const PrintStyle stored = storedStyle();
         const bool followsDevMode = stored == Booklet || stored == BoundTwoSided;
         const bool twoSided = context().settings().dm.dmDuplex != DMDUP_SIMPLEX;
-        return SelectForCommand(findByValue(followsDevMode ? StyleOf(twoSided, IsBound(stored)) : stored));
+        return SelectOffered(findByValue(followsDevMode ? StyleOf(twoSided, IsBound(stored)) : stored));
     }
 
     SdkResult SetBook(BookCommand command) {
@@ -210,7 +215,7 @@ private:
         const bool bound = command != BookCommand::Off;
         if (!bound && !IsBound(stored)) return SdkResult::Ok;
 
-        const SdkResult result = SelectForCommand(findByValue(StyleOf(IsTwoSided(stored), bound)));
+        const SdkResult result = SelectOffered(findByValue(StyleOf(IsTwoSided(stored), bound)));
         if (result != SdkResult::Ok || !bound) return result;
 
         WorkingSettingsRecord& record = context().settings();
@@ -245,7 +250,6 @@ public:
 
     /// Follows a new output size, whose keyword is the action's word.
     bool DoAction(const RuleAction& action, TaggedValue&) override {
-        if (action.size() == 0) return false;
         WorkingSettingsRecord& record = context().settings();
         const PaperCode paper = FindPaperCode(action[0]).value_or(PaperCode::None);
         if (StoreSameSizeKind(record, paper, MixedPaperSides(manager()))) {

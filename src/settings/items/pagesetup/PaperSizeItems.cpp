@@ -31,8 +31,10 @@ bool Describe(const DriverContext& context, PaperCode code, PaperDescriptor& des
     return true;
 }
 
-/// Replaces a size that the device can only print reduced by the one that it is printed on.
+/// Replaces a size that the device can only print reduced by the one that it is printed on. A size that the printer
+/// no longer has is left as it is.
 void ReplaceOversize(const DriverContext& context, PaperDescriptor& output) {
+    if (!FindPaper(context.core().paperSizes(), output.form)) return;
     const DeviceRecord& device = context.device();
     if (IsUserFormCode(output.form) && IsCustomSizeBeyondLimit(device, output.extent, context.driverData().pdl.code)) {
         Describe(context, device.isA4Class() ? PaperCode::A4 : PaperCode::A3, output);
