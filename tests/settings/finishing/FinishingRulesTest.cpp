@@ -463,6 +463,32 @@ TEST_CASE("holes that the size does not take along the bound edge are not offere
     }
 }
 
+TEST_CASE("punching on is named after the fitted units, a plain two-hole one first") {
+    struct Unit {
+        Flags<PunchKind> kinds;
+        bool hidesTwoOrThree;
+        uint16_t name;
+    };
+    using enum PunchKind;
+    // Two holes 13314, by the paper size 25007, two or three 16269, Swedish four 16270, simply on 13313.
+    for (const Unit unit :
+         {Unit{TwoHoles, false, 13314}, Unit{TwoOrThreeHoles, false, 25007}, Unit{TwoOrThreeHoles, true, 16269},
+          Unit{{TwoOrThreeHoles, TwoOrFourHoles}, true, 25007}, Unit{{TwoOrThreeHoles, TwoHoles}, false, 13314},
+          Unit{TwoOrFourHoles, false, 25007}, Unit{{TwoOrFourHoles, TwoHoles}, false, 13314},
+          Unit{FourHoles, false, 16270}, Unit{ProPuncher, false, 13313}}) {
+        CAPTURE(unit.kinds.word());
+        CAPTURE(unit.hidesTwoOrThree);
+        StapledJob test;
+        test.device().finishing.Set(Finishing::Punch);
+        test.device().punchKinds = unit.kinds;
+        test.device().enabled.Assign(FlagId::Hide2Or3Holes, unit.hidesTwoOrThree);
+        test.Reopen();
+        const CmSvMulti& holes = test.choice(Id::Punch);
+        CHECK(std::to_underlying(holes.findByKeyword("ON")->text) == unit.name);
+        CHECK(std::to_underlying(holes.findByKeyword("NONE")->text) == 13312);
+    }
+}
+
 TEST_CASE("every kind of holes that a punch unit offers is kept by validation, on every size and edge") {
     struct Unit {
         const char* name;

@@ -72,6 +72,42 @@ TEST_CASE("an output size that the device prints reduced is replaced by the shee
     CHECK(output.extent == PaperExtent{2100, 2970});
 }
 
+TEST_CASE("a user's form beyond the device's range is offered as a page size only, and printed on the largest sheet") {
+    WithoutRules test;
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    const PdlCode kept = data.pdl.code;
+    data.pdl.code = PdlCode::Pcl6Color;
+    test.device().sizeClass = SizeClass::A3;
+    test.device().enabled.Set(FlagId::CustomPaper);
+    test.device().userPaper.maxWidth = 2970;
+    CmCustomPaper editor(test.context().core());
+    REQUIRE(editor.AddForm(L"Wide card", {3000, 4000}) == FormStatus::Done);
+    test.context().core().ReloadPaperSizes();
+    test.Rebuild();
+    CHECK(test.choice(SettingId::PageSize).findByKeyword("USER300") != nullptr);
+    CHECK(test.choice(SettingId::OutputSize).findByKeyword("USER300") == nullptr);
+
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    test.Select(SettingId::PageSize, "A3");
+    finishing.foldWidth = 1234;
+    test.Select(SettingId::PageSize, "A3");
+    CHECK(finishing.foldWidth == 1234);  // the same sheet keeps its fold
+
+    test.Select(SettingId::PageSize, "USER300");
+    const PaperDescriptor& output = test.settings().page.outputPaper;
+    CHECK(test.settings().page.paper.form == PaperCode{300});
+    CHECK(output.form == PaperCode::A3);
+    CHECK(output.extent == PaperExtent{2970, 4200});
+    CHECK(finishing.foldWidthPaper == PaperCode::A3);
+    CHECK(finishing.foldWidth == 1234);
+    test.Select(SettingId::PageSize, "A4");
+    CHECK(finishing.foldWidthPaper == PaperCode::A4);
+    CHECK(finishing.foldWidth != 1234);
+
+    REQUIRE(editor.DeleteForm(L"Wide card") == FormStatus::Done);
+    data.pdl.code = kept;
+}
+
 TEST_CASE("an output size that the printer no longer has is kept as it is when the page size changes") {
     const WithoutRules test;
     PaperDescriptor& output = test.settings().page.outputPaper;

@@ -43,14 +43,15 @@ constexpr Option kDomesticTwoOrFourHoles[] = {
 /// An early product class, whose callers name the holes of a two-or-three-hole unit themselves.
 constexpr ProductClass kClassWithoutAnyHoles{1001};
 
-/// What "ON" means on the fitted unit; None where the table's own text serves.
+/// What "ON" means on the fitted units, of which a plain two-hole one names it first; None where the table's own
+/// text serves.
 StringId NameOfUnitsHoles(const DeviceRecord& device) {
-    const Flags<PunchKind> units = device.punchKinds;
-    if (units.has(PunchKind::TwoOrThreeHoles)) {
-        return device.enabled.has(FlagId::Hide2Or3Holes) ? StringId::None : text::HolesByPaperSize;
-    }
-    if (units.has(PunchKind::TwoOrFourHoles)) return text::HolesByPaperSize;
+    const Flags<PunchKind> kinds = device.punchKinds;
     if (device.punchUnits().has(PunchKind::TwoHoles)) return text::TwoHoles;
+    if (kinds.has(PunchKind::TwoOrThreeHoles) && !device.enabled.has(FlagId::Hide2Or3Holes)) {
+        return text::HolesByPaperSize;
+    }
+    if (kinds.has(PunchKind::TwoOrFourHoles)) return text::HolesByPaperSize;
     return device.punchUnits().has(PunchKind::FourHoles) ? text::SwedishFourHoles : StringId::None;
 }
 
@@ -144,8 +145,7 @@ private:
     SdkResult SelectHoles(uint32_t holes) {
         const PunchType most = mostHolesOfUnit();
         if (holes != kAnyHoles || most == PunchType::None) {
-            const OptionRow* row = findBySdkValue(holes);
-            return SelectForCommand(row && row->shown ? row : nullptr);
+            return SelectForCommand(findShownBySdkValue(holes));
         }
         for (const PunchType type : {PunchType::On, most, PunchType::TwoHoles}) {
             if (const OptionRow* row = findByValue(type); row && row->offered()) return SelectForCommand(row);
