@@ -234,6 +234,10 @@ TEST_CASE("a fold is one of its flags, and any change of them resets the fold de
     CHECK(test.Set(Function::Fold, 7) == SdkResult::Ok);
     CHECK(test.value(Id::Fold) == "OFF");
     CHECK(test.Get(Function::Fold) == 0U);
+    CHECK(test.Set(Function::Fold, 1) == SdkResult::Ok);
+    CHECK(test.value(Id::Fold) == "ZFOLD");
+    CHECK(test.Set(Function::Fold, 0) == SdkResult::Ok);
+    CHECK(test.value(Id::Fold) == "OFF");
 }
 
 TEST_CASE("commands choose among the patterns of the chosen fold, and take an unknown pattern without effect") {
