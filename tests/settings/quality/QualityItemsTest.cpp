@@ -370,6 +370,25 @@ TEST_CASE("a colour depth is set by its command code, and a refused one leaves t
     CHECK(depth.GetValue(Fn::ColorDepth, SdkBuffer(&code)) == SdkResult::Unsupported);
 }
 
+TEST_CASE("the colour depth's command keeps a depth that the record holds behind the list") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MonoDepth);
+    test.Reopen();
+    REQUIRE(test.context().has(FeatureId::PixelDepth));
+    WorkingSettingsRecord& record = test.settings();
+    test.Select(Id::ColorDepth, "HQ1");
+    record.quality.colorDepth = ColorDepth::Highest;  // as validation may leave it
+
+    CHECK(test.Set(Fn::ColorDepth, 3) == SdkResult::Ok);
+    CHECK(record.quality.colorDepth == ColorDepth::Highest);
+    CHECK(test.value(Id::ColorDepth) == "HQ2");
+    CHECK(test.Get(Fn::ColorDepth) == 3U);
+
+    CHECK(test.Set(Fn::ColorDepth, 2) == SdkResult::Ok);
+    CHECK(record.quality.colorDepth == ColorDepth::High);
+    CHECK(test.Get(Fn::ColorDepth) == 2U);
+}
+
 TEST_CASE("the graphics mode tells one-bit rendering from high speed only by its flag") {
     TestSettings test(DeviceModel::Colour);
     test.Rebuild();

@@ -205,8 +205,13 @@ public:
         if (!code) return SdkResult::Failed;
 
         WorkingSettingsRecord& record = context().settings();
+        // A depth that the record holds already is kept; the list is brought to it, since the command stores the
+        // list afterwards.
         const OptionRow* row = findBySdkValue(*code);
-        if (row != nullptr && row->value == record.quality.colorDepth) return SdkResult::Ok;
+        if (row != nullptr && row->value == record.quality.colorDepth) {
+            Select(row);
+            return SdkResult::Ok;
+        }
         const SdkResult result = SelectForCommand(row);
         if (result == SdkResult::Ok) MarkAsUsersChoice(record, context().device().has(FeatureId::PixelDepth));
         return result;
