@@ -190,6 +190,12 @@ TEST_CASE("a size chosen by a command is marked as given by measures only for th
     CHECK(test.pdl().output.has(OutputFlag::CoverSizeGiven));
     CHECK(test.Set(Fn::BodyPageSize, std::to_underlying(PaperCode::A4)) == SdkResult::Ok);
     CHECK(test.pdl().bindingBodySize == PaperCode::A4);
+
+    // The value's type is told also where the value is not.
+    test.item(Id::BindingPaper).MakeUnsupported();
+    CHECK(test.Get(Fn::BindingPaper, SdkMode::ValueType) == 4u);
+    CHECK(test.Get(Fn::BindingPaperDimensions, SdkMode::ValueType) == 8u);
+    CHECK(test.Run(SdkMode::GetValue, Fn::BindingPaper) == SdkResult::Unsupported);
 }
 
 TEST_CASE("the cover's source is chosen by a command only while the job is bound") {

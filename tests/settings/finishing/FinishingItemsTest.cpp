@@ -14,6 +14,7 @@
 #include "settings/items/finishing/NamedOption.h"
 #include "settings/items/finishing/StapleItems.h"
 #include "support/DataFiles.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -724,6 +725,25 @@ TEST_CASE("stitching and trimming a booklet by command") {
     CHECK(test.value(Id::TrimmerSizeExtend) == "1430");
     test.SetNumber(Id::TrimmerSizeExtend, 1400);
     CHECK(test.pdl().foreTrimWidth == 85);
+
+    // A finished size has no command value of its own.
+    uint32_t trimming = 9;
+    CHECK(test.Run(SdkMode::GetValue, Function::Trimming, SdkBuffer(&trimming)) == SdkResult::Unsupported);
+    CHECK(trimming == 1);
+}
+
+TEST_CASE("while the job is a book, the finished width rests at its largest in the user's unit") {
+    // Half of A4 less the narrowest cut is 146.5 mm; in inches that is 5.77, which is 146.6 mm.
+    for (const auto& [measurement, largest] : {std::pair{L"0", 1465}, std::pair{L"1", 1466}}) {
+        CAPTURE(largest);
+        const ScopedMeasurement unit(measurement);
+        Finisher test;
+        test.pdl().foreTrimWidth = 85;
+        test.pdl().output.Set(OutputFlag::PerfectBinding);
+        test.Reload();
+        CHECK(test.value(Id::TrimmerSizeExtend) == std::to_string(largest));
+        CHECK(test.pdl().foreTrimWidth == 85);
+    }
 }
 
 TEST_CASE("each trimmer choice is kept in its own bits, and read back from them") {

@@ -380,9 +380,18 @@ TEST_CASE("the opening side of a booklet is named as the booklet lies, and that 
         REQUIRE_FALSE(item.needsRedraw());
         const char* const words[] = {"PORTRAIT"};
         TaggedValue result;
+        REQUIRE_FALSE(item.changed());
         REQUIRE(item.DoAction(RuleAction(words), result));
         CHECK(item.needsRedraw());
         CHECK(test.value(id) == "LT");
+        CHECK_FALSE(item.changed());
+
+        // A list that had moved off the record follows it again, which is a change.
+        CmSvMulti& sides = test.choice(id);
+        sides.Select(sides.findByKeyword("RB"));
+        REQUIRE(item.DoAction(RuleAction(words), result));
+        CHECK(test.value(id) == "LT");
+        CHECK(item.changed());
     }
 }
 

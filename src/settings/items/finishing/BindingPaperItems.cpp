@@ -226,8 +226,8 @@ public:
         return true;
     }
 
+    /// The type is told whether or not the device binds books, as the value's own functions tell that.
     SdkResult GetValueType(SdkFunctionId function, SdkBuffer buffer) override {
-        if (!supported()) return SdkResult::Unsupported;
         return buffer.Write(function == role_.sizeFunction ? sizeof(PaperExtent) : sizeof(uint32_t));
     }
 

@@ -79,8 +79,12 @@ public:
         if (!IsTrimmerAvailable(context().device()) || (fold && !IsTrimmed(fold->current().value.as<CenterFold>()))) {
             return buffer.Write(kNoTrimming);
         }
+        // A finished size has no command value: the caller is told the device's trimming, and that it is not that.
         const std::optional<uint32_t> choice = current().sdkValue;
-        if (!choice) return SdkResult::Unsupported;
+        if (!choice) {
+            buffer.Write(kTrimByDevice);
+            return SdkResult::Unsupported;
+        }
         const bool early = context().settings().pdl.caller.flags.has(kEarlyCaller);
         return buffer.Write(early && choice == kTrimForeEdge ? kTrimByAmount : *choice);
     }
@@ -311,9 +315,13 @@ public:
                               leftInInches(cuts.inches.initial)}});
     }
 
+    /// At rest, while the job is a book, the field shows its largest size in the unit that the user works in.
     bool LoadFromRecord(const WorkingSettingsRecord& record) override {
-        const int32_t width = record.pdl.finishing.*cutField();
-        Assign(withinShownRange(applies(record) ? uncutLength(record) - edges() * width : maximum()));
+        if (!applies(record)) {
+            Assign(context().userData().usesInches() ? InchHundredthsToMmTenths(limits().inches.max) : maximum());
+            return true;
+        }
+        Assign(withinShownRange(uncutLength(record) - edges() * record.pdl.finishing.*cutField()));
         return true;
     }
 
