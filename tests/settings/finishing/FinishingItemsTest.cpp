@@ -184,9 +184,49 @@ TEST_CASE("the finishing method sets the flags and the collation") {
     }
     test.Select(Id::Punch, "HOLE4");
     CHECK(test.Get(Function::FinishingMethod) == 0x20006);
+    test.Select(Id::Fold, "ZFOLD");
+    CHECK(test.Get(Function::FinishingMethod) == 0x60006);
+    test.Select(Id::Fold, "OFF");
     CHECK(test.Set(Function::FinishingMethod, 5) == SdkResult::Unsupported);
     test.item(Id::Punch).SetEnabled(false);
     CHECK(test.Set(Function::FinishingMethod, 0x20001) == SdkResult::Disabled);
+
+    // The staple's own switch turned off sorts the copies.
+    CHECK(test.Set(Function::Staple, 1) == SdkResult::Ok);
+    CHECK(test.value(Id::FinishingMethod) == "STAPLE");
+    CHECK(test.Set(Function::Staple, 0) == SdkResult::Ok);
+    CHECK(test.value(Id::FinishingMethod) == "SORT");
+
+    // Where the device collates by the finishing, no finishing leaves the collation unset.
+    WorkingSettingsRecord& record = test.settings();
+    test.Select(Id::FinishingMethod, "OFF");
+    CHECK(record.hasFields(DM_COLLATE));
+    test.context().deviceOptions().flags().Set(DeviceOptionFlag::FinishingCollates);
+    test.Select(Id::FinishingMethod, "SORT");
+    CHECK(record.hasFields(DM_COLLATE));
+    test.Select(Id::FinishingMethod, "OFF");
+    CHECK_FALSE(record.hasFields(DM_COLLATE));
+    CHECK(record.dm.dmCollate == DMCOLLATE_FALSE);
+}
+
+TEST_CASE("a click on a staple spot staples the copies there, and a greyed method takes only sorting by offset") {
+    Finisher test;
+    test.Select(Id::StaplePosition, "BOTTOM_W");
+    REQUIRE(test.value(Id::FinishingMethod) == "SORT");
+    CHECK(test.manager().ApplyPreviewClick(PreviewCode::StaplePosition, {.detail = 3}));
+    CHECK(test.value(Id::FinishingMethod) == "STAPLE");
+    CHECK(test.value(Id::StaplePosition) == "LEFT_W");
+
+    // A booklet's method is locked, but its offset is still chosen with the sorted copies.
+    test.device().enabled.Set(FlagId::BookletShift);
+    test.Rebuild();
+    test.Select(Id::FinishingMethod, "GROUP");
+    test.item(Id::FinishingMethod).SetEnabled(false);
+    CHECK_FALSE(test.Click(FinishingSpot::Staple));
+    CHECK_FALSE(test.Click(FinishingSpot::CollateRotate));
+    CHECK(test.Click(FinishingSpot::CollateOffset));
+    CHECK(test.value(Id::FinishingMethod) == "SORT");
+    CHECK(test.pdl().output.has(OutputFlag::Offset));
 }
 
 TEST_CASE("listing the finishing methods leaves a fold and its details alone") {
