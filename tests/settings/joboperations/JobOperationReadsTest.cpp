@@ -331,8 +331,14 @@ TEST_CASE_FIXTURE(JobOperations, "stamp descriptors hold the watermark first, th
     // A plain watermark is of kind 9, one with bit 2 of 10; bit 3 of the kind becomes bit 7 for this class.
     Set(ItemId::StampFlags, uint32_t{0x1});
     CHECK(number(read(), 0, 4) == 0x81U);
+    CHECK(number(read(), 0, 8) == 0U);
     Set(ItemId::StampFlags, uint32_t{0x1 | 0x4});
     CHECK(number(read(), 0, 4) == 0x82U);
+    // The outline: 4 for a framed watermark, 1 for a framed and round one.
+    Set(ItemId::StampFlags, uint32_t{0x1 | 0x20});
+    CHECK(number(read(), 0, 8) == 4U);
+    Set(ItemId::StampFlags, uint32_t{0x1 | 0x20 | 0x40});
+    CHECK(number(read(), 0, 8) == 1U);
 
     // A poster has no stamps, so nothing is written into a buffer made for none.
     Set(ItemId::PageLayout, uint8_t{5});
