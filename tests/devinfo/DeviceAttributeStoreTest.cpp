@@ -197,6 +197,11 @@ TEST_CASE("attributes of list entries go into the row of their object, found onc
     StoreDeviceAttribute(*record, 179, Block{6}.data(), &row, 0x40);
     CHECK(record->customProfiles[0].state == 6);
     CHECK(record->customProfiles[0].codeSet == 0);
+    // A custom profile's name: its code at 0, its length at 2 and its bytes at the pointer at 8.
+    const Block profileName("Proof");
+    StoreDeviceAttribute(*record, 11918, Block(16).Set(0, {0xEA, 0x03, 5, 0}).Put(8, profileName).data(), &row, 0x40);
+    CHECK(record->customProfiles[0].nameCode == 1002);
+    CHECK(record->customProfiles[0].name == "Proof");
 
     // A calibration's data list: each item gets a copy of its data; an item without size gets none.
     const Block data{0xAA, 0xBB, 0xCC};
