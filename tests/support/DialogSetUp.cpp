@@ -8,8 +8,11 @@
 
 #include "UI/registry/DialogRows.h"
 #include "UI/wizard/EnvelopeWizard.h"
+#include "UI/wizard/WizardWorkBlock.h"
 #include "context/PDLUserData.h"
 #include "host/HostError.h"
+#include "ids/SettingPages.h"
+#include "ids/Wizard.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
@@ -64,6 +67,17 @@ void RunEnvelopeStepsBefore(DriverContext& context, DialogId id) {
     }
 }
 
+/// The handout's summary is reached only with a source chosen: its source step does not go on without one. The walk
+/// chooses the first, as a user would, gives it a size where the output size dialog asks for one, and takes Next.
+void RunHandoutStepsBefore(DriverContext& context, DialogId id) {
+    if (id != DialogId::WizardHandoutSummary) return;
+    WizardWorkBlock& block = RestartWizardWorkBlock(context);
+    TestDialog sources(context, DialogId::WizardHandoutPaperSource);
+    sources.control(control::HandoutSources).Select(1);
+    if (!sources.Confirm()) sources.driver().top().control(control::Ok).Click();
+    Require(block.bodyRow() && block.next == DialogId::WizardHandoutSummary, L"choose the handout's first source");
+}
+
 }  // namespace
 
 std::wstring NameOf(DialogId id) {
@@ -103,6 +117,7 @@ DialogReach::DialogReach(DriverContext& context, DialogId id, TemplateId layout)
       sheet_(context, id),
       press_(context, layout) {
     RunEnvelopeStepsBefore(context, id);
+    RunHandoutStepsBefore(context, id);
 }
 
 /// A multifunction device chooses the paper types of single pages on the Paper Source page
