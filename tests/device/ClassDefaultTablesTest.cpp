@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "device/defaults/ClassDefaults.h"
@@ -555,6 +556,124 @@ TEST_CASE("Every device type of a class switches on the media of its case with t
                 CHECK(device->enabledMedia.has(type.id) == on);
                 CHECK(slot.minWeight == (on ? listed->minWeight : 0));
                 CHECK(slot.maxWeight == (on ? listed->maxWeight : 0));
+            }
+        }
+    }
+}
+
+// What the shown step of a class writes for each device type besides the masks: the words of two-sided printing (16),
+// the fold units (the five bits of 12), punching (268), the kind of device (4488), the output-tray show bits (none
+// where the case leaves them as they were) and the value and hide flags of the ten input-tray controls.
+TEST_CASE("Every device type of a class gets the functions, output trays and input-tray controls of its case") {
+    struct Row {
+        ProductClass productClass;
+        std::initializer_list<uint8_t> categories;
+        uint32_t functions, folds, punch;
+        uint8_t kind;
+        std::optional<uint32_t> shownTrays;
+        uint32_t feed[10][2];  // value, hide flags
+    };
+    using enum ProductClass;
+    constexpr uint32_t kBefore = 0xA5A5A5A5;
+    // clang-format off
+    const Row kRows[] = {
+        {Ps3, {0, 7, 10, 11, 12, 13, 15, 16, 99, 6}, 0x400, 0x0, 0, 0, std::nullopt,
+         {{0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+        {Ps3, {1}, 0x401, 0x0, 0, 0, 0x0,
+         {{0, 0x7FFFFF88}, {0, 0x7EFF80FE}, {0, 0x7FFF7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Ps3, {2}, 0x401, 0x0, 0, 1, 0x0,
+         {{0, 0x7FFFFFFE}, {0, 0x7FFFB8FE}, {0, 0x7FFF7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x0}, {0, 0x51FFFFFE}}},
+        {Ps3, {3}, 0x401, 0x4, 1, 0, 0x78,
+         {{63, 0x7FFFFFBF}, {0, 0x80000000}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0x0}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Ps3, {4}, 0x401, 0x4, 1, 0, 0x67F,
+         {{0, 0x7FFFFFBC}, {0, 0x7EFFC0FE}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0x0}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x51FFFFFE}}},
+        {Ps3, {5}, 0x401, 0x4, 1, 0, 0xFF01F8,
+         {{3, 0x7FFFFF8B}, {0, 0x80000000}, {0, 0x3FE07FFE}, {0, 0x7F1FFFFE}, {0, 0x0}, {0, 0x0}, {1, 0x0}, {0, 0x0}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Ps3, {8}, 0x401, 0xC, 1, 0, 0x607,
+         {{0, 0x7FFFFFFC}, {0, 0x7FFFC0FE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x79FFFFFE}}},
+        {Ps3, {9}, 0x401, 0x0, 0, 0, 0x0,
+         {{0, 0x7FFFFF88}, {0, 0x7EFF80FE}, {0, 0x7FFF7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Ps3, {14}, 0x401, 0x4, 2, 0, 0x67B,
+         {{1, 0x7FFFFFFD}, {0, 0x7EFFEFFE}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Krv, {0, 7, 10, 11, 12, 13, 15, 16, 99, 6}, 0x400, 0x0, 0, 0, std::nullopt,
+         {{0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+        {Krv, {1}, 0x401, 0x0, 0, 0, 0x0,
+         {{0, 0x7FFFFF88}, {0, 0x7EFF80FE}, {0, 0x7FFF7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Krv, {2}, 0x401, 0x0, 0, 1, 0x0,
+         {{0, 0x7FFFFFFE}, {0, 0x7FFFB8FE}, {0, 0x7FFF7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x0}, {0, 0x51FFFFFE}}},
+        {Krv, {3}, 0x401, 0x4, 1, 0, 0x78,
+         {{63, 0x7FFFFFBF}, {0, 0x80000000}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0x0}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Krv, {4}, 0x401, 0x4, 1, 0, 0x67F,
+         {{0, 0x7FFFFFBC}, {0, 0x7EFFC0FE}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0x0}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x51FFFFFE}}},
+        {Krv, {5}, 0x401, 0x4, 1, 0, 0xF501F8,
+         {{3, 0x7FFFFF9B}, {0, 0x80000000}, {0, 0x3FF07FFE}, {0, 0x7F9FFFFE}, {0, 0x0}, {0, 0x0}, {1, 0x0}, {0, 0x0}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Krv, {8}, 0x401, 0xC, 1, 0, 0x603,
+         {{0, 0x7FFFFFFC}, {0, 0x7FFFC0FE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x79FFFFFE}}},
+        {Krv, {9}, 0x400, 0x0, 0, 0, std::nullopt,
+         {{0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+        {Krv, {14}, 0x401, 0x4, 2, 0, 0x67B,
+         {{1, 0x7FFFFFFD}, {0, 0x7EFFEFFE}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Zepl, {1, 6}, 0x401, 0x0, 0, 0, 0x0,
+         {{0, 0x7FFFFF88}, {0, 0x7EFF80FE}, {0, 0x7FFF7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Zepl, {2}, 0x401, 0x0, 0, 1, 0x0,
+         {{0, 0x7FFFFFFE}, {0, 0x7FFFB8FE}, {0, 0x7FFF7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x0}, {0, 0x51FFFFFE}}},
+        {Zepl, {3}, 0x401, 0x4, 1, 0, 0x78,
+         {{63, 0x7FFFFFBF}, {0, 0x80000000}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0x0}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Zepl, {4}, 0x401, 0x4, 1, 0, 0x67F,
+         {{0, 0x7FFFFFBC}, {0, 0x7EFFC0FE}, {0, 0x7FFE7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x0}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Zepl, {5}, 0x401, 0x4, 1, 0, 0xFF01F8,
+         {{3, 0x7FFFFF8B}, {0, 0x80000000}, {0, 0x3FF07FFE}, {0, 0x7F1FFFFE}, {0, 0x0}, {0, 0x0}, {1, 0x0}, {0, 0x0}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Zepl, {14}, 0x401, 0x4, 4, 0, 0x67B,
+         {{1, 0x7FFFFFFD}, {0, 0x7EFFEFFE}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {Zepl, {0, 7, 9, 10, 15, 99}, 0x400, 0x0, 0, 0, std::nullopt,
+         {{0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+        {KrvDl, {1, 11}, 0x401, 0x0, 2, 0, 0x0,
+         {{1, 0x80000000}, {0, 0x7EFFEFFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {KrvDl, {2}, 0x401, 0x0, 0, 1, 0x0,
+         {{0, 0x7FFFFFFE}, {0, 0x7FFFB8FE}, {0, 0x7FFF7FFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x0}, {0, 0x80000000}}},
+        {KrvDl, {3}, 0x401, 0xC, 1, 0, 0x78,
+         {{63, 0x7FFFFFBF}, {0, 0x80000000}, {0, 0x7FF67FFE}, {0, 0x7FDFFFFE}, {0, 0x80000000}, {0, 0x0}, {1, 0x0}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {KrvDl, {4, 12}, 0x401, 0xC, 2, 0, 0x62B,
+         {{0, 0x80000000}, {0, 0x7EFFEFFE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x7BFFFFFE}}},
+        {KrvDl, {5}, 0x401, 0xC, 1, 0, 0xF501F8,
+         {{3, 0x7FFFFF9B}, {0, 0x80000000}, {0, 0x3FF07FFE}, {0, 0x7F9FFFFE}, {0, 0x0}, {0, 0x0}, {1, 0x0}, {0, 0x0}, {0, 0x80000000}, {0, 0x80000000}}},
+        {KrvDl, {8, 13}, 0x401, 0xC, 1, 0, 0x603,
+         {{0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}}},
+        {KrvDl, {0, 6, 7, 9, 10, 14, 15, 99}, 0x400, 0x0, 0, 0, std::nullopt,
+         {{0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+        {TessaroPcl6, {10}, 0x401, 0xC, 1, 0, 0x607,
+         {{1, 0x7FFFFF7C}, {0, 0x7FFFC0FE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x79FFFFFE}}},
+        {TessaroPcl6, {0, 9, 11, 99}, 0x400, 0x0, 0, 0, std::nullopt,
+         {{0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+        {TessaroKrv, {10}, 0x401, 0xC, 1, 0, 0x603,
+         {{1, 0x7FFFFFFC}, {0, 0x7FFFC0FE}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {1, 0x80000000}, {0, 0x80000000}, {0, 0x80000000}, {0, 0x79FFFFFE}}},
+        {TessaroKrv, {0, 9, 11, 99}, 0x400, 0x0, 0, 0, std::nullopt,
+         {{0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}, {0, 0x0}}},
+    };
+    // clang-format on
+    const auto u32At = [](const DeviceRecord& device, size_t offset) {
+        uint32_t value;
+        std::memcpy(&value, reinterpret_cast<const std::byte*>(&device) + offset, sizeof value);
+        return value;
+    };
+    for (const Row& row : kRows) {
+        for (const uint8_t category : row.categories) {
+            INFO("class ", std::to_underlying(row.productClass), ", category ", int{category});
+            auto device = std::make_unique<DeviceRecord>();
+            std::memset(device.get(), 0xA5, sizeof *device);
+            WriteFullClassDefaults(row.productClass, DeviceCategory{category}, *device);
+            CHECK(u32At(*device, 16) == row.functions);
+            CHECK((u32At(*device, 12) & 0xEC) == row.folds);
+            CHECK(u32At(*device, 268) == row.punch);
+            CHECK(std::to_underlying(device->kind) == row.kind);
+            CHECK(device->shownTrays.word() == row.shownTrays.value_or(kBefore));
+            uint32_t feed[10][3];
+            std::memcpy(feed, &device->feed, sizeof feed);
+            for (size_t unit = 0; unit < 10; ++unit) {
+                INFO("input tray ", unit);
+                CHECK(feed[unit][0] == row.feed[unit][0]);
+                CHECK(feed[unit][1] == row.feed[unit][1]);
+                CHECK(feed[unit][2] == 0);
             }
         }
     }
