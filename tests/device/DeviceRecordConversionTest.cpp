@@ -333,6 +333,21 @@ TEST_CASE("Records of a few old versions are corrected by their stamp") {
         CHECK_FALSE(convert(0x3250, 0x800)->enabled.has(FlagId::SubsetStapleMax));
         CHECK_FALSE(convert(0x3030, 0)->enabled.has(FlagId::SubsetStapleMax));  // no stapler
     }
+    SUBCASE("a record stored before the fold limits gets them from its sheets per set, a later one keeps its own") {
+        const auto convert = [](const OldLayout& layout, bool limited, uint8_t sheets) {
+            Stored stored(layout, 4);
+            stored.Put(layout.enabled + 12, uint32_t{limited ? 0x4U : 0U});  // the sheets-per-set limit
+            stored.Put(layout.enabled + (11443 - 11372), sheets);
+            return stored.ConvertFor(ProductClass::Pcl6, layout.stamp);
+        };
+        const auto before = convert(kLayouts[3], true, 5);
+        CHECK(before->enabled.has(FlagId::SaddleFoldSheetsPerSet));
+        CHECK(before->enabled.has(FlagId::SaddleCFoldSheetsPerSet));
+        CHECK(std::to_underlying(before->details.saddleFoldSheetsPerSet) == 2);
+        CHECK(std::to_underlying(before->details.saddleCFoldSheetsPerSet) == 3);
+        CHECK_FALSE(convert(kLayouts[3], false, 5)->enabled.has(FlagId::SaddleFoldSheetsPerSet));
+        CHECK_FALSE(convert(kLayouts[6], true, 5)->enabled.has(FlagId::SaddleFoldSheetsPerSet));
+    }
     SUBCASE("a listed model stored before the fold limits loses A6") {
         const OldLayout& layout = kLayouts[4];
         Stored stored(layout, 2);
