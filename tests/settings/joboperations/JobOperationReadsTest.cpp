@@ -332,6 +332,7 @@ TEST_CASE_FIXTURE(JobOperations, "stamp descriptors hold the watermark first, th
     Set(ItemId::StampFlags, uint32_t{0x1});
     CHECK(number(read(), 0, 4) == 0x81U);
     CHECK(number(read(), 0, 8) == 0U);
+    CHECK(number(read(), 0, 676) == 10U);  // the shadow of an upright font
     Set(ItemId::StampFlags, uint32_t{0x1 | 0x4});
     CHECK(number(read(), 0, 4) == 0x82U);
     // The outline: 4 for a framed watermark, 1 for a framed and round one.
@@ -339,6 +340,7 @@ TEST_CASE_FIXTURE(JobOperations, "stamp descriptors hold the watermark first, th
     CHECK(number(read(), 0, 8) == 4U);
     Set(ItemId::StampFlags, uint32_t{0x1 | 0x20 | 0x40});
     CHECK(number(read(), 0, 8) == 1U);
+    CHECK(number(read(), 0, 676) == 0U);
 
     // A poster has no stamps, so nothing is written into a buffer made for none.
     Set(ItemId::PageLayout, uint8_t{5});
