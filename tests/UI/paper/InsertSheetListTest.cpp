@@ -435,6 +435,31 @@ TEST_CASE("where each source keeps a tab paper, choosing another source shows it
     CHECK(name.text().starts_with(L"Tab 2"));
 }
 
+TEST_CASE("where each source keeps a tab paper, plain sheets neither take it nor are named by it") {
+    const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
+    const TestSettings& test = fixture.test;
+    PdlPaperSettings& paper = fixture.paper();
+    paper.insertSheets[0] = {.page = 4, .kind = InsertKind::Sheet};
+    paper.tabMedia = {BrandId::BuiltIn, MediaId{1}};
+    paper.tabSources.fill(PaperSource::None);
+    paper.tabSourceMedia.fill(MediaId::Tab);
+    paper.tabSources[0] = PaperSource::Drawer1;
+    paper.tabSourceMedia[0] = MediaId{43};
+    paper.tabSources[1] = PaperSource::Drawer2;
+    paper.tabSourceMedia[1] = MediaId{45};
+    test.Reload();
+    REQUIRE(GetInsertModes(test.device()).tabPerSource);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window list = dialog.control(control::InsertList);
+    wchar_t kind[64]{};
+    ListView_GetItemText(list.handle(), 0, 1, kind, 64);
+    CHECK(std::wstring_view(kind) == test.context().text(text::InsertKindSheet));
+
+    dialog.control(control::InsertSource).Select(L"Drawer 2");
+    REQUIRE(dialog.Confirm());
+    CHECK(paper.tabMedia.media == MediaId{1});
+}
+
 TEST_CASE("a list emptied for another kind keeps the first source, and the front side only for tab sheets") {
     const ListFixture fixture;
     fixture.paper().insertSheets[0] = {.page = 4, .sourceIndex = 2, .printSide = PrintSide::Back};
