@@ -188,6 +188,20 @@ struct InsertingFixture {
 
     PdlPaperSettings& paper() const { return test.settings().pdl.paper; }
 
+    /// The first standard tab paper is chosen; the first drawer holds the second (media 43), the second drawer the
+    /// fourth (media 45).
+    void KeepTabPaperInTwoDrawers() const {
+        paper().tabMedia = {BrandId::BuiltIn, MediaId{1}};
+        paper().tabSources.fill(PaperSource::None);
+        paper().tabSourceMedia.fill(MediaId::Tab);
+        paper().tabSources[0] = PaperSource::Drawer1;
+        paper().tabSourceMedia[0] = MediaId{43};
+        paper().tabSources[1] = PaperSource::Drawer2;
+        paper().tabSourceMedia[1] = MediaId{45};
+        test.Reload();
+        REQUIRE(GetInsertModes(test.device()).tabPerSource);
+    }
+
     TestSettings test{DeviceModel::Colour};
 };
 
@@ -409,17 +423,7 @@ TEST_CASE("where each source keeps a tab paper, the sources follow the kind when
 TEST_CASE("where each source keeps a tab paper, choosing another source shows its tab paper") {
     const InsertingFixture fixture(true, InsertFlag::Tabs, 0);
     const TestSettings& test = fixture.test;
-    PdlPaperSettings& paper = fixture.paper();
-    paper.tabMedia = {BrandId::BuiltIn, MediaId{1}};
-    paper.tabSources.fill(PaperSource::None);
-    paper.tabSourceMedia.fill(MediaId::Tab);
-    // The first drawer holds the second standard tab paper (media 43), the second drawer the fourth (media 45).
-    paper.tabSources[0] = PaperSource::Drawer1;
-    paper.tabSourceMedia[0] = MediaId{43};
-    paper.tabSources[1] = PaperSource::Drawer2;
-    paper.tabSourceMedia[1] = MediaId{45};
-    test.Reload();
-    REQUIRE(GetInsertModes(test.device()).tabPerSource);
+    fixture.KeepTabPaperInTwoDrawers();
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
     const Window name = dialog.control(control::TabPaperName);
     CHECK(name.text().starts_with(L"Tab 2"));
@@ -440,15 +444,7 @@ TEST_CASE("where each source keeps a tab paper, plain sheets neither take it nor
     const TestSettings& test = fixture.test;
     PdlPaperSettings& paper = fixture.paper();
     paper.insertSheets[0] = {.page = 4, .kind = InsertKind::Sheet};
-    paper.tabMedia = {BrandId::BuiltIn, MediaId{1}};
-    paper.tabSources.fill(PaperSource::None);
-    paper.tabSourceMedia.fill(MediaId::Tab);
-    paper.tabSources[0] = PaperSource::Drawer1;
-    paper.tabSourceMedia[0] = MediaId{43};
-    paper.tabSources[1] = PaperSource::Drawer2;
-    paper.tabSourceMedia[1] = MediaId{45};
-    test.Reload();
-    REQUIRE(GetInsertModes(test.device()).tabPerSource);
+    fixture.KeepTabPaperInTwoDrawers();
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
     const Window list = dialog.control(control::InsertList);
     wchar_t kind[64]{};
