@@ -420,6 +420,35 @@ TEST_CASE("where each source keeps a tab paper, the sources follow the kind when
     CHECK(paper.insertSheetCount == 1);
 }
 
+TEST_CASE(
+    "where each source keeps a tab paper, a list closed on plain sheets takes them back, one closed on a "
+    "disabled kind does not") {
+    for (const bool disabled : {false, true}) {
+        CAPTURE(disabled);
+        InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+        TestSettings& test = fixture.test;
+        test.device().mediaOptions.Set(MediaOption::TabPaperPerSource);
+        fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
+        fixture.KeepTabPaperInTwoDrawers();
+        if (disabled) test.Rebuild("$$(_) :- disable_element(Chapter$InsertSheet, [INSERTIONPAPER]).\n");
+        TestDialog dialog(test.context(), DialogId::InsertingSheet);
+        const Window kinds = dialog.control(control::InsertKind);
+        const Window name = dialog.control(control::TabPaperName);
+        REQUIRE(name.text().starts_with(L"Tab 2"));
+        const auto tabs = kinds.selection();
+        kinds.Send(CB_SETCURSEL, 0);
+        for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP}) {
+            dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertKind), code),
+                               reinterpret_cast<LPARAM>(kinds.handle()));
+        }
+        // Plain sheets: every source goes back to the plain tab paper, and so does the paper shown.
+        CHECK(name.text().starts_with(L"Tab 2") == disabled);
+        kinds.Send(CB_SETCURSEL, static_cast<WPARAM>(tabs));
+        REQUIRE(dialog.Confirm());
+        CHECK(fixture.paper().tabSourceMedia[0] == (disabled ? MediaId{43} : MediaId::Tab));
+    }
+}
+
 TEST_CASE("where each source keeps a tab paper, choosing another source shows its tab paper") {
     const InsertingFixture fixture(true, InsertFlag::Tabs, 0);
     const TestSettings& test = fixture.test;
