@@ -37,6 +37,10 @@ TEST_CASE("a long line of the tree is cut, and an empty text has no lines") {
     const std::vector<ReportTreeLine> lines = ParseReportText(L"T\r\n" + longName + L"\tv\r\n", L'|');
     REQUIRE(lines.size() == 2);
     CHECK(lines[1].text == std::wstring(259, L'x'));
+    // A full line whose value is empty has no room left for its colon.
+    const std::vector<ReportTreeLine> empty = ParseReportText(L"T\r\n" + longName + L"\t\r\n", L'|');
+    REQUIRE(empty.size() == 2);
+    CHECK(empty[1].text == std::wstring(259, L'x'));
     CHECK(ParseReportText(L"", L'|').empty());
 }
 
