@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Windows.h"
+
 #include "UI/viewsettings/ReportTree.h"
 
 namespace velmo {
@@ -30,6 +32,40 @@ TEST_CASE(
         {3, L"Unknown:", false},
     };
     CHECK(ParseReportText(text, L'|') == expected);
+}
+
+TEST_CASE("the tree leaves out a line two levels below the one before it, and places the rest below their parents") {
+    INITCOMMONCONTROLSEX classes{.dwSize = sizeof(classes), .dwICC = ICC_TREEVIEW_CLASSES};
+    REQUIRE(InitCommonControlsEx(&classes));
+    const HWND tree = CreateWindowExW(0, WC_TREEVIEWW, L"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+    REQUIRE(tree != nullptr);
+    const std::vector<ReportTreeLine> lines{
+        {1, L"Title", false}, {2, L"Name", false}, {4, L"Too deep", false}, {3, L"Below", true}, {2, L"Next", false}};
+    const HTREEITEM title = InsertReportLines(tree, lines);
+    REQUIRE(title != nullptr);
+    CHECK(SendMessageW(tree, TVM_GETCOUNT, 0, 0) == 4);
+    const auto child = [tree](HTREEITEM item) {
+        return reinterpret_cast<HTREEITEM>(
+            SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(item)));
+    };
+    const auto textOf = [tree](HTREEITEM item) {
+        wchar_t text[64]{};
+        TVITEMW data{.mask = TVIF_TEXT | TVIF_STATE,
+                     .hItem = item,
+                     .stateMask = TVIS_BOLD,
+                     .pszText = text,
+                     .cchTextMax = static_cast<int>(std::size(text))};
+        SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&data));
+        return std::wstring(text) + ((data.state & TVIS_BOLD) != 0 ? L"*" : L"");
+    };
+    const HTREEITEM name = child(title);
+    CHECK(textOf(name) == L"Name");
+    CHECK(textOf(child(name)) == L"Below*");
+    const HTREEITEM next =
+        reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(name)));
+    CHECK(textOf(next) == L"Next");
+    DestroyWindow(tree);
 }
 
 TEST_CASE("a long line of the tree is cut, and an empty text has no lines") {
