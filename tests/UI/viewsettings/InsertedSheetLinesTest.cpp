@@ -100,6 +100,28 @@ TEST_CASE("inserted sheets that share one source list each sheet's page on a lin
     CHECK(fixture.text(14878) == L"Sheet 100");
 }
 
+TEST_CASE("sheets of a paper type are compared with the first library medium on offer where plain paper is not") {
+    const SheetsFixture fixture(DeviceModel::Colour);
+    REQUIRE(fixture.test.context().has(FeatureId::SelectPaperType));
+    const auto& library = fixture.test.context().driverData().media.entries;
+    REQUIRE(library.size() > 1);
+    DeviceRecord& device = fixture.test.device();
+    device.enabledMedia.Assign(MediaId::Plain, false);
+    for (const MediaEntry& entry : library) device.enabledMedia.Assign(entry.value, false);
+    device.enabledMedia.Assign(library[1].value, true);
+    fixture.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    fixture.settings().pdl.paper.jobMedia = {BrandId{0}, library[1].value};
+    const std::wstring line = fixture.text(15251) + L"\t" +
+                              GetMediaDisplayText(fixture.test.context(), fixture.settings().pdl.paper.jobMedia);
+    const std::vector<std::wstring> lines = LinesOf(WrittenLines(fixture.test, WriteInsertedSheets));
+    CHECK(std::ranges::find(lines, line) != lines.end());
+
+    // Plain paper on offer is the comparison again.
+    device.enabledMedia.Assign(MediaId::Plain, true);
+    const std::vector<std::wstring> marked = LinesOf(WrittenLines(fixture.test, WriteInsertedSheets));
+    CHECK(std::ranges::find(marked, line + std::wstring(kBold)) != marked.end());
+}
+
 TEST_CASE("with no inserted sheets the list says so, marked while the default has sheets") {
     for (const bool ownSides : {false, true}) {
         CAPTURE(ownSides);
