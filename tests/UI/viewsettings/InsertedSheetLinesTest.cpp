@@ -137,6 +137,12 @@ TEST_CASE("with no inserted sheets the list says so, marked while the default ha
             CHECK(lines.back() == (ownSides ? L"  " + fixture.text(25230) + L"\t" + fixture.text(14719) + mark
                                             : L"  " + fixture.text(15249) + L"\t" + fixture.text(14773) + mark));
         }
+        // Tab paper between the pages still has its lines after the empty list.
+        fixture.settings().pdl.paper.inserts = InsertFlag::Tabs;
+        const std::vector<std::wstring> lines = fixture.SheetLines();
+        // This device has no tab paper of its own, so its lines have their own heading.
+        CHECK(std::ranges::find(lines, fixture.text(13873) + L"\t") != lines.end());
+        fixture.settings().pdl.paper.inserts = InsertFlag::Sheets;
     }
 }
 
