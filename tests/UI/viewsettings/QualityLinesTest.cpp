@@ -142,6 +142,41 @@ TEST_CASE("the halftone line of each printer reads its own field, and trapping g
     }
 }
 
+TEST_CASE("trapping of one width and density names both below its switch only while it is on") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::Trapping);
+    test.device().details.trapping = DetailLevel::Simple;
+    REQUIRE(test.context().has(FeatureId::SimpleTrapping));
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    initial.pdl.quality.trapping = DefaultOnOff::Off;
+    initial.pdl.quality.trappingWidth = 1;
+    initial.pdl.quality.trappingDensity = 50;
+    const auto line = [&test](StringId label, StringId value, bool bold, size_t blanks = 0) {
+        return std::wstring(blanks, L' ') + test.context().text(label) + L"\t" + test.context().text(value) +
+               (bold ? L"\x11" : L"");
+    };
+    const auto lines = [&test] { return LinesOf(WrittenLines(test, WriteQualityDetails)); };
+    const auto has = [](const std::vector<std::wstring>& all, const std::wstring& wanted) {
+        return std::ranges::find(all, wanted) != all.end();
+    };
+    settings.pdl.quality.trapping = DefaultOnOff::Off;
+    std::vector<std::wstring> off = lines();
+    CHECK(has(off, line(text::ReportTrapping, text::Off, false)));
+    CHECK_FALSE(std::ranges::any_of(off, [&](const std::wstring& l) {
+        return l.starts_with(L"  " + test.context().text(text::ReportTrappingWidth));
+    }));
+
+    settings.pdl.quality.trapping = DefaultOnOff::On;
+    settings.pdl.quality.trappingWidth = 3;
+    settings.pdl.quality.trappingDensity = 99;  // no text of its own
+    const std::vector<std::wstring> on = lines();
+    CHECK(has(on, line(text::ReportTrapping, text::On, true)));
+    CHECK(has(on, line(text::ReportTrappingWidth, text::TrappingPixels3, true, 2)));
+    CHECK(has(on, line(text::ReportTrappingDensity, text::TrappingPercent100, true, 2)));
+}
+
 TEST_CASE("the single-byte quality options name each value of their byte, and mark it when it was changed") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(
