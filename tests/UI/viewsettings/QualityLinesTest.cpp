@@ -111,6 +111,17 @@ TEST_CASE("the toner density of a colour reads each step from -9 to +9 and marks
         REQUIRE_FALSE(cyan.empty());
         CHECK(cyan.find(kBoldMark) == std::wstring::npos);
     }
+
+    // Where the device adjusts each density range, each range of each colour has its line, marked by itself.
+    test.device().enabled.Set(FlagId::DensityAdjust);
+    settings.pdl.quality.blackDensity = test.context().defaultSettings().pdl.quality.blackDensity;
+    settings.pdl.quality.cyanLevels.medium =
+        static_cast<int16_t>(test.context().defaultSettings().pdl.quality.cyanLevels.medium - 2);
+    std::vector<std::wstring> ranges;
+    for (const std::wstring& l : MarkedLines(WrittenLines(test, WriteQualityDetails))) {
+        if (l.starts_with(L"    ")) ranges.push_back(l.substr(0, l.find(L'\t')));
+    }
+    CHECK(ranges == std::vector<std::wstring>{L"    " + test.context().text(text::ReportMediumDensity)});
 }
 
 TEST_CASE("the halftone line of each printer reads its own field, and trapping groups mark by their own fields") {
