@@ -14,6 +14,7 @@
 #include "device/source/PaperSourceInfoList.h"
 #include "ids/CommonChoices.h"
 #include "ids/DeviceProperties.h"
+#include "ids/Quality.h"
 #include "ids/QualityDetails.h"
 #include "ids/ReportDevice.h"
 #include "ids/ReportQuality.h"
@@ -151,6 +152,54 @@ TEST_CASE("the halftone line of each printer reads its own field, and trapping g
             CHECK(labels == expected);
         }
     }
+}
+
+TEST_CASE("the quality section names the objective by its number, and the catalogue and the resolution as set") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::Objective);
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    const auto value = [&test] {
+        const std::wstring name = test.context().text(text::ReportObjective) + L"\t";
+        for (const std::wstring& line : LinesOf(WrittenLines(test, WriteQualitySection))) {
+            if (line.starts_with(name)) return line.substr(name.size(), line.find(kBoldMark) - name.size());
+        }
+        return std::wstring(L"(none)");
+    };
+    struct Case {
+        uint16_t objective;
+        StringId name;
+    };
+    // The edit mark is not part of the number; numbers without a text of their own are "other".
+    for (const Case c :
+         {Case{7, text::ObjectiveGeneral}, Case{0x87, text::ObjectiveGeneral}, Case{19, text::ObjectiveLight},
+          Case{20, text::ObjectiveSmooth}, Case{26, text::ObjectivePublicationMode},
+          Case{256, text::ReportObjectiveCustom}, Case{11, text::ReportOther}, Case{27, text::ReportOther}}) {
+        CAPTURE(c.objective);
+        settings.quality.objective = static_cast<PrintObjective>(c.objective);
+        CHECK(value() == test.context().text(c.name));
+    }
+    settings.quality.objective = test.context().defaultSettings().quality.objective;
+
+    const auto line = [&test](StringId label) {
+        const std::wstring name = test.context().text(label) + L"\t";
+        for (const std::wstring& l : LinesOf(WrittenLines(test, WriteQualitySection))) {
+            if (l.starts_with(name)) return l;
+        }
+        return std::wstring();
+    };
+    REQUIRE(test.context().defaultSettings().page.layout != PageLayout::Catalog);
+    CHECK(line(text::ReportCatalog) ==
+          test.context().text(text::ReportCatalog) + L"\t" + test.context().text(text::Off));
+    settings.page.layout = PageLayout::Catalog;
+    CHECK(line(text::ReportCatalog) ==
+          test.context().text(text::ReportCatalog) + L"\t" + test.context().text(text::On) + L"\x11");
+    settings.page.layout = test.context().defaultSettings().page.layout;
+
+    settings.graphics.resolution = 600;
+    CHECK(line(text::ReportResolution)
+              .starts_with(test.context().text(text::ReportResolution) + L"\t" +
+                           test.context().text(text::Resolution600)));
 }
 
 TEST_CASE("trapping of one width and density names both below its switch only while it is on") {
