@@ -7,6 +7,7 @@
 #include "UI/dialogs/device/DeviceProperties.h"
 #include "UI/viewsettings/ReportSections.h"
 #include "UI/viewsettings/ViewSettings.h"
+#include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "core/record/WorkingSettingsRecord.h"
@@ -200,6 +201,23 @@ TEST_CASE("the quality section names the objective by its number, and the catalo
     CHECK(line(text::ReportResolution)
               .starts_with(test.context().text(text::ReportResolution) + L"\t" +
                            test.context().text(text::Resolution600)));
+}
+
+TEST_CASE("the job's own document name is a switch, with the name below it while it is on") {
+    const TestSettings test;
+    test.settings() = test.context().defaultSettings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    initial.pdl.finishing.finisher.Clear(FinisherFlag::DocumentNameGiven);
+    SetFieldText(initial.pdl.finishing.documentName, L"");
+    const auto text = [&test](StringId id) { return test.context().text(id); };
+    test.settings().pdl.finishing.finisher.Clear(FinisherFlag::DocumentNameGiven);
+    CHECK(WrittenLines(test, WriteFlagAndText696) ==
+          text(text::ReportDocumentName) + L"\t" + text(text::Off) + L"\r\n");
+    test.settings().pdl.finishing.finisher.Set(FinisherFlag::DocumentNameGiven);
+    SetFieldText(test.settings().pdl.finishing.documentName, L"Minutes");
+    CHECK(WrittenLines(test, WriteFlagAndText696) == text(text::ReportDocumentName) + L"\t" + text(text::On) +
+                                                         L"\x11\r\n  " + text(text::ReportDocumentNameText) +
+                                                         L"\tMinutes\x11\r\n");
 }
 
 TEST_CASE("trapping of one width and density names both below its switch only while it is on") {
