@@ -477,6 +477,25 @@ TEST_CASE("the wizard's flap and turn move to what a source of the device type f
     CHECK_FALSE(undescribed.flap);
 }
 
+TEST_CASE("the first step keeps the turn of the settings where only the other flap is fed, and finds its direction") {
+    OfficeEnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    WorkingSettingsRecord& record = test.settings();
+    record.page.paper.size = record.page.paper.form = PaperCode::EnvelopeC5;
+    record.dm.dmOrientation = DMORIENT_PORTRAIT;
+    record.pdl.envelope.Assign(EnvelopeFlag::Flap, false);
+    record.pdl.finishing.output.Set(OutputFlag::Rotate180);
+    test.Reload();
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::EnvelopeSettings).Click();
+    const Window size = Step(page, DialogId::WizardEnvelope);
+    // Only the open flap is fed: it opens, and the envelope stays turned, which is the second direction.
+    const EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(test.context());
+    CHECK(block.flap);
+    CHECK(block.rotate);
+    CHECK(size.control(control::EnvelopeDirection2).checked());
+}
+
 TEST_CASE("the wizard offers only the flaps that a source feeds and chooses a source that feeds the envelope") {
     OfficeEnvelopePrinter printer;
     TestSettings& test = printer.test;
