@@ -131,7 +131,7 @@ TEST_CASE("the handout wizard starts from the settings' staple position where it
     }
 }
 
-TEST_CASE("the handout's summary names a binding only on a long edge, and heads the paper in any case") {
+TEST_CASE("the handout's summary names a binding only on a long edge, and the paper under its heading") {
     const test::ScratchFile postScript(L"Class5004.xpd",
                                        test::MakeDriverDataVariant("General { ProductClass value=5004 }"));
     for (const BindingEdge edge : {BindingEdge::LongRight, BindingEdge::ShortTop}) {
