@@ -657,6 +657,71 @@ TEST_CASE(
     CHECK(management()->managementOn == 0);
 }
 
+TEST_CASE("a program's job text and printed document name are kept as it gives them, within their fields") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    using Text = std::array<wchar_t, 32>;
+    Text text{};
+    std::ranges::fill_n(text.begin(), 31, L't');
+    CHECK(test.Set<Text>(Fn::JobText, text) == Ok);
+    CHECK(FieldText(*test.Get<Text>(Fn::JobText)) == std::wstring(31, L't'));
+    text.back() = L't';  // no room left for its end
+    CHECK(test.Set<Text>(Fn::JobText, text) == Unsupported);
+    CHECK(test.Reset(Fn::JobText) == Ok);
+    CHECK(FieldText(*test.Get<Text>(Fn::JobText)).empty());
+
+    // The printed document name: 256 characters, then whether it replaces the document's own.
+    std::array<std::byte, 516> name{};
+    const auto given = [&] { return LoadAt<uint32_t>(name, 512).value_or(9); };
+    CopyBytes(name, std::as_bytes(std::span(L"Quarterly", 9)));
+    StoreAt(name, 512, uint32_t{1});
+    CHECK(test.Run(SdkMode::SetValue, Fn::PrintedDocumentName, SdkBuffer(name.data())) == Ok);
+    name = {};
+    REQUIRE(test.Run(SdkMode::GetValue, Fn::PrintedDocumentName, SdkBuffer(name.data())) == Ok);
+    CHECK(std::wstring(reinterpret_cast<const wchar_t*>(name.data())) == L"Quarterly");
+    CHECK(given() == 1U);
+    StoreAt(name, 512, uint32_t{2});
+    CHECK(test.Run(SdkMode::SetValue, Fn::PrintedDocumentName, SdkBuffer(name.data())) == Unsupported);
+    CHECK(test.Reset(Fn::PrintedDocumentName) == Ok);
+    REQUIRE(test.Run(SdkMode::GetValue, Fn::PrintedDocumentName, SdkBuffer(name.data())) == Ok);
+    CHECK(name[0] == std::byte{0});
+    CHECK(given() == 0U);
+}
+
+TEST_CASE("the model names are the device's where it has named itself, else the driver's") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    using Name = std::array<wchar_t, 32>;
+    const std::wstring own = test.context().driverData().modelName;
+    DeviceInfoCache& cache = *test.context().userData().deviceInfo();
+    CHECK(FieldText(*test.Get<Name>(Fn::ModelName)) == own);
+    CHECK(test.Get(Fn::SecondModelName, SdkMode::ValueType) == 64U);
+
+    cache.StoreModelNameInfo(L"Office C5");
+    cache.StoreModelName2Info(L"C5 Plus");
+    CHECK(FieldText(*test.Get<Name>(Fn::ModelName)) == L"Office C5");
+    CHECK(FieldText(*test.Get<Name>(Fn::SecondModelName)) == L"C5 Plus");
+    Name name{};
+    CHECK(test.Run(SdkMode::SetValue, Fn::SecondModelName, SdkBuffer(name.data())) == Unsupported);
+}
+
+TEST_CASE("the device's configuration is fetched by command and marked current, and a device that is not there fails") {
+    TestCommands test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::GenericCompatible);
+    test.device().enabled.Set(FlagId::UseBidi);
+    test.SkipGate();
+    const auto current = [&] {
+        return test.context().deviceOptions().flags().has(DeviceOptionFlag::DeviceInfoCurrent);
+    };
+    CHECK(test.Run(SdkMode::Execute, Fn::FetchDeviceConfiguration) == Failed);
+    CHECK_FALSE(current());
+
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    CHECK(test.Run(SdkMode::Execute, Fn::FetchDeviceConfiguration) == Ok);
+    CHECK(current());
+    CHECK(test.Get(Fn::FetchDeviceConfiguration, SdkMode::ValueType) == 4U);
+}
+
 TEST_CASE("a secured or stored job takes its details only while it is one") {
     using User = SecuredPrintUserValue<>;
     TestCommands test(DeviceModel::Colour);
