@@ -114,6 +114,15 @@ TEST_CASE("a device that cannot be bound or sent to is not asked, and the record
     }
 }
 
+TEST_CASE(
+    "an answer that cannot be read fails the exchange, so a device whose Unicode answer is unreadable is not asked") {
+    Fixture fixture("\\Printer.Velmo.Qox.Printer.Capability.UnicodeSupported_Binary:Data = text !not base64!\n");
+    DeviceQueryStatus status;
+    CHECK(fixture.bidi.GetDeviceInformation(status, kConfigurationPaths) == nullptr);
+    CHECK(status.code == DeviceQueryCode::NotAsked);
+    CHECK(SetValueOf(fixture.device, L"\\Printer.Velmo.Qox.LMAttribute:TqlaUnicodeSupport").empty());
+}
+
 TEST_CASE("a user's rights are enough when an administrator's are refused") {
     Fixture fixture("bind = user\n\\Printer.Velmo.Qox.Device:DeviceModelName = text Velmo M200\n");
     DeviceQueryStatus status;
