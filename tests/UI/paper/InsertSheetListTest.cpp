@@ -100,6 +100,13 @@ TEST_CASE("compacting moves each sheet into the free place before it, and sortin
     CHECK(fixture.paper().insertSheets[4].page == 0);
     CHECK(fixture.paper().insertSheets[7].page == 0);
 
+    // Sheets of one page that no smaller page passes keep their order.
+    places = {};
+    places[0] = {.page = 5, .printSide = PrintSide::Front};
+    places[1] = {.page = 5, .printSide = PrintSide::Back};
+    CHECK(list.CompactAndSort() == 2);
+    CHECK((places[0].printSide == PrintSide::Front));
+
     // A deleted sheet leaves nothing of itself behind, not even in the first place of an emptied list.
     places = {};
     places[0] = {.page = 4, .printSide = PrintSide::Back};
