@@ -174,10 +174,14 @@ TEST_CASE("the device's calibration over the bidirectional channel becomes the u
     const auto context = MakeTestContext(printer, kPlainRequest);
     context->device().enabled.Set(FlagId::GenericCompatible);
     PCConfiguration configuration(*context);
+    // Patterns kept from before go: the device's calibration takes the store whole.
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, StorePath(printer) + L"\\Pattern3").WriteDword(L"Kept", 1));
+    REQUIRE(RegistryKey::Create(HKEY_CURRENT_USER, StorePath(printer)).WriteDword(L"PatternNum", 4));
     {
         const ScriptedDevice scripted(kCalibration);
         REQUIRE(configuration.GetCalibrationData(nullptr));
     }
+    CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer) + L"\\Pattern3"));
     const RegistryKey pattern = RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer) + L"\\Pattern0");
     const SYSTEMTIME expected{2026, 12, 2, 29, 10, 20, 30, 250};
     CHECK(pattern.ReadBytes(L"Time_Stamp") == Bytes(BytesOf(expected).begin(), BytesOf(expected).end()));
