@@ -146,6 +146,23 @@ TEST_CASE("the language monitor opens only when it is installed, whole, and the 
     CHECK(services.GetLanguageMonitorProcs(procs) == -1);
     CHECK_FALSE(static_cast<bool>(procs.closePrinter));
 
+    // A file of the monitor's name without its entry points does not open.
+    wchar_t temporary[MAX_PATH]{};
+    REQUIRE(GetTempPathW(MAX_PATH, temporary) != 0);
+    const std::wstring folder = std::wstring(temporary) + L"monitor-without-entries";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const std::wstring fake = folder + L"\\VLAS0MTK.DLL";
+    REQUIRE(CopyFileW(DeviceInformationModuleFile().c_str(), fake.c_str(), FALSE));
+    {
+        const TestPrinter hollow(DeviceModel::Colour, {fake});
+        LanguageMonitorSession refused;
+        CHECK_FALSE(refused.Open(hollow.name(), status));
+        CHECK(status.code == DeviceQueryCode::NoAnswer);
+        CHECK(status.deviceError == 0);
+    }
+    DeleteFileW(fake.c_str());
+    RemoveDirectoryW(folder.c_str());
+
     const TestPrinter installed(DeviceModel::Colour, {LanguageMonitorFile()});
     {
         const ScriptedDevice scripted(kCalibration);
