@@ -201,6 +201,10 @@ SdkResult CmSvMulti::SelectForCommand(const OptionRow* row) {
     return SdkResult::Ok;
 }
 
+SdkResult CmSvMulti::SelectOfferedForCommand(const OptionRow* row) {
+    return row && !row->shown ? SdkResult::Disabled : SelectForCommand(row);
+}
+
 SdkOptionState CmSvMulti::IsOptionEnabled(SdkFunctionId, uint32_t sdkValue) const {
     const OptionRow* row = findBySdkValue(sdkValue);
     return StateOf(row && row->enabled);

@@ -101,6 +101,8 @@ protected:
 
     /// Selects `row` for a command: Unsupported when it is null, Disabled when the rules have disabled it.
     SdkResult SelectForCommand(const OptionRow* row);
+    /// The same, and Disabled too when the rules have hidden it.
+    SdkResult SelectOfferedForCommand(const OptionRow* row);
 
 private:
     const OptionRow& rowOrBlank(size_t index) const;

@@ -86,7 +86,9 @@ TEST_CASE("the commands for the print style each switch one thing about it") {
     for (const auto& step : steps) {
         CHECK(test.Set(step.function, step.value) == SdkResult::Ok);
         CHECK(test.value(Id::PrintingSides) == step.style);
+        CHECK(test.Get(Function::Booklet) == (std::string_view(step.style) == "BOOKLET" ? 1U : 0U));
     }
+    CHECK(test.Get(Function::TwoSided) == 1U);
     CHECK(test.value(Id::BookletBindingLocation) == "RB");
 
     test.Disable(Id::PrintingSides, "BINDING");
@@ -190,6 +192,9 @@ TEST_CASE("the finishing method sets the flags and the collation") {
     CHECK(test.Set(Function::FinishingMethod, 5) == SdkResult::Unsupported);
     test.item(Id::Punch).SetEnabled(false);
     CHECK(test.Set(Function::FinishingMethod, 0x20001) == SdkResult::Disabled);
+
+    CHECK(test.Set(Function::FinishingMethod, 2) == SdkResult::Ok);
+    CHECK(test.value(Id::FinishingMethod) == "GROUP");
 
     // The staple's own switch turned off sorts the copies.
     CHECK(test.Set(Function::Staple, 1) == SdkResult::Ok);
@@ -784,6 +789,20 @@ TEST_CASE("while the job is a book, the finished width rests at its largest in t
         CHECK(test.value(Id::TrimmerSizeExtend) == std::to_string(largest));
         CHECK(test.pdl().foreTrimWidth == 85);
     }
+}
+
+TEST_CASE("the centre fold's commands refuse a fold that the rules hide") {
+    Finisher test;
+    test.Select(Id::PrintingSides, "BOOKLET");
+    test.Select(Id::CenterFold, "FOLD");
+    CmSvMulti& folds = test.choice(Id::CenterFold);
+    folds.SetOptionShown(*folds.findByKeyword("STPL"), false);
+    CHECK(test.Set(Function::CenterFold, 1) == SdkResult::Disabled);
+    CHECK(test.Set(Function::SaddleStitchBooklet, 1) == SdkResult::Disabled);
+    CHECK(test.value(Id::CenterFold) == "FOLD");
+    folds.SetOptionShown(*folds.findByKeyword("STPL"), true);
+    CHECK(test.Set(Function::CenterFold, 1) == SdkResult::Ok);
+    CHECK(test.value(Id::CenterFold) == "STPL");
 }
 
 TEST_CASE("each trimmer choice is kept in its own bits, and read back from them") {

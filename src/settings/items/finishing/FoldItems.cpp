@@ -151,8 +151,8 @@ public:
 
         if (const auto refusal = refusalToChange()) return *refusal;
         if (!isBooklet()) return SdkResult::Disabled;
-        return SelectForCommand(function == SdkFunctionId::CenterFold ? rowForStitching(*input)
-                                                                      : rowForFolding(FoldCommand{*input}));
+        return SelectOfferedForCommand(function == SdkFunctionId::CenterFold ? rowForStitching(*input)
+                                                                             : rowForFolding(FoldCommand{*input}));
     }
 
     SdkResult SetDefault(SdkFunctionId function, SdkBuffer) override {
@@ -190,7 +190,8 @@ private:
         if (!applicationBooklet || on > 1) return SdkResult::Unsupported;
 
         const bool dropsFold = !on && fold() != CenterFold::FoldAndTrim;
-        const SdkResult result = SelectForCommand(dropsFold ? findByValue(CenterFold::Off) : rowForStitching(on));
+        const SdkResult result =
+            SelectOfferedForCommand(dropsFold ? findByValue(CenterFold::Off) : rowForStitching(on));
         if (result != SdkResult::Ok) return result;
 
         if (applicationBooklet->Assign(on != 0)) {

@@ -125,16 +125,11 @@ public:
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
         if (const auto refusal = refusalToChange()) return *refusal;
-        return SelectOffered(findByValue(OneSided));
+        return SelectOfferedForCommand(findByValue(OneSided));
     }
 
 private:
     PrintStyle style() const { return current().value.as<PrintStyle>(); }
-
-    /// A command takes only a style that the rules both show and leave enabled.
-    SdkResult SelectOffered(const OptionRow* row) {
-        return row && !row->shown ? SdkResult::Disabled : SelectForCommand(row);
-    }
 
     static bool isBound(const WorkingSettingsRecord& record) {
         return record.pdl.finishing.output.has(OutputFlag::PerfectBinding);
@@ -198,15 +193,15 @@ private:
     SdkResult SetTwoSided(bool on) {
         const PrintStyle stored = storedStyle();
         if (stored == Booklet || IsTwoSided(stored) == on) return SdkResult::Ok;
-        return SelectOffered(findByValue(StyleOf(on, IsBound(stored))));
+        return SelectOfferedForCommand(findByValue(StyleOf(on, IsBound(stored))));
     }
 
     SdkResult SetBooklet(bool on) {
-        if (on) return SelectOffered(findByValue(Booklet));
+        if (on) return SelectOfferedForCommand(findByValue(Booklet));
         const PrintStyle stored = storedStyle();
         const bool followsDevMode = stored == Booklet || stored == BoundTwoSided;
         const bool twoSided = context().settings().dm.dmDuplex != DMDUP_SIMPLEX;
-        return SelectOffered(findByValue(followsDevMode ? StyleOf(twoSided, IsBound(stored)) : stored));
+        return SelectOfferedForCommand(findByValue(followsDevMode ? StyleOf(twoSided, IsBound(stored)) : stored));
     }
 
     SdkResult SetBook(BookCommand command) {
@@ -215,7 +210,7 @@ private:
         const bool bound = command != BookCommand::Off;
         if (!bound && !IsBound(stored)) return SdkResult::Ok;
 
-        const SdkResult result = SelectOffered(findByValue(StyleOf(IsTwoSided(stored), bound)));
+        const SdkResult result = SelectOfferedForCommand(findByValue(StyleOf(IsTwoSided(stored), bound)));
         if (result != SdkResult::Ok || !bound) return result;
 
         WorkingSettingsRecord& record = context().settings();
