@@ -791,6 +791,20 @@ TEST_CASE("while the job is a book, the finished width rests at its largest in t
     }
 }
 
+TEST_CASE("a booklet left for two sides keeps several pages on a sheet only where the layout list shows them") {
+    Finisher test;
+    const PageSettings& page = test.settings().page;
+    for (const auto& [layout, after] :
+         {std::pair{"NUP_4PAGES", PageLayout::MultiplePages}, std::pair{"NUP_1PAGES", PageLayout::Normal}}) {
+        CAPTURE(std::string(layout));
+        test.Select(Id::PrintingSides, "BOOKLET");
+        REQUIRE(page.layout == PageLayout::Booklet);
+        REQUIRE(test.choice(Id::PageLayout).SelectKeyword(layout));
+        test.Select(Id::PrintingSides, "TWOSIDED");
+        CHECK(page.layout == after);
+    }
+}
+
 TEST_CASE("the centre fold's commands refuse a fold that the rules hide") {
     Finisher test;
     test.Select(Id::PrintingSides, "BOOKLET");
