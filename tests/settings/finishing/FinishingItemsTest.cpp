@@ -214,6 +214,16 @@ TEST_CASE("the finishing method sets the flags and the collation") {
     CHECK(record.dm.dmCollate == DMCOLLATE_FALSE);
 }
 
+TEST_CASE("the punch's values are listed only while its list can be changed") {
+    const Finisher test;
+    std::array<uint32_t, 8> values{};
+    CHECK(test.Run(SdkMode::OptionList, Function::Punch, SdkBuffer(values.data())) == SdkResult::Ok);
+    CHECK(test.Get(Function::Punch, SdkMode::OptionCount) == test.List(Function::Punch).size());
+    test.item(Id::Punch).SetEnabled(false);
+    CHECK(test.Get(Function::Punch, SdkMode::OptionCount) == 0U);
+    CHECK(test.Run(SdkMode::OptionList, Function::Punch, SdkBuffer(values.data())) == SdkResult::Disabled);
+}
+
 TEST_CASE("a click on a staple spot staples the copies there, and a greyed method takes only sorting by offset") {
     Finisher test;
     test.Select(Id::StaplePosition, "BOTTOM_W");
