@@ -26,9 +26,7 @@ struct PortOfPrinter {
 std::optional<PortOfPrinter> ReadPort(const Printer& printer) {
     const auto info = printer.GetPrinterInfo<PRINTER_INFO_2W>();
     if (!info || !info->pPortName) return std::nullopt;
-    PortOfPrinter port{info->pPortName, info->pServerName ? info->pServerName : L""};
-    if (port.port.size() >= kPortNameCapacity) return std::nullopt;
-    return port;
+    return PortOfPrinter{info->pPortName, info->pServerName ? info->pServerName : L""};
 }
 
 bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view start) {
@@ -50,24 +48,32 @@ std::optional<std::wstring> CrackHost(const std::wstring& url) {
     return std::wstring(host, parts.dwHostNameLength);
 }
 
-/// The address that the maker's port-setting tool keeps for a printer, in its ini file.
-std::optional<std::string> ReadPortToolAddress(ZStringView printerName) {
+/// What the maker's port-setting tool keeps for a printer in its ini file.
+struct PortToolAddress {
+    /// The entry was read but could not be converted to 8-bit text: the port monitor is asked instead.
+    bool unconverted = false;
+    std::optional<std::string> address;
+};
+
+PortToolAddress ReadPortToolAddress(ZStringView printerName) {
     const auto folder =
         RegistryKey::Open(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Wow6432Node\\Velmo\\Quillet\\").ReadString(L"path");
-    if (!folder || folder->empty() || folder->size() + 13 >= 520) return std::nullopt;
+    if (!folder || folder->empty() || folder->size() + 13 >= 520) return {};
     const std::wstring ini = *folder + L"\\Quillet.ini";
     wchar_t address[kPortNameCapacity] = {};
     const DWORD length = GetPrivateProfileStringW(printerName.c_str(), L"DEVICEADDRESS", L"", address,
                                                   static_cast<DWORD>(std::size(address)), ini.c_str());
-    if (length == 0) return std::nullopt;
-    return FittingAddress(WideToAnsi({address, length}));
+    if (length == 0) return {};
+    std::string converted = WideToAnsi({address, length});
+    if (converted.empty()) return {.unconverted = true};
+    return {.address = FittingAddress(std::move(converted))};
 }
 
 }  // namespace
 
 std::optional<Bytes> AskPortMonitor(const Printer& printer, ZStringView dataName, ByteView input, size_t outputSize) {
     const auto port = ReadPort(printer);
-    if (!port) return std::nullopt;
+    if (!port || port->port.size() >= kPortNameCapacity) return std::nullopt;
     const std::wstring name =
         port->server.empty() ? L",XcvPort " + port->port : port->server + L"\\,XcvPort " + port->port;
     if (name.size() >= 520) return std::nullopt;
@@ -145,7 +151,10 @@ std::optional<std::string> GetDeviceAddress(const Printer& printer, ZStringView 
     if (StartsWithIgnoringCase(port->port, L"http://") || StartsWithIgnoringCase(port->port, L"https://")) {
         return ExtractUrlHost(port->port);
     }
-    if (port->port.starts_with(L"\\\\") && port->server.empty()) return ReadPortToolAddress(printerName);
+    if (port->port.starts_with(L"\\\\") && port->server.empty()) {
+        PortToolAddress kept = ReadPortToolAddress(printerName);
+        if (!kept.unconverted) return std::move(kept.address);
+    }
     const auto answer = AskPortMonitor(printer, L"IPAddress", {}, kAddressCapacity);
     if (!answer) return std::nullopt;
     return FittingAddress(WideToAnsi(WideTextFromBytes(*answer)));

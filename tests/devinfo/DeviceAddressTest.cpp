@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+// clang-format off
+#include <windows.h>
+#include <wininet.h>
+// clang-format on
+
 #include "base/Library.h"
+#include "base/Registry.h"
 #include "device/ScriptedDevice.h"
 #include "devinfo/DeviceAddress.h"
 #include "support/ImportRedirect.h"
@@ -15,7 +21,7 @@ namespace {
 
 TEST_CASE("a port named by a URL gives its host") {
     struct Case {
-        std::wstring_view port;
+        std::wstring port;
         std::optional<std::string> host;
     };
     const Case cases[] = {
@@ -24,10 +30,49 @@ TEST_CASE("a port named by a URL gives its host") {
         {L"ftp://printer.example/", std::nullopt},
         {L"IP_10.0.0.2", std::nullopt},
         {L"", std::nullopt},
+        // A zone index makes the whole name uncrackable; the host is kept without it.
     };
     for (const Case& sample : cases) {
         CAPTURE(WideToAnsi(sample.port));
         CHECK(ExtractUrlHost(sample.port) == sample.host);
+    }
+}
+
+/// The platform's URL cracker as it is on the desktop, where a name with a percent sign in its host does not crack.
+/// It keeps the last name that it was given.
+struct ZonelessCracker {
+    static inline std::vector<std::wstring> asked;
+    static BOOL WINAPI Crack(const wchar_t* url, DWORD length, DWORD flags, URL_COMPONENTSW* parts) {
+        asked.emplace_back(url);
+        if (std::wstring_view(url).find(L'%') != std::wstring_view::npos) return FALSE;
+        static const auto original =
+            FindExport<decltype(InternetCrackUrlW)>(GetModuleHandleW(L"wininet.dll"), "InternetCrackUrlW");
+        return original(url, length, flags, parts);
+    }
+};
+
+TEST_CASE("a URL that does not crack is cracked again up to its path, an IPv6 host without its zone index") {
+    const ImportRedirect crack(ModuleHandle(), "InternetCrackUrlW", ZonelessCracker::Crack);
+    struct Case {
+        std::wstring port;
+        std::vector<std::wstring> asked;
+    };
+    const std::wstring longHost = L"https://" + std::wstring(251, L'h') + L"%";
+    const Case cases[] = {
+        {L"https://[fe80::1%eth0]:443/print", {L"https://[fe80::1%eth0]:443/print", L"https://[fe80::1]"}},
+        {L"http://[fe80::1%eth0]", {L"http://[fe80::1%eth0]", L"http://[fe80::1]"}},
+        // Without a bracket the percent sign stays, and the name cracks no better the second time.
+        {L"http://printer%20one/x", {L"http://printer%20one/x", L"http://printer%20one"}},
+        // 260 characters up to the path are too many to try again.
+        {longHost + L"/x", {longHost + L"/x"}},
+    };
+    for (const Case& sample : cases) {
+        CAPTURE(WideToAnsi(sample.port));
+        ZonelessCracker::asked.clear();
+        const auto host = ExtractUrlHost(sample.port);
+        CHECK(ZonelessCracker::asked == sample.asked);
+        // The platform's cracker here keeps no IPv6 host whole; the desktop's gives "[fe80::1]".
+        CHECK(host.has_value() == (sample.port.find(L'[') != std::wstring::npos));
     }
 }
 
@@ -63,6 +108,8 @@ struct AddressMonitor {
     static inline std::vector<std::wstring> asked;
     static inline Bytes input;
     static inline DWORD status = ERROR_SUCCESS;
+    static inline bool pnpx = true;
+    static inline std::wstring address = L"10.1.2.3";
     static inline const HANDLE kMonitor = reinterpret_cast<HANDLE>(0x5C5C0001);
 
     static void Clear(DWORD answer) {
@@ -70,6 +117,8 @@ struct AddressMonitor {
         asked.clear();
         input.clear();
         status = answer;
+        pnpx = true;
+        address = L"10.1.2.3";
     }
     static BOOL WINAPI Open(LPWSTR name, HANDLE* handle, PRINTER_DEFAULTSW* defaults) {
         if (name != nullptr && std::wstring_view(name).starts_with(L",XcvPort ")) {
@@ -86,8 +135,12 @@ struct AddressMonitor {
                               DWORD* needed, DWORD* answered) {
         if (handle != kMonitor) return FALSE;
         asked.emplace_back(name);
-        *answered = status;
+        *answered = std::wstring_view(name) == L"PnPXID" && !pnpx ? ERROR_NOT_SUPPORTED : status;
         *needed = 0;
+        if (std::wstring_view(name) == L"IPAddress") {
+            if (size < (address.size() + 1) * sizeof(wchar_t)) return FALSE;
+            std::memcpy(output, address.c_str(), (address.size() + 1) * sizeof(wchar_t));
+        }
         if (std::wstring_view(name) == L"GetPortIPAddress") {
             input = Bytes(std::as_bytes(std::span(in, inSize)).begin(), std::as_bytes(std::span(in, inSize)).end());
             constexpr BYTE kAddress[] = {192, 168, 1, 20};
@@ -131,6 +184,58 @@ TEST_CASE("the port monitor of a maker's network port is asked for its address w
     AddressMonitor::Clear(ERROR_SUCCESS);
     CHECK_FALSE(GetPortIpAddressViaXcv(printer));
     CHECK(AddressMonitor::asked.empty());
+}
+
+TEST_CASE("the device address comes from the port's name, the port tool's ini file or the port monitor") {
+    const TestPrinter printer;
+    const ImportRedirect open(ModuleHandle(), "OpenPrinterW", AddressMonitor::Open);
+    const ImportRedirect close(ModuleHandle(), "ClosePrinter", AddressMonitor::Close);
+    const ImportRedirect monitor(ModuleHandle(), "XcvDataW", AddressMonitor::Answer);
+
+    SUBCASE("a web address, however long") {
+        const std::wstring port = L"http://10.4.4.4:631/" + std::wstring(300, L'p');
+        printer.MoveToPort(port);
+        AddressMonitor::Clear(ERROR_SUCCESS);
+        AddressMonitor::pnpx = false;
+        CHECK(GetDeviceAddress(printer, printer.name()) == "10.4.4.4");
+        CHECK(AddressMonitor::opened.empty());
+    }
+    SUBCASE("the port monitor's answer, when it fits with its terminator") {
+        printer.MoveToPort(L"IP_10.1.2.3");
+        AddressMonitor::Clear(ERROR_SUCCESS);
+        AddressMonitor::pnpx = false;
+        CHECK(GetDeviceAddress(printer, printer.name()) == "10.1.2.3");
+        CHECK(AddressMonitor::asked == std::vector<std::wstring>{L"PnPXID", L"IPAddress"});
+        CHECK(AddressMonitor::opened == std::vector<std::wstring>(2, L",XcvPort IP_10.1.2.3"));
+        AddressMonitor::address = std::wstring(63, L'1');
+        CHECK(GetDeviceAddress(printer, printer.name()) == std::string(63, '1'));
+        AddressMonitor::address = std::wstring(127, L'1');
+        CHECK_FALSE(GetDeviceAddress(printer, printer.name()));
+        AddressMonitor::Clear(ERROR_ACCESS_DENIED);
+        CHECK_FALSE(GetDeviceAddress(printer, printer.name()));
+    }
+    SUBCASE("the port tool's ini file names a local printer's address by the printer's name") {
+        wchar_t temp[MAX_PATH]{};
+        REQUIRE(GetTempPathW(MAX_PATH, temp) != 0);
+        const std::wstring folder = std::wstring(temp) + L"quillet-tool";
+        CreateDirectoryW(folder.c_str(), nullptr);
+        const std::wstring ini = folder + L"\\Quillet.ini";
+        REQUIRE(WritePrivateProfileStringW(printer.name().c_str(), L"DEVICEADDRESS", L"10.9.9.9", ini.c_str()));
+        const RegistryKey tool = RegistryKey::Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Wow6432Node\\Velmo\\Quillet");
+        REQUIRE(tool.WriteString(L"path", folder));
+        printer.MoveToPort(L"\\\\tool\\share");
+        AddressMonitor::Clear(ERROR_SUCCESS);
+        AddressMonitor::pnpx = false;
+        CHECK(GetDeviceAddress(printer, printer.name()) == "10.9.9.9");
+        CHECK(AddressMonitor::asked == std::vector<std::wstring>{L"PnPXID"});
+        // No entry for the printer: no address, and the port monitor is not asked.
+        REQUIRE(WritePrivateProfileStringW(printer.name().c_str(), nullptr, nullptr, ini.c_str()));
+        CHECK_FALSE(GetDeviceAddress(printer, printer.name()));
+        CHECK(AddressMonitor::asked == std::vector<std::wstring>{L"PnPXID", L"PnPXID"});
+        REQUIRE(tool.DeleteValue(L"path"));
+        DeleteFileW(ini.c_str());
+        RemoveDirectoryW(folder.c_str());
+    }
 }
 
 }  // namespace
