@@ -121,7 +121,7 @@ struct AddressMonitor {
         address = L"10.1.2.3";
     }
     static BOOL WINAPI Open(LPWSTR name, HANDLE* handle, PRINTER_DEFAULTSW* defaults) {
-        if (name != nullptr && std::wstring_view(name).starts_with(L",XcvPort ")) {
+        if (name != nullptr && std::wstring_view(name).find(L",XcvPort ") != std::wstring_view::npos) {
             opened.emplace_back(name);
             *handle = kMonitor;
             return TRUE;
@@ -235,6 +235,44 @@ TEST_CASE("the device address comes from the port's name, the port tool's ini fi
         REQUIRE(tool.DeleteValue(L"path"));
         DeleteFileW(ini.c_str());
         RemoveDirectoryW(folder.c_str());
+    }
+}
+
+/// The spooler's description of a printer, as if the printer were shared from another server.
+struct RemotePrinter {
+    static inline std::wstring server;
+    static BOOL WINAPI Describe(HANDLE printer, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) {
+        static auto* const spooler = SystemFunction<decltype(GetPrinterW)>(L"winspool.drv", "GetPrinterW");
+        const BOOL answered = spooler(printer, level, buffer, size, needed);
+        if (answered && level == 2 && buffer != nullptr) {
+            reinterpret_cast<PRINTER_INFO_2W*>(buffer)->pServerName = server.data();
+        }
+        return answered;
+    }
+};
+
+TEST_CASE("a printer of another server asks that server's port monitor, when the name fits") {
+    const TestPrinter printer;
+    printer.MoveToPort(L"\\\\tool\\share");
+    const ImportRedirect describe(ModuleHandle(), "GetPrinterW", RemotePrinter::Describe);
+    const ImportRedirect open(ModuleHandle(), "OpenPrinterW", AddressMonitor::Open);
+    const ImportRedirect close(ModuleHandle(), "ClosePrinter", AddressMonitor::Close);
+    const ImportRedirect monitor(ModuleHandle(), "XcvDataW", AddressMonitor::Answer);
+
+    RemotePrinter::server = L"\\\\spool";
+    AddressMonitor::Clear(ERROR_SUCCESS);
+    AddressMonitor::pnpx = false;
+    CHECK(GetDeviceAddress(printer, printer.name()) == "10.1.2.3");
+    CHECK(AddressMonitor::opened == std::vector<std::wstring>(2, L"\\\\spool\\,XcvPort \\\\tool\\share"));
+
+    // The monitor's name holds at most 519 characters and its terminator.
+    for (const size_t length : {519, 520}) {
+        CAPTURE(length);
+        RemotePrinter::server = L"\\\\" + std::wstring(length - 24, L's');
+        AddressMonitor::Clear(ERROR_SUCCESS);
+        AddressMonitor::pnpx = false;
+        CHECK(GetDeviceAddress(printer, printer.name()).has_value() == (length == 519));
+        CHECK(AddressMonitor::opened.size() == (length == 519 ? 2 : 0));
     }
 }
 
