@@ -150,6 +150,13 @@ struct AddressMonitor {
         return TRUE;
     }
 
+    /// Puts the monitor in the spooler's place for as long as it lives.
+    struct Installed {
+        ImportRedirect open{ModuleHandle(), "OpenPrinterW", AddressMonitor::Open};
+        ImportRedirect close{ModuleHandle(), "ClosePrinter", AddressMonitor::Close};
+        ImportRedirect answer{ModuleHandle(), "XcvDataW", AddressMonitor::Answer};
+    };
+
 private:
     template <typename Function>
     static Function* OriginalOf(const char* name) {
@@ -160,9 +167,7 @@ private:
 TEST_CASE("the port monitor of a maker's network port is asked for its address with the whole port name") {
     const TestPrinter printer;
     printer.MoveToPort(L"vlmfnp_7");
-    const ImportRedirect open(ModuleHandle(), "OpenPrinterW", AddressMonitor::Open);
-    const ImportRedirect close(ModuleHandle(), "ClosePrinter", AddressMonitor::Close);
-    const ImportRedirect monitor(ModuleHandle(), "XcvDataW", AddressMonitor::Answer);
+    const AddressMonitor::Installed monitor;
 
     AddressMonitor::Clear(ERROR_SUCCESS);
     CHECK(GetPortIpAddressViaXcv(printer) == L"192.168.1.20");
@@ -188,9 +193,7 @@ TEST_CASE("the port monitor of a maker's network port is asked for its address w
 
 TEST_CASE("the device address comes from the port's name, the port tool's ini file or the port monitor") {
     const TestPrinter printer;
-    const ImportRedirect open(ModuleHandle(), "OpenPrinterW", AddressMonitor::Open);
-    const ImportRedirect close(ModuleHandle(), "ClosePrinter", AddressMonitor::Close);
-    const ImportRedirect monitor(ModuleHandle(), "XcvDataW", AddressMonitor::Answer);
+    const AddressMonitor::Installed monitor;
 
     SUBCASE("a web address, however long") {
         const std::wstring port = L"http://10.4.4.4:631/" + std::wstring(300, L'p');
@@ -255,9 +258,7 @@ TEST_CASE("a printer of another server asks that server's port monitor, when the
     const TestPrinter printer;
     printer.MoveToPort(L"\\\\tool\\share");
     const ImportRedirect describe(ModuleHandle(), "GetPrinterW", RemotePrinter::Describe);
-    const ImportRedirect open(ModuleHandle(), "OpenPrinterW", AddressMonitor::Open);
-    const ImportRedirect close(ModuleHandle(), "ClosePrinter", AddressMonitor::Close);
-    const ImportRedirect monitor(ModuleHandle(), "XcvDataW", AddressMonitor::Answer);
+    const AddressMonitor::Installed monitor;
 
     RemotePrinter::server = L"\\\\spool";
     AddressMonitor::Clear(ERROR_SUCCESS);
