@@ -58,6 +58,39 @@ TEST_CASE("media path sizes in ten-thousandths of an inch are truncated to micro
     CHECK((narrow.flags & SnmpFlag::FeedsA3) == 0);
 }
 
+TEST_CASE("each walk's numbers change only the bits of their own rule") {
+    struct Case {
+        SnmpWalkMode mode;
+        uint32_t kind;
+        AsnInteger value;
+        uint32_t flags;
+    };
+    constexpr uint32_t kInitial = SnmpFlag::Initial;
+    const Case cases[] = {
+        {SnmpWalkMode::Colorants, 2, 4, kInitial & ~SnmpFlag::Monochrome},
+        {SnmpWalkMode::Colorants, 1, 3, kInitial},
+        {SnmpWalkMode::MediaPathTypes, 1, 3, kInitial & ~SnmpFlag::NoDuplex},
+        {SnmpWalkMode::MediaPathTypes, 2, 4, kInitial & ~SnmpFlag::NoDuplex},
+        {SnmpWalkMode::MediaPathTypes, 1, 5, kInitial},
+        {SnmpWalkMode::Storage, 2, 4, kInitial & ~SnmpFlag::NoHardDisk},
+        {SnmpWalkMode::Storage, 1, 3, kInitial},
+        {SnmpWalkMode::Finisher, 1, 3, kInitial | SnmpFlag::Stitcher},
+        {SnmpWalkMode::Finisher, 2, 3, kInitial},
+        {SnmpWalkMode::Finisher, 1, 4, kInitial},
+        {SnmpWalkMode::AddIn, 1, 1, kInitial | SnmpFlag::AddIn},
+        {SnmpWalkMode::AddIn, 1, 2, kInitial},
+        {SnmpWalkMode::Identity, 1, 1, kInitial},
+    };
+    for (const Case& sample : cases) {
+        CAPTURE(static_cast<int>(sample.mode));
+        CAPTURE(sample.kind);
+        CAPTURE(sample.value);
+        SnmpDeviceSummary summary;
+        ApplySnmpAnswer(NumberAnswer(sample.value), &summary, sample.kind, sample.mode);
+        CHECK(summary.flags == sample.flags);
+    }
+}
+
 TEST_CASE("identification answers keep the first model text, unless the other vendor's object answers") {
     std::string maker = "Velmo private";
     std::string description = "Velmo C500 PS";

@@ -14,10 +14,13 @@ struct MonitorProfile {
     std::string_view file;
 };
 
+// A name is sought in this order; the file names begin with a backslash, to follow a folder.
 constexpr MonitorProfile kMonitorProfiles[] = {
-    {-2, L"Velmo HDTV gamma 1.5 Monitor", "\\VLZ005.ICC"}, {-3, L"Velmo HDTV gamma 1.8 Monitor", "\\VLZ006.ICC"},
-    {-4, L"Velmo HDTV gamma 2.4 Monitor", "\\VLZ008.ICC"}, {-1, L"sRGB v1.31 (Velmo)", {}},
+    {-1, L"sRGB v1.31 (Velmo)", {}},
     {-5, L"sRGB v3.0 (Velmo)", "\\VLZSRGBC.ICC"},
+    {-2, L"Velmo HDTV gamma 1.5 Monitor", "\\VLZ005.ICC"},
+    {-3, L"Velmo HDTV gamma 1.8 Monitor", "\\VLZ006.ICC"},
+    {-4, L"Velmo HDTV gamma 2.4 Monitor", "\\VLZ008.ICC"},
 };
 
 /// The built-in profiles that the printer profiles end with, in this order.
@@ -36,6 +39,26 @@ std::vector<PrinterProfile> ReadStoredProfiles(const Printer& printer) {
 std::optional<std::wstring_view> FindMonitorProfileName(int16_t id) {
     for (const MonitorProfile& profile : kMonitorProfiles) {
         if (profile.id == id) return profile.name;
+    }
+    return std::nullopt;
+}
+
+int16_t FindIccProfileDisplayName(std::wstring_view name) {
+    for (const MonitorProfile& profile : kMonitorProfiles) {
+        if (profile.name == name) return profile.id;
+    }
+    return 0;
+}
+
+std::optional<std::wstring> GetProfileDisplayName(const Printer& printer, int16_t id) {
+    if (id < 0) return FindMonitorProfileName(id).transform([](std::wstring_view name) { return std::wstring(name); });
+    if (id == 0) return std::nullopt;
+    for (const DownloadProfileRow& row : ReadDownloadProfileRows(printer)) {
+        if (row.id != id) continue;
+        // A name that fills its field has lost its end.
+        const std::wstring_view name = FieldText(row.name);
+        if (name.size() >= row.name.size()) return std::nullopt;
+        return std::wstring(name);
     }
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 namespace velmo {
 
 class DriverContext;
+class Printer;
 
 /// A choice of how to match colours, as a page lists it.
 struct ColorModePair {
@@ -49,5 +50,11 @@ private:
 /// for an id that has none.
 std::optional<std::wstring_view> FindMonitorProfileName(int16_t id);
 std::optional<std::string_view> GetIccProfileFileName(int16_t id);
+/// The id of the built-in screen profile that the pages show by this name; 0 for none.
+int16_t FindIccProfileDisplayName(std::wstring_view name);
+
+/// The name that the pages show for a profile: a built-in one for a negative id, one downloaded to the device for a
+/// positive id; none for 0, an unknown id, or a downloaded name that filled its field.
+std::optional<std::wstring> GetProfileDisplayName(const Printer& printer, int16_t id);
 
 }  // namespace velmo
