@@ -613,6 +613,27 @@ TEST_CASE("stackers are ordered by a pair of their values") {
     CHECK(test.Run(SdkMode::SetValue, Function::StackerOutput, SdkBuffer(order)) == SdkResult::Ok);
     CHECK(test.pdl().outputTray == OutputTray::StackerBAutoChange);
     CHECK(test.Get(Function::PaperOutput) == 44);
+
+    std::array<uint32_t, 2> pair{};
+    CHECK(test.Run(SdkMode::GetValue, Function::StackerOutput, SdkBuffer(pair.data())) == SdkResult::Ok);
+    CHECK(pair == std::array<uint32_t, 2>{48, 47});
+    CHECK(test.Run(SdkMode::SetDefault, Function::StackerOutput) == SdkResult::Ok);
+    CHECK(test.Run(SdkMode::GetValue, Function::StackerOutput, SdkBuffer(pair.data())) == SdkResult::Ok);
+    CHECK(pair == std::array<uint32_t, 2>{47, 48});
+    CHECK(test.Run(SdkMode::OptionList, Function::StackerOutput) == SdkResult::Disabled);
+    pair = {};
+    CHECK(test.Run(SdkMode::OptionList, Function::StackerOutput, SdkBuffer(pair.data())) == SdkResult::Ok);
+    CHECK(pair == std::array<uint32_t, 2>{47, 48});
+    CHECK(test.Run(SdkMode::SetDefault, Function::PaperOutput) == SdkResult::Ok);
+    CHECK(test.value(Id::PaperOutput) == "PAPEROUTPUT_AUTO");
+    CHECK(test.Run(SdkMode::SetDefault, Function::StackerOutput) == SdkResult::Disabled);
+
+    // A greyed list of a device without finisher names only the automatic choice.
+    test.item(Id::PaperOutput).SetEnabled(false);
+    test.device().finishing = {};
+    CHECK(test.Get(Function::PaperOutputNames, SdkMode::OptionCount) == 1U);
+    test.device().finishing = Finishing::Staple;
+    CHECK(test.Get(Function::PaperOutputNames, SdkMode::OptionCount) > 1U);
 }
 
 TEST_CASE("the rules ask which outputs are fitted, and which media an output takes") {
