@@ -369,6 +369,20 @@ TEST_CASE("entry lists are sized by the indexes that came, within bounds") {
     CHECK(FindBidiResponseHandler(kBoxes)(boxes, {.device = record.get()}) == S_OK);
     CHECK(record->fileBoxes.size() == 100);
     CHECK(record->fileBoxes[99].number == 99);
+    // A property that the list does not have fails the answer; the others are kept.
+    boxes.values.push_back(IntegerValue(std::wstring(kBoxes) + L".3:Colour", 1));
+    CHECK(FindBidiResponseHandler(kBoxes)(boxes, {.device = record.get()}) == E_FAIL);
+    CHECK(record->fileBoxes[3].number == 3);
+
+    constexpr std::wstring_view kProfiles = L"\\Printer.Velmo.Qox.Resource.ICCProfile.ICCProfileEntry";
+    const BidiAnswer profiles{{
+        IntegerValue(std::wstring(kProfiles) + L".1:NameSwitchFlagOriginal", 7),
+        IntegerValue(std::wstring(kProfiles) + L".1:NameSwitchFlagGroup", 9),
+    }};
+    CHECK(FindBidiResponseHandler(kProfiles)(profiles, {.device = record.get()}) == S_OK);
+    REQUIRE(record->iccProfiles.size() == 2);
+    CHECK(record->iccProfiles[1].entry.originalNameSwitch == 7);
+    CHECK(record->iccProfiles[1].entry.groupNameSwitch == 9);
 
     constexpr std::wstring_view kForms = L"\\Printer.Velmo.Qox.Resource.Form.FormEntry";
     const BidiAnswer forms{{
