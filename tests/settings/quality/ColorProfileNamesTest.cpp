@@ -40,7 +40,7 @@ TEST_CASE("a downloaded profile's name is the first stored row of its id, unless
     const TestPrinter printer;
     CHECK_FALSE(GetProfileDisplayName(printer, 1));
 
-    std::vector<DownloadProfileRow> rows(4);
+    std::vector<DownloadProfileRow> rows(5);
     const auto name = [&rows](size_t at, std::wstring_view text) { std::ranges::copy(text, rows[at].name.begin()); };
     rows[0].id = 3;
     name(0, L"Proof");
@@ -50,6 +50,7 @@ TEST_CASE("a downloaded profile's name is the first stored row of its id, unless
     name(2, L"Matte");
     rows[3].id = 9;
     rows[3].name.fill(L'n');
+    name(4, L"Stray");  // a row without an id names no profile
     REQUIRE(printer.SetPrinterDataBinary(kDownloadProfileNamesValue, std::as_bytes(std::span(rows))));
 
     CHECK(GetProfileDisplayName(printer, 3) == L"Proof");
