@@ -808,6 +808,28 @@ TEST_CASE("stitching and trimming a booklet by command") {
     CHECK(trimming == 1);
 }
 
+TEST_CASE("the trimmer choice's commands list its choices, and take only what the trimmer does") {
+    Finisher test;
+    test.device().enabled.Clear(FlagId::VFoldTrim);
+    test.Rebuild();
+    test.Select(Id::PrintingSides, "BOOKLET");
+    REQUIRE(test.Set(Function::CenterFold, 1) == SdkResult::Ok);
+    CHECK(test.List(Function::Trimming) == std::vector<uint32_t>{1, 3, 2, 0});
+    CHECK(test.Set(Function::Trimming, 4) == SdkResult::Unsupported);
+    CHECK(test.Set(Function::Trimming, 3) == SdkResult::Ok);
+    CHECK(test.value(Id::TrimmerSelect) == "FOREONLY");
+    CHECK(test.Run(SdkMode::SetDefault, Function::Trimming) == SdkResult::Ok);
+    CHECK(test.value(Id::TrimmerSelect) == "DEVICE");
+
+    // A trimmer of the top and bottom edges is set up by the user, and by default trims the fore edge alone.
+    test.device().finishing.Set(Finishing::TopBottomTrimmer);
+    CHECK(test.Set(Function::Trimming, 1) == SdkResult::Unsupported);
+    CHECK(test.Set(Function::Trimming, 2) == SdkResult::Ok);
+    CHECK(test.value(Id::TrimmerSelect) == "MANUAL");
+    CHECK(test.Run(SdkMode::SetDefault, Function::Trimming) == SdkResult::Ok);
+    CHECK(test.value(Id::TrimmerSelect) == "FOREONLY");
+}
+
 TEST_CASE("while the job is a book, the finished width rests at its largest in the user's unit") {
     // Half of A4 less the narrowest cut is 146.5 mm; in inches that is 5.77, which is 146.6 mm.
     for (const auto& [measurement, largest] : {std::pair{L"0", 1465}, std::pair{L"1", 1466}}) {

@@ -104,6 +104,12 @@ TEST_CASE("a user's form beyond the device's range is offered as a page size onl
     CHECK(finishing.foldWidthPaper == PaperCode::A4);
     CHECK(finishing.foldWidth != 1234);
 
+    // Only a user's own form is measured against the range.
+    test.device().userPaper.maxWidth = 2000;
+    test.Select(SettingId::PageSize, "A5");
+    test.Select(SettingId::PageSize, "A4");
+    CHECK(output.form == PaperCode::A4);
+
     REQUIRE(editor.DeleteForm(L"Wide card") == FormStatus::Done);
     data.pdl.code = kept;
 }
