@@ -127,22 +127,27 @@ bool DeleteCalibrationStore(const Printer& printer, std::wstring_view printerNam
     for (uint32_t index = 0; index < count; ++index) store.DeleteSubKey(L"Pattern" + std::to_wstring(index));
     const size_t leaf = path->rfind(L'\\');
     const RegistryKey parent = RegistryKey::Open(HKEY_CURRENT_USER, path->substr(0, leaf), KEY_ALL_ACCESS);
-    return trace.Result(parent && parent.DeleteSubKey(path->substr(leaf + 1)));
+    // With what it still holds: a pattern that a failed save left half written is not counted, and would keep the
+    // store for ever.
+    return trace.Result(parent && parent.DeleteTree(path->substr(leaf + 1)));
 }
 
 bool StoreCalibrationPatterns(const Printer& printer, std::wstring_view printerName,
                               const DeviceInformationRecord& record, std::span<const uint32_t> selected, bool colour) {
     TraceScope trace;
     uint32_t stored = 0;
+    bool saved = true;
     CalibrationPattern pattern;
     for (const uint32_t id : selected) {
         const CalibrationEntry* entry = FindCalibrationEntryById(record.calibrations, id);
         const CalibrationLutEntry* table = FindCalibrationLutById(record.calibrationLuts, id);
         if (entry == nullptr || table == nullptr || !CopyCalibrationEntry(*entry, *table, pattern, colour)) continue;
-        if (!SaveCalibrationPattern(printer, printerName, pattern, stored)) return trace.Result(false);
+        saved = SaveCalibrationPattern(printer, printerName, pattern, stored);
+        if (!saved) break;
         ++stored;
     }
-    return trace.Result(SaveCalibrationPatternCount(printer, printerName, stored));
+    // The patterns written before a failure are counted, so that the store can be deleted with them.
+    return trace.Result(SaveCalibrationPatternCount(printer, printerName, stored) && saved);
 }
 
 bool FillCalibrationSlotsByKind(CalibrationSlots& slots, std::span<const CalibrationEntry> entries,
@@ -165,9 +170,10 @@ bool FillCalibrationSlotsByKind(CalibrationSlots& slots, std::span<const Calibra
     const CalibrationEntry* main = FindCalibrationEntry(entries, kSlotType, kMainSubtype);
     const CalibrationEntry* companion = FindCalibrationEntry(entries, kSlotType, companionSubtype);
     if (main == nullptr || companion == nullptr) return false;
-    // The PCL6 layer's hooks around each slot accept it and keep nothing, so the slots are all that is filled.
     FillCalibrationSlot(slots, *main, CalibrationIndex::Main, kind);
+    StoreCalibrationEntry(slots, CalibrationHandover::Slot, CalibrationIndex::Main);
     FillCalibrationSlot(slots, *companion, companionIndex, kind);
+    StoreCalibrationEntry(slots, CalibrationHandover::Slot, companionIndex);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "devinfo/bidi/CalibrationAnswers.h"
 #include "devinfo/module/DeviceInfoConnection.h"
 #include "devinfo/module/ModuleQueries.h"
+#include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -161,6 +162,36 @@ TEST_CASE("saved patterns are numbered from 0 and counted, and deleting removes 
     CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, path + L"\\Pattern0"));
     CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, path));
     CHECK_FALSE(DeleteCalibrationStore(printer, printer.name()));
+}
+
+/// The registry, but the second calibration table that is written fails.
+struct FailingSecondTable {
+    static inline int tables = 0;
+    static LSTATUS WINAPI Set(HKEY key, const wchar_t* name, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
+        static auto* const system = SystemFunction<decltype(RegSetValueExW)>(L"advapi32.dll", "RegSetValueExW");
+        if (name != nullptr && std::wstring_view(name) == L"Calib_Table" && ++tables == 2) return ERROR_ACCESS_DENIED;
+        return system(key, name, reserved, type, data, size);
+    }
+};
+
+TEST_CASE("a pattern that cannot be saved ends the run, and the patterns before it are counted") {
+    const TestPrinter printer(DeviceModel::Colour);
+    DeviceInformationRecord record;
+    for (const uint32_t id : {1u, 2u, 3u}) {
+        record.calibrations.push_back(Entry(id, 2, {8, 600, 600, 3, 0, 1, 0, 0}));
+        record.calibrationLuts.push_back({.objectId = id, .data = Bytes(16, std::byte{7})});
+    }
+    const uint32_t selected[] = {1, 2, 3};
+    {
+        const ImportRedirect failing(ModuleHandle(), "RegSetValueExW", FailingSecondTable::Set);
+        FailingSecondTable::tables = 0;
+        CHECK_FALSE(StoreCalibrationPatterns(printer, printer.name(), record, selected, true));
+    }
+    const std::wstring path = StorePath(printer);
+    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, path).ReadDword(L"PatternNum") == 1u);
+    CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, path + L"\\Pattern2"));
+    CHECK(DeleteCalibrationStore(printer, printer.name()));
+    CHECK_FALSE(RegistryKey::Open(HKEY_CURRENT_USER, path));
 }
 
 // One entry of 1200 dpi, halftone 2, input depth 2, and its table of four bytes.
