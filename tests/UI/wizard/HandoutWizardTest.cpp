@@ -160,7 +160,7 @@ TEST_CASE("the handout's summary names a binding only on a long edge, and the pa
         CHECK(text.find(edge == BindingEdge::LongRight ? L"     Opens: Bottom to top\r\n" : L"     Opens:\r\n") !=
               std::wstring::npos);
         CHECK(text.find(L"\r\n\r\nPaper\r\n") != std::wstring::npos);
-        CHECK(text.find(L"Pages per sheet: 2 pages per sheet") != std::wstring::npos);
+        CHECK(text.find(L"\r\n     Pages per sheet: 2 pages per sheet\r\n") != std::wstring::npos);
     }
 }
 

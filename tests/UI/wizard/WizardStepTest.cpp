@@ -86,6 +86,20 @@ TEST_CASE("the booklet options offer several pages per side only to a booklet of
     }
 }
 
+TEST_CASE("an option is selectable only in a choice that shows and is enabled, unless it is the current one") {
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    test.Rebuild("Layout$PageLayout(_) :- Detl$RotatePrint180CB(ON), disable.");
+    test.Select(SettingId::PageLayout, "NUP_1PAGES");
+    CmSvConflict* manager = test.context().userData().conflict();
+    CHECK(IsItemOptionSelectable(manager, SettingId::PageLayout, 1));
+    test.Select(SettingId::RotatePrint180, "ON");
+    REQUIRE_FALSE(manager->IsItemEnabled(SettingId::PageLayout));
+    CHECK_FALSE(IsItemOptionSelectable(manager, SettingId::PageLayout, 1));
+    CHECK_FALSE(SelectEnabledItemOption(manager, SettingId::PageLayout, 1));
+    CHECK(IsItemOptionSelectable(manager, SettingId::PageLayout, 0));
+}
+
 /// The band of the step that is open, and what a press on it, or the pointer over it, does there.
 struct Band {
     TestDialog& page;
