@@ -650,7 +650,10 @@ TEST_CASE(
     CHECK(FieldText(value->login.pin) == L"0042");
 
     SetFieldText(test.device().accounts.departmentId, L"1234");
+    std::ranges::fill(test.device().accounts.reserved360, uint8_t{0xFF});
     CHECK(test.Reset(Fn::DepartmentIdManagement) == Ok);
+    // The default clears the 64 bytes from the department ID on.
+    CHECK(std::ranges::all_of(test.device().accounts.reserved360, [](uint8_t byte) { return byte == 0; }));
     CHECK(test.device().management == ManagementMode::Off);
     CHECK(test.device().accounts.departmentAllowPin == 0U);
     CHECK(FieldText(test.device().accounts.departmentId).empty());
