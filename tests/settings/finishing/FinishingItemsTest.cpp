@@ -830,6 +830,23 @@ TEST_CASE("the trimmer choice's commands list its choices, and take only what th
     CHECK(test.value(Id::TrimmerSelect) == "FOREONLY");
 }
 
+TEST_CASE("the top and bottom cut is set by command only for an application's own stitched booklet") {
+    Finisher test;
+    test.Select(Id::PrintingSides, "BOOKLET");
+    const auto cut = [&](int32_t top, int32_t bottom) {
+        int32_t edges[] = {top, bottom};
+        return test.Run(SdkMode::SetValue, Function::TrimmerSizeTopBottom, SdkBuffer(edges));
+    };
+    REQUIRE(test.Set(Function::CenterFold, 1) == SdkResult::Ok);
+    CHECK(cut(0, 0) == SdkResult::Disabled);  // stitched, but not the application's booklet
+
+    REQUIRE(test.Set(Function::SaddleStitchBooklet, 1) == SdkResult::Ok);
+    CHECK(cut(400, 400) == SdkResult::Disabled);  // no trimmer of those edges
+    CHECK(cut(0, 0) == SdkResult::Ok);
+    CHECK(test.pdl().finisher.has(FinisherFlag::TrimForeEdgeOnly));
+    CHECK(test.pdl().output.has(OutputFlag::TrimWidthGiven));
+}
+
 TEST_CASE("while the job is a book, the finished width rests at its largest in the user's unit") {
     // Half of A4 less the narrowest cut is 146.5 mm; in inches that is 5.77, which is 146.6 mm.
     for (const auto& [measurement, largest] : {std::pair{L"0", 1465}, std::pair{L"1", 1466}}) {

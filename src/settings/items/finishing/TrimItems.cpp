@@ -7,6 +7,7 @@
 #include "ids/FinishingDialogs.h"
 #include "settings/PaperSizeQueries.h"
 #include "settings/commands/DeviceUnits.h"
+#include "settings/commands/RunSdkCommand.h"
 #include "settings/framework/Items.h"
 #include "settings/items/finishing/FoldItems.h"
 
@@ -272,14 +273,23 @@ public:
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override { return SetCut(BothEdges(limits().metric.initial)); }
 
 private:
+    /// Asked as a caller asks, since some of these functions belong to no item.
+    std::optional<uint32_t> commandValue(SdkFunctionId function) const {
+        uint32_t value = 0;
+        if (RunSdkCommand(context(), SdkMode::GetValue, function, SdkBuffer::Of(value)) != SdkResult::Ok) {
+            return std::nullopt;
+        }
+        return value;
+    }
+
     static TopBottomCommand BothEdges(int32_t tenths) {
         return {tenths * kCommandUnitsPerTenth, tenths * kCommandUnitsPerTenth};
     }
 
     /// Only for an application's own booklet. No cut at either edge leaves the fore edge alone to be trimmed.
     SdkResult SetCut(TopBottomCommand cut) {
-        if (manager().SdkGetValue(SdkFunctionId::SaddleStitchBooklet).value_or(0) == 0 ||
-            manager().SdkGetValue(SdkFunctionId::AppBooklet) != 1) {
+        if (commandValue(SdkFunctionId::SaddleStitchBooklet).value_or(0) == 0 ||
+            commandValue(SdkFunctionId::AppBooklet) != 1) {
             return SdkResult::Disabled;
         }
         const bool foreEdgeOnly = cut.top == 0 && cut.bottom == 0;
