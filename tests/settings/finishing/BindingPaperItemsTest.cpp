@@ -165,6 +165,8 @@ TEST_CASE("a caller gives the cover's size by its measures only while the record
     CHECK(read == PaperExtent{2570, 3640});
     CHECK(test.Get(Fn::BindingPaperDimensions, SdkMode::ValueType) == 8u);
     CHECK(test.Run(SdkMode::GetValue, Fn::BindingPaperDimensions) == SdkResult::Failed);
+    CHECK(test.Run(SdkMode::SetDefault, Fn::BindingPaperDimensions) == SdkResult::Ok);
+    CHECK(test.pdl().bindingCoverExtent == PaperExtent{0, 0});
 
     // The finished book's measures are bounded by the binder's limits, both ends included.
     CHECK(test.SetMeasures(Fn::FinishingPaperDimensions, {1500, 2100}) == SdkResult::Disabled);
