@@ -887,6 +887,15 @@ TEST_CASE("the centre fold's commands refuse a fold that the rules hide") {
     folds.SetOptionShown(*folds.findByKeyword("STPL"), true);
     CHECK(test.Set(Function::CenterFold, 1) == SdkResult::Ok);
     CHECK(test.value(Id::CenterFold) == "STPL");
+    CHECK(test.Run(SdkMode::SetDefault, Function::CenterFold) == SdkResult::Ok);
+    CHECK(test.value(Id::CenterFold) == "OFF");
+
+    // The preview's click stitches, and keeps a trim that the record has.
+    test.pdl().output.Set(OutputFlag::Trim);
+    CHECK(test.manager().ApplyPreviewClick(PreviewCode::CenterFold, {.detail = 1}));
+    CHECK(test.value(Id::CenterFold) == "TRM");
+    CHECK(test.manager().ApplyPreviewClick(PreviewCode::CenterFold, {.detail = 0}));
+    CHECK(test.value(Id::CenterFold) == "OFF");
 }
 
 TEST_CASE("each trimmer choice is kept in its own bits, and read back from them") {
