@@ -887,6 +887,11 @@ TEST_CASE("the centre fold's commands refuse a fold that the rules hide") {
     folds.SetOptionShown(*folds.findByKeyword("STPL"), true);
     CHECK(test.Set(Function::CenterFold, 1) == SdkResult::Ok);
     CHECK(test.value(Id::CenterFold) == "STPL");
+    CHECK(test.Set(Function::CenterFoldMode, 2) == SdkResult::Ok);
+    CHECK(test.value(Id::CenterFold) == "FOLD");
+    CHECK(test.Set(Function::CenterFoldMode, 1) == SdkResult::Ok);
+    CHECK(test.value(Id::CenterFold) == "OFF");
+    CHECK(test.Set(Function::CenterFold, 1) == SdkResult::Ok);
     CHECK(test.Run(SdkMode::SetDefault, Function::CenterFold) == SdkResult::Ok);
     CHECK(test.value(Id::CenterFold) == "OFF");
 
