@@ -256,8 +256,8 @@ double Beyond(const CallCost& cost, const CallCost& base, bool sideBySide) {
 /// One more item at `most` of them may cost this many times the instructions that it costs at `middle`. A cost in the
 /// square of the items makes it as many times more as there are times more items: 10 for the papers, 2 for the forms,
 /// which are measured from 400. The counts are the same in every run, and what one more item costs differs by a few
-/// hundredths between the counts (longer numbers in the names), so that a cost in the square fails once it adds more
-/// than a hundredth to what an item costs at `middle`.
+/// hundredths between the counts (longer numbers in the names), so that a cost in the square fails once it adds about
+/// a hundredth to what a paper costs at 100, or a tenth to what a form costs at 400.
 constexpr double kInstructionGrowth = 1.1;
 /// Fewer instructions than this for one more item are none: a call that does not look at the items.
 constexpr double kNoInstructions = 100;
