@@ -780,13 +780,7 @@ TEST_CASE(
         TestDialog page(test.context(), DialogId::SimpleWizard);
         WorkingSettingsRecord before;
         std::memcpy(&before, &test.settings(), sizeof before);
-
-        page.control(control::WizardBookletChoice).Click();
-        CHECK(page.Dismiss(answer) == MessageId::ConfirmWizardReset);
-        if (answer == IDNO) {
-            CHECK(page.driver().depth() == 1);
-            CHECK(page.Dismiss() == MessageId::None);
-        } else {
+        if (AnswerWizardReset(page, control::WizardBookletChoice, answer, test.settings())) {
             Window layout = page.driver().top();
             REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
             // The standard settings do not turn the pages; the job keeps its copies.

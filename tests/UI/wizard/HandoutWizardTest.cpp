@@ -90,16 +90,7 @@ TEST_CASE("settings that rule two sides out are put back to the standard ones wh
         test.Select(SettingId::PrintingSides, "ONESIDED");
         test.Select(SettingId::RotatePrint180, "ON");
         TestDialog page(test.context(), DialogId::SimpleWizard);
-        WorkingSettingsRecord before;
-        std::memcpy(&before, &test.settings(), sizeof before);
-
-        page.control(control::WizardHandoutChoice).Click();
-        CHECK(page.Dismiss(answer) == MessageId::ConfirmWizardReset);
-        if (answer == IDNO) {
-            CHECK(page.driver().depth() == 1);
-            CHECK(page.Dismiss() == MessageId::None);
-            CHECK(std::memcmp(&before, &test.settings(), sizeof before) == 0);
-        } else {
+        if (AnswerWizardReset(page, control::WizardHandoutChoice, answer, test.settings())) {
             REQUIRE(page.driver().top().FindControl(std::to_underlying(control::HandoutStaple)).has_value());
             CHECK_FALSE(test.settings().pdl.finishing.output.has(OutputFlag::Rotate180));
             page.driver().top().control(control::Cancel).Click();

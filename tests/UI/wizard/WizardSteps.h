@@ -2,6 +2,8 @@
 
 // Walking the wizards' steps as a user would.
 
+#include <doctest/doctest.h>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,21 @@ inline Window Press(TestDialog& page, ControlId button) {
 /// Answers the question whether to start from the standard settings, if the wizard asks it.
 inline void AllowReset(TestDialog& page) {
     if (page.driver().top().message().find(L"standard settings") != std::wstring::npos) page.Dismiss(IDYES);
+}
+
+/// Chooses the wizard of that choice on settings that rule it out, and answers the question whether to start from the
+/// standard settings. No leaves the wizard's page alone, asks nothing more and keeps the settings to the byte. True
+/// when the wizard has started.
+inline bool AnswerWizardReset(TestDialog& page, ControlId choice, int answer, const WorkingSettingsRecord& settings) {
+    WorkingSettingsRecord before;
+    std::memcpy(&before, &settings, sizeof before);
+    page.control(choice).Click();
+    CHECK(page.Dismiss(answer) == MessageId::ConfirmWizardReset);
+    if (answer != IDNO) return true;
+    CHECK(page.driver().depth() == 1);
+    CHECK(page.Dismiss() == MessageId::None);
+    CHECK(std::memcmp(&before, &settings, sizeof before) == 0);
+    return false;
 }
 
 /// Starts the wizard of that choice of the wizard's page, agreeing to start from the standard settings if it asks, and

@@ -496,18 +496,18 @@ TEST_CASE("a date keeps its place while it is not printed, and a document name d
 TEST_CASE("a place is read only while its text is printed, and a place without an option changes nothing") {
     const WithoutRules test;
     Flags<AnnotationPlace>& date = test.settings().layout.annotations.datePlace;
-    date = Flags<AnnotationPlace>::FromWord(0x1020);
-    test.Reload();
-    CHECK(test.value(SettingId::PrintDatePosition) == "LOWERRIGHT");
-    date = Flags<AnnotationPlace>::FromWord(0x0004);
-    test.Reload();
-    CHECK(test.value(SettingId::PrintDatePosition) == "NONE");
-    date = Flags<AnnotationPlace>::FromWord(0x1004);
-    test.Reload();
-    CHECK(test.value(SettingId::PrintDatePosition) == "UPPERRIGHT");
-    date = Flags<AnnotationPlace>::FromWord(0x1003);
-    test.Reload();
-    CHECK(test.value(SettingId::PrintDatePosition) == "UPPERRIGHT");
+    // In turn: the list follows the record while the date is printed, and stays where it was otherwise or where the
+    // place has no option.
+    const struct {
+        uint32_t word;
+        const char* shown;
+    } kCases[] = {{0x1020, "LOWERRIGHT"}, {0x0004, "NONE"}, {0x1004, "UPPERRIGHT"}, {0x1003, "UPPERRIGHT"}};
+    for (const auto& [word, shown] : kCases) {
+        CAPTURE(word);
+        date = Flags<AnnotationPlace>::FromWord(word);
+        test.Reload();
+        CHECK(test.value(SettingId::PrintDatePosition) == shown);
+    }
 }
 
 TEST_CASE("commands list and set only the output methods on offer") {
