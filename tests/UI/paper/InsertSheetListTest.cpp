@@ -398,6 +398,31 @@ TEST_CASE("the list of sheets has a column of fixed width for each thing it show
     CHECK(widths == std::vector<int>{55, 95, 95, 95, 0});
 }
 
+TEST_CASE("the columns of the list of sheets fit inside it beside a vertical scroll bar, with four columns or two") {
+    for (const bool listed : {true, false}) {
+        CAPTURE(listed);
+        const InsertingFixture fixture(listed, InsertFlag::Sheets, 30);
+        const TestSettings& test = fixture.test;
+        for (uint16_t entry = 0; entry < 30; ++entry)
+            fixture.paper().insertSheets[entry] = {.page = uint16_t(entry + 2)};
+        test.Reload();
+        REQUIRE(GetInsertModes(test.device()).perPage == listed);
+        TestDialog dialog(test.context(), DialogId::InsertingSheet);
+        const Window list = dialog.control(control::InsertList);
+        REQUIRE(list.items().size() == 30);
+        int columns = 0;
+        for (int column = 0; column < 4; ++column) {
+            columns += static_cast<int>(list.Send(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column)));
+        }
+        RECT frame{};
+        GetWindowRect(list.handle(), &frame);
+        const int inside = frame.right - frame.left - 2 * GetSystemMetrics(SM_CXEDGE) - GetSystemMetrics(SM_CXVSCROLL);
+        CHECK(columns <= inside);
+        CHECK((list.style() & WS_VSCROLL) != 0);
+        CHECK((list.style() & WS_HSCROLL) == 0);
+    }
+}
+
 TEST_CASE("where each source keeps a tab paper, the sources follow the kind whenever its list closes") {
     const InsertingFixture fixture(true, InsertFlag::Tabs, 1);
     const TestSettings& test = fixture.test;
