@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "UI/dialogs/paper/InsertSheetList.h"
+#include "ids/MediaLibrary.h"
 #include "ids/PaperDialogs.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -479,6 +480,85 @@ TEST_CASE(
         REQUIRE(dialog.Confirm());
         CHECK(fixture.paper().tabSourceMedia[0] == (disabled ? MediaId{43} : MediaId::Tab));
     }
+}
+
+TEST_CASE("where the sources share one tab paper, closing the list of kinds leaves the table of the sources alone") {
+    const InsertingFixture fixture(false, InsertFlag::Tabs, 1);
+    const TestSettings& test = fixture.test;
+    PdlPaperSettings& paper = fixture.paper();
+    paper.insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
+    // The third standard tab paper is chosen; a row of the third drawer holds the fourth (media 45).
+    paper.tabMedia = {BrandId::BuiltIn, MediaId{3}};
+    paper.tabSources.fill(PaperSource::None);
+    paper.tabSourceMedia.fill(MediaId::Tab);
+    paper.tabSources[0] = PaperSource::Drawer3;
+    paper.tabSourceMedia[0] = MediaId{45};
+    test.Reload();
+    REQUIRE_FALSE(GetInsertModes(test.device()).tabPerSource);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window kinds = dialog.control(control::InsertKind);
+    for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP}) {
+        dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertKind), code),
+                           reinterpret_cast<LPARAM>(kinds.handle()));
+    }
+    REQUIRE(dialog.Confirm());
+    CHECK(paper.tabSourceMedia[0] == MediaId{45});
+    CHECK(paper.tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{3}});
+}
+
+TEST_CASE("where each source keeps a tab paper, the second column is titled by the kind chosen") {
+    const InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+    const TestSettings& test = fixture.test;
+    fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
+    fixture.KeepTabPaperInTwoDrawers();
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window list = dialog.control(control::InsertList);
+    const auto title = [&list] {
+        wchar_t text[64]{};
+        LVCOLUMNW column{.mask = LVCF_TEXT, .pszText = text, .cchTextMax = 64};
+        list.Send(LVM_GETCOLUMNW, 1, reinterpret_cast<LPARAM>(&column));
+        return std::wstring(text);
+    };
+    CHECK(title() == L"Tab paper");
+    const Window kinds = dialog.control(control::InsertKind);
+    const int tab = kinds.selection();
+    kinds.Select(0);
+    CHECK(title() == L"Kind");
+    kinds.Select(tab);
+    CHECK(title() == L"Tab paper");
+}
+
+TEST_CASE("where each source keeps a tab paper, the one chosen in the media library is kept for the source shown") {
+    InsertingFixture fixture(true, InsertFlag::Tabs, 1);
+    TestSettings& test = fixture.test;
+    test.device().enabled.Set(FlagId::SelectPaperType);
+    fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
+    fixture.KeepTabPaperInTwoDrawers();
+    test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window list = dialog.control(control::InsertList);
+    const auto kindCell = [&list] {
+        wchar_t text[64]{};
+        ListView_GetItemText(list.handle(), 0, 1, text, 64);
+        return std::wstring(text);
+    };
+    REQUIRE(kindCell().starts_with(L"Tab 2"));
+
+    dialog.control(control::TabPaperLibraryButton).Click();
+    const Window library = dialog.driver().top();
+    const Window papers = library.control(control::MediaList);
+    const std::vector<std::wstring> names = papers.items();
+    const auto first = std::ranges::find_if(names, [](const std::wstring& name) { return name.starts_with(L"Tab 1"); });
+    REQUIRE(first != names.end());
+    papers.Select(static_cast<int>(first - names.begin()));
+    library.Answer(IDOK);
+    // The first drawer is shown; its row takes the first tab paper (media 22) in place of the second, and the list
+    // names it.
+    CHECK(kindCell().starts_with(L"Tab 1"));
+    REQUIRE(dialog.Confirm());
+    CHECK(fixture.paper().tabSourceMedia[0] == MediaId::Tab);
+    CHECK(fixture.paper().tabSourceMedia[1] == MediaId{45});
 }
 
 TEST_CASE("where each source keeps a tab paper, choosing another source shows its tab paper") {

@@ -309,6 +309,34 @@ TEST_CASE("the map's marker shows the objects that the page's record adjusts, an
     CHECK(at(render(), 57, 70) == GetSysColor(COLOR_BTNSHADOW));
 }
 
+TEST_CASE("the page paints each of its samples whenever it is asked to") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    const auto painted = [&](ControlId sample) {
+        const HWND box = page.control(sample).handle();
+        RECT area{};
+        GetClientRect(box, &area);
+        return Pixels(
+            [&](HDC target) {
+                DRAWITEMSTRUCT item{.CtlType = ODT_STATIC,
+                                    .CtlID = std::to_underlying(sample),
+                                    .itemAction = ODA_DRAWENTIRE,
+                                    .hwndItem = box,
+                                    .hDC = target,
+                                    .rcItem = area};
+                page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+            },
+            {0, 0}, 90);
+    };
+    const std::vector<COLORREF> original = painted(control::UnadjustedSample);
+    const std::vector<COLORREF> blank = Pixels([](HDC) {}, {0, 0}, 90);
+    REQUIRE(original != blank);
+    // Without the colour-conversion module the adjusted sample shows the picture as it is, whatever the values.
+    page.control(control::Lightness).Slide(5);
+    CHECK(painted(control::AdjustedSample) == original);
+    CHECK(painted(control::UnadjustedSample) == original);
+}
+
 /// The dialog runs on a thread of its own.
 HWND CaptureOf(HWND window) {
     GUITHREADINFO info{.cbSize = sizeof(info)};
