@@ -42,6 +42,7 @@ constexpr ControlId HandoutSourcesLabel{8581};
 constexpr ControlId HandoutSources{8591};
 constexpr ControlId HandoutPaperSize{30064};
 constexpr ControlId HandoutSummary{30036};
+constexpr ControlId WizardOutputSizeLabel{30020};
 constexpr ControlId BookletBindLeft{30052};
 constexpr ControlId BookletBindRight{30053};
 constexpr ControlId BookletOpensLeftPicture{30043};

@@ -71,11 +71,12 @@ private:
 
     /// The device's paper, or, when the device lays out every booklet, the first size that it can.
     bool ChooseOutputSize() {
-        size_ = block_.outputSize = block_.devicePaperSize;
+        size_ = WizardChosenOutputSize(context_) = block_.devicePaperSize;
         if (context_.deviceOptions().spoolMode() != SpoolMode::Disabled) return true;
         const auto booklets = context_.userData().BuildBookletPaperList();
         if (booklets.empty()) return false;
-        if (std::ranges::find(booklets, size_) == booklets.end()) size_ = block_.outputSize = booklets.front();
+        if (std::ranges::find(booklets, size_) == booklets.end())
+            size_ = WizardChosenOutputSize(context_) = booklets.front();
         return true;
     }
 

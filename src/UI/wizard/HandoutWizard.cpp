@@ -40,6 +40,8 @@ constexpr RecordValue kBindLeft = 0;
 constexpr RecordValue kBindRight = 1;
 /// The option of "PaperSource$Method" that chooses the paper by its source.
 constexpr RecordValue kBySource = 0;
+/// As long as the name of a size may be where a source row keeps it.
+constexpr size_t kSizeNameLength = 63;
 
 /// The value that each radio button of the steps stands for.
 struct RadioValue {
@@ -426,45 +428,8 @@ bool SimpleWizardHandoutProc_3::OnCommand(const Command& command) {
 void SimpleWizardSelPaperSizeProc::OnInitDialog() {
     PCSimpleWizardHtBaseProc::OnInitDialog();
     block().sizeDialogAccepted = false;
-    const auto papers = context().core().paperSizes();
-    const PaperCode preferred = block().devicePaperSize;
-    for (const PaperSizeEntry& paper : papers) {
-        if (!IsOutputSizeOffered(paper)) continue;
-        const auto at = Send(control::OutputSize, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(paper.name));
-        Send(control::OutputSize, CB_SETITEMDATA, static_cast<WPARAM>(at), std::to_underlying(paper.code));
-        if (paper.code == preferred || Send(control::OutputSize, CB_GETCURSEL) < 0) {
-            Send(control::OutputSize, CB_SETCURSEL, static_cast<WPARAM>(at));
-        }
-    }
-}
-
-/// The sizes that the wizard's job can be printed on: a booklet's can be folded and stitched, a handout's printed on
-/// both sides and stapled as the settings ask. A4 is always offered, as the device's paper of last resort.
-bool SimpleWizardSelPaperSizeProc::IsOutputSizeOffered(const PaperSizeEntry& paper) const {
-    const PaperCode code = paper.code;
-    if (paper.sizeCode == PaperCode::Custom || IsUserFormCode(code) || IsSpecialLargePaperCode(device(), code)) {
-        return false;
-    }
-    const auto has = [&](std::initializer_list<PaperSizeFlag> flags) {
-        return std::ranges::any_of(flags,
-                                   [&](PaperSizeFlag flag) { return GetPaperSizeFlagMapped(device(), code, flag); });
-    };
-    if (IsItemValue(manager(), SettingId::PrintingSides, kBookletSides)) {
-        const auto booklets = context().userData().BuildBookletPaperList();
-        if (code == PaperCode::A4 && booklets.empty()) return true;
-        return has({PaperSizeFlag::Duplex}) && has({PaperSizeFlag::SaddleStitch}) &&
-               std::ranges::find(booklets, code) != booklets.end();
-    }
-    if (code == PaperCode::A4) return true;
-    if (IsItemValue(manager(), SettingId::PrintingSides, kTwoSided) && !has({PaperSizeFlag::Duplex})) return false;
-    if (IsItemValue(manager(), SettingId::FinishingMethod, kStaple)) {
-        return has({PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong, PaperSizeFlag::DoubleStapleShort,
-                    PaperSizeFlag::DoubleStapleLong});
-    }
-    if (IsItemValue(manager(), SettingId::FinishingMethod, kEcoStaple)) {
-        return has({PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong});
-    }
-    return true;
+    // The sizes on offer follow the job as the steps so far have made it.
+    ReloadGroup();
 }
 
 bool SimpleWizardSelPaperSizeProc::OnCommand(const Command& command) {
@@ -479,24 +444,24 @@ bool SimpleWizardSelPaperSizeProc::OnCommand(const Command& command) {
 /// The chosen size goes to the sources that lack one. A handout's paper lies as its double staples need it, where
 /// the device can feed that size either way round; a booklet's and a cover's lie short edge first.
 void SimpleWizardSelPaperSizeProc::ApplyOutputPaperSize() const {
+    const auto* sizes = manager() ? manager()->Find<CmSvMulti>(SettingId::WizardOutputSize) : nullptr;
+    if (!sizes || !sizes->hasValue()) return;
+    const OptionRow& chosen = sizes->current();
+    const auto code = chosen.value.as<PaperCode>();
+    const std::wstring name = sizes->displayText(chosen).substr(0, kSizeNameLength);
     WizardWorkBlock& choices = block();
-    const auto at = Send(control::OutputSize, CB_GETCURSEL);
-    if (at < 0) return;
-    const auto code = static_cast<PaperCode>(Send(control::OutputSize, CB_GETITEMDATA, static_cast<WPARAM>(at)));
-    const PaperSizeEntry* paper = FindPaper(context().core().paperSizes(), code);
-    if (!paper) return;
-    const auto take = [&](std::optional<size_t> chosen, uint16_t feed) {
-        if (!chosen || *chosen >= choices.rows.size()) return;
-        WizardSourceRow& row = choices.rows[*chosen];
+    const auto take = [&](std::optional<size_t> at, uint16_t feed) {
+        if (!at || *at >= choices.rows.size()) return;
+        WizardSourceRow& row = choices.rows[*at];
         if (row.sizeCode != PaperCode::None) return;
-        row.sizeCode = paper->code;
-        row.sizeName = FieldText(paper->name);
+        row.sizeCode = code;
+        row.sizeName = name;
         row.feed = feed;
     };
     uint16_t feed = 1;
     if (const WizardSourceRow* body = choices.bodyRow(); body && body->sizeCode == PaperCode::None) {
         feed = body->feed;
-        const PaperCode tested = IsUserFormCode(paper->code) ? PaperCode::Custom : paper->code;
+        const PaperCode tested = IsUserFormCode(code) ? PaperCode::Custom : code;
         if (IsItemValue(manager(), SettingId::PrintingSides, kBookletSides) ||
             !IsPaperSizeFlagSet(device(), tested, PaperSizeFlag::LongEdgeFeed)) {
             feed = 1;

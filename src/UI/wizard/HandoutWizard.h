@@ -8,8 +8,6 @@
 
 namespace velmo {
 
-struct PaperSizeEntry;
-
 /// Runs the handout wizard from `page`. True when the user finished it and the settings have changed; otherwise they
 /// are as they were, a reset that the wizard made included.
 bool RunHandoutWizardChain(const CmSvProc& page);
@@ -73,7 +71,6 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
-    bool IsOutputSizeOffered(const PaperSizeEntry& paper) const;
     void ApplyOutputPaperSize() const;
 };
 

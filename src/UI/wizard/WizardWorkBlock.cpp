@@ -20,6 +20,7 @@
 #include "settings/commands/CurrentMedia.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/groups/WizardGroups.h"
 
 namespace velmo {
 namespace {
@@ -124,6 +125,7 @@ WizardWorkBlock& GetWizardWorkBlock(DriverContext& context) {
 WizardWorkBlock& RestartWizardWorkBlock(DriverContext& context) {
     WizardWorkBlock& block = GetWizardWorkBlock(context);
     block = {};
+    WizardChosenOutputSize(context) = PaperCode::None;
     block.devicePaperSize = context.driverData().defaultPaper;
     return block;
 }

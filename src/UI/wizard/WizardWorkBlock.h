@@ -62,8 +62,6 @@ struct WizardWorkBlock {
     /// The source of the booklet's cover, if any.
     std::optional<size_t> cover;
     PaperCode devicePaperSize = PaperCode::None;
-    /// The size that a booklet is printed on, as its wizard starts.
-    PaperCode outputSize = PaperCode::None;
     DialogId next = kWizardCancelled;
     /// The user gave the size that a source lacked, with OK in the output size dialog.
     bool sizeDialogAccepted = false;

@@ -55,6 +55,7 @@ void BuildDyrkJobOperationGroup(CmSvGroup& group);
 void BuildSimpleWizardStartGroup(CmSvGroup& group);
 void BuildWizardStapleGroup(CmSvGroup& group);
 void BuildWizardHandoutGroup(CmSvGroup& group);
+void BuildWizardPaperSizeGroup(CmSvGroup& group);
 void BuildWizardBookletOthersGroup(CmSvGroup& group);
 
 }  // namespace velmo

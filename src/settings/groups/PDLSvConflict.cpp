@@ -131,11 +131,11 @@ constexpr GroupBuilder kBuilders[] = {
     {GroupId::WizardHandout, Without, BuildWizardHandoutGroup, HasWizard},
 
     // The steps that choose the wizard's paper and its booklet's layout handle their controls themselves: the source
-    // lists and the output size follow the wizard's work block, and the layout step checks the sheets per set and the
-    // orientation against the booklet's method before it stores them.
+    // lists follow the wizard's work block, and the layout step checks the sheets per set and the orientation against
+    // the booklet's method before it stores them.
     {GroupId::WizardHandoutPaperSource, Without, nullptr, HasWizard},
 
-    {GroupId::WizardPaperSize, Without, nullptr, HasWizard},
+    {GroupId::WizardPaperSize, Without, BuildWizardPaperSizeGroup, HasWizard},
 
     {GroupId::WizardBooklet, With, nullptr, HasWizard},
 

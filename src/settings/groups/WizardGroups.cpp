@@ -8,11 +8,15 @@
 #include "context/PDLUserData.h"
 #include "core/stores/DeviceOptionBlock.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "ids/PageSetup.h"
 #include "ids/Wizard.h"
+#include "settings/ItemQueries.h"
 #include "settings/framework/ButtonControls.h"
 #include "settings/framework/Items.h"
+#include "settings/framework/ListControls.h"
 #include "settings/framework/RuleAction.h"
 #include "settings/groups/GroupBuilders.h"
+#include "settings/rows/PaperRows.h"
 
 namespace velmo {
 namespace {
@@ -47,6 +51,30 @@ private:
     }
 };
 
+/// The output size for a source whose paper the device has not reported. It offers what suits the job, starts at the
+/// printer's default paper whatever the settings hold, and keeps the choice for the wizard, not in the record.
+class WizardOutputSizeBox final : public CmSvComboBox {
+public:
+    using CmSvComboBox::CmSvComboBox;
+
+    void Initialize(const WorkingSettingsRecord&) override { SetOptions(BuildWizardOutputSizeRows(manager())); }
+
+    bool LoadFromRecord(const WorkingSettingsRecord&) override {
+        if (SelectValue(context().driverData().defaultPaper)) return true;
+        SelectIndex(0);
+        return false;
+    }
+
+    void StoreToRecord(WorkingSettingsRecord&) override {
+        if (hasValue()) WizardChosenOutputSize(context()) = current().value.as<PaperCode>();
+    }
+};
+
+constexpr RecordValue kTwoSided = 1;
+constexpr RecordValue kBooklet = 2;
+constexpr RecordValue kStaple = 3;
+constexpr RecordValue kEcoStaple = 5;
+
 constexpr ItemDescriptor PCSvPB_SimpleWizard_handout{
     .kind = Kind<CmSvPushButton>,
     .key = "SimpleWizard$Handout",
@@ -68,6 +96,12 @@ constexpr ItemDescriptor PCSvPB_SimpleWizard_Envelope{
     .control = control::WizardEnvelopeChoice,
     .related = {control::WizardEnvelopeTitle, control::WizardEnvelopeNote}};
 
+constexpr ItemDescriptor PCSvCB_Handout_OutPutSize{.kind = Kind<WizardOutputSizeBox>,
+                                                   .key = "SimpleWizard$OutPutSize",
+                                                   .id = SettingId::WizardOutputSize,
+                                                   .control = control::OutputSize,
+                                                   .related = {control::WizardOutputSizeLabel}};
+
 }  // namespace
 
 bool SomeWizardSizeHas(const DeviceRecord& device, std::initializer_list<PaperSizeFlag> flags) {
@@ -84,6 +118,25 @@ bool CanHostLayOutBooklet(const DriverContext& context) {
     const ProductClass productClass = context.productClass();
     if (productClass != ProductClass::Ps3 && productClass != ProductClass::TessaroPs3) return true;
     return context.settings().job.flags.has(Flags<JobFlag>{JobFlag::Folverin, JobFlag::FolverinSwitch});
+}
+
+PaperCode& WizardChosenOutputSize(DriverContext& context) {
+    return context.userData().GetWorkBlock<WizardOutputSizeChoice>().size;
+}
+
+std::vector<OptionRow> BuildWizardOutputSizeRows(const CmSvConflict& manager) {
+    const auto is = [&](SettingId id, RecordValue value) { return GetItemOptionValue(manager, id) == value; };
+    const WizardPaperJob job{.booklet = is(SettingId::PrintingSides, kBooklet),
+                             .twoSided = is(SettingId::PrintingSides, kTwoSided),
+                             .staples = is(SettingId::FinishingMethod, kStaple)      ? WizardPaperJob::Staples::Metal
+                                        : is(SettingId::FinishingMethod, kEcoStaple) ? WizardPaperJob::Staples::Eco
+                                                                                     : WizardPaperJob::Staples::None,
+                             .bookletSizes = manager.context().userData().BuildBookletPaperList()};
+    return BuildWizardOutputSizeRows(manager.context(), job);
+}
+
+void BuildWizardPaperSizeGroup(CmSvGroup& group) {
+    group.Add(PCSvCB_Handout_OutPutSize);
 }
 
 void BuildWizardHandoutGroup(CmSvGroup& group) {

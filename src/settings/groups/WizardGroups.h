@@ -3,11 +3,15 @@
 // What the wizard's page asks of the device.
 
 #include <initializer_list>
+#include <vector>
 
+#include "core/PaperIds.h"
 #include "device/ids/PaperSizeFlag.h"
+#include "settings/framework/Option.h"
 
 namespace velmo {
 
+class CmSvConflict;
 class DriverContext;
 struct DeviceRecord;
 
@@ -18,5 +22,16 @@ bool SomeWizardSizeHas(const DeviceRecord& device, std::initializer_list<PaperSi
 /// True when the driver may lay a booklet out itself, as the spool setting and, on the PostScript classes, the job's
 /// host processing allow.
 bool CanHostLayOutBooklet(const DriverContext& context);
+
+/// The output size that the wizard's job is printed on: where a booklet's wizard starts, and what the user last chose
+/// in the output size dialog. A work block of the context, which each run of a wizard starts afresh.
+struct WizardOutputSizeChoice {
+    PaperCode size = PaperCode::None;
+};
+
+PaperCode& WizardChosenOutputSize(DriverContext& context);
+
+/// The rows of the output size dialog: the sizes that can carry the job as the items now describe it.
+std::vector<OptionRow> BuildWizardOutputSizeRows(const CmSvConflict& manager);
 
 }  // namespace velmo

@@ -1,5 +1,6 @@
 #include "settings/rows/PaperRows.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "context/DriverContext.h"
@@ -23,17 +24,53 @@ bool CanBeOutputSize(const DriverContext& context, const PaperSizeEntry& paper) 
     return !data.findPaper(paper.code) || !IsSpecialLargePaperCode(context.device(), paper.code);
 }
 
-std::vector<OptionRow> BuildOutputSizeRows(const DriverContext& context) {
-    std::vector<OptionRow> rows{{kMatchPageSize, PaperCode::None, text::MatchPageSize, 0}};
-    AppendPaperRows(context, rows, [&](const PaperSizeEntry& paper) { return CanBeOutputSize(context, paper); });
-
-    // The rules must not credit a form of the spooler with the abilities of a size that the data file lacks.
-    for (OptionRow& row : std::span(rows).subspan(1)) {
+/// The rules must not credit a form of the spooler with the abilities of a size that the data file lacks.
+void MarkSizesUnknownToDataFile(const DriverContext& context, std::span<OptionRow> rows) {
+    for (OptionRow& row : rows) {
         const auto code = row.value.as<PaperCode>();
         if (IsUsersForm(code) || context.driverData().findPaper(code)) continue;
         row.keyword = UndefinedKeyword(std::to_underlying(code));
     }
+}
+
+std::vector<OptionRow> BuildOutputSizeRows(const DriverContext& context) {
+    std::vector<OptionRow> rows{{kMatchPageSize, PaperCode::None, text::MatchPageSize, 0}};
+    AppendPaperRows(context, rows, [&](const PaperSizeEntry& paper) { return CanBeOutputSize(context, paper); });
+    MarkSizesUnknownToDataFile(context, std::span(rows).subspan(1));
     return rows;
+}
+
+bool HasAnyOf(const DeviceRecord& device, PaperCode code, std::initializer_list<PaperSizeFlag> flags) {
+    return std::ranges::any_of(flags, [&](PaperSizeFlag flag) { return IsPaperSizeFlagSet(device, code, flag); });
+}
+
+bool SuitsWizardJob(const DriverContext& context, PaperCode code, const WizardPaperJob& job) {
+    const DeviceRecord& device = context.device();
+    if (code == PaperCode::Custom || IsUsersForm(code)) return false;
+    if (job.booklet) {
+        const bool listed = std::ranges::find(job.bookletSizes, code) != job.bookletSizes.end();
+        return (code == PaperCode::A4 && job.bookletSizes.empty()) ||
+               (IsPaperSizeFlagSet(device, code, PaperSizeFlag::Duplex) &&
+                IsPaperSizeFlagSet(device, code, PaperSizeFlag::SaddleStitch) && listed);
+    }
+    if (code == PaperCode::A4) return true;
+    if (job.twoSided && !IsPaperSizeFlagSet(device, code, PaperSizeFlag::Duplex)) return false;
+    switch (job.staples) {
+    case WizardPaperJob::Staples::Metal:
+        return HasAnyOf(device, code,
+                        {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong, PaperSizeFlag::DoubleStapleShort,
+                         PaperSizeFlag::DoubleStapleLong});
+    case WizardPaperJob::Staples::Eco:
+        return HasAnyOf(device, code, {PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong});
+    case WizardPaperJob::Staples::None: return true;
+    }
+    return true;
+}
+
+/// A size that the data file knows by its word is left out where the device can only print it reduced.
+bool IsReducedOnly(const DriverContext& context, PaperCode code) {
+    return FindKeyword(PaperSizeKeywords(), code) != nullptr && context.driverData().findPaper(code) &&
+           IsSpecialLargePaperCode(context.productClass(), context.device(), code);
 }
 
 bool SuitsBindingPart(const DriverContext& context, const PaperSizeEntry& paper, BindingPart part) {
@@ -73,6 +110,15 @@ void AppendPaperRows(const DriverContext& context, std::vector<OptionRow>& rows,
 std::vector<OptionRow> BuildBindingPaperSizeRows(const DriverContext& context, BindingPart part) {
     std::vector<OptionRow> rows;
     AppendPaperRows(context, rows, [&](const PaperSizeEntry& paper) { return SuitsBindingPart(context, paper, part); });
+    return rows;
+}
+
+std::vector<OptionRow> BuildWizardOutputSizeRows(const DriverContext& context, const WizardPaperJob& job) {
+    std::vector<OptionRow> rows;
+    AppendPaperRows(context, rows, [&](const PaperSizeEntry& paper) {
+        return SuitsWizardJob(context, paper.code, job) && !IsReducedOnly(context, paper.code);
+    });
+    MarkSizesUnknownToDataFile(context, rows);
     return rows;
 }
 

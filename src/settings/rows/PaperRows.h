@@ -3,6 +3,7 @@
 // Option rows for the printer's forms. A row's record value and command value are the form's paper code.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,20 @@ std::vector<OptionRow> BuildPaperSizeRows(const DriverContext& context, PaperSiz
 /// measures, the others by what the device allows for that part. A form that the data file does not know is offered
 /// as it is, since nothing is known against it.
 std::vector<OptionRow> BuildBindingPaperSizeRows(const DriverContext& context, BindingPart part);
+
+/// What a wizard's job asks of the paper that it is printed on.
+struct WizardPaperJob {
+    enum class Staples { None, Metal, Eco };
+    /// Printed as a booklet, on the sizes of `bookletSizes` that the device folds and stitches.
+    bool booklet = false;
+    bool twoSided = false;
+    Staples staples = Staples::None;
+    std::span<const PaperCode> bookletSizes;
+};
+
+/// The sizes that the wizard offers for a source whose paper the device has not reported: the printer's forms that
+/// can carry `job`, without the user's own. A4 stays for every job but a booklet, which keeps it only while the
+/// device names no booklet size.
+std::vector<OptionRow> BuildWizardOutputSizeRows(const DriverContext& context, const WizardPaperJob& job);
 
 }  // namespace velmo

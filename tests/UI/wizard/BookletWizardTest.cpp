@@ -18,6 +18,7 @@
 #include "ids/Wizard.h"
 #include "settings/framework/CmSvValues.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/groups/WizardGroups.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -242,7 +243,7 @@ TEST_CASE("where the device lays out every booklet, the wizard prints it on the 
     Window layout = StartWizard(page, control::WizardBookletChoice);
     REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
     const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
-    CHECK(block.outputSize == first);
+    CHECK(WizardChosenOutputSize(test.context()) == first);
     CHECK(block.devicePaperSize == test.context().driverData().defaultPaper);
     CHECK(IsItemValue(test.context().userData().conflict(), SettingId::OutputSize, std::to_underlying(first)));
     // The device lays the booklet out, so the driver does not divide it into sets.

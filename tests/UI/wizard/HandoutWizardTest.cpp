@@ -22,6 +22,7 @@
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/groups/WizardGroups.h"
 #include "settings/items/finishing/StapleItems.h"
 #include "support/DataFiles.h"
 #include "support/TestDialog.h"
@@ -312,7 +313,9 @@ TEST_CASE("the first item of the handout's source list stands for no source, wit
     sources.control(control::Cancel).Click();
 }
 
-TEST_CASE("the output size of a stapled handout offers only the sizes that the device staples, fed as they need") {
+TEST_CASE(
+    "the output size of a two-sided stapled handout offers only the sizes that the device can print so, and "
+    "the source takes the one chosen, fed as it needs") {
     WizardPrinter printer;
     TestSettings& test = printer.test;
     DeviceRecord& device = test.device();
@@ -325,6 +328,11 @@ TEST_CASE("the output size of a stapled handout offers only the sizes that the d
         }
     }
     SetPaperSizeFlag(device, PaperCode::B5, PaperSizeFlag::StapleShort);
+    // Legal is stapled, but only on one side.
+    for (const PaperSizeFlag flag : {PaperSizeFlag::On, PaperSizeFlag::StapleShort}) {
+        SetPaperSizeFlag(device, PaperCode::Legal, flag);
+    }
+    ClearPaperSizeFlag(device, PaperCode::Legal, PaperSizeFlag::Duplex);
     // A4 is offered even where the device does not list it.
     ClearPaperSizeFlag(device, PaperCode::A4, PaperSizeFlag::On);
     // B5 feeds long edge first too, as the double staples on the left need.
@@ -333,11 +341,13 @@ TEST_CASE("the output size of a stapled handout offers only the sizes that the d
     test.settings().finishing.staplePosition = StaplePosition::LeftDouble;
     TestDialog page(test.context(), DialogId::SimpleWizard);
     Window layout = StartWizard(page, control::WizardHandoutChoice);
+    layout.control(control::HandoutTwoSided).Click();
     layout.control(control::HandoutStaple).Click();
     Window sources = Press(page, control::Ok);
     sources.control(control::HandoutSources).Select(1);
     Window size = Press(page, control::Ok);
     REQUIRE(size.FindControl(std::to_underlying(control::OutputSize)).has_value());
+    CHECK(size.control(control::WizardOutputSizeLabel).visible());
 
     const std::vector<std::wstring> offered = size.control(control::OutputSize).items();
     const auto has = [&](std::wstring_view name) {
@@ -346,18 +356,36 @@ TEST_CASE("the output size of a stapled handout offers only the sizes that the d
     CHECK(has(L"A4"));
     CHECK(has(L"B5"));
     CHECK_FALSE(has(L"Letter"));
+    CHECK_FALSE(has(L"Legal"));
+    // The printer's own paper, Letter, is not on offer: the list starts at its first size.
+    REQUIRE(test.context().driverData().defaultPaper == PaperCode::Letter);
+    CHECK(size.control(control::OutputSize).text() == offered.front());
 
     // The source takes the size, fed as the staples need; B5 takes no double staples, so they move to a corner.
     const auto b5 =
         std::ranges::find_if(offered, [](const std::wstring& item) { return item.find(L"B5") != item.npos; });
     size.control(control::OutputSize).Select(static_cast<int>(b5 - offered.begin()));
+    // The choice is the wizard's, not the settings'.
+    CHECK(WizardChosenOutputSize(test.context()) == PaperCode::B5);
+    CHECK(test.settings().page.outputPaper.form != PaperCode::B5);
     size.control(control::Ok).Click();
     const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
     REQUIRE(block.bodyRow());
     CHECK(block.bodyRow()->sizeCode == PaperCode::B5);
+    CHECK(block.bodyRow()->sizeName == *b5);
     CHECK(block.bodyRow()->feed == 2);
     CHECK(page.Dismiss() == MessageId::WizardStapleMoved);
     CHECK(test.context().userData().GetWorkBlock<WizardStapleChoice>().position == StaplePosition::UpperLeft);
+
+    // The list starts at the printer's paper where that is on offer.
+    auto& sizes = test.choice(SettingId::WizardOutputSize);
+    CHECK_FALSE(sizes.LoadFromRecord(test.settings()));
+    CHECK(sizes.currentIndex() == 0);
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    data.defaultPaper = PaperCode::B5;
+    CHECK(sizes.LoadFromRecord(test.settings()));
+    CHECK(sizes.current().value == RecordValue{PaperCode::B5});
+    data.defaultPaper = PaperCode::Letter;
     page.driver().top().control(control::Cancel).Click();
 }
 

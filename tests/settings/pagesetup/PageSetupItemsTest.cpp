@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
+
 #include "core/PaperKeywords.h"
 #include "core/paper/CmCustomPaper.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -449,6 +451,61 @@ TEST_CASE("a user size beyond the device's range is printed reduced, for the use
     paper.extent = {1900, 3000};
     CHECK_FALSE(test.Act(SettingId::PageSize, {"CHKASMUSER"}));
     data.pdl.code = kept;
+}
+
+TEST_CASE("the wizard offers the output sizes that can carry its job, in the printer's order") {
+    WithoutRules test;
+    DeviceRecord& device = test.device();
+    std::ranges::fill(device.paperSizes, PaperSizeFlags{});
+    const auto give = [&](PaperCode code, std::initializer_list<PaperSizeFlag> flags) {
+        for (const PaperSizeFlag flag : flags) SetPaperSizeFlag(device, code, flag);
+    };
+    give(PaperCode::Letter, {PaperSizeFlag::Duplex, PaperSizeFlag::EcoStapleShort});
+    give(PaperCode::A3, {PaperSizeFlag::Duplex, PaperSizeFlag::SaddleStitch});
+    give(PaperCode::A5, {PaperSizeFlag::DoubleStapleLong});
+    give(PaperCode::B4, {PaperSizeFlag::SaddleStitch, PaperSizeFlag::EcoStapleLong});
+    give(PaperCode::B5, {PaperSizeFlag::Duplex, PaperSizeFlag::StapleShort});
+    const auto keywords = [&](const WizardPaperJob& job) {
+        std::string words;
+        for (const OptionRow& row : BuildWizardOutputSizeRows(test.context(), job)) words += row.keyword + " ";
+        return words;
+    };
+
+    using enum WizardPaperJob::Staples;
+    constexpr PaperCode kBooklets[] = {PaperCode::A4, PaperCode::A3, PaperCode::B4};
+    struct Case {
+        WizardPaperJob job;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {{.twoSided = true}, "LETTER A3 A4 B5 "},
+        {{.twoSided = true, .staples = Metal}, "A4 B5 "},
+        {{.staples = Metal}, "A4 A5 B5 "},
+        {{.staples = Eco}, "LETTER A4 B4 "},
+        // A booklet's size is folded and stitched, and is one of the device's booklet sizes; A4 no exception.
+        {{.booklet = true, .twoSided = true, .staples = Metal, .bookletSizes = kBooklets}, "A3 "},
+        {{.booklet = true, .bookletSizes = std::span(kBooklets).subspan(1)}, "A3 "},
+        {{.booklet = true}, "A4 "},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.offered);
+        CHECK(keywords(c.job) == c.offered);
+    }
+
+    // Without a job of its own every size is offered but the user's, and those that the device prints reduced.
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    const ProductClass kept = data.productClass;
+    data.productClass = ProductClass::Krv;
+    device.sizeClass = SizeClass::A4;
+    const std::string plain = keywords({});
+    data.productClass = kept;
+    CHECK(plain.starts_with("LETTER LEGAL STATEMENT EXECUTIVE "));
+    CHECK(plain.contains(" A4 A5 "));
+    CHECK(plain.contains(" B5 "));
+    for (const std::string_view left : {" A3 ", " B4 ", "USER"}) {
+        CAPTURE(left);
+        CHECK_FALSE(plain.contains(left));
+    }
 }
 
 TEST_CASE("without spooling at the host, a booklet's sheet is twice its page") {
