@@ -1,12 +1,15 @@
 // The two calls that applications make most, often many times while one print dialog opens, each measured against
 // the floor driver in the same rounds. The floor only copies the settings record and answers fixed lists, so what
-// the driver takes beyond it is the driver's own doing. The budgets are of what the load of the machine hardly
-// changes: the driver's own time in the rounds that other work did not interrupt, and its calls of the platform by
-// name. The whole time, which follows the spooler and the load, and its ratio to the floor's are printed beside them.
+// the driver takes beyond it is the driver's own doing. The budgets are of what the load of the machine does not
+// change: the instructions that the driver runs, and its calls of the platform by name. Its own time, the whole time,
+// which follows the spooler and the load, and the ratio to the floor's are printed beside them.
 
+#include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 
+#include "InstructionCount.h"
 #include "PlatformMeter.h"
 #include "base/Library.h"
 #include "base/PrinterInterface.h"
@@ -21,11 +24,28 @@ namespace {
 
 constexpr int kRounds = 500;
 
-/// The driver's own time of a merge, which includes the spooler's part of the calls that it makes through Wine, and of
-/// a capability query, in the fastest tenth of the rounds: about twice what they take with the processors shared
-/// out three times over.
-constexpr double kMergeMilliseconds = 1.5;
-constexpr double kCapabilityMilliseconds = 0.2;
+/// The instructions of one merge and of one capability query, as counted, and a fifth more. The driver's own time of
+/// them moved by half between runs with the load of the machine, and would have needed a bound of several times what
+/// it is at rest to hold; the count is the same in every run. It leaves out the work inside the system's calls, which
+/// the calls by name budget.
+constexpr uint64_t kMergeInstructions = 1'530'000;
+constexpr uint64_t kPaperInstructions = 790'000;
+constexpr uint64_t kPaperNameInstructions = 800'000;
+constexpr uint64_t kSourceInstructions = 500'000;
+constexpr uint64_t kSourceNameInstructions = 500'000;
+constexpr uint64_t kColourInstructions = 430'000;
+/// Fewer than this are none: the count did not see the call.
+constexpr uint64_t kLeastInstructions = 10'000;
+
+/// Counts the instructions of one `call`, prints them and checks them against `most`.
+void CheckInstructions(const char* title, const std::function<void()>& call, uint64_t most) {
+    const uint64_t instructions = CountInstructions(call);
+    std::printf("%s: %.3f million instructions, %.3f at most\n", title, static_cast<double>(instructions) / 1e6,
+                static_cast<double>(most) / 1e6);
+    INFO(title);
+    CHECK(instructions >= kLeastInstructions);
+    CHECK(instructions <= most);
+}
 
 /// The calls of the platform that each may make, as measured: what the answers depend on, each read once. The
 /// printer is opened by its name, as Wine hands the driver no handle; the user's lock-button state needs the user's
@@ -121,7 +141,7 @@ TEST_CASE_FIXTURE(InstalledPrinters, "merging a settings record") {
         [&] { Merge(floorName, floor.settings(), floorOutput); });
     PrintCost("Merge, DocumentPropertiesW by name (the time of its own includes the spooler's part)", cost);
     CHECK(output->dmOrientation == DMORIENT_LANDSCAPE);
-    CHECK(cost.driver.fastOwnMilliseconds < kMergeMilliseconds);
+    CheckInstructions("Merge", [&] { Merge(name, settings, output); }, kMergeInstructions);
     CheckCalls(cost.driver, kMergeCalls);
 }
 
@@ -133,22 +153,25 @@ TEST_CASE_FIXTURE(InstalledPrinters, "asking for a capability") {
         WORD index;
         const char* title;
         std::span<const CallBudget> calls;
+        uint64_t instructions;
     };
-    const Query queries[] = {{DC_PAPERS, "DC_PAPERS", kPaperCalls},
-                             {DC_PAPERNAMES, "DC_PAPERNAMES", kPaperCalls},
-                             {DC_BINS, "DC_BINS", kSourceCalls},
-                             {DC_BINNAMES, "DC_BINNAMES", kSourceCalls},
-                             {DC_COLORDEVICE, "DC_COLORDEVICE", kColourCalls}};
+    const Query queries[] = {{DC_PAPERS, "DC_PAPERS", kPaperCalls, kPaperInstructions},
+                             {DC_PAPERNAMES, "DC_PAPERNAMES", kPaperCalls, kPaperNameInstructions},
+                             {DC_BINS, "DC_BINS", kSourceCalls, kSourceInstructions},
+                             {DC_BINNAMES, "DC_BINNAMES", kSourceCalls, kSourceNameInstructions},
+                             {DC_COLORDEVICE, "DC_COLORDEVICE", kColourCalls, kColourInstructions}};
 
     // Wine hands the driver no printer handle, and so does this.
-    for (const auto& [index, title, calls] : queries) {
+    for (const auto& [index, title, calls, instructions] : queries) {
         INFO(title);
         const ComparedCost cost = MeasureAgainstFloor(
             driver, kRounds,
             [&] { REQUIRE(ask(nullptr, name.data(), index, output.data(), settings.get()) != GDI_ERROR); },
             [&] { floorAsk(nullptr, floorName.data(), index, output.data(), floor.settings().get()); });
         PrintCost(title, cost);
-        CHECK(cost.driver.fastOwnMilliseconds < kCapabilityMilliseconds);
+        CheckInstructions(
+            title, [&] { REQUIRE(ask(nullptr, name.data(), index, output.data(), settings.get()) != GDI_ERROR); },
+            instructions);
         CheckCalls(cost.driver, calls);
     }
 }

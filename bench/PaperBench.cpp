@@ -145,8 +145,9 @@ void PrintAnswer(const char* call, const Counts& counts, ByteView answer) {
 struct Costs {
     CallCost papers;  // DC_PAPERS
     CallCost merge;
-    /// Of one DC_PAPERS and of one merge, when counted: unlike the times, the counts do not depend on the load of the
-    /// machine, nor on whether the memory that the list takes is fresh.
+    /// Of one DC_PAPERS and of one merge, when counted: unlike the times, they hardly depend on the load of the machine
+    /// or on whether the memory that the list takes is fresh. What one more item costs is the same in every run; the
+    /// whole counts differ by a few hundredths of a percent, the waits of the spooler's client among them.
     uint64_t paperInstructions = 0;
     uint64_t mergeInstructions = 0;
 };
@@ -254,13 +255,14 @@ double Beyond(const CallCost& cost, const CallCost& base, bool sideBySide) {
 }
 
 /// One more item at `most` of them may cost this many times the instructions that it costs at `middle`. A cost in the
-/// square of the items makes it as many times more as there are times more items: 10 for the papers, 2 for the forms,
-/// which are measured from 400. The counts are the same in every run, and what one more item costs differs by a few
-/// hundredths between the counts (longer numbers in the names), so that a cost in the square fails once it adds about
-/// a hundredth to what a paper costs at 100, or a tenth to what a form costs at 400.
+/// square of the items makes it as many times more as there are times more items, 10 for the papers, from 100 to
+/// 1,000, and for the forms, from 80 to 800. What one more item costs differs by a few hundredths between the counts
+/// (longer numbers in the names), so that a cost in the square fails once it adds about a hundredth to what an item
+/// costs at the middle count.
 constexpr double kInstructionGrowth = 1.1;
-/// Fewer instructions than this for one more item are none: a call that does not look at the items.
-constexpr double kNoInstructions = 100;
+/// The least instructions that one more item costs at either count: a paper or a form is named, sized and put in its
+/// place in the list, some thousands of instructions. Fewer are a call, or a count, that did not look at the items.
+constexpr double kLeastItemInstructions = 1'000;
 
 /// What one more item costs DC_PAPERS and a merge at `middle` and at `most` of them, beyond none. It fails when one
 /// more item costs `kInstructionGrowth` times as many instructions at `most` as at `middle`, or when the calls at
@@ -285,7 +287,9 @@ void CheckLinear(const char* what, int middle, int most, const Costs& none, cons
                     perItem(many, most), most);
         INFO(what << ", " << call << " at " << most << " and at " << middle);
         for (const Costs* counted : {&none, &some, &many}) REQUIRE(counted->*instructions > 0);
-        CHECK(perItem(many, most) < kInstructionGrowth * std::max(perItem(some, middle), kNoInstructions));
+        CHECK(perItem(some, middle) >= kLeastItemInstructions);
+        CHECK(perItem(many, most) >= kLeastItemInstructions);
+        CHECK(perItem(many, most) < kInstructionGrowth * perItem(some, middle));
         CheckSameCalls(many.*cost, some.*cost);
     }
 }
@@ -304,9 +308,9 @@ TEST_CASE("papers, forms and favourites as they grow") {
         // load may change between them.
         StockedPrinter* const printers[] = {&none};
         const Costs noForms = Measure(printers, 0, true).front();
-        const Costs someForms = Measure(printers, kManyForms / 2, true).front();
+        const Costs someForms = Measure(printers, kManyForms / 10, true).front();
         const Costs manyForms = Measure(printers, kManyForms, true).front();
-        CheckLinear("the spooler's forms", kManyForms / 2, kManyForms, noForms, someForms, manyForms, false);
+        CheckLinear("the spooler's forms", kManyForms / 10, kManyForms, noForms, someForms, manyForms, false);
     }
     {
         // Neither call reads the favourites, so that they cannot grow with them: many cost them no platform call more
@@ -321,9 +325,16 @@ TEST_CASE("papers, forms and favourites as they grow") {
             CheckSameCalls(costs[1].*of, costs[0].*of);
         }
     }
+    // All of them together ask the platform for what none of them asks for, by function: more would be reading the
+    // favourites, or the mapping of memory that the items together make.
     StockedPrinter everything(1'000, kManyFavourites);
-    StockedPrinter* const printers[] = {&everything};
-    Measure(printers, kManyForms);
+    StockedPrinter* const printers[] = {&none, &everything};
+    const std::vector<Costs> costs = Measure(printers, kManyForms);
+    for (const auto& [call, of] : {std::pair{"DC_PAPERS", &Costs::papers}, std::pair{"a merge", &Costs::merge}}) {
+        INFO(call << " with 1,000 papers, " << kManyForms << " forms and " << kManyFavourites
+                  << " favourites, and with the forms alone");
+        CheckSameCalls(costs[1].*of, costs[0].*of);
+    }
 }
 
 }  // namespace

@@ -70,6 +70,10 @@ constexpr Question kQuestions[] = {
     {"GetSystemDirectoryW", {Presence}},
     {"GetDriveTypeW", {Text}},
     {"EnumFontFamiliesW", {Nothing, Text}},
+    // What the screen offers a sheet's or a dialog's templates: the monitors and the height of their font.
+    {"EnumDisplayMonitors", {}},
+    {"GetMonitorInfoW", {Number}},
+    {"GetTextMetricsW", {}},
 };
 
 struct Import {
@@ -86,6 +90,18 @@ std::array<Import, kMostImports> imports;
 Clock::duration platformTime;
 Clock::duration meterTime;
 std::set<std::string> questionsAsked;
+
+/// Whether each question and each call is printed, as the bench's environment asks: read once, since the time of
+/// reading it would be the meter's inside every call.
+struct Printed {
+    bool questions = std::getenv("QTRX_BENCH_QUESTIONS") != nullptr;
+    bool calls = std::getenv("QTRX_BENCH_CALLS") != nullptr;
+};
+
+const Printed& printed() {
+    static const Printed flags;
+    return flags;
+}
 
 void Describe(std::string& key, Shown shown, Word argument) {
     key += '|';
@@ -106,7 +122,7 @@ void Remember(Import& import, const std::array<Word, 6>& arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         if (import.question->arguments[i] != Nothing) Describe(key, import.question->arguments[i], arguments[i]);
     }
-    if (std::getenv("QTRX_BENCH_QUESTIONS") != nullptr) std::printf("    asks %s\n", key.c_str());
+    if (printed().questions) std::printf("    asks %s\n", key.c_str());
     if (!questionsAsked.insert(std::move(key)).second) ++import.repeats;
 }
 
@@ -119,13 +135,14 @@ Word Timed(Word a, Word b, Word c, Word d, Word e, Word f, Word g, Word h, Word 
     platformTime += end - start;
     import.time += end - start;
     ++import.calls;
-    if (std::getenv("QTRX_BENCH_CALLS") != nullptr) std::printf("    calls %s\n", std::string(import.name).c_str());
+    if (printed().calls) std::printf("    calls %s\n", std::string(import.name).c_str());
     if (import.question) {
         const DWORD error = GetLastError();
         Remember(import, {a, b, c, d, e, f});
         SetLastError(error);
-        meterTime += Clock::now() - end;
     }
+    // The counting is the meter's work, not the driver's.
+    meterTime += Clock::now() - end;
     return result;
 }
 
@@ -134,12 +151,15 @@ constexpr auto kTimedFunctions = []<size_t... Index>(std::index_sequence<Index..
 }(std::make_index_sequence<kMostImports>());
 
 bool IsPlatformCall(const ModuleImport& import) {
-    // "Virtual" takes in the arena's mapping of memory, whose work is the system's, so that neither the instructions
-    // nor the own time see it: a call that maps memory afresh shows in its calls by name.
-    constexpr std::string_view kKernelTopics[] = {"Library",    "File",        "Resource",    "Locale",
-                                                  "UILanguage", "CloseHandle", "StackLimits", "Virtual"};
+    constexpr std::string_view kKernelTopics[] = {"Library",    "File",        "Resource",   "Locale",
+                                                  "UILanguage", "CloseHandle", "StackLimits"};
+    // The arena's mapping of memory, whose work is the system's, so that neither the instructions nor the own time
+    // see it: a call that maps memory afresh shows in its calls by name. By their names, since the unwinding of an
+    // exception, `RtlVirtualUnwind`, is the runtime's work.
+    constexpr std::string_view kMapping[] = {"VirtualAlloc", "VirtualFree", "VirtualProtect", "VirtualQuery"};
     if (import.function.empty() || EqualsIgnoringCase(import.library, "msvcrt.dll")) return false;
     return !EqualsIgnoringCase(import.library, "kernel32.dll") ||
+           std::ranges::find(kMapping, import.function) != std::end(kMapping) ||
            std::ranges::any_of(kKernelTopics, [&](std::string_view topic) { return import.function.contains(topic); });
 }
 
@@ -194,7 +214,7 @@ PlatformMeter::PlatformMeter(HMODULE module) : redirects_(std::make_unique<Redir
 PlatformMeter::~PlatformMeter() = default;
 
 void PlatformMeter::Begin() {
-    if (std::getenv("QTRX_BENCH_QUESTIONS") != nullptr) std::printf("    a span begins\n");
+    if (printed().questions) std::printf("    a span begins\n");
     platformTime = {};
     meterTime = {};
     questionsAsked.clear();

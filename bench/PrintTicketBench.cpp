@@ -18,6 +18,9 @@ constexpr double kBudget = 5;
 /// fifth more.
 constexpr uint64_t kToTicketInstructions = 13'000'000;
 constexpr uint64_t kToSettingsInstructions = 19'000'000;
+/// Running the rules over all the settings takes some millions of instructions; a switch that counts fewer than this
+/// read nothing anew, or the count did not see it.
+constexpr uint64_t kLeastSwitchInstructions = 2'000'000;
 
 TEST_CASE("print tickets") {
     TestProvider provider;
@@ -36,7 +39,7 @@ TEST_CASE("print tickets") {
         const uint64_t instructions = CountInstructions(call);
         std::printf("%s: %.2f million instructions\n", title, static_cast<double>(instructions) / 1e6);
         INFO(title);
-        CHECK(instructions > 0);
+        CHECK(instructions >= kLeastSwitchInstructions);
         return instructions;
     };
 

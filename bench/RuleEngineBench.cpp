@@ -1,8 +1,10 @@
 #include <doctest/doctest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
+#include "InstructionCount.h"
 #include "support/RuleExports.h"
 
 namespace velmo {
@@ -46,7 +48,14 @@ struct Chains : RuleHost {
     }
 };
 
-double CheckTime(const test::RuleApi& api, int settings) {
+/// What one check costs among `settings`: its time, the best of several runs, in microseconds, and the instructions
+/// that it runs, which the load of the machine does not change.
+struct CheckCost {
+    double microseconds = 0;
+    uint64_t instructions = 0;
+};
+
+CheckCost MeasureCheck(const test::RuleApi& api, int settings) {
     constexpr int kRounds = 500;
     Chains host(api, settings);
     REQUIRE(host.Load(ChainRules(settings)) == rules::kQvxOk);
@@ -58,8 +67,12 @@ double CheckTime(const test::RuleApi& api, int settings) {
         [&] {
             for (int i = 0; i < kRounds; ++i) host.Change(first, i % 2 ? "ON" : "OFF");
         });
+    const uint64_t instructions = CountInstructions([&] {
+        host.Change(first, "OFF");
+        host.Change(first, "ON");
+    });
     REQUIRE(host.settings[51].text == "ON");
-    return time / kRounds;
+    return {time / kRounds, instructions / 2};
 }
 
 TEST_CASE("rule engine: loading 2,000 rules over 500 settings") {
@@ -78,11 +91,17 @@ TEST_CASE("rule engine: loading 2,000 rules over 500 settings") {
 
 TEST_CASE("rule engine: a check that touches four settings") {
     const test::RuleExports exports;
-    const double among100 = CheckTime(exports.api(), 100);
-    const double among2000 = CheckTime(exports.api(), 2000);
-    std::printf("rule engine: check %.1f us among 100 settings, %.1f us among 2,000\n", among100, among2000);
-    CHECK(among2000 < 20);
-    CHECK(among2000 < 2 * among100);
+    const CheckCost among100 = MeasureCheck(exports.api(), 100);
+    const CheckCost among2000 = MeasureCheck(exports.api(), 2000);
+    std::printf("rule engine: check %.1f us among 100 settings, %.1f us among 2,000; %llu and %llu instructions\n",
+                among100.microseconds, among2000.microseconds, static_cast<unsigned long long>(among100.instructions),
+                static_cast<unsigned long long>(among2000.instructions));
+    CHECK(among2000.microseconds < 20);
+    // A check follows the rules of the settings that it touches, whatever the number of the others. Fewer
+    // instructions than these are a check that did not run.
+    constexpr uint64_t kLeastCheckInstructions = 200;
+    CHECK(among100.instructions >= kLeastCheckInstructions);
+    CHECK(among2000.instructions < 2 * among100.instructions);
 }
 
 }  // namespace

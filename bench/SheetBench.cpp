@@ -18,6 +18,8 @@
 #include "UI/registry/DialogRegistry.h"
 #include "UI/registry/DialogRows.h"
 #include "base/Text.h"
+#include "context/DriverContext.h"
+#include "context/window/PropertyPages.h"
 #include "host/DialogWalk.h"
 #include "host/HostError.h"
 #include "host/Settings.h"
@@ -364,8 +366,8 @@ TEST_CASE("opening Printer Properties") {
 }
 
 /// Opens the dialog as the printer's sheet would, on a context that keeps its reads as the sheet does, and checks that
-/// its opening asks nothing twice. The dialog is cancelled again.
-void OpenMeasured(PlatformMeter& meter, DriverContext& context, DialogId id, const std::wstring& name) {
+/// its opening asks nothing twice. The dialog is cancelled again. Its span is kept in `lane`.
+void OpenMeasured(PlatformMeter& meter, DriverContext& context, DialogId id, const std::wstring& name, size_t lane) {
     const TemplateId layout = SelectDialogTemplate(context, id);
     const DialogReach reach(context, id, layout);
     PageDefinition definition = GetDialogEntry(context, id);
@@ -373,33 +375,86 @@ void OpenMeasured(PlatformMeter& meter, DriverContext& context, DialogId id, con
     meter.Begin();
     try {
         const TestDialog dialog(context, definition);
-        CheckNoRepeats(meter, "opening " + WideToMultiByte(name, CP_UTF8));
+        CheckNoRepeats(meter, "opening " + WideToMultiByte(name, CP_UTF8), lane);
     } catch (const HostError& error) {
-        meter.End();
+        meter.End(lane);
         FAIL_CHECK(WideToMultiByte(name, CP_UTF8) << ": " << error.what());
     }
+}
+
+/// How often a span made a dialog or a sheet of its own: the calls of the driver's code, which the bench's own does
+/// not make.
+double WindowsMade(const CallCost& cost) {
+    double made = 0;
+    for (const std::string_view function : {"DialogBoxIndirectParamW", "PropertySheetW"}) {
+        if (const auto found = cost.platformCalls.find(function); found != cost.platformCalls.end()) {
+            made += found->second;
+        }
+    }
+    return made;
 }
 
 TEST_CASE("opening each dialog, with the device and the settings that give it its button") {
     const TestPrinter printer(DeviceModel::Colour);
     DialogContexts contexts(printer);
     contexts.KeepReadsAsSheets();
-    // The dialogs open in the bench's own copy of the driver's code.
+    // The dialogs open in the bench's own copy of the driver's code, and the bench's own calls of the platform are
+    // counted with them: each opening must have made its window through the driver's code.
     PlatformMeter meter(GetModuleHandleW(nullptr));
-    size_t openings = 0;
+    std::vector<std::wstring> openings;
     for (const DialogRow* row : ListDialogs()) {
         if (row->create == nullptr || row->layout == TemplateId::None) continue;
-        OpenMeasured(meter, contexts.of(row->id), row->id, NameOf(row->id));
-        ++openings;
+        openings.push_back(NameOf(row->id));
+        OpenMeasured(meter, contexts.of(row->id), row->id, openings.back(), openings.size() - 1);
         if (AlsoInPrinterProperties(row->id)) {
-            OpenMeasured(meter, contexts.properties(), row->id, NameOf(row->id) + L" in Printer Properties");
-            ++openings;
+            openings.push_back(NameOf(row->id) + L" in Printer Properties");
+            OpenMeasured(meter, contexts.properties(), row->id, openings.back(), openings.size() - 1);
         }
     }
-    const CallCost cost = meter.Cost();
-    std::printf("%zu openings of a dialog: %g platform calls each, %g of them repeats\n", openings, cost.calls(),
-                cost.repeats());
-    CHECK(openings > 0);
+    double calls = 0;
+    for (size_t lane = 0; lane < openings.size(); ++lane) {
+        const CallCost cost = meter.Cost(lane);
+        calls += cost.calls();
+        INFO(WideToMultiByte(openings[lane], CP_UTF8));
+        CHECK(WindowsMade(cost) == 1);
+    }
+    std::printf("%zu openings of a dialog: %g platform calls each\n", openings.size(),
+                calls / static_cast<double>(openings.size()));
+    CHECK(openings.size() > 100);
+}
+
+TEST_CASE("pages of Printer Properties taller than the screen") {
+    // Where the work area is shorter than a page, each page is shortened, but not below the tallest of the system's
+    // own pages on the sheet. The screen and those pages are measured once for all the pages.
+    const TestPrinter printer(DeviceModel::Colour);
+    DialogContexts contexts(printer);
+    DriverContext& context = contexts.properties();
+    REQUIRE(context.sheetMode() == SheetMode::Device);
+    const std::vector<const DialogRow*> rows = ListDialogs();
+    const auto row = std::ranges::find_if(rows, [](const DialogRow* each) {
+        return each->create != nullptr && each->layout != TemplateId::None && AlsoInPrinterProperties(each->id);
+    });
+    REQUIRE(row != rows.end());
+    const PageDefinition definition = GetDialogEntry(context, (*row)->id);
+    // The page with far more room than any screen has.
+    constexpr int kTallerThanAnyScreen = -5'000;
+    PlatformMeter meter(GetModuleHandleW(nullptr));
+    for (int round = 0; round < kRounds; ++round) {
+        PropertyPages pages(context, context.settings());
+        meter.Begin();
+        for (int page = 0; page < 3; ++page) {
+            REQUIRE(pages.Add(definition, PageKind::FirstDevicePage, kTallerThanAnyScreen));
+        }
+        CheckNoRepeats(meter, "fitting three pages of Printer Properties to the screen");
+        // Each page is fitted alike.
+        const auto extraHeight = [&](size_t page) {
+            return reinterpret_cast<const PageParameters*>(pages.records()[page].page.lParam)->extraHeight;
+        };
+        CHECK(extraHeight(1) == extraHeight(0));
+        CHECK(extraHeight(2) == extraHeight(0));
+        if (round == 0) std::printf("Pages taller than the screen: %d pixels cut off each\n", extraHeight(0));
+    }
+    PrintCost("Fitting three pages of Printer Properties to the screen", meter.Cost());
 }
 
 TEST_CASE("every page and dialog of both sheets") {

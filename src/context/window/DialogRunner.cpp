@@ -23,7 +23,8 @@ INT_PTR RunDialog(DriverContext& context, WorkingSettingsRecord& settings, HWND 
         .context = context, .settings = settings, .dialog = definition.dialog, .kind = PageKind::Dialog};
     dialog->ApplyCommonControlsFontToTemplate();
     if ((dialog->style() & kResizingStyles) == 0) {
-        parameters.extraHeight = dialog->FitTemplateToMonitor(parameters.kind, SheetMode::Document);
+        ScreenRoom screen;
+        parameters.extraHeight = dialog->FitTemplateToMonitor(parameters.kind, SheetMode::Document, screen);
     }
 
     PROPSHEETPAGEW page{};

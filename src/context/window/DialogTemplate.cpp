@@ -78,8 +78,7 @@ const std::optional<TemplateFont>& GetSheetFrameFont() {
     return font;
 }
 
-/// The height of the tallest page that Windows itself puts on Printer Properties; 0 when none is found.
-int GetTallestSystemPage() {
+int FindTallestSystemPage() {
     const SystemPages sources[] = {
         {L"PrintUI.DLL", {507, 510, 508, 509}},
         {L"colorui.dll", {105}},
@@ -93,6 +92,13 @@ int GetTallestSystemPage() {
             if (page && (page->style() & DS_SETFONT) != 0) tallest = std::max(tallest, page->height());
         }
     }
+    return tallest;
+}
+
+/// The height of the tallest page that Windows itself puts on Printer Properties; 0 when none is found. The system's
+/// files do not change while the process runs, so they are read once, not for every page of every sheet.
+int GetTallestSystemPage() {
+    static const int tallest = FindTallestSystemPage();
     return tallest;
 }
 
@@ -116,13 +122,28 @@ int GetSmallestWorkHeight() {
     return primary.bottom - primary.top;
 }
 
-int GetAvailableHeight(PageKind kind, int fontHeight) {
+int GetAvailableHeight(PageKind kind, int fontHeight, int workHeight) {
     int border = GetSystemMetrics(SM_CYDLGFRAME);
     if (kind != PageKind::Dialog) border += kSheetBorderHeight + fontHeight;
-    return GetSmallestWorkHeight() - 2 * border - GetSystemMetrics(SM_CYCAPTION);
+    return workHeight - 2 * border - GetSystemMetrics(SM_CYCAPTION);
 }
 
 }  // namespace
+
+int ScreenRoom::FontHeight(const DialogTemplate& layout) {
+    auto font = layout.GetTemplateFont();
+    if (font && font->pointSize == 0) font.reset();
+    const auto measured = std::ranges::find(fonts_, font, &MeasuredFont::font);
+    if (measured != fonts_.end()) return measured->height;
+    const int height = layout.GetTemplateFontHeight();
+    fonts_.push_back({std::move(font), height});
+    return height;
+}
+
+int ScreenRoom::SmallestWorkHeight() {
+    if (!workHeight_) workHeight_ = GetSmallestWorkHeight();
+    return *workHeight_;
+}
 
 std::optional<DialogTemplate> DialogTemplate::Load(HMODULE module, TemplateId id) {
     return Parse(FindResourceBytes(module, std::to_underlying(id), RT_DIALOG));
@@ -245,9 +266,9 @@ int DialogTemplate::FitTo(const TemplateRoom& room) {
     return DivideRoundingUp((oldHeight - newHeight) * room.fontHeight, kUnitsPerLine);
 }
 
-int DialogTemplate::FitTemplateToMonitor(PageKind kind, SheetMode sheet) {
-    TemplateRoom room{.fontHeight = GetTemplateFontHeight(), .scrollBarWidth = GetSystemMetrics(SM_CXVSCROLL)};
-    room.availableHeight = GetAvailableHeight(kind, room.fontHeight);
+int DialogTemplate::FitTemplateToMonitor(PageKind kind, SheetMode sheet, ScreenRoom& screen) {
+    TemplateRoom room{.fontHeight = screen.FontHeight(*this), .scrollBarWidth = GetSystemMetrics(SM_CXVSCROLL)};
+    room.availableHeight = GetAvailableHeight(kind, room.fontHeight, screen.SmallestWorkHeight());
 
     // The usual page fits, which spares loading three system libraries for it.
     if (room.availableHeight * kUnitsPerLine >= height() * room.fontHeight) return 0;

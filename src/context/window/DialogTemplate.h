@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Bytes.h"
 #include "base/ResourceIds.h"
@@ -28,6 +29,28 @@ struct TemplateRoom {
     /// Pixels.
     int fontHeight = 0;
     int scrollBarWidth = 0;
+};
+
+class DialogTemplate;
+
+/// What the screen offers the templates of one sheet or dialog: the height of their font and the work area of the
+/// smallest monitor, measured for the first template that asks and kept while the sheet or dialog opens. Monitors may
+/// change between openings, so nothing of it outlives the opening.
+class ScreenRoom {
+public:
+    /// The height of `layout`'s font on the screen, in pixels; that of the system font when it names none.
+    int FontHeight(const DialogTemplate& layout);
+    /// Pixels.
+    int SmallestWorkHeight();
+
+private:
+    struct MeasuredFont {
+        std::optional<TemplateFont> font;
+        int height = 0;
+    };
+
+    std::vector<MeasuredFont> fonts_;
+    std::optional<int> workHeight_;
 };
 
 /// A copy of a dialog template, plain or extended, that can be adjusted before a window is made from it.
@@ -66,9 +89,9 @@ public:
     /// Shortens a template that is too tall for `room` and widens it by a scroll bar. Returns the pixels cut off.
     int FitTo(const TemplateRoom& room);
 
-    /// `FitTo` the work area of the smallest monitor, as a window of the given kind. A page of Printer Properties
-    /// stays at least as tall as the system's own pages there.
-    int FitTemplateToMonitor(PageKind kind, SheetMode sheet);
+    /// `FitTo` the work area of the smallest monitor, as a window of the given kind, measured in `screen`. A page of
+    /// Printer Properties stays at least as tall as the system's own pages there.
+    int FitTemplateToMonitor(PageKind kind, SheetMode sheet, ScreenRoom& screen);
 
 private:
     struct Layout;

@@ -25,7 +25,7 @@ bool PropertyPages::Add(const PageDefinition& definition, PageKind kind, int hei
     layout->ApplyCommonControlsFontToTemplate();
     // The system's own pages share a sheet only with those of its host.
     const SheetMode sheet = kind == PageKind::OwnSheetPage ? SheetMode::Document : context_.sheetMode();
-    const int extraHeight = layout->FitTemplateToMonitor(kind, sheet);
+    const int extraHeight = layout->FitTemplateToMonitor(kind, sheet, screen_);
     const Page& page = pages_.emplace_back(std::move(*layout), definition.title,
                                            PageParameters{.context = context_,
                                                           .settings = settings_,

@@ -57,6 +57,8 @@ private:
     WorkingSettingsRecord& settings_;
     std::list<Page> pages_;
     std::vector<PropSheetPageRecord> records_;
+    /// Measured for the first page, for all of them.
+    ScreenRoom screen_;
 };
 
 }  // namespace velmo

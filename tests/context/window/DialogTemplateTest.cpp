@@ -101,7 +101,8 @@ TEST_CASE("a template that is too tall is shortened and widened by a scroll bar"
 TEST_CASE("a dialog far taller than the monitor ends up inside it") {
     auto layout = DialogTemplate::Parse(MakeTemplate(true, L"Tahoma"));
     layout->ReduceHeight(-5000);
-    CHECK(layout->FitTemplateToMonitor(PageKind::Dialog, SheetMode::Document) > 0);
+    ScreenRoom screen;
+    CHECK(layout->FitTemplateToMonitor(PageKind::Dialog, SheetMode::Document, screen) > 0);
 
     const UniqueWindow dialog(CreateDialogIndirectParamW(nullptr, layout->get(), nullptr, nullptr, 0));
     RECT area{};
