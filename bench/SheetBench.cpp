@@ -170,7 +170,8 @@ void WalkMeasured(const char* title, const std::function<void(PlatformMeter&)>& 
 /// The platform calls of an opening of Printing Preferences, the mean of the openings after the first, and of a change
 /// on Page Setup, by function: the most that the bench counted, and for the functions of windows, whose calls follow
 /// the painting, and the mapping of memory, which follows how the blocks fall into the arena's chunks, a quarter more
-/// and at least two. The reads of values, files and resources are budgeted exactly.
+/// and at least two. The reads of values, files and resources are budgeted exactly, and so is the measuring of the
+/// screen, once for all the pages.
 constexpr CallBudget kOpeningCalls[] = {
     {"CheckDlgButton", 10},
     {"CoInitializeEx", 1},
@@ -185,7 +186,7 @@ constexpr CallBudget kOpeningCalls[] = {
     {"DrawIconEx", 3},
     {"DrawTextW", 3},
     {"EnableWindow", 272},
-    {"EnumDisplayMonitors", 8},
+    {"EnumDisplayMonitors", 1},
     {"EnumFormsW", 1},
     {"EqualRect", 200},
     {"FillRect", 3},
@@ -202,7 +203,7 @@ constexpr CallBudget kOpeningCalls[] = {
     {"GetIconInfo", 6},
     {"GetLocaleInfoW", 4},
     {"GetModuleFileNameW", 1},
-    {"GetMonitorInfoW", 8},
+    {"GetMonitorInfoW", 1},
     {"GetObjectW", 6},
     {"GetParent", 4},
     {"GetPrinterDataW", 21},
@@ -212,7 +213,7 @@ constexpr CallBudget kOpeningCalls[] = {
     {"GetSysColorBrush", 3},
     {"GetSystemMetrics", 25},
     {"GetTextColor", 3},
-    {"GetTextMetricsW", 8},
+    {"GetTextMetricsW", 1},
     {"GetUserDefaultUILanguage", 1},
     {"GetUserNameW", 1},
     {"GetWindow", 77},

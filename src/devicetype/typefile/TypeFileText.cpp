@@ -61,8 +61,21 @@ Units EscapeLineBreaks(std::wstring_view word) {
     return escaped;
 }
 
+/// The most units that the plain text of `document` takes: escaping a line break only shortens a word.
+size_t PlainTextSize(const TypeFileDocument& document) {
+    size_t size = 1 + kHeader.size();
+    for (const auto& [key, words] : document) {
+        for (const std::wstring& word : words) size += key.size() + 1 + word.size() + kLineEnd.size();
+    }
+    return size;
+}
+
 Units WritePlainText(const TypeFileDocument& document) {
-    Units text{kByteOrderMark};
+    // A device type's text is some hundreds of thousands of units, which grown by doubling would be copied and
+    // mapped anew a dozen times for each file.
+    Units text;
+    text.reserve(PlainTextSize(document));
+    text += kByteOrderMark;
     text += kHeader;
     for (const auto& [key, words] : document) {
         if (key.empty() || words.empty()) continue;
@@ -80,7 +93,10 @@ Units WritePlainText(const TypeFileDocument& document) {
 
 /// The lines of one key become one, its words after the first cut at their first line break.
 Units JoinRepeatedKeyLines(UnitView plain) {
-    Units joined{plain.empty() ? kByteOrderMark : plain[0]};
+    // Joining only ever takes units away, and adds no line end that the plain text lacks.
+    Units joined;
+    joined.reserve(plain.size() + kLineEnd.size());
+    joined += plain.empty() ? kByteOrderMark : plain[0];
     std::optional<UnitView> previousKey;
     for (const UnitView line : ReadLines(plain)) {
         const bool hasWord = line.find(u'=') != UnitView::npos;
