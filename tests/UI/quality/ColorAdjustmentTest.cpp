@@ -27,13 +27,15 @@ TEST_CASE("the balance moves with the arrows, each value stopping at its edge, a
     TestSettings test(DeviceModel::Colour);
     {
         TestDialog page(test.context(), DialogId::ColorAdjustment);
+        // The samples follow each change, so the button that redraws them never shows.
+        CHECK_FALSE(page.control(control::RedrawSamples).visible());
+        CHECK_FALSE(page.control(control::RedrawSamples).enabled());
         for (int i = 0; i < 5; ++i) page.control(control::ArrowUpLeft).Click();
         CHECK(page.control(control::BalanceX).text() == L"-5");
         CHECK(page.control(control::BalanceY).text() == L"5");
         for (const ControlId stopped : {control::ArrowUpLeft, control::ArrowUp, control::ArrowLeft}) {
             CHECK_FALSE(page.control(stopped).enabled());
         }
-        // The samples follow each change, so the button that redraws them never shows.
         CHECK_FALSE(page.control(control::RedrawSamples).visible());
         CHECK_FALSE(page.control(control::RedrawSamples).enabled());
         REQUIRE(page.control(control::ArrowUpRight).enabled());
@@ -381,11 +383,25 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
     map.Send(WM_MOUSEMOVE, MK_LBUTTON, at(134, 68));
     map.Send(WM_LBUTTONUP, 0, at(134, 68));
     CHECK(page.control(control::BalanceX).text() == L"4");
+    // The right button drops the marker as the left one does, and lets the mouse go.
+    map.Send(WM_LBUTTONDOWN, MK_LBUTTON, at(134, 68));
+    map.Send(WM_MOUSEMOVE, MK_LBUTTON, at(145, 68));
+    map.Send(WM_RBUTTONUP, MK_LBUTTON, at(145, 68));
+    CHECK(CaptureOf(map.handle()) == nullptr);
+    CHECK(page.control(control::BalanceX).text() == L"5");
+    // So does the left button let go beyond the grid, where the marker stops at the grid's edge.
+    map.Send(WM_LBUTTONDOWN, MK_LBUTTON, at(145, 68));
+    map.Send(WM_MOUSEMOVE, MK_LBUTTON, at(134, 68));
+    CHECK(page.control(control::BalanceX).text() == L"4");
+    map.Send(WM_LBUTTONUP, 0, at(300, 68));
+    CHECK(CaptureOf(map.handle()) == nullptr);
+    CHECK(page.control(control::BalanceX).text() == L"5");
+    CHECK(page.control(control::BalanceY).text() == L"2");
     // The arrows go on from where the marker was dropped.
     page.control(control::ArrowUp).Click();
     CHECK(page.control(control::BalanceY).text() == L"3");
     REQUIRE(page.Confirm());
-    CHECK(StoredAdjustment(test.settings(), ColorSettings::kImages) == std::vector<int8_t>{8, 6, 0, 0});
+    CHECK(StoredAdjustment(test.settings(), ColorSettings::kImages) == std::vector<int8_t>{10, 6, 0, 0});
 }
 
 }  // namespace
