@@ -357,6 +357,11 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
     TestDialog page(test.context(), DialogId::ColorAdjustment);
     const Window map = page.control(control::ColorMap);
     const auto at = [](int x, int y) { return MAKELPARAM(x, y); };
+    // The mouse reaches the map wherever it is over it; the map leaves the rest of a window's messages to the control.
+    RECT screen{};
+    GetWindowRect(map.handle(), &screen);
+    CHECK(map.Send(WM_NCHITTEST, 0, at((screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2)) ==
+          HTCLIENT);
     // Pressed above the marker, the marker jumps under the pointer: its top left to (79, 13), by the cell of (2, 4).
     map.Send(WM_MOUSEMOVE, 0, at(112, 46));
     map.Send(WM_LBUTTONDOWN, MK_LBUTTON, at(112, 46));
