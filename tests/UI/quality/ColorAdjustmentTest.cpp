@@ -362,6 +362,19 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
     GetWindowRect(map.handle(), &screen);
     CHECK(map.Send(WM_NCHITTEST, 0, at((screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2)) ==
           HTCLIENT);
+    // Painted over, the map paints itself again: its grid's left line is white.
+    COLORREF line = 0;
+    page.driver().Perform([&] {
+        const WindowDc dc(map.handle());
+        RECT all{0, 0, 181, 181};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        InvalidateRect(map.handle(), nullptr, FALSE);
+        SendMessageW(map.handle(), WM_PAINT, 0, 0);
+        line = GetPixel(dc.get(), 2, 30);
+    });
+    CHECK(line == RGB(255, 255, 255));
+    // The focus goes back where it was once the marker is dropped.
+    page.driver().Perform([&] { SetFocus(page.control(control::Lightness).handle()); });
     // Pressed above the marker, the marker jumps under the pointer: its top left to (79, 13), by the cell of (2, 4).
     map.Send(WM_MOUSEMOVE, 0, at(112, 46));
     map.Send(WM_LBUTTONDOWN, MK_LBUTTON, at(112, 46));
@@ -373,6 +386,7 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
     map.Send(WM_LBUTTONUP, 0, at(134, 68));
     CHECK(page.control(control::BalanceX).text() == L"4");
     CHECK(page.control(control::BalanceY).text() == L"2");
+    CHECK(page.focused() == control::Lightness);
 
     // Dragged off the grid and let go there without a button: the marker stays at the grid's edge, the map lets the
     // mouse go.
