@@ -482,6 +482,29 @@ TEST_CASE(
     }
 }
 
+TEST_CASE("where each source keeps a tab paper, a list closed again on plain sheets shows the paper the source took") {
+    const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
+    const TestSettings& test = fixture.test;
+    PdlPaperSettings& paper = fixture.paper();
+    paper.insertSheets[0] = {.page = 4, .kind = InsertKind::Sheet};
+    fixture.KeepTabPaperInTwoDrawers();
+    paper.tabMedia = {BrandId::BuiltIn, MediaId{3}};
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window name = dialog.control(control::TabPaperName);
+    REQUIRE(name.text().starts_with(L"Tab 3"));
+    const Window kinds = dialog.control(control::InsertKind);
+    for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP}) {
+        dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertKind), code),
+                           reinterpret_cast<LPARAM>(kinds.handle()));
+    }
+    // Every source went back to the first tab paper, and the first drawer's is the one chosen.
+    CHECK(name.text().starts_with(L"Tab 1"));
+    REQUIRE(dialog.Confirm());
+    CHECK(paper.tabSourceMedia[0] == MediaId::Tab);
+    CHECK(paper.tabMedia.media == MediaId{1});
+}
+
 TEST_CASE("where the sources share one tab paper, closing the list of kinds leaves the table of the sources alone") {
     const InsertingFixture fixture(false, InsertFlag::Tabs, 1);
     const TestSettings& test = fixture.test;
