@@ -213,6 +213,15 @@ struct InsertingFixture {
     TestSettings test{DeviceModel::Colour};
 };
 
+/// The list of kinds dropped down and closed again on whatever it shows, without a change of selection.
+void OpenAndCloseKindList(TestDialog& dialog) {
+    const Window kinds = dialog.control(control::InsertKind);
+    for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP}) {
+        dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertKind), code),
+                           reinterpret_cast<LPARAM>(kinds.handle()));
+    }
+}
+
 TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one") {
     const InsertingFixture fixture(false, InsertFlag::Sheets, 0);
     const TestSettings& test = fixture.test;
@@ -440,10 +449,7 @@ TEST_CASE("where each source keeps a tab paper, the sources follow the kind when
     const Window kinds = dialog.control(control::InsertKind);
     const int tab = kinds.selection();
     // The list is opened and closed again on the same kind.
-    for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP}) {
-        dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertKind), code),
-                           reinterpret_cast<LPARAM>(kinds.handle()));
-    }
+    OpenAndCloseKindList(dialog);
     CHECK(kinds.selection() == tab);
     CHECK(dialog.control(control::InsertList).items() == std::vector<std::wstring>{L"4"});
     REQUIRE(dialog.Confirm());
@@ -470,10 +476,7 @@ TEST_CASE(
         REQUIRE(name.text().starts_with(L"Tab 2"));
         const auto tabs = kinds.selection();
         kinds.Send(CB_SETCURSEL, 0);
-        for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP}) {
-            dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertKind), code),
-                               reinterpret_cast<LPARAM>(kinds.handle()));
-        }
+        OpenAndCloseKindList(dialog);
         // Plain sheets: every source goes back to the plain tab paper, and so does the paper shown.
         CHECK(name.text().starts_with(L"Tab 2") == disabled);
         kinds.Send(CB_SETCURSEL, static_cast<WPARAM>(tabs));
@@ -493,11 +496,7 @@ TEST_CASE("where each source keeps a tab paper, a list closed again on plain she
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
     const Window name = dialog.control(control::TabPaperName);
     REQUIRE(name.text().starts_with(L"Tab 3"));
-    const Window kinds = dialog.control(control::InsertKind);
-    for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP}) {
-        dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertKind), code),
-                           reinterpret_cast<LPARAM>(kinds.handle()));
-    }
+    OpenAndCloseKindList(dialog);
     // Every source went back to the first tab paper, and the first drawer's is the one chosen.
     CHECK(name.text().starts_with(L"Tab 1"));
     REQUIRE(dialog.Confirm());
@@ -519,11 +518,7 @@ TEST_CASE("where the sources share one tab paper, closing the list of kinds leav
     test.Reload();
     REQUIRE_FALSE(GetInsertModes(test.device()).tabPerSource);
     TestDialog dialog(test.context(), DialogId::InsertingSheet);
-    const Window kinds = dialog.control(control::InsertKind);
-    for (const WORD code : {CBN_DROPDOWN, CBN_CLOSEUP}) {
-        dialog.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(control::InsertKind), code),
-                           reinterpret_cast<LPARAM>(kinds.handle()));
-    }
+    OpenAndCloseKindList(dialog);
     REQUIRE(dialog.Confirm());
     CHECK(paper.tabSourceMedia[0] == MediaId{45});
     CHECK(paper.tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{3}});
