@@ -42,7 +42,7 @@ void CheckInstructions(const char* title, const std::function<void()>& call, uin
     const uint64_t instructions = CountInstructions(call);
     std::printf("%s: %.3f million instructions, %.3f at most\n", title, static_cast<double>(instructions) / 1e6,
                 static_cast<double>(most) / 1e6);
-    INFO(title);
+    INFO(std::string(title));
     CHECK(instructions >= kLeastInstructions);
     CHECK(instructions <= most);
 }
@@ -163,7 +163,7 @@ TEST_CASE_FIXTURE(InstalledPrinters, "asking for a capability") {
 
     // Wine hands the driver no printer handle, and so does this.
     for (const auto& [index, title, calls, instructions] : queries) {
-        INFO(title);
+        INFO(std::string(title));
         const ComparedCost cost = MeasureAgainstFloor(
             driver, kRounds,
             [&] { REQUIRE(ask(nullptr, name.data(), index, output.data(), settings.get()) != GDI_ERROR); },

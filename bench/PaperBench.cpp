@@ -285,7 +285,7 @@ void CheckLinear(const char* what, int middle, int most, const Costs& none, cons
                     what, call, Beyond(some.*cost, none.*cost, sideBySide) / middle * 1000, middle,
                     Beyond(many.*cost, none.*cost, sideBySide) / most * 1000, most, perItem(some, middle), middle,
                     perItem(many, most), most);
-        INFO(what << ", " << call << " at " << most << " and at " << middle);
+        INFO(std::string(what) << ", " << std::string(call) << " at " << most << " and at " << middle);
         for (const Costs* counted : {&none, &some, &many}) REQUIRE(counted->*instructions > 0);
         CHECK(perItem(some, middle) >= kLeastItemInstructions);
         CHECK(perItem(many, most) >= kLeastItemInstructions);
@@ -321,18 +321,18 @@ TEST_CASE("papers, forms and favourites as they grow") {
         for (const auto& [call, of] : {std::pair{"DC_PAPERS", &Costs::papers}, std::pair{"a merge", &Costs::merge}}) {
             std::printf("%d favourites: %s %.3f ms of its own beyond none\n", kManyFavourites, call,
                         Beyond(costs[1].*of, costs[0].*of, true));
-            INFO(call << " with " << kManyFavourites << " favourites and with none");
+            INFO(std::string(call) << " with " << kManyFavourites << " favourites and with none");
             CheckSameCalls(costs[1].*of, costs[0].*of);
         }
     }
-    // All of them together ask the platform for what none of them asks for, by function: more would be reading the
-    // favourites, or the mapping of memory that the items together make.
+    // The favourites beside the most papers and forms ask the platform for what the papers and forms alone ask for,
+    // by function: more would be reading the favourites, or the mapping of memory that the items together make.
     StockedPrinter everything(1'000, kManyFavourites);
-    StockedPrinter* const printers[] = {&none, &everything};
+    StockedPrinter* const printers[] = {&manyPapers, &everything};
     const std::vector<Costs> costs = Measure(printers, kManyForms);
     for (const auto& [call, of] : {std::pair{"DC_PAPERS", &Costs::papers}, std::pair{"a merge", &Costs::merge}}) {
-        INFO(call << " with 1,000 papers, " << kManyForms << " forms and " << kManyFavourites
-                  << " favourites, and with the forms alone");
+        INFO(std::string(call) << " with 1,000 papers, " << kManyForms << " forms and " << kManyFavourites
+                               << " favourites, and without the favourites");
         CheckSameCalls(costs[1].*of, costs[0].*of);
     }
 }

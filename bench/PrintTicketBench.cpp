@@ -1,6 +1,7 @@
 // What a program that uses print tickets waits for. The time inside MSXML counts as the driver's own.
 
 #include <cstdio>
+#include <string>
 
 #include "InstructionCount.h"
 #include "PlatformMeter.h"
@@ -29,7 +30,7 @@ TEST_CASE("print tickets") {
     const auto measure = [](const char* title, const std::function<void()>& call) {
         const CallCost cost = MeasureCalls(GetModuleHandleW(L"Qtrx90ui.dll"), kRounds, call);
         PrintCost(title, cost);
-        INFO(title);
+        INFO(std::string(title));
         CheckAskedOnce(cost);
         return cost.fastOwnMilliseconds;
     };
@@ -38,7 +39,7 @@ TEST_CASE("print tickets") {
         other();
         const uint64_t instructions = CountInstructions(call);
         std::printf("%s: %.2f million instructions\n", title, static_cast<double>(instructions) / 1e6);
-        INFO(title);
+        INFO(std::string(title));
         CHECK(instructions >= kLeastSwitchInstructions);
         return instructions;
     };

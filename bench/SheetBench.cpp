@@ -163,7 +163,7 @@ void WalkMeasured(const char* title, const std::function<void(PlatformMeter&)>& 
     std::printf("%s and %zu turns to a page or openings of a dialog: %g platform calls each, %g of them repeats\n",
                 title, steps, cost.calls(), cost.repeats());
     // Beyond its pages, the walk must have opened dialogs for their openings to be counted.
-    INFO(title);
+    INFO(std::string(title));
     CHECK(steps > pages);
 }
 
