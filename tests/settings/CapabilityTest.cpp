@@ -182,6 +182,10 @@ TEST_CASE("the capabilities as answers") {
     CHECK_FALSE(holds(CapFax, {"NUM", "-0"}));
     // A word that the rule left out is no number.
     CHECK_FALSE(holds(CapFax, {"NUM", nullptr}));
+    // Only decimal digits make a number: "A" is not the 17 that it would give counted from '0'.
+    test.context().core().editableDriverData()->maxCopies = 17;
+    CHECK(holds(CapFunctions, {"COPY_MAXNUM", "17"}));
+    CHECK_FALSE(holds(CapFunctions, {"COPY_MAXNUM", "A"}));
     CHECK(holds(CapColorSpace, {"STATE", "ON"}));
     CHECK_FALSE(holds(CapForm, {"STATE", "ON"}));
     CHECK(holds(CapTonerSave, {"SUPPORT"}));
