@@ -18,6 +18,7 @@
 #include "settings/commands/topics/CenterFoldQuery.h"
 #include "settings/commands/topics/WatermarkCommands.h"
 #include "support/DataFiles.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 
@@ -839,6 +840,17 @@ TEST_CASE("the PCL6 switches without a control each keep one bit of the record")
     CHECK(test.Get(Fn::EmfSpool) == 1U);
     settings.graphics.flags.Clear(GraphicsFlag::MetafileSpooling);
     CHECK(test.Get(Fn::EmfSpool) == 0U);
+}
+
+TEST_CASE("the binding margin's unit goes back to the user's measurement system") {
+    for (const bool inches : {true, false}) {
+        CAPTURE(inches);
+        const ScopedMeasurement measurement(inches ? L"1" : L"0");
+        TestCommands test(DeviceModel::Colour);
+        test.Switch(SettingId::BindMarginInch, !inches);
+        CHECK(test.Reset(Fn::BindMarginInch) == Ok);
+        CHECK(test.Get(Fn::BindMarginInch) == uint32_t{inches});
+    }
 }
 
 TEST_CASE("a device that is filed under a name can be chosen by it, and the gate follows the choice") {
