@@ -2390,6 +2390,30 @@ TEST_CASE("Where drawers are only counted, a fitted envelope feeder takes the pl
     CHECK(sources().size() == 7);
 }
 
+TEST_CASE("Only a multifunction device that shows form-to-tray offers the choice by paper type") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    const struct {
+        DeviceKind kind;
+        bool formToTray;
+        bool offered;
+    } cases[] = {
+        {DeviceKind::Mfp, true, true},
+        {DeviceKind::Mfp, false, false},
+        {DeviceKind::Sfp, true, false},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(&row - cases);
+        device.kind = row.kind;
+        device.shown.Assign(ShownFlagId::FormToTray, row.formToTray);
+        const PaperSourceInfoList list = ReadPaperSourceInfo(*core);
+        REQUIRE_FALSE(list.empty());
+        CHECK((list.back().source == PaperSource::ByPaperType) == row.offered);
+        CHECK(std::ranges::count(list, PaperSource::ByPaperType, &PaperSourceInfo::source) == row.offered);
+    }
+}
+
 TEST_CASE("Random PCL6 settings never fault, and come back as a record of the driver's own") {
     std::mt19937 random(7);
     for (const int productClass : {5001, 5002, 5003, 5004, 5010, 5011, 5012, 5020}) {
