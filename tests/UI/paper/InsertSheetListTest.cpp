@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "UI/dialogs/paper/InsertSheetList.h"
+#include "context/PDLUserData.h"
 #include "ids/MediaLibrary.h"
 #include "ids/PaperDialogs.h"
 #include "support/TestDialog.h"
@@ -258,6 +259,22 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
     CHECK(paper.insertSheetCount == 3);
 }
 
+TEST_CASE("a user who may only look sees the sheets listed, and can neither add nor delete one") {
+    const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
+    const TestSettings& test = fixture.test;
+    fixture.paper().insertSheets[0] = {.page = 4};
+    test.context().userData().SetPermissionLevel(PermissionLevel::Locked);
+    test.Reload();
+    REQUIRE(GetInsertModes(test.device()).perPage);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    CHECK(dialog.control(control::InsertList).items() == std::vector<std::wstring>{L"4"});
+    for (const ControlId control :
+         {control::InsertList, control::InsertDelete, control::InsertPages, control::InsertAdd}) {
+        CAPTURE(std::to_underlying(control));
+        CHECK_FALSE(dialog.control(control).enabled());
+    }
+}
+
 TEST_CASE("the dialog takes no kind that the rules disable, and a kind that it takes starts an empty list") {
     InsertingFixture fixture(true, InsertFlag::Sheets, 0);
     TestSettings& test = fixture.test;
@@ -385,6 +402,21 @@ TEST_CASE("where the sheets share a source, OK gives each the source and side th
         CHECK(entry.kind == InsertKind::Chapter);
     }
     CHECK(paper.insertSheets[1].page == 6);
+}
+
+TEST_CASE("with a source for each sheet, OK takes back the print side chosen for a sheet that was not added") {
+    const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
+    const TestSettings& test = fixture.test;
+    PdlPaperSettings& paper = fixture.paper();
+    paper.insertSheets[0] = {.page = 4, .printSide = PrintSide::Front};
+    test.Reload();
+    REQUIRE(GetInsertModes(test.device()).perPage);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    dialog.control(control::InsertSide).Select(2);
+    REQUIRE(dialog.Confirm());
+    // The first sheet's side, which the record holds, and no other.
+    CHECK(test.value(SettingId::InsertSheetPrintSide) == "FRONT");
+    CHECK((paper.insertSheets[0].printSide == PrintSide::Front));
 }
 
 TEST_CASE("the list of sheets has a column of fixed width for each thing it shows, and draws its own rows") {

@@ -100,7 +100,7 @@ void InsertingSheetProc::OnInitDialog() {
     UpdatePageLabel();
     UpdateAddButton();
     UpdateControls();
-    Enable(control::InsertDelete, ReportList(item(control::InsertList)).hasSelection());
+    UpdateDeleteButton();
 }
 
 bool InsertingSheetProc::OnCommand(const Command& command) {
@@ -166,7 +166,7 @@ bool InsertingSheetProc::ValidateInput() {
 
 bool InsertingSheetProc::OnNotify(const NMHDR& notification) {
     if (notification.idFrom == std::to_underlying(control::InsertList) && notification.code == LVN_ITEMCHANGED) {
-        Enable(control::InsertDelete, ReportList(item(control::InsertList)).hasSelection());
+        UpdateDeleteButton();
         return false;
     }
     return CmSvProc::OnNotify(notification);
@@ -243,6 +243,12 @@ void InsertingSheetProc::UpdateAddButton() const {
     const auto ranges = ParsePageText(GetText(control::InsertPages), firstPage);
     const bool fits = ranges && (!perPage() || list().AcceptsPages(*ranges, side()));
     Enable(control::InsertAdd, fits && !context().userData().isReadOnly());
+}
+
+/// A chosen row can be deleted, by a user who may change the settings.
+void InsertingSheetProc::UpdateDeleteButton() const {
+    const bool chosen = ReportList(item(control::InsertList)).hasSelection();
+    Enable(control::InsertDelete, chosen && !context().userData().isReadOnly());
 }
 
 void InsertingSheetProc::ShowTabPaperName() const {

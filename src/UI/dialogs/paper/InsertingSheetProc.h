@@ -41,6 +41,7 @@ private:
     NumberCheck shiftCheck() const;
     void UpdatePageLabel() const;
     void UpdateAddButton() const;
+    void UpdateDeleteButton() const;
     void ShowTabPaperName() const;
     void AddTypedPages();
     void DeleteSelected();
