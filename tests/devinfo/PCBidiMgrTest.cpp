@@ -141,6 +141,18 @@ TEST_CASE("attributes of the language monitor are sent only with their known val
     CHECK(fixture.device.requests()[1].text() == L"method_2");
 }
 
+TEST_CASE("a reply to the device-control operations that is not a run of their packets is refused") {
+    const std::string path = "\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.FromOmnivoDriver = ";
+    // Not base64, nothing, packets that do not begin with 0xBD, and packets longer than the reply.
+    for (const char* reply : {"text !!!!", "text", "text AAAQAAYA", "text vQAQAP8A"}) {
+        CAPTURE(reply);
+        Fixture fixture(path + reply + "\n");
+        const auto record = std::make_unique<DeviceInformationRecord>();
+        CHECK(fixture.bidi.RunExecuteMethods(ExecuteMethodGroup::TrayNames, {}, {.record = record.get()}) == E_FAIL);
+        CHECK(fixture.device.requests().size() == 1);
+    }
+}
+
 TEST_CASE("the device is told the printer's name only when it holds another") {
     const TestPrinter printer;
     const std::string name = WideToAnsi(printer.name());
@@ -165,6 +177,9 @@ TEST_CASE("the device is told the printer's name only when it holds another") {
     ScriptedDevice silent("");
     CHECK_FALSE(SyncPrinterNameToDevice(printer));
     CHECK(silent.SchemasOf(BIDI_ACTION_SET).empty());
+    // Nor is anything asked without a printer to name.
+    CHECK_FALSE(SyncPrinterNameToDevice(Printer()));
+    CHECK(silent.requests().size() == 1);
 }
 
 TEST_CASE("a printer of a print server is known to the device by the name after the server's") {

@@ -186,7 +186,8 @@ bool ScriptedDevice::State::Answer(std::wstring_view action, ReceivedRequest& re
         values.push_back({request.schema, request.type, request.input, {}});
         return true;
     }
-    if (request.schema.starts_with(kExecuteMethodPath)) {
+    const auto scripted = [&](const ScriptValue& value) { return value.path == request.schema; };
+    if (request.schema.starts_with(kExecuteMethodPath) && std::ranges::none_of(values, scripted)) {
         const Bytes reply = AnswerOperations(DecodeBase64OrNothing(request.text()));
         if (!reply.empty()) outputs.push_back({request.schema, BIDI_STRING, TextBytes(EncodeBase64(reply))});
         return true;

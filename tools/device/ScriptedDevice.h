@@ -18,6 +18,8 @@
 //                                  also checks a salted digest of the secret, sent as a blob to the path
 //                                  "\Printer.Velmo.Qox.Service.CheckUserPasswordDigest"
 //     tqla 2002 = Tray 1           the answer of a device-control operation, by its request id
+//                                  (a value given for the operations' own path is answered as it stands instead,
+//                                  as a device would answer that has gone wrong)
 //     tqla 3001 alice = 42 0 0     the department of a user: its id and two further values
 //     image 66048 = 2              the image type of a stored form's file, by its handle (decimal)
 //     snmp .1.3.6.1.2.1.1.1.0 = text Velmo C500
