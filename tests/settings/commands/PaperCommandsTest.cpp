@@ -399,6 +399,30 @@ TEST_CASE("covers are switched by hand where the inserter has no trays to choose
     CHECK(paper.backCoverSource == PaperSource::Drawer1);
 }
 
+TEST_CASE("the paper sizes are listed with the inserter's trays that feed each, and refused where none feeds any") {
+    TestCommands test(DeviceModel::Colour);
+    test.device().feed.inserter.option = FeedOption::MultiInserter;
+    test.Refit();
+    test.SkipGate();
+    const auto sizes = test.List<InserterPaper>(Fn::InserterPaperSizes);
+    const auto trays = [&](PaperCode paper) {
+        const auto size = std::ranges::find(sizes, std::to_underlying(paper), &InserterPaper::paper);
+        return size == sizes.end() ? std::nullopt : std::optional(size->trays);
+    };
+    // A4 comes from each of the three trays, an envelope from none.
+    CHECK(trays(PaperCode::A4) == 0x7U);
+    CHECK(trays(PaperCode::Envelope10) == 0U);
+    CHECK(std::ranges::all_of(sizes, [](const InserterPaper& size) { return size.reserved == 0; }));
+
+    // Without the inserter the sizes are still counted and written, each fed by no tray, and the list is refused.
+    test.device().feed.inserter.option = FeedOption::None;
+    CHECK(test.Get(Fn::InserterPaperSizes, SdkMode::OptionCount) == sizes.size());
+    std::vector<InserterPaper> unfed(sizes.size(), InserterPaper{.trays = 0xFF});
+    CHECK(test.Run(SdkMode::OptionList, Fn::InserterPaperSizes, SdkBuffer(unfed.data())) == Disabled);
+    CHECK(unfed.front().paper == sizes.front().paper);
+    CHECK(std::ranges::none_of(unfed, [](const InserterPaper& size) { return size.trays != 0; }));
+}
+
 TEST_CASE("the inserter's trays are named in the order of their choice values") {
     InsertingPress test;
     test.device().feed.inserter.option = FeedOption::Inserter;

@@ -965,6 +965,23 @@ TEST_CASE("whether the saddle finisher only folds is asked of a device that fold
     CHECK(test.Get(Fn::CenterFoldMode) == 1U);  // not folded
 }
 
+TEST_CASE("a booklet that the caller lays out is no longer made by the device, and a divided job tells its parts") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    WorkingSettingsRecord& settings = test.settings();
+    settings.pdl.finishing.output.Set(OutputFlag::DeviceBooklet);
+    REQUIRE(test.Set(Fn::AppBooklet, 0) == Ok);
+    CHECK(settings.pdl.finishing.output.has(OutputFlag::DeviceBooklet));
+    REQUIRE(test.Set(Fn::AppBooklet, 1) == Ok);
+    CHECK_FALSE(settings.pdl.finishing.output.has(OutputFlag::DeviceBooklet));
+    CHECK(test.Get(Fn::AppBooklet) == 1U);
+
+    settings.layout.jobDivision = 5;
+    CHECK(test.Get(Fn::JobDivision) == 0U);
+    settings.page.flags.Set(PageFlag::JobDivide);
+    CHECK(test.Get(Fn::JobDivision) == 5U);
+}
+
 TEST_CASE("a booklet that the caller has laid out is folded without the fold item") {
     const TestCommands test(DeviceModel::Colour);
     REQUIRE(test.Set(Fn::AppBooklet, 1) == Ok);

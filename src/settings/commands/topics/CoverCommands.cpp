@@ -12,6 +12,7 @@
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/DeviceUnits.h"
 #include "settings/commands/topics/CommandCodes.h"
+#include "settings/commands/topics/PaperValues.h"
 
 namespace velmo {
 namespace {
@@ -227,12 +228,6 @@ SdkResult BinderTrayChoices(const SDK& command) {
     constexpr uint32_t kFirstBinderCode = 0x101F4;
     return AnswerTrays(command, kFirstBinderCode, std::span(kTrayNames).first<2>(), SdkResult::Ok);
 }
-
-struct InserterPaper {
-    uint32_t paper;
-    uint32_t trays;  // bit n for the code kFirstInserterCode + n
-    uint32_t reserved;
-};
 
 uint32_t FindTraysFor(const SDK& command, const CmSvMulti& sources, PaperCode paper) {
     constexpr uint32_t kMostTrays = 3;

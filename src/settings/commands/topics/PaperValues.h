@@ -46,6 +46,14 @@ struct PaperSizeValue {
 };
 static_assert(offsetof(PaperSizeValue, name) == 4 && sizeof(PaperSizeValue) == 72);
 
+/// An entry of the list of SdkFunctionId::InserterPaperSizes: a paper size, with the inserter's trays that feed it.
+struct InserterPaper {
+    uint32_t paper;
+    uint32_t trays;  // bit n for the tray of command value 0x10000 + n
+    uint32_t reserved;
+};
+static_assert(sizeof(InserterPaper) == 12);
+
 /// An entry of the lists of SdkFunctionId::PaperSourceList and PaperSizeList.
 struct CodeEntry {
     uint32_t value;     // as the other commands take it
