@@ -141,6 +141,24 @@ TEST_CASE("the two-sided unit, the finisher and the model follow the device's an
     CHECK_FALSE(device.finishing.has(Finishing::Staple));
 }
 
+TEST_CASE("the speeds of the four known kinds are kept, each in its 16 bits, and a speed of another kind is not") {
+    Printer printer;
+    std::string description(device::ColourDeviceDescription());
+    const std::string speed = "EngineSpeed_Binary:Data = bytes 01 01 00 00 00 32";
+    REQUIRE(description.find(speed) != std::string::npos);
+    // 50 pages a minute of kind 1, 30 of kind 3 and 99 of kind 5.
+    description.replace(description.find(speed), speed.size(),
+                        "EngineSpeed_Binary:Data = bytes 03 01 00 00 00 32 03 00 00 00 1E 05 00 00 00 63");
+    {
+        ScriptedDevice scripted(description);
+        REQUIRE(printer.configuration.RetrieveDeviceSettings(nullptr, false));
+    }
+    REQUIRE(printer.context->userData().deviceInfo()->Save());
+    const auto speeds = printer.printer.GetPrinterDataValue(L"PrintPagePerMinute");
+    REQUIRE(speeds);
+    CHECK(speeds->data == Bytes{std::byte{50}, {}, {}, {}, std::byte{30}, {}, {}, {}});
+}
+
 TEST_CASE("the output trays, point-counting units, locale and job encryption follow the device's answers") {
     Printer printer;
     DeviceRecord& device = printer.device();
