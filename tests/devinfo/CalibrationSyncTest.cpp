@@ -3,11 +3,13 @@
 #include <string>
 
 #include "base/Registry.h"
+#include "context/messages/MessageTable.h"
 #include "device/PdlRegistry.h"
 #include "device/ScriptedDevice.h"
 #include "devinfo/CalibrationStore.h"
 #include "devinfo/PCConfiguration.h"
 #include "devinfo/module/LanguageMonitor.h"
+#include "support/PageWindow.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
@@ -95,17 +97,21 @@ TEST_CASE("stored tables of the device's own calibration are current: nothing is
     CHECK((*table)[0] == std::byte{0x11});
 }
 
-TEST_CASE("a synchronisation that cannot fetch the tables keeps the stored ones, and the retrieval stands") {
+TEST_CASE(
+    "a synchronisation that cannot fetch the tables keeps the stored ones and says so, and the retrieval stands") {
     const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
-    const auto context = MakeTestContext(printer, kPlainRequest);
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
     PCConfiguration configuration(*context);
     StoreEarlierPattern(printer);
     std::string description(kCalibration);
     description.erase(description.find("\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT"));
+    const ScriptedMessages messages;
     {
         const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + description);
-        CHECK(configuration.RetrieveDeviceSettings(nullptr, false));
+        CHECK(configuration.RetrieveDeviceSettings(GetDesktopWindow(), false));
     }
+    const std::wstring notReceived = context->text(FindMessageRow(MessageId::CalibrationNotReceived)->text);
+    CHECK(std::ranges::count(messages.shown, notReceived, &ScriptedMessages::Box::text) == 1);
     CHECK(SameTime(StoredTime(printer), kStoredTime));
     CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
 }
