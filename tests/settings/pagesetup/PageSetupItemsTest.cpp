@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "context/PDLUserData.h"
 #include "core/PaperKeywords.h"
 #include "core/paper/CmCustomPaper.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "settings/ItemQueries.h"
 #include "settings/PaperSizeQueries.h"
+#include "settings/groups/WizardGroups.h"
 #include "settings/rows/PaperRows.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
@@ -465,10 +467,13 @@ TEST_CASE("the wizard offers the output sizes that can carry its job, in the pri
     give(PaperCode::A5, {PaperSizeFlag::DoubleStapleLong});
     give(PaperCode::B4, {PaperSizeFlag::SaddleStitch, PaperSizeFlag::EcoStapleLong});
     give(PaperCode::B5, {PaperSizeFlag::Duplex, PaperSizeFlag::StapleShort});
+    const auto words = [](const std::vector<OptionRow>& rows) {
+        std::string text;
+        for (const OptionRow& row : rows) text += row.keyword + " ";
+        return text;
+    };
     const auto keywords = [&](const WizardPaperJob& job) {
-        std::string words;
-        for (const OptionRow& row : BuildWizardOutputSizeRows(test.context(), job)) words += row.keyword + " ";
-        return words;
+        return words(BuildWizardOutputSizeRows(test.context(), job));
     };
 
     using enum WizardPaperJob::Staples;
@@ -491,6 +496,18 @@ TEST_CASE("the wizard offers the output sizes that can carry its job, in the pri
         CAPTURE(c.offered);
         CHECK(keywords(c.job) == c.offered);
     }
+
+    // The wizard's list reads the job from the items; no size is one that the device makes booklets of.
+    test.context().userData().ForgetBookletPaperList();
+    const auto offered = [&](std::string_view sides, std::string_view method) {
+        test.Select(SettingId::PrintingSides, sides);
+        test.Select(SettingId::FinishingMethod, method);
+        return words(BuildWizardOutputSizeRows(test.manager()));
+    };
+    CHECK(offered("TWOSIDED", "OFF") == "LETTER A3 A4 B5 ");
+    CHECK(offered("TWOSIDED", "STAPLE") == "A4 B5 ");
+    CHECK(offered("ONESIDED", "STAPLE") == "A4 A5 B5 ");
+    CHECK(offered("BOOKLET", "OFF") == "A4 ");
 
     // Without a job of its own every size is offered but the user's, and those that the device prints reduced.
     DriverDataRecord& data = *test.context().core().editableDriverData();
