@@ -325,6 +325,21 @@ TEST_CASE("the dialog takes no kind that the rules disable, and a kind that it t
     CHECK(paper.inserts.has(InsertFlag::Tabs));
 }
 
+TEST_CASE("plain sheets chosen as the kind start unprinted, and the print side shows it at once") {
+    const InsertingFixture fixture(false, InsertFlag::Chapters, 0);
+    const TestSettings& test = fixture.test;
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window sides = dialog.control(control::InsertSide);
+    sides.Select(2);
+    const Window kinds = dialog.control(control::InsertKind);
+    REQUIRE(kinds.items().front() == test.context().text(text::InsertKindSheet));
+    kinds.Select(0);
+    CHECK(sides.selection() == 0);
+    REQUIRE(dialog.Confirm());
+    CHECK((fixture.paper().insertSheets[0].printSide == PrintSide::None));
+}
+
 TEST_CASE("without a list of tab sheets, the dialog checks their shift on OK, in the record's unit") {
     struct Case {
         uint16_t inInches;
