@@ -7,6 +7,7 @@
 #include "core/paper/CmCustomPaper.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
+#include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
@@ -187,6 +188,31 @@ TEST_CASE("the first step shows its medium in a tip, and the source step names a
     CHECK_FALSE(source.control(control::EnvelopeLoadingPicture).visible());
     CHECK(PlaceOf(source, control::EnvelopeLoadingText).left == PlaceOf(source, control::EnvelopeLoadingPicture).left);
     source.control(control::Cancel).Click();
+}
+
+TEST_CASE("the first step shows the envelope medium that the library takes for a one-sided job") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    // The library checks a medium against the job as it stands; a job printed on both sides takes no envelope.
+    test.settings().page.flags.Clear(PageFlag::TwoSided);
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::EnvelopeSettings).Click();
+    Window size = Step(page, DialogId::WizardEnvelope);
+    size.control(control::EnvelopeSize).Select(1);
+    const Window media = size.control(control::EnvelopeMedia);
+    CHECK(media.text() == L"Automatic");
+
+    size.control(control::EnvelopeMediaButton).Click();
+    const Window library = page.driver().top();
+    const std::vector<std::wstring> rows = library.control(control::MediaList).items();
+    const auto envelope =
+        std::ranges::find_if(rows, [](const std::wstring& row) { return row.starts_with(L"Envelope"); });
+    REQUIRE(envelope != rows.end());
+    library.control(control::MediaList).Select(*envelope);
+    library.Answer(IDOK);
+    CHECK(page.Dismiss() == MessageId::None);
+    CHECK(media.text() == L"Envelope (70-128 g/m\u00B2)");
+    size.control(control::Cancel).Click();
 }
 
 TEST_CASE("cancelling the envelope wizard at any step leaves every byte of the settings and every control") {
