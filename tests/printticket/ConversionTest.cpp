@@ -341,6 +341,8 @@ TEST_CASE_FIXTURE(Conversions, "a ticket's keywords change the settings of its s
          }},
         {"short edge again", FeatureXml(L"k:DocumentDuplex", L"k:TwoSidedShortEdge"),
          [](const Record& r) { return r.layout.bindingEdge == BindingEdge::ShortTop; }},
+        {"one copy", ParameterXml(L"k:JobCopiesAllDocuments", L"1"),
+         [](const Record& r) { return r.dm.dmCopies == 1; }},
         {"no copies", ParameterXml(L"k:JobCopiesAllDocuments", L"0"),
          [](const Record& r) { return r.dm.dmCopies == 3; }},
         {"too many copies", ParameterXml(L"k:JobCopiesAllDocuments", L"70000"),
@@ -428,6 +430,41 @@ TEST_CASE("a ticket's page size reaches the settings through their command, and 
     CHECK(test.value(SettingId::PageSize) != before);
     CHECK(test.settings().paperSize() == PaperCode::A3);
     CHECK(test.settings().paperExtent() == PaperExtent{2970, 4200});
+}
+
+TEST_CASE("two sides move the binding to the edge that the sheet turns on, and only off the other edge") {
+    // The keyword itself moves the binding, before any rule of the settings sees the record.
+    const struct {
+        BindingEdge from;
+        short orientation;
+        std::wstring_view option;
+        BindingEdge to;
+        short duplex;
+    } cases[] = {
+        {BindingEdge::ShortTop, DMORIENT_PORTRAIT, L"k:TwoSidedLongEdge", BindingEdge::LongLeft, DMDUP_VERTICAL},
+        {BindingEdge::ShortBottom, DMORIENT_LANDSCAPE, L"k:TwoSidedLongEdge", BindingEdge::LongLeft, DMDUP_VERTICAL},
+        {BindingEdge::LongLeft, DMORIENT_PORTRAIT, L"k:TwoSidedShortEdge", BindingEdge::ShortTop, DMDUP_HORIZONTAL},
+        {BindingEdge::LongLeft, DMORIENT_LANDSCAPE, L"k:TwoSidedShortEdge", BindingEdge::ShortBottom, DMDUP_HORIZONTAL},
+        {BindingEdge::ShortTop, DMORIENT_PORTRAIT, L"k:TwoSidedShortEdge", BindingEdge::ShortTop, DMDUP_HORIZONTAL},
+    };
+    const ComApartment apartment;
+    for (const auto& c : cases) {
+        CAPTURE(std::to_underlying(c.from));
+        CAPTURE(c.orientation);
+        CAPTURE(c.option);
+        const TestSettings test;
+        test.settings().dm.dmOrientation = c.orientation;
+        test.settings().dm.dmDuplex = DMDUP_SIMPLEX;
+        test.settings().page.flags.Assign(PageFlag::TwoSided, false);
+        test.settings().layout.bindingEdge = c.from;
+        test.Reload();
+        REQUIRE(test.settings().layout.bindingEdge == c.from);
+        KeywordSet owner{test.context(), test.manager()};
+        PCLPskDocumentDuplex(owner).ReadFromTicket(Ticket(*MakeTicket(FeatureXml(L"k:DocumentDuplex", c.option))));
+        CHECK(test.settings().dm.dmDuplex == c.duplex);
+        CHECK(test.settings().page.flags.has(PageFlag::TwoSided));
+        CHECK(test.settings().layout.bindingEdge == c.to);
+    }
 }
 
 TEST_CASE_FIXTURE(Conversions, "no staple with a stitch at a corner crimps the sheets there") {
