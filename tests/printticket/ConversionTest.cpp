@@ -7,6 +7,7 @@
 #include "printticket/keywords/LayoutKeywords.h"
 #include "printticket/keywords/MediaSizeKeywords.h"
 #include "printticket/keywords/PageKeywords.h"
+#include "support/DataFiles.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestProvider.h"
@@ -50,7 +51,9 @@ struct Conversions {
     }
 };
 
-const std::wstring kLongEdge = FeatureXml(L"k:DocumentDuplex", L"k:TwoSidedLongEdge");
+constexpr std::wstring_view kLongEdgeOption = L"k:TwoSidedLongEdge";
+constexpr std::wstring_view kShortEdgeOption = L"k:TwoSidedShortEdge";
+const std::wstring kLongEdge = FeatureXml(L"k:DocumentDuplex", kLongEdgeOption);
 const std::wstring kBooklet = kLongEdge + FeatureXml(L"k:DocumentBinding", L"k:Booklet");
 const std::wstring kCollated = FeatureXml(L"k:DocumentCollate", L"k:Collated");
 
@@ -433,35 +436,47 @@ TEST_CASE("a ticket's page size reaches the settings through their command, and 
 }
 
 TEST_CASE("two sides move the binding to the edge that the sheet turns on, and only off the other edge") {
-    // The keyword itself moves the binding, before any rule of the settings sees the record.
+    // The keyword itself moves the binding, before any rule of the settings sees the record. The devices of the home
+    // market bind on every edge; the others at the left and the top of the page as it is read.
+    const test::ScratchFile everyEdge(L"Class5003.xpd",
+                                      test::MakeDriverDataVariant("General { ProductClass value=5003 }"));
     const struct {
+        bool everyEdge;
         BindingEdge from;
         short orientation;
         std::wstring_view option;
         BindingEdge to;
-        short duplex;
     } cases[] = {
-        {BindingEdge::ShortTop, DMORIENT_PORTRAIT, L"k:TwoSidedLongEdge", BindingEdge::LongLeft, DMDUP_VERTICAL},
-        {BindingEdge::ShortBottom, DMORIENT_LANDSCAPE, L"k:TwoSidedLongEdge", BindingEdge::LongLeft, DMDUP_VERTICAL},
-        {BindingEdge::LongLeft, DMORIENT_PORTRAIT, L"k:TwoSidedShortEdge", BindingEdge::ShortTop, DMDUP_HORIZONTAL},
-        {BindingEdge::LongLeft, DMORIENT_LANDSCAPE, L"k:TwoSidedShortEdge", BindingEdge::ShortBottom, DMDUP_HORIZONTAL},
-        {BindingEdge::ShortTop, DMORIENT_PORTRAIT, L"k:TwoSidedShortEdge", BindingEdge::ShortTop, DMDUP_HORIZONTAL},
+        {false, BindingEdge::ShortTop, DMORIENT_PORTRAIT, kLongEdgeOption, BindingEdge::LongLeft},
+        {false, BindingEdge::ShortBottom, DMORIENT_LANDSCAPE, kLongEdgeOption, BindingEdge::LongLeft},
+        {false, BindingEdge::LongLeft, DMORIENT_PORTRAIT, kShortEdgeOption, BindingEdge::ShortTop},
+        {false, BindingEdge::LongLeft, DMORIENT_LANDSCAPE, kShortEdgeOption, BindingEdge::ShortBottom},
+        {false, BindingEdge::ShortTop, DMORIENT_PORTRAIT, kShortEdgeOption, BindingEdge::ShortTop},
+        {true, BindingEdge::LongRight, DMORIENT_PORTRAIT, kShortEdgeOption, BindingEdge::ShortTop},
+        {true, BindingEdge::LongRight, DMORIENT_LANDSCAPE, kShortEdgeOption, BindingEdge::ShortBottom},
+        {true, BindingEdge::ShortBottom, DMORIENT_PORTRAIT, kShortEdgeOption, BindingEdge::ShortBottom},
+        {true, BindingEdge::ShortTop, DMORIENT_LANDSCAPE, kShortEdgeOption, BindingEdge::ShortTop},
+        {true, BindingEdge::LongRight, DMORIENT_PORTRAIT, kLongEdgeOption, BindingEdge::LongRight},
+        {true, BindingEdge::ShortBottom, DMORIENT_PORTRAIT, kLongEdgeOption, BindingEdge::LongLeft},
     };
     const ComApartment apartment;
     for (const auto& c : cases) {
+        CAPTURE(c.everyEdge);
         CAPTURE(std::to_underlying(c.from));
         CAPTURE(c.orientation);
         CAPTURE(c.option);
-        const TestSettings test;
+        const TestSettings test(DeviceModel::Colour, Audience::Dialogs,
+                                c.everyEdge ? std::vector{everyEdge.path()} : std::vector<std::wstring>{});
         test.settings().dm.dmOrientation = c.orientation;
         test.settings().dm.dmDuplex = DMDUP_SIMPLEX;
         test.settings().page.flags.Assign(PageFlag::TwoSided, false);
         test.settings().layout.bindingEdge = c.from;
         test.Reload();
+        REQUIRE(test.context().has(FeatureId::AllBindingEdges) == c.everyEdge);
         REQUIRE(test.settings().layout.bindingEdge == c.from);
         KeywordSet owner{test.context(), test.manager()};
         PCLPskDocumentDuplex(owner).ReadFromTicket(Ticket(*MakeTicket(FeatureXml(L"k:DocumentDuplex", c.option))));
-        CHECK(test.settings().dm.dmDuplex == c.duplex);
+        CHECK(test.settings().dm.dmDuplex == (c.option == kLongEdgeOption ? DMDUP_VERTICAL : DMDUP_HORIZONTAL));
         CHECK(test.settings().page.flags.has(PageFlag::TwoSided));
         CHECK(test.settings().layout.bindingEdge == c.to);
     }
