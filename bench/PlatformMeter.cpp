@@ -129,12 +129,14 @@ void Remember(Import& import, const std::array<Word, 6>& arguments) {
 template <size_t Index>
 Word Timed(Word a, Word b, Word c, Word d, Word e, Word f, Word g, Word h, Word i, Word j, Word k, Word l) {
     Import& import = imports[Index];
+    // Counted as it is made, so that a span sees a call that has not yet returned, such as the modal loop of a
+    // dialog or a sheet that stays open past the span's end.
+    ++import.calls;
     const auto start = Clock::now();
     const Word result = import.original(a, b, c, d, e, f, g, h, i, j, k, l);
     const auto end = Clock::now();
     platformTime += end - start;
     import.time += end - start;
-    ++import.calls;
     if (printed().calls) std::printf("    calls %s\n", std::string(import.name).c_str());
     if (import.question) {
         const DWORD error = GetLastError();

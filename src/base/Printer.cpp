@@ -1,5 +1,7 @@
 #include "base/Printer.h"
 
+#include <atomic>
+
 #include "base/CrashGuard.h"
 #include "base/SpoolerReadScope.h"
 
@@ -58,11 +60,24 @@ HeapBlock QueryBlock(DWORD size, Query query) {
     return {};
 }
 
+/// The size of the largest list of forms that the spooler gave this process. Where it holds more forms than the usual
+/// buffer takes, a list begins at that size, so that it is asked for once a call, not twice; the forms themselves are
+/// asked for afresh each time.
+std::atomic<DWORD> formListSize = kUsualFormListSize;
+
 SpoolerInfo<FORM_INFO_1W> ListForms(HANDLE handle) {
     DWORD count = 0;
-    HeapBlock block = QueryBlock(kUsualFormListSize, [&](BYTE* buffer, DWORD size, DWORD* needed) {
-        return EnumFormsW(handle, 1, buffer, size, needed, &count);
-    });
+    DWORD filled = 0;
+    HeapBlock block =
+        QueryBlock(formListSize.load(std::memory_order_relaxed), [&](BYTE* buffer, DWORD size, DWORD* needed) {
+            filled = size;
+            return EnumFormsW(handle, 1, buffer, size, needed, &count);
+        });
+    if (block) {
+        DWORD largest = formListSize.load(std::memory_order_relaxed);
+        while (filled > largest && !formListSize.compare_exchange_weak(largest, filled, std::memory_order_relaxed)) {
+        }
+    }
     return SpoolerInfo<FORM_INFO_1W>(std::move(block), count);
 }
 
