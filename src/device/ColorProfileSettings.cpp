@@ -58,7 +58,7 @@ bool IsStoredJob(const WorkingSettingsRecord& settings) {
 
 bool RulesOutDeviceProfiles(const DeviceRecord& device, const WorkingSettingsRecord& settings) {
     if (IsPs3Class(device.productClass) || !device.has(FeatureId::NewColorMatchingConflict) ||
-        !device.has(FeatureId::TrueCms)) {
+        !settings.hasPrivatePart() || !device.has(FeatureId::TrueCms)) {
         return false;
     }
     return IsStoredJob(settings) || settings.quality.tonerSave == DefaultOffOn::On ||

@@ -51,6 +51,7 @@ void UseGeneralMatching(ColorSettings& color);
 bool IsStoredJob(const WorkingSettingsRecord& settings);
 
 /// True when the device cannot apply its profiles to this job: it is stored, saves toner or has its colours adjusted.
+/// False for a record without its private part, whose job settings are not there to tell.
 bool RulesOutDeviceProfiles(const DeviceRecord& device, const WorkingSettingsRecord& settings);
 
 /// Takes the device profile from a job that rules it out. True when the job does, whether or not it had one.

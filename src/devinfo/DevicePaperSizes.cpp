@@ -15,21 +15,6 @@ namespace {
 
 using enum PaperCode;
 
-constexpr PaperCode kWiderThanA4Class[] = {Tabloid,
-                                           B4,
-                                           A3,
-                                           Sra3,
-                                           Size12x18,
-                                           Size13x19,
-                                           EnvelopeKaku2,
-                                           ArgentinaOficio,
-                                           EcuadorOficio,
-                                           ArgentinaLetter,
-                                           Size8K,
-                                           Size10x12,
-                                           Banner297x900,
-                                           Banner297x1200};
-
 void HideSizesThatTheDriverLacks(const DriverDataRecord& driverData, DeviceRecord& device) {
     for (const DevicePaperSize& size : GetPaperCodeList()) {
         // These two share their flags, and a data file has only one of them.
@@ -104,7 +89,7 @@ void ApplyDevicePaperSizeList(const DriverDataRecord& driverData, DeviceRecord& 
     if (device.enabled.has(FlagId::MixedPaperA4A5)) SetPaperSizeFlag(device, A5, PaperSizeFlag::LongEdgeFeed);
 
     if (device.isA4Class()) {
-        for (const PaperCode size : kWiderThanA4Class) ClearPaperSizeFlag(device, size, PaperSizeFlag::On);
+        SwitchLargeSizesFor(device, SizeClass::A4);
     } else {
         Offer(device, {A3, B4});
     }

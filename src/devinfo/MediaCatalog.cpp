@@ -126,6 +126,8 @@ bool MediaCatalog::HasEnabledDeviceMedia() const {
 }
 
 bool MediaCatalog::HasEnabledDeviceMediaWithAbility(Flags<MediaAbility> abilities, Tabs tabs) const {
+    // Asking for nothing at all is no question; leaving the tab media out with it asks for any other medium.
+    if (abilities.empty() && tabs == Tabs::Included) return false;
     const DeviceRecord& device = context_.device();
     return std::ranges::any_of(context_.driverData().media.entries, [&](const MediaEntry& entry) {
         if (tabs == Tabs::Excluded && std::ranges::count(kTabMedia, entry.value) != 0) return false;

@@ -68,7 +68,8 @@ public:
     /// Whether the data file's library lists an enabled medium that can be put between transparencies.
     bool HasEnabledDeviceMedia() const;
 
-    /// Whether the data file's library lists an enabled medium that has all of `abilities`.
+    /// Whether the data file's library lists an enabled medium that has all of `abilities`. False when asked for no
+    /// ability and the tab media are not left out.
     enum class Tabs { Included, Excluded };
     bool HasEnabledDeviceMediaWithAbility(Flags<MediaAbility> abilities, Tabs tabs = Tabs::Included) const;
 

@@ -71,5 +71,62 @@ TEST_CASE("the paper sizes that the device reports come on and the others go off
     CHECK_FALSE(IsPaperSizeFlagSet(device, PaperCode::A3, PaperSizeFlag::On));
 }
 
+TEST_CASE("the data file's sizes decide which are shown, the basic ones are always there, and the class the large") {
+    const auto apply = [](SizeClass sizeClass, bool mixedA4A5) {
+        auto driverData = std::make_unique<DriverDataRecord>();
+        for (const PaperCode code : {PaperCode::Legal, PaperCode::A3, PaperCode::Sra3}) {
+            driverData->papers.push_back({.code = code});
+        }
+        DeviceRecord device{};
+        device.sizeClass = sizeClass;
+        device.enabled.Assign(FlagId::MixedPaperA4A5, mixedA4A5);
+        for (const DevicePaperSize& size : GetPaperCodeList()) SetPaperSizeFlag(device, size.code, PaperSizeFlag::On);
+        for (const PaperCode code : {PaperCode::A4, PaperCode::Custom, PaperCode::B4}) {
+            SetPaperSizeFlag(device, code, PaperSizeFlag::Hidden);
+            ClearPaperSizeFlag(device, code, PaperSizeFlag::On);
+        }
+        ApplyDevicePaperSizeList(*driverData, device);
+        return device;
+    };
+    const auto shown = [](const DeviceRecord& device, PaperCode code) {
+        return !IsPaperSizeFlagSet(device, code, PaperSizeFlag::Hidden);
+    };
+    const auto on = [](const DeviceRecord& device, PaperCode code) {
+        return IsPaperSizeFlagSet(device, code, PaperSizeFlag::On);
+    };
+
+    const DeviceRecord wide = apply(SizeClass::A3, false);
+    // Listed sizes keep their flags; the others are hidden and off, but for the ledger, which the list names as
+    // either of its two codes.
+    CHECK((shown(wide, PaperCode::Legal) && on(wide, PaperCode::Legal)));
+    CHECK((shown(wide, PaperCode::Sra3) && on(wide, PaperCode::Sra3)));
+    for (const PaperCode code :
+         {PaperCode::Executive, PaperCode::A5, PaperCode::Envelope10, PaperCode::Banner297x1200}) {
+        CAPTURE(code);
+        CHECK_FALSE(shown(wide, code));
+        CHECK_FALSE(on(wide, code));
+    }
+    CHECK((shown(wide, PaperCode::Tabloid) && on(wide, PaperCode::Tabloid)));
+    // The basic sizes, and on this class A3 and B4, are shown and on whatever the list says.
+    for (const PaperCode code :
+         {PaperCode::A4, PaperCode::B5, PaperCode::Letter, PaperCode::Custom, PaperCode::A3, PaperCode::B4}) {
+        CAPTURE(code);
+        CHECK((shown(wide, code) && on(wide, code)));
+    }
+    CHECK_FALSE(IsPaperSizeFlagSet(wide, PaperCode::A5, PaperSizeFlag::LongEdgeFeed));
+    CHECK(IsPaperSizeFlagSet(apply(SizeClass::A3, true), PaperCode::A5, PaperSizeFlag::LongEdgeFeed));
+
+    // The A4 class takes none of the large sizes, listed or not, and hides none that the list has.
+    const DeviceRecord narrow = apply(SizeClass::A4, false);
+    for (const PaperCode code : {PaperCode::A3, PaperCode::B4, PaperCode::Sra3, PaperCode::Tabloid,
+                                 PaperCode::Size11x17, PaperCode::Size8K, PaperCode::Banner297x900}) {
+        CAPTURE(code);
+        CHECK_FALSE(on(narrow, code));
+    }
+    CHECK(shown(narrow, PaperCode::A3));
+    CHECK_FALSE(shown(narrow, PaperCode::B4));
+    CHECK((shown(narrow, PaperCode::A4) && on(narrow, PaperCode::A4) && on(narrow, PaperCode::Legal)));
+}
+
 }  // namespace
 }  // namespace velmo

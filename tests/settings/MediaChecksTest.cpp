@@ -93,6 +93,29 @@ TEST_CASE("between transparencies goes only a medium that can be put there") {
     CHECK(test.Available("INTERLEAF"));
 }
 
+TEST_CASE("an enabled medium of the library is asked for all of the abilities, and tab paper can be left out") {
+    const MediaDevice test;
+    test.SetDeviceMedia({});
+    test.Offer(MediaId::Tab, {MediaAbility::Staple, MediaAbility::Duplex});
+    const MediaCatalog catalog(test.context());
+    using enum MediaCatalog::Tabs;
+    CHECK(catalog.HasEnabledDeviceMediaWithAbility(MediaAbility::Staple));
+    CHECK(catalog.HasEnabledDeviceMediaWithAbility({MediaAbility::Staple, MediaAbility::Duplex}));
+    CHECK_FALSE(catalog.HasEnabledDeviceMediaWithAbility({MediaAbility::Staple, MediaAbility::Punch}));
+    CHECK_FALSE(catalog.HasEnabledDeviceMediaWithAbility(MediaAbility::Staple, Excluded));
+    CHECK_FALSE(catalog.HasEnabledDeviceMediaWithAbility({}, Excluded));
+    // No ability asked is no question, whatever is enabled.
+    CHECK_FALSE(catalog.HasEnabledDeviceMediaWithAbility({}));
+
+    test.Offer(MediaId::Plain, MediaAbility::Duplex);
+    CHECK(catalog.HasEnabledDeviceMediaWithAbility({}, Excluded));
+    CHECK(catalog.HasEnabledDeviceMediaWithAbility(MediaAbility::Duplex, Excluded));
+    CHECK_FALSE(catalog.HasEnabledDeviceMediaWithAbility({}));
+    // A medium that is not enabled counts for nothing, whatever its slot can do.
+    test.device().enabledMedia.Assign(MediaId::Plain, false);
+    CHECK_FALSE(catalog.HasEnabledDeviceMediaWithAbility(MediaAbility::Duplex, Excluded));
+}
+
 TEST_CASE("a booklet with a second page needs a medium that is both stitched and printed on both sides") {
     const MediaDevice test;
     test.settings().source.selection = PaperSelection::FirstSecondAndLast;
