@@ -712,8 +712,9 @@ bool PCConfiguration::RetrieveViaModule(HWND owner, RetrievalResult& result) {
     if (plan.syncCalibration) SyncCalibration(owner);
     MediaInformationRecord media;
     // Without its media the device keeps what the driver offers of them.
-    if (!GetMediaInformationViaModule(services, media, kRetrievalTables, context_.printer(), context_.printerName(),
-                                      status)) {
+    if (!GetMediaInformationViaModule(services, media, nullptr, kRetrievalTables, context_.printer(),
+                                      context_.printerName(), status) ||
+        !IsClean(status)) {
         media = {};
     }
     TakeRetrievedAnswers(*answers, media);
@@ -916,13 +917,9 @@ bool PCConfiguration::QueryDeviceMedia(MediaQuery query, const std::wstring& nam
          query == MediaQuery::All ? std::span(quor::kMediaAttributes) : kMediaWeightAttributes) {
         tables.push_back({quor::kTrayObject, table.attribute});
     }
-    bool fetched = GetMediaInformationViaModule(services, media, tables, context_.printer(), name, status);
-    if (fetched && trays != nullptr && context_.has(FeatureId::TrayDescriptions)) {
-        const auto record = std::make_unique<DeviceInformationRecord>();
-        const DeviceQueryPlan plan{.listedAttributes = {{quor::kTrayObject, quor::kTrayInfoAttribute}}};
-        fetched = GetPaperSourceInfoViaModule(services, *record, plan, context_.printer(), name, {}, 0, status);
-        *trays = record->trays;
-    }
+    const bool fetched =
+        GetMediaInformationViaModule(services, media, context_.has(FeatureId::TrayDescriptions) ? trays : nullptr,
+                                     tables, context_.printer(), name, status);
     result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
     return fetched && result.succeeded();
 }
@@ -994,11 +991,12 @@ bool PCConfiguration::GetDeviceFormInformation(HWND owner, DeviceInformationReco
     } else if (bidiRoute) {
         result.status = static_cast<int32_t>(DeviceQueryCode::BadArgument);
     } else {
+        // Everything that the device reports, and then its forms.
         DevCommServices services;
         DeviceQueryPlan plan = ConfigurationPlan(context_.productClass(), MailboxCount());
-        plan.wantForms = true;
         const bool fetched = FetchDeviceConfigurationViaModule(services, record, plan, context_.printer(),
                                                                context_.printerName(), status);
+        if (fetched) FetchFormsViaModule(services, record, context_.printer(), context_.printerName(), status);
         result = {static_cast<int32_t>(status.code), static_cast<uint32_t>(status.deviceError)};
         if (!fetched && result.succeeded()) result.deviceCode = kNoModelName;
     }

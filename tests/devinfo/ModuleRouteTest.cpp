@@ -338,8 +338,13 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     const ExecuteMethodId methods[] = {ExecuteMethodId::TrayName,   ExecuteMethodId::Cassette1Name,
                                        ExecuteMethodId{2004},       ExecuteMethodId{2005},
                                        ExecuteMethodId::JpegFormat, ExecuteMethodId::GrayCompensationDefault};
-    REQUIRE(RunExecuteMethodsViaModule(connection, methods, *record, status));
+    REQUIRE(QueryTrayNamesViaModule(connection, methods, *record, status));
     CHECK(IsClean(status));
+    for (const ExecuteMethodId id : methods) {
+        CAPTURE(std::to_underlying(id));
+        REQUIRE(QueryCapabilityViaModule(connection, id, *record, status));
+        CHECK(IsClean(status));
+    }
     CHECK(FieldText(record->trayNames[0]) == "Bypass tray");
     CHECK(FieldText(record->trayNames[1]) == "Drawer 1");
     CHECK(FieldText(record->trayNames[2]) == "Drawer 2");
@@ -395,6 +400,112 @@ TEST_CASE(
     CHECK(operations == expected);
 }
 
+TEST_CASE("a device-control operation that the device cannot answer ends the fetch with the module's refusal") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(TwoFormsDevice() + "tqla = fails\n");
+    DevCommServices services;
+    struct Case {
+        const char* what;
+        DeviceQueryPlan plan;
+    };
+    const Case cases[] = {
+        {"a tray's name", {.controlMethods = {ExecuteMethodId::TrayName}, .wantForms = true}},
+        {"numbered entries", {.numberedCodes = {{5500, 7}}, .wantForms = true}},
+        {"a capability", {.controlMethods = {ExecuteMethodId::JpegFormat}, .wantForms = true}},
+    };
+    for (Case sample : cases) {
+        CAPTURE(sample.what);
+        const auto record = std::make_unique<DeviceInformationRecord>();
+        DeviceQueryStatus status;
+        CHECK_FALSE(FetchDeviceConfigurationViaModule(services, *record, sample.plan, printer.printer,
+                                                      printer.printer.name(), status));
+        CHECK(status.deviceError == -1);
+        // Nothing after the failed step was asked.
+        CHECK(record->forms.empty());
+    }
+    // Asking nothing of the control protocol, the same device is fetched.
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    DeviceQueryPlan plan{.wantForms = true};
+    DeviceQueryStatus status;
+    CHECK(FetchDeviceConfigurationViaModule(services, *record, plan, printer.printer, printer.printer.name(), status));
+    CHECK(IsClean(status));
+    CHECK(record->forms.size() == 2);
+}
+
+TEST_CASE("the paper-source refresh through the module asks the trays' names after its attributes, and those alone") {
+    const ModulePrinter printer;
+    DevCommServices services;
+    const DeviceQueryPlan plan{.listedAttributes = {{quor::kTrayObject, quor::kTrayInfoAttribute}},
+                               .controlMethods = {ExecuteMethodId::TrayName, ExecuteMethodId::JpegFormat}};
+    DeviceQueryStatus status;
+    {
+        const ScriptedDevice scripted(ColourDevice() + "tqla 1003 = on\n");
+        const auto record = std::make_unique<DeviceInformationRecord>();
+        REQUIRE(GetPaperSourceInfoViaModule(services, *record, plan, printer.printer, printer.printer.name(), {}, 0,
+                                            status));
+        CHECK(IsClean(status));
+        CHECK(record->trays.size() == 3);
+        CHECK(FieldText(record->trayNames[0]) == "Bypass tray");
+        CHECK(FieldText(record->jpegFormat.name).empty());
+        const auto operations = std::ranges::count_if(scripted.requests(), [](const device::ReceivedRequest& request) {
+            return request.schema.starts_with(L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.");
+        });
+        CHECK(operations == 1);
+    }
+    const ScriptedDevice scripted(ColourDevice() + "tqla = fails\n");
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    CHECK_FALSE(
+        GetPaperSourceInfoViaModule(services, *record, plan, printer.printer, printer.printer.name(), {}, 0, status));
+    CHECK(status.deviceError == -1);
+}
+
+TEST_CASE("the device is asked whether it takes UTF-16 texts for each die name, and for nothing else") {
+    const ModulePrinter printer;
+    ScriptedDevice scripted(ColourDevice());
+    OpenedModule opened(printer.printer);
+    auto& [services, connection, status] = opened;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    const ListedAttribute attributes[] = {{quor::kTrayObject, quor::kDieNameAttribute},
+                                          {quor::kTrayObject, quor::kTrayInfoAttribute},
+                                          {quor::kTrayObject, quor::kDieNameAttribute}};
+    scripted.ForgetRequests();
+    REQUIRE(GetListedAttributesViaModule(connection, *record, attributes, status));
+    CHECK(IsClean(status));
+    const auto questions = std::ranges::count_if(scripted.requests(), [](const device::ReceivedRequest& request) {
+        return request.schema.find(L"UnicodeSupported") != std::wstring::npos;
+    });
+    CHECK(questions == 2);
+    CHECK(record->trays.size() == 3);
+
+    // The custom profiles need an open connection.
+    DevCommServices unopenedServices;
+    const DeviceInfoConnection unopened(unopenedServices);
+    CHECK_FALSE(GetCustomProfilesViaModule(unopened, *record, status));
+    CHECK(status.code == DeviceQueryCode::BadArgument);
+}
+
+TEST_CASE("the forms are fetched through the module on a connection of their own, with their files' image types") {
+    const ModulePrinter printer;
+    DevCommServices services;
+    DeviceQueryStatus status;
+    {
+        const ScriptedDevice scripted(TwoFormsDevice());
+        const auto record = std::make_unique<DeviceInformationRecord>();
+        REQUIRE(FetchFormsViaModule(services, *record, printer.printer, printer.printer.name(), status));
+        CHECK(IsClean(status));
+        REQUIRE(record->forms.size() == 2);
+        CHECK(FieldText(record->forms[1].name) == "Letterhead");
+        CHECK(record->forms[1].imageType == 5);
+        // Only the forms: no model name is read.
+        CHECK(FieldText(record->modelName).empty());
+    }
+    // Without a device the fetch ends with the open's status.
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    CHECK(FetchFormsViaModule(services, *record, printer.printer, printer.printer.name(), status));
+    CHECK_FALSE(IsClean(status));
+    CHECK(record->forms.empty());
+}
+
 TEST_CASE("a configuration fetch through the module lists the objects of category 603 with their two values") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(ColourDevice() +
@@ -421,17 +532,31 @@ TEST_CASE("the media tables come through the module page by page into the media 
     MediaInformationRecord media;
     DeviceQueryStatus status;
     const ListedAttribute tables[] = {{quor::kTrayObject, 322}, {quor::kTrayObject, 342}};
-    REQUIRE(GetMediaInformationViaModule(services, media, tables, printer.printer, printer.printer.name(), status));
+    CappedList<UnitDescription, 16> trays;
+    REQUIRE(
+        GetMediaInformationViaModule(services, media, &trays, tables, printer.printer, printer.printer.name(), status));
+    CHECK(IsClean(status));
     REQUIRE(media.mediaInfo.size() == 2);
     CHECK(FieldText(media.mediaInfo[0].name) == "Plain");
     CHECK(media.mediaInfo[1].mediaId == 0x16);
     CHECK(media.mediaInfo1_2.empty());
+    // The trays' descriptions come after the tables, on the same connection.
+    REQUIRE(trays.size() == 3);
+    CHECK(FieldText(trays.rows[1].name) == "Drawer1");
 
-    // An attribute that the module does not know fails the fetch with the module's refusal.
-    const ListedAttribute unknown[] = {{quor::kTrayObject, 999}};
-    CHECK_FALSE(
-        GetMediaInformationViaModule(services, media, unknown, printer.printer, printer.printer.name(), status));
+    // An attribute that the module does not know ends the fetch with the module's refusal; the tables before it stay,
+    // and the trays are not asked.
+    const ListedAttribute unknown[] = {{quor::kTrayObject, 322}, {quor::kTrayObject, 999}};
+    media = {};
+    trays = {};
+    CHECK(GetMediaInformationViaModule(services, media, &trays, unknown, printer.printer, printer.printer.name(),
+                                       status));
     CHECK(status.deviceError == -2);
+    CHECK(media.mediaInfo.size() == 2);
+    CHECK(trays.size() == 0);
+    // Without a printer's name nothing is asked.
+    CHECK(GetMediaInformationViaModule(services, media, nullptr, tables, printer.printer, L"", status));
+    CHECK(status.code == DeviceQueryCode::BadArgument);
 }
 
 TEST_CASE("a media table that the device cannot give fails the fetch with the module's refusal") {
@@ -443,7 +568,8 @@ TEST_CASE("a media table that the device cannot give fails the fetch with the mo
     MediaInformationRecord media;
     DeviceQueryStatus status;
     const ListedAttribute tables[] = {{quor::kTrayObject, 322}};
-    CHECK_FALSE(GetMediaInformationViaModule(services, media, tables, printer.printer, printer.printer.name(), status));
+    CHECK(GetMediaInformationViaModule(services, media, nullptr, tables, printer.printer, printer.printer.name(),
+                                       status));
     CHECK(status.deviceError == -2);
 }
 

@@ -21,6 +21,7 @@
 //                                  (a value given for the operations' own path is answered as it stands instead,
 //                                  as a device would answer that has gone wrong)
 //     tqla 3001 alice = 42 0 0     the department of a user: its id and two further values
+//     tqla = fails                 every device-control operation fails
 //     image 66048 = 2              the image type of a stored form's file, by its handle (decimal)
 //     snmp .1.3.6.1.2.1.1.1.0 = text Velmo C500
 //     snmp .1.3.6.1.2.1.43.8.2.1.2.1.1 = int 4

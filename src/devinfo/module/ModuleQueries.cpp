@@ -22,6 +22,8 @@ struct EntryListQuery {
     std::span<const uint16_t> attributes;
     size_t objectsPerRequest;
     enum class Texts { AsDevice, Never, Unicode } texts;
+    /// What the status's detail says when the answers came but could not be stored.
+    int32_t unstoredDetail = 0;
 };
 
 constexpr uint16_t kFileBoxAttributes[] = {10601, 10617, 10911};
@@ -30,6 +32,8 @@ constexpr uint16_t kFormAttributes[] = {11804, 11806, 231};
 constexpr uint16_t kFormFileAttributes[] = {11716};
 constexpr uint16_t kIccProfileAttributes[] = {12502, 12507, 178, 288, 12506, 179, 12508};
 constexpr uint16_t kCustomProfileAttributes[] = {11918, 179, 178};
+/// The detail of custom profiles that came but could not be stored.
+constexpr int32_t kCustomProfilesUnstored = static_cast<int32_t>(0x80000000);
 constexpr uint16_t kCategory603Attributes[] = {4036, 4121};
 constexpr uint16_t kCalibrationAttributes[] = {178, 180, 11610, 11616, 11617, 11612, 11618, 11611, 11619};
 /// The type, time, subtype and first data list of each calibration entry.
@@ -60,7 +64,8 @@ bool GetEntryList(const DeviceInfoConnection& connection, DeviceInformationRecor
     const auto answers = services.GetDeviceAttributes(status, connection.module(), connection.device(), requests);
     if (!IsClean(status) || answers.empty()) return false;
     const bool stored = DevCommServices::StoreEntryResults(record, query.category, objects, answers);
-    status = {stored ? DeviceQueryCode::Done : DeviceQueryCode::BadArgument, status.libraryResult, 0};
+    status = {stored ? DeviceQueryCode::Done : DeviceQueryCode::BadArgument, status.libraryResult,
+              stored ? 0 : query.unstoredDetail};
     return stored;
 }
 
@@ -82,9 +87,11 @@ std::optional<std::array<char, 260>> NameField(std::string_view name) {
     return field;
 }
 
-/// The names of the trays that are asked, one operation each, stored where their keys say.
-bool AskTrayNames(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
-                  DeviceInformationRecord& record, DeviceQueryStatus& status) {
+}  // namespace
+
+bool QueryTrayNamesViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
+                             DeviceInformationRecord& record, DeviceQueryStatus& status) {
+    TraceScope trace;
     std::vector<std::array<char, 260>> names;
     for (const ExecuteMethodId id : methods) {
         const auto named = NamedExecuteMethodOf(id);
@@ -92,61 +99,51 @@ bool AskTrayNames(const DeviceInfoConnection& connection, std::span<const Execut
         std::ranges::fill(TrayNameFieldOf(id, record), '\0');  // a tray that the device does not name has none
         names.push_back(*NameField(named->name));
     }
-    if (names.empty()) return true;
+    if (names.empty()) {
+        status = {DeviceQueryCode::Done, status.libraryResult, 0};
+        return trace.Result(true);
+    }
     const auto operations = quor::BuildTrayNameOperations(names);
-    if (!operations) return false;
+    if (!operations) return trace.Result(false);
     const auto answers =
         connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
-    quor::UnpackOperationAnswers({.record = &record}, {}, answers);
-    return IsClean(status);
+    if (IsClean(status)) quor::UnpackOperationAnswers({.record = &record}, {}, answers);
+    return trace.Result(true);
 }
 
-/// A capability that the device tells by name, into its block of the record.
-bool AskCapability(const DeviceInfoConnection& connection, ExecuteMethodId id, DeviceInformationRecord& record,
-                   DeviceQueryStatus& status) {
+bool QueryCapabilityViaModule(const DeviceInfoConnection& connection, ExecuteMethodId id,
+                              DeviceInformationRecord& record, DeviceQueryStatus& status) {
+    TraceScope trace;
     const auto named = NamedExecuteMethodOf(id);
     CapabilityValueBlock* block = CapabilityBlockOf(id, record);
-    if (!named || block == nullptr) return true;
+    if (!named || block == nullptr) {
+        status = {DeviceQueryCode::Done, status.libraryResult, 0};
+        return trace.Result(true);
+    }
     *block = {};
     constexpr uint8_t kOneValue = 1;
     const auto operations = quor::BuildNamedOperations(1, kOneValue, named->valueKind, *NameField(named->name));
-    if (!operations) return false;
+    if (!operations) return trace.Result(false);
     const auto answers =
         connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
-    quor::UnpackOperationAnswers({.named = block}, {}, answers);
-    return IsClean(status);
-}
-
-/// The capabilities that the device tells by name, one operation each, until one fails.
-bool AskCapabilities(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
-                     DeviceInformationRecord& record, DeviceQueryStatus& status) {
-    return std::ranges::all_of(methods,
-                               [&](ExecuteMethodId id) { return AskCapability(connection, id, record, status); });
-}
-
-}  // namespace
-
-bool RunExecuteMethodsViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
-                                DeviceInformationRecord& record, DeviceQueryStatus& status) {
-    TraceScope trace;
-    status = {};
-    return trace.Result(AskTrayNames(connection, methods, record, status) &&
-                        AskCapabilities(connection, methods, record, status));
+    if (IsClean(status)) quor::UnpackOperationAnswers({.named = block}, {}, answers);
+    return trace.Result(true);
 }
 
 bool QueryNumberedEntriesViaModule(const DeviceInfoConnection& connection, std::span<const quor::NumberedCode> codes,
                                    DeviceInformationRecord& record, DeviceQueryStatus& status) {
     TraceScope trace;
     constexpr size_t kMostCodes = 32;
-    const auto operations = quor::BuildNumberedEntryOperations(codes.first(std::min(codes.size(), kMostCodes)));
-    if (!operations) {
-        status = {DeviceQueryCode::NoMemory, 0, 0};
-        return trace.Result(false);
+    const auto asked = codes.first(std::min(codes.size(), kMostCodes));
+    if (asked.empty()) {
+        status = {DeviceQueryCode::Done, status.libraryResult, 0};
+        return trace.Result(true);
     }
+    const auto operations = quor::BuildNumberedEntryOperations(asked);
+    if (!operations) return trace.Result(false);
     const auto answers =
         connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
-    if (!IsClean(status)) return trace.Result(false);
-    quor::UnpackOperationAnswers({.record = &record}, codes, answers);
+    if (IsClean(status)) quor::UnpackOperationAnswers({.record = &record}, asked, answers);
     return trace.Result(true);
 }
 
@@ -201,8 +198,14 @@ bool GetCategory603ListViaModule(const DeviceInfoConnection& connection, DeviceI
 
 bool GetCustomProfilesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                 DeviceQueryStatus& status) {
-    return GetEntryList(connection, record,
-                        {quor::kCustomProfiles, kCustomProfileAttributes, 1, EntryListQuery::Texts::Unicode}, status);
+    if (connection.module() == nullptr || connection.device() == 0) {
+        status = {DeviceQueryCode::BadArgument, 0, 0};
+        return false;
+    }
+    return GetEntryList(
+        connection, record,
+        {quor::kCustomProfiles, kCustomProfileAttributes, 1, EntryListQuery::Texts::Unicode, kCustomProfilesUnstored},
+        status);
 }
 
 bool GetListedAttributesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
@@ -210,13 +213,11 @@ bool GetListedAttributesViaModule(const DeviceInfoConnection& connection, Device
     status = {};
     if (attributes.empty()) return true;
     std::vector<DeviceAttributeRequest> requests;
-    std::optional<bool> unicode;
     for (const ListedAttribute& listed : attributes) {
-        const bool takesCondition = listed.attributeId == quor::kDieNameAttribute;
-        if (takesCondition && !unicode) unicode = UnicodeTexts(connection, EntryListQuery::Texts::AsDevice);
-        requests.push_back({.objects = {listed.objectId},
-                            .attributes = {listed.attributeId},
-                            .unicodeTexts = takesCondition && *unicode});
+        // The device is asked for each die name whether it takes UTF-16 texts.
+        const bool unicode =
+            listed.attributeId == quor::kDieNameAttribute && UnicodeTexts(connection, EntryListQuery::Texts::AsDevice);
+        requests.push_back({.objects = {listed.objectId}, .attributes = {listed.attributeId}, .unicodeTexts = unicode});
     }
     const auto answers =
         connection.services().GetDeviceAttributes(status, connection.module(), connection.device(), requests);
@@ -254,15 +255,18 @@ bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformat
         StepFailed(GetListedAttributesViaModule(connection, record, plan.listedAttributes, status), status)) {
         return trace.Result(false);
     }
-    // Like the channel's, a device that tells nothing by its control protocol keeps the configuration it gave. The
-    // numbered entries go between the trays' names and the capabilities told by name.
-    DeviceQueryStatus control;
-    const bool named = AskTrayNames(connection, plan.controlMethods, record, control);
+    // The device's control protocol: the trays' names, the numbered entries, then each capability told by name.
+    if (StepFailed(QueryTrayNamesViaModule(connection, plan.controlMethods, record, status), status)) {
+        return trace.Result(false);
+    }
     if (!plan.numberedCodes.empty() &&
         StepFailed(QueryNumberedEntriesViaModule(connection, plan.numberedCodes, record, status), status)) {
         return trace.Result(false);
     }
-    if (named) AskCapabilities(connection, plan.controlMethods, record, control);
+    for (const ExecuteMethodId id : plan.controlMethods) {
+        if (CapabilityBlockOf(id, record) == nullptr) continue;
+        if (StepFailed(QueryCapabilityViaModule(connection, id, record, status), status)) return trace.Result(false);
+    }
     if (plan.wantFileBoxes && fileBoxCapability == 1 &&
         StepFailed(GetFileBoxesViaModule(connection, record, status), status)) {
         return trace.Result(false);
@@ -285,6 +289,15 @@ bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformat
         IsClean(listing);
     status = {DeviceQueryCode::Done, status.libraryResult, 0};
     return trace.Result(true);
+}
+
+bool FetchFormsViaModule(DevCommServices& services, DeviceInformationRecord& record, const Printer& printer,
+                         ZStringView printerName, DeviceQueryStatus& status) {
+    TraceScope trace;
+    status = {DeviceQueryCode::NoAnswer, 0, 0};
+    DeviceInfoConnection connection(services);
+    if (!connection.Open(printer, printerName, status)) return trace.Result(true);
+    return trace.Result(GetFormsViaModule(connection, record, status));
 }
 
 bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecord& record, const Printer& printer,
@@ -418,25 +431,32 @@ bool GetPaperSourceInfoViaModule(DevCommServices& services, DeviceInformationRec
     if (plan.checkModel && !CheckDeviceModel(connection, status, expectedModel, modelId)) return trace.Result(false);
     GetListedAttributesViaModule(connection, record, plan.listedAttributes, status);
     if (!IsClean(status)) return trace.Result(false);
-    DeviceQueryStatus control;
-    RunExecuteMethodsViaModule(connection, plan.controlMethods, record, control);
-    return trace.Result(true);
+    return trace.Result(!StepFailed(QueryTrayNamesViaModule(connection, plan.controlMethods, record, status), status));
 }
 
 bool GetMediaInformationViaModule(DevCommServices& services, MediaInformationRecord& media,
-                                  std::span<const ListedAttribute> items, const Printer& printer,
-                                  ZStringView printerName, DeviceQueryStatus& status) {
+                                  CappedList<UnitDescription, 16>* trays, std::span<const ListedAttribute> items,
+                                  const Printer& printer, ZStringView printerName, DeviceQueryStatus& status) {
     TraceScope trace;
+    if (printerName.empty()) {
+        status = {DeviceQueryCode::BadArgument, 0, 0};
+        return trace.Result(true);
+    }
     DeviceInfoConnection connection(services);
-    if (!connection.Open(printer, printerName, status)) return trace.Result(false);
+    if (!connection.Open(printer, printerName, status)) return trace.Result(true);
     for (const ListedAttribute& item : items) {
         const std::vector<quor::ModuleCopy> answers = services.ListObjectAttributes(
             status, connection.module(), connection.device(), item.objectId, item.attributeId);
-        if (!IsClean(status)) return trace.Result(false);
+        if (!IsClean(status)) return trace.Result(true);
         quor::MergeTableAnswers(media, answers);
+        status = {DeviceQueryCode::Done, status.libraryResult, 0};
     }
-    status = {DeviceQueryCode::Done, status.libraryResult, 0};
-    return trace.Result(true);
+    if (trays == nullptr) return trace.Result(true);
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    const ListedAttribute trayDescriptions[] = {{quor::kTrayObject, quor::kTrayInfoAttribute}};
+    const bool asked = GetListedAttributesViaModule(connection, *record, trayDescriptions, status);
+    if (asked && IsClean(status)) *trays = record->trays;
+    return trace.Result(asked);
 }
 
 }  // namespace velmo

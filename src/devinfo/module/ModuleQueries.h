@@ -36,23 +36,30 @@ bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformat
                                        DeviceQueryPlan& plan, const Printer& printer, ZStringView printerName,
                                        DeviceQueryStatus& status);
 
+/// Asks for the device's forms, and for the image type of each form's file, on a connection of its own. The status
+/// tells whether the device was asked and the forms stored.
+bool FetchFormsViaModule(DevCommServices& services, DeviceInformationRecord& record, const Printer& printer,
+                         ZStringView printerName, DeviceQueryStatus& status);
+
 /// Asks for the device's file boxes, after its model when `expectedModel` is given. False, with the status, when
 /// it was not asked or keeps no file boxes (`NoFileBoxes`).
 bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecord& record, const Printer& printer,
                                ZStringView printerName, std::optional<std::string_view> expectedModel, uint32_t modelId,
                                DeviceQueryStatus& status);
 
-/// Asks for the plan's listed attributes, after the device's model when the plan says so. False, with the status,
-/// when the device was not asked or a query failed.
+/// Asks for the plan's listed attributes, after the device's model when the plan says so, and then for the names of
+/// its trays. False, with the status, when the device was not asked or a query failed.
 bool GetPaperSourceInfoViaModule(DevCommServices& services, DeviceInformationRecord& record,
                                  const DeviceQueryPlan& plan, const Printer& printer, ZStringView printerName,
                                  std::string_view expectedModel, uint32_t modelId, DeviceQueryStatus& status);
 
-/// Asks for the media tables of the tray object, one attribute after the other, into the media record. False, with
-/// the status, when the device was not asked or a table could not be read; the tables read before it stay.
+/// Asks for the media tables of the tray object, one attribute after the other, into the media record, and then,
+/// where `trays` is given, for the trays' descriptions into it. The status tells whether the device was asked and
+/// every table read; the tables read before one that could not be stay, and the trays are left as they were unless
+/// their descriptions came. False only when the descriptions could not be asked for.
 bool GetMediaInformationViaModule(DevCommServices& services, MediaInformationRecord& media,
-                                  std::span<const ListedAttribute> items, const Printer& printer,
-                                  ZStringView printerName, DeviceQueryStatus& status);
+                                  CappedList<UnitDescription, 16>* trays, std::span<const ListedAttribute> items,
+                                  const Printer& printer, ZStringView printerName, DeviceQueryStatus& status);
 
 // On an open connection. Each replaces its list with an entry for each object that the device lists, and leaves it
 // as it was when the device lists none. True unless the status could not be told.
@@ -66,11 +73,13 @@ bool GetIccProfilesViaModule(const DeviceInfoConnection& connection, DeviceInfor
 /// The objects of category 603, each with its attributes 4036 and 4121, one object a request.
 bool GetCategory603ListViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                  DeviceQueryStatus& status);
-/// False also when the profiles could not be stored.
+/// False also when the profiles could not be stored (the status's detail then 0x80000000), and when the connection is
+/// not open.
 bool GetCustomProfilesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                 DeviceQueryStatus& status);
 
-/// One request for each listed attribute; the die name's texts come in UTF-16 when the device takes them.
+/// One request for each listed attribute; the die name's texts come in UTF-16 when the device takes them, which the
+/// device is asked for each die name.
 bool GetListedAttributesViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                   std::span<const ListedAttribute> attributes, DeviceQueryStatus& status);
 
@@ -99,15 +108,19 @@ bool GetCalibrationBlocksViaModule(const DeviceInfoConnection& connection, Devic
 bool GetCalibrationLutsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                                  std::span<const uint32_t> objectIds, DeviceQueryStatus& status);
 
-/// Asks the device operations of the group: the names of the trays (one operation each) and each capability that the
-/// device tells by name, and stores the answers where the bidirectional channel's go; a destination that the device
-/// does not answer is left clear. False, with the status, when a request failed; the operations before it keep their
-/// answers.
-bool RunExecuteMethodsViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
-                                DeviceInformationRecord& record, DeviceQueryStatus& status);
+// Operations of the device's control protocol. Each stores the answers where the bidirectional channel's go, and only
+// when the module answered them all cleanly; the status says how the exchange went, clean when there was nothing to
+// ask. False only when the operations could not be made.
 
-/// Asks the device for the numbered entries of each code (one device operation each, at most 32) and stores them
-/// into the record's numbered entries. False, with the status, when a request failed or an answer could not be read.
+/// The names of the trays among `methods`, one operation each; each tray asked has its name cleared first, so one
+/// that the device does not name has none.
+bool QueryTrayNamesViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
+                             DeviceInformationRecord& record, DeviceQueryStatus& status);
+/// One capability that the device tells by name, into its block of the record, which is cleared first. Nothing is
+/// asked for a method that is no such capability.
+bool QueryCapabilityViaModule(const DeviceInfoConnection& connection, ExecuteMethodId id,
+                              DeviceInformationRecord& record, DeviceQueryStatus& status);
+/// The numbered entries of each code (one operation each, at most 32) into the record's numbered entries.
 bool QueryNumberedEntriesViaModule(const DeviceInfoConnection& connection, std::span<const quor::NumberedCode> codes,
                                    DeviceInformationRecord& record, DeviceQueryStatus& status);
 
