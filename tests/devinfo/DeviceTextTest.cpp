@@ -50,7 +50,12 @@ TEST_CASE("a device text that does not fit is cut and ended, and nothing is writ
     CHECK(DeviceTextToWide(out, std::string(259, 'b'), DeviceCharset::Utf8));
     CHECK(std::wstring_view(out.data()) == std::wstring(259, L'b'));
 
+    // A text that the code page cannot convert is a failure, and leaves the buffer as it was. Wine converts nothing
+    // from GB18030, so any text in it stands for one.
     out.fill(L'#');
+    CHECK_FALSE(DeviceTextToWide(out, "Tray", DeviceCharset::Gb18030));
+    CHECK(out[0] == L'#');
+
     CHECK_FALSE(DeviceTextToWide(out, std::string_view(), DeviceCharset::Utf8));
     CHECK_FALSE(DeviceTextToWide(std::span<wchar_t>(), "Tray", DeviceCharset::Utf8));
     CHECK(out[0] == L'#');

@@ -432,6 +432,20 @@ TEST_CASE("a device-control operation that the device cannot answer ends the fet
     CHECK(record->forms.size() == 2);
 }
 
+TEST_CASE("a device that names no model ends the fetch through the module before any list is asked") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(WithoutLines(TwoFormsDevice(), "\\Printer.Velmo.Qox.Device:DeviceModelName"));
+    DevCommServices services;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    DeviceQueryPlan plan{.wantForms = true};
+    DeviceQueryStatus status;
+    CHECK_FALSE(
+        FetchDeviceConfigurationViaModule(services, *record, plan, printer.printer, printer.printer.name(), status));
+    CHECK(status.code == DeviceQueryCode::NotAsked);
+    CHECK(status.deviceError == 0);
+    CHECK(record->forms.empty());
+}
+
 TEST_CASE("the paper-source refresh through the module asks the trays' names after its attributes, and those alone") {
     const ModulePrinter printer;
     DevCommServices services;
@@ -476,10 +490,34 @@ TEST_CASE("the device is asked whether it takes UTF-16 texts for each die name, 
     });
     CHECK(questions == 2);
     CHECK(record->trays.size() == 3);
+}
 
-    // The custom profiles need an open connection.
-    DevCommServices unopenedServices;
-    const DeviceInfoConnection unopened(unopenedServices);
+TEST_CASE("the custom profiles come through the module with their names, and a device without any has no list") {
+    const ModulePrinter printer;
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    {
+        const ScriptedDevice scripted(ColourDevice());
+        OpenedModule opened(printer.printer);
+        CHECK_FALSE(GetCustomProfilesViaModule(opened.connection, *record, opened.status));
+        CHECK(IsClean(opened.status));
+        CHECK(record->customProfiles.empty());
+    }
+    {
+        const ScriptedDevice scripted(
+            ColourDevice() +
+            "\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry.0:Name = text Proof\n"
+            "\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry.0:State = int 6\n");
+        OpenedModule opened(printer.printer);
+        CHECK(GetCustomProfilesViaModule(opened.connection, *record, opened.status));
+        CHECK(IsClean(opened.status));
+        REQUIRE(record->customProfiles.size() == 1);
+        CHECK(record->customProfiles[0].name == "Proof");
+        CHECK(record->customProfiles[0].state == 6);
+    }
+    // They need an open connection.
+    DevCommServices services;
+    const DeviceInfoConnection unopened(services);
+    DeviceQueryStatus status;
     CHECK_FALSE(GetCustomProfilesViaModule(unopened, *record, status));
     CHECK(status.code == DeviceQueryCode::BadArgument);
 }

@@ -58,6 +58,11 @@ TEST_CASE("a downloaded profile's name is the first stored row of its id, unless
     CHECK_FALSE(GetProfileDisplayName(printer, 9));
     CHECK_FALSE(GetProfileDisplayName(printer, 4));
     CHECK_FALSE(GetProfileDisplayName(printer, 0));
+
+    // A value that holds a single row is that row.
+    const DownloadProfileRow solo{.id = 5, .name = {L'S', L'o', L'l', L'o'}};
+    REQUIRE(printer.SetPrinterDataBinary(kDownloadProfileNamesValue, std::as_bytes(std::span(&solo, 1))));
+    CHECK(GetProfileDisplayName(printer, 5) == L"Solo");
 }
 
 }  // namespace
