@@ -50,6 +50,20 @@ struct OpenedModule {
     DeviceQueryStatus status;
 };
 
+/// A configuration fetch through the module with a plan, into a record of its own.
+struct PlanFetch {
+    PlanFetch(const ModulePrinter& printer, DeviceQueryPlan asked) : plan(std::move(asked)) {
+        fetched =
+            FetchDeviceConfigurationViaModule(services, *record, plan, printer.printer, printer.printer.name(), status);
+    }
+
+    DevCommServices services;
+    DeviceQueryPlan plan;
+    std::unique_ptr<DeviceInformationRecord> record = std::make_unique<DeviceInformationRecord>();
+    DeviceQueryStatus status;
+    bool fetched = false;
+};
+
 /// The colour device, whose interrupt print says that it keeps file boxes.
 std::string ColourDevice() {
     return std::string(device::ColourDeviceDescription()) +
@@ -374,14 +388,11 @@ TEST_CASE(
     "a configuration fetch through the module names the trays and tells the capabilities around its numbered entries") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(ColourDevice() + "tqla 1003 = on\n");
-    DevCommServices services;
-    const auto record = std::make_unique<DeviceInformationRecord>();
-    DeviceQueryPlan plan{
-        .controlMethods = {ExecuteMethodId::TrayName, ExecuteMethodId::Cassette1Name, ExecuteMethodId::JpegFormat},
-        .numberedCodes = {{5500, 7}}};
-    DeviceQueryStatus status;
-    REQUIRE(
-        FetchDeviceConfigurationViaModule(services, *record, plan, printer.printer, printer.printer.name(), status));
+    const PlanFetch fetch(printer, {.controlMethods = {ExecuteMethodId::TrayName, ExecuteMethodId::Cassette1Name,
+                                                       ExecuteMethodId::JpegFormat},
+                                    .numberedCodes = {{5500, 7}}});
+    REQUIRE(fetch.fetched);
+    const auto& record = fetch.record;
     CHECK(FieldText(record->trayNames[0]) == "Bypass tray");
     CHECK(FieldText(record->trayNames[1]) == "Drawer 1");
     CHECK(FieldText(record->jpegFormat.name) == "WJPEG_Format");
@@ -403,7 +414,6 @@ TEST_CASE(
 TEST_CASE("a device-control operation that the device cannot answer ends the fetch with the module's refusal") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(TwoFormsDevice() + "tqla = fails\n");
-    DevCommServices services;
     struct Case {
         const char* what;
         DeviceQueryPlan plan;
@@ -413,37 +423,29 @@ TEST_CASE("a device-control operation that the device cannot answer ends the fet
         {"numbered entries", {.numberedCodes = {{5500, 7}}, .wantForms = true}},
         {"a capability", {.controlMethods = {ExecuteMethodId::JpegFormat}, .wantForms = true}},
     };
-    for (Case sample : cases) {
+    for (const Case& sample : cases) {
         CAPTURE(sample.what);
-        const auto record = std::make_unique<DeviceInformationRecord>();
-        DeviceQueryStatus status;
-        CHECK_FALSE(FetchDeviceConfigurationViaModule(services, *record, sample.plan, printer.printer,
-                                                      printer.printer.name(), status));
-        CHECK(status.deviceError == -1);
+        const PlanFetch fetch(printer, sample.plan);
+        CHECK_FALSE(fetch.fetched);
+        CHECK(fetch.status.deviceError == -1);
         // Nothing after the failed step was asked.
-        CHECK(record->forms.empty());
+        CHECK(fetch.record->forms.empty());
     }
     // Asking nothing of the control protocol, the same device is fetched.
-    const auto record = std::make_unique<DeviceInformationRecord>();
-    DeviceQueryPlan plan{.wantForms = true};
-    DeviceQueryStatus status;
-    CHECK(FetchDeviceConfigurationViaModule(services, *record, plan, printer.printer, printer.printer.name(), status));
-    CHECK(IsClean(status));
-    CHECK(record->forms.size() == 2);
+    const PlanFetch fetch(printer, {.wantForms = true});
+    CHECK(fetch.fetched);
+    CHECK(IsClean(fetch.status));
+    CHECK(fetch.record->forms.size() == 2);
 }
 
 TEST_CASE("a device that names no model ends the fetch through the module before any list is asked") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(WithoutLines(TwoFormsDevice(), "\\Printer.Velmo.Qox.Device:DeviceModelName"));
-    DevCommServices services;
-    const auto record = std::make_unique<DeviceInformationRecord>();
-    DeviceQueryPlan plan{.wantForms = true};
-    DeviceQueryStatus status;
-    CHECK_FALSE(
-        FetchDeviceConfigurationViaModule(services, *record, plan, printer.printer, printer.printer.name(), status));
-    CHECK(status.code == DeviceQueryCode::NotAsked);
-    CHECK(status.deviceError == 0);
-    CHECK(record->forms.empty());
+    const PlanFetch fetch(printer, {.wantForms = true});
+    CHECK_FALSE(fetch.fetched);
+    CHECK(fetch.status.code == DeviceQueryCode::NotAsked);
+    CHECK(fetch.status.deviceError == 0);
+    CHECK(fetch.record->forms.empty());
 }
 
 TEST_CASE("the paper-source refresh through the module asks the trays' names after its attributes, and those alone") {
@@ -549,12 +551,9 @@ TEST_CASE("a configuration fetch through the module lists the objects of categor
     const ScriptedDevice scripted(ColourDevice() +
                                   "\\Printer.Velmo.Qox.Device.Category603.Category603Entry.0:Value4036 = int 3\n"
                                   "\\Printer.Velmo.Qox.Device.Category603.Category603Entry.1:Value4121 = int 7\n");
-    DevCommServices services;
-    const auto record = std::make_unique<DeviceInformationRecord>();
-    DeviceQueryPlan plan{.wantCategory603 = true};
-    DeviceQueryStatus status;
-    REQUIRE(
-        FetchDeviceConfigurationViaModule(services, *record, plan, printer.printer, printer.printer.name(), status));
+    const PlanFetch fetch(printer, {.wantCategory603 = true});
+    REQUIRE(fetch.fetched);
+    const auto& record = fetch.record;
     REQUIRE(record->category603.size() == 2);
     CHECK(record->category603[0].value4036 == 3);
     CHECK(record->category603[0].value4121 == 0);
