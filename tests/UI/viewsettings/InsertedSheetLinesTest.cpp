@@ -225,6 +225,10 @@ TEST_CASE("tab paper kept on the device names its paper type below the tab paper
         CHECK(lines.find(L"\r\n  " + fixture.text(13282) + L"\t\r\n    " + fixture.text(13851) + L"\t" + medium +
                          L"\r\n") != std::wstring::npos);
     }
+    // The tab paper follows a list of sheets as well.
+    fixture.SetSheets(fixture.settings(), {{.page = 3, .sourceIndex = 1}});
+    const std::wstring lines = WrittenLines(fixture.test, WriteInsertedSheets);
+    CHECK(lines.find(L"\r\n  " + fixture.text(13282) + L"\t\r\n") != std::wstring::npos);
 }
 
 /// A job that may have covers: collated, with inserted sheets, the front cover on and the back cover off.
