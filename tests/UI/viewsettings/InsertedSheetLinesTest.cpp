@@ -310,6 +310,16 @@ TEST_CASE("the cover details name the covers in use and the source and print sid
     };
     CHECK(LinesOf(WrittenLines(fixture.test, WriteCovers)) == expected);
 
+    // All pages alike take covers while their paper type is no tab paper.
+    const WorkingSettingsRecord kept = fixture.settings();
+    fixture.settings().source.selection = PaperSelection::AllPages;
+    fixture.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    fixture.settings().pdl.paper.jobMedia = {BrandId{0}, MediaId{2}};
+    CHECK(LinesOf(WrittenLines(fixture.test, WriteCovers)) == expected);
+    fixture.settings().pdl.paper.jobMedia = {BrandId{0}, MediaId::Tab};
+    CHECK(WrittenLines(fixture.test, WriteCovers).empty());
+    fixture.settings() = kept;
+
     // The details leave the covers out where any group of pages takes tab paper, which the plain lines do not ask.
     fixture.settings().pdl.paper.jobMedia = {BrandId{0}, MediaId::Tab};
     CHECK(WrittenLines(fixture.test, WriteCovers).empty());
