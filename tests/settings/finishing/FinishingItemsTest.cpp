@@ -11,6 +11,7 @@
 #include "device/paper/PaperSizeFlags.h"
 #include "settings/ItemQueries.h"
 #include "settings/items/finishing/FinishingSpot.h"
+#include "settings/items/finishing/FoldItems.h"
 #include "settings/items/finishing/NamedOption.h"
 #include "settings/items/finishing/StapleItems.h"
 #include "support/DataFiles.h"
@@ -959,6 +960,14 @@ TEST_CASE("a refused booklet command changes nothing") {
     CHECK(test.Set(Function::SaddlePress, 11) == SdkResult::Disabled);
     CHECK(test.Set(Function::SaddlePress, static_cast<uint32_t>(-3)) == SdkResult::Ok);
     CHECK(test.pdl().saddlePress == -3);
+
+    // Stitching an application's booklet needs its switch, and takes only on or off.
+    CHECK(test.Set(Function::SaddleStitchBooklet, 2) == SdkResult::Unsupported);
+    const std::array items{PCSvCB_CenterFold};
+    test.Rebuild(items);
+    CHECK(test.Set(Function::SaddleStitchBooklet, 1) == SdkResult::Unsupported);
+    CHECK(test.Set(Function::SaddleStitchBooklet, 0) == SdkResult::Unsupported);
+    CHECK(test.value(Id::CenterFold) == "FOLD");
 }
 
 TEST_CASE("the saddle unit sets how many sheets make a set, stitched or only folded") {
