@@ -24,6 +24,10 @@ TEST_CASE("a typed density moves its slider, and what cannot be a density goes b
     TestDialog dialog(density.test.context(), DialogId::FineAdjustBlack);
     const Window edit = dialog.control(control::BlackHighDensity);
     const Window slider = dialog.control(control::BlackHighDensitySlider);
+    // A tick at each of the 17 densities, and the keys move the slider by one.
+    CHECK(slider.Send(TBM_GETNUMTICS) == 17);
+    CHECK(slider.Send(TBM_GETPAGESIZE) == 1);
+    CHECK(slider.Send(TBM_GETLINESIZE) == 1);
 
     edit.Type(L"+5");
     CHECK(slider.Send(TBM_GETPOS) == 5);
