@@ -524,7 +524,8 @@ TEST_CASE("a source that holds one of the device's own media serves a job only w
     plain->abilities = {};
     CHECK(IsHandoutSourceUnusable(test.context(), row, false));
     CHECK(IsBookletBodyUnusable(test.context(), row, false));
-    for (const MediaChoice medium : {MediaChoice{kLibraryPaper.brand, MediaId{18}}, MediaChoice{}}) {
+    for (const MediaChoice medium :
+         {MediaChoice{kLibraryPaper.brand, MediaId{18}}, MediaChoice{}, MediaChoice{BrandId::BuiltIn, MediaId::None}}) {
         row.media = medium;
         CHECK_FALSE(IsHandoutSourceUnusable(test.context(), row, false, {.twoSided = true}));
         CHECK_FALSE(IsBookletBodyUnusable(test.context(), row, false));
