@@ -603,6 +603,19 @@ TEST_CASE("the fold patterns are pictured for the fold that the job asks for, as
     }
 }
 
+/// The colour pixels of an icon, by which two pictures are told apart.
+std::vector<uint8_t> IconPixels(HICON icon) {
+    ICONINFO info{};
+    REQUIRE(GetIconInfo(icon, &info));
+    const UniqueBitmap colour(info.hbmColor);
+    const UniqueBitmap mask(info.hbmMask);
+    BITMAP shape{};
+    REQUIRE(GetObjectW(colour.get(), sizeof shape, &shape) != 0);
+    std::vector<uint8_t> pixels(static_cast<size_t>(shape.bmWidthBytes) * static_cast<size_t>(shape.bmHeight));
+    REQUIRE(GetBitmapBits(colour.get(), static_cast<LONG>(pixels.size()), pixels.data()) != 0);
+    return pixels;
+}
+
 TEST_CASE("the fold width dialog names the folded paper and pictures the fold as the sheet lies") {
     TestSettings test;
     test.device().finishing.Set(Finishing::SaddleStitch);
@@ -610,14 +623,19 @@ TEST_CASE("the fold width dialog names the folded paper and pictures the fold as
     test.Rebuild();
     const PaperSizeEntry* paper = FindPaper(test.context().core().paperSizes(), test.settings().page.paper.form);
     REQUIRE(paper != nullptr);
+    std::vector<std::vector<uint8_t>> pictures;
     for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
         CAPTURE(orientation);
         test.settings().dm.dmOrientation = orientation;
         TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
         CHECK(dialog.control(control::FoldWidthPaper).text() ==
               test.context().text(text::FoldedPaperSize) + L" " + std::wstring(FieldText(paper->name)));
-        CHECK(dialog.control(control::FoldWidthPicture).Send(STM_GETICON) != 0);
+        const auto icon = reinterpret_cast<HICON>(dialog.control(control::FoldWidthPicture).Send(STM_GETICON));
+        REQUIRE(icon != nullptr);
+        pictures.push_back(IconPixels(icon));
     }
+    // A sheet that lies across is pictured so.
+    CHECK(pictures[0] != pictures[1]);
 }
 
 TEST_CASE("the width of the first panel is checked against the paper's limits, and the other panels follow it") {
@@ -633,11 +651,14 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
     const int32_t beyond = limits.metric.max + 10;
     const std::wstring beyondText = std::to_wstring(beyond / 10) + L".0";
     {
+        // The other panels are shown for the width held, before anything is typed.
+        finishing.foldWidth = 931;
         TestDialog dialog(test.context(), DialogId::SaddleFoldMicroAdjust);
-        dialog.control(control::FoldWidth).Type(L"93.1");
         const int32_t second = (length - 931 + 30) / 2;
-        CHECK(dialog.control(control::FoldPanelB).text() ==
-              std::to_wstring(second / 10) + L"." + std::to_wstring(second % 10) + L" mm");
+        const std::wstring secondText = std::to_wstring(second / 10) + L"." + std::to_wstring(second % 10) + L" mm";
+        CHECK(dialog.control(control::FoldPanelB).text() == secondText);
+        dialog.control(control::FoldWidth).Type(L"93.1");
+        CHECK(dialog.control(control::FoldPanelB).text() == secondText);
 
         CheckRefused(dialog, control::FoldWidth, beyondText, MessageId::ValueOutOfRange);
         dialog.control(control::FoldWidth).Type(L"93.1");
