@@ -657,6 +657,9 @@ TEST_CASE("the width of the first panel is checked against the paper's limits, a
         const int32_t second = (length - 931 + 30) / 2;
         const std::wstring secondText = std::to_wstring(second / 10) + L"." + std::to_wstring(second % 10) + L" mm";
         CHECK(dialog.control(control::FoldPanelB).text() == secondText);
+        // What is typed reaches the setting at once.
+        dialog.control(control::FoldWidth).Type(L"100.0");
+        CHECK(test.value(SettingId::FoldASideWidth) == "1000");
         dialog.control(control::FoldWidth).Type(L"93.1");
         CHECK(dialog.control(control::FoldPanelB).text() == secondText);
 
