@@ -373,6 +373,32 @@ TEST_CASE_FIXTURE(Keys, "a value set byte by byte is written as the word of the 
     }
 }
 
+TEST_CASE_FIXTURE(Keys,
+                  "the choices of a job owner's name are single bytes, read and written beside their neighbours") {
+    const std::wstring defaults = L"device-settings.other-settings.user-information-setting.default-value-settings.";
+    const std::wstring nameSource = defaults + L"name-to-set.user-name.value";
+    const std::wstring logonForm = defaults + L"name-to-set.user-name.logon-name.type.value";
+    const std::wstring domainSource = defaults + L"name-to-set.domain-name.value";
+    UserDefaults& owner = device.userDefaults;
+    owner.nameSource = UserNameSource::Entered;
+    REQUIRE(SetFieldText(owner.userName, L"Ann"));
+    owner.logonNameForm = LogonNameForm::PrincipalName;
+    owner.domainSource = DomainNameSource::Entered;
+    REQUIRE(SetFieldText(owner.domainName, L"corp"));
+    CHECK(Export(nameSource) == TypeFileWords{L"enter-name"});
+    CHECK(Export(logonForm) == TypeFileWords{L"userprincipal-name"});
+    CHECK(Export(domainSource) == TypeFileWords{L"enter-domain-name"});
+
+    Import({{L"gzepl." + nameSource, {L"computer-name"}},
+            {L"gzepl." + logonForm, {L"display-name"}},
+            {L"gzepl." + domainSource, {L"fixed-domain-name"}}});
+    CHECK(owner.nameSource == UserNameSource::ComputerName);
+    CHECK(owner.logonNameForm == LogonNameForm::DisplayName);
+    CHECK(owner.domainSource == DomainNameSource::Fixed);
+    CHECK(FieldText(owner.userName) == L"Ann");
+    CHECK(FieldText(owner.domainName) == L"corp");
+}
+
 /// Lines of a type file written from the file format's own tables: the options of four feed units, two trays and a
 /// deck, every size and medium word for the bypass, every finishing, output tray and size word for media
 /// and every ability word for one paper size. The words of a line stand in ordinal order.
