@@ -25,6 +25,19 @@ TEST_CASE("another objective in the quality mode dialog brings its settings and 
     CHECK(test.settings().color.deviceProfiles[0].kind == defaultKind);
 }
 
+TEST_CASE("a command from another control of the quality mode dialog leaves the objective's settings alone") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().graphics.flags.Set(GraphicsFlag::ManualColor);
+    const uint32_t kind = test.context().defaultSettings().color.deviceProfiles[0].kind + 1;
+    test.settings().color.deviceProfiles[0].kind = kind;
+
+    TestDialog dialog(test.context(), DialogId::QualityMode);
+    REQUIRE(dialog.Confirm());
+
+    CHECK(test.settings().graphics.flags.has(GraphicsFlag::ManualColor));
+    CHECK(test.settings().color.deviceProfiles[0].kind == kind);
+}
+
 TEST_CASE("a high-definition objective keeps a job for the single box at the resolution that it can have") {
     TestSettings test(DeviceModel::Colour);
     DeviceRecord& device = test.device();
@@ -33,17 +46,27 @@ TEST_CASE("a high-definition objective keeps a job for the single box at the res
     device.details.boxStore = BoxStore::Single;
     test.Rebuild();
     WorkingSettingsRecord& record = test.settings();
-    for (const JobOperation operation : {JobOperation::Print, JobOperation::Store}) {
-        CAPTURE(std::to_underlying(operation));
-        record.job.operation = operation;
+    const struct {
+        JobOperation operation;
+        bool offers1200;
+        int16_t expected;
+    } cases[] = {
+        {JobOperation::Print, false, 1200},
+        {JobOperation::Store, false, 600},
+        // Only a resolution that the device cannot give is dropped.
+        {JobOperation::Store, true, 1200},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(std::to_underlying(c.operation));
+        CAPTURE(c.offers1200);
+        record.job.operation = c.operation;
         record.graphics.resolution = 1200;
         record.quality.objective = PrintObjective::Graphics;
         test.Reload();
-        // The device does not offer 1200 dpi for these settings.
         CmSvMulti& resolutions = test.choice(SettingId::Resolution);
         const OptionRow* high = resolutions.findByValue(1200);
         REQUIRE(high != nullptr);
-        resolutions.SetOptionEnabled(*high, false);
+        resolutions.SetOptionEnabled(*high, c.offers1200);
 
         TestDialog dialog(test.context(), DialogId::QualityMode);
         const auto rows = test.choice(SettingId::PrintImage).options();
@@ -51,9 +74,8 @@ TEST_CASE("a high-definition objective keeps a job for the single box at the res
         REQUIRE(chosen != rows.end());
         dialog.control(control::Objective).Select(static_cast<int>(chosen - rows.begin()));
         REQUIRE(dialog.Confirm());
-        const int16_t expected = operation == JobOperation::Store ? 600 : 1200;
-        CHECK(record.graphics.resolution == expected);
-        CHECK(record.dm.dmPrintQuality == expected);
+        CHECK(record.graphics.resolution == c.expected);
+        CHECK(record.dm.dmPrintQuality == c.expected);
     }
 }
 
