@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "UI/dialogs/paper/MixedPaperView.h"
+#include "context/PCPdlData.h"
 #include "context/PDLUserData.h"
 #include "device/paper/MixedPaper.h"
 #include "ids/PaperDialogs.h"
@@ -399,6 +400,13 @@ TEST_CASE("the pop-up picture keeps the settings however it is closed") {
     REQUIRE(dialog.driver().finished());
     dialog.driver().Finish();
     CHECK(dialog.result().result == IDOK);
+
+    // Closing picks nothing in the picture, so the paper source page has no control to focus for it.
+    const PCPdlData& shared = *test.context().userData().pdlData();
+    CHECK_FALSE(shared.pickedInPicture);
+    TestDialog confirmed(test.context(), DialogId::DevicePreview);
+    CHECK(confirmed.Confirm());
+    CHECK_FALSE(shared.pickedInPicture);
 }
 
 }  // namespace
