@@ -201,6 +201,36 @@ TEST_CASE("the group of each cover is open exactly while the job gets that cover
     }
 }
 
+TEST_CASE("the cover dialog reads its settings again for a Folverin job whose cover comes from an inserter") {
+    struct Case {
+        PaperSource front;
+        PaperSource back;
+        bool reread;
+    };
+    constexpr Case kCases[] = {
+        {PaperSource::FolderInserter, PaperSource::Drawer1, true},
+        {PaperSource::Drawer1, PaperSource::BinderInserter2, true},
+        {PaperSource::Drawer1, PaperSource::Drawer2, false},
+    };
+    for (const Case& c : kCases) {
+        CAPTURE(std::to_underlying(c.front));
+        CAPTURE(std::to_underlying(c.back));
+        TestSettings test(DeviceModel::Colour);
+        WorkingSettingsRecord& record = test.settings();
+        record.job.operation = JobOperation::Folverin;
+        PdlPaperSettings& paper = record.pdl.paper;
+        paper.inserts = {InsertFlag::FrontCover, InsertFlag::BackCover};
+        paper.frontCoverSource = c.front;
+        paper.backCoverSource = c.back;
+        paper.frontCoverSide = std::to_underlying(PrintSide::Front);
+        test.Reload();
+        // Changed behind the items, as the inserter's own dialog may leave it.
+        paper.frontCoverSide = std::to_underlying(PrintSide::Both);
+        const TestDialog dialog(test.context(), DialogId::FrontAndBackCover);
+        CHECK(test.value(SettingId::FrontCoverPrintSide) == (c.reread ? "BOTH" : "FRONT"));
+    }
+}
+
 TEST_CASE("the cover picture shows the one cover that the job gets, whatever the device tells of covers") {
     for (const bool details : {false, true}) {
         CAPTURE(details);
