@@ -17,6 +17,7 @@
 #include "core/datafile/DriverDataRecord.h"
 #include "core/paper/PaperSizeList.h"
 #include "device/DeviceQueries.h"
+#include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/FinishingSummary.h"
 #include "ids/MediaLibrary.h"
@@ -514,6 +515,20 @@ TEST_CASE("the binder's trims are checked in the unit that the record keeps for 
         REQUIRE(dialog.Confirm());
         CHECK(finishing.foreTrimWidth == (metric ? 495 : 254));
     }
+}
+
+TEST_CASE("the binder's dialog opens the finishing adjustments") {
+    TestSettings test;
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    test.settings().pdl.finishing.output.Set(OutputFlag::PerfectBinding);
+    test.Rebuild();
+    test.Reopen();
+    TestDialog dialog(test.context(), DialogId::FinishingBinding);
+    REQUIRE(dialog.control(control::FinishingAdjustmentButton).enabled());
+    dialog.control(control::FinishingAdjustmentButton).Click();
+    CHECK(dialog.driver().top().text() == L"Finishing Adjustment");
+    dialog.driver().top().Answer(IDCANCEL);
+    CHECK(dialog.Cancel());
 }
 
 TEST_CASE("the cover of a bound book is printed on the sides chosen, which rest while it is left blank") {
