@@ -571,7 +571,7 @@ TEST_CASE("where the sources share one tab paper, closing the list of kinds leav
     CHECK(paper.tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{3}});
 }
 
-TEST_CASE("where each source keeps a tab paper, the second column is titled by the kind chosen") {
+TEST_CASE("where each source keeps a tab paper, the second column and the paper shown follow the kind chosen") {
     const InsertingFixture fixture(true, InsertFlag::Tabs, 1);
     const TestSettings& test = fixture.test;
     fixture.paper().insertSheets[0] = {.page = 4, .kind = InsertKind::Tab};
@@ -585,10 +585,14 @@ TEST_CASE("where each source keeps a tab paper, the second column is titled by t
         return std::wstring(text);
     };
     CHECK(title() == L"Tab paper");
+    const Window name = dialog.control(control::TabPaperName);
+    REQUIRE(name.text().starts_with(L"Tab 2"));
     const Window kinds = dialog.control(control::InsertKind);
     const int tab = kinds.selection();
     kinds.Select(0);
     CHECK(title() == L"Kind");
+    // Plain sheets put every source back to the first tab paper, which the first drawer then shows.
+    CHECK(name.text().starts_with(L"Tab 1"));
     kinds.Select(tab);
     CHECK(title() == L"Tab paper");
 }
