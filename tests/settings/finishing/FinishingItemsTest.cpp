@@ -807,6 +807,10 @@ TEST_CASE("stitching and trimming a booklet by command") {
     uint32_t trimming = 9;
     CHECK(test.Run(SdkMode::GetValue, Function::Trimming, SdkBuffer(&trimming)) == SdkResult::Unsupported);
     CHECK(trimming == 1);
+
+    // The amount to trim shows the field that the finished width wrote, once the choice goes back to it.
+    test.Select(Id::TrimmerSelect, "FOREONLY");
+    CHECK(test.value(Id::TrimmerSize) == "85");
 }
 
 TEST_CASE("the trimmer choice's commands list its choices, and take only what the trimmer does") {
