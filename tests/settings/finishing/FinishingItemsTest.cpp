@@ -825,6 +825,9 @@ TEST_CASE("the trimmer choice's commands list its choices, and take only what th
     CHECK(test.value(Id::TrimmerSelect) == "FOREONLY");
     CHECK(test.Run(SdkMode::SetDefault, Function::Trimming) == SdkResult::Ok);
     CHECK(test.value(Id::TrimmerSelect) == "DEVICE");
+    // No trimming keeps the choice of a trimmer of the fore edge alone.
+    CHECK(test.Set(Function::Trimming, 0) == SdkResult::Ok);
+    CHECK(test.value(Id::TrimmerSelect) == "DEVICE");
 
     // A trimmer of the top and bottom edges is set up by the user, and by default trims the fore edge alone.
     test.device().finishing.Set(Finishing::TopBottomTrimmer);
@@ -832,6 +835,10 @@ TEST_CASE("the trimmer choice's commands list its choices, and take only what th
     CHECK(test.Set(Function::Trimming, 2) == SdkResult::Ok);
     CHECK(test.value(Id::TrimmerSelect) == "MANUAL");
     CHECK(test.Run(SdkMode::SetDefault, Function::Trimming) == SdkResult::Ok);
+    CHECK(test.value(Id::TrimmerSelect) == "FOREONLY");
+    // No trimming leaves it cutting the fore edge alone.
+    CHECK(test.Set(Function::Trimming, 2) == SdkResult::Ok);
+    CHECK(test.Set(Function::Trimming, 0) == SdkResult::Ok);
     CHECK(test.value(Id::TrimmerSelect) == "FOREONLY");
 }
 
