@@ -53,7 +53,11 @@ TEST_CASE("Without a data file a context answers nothing, and takes no record") 
     CHECK(core->paperSizes().empty());
     CHECK_FALSE(GetCurrentWorkingRecord(*core));
     for (WORD index = 0; index <= DC_NUP + 1; ++index) core->QueryDeviceCapabilities(index, nullptr);
-    CHECK(core->QueryDeviceCapabilities(DC_COPIES, nullptr) == 0);
+    // What the record and the data file would give is nothing, not a guess.
+    for (const WORD index : {DC_FIELDS, DC_SIZE, DC_VERSION, DC_DRIVER, DC_EXTRA, DC_COPIES, DC_BINS}) {
+        CAPTURE(index);
+        CHECK(core->QueryDeviceCapabilities(index, nullptr) == 0);
+    }
 
     const DEVMODEW settings{.dmSize = sizeof(DEVMODEW)};
     request.settings = &settings;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/PseudoPrinterHandle.h"
 #include "base/SplitPrinterData.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/WorkingSettingsRecord.h"
@@ -153,6 +154,31 @@ TEST_CASE("the customization tool is told of the real sources in their order") {
     core.device().kind = DeviceKind::Mfp;
     core.device().shown.Clear(ShownFlagId::FormToTray);
     CHECK(GetPseudoHandleBins(*core).back().source != PaperSource{500});
+}
+
+TEST_CASE("a customization tool is told of the sources only from the version that expects them") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    REQUIRE(driver);
+    const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+    CopyText(block->renderingModule, driver->pDriverPath);
+    CopyText(block->dataFile, driver->pDataFile);
+    uint32_t version = 0;
+    PseudoPrinterHandle::Attribute entries[] = {{PseudoPrinterHandle::AttributeKind::Version, 4, &version}};
+    PseudoPrinterHandle::AttributeList attributes{1, entries};
+    block->attributes = &attributes;
+    for (const auto& [tool, told] : {std::pair{0x2FFFFU, false}, std::pair{0x30000U, true}}) {
+        CAPTURE(tool);
+        version = tool;
+        const auto core = CreateCoreContext(
+            {.printer = block.get(), .module = ModuleHandle(), .resourceModule = ModuleHandle()}, GetPdlHookTable());
+        REQUIRE(core);
+        const size_t sources = GetPseudoHandleBins(*core).size();
+        REQUIRE(sources > 1);
+        std::vector<WORD> ids(sources, 0xAAAA);
+        CHECK(core->QueryDeviceCapabilities(DC_BINS, ids.data()) == (told ? sources : 0));
+        CHECK(ids.front() == (told ? DMBIN_AUTO : 0xAAAA));
+    }
 }
 
 TEST_CASE_FIXTURE(BlankDevice, "the default DEVMODE collates as the device does") {

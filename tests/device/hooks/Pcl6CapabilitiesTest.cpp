@@ -153,6 +153,12 @@ TEST_CASE("A resolution that stands in for one the device lacks is offered once"
     const auto offered = ListOf<SIZE>(*core, DC_ENUMRESOLUTIONS);
     REQUIRE(offered.size() == 1);
     CHECK((offered.front().cx == 600 && offered.front().cy == 600));
+
+    // The core's own answer, which offers every resolution of the data file, offers each once too.
+    SIZE own[4]{};
+    CHECK(CoreDeviceCapabilities(*core, DC_ENUMRESOLUTIONS, own) == 1);
+    CHECK((own[0].cx == 600 && own[0].cy == 600));
+    CHECK(own[1].cx == 0);
 }
 
 TEST_CASE("Device fonts are found by the device's name for them") {
