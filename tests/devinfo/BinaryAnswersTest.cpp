@@ -358,6 +358,36 @@ TEST_CASE("device values go to their fields, the die name in the code page of it
     CHECK(record->maxBinder == 70000);
 }
 
+TEST_CASE("calibration entries take their time and resolution only at their exact sizes") {
+    constexpr std::wstring_view kEntries = L"\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry";
+    const auto blob = [&](std::wstring_view property, std::initializer_list<uint8_t> bytes) {
+        BidiValue value{.schema = std::wstring(kEntries) + L"." + std::wstring(property), .type = BIDI_BLOB};
+        for (const uint8_t byte : bytes) value.data.push_back(std::byte{byte});
+        return value;
+    };
+    const BidiResponseHandler handler = FindBidiResponseHandler(kEntries);
+    REQUIRE((handler != nullptr));
+    auto record = NewRecord();
+    BidiAnswer entries{.values = {blob(L"0:TimeStamp", {0xEA, 7, 12, 0, 2, 0, 29, 0, 10, 0, 20, 0, 30, 0, 250, 0}),
+                                  blob(L"0:Resolution", {8, 0, 0, 0, 0xB0, 4, 0, 0, 0x58, 2, 0, 0})}};
+    CHECK(handler(entries, {.device = record.get()}) == S_OK);
+    REQUIRE(record->calibrations.size() == 1);
+    CHECK(record->calibrations[0].time.wYear == 2026);
+    CHECK(record->calibrations[0].time.wMilliseconds == 250);
+    CHECK(record->calibrations[0].parameters[0] == 8);
+    CHECK(record->calibrations[0].parameters[2] == 600);
+
+    // A value of another size is not taken, and fails the answer.
+    record = NewRecord();
+    entries.values = {blob(L"0:TimeStamp", {0xEA, 7, 12, 0})};
+    CHECK(handler(entries, {.device = record.get()}) == E_FAIL);
+    entries.values = {blob(L"0:Resolution", {8, 0, 0, 0, 0xB0, 4, 0, 0, 0x58, 2})};
+    CHECK(handler(entries, {.device = record.get()}) == E_FAIL);
+    REQUIRE(record->calibrations.size() == 1);
+    CHECK(record->calibrations[0].time.wYear == 0);
+    CHECK(record->calibrations[0].parameters[0] == 0);
+}
+
 TEST_CASE("entry lists are sized by the indexes that came, within bounds") {
     constexpr std::wstring_view kBoxes = L"\\Printer.Velmo.Qox.FileBox.FileBoxEntry";
     auto record = NewRecord();

@@ -42,6 +42,15 @@ TEST_CASE("request packets carry the name and the operation") {
     CHECK(LoadAt<uint16_t>(fineLine, 16) == 0x83);
     CHECK(ExecuteMethodsOf(ExecuteMethodGroup::Configuration).size() == 11);
     CHECK(ExecuteMethodsOf(ExecuteMethodGroup{7}).size() == 11);
+
+    // The name of an operation as the device-information module asks it: none for the department, which is asked by
+    // the user's name, nor for an operation that the device does not have.
+    const auto named = NamedExecuteMethodOf(ExecuteMethodId::JpegFormat);
+    REQUIRE(named);
+    CHECK(named->name == "WJPEG_Format");
+    CHECK(named->valueKind == 3);
+    CHECK_FALSE(NamedExecuteMethodOf(ExecuteMethodId::DepartmentId));
+    CHECK_FALSE(NamedExecuteMethodOf(ExecuteMethodId{9999}));
 }
 
 TEST_CASE("tray names keep a terminator, and replies are read within their packet") {
