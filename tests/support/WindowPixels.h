@@ -2,6 +2,9 @@
 
 // Reading what a window draws, through its own painting into a bitmap of the tests.
 
+#include <functional>
+#include <vector>
+
 #include "base/Handles.h"
 #include "base/Windows.h"
 
@@ -39,6 +42,21 @@ private:
 /// Whether any pixel of `area`, in the window's client coordinates, has the colour when the window paints itself.
 inline bool PaintsColourIn(HWND window, RECT area, COLORREF colour) {
     return ClientPicture(window).HasColourIn(area, colour);
+}
+
+/// The pixels that `paint` leaves on a white canvas of the size of `area`.
+inline std::vector<COLORREF> PixelsPaintedBy(RECT area, const std::function<void(HDC)>& paint) {
+    const WindowDc screen;
+    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), area.right, area.bottom));
+    const ScopedSelection selected(canvas.get(), picture.get());
+    PatBlt(canvas.get(), 0, 0, area.right, area.bottom, WHITENESS);
+    paint(canvas.get());
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < area.bottom; ++y) {
+        for (int x = 0; x < area.right; ++x) pixels.push_back(GetPixel(canvas.get(), x, y));
+    }
+    return pixels;
 }
 
 }  // namespace velmo

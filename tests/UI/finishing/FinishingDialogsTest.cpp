@@ -29,6 +29,7 @@
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -39,21 +40,6 @@ void CheckRefused(TestDialog& dialog, ControlId field, std::wstring_view text, M
     CHECK_FALSE(dialog.Confirm());
     CHECK(dialog.Dismiss() == message);
     CHECK(dialog.focused() == field);
-}
-
-/// The pixels that `paint` leaves on a white canvas of the size of `area`.
-std::vector<COLORREF> PixelsPaintedBy(RECT area, const std::function<void(HDC)>& paint) {
-    const WindowDc screen;
-    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
-    const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), area.right, area.bottom));
-    const ScopedSelection selected(canvas.get(), picture.get());
-    PatBlt(canvas.get(), 0, 0, area.right, area.bottom, WHITENESS);
-    paint(canvas.get());
-    std::vector<COLORREF> pixels;
-    for (int y = 0; y < area.bottom; ++y) {
-        for (int x = 0; x < area.right; ++x) pixels.push_back(GetPixel(canvas.get(), x, y));
-    }
-    return pixels;
 }
 
 TEST_CASE("a gutter wider than the device allows keeps the dialog open; OK keeps one that fits, Cancel none") {

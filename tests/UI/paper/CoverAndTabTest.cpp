@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -366,6 +368,49 @@ TEST_CASE("the mixed paper sizes show how the document's pages lie on each size"
     }
     record.page.outputPaper.size = PaperCode{14};
     CHECK(BuildMixPaperTexts(test.context())[2].empty());
+}
+
+TEST_CASE("the mixed paper dialog draws the picture of each size, and shows none for a size of no pair") {
+    TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& record = test.settings();
+    record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = MixedPaperKind::A3WithA4, .pattern = 1};
+    record.page.outputPaper.size = PaperCode::A4;
+    record.dm.dmOrientation = DMORIENT_PORTRAIT;
+    test.Reload();
+    {
+        TestDialog dialog(test.context(), DialogId::MixedPaper);
+        for (const ControlId control : {control::MixedFirstPicture, control::MixedSecondPicture}) {
+            CAPTURE(std::to_underlying(control));
+            const MaskedBitmap picture = GetMixPaperPicture(test.context(), control == control::MixedSecondPicture);
+            REQUIRE(picture.image != BitmapId::None);
+            const Window box = dialog.control(control);
+            CHECK(box.visible());
+            RECT area{};
+            GetClientRect(box.handle(), &area);
+            REQUIRE((area.right > 0 && area.bottom > 0));
+            const std::vector<COLORREF> shown = PixelsPaintedBy(area, [&](HDC target) {
+                DRAWITEMSTRUCT item{.CtlType = ODT_STATIC,
+                                    .CtlID = std::to_underlying(control),
+                                    .itemAction = ODA_DRAWENTIRE,
+                                    .hwndItem = box.handle(),
+                                    .hDC = target,
+                                    .rcItem = area};
+                dialog.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+            });
+            const std::vector<COLORREF> expected = PixelsPaintedBy(area, [&](HDC target) {
+                DrawMaskedBitmap(test.context(), target, Placement::Stretched(0, 0, area.right, area.bottom), picture,
+                                 COLOR_BTNFACE);
+            });
+            REQUIRE(std::ranges::any_of(expected, [](COLORREF pixel) { return pixel != RGB(0xFF, 0xFF, 0xFF); }));
+            CHECK(shown == expected);
+        }
+        REQUIRE(dialog.Cancel());
+    }
+    record.page.outputPaper.size = PaperCode::A6;
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::MixedPaper);
+    CHECK_FALSE(dialog.control(control::MixedFirstPicture).visible());
+    CHECK_FALSE(dialog.control(control::MixedSecondPicture).visible());
 }
 
 TEST_CASE("Restore Defaults of the paper types puts back the media of the selection's papers only") {
