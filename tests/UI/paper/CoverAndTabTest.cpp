@@ -315,12 +315,17 @@ TEST_CASE("the margin of mixed paper sizes is held to the data file's limit in e
     CHECK(test.settings().pdl.finishing.mixedPaper.pattern == 3);
 }
 
-TEST_CASE("the mixed paper sizes show how the document's pages lie on each size") {
-    TestSettings test(DeviceModel::Colour);
-    WorkingSettingsRecord& record = test.settings();
+/// A portrait A4 document that mixes A4 with A3 sheets, aligned in the first way.
+void MixA4WithA3(WorkingSettingsRecord& record) {
     record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = MixedPaperKind::A3WithA4, .pattern = 1};
     record.page.outputPaper.size = PaperCode::A4;
     record.dm.dmOrientation = DMORIENT_PORTRAIT;
+}
+
+TEST_CASE("the mixed paper sizes show how the document's pages lie on each size") {
+    TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& record = test.settings();
+    MixA4WithA3(record);
     REQUIRE_FALSE(MixesFreely(test.context().device(), record.pdl.finishing.mixedPaper));
 
     using Lines = std::array<std::wstring, 5>;
@@ -373,9 +378,7 @@ TEST_CASE("the mixed paper sizes show how the document's pages lie on each size"
 TEST_CASE("the mixed paper dialog draws the picture of each size, and shows none for a size of no pair") {
     TestSettings test(DeviceModel::Colour);
     WorkingSettingsRecord& record = test.settings();
-    record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = MixedPaperKind::A3WithA4, .pattern = 1};
-    record.page.outputPaper.size = PaperCode::A4;
-    record.dm.dmOrientation = DMORIENT_PORTRAIT;
+    MixA4WithA3(record);
     test.Reload();
     {
         TestDialog dialog(test.context(), DialogId::MixedPaper);
