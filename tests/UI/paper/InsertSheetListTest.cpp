@@ -259,6 +259,18 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
     CHECK(paper.insertSheetCount == 3);
 }
 
+TEST_CASE("the delete button is there only while a row is chosen") {
+    const InsertingFixture fixture(false, InsertFlag::Sheets, 1);
+    const TestSettings& test = fixture.test;
+    fixture.paper().insertSheets[0] = {.page = 4};
+    test.Reload();
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    const Window remove = dialog.control(control::InsertDelete);
+    CHECK_FALSE(remove.enabled());
+    dialog.control(control::InsertList).Select(0);
+    CHECK(remove.enabled());
+}
+
 TEST_CASE("a user who may only look sees the sheets listed, and can neither add nor delete one") {
     const InsertingFixture fixture(true, InsertFlag::Sheets, 1);
     const TestSettings& test = fixture.test;
