@@ -34,7 +34,11 @@ TEST_CASE("the width of a tab shift is refused beyond an inch, in either unit") 
         const wchar_t* refused;
         uint32_t stored;  // 0.1 mm
     };
-    for (const Case& unit : {Case{0, L"25.4", L"25.5", 254}, Case{1, L"1.00", L"1.01", 254}}) {
+    // No shift at all is a width too.
+    for (const Case& unit : {Case{0, L"25.4", L"25.5", 254}, Case{1, L"1.00", L"1.01", 254}, Case{0, L"0", L"25.5", 0},
+                             Case{1, L"0", L"1.01", 0}}) {
+        CAPTURE(unit.inInches);
+        CAPTURE(WideToAnsi(unit.accepted));
         TestSettings test(DeviceModel::Colour);
         test.settings().pdl.paper.tabInsertInInches = unit.inInches;
         test.settings().pdl.paper.inserts.Set(InsertFlag::Tabs);
