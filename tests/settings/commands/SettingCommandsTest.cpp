@@ -588,7 +588,10 @@ TEST_CASE("an entered domain name is stored with the printer, and only a logon n
     CHECK(test.Set<DomainNameValue>(Fn::DomainName, value) == Ok);
     CHECK(device.userDefaults.domainSource == DomainNameSource::Entered);
     CHECK(FieldText(device.userDefaults.domainName) == L"CORP");
-    CHECK(test.Get<DomainNameValue>(Fn::DomainName)->source == DomainNameValue::Source::Entered);
+    const auto entered = test.Get<DomainNameValue>(Fn::DomainName);
+    REQUIRE(entered);
+    CHECK(entered->source == DomainNameValue::Source::Entered);
+    CHECK(FieldText(entered->name) == L"CORP");
     CHECK(test.Get(Fn::DomainName, SdkMode::ValueType) == 520U);
 
     CHECK(test.Reset(Fn::DomainName) == Ok);
