@@ -1737,6 +1737,31 @@ TEST_CASE("Inserted sheets, carbon copies and the source left to the device foll
     }
 }
 
+TEST_CASE(
+    "A multifunction device keeps the choice by paper type only where it shows form-to-tray and takes no type apart") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    REQUIRE(device.isMfp());
+    Record record = DefaultsOn(core, PaperCode::A4);
+    record.setDefaultSource(PaperSource::ByPaperType);
+    const struct {
+        bool formToTray;
+        bool typeApart;
+        PaperSource kept;
+    } cases[] = {
+        {true, false, PaperSource::ByPaperType},
+        {false, false, PaperSource::Auto},
+        {true, true, PaperSource::Auto},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(&row - cases);
+        device.shown.Assign(ShownFlagId::FormToTray, row.formToTray);
+        device.enabled.Assign(FlagId::SelectPaperType, row.typeApart);
+        CHECK(Validated(core, record).defaultSource() == row.kept);
+    }
+}
+
 TEST_CASE("A device that keeps every job in a mailbox turns each job into one to be kept") {
     TestCore core;
     FitEverything(core);
