@@ -985,6 +985,22 @@ TEST_CASE("a booklet that the caller lays out is no longer made by the device, a
     CHECK(test.Get(Fn::JobDivision) == 5U);
 }
 
+TEST_CASE("a booklet that the caller lays out and has stitched is printed on both sides, and not by the device") {
+    TestCommands test(DeviceModel::Colour);
+    REQUIRE(test.offers(Fn::SaddleStitchBooklet));
+    WorkingSettingsRecord& settings = test.settings();
+    constexpr BookletFlag kLaidOutByCaller{0x80000};
+    for (const bool on : {true, false}) {
+        CAPTURE(on);
+        settings.pdl.finishing.output.Set(OutputFlag::DeviceBooklet);
+        REQUIRE(test.Set(Fn::SaddleStitchBooklet, on ? 1 : 0) == Ok);
+        CHECK(settings.page.flags.has(PageFlag::TwoSided) == on);
+        CHECK(settings.layout.booklet.flags.has(kLaidOutByCaller) == on);
+        CHECK(settings.pdl.finishing.output.has(OutputFlag::DeviceBooklet) == !on);
+        CHECK(test.value(SettingId::AppBooklet) == (on ? "ON" : "OFF"));
+    }
+}
+
 TEST_CASE("a booklet that the caller has laid out is folded without the fold item") {
     const TestCommands test(DeviceModel::Colour);
     REQUIRE(test.Set(Fn::AppBooklet, 1) == Ok);
