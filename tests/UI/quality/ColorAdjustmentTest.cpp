@@ -47,7 +47,7 @@ TEST_CASE("the balance moves with the arrows, each value stopping at its edge, a
         CHECK(lightness.Send(TBM_GETPAGESIZE) == 1);
         CHECK(lightness.Send(TBM_GETRANGEMIN) == -5);
         CHECK(lightness.Send(TBM_GETRANGEMAX) == 5);
-        CHECK(lightness.Send(TBM_GETPAGESIZE) == 1);
+        CHECK(lightness.Send(TBM_GETLINESIZE) == 1);
         lightness.Slide(3);
         CHECK(page.control(control::LightnessValue).text() == L"3");
         REQUIRE(page.Confirm());
