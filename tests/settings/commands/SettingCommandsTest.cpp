@@ -606,6 +606,24 @@ TEST_CASE("an entered domain name is stored with the printer, and only a logon n
     CHECK(test.Reset(Fn::DomainName) == Disabled);
 }
 
+TEST_CASE("a failed account check tells its reason in the caller's value, and the job's user name is answered") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    VerifyAccountValue check{.login = {L"12a"}};
+    CHECK(test.Run(SdkMode::Execute, Fn::VerifyAccount, SdkBuffer::Of(check)) == Failed);
+    CHECK(check.reason == VerifyAccountValue::Reason::Malformed);
+
+    DeviceRecord& device = test.device();
+    device.userDefaults.nameSource = UserNameSource::Entered;
+    CopyText(device.userDefaults.userName, L"Mika");
+    const auto shortName = test.Get<std::array<wchar_t, 130>>(Fn::UserName);
+    REQUIRE(shortName);
+    CHECK(FieldText(*shortName) == L"Mika");
+    const auto longName = test.Get<std::array<wchar_t, 514>>(Fn::UserNameLong);
+    REQUIRE(longName);
+    CHECK(FieldText(*longName) == L"Mika");
+}
+
 TEST_CASE("department management is stored with the printer, and a job's login is checked first") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
