@@ -161,6 +161,27 @@ TEST_CASE_FIXTURE(Customized, "customization: paper sources are renumbered both 
     CHECK(mapped(9, SourceCodeDirection::ToExternal) == 9);
 }
 
+TEST_CASE_FIXTURE(Customized, "customization: the sources are offered by its numbers, and then without media bins") {
+    core.device().enabled.Set(FlagId::MediaBinType1);
+    core.device().enabledMedia.Assign(MediaId::Recycled, true);
+    core.StoreAndReopen();
+    REQUIRE(core->hooks().HasMediaBins(*core));
+    const size_t sources = core->paperSources().size();
+    const auto bins = [&] {
+        std::vector<WORD> ids(core->QueryDeviceCapabilities(DC_BINS, nullptr));
+        core->QueryDeviceCapabilities(DC_BINS, ids.data());
+        return ids;
+    };
+    REQUIRE(bins().size() > sources);
+
+    const uint16_t pairs[] = {7, 257};
+    Install(TokenFileWriter().Add(Id::PaperSourceCodes, BytesOf(pairs)));
+    core.Reopen();
+    const std::vector<WORD> renumbered = bins();
+    CHECK(renumbered.size() == sources);
+    CHECK(renumbered.front() == 257);
+}
+
 TEST_CASE_FIXTURE(Customized, "customization: a caller's paper source is taken in the driver's own number") {
     const uint16_t pairs[] = {1, 257, 4, 1};
     Install(TokenFileWriter().Add(Id::PaperSourceCodes, BytesOf(pairs)));
