@@ -184,6 +184,25 @@ TEST_CASE("the booklet options refuse a creep correction wider than 10 mm, on a 
     CHECK(test.settings().pdl.finishing.creepWidth == 1000);
 }
 
+TEST_CASE("in inches the creep correction field reads an unreadable entry as none") {
+    const ScopedMeasurement inches(L"1");
+    TestSettings test;
+    REQUIRE(test.context().userData().usesInches());
+    test.device().enabled.Set(FlagId::DeviceBooklet);
+    test.Rebuild();
+    test.settings().page.layout = PageLayout::Booklet;
+    test.settings().pdl.finishing.output.Set(OutputFlag::CreepCorrection);
+    test.settings().pdl.finishing.creepSetting = CreepSetting::EntireCopy;
+    test.settings().pdl.finishing.creepWidth = 500;
+    test.Reload();
+
+    TestDialog dialog(test.context(), DialogId::BookletOptions);
+    REQUIRE(dialog.control(control::CreepWidth).enabled());
+    dialog.control(control::CreepWidth).Type(L"x");
+    CHECK(test.value(SettingId::CreepCorrectionWidth) == "0");
+    REQUIRE(dialog.Cancel());
+}
+
 TEST_CASE("the booklet options picture the printing method by its sheets per set, and the creep by its setting") {
     WorkingSettingsRecord record{};
     BookletSettings& booklet = record.layout.booklet;
