@@ -440,14 +440,21 @@ TEST_CASE("pages of Printer Properties taller than the screen") {
     const PageDefinition definition = GetDialogEntry(context, (*row)->id);
     // The page with far more room than any screen has.
     constexpr int kTallerThanAnyScreen = -5'000;
+    // A page that fits reads the sheet frame's font, which the process keeps, and loads none of the system's pages:
+    // so the spans below load only those.
+    REQUIRE(PropertyPages(context, context.settings()).Add(definition, PageKind::FirstDevicePage, 0));
     PlatformMeter meter(GetModuleHandleW(nullptr));
+    // The first round in a lane of its own, since it alone finds the tallest of the system's pages.
+    constexpr size_t kFirstRound = 0;
+    constexpr size_t kLaterRounds = 1;
     for (int round = 0; round < kRounds; ++round) {
         PropertyPages pages(context, context.settings());
         meter.Begin();
         for (int page = 0; page < 3; ++page) {
             REQUIRE(pages.Add(definition, PageKind::FirstDevicePage, kTallerThanAnyScreen));
         }
-        CheckNoRepeats(meter, "fitting three pages of Printer Properties to the screen");
+        CheckNoRepeats(meter, "fitting three pages of Printer Properties to the screen",
+                       round == 0 ? kFirstRound : kLaterRounds);
         // Each page is fitted alike.
         const auto extraHeight = [&](size_t page) {
             return reinterpret_cast<const PageParameters*>(pages.records()[page].page.lParam)->extraHeight;
@@ -456,7 +463,13 @@ TEST_CASE("pages of Printer Properties taller than the screen") {
         CHECK(extraHeight(2) == extraHeight(0));
         if (round == 0) std::printf("Pages taller than the screen: %d pixels cut off each\n", extraHeight(0));
     }
-    PrintCost("Fitting three pages of Printer Properties to the screen", meter.Cost());
+    // Only a page that the screen cannot hold looks for the system's pages: one load of each of their three
+    // libraries in the process, none after.
+    const auto loads = [&](size_t lane) { return meter.Cost(lane).platformCalls["LoadLibraryExW"]; };
+    CHECK(loads(kFirstRound) == 3);
+    CHECK(loads(kLaterRounds) == 0);
+    PrintCost("Fitting three pages of Printer Properties to the screen, the first time", meter.Cost(kFirstRound));
+    PrintCost("Fitting three pages of Printer Properties to the screen, later", meter.Cost(kLaterRounds));
 }
 
 TEST_CASE("every page and dialog of both sheets") {
