@@ -945,8 +945,11 @@ TEST_CASE("a fold kind is judged by the finishing that the settings hold, which 
     test.Select(SettingId::FinishingMethod, "SORT");
     test.Select(SettingId::OutputSize, "DRAFT");
     test.Select(SettingId::PageSize, "A4");
+    test.settings().layout.bindingEdge = BindingEdge::ShortTop;
+    test.settings().finishing.foldEdge = BindingEdge::LongLeft;
     REQUIRE(test.Set(Fn::FoldKind, 1) == Ok);
     CHECK(test.Get(Fn::FoldKind) == 1U);
+    CHECK(test.settings().finishing.foldEdge == BindingEdge::ShortTop);  // a Z fold folds along the binding edge
     REQUIRE(test.Reset(Fn::FoldKind) == Ok);
     CHECK(test.Get(Fn::FoldKind) == 0U);
     // A narrow sheet that is stapled is not Z-folded; the staple is the caller's, and no item has seen it yet.
@@ -1022,10 +1025,17 @@ TEST_CASE("a booklet that the caller lays out and has stitched is printed on bot
 TEST_CASE("a booklet that the caller has laid out is folded without the fold item") {
     const TestCommands test(DeviceModel::Colour);
     REQUIRE(test.Set(Fn::AppBooklet, 1) == Ok);
+    WorkingSettingsRecord& settings = test.settings();
+    settings.layout.booklet.flags.Set(BookletFlag::SaddleStitch);
+    settings.pdl.finishing.output.Set(OutputFlag::Trim);
     CHECK(test.Set(Fn::SaddleFold, 2) == Ok);
-    CHECK((test.settings().pdl.finishing.finisher.word() & 0x3) == 0x3);
+    CHECK((settings.pdl.finishing.finisher.word() & 0x3) == 0x3);
+    CHECK_FALSE(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch));
+    CHECK_FALSE(settings.pdl.finishing.output.has(OutputFlag::Trim));
     CHECK(test.Get(Fn::SaddleFold) == 2U);
     CHECK(test.Reset(Fn::SaddleFold) == Ok);
+    CHECK_FALSE(settings.pdl.finishing.finisher.has(FinisherFlag::CenterFold));
+    CHECK_FALSE(settings.pdl.finishing.finisher.has(FinisherFlag::SaddleFold));
     CHECK(test.Get(Fn::SaddleFold) == 1U);
 }
 
