@@ -1033,9 +1033,14 @@ TEST_CASE("a booklet that the caller has laid out is folded without the fold ite
     CHECK_FALSE(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch));
     CHECK_FALSE(settings.pdl.finishing.output.has(OutputFlag::Trim));
     CHECK(test.Get(Fn::SaddleFold) == 2U);
+    // The default leaves neither a fold nor the stitches and trim that a caller's booklet may have asked for.
+    settings.layout.booklet.flags.Set(BookletFlag::SaddleStitch);
+    settings.pdl.finishing.output.Set(OutputFlag::Trim);
     CHECK(test.Reset(Fn::SaddleFold) == Ok);
     CHECK_FALSE(settings.pdl.finishing.finisher.has(FinisherFlag::CenterFold));
     CHECK_FALSE(settings.pdl.finishing.finisher.has(FinisherFlag::SaddleFold));
+    CHECK_FALSE(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch));
+    CHECK_FALSE(settings.pdl.finishing.output.has(OutputFlag::Trim));
     CHECK(test.Get(Fn::SaddleFold) == 1U);
 }
 
