@@ -1637,7 +1637,9 @@ TEST_CASE("The paper source, the paper selection and the paper type are fitted t
         device.kind = DeviceKind::Sfp;
         device.enabled.Clear(FlagId::MediaLibrary);
         record.setDefaultSource(PaperSource::ByPaperType);
-        CHECK(Validated(core, record).defaultSource() == PaperSource::Auto);
+        const Record valid = Validated(core, record);
+        CHECK(valid.defaultSource() == PaperSource::Auto);
+        CHECK_FALSE(valid.pdl.paper.flags.has(PaperFlag::ByPaperType));
 
         UsePaper(core, record, PaperCode::Envelope10);
         record.setDefaultSource(PaperSource::Auto);
@@ -1754,11 +1756,19 @@ TEST_CASE(
         {false, false, PaperSource::Auto},
         {true, true, PaperSource::Auto},
     };
+    // Without media in the data file the record's sources are not read for a medium, and the paper types of the
+    // pages still send a record that takes a type apart to automatic selection.
+    DriverDataRecord withoutMedia = *core->driverData();
+    REQUIRE(withoutMedia.media.supported);
+    withoutMedia.media.supported = {};
     for (const auto& row : cases) {
         CAPTURE(&row - cases);
         device.shown.Assign(ShownFlagId::FormToTray, row.formToTray);
         device.enabled.Assign(FlagId::SelectPaperType, row.typeApart);
-        CHECK(Validated(core, record).defaultSource() == row.kept);
+        const Record valid = Validated(core, record);
+        CHECK(valid.defaultSource() == row.kept);
+        CHECK(valid.pdl.paper.flags.has(PaperFlag::ByPaperType) == (row.kept == PaperSource::ByPaperType));
+        CHECK(Validated(core, record, &withoutMedia).defaultSource() == row.kept);
     }
 }
 
