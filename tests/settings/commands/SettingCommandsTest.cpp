@@ -957,6 +957,11 @@ TEST_CASE("a fold kind is judged by the finishing that the settings hold, which 
     test.settings().finishing.flags.Set(FinishingFlag::Staple);
     CHECK(test.Set(Fn::FoldKind, 1) == Disabled);
     CHECK(test.Get(Fn::FoldKind) == 0U);
+
+    // No fold asks nothing of the paper, even of a type that the device's library does not know.
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    test.settings().pdl.paper.jobMedia = kLibraryPaper;
+    CHECK(test.Set(Fn::FoldKind, 0) == Ok);
 }
 
 TEST_CASE("a job stored in the device is told what the device cannot do with it") {
