@@ -1772,6 +1772,40 @@ TEST_CASE(
     }
 }
 
+TEST_CASE(
+    "A multifunction device takes the paper type of the pages, and a source's type only while the host interleaves") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    REQUIRE(device.isMfp());
+    Record record = DefaultsOn(core, PaperCode::A4);
+
+    SUBCASE("a job medium that the device has switched off is left to the device where types are taken apart") {
+        device.enabled.Set(FlagId::SelectPaperType);
+        const MediaId off = MediaId::Labels;
+        device.enabledMedia.Assign(off, false);
+        for (const auto& [asked, kept] : {std::pair{MediaId::Plain, MediaId::Plain}, {off, MediaId::PrinterDefault}}) {
+            CAPTURE(std::to_underlying(asked));
+            record.pdl.paper.jobMedia = {BrandId::BuiltIn, asked};
+            CHECK(Validated(core, record).pdl.paper.jobMedia.media == kept);
+        }
+    }
+    SUBCASE("the source's paper type stays only for transparencies that the host interleaves") {
+        FindPaperTypeSlot(device, MediaId::Transparency)->on = 1;
+        record.source.selection = PaperSelection::Transparency;
+        record.source.setMedia(MediaId::Plain);
+        for (const bool deviceInterleaves : {false, true}) {
+            CAPTURE(deviceInterleaves);
+            device.enabled.Assign(FlagId::DeviceTransparency, deviceInterleaves);
+            const Record valid = Validated(core, record);
+            REQUIRE(valid.source.selection == PaperSelection::Transparency);
+            CHECK(valid.source.media() == (deviceInterleaves ? MediaId::PrinterDefault : MediaId::Plain));
+        }
+        record.source.selection = PaperSelection::AllPages;
+        CHECK(Validated(core, record).source.media() == MediaId::PrinterDefault);
+    }
+}
+
 TEST_CASE("A device that keeps every job in a mailbox turns each job into one to be kept") {
     TestCore core;
     FitEverything(core);
