@@ -45,6 +45,13 @@ void UsePaper(TestCore& core, Record& record, PaperCode paper) {
     record.page.outputPaper = record.page.paper;
 }
 
+/// `FitEverything`, which makes a multifunction device.
+DeviceRecord& FitMultifunction(TestCore& core) {
+    FitEverything(core);
+    REQUIRE(core.device().isMfp());
+    return core.device();
+}
+
 /// The core's default record, on `paper`.
 Record DefaultsOn(TestCore& core, PaperCode paper) {
     Record record = *GetDefaultWorkingRecord(*core);
@@ -1742,9 +1749,7 @@ TEST_CASE("Inserted sheets, carbon copies and the source left to the device foll
 TEST_CASE(
     "A multifunction device keeps the choice by paper type only where it shows form-to-tray and takes no type apart") {
     TestCore core;
-    FitEverything(core);
-    DeviceRecord& device = core.device();
-    REQUIRE(device.isMfp());
+    DeviceRecord& device = FitMultifunction(core);
     Record record = DefaultsOn(core, PaperCode::A4);
     record.setDefaultSource(PaperSource::ByPaperType);
     const struct {
@@ -1775,9 +1780,7 @@ TEST_CASE(
 TEST_CASE(
     "A multifunction device takes the paper type of the pages, and a source's type only while the host interleaves") {
     TestCore core;
-    FitEverything(core);
-    DeviceRecord& device = core.device();
-    REQUIRE(device.isMfp());
+    DeviceRecord& device = FitMultifunction(core);
     Record record = DefaultsOn(core, PaperCode::A4);
 
     SUBCASE("a job medium that the device has switched off is left to the device where types are taken apart") {
