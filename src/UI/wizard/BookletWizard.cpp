@@ -25,7 +25,7 @@ namespace velmo {
 namespace {
 
 // The record values of the choices that a booklet needs.
-constexpr RecordValue kBookletSides = 2;
+using wizard_job::kBookletSides;
 constexpr RecordValue kFoldedInTheMiddle = 2;
 constexpr RecordValue kOnePage = 0;
 constexpr RecordValue kAllPages = 0;

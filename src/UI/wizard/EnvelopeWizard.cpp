@@ -15,6 +15,7 @@
 #include "settings/PaperSizeQueries.h"
 #include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "settings/groups/WizardGroups.h"
 #include "settings/rows/SourceRows.h"
 
 namespace velmo {
@@ -35,7 +36,7 @@ constexpr Flags<FinisherFlag> kFolds{FinisherFlag::HalfFold, FinisherFlag::Accor
 
 /// The output size's record values for the choices of the printing method, the finishing and the source selection.
 constexpr RecordValue kNone = 0;
-constexpr RecordValue kBookletSides = 2;
+using wizard_job::kBookletSides;
 constexpr RecordValue kOneSided = 0;
 constexpr RecordValue kNoFinishing = 1;
 constexpr RecordValue kRotated = 8;

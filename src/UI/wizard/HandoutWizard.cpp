@@ -29,13 +29,12 @@ namespace {
 
 // The record values of the choices that the handout needs.
 constexpr RecordValue kOneSided = 0;
-constexpr RecordValue kTwoSided = 1;
-constexpr RecordValue kStaple = 3;
-constexpr RecordValue kEcoStaple = 5;
+using wizard_job::kEcoStaple;
+using wizard_job::kStaple;
+using wizard_job::kTwoSided;
 constexpr RecordValue kEcoStapleSet = 6;
 constexpr RecordValue kOnePage = 0;
-/// The option of "Layout$Printing" that prints a booklet.
-constexpr RecordValue kBookletSides = 2;
+using wizard_job::kBookletSides;
 constexpr RecordValue kBindLeft = 0;
 constexpr RecordValue kBindRight = 1;
 /// The option of "PaperSource$Method" that chooses the paper by its source.

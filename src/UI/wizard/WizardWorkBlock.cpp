@@ -25,20 +25,8 @@
 namespace velmo {
 namespace {
 
-constexpr Flags<PaperSizeFlag> kStaples{PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong,
-                                        PaperSizeFlag::DoubleStapleShort, PaperSizeFlag::DoubleStapleLong};
-constexpr Flags<PaperSizeFlag> kEcoStaples{PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong};
-
 bool IsCustomCode(PaperCode code) {
     return code == PaperCode::Custom || IsUserFormCode(code);
-}
-
-bool HasAnySizeFlag(const DeviceRecord& device, PaperCode code, Flags<PaperSizeFlag> flags) {
-    for (uint32_t bit = 1; bit != 0 && bit <= 0x00800000; bit <<= 1) {
-        const auto flag = PaperSizeFlag{bit};
-        if (flags.has(flag) && IsPaperSizeFlagSet(device, code, flag)) return true;
-    }
-    return false;
 }
 
 /// What a medium must be able to do for a part of the job: an ability of a paper type, or a finishing that one of the
@@ -203,10 +191,12 @@ bool IsHandoutSourceUnusable(DriverContext& context, const WizardSourceRow& row,
     if (!IsSizeAllowed(device, code) || IsTakenByEnvelopes(device, row, first)) return true;
     const bool metal = needs.staples != HandoutNeeds::Staples::Eco;
     const bool eco = needs.staples != HandoutNeeds::Staples::Metal;
-    const Flags<PaperSizeFlag> staples = metal && eco ? kStaples | kEcoStaples : metal ? kStaples : kEcoStaples;
+    const Flags<PaperSizeFlag> staples = metal && eco ? kStapleSizeFlags | kEcoStapleSizeFlags
+                                         : metal      ? kStapleSizeFlags
+                                                      : kEcoStapleSizeFlags;
     if (code != PaperCode::None) {
         if (needs.twoSided && !IsPaperSizeFlagSet(device, code, PaperSizeFlag::Duplex)) return true;
-        if (!HasAnySizeFlag(device, code, staples)) return true;
+        if (!HasAnyPaperSizeFlag(device, code, staples)) return true;
     }
     if (needs.twoSided && !IsMediaAble(context, row, {kTwoSided})) return true;
     if (metal && eco) return !IsMediaAble(context, row, {kStaple, kEcoStaple});

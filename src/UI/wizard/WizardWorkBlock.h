@@ -62,6 +62,8 @@ struct WizardWorkBlock {
     /// The source of the booklet's cover, if any.
     std::optional<size_t> cover;
     PaperCode devicePaperSize = PaperCode::None;
+    // The output size chosen for the job is kept by the settings, as WizardChosenOutputSize
+    // (settings/groups/WizardGroups.h).
     DialogId next = kWizardCancelled;
     /// The user gave the size that a source lacked, with OK in the output size dialog.
     bool sizeDialogAccepted = false;

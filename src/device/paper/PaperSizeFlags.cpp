@@ -124,6 +124,14 @@ bool IsPaperSizeFlagSet(const DeviceRecord& device, PaperCode code, PaperSizeFla
     return index && device.paperSizes[*index].has(flag);
 }
 
+bool HasAnyPaperSizeFlag(const DeviceRecord& device, PaperCode code, Flags<PaperSizeFlag> flags) {
+    for (uint32_t bit = 1; bit != 0 && bit <= 0x00800000; bit <<= 1) {
+        const auto flag = PaperSizeFlag{bit};
+        if (flags.has(flag) && IsPaperSizeFlagSet(device, code, flag)) return true;
+    }
+    return false;
+}
+
 bool IsPaperSizeFlagSetMapped(const DeviceRecord& device, PaperCode code, PaperSizeFlag flag) {
     return IsPaperSizeFlagSet(device, NormalizePaperCode(device, code), flag);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/Flags.h"
 #include "device/DeviceRecord.h"
 
 namespace velmo {
@@ -19,6 +20,15 @@ void ClearPaperSizeFlag(DeviceRecord& device, PaperCode code, PaperSizeFlag flag
 
 /// Tests the size's own flags.
 bool IsPaperSizeFlagSet(const DeviceRecord& device, PaperCode code, PaperSizeFlag flag);
+
+/// The size flags of metal staples and of eco staples, at either edge and in either number.
+inline constexpr Flags<PaperSizeFlag> kStapleSizeFlags{PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong,
+                                                       PaperSizeFlag::DoubleStapleShort,
+                                                       PaperSizeFlag::DoubleStapleLong};
+inline constexpr Flags<PaperSizeFlag> kEcoStapleSizeFlags{PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong};
+
+/// True when the size's own flags hold one of the abilities of the first word (up to the eco staples).
+bool HasAnyPaperSizeFlag(const DeviceRecord& device, PaperCode code, Flags<PaperSizeFlag> flags);
 
 /// Tests the flags of the normalised size.
 bool IsPaperSizeFlagSetMapped(const DeviceRecord& device, PaperCode code, PaperSizeFlag flag);

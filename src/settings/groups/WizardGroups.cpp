@@ -70,10 +70,10 @@ public:
     }
 };
 
-constexpr RecordValue kTwoSided = 1;
-constexpr RecordValue kBooklet = 2;
-constexpr RecordValue kStaple = 3;
-constexpr RecordValue kEcoStaple = 5;
+using wizard_job::kBookletSides;
+using wizard_job::kEcoStaple;
+using wizard_job::kStaple;
+using wizard_job::kTwoSided;
 
 constexpr ItemDescriptor PCSvPB_SimpleWizard_handout{
     .kind = Kind<CmSvPushButton>,
@@ -126,7 +126,7 @@ PaperCode& WizardChosenOutputSize(DriverContext& context) {
 
 std::vector<OptionRow> BuildWizardOutputSizeRows(const CmSvConflict& manager) {
     const auto is = [&](SettingId id, RecordValue value) { return GetItemOptionValue(manager, id) == value; };
-    const WizardPaperJob job{.booklet = is(SettingId::PrintingSides, kBooklet),
+    const WizardPaperJob job{.booklet = is(SettingId::PrintingSides, kBookletSides),
                              .twoSided = is(SettingId::PrintingSides, kTwoSided),
                              .staples = is(SettingId::FinishingMethod, kStaple)      ? WizardPaperJob::Staples::Metal
                                         : is(SettingId::FinishingMethod, kEcoStaple) ? WizardPaperJob::Staples::Eco

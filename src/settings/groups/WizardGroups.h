@@ -15,6 +15,15 @@ class CmSvConflict;
 class DriverContext;
 struct DeviceRecord;
 
+/// The record values of the print sides ("Layout$Printing") and the finishing method ("Finishing$Method") that the
+/// wizards choose, and that the output size's rows read as the job.
+namespace wizard_job {
+inline constexpr RecordValue kTwoSided = 1;
+inline constexpr RecordValue kBookletSides = 2;
+inline constexpr RecordValue kStaple = 3;
+inline constexpr RecordValue kEcoStaple = 5;
+}  // namespace wizard_job
+
 /// True when one of the common office sizes, or on a device for large paper one of the large sizes too, has one of
 /// the flags: what the wizards ask when they offer staples, eco staples or stitching.
 bool SomeWizardSizeHas(const DeviceRecord& device, std::initializer_list<PaperSizeFlag> flags);

@@ -40,10 +40,6 @@ std::vector<OptionRow> BuildOutputSizeRows(const DriverContext& context) {
     return rows;
 }
 
-bool HasAnyOf(const DeviceRecord& device, PaperCode code, std::initializer_list<PaperSizeFlag> flags) {
-    return std::ranges::any_of(flags, [&](PaperSizeFlag flag) { return IsPaperSizeFlagSet(device, code, flag); });
-}
-
 bool SuitsWizardJob(const DriverContext& context, PaperCode code, const WizardPaperJob& job) {
     const DeviceRecord& device = context.device();
     if (code == PaperCode::Custom || IsUsersForm(code)) return false;
@@ -56,12 +52,8 @@ bool SuitsWizardJob(const DriverContext& context, PaperCode code, const WizardPa
     if (code == PaperCode::A4) return true;
     if (job.twoSided && !IsPaperSizeFlagSet(device, code, PaperSizeFlag::Duplex)) return false;
     switch (job.staples) {
-    case WizardPaperJob::Staples::Metal:
-        return HasAnyOf(device, code,
-                        {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong, PaperSizeFlag::DoubleStapleShort,
-                         PaperSizeFlag::DoubleStapleLong});
-    case WizardPaperJob::Staples::Eco:
-        return HasAnyOf(device, code, {PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong});
+    case WizardPaperJob::Staples::Metal: return HasAnyPaperSizeFlag(device, code, kStapleSizeFlags);
+    case WizardPaperJob::Staples::Eco: return HasAnyPaperSizeFlag(device, code, kEcoStapleSizeFlags);
     case WizardPaperJob::Staples::None: return true;
     }
     return true;

@@ -498,6 +498,8 @@ TEST_CASE("the wizard offers the output sizes that can carry its job, in the pri
     }
 
     // The wizard's list reads the job from the items; no size is one that the device makes booklets of.
+    device.finishing.Set(Finishing::EcoStaple);
+    test.Rebuild();
     test.context().userData().ForgetBookletPaperList();
     const auto offered = [&](std::string_view sides, std::string_view method) {
         test.Select(SettingId::PrintingSides, sides);
@@ -507,6 +509,7 @@ TEST_CASE("the wizard offers the output sizes that can carry its job, in the pri
     CHECK(offered("TWOSIDED", "OFF") == "LETTER A3 A4 B5 ");
     CHECK(offered("TWOSIDED", "STAPLE") == "A4 B5 ");
     CHECK(offered("ONESIDED", "STAPLE") == "A4 A5 B5 ");
+    CHECK(offered("ONESIDED", "ECOSTAPLE") == "LETTER A4 B4 ");
     CHECK(offered("BOOKLET", "OFF") == "A4 ");
 
     // Without a job of its own every size is offered but the user's, and those that the device prints reduced.
@@ -523,6 +526,14 @@ TEST_CASE("the wizard offers the output sizes that can carry its job, in the pri
         CAPTURE(left);
         CHECK_FALSE(plain.contains(left));
     }
+
+    // A size that the data file does not describe keeps its row, under a word that the rules give no abilities.
+    const auto letter = std::ranges::find(data.papers, PaperCode::Letter, &PaperEntry::code);
+    REQUIRE(letter != data.papers.end());
+    const PaperEntry keptLetter = *letter;
+    const auto at = data.papers.erase(letter) - data.papers.begin();
+    CHECK(keywords({.twoSided = true}) == "UNDEFINED1 A3 A4 B5 ");
+    data.papers.insert(data.papers.begin() + at, keptLetter);
 }
 
 TEST_CASE("without spooling at the host, a booklet's sheet is twice its page") {
