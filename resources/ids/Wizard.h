@@ -43,6 +43,7 @@ constexpr ControlId HandoutSources{8591};
 constexpr ControlId HandoutPaperSize{30064};
 constexpr ControlId HandoutSummary{30036};
 constexpr ControlId WizardOutputSizeLabel{30020};
+constexpr ControlId WizardOutputSizePicture{30061};
 constexpr ControlId BookletBindLeft{30052};
 constexpr ControlId BookletBindRight{30053};
 constexpr ControlId BookletOpensLeftPicture{30043};
@@ -194,6 +195,8 @@ constexpr BitmapId WizardBookletChoice{20784};
 constexpr BitmapId WizardBookletChoicePressed{20785};
 constexpr BitmapId WizardEnvelopeChoice{20786};
 constexpr BitmapId WizardEnvelopeChoicePressed{20787};
+// A sheet of unknown size in a source, on a black ground that is left out.
+constexpr BitmapId WizardOutputSize{20797};
 
 // How to load an envelope, by source and kind of envelope. "Fixed" feeds cannot print the envelope turned round.
 constexpr BitmapId EnvelopeInBypassJapaneseFlap{21046};

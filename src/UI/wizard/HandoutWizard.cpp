@@ -8,6 +8,7 @@
 #include "base/Placeholders.h"
 #include "context/PDLUserData.h"
 #include "context/Units.h"
+#include "context/window/Bitmaps.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/BasicSettings.h"
 #include "ids/Finishing.h"
@@ -438,6 +439,17 @@ bool SimpleWizardSelPaperSizeProc::OnCommand(const Command& command) {
     }
     if (command.is(control::Cancel, BN_CLICKED)) block().sizeDialogAccepted = false;
     return PCSimpleWizardHtBaseProc::OnCommand(command);
+}
+
+/// The picture keeps its own size where the box takes it, else it shrinks to fit; its black ground is left out.
+bool SimpleWizardSelPaperSizeProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    if (control != control::WizardOutputSizePicture) return PCSimpleWizardHtBaseProc::OnDrawItem(control, draw);
+    const RECT& area = draw.rcItem;
+    FillRect(draw.hDC, &area, GetSysColorBrush(COLOR_BTNFACE));
+    DrawColorKeyedBitmap(context(), draw.hDC,
+                         Placement::Contained(area.left, area.top, area.right - area.left, area.bottom - area.top),
+                         bitmap::WizardOutputSize, RGB(0, 0, 0));
+    return true;
 }
 
 /// The chosen size goes to the sources that lack one. A handout's paper lies as its double staples need it, where

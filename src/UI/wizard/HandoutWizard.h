@@ -71,6 +71,7 @@ public:
 private:
     void OnInitDialog() override;
     bool OnCommand(const Command& command) override;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
     void ApplyOutputPaperSize() const;
 };
 

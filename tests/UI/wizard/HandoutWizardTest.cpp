@@ -348,6 +348,12 @@ TEST_CASE(
     Window size = Press(page, control::Ok);
     REQUIRE(size.FindControl(std::to_underlying(control::OutputSize)).has_value());
     CHECK(size.control(control::WizardOutputSizeLabel).visible());
+    // The picture shows a sheet in its source, and none of its black ground.
+    const Window picture = size.control(control::WizardOutputSizePicture);
+    RECT area{};
+    GetClientRect(picture.handle(), &area);
+    CHECK(PaintsColourIn(picture.handle(), area, RGB(0x2B, 0x6C, 0xB0)));
+    CHECK_FALSE(PaintsColourIn(picture.handle(), area, RGB(0, 0, 0)));
 
     const std::vector<std::wstring> offered = size.control(control::OutputSize).items();
     const auto has = [&](std::wstring_view name) {
