@@ -26,8 +26,9 @@ constexpr int kRounds = 500;
 
 /// The instructions of one merge and of one capability query, as counted, and a fifth more. The driver's own time of
 /// them moved by half between runs with the load of the machine, and would have needed a bound of several times what
-/// it is at rest to hold; the count is the same in every run. It leaves out the work inside the system's calls, which
-/// the calls by name budget.
+/// it is at rest to hold; the count is the same in every run. It takes in what Wine's own modules in the process run
+/// for the driver's calls of the platform, besides the driver's own work, so that a newer Wine may move it; what the
+/// system does beneath those modules, in its server and the kernel, it leaves out, and the calls by name budget that.
 constexpr uint64_t kMergeInstructions = 1'530'000;
 constexpr uint64_t kPaperInstructions = 790'000;
 constexpr uint64_t kPaperNameInstructions = 800'000;

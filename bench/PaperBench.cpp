@@ -326,7 +326,9 @@ TEST_CASE("papers, forms and favourites as they grow") {
         }
     }
     // The favourites beside the most papers and forms ask the platform for what the papers and forms alone ask for,
-    // by function: more would be reading the favourites, or the mapping of memory that the items together make.
+    // by function: more would be reading the favourites. That comparison cannot see memory that the papers and forms
+    // map together, which both rows would map; so neither may map any: the arena keeps emptied large chunks, up to
+    // 1 MB, for later calls, and lists that outgrow them would map memory afresh in every call.
     StockedPrinter everything(1'000, kManyFavourites);
     StockedPrinter* const printers[] = {&manyPapers, &everything};
     const std::vector<Costs> costs = Measure(printers, kManyForms);
@@ -334,6 +336,9 @@ TEST_CASE("papers, forms and favourites as they grow") {
         INFO(std::string(call) << " with 1,000 papers, " << kManyForms << " forms and " << kManyFavourites
                                << " favourites, and without the favourites");
         CheckSameCalls(costs[1].*of, costs[0].*of);
+        for (const char* mapping : {"VirtualAlloc", "VirtualFree"}) {
+            for (const Costs& each : costs) CHECK_MESSAGE((each.*of).callsOf(mapping) == 0, mapping);
+        }
     }
 }
 

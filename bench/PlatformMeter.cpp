@@ -278,6 +278,11 @@ double CallCost::calls() const {
                            [](double sum, const auto& entry) { return sum + entry.second; });
 }
 
+double CallCost::callsOf(std::string_view function) const {
+    const auto found = platformCalls.find(function);
+    return found == platformCalls.end() ? 0.0 : found->second;
+}
+
 double CallCost::repeats() const {
     return std::accumulate(repeatedCalls.begin(), repeatedCalls.end(), 0.0,
                            [](double sum, const auto& entry) { return sum + entry.second; });
@@ -335,13 +340,9 @@ void CheckSameCalls(const CallCost& cost, const CallCost& base) {
     std::set<std::string_view> functions;
     for (const auto& [name, calls] : cost.platformCalls) functions.insert(name);
     for (const auto& [name, calls] : base.platformCalls) functions.insert(name);
-    const auto callsOf = [](const CallCost& of, std::string_view name) {
-        const auto found = of.platformCalls.find(name);
-        return found == of.platformCalls.end() ? 0.0 : found->second;
-    };
     for (const std::string_view name : functions) {
-        if (callsOf(cost, name) == callsOf(base, name)) continue;
-        FAIL_CHECK(std::string(name) << ": " << callsOf(cost, name) << " calls against " << callsOf(base, name));
+        if (cost.callsOf(name) == base.callsOf(name)) continue;
+        FAIL_CHECK(std::string(name) << ": " << cost.callsOf(name) << " calls against " << base.callsOf(name));
     }
 }
 

@@ -36,6 +36,8 @@ struct CallCost {
 
     [[nodiscard]] double calls() const;
     [[nodiscard]] double repeats() const;
+    /// The calls of one function of the platform; 0 when it was not called.
+    [[nodiscard]] double callsOf(std::string_view function) const;
 };
 
 /// The same call of the floor driver, which only copies the record and answers fixed lists, measured in the same

@@ -387,13 +387,7 @@ void OpenMeasured(PlatformMeter& meter, DriverContext& context, DialogId id, con
 /// How often a span made a dialog or a sheet of its own: the calls of the driver's code, which the bench's own does
 /// not make.
 double WindowsMade(const CallCost& cost) {
-    double made = 0;
-    for (const std::string_view function : {"DialogBoxIndirectParamW", "PropertySheetW"}) {
-        if (const auto found = cost.platformCalls.find(function); found != cost.platformCalls.end()) {
-            made += found->second;
-        }
-    }
-    return made;
+    return cost.callsOf("DialogBoxIndirectParamW") + cost.callsOf("PropertySheetW");
 }
 
 TEST_CASE("opening each dialog, with the device and the settings that give it its button") {
@@ -463,9 +457,9 @@ TEST_CASE("pages of Printer Properties taller than the screen") {
         CHECK(extraHeight(2) == extraHeight(0));
         if (round == 0) std::printf("Pages taller than the screen: %d pixels cut off each\n", extraHeight(0));
     }
-    // Only a page that the screen cannot hold looks for the system's pages: one load of each of their three
+    // Only a page that the screen cannot hold looks for the system's pages: one load asked for each of their three
     // libraries in the process, none after.
-    const auto loads = [&](size_t lane) { return meter.Cost(lane).platformCalls["LoadLibraryExW"]; };
+    const auto loads = [&](size_t lane) { return meter.Cost(lane).callsOf("LoadLibraryExW"); };
     CHECK(loads(kFirstRound) == 3);
     CHECK(loads(kLaterRounds) == 0);
     PrintCost("Fitting three pages of Printer Properties to the screen, the first time", meter.Cost(kFirstRound));
