@@ -11,6 +11,19 @@ namespace {
 
 constexpr int kRounds = 20;
 
+/// What an export and an import may ask of the platform, by function, as the bench counted them: the file opened,
+/// read or written and closed once, and the mapping of the arena's chunks that the texts take, which follows how their
+/// blocks fall into the chunks, a quarter more. Their own time follows the speed that the machine gives the process,
+/// which moved from one run to the next by half at the same load, and a count of an import's 60 million instructions
+/// would take the counter eight minutes: it is printed, and these are checked.
+constexpr CallBudget kExportCalls[] = {
+    {"CloseHandle", 1}, {"CreateFileW", 1}, {"VirtualAlloc", 8}, {"VirtualFree", 3}, {"WriteFile", 1},
+};
+constexpr CallBudget kImportCalls[] = {
+    {"CloseHandle", 1}, {"CreateFileW", 1},  {"GetFileSizeEx", 1},
+    {"ReadFile", 1},    {"VirtualAlloc", 9}, {"VirtualFree", 5},
+};
+
 struct TypeFile {
     TypeFileKeyRegistry registry{L"OMPCL6"};
     DeviceRecord type = BareDevice();
@@ -31,15 +44,13 @@ TEST_CASE_FIXTURE(TypeFile, "exporting and importing a device type") {
     const CallCost exported =
         MeasureCalls(module, kRounds, [&] { REQUIRE(ExportDeviceTypeFile(registry, path, type)); });
     PrintCost("Type file export", exported);
-    CHECK(exported.fastOwnMilliseconds < 20);
-    CheckAskedOnce(exported);
+    CheckCalls(exported, kExportCalls);
 
     DeviceRecord imported = BareDevice();
     const CallCost read = MeasureCalls(
         module, kRounds, [&] { REQUIRE(ImportDeviceTypeFile(registry, path, ProductClass::Pcl6, imported)); });
     PrintCost("Type file import", read);
-    CHECK(read.fastOwnMilliseconds < 20);
-    CheckAskedOnce(read);
+    CheckCalls(read, kImportCalls);
 }
 
 }  // namespace
