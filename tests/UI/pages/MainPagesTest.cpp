@@ -350,6 +350,32 @@ TEST_CASE("the Finishing page sums up a bound book in the unit shown, a length b
     CHECK(rows == expected);
 }
 
+TEST_CASE("the Finishing page shows the summary of a bound book and its button only while the book is bound") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    test.Reopen();
+    TestDialog page(test.context(), DialogId::Finishing);
+    const Window sides = page.control(control::PrintingSides);
+    const Window bindingParts[] = {page.control(control::FinishingSummary),
+                                   page.control(control::FinishingSummaryLabel),
+                                   page.control(control::FinishingBindingButton)};
+    const auto shown = [&] {
+        return std::ranges::count_if(bindingParts, [](const Window& control) { return control.visible(); });
+    };
+    // Back and forth, so that each way the controls follow the change rather than the template.
+    REQUIRE(shown() == 0);
+    for (const std::wstring_view choice :
+         {L"One-sided", L"Perfect binding, two-sided", L"Two-sided", L"Perfect binding, one-sided", L"One-sided"}) {
+        CAPTURE(choice);
+        sides.Select(choice);
+        REQUIRE(sides.text() == choice);
+        const bool bound = choice.starts_with(L"Perfect");
+        CHECK(shown() == (bound ? 3 : 0));
+        // The summary stands where the mixed paper sizes are chosen, which a bound book cannot have.
+        CHECK(page.control(control::MixedPaperPrint).visible() == !bound);
+    }
+}
+
 TEST_CASE("the summary of a bound book shows its chosen row as chosen without the focus, and greys the whole list") {
     TestSettings test(DeviceModel::Colour);
     test.device().finishing.Set(Finishing::PerfectBinding);
