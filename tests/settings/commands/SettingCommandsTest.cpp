@@ -1049,6 +1049,25 @@ TEST_CASE("a booklet that the caller has laid out is folded without the fold ite
     CHECK(test.Get(Fn::SaddleFold) == 1U);
 }
 
+TEST_CASE("the saddle fold's default also takes away a centre fold that the rules would keep") {
+    const TestCommands test(DeviceModel::Colour);
+    test.Select(SettingId::PrintingSides, "BOOKLET");
+    test.Select(SettingId::CenterFold, "STPL");
+    REQUIRE(test.value(SettingId::CenterFold) == "STPL");
+    WorkingSettingsRecord& settings = test.settings();
+    PdlFinishingSettings& finishing = settings.pdl.finishing;
+    REQUIRE(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch));
+    // Sheets folded in the middle as well, which the centre fold knows nothing of.
+    finishing.finisher.Set(FinisherFlag::SaddleFold);
+
+    CHECK(test.Reset(Fn::SaddleFold) == Ok);
+    CHECK(test.value(SettingId::CenterFold) == "OFF");
+    CHECK_FALSE(finishing.finisher.has(FinisherFlag::CenterFold));
+    CHECK_FALSE(finishing.finisher.has(FinisherFlag::SaddleFold));
+    CHECK_FALSE(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch));
+    CHECK_FALSE(finishing.output.has(OutputFlag::Trim));
+}
+
 TEST_CASE("sheets are saddle folded only by a device that folds them, and not while the job is a booklet") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
