@@ -6,11 +6,13 @@
 #include <random>
 
 #include "base/Registry.h"
+#include "core/paper/PaperSourceInfo.h"
 #include "core/record/DefaultRecord.h"
 #include "core/record/RecordIntake.h"
 #include "core/record/SerializedRecord.h"
 #include "device/DeviceDefaults.h"
 #include "device/PdlRegistry.h"
+#include "device/media/PaperTypeTable.h"
 #include "device/media/PaperTypes.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "device/paper/SpecialCustomSize.h"
@@ -1806,6 +1808,121 @@ TEST_CASE(
         }
         record.source.selection = PaperSelection::AllPages;
         CHECK(Validated(core, record).source.media() == MediaId::PrinterDefault);
+    }
+}
+
+TEST_CASE("A paper type offered as a source is chosen by type, unless types stand apart") {
+    TestCore core;
+    DeviceRecord& device = FitMultifunction(core);
+    device.enabled.Set(FlagId::MediaBinType1);
+    device.shown.Set(ShownFlagId::FormToTray);
+    Record record = DefaultsOn(core, PaperCode::A4);
+    const size_t labels = *FindPaperTypeIndex(MediaId::Labels);
+    record.setDefaultSource(PaperSource(kMediaBinBit | labels));
+    record.pdl.paper.flags.Clear(PaperFlag::ByPaperType);
+    for (const bool typeApart : {false, true}) {
+        CAPTURE(typeApart);
+        device.enabled.Assign(FlagId::SelectPaperType, typeApart);
+        const Record valid = Validated(core, record);
+        CHECK(valid.pdl.paper.flags.has(PaperFlag::ByPaperType) == !typeApart);
+    }
+}
+
+TEST_CASE("Without a media library no medium of the library is left in the record") {
+    TestCore core;
+    DeviceRecord& device = FitMultifunction(core);
+    device.enabled.Clear({FlagId::MediaLibrary, FlagId::DetectType2});
+    Record record = DefaultsOn(core, PaperCode::A4);
+    constexpr BrandId kBrand{3};
+    PdlPaperSettings& paper = record.pdl.paper;
+    paper.filmMedia = {kBrand, MediaId::Transparency};
+    paper.tabMedia = {kBrand, MediaId::Tab};
+    paper.tabSourceBrands[4] = kBrand;
+    paper.tabSourceMedia[4] = MediaId{300};
+    const Record valid = Validated(core, record);
+    CHECK(valid.pdl.paper.filmMedia == MediaChoice{BrandId::BuiltIn, MediaId::Transparency});
+    CHECK(valid.pdl.paper.tabMedia.isBuiltIn());
+    CHECK(valid.pdl.paper.tabSourceBrands[4] == BrandId::BuiltIn);
+    CHECK(valid.pdl.paper.tabSourceMedia[4] == MediaId::Tab);
+}
+
+TEST_CASE("A device that takes one paper type for the job keeps postcard media on postcards, whatever the source") {
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.kind = DeviceKind::Sfp;
+    device.enabled.Clear(FlagId::MediaLibrary);
+    for (const MediaId media : {MediaId::Postcard, MediaId::Plain}) {
+        PaperTypeSlot* slot = FindPaperTypeSlot(device, media);
+        REQUIRE(slot);
+        slot->on = 1;
+        slot->sizes.Add(PaperCode::Postcard);
+        device.enabledMedia.Assign(media, true);
+    }
+    // The first drawer feeds postcards, but neither of the media.
+    const DeviceSource drawer = FindDeviceSource(device, PaperSource::Drawer1);
+    for (PaperSourceEntry& entry : device.paperSources) {
+        if (!entry.inUse || entry.source != drawer) continue;
+        entry.sizes.Add(PaperCode::Postcard);
+        entry.media.Assign(MediaId::Postcard, false);
+        entry.media.Assign(MediaId::Plain, false);
+    }
+    // Postcards are not among the printer's forms.
+    Record record = DefaultsOn(core, PaperCode::A4);
+    record.setPaperSize(PaperCode::Postcard);
+    record.page.paper.form = PaperCode::Postcard;
+    record.page.flags.Clear(PageFlag::OutputSizeDiffers);
+    record.setDefaultSource(PaperSource::Drawer1);
+    record.page.flags.Clear(PageFlag::TwoSided);
+    record.dm.dmDuplex = DMDUP_SIMPLEX;
+    record.finishing.flags = FinishingFlag::Collate;
+    record.pdl.finishing.output.Clear(OutputFlag::Offset);
+    for (const auto& [asked, kept] :
+         {std::pair{MediaId::Postcard, MediaId::Postcard}, {MediaId::Plain, MediaId::PrinterDefault}}) {
+        CAPTURE(std::to_underlying(asked));
+        record.source.setMedia(asked);
+        const Record valid = Validated(core, record);
+        REQUIRE(valid.defaultSource() == PaperSource::Drawer1);
+        CHECK(valid.source.media() == kept);
+    }
+}
+
+TEST_CASE("A single-function device with a media library prints envelopes on envelope media where its driver says") {
+    using enum ProductClass;
+    using enum PaperSelection;
+    TestCore core;
+    FitEverything(core);
+    DeviceRecord& device = core.device();
+    device.kind = DeviceKind::Sfp;
+    device.enabled.Set(FlagId::MediaLibrary);
+    // Plain paper in the envelope's size, so that only the envelope rule replaces it.
+    FindPaperTypeSlot(device, MediaId::Plain)->sizes.Add(PaperCode::Envelope10);
+    Record record = DefaultsOn(core, PaperCode::Envelope10);
+    record.page.flags.Clear(PageFlag::TwoSided);
+    record.dm.dmDuplex = DMDUP_SIMPLEX;
+    record.pdl.paper.jobMedia = {BrandId::BuiltIn, MediaId::Plain};
+    const struct {
+        ProductClass productClass;
+        PaperSelection selection;
+        bool envelope;
+    } cases[] = {
+        // Drivers that print the kinds of pages apart: all pages, the first, second and last, and covers.
+        {Krv, AllPages, true},
+        {Zepl, FirstSecondAndLast, true},
+        {KrvDl, AddCover, true},
+        {Krv, InsertSheets, false},
+        // The others only where every page is alike.
+        {Pcl6, AllPages, true},
+        {Ps3, AllPages, true},
+        {Pcl6, FirstAndLast, false},
+        {TessaroPcl6, AllPages, false},
+    };
+    for (const auto& row : cases) {
+        CAPTURE(&row - cases);
+        device.productClass = row.productClass;
+        record.source.selection = row.selection;
+        const MediaChoice job = Validated(core, record).pdl.paper.jobMedia;
+        CHECK(job == MediaChoice{BrandId::BuiltIn, row.envelope ? MediaId::Envelope : MediaId::Plain});
     }
 }
 
