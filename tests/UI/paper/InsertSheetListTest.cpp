@@ -459,12 +459,16 @@ TEST_CASE("the list of sheets has a column of fixed width for each thing it show
     CHECK(list.enabled());
     CHECK(dialog.control(control::InsertListLabel).enabled());
     CHECK(list.items() == std::vector<std::wstring>{L"4"});
-    // Page, kind, source and side, at a screen of 96 dots an inch.
+    // Page, kind, source and side: 55, 95, 95 and 95 pixels at a screen of 96 dots an inch, 82 and 142 at 144.
     std::vector<int> widths;
     for (int column = 0; column < 5; ++column) {
         widths.push_back(static_cast<int>(list.Send(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column))));
     }
-    CHECK(widths == std::vector<int>{55, 95, 95, 95, 0});
+    const int percent = test.context().userData().screenDpi().x;
+    REQUIRE((percent == 100 || percent == 150));
+    const std::vector<int> expected =
+        percent == 150 ? std::vector<int>{82, 142, 142, 142, 0} : std::vector<int>{55, 95, 95, 95, 0};
+    CHECK(widths == expected);
 }
 
 TEST_CASE("the columns of the list of sheets fit inside it beside a vertical scroll bar, with four columns or two") {

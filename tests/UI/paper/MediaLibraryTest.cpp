@@ -5,6 +5,7 @@
 #include "base/Registry.h"
 #include "base/Text.h"
 #include "context/PDLUserData.h"
+#include "context/window/Scaling.h"
 #include "core/customization/CustomValueId.h"
 #include "datacompiler/TokenFileWriter.h"
 #include "device/ScriptedDevice.h"
@@ -100,6 +101,27 @@ TEST_CASE("the media library lists only the media that the device offers, in col
     CHECK(other > 0);
     for (int column = 2; column < Header_GetItemCount(ListView_GetHeader(list.handle())); ++column) {
         CHECK(ListView_GetColumnWidth(list.handle(), column) == other);
+    }
+}
+
+TEST_CASE("the media library's columns fill its list, with the colour column and without it") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(std::to_underlying(model));
+        TestSettings test(model);
+        MediaCatalog(test.context()).SetRole(MediaLibraryRole::FirstPage);
+        TestDialog dialog(test.context(), DialogId::MediaLibrary);
+        const Window list = dialog.control(control::MediaList);
+        const int columns = Header_GetItemCount(ListView_GetHeader(list.handle()));
+        int used = 0;
+        for (int column = 0; column < columns; ++column) used += ListView_GetColumnWidth(list.handle(), column);
+        // The columns were made before the rows brought the scroll bar.
+        RECT client{};
+        GetClientRect(list.handle(), &client);
+        const int width = client.right + ((list.style() & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+        // What the columns leave is the room of the scroll bar, and less than a pixel a column of the division.
+        const int room = ScaleByScreenDpiX(test.context(), 25);
+        CHECK(width - used >= room);
+        CHECK(width - used < room + columns - 1);
     }
 }
 

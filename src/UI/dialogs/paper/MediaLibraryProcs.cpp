@@ -258,9 +258,10 @@ void PCMediaLibrarySettingsProc::AddColumns() const {
 
     RECT client{};
     GetClientRect(list, &client);
+    // The other columns share what the name leaves, so that a list without the colour column has no empty end.
     const int nameWidth = ScaleByScreenDpiX(context(), kNameColumnWidth);
-    const int otherWidth =
-        std::max<int>(0, (client.right - nameWidth - ScaleByScreenDpiX(context(), kScrollBarRoom)) / 5);
+    const int otherWidth = std::max<int>(0, (client.right - nameWidth - ScaleByScreenDpiX(context(), kScrollBarRoom)) /
+                                                static_cast<int>(titles.size() - 1));
     for (size_t i = 0; i < titles.size(); ++i) {
         std::wstring title = context().text(titles[i]);
         const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT,
