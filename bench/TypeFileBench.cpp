@@ -17,11 +17,12 @@ constexpr int kRounds = 20;
 /// which moved from one run to the next by half at the same load, and a count of an import's 60 million instructions
 /// would take the counter eight minutes: it is printed, and these are checked.
 constexpr CallBudget kExportCalls[] = {
-    {"CloseHandle", 1}, {"CreateFileW", 1}, {"VirtualAlloc", 8}, {"VirtualFree", 3}, {"WriteFile", 1},
+    {"CloseHandle", 1}, {"CreateFileW", 1}, {"VirtualAlloc", 7}, {"VirtualFree", 2}, {"WriteFile", 1},
 };
+/// The first import takes what the exports left among the arena's spares, and maps a little more than the later ones.
 constexpr CallBudget kImportCalls[] = {
-    {"CloseHandle", 1}, {"CreateFileW", 1},  {"GetFileSizeEx", 1},
-    {"ReadFile", 1},    {"VirtualAlloc", 9}, {"VirtualFree", 5},
+    {"CloseHandle", 1}, {"CreateFileW", 1},   {"GetFileSizeEx", 1},
+    {"ReadFile", 1},    {"VirtualAlloc", 10}, {"VirtualFree", 5},
 };
 
 struct TypeFile {

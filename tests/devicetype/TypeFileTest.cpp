@@ -56,6 +56,30 @@ TEST_CASE("a document is stored as one line for each key, its words sorted and j
     CHECK(ReadTypeFileText(WriteTypeFileText({{L"k", {L"", L"x\r\ny"}}})) == TypeFileDocument{{L"k", {L"x"}}});
 }
 
+TEST_CASE("lines are joined as the reader of the plain text takes them, however long or odd their keys") {
+    const std::wstring prefix(255, L'k');
+    const std::u16string prefix16(255, u'k');
+    const std::wstring fits(2043, L'w');  // "k=" and this fill the reader's line but for its CR LF
+    const std::u16string fits16(2043, u'w');
+    const struct {
+        const char* what;
+        TypeFileDocument document;
+        std::u16string lines;
+    } cases[] = {
+        {"keys alike in their first 255 units",
+         {{prefix + L"a", {L"1"}}, {prefix + L"b", {L"2"}}},
+         prefix16 + u"a=1\a\a2\r\n"},
+        {"a key with its own \"=\"", {{L"x=y", {L"1", L"2"}}}, u"x=y=1\a\ay=2\r\n"},
+        {"a key with its own line break", {{L"a\r\nb", {L"1", L"2"}}}, u"a\r\nb=1\r\na\r\nb=2\r\n"},
+        {"the longest line that the reader takes", {{L"k", {fits}}}, u"k=" + fits16 + u"\r\n"},
+        {"a line one unit longer, dropped with its CR", {{L"k", {fits + L"w"}}, {L"m", {L"v"}}}, u"\nm=v\r\n"},
+    };
+    for (const auto& each : cases) {
+        INFO(each.what);
+        CHECK(WriteTypeFileText(each.document) == Stored(kHead + each.lines));
+    }
+}
+
 TEST_CASE("a file is read in either form, and refused without its mark and header") {
     const std::u16string lines = u"k=one\r\nk=two\r\nx=a=b\r\n=v\r\nempty=\r\nnone\r\nc\r=\rd=e\r\ncut=off";
     CHECK(ReadTypeFileText(Stored(kHead + lines)) ==

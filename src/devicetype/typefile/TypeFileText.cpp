@@ -70,6 +70,29 @@ size_t PlainTextSize(const TypeFileDocument& document) {
     return size;
 }
 
+/// The words of a key in the order they are written.
+TypeFileWords SortedWords(const TypeFileWords& words) {
+    TypeFileWords sorted = words;
+    std::ranges::sort(sorted);
+    return sorted;
+}
+
+/// Calls `line` with each line of the plain text after the header, without its CR LF: the key, "=" and one word.
+template <typename Line>
+void ForEachPlainLine(const TypeFileDocument& document, Line line) {
+    Units text;
+    for (const auto& [key, words] : document) {
+        if (key.empty() || words.empty()) continue;
+        for (const std::wstring& word : SortedWords(words)) {
+            text.clear();
+            for (const wchar_t unit : key) text += static_cast<char16_t>(unit);
+            text += u'=';
+            text += EscapeLineBreaks(word);
+            line(UnitView(text));
+        }
+    }
+}
+
 Units WritePlainText(const TypeFileDocument& document) {
     // A device type's text is some hundreds of thousands of units, which grown by doubling would be copied and
     // mapped anew a dozen times for each file.
@@ -77,40 +100,86 @@ Units WritePlainText(const TypeFileDocument& document) {
     text.reserve(PlainTextSize(document));
     text += kByteOrderMark;
     text += kHeader;
-    for (const auto& [key, words] : document) {
-        if (key.empty() || words.empty()) continue;
-        TypeFileWords sorted = words;
-        std::ranges::sort(sorted);
-        for (const std::wstring& word : sorted) {
-            for (const wchar_t unit : key) text += static_cast<char16_t>(unit);
-            text += u'=';
-            text += EscapeLineBreaks(word);
-            text += kLineEnd;
-        }
-    }
+    ForEachPlainLine(document, [&](UnitView line) {
+        text += line;
+        text += kLineEnd;
+    });
     return text;
 }
+
+/// Joins the lines of one key into one as they come, its words after the first cut at their first line break.
+class LineJoiner {
+public:
+    LineJoiner(char16_t byteOrderMark, size_t capacity) {
+        joined_.reserve(capacity);
+        joined_ += byteOrderMark;
+    }
+
+    /// `line` need not outlive the call.
+    void Add(UnitView line) {
+        const bool hasWord = line.find(u'=') != UnitView::npos;
+        if (hasWord && keyed_ && previousKey_ == KeyOf(line)) {
+            joined_ += kWordSeparator;
+            joined_ += Before(line.substr(line.find(u'=') + 1), kLineBreak);
+            return;
+        }
+        if (joined_.size() > 1) joined_ += kLineEnd;
+        joined_ += line;
+        keyed_ = hasWord;
+        if (hasWord) previousKey_.assign(KeyOf(line));
+    }
+
+    Units Finish() && {
+        joined_ += kLineEnd;
+        return std::move(joined_);
+    }
+
+private:
+    Units joined_;
+    /// The key of the last line that was not joined, if it had a word.
+    Units previousKey_;
+    bool keyed_ = false;
+};
 
 /// The lines of one key become one, its words after the first cut at their first line break.
 Units JoinRepeatedKeyLines(UnitView plain) {
     // Joining only ever takes units away, and adds no line end that the plain text lacks.
-    Units joined;
-    joined.reserve(plain.size() + kLineEnd.size());
-    joined += plain.empty() ? kByteOrderMark : plain[0];
-    std::optional<UnitView> previousKey;
-    for (const UnitView line : ReadLines(plain)) {
-        const bool hasWord = line.find(u'=') != UnitView::npos;
-        if (hasWord && previousKey == KeyOf(line)) {
-            joined += kWordSeparator;
-            joined += Before(line.substr(line.find(u'=') + 1), kLineBreak);
-            continue;
-        }
-        if (joined.size() > 1) joined += kLineEnd;
-        joined += line;
-        previousKey = hasWord ? std::optional(KeyOf(line)) : std::nullopt;
+    LineJoiner joiner(plain.empty() ? kByteOrderMark : plain[0], plain.size() + kLineEnd.size());
+    for (const UnitView line : ReadLines(plain)) joiner.Add(line);
+    return std::move(joiner).Finish();
+}
+
+/// The most units that the joined text of `document` takes, when each of its plain lines is read whole: a key's first
+/// line at most as it stands, each later one at most its CR LF's place, the separator, and what follows the "=".
+size_t JoinedTextSize(const TypeFileDocument& document) {
+    size_t size = 1 + kHeader.size() + kLineEnd.size();
+    for (const auto& [key, words] : document) {
+        const size_t keyInWord = key.find(L'=') != std::wstring::npos ? key.size() : 0;
+        size += key.size() + 1;
+        for (const std::wstring& word : words) size += word.size() + kLineEnd.size() + keyInWord;
     }
-    joined += kLineEnd;
-    return joined;
+    return size;
+}
+
+/// True when the reader takes every plain line of `document` whole, as it is written: a longer one does not end within
+/// its buffer, and what the reader makes of it depends on the lines after it; a key's own line break ends its line.
+bool EveryLineFits(const TypeFileDocument& document) {
+    for (const auto& [key, words] : document) {
+        if (key.find(L"\r\n") != std::wstring::npos) return false;
+        for (const std::wstring& word : words) {
+            if (key.size() + 1 + word.size() + kLineEnd.size() > kLineCapacity) return false;
+        }
+    }
+    return true;
+}
+
+/// The joined text, written straight from the document, without the plain text in between where every line fits.
+Units WriteJoinedText(const TypeFileDocument& document) {
+    if (!EveryLineFits(document)) return JoinRepeatedKeyLines(WritePlainText(document));
+    LineJoiner joiner(kByteOrderMark, JoinedTextSize(document));
+    joiner.Add(kHeader.substr(0, kHeader.size() - kLineEnd.size()));
+    ForEachPlainLine(document, [&](UnitView line) { joiner.Add(line); });
+    return std::move(joiner).Finish();
 }
 
 /// True when a piece of the text, as the reader takes it in, holds the word separator.
@@ -206,7 +275,7 @@ Units FromStoredBytes(ByteView bytes) {
 }  // namespace
 
 Bytes WriteTypeFileText(const TypeFileDocument& document) {
-    return ToStoredBytes(JoinRepeatedKeyLines(WritePlainText(document)));
+    return ToStoredBytes(WriteJoinedText(document));
 }
 
 std::optional<TypeFileDocument> ReadTypeFileText(ByteView stored) {
