@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -55,11 +56,11 @@ void ApplyColorClass(ProductClass productClass, const DeviceInformationRecord& a
     }
 }
 
-/// A device of a model family other than the general one counts as multifunction even when its type says it is not.
-/// The driver knows no model families, so the type decides.
-void ApplyDeviceKind(DeviceRecord& device) {
+/// A device of a family other than the printers' counts as multifunction where its type allows that.
+void ApplyDeviceKind(ModelFamilyKinds family, DeviceRecord& device) {
     if (!device.shown.has(ShownFlagId::DeviceKind)) return;
     device.kind = device.shown.has(ShownFlagId::DeviceKindSfp) ? DeviceKind::Sfp : DeviceKind::Mfp;
+    if (device.shown.has(ShownFlagId::DeviceKindMfp) && family.otherFamily) device.kind = DeviceKind::Mfp;
 }
 
 void ApplyLocale(const DeviceInformationRecord& answers, DeviceRecord& device) {
@@ -548,9 +549,9 @@ FeedOption DeckOf(const FittedUnits& fitted, const FeedUnit& unit) {
     return None;
 }
 
-/// The feed units that the device's trays and inserters say are fitted. A model family other than the general one
-/// prefers pedestals to cassettes; the driver knows no model families, so cassettes come first.
-void ApplyPaperSourceUnits(const DeviceInformationRecord& answers, DeviceRecord& device) {
+/// The feed units that the device's trays and inserters say are fitted. A family other than the printers' prefers
+/// pedestals to cassettes.
+void ApplyPaperSourceUnits(const DeviceInformationRecord& answers, ModelFamilyKinds family, DeviceRecord& device) {
     if (!device.shown.has(ShownFlagId::PaperSourceDetails) && !device.shown.has(ShownFlagId::DrawerCount)) return;
     FeedUnits& feed = device.feed;
     for (FeedUnit* unit : {&feed.inserter, &feed.binderInserter, &feed.folderInserter}) SetOption(*unit, 0u);
@@ -567,7 +568,7 @@ void ApplyPaperSourceUnits(const DeviceInformationRecord& answers, DeviceRecord&
         device.drawers = DrawerWordOf(DrawerCountOf(fitted));
     }
     if (const auto basic = BasicTrayOf(fitted, feed.basicTray)) SetOption(feed.basicTray, *basic);
-    SetOption(feed.optionCassette, OptionCassetteOf(fitted, feed.optionCassette, false));
+    SetOption(feed.optionCassette, OptionCassetteOf(fitted, feed.optionCassette, family.otherFamily));
     SetOption(feed.optionDeck, DeckOf(fitted, feed.optionDeck));
     SetOption(feed.stackBypass, fitted.b ? 1u : 0u);
     SetOption(feed.envelopeFeeder, fitted.e6 ? 1u : 0u);
@@ -688,12 +689,15 @@ void ApplyJobEncryptionKinds(const DeviceInformationRecord& answers, DeviceRecor
 
 // Abilities that the function attributes decide
 
-/// Whom a rule is for. The rules for devices of a model family other than the general one do not apply: the device
-/// information knows no model families, and the maker's lists of models whose answers over-report are not known
-/// either, so no model is excluded.
-enum class RuleFor { AnyDevice, ColourDevice };
+/// Whom a rule is for, where not every device.
+enum class RuleFor {
+    AnyDevice,
+    PrinterFamily,           // a device of the printers' family
+    ColourPrinterOrCompact,  // a colour device of the printers' or a compact family, not held to monochrome
+};
 
-/// An ability that the device has when it answers one of the attributes with 1.
+/// An ability that the device has when it answers one of the attributes with 1. The maker's lists of models whose
+/// answers over-report an ability are not known to the driver, so no model is excluded.
 struct CapabilityRule {
     std::array<uint16_t, 2> attributes;  // 0: none
     std::array<FlagId, 2> flags;         // FlagId{}: none
@@ -702,7 +706,7 @@ struct CapabilityRule {
 
 constexpr CapabilityRule kCapabilityRules[] = {
     {{2488}, {FlagId::RestrictedInputTray}},
-    {{2176}, {FlagId::DeviceBooklet}},
+    {{2176}, {FlagId::DeviceBooklet}, RuleFor::PrinterFamily},
     {{2123}, {FlagId::FaceOfOutputCopies}},
     {{2431}, {FlagId::StackDetail}},
     {{2301}, {FlagId::CopyNumbering}},
@@ -713,8 +717,8 @@ constexpr CapabilityRule kCapabilityRules[] = {
     {{2140}, {FlagId::UserPanel}},
     {{2093}, {FlagId::SuperSmoothing}},
     {{2415}, {FlagId::SpecialImageMode}},
-    {{2305}, {FlagId::SpecialImageProcess, FlagId::TonerVolumeForColor}},
-    {{2104}, {FlagId::FixColor}, RuleFor::ColourDevice},
+    {{2305}, {FlagId::SpecialImageProcess}, RuleFor::PrinterFamily},
+    {{2104}, {FlagId::FixColor}, RuleFor::ColourPrinterOrCompact},
     {{2179}, {FlagId::LineRefine}},
     {{2418}, {FlagId::SpecialPrintMode}},
     {{2112}, {FlagId::DeviceTransparency}},
@@ -725,6 +729,7 @@ constexpr CapabilityRule kCapabilityRules[] = {
     {{2479}, {FlagId::MonoDistinctionMode}},
     {{2395}, {FlagId::Trapping}},
     {{2371}, {FlagId::TonerVolumeAdjustment}},
+    {{2305}, {FlagId::TonerVolumeForColor}},
     {{2427}, {FlagId::StrokeWidth}},
     {{2365}, {FlagId::DensityFineAdjust}},
     {{2041}, {FlagId::GrayscaleConversion}},
@@ -742,6 +747,22 @@ constexpr CapabilityRule kCapabilityRules[] = {
     {{2487}, {FlagId::BlackDensityIncrease}},
 };
 
+/// These go off before the function attributes are read. Only the restricted input tray and the black density come on
+/// again by a rule above: the rules of the other two take the maker's model lists, which the driver does not have.
+constexpr FlagId kClearedBeforeAttributes[] = {FlagId::TrueCms, FlagId::JobNote, FlagId::RestrictedInputTray,
+                                               FlagId::BlackDensityIncrease};
+
+bool RuleApplies(RuleFor ruleFor, ModelFamilyKinds family, const DeviceRecord& device) {
+    switch (ruleFor) {
+    case RuleFor::AnyDevice: return true;
+    case RuleFor::PrinterFamily: return !family.otherFamily;
+    case RuleFor::ColourPrinterOrCompact:
+        return device.isColor() && (!family.otherFamily || family.compactFamily) &&
+               !device.enabled.has(FlagId::SpecialMonochrome);
+    }
+    return false;
+}
+
 bool ReportsAbility(const DeviceInformationRecord& answers, const CapabilityRule& rule) {
     return std::ranges::any_of(answers.functionAttributes, [&rule](const AttributeValue& attribute) {
         return attribute.value == 1 && std::ranges::find(rule.attributes, attribute.id) != rule.attributes.end();
@@ -753,20 +774,51 @@ void AssignUnlessFixed(DeviceRecord& device, FlagId flag, bool on) {
     if (flag != FlagId{} && !device.hidden.has(flag)) device.enabled.Assign(flag, on);
 }
 
-void ApplyCapabilityFlags(const DeviceInformationRecord& answers, DeviceRecord& device) {
+/// The third list of the job-encryption answer names the kinds of protected jobs; kind 6 is a secure print job.
+constexpr uint32_t kSecurePrintJobKind = 6;
+
+bool TakesSecurePrint(const DeviceInformationRecord& answers) {
+    const auto kinds = RowsOf(answers.jobEncryption[2]);
+    return answers.securePrintSupport == 1 || std::ranges::find(kinds, kSecurePrintJobKind) != kinds.end();
+}
+
+/// The maker's models without secured TQLA; the driver knows of none. A device that authenticates its users by
+/// password (value 2 for either of the first two kinds) has it whatever its model.
+constexpr std::span<const std::string_view> kModelsWithoutSecuredTqla{};
+
+bool TakesSecuredTqla(const DeviceInformationRecord& answers, std::string_view modelName) {
+    const bool byPassword = std::ranges::any_of(RowsOf(answers.authenticationTypes), [](const BytePair& type) {
+        return (type.first == 1 || type.first == 2) && type.second == 2;
+    });
+    return byPassword || std::ranges::find(kModelsWithoutSecuredTqla, modelName) == kModelsWithoutSecuredTqla.end();
+}
+
+}  // namespace
+
+ModelFamilyKinds ModelFamilyKindsOf(const DeviceRecord& device) {
+    const DeviceCategory family = device.category;
+    return {.otherFamily = family != DeviceCategory::Printer,
+            .compactFamily = family == DeviceCategory::CompactMfp || family == DeviceCategory::TessaroDefault};
+}
+
+// The devices of the maker's external-controller lines (ExternalController) are known by the prefixes of their
+// model names, and the host sorting limits (HostSort and the two after it) by a count of the device; the driver has
+// neither, so those flags stay as the device type set them.
+void ApplyCapabilityFlags(const DeviceInformationRecord& answers, ModelFamilyKinds family, DeviceRecord& device) {
     if (!device.shown.has(ShownFlagId::Details)) return;
-    AssignUnlessFixed(device, FlagId::SecurePrint, answers.securePrintSupport == 1);
+    AssignUnlessFixed(device, FlagId::SecurePrint, TakesSecurePrint(answers));
+    AssignUnlessFixed(device, FlagId::LowEndDevice, family.compactFamily);
+    AssignUnlessFixed(device, FlagId::DriverRotate, !family.otherFamily || family.compactFamily);
+    AssignUnlessFixed(device, FlagId::TqlaSecured, TakesSecuredTqla(answers, FieldText(answers.modelName)));
     // A route that brings no function attributes says nothing about these abilities.
     if (answers.functionAttributes.empty()) return;
-    const bool colour = device.isColor() && !device.enabled.has(FlagId::SpecialMonochrome);
+    for (const FlagId flag : kClearedBeforeAttributes) AssignUnlessFixed(device, flag, false);
     for (const CapabilityRule& rule : kCapabilityRules) {
-        if (rule.ruleFor == RuleFor::ColourDevice && !colour) continue;
+        if (!RuleApplies(rule.ruleFor, family, device)) continue;
         const bool on = ReportsAbility(answers, rule);
         for (const FlagId flag : rule.flags) AssignUnlessFixed(device, flag, on);
     }
 }
-
-}  // namespace
 
 uint32_t GetControllerVersion(const DeviceInformationRecord& answers) {
     const auto controllers = RowsOf(answers.firmware);
@@ -789,14 +841,15 @@ void ApplyFunctionSettings(ProductClass productClass, const DeviceInformationRec
 
 void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord& answers,
                         const MediaInformationRecord& media, DeviceRecord& device, const DriverContext* context) {
+    const ModelFamilyKinds family = ModelFamilyKindsOf(device);
     ApplyPaperSizeClass(answers, media, device);
     ApplyColorClass(productClass, answers, device);
-    ApplyDeviceKind(device);
+    ApplyDeviceKind(family, device);
     ApplyLocale(answers, device);
     ApplyOutputTrayBits(answers, device);
     ApplyFunctionSettings(productClass, answers, device);
-    ApplyPaperSourceUnits(answers, device);
-    ApplyCapabilityFlags(answers, device);
+    ApplyPaperSourceUnits(answers, family, device);
+    ApplyCapabilityFlags(answers, family, device);
     ApplyFinishingUnitCapability(answers, device);
     if (context != nullptr) ApplyTrayInformation(*context, answers, device);
     ApplyUnitCapacity(answers, device);

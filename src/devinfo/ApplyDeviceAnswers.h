@@ -20,6 +20,21 @@ void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord
                         const MediaInformationRecord& media, DeviceRecord& device,
                         const DriverContext* context = nullptr);
 
+/// What the model family of a device says of it, where the answers of the families are read differently.
+struct ModelFamilyKinds {
+    bool otherFamily = false;    ///< not of the printers' family, so a multifunction device where its type allows
+    bool compactFamily = false;  ///< of the compact devices' family, or of the Tessaro class
+};
+
+/// The family of a device's model is the category of the device type that its record holds, which the device types
+/// chose for the model before the device was asked.
+ModelFamilyKinds ModelFamilyKindsOf(const DeviceRecord& device);
+
+/// The abilities that the device's function attributes decide, and the few that its secure-print, job-encryption and
+/// authentication answers and its model family decide, on a record whose type shows the device's details. An
+/// ability that the administrator fixed is left as it is; without function attributes, so are those they decide.
+void ApplyCapabilityFlags(const DeviceInformationRecord& answers, ModelFamilyKinds family, DeviceRecord& device);
+
 /// The two-sided unit, the finisher and the finishing functions.
 void ApplyFunctionSettings(ProductClass productClass, const DeviceInformationRecord& answers, DeviceRecord& device);
 

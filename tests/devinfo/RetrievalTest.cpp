@@ -394,6 +394,112 @@ TEST_CASE("the module's function attributes switch the abilities that they decid
     CHECK(device.enabled.has(FlagId::CopyNumbering));      // fixed by the administrator
 }
 
+TEST_CASE("the device's other answers and its model family decide the abilities of the rules that read them") {
+    using Answer = void (*)(DeviceInformationRecord&);
+    struct Case {
+        const char* rule;
+        Answer answer;
+        DeviceCategory family;
+        FlagId flag;
+        bool typeHasIt;
+        bool deviceHasIt;
+    };
+    using enum DeviceCategory;
+    const Answer nothing = [](DeviceInformationRecord&) {};
+    const Answer anyAttribute = [](DeviceInformationRecord& a) { a.functionAttributes = {{2000, 1}}; };
+    const Case cases[] = {
+        {"secure print jobs", [](DeviceInformationRecord& a) { a.jobEncryption[2] = {.count = 2, .rows = {5, 6}}; },
+         OfficeMfp, FlagId::SecurePrint, false, true},
+        {"other protected jobs",
+         [](DeviceInformationRecord& a) {
+             a.jobEncryption[1] = {.count = 1, .rows = {6}};
+             a.jobEncryption[2] = {.count = 1, .rows = {5}};
+         },
+         OfficeMfp, FlagId::SecurePrint, true, false},
+        {"secure print answered", [](DeviceInformationRecord& a) { a.securePrintSupport = 1; }, OfficeMfp,
+         FlagId::SecurePrint, false, true},
+        {"compact family", nothing, CompactMfp, FlagId::LowEndDevice, false, true},
+        {"Tessaro family", nothing, TessaroDefault, FlagId::LowEndDevice, false, true},
+        {"office family", nothing, OfficeMfp, FlagId::LowEndDevice, true, false},
+        {"printers rotate", nothing, Printer, FlagId::DriverRotate, false, true},
+        {"compact devices rotate", nothing, CompactMfp, FlagId::DriverRotate, false, true},
+        {"office devices do not", nothing, OfficeMfp, FlagId::DriverRotate, true, false},
+        {"nor those of no family", nothing, None, FlagId::DriverRotate, true, false},
+        {"secured TQLA", nothing, OfficeMfp, FlagId::TqlaSecured, false, true},
+        {"attributes clear the colour system first", anyAttribute, Printer, FlagId::TrueCms, true, false},
+        {"and the job note", anyAttribute, Printer, FlagId::JobNote, true, false},
+        {"which no attributes leave", nothing, Printer, FlagId::JobNote, true, true},
+        {"booklets of a printer", [](DeviceInformationRecord& a) { a.functionAttributes = {{2176, 1}}; }, Printer,
+         FlagId::DeviceBooklet, false, true},
+        {"not of another family", [](DeviceInformationRecord& a) { a.functionAttributes = {{2176, 1}}; }, OfficeMfp,
+         FlagId::DeviceBooklet, false, false},
+        {"which keeps its type's", [](DeviceInformationRecord& a) { a.functionAttributes = {{2176, 0}}; }, OfficeMfp,
+         FlagId::DeviceBooklet, true, true},
+        {"image process of a printer", [](DeviceInformationRecord& a) { a.functionAttributes = {{2305, 1}}; }, Printer,
+         FlagId::SpecialImageProcess, false, true},
+        {"not of another family", [](DeviceInformationRecord& a) { a.functionAttributes = {{2305, 1}}; }, OfficeMfp,
+         FlagId::SpecialImageProcess, false, false},
+        {"the same attribute's toner volume", [](DeviceInformationRecord& a) { a.functionAttributes = {{2305, 1}}; },
+         OfficeMfp, FlagId::TonerVolumeForColor, false, true},
+        {"fixed colour of a compact device", [](DeviceInformationRecord& a) { a.functionAttributes = {{2104, 1}}; },
+         CompactMfp, FlagId::FixColor, false, true},
+        {"and of a printer", [](DeviceInformationRecord& a) { a.functionAttributes = {{2104, 1}}; }, Printer,
+         FlagId::FixColor, false, true},
+        {"not of an office device", [](DeviceInformationRecord& a) { a.functionAttributes = {{2104, 0}}; }, OfficeMfp,
+         FlagId::FixColor, true, true},
+    };
+    const auto apply = [](const Case& sample, auto adjust) {
+        auto answers = std::make_unique<DeviceInformationRecord>();
+        sample.answer(*answers);
+        auto device = std::make_unique<DeviceRecord>();
+        device->category = sample.family;
+        device->colorClass = ColorClass::Color;
+        device->shown.Set(ShownFlagId::Details);
+        device->enabled.Assign(sample.flag, sample.typeHasIt);
+        adjust(*device);
+        ApplyCapabilityFlags(*answers, ModelFamilyKindsOf(*device), *device);
+        return device->enabled.has(sample.flag);
+    };
+    for (const Case& sample : cases) {
+        CAPTURE(sample.rule);
+        CHECK(apply(sample, [](DeviceRecord&) {}) == sample.deviceHasIt);
+        // A flag that the administrator fixed, and a type that does not show the device's details, keep the type's.
+        CHECK(apply(sample, [&](DeviceRecord& device) { device.hidden.Set(sample.flag); }) == sample.typeHasIt);
+        CHECK(apply(sample, [](DeviceRecord& device) { device.shown.Clear(ShownFlagId::Details); }) ==
+              sample.typeHasIt);
+    }
+    // Fixed colour is for colour devices, and not for those held to monochrome.
+    const Case colour = cases[std::size(cases) - 2];
+    CHECK_FALSE(apply(colour, [](DeviceRecord& device) { device.colorClass = ColorClass::Mono; }));
+    CHECK_FALSE(apply(colour, [](DeviceRecord& device) { device.enabled.Set(FlagId::SpecialMonochrome); }));
+}
+
+TEST_CASE("a device of a family other than the printers' is a multifunction device where its type allows that") {
+    struct Case {
+        DeviceCategory family;
+        std::vector<ShownFlagId> shown;
+        DeviceKind kind;
+    };
+    using enum DeviceCategory;
+    const std::vector both{ShownFlagId::DeviceKind, ShownFlagId::DeviceKindSfp, ShownFlagId::DeviceKindMfp};
+    const Case cases[] = {
+        {Printer, both, DeviceKind::Sfp},
+        {OfficeMfp, both, DeviceKind::Mfp},
+        {None, both, DeviceKind::Mfp},
+        {OfficeMfp, {ShownFlagId::DeviceKind, ShownFlagId::DeviceKindSfp}, DeviceKind::Sfp},
+        {Printer, {ShownFlagId::DeviceKind, ShownFlagId::DeviceKindMfp}, DeviceKind::Mfp},
+    };
+    for (const Case& sample : cases) {
+        CAPTURE(&sample - cases);
+        auto device = std::make_unique<DeviceRecord>();
+        device->category = sample.family;
+        device->kind = DeviceKind::Sfp;
+        for (const ShownFlagId area : sample.shown) device->shown.Set(area);
+        ApplyDeviceAnswers(ProductClass::Pcl6, *std::make_unique<DeviceInformationRecord>(), {}, *device);
+        CHECK(device->kind == sample.kind);
+    }
+}
+
 TEST_CASE("a retrieval from a colour device keeps the profiles that it offers for printing") {
     Printer printer;
     const ScriptedDevice scripted(device::ColourDeviceDescription());
@@ -738,12 +844,24 @@ TEST_CASE("trays tell the basic tray, the option cassettes and the decks") {
         FeedOption basic;
         FeedOption cassettes;
         FeedOption deck;
+        DeviceCategory family = DeviceCategory::Printer;
     };
     const Case cases[] = {
         {{{1, 102}, {1, 142}}, FeedOption::BaseDecks2Cassettes2, FeedOption::None, FeedOption::None},
         {{{1, 142}, {1, 102}}, FeedOption::BaseDecks2Cassettes2, FeedOption::None, FeedOption::None},
         {{{1, 101}, {1, 121}, {1, 122}}, FeedOption::BaseCassettes1, FeedOption::Cassettes2, FeedOption::None},
+        // The other families stand on pedestals rather than cassettes, where the type offers both.
+        {{{1, 101}, {1, 121}, {1, 122}},
+         FeedOption::BaseCassettes1,
+         FeedOption::Pedestal2,
+         FeedOption::None,
+         DeviceCategory::OfficeMfp},
         {{{1, 101}, {1, 121, 500}}, FeedOption::BaseCassettes1, FeedOption::Cassettes1, FeedOption::None},
+        {{{1, 101}, {1, 121, 500}},
+         FeedOption::BaseCassettes1,
+         FeedOption::Pedestal1,
+         FeedOption::None,
+         DeviceCategory::None},
         {{{1, 101}, {1, 121, 2450}}, FeedOption::BaseCassettes1, FeedOption::LargePedestal, FeedOption::None},
         {{{3, 161}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::PaperDeck},
         {{{6, 161}}, FeedOption::NoBaseTray, FeedOption::None, FeedOption::PaperDeckLite},
@@ -763,6 +881,7 @@ TEST_CASE("trays tell the basic tray, the option cassettes and the decks") {
             tray.items.rows[tray.items.count++] = source.source;
         }
         auto device = std::make_unique<DeviceRecord>();
+        device->category = sample.family;
         device->shown.Set(ShownFlagId::PaperSourceDetails);
         device->engineSpeed = 7;
         ApplyDeviceAnswers(ProductClass::Pcl6, *answers, {}, *device);
