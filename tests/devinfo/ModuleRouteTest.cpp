@@ -219,6 +219,39 @@ TEST_CASE("forms come through the module with their files, and each file is then
     REQUIRE(asked.size() == 2);
     CHECK(asked[0] == quor::Of({0xBD, 1, 1, 0, 0x00, 0x02, 0x01, 0x00, 0xC4, 0x2D, 0, 0, 0, 0, 0, 0}));
     CHECK(asked[1] == quor::Of({0xBD, 1, 1, 0, 0x00, 0x03, 0x01, 0x00, 0xC4, 0x2D, 0, 0, 0, 0, 0, 0}));
+    // Whether the device takes UTF-16 texts is asked once for both passes, and what it said is kept in the record.
+    const auto questions = std::ranges::count_if(scripted.requests(), [](const device::ReceivedRequest& request) {
+        return request.schema.find(L"UnicodeSupported") != std::wstring::npos;
+    });
+    CHECK(questions == 1);
+    REQUIRE(record->unicodeSupport.size() == 1);
+    CHECK(record->unicodeSupport.rows[0].kind == 4);
+    CHECK(record->unicodeSupport.rows[0].value == 1);
+}
+
+TEST_CASE("a device's texts are asked with the text condition only when it lists the pair of kind 4 and value 1") {
+    const ModulePrinter printer;
+    struct Case {
+        const char* pairs;
+        size_t nameBytes;  // of the box's name: 6 in UTF-8, as the condition asks; 4 in the computer's code page
+    };
+    const Case cases[] = {{"00 01 04 01", 6}, {"00 02 04 00 03 01", 4}, {"00 02 03 01 04 01", 6}, {"00 00", 4}};
+    for (const Case& sample : cases) {
+        CAPTURE(sample.pairs);
+        const ScriptedDevice scripted(
+            std::string("\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data = bytes 01 03 01\n"
+                        "\\Printer.Velmo.Qox.Printer.Capability.UnicodeSupported_Binary:Data = bytes ") +
+            sample.pairs +
+            "\n\\Printer.Velmo.Qox.FileBox.FileBoxEntry.0:Number = int 1\n"
+            "\\Printer.Velmo.Qox.FileBox.FileBoxEntry.0:NameString = text B\u00fcr\u00f6\n");
+        DevCommServices services;
+        DeviceQueryStatus status;
+        DeviceInformationRecord record;
+        REQUIRE(RefreshFileBoxesViaModule(services, record, printer.printer, printer.printer.name(), std::nullopt, 0,
+                                          status));
+        REQUIRE(record.fileBoxes.size() == 1);
+        CHECK(FieldText(record.fileBoxes[0].name).size() == sample.nameBytes);
+    }
 }
 
 TEST_CASE("the forms that the device keeps are fetched through the module with the device's model") {

@@ -43,24 +43,27 @@ constexpr uint32_t kTwoListCalibrationType = 2;
 constexpr uint16_t kSecondDataListAttributes[] = {11614};
 constexpr size_t kSecondDataListsPerRequest = 4;
 
-bool UnicodeTexts(const DeviceInfoConnection& connection, EntryListQuery::Texts texts) {
+/// Whether the texts are asked in UTF-16. What the device says of its texts is kept in the record.
+bool UnicodeTexts(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
+                  EntryListQuery::Texts texts) {
     if (texts != EntryListQuery::Texts::AsDevice) return texts == EntryListQuery::Texts::Unicode;
     DeviceQueryStatus scratch;
-    const auto record = std::make_unique<DeviceInformationRecord>();
-    return QueryUnicodeSupportViaModule(connection, *record, scratch);
+    return QueryUnicodeSupportViaModule(connection, record, scratch);
 }
 
 /// Lists the objects, asks for their attributes a few objects a request, and stores the answers. True when the
-/// answers were stored; a listing that brought nothing leaves the list and reports the listing's status.
+/// answers were stored; a listing that brought nothing leaves the list and reports the listing's status. Where
+/// `unicode` is given, it is told whether the texts were asked in UTF-16.
 bool GetEntryList(const DeviceInfoConnection& connection, DeviceInformationRecord& record, const EntryListQuery& query,
-                  DeviceQueryStatus& status) {
+                  DeviceQueryStatus& status, bool* unicode = nullptr) {
     DevCommServices& services = connection.services();
     const std::vector<uint32_t> objects =
         services.ListDeviceObjects(status, connection.module(), connection.device(), query.category);
     if (objects.empty() || !IsClean(status)) return false;
 
-    const auto requests = SplitAttributeRequests(objects, query.attributes, query.objectsPerRequest,
-                                                 UnicodeTexts(connection, query.texts));
+    const bool texts = UnicodeTexts(connection, record, query.texts);
+    if (unicode != nullptr) *unicode = texts;
+    const auto requests = SplitAttributeRequests(objects, query.attributes, query.objectsPerRequest, texts);
     const auto answers = services.GetDeviceAttributes(status, connection.module(), connection.device(), requests);
     if (!IsClean(status) || answers.empty()) return false;
     const bool stored = DevCommServices::StoreEntryResults(record, query.category, objects, answers);
@@ -164,16 +167,16 @@ bool GetFileBoxesViaModule(const DeviceInfoConnection& connection, DeviceInforma
 
 bool GetFormsViaModule(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                        DeviceQueryStatus& status) {
-    if (!GetEntryList(connection, record, {quor::kForms, kFormAttributes, 1, EntryListQuery::Texts::AsDevice},
-                      status)) {
+    bool unicode = false;
+    if (!GetEntryList(connection, record, {quor::kForms, kFormAttributes, 1, EntryListQuery::Texts::AsDevice}, status,
+                      &unicode)) {
         return true;
     }
-    // Then the image type of each form's file, one file a request.
+    // Then the image type of each form's file, one file a request, in the texts that the forms were asked in.
     std::vector<uint32_t> files;
     files.reserve(record.forms.size());
     for (const FormEntry& form : record.forms) files.push_back(form.fileHandle);
-    const auto requests = SplitAttributeRequests(files, kFormFileAttributes, 1,
-                                                 UnicodeTexts(connection, EntryListQuery::Texts::AsDevice));
+    const auto requests = SplitAttributeRequests(files, kFormFileAttributes, 1, unicode);
     const auto answers =
         connection.services().GetDeviceAttributes(status, connection.module(), connection.device(), requests);
     if (!IsClean(status) || answers.empty()) return true;
@@ -215,8 +218,8 @@ bool GetListedAttributesViaModule(const DeviceInfoConnection& connection, Device
     std::vector<DeviceAttributeRequest> requests;
     for (const ListedAttribute& listed : attributes) {
         // The device is asked for each die name whether it takes UTF-16 texts.
-        const bool unicode =
-            listed.attributeId == quor::kDieNameAttribute && UnicodeTexts(connection, EntryListQuery::Texts::AsDevice);
+        const bool unicode = listed.attributeId == quor::kDieNameAttribute &&
+                             UnicodeTexts(connection, record, EntryListQuery::Texts::AsDevice);
         requests.push_back({.objects = {listed.objectId}, .attributes = {listed.attributeId}, .unicodeTexts = unicode});
     }
     const auto answers =
