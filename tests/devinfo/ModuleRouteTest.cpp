@@ -200,6 +200,29 @@ TEST_CASE("file boxes are listed page by page and asked four at a time, each ent
     CHECK(empty.fileBoxes.empty());
 }
 
+TEST_CASE("a list whose attributes the device cannot give has an entry for each object it listed, and nothing more") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(
+        "\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data = bytes 01 03 01\n"
+        "\\Printer.Velmo.Qox.FileBox.FileBoxEntry.0:NameString = text Sales\n"
+        "\\Printer.Velmo.Qox.FileBox.FileBoxEntry.1:NameString = text Legal\n"
+        "refuses = \\Printer.Velmo.Qox.FileBox.FileBoxEntry.1:NameString\n");
+    DevCommServices services;
+    DeviceQueryStatus status;
+    DeviceInformationRecord record;
+    record.fileBoxes.push_back({.objectId = 7, .number = 3, .name = {'O', 'l', 'd'}});
+    CHECK_FALSE(
+        RefreshFileBoxesViaModule(services, record, printer.printer, printer.printer.name(), std::nullopt, 0, status));
+    CHECK(status.deviceError == -2);
+    REQUIRE(record.fileBoxes.size() == 2);
+    CHECK(record.fileBoxes[0].objectId != 7);
+    CHECK(record.fileBoxes[1].objectId == record.fileBoxes[0].objectId + 1);
+    for (const FileBoxEntry& box : record.fileBoxes) {
+        CHECK(box.number == 0);
+        CHECK(FieldText(box.name).empty());
+    }
+}
+
 TEST_CASE("forms come through the module with their files, and each file is then asked for its image type") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(TwoFormsDevice());

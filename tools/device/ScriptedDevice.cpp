@@ -113,7 +113,8 @@ struct ScriptedDevice::State {
     enum class Binding { Both, User, None };
     Binding binding = Binding::Both;
     bool exchangeFails = false;
-    bool operationsFail = false;  // every device-control operation
+    bool operationsFail = false;        // every device-control operation
+    std::vector<std::wstring> refused;  // paths whose own "Get" fails
     std::vector<ScriptValue> values;
     std::map<uint16_t, std::string> operations;           // device-control answers by request id
     std::map<std::string, DepartmentAnswer> departments;  // by user name
@@ -162,6 +163,8 @@ void ScriptedDevice::State::ParseLine(std::string_view line) {
         agentTable += std::string(key.substr(5)) + " = " + std::string(value) + "\n";
     } else if (key.starts_with("image ")) {
         imageTypes[NumberOf(Trim(key.substr(6)))] = static_cast<uint8_t>(NumberOf(value));
+    } else if (key == "refuses") {
+        refused.push_back(MultiByteToWide(value, CP_UTF8));
     } else if (key == "tqla") {
         operationsFail = value == "fails";
     } else if (key.starts_with("tqla ")) {
@@ -190,6 +193,7 @@ bool ScriptedDevice::State::Answer(std::wstring_view action, ReceivedRequest& re
         return true;
     }
     if (operationsFail && request.schema.starts_with(kExecuteMethodPath)) return false;
+    if (std::ranges::count(refused, request.schema) != 0) return false;
     const auto scripted = [&](const ScriptValue& value) { return value.path == request.schema; };
     if (request.schema.starts_with(kExecuteMethodPath) && std::ranges::none_of(values, scripted)) {
         const Bytes reply = AnswerOperations(DecodeBase64OrNothing(request.text()));

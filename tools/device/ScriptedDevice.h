@@ -22,6 +22,8 @@
 //                                  as a device would answer that has gone wrong)
 //     tqla 3001 alice = 42 0 0     the department of a user: its id and two further values
 //     tqla = fails                 every device-control operation fails
+//     refuses = \Printer.Velmo.Qox.FileBox.FileBoxEntry.0:NameString
+//                                  a "Get" of exactly this path fails; those of the paths above it are answered
 //     image 66048 = 2              the image type of a stored form's file, by its handle (decimal)
 //     snmp .1.3.6.1.2.1.1.1.0 = text Velmo C500
 //     snmp .1.3.6.1.2.1.43.8.2.1.2.1.1 = int 4

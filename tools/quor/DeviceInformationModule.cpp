@@ -74,12 +74,19 @@ std::vector<BidiValue> Get(const std::wstring& printer, std::wstring_view path) 
     return connection.Send(BIDI_ACTION_GET, std::wstring(path)).value_or(std::vector<BidiValue>{});
 }
 
-/// The value of exactly this path; a null value when the device has none.
-BidiValue GetOne(const std::wstring& printer, std::wstring_view path) {
-    for (BidiValue& value : Get(printer, path)) {
+/// The value of exactly this path: a null value when the device has none, nothing when it cannot be asked.
+std::optional<BidiValue> TryGetOne(const std::wstring& printer, std::wstring_view path) {
+    const BidiConnection connection(printer);
+    auto values = connection.Send(BIDI_ACTION_GET, std::wstring(path));
+    if (!values) return std::nullopt;
+    for (BidiValue& value : *values) {
         if (value.schema == path) return std::move(value);
     }
-    return {};
+    return BidiValue{};
+}
+
+BidiValue GetOne(const std::wstring& printer, std::wstring_view path) {
+    return TryGetOne(printer, path).value_or(BidiValue{});
 }
 
 /// An answer and everything that it points to, alive until the callback has returned.
@@ -185,7 +192,7 @@ const std::byte* ImageTypeOf(const std::wstring& printer, uint32_t handle, stand
 }
 
 /// Every attribute of every object, each value in the layout of its shape; an attribute of which the device has
-/// nothing answers with a status of 1 and no value.
+/// nothing answers with a status of 1 and no value. A device that cannot be asked for a value fails the request.
 int32_t GetAttributes(uint64_t device, Callback callback, uint32_t* requestId, const void* request, void* context) {
     const std::wstring* printer = DeviceName(device);
     const auto* query = static_cast<const AttributeQuery*>(request);
@@ -193,7 +200,12 @@ int32_t GetAttributes(uint64_t device, Callback callback, uint32_t* requestId, c
     if (requestId != nullptr) *requestId = 19;
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
     const bool utf8 = standin::AsksUtf8Texts(query->conditionSize, query->conditionKind, query->condition);
-    const auto values = [&](std::wstring_view path) { return GetOne(*printer, path); };
+    bool unanswered = false;
+    const auto values = [&](std::wstring_view path) {
+        auto value = TryGetOne(*printer, path);
+        unanswered = unanswered || !value;
+        return std::move(value).value_or(BidiValue{});
+    };
     const auto objects = std::span(query->objects, query->objectCount);
     const auto attributes = std::span(query->attributes, query->attributeCount);
     job->entries.reserve(objects.size() * attributes.size());
@@ -213,6 +225,7 @@ int32_t GetAttributes(uint64_t device, Callback callback, uint32_t* requestId, c
                                .entryCount = static_cast<uint16_t>(attributes.size()),
                                .entries = job->entries.data() + index * attributes.size()});
     }
+    if (unanswered) return -2;
     job->attributes = {.groupCount = static_cast<uint16_t>(job->groups.size()), .groups = job->groups.data()};
     job->answer = &job->attributes;
     return Post(std::move(job));

@@ -472,9 +472,14 @@ bool DevCommServices::StoreDeviceResults(DeviceInformationRecord& record, std::s
     return quor::StoreAttributeGroups(record, answers);
 }
 
+void DevCommServices::ReplaceEntryList(DeviceInformationRecord& record, const quor::ObjectCategory& list,
+                                       std::span<const uint32_t> objects) {
+    AssignObjectIds(record, list, objects.first(std::min<size_t>(objects.size(), list.capacity)));
+}
+
 bool DevCommServices::StoreEntryResults(DeviceInformationRecord& record, const quor::ObjectCategory& list,
                                         std::span<const uint32_t> objects, std::span<const quor::ModuleCopy> answers) {
-    AssignObjectIds(record, list, objects.first(std::min<size_t>(objects.size(), list.capacity)));
+    ReplaceEntryList(record, list, objects);
     return quor::StoreAttributeGroups(record, answers);
 }
 

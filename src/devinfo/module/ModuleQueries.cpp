@@ -51,15 +51,17 @@ bool UnicodeTexts(const DeviceInfoConnection& connection, DeviceInformationRecor
     return QueryUnicodeSupportViaModule(connection, record, scratch);
 }
 
-/// Lists the objects, asks for their attributes a few objects a request, and stores the answers. True when the
-/// answers were stored; a listing that brought nothing leaves the list and reports the listing's status. Where
-/// `unicode` is given, it is told whether the texts were asked in UTF-16.
+/// Lists the objects, makes the list an entry for each, asks for their attributes a few objects a request, and stores
+/// the answers. True when the answers were stored; a listing that brought nothing leaves the list and reports the
+/// listing's status, and a list whose attributes did not come keeps its entries without them. Where `unicode` is
+/// given, it is told whether the texts were asked in UTF-16.
 bool GetEntryList(const DeviceInfoConnection& connection, DeviceInformationRecord& record, const EntryListQuery& query,
                   DeviceQueryStatus& status, bool* unicode = nullptr) {
     DevCommServices& services = connection.services();
     const std::vector<uint32_t> objects =
         services.ListDeviceObjects(status, connection.module(), connection.device(), query.category);
     if (objects.empty() || !IsClean(status)) return false;
+    DevCommServices::ReplaceEntryList(record, query.category, objects);
 
     const bool texts = UnicodeTexts(connection, record, query.texts);
     if (unicode != nullptr) *unicode = texts;
