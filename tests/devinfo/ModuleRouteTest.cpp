@@ -408,11 +408,11 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     const ExecuteMethodId methods[] = {ExecuteMethodId::TrayName,   ExecuteMethodId::Cassette1Name,
                                        ExecuteMethodId{2004},       ExecuteMethodId{2005},
                                        ExecuteMethodId::JpegFormat, ExecuteMethodId::GrayCompensationDefault};
-    REQUIRE(QueryTrayNamesViaModule(connection, methods, *record, status));
+    REQUIRE(QueryDeviceControlKind2(connection, methods, *record, status));
     CHECK(IsClean(status));
     for (const ExecuteMethodId id : methods) {
         CAPTURE(std::to_underlying(id));
-        REQUIRE(QueryCapabilityViaModule(connection, id, *record, status));
+        REQUIRE(QueryCapabilityValuesViaModule(connection, id, *record, status));
         CHECK(IsClean(status));
     }
     CHECK(FieldText(record->trayNames[0]) == "Bypass tray");
@@ -426,7 +426,7 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     CHECK(FieldText(record->grayCompensation.name).empty());
     // Numbered entries go as whole 326-byte payloads, which the module takes; this device keeps none.
     const quor::NumberedCode codes[] = {{5500, 7}, {5502, 0}};
-    CHECK(QueryNumberedEntriesViaModule(connection, codes, *record, status));
+    CHECK(QueryDeviceControlKind1(connection, codes, *record, status));
     CHECK(IsClean(status));
     CHECK(record->numberedEntries.size() == 0);
 
@@ -502,6 +502,20 @@ TEST_CASE("a device that names no model ends the fetch through the module before
     CHECK(fetch.status.code == DeviceQueryCode::NotAsked);
     CHECK(fetch.status.deviceError == 0);
     CHECK(fetch.record->forms.empty());
+}
+
+TEST_CASE("a device that cannot tell its model or its file boxes ends the fetch through the module with its refusal") {
+    const ModulePrinter printer;
+    for (const char* refused : {"\\Printer.Velmo.Qox.Device:DeviceModelName",
+                                "\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data"}) {
+        CAPTURE(refused);
+        const ScriptedDevice scripted(TwoFormsDevice() + "refuses = " + refused + "\n");
+        const PlanFetch fetch(printer, {.wantFileBoxCapability = true, .wantForms = true});
+        CHECK_FALSE(fetch.fetched);
+        CHECK(fetch.status.code == DeviceQueryCode::Done);
+        CHECK(fetch.status.deviceError == -2);
+        CHECK(fetch.record->forms.empty());
+    }
 }
 
 TEST_CASE("the paper-source refresh through the module asks the trays' names after its attributes, and those alone") {
@@ -616,6 +630,38 @@ TEST_CASE("a configuration fetch through the module lists the objects of categor
     CHECK(record->category603[1].value4036 == 0);
     CHECK(record->category603[1].value4121 == 7);
     CHECK(record->category603[1].objectId == record->category603[0].objectId + 1);
+}
+
+TEST_CASE("a configuration fetch through the module reads each colour profile with its file") {
+    const ModulePrinter printer;
+    std::string description = WithoutLines(ColourDevice(), "\\Printer.Velmo.Qox.Resource.ICCProfile.");
+    for (int profile = 0; profile < 3; ++profile) {
+        const std::string entry =
+            "\\Printer.Velmo.Qox.Resource.ICCProfile.ICCProfileEntry." + std::to_string(profile) + ":";
+        const std::string n = std::to_string(profile);
+        description += entry + "ICCProfileName = text Profile " + n + "\n" + entry + "UsedFlag = int 1\n" + entry +
+                       "CodeSet = int " + std::to_string(profile + 2) + "\n" + entry +
+                       "NameSwitchFlagOriginal = int 1\n" + entry + "NameSwitchFlagGroup = int " +
+                       std::to_string(profile + 5) + "\n" + entry + "ColorSpace = int 3\n" + entry +
+                       "ResourceState = int 4\n" + entry + "InnerFileName = text VLZ00" + n + ".ICC\n";
+    }
+    const ScriptedDevice scripted(description);
+    const PlanFetch fetch(printer, {.wantIccProfiles = true});
+    REQUIRE(fetch.fetched);
+    const auto& profiles = fetch.record->iccProfiles;
+    REQUIRE(profiles.size() == 3);
+    for (size_t index = 0; index < profiles.size(); ++index) {
+        CAPTURE(index);
+        const IccProfile& profile = profiles[index];
+        CHECK(FieldText(profile.entry.name) == "Profile " + std::to_string(index));
+        CHECK(profile.entry.usedFlag == 1);
+        CHECK(profile.entry.codeSet == index + 2);
+        CHECK(profile.entry.originalNameSwitch == 1);
+        CHECK(profile.entry.groupNameSwitch == index + 5);
+        CHECK(profile.entry.colorSpace == 3);
+        CHECK(profile.entry.resourceState == 4);
+        CHECK(FieldText(profile.file.innerFileName) == "VLZ00" + std::to_string(index) + ".ICC");
+    }
 }
 
 TEST_CASE("the media tables come through the module page by page into the media lists") {

@@ -94,7 +94,7 @@ std::optional<std::array<char, 260>> NameField(std::string_view name) {
 
 }  // namespace
 
-bool QueryTrayNamesViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
+bool QueryDeviceControlKind2(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
                              DeviceInformationRecord& record, DeviceQueryStatus& status) {
     TraceScope trace;
     std::vector<std::array<char, 260>> names;
@@ -116,8 +116,8 @@ bool QueryTrayNamesViaModule(const DeviceInfoConnection& connection, std::span<c
     return trace.Result(true);
 }
 
-bool QueryCapabilityViaModule(const DeviceInfoConnection& connection, ExecuteMethodId id,
-                              DeviceInformationRecord& record, DeviceQueryStatus& status) {
+bool QueryCapabilityValuesViaModule(const DeviceInfoConnection& connection, ExecuteMethodId id,
+                                    DeviceInformationRecord& record, DeviceQueryStatus& status) {
     TraceScope trace;
     const auto named = NamedExecuteMethodOf(id);
     CapabilityValueBlock* block = CapabilityBlockOf(id, record);
@@ -135,8 +135,8 @@ bool QueryCapabilityViaModule(const DeviceInfoConnection& connection, ExecuteMet
     return trace.Result(true);
 }
 
-bool QueryNumberedEntriesViaModule(const DeviceInfoConnection& connection, std::span<const quor::NumberedCode> codes,
-                                   DeviceInformationRecord& record, DeviceQueryStatus& status) {
+bool QueryDeviceControlKind1(const DeviceInfoConnection& connection, std::span<const quor::NumberedCode> codes,
+                             DeviceInformationRecord& record, DeviceQueryStatus& status) {
     TraceScope trace;
     constexpr size_t kMostCodes = 32;
     const auto asked = codes.first(std::min(codes.size(), kMostCodes));
@@ -261,16 +261,17 @@ bool FetchDeviceConfigurationViaModule(DevCommServices& services, DeviceInformat
         return trace.Result(false);
     }
     // The device's control protocol: the trays' names, the numbered entries, then each capability told by name.
-    if (StepFailed(QueryTrayNamesViaModule(connection, plan.controlMethods, record, status), status)) {
+    if (StepFailed(QueryDeviceControlKind2(connection, plan.controlMethods, record, status), status)) {
         return trace.Result(false);
     }
     if (!plan.numberedCodes.empty() &&
-        StepFailed(QueryNumberedEntriesViaModule(connection, plan.numberedCodes, record, status), status)) {
+        StepFailed(QueryDeviceControlKind1(connection, plan.numberedCodes, record, status), status)) {
         return trace.Result(false);
     }
     for (const ExecuteMethodId id : plan.controlMethods) {
         if (CapabilityBlockOf(id, record) == nullptr) continue;
-        if (StepFailed(QueryCapabilityViaModule(connection, id, record, status), status)) return trace.Result(false);
+        if (StepFailed(QueryCapabilityValuesViaModule(connection, id, record, status), status))
+            return trace.Result(false);
     }
     if (plan.wantFileBoxes && fileBoxCapability == 1 &&
         StepFailed(GetFileBoxesViaModule(connection, record, status), status)) {
@@ -436,7 +437,7 @@ bool GetPaperSourceInfoViaModule(DevCommServices& services, DeviceInformationRec
     if (plan.checkModel && !CheckDeviceModel(connection, status, expectedModel, modelId)) return trace.Result(false);
     GetListedAttributesViaModule(connection, record, plan.listedAttributes, status);
     if (!IsClean(status)) return trace.Result(false);
-    return trace.Result(!StepFailed(QueryTrayNamesViaModule(connection, plan.controlMethods, record, status), status));
+    return trace.Result(!StepFailed(QueryDeviceControlKind2(connection, plan.controlMethods, record, status), status));
 }
 
 bool GetMediaInformationViaModule(DevCommServices& services, MediaInformationRecord& media,

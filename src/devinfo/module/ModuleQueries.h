@@ -112,17 +112,18 @@ bool GetCalibrationLutsViaModule(const DeviceInfoConnection& connection, DeviceI
 // when the module answered them all cleanly; the status says how the exchange went, clean when there was nothing to
 // ask. False only when the operations could not be made.
 
-/// The names of the trays among `methods`, one operation each; each tray asked has its name cleared first, so one
-/// that the device does not name has none.
-bool QueryTrayNamesViaModule(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
+/// Operations of kind 2: the names of the trays among `methods`, one operation each; each tray asked has its name
+/// cleared first, so one that the device does not name has none.
+bool QueryDeviceControlKind2(const DeviceInfoConnection& connection, std::span<const ExecuteMethodId> methods,
                              DeviceInformationRecord& record, DeviceQueryStatus& status);
-/// One capability that the device tells by name, into its block of the record, which is cleared first. Nothing is
-/// asked for a method that is no such capability.
-bool QueryCapabilityViaModule(const DeviceInfoConnection& connection, ExecuteMethodId id,
-                              DeviceInformationRecord& record, DeviceQueryStatus& status);
-/// The numbered entries of each code (one operation each, at most 32) into the record's numbered entries.
-bool QueryNumberedEntriesViaModule(const DeviceInfoConnection& connection, std::span<const quor::NumberedCode> codes,
-                                   DeviceInformationRecord& record, DeviceQueryStatus& status);
+/// An operation of kind 5: one capability that the device tells by name, into its block of the record, which is
+/// cleared first. Nothing is asked for a method that is no such capability.
+bool QueryCapabilityValuesViaModule(const DeviceInfoConnection& connection, ExecuteMethodId id,
+                                    DeviceInformationRecord& record, DeviceQueryStatus& status);
+/// Operations of kind 1: the numbered entries of each code (one operation each, at most 32) into the record's
+/// numbered entries.
+bool QueryDeviceControlKind1(const DeviceInfoConnection& connection, std::span<const quor::NumberedCode> codes,
+                             DeviceInformationRecord& record, DeviceQueryStatus& status);
 
 /// True when the firmware list names a controller of the Rovk family.
 [[nodiscard]] bool HasRovkController(const DeviceInformationRecord& record);
