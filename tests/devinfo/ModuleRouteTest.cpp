@@ -518,6 +518,22 @@ TEST_CASE("a device that cannot tell its model or its file boxes ends the fetch 
     }
 }
 
+TEST_CASE("a configuration fetch asks the device whether it keeps file boxes only where the plan says so") {
+    const ModulePrinter printer;
+    // The device has file boxes, but says that it keeps none.
+    const ScriptedDevice scripted(
+        std::string(device::ColourDeviceDescription()) +
+        "\\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data = bytes 01 03 00\n");
+    for (const bool asked : {false, true}) {
+        CAPTURE(asked);
+        const PlanFetch fetch(printer, {.wantFileBoxCapability = asked, .wantFileBoxes = true});
+        REQUIRE(fetch.fetched);
+        CHECK(fetch.record->fileBoxCapability == 0);
+        // Not asked, the device counts as keeping them.
+        CHECK(fetch.record->fileBoxes.size() == (asked ? 0U : 2U));
+    }
+}
+
 TEST_CASE("the paper-source refresh through the module asks the trays' names after its attributes, and those alone") {
     const ModulePrinter printer;
     DevCommServices services;
