@@ -602,6 +602,21 @@ TEST_CASE("the custom profiles come through the module with their names, and a d
         CHECK(record->customProfiles[0].name == "Proof");
         CHECK(record->customProfiles[0].state == 6);
     }
+    {
+        // Profiles that the device cannot name fail their step, but never the configuration fetch.
+        const ScriptedDevice scripted(
+            ColourDevice() +
+            "\\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry.0:Name = text Proof\n"
+            "refuses = \\Printer.Velmo.Qox.Resource.CustomDownloadProfile.CustomProfileEntry.0:Name\n");
+        OpenedModule opened(printer.printer);
+        CHECK_FALSE(GetCustomProfilesViaModule(opened.connection, *record, opened.status));
+        CHECK(opened.status.deviceError == -2);
+        const PlanFetch fetch(printer, {});
+        CHECK(fetch.fetched);
+        CHECK(IsClean(fetch.status));
+        REQUIRE(fetch.record->customProfiles.size() == 1);
+        CHECK(fetch.record->customProfiles[0].name.empty());
+    }
     // They need an open connection.
     DevCommServices services;
     const DeviceInfoConnection unopened(services);
