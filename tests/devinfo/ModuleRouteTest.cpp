@@ -561,6 +561,36 @@ TEST_CASE("the paper-source refresh through the module asks the trays' names aft
     CHECK(status.deviceError == -1);
 }
 
+TEST_CASE("the paper-source refresh through the module ends without a device, another model or the trays' values") {
+    const ModulePrinter printer;
+    DevCommServices services;
+    DeviceQueryStatus status;
+    DeviceQueryPlan plan{.checkModel = true,
+                         .listedAttributes = {{quor::kTrayObject, quor::kTrayInfoAttribute}},
+                         .controlMethods = {ExecuteMethodId::TrayName}};
+    const auto refresh = [&](std::string_view model) {
+        const auto record = std::make_unique<DeviceInformationRecord>();
+        return GetPaperSourceInfoViaModule(services, *record, plan, printer.printer, printer.printer.name(), model, 0,
+                                           status);
+    };
+    CHECK_FALSE(refresh("Velmo C500"));
+    CHECK_FALSE(IsClean(status));
+    {
+        const ScriptedDevice scripted(ColourDevice());
+        CHECK(refresh("Velmo C500"));
+        CHECK_FALSE(refresh("Velmo C600"));
+        CHECK(status.code == DeviceQueryCode::NotAsked);
+    }
+    // The trays' values cannot be had: their names are not asked.
+    plan.checkModel = false;
+    const ScriptedDevice scripted(ColourDevice() + "refuses = \\Printer.Velmo.Qox.Device.TrayInfo2_Binary:Data\n");
+    CHECK_FALSE(refresh("Velmo C600"));
+    CHECK(status.deviceError == -2);
+    CHECK(std::ranges::none_of(scripted.requests(), [](const device::ReceivedRequest& request) {
+        return request.schema.starts_with(L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.");
+    }));
+}
+
 TEST_CASE("the device is asked whether it takes UTF-16 texts for each die name, and for nothing else") {
     const ModulePrinter printer;
     ScriptedDevice scripted(ColourDevice());
@@ -727,6 +757,32 @@ TEST_CASE("the media tables come through the module page by page into the media 
     // Without a printer's name nothing is asked.
     CHECK(GetMediaInformationViaModule(services, media, nullptr, tables, printer.printer, L"", status));
     CHECK(status.code == DeviceQueryCode::BadArgument);
+    CHECK(status.deviceError == 0);
+}
+
+TEST_CASE("the media fetch through the module tells a device that is not there, and keeps trays it cannot describe") {
+    const ModulePrinter printer;
+    DevCommServices services;
+    MediaInformationRecord media;
+    DeviceQueryStatus status;
+    const ListedAttribute tables[] = {{quor::kTrayObject, 322}};
+    CappedList<UnitDescription, 16> trays;
+    trays.count = 1;
+    CopyText(trays.rows[0].name, "Kept");
+    // The device is not there: the open's status, and nothing asked.
+    CHECK(
+        GetMediaInformationViaModule(services, media, &trays, tables, printer.printer, printer.printer.name(), status));
+    CHECK_FALSE(IsClean(status));
+    CHECK(media.mediaInfo.empty());
+    // The trays' descriptions cannot be had: the tables come, and the trays stay as they were.
+    const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) +
+                                  "refuses = \\Printer.Velmo.Qox.Device.TrayInfo2_Binary:Data\n");
+    CHECK(
+        GetMediaInformationViaModule(services, media, &trays, tables, printer.printer, printer.printer.name(), status));
+    CHECK(status.deviceError == -2);
+    CHECK(media.mediaInfo.size() == 2);
+    REQUIRE(trays.size() == 1);
+    CHECK(FieldText(trays.rows[0].name) == "Kept");
 }
 
 TEST_CASE("a media table that the device cannot give fails the fetch with the module's refusal") {
