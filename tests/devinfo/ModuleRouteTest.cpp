@@ -200,6 +200,31 @@ TEST_CASE("file boxes are listed page by page and asked four at a time, each ent
     CHECK(empty.fileBoxes.empty());
 }
 
+TEST_CASE("the file boxes are not refreshed without a device, from another model, or without the device's capability") {
+    const ModulePrinter printer;
+    DevCommServices services;
+    DeviceQueryStatus status;
+    const auto refresh = [&](std::optional<std::string_view> model) {
+        DeviceInformationRecord record;
+        const bool refreshed =
+            RefreshFileBoxesViaModule(services, record, printer.printer, printer.printer.name(), model, 0, status);
+        CHECK(refreshed == !record.fileBoxes.empty());
+        return refreshed;
+    };
+    CHECK_FALSE(refresh(std::nullopt));
+    CHECK_FALSE(IsClean(status));
+    {
+        const ScriptedDevice scripted(ColourDevice());
+        CHECK(refresh("Velmo C500"));
+        CHECK_FALSE(refresh("Velmo C600"));
+        CHECK(status.code == DeviceQueryCode::NotAsked);
+    }
+    const ScriptedDevice scripted(ColourDevice() +
+                                  "refuses = \\Printer.Velmo.Qox.Printer.Capability.InterruptPrint_Binary:Data\n");
+    CHECK_FALSE(refresh(std::nullopt));
+    CHECK(status.deviceError == -2);
+}
+
 TEST_CASE("a list whose attributes the device cannot give has an entry for each object it listed, and nothing more") {
     const ModulePrinter printer;
     const ScriptedDevice scripted(
