@@ -277,6 +277,19 @@ TEST_CASE("forms come through the module with their files, and each file is then
     CHECK(record->unicodeSupport.rows[0].value == 1);
 }
 
+TEST_CASE("forms whose files' image types cannot all be had keep none of them, and say what the device said") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted(TwoFormsDevice() + "image 66304 = fails\n");
+    OpenedModule opened(printer.printer);
+    const auto record = std::make_unique<DeviceInformationRecord>();
+    CHECK(GetFormsViaModule(opened.connection, *record, opened.status));
+    CHECK(opened.status.deviceError == -2);
+    REQUIRE(record->forms.size() == 2);
+    CHECK(FieldText(record->forms[1].name) == "Letterhead");
+    // The first file's type came before the second could not be asked; it is not taken on its own.
+    CHECK(record->forms[0].imageType == 0);
+}
+
 TEST_CASE("a device's texts are asked with the text condition only when it lists the pair of kind 4 and value 1") {
     const ModulePrinter printer;
     struct Case {
@@ -454,6 +467,13 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     CHECK(QueryDeviceControlKind1(connection, codes, *record, status));
     CHECK(IsClean(status));
     CHECK(record->numberedEntries.size() == 0);
+    // Nothing to ask is asked cleanly.
+    status = {DeviceQueryCode::NoAnswer};
+    CHECK(QueryDeviceControlKind1(connection, {}, *record, status));
+    CHECK(IsClean(status));
+    status = {DeviceQueryCode::NoAnswer};
+    CHECK(QueryDeviceControlKind2(connection, std::span(methods).last(2), *record, status));
+    CHECK(IsClean(status));
 
     // The module refuses an operation whose unlisted bytes are not 0, and nothing more is sent after it.
     auto operations = *quor::BuildTrayNameOperations(std::vector<std::array<char, 260>>(2, {'T', 'R', 'A', 'Y'}));
@@ -480,12 +500,14 @@ TEST_CASE(
     CHECK(FieldText(record->jpegFormat.value) == "on");
     CHECK(record->numberedEntries.size() == 0);
 
-    // The device saw the operations in that order: the two names, the numbered entries of code 5500, the capability.
+    // The device saw the operations in that order: the two names, the numbered entries of code 5500, the capability,
+    // which asks for one value.
     std::vector<std::pair<uint16_t, uint16_t>> operations;  // kind, id
     for (const device::ReceivedRequest& request : scripted.requests()) {
         if (!request.schema.starts_with(L"\\Printer.Velmo.Qox.Device.TqlaOperation.MultiExecuteMethod.")) continue;
         const Bytes packet = DecodeBase64(request.text()).value_or(Bytes());
         operations.emplace_back(LoadAt<uint16_t>(packet, 6).value_or(0), LoadAt<uint16_t>(packet, 2).value_or(0));
+        if (operations.back().first == 144) CHECK(LoadAt<uint8_t>(packet, 14) == 1);
     }
     const std::vector<std::pair<uint16_t, uint16_t>> expected = {
         {0x2010, 2002}, {0x2010, 2003}, {0x2014, 5500}, {144, 1003}};
@@ -678,6 +700,7 @@ TEST_CASE("the custom profiles come through the module with their names, and a d
     DeviceQueryStatus status;
     CHECK_FALSE(GetCustomProfilesViaModule(unopened, *record, status));
     CHECK(status.code == DeviceQueryCode::BadArgument);
+    CHECK(status.deviceError == 0);
 }
 
 TEST_CASE("the forms are fetched through the module on a connection of their own, with their files' image types") {

@@ -119,6 +119,7 @@ struct ScriptedDevice::State {
     std::map<uint16_t, std::string> operations;           // device-control answers by request id
     std::map<std::string, DepartmentAnswer> departments;  // by user name
     std::map<uint32_t, uint8_t> imageTypes;               // of the stored forms' files, by file handle
+    std::vector<uint32_t> refusedImages;                  // files whose image type the device cannot tell
     std::string agentTable;                               // the SNMP agent's statements, for the manager library
     std::vector<ReceivedRequest> requests;
     std::atomic<long> liveObjects = 0;  // its class factories included
@@ -162,7 +163,12 @@ void ScriptedDevice::State::ParseLine(std::string_view line) {
     } else if (key.starts_with("snmp ")) {
         agentTable += std::string(key.substr(5)) + " = " + std::string(value) + "\n";
     } else if (key.starts_with("image ")) {
-        imageTypes[NumberOf(Trim(key.substr(6)))] = static_cast<uint8_t>(NumberOf(value));
+        const auto handle = static_cast<uint32_t>(NumberOf(Trim(key.substr(6))));
+        if (value == "fails") {
+            refusedImages.push_back(handle);
+        } else {
+            imageTypes[handle] = static_cast<uint8_t>(NumberOf(value));
+        }
     } else if (key == "refuses") {
         refused.push_back(MultiByteToWide(value, CP_UTF8));
     } else if (key == "tqla") {
@@ -224,6 +230,9 @@ std::optional<Bytes> ScriptedDevice::State::AnswerImageTypes(ByteView request) c
     std::vector<uint32_t> handles;
     for (int index = 0; index < count; ++index) handles.push_back(reader.Read<uint32_t>());
     if (reader.Read<uint32_t>() != 11716 || reader.Read<uint32_t>() != 0) return std::nullopt;
+    for (const uint32_t handle : handles) {
+        if (std::ranges::count(refusedImages, handle) != 0) return std::nullopt;
+    }
     Bytes replies;
     for (const uint32_t handle : handles) {
         const auto found = imageTypes.find(handle);

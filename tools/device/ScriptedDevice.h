@@ -24,7 +24,8 @@
 //     tqla = fails                 every device-control operation fails
 //     refuses = \Printer.Velmo.Qox.FileBox.FileBoxEntry.0:NameString
 //                                  a "Get" of exactly this path fails; those of the paths above it are answered
-//     image 66048 = 2              the image type of a stored form's file, by its handle (decimal)
+//     image 66048 = 2              the image type of a stored form's file, by its handle (decimal); "fails": a request
+//                                  for it fails
 //     snmp .1.3.6.1.2.1.1.1.0 = text Velmo C500
 //     snmp .1.3.6.1.2.1.43.8.2.1.2.1.1 = int 4
 //                                  an object of its SNMP agent, answered in the order listed; "snmp community"

@@ -170,8 +170,9 @@ constexpr ZStringView kFormImageTypePath = L"\\Printer.Velmo.Qox.Device.TqlaOper
 constexpr uint16_t kImageTypeAttribute = 11716;
 
 /// The image type of the form's file that `handle` names, a byte value, as the device tells it over its control
-/// protocol; null when the device does not know the file.
-const std::byte* ImageTypeOf(const std::wstring& printer, uint32_t handle, standin::ValueBlocks& blocks) {
+/// protocol; null when the device does not know the file, and `unanswered` set when it cannot be asked.
+const std::byte* ImageTypeOf(const std::wstring& printer, uint32_t handle, standin::ValueBlocks& blocks,
+                             bool& unanswered) {
     Bytes request{std::byte{0xBD}, std::byte{1}, std::byte{1}, std::byte{0}};
     Append(request, handle);
     Append(request, uint32_t{kImageTypeAttribute});
@@ -179,6 +180,7 @@ const std::byte* ImageTypeOf(const std::wstring& printer, uint32_t handle, stand
     const std::wstring text = EncodeBase64(request);
     const auto answer =
         BidiConnection(printer).Send(BIDI_ACTION_GET, kFormImageTypePath, BIDI_STRING, TerminatedBytesOf(text));
+    unanswered = unanswered || !answer;
     if (!answer || answer->empty() || answer->front().type != BIDI_STRING) return nullptr;
     // The reply: 0xBD, a byte, its length, the handle, the attribute, a word and the value.
     const Bytes reply = DecodeBase64(WideTextFromBytes(answer->front().data)).value_or(Bytes());
@@ -214,7 +216,7 @@ int32_t GetAttributes(uint64_t device, Callback callback, uint32_t* requestId, c
             // The image type is an attribute of a form's file, which the file's handle names.
             const std::byte* value =
                 attribute == kImageTypeAttribute
-                    ? ImageTypeOf(*printer, object, job->valueBlocks)
+                    ? ImageTypeOf(*printer, object, job->valueBlocks, unanswered)
                     : standin::BuildAttributeValue(values, ObjectOf(object), attribute, utf8, job->valueBlocks);
             job->entries.push_back(
                 {.attributeId = attribute, .status = static_cast<uint16_t>(value ? 0 : 1), .value = value});
