@@ -399,6 +399,37 @@ TEST_CASE("tables that the module cannot give all leave the former ones, with th
     CHECK(record->calibrationLuts[0].data.size() == 4);
 }
 
+TEST_CASE("an empty calibration listing leaves the entries, and fails the query unless the module ended it with 1") {
+    const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
+    struct Case {
+        std::string_view description;
+        DeviceQueryCode code;
+        int32_t libraryResult;
+    };
+    const Case cases[] = {
+        {"", DeviceQueryCode::NotAsked, 0},
+        {"\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry = int 1\n", DeviceQueryCode::Done, 1},
+        {"\\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry = int 2\n", DeviceQueryCode::NotAsked, 2},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.description);
+        const ScriptedDevice scripted(c.description);
+        DevCommServices services;
+        DeviceInfoConnection connection(services);
+        DeviceQueryStatus status;
+        REQUIRE(connection.Open(printer, printer.name(), status));
+        auto record = std::make_unique<DeviceInformationRecord>();
+        record->calibrations.resize(1);
+        record->calibrations[0].objectId = 9;
+        CHECK_FALSE(ListCalibrationEntriesViaModule(connection, *record, status));
+        CHECK(status.code == c.code);
+        CHECK(status.libraryResult == c.libraryResult);
+        CHECK(status.deviceError == 0);
+        REQUIRE(record->calibrations.size() == 1);
+        CHECK(record->calibrations[0].objectId == 9);
+    }
+}
+
 /// A calibration entry of the device as the module reads it: its type, subtype and the two data lists, each a count
 /// byte and then, for each block, its kind byte, its length byte and its bytes.
 std::string ModuleEntry(int index, int type, int subtype, std::string_view first, std::string_view second) {

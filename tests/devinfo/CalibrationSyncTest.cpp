@@ -98,22 +98,29 @@ TEST_CASE("stored tables of the device's own calibration are current: nothing is
 }
 
 TEST_CASE(
-    "a synchronisation that cannot fetch the tables keeps the stored ones and says so, and the retrieval stands") {
+    "a synchronisation that cannot read the entries or fetch the tables keeps the stored ones and says so, and "
+    "the retrieval stands") {
     const TestPrinter printer(DeviceModel::Colour, {DeviceInformationModuleFile()});
     const auto context = MakeTestContext(printer, kDeviceSheetRequest);
     PCConfiguration configuration(*context);
-    StoreEarlierPattern(printer);
-    std::string description(kCalibration);
-    description.erase(description.find("\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT"));
-    const ScriptedMessages messages;
-    {
-        const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + description);
-        CHECK(configuration.RetrieveDeviceSettings(GetDesktopWindow(), false));
-    }
     const std::wstring notReceived = context->text(FindMessageRow(MessageId::CalibrationNotReceived)->text);
-    CHECK(std::ranges::count(messages.shown, notReceived, &ScriptedMessages::Box::text) == 1);
-    CHECK(SameTime(StoredTime(printer), kStoredTime));
-    CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+    std::string withoutTables(kCalibration);
+    withoutTables.erase(withoutTables.find("\\Printer.Velmo.Qox.Resource.Calibration.CalibrationData:LUT"));
+    // The entries are listed, but the device does not answer the main one's subtype when they are read.
+    const std::string unreadEntry =
+        std::string(kCalibration) + "refuses = \\Printer.Velmo.Qox.Resource.Calibration.CalibrationEntry.1:Subtype\n";
+    for (const std::string& description : {withoutTables, unreadEntry}) {
+        CAPTURE(description);
+        StoreEarlierPattern(printer);
+        const ScriptedMessages messages;
+        {
+            const ScriptedDevice scripted(std::string(device::ColourDeviceDescription()) + description);
+            CHECK(configuration.RetrieveDeviceSettings(GetDesktopWindow(), false));
+        }
+        CHECK(std::ranges::count(messages.shown, notReceived, &ScriptedMessages::Box::text) == 1);
+        CHECK(SameTime(StoredTime(printer), kStoredTime));
+        CHECK(RegistryKey::Open(HKEY_CURRENT_USER, StorePath(printer)).ReadDword(L"PatternNum") == 1u);
+    }
 }
 
 TEST_CASE("a device whose main calibration bears no time has the stored tables left as they are") {

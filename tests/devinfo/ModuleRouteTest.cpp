@@ -93,6 +93,19 @@ TEST_CASE("the device-information module opens the printer's device only when th
     CHECK_FALSE(connection.module());
 }
 
+TEST_CASE(
+    "the device-information module is usable only where it reaches the device, though it may open one it cannot") {
+    const ModulePrinter printer;
+    const ScriptedDevice scripted("exchange = fails\n");
+    CHECK_FALSE(printer.configuration.IsDeviceLibraryUsable());
+    DevCommServices services;
+    DeviceInfoConnection connection(services);
+    DeviceQueryStatus status;
+    CHECK(connection.Open(printer.printer, printer.printer.name(), status));
+    CHECK(scripted.SchemasOf(BIDI_ACTION_GET) ==
+          std::vector<std::wstring>{L"\\Printer.Velmo.Qox.Device:DeviceModelName"});
+}
+
 TEST_CASE("a retrieval through the module fits the trays, finisher, model and mailboxes to the device") {
     ModulePrinter printer;
     DeviceRecord& device = printer.device();

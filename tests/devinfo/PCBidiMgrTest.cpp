@@ -1,5 +1,8 @@
 #include <memory>
+#include <optional>
 
+#include "base/Com.h"
+#include "base/Handles.h"
 #include "base/SystemServices.h"
 #include "device/ScriptedDevice.h"
 #include "devinfo/FormDevice.h"
@@ -229,6 +232,41 @@ TEST_CASE(
         CHECK(WriteUsbInterfaceProtocol(printer.name(), L"dot4print", false));
         CHECK(device.leftBound() == 0);
     }
+}
+
+/// The apartment of the thread that wrote the USB interface protocol, written from a thread of its own that enters
+/// `model` first unless that is null.
+std::optional<APTTYPE> ApartmentOfWrite(const TestPrinter& printer, std::optional<COINIT> model) {
+    ScriptedDevice device("");
+    struct Work {
+        const TestPrinter& printer;
+        std::optional<COINIT> model;
+        bool written = false;
+    } work{printer, model};
+    const UniqueKernelHandle thread(CreateThread(
+        nullptr, 0,
+        [](void* parameter) -> DWORD {
+            auto& work = *static_cast<Work*>(parameter);
+            std::optional<ComApartment> apartment;
+            if (work.model) apartment.emplace(*work.model);
+            work.written = WriteUsbInterfaceProtocol(work.printer.name(), L"usbprint", work.model.has_value());
+            return 0;
+        },
+        &work, 0, nullptr));
+    REQUIRE(thread);
+    REQUIRE(WaitForSingleObject(thread.get(), 10'000) == WAIT_OBJECT_0);
+    CHECK(work.written);
+    REQUIRE(device.requests().size() == 1);
+    return device.requests().front().apartment;
+}
+
+TEST_CASE(
+    "the USB interface protocol is written from a thread without COM in an apartment of its own, else in the "
+    "caller's") {
+    const TestPrinter printer;
+    constexpr int kNone = -1;
+    CHECK(ApartmentOfWrite(printer, std::nullopt).value_or(APTTYPE(kNone)) == APTTYPE_STA);
+    CHECK(ApartmentOfWrite(printer, COINIT_MULTITHREADED).value_or(APTTYPE(kNone)) == APTTYPE_MTA);
 }
 
 TEST_CASE("credentials are verified by the device, and refused") {

@@ -191,6 +191,10 @@ void ScriptedDevice::State::ParseLine(std::string_view line) {
 bool ScriptedDevice::State::Answer(std::wstring_view action, ReceivedRequest& request,
                                    std::vector<BidiValue>& outputs) {
     request.action = action;
+    // The device's objects are handed to every apartment as they are, so a request runs on the thread that sent it.
+    APTTYPE apartment{};
+    APTTYPEQUALIFIER qualifier{};
+    request.apartment = SUCCEEDED(CoGetApartmentType(&apartment, &qualifier)) ? std::optional(apartment) : std::nullopt;
     requests.push_back(request);
     if (exchangeFails) return false;
     if (action == BIDI_ACTION_SET) {

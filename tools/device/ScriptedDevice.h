@@ -36,6 +36,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ struct ReceivedRequest {
     std::wstring schema;
     DWORD type = BIDI_NULL;
     Bytes input;
+    /// The COM apartment of the thread that sent it; nothing when that thread was in none.
+    std::optional<APTTYPE> apartment;
     /// `input` as text, for string inputs.
     std::wstring text() const;
 };

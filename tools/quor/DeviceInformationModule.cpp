@@ -3,8 +3,9 @@
 // built on the caller's thread and handed back from a thread of the module's own, as the real module does.
 //
 // Object ids of list entries are the list's place among the categories, then the entry's index. A listing comes in
-// one page, each answer counting the entries of the whole listing. Requests are checked for their version and kind,
-// and anything else is refused.
+// one page, each answer counting the entries of the whole listing; its last page ends with 0, or with the number that
+// the device gives the list's own path (a module ends some listings with 1). Requests are checked for their version and
+// kind, and anything else is refused.
 
 #include <algorithm>
 #include <array>
@@ -88,6 +89,9 @@ std::optional<BidiValue> TryGetOne(const std::wstring& printer, std::wstring_vie
 BidiValue GetOne(const std::wstring& printer, std::wstring_view path) {
     return TryGetOne(printer, path).value_or(BidiValue{});
 }
+
+/// What an entry answers when the device did not answer what it was asked.
+constexpr int32_t kDeviceSilent = -6;
 
 /// An answer and everything that it points to, alive until the callback has returned.
 struct Job {
@@ -281,7 +285,9 @@ int32_t ListObjects(uint64_t device, Callback callback, uint32_t* requestId, con
     const uint32_t tag = static_cast<uint32_t>(category - std::begin(kObjectCategories) + 1) << 16;
 
     std::vector<uint32_t> ids;
+    int32_t lastResult = 0;
     for (const BidiValue& value : Get(*printer, category->list)) {
+        if (value.schema == category->list) lastResult = static_cast<int32_t>(LoadAt<uint32_t>(value.data).value_or(0));
         const std::wstring_view rest = std::wstring_view(value.schema).substr(category->list.size());
         if (!rest.starts_with(L'.')) continue;
         const uint32_t index = std::wcstoul(std::wstring(rest.substr(1)).c_str(), nullptr, 10);
@@ -294,7 +300,7 @@ int32_t ListObjects(uint64_t device, Callback callback, uint32_t* requestId, con
     const size_t first = firstPage ? 0 : std::min<size_t>(query->header.continuation, ids.size());
     const size_t count = std::min(kPageSize, ids.size() - first);
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
-    job->status = first + count < ids.size() ? kMoreToCome : 0;
+    job->status = first + count < ids.size() ? kMoreToCome : lastResult;
     job->ids.assign(ids.begin() + static_cast<ptrdiff_t>(first), ids.begin() + static_cast<ptrdiff_t>(first + count));
     job->list = {.continuation = static_cast<uint16_t>(first + count),
                  .count = static_cast<uint16_t>(job->ids.size()),
@@ -710,7 +716,7 @@ int32_t Verify(uint64_t device, Callback callback, uint32_t* requestId, const vo
     const std::wstring path = std::wstring(kCheckPath) + L'.' + std::to_wstring(query->first) + L'.' +
                               std::to_wstring(query->second) + L":Result";
     const auto verdict = VerdictOf(BidiConnection(*printer).Send(BIDI_ACTION_GET, path));
-    if (!verdict) return -6;
+    if (!verdict) return kDeviceSilent;
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
     std::memcpy(job->plainVerdict.data(), &query->first, 4);
     job->plainVerdict[5] = static_cast<std::byte>(*verdict);
@@ -742,7 +748,7 @@ int32_t VerifyDigest(uint64_t device, Callback callback, uint32_t* requestId, co
     AppendBytes(input, digested ? ByteView(query->digest, 32) : ByteView(Bytes(32)));
     if (query->kind == 3) AppendBytes(input, std::as_bytes(std::span(query->name, query->nameLength)));
     const auto verdict = VerdictOf(BidiConnection(*printer).Send(BIDI_ACTION_GET, kDigestCheckPath, BIDI_BLOB, input));
-    if (!verdict) return -6;
+    if (!verdict) return kDeviceSilent;
     auto job = std::make_unique<Job>(Job{.callback = callback, .context = context});
     job->verdict[25] = static_cast<std::byte>(*verdict);
     job->answer = job->verdict.data();
@@ -824,11 +830,18 @@ int32_t GetVersion(const char* name, uint32_t one, uint32_t form, VersionData* d
     return 0;
 }
 
-/// Any printer whose device is there can be reached, by its name alone; the module need not have been started.
+/// What the module asks of a device to see that it answers.
+constexpr ZStringView kReachablePath = L"\\Printer.Velmo.Qox.Device:DeviceModelName";
+
+/// A printer can be reached, by its name alone, when its device answers; the module need not have been started.
+/// Opening only binds the device's channel, so a device that binds and answers nothing opens but cannot be reached.
 int32_t IsReachable(const char* name, uint32_t zero) {
     std::wstring printer;
     if (name == nullptr || zero != 0) return -1;
-    return FindPrinter(name, static_cast<uint32_t>(NameForm::PrinterName), printer);
+    if (const int32_t found = FindPrinter(name, static_cast<uint32_t>(NameForm::PrinterName), printer); found != 0) {
+        return found;
+    }
+    return BidiConnection(printer).Send(BIDI_ACTION_GET, kReachablePath) ? 0 : kDeviceSilent;
 }
 
 int32_t Initialize() {

@@ -325,14 +325,20 @@ bool RefreshFileBoxesViaModule(DevCommServices& services, DeviceInformationRecor
 
 namespace {
 
+/// The library result of a listing that has found nothing and says it is fine so: the services' preset, which a
+/// module may also end a listing with.
+constexpr int32_t kNothingToList = 1;
+
 /// The device's calibration entries with these attributes, one entry a request. A listing that brought nothing is
-/// `NotAsked`.
+/// `NotAsked`, unless the module ended it with `kNothingToList`, which leaves the status clean.
 bool ReadCalibrationEntries(const DeviceInfoConnection& connection, DeviceInformationRecord& record,
                             std::span<const uint16_t> attributes, DeviceQueryStatus& status) {
     if (GetEntryList(connection, record, {quor::kCalibrations, attributes, 1, EntryListQuery::Texts::Never}, status)) {
         return true;
     }
-    if (IsClean(status)) status = {DeviceQueryCode::NotAsked, status.libraryResult, 0};
+    if (IsClean(status) && status.libraryResult != kNothingToList) {
+        status = {DeviceQueryCode::NotAsked, status.libraryResult, 0};
+    }
     return false;
 }
 

@@ -310,6 +310,21 @@ TEST_CASE("finishing adjustments are checked in the unit shown, and OK keeps the
     CHECK(test.settings().pdl.finishing.trimAngleFore == -100);
 }
 
+TEST_CASE(
+    "a finishing adjustment reads an entry that is no number as the step below zero in millimetres, and as "
+    "none in inches") {
+    for (const bool inches : {false, true}) {
+        CAPTURE(inches);
+        const ScopedMeasurement measurement(inches ? L"1" : L"0");
+        TestSettings test;
+        REQUIRE(test.context().userData().usesInches() == inches);
+        TestDialog dialog(test.context(), DialogId::FinishingAdjust);
+        dialog.control(control::TrimAngleFore).Type(L"-");
+        CHECK(test.value(SettingId::TrimAngleFore) == (inches ? "0" : "-1"));
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 TEST_CASE("the defaults of the finishing adjustments put every field back to no adjustment, a typed one too") {
     TestSettings test;
     const bool inches = test.context().userData().usesInches();
