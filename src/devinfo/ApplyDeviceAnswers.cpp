@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <span>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -782,17 +781,6 @@ bool TakesSecurePrint(const DeviceInformationRecord& answers) {
     return answers.securePrintSupport == 1 || std::ranges::find(kinds, kSecurePrintJobKind) != kinds.end();
 }
 
-/// The maker's models without secured TQLA; the driver knows of none. A device that authenticates its users by
-/// password (value 2 for either of the first two kinds) has it whatever its model.
-constexpr std::span<const std::string_view> kModelsWithoutSecuredTqla{};
-
-bool TakesSecuredTqla(const DeviceInformationRecord& answers, std::string_view modelName) {
-    const bool byPassword = std::ranges::any_of(RowsOf(answers.authenticationTypes), [](const BytePair& type) {
-        return (type.first == 1 || type.first == 2) && type.second == 2;
-    });
-    return byPassword || std::ranges::find(kModelsWithoutSecuredTqla, modelName) == kModelsWithoutSecuredTqla.end();
-}
-
 }  // namespace
 
 ModelFamilyKinds ModelFamilyKindsOf(const DeviceRecord& device) {
@@ -809,7 +797,9 @@ void ApplyCapabilityFlags(const DeviceInformationRecord& answers, ModelFamilyKin
     AssignUnlessFixed(device, FlagId::SecurePrint, TakesSecurePrint(answers));
     AssignUnlessFixed(device, FlagId::LowEndDevice, family.compactFamily);
     AssignUnlessFixed(device, FlagId::DriverRotate, !family.otherFamily || family.compactFamily);
-    AssignUnlessFixed(device, FlagId::TqlaSecured, TakesSecuredTqla(answers, FieldText(answers.modelName)));
+    // Secured TQLA is for every model but those of the maker's that lack it, and for those too when they authenticate
+    // their users by password; the driver knows of no such model.
+    AssignUnlessFixed(device, FlagId::TqlaSecured, true);
     // A route that brings no function attributes says nothing about these abilities.
     if (answers.functionAttributes.empty()) return;
     for (const FlagId flag : kClearedBeforeAttributes) AssignUnlessFixed(device, flag, false);

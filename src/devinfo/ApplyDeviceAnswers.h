@@ -30,9 +30,9 @@ struct ModelFamilyKinds {
 /// chose for the model before the device was asked.
 ModelFamilyKinds ModelFamilyKindsOf(const DeviceRecord& device);
 
-/// The abilities that the device's function attributes decide, and the few that its secure-print, job-encryption and
-/// authentication answers and its model family decide, on a record whose type shows the device's details. An
-/// ability that the administrator fixed is left as it is; without function attributes, so are those they decide.
+/// The abilities that the device's function attributes decide, and the few that its secure-print and job-encryption
+/// answers and its model family decide, on a record whose type shows the device's details. An ability that the
+/// administrator fixed is left as it is; without function attributes, so are those that they decide.
 void ApplyCapabilityFlags(const DeviceInformationRecord& answers, ModelFamilyKinds family, DeviceRecord& device);
 
 /// The two-sided unit, the finisher and the finishing functions.
