@@ -91,6 +91,11 @@ TEST_CASE("the device-information module opens the printer's device only when th
     CHECK_FALSE(connection.IsDeviceReachable(L""));
     CHECK_FALSE(connection.IsDeviceReachable(L"No such printer"));
     CHECK_FALSE(connection.module());
+    // An open connection is closed first, and then asks as any other.
+    DeviceQueryStatus status;
+    REQUIRE(connection.Open(printer.printer, printer.printer.name(), status));
+    CHECK(connection.IsDeviceReachable(printer.printer.name()));
+    CHECK_FALSE(connection.module());
 }
 
 TEST_CASE(
