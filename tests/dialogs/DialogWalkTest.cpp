@@ -15,12 +15,12 @@
 
 #include "UI/registry/DialogRows.h"
 #include "base/Files.h"
-#include "dialogs/AccessKeyFaults.h"
 #include "dialogs/ContentFaults.h"
 #include "dialogs/LayoutFaults.h"
 #include "dialogs/MissingControls.h"
 #include "ids/MainPages.h"
 #include "ids/SettingPages.h"
+#include "support/AccessKeyFaults.h"
 #include "support/DialogSetUp.h"
 #include "support/EventLogSpy.h"
 #include "support/TestContext.h"

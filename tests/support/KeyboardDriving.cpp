@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <set>
 
@@ -89,6 +90,94 @@ std::wstring StrayAccessKeys(WindowDriver& driver, const Window& window) {
         if (Focus(driver) != field) wrong += L"\n    " + NameOf(label) + L" reaches " + NameOf(Focus(driver));
     }
     return wrong;
+}
+
+std::wstring TabStopsOutOfOrder(WindowDriver& driver, const Window& window) {
+    const std::vector<HWND> stops = TabStops(driver, window);
+    if (stops.size() < 2) return {};
+    driver.Perform([&] { SetFocus(stops.front()); });
+    std::wstring wrong;
+    HWND before = Focus(driver);
+    for (size_t press = 1; press < stops.size(); ++press) {
+        Press(driver, VK_TAB);
+        const HWND now = Focus(driver);
+        if (now == stops.front()) break;
+        RECT last{};
+        RECT next{};
+        GetWindowRect(before, &last);
+        GetWindowRect(now, &next);
+        const bool higher = (next.top + next.bottom) / 2 < last.top;
+        if (higher && next.left < last.right) wrong += L"\n    " + NameOf(now) + L" after " + NameOf(before);
+        before = now;
+    }
+    return wrong;
+}
+
+namespace {
+
+bool IsOptionButton(HWND control) {
+    const auto type = static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) & BS_TYPEMASK;
+    return type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON;
+}
+
+bool TakesInput(const Window& control) {
+    return control.visible() && control.enabled();
+}
+
+/// The option buttons that are on in each group of the window, a group being what follows a control that starts one.
+std::vector<std::vector<HWND>> OptionGroups(WindowDriver& driver, const Window& window) {
+    std::vector<std::vector<HWND>> groups(1);
+    for (HWND child = GetWindow(window.handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const Window control(driver, child);
+        if ((control.style() & WS_GROUP) && !groups.back().empty()) groups.emplace_back();
+        if (control.hasClass(WC_BUTTONW) && IsOptionButton(child) && TakesInput(control))
+            groups.back().push_back(child);
+    }
+    std::erase_if(groups, [](const std::vector<HWND>& group) { return group.size() < 2; });
+    return groups;
+}
+
+int ChoiceOf(const Window& list) {
+    if (list.hasClass(WC_LISTVIEWW)) {
+        return static_cast<int>(list.Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    }
+    return list.selection();
+}
+
+/// Presses the key and returns the control that then has the focus in the window; a dialog that the choice opens is
+/// cancelled, since the key has moved the choice for it to open.
+HWND PressWithin(WindowDriver& driver, UINT key) {
+    const size_t depth = driver.depth();
+    Press(driver, key);
+    if (driver.depth() > depth) driver.CancelDownTo(depth);
+    return Focus(driver);
+}
+
+}  // namespace
+
+std::wstring StuckArrowKeys(WindowDriver& driver, const Window& window) {
+    std::wstring stuck;
+    for (const std::vector<HWND>& group : OptionGroups(driver, window)) {
+        for (const HWND from : group) {
+            if (!IsWindowEnabled(from)) continue;  // a choice before may have turned it off
+            driver.Perform([&] { SetFocus(from); });
+            const HWND now = PressWithin(driver, VK_DOWN);
+            if (now == from || std::ranges::find(group, now) == group.end()) {
+                stuck += L"\n    Down from " + NameOf(from) + L" reaches " + NameOf(now);
+            }
+        }
+    }
+    for (const Window& control : window.controls()) {
+        const bool list = control.hasClass(WC_LISTBOXW) || control.hasClass(WC_LISTVIEWW) ||
+                          (control.hasClass(WC_COMBOBOXW) && (control.style() & 3) == CBS_DROPDOWNLIST);
+        if (!list || !TakesInput(control) || control.items().size() < 2) continue;
+        driver.Perform([&] { SetFocus(control.handle()); });
+        const int before = ChoiceOf(control);
+        const bool last = before + 1 == static_cast<int>(control.items().size());
+        PressWithin(driver, last ? VK_UP : VK_DOWN);
+        if (ChoiceOf(control) == before) stuck += L"\n    " + NameOf(control.handle()) + L" keeps its choice";
+    }
+    return stuck;
 }
 
 }  // namespace velmo

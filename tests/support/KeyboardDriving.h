@@ -39,4 +39,13 @@ std::wstring MissedTabStops(WindowDriver& driver, const Window& window);
 /// instead; empty when every key goes where it should. A label before a control that is off takes no key.
 std::wstring StrayAccessKeys(WindowDriver& driver, const Window& window);
 
+/// The tab stops that Tab reaches out of reading order, one a line with the stop before it: a stop is read after the
+/// one before it when it lies lower, on the same line, or in a column further right.
+std::wstring TabStopsOutOfOrder(WindowDriver& driver, const Window& window);
+
+/// The option buttons from which Down does not take the focus to another button of their group, and the lists
+/// in which Down (or Up, from the last item) does not move the choice, one a line. Groups and lists of fewer than two
+/// choices that are on are left out.
+std::wstring StuckArrowKeys(WindowDriver& driver, const Window& window);
+
 }  // namespace velmo

@@ -1,6 +1,9 @@
 #include "UI/wizard/WizardSourceStep.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
+#include <vector>
 
 #include "UI/dialogs/paper/PaperInformationRefresh.h"
 #include "base/Placeholders.h"
@@ -83,6 +86,39 @@ LRESULT DrawNoSourceItem(const NMLVCUSTOMDRAW& draw) {
     return CDRF_SKIPDEFAULT;
 }
 
+/// The width that a column needs to show its heading whole.
+int HeadingWidth(HWND list, int column) {
+    std::array<wchar_t, 64> title{};
+    LVCOLUMNW heading{.mask = LVCF_TEXT, .pszText = title.data(), .cchTextMax = static_cast<int>(title.size())};
+    if (!ListView_GetColumn(list, column, &heading)) return 0;
+    constexpr int kPadding = 12;  // the header's margins either side of its text
+    return ListView_GetStringWidth(list, title.data()) + kPadding;
+}
+
+/// The sources are chosen by their names, so the first column takes the room that the longest name needs, up to half
+/// the list's `width`, from what the columns after it have beyond their headings, in proportion.
+void FitNameColumn(HWND list, int width) {
+    const int given = ListView_GetColumnWidth(list, 0);
+    ListView_SetColumnWidth(list, 0, LVSCW_AUTOSIZE);
+    const int wanted = std::clamp(ListView_GetColumnWidth(list, 0), given, std::max(given, width / 2)) - given;
+    ListView_SetColumnWidth(list, 0, given);
+    const int columns = Header_GetItemCount(ListView_GetHeader(list));
+    std::vector<int> spare;
+    for (int column = 1; column < columns; ++column) {
+        spare.push_back(std::max(0, ListView_GetColumnWidth(list, column) - HeadingWidth(list, column)));
+    }
+    const int spareTotal = std::accumulate(spare.begin(), spare.end(), 0);
+    const int taken = std::min(wanted, spareTotal);
+    if (taken <= 0) return;
+    int left = taken;
+    for (int column = 1; column < columns; ++column) {
+        const int share = column + 1 == columns ? left : MulDiv(taken, spare[column - 1], spareTotal);
+        ListView_SetColumnWidth(list, column, ListView_GetColumnWidth(list, column) - share);
+        left -= share;
+    }
+    ListView_SetColumnWidth(list, 0, given + taken);
+}
+
 }  // namespace
 
 void PCSimpleWizardSourceStepProc::OnInitDialog() {
@@ -110,7 +146,8 @@ void PCSimpleWizardSourceStepProc::OnInitDialog() {
         RECT client{};
         GetClientRect(list, &client);
         // Room for a vertical scroll bar, which would otherwise bring a horizontal one.
-        const int unit = (client.right - GetSystemMetrics(SM_CXVSCROLL)) / units;
+        const int width = client.right - GetSystemMetrics(SM_CXVSCROLL);
+        const int unit = width / units;
         int at = 0;
         for (const SourceColumn& source : kColumns) {
             if (!shows(source)) continue;
@@ -119,6 +156,7 @@ void PCSimpleWizardSourceStepProc::OnInitDialog() {
             ListView_InsertColumn(list, at++, &column);
         }
         FillSources(id);
+        FitNameColumn(list, width);
     }
     ShowChoice();
     SetFocus(item(control::HandoutSources));

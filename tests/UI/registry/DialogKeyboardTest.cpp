@@ -2,9 +2,12 @@
 
 #include "base/Text.h"
 #include "ids/Quality.h"
+#include "support/AccessKeyFaults.h"
+#include "support/DialogSetUp.h"
 #include "support/KeyboardDriving.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/TimeLimit.h"
 
 namespace velmo {
 namespace {
@@ -46,6 +49,98 @@ TEST_CASE("Enter takes the objective that the arrow keys chose in the print qual
     driver.Finish();
     CHECK(dialog.result().result == IDOK);
     CHECK(test.settings().quality.objective != before);
+}
+
+/// What Enter does in a dialog opened as a user reaches it: it keeps the choices, or it first asks, in a message or a
+/// dialog of its own, for one that is missing.
+enum class OnEnter { Keeps, Asks };
+
+struct KeyboardRow {
+    DialogId id;
+    OnEnter enter = OnEnter::Keeps;
+    UINT keyBeforeEnter = 0;  // on the control that has the focus when the dialog opens
+};
+
+/// The wizards' steps and the small dialogs that they and the quality, layout and job pages open.
+constexpr KeyboardRow kKeyboardRows[] = {
+    {DialogId::SimpleWizard},
+    {DialogId::WizardBooklet},
+    {DialogId::WizardBookletPaperSource, OnEnter::Asks},
+    {DialogId::WizardBookletSummary},
+    {DialogId::WizardPaperSize},
+    {DialogId::WizardBookletOthers},
+    {DialogId::WizardStaple},
+    {DialogId::BookletCover},
+    {DialogId::WizardHandout},
+    {DialogId::WizardHandoutPaperSource, OnEnter::Asks},
+    {DialogId::WizardHandoutSummary},
+    {DialogId::WizardEnvelope},
+    {DialogId::WizardEnvelopeSource},
+    {DialogId::WizardEnvelopeSummary},
+    {DialogId::WizardEnvelopeFlap},
+    // Down adjusts the density, which the fine adjustments after it take, so that their fields are on.
+    {DialogId::TonerDensity, OnEnter::Keeps, VK_DOWN},
+    {DialogId::FineAdjustCyan},
+    {DialogId::FineAdjustMagenta},
+    {DialogId::FineAdjustYellow},
+    {DialogId::FineAdjustBlack},
+    {DialogId::PosterDetails},
+    {DialogId::TimedPrint},
+    {DialogId::CarbonCopy},
+    {DialogId::DocumentName},
+};
+
+TEST_CASE("the wizards' steps and the small detail dialogs are worked with the keyboard alone") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const TestPrinter printer(model);
+        const DialogContexts contexts(printer);
+        for (const KeyboardRow& row : kKeyboardRows) {
+            test::RenewTimeLimit();
+            CAPTURE(std::to_underlying(model));
+            CAPTURE(WideToAnsi(NameOf(row.id)));
+            DriverContext& context = contexts.of(row.id);
+            const TemplateId layout = SelectDialogTemplate(context, row.id);
+            {
+                const DialogReach reach(context, row.id, layout);
+                if (!reach.reachesContent(true)) continue;
+                TestDialog dialog(context, row.id);
+                WindowDriver& driver = dialog.driver();
+                const std::wstring missed = MissedTabStops(driver, dialog.page());
+                CHECK_MESSAGE(missed.empty(), WideToAnsi(L"Tab does not reach" + missed));
+                const std::wstring unordered = TabStopsOutOfOrder(driver, dialog.page());
+                CHECK_MESSAGE(unordered.empty(), WideToAnsi(L"Tab goes out of reading order:" + unordered));
+                const std::wstring wrong = StrayAccessKeys(driver, dialog.page());
+                CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
+                std::wstring shared;
+                for (const std::wstring& fault : FindAccessKeyFaults(dialog.frame())) shared += L"\n    " + fault;
+                CHECK_MESSAGE(shared.empty(), WideToAnsi(L"Access keys:" + shared));
+                const std::wstring stuck = StuckArrowKeys(driver, dialog.page());
+                CHECK_MESSAGE(stuck.empty(), WideToAnsi(L"The arrow keys do not move:" + stuck));
+                Press(driver, VK_ESCAPE);
+                CHECK_MESSAGE(driver.finished(), WideToAnsi(L"Escape leaves open:\n" + driver.DescribeDialogs()));
+                driver.CancelDownTo(0);
+                driver.Finish();
+                CHECK(dialog.result().result != IDOK);
+            }
+            // Enter from where the dialog puts the focus when it opens.
+            const DialogReach reach(context, row.id, layout);
+            TestDialog dialog(context, row.id);
+            WindowDriver& driver = dialog.driver();
+            if (row.keyBeforeEnter != 0) Press(driver, row.keyBeforeEnter);
+            Press(driver, VK_RETURN);
+            if (row.enter == OnEnter::Asks) {
+                CHECK(driver.depth() == 2);
+                driver.CancelDownTo(0);
+                driver.Finish();
+                continue;
+            }
+            CHECK(dialog.Dismiss() == MessageId::None);
+            CHECK_MESSAGE(driver.finished(), WideToAnsi(L"Enter leaves open:\n" + driver.DescribeDialogs()));
+            driver.CancelDownTo(0);
+            driver.Finish();
+            CHECK(dialog.result().result == IDOK);
+        }
+    }
 }
 
 }  // namespace

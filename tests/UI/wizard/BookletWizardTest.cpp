@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "UI/wizard/BookletWizard.h"
 #include "UI/wizard/WizardSettings.h"
@@ -591,6 +592,23 @@ TEST_CASE_FIXTURE(BookletPaperStep, "the first item of a source list has no colu
     RECT next{};
     REQUIRE(ListView_GetSubItemRect(list.handle(), 0, 1, LVIR_BOUNDS, &next));
     CHECK(PaintsColourIn(list.handle(), next, GetSysColor(COLOR_WINDOWTEXT)));
+    paper.control(control::Cancel).Click();
+}
+
+TEST_CASE_FIXTURE(BookletPaperStep, "the booklet's narrow source list shows every name and heading whole") {
+    const HWND list = paper.control(control::HandoutSources).handle();
+    const int columns = Header_GetItemCount(ListView_GetHeader(list));
+    REQUIRE(columns == 4);
+    std::vector<int> shown;
+    for (int column = 0; column < columns; ++column) shown.push_back(ListView_GetColumnWidth(list, column));
+    // What the list itself makes of each column to fit it: the names for the first, the headings for the others but
+    // the last, which would stretch to the list's edge.
+    for (int column = 0; column < columns; ++column) {
+        CAPTURE(column);
+        const bool heading = column > 0 && column + 1 < columns;
+        ListView_SetColumnWidth(list, column, heading ? LVSCW_AUTOSIZE_USEHEADER : LVSCW_AUTOSIZE);
+        CHECK(ListView_GetColumnWidth(list, column) <= shown[column]);
+    }
     paper.control(control::Cancel).Click();
 }
 

@@ -35,9 +35,13 @@ bool PCPosterDetailsProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& dr
     const bool drawn = CmSvProc::OnDrawItem(control, draw);
     if (control != control::PosterLayoutPicture) return drawn;
     if (const BitmapId picture = PictureOf(settings()); picture != BitmapId::None) {
-        // At the box's corner, as large as the screen makes the picture: the box is as large as that.
-        DrawColorKeyedBitmap(context(), draw.hDC, Placement::Scaled(draw.rcItem.left, draw.rcItem.top), picture,
-                             kPictureBackground);
+        // As large as the screen makes the picture, which fills the box. The box is measured in the dialog's font,
+        // which grows with the screen by other steps than pictures do, so where it comes out smaller the picture
+        // shrinks to it rather than lose its lower edge.
+        const RECT& box = draw.rcItem;
+        DrawColorKeyedBitmap(context(), draw.hDC,
+                             Placement::Contained(box.left, box.top, box.right - box.left, box.bottom - box.top),
+                             picture, kPictureBackground);
     }
     return true;
 }

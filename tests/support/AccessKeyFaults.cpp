@@ -1,4 +1,4 @@
-#include "dialogs/AccessKeyFaults.h"
+#include "support/AccessKeyFaults.h"
 
 #include <algorithm>
 #include <array>
