@@ -589,6 +589,8 @@ TEST_CASE_FIXTURE(BookletPaperStep,
 TEST_CASE_FIXTURE(BookletPaperStep, "the first item of a source list has no columns, and its text runs across them") {
     const Window list = paper.control(control::HandoutSources);
     list.Select(1);
+    // The first column is as wide as the names of the sources; narrower than its text, the text runs on past it.
+    ListView_SetColumnWidth(list.handle(), 0, 40);
     RECT next{};
     REQUIRE(ListView_GetSubItemRect(list.handle(), 0, 1, LVIR_BOUNDS, &next));
     CHECK(PaintsColourIn(list.handle(), next, GetSysColor(COLOR_WINDOWTEXT)));
