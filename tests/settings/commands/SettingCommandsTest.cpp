@@ -1057,11 +1057,15 @@ TEST_CASE("the saddle fold's default also takes away a centre fold that the rule
     WorkingSettingsRecord& settings = test.settings();
     PdlFinishingSettings& finishing = settings.pdl.finishing;
     REQUIRE(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch));
+    // A folded booklet is not shifted.
+    REQUIRE_FALSE(test.item(SettingId::Shift).enabled());
     // Sheets folded in the middle as well, which the centre fold knows nothing of.
     finishing.finisher.Set(FinisherFlag::SaddleFold);
 
     CHECK(test.Reset(Fn::SaddleFold) == Ok);
     CHECK(test.value(SettingId::CenterFold) == "OFF");
+    // The rules have seen the change.
+    CHECK(test.item(SettingId::Shift).enabled());
     CHECK_FALSE(finishing.finisher.has(FinisherFlag::CenterFold));
     CHECK_FALSE(finishing.finisher.has(FinisherFlag::SaddleFold));
     CHECK_FALSE(settings.layout.booklet.flags.has(BookletFlag::SaddleStitch));
