@@ -251,6 +251,7 @@ void SimpleWizardBookletProc::ShowChoices() {
     SetChecked(control::DivideIntoSets, sets);
     Enable(control::DivideIntoSets, block().hostBookletAllowed);
     Enable(control::SheetsPerSet, sets);
+    Enable(control::SheetsPerSetLabel, sets);
     for (const RadioValue& radio : kBookletRadios) {
         SetChecked(radio.button, IsItemValue(manager(), radio.setting, radio.value));
         Enable(radio.button, IsItemOptionSelectable(manager(), radio.setting, radio.value));

@@ -71,7 +71,11 @@ TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet i
     Window layout = StartWizard(page, control::WizardBookletChoice);
     REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
     REQUIRE(layout.control(control::DivideIntoSets).enabled());
+    // The count of sheets and its label are on only for sets.
+    CHECK_FALSE(layout.control(control::SheetsPerSet).enabled());
+    CHECK_FALSE(layout.control(control::SheetsPerSetLabel).enabled());
     layout.control(control::DivideIntoSets).Click();
+    CHECK(layout.control(control::SheetsPerSetLabel).enabled());
     layout.control(control::SheetsPerSet).Type(L"0");
     layout.control(control::Ok).Click();
     CHECK(page.Dismiss() == MessageId::ValueOutOfRange);
