@@ -15,7 +15,9 @@ constexpr int kRounds = 20;
 /// read or written and closed once, and the mapping of the arena's chunks that the texts take, which follows how their
 /// blocks fall into the chunks, a quarter more. Their own time follows the speed that the machine gives the process,
 /// which moved from one run to the next by half at the same load, and a count of an import's 60 million instructions
-/// would take the counter eight minutes: it is printed, and these are checked.
+/// would take the counter eight minutes: it is printed, and these are checked. They fail on a text made, read or parsed
+/// twice; what the export saved by writing its joined lines without the plain ones (6.3 `VirtualAlloc` and 1.9
+/// `VirtualFree` a call to 5.4 and 1.45) lies within the quarter, and only the printed time shows its loss.
 constexpr CallBudget kExportCalls[] = {
     {"CloseHandle", 1}, {"CreateFileW", 1}, {"VirtualAlloc", 7}, {"VirtualFree", 2}, {"WriteFile", 1},
 };
