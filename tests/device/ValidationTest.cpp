@@ -1811,20 +1811,34 @@ TEST_CASE(
     }
 }
 
-TEST_CASE("A paper type offered as a source is chosen by type, unless types stand apart") {
+TEST_CASE("A paper type offered as a source is chosen by type, unless types stand apart, and is the job's medium") {
     TestCore core;
     DeviceRecord& device = FitMultifunction(core);
     device.enabled.Set(FlagId::MediaBinType1);
     device.shown.Set(ShownFlagId::FormToTray);
+    // Labels take one side only, so a two-sided job falls back to plain paper.
+    REQUIRE(device.enabledMedia.has(MediaId::Labels));
+    REQUIRE_FALSE(IsPaperTypeAbilityAllowed(device, MediaId::Labels, MediaAbility::Duplex));
     Record record = DefaultsOn(core, PaperCode::A4);
     const size_t labels = *FindPaperTypeIndex(MediaId::Labels);
     record.setDefaultSource(PaperSource(kMediaBinBit | labels));
     record.pdl.paper.flags.Clear(PaperFlag::ByPaperType);
-    for (const bool typeApart : {false, true}) {
-        CAPTURE(typeApart);
-        device.enabled.Assign(FlagId::SelectPaperType, typeApart);
-        const Record valid = Validated(core, record);
-        CHECK(valid.pdl.paper.flags.has(PaperFlag::ByPaperType) == !typeApart);
+    for (const bool twoSided : {false, true}) {
+        if (twoSided) {
+            TwoSided(record);
+        } else {
+            record.page.flags.Clear(PageFlag::TwoSided);
+            record.dm.dmDuplex = DMDUP_SIMPLEX;
+        }
+        for (const bool typeApart : {false, true}) {
+            CAPTURE(twoSided);
+            CAPTURE(typeApart);
+            device.enabled.Assign(FlagId::SelectPaperType, typeApart);
+            const Record valid = Validated(core, record);
+            CHECK(valid.pdl.paper.flags.has(PaperFlag::ByPaperType) == !typeApart);
+            CHECK(valid.pdl.paper.jobMedia ==
+                  MediaChoice{BrandId::BuiltIn, twoSided ? MediaId::Plain : MediaId::Labels});
+        }
     }
 }
 
