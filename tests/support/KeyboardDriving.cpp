@@ -83,8 +83,11 @@ std::wstring MissedTabStops(WindowDriver& driver, const Window& window) {
 std::wstring StrayAccessKeys(WindowDriver& driver, const Window& window) {
     std::wstring wrong;
     for (const auto& [label, key] : KeyedLabels(driver, window)) {
-        // A label names the control that follows it; one that is off takes no key.
-        const HWND field = GetWindow(label, GW_HWNDNEXT);
+        // A label names the control that follows it, past a text that shows what it holds; one that is off takes no
+        // key.
+        HWND field = GetWindow(label, GW_HWNDNEXT);
+        while (field && Window(driver, field).hasClass(WC_STATICW)) field = GetWindow(field, GW_HWNDNEXT);
+        if (field == nullptr) continue;
         if (!IsWindowEnabled(field) || !IsWindowVisible(field)) continue;
         PressAlt(driver, key);
         if (Focus(driver) != field) wrong += L"\n    " + NameOf(label) + L" reaches " + NameOf(Focus(driver));

@@ -35,8 +35,9 @@ std::vector<std::pair<HWND, wchar_t>> KeyedLabels(WindowDriver& driver, const Wi
 /// when it reaches them all.
 std::wstring MissedTabStops(WindowDriver& driver, const Window& window);
 
-/// The labels of the window whose access key does not reach the control after them, one a line with what it reached
-/// instead; empty when every key goes where it should. A label before a control that is off takes no key.
+/// The labels of the window whose access key does not reach the control after them, past any text, one a line with
+/// what it reached instead; empty when every key goes where it should. A label before a control that is off takes no
+/// key.
 std::wstring StrayAccessKeys(WindowDriver& driver, const Window& window);
 
 /// The tab stops that Tab reaches out of reading order, one a line with the stop before it: a stop is read after the

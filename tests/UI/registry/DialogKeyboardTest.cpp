@@ -1,6 +1,9 @@
 #include <doctest/doctest.h>
 
+#include <span>
+
 #include "base/Text.h"
+#include "ids/MediaLibrary.h"
 #include "ids/Quality.h"
 #include "support/AccessKeyFaults.h"
 #include "support/DialogSetUp.h"
@@ -52,13 +55,14 @@ TEST_CASE("Enter takes the objective that the arrow keys chose in the print qual
 }
 
 /// What Enter does in a dialog opened as a user reaches it: it keeps the choices, or it first asks, in a message or a
-/// dialog of its own, for one that is missing.
-enum class OnEnter { Keeps, Asks };
+/// dialog of its own, for one that is missing, or it waits, with OK off, until one is typed.
+enum class OnEnter { Keeps, Asks, Waits };
 
 struct KeyboardRow {
     DialogId id;
     OnEnter enter = OnEnter::Keeps;
-    UINT keyBeforeEnter = 0;  // on the control that has the focus when the dialog opens
+    UINT keyBeforeEnter = 0;  // on the control that has the focus when the dialog opens, or on `focus`
+    ControlId focus{};
 };
 
 /// The wizards' steps and the small dialogs that they and the quality, layout and job pages open.
@@ -90,11 +94,45 @@ constexpr KeyboardRow kKeyboardRows[] = {
     {DialogId::DocumentName},
 };
 
-TEST_CASE("the wizards' steps and the small detail dialogs are worked with the keyboard alone") {
+/// The dialogs that the finishing page and its details open.
+constexpr KeyboardRow kFinishingRows[] = {
+    {DialogId::MixedPaper},       {DialogId::FinishingAdjust},
+    {DialogId::FoldDetails},      {DialogId::SaddleFoldMicroAdjust},
+    {DialogId::FinishingDetails}, {DialogId::Banner},
+    {DialogId::Numbering},        {DialogId::DrawingShift},
+    {DialogId::PageRotateDetail}, {DialogId::AutoEject},
+    {DialogId::CreaseDetails},
+};
+
+/// Those of covers, tab paper, the media library and the paper sources.
+constexpr KeyboardRow kPaperRows[] = {
+    {DialogId::FrontAndBackCover},
+    {DialogId::TabPaperDetails},
+    {DialogId::TabPosition},
+    // Where the job's medium is not in the library, as on the mono printer, OK waits for a choice.
+    {DialogId::MediaLibrary, OnEnter::Keeps, VK_DOWN, control::MediaList},
+    {DialogId::SfpMediaLibrary},
+    {DialogId::EnvelopeMediaLibrary},
+    {DialogId::PaperSourceInfo},
+    {DialogId::EnvelopeSourceInfo},
+};
+
+/// What the Device Settings page opens, and the dialogs of accounts and user names.
+constexpr KeyboardRow kDeviceRows[] = {
+    {DialogId::PageSizeSettings},    {DialogId::InputTray},
+    {DialogId::OutputOptions},       {DialogId::DeviceProperties1},
+    {DialogId::DeviceProperties2},   {DialogId::DeviceProperties3},
+    {DialogId::DeviceProperties4},   {DialogId::DeviceProperties5},
+    {DialogId::DeviceProperties6},   {DialogId::DeviceFunction},
+    {DialogId::PaperSourceSetup},    {DialogId::AccountManagement},
+    {DialogId::UserNameAtPrintTime}, {DialogId::SecuredPrint, OnEnter::Waits},
+};
+
+void CheckKeyboard(std::span<const KeyboardRow> rows) {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         const TestPrinter printer(model);
         const DialogContexts contexts(printer);
-        for (const KeyboardRow& row : kKeyboardRows) {
+        for (const KeyboardRow& row : rows) {
             test::RenewTimeLimit();
             CAPTURE(std::to_underlying(model));
             CAPTURE(WideToAnsi(NameOf(row.id)));
@@ -126,10 +164,11 @@ TEST_CASE("the wizards' steps and the small detail dialogs are worked with the k
             const DialogReach reach(context, row.id, layout);
             TestDialog dialog(context, row.id);
             WindowDriver& driver = dialog.driver();
+            if (row.focus != ControlId{}) driver.Perform([&] { SetFocus(dialog.control(row.focus).handle()); });
             if (row.keyBeforeEnter != 0) Press(driver, row.keyBeforeEnter);
             Press(driver, VK_RETURN);
-            if (row.enter == OnEnter::Asks) {
-                CHECK(driver.depth() == 2);
+            if (row.enter != OnEnter::Keeps) {
+                CHECK(driver.depth() == (row.enter == OnEnter::Asks ? 2 : 1));
                 driver.CancelDownTo(0);
                 driver.Finish();
                 continue;
@@ -141,6 +180,23 @@ TEST_CASE("the wizards' steps and the small detail dialogs are worked with the k
             CHECK(dialog.result().result == IDOK);
         }
     }
+}
+
+TEST_CASE("the wizards' steps and the small detail dialogs are worked with the keyboard alone") {
+    CheckKeyboard(kKeyboardRows);
+}
+
+TEST_CASE("the finishing dialogs are worked with the keyboard alone") {
+    CheckKeyboard(kFinishingRows);
+}
+
+TEST_CASE(
+    "the dialogs of covers, tab paper, the media library and the paper sources are worked with the keyboard alone") {
+    CheckKeyboard(kPaperRows);
+}
+
+TEST_CASE("the device's dialogs and pages and those of accounts and user names are worked with the keyboard alone") {
+    CheckKeyboard(kDeviceRows);
 }
 
 }  // namespace
