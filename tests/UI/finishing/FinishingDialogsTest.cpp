@@ -25,6 +25,7 @@
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "settings/PaperSizeQueries.h"
+#include "support/KeyboardDriving.h"
 #include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -600,6 +601,28 @@ TEST_CASE("the sheets of a saddle fold are checked against the range that the fo
     // A saddle fold has two patterns.
     CHECK(test.List(SdkFunctionId::FoldDetailsPattern) == std::vector<uint32_t>{1, 2});
     CHECK(test.Set(SdkFunctionId::FoldDetailsPattern, 3) == SdkResult::Unsupported);
+}
+
+TEST_CASE("the fold patterns of a saddle fold are chosen with the arrow keys, and Enter keeps the choice") {
+    TestSettings test;
+    test.device().finishing.Set({Finishing::SaddleStitch, Finishing::Fold});
+    test.device().foldKinds.Set(FoldKind::C);
+    test.settings().pdl.finishing.finisher.Set(FinisherFlag::SaddleFold);
+    test.Rebuild();
+    TestDialog dialog(test.context(), DialogId::FoldDetails);
+    WindowDriver& driver = dialog.driver();
+    CHECK(MissedTabStops(driver, dialog.page()).empty());
+    CHECK(TabStopsOutOfOrder(driver, dialog.page()).empty());
+    CHECK(StuckArrowKeys(driver, dialog.page()).empty());
+    // The pattern that the job has is the one Tab reaches; Down chooses the next.
+    driver.Perform([&] { SetFocus(dialog.control(control::FoldPattern1).handle()); });
+    Press(driver, VK_DOWN);
+    REQUIRE(dialog.control(control::FoldPattern2).checked());
+    Press(driver, VK_RETURN);
+    REQUIRE(driver.finished());
+    driver.Finish();
+    CHECK(dialog.result().result == IDOK);
+    CHECK(test.settings().pdl.finishing.foldPattern == 1);
 }
 
 TEST_CASE("the fold patterns are pictured for the fold that the job asks for, as its pages lie") {
