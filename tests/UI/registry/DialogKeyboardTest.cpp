@@ -3,6 +3,7 @@
 #include <span>
 
 #include "base/Text.h"
+#include "ids/FinishingDialogs.h"
 #include "ids/MediaLibrary.h"
 #include "ids/Quality.h"
 #include "support/AccessKeyFaults.h"
@@ -52,6 +53,22 @@ TEST_CASE("Enter takes the objective that the arrow keys chose in the print qual
     driver.Finish();
     CHECK(dialog.result().result == IDOK);
     CHECK(test.settings().quality.objective != before);
+}
+
+TEST_CASE("Down goes from the paper source to the paper type of the banner sheet, and Enter keeps the paper type") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE_FALSE(test.settings().pdl.finishing.bannerPaper.has(BannerPaperFlag::ByPaperType));
+    TestDialog dialog(test.context(), DialogId::Banner);
+    WindowDriver& driver = dialog.driver();
+    driver.Perform([&] { SetFocus(dialog.control(control::BannerBySource).handle()); });
+    Press(driver, VK_DOWN);
+    CHECK(dialog.focused() == control::BannerByType);
+    CHECK(dialog.control(control::BannerByType).checked());
+    Press(driver, VK_RETURN);
+    REQUIRE(driver.finished());
+    driver.Finish();
+    CHECK(dialog.result().result == IDOK);
+    CHECK(test.settings().pdl.finishing.bannerPaper.has(BannerPaperFlag::ByPaperType));
 }
 
 /// What Enter does in a dialog opened as a user reaches it: it keeps the choices, or it first asks, in a message or a
