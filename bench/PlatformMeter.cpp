@@ -289,15 +289,15 @@ double CallCost::repeats() const {
 }
 
 CallCost MeasureCalls(HMODULE module, int rounds, const std::function<void()>& call) {
-    call();
     PlatformMeter meter(module);
+    call();
     for (int round = 0; round < rounds; ++round) meter.Round(call);
     return meter.Cost();
 }
 
 std::vector<CallCost> MeasureSideBySide(HMODULE module, int rounds, std::span<const std::function<void()>> calls) {
-    for (const auto& call : calls) call();
     PlatformMeter meter(module);
+    for (const auto& call : calls) call();
     for (int round = 0; round < rounds; ++round) {
         for (size_t lane = 0; lane < calls.size(); ++lane) meter.Round(calls[lane], lane);
     }
@@ -308,9 +308,9 @@ std::vector<CallCost> MeasureSideBySide(HMODULE module, int rounds, std::span<co
 
 ComparedCost MeasureAgainstFloor(HMODULE module, int rounds, const std::function<void()>& call,
                                  const std::function<void()>& floorCall) {
+    PlatformMeter meter(module);
     call();
     floorCall();
-    PlatformMeter meter(module);
     std::vector<Clock::duration> floorTimes;
     for (int round = 0; round < rounds; ++round) {
         meter.Round(call);

@@ -94,7 +94,10 @@ private:
 
 /// Runs `call` `rounds` times, and tells the time that `module` spends by itself from the time inside its calls of the
 /// spooler, the registry, the loader, files, locales, windows, the stack's bounds and the mapping of memory. The blocks
-/// of its arena, locks and text conversion count as its own.
+/// of its arena, locks and text conversion count as its own. `call` runs once before, unmeasured, to load what a
+/// process loads once, after the meter is made: the meter's own memory comes from the arena that the driver's code in
+/// the bench shares, and made between the two it took the arena's spare chunks from the first round, which then mapped
+/// memory that no later round did (an export of a device type file 28 `VirtualAlloc` against 4).
 CallCost MeasureCalls(HMODULE module, int rounds, const std::function<void()>& call);
 
 /// The same for each of `calls`, one after the other in each round, so that all of them see the same load of the

@@ -13,18 +13,17 @@ constexpr int kRounds = 20;
 
 /// What an export and an import may ask of the platform, by function, as the bench counted them: the file opened,
 /// read or written and closed once, and the mapping of the arena's chunks that the texts take, which follows how their
-/// blocks fall into the chunks, a quarter more. Their own time follows the speed that the machine gives the process,
-/// which moved from one run to the next by half at the same load, and a count of an import's 60 million instructions
-/// would take the counter eight minutes: it is printed, and these are checked. They fail on a text made, read or parsed
-/// twice; what the export saved by writing its joined lines without the plain ones (6.3 `VirtualAlloc` and 1.9
-/// `VirtualFree` a call to 5.4 and 1.45) lies within the quarter, and only the printed time shows its loss.
+/// blocks fall into the chunks, a quarter more (an export 4 `VirtualAlloc` and 1.2 `VirtualFree` a call, an import 6.6
+/// and 3.3). Their own time follows the speed that the machine gives the process, which moved from one run to the next
+/// by half at the same load, and a count of an import's 60 million instructions would take the counter eight minutes:
+/// it is printed, and these are checked. They fail on a text made, read or parsed twice, and on an export that makes
+/// its plain text before the joined one (5 and 1.7).
 constexpr CallBudget kExportCalls[] = {
-    {"CloseHandle", 1}, {"CreateFileW", 1}, {"VirtualAlloc", 7}, {"VirtualFree", 2}, {"WriteFile", 1},
+    {"CloseHandle", 1}, {"CreateFileW", 1}, {"VirtualAlloc", 5}, {"VirtualFree", 1.5}, {"WriteFile", 1},
 };
-/// The first import takes what the exports left among the arena's spares, and maps a little more than the later ones.
 constexpr CallBudget kImportCalls[] = {
-    {"CloseHandle", 1}, {"CreateFileW", 1},   {"GetFileSizeEx", 1},
-    {"ReadFile", 1},    {"VirtualAlloc", 10}, {"VirtualFree", 5},
+    {"CloseHandle", 1}, {"CreateFileW", 1},     {"GetFileSizeEx", 1},
+    {"ReadFile", 1},    {"VirtualAlloc", 8.25}, {"VirtualFree", 4.1},
 };
 
 struct TypeFile {
