@@ -183,4 +183,21 @@ std::wstring StuckArrowKeys(WindowDriver& driver, const Window& window) {
     return stuck;
 }
 
+std::wstring LoneOptionButtons(WindowDriver& driver, const Window& window) {
+    // A run of option buttons ends at a control that starts a group and at any control that is not an option button,
+    // since the arrow keys stop there.
+    std::vector<std::vector<HWND>> runs(1);
+    for (HWND child = GetWindow(window.handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const Window control(driver, child);
+        const bool option = control.hasClass(WC_BUTTONW) && IsOptionButton(child);
+        if (!runs.back().empty() && (!option || (control.style() & WS_GROUP))) runs.emplace_back();
+        if (option) runs.back().push_back(child);
+    }
+    std::wstring lone;
+    for (const std::vector<HWND>& run : runs) {
+        if (run.size() == 1) lone += L"\n    " + NameOf(run.front());
+    }
+    return lone;
+}
+
 }  // namespace velmo

@@ -49,4 +49,10 @@ std::wstring TabStopsOutOfOrder(WindowDriver& driver, const Window& window);
 /// choices that are on are left out.
 std::wstring StuckArrowKeys(WindowDriver& driver, const Window& window);
 
+/// The option buttons that stand alone, one a line: with no other option button next to them in the window's order
+/// in the same group (the controls from one that starts a group to the next). The arrow keys move only among the
+/// buttons of a group and stop at any other control, so from such a button they cannot reach the other choices.
+/// Buttons that are hidden or off count too, as the layout is the same for every printer.
+std::wstring LoneOptionButtons(WindowDriver& driver, const Window& window);
+
 }  // namespace velmo

@@ -35,6 +35,8 @@ TEST_CASE("the Tab key reaches every control of each page, and each label's acce
             CHECK_MESSAGE(missed.empty(), WideToAnsi(L"Tab does not reach" + missed));
             const std::wstring wrong = StrayAccessKeys(driver, page);
             CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
+            const std::wstring lone = LoneOptionButtons(driver, page);
+            CHECK_MESSAGE(lone.empty(), WideToAnsi(L"An option button is alone in its group:" + lone));
         }
         sheet.Answer(IDCANCEL);
         driver.Finish();
