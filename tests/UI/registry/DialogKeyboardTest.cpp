@@ -16,9 +16,12 @@
 namespace velmo {
 namespace {
 
-TEST_CASE("the inserted sheets, colour adjustment and print quality dialogs are worked with the keyboard alone") {
+TEST_CASE(
+    "the inserted sheets, colour adjustment, print quality, hold queue and custom paper dialogs are worked with the "
+    "keyboard alone") {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
-        for (const DialogId id : {DialogId::InsertingSheet, DialogId::ColorAdjustment, DialogId::QualityMode}) {
+        for (const DialogId id : {DialogId::InsertingSheet, DialogId::ColorAdjustment, DialogId::QualityMode,
+                                  DialogId::HoldQueue, DialogId::UserDefinedPaper}) {
             CAPTURE(std::to_underlying(model));
             CAPTURE(std::to_underlying(id));
             TestSettings test(model);
@@ -30,6 +33,8 @@ TEST_CASE("the inserted sheets, colour adjustment and print quality dialogs are 
             CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
             const std::wstring lone = LoneOptionButtons(driver, dialog.page());
             CHECK_MESSAGE(lone.empty(), WideToAnsi(L"An option button is alone in its group:" + lone));
+            const std::wstring stuck = StuckArrowKeys(driver, dialog.page());
+            CHECK_MESSAGE(stuck.empty(), WideToAnsi(L"The arrow keys do not move:" + stuck));
             // Escape cancels, on a dialog as on a sheet.
             Press(driver, VK_ESCAPE);
             REQUIRE(driver.finished());
@@ -71,28 +76,6 @@ TEST_CASE("Down goes from the paper source to the paper type of the banner sheet
     driver.Finish();
     CHECK(dialog.result().result == IDOK);
     CHECK(test.settings().pdl.finishing.bannerPaper.has(BannerPaperFlag::ByPaperType));
-}
-
-TEST_CASE(
-    "the options of the hold queue and of custom paper sizes stand together, so that Down goes from one to the "
-    "other") {
-    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
-        for (const DialogId id : {DialogId::HoldQueue, DialogId::UserDefinedPaper}) {
-            CAPTURE(std::to_underlying(model));
-            CAPTURE(WideToAnsi(NameOf(id)));
-            TestSettings test(model);
-            TestDialog dialog(test.context(), id);
-            WindowDriver& driver = dialog.driver();
-            const std::wstring lone = LoneOptionButtons(driver, dialog.page());
-            CHECK_MESSAGE(lone.empty(), WideToAnsi(L"An option button is alone in its group:" + lone));
-            const std::wstring stuck = StuckArrowKeys(driver, dialog.page());
-            CHECK_MESSAGE(stuck.empty(), WideToAnsi(L"The arrow keys do not move:" + stuck));
-            const std::wstring unordered = TabStopsOutOfOrder(driver, dialog.page());
-            CHECK_MESSAGE(unordered.empty(), WideToAnsi(L"Tab goes out of reading order:" + unordered));
-            driver.CancelDownTo(0);
-            driver.Finish();
-        }
-    }
 }
 
 /// What Enter does in a dialog opened as a user reaches it: it keeps the choices, or it first asks, in a message or a
