@@ -11,7 +11,6 @@
 #include "device/output/OutputTrays.h"
 #include "device/source/FeedUnitRules.h"
 #include "device/source/FeedUnits.h"
-#include "devicetype/ModelCatalogue.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/PaperSourceRows.h"
 
@@ -784,14 +783,8 @@ bool TakesSecurePrint(const DeviceInformationRecord& answers) {
 
 }  // namespace
 
-ModelFamilyKinds ModelFamilyKindsOf(ProductClass productClass, const DeviceRecord& device, std::string_view modelName) {
-    DeviceCategory family = device.category;
-    if (family == DeviceCategory::Imported) {
-        // A type from a file belongs to no family of its own: the family is the one of the model that it stands for.
-        const auto category = FindCategoryByModelFamily(GetModelCatalogue(productClass), productClass, modelName);
-        if (!category) return {};
-        family = *category;
-    }
+ModelFamilyKinds ModelFamilyKindsOf(const DeviceRecord& device) {
+    const DeviceCategory family = device.category;
     return {.otherFamily = family != DeviceCategory::Printer,
             .compactFamily = family == DeviceCategory::CompactMfp || family == DeviceCategory::TessaroDefault};
 }
@@ -838,7 +831,7 @@ void ApplyFunctionSettings(ProductClass productClass, const DeviceInformationRec
 
 void ApplyDeviceAnswers(ProductClass productClass, const DeviceInformationRecord& answers,
                         const MediaInformationRecord& media, DeviceRecord& device, const DriverContext* context) {
-    const ModelFamilyKinds family = ModelFamilyKindsOf(productClass, device, FieldText(answers.modelName));
+    const ModelFamilyKinds family = ModelFamilyKindsOf(device);
     ApplyPaperSizeClass(answers, media, device);
     ApplyColorClass(productClass, answers, device);
     ApplyDeviceKind(family, device);

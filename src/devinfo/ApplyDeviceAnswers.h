@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "core/ProductClass.h"
@@ -28,9 +27,8 @@ struct ModelFamilyKinds {
 };
 
 /// The family of a device's model is the category of the device type that its record holds, which the device types
-/// chose for the model before the device was asked; for a type imported from a file, the category that the model
-/// families give the `modelName` the device answered (neither flag when none does).
-ModelFamilyKinds ModelFamilyKindsOf(ProductClass productClass, const DeviceRecord& device, std::string_view modelName);
+/// chose for the model before the device was asked.
+ModelFamilyKinds ModelFamilyKindsOf(const DeviceRecord& device);
 
 /// The abilities that the device's function attributes decide, and the few that its secure-print and job-encryption
 /// answers and its model family decide, on a record whose type shows the device's details. An ability that the

@@ -457,7 +457,7 @@ TEST_CASE("the device's other answers and its model family decide the abilities 
         device->shown.Set(ShownFlagId::Details);
         device->enabled.Assign(sample.flag, sample.typeHasIt);
         adjust(*device);
-        ApplyCapabilityFlags(*answers, ModelFamilyKindsOf(ProductClass::Pcl6, *device, {}), *device);
+        ApplyCapabilityFlags(*answers, ModelFamilyKindsOf(*device), *device);
         return device->enabled.has(sample.flag);
     };
     for (const Case& sample : cases) {
@@ -472,35 +472,6 @@ TEST_CASE("the device's other answers and its model family decide the abilities 
     const Case colour = cases[std::size(cases) - 2];
     CHECK_FALSE(apply(colour, [](DeviceRecord& device) { device.colorClass = ColorClass::Mono; }));
     CHECK_FALSE(apply(colour, [](DeviceRecord& device) { device.enabled.Set(FlagId::SpecialMonochrome); }));
-}
-
-TEST_CASE("a device of a type imported from a file is of the family that the model families give its model") {
-    struct Case {
-        ProductClass productClass;
-        DeviceCategory category;
-        bool lowEnd;
-        bool rotates;
-    };
-    using enum DeviceCategory;
-    const Case cases[] = {
-        {ProductClass::TessaroPcl6, Imported, true, true},
-        {ProductClass::Pcl6, Imported, false, false},
-        // A class that no family rule names leaves the device of no family that the rules read differently.
-        {ProductClass::None, Imported, false, true},
-        // A built-in type is of its own category, whatever the model.
-        {ProductClass::TessaroPcl6, Printer, false, true},
-    };
-    for (const Case& sample : cases) {
-        CAPTURE(&sample - cases);
-        auto answers = std::make_unique<DeviceInformationRecord>();
-        SetFieldText(answers->modelName, "Velmo 4020");
-        auto device = std::make_unique<DeviceRecord>();
-        device->category = sample.category;
-        device->shown.Set(ShownFlagId::Details);
-        ApplyDeviceAnswers(sample.productClass, *answers, {}, *device);
-        CHECK(device->enabled.has(FlagId::LowEndDevice) == sample.lowEnd);
-        CHECK(device->enabled.has(FlagId::DriverRotate) == sample.rotates);
-    }
 }
 
 TEST_CASE("a device of a family other than the printers' is a multifunction device where its type allows that") {
