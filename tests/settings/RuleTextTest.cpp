@@ -214,6 +214,30 @@ TEST_CASE("the rules are taken out of their envelope, and a malformed envelope g
     CHECK(ParseXmlRules("<size>40</size><rule>CommonRuleVersion(115). A(ON).</rule>").version == 115);
 }
 
+TEST_CASE("a rule element's version is read from its content as the file has it") {
+    struct Case {
+        std::string_view envelope;
+        uint32_t version;
+        std::optional<std::string_view> rules;
+    };
+    const Case cases[] = {
+        // A vertical tab spoils the envelope, but only after the version has been read past it.
+        {"<size>40</size><rule>\v CommonRuleVersion(120).</rule>", 120, std::nullopt},
+        {"<size>40</size><rule>A(1). \v CommonRuleVersion(120).</rule>", 120, std::nullopt},
+        // Bytes outside ASCII are left out of the rules, not out of the text the version is read from.
+        {"<size>40</size><rule>CommonRule\xC3\xA9Version(120).</rule>", 100, "CommonRuleVersion(120)."},
+        {"<size>40</size><rule>\xC3\xA9"
+         "CommonRuleVersion(120).</rule>",
+         120, "CommonRuleVersion(120)."},
+        {"<size>4</size><rule>", 100, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const EnvelopedRules found = ParseXmlRules(c.envelope);
+        CHECK_MESSAGE(found.version == c.version, c.envelope);
+        CHECK_MESSAGE(found.text == c.rules, c.envelope);
+    }
+}
+
 /// A rule source that names a file, as a data file can.
 RuleSource RuleFile(std::string name, RuleSourceMode mode = RuleSourceMode::FileName) {
     return {.mode = mode, .fileName = std::move(name)};

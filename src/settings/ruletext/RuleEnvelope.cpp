@@ -121,11 +121,25 @@ private:
     uint32_t version_ = kUnstatedRuleVersion;
 };
 
+bool IsAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
+/// `raw` from its byte below 128 that is the `index`th such byte, counted from 0; empty when it has fewer.
+std::string_view FromAsciiByte(std::string_view raw, size_t index) {
+    for (size_t at = 0; at < raw.size(); ++at) {
+        if (IsAscii(raw[at]) && index-- == 0) return raw.substr(at);
+    }
+    return {};
+}
+
+/// Scans `allowed`, the envelope's bytes below 128 up to the first one forbidden there. The version of a rule element
+/// is read from the envelope as it stands, `raw`, from the element's first byte below 128 on, forbidden or not.
 class EnvelopeScan {
 public:
     enum class Outcome { Going, Stopped, Malformed };
 
-    explicit EnvelopeScan(std::string_view ascii) : text_(ascii) {}
+    EnvelopeScan(std::string_view raw, std::string_view allowed) : raw_(raw), allowed_(allowed), text_(allowed) {}
 
     /// `Going` when the text ran out.
     Outcome Run() {
@@ -159,9 +173,9 @@ private:
             const bool hasWords = std::ranges::any_of(attributes, [](char c) { return IsLetter(c) || IsDigit(c); });
             return hasWords ? Outcome::Malformed : Outcome::Going;
         }
-        if (!text_.Accept(">") || text_.atEnd()) return Outcome::Going;
-        if (name == "size") return ReadSize();
-        return name == "rule" ? ReadRule() : Outcome::Going;
+        if (!text_.Accept(">")) return Outcome::Going;
+        if (name == "rule") return ReadRule();
+        return name == "size" && !text_.atEnd() ? ReadSize() : Outcome::Going;
     }
 
     Outcome ReadSize() {
@@ -174,19 +188,21 @@ private:
     }
 
     Outcome ReadRule() {
-        rules.version = ParseRuleVersion(text_.rest());
+        const std::string_view content = FromAsciiByte(raw_, allowed_.size() - text_.rest().size());
+        if (content.empty()) return Outcome::Going;
+        rules.version = ParseRuleVersion(content);
+        // A forbidden first byte spoils the envelope; the caller sees that the scan stopped short of it.
+        if (text_.atEnd()) return Outcome::Going;
         if (!declaredSize_) return Outcome::Malformed;
         rules.text = text_.TakeWhile([](char c) { return c != '<'; }).substr(0, *declaredSize_);
         return Outcome::Going;
     }
 
+    std::string_view raw_;
+    std::string_view allowed_;
     Scanner text_;
     std::optional<size_t> declaredSize_;
 };
-
-bool IsAscii(char c) {
-    return static_cast<unsigned char>(c) < 0x80;
-}
 
 bool IsAllowedInEnvelope(char c) {
     return (c >= ' ' && c <= '~') || (IsSpace(c) && c != '\v');
@@ -199,12 +215,13 @@ uint32_t ParseRuleVersion(std::string_view text) {
 }
 
 EnvelopedRules ParseXmlRules(std::string_view envelope) {
+    const std::string_view raw = Scanner(envelope).rest();
     std::string ascii;
-    std::ranges::copy_if(Scanner(envelope).rest(), std::back_inserter(ascii), IsAscii);
+    std::ranges::copy_if(raw, std::back_inserter(ascii), IsAscii);
 
     // A forbidden character spoils the envelope only when the scan gets as far as that.
     const std::string_view allowed = Scanner(ascii).TakeWhile(IsAllowedInEnvelope);
-    EnvelopeScan scan(allowed);
+    EnvelopeScan scan(raw, allowed);
     const EnvelopeScan::Outcome outcome = scan.Run();
     const bool metForbidden = outcome == EnvelopeScan::Outcome::Going && allowed.size() < ascii.size();
     if (outcome == EnvelopeScan::Outcome::Malformed || metForbidden) scan.rules.text.reset();

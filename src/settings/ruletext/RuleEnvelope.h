@@ -21,7 +21,8 @@ struct EnvelopedRules {
 };
 
 /// Takes the rules out of `<size>N</size><rule>...</rule>`: at most N bytes of the last rule element, without bytes
-/// outside ASCII. There is no text when the envelope is malformed.
+/// outside ASCII. There is no text when the envelope is malformed. The version is read from the rule element's content
+/// as the file has it, from its first byte inside ASCII on, even when that byte then spoils the envelope.
 EnvelopedRules ParseXmlRules(std::string_view envelope);
 
 }  // namespace velmo
