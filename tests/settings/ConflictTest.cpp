@@ -4,6 +4,7 @@
 
 #include "settings/SampleItems.h"
 #include "settings/commands/CmSvSDK.h"
+#include "settings/conflict/RuleBridge.h"
 #include "settings/conflict/RuleCallbacks.h"
 
 namespace velmo::sample {
@@ -439,6 +440,67 @@ TEST_CASE("a group links items built before it, and the details dialog's value c
     for (const ControlId control : {control::DetailsValueList, control::DetailsValueText}) {
         CHECK(manager.FindGroupControl(Settings::kGroup, control) == &test.item(kName));
     }
+}
+
+constexpr ItemDescriptor kChoicesWithElements[] = {
+    // Neither a control nor a command: its options are no elements.
+    {.kind = Kind<CmSvMulti>,
+     .key = "T$Plain",
+     .id = kOrder,
+     .options = kOrders,
+     .binding = BIND_SETTING(layout.pageOrder)},
+    {.kind = Kind<CmSvMulti>,
+     .key = "T$Commanded",
+     .id = kOrderTwin,
+     .options = kSides,
+     .binding = BIND_SETTING(layout.booklet.opening),
+     .command = {.functions = {kOrderFunction}}},
+    {.kind = Kind<CmSvRadioButton>,
+     .key = "T$Side",
+     .id = kSide,
+     .options = kSides,
+     .binding = BIND_SETTING(layout.booklet.opening)},
+};
+
+TEST_CASE("options of a control or a command are elements from 65536 in the order made, found by their own ids") {
+    TestSettings test;
+    test.Rebuild(kChoicesWithElements);
+    CmSvConflict& manager = test.manager();
+    void* host = &manager.rules();
+    const rules::QvxHandlerTableById& byId = HandlersById();
+    CmSvMulti& commanded = test.choice(kOrderTwin);
+    CHECK(ElementKey(commanded, commanded.options()[1]) == "T$Commanded@RIGHT");
+
+    CHECK(byId.control.disable(host, 65537) == 0);
+    CHECK(byId.control.hide(host, 65539) == 0);
+    CHECK(byId.control.hide(host, 65540) == -1);
+    CHECK(test.offered(kOrderTwin) == "LEFT");
+    CHECK(test.offered(kSide) == "LEFT");
+    CHECK(test.offered(kOrder) == "A B C D");
+
+    struct State {
+        uint32_t id;
+        bool enabled;
+        bool visible;
+    };
+    // T$Commanded's LEFT and RIGHT, then T$Side's, of which RIGHT is hidden and so disabled too; no more.
+    constexpr State kStates[] = {
+        {65536, true, true}, {65537, false, true}, {65538, true, true}, {65539, false, false}, {65540, false, false}};
+    const auto check = [&] {
+        for (const State& s : kStates) {
+            CAPTURE(s.id);
+            CHECK(manager.IsItemEnabled(SettingId{s.id}) == s.enabled);
+            CHECK(manager.IsItemVisible(SettingId{s.id}) == s.visible);
+        }
+    };
+    check();
+
+    // A group that is removed is no longer found; its items, their elements and their commands stay.
+    manager.RemoveGroup(TestSettings::kGroup);
+    CHECK_FALSE(manager.FindGroup(TestSettings::kGroup));
+    CHECK(manager.FindItem(kSide) == &test.item(kSide));
+    CHECK(manager.SdkGetValue(kOrderFunction).has_value());
+    check();
 }
 
 constexpr ItemDescriptor kSharedFunction[] = {

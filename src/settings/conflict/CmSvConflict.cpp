@@ -21,10 +21,15 @@ auto Override(T& variable, T value) {
     return ScopeExit([&variable, before = std::exchange(variable, value)] { variable = before; });
 }
 
-// Only options that somebody can choose are worth being entities of their own.
+bool IsChoiceControl(ControlType control) {
+    using enum ControlType;
+    return control == RadioGroup || control == ComboBox || control == ListBox || control == ListView;
+}
+
+// Only options that somebody can choose, in a dialog or by a settings command, are worth being entities of their own.
 bool HasOptionElements(const CmSvItem& item) {
     return item.kind() == SettingKind::Enumerated &&
-           (item.hasControl() || !item.descriptor().command.functions.empty());
+           (IsChoiceControl(item.controlType()) || !item.descriptor().command.functions.empty());
 }
 
 }  // namespace
@@ -79,6 +84,10 @@ bool CmSvConflict::LoadRules(std::initializer_list<std::string_view> texts) {
     return loaded;
 }
 
+void CmSvConflict::RemoveGroup(GroupId id) {
+    groups_.erase(id);
+}
+
 CmSvGroup* CmSvConflict::FindGroup(GroupId id) {
     const auto group = groups_.find(id);
     return group == groups_.end() ? nullptr : &group->second;
@@ -94,12 +103,19 @@ CmSvItem* CmSvConflict::FindGroupControl(GroupId group, ControlId control) {
     return found ? found->FindControl(control) : nullptr;
 }
 
+const OptionRow* CmSvConflict::FindElementRow(SettingId id) const {
+    CmSvGUI* element = rules_->FindElement(std::to_underlying(id));
+    return element ? element->row() : nullptr;
+}
+
 bool CmSvConflict::IsItemEnabled(SettingId id) const {
+    if (const OptionRow* option = FindElementRow(id)) return option->enabled;
     const CmSvItem* item = FindItem(id);
     return item && item->hasControl() && item->enabled();
 }
 
 bool CmSvConflict::IsItemVisible(SettingId id) const {
+    if (const OptionRow* option = FindElementRow(id)) return option->shown;
     const CmSvItem* item = FindItem(id);
     return item && item->hasControl() && item->visible();
 }

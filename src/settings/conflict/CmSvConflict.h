@@ -15,6 +15,7 @@
 namespace velmo {
 
 class RuleBridge;
+struct OptionRow;
 
 /// Who the settings are served to.
 enum class Audience { Dialogs, WithoutDialogs };
@@ -52,6 +53,9 @@ public:
     /// The group of that id, which is made when it does not exist yet.
     CmSvGroup& AddGroup(GroupId id, SharedControls shared = SharedControls::Without);
 
+    /// Forgets the group. Its items stay, and so do their options' elements and the commands they serve.
+    void RemoveGroup(GroupId id);
+
     /// Hands the texts to the engine, once all items exist, and has it evaluate every item. False when a text has an
     /// error; the rules before the error still apply.
     bool LoadRules(std::initializer_list<std::string_view> texts);
@@ -74,7 +78,8 @@ public:
     /// All items, in the order in which they were made.
     std::span<const std::unique_ptr<CmSvItem>> items() const { return items_; }
 
-    /// Both are false for a missing item and for one without a control.
+    /// Both are false for a missing item and for one without a control. The id of an option's element, from 65536,
+    /// gives the state of that option.
     bool IsItemEnabled(SettingId id) const;
     bool IsItemVisible(SettingId id) const;
 
@@ -227,6 +232,7 @@ private:
     friend class CmSvGroup;
 
     CmSvItem& CreateItem(const ItemDescriptor& descriptor);
+    const OptionRow* FindElementRow(SettingId id) const;
     void PrepareItem(CmSvGroup& group, CmSvItem& item);
     void InitializeItem(CmSvGroup& group, CmSvItem& item);
     void ReloadGroup(CmSvGroup& group);

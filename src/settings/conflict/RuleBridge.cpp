@@ -57,14 +57,15 @@ void RuleBridge::MakeOptionElements(CmSvMulti& item, std::vector<uint32_t>& ids)
         item.SetOptionShown(row, true);
         item.SetOptionEnabled(row, true);
         row.ruleControlled = true;
-        if (allKnown || !idleEngine() || known.contains(row.keyword)) continue;
+        if (allKnown || known.contains(row.keyword)) continue;
 
         const auto id = static_cast<uint32_t>(kFirstElementId + elements_.size());
         elements_.emplace_back(item, *known.insert(row.keyword).first);
         ids.push_back(id);
-        rules::QVX_SetID(engine_.get(), ElementKey(item, row).c_str(), id);
+        // An element made while the rules run, when a rule rebuilds the options, is not known to the engine by its id.
+        if (idleEngine()) rules::QVX_SetID(engine_.get(), ElementKey(item, row).c_str(), id);
     }
-    if (idleEngine()) choice.elementsRevision = item.optionsRevision();
+    choice.elementsRevision = item.optionsRevision();
 }
 
 CmSvGUI* RuleBridge::FindElement(uint32_t id) {
