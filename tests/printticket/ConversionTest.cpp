@@ -423,6 +423,70 @@ TEST_CASE("the size, the pages per sheet and the resolution written into a ticke
           L"</ScoredProperty></Option></Feature>");
 }
 
+/// A resolution feature whose option has the scored properties given.
+std::wstring ResolutionXml(std::wstring_view option, std::wstring_view properties) {
+    return L"<f:Feature name='k:PageResolution'><f:Option" + std::wstring(option) + L">" + std::wstring(properties) +
+           L"</f:Option></f:Feature>";
+}
+
+std::wstring ResolutionPropertyXml(std::wstring_view name, std::wstring_view value) {
+    return L"<f:ScoredProperty name='k:" + std::wstring(name) + L"'><f:Value>" + std::wstring(value) +
+           L"</f:Value></f:ScoredProperty>";
+}
+
+TEST_CASE("a ticket's horizontal resolution is kept in 16 bits as it comes, and only with a vertical one beside it") {
+    const ComApartment apartment;
+    const TestSettings test;
+    KeywordSet owner{test.context(), test.manager()};
+    struct Case {
+        const wchar_t* x;
+        const wchar_t* y;
+        short kept;
+    };
+    const Case cases[] = {
+        {L"1200", L"600", 1200}, {L"70000", L"600", 4464},  // 70000 less 65536
+        {L"-300", L"600", -300}, {L"1200", nullptr, 300},  {nullptr, L"600", 300},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.x ? c.x : L"-");
+        test.settings().dm.dmPrintQuality = 300;
+        test.settings().dm.dmYResolution = 150;
+        std::wstring properties;
+        if (c.x) properties += ResolutionPropertyXml(L"ResolutionX", c.x);
+        if (c.y) properties += ResolutionPropertyXml(L"ResolutionY", c.y);
+        PCPskPageResolution(owner).ReadFromTicket(Ticket(*MakeTicket(ResolutionXml({}, properties))));
+        CHECK(test.settings().dm.dmPrintQuality == c.kept);
+        CHECK(test.settings().dm.dmYResolution == 150);
+    }
+}
+
+TEST_CASE("a resolution is written only into the numbers that the ticket's own resolution has, and then not named") {
+    const ComApartment apartment;
+    const TestSettings test;
+    KeywordSet owner{test.context(), test.manager()};
+    test.settings().dm.dmPrintQuality = 600;
+    struct Case {
+        std::wstring properties;
+        std::wstring written;
+    };
+    const std::wstring x = ResolutionPropertyXml(L"ResolutionX", L"1");
+    const std::wstring y = ResolutionPropertyXml(L"ResolutionY", L"2");
+    const Case cases[] = {
+        {x, L"<ScoredProperty name=\"k:ResolutionX\"><Value>600</Value></ScoredProperty>"},
+        {y, L"<ScoredProperty name=\"k:ResolutionY\"><Value>2</Value></ScoredProperty>"},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.properties);
+        const XmlDocument document = MakeTicket(ResolutionXml(L" name='p:DPI300'", c.properties));
+        Ticket ticket(*document);
+        ticket.DeclareNamespaces();
+        PCPskPageResolution(owner).WriteToTicket(ticket);
+        REQUIRE(ticket.root().children().size() == 1);
+        CHECK(Outline(ticket.root().children().front()) ==
+              L"<Feature name=\"k:PageResolution\"><Option name=\"p:DPI300\">" + c.written + L"</Option></Feature>");
+    }
+}
+
 TEST_CASE("a ticket's page size reaches the settings through their command, and the record keeps its measures") {
     const ComApartment apartment;
     const TestSettings test;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "printticket/keywords/KeywordTables.h"
 
@@ -159,25 +161,42 @@ void PCPskPageResolution::ApplyDeviceConstraints(const Capabilities& capabilitie
     const auto printable = QueryDeviceCapabilityList<SIZE>(DC_ENUMRESOLUTIONS);
     if (printable.empty()) return;
     capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
-    for (const XmlElement& option : capabilities.options(name())) {
-        const auto dpi = option.scoredProperty(kResolutionX).value().integer();
-        if (dpi && std::ranges::count(printable, *dpi, &SIZE::cx) != 0) capabilities.Release(option);
+    const std::vector<XmlElement> options = capabilities.options(name());
+    for (const SIZE& resolution : printable) {
+        // Each resolution of the device frees the first option whose horizontal number is written as it gives it.
+        const std::wstring dpi = std::to_wstring(resolution.cx);
+        const auto option = std::ranges::find_if(
+            options, [&](const XmlElement& each) { return each.scoredProperty(kResolutionX).value().text() == dpi; });
+        if (option != options.end() && option->SelectText(L"@constrained")) capabilities.Release(*option);
     }
 }
 
 void PCPskPageResolution::ReadFromTicket(const Ticket& ticket) {
     const XmlElement option = ticket.option(name());
     const auto dpi = option.scoredProperty(kResolutionX).value().integer();
-    if (dpi && std::in_range<short>(*dpi) && option.scoredProperty(kResolutionY).value().integer()) {
-        settings().dm.dmPrintQuality = static_cast<short>(*dpi);
+    // The vertical number must be there but is not kept; the horizontal one is kept in 16 bits as it comes.
+    if (dpi && option.scoredProperty(kResolutionY).value()) {
+        settings().dm.dmPrintQuality = static_cast<short>(static_cast<uint16_t>(*dpi));
     }
 }
 
 void PCPskPageResolution::WriteToTicket(const Ticket& ticket) {
     const short dpi = settings().dm.dmPrintQuality;
-    const XmlElement option = ticket.SetTicketOption(schemaName(), FindOptionName<short>(kResolutions, dpi));
-    ticket.SetScoredProperty(option, kResolutionX, dpi);
-    ticket.SetScoredProperty(option, kResolutionY, dpi);
+    if (!ticket.FindElement(L"Feature", name())) {
+        const XmlElement option = ticket.SetTicketOption(schemaName(), std::nullopt);
+        ticket.AddScoredProperty(option, kResolutionX, dpi);
+        ticket.AddScoredProperty(option, kResolutionY, dpi);
+    } else {
+        // A resolution that the ticket has already is written only into the numbers it has, and up to the first
+        // missing one; its option is then left as it is.
+        const XmlElement option = ticket.option(name());
+        for (const std::wstring_view property : {kResolutionX, kResolutionY}) {
+            const XmlElement value = option.scoredProperty(property).value();
+            if (!value) return;
+            value.SetInteger(dpi);
+        }
+    }
+    ticket.SetTicketOption(schemaName(), FindOptionName<short>(kResolutions, dpi));
 }
 
 }  // namespace velmo
