@@ -75,6 +75,9 @@ TEST_CASE("device operations carry the payload of their mode, byte for byte") {
     CHECK((*user)[0].request.objectId == 101);
     CHECK((*user)[0].request.kind == 0x3A01);
     CHECK((*user)[0].payload == Of({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 'a', 'l', 'i', 'c', 'e'}));
+    const auto nobody = BuildUserNumberOperations(Field<16>(""));
+    REQUIRE(nobody);
+    CHECK((*nobody)[0].payload == Of({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     const auto blocks = BuildNamedOperations(2, 7, 0x0102, Field<260>("GRAY"));
     REQUIRE(blocks);
@@ -91,11 +94,10 @@ TEST_CASE("device operations carry the payload of their mode, byte for byte") {
     CHECK(PointerAt(block.payload.data(), 16) == block.payload.data() + 24);
     CHECK(std::ranges::equal(ByteView(block.payload).subspan(24, 5), Of({'G', 'R', 'A', 'Y', 0})));
 
-    SUBCASE("a text that is not terminated within its field, or empty, is not sent") {
+    SUBCASE("a text that is not terminated within its field is not sent") {
         std::array<char, 16> full{};
         full.fill('x');
         CHECK(BuildUserNumberOperations(full).error() == -2);
-        CHECK(BuildUserNumberOperations(Field<16>("")).error() == -1);
         std::array<char, 260> unterminated{};
         unterminated.fill('n');
         CHECK(BuildTrayNameOperations(std::span(&unterminated, 1)).error() == -1);

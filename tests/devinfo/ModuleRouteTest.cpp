@@ -879,12 +879,11 @@ TEST_CASE("accounts are looked up and verified through the module, with the secr
     CHECK_FALSE(printer.configuration.QueryDepartmentId(tooLong, result));
     CHECK(result.deviceCode == kDepartmentLookupUnsupported);
     {
-        // An empty name is a bad argument, and nothing is sent for it.
+        // An empty name is asked for like any other; the device knows no department of it.
         const size_t sent = scripted.requests().size();
         OpenedModule opened(printer.printer);
         CHECK_FALSE(QueryDepartmentIdViaModule(opened.connection, "", opened.status));
-        CHECK(opened.status.code == DeviceQueryCode::BadArgument);
-        CHECK(scripted.requests().size() == sent);
+        CHECK(scripted.requests().size() == sent + 1);
     }
 
     struct Case {
@@ -922,7 +921,7 @@ TEST_CASE("accounts are looked up and verified through the module, with the secr
     }
 }
 
-TEST_CASE("a verification that the device cannot make reports what the device said") {
+TEST_CASE("a verification that the device cannot make fails without the module's reason") {
     ModulePrinter printer;
     const ScriptedDevice scripted(
         WithoutLines(std::string(device::ColourDeviceDescription()), "\\Printer.Velmo.Qox.Service.CheckUserPassword"));
@@ -932,8 +931,9 @@ TEST_CASE("a verification that the device cannot make reports what the device sa
         printer.device().management = ManagementMode::Department;
         RetrievalResult result;
         CHECK_FALSE(printer.configuration.VerifyAccountWithDevice({.pin = 5678, .departmentId = 1234}, result));
-        CHECK(result.status == 0);
-        CHECK(result.deviceCode == static_cast<uint32_t>(-6));  // the module's refusal
+        // The module refused it with -6, but no answer is a failed check.
+        CHECK(result.status == static_cast<int32_t>(DeviceQueryCode::BadArgument));
+        CHECK(result.deviceCode == 0);
     }
 }
 

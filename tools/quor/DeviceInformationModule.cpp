@@ -603,7 +603,7 @@ std::optional<Bytes> AnswerNumberedEntries(const std::wstring& printer, ByteView
 /// bits each) and its third number (16 bits), big-endian.
 std::optional<Bytes> AnswerUserNumber(const std::wstring& printer, ByteView payload) {
     if (payload.size() < 11 || !std::ranges::all_of(payload.first(10), [](std::byte b) { return b == std::byte{0}; }) ||
-        payload.size() != 11u + static_cast<uint8_t>(payload[10]) || payload[10] == std::byte{0}) {
+        payload.size() != 11u + static_cast<uint8_t>(payload[10])) {
         return std::nullopt;
     }
     const std::string_view user = AsChars(payload.subspan(11));

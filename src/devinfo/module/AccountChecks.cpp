@@ -11,23 +11,11 @@
 namespace velmo {
 namespace {
 
-/// Without an answer: a request that the device or the module refused keeps what they said, which the user is told;
-/// one that went without bringing an answer is `BadArgument`.
-void NoteMissingAnswer(DeviceQueryStatus& status) {
-    if (status.deviceError == 0 && status.code == DeviceQueryCode::NoAnswer) {
-        status = {DeviceQueryCode::BadArgument, status.libraryResult, 0};
-    }
-}
-
-/// The verdict word of a department's answer.
+/// The verdict word of a department's answer. Without one, whatever the device or the module said, the check failed.
 template <typename Answer>
 std::optional<uint32_t> VerdictOf(const std::optional<Answer>& answer, DeviceQueryStatus& status) {
-    if (!answer) {
-        NoteMissingAnswer(status);
-        return std::nullopt;
-    }
-    status = {DeviceQueryCode::Done, status.libraryResult, 0};
-    return answer->verdict;
+    status = {answer ? DeviceQueryCode::Done : DeviceQueryCode::BadArgument, status.libraryResult, 0};
+    return answer ? std::optional(answer->verdict) : std::nullopt;
 }
 
 }  // namespace
@@ -47,7 +35,9 @@ std::optional<uint32_t> QueryDepartmentIdViaModule(const DeviceInfoConnection& c
     }
     const auto answers =
         connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
-    if (!IsClean(status) || status.libraryResult < 1 || answers.empty()) return std::nullopt;
+    // A negative status is the device's or the module's, and stays.
+    const bool refused = status.code < DeviceQueryCode::Done || status.deviceError < 0;
+    if (refused || status.libraryResult < 1 || answers.empty()) return std::nullopt;
 
     // The answer's payload holds the department's two numbers and a third of 16 bits.
     constexpr uint16_t kUserNumberPayload = 10;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The checks of accounts that the device makes through the device-information module, on an open connection. Each
-// answers the device's value, or nothing; the status then says why: what the device or the module said when they
-// refused, `BadArgument` when the device's answer could not be read or was missing.
+// answers the device's value, or nothing; the status then says why. A verification without the device's answer, refused
+// or missing, is `BadArgument`; a department lookup keeps what the device or the module said when they refused.
 
 #include <cstdint>
 #include <optional>

@@ -192,7 +192,6 @@ std::expected<std::vector<Operation>, int32_t> BuildNamedValueOperations(
 std::expected<std::vector<Operation>, int32_t> BuildUserNumberOperations(const std::array<char, 16>& field) {
     const auto text = TerminatedText(field);
     if (!text) return std::unexpected(-2);
-    if (text->empty()) return std::unexpected(-1);
     Bytes payload(10);
     payload.push_back(static_cast<std::byte>(text->size()));
     AppendText(payload, *text);
