@@ -12,10 +12,6 @@ constexpr size_t kMostChunks = 99;
 constexpr size_t kMostChunksRead = 100;
 constexpr size_t kMostChunksMeasured = 30;
 
-std::wstring ChunkName(std::wstring_view name, size_t number) {
-    return std::wstring(name) + (number < 10 ? L"0" : L"") + std::to_wstring(number);
-}
-
 bool Refuse(DWORD error) {
     SetLastError(error);
     return false;
@@ -34,6 +30,10 @@ void DeleteChunksFrom(const Printer& printer, std::wstring_view name, size_t num
 }
 
 }  // namespace
+
+std::wstring ChunkName(std::wstring_view name, size_t number) {
+    return std::wstring(name) + (number < 10 ? L"0" : L"") + std::to_wstring(number);
+}
 
 bool WriteSplitPrinterData(const Printer& printer, std::wstring_view name, ByteView data) {
     return WriteSplitPrinterData(printer, name, data, FormatOf(name));

@@ -6,11 +6,15 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/Printer.h"
 
 namespace velmo {
+
+/// The name of a chunk, counted from 1: "NAME01".
+std::wstring ChunkName(std::wstring_view name, size_t number);
 
 /// How a split value is written. Reading needs neither.
 struct SplitFormat {

@@ -76,6 +76,11 @@ Bytes StoredValueOf(const Printer& printer, const CustomValueRow& row) {
     return printer.GetPrinterDataValue(row.valueName).value_or(RegistryValue{}).data;
 }
 
+/// Whether the printer's data holds the value, whatever its size: for one kept in chunks, its first chunk.
+bool IsStored(const Printer& printer, const CustomValueRow& row) {
+    return printer.GetPrinterDataValue(row.sizeValueName ? ChunkName(row.valueName, 1) : row.valueName).has_value();
+}
+
 CustomValueKind KindOfRegistryType(uint32_t type) {
     if (type == REG_SZ) return CustomValueKind::WideText;
     return type == REG_DWORD ? CustomValueKind::Number : CustomValueKind::Binary;
@@ -100,7 +105,7 @@ uint32_t CustomizationSource::GetCustomValueSize(CustomValueId id) const {
 
 std::optional<CustomValueKind> CustomizationSource::GetCustomValueKind(CustomValueId id) const {
     const CustomValueRow* row = storedRow(id);
-    if (row && StoredSize(core_->printer(), *row) != 0) return KindOfRegistryType(row->registryType);
+    if (row && IsStored(core_->printer(), *row)) return KindOfRegistryType(row->registryType);
     return file().GetCustomizationValueKind(id);
 }
 

@@ -165,7 +165,8 @@ PaperSizeList BuildPaperSizeList(CoreContext& core) {
     PaperSizeList papers;
     papers.reserve(data->papers.size() + forms->size());
     for (const PaperEntry& paper : data->papers) {
-        if (paper.code == PaperCode::None) break;  // the file declares more papers than it has
+        // Every reader of the list stops at a paper whose code is not positive, so nothing after it is listed.
+        if (static_cast<int16_t>(paper.code) <= 0) return papers;
         papers.push_back(EntryOfPaper(paper, FindBuiltInForm(*forms, paper.code), core.has(ModuleFlag::OwnPaperNames)));
     }
     if (data->customSizes.supported) AddFormEntries(papers, *forms, *data, core.moduleInfo());

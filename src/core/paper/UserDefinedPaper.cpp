@@ -17,7 +17,7 @@ std::optional<PaperExtent> ReadUserDefinedPaper(const Printer& printer) {
     };
     if (read(kEnableValue) == 0) return std::nullopt;
     const PaperExtent size{read(kWidthValue), read(kLengthValue)};
-    if (size.width <= 0 || size.length <= 0) return std::nullopt;
+    if (size.width == 0 || size.length == 0) return std::nullopt;
     return size;
 }
 

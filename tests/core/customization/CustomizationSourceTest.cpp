@@ -108,6 +108,23 @@ TEST_CASE_FIXTURE(Customized, "customization: the printer's data goes before the
     CHECK(source->has(Id::Descriptor));
 }
 
+TEST_CASE_FIXTURE(Customized, "customization: a value's kind is the printer's where its data holds the value") {
+    Install(TokenFileWriter().Add(Id::Profiles, 5).Add(Id::DisabledControls, 6));
+    auto source = OpenCustomizationSource(*core);
+    REQUIRE(source);
+    CHECK(source->GetCustomValueKind(Id::Profiles) == CustomValueKind::Number);
+
+    // A total without its chunks is no value; an empty value is one.
+    printer.SetPrinterDataDword(L"CustomVOVDefaultProfileSize", 1500);
+    CHECK(source->GetCustomValueKind(Id::Profiles) == CustomValueKind::Number);
+    WriteSplitPrinterData(printer, L"CustomVOVDefaultProfile", Bytes(1500));
+    CHECK(source->GetCustomValueKind(Id::Profiles) == CustomValueKind::Binary);
+
+    CHECK(source->GetCustomValueKind(Id::DisabledControls) == CustomValueKind::Number);
+    REQUIRE(printer.SetPrinterDataValue(L"CustomVOVDisableControllist", REG_BINARY, {}));
+    CHECK(source->GetCustomValueKind(Id::DisabledControls) == CustomValueKind::Binary);
+}
+
 int filesOpened = 0;
 
 HANDLE WINAPI CountingCreateFile(const wchar_t* path, DWORD access, DWORD share, SECURITY_ATTRIBUTES* security,

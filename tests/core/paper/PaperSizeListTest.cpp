@@ -4,6 +4,7 @@
 
 #include "core/paper/CmCustomPaper.h"
 #include "core/paper/UserFormsStore.h"
+#include "support/ForwardingPdlLayer.h"
 #include "support/ImportRedirect.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
@@ -30,7 +31,69 @@ BOOL WINAPI FailToGetForm(HANDLE, const wchar_t*, DWORD, BYTE*, DWORD, DWORD*) {
     return FALSE;
 }
 
+/// The PCL6 layer, with the spooler's names for the papers that it has built-in forms of.
+class LayerWithFormNames final : public ForwardingPdlLayer {
+public:
+    std::optional<PdlModuleInfo> GetPdlModuleInfo(CoreContext& core) const override {
+        auto info = pdl_.GetPdlModuleInfo(core);
+        if (info) info->flags.Clear(ModuleFlag::OwnPaperNames);
+        return info;
+    }
+};
+
 }  // namespace
+
+TEST_CASE("A data file's paper has the data file's name, or the spooler's form's where the layer asks for it") {
+    const TestCore core;
+    const LayerWithFormNames layer;
+    const auto withFormNames = CreateCoreContext(core.request(), layer);
+    REQUIRE(withFormNames);
+    const PaperSizeList own = BuildPaperSizeList(*core);
+    const PaperSizeList spoolers = BuildPaperSizeList(*withFormNames);
+    struct Case {
+        PaperCode code;
+        const wchar_t* ownName;
+        const wchar_t* spoolerName;
+        const wchar_t* formName;
+    };
+    // The banner has no form of the spooler's.
+    const Case cases[] = {
+        {PaperCode::A4, L"41008", L"A4", L"A4"},
+        {PaperCode::Letter, L"41000", L"Letter", L"Letter"},
+        {PaperCode::Banner297x900, nullptr, nullptr, L""},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.code));
+        const PaperSizeEntry* mine = FindPaper(own, c.code);
+        const PaperSizeEntry* theirs = FindPaper(spoolers, c.code);
+        REQUIRE((mine && theirs));
+        const std::wstring dataName = core->driverData()->findPaper(c.code)->name;
+        CHECK(FieldText(mine->name) == (c.ownName ? c.ownName : dataName));
+        CHECK(FieldText(theirs->name) == (c.spoolerName ? c.spoolerName : dataName));
+        CHECK(FieldText(mine->formName) == c.formName);
+        CHECK(FieldText(theirs->formName) == c.formName);
+    }
+}
+
+TEST_CASE("A data file's paper whose code is not positive ends the list, and no form follows it") {
+    TestCore core;
+    AddSpoolerForm(core.printer(), L"1 First", {150'000, 200'000}, 10'000);
+    CoreContext& context = core.Reopen();
+    REQUIRE(FindPaperByName(BuildPaperSizeList(context), L"1 First"));
+
+    std::vector<PaperEntry>& papers = context.editableDriverData()->papers;
+    const auto a4 = std::ranges::find(papers, PaperCode::A4, &PaperEntry::code);
+    REQUIRE(a4 != papers.end());
+    const auto listedBefore = static_cast<size_t>(a4 - papers.begin()) + 1;
+    for (const PaperCode code : {PaperCode::None, PaperCode{0x8000}}) {
+        CAPTURE(std::to_underlying(code));
+        papers.insert(papers.begin() + static_cast<ptrdiff_t>(listedBefore), PaperEntry{.code = code});
+        const PaperSizeList listed = BuildPaperSizeList(context);
+        REQUIRE(listed.size() == listedBefore);
+        CHECK(listed.back().code == PaperCode::A4);
+        papers.erase(papers.begin() + static_cast<ptrdiff_t>(listedBefore));
+    }
+}
 
 TEST_CASE("The data file's papers have their true size and the name of the spooler's form") {
     const TestCore core;
@@ -117,6 +180,10 @@ TEST_CASE("The user-defined paper takes the printer's stored size") {
 
     SUBCASE("unless it is incomplete") {
         REQUIRE(core.printer().SetPrinterDataDword(L"udpWidth", 0));
+    }
+    SUBCASE("unless its length is missing") {
+        REQUIRE(core.printer().SetPrinterDataDword(L"udpWidth", 1300));
+        REQUIRE(core.printer().DeletePrinterDataValue(L"udpLength"));
     }
     SUBCASE("unless it is switched off") {
         REQUIRE(core->StoreUserDefinedPaperFromRecord());
