@@ -276,7 +276,7 @@ bool CoreContext::StoreUserDefinedPaperFromRecord() {
     if (!callerRecord_.empty()) {
         EditPublicPart(callerRecord_, CheckSettingsRecord(*this, callerRecord_).form, [&](const auto& dm) {
             const bool isCustom = (dm.dmFields & DM_PAPERSIZE) && dm.dmPaperSize == DMPAPER_USER;
-            if (isCustom && dm.dmPaperWidth > 0 && dm.dmPaperLength > 0) size = {dm.dmPaperWidth, dm.dmPaperLength};
+            if (isCustom && dm.dmPaperWidth != 0 && dm.dmPaperLength != 0) size = {dm.dmPaperWidth, dm.dmPaperLength};
         });
     }
     return StoreUserDefinedPaper(printer(), size);

@@ -178,6 +178,16 @@ TEST_CASE("The user-defined paper takes the printer's stored size") {
     core.Reopen();
     CHECK(size() == PaperExtent{1300, 1900});
 
+    // Any size but none is taken as it stands.
+    caller.dmPaperWidth = -1300;
+    REQUIRE(core.Reopen(&caller).StoreUserDefinedPaperFromRecord());
+    CHECK(printer.GetPrinterDataDword(L"udpWidth") == static_cast<uint32_t>(-1300));
+    core.Reopen();
+    CHECK(size() == PaperExtent{-1300, 1900});
+    caller.dmPaperWidth = 1300;
+    REQUIRE(core.Reopen(&caller).StoreUserDefinedPaperFromRecord());
+    core.Reopen();
+
     SUBCASE("unless it is incomplete") {
         REQUIRE(core.printer().SetPrinterDataDword(L"udpWidth", 0));
     }
