@@ -460,6 +460,24 @@ constexpr ItemDescriptor kChoicesWithElements[] = {
      .id = kSide,
      .options = kSides,
      .binding = BIND_SETTING(layout.booklet.opening)},
+    {.kind = Kind<CmSvComboBox>,
+     .key = "T$Combo",
+     .id = kCopies,
+     .control = kOrderList,
+     .options = kSides,
+     .binding = BIND_SETTING(layout.booklet.opening)},
+    {.kind = Kind<CmSvListBox>,
+     .key = "T$List",
+     .id = kGutter,
+     .control = kTwinList,
+     .options = kSides,
+     .binding = BIND_SETTING(layout.booklet.opening)},
+    {.kind = Kind<CmSvListView>,
+     .key = "T$View",
+     .id = kName,
+     .control = kNameEdit,
+     .options = kSides,
+     .binding = BIND_SETTING(layout.booklet.opening)},
 };
 
 TEST_CASE("options of a control or a command are elements from 65536 in the order made, found by their own ids") {
@@ -473,7 +491,7 @@ TEST_CASE("options of a control or a command are elements from 65536 in the orde
 
     CHECK(byId.control.disable(host, 65537) == 0);
     CHECK(byId.control.hide(host, 65539) == 0);
-    CHECK(byId.control.hide(host, 65540) == -1);
+    CHECK(byId.control.hide(host, 65546) == -1);
     CHECK(test.offered(kOrderTwin) == "LEFT");
     CHECK(test.offered(kSide) == "LEFT");
     CHECK(test.offered(kOrder) == "A B C D");
@@ -483,9 +501,9 @@ TEST_CASE("options of a control or a command are elements from 65536 in the orde
         bool enabled;
         bool visible;
     };
-    // T$Commanded's LEFT and RIGHT, then T$Side's, of which RIGHT is hidden and so disabled too; no more.
-    constexpr State kStates[] = {
-        {65536, true, true}, {65537, false, true}, {65538, true, true}, {65539, false, false}, {65540, false, false}};
+    // LEFT and RIGHT of T$Commanded, T$Side (whose RIGHT is hidden and so disabled too), T$Combo, T$List and T$View.
+    constexpr State kStates[] = {{65536, true, true}, {65537, false, true}, {65538, true, true},  {65539, false, false},
+                                 {65540, true, true}, {65545, true, true},  {65546, false, false}};
     const auto check = [&] {
         for (const State& s : kStates) {
             CAPTURE(s.id);
