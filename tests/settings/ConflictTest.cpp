@@ -504,21 +504,25 @@ TEST_CASE("options of a control or a command are elements from 65536 in the orde
     // LEFT and RIGHT of T$Commanded, T$Side (whose RIGHT is hidden and so disabled too), T$Combo, T$List and T$View.
     constexpr State kStates[] = {{65536, true, true}, {65537, false, true}, {65538, true, true},  {65539, false, false},
                                  {65540, true, true}, {65545, true, true},  {65546, false, false}};
-    const auto check = [&] {
-        for (const State& s : kStates) {
-            CAPTURE(s.id);
-            CHECK(manager.IsItemEnabled(SettingId{s.id}) == s.enabled);
-            CHECK(manager.IsItemVisible(SettingId{s.id}) == s.visible);
-        }
-    };
-    check();
+    for (const State& s : kStates) {
+        CAPTURE(s.id);
+        CHECK(manager.IsItemEnabled(SettingId{s.id}) == s.enabled);
+        CHECK(manager.IsItemVisible(SettingId{s.id}) == s.visible);
+    }
+
+    // Reloading shows and enables every option again, and makes no second element of any.
+    manager.ReloadAllFromRecord();
+    CHECK(test.offered(kOrderTwin) == "LEFT RIGHT");
+    CHECK(test.offered(kSide) == "LEFT RIGHT");
+    CHECK(manager.IsItemVisible(SettingId{65545}));
+    CHECK_FALSE(manager.IsItemVisible(SettingId{65546}));
 
     // A group that is removed is no longer found; its items, their elements and their commands stay.
     manager.RemoveGroup(TestSettings::kGroup);
     CHECK_FALSE(manager.FindGroup(TestSettings::kGroup));
     CHECK(manager.FindItem(kSide) == &test.item(kSide));
     CHECK(manager.SdkGetValue(kOrderFunction).has_value());
-    check();
+    CHECK(manager.IsItemEnabled(SettingId{65537}));
 }
 
 constexpr ItemDescriptor kSharedFunction[] = {

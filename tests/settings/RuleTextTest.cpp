@@ -206,6 +206,16 @@ TEST_CASE("the rules are taken out of their envelope, and a malformed envelope g
         // A section's content starts nine characters after its "<![", however it is spelled.
         {"<size>12</size><![]]><rule>ab</rule>", std::nullopt},
         {"<size>12</size><![CDATA]]>]]><rule>ab</rule>", "ab"},
+        {"<size>12</size><![CDATA]]>x<rule>ab</rule>]]>", std::nullopt},
+        // Only a size element sets the size; what stands between the tags is passed over.
+        {"<size>4</size><x>y<rule>ab</rule>", "ab"},
+        // 31 digits are a size; 32 end the scan with what was found.
+        {"<size>0000000000000000000000000000003</size><rule>abcdef</rule>", "abc"},
+        {"<size>3</size><rule>ab</rule><size>00000000000000000000000000000003</size><rule>cd</rule>", "ab"},
+        {"<size>3</size><rule>a~b</rule>", "a~b"},
+        {"<size>3</size><rule>a\x7F"
+         "b</rule>",
+         std::nullopt},
     };
     for (const Case& c : cases) {
         const EnvelopedRules found = ParseXmlRules(c.envelope);
