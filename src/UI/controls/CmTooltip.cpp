@@ -59,7 +59,9 @@ std::optional<POINT> FindPlaceBeside(HWND combo, int entry) {
 }  // namespace
 
 std::wstring GetOwnTipText(HWND control, int /*entry*/) {
-    return GetControlText(control);
+    std::wstring text = GetControlText(control);
+    if (text.size() > kMostOwnTipCharacters) text.resize(kMostOwnTipCharacters);
+    return text;
 }
 
 CmTooltip::~CmTooltip() {

@@ -28,8 +28,9 @@ enum class ToolKind {
 /// Gives the text of a tip; an empty one shows no tip. `entry` is the index of the hot entry of a list.
 using TipText = std::function<std::wstring(HWND control, int entry)>;
 
-/// For a label that may be too short for its text.
+/// For a label that may be too short for its text: the text, as far as its first `kMostOwnTipCharacters`.
 std::wstring GetOwnTipText(HWND control, int entry);
+constexpr size_t kMostOwnTipCharacters = 128;
 
 struct TooltipEntry {
     ToolKind kind = ToolKind::Control;

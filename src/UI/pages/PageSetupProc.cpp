@@ -68,7 +68,8 @@ bool PageSetupProc::OnCommand(const Command& command) {
         break;
     case control::EnvelopeSettings: {
         if (command.code != BN_CLICKED) break;
-        const bool changed = AfterEnvelopeWizard(RunSubDialogChain(*this, false));
+        const bool changed = RunSubDialogChain(*this, false);
+        if (changed) RefreshFavoriteState({.touched = true});
         return PDLSvBsProc::OnCommand(command) || changed;
     }
     default: break;
@@ -90,15 +91,12 @@ bool PageSetupProc::OnSizeCommand(const Command& command) {
                       {SettingId::TrimmerSizeTopBottomExtend, SettingId::TrimmerSizeExtend, SettingId::FoldASideWidth});
     RedrawChanges();
 
-    if (checkEnvelope && AfterEnvelopeWizard(ConfirmEnvelopeSettings(*this))) return true;
+    // The size change itself has marked the favourite; what the envelope dialogs change adds only to the picture.
+    if (checkEnvelope && ConfirmEnvelopeSettings(*this)) {
+        RefreshPreview();
+        return true;
+    }
     return changed;
-}
-
-bool PageSetupProc::AfterEnvelopeWizard(bool changed) {
-    if (!changed) return false;
-    RefreshPreview();
-    RefreshFavoriteState({.touched = true});
-    return true;
 }
 
 bool PageSetupProc::EditCustomPaper() {

@@ -20,7 +20,6 @@ private:
 
     bool OnSizeCommand(const Command& command);
     bool EditCustomPaper();
-    bool AfterEnvelopeWizard(bool changed);
     bool RestoreDefaults(const Command& command);
 };
 

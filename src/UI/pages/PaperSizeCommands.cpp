@@ -36,9 +36,12 @@ void ResetLayoutControlsForTabPaper(const CmSvProc& page) {
     PCPdlData* shared = page.context().userData().pdlData();
     if (!shared || !std::exchange(shared->tabPaperChosen, false)) return;
 
-    page.Show(control::PageOrderLabel, false);
-    page.Show(control::PageOrder, false);
+    for (const ControlId order : {control::PageOrderLabel, control::PageOrder}) {
+        page.Show(order, false);
+        page.Enable(order, false);
+    }
     page.Show(control::Scaling, true);
+    page.Enable(control::Scaling, true);
     for (const ControlId part :
          {control::ScalingRatioLabel, control::ScalingRatio, control::ScalingRatioRange, control::PaperCenter}) {
         page.Show(part, true);

@@ -73,6 +73,12 @@ constexpr MediaRow kMediaRows[] = {
      Role::OtherPages},
 };
 
+/// A button of each role whose medium the page names on opening. The name of the first row of transparencies is
+/// written only when that row shows.
+constexpr ControlId kNamedOnOpening[] = {control::AllPagesMediaButton, control::FirstPageMediaButton,
+                                         control::LastPageMediaButton, control::SecondPage2ndMediaButton,
+                                         control::TransparencyMediaButton};
+
 /// The media names whose whole text a tip shows, in the order in which the tooltip takes them.
 constexpr ControlId kMediaTips[] = {
     control::AllPagesMediaName,       control::OtherPageMediaName,     control::OtherPage2ndMediaName,
@@ -183,10 +189,12 @@ void PaperSourceProc::OnInitDialog() {
         if (!library) Show(type.label, false);
     }
     SetText(control::InterleafPrint, text::PrintOnInterleaf);
-    SetText(control::InterleafSourceLabel, text::InterleafSheets);
+    for (const ControlId label : {control::InterleafSourceLabel, control::InterleafTypeLabel}) {
+        SetText(label, text::InterleafSheets);
+    }
 
     if (context().has(FeatureId::MfpMediaLibrary)) {
-        for (const MediaRow& row : kMediaRows) ShowMediaNameForButton(row.button);
+        for (const ControlId button : kNamedOnOpening) ShowMediaNameForButton(button);
         UpdateMediaLibraryRows();
         for (const ControlId name : kMediaTips) {
             tooltip().AddTool({.kind = ToolKind::Label, .control = name, .makeText = GetOwnTipText});
@@ -312,11 +320,16 @@ bool PaperSourceProc::RouteCommand(const Command& command) {
         if (allPagesByType || context().has(FeatureId::SfpMediaLibrary)) BuildPaperSourceTableFromUnits(device());
         break;
     }
-    case control::SelectByType:
-        if (!context().has(FeatureId::NoMediaLibrary)) BuildPaperSourceTableFromUnits(device());
-        changed = PDLSvBsProc::OnCommand(command);
-        if (!CheckMediaChoicesAgainstPaper(context(), settings())) ShowMessage(MessageId::MediaNotInSource);
-        return changed;
+    case control::SelectBySource:
+    case control::SelectByType: {
+        const bool byType = command.control == control::SelectByType;
+        if (byType && !context().has(FeatureId::NoMediaLibrary)) BuildPaperSourceTableFromUnits(device());
+        SetChecked(control::SelectBySource, !byType);
+        SetChecked(control::SelectByType, byType);
+        // The media are weighed against the paper as they were chosen, before the rules follow the new method.
+        if (byType && !CheckMediaChoicesAgainstPaper(context(), settings())) ShowMessage(MessageId::MediaNotInSource);
+        break;
+    }
     case control::CoverPageSource:
     case control::OtherPageCoverSource:
         changed = PDLSvBsProc::OnCommand(command);
@@ -327,7 +340,9 @@ bool PaperSourceProc::RouteCommand(const Command& command) {
     case control::CoversButton:
     case control::PaperSourceInfoButton:
     case control::DevicePictureButton:
-    case control::ViewSettings: tooltip().HideTip(); break;
+    case control::ViewSettings:
+        if (preview() && preview()->showsDevice()) tooltip().HideTip();
+        break;
     default: break;
     }
     return PDLSvBsProc::OnCommand(command);
@@ -434,21 +449,31 @@ void PaperSourceProc::UpdateMediaLibraryRows() {
             (perRole && row.selection == selection) ||
             (context().has(FeatureId::SelectPaperType) && selection == AllPages && row.selection == AllPages);
         if (shown) ShowMediaNameForButton(row.button);
-        for (const ControlId control : {row.label, row.name, row.button}) Show(control, shown);
+        for (const ControlId control : {row.label, row.name, row.button}) {
+            Show(control, shown);
+            Enable(control, shown);
+        }
     }
     tooltip().HideTip();
 
     const PermissionLevel permission = context().userData().permissionLevel();
-    if (permission == PermissionLevel::Full && context().hasPermission()) return;
+    const bool locked = permission == PermissionLevel::Locked || permission == PermissionLevel::SelectOnly ||
+                        !context().hasPermission();
+    if (locked && perRole) {
+        for (const MediaRow& row : kMediaRows) {
+            if (row.selection != selection) continue;
+            Enable(row.label, false);
+            Enable(row.name, false);
+        }
+        const auto sources = std::ranges::find(kSelectionSources, selection, &SelectionSources::selection);
+        if (sources != std::end(kSelectionSources)) {
+            for (const ControlId source : sources->sources) Show(source, false);
+        }
+    }
+    if (permission == PermissionLevel::Full) return;
     for (const MediaRow& row : kMediaRows) {
         Enable(row.label, false);
         Enable(row.name, false);
-    }
-    if ((permission == PermissionLevel::Locked || permission == PermissionLevel::SelectOnly ||
-         !context().hasPermission()) &&
-        perRole) {
-        const auto sources = std::ranges::find(kSelectionSources, selection, &SelectionSources::selection);
-        for (const ControlId source : sources->sources) Show(source, false);
     }
 }
 
@@ -487,7 +512,9 @@ void PaperSourceProc::ShowMediaNameForButton(ControlId button) {
 std::wstring PaperSourceProc::GetMediaNameForRole(MediaLibraryRole role) {
     const MediaChoice medium = MediaOf(settings().pdl.paper, role);
     std::wstring name = MediaCatalog(context()).GetBrandMediaDisplayName(medium);
-    if (std::exchange(checkMedia_, false) && !IsMediumFitForSheet(context(), settings(), medium)) {
+    // The page weighs the medium against the output size as it is stored.
+    if (std::exchange(checkMedia_, false) &&
+        !IsMediumFitForSheet(context(), settings(), medium, GetOutputSheetSize(context(), settings()))) {
         ShowMessage(MessageId::MediaNotInSource);
     }
     return name;

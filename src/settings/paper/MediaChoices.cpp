@@ -47,23 +47,36 @@ void RepairFrom(const DriverContext& context, MediaSlot& slot, MediaRows rows, s
     }
 }
 
-}  // namespace
-
-PaperCode GetMediaSheetSize(const DriverContext& context, const WorkingSettingsRecord& record) {
+/// The sheet that pages of `paper` are printed on.
+PaperCode GetSheetOfPaper(const DriverContext& context, const WorkingSettingsRecord& record, PaperCode paper) {
     const Flags<OutputFlag> output = record.pdl.finishing.output;
     if (output.has(OutputFlag::PerfectBinding)) return record.pdl.finishing.bindingBodySize;
     const bool deviceFoldsBooklet =
         IsSourceKind2Allowed(context.device(), context.deviceOptions().spoolMode(), record.pdl) &&
         record.page.layout == PageLayout::Booklet && output.has(OutputFlag::DeviceBooklet);
+    return deviceFoldsBooklet ? GetDoubledPaperCode(paper, true) : paper;
+}
+
+}  // namespace
+
+PaperCode GetMediaSheetSize(const DriverContext& context, const WorkingSettingsRecord& record) {
     // A page without a size of its own on the sheet is printed on the largest size of its series that the device has.
     const PaperCode paper = record.page.flags.has(PageFlag::OutputSizeDiffers)
                                 ? record.page.outputPaper.size
                                 : NormalizePaperCode(context.device(), record.page.paper.size);
-    return deviceFoldsBooklet ? GetDoubledPaperCode(paper, true) : paper;
+    return GetSheetOfPaper(context, record, paper);
+}
+
+PaperCode GetOutputSheetSize(const DriverContext& context, const WorkingSettingsRecord& record) {
+    return GetSheetOfPaper(context, record, record.page.outputPaper.size);
 }
 
 bool IsMediumFitForSheet(const DriverContext& context, const WorkingSettingsRecord& record, MediaChoice medium) {
-    const PaperCode paper = GetMediaSheetSize(context, record);
+    return IsMediumFitForSheet(context, record, medium, GetMediaSheetSize(context, record));
+}
+
+bool IsMediumFitForSheet(const DriverContext& context, const WorkingSettingsRecord& record, MediaChoice medium,
+                         PaperCode paper) {
     // Narrow paper of a size of the user's own is also weighed.
     const bool weighs =
         (paper == PaperCode::Custom || (IsUserFormCode(paper) && paper != PaperCode::LastUserForm)) &&

@@ -14,8 +14,15 @@ class DriverContext;
 /// that the device folds, or else the output size.
 PaperCode GetMediaSheetSize(const DriverContext& context, const WorkingSettingsRecord& record);
 
+/// The same for the output size as it is stored, which a page larger than the device's sheets keeps as it is.
+PaperCode GetOutputSheetSize(const DriverContext& context, const WorkingSettingsRecord& record);
+
 /// Whether the medium comes in the size of that sheet and, for a narrow sheet of the user's own size, in its weight.
 bool IsMediumFitForSheet(const DriverContext& context, const WorkingSettingsRecord& record, MediaChoice medium);
+
+/// The same for `paper`, one of the two sheets above.
+bool IsMediumFitForSheet(const DriverContext& context, const WorkingSettingsRecord& record, MediaChoice medium,
+                         PaperCode paper);
 
 /// Whether every medium that the paper selection uses is fit for the sheet. False names the first that is not.
 bool CheckMediaChoicesAgainstPaper(const DriverContext& context, const WorkingSettingsRecord& record);

@@ -156,6 +156,16 @@ TEST_CASE_FIXTURE(Fixture, "a label, which gets no mouse moves of its own, shows
     CHECK(Tip() == nullptr);
 }
 
+TEST_CASE_FIXTURE(Fixture, "a label's own tip shows the first 128 characters of its text") {
+    HWND label = window.Add(WC_STATICW, kFirst);
+    for (const size_t length : {size_t{127}, size_t{128}, size_t{200}}) {
+        CAPTURE(length);
+        const std::wstring text(length, L'x');
+        SetWindowTextW(label, text.c_str());
+        CHECK(GetOwnTipText(label, 0) == text.substr(0, 128));
+    }
+}
+
 TEST_CASE_FIXTURE(Fixture, "a dialog holds the tips of its first 20 tools") {
     std::vector<HWND> buttons;
     for (uint16_t i = 0; i < 25; ++i) {

@@ -7,11 +7,13 @@
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/Finishing.h"
 #include "ids/MainPages.h"
+#include "ids/Messages.h"
 #include "ids/OutputMethods.h"
 #include "ids/PageSetup.h"
 #include "ids/PageSizeSettings.h"
 #include "ids/SettingPages.h"
 #include "ids/UserDefinedPaper.h"
+#include "ids/Wizard.h"
 #include "settings/items/finishing/FinishMethodItems.h"
 #include "settings/items/finishing/TrimItems.h"
 #include "settings/items/pagesetup/PaperSizeItems.h"
@@ -59,8 +61,10 @@ TEST_CASE("Page Setup, once after tab paper was chosen, greys the scaling and dr
     shared.tabPaperChosen = true;
     TestDialog page(test.context(), DialogId::PageSetup);
     CHECK_FALSE(shared.tabPaperChosen);
-    CHECK_FALSE(page.control(control::PageOrder).visible());
-    CHECK_FALSE(page.control(control::PageOrderLabel).visible());
+    for (const ControlId order : {control::PageOrder, control::PageOrderLabel}) {
+        CHECK_FALSE(page.control(order).visible());
+        CHECK_FALSE(page.control(order).enabled());
+    }
     CHECK(page.control(control::Scaling).enabled());
     for (const ControlId part :
          {control::ScalingRatio, control::ScalingRatioLabel, control::ScalingRatioRange, control::PaperCenter}) {
@@ -107,6 +111,38 @@ TEST_CASE("a new page size gives the finished width of a trimmed booklet the lim
     page.control(control::PageSize).Select(L"A3");
     CHECK(finished->limits().metric.min == 2100 - 280);
     CHECK(finished->limits().metric.max == 2100 - 20);
+}
+
+TEST_CASE("a new page or output size stores again what follows from the size, the binding's turn too") {
+    for (const ControlId list : {control::PageSize, control::OutputSize}) {
+        CAPTURE(std::to_underlying(list));
+        TestSettings test(DeviceModel::Colour);
+        test.Select(SettingId::PrintingSides, "TWOSIDED");
+        REQUIRE(test.settings().layout.bindingEdge == BindingEdge::LongLeft);
+        // Only storing the binding edge again turns the sheet as the edge says.
+        test.settings().dm.dmDuplex = DMDUP_HORIZONTAL;
+        TestDialog page(test.context(), DialogId::PageSetup);
+        page.control(list).Select(L"A5");
+        REQUIRE(page.Confirm());
+        CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
+    }
+}
+
+TEST_CASE("the envelope button of Page Setup starts at the envelopes themselves, and marks the favourite once done") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::EnvelopeWizard);
+    test.Rebuild();
+    test.settings().job.flags.Clear(JobFlag::FavoriteModified);
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::EnvelopeSettings).Click();
+    Window step = page.driver().top();
+    const std::vector<std::wstring> sizes = step.control(control::EnvelopeSize).items();
+    REQUIRE_FALSE(sizes.empty());
+    CHECK(sizes.front() != test.context().text(text::WizardChooseEnvelopeSizeMessage));
+    while (page.driver().depth() > 1) page.driver().top().control(control::Ok).Click();
+    CHECK(page.control(control::PageSize).text() == sizes.front());
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
 }
 
 TEST_CASE("the custom paper dialog of Page Setup modifies the favourite only when OK keeps a change") {

@@ -1,0 +1,246 @@
+#include "support/TestText.h"
+
+#include "context/PDLUserData.h"
+#include "core/datafile/DriverDataRecord.h"
+#include "device/media/PaperTypes.h"
+#include "device/source/PaperSourceTable.h"
+#include "devinfo/MediaCatalog.h"
+#include "ids/MainPages.h"
+#include "ids/MediaLibrary.h"
+#include "ids/PaperSource.h"
+#include "ids/SettingPages.h"
+#include "settings/groups/PDLSvConflict.h"
+#include "support/TestContext.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+constexpr MediaChoice kPlain2{BrandId::BuiltIn, MediaId::Plain2};
+constexpr const wchar_t* kPlain2Row = L"Plain 2 (80-90 g/m²)";
+
+/// A colour printer whose paper is chosen by type, for the first, other and last pages.
+struct ByTypePrinter {
+    ByTypePrinter() {
+        PdlPaperSettings& paper = test.settings().pdl.paper;
+        paper.flags.Set(PaperFlag::ByPaperType);
+        test.settings().source.selection = PaperSelection::FirstAndLast;
+        paper.firstPageMedia = paper.jobMedia = paper.lastPageMedia = {};
+        paper.interleafPaper = paper.filmMedia = kPlain2;
+        test.Reload();
+        REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
+    }
+
+    /// A two-sided job bound at the long edge whose record says it turns at the short one, which only storing the
+    /// binding edge again puts right.
+    void MisturnDuplex() const {
+        test.Select(SettingId::PrintingSides, "TWOSIDED");
+        REQUIRE(test.settings().layout.bindingEdge == BindingEdge::LongLeft);
+        test.settings().dm.dmDuplex = DMDUP_HORIZONTAL;
+    }
+
+    std::wstring name(MediaChoice medium) const {
+        return MediaCatalog(test.context()).GetBrandMediaDisplayName(medium);
+    }
+
+    TestSettings test{DeviceModel::Colour};
+};
+
+TEST_CASE("Paper Source shows the media rows of its paper selection, and names the media of each role on opening") {
+    const ByTypePrinter printer;
+    TestDialog page(printer.test.context(), DialogId::PaperSource);
+    for (const ControlId shown : {control::FirstPageMediaButton, control::OtherPageMediaButton,
+                                  control::LastPageMediaButton, control::FirstPageMediaName}) {
+        CAPTURE(std::to_underlying(shown));
+        CHECK(page.control(shown).visible());
+    }
+    for (const ControlId hidden : {control::AllPagesMediaButton, control::CoverPageMediaButton,
+                                   control::InterleafMediaButton, control::TransparencyMediaName}) {
+        CAPTURE(std::to_underlying(hidden));
+        CHECK_FALSE(page.control(hidden).visible());
+    }
+    CHECK(page.control(control::FirstPageMediaName).text() == L"Automatic");
+    // One row of each role is named at once; the first row of the third selection only once it shows.
+    CHECK(page.control(control::TransparencyMediaName).text() == printer.name(kPlain2));
+    CHECK(page.control(control::InterleafMediaName).text().empty());
+    std::wstring sheets = printer.test.context().text(text::InterleafSheets);
+    std::erase(sheets, L'&');
+    CHECK(page.control(control::InterleafSourceLabel).text() == sheets);
+    CHECK(page.control(control::InterleafTypeLabel).text() == sheets);
+}
+
+TEST_CASE("a media row's button chooses the medium of its own pages, marks the favourite and binds the job anew") {
+    ByTypePrinter printer;
+    TestSettings& test = printer.test;
+    printer.MisturnDuplex();
+    test.settings().job.flags.Clear(JobFlag::FavoriteModified);
+    {
+        // Cancel changes nothing, not even the binding.
+        TestDialog page(test.context(), DialogId::PaperSource);
+        page.control(control::LastPageMediaButton).Click();
+        page.driver().top().Answer(IDCANCEL);
+        REQUIRE(page.driver().depth() == 1);
+        REQUIRE(page.Cancel());
+        CHECK(test.settings().pdl.paper.lastPageMedia == MediaChoice{});
+    }
+    TestDialog page(test.context(), DialogId::PaperSource);
+    page.control(control::LastPageMediaButton).Click();
+    const Window library = page.driver().top();
+    library.control(control::MediaList).Select(kPlain2Row);
+    library.Answer(IDOK);
+    REQUIRE(page.driver().depth() == 1);
+    CHECK(page.control(control::LastPageMediaName).text() == printer.name(kPlain2));
+    CHECK(page.control(control::FirstPageMediaName).text() == L"Automatic");
+    REQUIRE(page.Confirm());
+
+    const PdlPaperSettings& paper = test.settings().pdl.paper;
+    CHECK(paper.lastPageMedia == kPlain2);
+    CHECK(paper.firstPageMedia == MediaChoice{});
+    CHECK(paper.jobMedia == MediaChoice{});
+    CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
+    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
+}
+
+TEST_CASE("a medium chosen for a row is weighed against the output size as it is stored, with one notice") {
+    ByTypePrinter printer;
+    TestSettings& test = printer.test;
+    REQUIRE_FALSE(test.device().isA4Class());
+    // An A2 page is printed on A3, the largest sheet of its series, which is all that the medium comes in.
+    PageSettings& page = test.settings().page;
+    page.paper.size = page.outputPaper.size = PaperCode::A2;
+    page.flags.Clear(PageFlag::OutputSizeDiffers);
+    PaperTypeSlot* plain2 = FindPaperTypeSlot(test.device(), kPlain2.media);
+    REQUIRE(plain2 != nullptr);
+    plain2->sizes = {};
+    plain2->sizes.Add(PaperCode::A3);
+
+    TestDialog dialog(test.context(), DialogId::PaperSource);
+    dialog.control(control::LastPageMediaButton).Click();
+    const Window library = dialog.driver().top();
+    library.control(control::MediaList).Select(kPlain2Row);
+    library.Answer(IDOK);
+    CHECK(dialog.Dismiss() == MessageId::MediaNotInSource);
+    CHECK(dialog.Dismiss() == MessageId::None);
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.paper.lastPageMedia == kPlain2);
+}
+
+TEST_CASE("choosing by source or by type binds the job anew, and by type rebuilds the sources and weighs the media") {
+    struct Case {
+        ControlId button;
+        bool rebuilds;
+    };
+    for (const Case& row : {Case{control::SelectBySource, false}, Case{control::SelectByType, true}}) {
+        CAPTURE(std::to_underlying(row.button));
+        ByTypePrinter printer;
+        TestSettings& test = printer.test;
+        printer.MisturnDuplex();
+        // The method is chosen for the pages beside a cover.
+        test.settings().source.selection = PaperSelection::AddCover;
+        test.settings().pdl.paper.flags.Assign(PaperFlag::ByPaperType, row.button == control::SelectBySource);
+        // A medium that comes in no size at all fits no sheet.
+        FindPaperTypeSlot(test.device(), kPlain2.media)->sizes = {};
+        test.settings().pdl.paper.jobMedia = kPlain2;
+        // The table of sources as the device's units make it offers every medium from automatic selection.
+        for (PaperSourceEntry& entry : test.device().paperSources) entry.media = {};
+        test.Reload();
+
+        TestDialog page(test.context(), DialogId::PaperSource);
+        page.control(row.button).Click();
+        CHECK(page.Dismiss() == (row.rebuilds ? MessageId::MediaNotInSource : MessageId::None));
+        CHECK(page.control(row.button).checked());
+        REQUIRE(page.Confirm());
+        CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType) == row.rebuilds);
+        CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
+        CHECK(IsMediaAllowedInSource(test.device(), PaperSource::Auto, MediaId::Magnetic) == row.rebuilds);
+    }
+}
+
+TEST_CASE("a new paper selection binds the job anew and shows the media rows of its pages") {
+    ByTypePrinter printer;
+    TestSettings& test = printer.test;
+    printer.MisturnDuplex();
+    TestDialog page(test.context(), DialogId::PaperSource);
+    page.control(control::PaperSelection).Select(L"Different paper for the booklet cover");
+    for (const ControlId shown : {control::CoverPageMediaButton, control::OtherPageCoverMediaButton}) {
+        CAPTURE(std::to_underlying(shown));
+        CHECK(page.control(shown).visible());
+    }
+    CHECK_FALSE(page.control(control::LastPageMediaButton).visible());
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().source.selection == PaperSelection::AddCover);
+    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
+}
+
+TEST_CASE("where the user may not change the printer, the media of the paper selection's own pages are fixed") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto context = MakeTestContext(
+        printer,
+        {.kind = EntryKind::DocumentSheets, .subKind = EntrySubKind::DocumentSheetsInitialise, .permission = false});
+    PdlPaperSettings& paper = context->settings().pdl.paper;
+    struct Case {
+        PermissionLevel level;
+        bool byType;
+        bool rowEnabled;    // the first row, with its name, of what the selection shows
+        bool sourcesShown;  // the lists of sources of the selection
+    };
+    for (const Case& row :
+         {Case{PermissionLevel::Full, false, true, true}, Case{PermissionLevel::Full, true, false, false},
+          Case{PermissionLevel::SelectOnly, false, false, true}}) {
+        CAPTURE(row.level);
+        CAPTURE(row.byType);
+        paper.flags.Assign(PaperFlag::ByPaperType, row.byType);
+        context->settings().source.selection = row.byType ? PaperSelection::FirstAndLast : PaperSelection::AllPages;
+        context->device().enabled.Set(FlagId::SelectPaperType);
+        REQUIRE(context->userData().members().conflict.Emplace(*context, Audience::Dialogs).BuildControls());
+        REQUIRE(context->has(FeatureId::SelectPaperType));
+        context->userData().SetPermissionLevel(row.level);
+
+        TestDialog page(*context, DialogId::PaperSource);
+        const ControlId label = row.byType ? control::FirstPageTypeLabel : control::AllPagesTypeLabel;
+        const ControlId name = row.byType ? control::FirstPageMediaName : control::AllPagesMediaName;
+        const ControlId source = row.byType ? control::FirstPageSource : control::AllPagesSource;
+        CHECK(page.control(name).visible());
+        CHECK(page.control(label).enabled() == row.rowEnabled);
+        CHECK(page.control(name).enabled() == row.rowEnabled);
+        CHECK(page.control(source).visible() == row.sourcesShown);
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE(
+    "the single-function page's media dialog marks the favourite and binds the job anew when it changes a medium") {
+    TestSettings test(DeviceModel::Mono);
+    auto& data = const_cast<DriverDataRecord&>(test.context().driverData());
+    const ProductClass productClass = data.productClass;
+    data.productClass = ProductClass::Krv;
+    test.device().kind = DeviceKind::Sfp;
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Reopen();
+    REQUIRE(test.context().has(FeatureId::SfpMediaLibrary));
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    test.Select(SettingId::PrintingSides, "TWOSIDED");
+    const PdlPaperSettings defaults = test.context().defaultSettings().pdl.paper;
+    test.settings().pdl.paper.firstPageMedia = kPlain2;
+    test.settings().dm.dmDuplex = DMDUP_HORIZONTAL;
+    test.settings().job.flags.Clear(JobFlag::FavoriteModified);
+
+    TestDialog page(test.context(), DialogId::PaperSource);
+    const Window button = page.control(control::SfpMediaLibraryButton);
+    REQUIRE(button.visible());
+    CHECK_FALSE(page.control(control::AllPagesMediaButton).visible());
+    button.Click();
+    const Window media = page.driver().top();
+    media.control(control::RestoreDefaults).Click();
+    media.Answer(IDOK);
+    REQUIRE(page.driver().depth() == 1);
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().pdl.paper.firstPageMedia == defaults.firstPageMedia);
+    CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
+    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
+    data.productClass = productClass;
+}
+
+}  // namespace
+}  // namespace velmo
