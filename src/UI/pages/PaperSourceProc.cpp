@@ -124,30 +124,17 @@ const SelectionSources kSelectionSources[] = {
 /// The part of the device picture that a source list stands for.
 struct PicturePart {
     ControlId source;
-    PreviewPage pages;
+    DevicePart part;
 };
 
 constexpr PicturePart kPictureParts[] = {
-    {control::OtherPageSource, PreviewPage::Other},
-    {control::OtherPage2ndSource, PreviewPage::Other},
-    {control::OtherPageCoverSource, PreviewPage::Other},
-    {control::FirstPageSource, PreviewPage::First},
-    {control::FirstPage2ndSource, PreviewPage::First},
-    {control::SecondPage2ndSource, PreviewPage::Second},
-    {control::LastPageSource, PreviewPage::Last},
-    {control::LastPage2ndSource, PreviewPage::Last},
-    {control::CoverPageSource, PreviewPage::Cover},
-    {control::InterleafSource, PreviewPage::Interleaf},
-    {control::TransparencySource, PreviewPage::Transparency},
-    {control::TextPaperSource, PreviewPage::Other},
+    {control::OtherPageSource, DevicePart::OtherPages},      {control::OtherPage2ndSource, DevicePart::OtherPages},
+    {control::OtherPageCoverSource, DevicePart::OtherPages}, {control::FirstPageSource, DevicePart::FirstPage},
+    {control::FirstPage2ndSource, DevicePart::FirstPage},    {control::SecondPage2ndSource, DevicePart::SecondPage},
+    {control::LastPageSource, DevicePart::LastPage},         {control::LastPage2ndSource, DevicePart::LastPage},
+    {control::CoverPageSource, DevicePart::Cover},           {control::InterleafSource, DevicePart::Interleaf},
+    {control::TransparencySource, DevicePart::Transparency}, {control::TextPaperSource, DevicePart::TextPages},
 };
-
-// The help topics of the parts of the pop-up device picture.
-constexpr StringId kFirstPageTopic{25625};
-constexpr StringId kSecondPageTopic{25626};
-constexpr StringId kLastPageTopic{25628};
-constexpr StringId kCoverTopic{25629};
-constexpr StringId kTransparencyTopic{25631};
 
 MediaChoice& MediaOf(PdlPaperSettings& paper, MediaLibraryRole role) {
     MediaChoice* medium = FindRoleMedium(paper, role);
@@ -258,14 +245,14 @@ bool PaperSourceProc::HighlightPart(const Command& command) const {
     if (preview() == nullptr || !preview()->showsDevice() || command.code != CBN_SETFOCUS) return false;
     const auto part = std::ranges::find(kPictureParts, command.control, &PicturePart::source);
     if (part == std::end(kPictureParts)) return false;
-    preview()->Highlight(part->pages);
+    preview()->Highlight(part->part);
     return true;
 }
 
 bool PaperSourceProc::OnCommand(const Command& command) {
     if (HighlightPart(command)) return false;
     if (preview() && preview()->showsDevice() && command.control == control::Favourites) {
-        preview()->Highlight(PreviewPage::Other);
+        preview()->Highlight(DevicePart::OtherPages);
     }
 
     const bool changed = RouteCommand(command);
@@ -410,28 +397,31 @@ bool PaperSourceProc::RunMediaLibrary(ControlId button) {
 
 void PaperSourceProc::FollowPictureChoice() {
     PCPdlData* shared = context().userData().pdlData();
-    if (shared == nullptr || settings().source.selection == AllPages || !context().has(FeatureId::PreviewPartPicking) ||
-        preview() == nullptr || !preview()->showsDevice() || !std::exchange(shared->pickedInPicture, false)) {
+    if (shared == nullptr || settings().source.selection == AllPages || preview() == nullptr ||
+        !preview()->showsDevice() || !std::exchange(shared->pickedInPicture, false)) {
         return;
     }
     FocusControlForTopic(shared->pictureTopic);
 }
 
 void PaperSourceProc::FocusControlForTopic(StringId topic) const {
+    using enum DevicePart;
+    const DevicePart part = PartOfTopic(topic);
     const auto pick = [&]() -> ControlId {
         switch (settings().source.selection) {
         case AllPages: return control::AllPagesSource;
         case FirstAndLast:
-            return topic == kFirstPageTopic  ? control::FirstPageSource
-                   : topic == kLastPageTopic ? control::LastPageSource
-                                             : control::OtherPageSource;
+            return part == FirstPage  ? control::FirstPageSource
+                   : part == LastPage ? control::LastPageSource
+                                      : control::OtherPageSource;
         case FirstSecondAndLast:
-            return topic == kFirstPageTopic    ? control::FirstPage2ndSource
-                   : topic == kSecondPageTopic ? control::SecondPage2ndSource
-                   : topic == kLastPageTopic   ? control::LastPage2ndSource
-                                               : control::OtherPage2ndSource;
-        case Transparency: return topic == kTransparencyTopic ? control::TransparencySource : control::InterleafSource;
-        case AddCover: return topic == kCoverTopic ? control::CoverPageSource : control::OtherPageCoverSource;
+            return part == FirstPage    ? control::FirstPage2ndSource
+                   : part == SecondPage ? control::SecondPage2ndSource
+                   : part == LastPage   ? control::LastPage2ndSource
+                                        : control::OtherPage2ndSource;
+        case PaperSelection::Transparency:
+            return part == DevicePart::Transparency ? control::TransparencySource : control::InterleafSource;
+        case AddCover: return part == Cover ? control::CoverPageSource : control::OtherPageCoverSource;
         case InsertSheets: return control::TextPaperSource;
         }
         return ControlId::None;

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "UI/framework/PageMessages.h"
+#include "UI/preview/DevicePicture.h"
+#include "UI/preview/PictureColours.h"
 #include "base/CrashGuard.h"
 #include "base/Handles.h"
 #include "base/Text.h"
@@ -21,13 +23,7 @@
 namespace velmo {
 namespace {
 
-// The colours of the driver's pictures.
-constexpr COLORREF kPaper = RGB(0xFF, 0xFF, 0xFF);
-constexpr COLORREF kOutline = RGB(0x4A, 0x55, 0x68);
-constexpr COLORREF kPrinted = RGB(0xA0, 0xAE, 0xC0);
-constexpr COLORREF kShadow = RGB(0xE2, 0xE8, 0xF0);
-constexpr COLORREF kSubject = RGB(0x2B, 0x6C, 0xB0);
-constexpr COLORREF kWarm = RGB(0xDD, 0x6B, 0x20);
+using namespace picture;
 
 /// What lies within this many pixels of an edge of the sheet chooses that edge.
 constexpr int kEdgeBand = 10;
@@ -61,16 +57,6 @@ Grid PagesOnSheet(const WorkingSettingsRecord& record) {
     case PagesPerSheet::Sixteen: return {4, 4};
     default: return {1, 1};
     }
-}
-
-void Fill(HDC dc, const RECT& area, COLORREF colour) {
-    const UniqueBrush brush(CreateSolidBrush(colour));
-    FillRect(dc, &area, brush.get());
-}
-
-void Frame(HDC dc, const RECT& area, COLORREF colour) {
-    const UniqueBrush brush(CreateSolidBrush(colour));
-    FrameRect(dc, &area, brush.get());
 }
 
 /// The picture of the sheet that the settings print: its size and orientation, the pages on it, the colour, the edge
@@ -185,7 +171,7 @@ private:
             if (twoSided() || settings_.page.layout == PageLayout::Booklet) {
                 RECT back = sheet;
                 OffsetRect(&back, 5, 5);
-                Fill(dc, back, kShadow);
+                Fill(dc, back, kDevice);
                 Frame(dc, back, kOutline);
             }
             Fill(dc, sheet, kPaper);
@@ -444,6 +430,20 @@ private:
 
 }  // namespace
 
+namespace picture {
+
+void Fill(HDC dc, const RECT& area, COLORREF colour) {
+    const UniqueBrush brush(CreateSolidBrush(colour));
+    FillRect(dc, &area, brush.get());
+}
+
+void Frame(HDC dc, const RECT& area, COLORREF colour) {
+    const UniqueBrush brush(CreateSolidBrush(colour));
+    FrameRect(dc, &area, brush.get());
+}
+
+}  // namespace picture
+
 std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& context, WorkingSettingsRecord& settings,
                                                   DialogId page) {
     if (control == nullptr) return nullptr;
@@ -451,10 +451,10 @@ std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& c
     case DialogId::BasicSettings:
     case DialogId::PageSetup:
     case DialogId::Finishing:
-    case DialogId::PaperSource:
     case DialogId::Quality:
-    case DialogId::QualityMode:
-    case DialogId::DevicePreview: return std::make_unique<SheetPreview>(control, context, settings);
+    case DialogId::QualityMode: return std::make_unique<SheetPreview>(control, context, settings);
+    case DialogId::PaperSource: return CreateDevicePreview(control, context, settings, DevicePictureUse::Following);
+    case DialogId::DevicePreview: return CreateDevicePreview(control, context, settings, DevicePictureUse::Picking);
     case DialogId::Staple:
         return std::make_unique<SheetPreview>(control, context, settings, SheetPreview::Use::StapleDialog);
     case DialogId::WizardStaple:

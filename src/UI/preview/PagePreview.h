@@ -4,13 +4,31 @@
 #include <memory>
 
 #include "UI/DialogId.h"
+#include "base/ResourceIds.h"
 #include "base/Windows.h"
 
 namespace velmo {
 
 class DriverContext;
 struct WorkingSettingsRecord;
-enum class PreviewPage : uint32_t;
+
+/// The parts of the device picture that stand for the pages of a job, each shown with the source that its paper comes
+/// from. The numbers are those by which the pages name the parts.
+enum class DevicePart : uint8_t {
+    OtherPages = 7,
+    FirstPage = 8,
+    SecondPage = 9,
+    LastPage = 10,
+    Cover = 11,
+    Interleaf = 12,
+    Transparency = 13,
+    TextPages = 14,
+};
+
+/// The help topic by which the context's shared data names a part: the first, second and last pages, the cover, the
+/// interleaf sheets and the transparencies have one each. Every other topic, `StringId::None` too, is the other pages.
+StringId TopicOfPart(DevicePart part);
+DevicePart PartOfTopic(StringId topic);
 
 /// The picture on a page that shows what the settings will print. It reports clicks to the page with `NotifyPage` and a
 /// `PreviewChangeBlock`.
@@ -23,11 +41,14 @@ public:
 
     virtual void HideTip() = 0;
 
-    /// True for the picture of the device, with its paper sources.
+    /// True while it shows the picture of the device, with its paper sources and its output.
     virtual bool showsDevice() const { return false; }
 
-    /// Makes that picture show, and a click in it choose, the source of these pages.
-    virtual void Highlight(PreviewPage /*pages*/) {}
+    /// Marks `part` in the device picture. The larger picture opens on the part marked last.
+    virtual void Highlight(DevicePart /*part*/) {}
+
+    /// The width in pixels that the picture needs to show all its texts; 0 when any width will do.
+    virtual int neededWidth() const { return 0; }
 
     /// For screens of 256 colours. True when the preview has realized a palette.
     virtual bool OnQueryNewPalette() { return false; }

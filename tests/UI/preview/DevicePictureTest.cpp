@@ -1,0 +1,261 @@
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "UI/preview/DevicePicture.h"
+#include "base/Handles.h"
+#include "base/Text.h"
+#include "context/PCPdlData.h"
+#include "context/PDLUserData.h"
+#include "devicetype/DeviceTypeTable.h"
+#include "devicetype/RecordReset.h"
+#include "ids/FinishingDialogs.h"
+#include "ids/MainPages.h"
+#include "ids/PaperDialogs.h"
+#include "ids/PaperSource.h"
+#include "support/KeyboardDriving.h"
+#include "support/TestDialog.h"
+#include "support/TestSettings.h"
+
+namespace velmo {
+namespace {
+
+using Kind = DeviceArea::Kind;
+
+constexpr COLORREF kSubject = RGB(0x2B, 0x6C, 0xB0);
+constexpr COLORREF kPaper = RGB(0xFF, 0xFF, 0xFF);
+
+/// The areas as the preview in `control` lays them out for `settings`, with the text of its dialog's font.
+std::vector<DeviceArea> AreasOf(const Window& control, const DriverContext& context,
+                                const WorkingSettingsRecord& settings) {
+    const WindowDc screen(control.handle());
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(GetParent(control.handle()), WM_GETFONT, 0, 0));
+    const ScopedSelection selection(screen.get(), font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.get(), &metrics);
+    RECT client{};
+    GetClientRect(control.handle(), &client);
+    return LayOutDevicePicture(context, settings, client, metrics.tmHeight);
+}
+
+const DeviceArea& PartArea(const std::vector<DeviceArea>& areas, DevicePart part) {
+    const auto found = std::ranges::find(areas, std::optional{part}, &DeviceArea::part);
+    REQUIRE(found != areas.end());
+    return *found;
+}
+
+/// The colour that the area is filled with, inside its frame and beside its text.
+COLORREF GroundOf(const Window& control, const DeviceArea& area) {
+    RECT client{};
+    GetClientRect(control.handle(), &client);
+    const WindowDc screen(control.handle());
+    const UniqueDc canvas(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
+    const ScopedSelection selected(canvas.get(), picture.get());
+    control.Send(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT);
+    return GetPixel(canvas.get(), area.rect.left + 1, area.rect.top + 1);
+}
+
+std::vector<std::wstring> LabelsOf(const std::vector<DeviceArea>& areas, Kind kind) {
+    std::vector<std::wstring> labels;
+    for (const DeviceArea& area : areas) {
+        if (area.kind == kind) labels.push_back(area.label);
+    }
+    return labels;
+}
+
+void FocusOn(TestDialog& page, ControlId control) {
+    const HWND list = page.control(control).handle();
+    page.driver().Perform([list] { SetFocus(list); });
+}
+
+TEST_CASE("the device picture shows the printer's trays and output, and a finisher only where one is fitted") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    const RECT client{0, 0, 225, 325};
+    const auto areas = [&] { return LayOutDevicePicture(test.context(), test.settings(), client, 13); };
+
+    device.finishing = {};
+    device.installedTrays = {};
+    const std::vector<DeviceArea> plain = areas();
+    CHECK(LabelsOf(plain, Kind::Printer) == std::vector<std::wstring>{L"Printer"});
+    CHECK(LabelsOf(plain, Kind::Output) == std::vector<std::wstring>{L"Output tray"});
+    CHECK(LabelsOf(plain, Kind::Finisher).empty());
+    CHECK(LabelsOf(plain, Kind::Source) == std::vector<std::wstring>{L"Multi-purpose tray", L"Drawer 1", L"Drawer 2",
+                                                                     L"Drawer 3", L"Drawer 4", L"Drawer 5",
+                                                                     L"Drawer 6"});
+
+    for (const Flags<OutputTrayBit> trays :
+         {Flags{OutputTrayBit::FinisherUpper}, Flags{OutputTrayBit::InnerFinisher}}) {
+        device.installedTrays = trays;
+        CHECK(LabelsOf(areas(), Kind::Finisher) == std::vector<std::wstring>{L"Finisher"});
+    }
+    device.installedTrays = {};
+    device.finishing.Set(Finishing::Staple);
+    CHECK(LabelsOf(areas(), Kind::Finisher) == std::vector<std::wstring>{L"Finisher"});
+    // An output tray of the printer's own is no finisher.
+    device.finishing = {};
+    device.installedTrays = {OutputTrayBit::Right, OutputTrayBit::Inner};
+    CHECK(LabelsOf(areas(), Kind::Finisher).empty());
+}
+
+TEST_CASE("the device picture has a row for each page of the paper selection, with the source that it takes") {
+    struct Case {
+        const char* selection;
+        std::vector<std::wstring> parts;
+    };
+    const Case cases[] = {
+        {"ALLPAGES", {L"All pages"}},
+        {"FIRSTLAST", {L"First page", L"Other pages", L"Last page"}},
+        {"FIRST2NDLAST", {L"First page", L"Second page", L"Other pages", L"Last page"}},
+        {"ADDCOVER", {L"Cover", L"Other pages"}},
+        {"TRANSPARENCY", {L"Transparencies", L"Interleaf sheets"}},
+        {"INSERTSHEET", {L"Text pages"}},
+    };
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabledMedia.Assign(MediaId::Transparency, true);
+    test.Rebuild();
+    for (const Case& row : cases) {
+        CAPTURE(row.selection);
+        test.Select(SettingId::PaperSelection, row.selection);
+        CHECK(LabelsOf(LayOutDevicePicture(test.context(), test.settings(), {0, 0, 225, 325}, 13), Kind::Part) ==
+              row.parts);
+    }
+
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    test.settings().source.firstPage = PaperSource::Drawer2;
+    test.settings().source.lastPage = PaperSource::StackBypass;
+    test.settings().dm.dmDefaultSource = static_cast<short>(PaperSource::Auto);
+    const std::vector<DeviceArea> areas = LayOutDevicePicture(test.context(), test.settings(), {0, 0, 225, 325}, 13);
+    CHECK(PartArea(areas, DevicePart::FirstPage).sourceName == L"Drawer 2");
+    CHECK(PartArea(areas, DevicePart::OtherPages).sourceName == L"Automatic selection");
+    CHECK(PartArea(areas, DevicePart::LastPage).sourceName == L"Multi-purpose tray");
+}
+
+TEST_CASE("every device type's picture fits its preview, each area in its place") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "FIRST2NDLAST");
+    DeviceRecord& device = test.device();
+    const ProductClass productClass = device.productClass;
+    for (const RECT client : {RECT{0, 0, 225, 325}, RECT{0, 0, 338, 488}}) {
+        const int line = client.right > 300 ? 19 : 13;
+        for (const DeviceTypeTableRow& row : GetDeviceTypeTable()) {
+            CAPTURE(row.id.category);
+            CAPTURE(row.id.index);
+            device.typeIndex = row.id.index;
+            ResetRecord(productClass, row.id.category, device);
+            const std::vector<DeviceArea> areas = LayOutDevicePicture(test.context(), test.settings(), client, line);
+            REQUIRE(areas.front().kind == Kind::Printer);
+            const RECT printer = areas.front().rect;
+            CHECK(std::ranges::count(areas, Kind::Finisher, &DeviceArea::kind) == (HasFinisher(device) ? 1 : 0));
+            const DeviceArea* above = nullptr;
+            for (const DeviceArea& area : areas) {
+                CHECK_FALSE(area.label.empty());
+                CHECK((area.rect.left >= 0 && area.rect.top >= 0 && area.rect.right <= client.right &&
+                       area.rect.bottom <= client.bottom));
+                CHECK((area.rect.right > area.rect.left && area.rect.bottom > area.rect.top));
+                if (area.kind == Kind::Output || area.kind == Kind::Source) {
+                    // Inside the printer, a bypass standing out of its side, and one below the other.
+                    CHECK((area.rect.top >= printer.top && area.rect.bottom <= printer.bottom));
+                    if (above) CHECK(area.rect.top >= above->rect.bottom);
+                    above = &area;
+                }
+                if (area.kind == Kind::Part) CHECK(area.rect.top >= printer.bottom);
+            }
+        }
+    }
+}
+
+TEST_CASE("Paper Source marks in the device picture the part whose list has the focus") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    TestDialog page(test.context(), DialogId::PaperSource);
+    const Window preview = page.control(control::PaperSourcePreview);
+    const std::vector<DeviceArea> areas = AreasOf(preview, test.context(), test.settings());
+    const auto marked = [&] {
+        std::vector<DevicePart> parts;
+        for (const DeviceArea& area : areas) {
+            if (area.part && GroundOf(preview, area) == kSubject) parts.push_back(*area.part);
+        }
+        return parts;
+    };
+    CHECK(marked().empty());
+
+    struct Case {
+        ControlId list;
+        DevicePart part;
+    };
+    for (const Case& row :
+         {Case{control::FirstPageSource, DevicePart::FirstPage}, Case{control::LastPageSource, DevicePart::LastPage},
+          Case{control::OtherPageSource, DevicePart::OtherPages}}) {
+        CAPTURE(std::to_underlying(row.part));
+        FocusOn(page, row.list);
+        CHECK(marked() == std::vector{row.part});
+    }
+    FocusOn(page, control::FirstPageSource);
+    const Window favourites = page.control(control::Favourites);
+    favourites.Select(favourites.selection());
+    CHECK(marked() == std::vector{DevicePart::OtherPages});
+
+    // The tray of the marked part is marked with it.
+    page.control(control::FirstPageSource).Select(L"Drawer 2");
+    FocusOn(page, control::FirstPageSource);
+    const auto drawer = std::ranges::find(areas, L"Drawer 2", &DeviceArea::label);
+    REQUIRE(drawer != areas.end());
+    CHECK(GroundOf(preview, *drawer) == kSubject);
+
+    // The page's picture follows the focus, and takes no click.
+    const RECT last = PartArea(areas, DevicePart::LastPage).rect;
+    preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(last.left + 4, last.top + 4));
+    CHECK(marked() == std::vector{DevicePart::FirstPage});
+    CHECK_FALSE(test.context().userData().pdlData()->pickedInPicture);
+    REQUIRE(page.Cancel());
+}
+
+TEST_CASE("the part picked in the large picture, by mouse or by keyboard, is the list that Paper Source focuses") {
+    for (const bool byKeyboard : {false, true}) {
+        CAPTURE(byKeyboard);
+        TestSettings test(DeviceModel::Colour);
+        test.Select(SettingId::PaperSelection, "FIRSTLAST");
+        TestDialog page(test.context(), DialogId::PaperSource);
+        FocusOn(page, control::FirstPageSource);
+
+        page.control(control::DevicePictureButton).Click();
+        const Window popup = page.driver().top();
+        const Window picture = popup.control(control::DevicePreviewPicture);
+        const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
+        // It opens on the part that the page marked.
+        CHECK(GroundOf(picture, PartArea(areas, DevicePart::FirstPage)) == kSubject);
+        CHECK(GroundOf(picture, PartArea(areas, DevicePart::LastPage)) == kPaper);
+
+        if (byKeyboard) {
+            REQUIRE(GetDlgCtrlID(Focus(page.driver())) == std::to_underlying(control::DevicePreviewPicture));
+            Press(page.driver(), VK_DOWN);
+            Press(page.driver(), VK_DOWN);
+        } else {
+            const RECT last = PartArea(areas, DevicePart::LastPage).rect;
+            const LPARAM point = MAKELPARAM((last.left + last.right) / 2, (last.top + last.bottom) / 2);
+            picture.Send(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        }
+        CHECK(GroundOf(picture, PartArea(areas, DevicePart::LastPage)) == kSubject);
+        CHECK(GroundOf(picture, PartArea(areas, DevicePart::FirstPage)) == kPaper);
+        popup.Answer(IDOK);
+        CHECK(page.focused() == control::LastPageSource);
+        CHECK_FALSE(test.context().userData().pdlData()->pickedInPicture);
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("a click beside the parts of the large picture picks nothing") {
+    TestSettings test(DeviceModel::Mono);
+    TestDialog popup(test.context(), DialogId::DevicePreview);
+    const Window picture = popup.control(control::DevicePreviewPicture);
+    picture.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    REQUIRE(popup.Confirm());
+    CHECK_FALSE(test.context().userData().pdlData()->pickedInPicture);
+}
+
+}  // namespace
+}  // namespace velmo
