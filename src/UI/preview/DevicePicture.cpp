@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "UI/preview/PictureColours.h"
+#include "UI/preview/PictureControl.h"
 #include "UI/viewsettings/ReportValueNames.h"
 #include "base/CrashGuard.h"
 #include "base/Handles.h"
@@ -60,6 +60,14 @@ constexpr ShownPart kShownParts[] = {
 constexpr Flags<OutputTrayBit> kFinisherTrays{OutputTrayBit::InnerFinisher,    OutputTrayBit::InnerFinisherUpper,
                                               OutputTrayBit::FinisherUpper,    OutputTrayBit::FinisherLower,
                                               OutputTrayBit::OldFinisherUpper, OutputTrayBit::OldFinisherLower};
+
+std::vector<const ShownPart*> ShownPartsOf(const WorkingSettingsRecord& settings) {
+    std::vector<const ShownPart*> parts;
+    for (const ShownPart& shown : kShownParts) {
+        if (shown.selection == settings.source.selection) parts.push_back(&shown);
+    }
+    return parts;
+}
 
 /// The other pages, and the text pages between inserted sheets, take the DEVMODE's own source.
 PaperSource SourceOfPart(const WorkingSettingsRecord& settings, DevicePart part) {
@@ -122,9 +130,7 @@ bool HasFinisher(const DeviceRecord& device) {
 
 std::vector<DevicePart> PartsShown(const WorkingSettingsRecord& settings) {
     std::vector<DevicePart> parts;
-    for (const ShownPart& shown : kShownParts) {
-        if (shown.selection == settings.source.selection) parts.push_back(shown.part);
-    }
+    for (const ShownPart* shown : ShownPartsOf(settings)) parts.push_back(shown->part);
     return parts;
 }
 
@@ -133,10 +139,7 @@ std::vector<DeviceArea> LayOutDevicePicture(const DriverContext& context, const 
     const Spacing space(lineHeight);
     const DeviceRecord& device = context.device();
     const std::vector<PaperSource> trays = TraysOf(device);
-    std::vector<const ShownPart*> parts;
-    for (const ShownPart& shown : kShownParts) {
-        if (shown.selection == settings.source.selection) parts.push_back(&shown);
-    }
+    const std::vector<const ShownPart*> parts = ShownPartsOf(settings);
 
     // The printer's rows: its name, its output tray and its trays. They shrink to fit a printer with many drawers.
     const RECT inner =
@@ -195,20 +198,12 @@ std::vector<DeviceArea> LayOutDevicePicture(const DriverContext& context, const 
 namespace {
 
 /// Draws the picture, and in the large preview takes the part that a click or an arrow key picks.
-class DevicePreview final : public PagePreview {
+class DevicePreview final : public PictureControl {
 public:
     DevicePreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings, DevicePictureUse use)
-        : control_(control), context_(context), settings_(settings), use_(use) {
-        SetWindowSubclass(control_, DevicePreviewProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        : PictureControl(control), context_(context), settings_(settings), use_(use) {
         Refresh();
     }
-
-    ~DevicePreview() override { RemoveWindowSubclass(control_, DevicePreviewProc, 0); }
-
-    DevicePreview(const DevicePreview&) = delete;
-    DevicePreview& operator=(const DevicePreview&) = delete;
-
-    void Refresh() override { InvalidateRect(control_, nullptr, TRUE); }
 
     void HideTip() override {}
 
@@ -221,8 +216,8 @@ public:
     }
 
     int neededWidth() const override {
-        const WindowDc screen(control_);
-        const TextSetUp text(screen.get(), control_);
+        const WindowDc screen(control());
+        const TextSetUp text(screen.get(), control());
         const Spacing space(text.lineHeight);
         int widest = 0;
         for (const DeviceArea& area : Layout(text.lineHeight)) {
@@ -257,28 +252,8 @@ private:
         int lineHeight = 0;
     };
 
-    static LRESULT CALLBACK DevicePreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                              DWORD_PTR data) {
-        auto* preview = reinterpret_cast<DevicePreview*>(data);
-        bool handled = false;
-        const LRESULT result = Guarded<LRESULT>(
-            L"DevicePreview", 0, [&] { return preview->HandleMessage(message, wParam, lParam, handled); });
-        return handled ? result : DefSubclassProc(window, message, wParam, lParam);
-    }
-
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override {
         switch (message) {
-        case WM_PAINT: {
-            handled = true;
-            const WindowPaint painting(control_);
-            Draw(painting.get());
-            return 0;
-        }
-        case WM_PRINTCLIENT:
-            handled = true;
-            Draw(reinterpret_cast<HDC>(wParam));
-            return 0;
-        case WM_ERASEBKGND: handled = true; return 1;
         case WM_LBUTTONDOWN:
             handled = true;
             if (picks()) Click({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
@@ -296,15 +271,15 @@ private:
 
     std::vector<DeviceArea> Layout(int lineHeight) const {
         RECT client{};
-        GetClientRect(control_, &client);
+        GetClientRect(control(), &client);
         return LayOutDevicePicture(context_, settings_, client, lineHeight);
     }
 
-    void Draw(HDC dc) const {
+    void Draw(HDC dc) override {
         RECT client{};
-        GetClientRect(control_, &client);
+        GetClientRect(control(), &client);
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        const TextSetUp text(dc, control_);
+        const TextSetUp text(dc, control());
         const Spacing space(text.lineHeight);
         const int oldMode = SetBkMode(dc, TRANSPARENT);
         const std::vector<DeviceArea> areas = Layout(text.lineHeight);
@@ -314,7 +289,7 @@ private:
                 &area == marked || (marked && area.kind == Kind::Source && area.source == marked->source);
             DrawArea(dc, area, subject, space);
         }
-        if (marked && picks() && GetFocus() == control_) {
+        if (marked && picks() && GetFocus() == control()) {
             RECT focus = marked->rect;
             InflateRect(&focus, -2, -2);
             DrawFocusRect(dc, &focus);
@@ -352,7 +327,7 @@ private:
             break;
         case Kind::Source:
             // A drawer's handle.
-            if (area.source != PaperSource::StackBypass && area.source != PaperSource::EnvelopeFeeder) {
+            if (!IsSideTray(area.source)) {
                 const int middle = (area.rect.top + area.rect.bottom) / 2;
                 const int handle = space.line;
                 Fill(dc, Rect(area.rect.right - space.pad - handle, middle, area.rect.right - space.pad, middle + 1),
@@ -374,9 +349,9 @@ private:
     }
 
     void Click(POINT point) {
-        if (GetWindowLongW(control_, GWL_STYLE) & WS_TABSTOP) SetFocus(control_);
-        const WindowDc screen(control_);
-        const TextSetUp text(screen.get(), control_);
+        if (GetWindowLongW(control(), GWL_STYLE) & WS_TABSTOP) SetFocus(control());
+        const WindowDc screen(control());
+        const TextSetUp text(screen.get(), control());
         for (const DeviceArea& area : Layout(text.lineHeight)) {
             if (area.part && PtInRect(&area.rect, point)) return Pick(*area.part);
         }
@@ -405,7 +380,6 @@ private:
         if (PCPdlData* shared = context_.userData().pdlData()) shared->pickedInPicture = true;
     }
 
-    HWND control_;
     DriverContext& context_;
     WorkingSettingsRecord& settings_;
     DevicePictureUse use_;

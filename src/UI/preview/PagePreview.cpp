@@ -10,7 +10,7 @@
 
 #include "UI/framework/PageMessages.h"
 #include "UI/preview/DevicePicture.h"
-#include "UI/preview/PictureColours.h"
+#include "UI/preview/PictureControl.h"
 #include "base/CrashGuard.h"
 #include "base/Handles.h"
 #include "base/Text.h"
@@ -65,59 +65,29 @@ Grid PagesOnSheet(const WorkingSettingsRecord& record) {
 ///
 /// The staple dialogs show the staple wherever it is, and take no clicks; the wizard's shows the position chosen
 /// there, which is not yet in the settings. The page options show the frame and the texts added to each page.
-class SheetPreview final : public PagePreview {
+class SheetPreview final : public PictureControl {
 public:
     enum class Use { Page, StapleDialog, WizardStaple, PageOptions };
 
     SheetPreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings, Use use = Use::Page)
-        : control_(control), context_(context), settings_(settings), use_(use) {
-        SetWindowSubclass(control_, SheetPreviewProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        : PictureControl(control), context_(context), settings_(settings), use_(use) {
         Refresh();
     }
 
-    ~SheetPreview() override { RemoveWindowSubclass(control_, SheetPreviewProc, 0); }
-
-    SheetPreview(const SheetPreview&) = delete;
-    SheetPreview& operator=(const SheetPreview&) = delete;
-
-    void Refresh() override { InvalidateRect(control_, nullptr, TRUE); }
     void HideTip() override {}
 
 private:
-    static LRESULT CALLBACK SheetPreviewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                             DWORD_PTR data) {
-        auto* preview = reinterpret_cast<SheetPreview*>(data);
-        bool handled = false;
-        const LRESULT result = Guarded<LRESULT>(
-            L"SheetPreview", 0, [&] { return preview->HandleMessage(message, wParam, lParam, handled); });
-        return handled ? result : DefSubclassProc(window, message, wParam, lParam);
-    }
-
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
-        switch (message) {
-        case WM_PAINT: {
-            handled = true;
-            const WindowPaint painting(control_);
-            Draw(painting.get());
-            return 0;
-        }
-        case WM_PRINTCLIENT:
-            handled = true;
-            Draw(reinterpret_cast<HDC>(wParam));
-            return 0;
-        case WM_ERASEBKGND: handled = true; return 1;
-        case WM_LBUTTONDOWN:
-            handled = true;
-            if (use_ == Use::Page) Click({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
-            return 0;
-        default: return 0;
-        }
+    LRESULT OnMessage(UINT message, WPARAM, LPARAM lParam, bool& handled) override {
+        if (message != WM_LBUTTONDOWN) return 0;
+        handled = true;
+        if (use_ == Use::Page) Click({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
     }
 
     /// The sheet's rectangle in the control, as large as fits.
     RECT SheetArea() const {
         RECT client{};
-        GetClientRect(control_, &client);
+        GetClientRect(control(), &client);
         SIZE paper{settings_.page.outputPaper.extent.width, settings_.page.outputPaper.extent.length};
         if (paper.cx <= 0 || paper.cy <= 0) paper = kFallbackPaper;
         if (settings_.isLandscape()) std::swap(paper.cx, paper.cy);
@@ -158,12 +128,12 @@ private:
         return manager && manager->Find<CmSvMulti>(SettingId::WizardPosition);
     }
 
-    void Draw(HDC dc) {
+    void Draw(HDC dc) override {
         const bool staple = showsStaple();
         std::optional<PendingStaplePosition> wizardChoice;
         if (use_ == Use::WizardStaple && staple) wizardChoice.emplace(context_, settings_);
         RECT client{};
-        GetClientRect(control_, &client);
+        GetClientRect(control(), &client);
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
 
         const RECT sheet = SheetArea();
@@ -406,11 +376,11 @@ private:
             click = {.area = PreviewArea::PrintingSides, .subArea = twoSided() ? 0u : 1u};
         }
         PreviewChangeBlock block;
-        block.sender = control_;
-        block.senderId = static_cast<UINT_PTR>(GetDlgCtrlID(control_));
+        block.sender = control();
+        block.senderId = static_cast<UINT_PTR>(GetDlgCtrlID(control()));
         block.code = PageNotifyCode::PreviewChange;
         block.click = click;
-        NotifyPage(GetParent(control_), block);
+        NotifyPage(GetParent(control()), block);
     }
 
     /// The binding edge that a side of the sheet, as drawn, stands for.
@@ -422,7 +392,6 @@ private:
         return (settings_.isLandscape() ? kLandscape : kPortrait).at(static_cast<size_t>(side));
     }
 
-    HWND control_;
     DriverContext& context_;
     WorkingSettingsRecord& settings_;
     Use use_;
@@ -440,6 +409,40 @@ void Fill(HDC dc, const RECT& area, COLORREF colour) {
 void Frame(HDC dc, const RECT& area, COLORREF colour) {
     const UniqueBrush brush(CreateSolidBrush(colour));
     FrameRect(dc, &area, brush.get());
+}
+
+PictureControl::PictureControl(HWND control) : control_(control) {
+    SetWindowSubclass(control_, PictureControlProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+PictureControl::~PictureControl() {
+    RemoveWindowSubclass(control_, PictureControlProc, 0);
+}
+
+LRESULT CALLBACK PictureControl::PictureControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                    DWORD_PTR data) {
+    auto* preview = reinterpret_cast<PictureControl*>(data);
+    bool handled = false;
+    const LRESULT result =
+        Guarded<LRESULT>(L"PagePreview", 0, [&] { return preview->HandleMessage(message, wParam, lParam, handled); });
+    return handled ? result : DefSubclassProc(window, message, wParam, lParam);
+}
+
+LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    switch (message) {
+    case WM_PAINT: {
+        handled = true;
+        const WindowPaint painting(control_);
+        Draw(painting.get());
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        handled = true;
+        Draw(reinterpret_cast<HDC>(wParam));
+        return 0;
+    case WM_ERASEBKGND: handled = true; return 1;
+    default: return OnMessage(message, wParam, lParam, handled);
+    }
 }
 
 }  // namespace picture

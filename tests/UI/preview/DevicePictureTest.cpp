@@ -248,6 +248,17 @@ TEST_CASE("the part picked in the large picture, by mouse or by keyboard, is the
     }
 }
 
+TEST_CASE("the large picture keeps its dialog's layout where its texts fit") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog popup(test.context(), DialogId::DevicePreview);
+    RECT designed{0, 0, 222, 228};
+    MapDialogRect(popup.page().handle(), &designed);
+    RECT client{};
+    GetClientRect(popup.control(control::DevicePreviewPicture).handle(), &client);
+    CHECK(client.right == designed.right);
+    REQUIRE(popup.Confirm());
+}
+
 TEST_CASE("a click beside the parts of the large picture picks nothing") {
     TestSettings test(DeviceModel::Mono);
     TestDialog popup(test.context(), DialogId::DevicePreview);

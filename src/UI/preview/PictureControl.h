@@ -1,0 +1,47 @@
+#pragma once
+
+#include "UI/preview/PagePreview.h"
+#include "base/Windows.h"
+
+namespace velmo::picture {
+
+// The colours of the driver's pictures, those of its icons too.
+constexpr COLORREF kPaper = RGB(0xFF, 0xFF, 0xFF);
+constexpr COLORREF kOutline = RGB(0x4A, 0x55, 0x68);
+constexpr COLORREF kPrinted = RGB(0xA0, 0xAE, 0xC0);
+constexpr COLORREF kDevice = RGB(0xE2, 0xE8, 0xF0);
+constexpr COLORREF kSubject = RGB(0x2B, 0x6C, 0xB0);
+constexpr COLORREF kWarm = RGB(0xDD, 0x6B, 0x20);
+
+/// Fills or frames `area` in one colour.
+void Fill(HDC dc, const RECT& area, COLORREF colour);
+void Frame(HDC dc, const RECT& area, COLORREF colour);
+
+/// A preview that draws the whole of its control, ground included, and takes the control's other messages first.
+class PictureControl : public PagePreview {
+public:
+    explicit PictureControl(HWND control);
+    ~PictureControl() override;
+
+    PictureControl(const PictureControl&) = delete;
+    PictureControl& operator=(const PictureControl&) = delete;
+
+    void Refresh() override { InvalidateRect(control_, nullptr, TRUE); }
+
+protected:
+    HWND control() const { return control_; }
+
+    virtual void Draw(HDC dc) = 0;
+
+    /// Any message but painting. Unless it sets `handled`, the control has the message too.
+    virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) = 0;
+
+private:
+    static LRESULT CALLBACK PictureControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                               DWORD_PTR data);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+
+    HWND control_;
+};
+
+}  // namespace velmo::picture
