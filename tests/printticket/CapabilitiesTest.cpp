@@ -290,25 +290,27 @@ TEST_CASE("only the resolutions that the device prints are offered without a con
 
 TEST_CASE("each resolution of the device frees the first option whose horizontal number is written alike") {
     const ComApartment apartment;
-    const TestSettings test;  // prints at 600 and 1200 dots per inch
+    const TestSettings test;  // prints at 600 dots per inch
+    KeywordSet owner{test.context(), test.manager()};
     const auto option = [](std::wstring_view name, std::wstring_view x, std::wstring_view mark) {
         return L"<f:Option name='k:" + std::wstring(name) + L"'" + std::wstring(mark) +
                L"><f:ScoredProperty name='k:ResolutionX'><f:Value>" + std::wstring(x) +
                L"</f:Value></f:ScoredProperty></f:Option>";
     };
+    const auto constrained = [&](const std::wstring& options) {
+        const XmlDocument document = CapabilitiesOf(L"<f:Feature name='k:PageResolution'>" + options + L"</f:Feature>");
+        PCPskPageResolution(owner).ApplyDeviceConstraints(Capabilities(*document));
+        std::wstring marks;
+        for (const XmlElement& each : Capabilities(*document).options(L"PageResolution")) {
+            marks += each.keyword() + L":" + std::wstring(SkipNamespacePrefix(each.attribute(L"constrained"))) + L" ";
+        }
+        return marks;
+    };
     constexpr std::wstring_view kFree = L" constrained='k:None'";
-    const XmlDocument document = CapabilitiesOf(
-        L"<f:Feature name='k:PageResolution'>" + option(L"A", L"600", kFree) + option(L"B", L"600", kFree) +
-        option(L"C", L"0600", kFree) + option(L"D", L"1200", {}) + option(L"E", L"1200", kFree) + L"</f:Feature>");
-    KeywordSet owner{test.context(), test.manager()};
-    PCPskPageResolution(owner).ApplyDeviceConstraints(Capabilities(*document));
-
-    // D comes first for 1200 but has no mark to set, so E stays constrained.
-    CHECK(MarkOf(document, L"PageResolution", L"A") == L"None");
-    CHECK(MarkOf(document, L"PageResolution", L"B") == L"DeviceSettings");
-    CHECK(MarkOf(document, L"PageResolution", L"C") == L"DeviceSettings");
-    CHECK(MarkOf(document, L"PageResolution", L"D").empty());
-    CHECK(MarkOf(document, L"PageResolution", L"E") == L"DeviceSettings");
+    CHECK(constrained(option(L"A", L"0600", kFree) + option(L"B", L"600", kFree) + option(L"C", L"600", kFree)) ==
+          L"A:DeviceSettings B:None C:DeviceSettings ");
+    // The first has no mark to set, so the second stays constrained.
+    CHECK(constrained(option(L"D", L"600", {}) + option(L"E", L"600", kFree)) == L"D: E:DeviceSettings ");
 }
 
 TEST_CASE("the printable area turns with the page") {
