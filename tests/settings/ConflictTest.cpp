@@ -165,6 +165,11 @@ TEST_CASE("after its rows are rebuilt, a rule still hits the option that it name
 
     test.Select(kSide, "RIGHT");
     CHECK(test.offered(kOrder) == "C");
+
+    // The rebuilt rows have no keyword that was not an element already: the ten options are still 65536 to 65545.
+    test.manager().ReloadAllFromRecord();
+    CHECK(test.manager().IsItemVisible(SettingId{65545}));
+    CHECK_FALSE(test.manager().IsItemVisible(SettingId{65546}));
 }
 
 TEST_CASE("rebuilding keeps the selection where it can, and a list without rows is not stored") {
