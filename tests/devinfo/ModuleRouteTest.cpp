@@ -885,6 +885,19 @@ TEST_CASE("accounts are looked up and verified through the module, with the secr
         CHECK_FALSE(QueryDepartmentIdViaModule(opened.connection, "", opened.status));
         CHECK(scripted.requests().size() == sent + 1);
     }
+    for (const std::string_view name : {"abcdefghijklmno", "abcdefghijklmnop"}) {
+        // Fifteen characters fit the field with the terminator; sixteen are not sent.
+        CAPTURE(name);
+        const bool fits = name.size() == 15;
+        const size_t sent = scripted.requests().size();
+        OpenedModule opened(printer.printer);
+        CHECK_FALSE(QueryDepartmentIdViaModule(opened.connection, name, opened.status));
+        CHECK(scripted.requests().size() == sent + (fits ? 1 : 0));
+        if (fits) continue;
+        CHECK(opened.status.code == DeviceQueryCode::NoAnswer);
+        CHECK(opened.status.libraryResult == 0);
+        CHECK(opened.status.deviceError == 0);
+    }
 
     struct Case {
         bool secured;
