@@ -176,9 +176,9 @@ void PaperSourceProc::OnInitDialog() {
         if (!library) Show(type.label, false);
     }
     SetText(control::InterleafPrint, text::PrintOnInterleaf);
-    for (const ControlId label : {control::InterleafSourceLabel, control::InterleafTypeLabel}) {
-        SetText(label, text::InterleafSheets);
-    }
+    // The label of the interleaf sheets' paper type, or of their medium, keeps its own words: the source's would
+    // name the wrong thing, with an access key that the source's label has already.
+    SetText(control::InterleafSourceLabel, text::InterleafSheets);
 
     if (context().has(FeatureId::MfpMediaLibrary)) {
         for (const ControlId button : kNamedOnOpening) ShowMediaNameForButton(button);

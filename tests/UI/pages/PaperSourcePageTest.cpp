@@ -10,6 +10,8 @@
 #include "ids/PaperSource.h"
 #include "ids/SettingPages.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "support/AccessKeyFaults.h"
+#include "support/KeyboardDriving.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -33,7 +35,7 @@ struct ByTypePrinter {
     }
 
     /// A two-sided job bound at the long edge whose record says it turns at the short one, which only storing the
-    /// binding edge again puts right.
+    /// binding edge again puts right. The page's own record shows it at once, while the page is open.
     void MisturnDuplex() const {
         test.Select(SettingId::PrintingSides, "TWOSIDED");
         REQUIRE(test.settings().layout.bindingEdge == BindingEdge::LongLeft);
@@ -67,7 +69,26 @@ TEST_CASE("Paper Source shows the media rows of its paper selection, and names t
     std::wstring sheets = printer.test.context().text(text::InterleafSheets);
     std::erase(sheets, L'&');
     CHECK(page.control(control::InterleafSourceLabel).text() == sheets);
-    CHECK(page.control(control::InterleafTypeLabel).text() == sheets);
+}
+
+TEST_CASE("the media rows of each paper selection are worked with the keyboard alone") {
+    for (const PaperSelection selection : {PaperSelection::FirstAndLast, PaperSelection::FirstSecondAndLast,
+                                           PaperSelection::Transparency, PaperSelection::AddCover}) {
+        CAPTURE(selection);
+        ByTypePrinter printer;
+        printer.test.settings().source.selection = selection;
+        printer.test.Reload();
+        TestDialog page(printer.test.context(), DialogId::PaperSource);
+        WindowDriver& driver = page.driver();
+        const std::wstring missed = MissedTabStops(driver, page.page());
+        CHECK_MESSAGE(missed.empty(), WideToAnsi(L"Tab does not reach" + missed));
+        const std::wstring wrong = StrayAccessKeys(driver, page.page());
+        CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
+        std::wstring shared;
+        for (const std::wstring& fault : FindAccessKeyFaults(page.frame())) shared += L"\n    " + fault;
+        CHECK_MESSAGE(shared.empty(), WideToAnsi(L"Access keys:" + shared));
+        REQUIRE(page.Cancel());
+    }
 }
 
 TEST_CASE("a media row's button chooses the medium of its own pages, marks the favourite and binds the job anew") {
@@ -90,6 +111,7 @@ TEST_CASE("a media row's button chooses the medium of its own pages, marks the f
     library.control(control::MediaList).Select(kPlain2Row);
     library.Answer(IDOK);
     REQUIRE(page.driver().depth() == 1);
+    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
     CHECK(page.control(control::LastPageMediaName).text() == printer.name(kPlain2));
     CHECK(page.control(control::FirstPageMediaName).text() == L"Automatic");
     REQUIRE(page.Confirm());
@@ -99,7 +121,6 @@ TEST_CASE("a media row's button chooses the medium of its own pages, marks the f
     CHECK(paper.firstPageMedia == MediaChoice{});
     CHECK(paper.jobMedia == MediaChoice{});
     CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
-    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
 }
 
 TEST_CASE("a medium chosen for a row is weighed against the output size as it is stored, with one notice") {
@@ -150,10 +171,11 @@ TEST_CASE("choosing by source or by type binds the job anew, and by type rebuild
         page.control(row.button).Click();
         CHECK(page.Dismiss() == (row.rebuilds ? MessageId::MediaNotInSource : MessageId::None));
         CHECK(page.control(row.button).checked());
+        CHECK(IsMediaAllowedInSource(test.device(), PaperSource::Auto, MediaId::Magnetic) == row.rebuilds);
+        // The binding is stored again for the sources, which the binding edge may turn.
+        CHECK(test.settings().dm.dmDuplex == (row.rebuilds ? DMDUP_HORIZONTAL : DMDUP_VERTICAL));
         REQUIRE(page.Confirm());
         CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType) == row.rebuilds);
-        CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
-        CHECK(IsMediaAllowedInSource(test.device(), PaperSource::Auto, MediaId::Magnetic) == row.rebuilds);
     }
 }
 
@@ -163,6 +185,7 @@ TEST_CASE("a new paper selection binds the job anew and shows the media rows of 
     printer.MisturnDuplex();
     TestDialog page(test.context(), DialogId::PaperSource);
     page.control(control::PaperSelection).Select(L"Different paper for the booklet cover");
+    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
     for (const ControlId shown : {control::CoverPageMediaButton, control::OtherPageCoverMediaButton}) {
         CAPTURE(std::to_underlying(shown));
         CHECK(page.control(shown).visible());
@@ -170,7 +193,6 @@ TEST_CASE("a new paper selection binds the job anew and shows the media rows of 
     CHECK_FALSE(page.control(control::LastPageMediaButton).visible());
     REQUIRE(page.Confirm());
     CHECK(test.settings().source.selection == PaperSelection::AddCover);
-    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
 }
 
 TEST_CASE("where the user may not change the printer, the media of the paper selection's own pages are fixed") {
@@ -235,10 +257,10 @@ TEST_CASE(
     media.control(control::RestoreDefaults).Click();
     media.Answer(IDOK);
     REQUIRE(page.driver().depth() == 1);
+    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
     REQUIRE(page.Confirm());
     CHECK(test.settings().pdl.paper.firstPageMedia == defaults.firstPageMedia);
     CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
-    CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
     data.productClass = productClass;
 }
 

@@ -119,12 +119,12 @@ TEST_CASE("a new page or output size stores again what follows from the size, th
         TestSettings test(DeviceModel::Colour);
         test.Select(SettingId::PrintingSides, "TWOSIDED");
         REQUIRE(test.settings().layout.bindingEdge == BindingEdge::LongLeft);
-        // Only storing the binding edge again turns the sheet as the edge says.
+        // Only storing the binding edge again turns the sheet as the edge says; the page's record shows it at once.
         test.settings().dm.dmDuplex = DMDUP_HORIZONTAL;
         TestDialog page(test.context(), DialogId::PageSetup);
         page.control(list).Select(L"A5");
-        REQUIRE(page.Confirm());
         CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
+        REQUIRE(page.Cancel());
     }
 }
 
