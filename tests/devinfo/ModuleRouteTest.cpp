@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -931,6 +932,26 @@ TEST_CASE("accounts are looked up and verified through the module, with the secr
         const std::string input(AsChars(request.input));
         CHECK(input.find("secret") == std::string::npos);
         CHECK(input.find("\x00\x00\x16\x2E", 0, 4) == std::string::npos);
+    }
+}
+
+TEST_CASE("without an open connection no account is looked up or verified, and the status says that none answered") {
+    DevCommServices services;
+    const DeviceInfoConnection closed(services);
+    const std::function<std::optional<uint32_t>(DeviceQueryStatus&)> checks[] = {
+        [&](DeviceQueryStatus& status) { return QueryDepartmentIdViaModule(closed, "alice", status); },
+        [&](DeviceQueryStatus& status) { return CheckDepartmentIdPinViaModule(closed, 1234, 5678, status); },
+        [&](DeviceQueryStatus& status) {
+            return CheckDepartmentIdPinSecureViaModule(closed, quor::VerifyForm::DepartmentWithPin, 1234, 5678, status);
+        },
+        [&](DeviceQueryStatus& status) { return CheckUserPasswordViaModule(closed, "alice", "secret", status); },
+    };
+    for (const auto& check : checks) {
+        DeviceQueryStatus status{DeviceQueryCode::Done, 7, 7};
+        CHECK_FALSE(check(status));
+        CHECK(status.code == DeviceQueryCode::NoAnswer);
+        CHECK(status.libraryResult == 0);
+        CHECK(status.deviceError == 0);
     }
 }
 
