@@ -202,6 +202,41 @@ TEST_CASE("The user-defined paper takes the printer's stored size") {
     CHECK(size() == initial);
 }
 
+TEST_CASE("A caller's record gives the user-defined size only for the user-defined paper with neither measure 0") {
+    TestCore core;
+    struct Case {
+        DWORD fields;
+        short paper;
+        short width;
+        short length;
+        bool stored;
+    };
+    constexpr Case kCases[] = {
+        {DM_PAPERSIZE, DMPAPER_USER, 1, 1, true},
+        {DM_PAPERSIZE | DM_ORIENTATION, DMPAPER_USER, 1300, 1900, true},
+        {DM_ORIENTATION, DMPAPER_USER, 1300, 1900, false},
+        {DM_PAPERSIZE, DMPAPER_A4, 1300, 1900, false},
+        {DM_PAPERSIZE, DMPAPER_USER, 0, 1900, false},
+        {DM_PAPERSIZE, DMPAPER_USER, 1300, 0, false},
+    };
+    const Printer& printer = core.printer();
+    for (const Case& c : kCases) {
+        CAPTURE(c.paper);
+        CAPTURE(c.width);
+        CAPTURE(c.length);
+        REQUIRE(printer.SetPrinterDataDword(L"udpEnable", 7));
+        DEVMODEW caller{.dmSize = sizeof(DEVMODEW), .dmFields = c.fields};
+        caller.dmPaperSize = c.paper;
+        caller.dmPaperWidth = c.width;
+        caller.dmPaperLength = c.length;
+        REQUIRE(core.Reopen(&caller).StoreUserDefinedPaperFromRecord());
+        CHECK(printer.GetPrinterDataDword(L"udpEnable") == (c.stored ? 1U : 0U));
+        if (!c.stored) continue;
+        CHECK(printer.GetPrinterDataDword(L"udpWidth") == static_cast<uint32_t>(c.width));
+        CHECK(printer.GetPrinterDataDword(L"udpLength") == static_cast<uint32_t>(c.length));
+    }
+}
+
 TEST_CASE("The user's papers can be added, changed and deleted") {
     TestCore core;
     CmCustomPaper editor(*core);
