@@ -254,9 +254,23 @@ TEST_CASE("the media of a page are asked what they are and what they take") {
         output.extent.width = 800;
         FindPaperTypeSlot(test.device(), MediaId::Plain)->sizes.Add(PaperCode::Custom);
         CHECK(test.Check({"OTHER", "CHK_PAPERTYPE"}));
+        // The device weighs only when its check is there and switched on.
+        test.device().details.userPaperWeightCheck = DetailMode::Mode1;
+        CHECK(test.Check({"OTHER", "CHK_PAPERTYPE"}));
         test.device().enabled.Set(FlagId::UserPaperWeightCheck);
+        test.device().details.userPaperWeightCheck = DetailMode::Off;
+        CHECK(test.Check({"OTHER", "CHK_PAPERTYPE"}));
         test.device().details.userPaperWeightCheck = DetailMode::Mode1;
         CHECK_FALSE(test.Check({"OTHER", "CHK_PAPERTYPE"}));
+        // Labels and envelopes are never weighed, even light ones.
+        for (const MediaId media : {MediaId::Labels, MediaId::Envelope}) {
+            CAPTURE(std::to_underlying(media));
+            EnablePaperType(test.device(), media, 50, 60);
+            FindPaperTypeSlot(test.device(), media)->sizes.Add(PaperCode::Custom);
+            paper.jobMedia = {BrandId::BuiltIn, media};
+            CHECK(test.Check({"OTHER", "CHK_PAPERTYPE"}));
+        }
+        paper.jobMedia = kPlain;
         output.extent.width = 900;
         CHECK(test.Check({"OTHER", "CHK_PAPERTYPE"}));
     }
