@@ -494,7 +494,7 @@ DyrkResult CopyLimitSwitch(const RecordItems& items, int32_t& value) {
 
 DyrkResult CopyLimit(const RecordItems& items, int32_t& value) {
     if (!items.has(FeatureId{0x02000010}) || !items.pdlBit32(kOutputWord, 12)) return DyrkResult::Unsupported;
-    value = items.pdl<uint16_t>(kCopyLimit);
+    value = items.pdl<int32_t>(kCopyLimit);
     return DyrkResult::Ok;
 }
 

@@ -27,8 +27,10 @@ constexpr Option kTrays[] = {
     {"TRAY2", PaperSource::MultiInserter2, {}, 0x10001},
     {"TRAY3", PaperSource::MultiInserter3, {}, 0x10002},
 };
-constexpr Option kSelections[] = {{"ALL", PaperSelection::AllPages}, {"INSERT", PaperSelection::InsertSheets}};
+constexpr Option kSelections[] = {{"ALL", PaperSelection::AllPages, {}, 0},
+                                  {"INSERT", PaperSelection::InsertSheets, {}, 5}};
 constexpr Option kKinds[] = {{"SHEET", InsertKind::Sheet}, {"TAB", InsertKind::Tab}};
+constexpr Option kTextSources[] = {{"DRAWER1", PaperSource::Drawer1}, {"DRAWER2", PaperSource::Drawer2}};
 
 /// No more of the items than the commands ask of them, so that what lands in the record is the commands' own doing.
 constexpr ItemDescriptor kPlainItems[] = {
@@ -44,6 +46,9 @@ constexpr ItemDescriptor kPlainItems[] = {
      .id = SettingId::BackCoverSource,
      .options = kTrays,
      .binding = BIND_SETTING(pdl.paper.backCoverSource)},
+    // Last, so that a test can leave them out.
+    {.kind = Kind<CmSvComboBox>, .key = "Test$IndexPaper", .id = SettingId::IndexPaperType, .options = kKinds},
+    {.kind = Kind<CmSvComboBox>, .key = "Test$TextSource", .id = SettingId::TextPaperSource, .options = kTextSources},
 };
 
 /// A press with three inserter trays and two kinds of tab paper.
@@ -497,6 +502,140 @@ TEST_CASE("the tab paper of a source goes to its first slot or the first free on
     CHECK(test.paper().tabSourceMedia[1] == MediaId::Tab3);
 }
 
+TEST_CASE("choosing a kind of tab paper makes the job one of tab sheets first, and notes the paper of the source") {
+    const InsertingPress test(MediaOption::TabPaperPerSource);
+    test.settings().source.selection = PaperSelection::AllPages;
+    test.Reload();
+    auto& sheetKind = dynamic_cast<CmSvMulti&>(test.item(SettingId::InsertSheet));
+    const auto noted = [&] {
+        return test.paper().tabSources[0] == PaperSource::None ? MediaId{} : test.paper().tabSourceMedia[0];
+    };
+
+    // A kind that the device has switched off is refused only once the job inserts tab sheets.
+    const MediaChoice stored = test.paper().tabMedia;
+    CHECK(test.Set(Fn::TabPaperKind, 2) == Unsupported);
+    CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
+    CHECK(sheetKind.current().value == InsertKind::Tab);
+    CHECK(test.paper().tabMedia == stored);
+    CHECK(noted() == MediaId::Tab);
+    CHECK(test.Set(Fn::TabPaperKind, 1) == Ok);
+    CHECK(test.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{2}});
+    CHECK(noted() == MediaId::Tab2);
+    CHECK(test.Get(Fn::TabPaperKind) == 1U);
+
+    // The kind is told only of tab sheets.
+    sheetKind.SelectValue(InsertKind::Sheet);
+    uint32_t kind = 7;
+    CHECK(test.Run(SdkMode::GetValue, Fn::TabPaperKind, SdkBuffer::Of(kind)) == Disabled);
+    CHECK(kind == 7U);
+
+    // The default is the first kind, for tab sheets too, and is refused where the device lacks it.
+    SwitchPaperType(test.device(), MediaId::Tab, false);
+    CHECK(test.Reset(Fn::TabPaperKind) == Unsupported);
+    CHECK(sheetKind.current().value == InsertKind::Tab);
+    CHECK(test.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{2}});
+    SwitchPaperType(test.device(), MediaId::Tab, true);
+    CHECK(test.Reset(Fn::TabPaperKind) == Ok);
+    CHECK(test.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{1}});
+    CHECK(noted() == MediaId::Tab);
+
+    // A selection that cannot take inserted sheets refuses the kind, and changes nothing.
+    test.settings().source.selection = PaperSelection::AllPages;
+    test.Reload();
+    test.item(SettingId::PaperSelection).MakeUnsupported();
+    CHECK(test.Set(Fn::TabPaperKind, 1) == Disabled);
+    CHECK(test.settings().source.selection == PaperSelection::AllPages);
+    CHECK(test.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{1}});
+}
+
+TEST_CASE("the kinds of tab paper are those of the library that the device has switched on, by kind or by name") {
+    InsertingPress test;
+    CHECK(test.Get(Fn::TabPaperKind, SdkMode::ValueType) == 4U);
+    CHECK(test.Get(Fn::TabPaperNames, SdkMode::ValueType) == 128U);
+    CHECK(test.List(Fn::TabPaperKind) == std::vector<uint32_t>{0, 1});
+    using Name = std::array<wchar_t, 64>;
+    const auto names = test.List<Name>(Fn::TabPaperNames);
+    REQUIRE(names.size() == 2);
+    const MediaCatalog catalog(test.context());
+    CHECK(FieldText(names[0]) == catalog.GetBrandMediaDisplayName({BrandId::BuiltIn, MediaId::Tab}));
+    CHECK(FieldText(names[1]) == catalog.GetBrandMediaDisplayName({BrandId::BuiltIn, MediaId::Tab2}));
+    for (const SdkMode mode : {SdkMode::GetValue, SdkMode::SetValue, SdkMode::SetDefault}) {
+        uint32_t value = 0;
+        CHECK(test.Run(mode, Fn::TabPaperNames, SdkBuffer::Of(value)) == Unsupported);
+    }
+
+    // With none switched on the list is empty, and its first word cleared.
+    SwitchPaperType(test.device(), MediaId::Tab, false);
+    SwitchPaperType(test.device(), MediaId::Tab2, false);
+    for (const Fn function : {Fn::TabPaperKind, Fn::TabPaperNames}) {
+        CAPTURE(std::to_underlying(function));
+        CHECK(test.Get(function, SdkMode::OptionCount) == 0U);
+        uint32_t first = 7;
+        CHECK(test.Run(SdkMode::OptionList, function, SdkBuffer::Of(first)) == Disabled);
+        CHECK(first == 0U);
+        CHECK(test.Run(SdkMode::OptionList, function) == Failed);
+    }
+
+    // Without the sources of the text pages there is nothing to answer with.
+    test.Rebuild(std::span(kPlainItems).first(std::size(kPlainItems) - 1));
+    CHECK(test.Get(Fn::TabPaperKind, SdkMode::ValueType) == std::nullopt);
+}
+
+TEST_CASE("a tab paper is chosen by name among the library's and the device's own, while the job inserts tab sheets") {
+    const InsertingPress test;
+    using Name = std::array<wchar_t, 128>;
+    const MediaCatalog catalog(test.context());
+    const std::wstring second = catalog.GetBrandMediaDisplayName({BrandId::BuiltIn, MediaId::Tab2});
+    DeviceMediaRow own{.key = {BrandId{3}, MediaId{9}}, .kind = MediaKind::Tab};
+    std::ranges::copy(std::string_view("Own tabs"), own.name);
+    DeviceMediaRow plain{.key = {BrandId{3}, MediaId{10}}};
+    std::ranges::copy(std::string_view("Own plain"), plain.name);
+    const DeviceMediaRow rows[] = {plain, own};
+    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.printer().name());
+    REQUIRE(store.SaveDeviceMediaList(rows, std::to_underlying(DeviceCharset::Latin1)));
+    catalog.ForgetDeviceMedia();
+    const auto set = [&](std::wstring_view name) {
+        Name value{};
+        CopyText(value, name);
+        return test.Set<Name>(Fn::TabPaperName, value);
+    };
+
+    // Nothing but the size and the count is told before the job inserts tab sheets.
+    test.paper().tabMedia = {BrandId::BuiltIn, MediaId{2}};
+    CHECK(test.Get(Fn::TabPaperName, SdkMode::ValueType) == 256U);
+    CHECK(test.Get(Fn::TabPaperName, SdkMode::OptionCount) == 3U);
+    CHECK(test.Get<Name>(Fn::TabPaperName) == std::nullopt);
+    CHECK(set(second) == Disabled);
+    test.settings().source.selection = PaperSelection::InsertSheets;
+    test.paper().inserts.Set(InsertFlag::Tabs);
+
+    CHECK(FieldText(test.Get<Name>(Fn::TabPaperName).value_or(Name{})) == second);
+    const auto names = test.List<Name>(Fn::TabPaperName);
+    REQUIRE(names.size() == 3);
+    CHECK(FieldText(names[1]) == second);
+    CHECK(FieldText(names[2]) == L"Own tabs");
+
+    CHECK(set(L"Own tabs") == Ok);
+    CHECK(test.paper().tabMedia == own.key);
+    CHECK(FieldText(test.Get<Name>(Fn::TabPaperName).value_or(Name{})) == L"Own tabs");
+    CHECK(set(L"Own plain") == Failed);
+    // A switched-off paper of the library is refused, and the chosen one stays.
+    const std::wstring third = catalog.GetBrandMediaDisplayName({BrandId::BuiltIn, MediaId::Tab3});
+    CHECK(set(third) == Unsupported);
+    CHECK(test.paper().tabMedia == own.key);
+    CHECK(set(second) == Ok);
+    CHECK(test.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{2}});
+    // The default is the library's first tab paper.
+    CHECK(test.Reset(Fn::TabPaperName) == Ok);
+    CHECK(test.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{1}});
+
+    // The count follows what the device switches on.
+    SwitchPaperType(test.device(), MediaId::Tab2, false);
+    CHECK(test.Get(Fn::TabPaperName, SdkMode::OptionCount) == 2U);
+    CHECK(test.List<Name>(Fn::TabPaperName).size() == 2);
+    CHECK(test.Run(SdkMode::OptionCount, Fn::TabPaperName) == Failed);
+}
+
 TEST_CASE("pages by source replace the table, and bring no removed page back") {
     const InsertingPress test(MediaOption::TabPaperPerSource);
     const auto sources = test.List(Fn::ChapterPages);
@@ -536,6 +675,45 @@ TEST_CASE("pages by source replace the table, and bring no removed page back") {
         CHECK(run(SdkMode::GetValue) == Ok);
         CHECK(groups[0].source == 0);
     }
+}
+
+TEST_CASE("pages by source take any page an entry holds, keep one printed sheet a page, and list every tab entry") {
+    const InsertingPress test(MediaOption::TabPaperPerSource);
+    const auto sources = test.List(Fn::ChapterPages);
+    REQUIRE(sources.size() >= 2);
+    std::vector<SourcePages> groups(sources.size() + 1);
+    const auto run = [&](SdkMode mode) { return test.Run(mode, Fn::ChapterPages, SdkBuffer(groups.data())); };
+
+    // Sheets from these trays are printed, so of one page only the first group's stays.
+    groups[0] = {sources[0], {10000, 5}};
+    groups[1] = {sources[1], {5, 65535}};
+    CHECK(run(SdkMode::SetValue) == Ok);
+    CHECK(test.pages() == Pages{5, 10000, 65535});
+    CHECK(SourceOf(test.paper().insertSheets[0]) == PaperSource::MultiInserter1);
+
+    // A page beyond what an entry holds is refused with the whole list.
+    const PdlPaperSettings before = test.paper();
+    groups[1].pages = {65536};
+    CHECK(run(SdkMode::SetValue) == Unsupported);
+    CHECK(std::ranges::equal(BytesOf(test.paper()), BytesOf(before)));
+
+    // A tab entry without a page names its source in the list, and the entries after it are listed too.
+    REQUIRE(sources.size() == 3);
+    test.paper().insertSheets[1] = MakeInsertEntry(0, PaperSource::MultiInserter3, InsertKind::Tab, PrintSide::Front);
+    std::ranges::fill(groups, SourcePages{});
+    CHECK(run(SdkMode::GetValue) == Ok);
+    CHECK(groups[0].source == sources[0]);
+    CHECK(groups[0].pages == PageNumbers{5});
+    CHECK(groups[1].source == sources[2]);
+    CHECK(groups[1].pages == PageNumbers{});
+    CHECK(groups[2].source == sources[1]);
+    CHECK(groups[2].pages == PageNumbers{65535});
+
+    // Without a buffer only the default can be asked for, whatever the device.
+    test.device().mediaOptions = {};
+    CHECK(test.Run(SdkMode::GetValue, Fn::ChapterPages) == Failed);
+    CHECK(test.Run(SdkMode::Execute, Fn::ChapterPages) == Failed);
+    CHECK(test.Reset(Fn::ChapterPages) == Unsupported);
 }
 
 TEST_CASE("a full table of inserter pages can be replaced") {

@@ -3,6 +3,7 @@
 #include "core/record/ItemAccess.h"
 #include "core/record/SerializedRecord.h"
 #include "device/accounts/UserNames.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "ids/Help.h"
 #include "settings/joboperations/JobOperationCommand.h"
 #include "settings/joboperations/JobRecordItems.h"
@@ -235,6 +236,60 @@ TEST_CASE_FIXTURE(JobOperations,
     CHECK(Read(2051) == Answer{1});
     StoreAt(pdl, 584, uint32_t{1U << 21});
     CHECK(Read(2051) == Answer{2});
+}
+
+TEST_CASE_FIXTURE(JobOperations, "the binding side of a booklet turns by how it opens, and the copy limit is a word") {
+    using Answer = std::variant<int32_t, DyrkResult>;
+    const MutableByteView pdl = WritableBytesOf(settings().pdl);
+    REQUIRE_FALSE(context().has(FeatureId{32}));
+    Set(ItemId::PageFlags, uint32_t{0x80});
+    StoreAt(pdl, 372, uint32_t{0});
+    StoreAt(pdl, 584, uint32_t{0});
+    // Whether the sheets are stitched: by the booklet's flag, by the output word or by the finisher.
+    enum Stitch { None, ByBooklet, ByOutput, ByFinisher };
+    struct Case {
+        short orientation;
+        uint8_t opening;
+        Stitch stitch;
+        int32_t side;
+    };
+    constexpr Case kCases[] = {
+        {DMORIENT_PORTRAIT, 0, ByBooklet, 7}, {DMORIENT_PORTRAIT, 1, ByBooklet, 3},
+        {DMORIENT_PORTRAIT, 1, None, 7},      {DMORIENT_LANDSCAPE, 1, ByBooklet, 7},
+        {DMORIENT_LANDSCAPE, 0, ByOutput, 3}, {DMORIENT_LANDSCAPE, 0, ByFinisher, 3},
+        {DMORIENT_LANDSCAPE, 0, None, 7},
+    };
+    Set(ItemId::PageLayout, uint8_t{2});
+    for (const Case& test : kCases) {
+        CAPTURE(test.orientation);
+        CAPTURE(int{test.opening});
+        CAPTURE(int{test.stitch});
+        settings().dm.dmOrientation = test.orientation;
+        Set(ItemId::BookletOpening, test.opening);
+        Set(ItemId::BookletFlags, uint32_t{test.stitch == ByBooklet ? 1U : 0U});
+        StoreAt(pdl, 372, uint32_t{test.stitch == ByOutput ? 1U << 13 : 0U});
+        StoreAt(pdl, 584, uint32_t{test.stitch == ByFinisher ? 2U : 0U});
+        CHECK(Read(21) == Answer{test.side});
+    }
+    // A booklet that the output makes, or one that the finisher folds, keeps the common answer.
+    StoreAt(pdl, 372, uint32_t{1U << 22});
+    CHECK(Read(21) == Answer{1});
+    StoreAt(pdl, 372, uint32_t{0});
+    StoreAt(pdl, 584, uint32_t{1});
+    CHECK(Read(21) == Answer{1});
+
+    // The copy limit is told while the device numbers copies and the limit is on, in all 32 bits.
+    StoreAt(pdl, 496, int32_t{70000});
+    device().enabled.Clear(FlagId::CopyNumbering);
+    CHECK(Read(2088) == Answer{Unsupported});
+    CHECK(Read(2089) == Answer{Unsupported});
+    device().enabled.Set(FlagId::CopyNumbering);
+    REQUIRE(context().has(FeatureId::CopyNumbering));
+    CHECK(Read(2088) == Answer{0});
+    CHECK(Read(2089) == Answer{Unsupported});
+    StoreAt(pdl, 372, uint32_t{1U << 12});
+    CHECK(Read(2088) == Answer{1});
+    CHECK(Read(2089) == Answer{70000});
 }
 
 TEST_CASE_FIXTURE(JobOperations, "scaling reports the ratio that fits the page to the output size") {
@@ -503,6 +558,57 @@ TEST_CASE_FIXTURE(JobOperationBlocks, "the paper sizes are those that can be out
     const auto papers = context().core().paperSizes();
     CHECK(count == static_cast<size_t>(std::ranges::count_if(
                        papers, [](const PaperSizeEntry& paper) { return !paper.abilities.has(PaperAbility::Large); })));
+}
+
+TEST_CASE_FIXTURE(JobOperationBlocks, "user sizes can be stapled on tab paper where the device staples tab sheets") {
+    const MutableByteView pdl = WritableBytesOf(settings().pdl);
+    REQUIRE(context().has(FeatureId::TabPaper));
+    // No size has the device's staples of its own.
+    ResetPaperSizeFlags(device());
+    context().core().ReloadPaperSizes();
+    const auto stapled = [&] {
+        const AnnouncedBuffer list = ReadAnnounced(2069);
+        std::vector<std::pair<uint16_t, bool>> flags;
+        const auto* sizes = reinterpret_cast<const JobPaperSize*>(list.bytes.data());
+        for (size_t index = 0; index < list.size / sizeof(JobPaperSize); ++index) {
+            flags.emplace_back(sizes[index].code, sizes[index].flags.has(JobPaperSizeFlag::Staple));
+        }
+        return flags;
+    };
+    const auto before = stapled();
+    const auto custom = std::ranges::find(before, uint16_t{256}, &std::pair<uint16_t, bool>::first);
+    REQUIRE(custom != before.end());
+    REQUIRE_FALSE(custom->second);
+
+    // With inserted tab sheets: the device's tab staple bit and the job's tab sheets.
+    Set(ItemId::PaperSelection, uint16_t{5});
+    pdl[1220] = std::byte{0x20};
+    pdl[1262] = std::byte{0x10};
+    auto after = stapled();
+    for (size_t index = 0; index < after.size(); ++index) {
+        CAPTURE(after[index].first);
+        const uint16_t code = after[index].first;
+        CHECK(after[index].second == (code == 256 || (code >= 300 && code <= 3999)));
+    }
+    pdl[1262] = std::byte{0x4};
+    CHECK(stapled() == before);
+    pdl[1262] = std::byte{0x10};
+    pdl[1220] = std::byte{0};
+    CHECK(stapled() == before);
+
+    // With tab paper for all pages, where the driver or the device chooses by type.
+    Set(ItemId::PaperSelection, uint16_t{0});
+    StoreAt(pdl, 1240, uint16_t{0});
+    StoreAt(pdl, 1242, std::to_underlying(MediaId::Tab2));
+    pdl[1220] = std::byte{0x40};
+    const bool byType = context().has(FeatureId::SelectPaperType);
+    after = stapled();
+    CHECK(std::ranges::find(after, uint16_t{256}, &std::pair<uint16_t, bool>::first)->second == byType);
+    pdl[1220] = std::byte{0x42};
+    after = stapled();
+    CHECK(std::ranges::find(after, uint16_t{256}, &std::pair<uint16_t, bool>::first)->second);
+    StoreAt(pdl, 1242, std::to_underlying(MediaId::Plain));
+    CHECK(stapled() == before);
 }
 
 TEST_CASE_FIXTURE(JobOperationBlocks, "inserted sheets are listed by number only while the inserter adds sheets") {

@@ -1,15 +1,18 @@
 // The table of inserted sheets, in the five shapes in which callers exchange it, and the kind of the tab paper.
 
 #include <algorithm>
+#include <limits>
 
 #include "device/media/PaperTypes.h"
 #include "device/source/PaperSourceList.h"
+#include "devinfo/MediaCatalog.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/DeviceUnits.h"
 #include "settings/commands/SupportedFunctions.h"
 #include "settings/commands/topics/CommandCodes.h"
 #include "settings/commands/topics/InsertSheetValues.h"
 #include "settings/commands/topics/PageTable.h"
+#include "settings/items/source/PaperSelectionItems.h"
 
 namespace velmo {
 namespace {
@@ -127,64 +130,126 @@ SdkResult SetTabPages(const SDK& command, PageNumbers pages) {
     return SdkResult::Ok;
 }
 
-// --- The kind of tab paper, from 0
+// --- The kind of tab paper, from 0, and the names of the kinds
+
+/// A kind's name fills a field of this many characters.
+constexpr size_t kTabKindNameCapacity = 64;
+
+/// The setting that a kind of tab paper is chosen with and the sources of the text pages must be there, and the
+/// kinds of index paper where the device does not insert tab paper by itself.
+bool HasTabKindItems(const SDK& command) {
+    return command.Find<CmSvMulti>(SettingId::PaperSelection) && command.Find<CmSvMulti>(SettingId::TextPaperSource) &&
+           (command.has(FeatureId::TabPaperInsertion) || command.Find(SettingId::IndexPaperType));
+}
+
+std::optional<uint32_t> TabKindOf(MediaId media) {
+    const auto* found = std::ranges::find(kTabMedia, media);
+    return found == std::end(kTabMedia) ? std::nullopt : std::optional(static_cast<uint32_t>(found - kTabMedia));
+}
+
+/// The tab papers of the library that the device has switched on, in the library's order.
+std::vector<DeviceMediaRow> ListTabMedia(const SDK& command) {
+    std::vector<DeviceMediaRow> rows = MediaCatalog(command.context).BuildMediaLibraryRows();
+    std::erase_if(rows, [&command](const DeviceMediaRow& row) {
+        return !TabKindOf(row.key.media) || !GetPaperTypeValue(command.device(), row.key.media);
+    });
+    return rows;
+}
+
+/// Their count, and their kinds or their names. The first word is cleared before anything is known.
+SdkResult AnswerTabMedia(const SDK& command) {
+    if (!command.buffer) return SdkResult::Failed;
+    command.buffer.Write(0);
+    if (command.context.userData().configuration() == nullptr) return SdkResult::Failed;
+
+    const std::vector<DeviceMediaRow> rows = ListTabMedia(command);
+    if (command.mode == SdkMode::OptionCount) return WriteSize(command, rows.size());
+    if (rows.empty()) return SdkResult::Disabled;
+    if (command.function == SdkFunctionId::TabPaperKind) {
+        return command.buffer.WriteList(
+            rows | std::views::transform([](const DeviceMediaRow& row) { return *TabKindOf(row.key.media); }));
+    }
+    std::vector<std::wstring> names;
+    for (const DeviceMediaRow& row : rows) {
+        names.push_back(MediaCatalog(command.context).GetBrandMediaDisplayName(row.key));
+    }
+    return AnswerNames<kTabKindNameCapacity>(command, names);
+}
 
 Answer<uint32_t> GetTabKind(const SDK& command) {
     const auto* kind = command.Find<CmSvMulti>(SettingId::InsertSheet);
     if (!kind || kind->current().value != InsertKind::Tab) return std::unexpected(SdkResult::Disabled);
+    const CmSvMulti* sources = FindSources(command);
+    if (!sources) return std::unexpected(SdkResult::Failed);
 
-    const auto medium = TableOf(command).FindTabPaper(FindSources(command)->current().value.as<PaperSource>());
+    const auto medium = TableOf(command).FindTabPaper(sources->current().value.as<PaperSource>());
     if (!medium) return std::unexpected(SdkResult::Unsupported);
-    const auto* found = std::ranges::find(kTabMedia, medium->media);
-    return found == std::end(kTabMedia) ? 0 : static_cast<uint32_t>(found - std::begin(kTabMedia));
+    return TabKindOf(medium->media).value_or(0);
 }
 
-bool IsTabKindOn(const SDK& command, uint32_t kind) {
-    return kind < std::size(kTabMedia) && GetPaperTypeValue(command.device(), kTabMedia[kind]);
-}
+/// The job inserts sheets, from the source that its text pages come from already.
+SdkResult SwitchToInsertSheets(const SDK& command) {
+    constexpr uint32_t kInsertSheetsCode = 5;
+    auto& selection = *command.Find<CmSvMulti>(SettingId::PaperSelection);
+    if (selection.current().value == PaperSelection::InsertSheets) return SdkResult::Ok;
 
-SdkResult ChooseTabKind(const SDK& command, uint32_t kind) {
-    auto* sheetKind = command.Find<CmSvMulti>(SettingId::InsertSheet);
-    if (!IsTabKindOn(command, kind)) return SdkResult::Unsupported;
-    if (!sheetKind || !sheetKind->SelectValue(InsertKind::Tab)) return SdkResult::Failed;
-
-    sheetKind->StoreToRecord(command.settings());
-    command.settings().pdl.paper.tabMedia = StoredTabMedium({BrandId::BuiltIn, kTabMedia[kind]});
-    LoadTabPaperInto(command, FindSources(command)->current().value.as<PaperSource>());
+    const auto& textSource = *command.Find<CmSvMulti>(SettingId::TextPaperSource);
+    PaperSelectionValue value{.mode = kInsertSheetsCode};
+    if (textSource.hasValue()) value.otherPages = textSource.current().value.as<PaperSource>();
+    if (selection.SetValue(SdkFunctionId::PaperSelection, SdkBuffer::Of(value)) != SdkResult::Ok) {
+        return SdkResult::Disabled;
+    }
+    selection.StoreToRecord(command.settings());
     return SdkResult::Ok;
 }
 
-SdkResult SetTabKind(const SDK& command, uint32_t kind) {
-    if (!IsTabKindOn(command, kind)) return SdkResult::Unsupported;
+/// False when there is no such setting or it has no such option.
+bool ChooseTabSheets(const SDK& command) {
+    auto* sheetKind = command.Find<CmSvMulti>(SettingId::InsertSheet);
+    if (!sheetKind || !sheetKind->SelectValue(InsertKind::Tab)) return false;
+    sheetKind->StoreToRecord(command.settings());
+    return true;
+}
 
-    auto& selection = *command.Find<CmSvMulti>(SettingId::PaperSelection);
-    if (selection.current().value != PaperSelection::InsertSheets) {
-        const OptionRow* row = selection.findByValue(PaperSelection::InsertSheets);
-        if (!row || !row->offered() || !selection.enabled()) return SdkResult::Disabled;
-        selection.Select(row);
-        command.Commit(selection);
-    }
+/// Keeps a kind that the device has switched on, and notes the tab paper, new or not, as what the chosen source holds.
+SdkResult ChooseTabKind(const SDK& command, uint32_t kind) {
+    const bool on = kind < std::size(kTabMedia) && GetPaperTypeValue(command.device(), kTabMedia[kind]);
+    if (on) command.settings().pdl.paper.tabMedia = StoredTabMedium({BrandId::BuiltIn, kTabMedia[kind]});
+
+    const CmSvMulti* sources = FindSources(command);
+    if (!sources) return SdkResult::Failed;
+    LoadTabPaperInto(command, sources->current().value.as<PaperSource>());
+    return OkOr(on, SdkResult::Unsupported);
+}
+
+SdkResult SetTabKind(const SDK& command, uint32_t kind) {
+    if (const SdkResult switched = SwitchToInsertSheets(command); switched != SdkResult::Ok) return switched;
+    if (!ChooseTabSheets(command)) return SdkResult::Failed;
     return ChooseTabKind(command, kind);
 }
 
 SdkResult ResetTabKind(const SDK& command) {
-    return ChooseTabKind(command, 0);
+    if (!command.Find<CmSvMulti>(SettingId::InsertSheet)) return SdkResult::Failed;
+    return ChooseTabSheets(command) ? ChooseTabKind(command, 0) : SdkResult::Unsupported;
 }
 
-std::vector<uint32_t> ListTabKinds(const SDK& command) {
-    std::vector<uint32_t> kinds;
-    for (uint32_t kind = 0; kind < std::size(kTabMedia); ++kind) {
-        if (IsTabKindOn(command, kind)) kinds.push_back(kind);
-    }
-    return kinds;
-}
-
+/// Serves the kind of tab paper and the names of the kinds, which share their list.
 SdkResult TabPaperKind(const SDK& command) {
-    if (!command.Find<CmSvMulti>(SettingId::PaperSelection) || !FindSources(command)) return SdkResult::Failed;
-    if (command.mode == SdkMode::OptionCount || command.mode == SdkMode::OptionList) {
-        return ListQuery<ListTabKinds, SdkResult::Disabled>(command);
+    if (!HasTabKindItems(command)) return SdkResult::Failed;
+    if (!command.buffer && command.mode <= SdkMode::OptionList) return SdkResult::Failed;
+    const bool names = command.function == SdkFunctionId::TabPaperNames;
+
+    switch (command.mode) {
+    case SdkMode::ValueType:
+        return WriteSize(command, names ? kTabKindNameCapacity * sizeof(wchar_t) : sizeof(uint32_t));
+    case SdkMode::OptionCount:
+    case SdkMode::OptionList: return AnswerTabMedia(command);
+    case SdkMode::GetValue:
+    case SdkMode::SetValue:
+    case SdkMode::SetDefault:
+        return names ? SdkResult::Unsupported : Setting<GetTabKind, SetTabKind, ResetTabKind>(command);
+    default: return SdkResult::Unsupported;
     }
-    return Setting<GetTabKind, SetTabKind, ResetTabKind>(command);
 }
 
 SdkResult TabPaper(const SDK& command) {
@@ -204,12 +269,14 @@ SourcePages StartGroup(const PageTable& table, PaperSource source, uint32_t code
     return {.source = code, .media = CommandCodeOf(medium), .brand = std::to_underlying(medium.brand)};
 }
 
+/// Every tab sheet of the table, also one without a page, which names its source only. A source that no option has
+/// goes by its own number.
 std::vector<SourcePages> GetPagesBySource(const SDK& command) {
     const size_t sourceCount = CountSources(command);
     const PageTable table = TableOf(command);
     std::vector<SourcePages> groups;
     for (const InsertSheetEntry& entry : table.entries()) {
-        if (entry.kind != InsertKind::Tab || entry.page == 0) break;
+        if (entry.kind != InsertKind::Tab) break;
         const PaperSource source = SourceOf(entry);
         const uint32_t code = FindSourceCode(*FindSources(command), source).value_or(std::to_underlying(source));
 
@@ -218,7 +285,7 @@ std::vector<SourcePages> GetPagesBySource(const SDK& command) {
             if (groups.size() == sourceCount) break;
             group = groups.insert(group, StartGroup(table, source, code));
         }
-        *std::ranges::find(group->pages, 0U) = entry.page;  // a group has room for the whole table
+        if (const auto free = std::ranges::find(group->pages, 0U); free != group->pages.end()) *free = entry.page;
     }
     groups.resize(sourceCount + 1);
     return groups;
@@ -247,18 +314,30 @@ MediaChoice MediumOf(const SourcePages& group) {
             brand == BrandId::BuiltIn ? CommandCodeToTabMediaId(group.media) : static_cast<MediaId>(group.media)};
 }
 
-SdkResult SetPagesBySource(const SDK& command) {
-    if (!command.buffer) return SdkResult::Failed;
+/// The first shown option with that code, or null.
+const OptionRow* FindShownSource(const CmSvMulti& sources, uint32_t code) {
+    const auto rows = sources.options();
+    const auto row = std::ranges::find_if(
+        rows, [code](const OptionRow& option) { return option.shown && CommandCodeOf(option) == code; });
+    return row == rows.end() ? nullptr : &*row;
+}
 
+/// A page that the table's entry cannot hold.
+bool HoldsLargePage(const PageNumbers& pages) {
+    return std::ranges::max(pages) > std::numeric_limits<uint16_t>::max();
+}
+
+/// Replaces the table, or, when a group names a source that no shown option has or a page beyond what an entry holds,
+/// leaves the record as it was: the previous table would be lost for one that is neither it nor the caller's.
+SdkResult SetPagesBySource(const SDK& command) {
     PdlPaperSettings paper = command.settings().pdl.paper;
     const PageTable table(paper);
     std::vector<InsertSheetEntry> sheets;
     for (size_t index = 0, count = CountSources(command); index < count; ++index) {
         const SourcePages group = command.buffer.Read<SourcePages>(index).value_or(SourcePages{});
         if (group.source == 0) break;
-        const OptionRow* row = FindByCommandCode(*FindSources(command), group.source);
-        if (!row || !row->shown) return SdkResult::Unsupported;
-        if (!AreInsertPages(group.pages)) return SdkResult::Disabled;
+        const OptionRow* row = FindShownSource(*FindSources(command), group.source);
+        if (!row || HoldsLargePage(group.pages)) return SdkResult::Unsupported;
 
         const auto source = row->value.as<PaperSource>();
         const PrintSide side = FeedsUnprinted(source) ? PrintSide::None : PrintSide::Front;
@@ -297,6 +376,7 @@ SdkResult PagesBySource(const SDK& command) {
 }
 
 SdkResult ChapterPages(const SDK& command) {
+    if (!command.buffer && command.mode != SdkMode::SetDefault) return SdkResult::Failed;
     return HasTabPaperPerSource(command.device()) ? WithSourceList<PagesBySource>(command) : SdkResult::Unsupported;
 }
 
@@ -481,6 +561,7 @@ constexpr CommandRow kRows[] = {
     {Fn::InsertSheetPages, Setting<GetTabPages, SetTabPages, PageNumbers{}>},
     {Fn::TabPaper, TabPaper},
     {Fn::TabPaperKind, TabPaperKind},
+    {Fn::TabPaperNames, TabPaperKind},
     {Fn::ChapterPages, ChapterPages},
     {Fn::InsertSheetPageNumbers, Setting<GetInserterPages, SetInserterPages, ResetPages>},
     {Fn::ChapterPageSources, WithSourceList<Setting<GetPairs, SetPairs, ResetPages>>},

@@ -195,34 +195,43 @@ SdkResult ResetTabPaper(const SDK& command) {
     return SetTabPaperName(command, NameOf(command, rows.front().key));
 }
 
+/// The tab papers of the device's own, named.
+size_t CountDeviceTabPapers(const SDK& command) {
+    return static_cast<size_t>(
+        std::ranges::count_if(MediaCatalog(command.context).deviceRows(), [&command](const DeviceMediaRow& row) {
+            return row.kind == MediaKind::Tab && !NameOf(command, row.key).empty();
+        }));
+}
+
+/// The built-in tab papers that the device has switched on, whether the library lists them or not, and the device's
+/// own.
+SdkResult CountTabPapers(const SDK& command) {
+    if (!command.buffer || command.context.userData().configuration() == nullptr) return SdkResult::Failed;
+    return WriteSize(command,
+                     static_cast<size_t>(CountTabPaperTypesOn(command.device())) + CountDeviceTabPapers(command));
+}
+
 SdkResult TabPaperName(const SDK& command) {
     const WorkingSettingsRecord& settings = command.settings();
     const bool insertsTabs =
         settings.source.selection == PaperSelection::InsertSheets && settings.pdl.paper.inserts.has(InsertFlag::Tabs);
+    const bool configured = command.context.userData().configuration() != nullptr;
     const auto list = [&command] { return AnswerNames<kMediaNameCapacity>(command, ListTabPaperNames(command)); };
 
     switch (command.mode) {
-    case SdkMode::ValueType:
-    case SdkMode::OptionCount: return list();
-    case SdkMode::OptionList: return insertsTabs ? list() : SdkResult::Disabled;
+    case SdkMode::ValueType: return list();
+    case SdkMode::OptionCount: return CountTabPapers(command);
+    case SdkMode::OptionList: return !insertsTabs ? SdkResult::Disabled : configured ? list() : SdkResult::Failed;
     case SdkMode::GetValue:
         return insertsTabs ? TextQuery<GetTabPaperName, kMediaNameCapacity>(command) : SdkResult::Disabled;
     case SdkMode::SetValue:
-        return insertsTabs ? SetTabPaperName(command, command.buffer.ReadText(kMediaNameCapacity).value_or(L""))
-                           : SdkResult::Disabled;
-    case SdkMode::SetDefault: return insertsTabs ? ResetTabPaper(command) : SdkResult::Disabled;
+        if (!insertsTabs) return SdkResult::Disabled;
+        if (!configured) return SdkResult::Failed;
+        return SetTabPaperName(command, command.buffer.ReadText(kMediaNameCapacity).value_or(L""));
+    case SdkMode::SetDefault:
+        return !insertsTabs ? SdkResult::Disabled : configured ? ResetTabPaper(command) : SdkResult::Failed;
     default: return SdkResult::Unsupported;
     }
-}
-
-/// In the order of the list of SdkFunctionId::TabPaperKind.
-SdkResult TabKindNames(const SDK& command) {
-    constexpr size_t kCapacity = 64;
-    std::vector<std::wstring> names;
-    for (const MediaId media : kTabMedia) {
-        if (GetPaperTypeValue(command.device(), media)) names.push_back(NameOf(command, {BrandId::BuiltIn, media}));
-    }
-    return AnswerNames<kCapacity>(command, names, SdkResult::Disabled);
 }
 
 // --- The paper selection with a paper type for each kind of page
@@ -351,8 +360,8 @@ SdkResult PageMedia(const SDK& command) {
 using Fn = SdkFunctionId;
 
 constexpr CommandRow kRows[] = {
-    {Fn::PaperTypeName, PaperTypeName}, {Fn::MediaLibrary, MediaDetailsList}, {Fn::FetchMediaList, FetchMediaList},
-    {Fn::TabPaperName, TabPaperName},   {Fn::TabPaperNames, TabKindNames},    {Fn::PaperSelectionWithMedia, PageMedia},
+    {Fn::PaperTypeName, PaperTypeName}, {Fn::MediaLibrary, MediaDetailsList},     {Fn::FetchMediaList, FetchMediaList},
+    {Fn::TabPaperName, TabPaperName},   {Fn::PaperSelectionWithMedia, PageMedia},
 };
 
 }  // namespace
