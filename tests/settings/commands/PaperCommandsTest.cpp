@@ -15,6 +15,7 @@
 #include "settings/commands/topics/MediaValues.h"
 #include "settings/commands/topics/PageTable.h"
 #include "settings/commands/topics/PaperValues.h"
+#include "support/Mutation.h"
 
 namespace velmo {
 namespace {
@@ -518,6 +519,7 @@ TEST_CASE("choosing a kind of tab paper makes the job one of tab sheets first, a
     CHECK(sheetKind.current().value == InsertKind::Tab);
     CHECK(test.paper().tabMedia == stored);
     CHECK(noted() == MediaId::Tab);
+    CHECK(test.Set(Fn::TabPaperKind, 4) == Unsupported);
     CHECK(test.Set(Fn::TabPaperKind, 1) == Ok);
     CHECK(test.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{2}});
     CHECK(noted() == MediaId::Tab2);
@@ -666,7 +668,8 @@ TEST_CASE("pages by source replace the table, and bring no removed page back") {
     ProductClass& productClass = test.context().core().editableDriverData()->productClass;
     const ScopeExit restore{[&productClass, original = productClass] { productClass = original; }};
     for (const auto& [line, source] :
-         {std::pair{productClass, PaperSource{2}}, std::pair{ProductClass{1091}, PaperSource{1}}}) {
+         {std::pair{productClass, PaperSource{2}}, std::pair{ProductClass{1001}, PaperSource{1}},
+          std::pair{ProductClass{1091}, PaperSource{1}}}) {
         productClass = line;
         CHECK(test.Reset(Fn::ChapterPages) == Ok);
         CHECK(test.pages().empty());
@@ -687,9 +690,23 @@ TEST_CASE("pages by source take any page an entry holds, keep one printed sheet 
     // Sheets from these trays are printed, so of one page only the first group's stays.
     groups[0] = {sources[0], {10000, 5}};
     groups[1] = {sources[1], {5, 65535}};
+    test.paper().inserts = {InsertFlag::Sheets, InsertFlag::Chapters};
+    test.settings().source.selection = PaperSelection::AllPages;
     CHECK(run(SdkMode::SetValue) == Ok);
     CHECK(test.pages() == Pages{5, 10000, 65535});
     CHECK(SourceOf(test.paper().insertSheets[0]) == PaperSource::MultiInserter1);
+    CHECK(test.paper().inserts == Flags<InsertFlag>{InsertFlag::Tabs});
+    CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
+
+    // The table takes the first hundred pages in the order of the groups, and then sorts them.
+    for (uint32_t page = 101; uint32_t& entry : groups[0].pages) entry = page++;
+    groups[1].pages = {1};
+    CHECK(run(SdkMode::SetValue) == Ok);
+    CHECK(test.pages().front() == 101);
+    CHECK(test.pages().back() == 200);
+    groups[0].pages = {10000, 5};
+    groups[1].pages = {5, 65535};
+    REQUIRE(run(SdkMode::SetValue) == Ok);
 
     // A page beyond what an entry holds is refused with the whole list.
     const PdlPaperSettings before = test.paper();
@@ -700,8 +717,10 @@ TEST_CASE("pages by source take any page an entry holds, keep one printed sheet 
     // A tab entry without a page names its source in the list, and the entries after it are listed too.
     REQUIRE(sources.size() == 3);
     test.paper().insertSheets[1] = MakeInsertEntry(0, PaperSource::MultiInserter3, InsertKind::Tab, PrintSide::Front);
-    std::ranges::fill(groups, SourcePages{});
-    CHECK(run(SdkMode::GetValue) == Ok);
+    // The list fills exactly the groups that the size announced.
+    const test::GuardedBytes exact(Bytes(groups.size() * sizeof(SourcePages)));
+    CHECK(test.Run(SdkMode::GetValue, Fn::ChapterPages, SdkBuffer(exact.bytes().data())) == Ok);
+    CopyBytes(std::as_writable_bytes(std::span(groups)), exact.bytes());
     CHECK(groups[0].source == sources[0]);
     CHECK(groups[0].pages == PageNumbers{5});
     CHECK(groups[1].source == sources[2]);
@@ -714,6 +733,32 @@ TEST_CASE("pages by source take any page an entry holds, keep one printed sheet 
     CHECK(test.Run(SdkMode::GetValue, Fn::ChapterPages) == Failed);
     CHECK(test.Run(SdkMode::Execute, Fn::ChapterPages) == Failed);
     CHECK(test.Reset(Fn::ChapterPages) == Unsupported);
+}
+
+TEST_CASE("of one page, sheets from trays that do not print are all kept, but a printed one stands alone") {
+    constexpr Option kMixedTrays[] = {
+        {"FOLDER", PaperSource::FolderInserter, {}, 1},
+        {"OLD", PaperSource::OldInserter1, {}, 2},
+        {"TRAY", PaperSource::MultiInserter1, {}, 3},
+    };
+    const ItemDescriptor items[] = {
+        kPlainItems[0],
+        kPlainItems[1],
+        {.kind = Kind<CmSvComboBox>, .key = "Test$Source", .id = SettingId::InsertSheetSource, .options = kMixedTrays},
+    };
+    InsertingPress test(MediaOption::TabPaperPerSource);
+    test.Rebuild(items);
+    std::vector<SourcePages> groups(4);
+    groups[0] = {1, {4}};
+    groups[1] = {2, {4}};
+    CHECK(test.Run(SdkMode::SetValue, Fn::ChapterPages, SdkBuffer(groups.data())) == Ok);
+    CHECK(test.pages() == Pages{4, 4});
+    CHECK(PrintSide{test.paper().insertSheets[1].printSide} == PrintSide::None);
+    groups[0] = {2, {4}};
+    groups[1] = {3, {4}};
+    CHECK(test.Run(SdkMode::SetValue, Fn::ChapterPages, SdkBuffer(groups.data())) == Ok);
+    CHECK(test.pages() == Pages{4});
+    CHECK(SourceOf(test.paper().insertSheets[0]) == PaperSource::OldInserter1);
 }
 
 TEST_CASE("a full table of inserter pages can be replaced") {

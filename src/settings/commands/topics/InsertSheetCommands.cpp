@@ -189,12 +189,13 @@ Answer<uint32_t> GetTabKind(const SDK& command) {
 
 /// The job inserts sheets, from the source that its text pages come from already.
 SdkResult SwitchToInsertSheets(const SDK& command) {
-    constexpr uint32_t kInsertSheetsCode = 5;
     auto& selection = *command.Find<CmSvMulti>(SettingId::PaperSelection);
     if (selection.current().value == PaperSelection::InsertSheets) return SdkResult::Ok;
+    const OptionRow* row = selection.findByValue(PaperSelection::InsertSheets);
+    if (!row || !row->sdkValue) return SdkResult::Disabled;
 
     const auto& textSource = *command.Find<CmSvMulti>(SettingId::TextPaperSource);
-    PaperSelectionValue value{.mode = kInsertSheetsCode};
+    PaperSelectionValue value{.mode = *row->sdkValue};
     if (textSource.hasValue()) value.otherPages = textSource.current().value.as<PaperSource>();
     if (selection.SetValue(SdkFunctionId::PaperSelection, SdkBuffer::Of(value)) != SdkResult::Ok) {
         return SdkResult::Disabled;
