@@ -1,5 +1,6 @@
 #include <array>
 #include <bit>
+#include <variant>
 
 #include "base/ScopeExit.h"
 
@@ -566,9 +567,22 @@ TEST_CASE("the kinds of tab paper are those of the library that the device has s
         CHECK(test.Run(mode, Fn::TabPaperNames, SdkBuffer::Of(value)) == Unsupported);
     }
 
+    // The tab paper's own value is told while any tab paper is switched on.
+    const auto tabPaper = [&](SdkMode mode) {
+        uint32_t value = 0;
+        const SdkResult result = test.Run(mode, Fn::TabPaper, SdkBuffer::Of(value));
+        return result == Ok ? std::variant<uint32_t, SdkResult>(value) : result;
+    };
+    CHECK(tabPaper(SdkMode::ValueType) == std::variant<uint32_t, SdkResult>(4U));
+    CHECK(tabPaper(SdkMode::GetValue) == std::variant<uint32_t, SdkResult>(12U));
+    CHECK(tabPaper(SdkMode::SetValue) == std::variant<uint32_t, SdkResult>(Unsupported));
+
     // With none switched on the list is empty, and its first word cleared.
     SwitchPaperType(test.device(), MediaId::Tab, false);
     SwitchPaperType(test.device(), MediaId::Tab2, false);
+    CHECK(tabPaper(SdkMode::ValueType) == std::variant<uint32_t, SdkResult>(Disabled));
+    CHECK(tabPaper(SdkMode::GetValue) == std::variant<uint32_t, SdkResult>(Disabled));
+    CHECK(test.Run(SdkMode::GetValue, Fn::TabPaper) == Failed);
     for (const Fn function : {Fn::TabPaperKind, Fn::TabPaperNames}) {
         CAPTURE(std::to_underlying(function));
         CHECK(test.Get(function, SdkMode::OptionCount) == 0U);

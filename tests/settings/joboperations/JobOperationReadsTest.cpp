@@ -257,7 +257,7 @@ TEST_CASE_FIXTURE(JobOperations, "the binding side of a booklet turns by how it 
         {DMORIENT_PORTRAIT, 0, ByBooklet, 7}, {DMORIENT_PORTRAIT, 1, ByBooklet, 3},
         {DMORIENT_PORTRAIT, 1, None, 7},      {DMORIENT_LANDSCAPE, 1, ByBooklet, 7},
         {DMORIENT_LANDSCAPE, 0, ByOutput, 3}, {DMORIENT_LANDSCAPE, 0, ByFinisher, 3},
-        {DMORIENT_LANDSCAPE, 0, None, 7},
+        {DMORIENT_LANDSCAPE, 0, None, 7},     {0, 0, None, 3},
     };
     Set(ItemId::PageLayout, uint8_t{2});
     for (const Case& test : kCases) {
@@ -607,8 +607,50 @@ TEST_CASE_FIXTURE(JobOperationBlocks, "user sizes can be stapled on tab paper wh
     pdl[1220] = std::byte{0x42};
     after = stapled();
     CHECK(std::ranges::find(after, uint16_t{256}, &std::pair<uint16_t, bool>::first)->second);
+    pdl[1220] = std::byte{0x2};
+    CHECK(stapled() == before);
+    pdl[1220] = std::byte{0x42};
     StoreAt(pdl, 1242, std::to_underlying(MediaId::Plain));
     CHECK(stapled() == before);
+
+    // Sizes that the device staples without staples, on a device that does.
+    SetPaperSizeFlag(device(), PaperCode::A4, PaperSizeFlag::EcoStapleShort);
+    SetPaperSizeFlag(device(), PaperCode::Letter, PaperSizeFlag::EcoStapleLong);
+    const auto eco = [&] {
+        const AnnouncedBuffer list = ReadAnnounced(2069);
+        std::vector<uint16_t> codes;
+        const auto* sizes = reinterpret_cast<const JobPaperSize*>(list.bytes.data());
+        for (size_t index = 0; index < list.size / sizeof(JobPaperSize); ++index) {
+            if (sizes[index].flags.has(JobPaperSizeFlag::EcoStaple)) codes.push_back(sizes[index].code);
+        }
+        return codes;
+    };
+    device().finishing.Clear(Finishing::EcoStaple);
+    CHECK(eco().empty());
+    device().finishing.Set(Finishing::EcoStaple);
+    REQUIRE(context().has(FeatureId::EcoStaple));
+    CHECK(eco() == std::vector<uint16_t>{std::to_underlying(PaperCode::Letter), std::to_underlying(PaperCode::A4)});
+
+    // A user's size of a regional size's measures can do what Letter can, but is not the default for it.
+    SetPaperSizeFlag(device(), PaperCode::Letter, PaperSizeFlag::Duplex);
+    context().core().ReloadPaperSizes();
+    context().core().UseUserDefinedPaper({2160, 3300});
+    const auto flagsOf = [&](PaperCode code) {
+        const AnnouncedBuffer list = ReadAnnounced(2069);
+        const auto* sizes = reinterpret_cast<const JobPaperSize*>(list.bytes.data());
+        for (size_t index = 0; index < list.size / sizeof(JobPaperSize); ++index) {
+            if (sizes[index].code == std::to_underlying(code)) return sizes[index].flags;
+        }
+        FAIL("no such size");
+        return Flags<JobPaperSizeFlag>{};
+    };
+    CHECK_FALSE(flagsOf(PaperCode::Custom).has(JobPaperSizeFlag::Duplex));
+    settings().pdl.layout.flags.Set(PdlLayoutFlag::CustomSizeAsStandard);
+    const Flags<JobPaperSizeFlag> user = flagsOf(PaperCode::Custom);
+    CHECK(user.has(JobPaperSizeFlag::Duplex));
+    CHECK(user.has(JobPaperSizeFlag::EcoStaple));
+    CHECK_FALSE(user.has(JobPaperSizeFlag::Default));
+    CHECK_FALSE(flagsOf(PaperCode::A4).has(JobPaperSizeFlag::Duplex));
 }
 
 TEST_CASE_FIXTURE(JobOperationBlocks, "inserted sheets are listed by number only while the inserter adds sheets") {
