@@ -262,6 +262,9 @@ TEST_CASE("the media of a page are asked what they are and what they take") {
         CHECK(test.Check({"OTHER", "CHK_PAPERTYPE"}));
         test.device().details.userPaperWeightCheck = DetailMode::Mode1;
         CHECK_FALSE(test.Check({"OTHER", "CHK_PAPERTYPE"}));
+        output.extent.width = 0;  // not known
+        CHECK(test.Check({"OTHER", "CHK_PAPERTYPE"}));
+        output.extent.width = 800;
         // Labels and envelopes are never weighed, even light ones.
         for (const MediaId media : {MediaId::Labels, MediaId::Envelope}) {
             CAPTURE(std::to_underlying(media));

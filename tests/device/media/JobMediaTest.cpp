@@ -57,6 +57,7 @@ TEST_CASE("narrow paper is refused up to 90 g/m2") {
 
     device.enabled.Set(FlagId::UserPaperWeightCheck);
     CHECK(IsHeavyMediaAllowed(device, 899));
+    CHECK_FALSE(IsHeavyMediaAllowed(device, 0));
     CHECK_FALSE(IsHeavyMediaAllowed(device, 900));
     CHECK(CheckMediaWeightLimit(device, Heavy, 90));
     CHECK_FALSE(CheckMediaWeightLimit(device, Heavy, 91));
