@@ -53,9 +53,12 @@ TEST_CASE("a medium's row decides where its slot and its bit are stored") {
 TEST_CASE("narrow paper is refused up to 90 g/m2") {
     DeviceRecord device = BareDevice();
     device.details.userPaperWeightCheck = DetailMode::Mode1;
+    CHECK(GetHeavyMediaLimit(device) == 0);
     CHECK_FALSE(CheckMediaWeightLimit(device, Plain, 90));
+    CHECK_FALSE(CheckMediaWeightLimit(device, Plain, 0));
 
     device.enabled.Set(FlagId::UserPaperWeightCheck);
+    CHECK(GetHeavyMediaLimit(device) == 900);
     CHECK(IsHeavyMediaAllowed(device, 899));
     CHECK_FALSE(IsHeavyMediaAllowed(device, 0));
     CHECK_FALSE(IsHeavyMediaAllowed(device, 900));
@@ -63,11 +66,13 @@ TEST_CASE("narrow paper is refused up to 90 g/m2") {
     CHECK_FALSE(CheckMediaWeightLimit(device, Heavy, 91));
     CHECK_FALSE(CheckMediaWeightLimit(device, Heavy, 6554));  // ten times this wraps round in 16 bits
     CHECK_FALSE(CheckMediaWeightLimit(device, Labels, 60));
+    CHECK_FALSE(CheckMediaWeightLimit(device, MediaId::Envelope, 60));
     CHECK(CheckMediaWeightLimit(device, Plain, 0));
     CHECK_FALSE(CheckMediaWeightLimit(device, Heavy, 0));
 
     FindPaperTypeSlot(device, Plain)->referenceWeight = 105;
     CHECK_FALSE(CheckMediaWeightLimit(device, Plain, 0));
+    CHECK(CheckMediaWeightLimit(device, Plain, 1));  // a weight given goes before the medium's own
 }
 
 TEST_CASE("a library medium stands for the switched-on medium of its make that is nearest in weight") {
