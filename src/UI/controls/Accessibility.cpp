@@ -29,10 +29,17 @@ void Annotate(HWND control, DWORD child, const MSAAPROPID& property, const std::
 }  // namespace
 
 void SetAccessibleName(HWND control, HWND label) {
-    std::wstring name = GetControlText(label);
-    std::erase(name, L'&');
+    const std::wstring name = AccessibleNameOf(label);
     Annotate(control, CHILDID_SELF, kNameProperty, name);
     if (GetControlClassKind(control) == ControlClassKind::ComboBox) Annotate(control, kComboField, kNameProperty, name);
+}
+
+std::wstring AccessibleNameOf(HWND label) {
+    // A label is read into a buffer of 64 characters, its terminator included.
+    constexpr size_t kLongestLabel = 63;
+    std::wstring name = GetControlText(label).substr(0, kLongestLabel);
+    std::erase(name, L'&');
+    return name;
 }
 
 void SetSliderValueMap(HWND slider, int low, int high, SliderValues values) {

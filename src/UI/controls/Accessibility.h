@@ -12,6 +12,10 @@ namespace velmo {
 /// Names a control by the text of `label`, without its access-key marks.
 void SetAccessibleName(HWND control, HWND label);
 
+/// That name: the first 63 characters of the label's text, the most the label is read for, without its access-key
+/// marks. Empty for a null window.
+std::wstring AccessibleNameOf(HWND label);
+
 enum class SliderValues { Rising, Reversed };
 
 /// Has a slider announce the value of each position from `low` to `high`, rather than a percentage.

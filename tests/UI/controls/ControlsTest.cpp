@@ -215,6 +215,27 @@ TEST_CASE("a tip stays on a screen that starts left of the main monitor") {
     CHECK((high.left == -800 && high.top == -100));
 }
 
+TEST_CASE_FIXTURE(Fixture,
+                  "a screen reader names a control by the first 63 characters of its label, without access keys") {
+    HWND label = window.Add(WC_STATICW, kFirst);
+    const struct {
+        std::wstring text, name;
+    } labels[] = {
+        {L"Staple &position:", L"Staple position:"},
+        {std::wstring(63, L'x'), std::wstring(63, L'x')},
+        {std::wstring(64, L'x'), std::wstring(63, L'x')},
+        // The mark counts while the label is read, and goes afterwards.
+        {L"&" + std::wstring(70, L'x'), std::wstring(62, L'x')},
+        {L"", L""},
+    };
+    for (const auto& [text, name] : labels) {
+        CAPTURE(text.size());
+        SetWindowTextW(label, text.c_str());
+        CHECK(AccessibleNameOf(label) == name);
+    }
+    CHECK(AccessibleNameOf(nullptr).empty());
+}
+
 TEST_CASE("what a slider announces") {
     CHECK(BuildValueMap(1, 3, SliderValues::Rising) == L"A:0:1:1:2:2:3:3:");
     CHECK(BuildValueMap(-1, 1, SliderValues::Reversed) == L"A:0:-1:1:0:0:1:-1:");
