@@ -217,11 +217,35 @@ TEST_CASE("the resolution by number and by name") {
 
     wchar_t name[32] = L"600 dpi";
     CHECK(test.Run(SdkMode::SetValue, Fn::ResolutionName, SdkBuffer(name)) == SdkResult::Ok);
+    // An empty name answers that it is no resolution, but makes the first row current; the record keeps its own.
     name[0] = L'\0';
     CHECK(test.Run(SdkMode::SetValue, Fn::ResolutionName, SdkBuffer(name)) == SdkResult::Unsupported);
-    CHECK(test.value(Id::Resolution) == "FINE");
+    CHECK(test.value(Id::Resolution) == "SUPERFINE");
+    CHECK(test.settings().graphics.resolution == 600);
 
     CHECK(test.Get(Fn::ResolutionName, SdkMode::OptionTextsSize) == (9U + 8 + 8 + 1) * 2);
+}
+
+TEST_CASE("the rules ask about 1200 dpi: the user's own resolution, and fine printing, which no device offers") {
+    TestSettings test(DeviceModel::Colour);
+    WorkingSettingsRecord& record = test.settings();
+    const auto centred = [&](std::string_view question) {
+        record.page.flags.Clear(PageFlag::CenterOnPaper);
+        test.Rebuild("Layout$PaperCenter(ON) :- action(Quality$Resolution, [" + std::string(question) + "]).");
+        return record.page.flags.has(PageFlag::CenterOnPaper);
+    };
+    record.pdl.quality.userResolution = 1200;
+    CHECK(centred("USER_1200dpi"));
+    record.pdl.quality.userResolution = 600;
+    CHECK_FALSE(centred("USER_1200dpi"));
+
+    // The feature that fine printing asks for is none that a device has; the enabled flag of that number is another.
+    test.device().enabled.Set(FlagId::PsError);
+    for (const PrintObjective objective : {PrintObjective::General, PrintObjective::Cad, PrintObjective::CadMode}) {
+        CAPTURE(std::to_underlying(objective));
+        record.quality.objective = objective;
+        CHECK_FALSE(centred("FINE_1200dpi"));
+    }
 }
 
 TEST_CASE("the resolution's default follows the preset variant, and a data file with fewer resolutions offers fewer") {

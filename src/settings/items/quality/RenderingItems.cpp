@@ -86,6 +86,11 @@ public:
 
         const auto name = buffer.ReadText(kNameCapacity);
         if (!name) return SdkResult::Failed;
+        // An empty name is no resolution, yet it brings the list back to its first row.
+        if (name->empty()) {
+            SelectIndex(0);
+            return SdkResult::Unsupported;
+        }
         const auto row = std::ranges::find(options(), *name, [this](const auto& each) { return displayText(each); });
         return row == options().end() ? SdkResult::Unsupported : SelectResolution(row->value.as<int16_t>());
     }
