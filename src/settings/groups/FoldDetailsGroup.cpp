@@ -66,6 +66,9 @@ public:
         // A pattern that no row has is taken without effect, as it always was.
         if (row == nullptr) return SdkResult::Ok;
         if (!row->enabled) return SdkResult::Disabled;
+        // The caller may have chosen the fold in the record itself. The fold must first show it, or the rules that
+        // follow this change would store the fold that it showed before, and take the new pattern away with the fold.
+        manager().LoadItemFromRecord(context().settings(), SettingId::Fold);
         Select(row);
         return SdkResult::Ok;
     }

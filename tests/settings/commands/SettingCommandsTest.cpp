@@ -980,6 +980,83 @@ TEST_CASE("a job stored in the device is told what the device cannot do with it"
     CHECK(test.Get(Fn::MissingFinishing, SdkMode::ValueType) == 4U);
 }
 
+/// A printer on A4 that makes every fold, with its rules.
+struct Folder : TestCommands {
+    Folder() : TestCommands(DeviceModel::Colour) {
+        device().foldKinds.Set({FoldKind::Z, FoldKind::C, FoldKind::Half, FoldKind::Accordion, FoldKind::Four});
+        device().details.saddleFold = SaddleFoldKind::VAndCFold;
+        Reopen();
+        ForgetSupportedFunctions(context());
+        Select(SettingId::FinishingMethod, "SORT");
+        Select(SettingId::PageSize, "A4");
+    }
+};
+
+TEST_CASE("a fold set by command has its own flag, and a change of fold starts its details afresh") {
+    const Folder test;
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    using enum FinisherFlag;
+    const struct {
+        uint32_t fold;
+        FinisherFlag flag;
+    } folds[] = {{3, SaddleFold}, {7, SaddleCFold}, {4, HalfFold}, {5, AccordionFold}, {6, DoubleParallelFold}};
+    for (const auto& [fold, flag] : folds) {
+        CAPTURE(fold);
+        finishing.foldPattern = 2;
+        finishing.saddleFoldSheetsPerSet = 5;
+        finishing.finisher.Set(FoldWidthAdjusted);
+        REQUIRE(test.Set(Fn::FoldKind, fold) == Ok);
+        CHECK(test.Get(Fn::FoldKind) == fold);
+        CHECK(finishing.finisher.has(flag));
+        CHECK((finishing.finisher & Flags<FinisherFlag>{SaddleFold, SaddleCFold, HalfFold, AccordionFold,
+                                                        DoubleParallelFold}) == Flags<FinisherFlag>{flag});
+        CHECK(finishing.foldPattern == 0);
+        CHECK(finishing.saddleFoldSheetsPerSet == 1);
+        CHECK_FALSE(finishing.finisher.has(FoldWidthAdjusted));
+    }
+    // The same fold again leaves its details as they are.
+    finishing.foldPattern = 2;
+    REQUIRE(test.Set(Fn::FoldKind, 6) == Ok);
+    CHECK(finishing.foldPattern == 2);
+}
+
+TEST_CASE("a fold pattern set by command is stored and answered, also under a fold that the caller wrote itself") {
+    // A saddle C fold or a C fold has four patterns. The caller chooses it by command, or in the record, which no item
+    // has seen then.
+    const struct {
+        const char* fold;
+        std::function<void(const Folder&)> choose;
+        std::function<bool(const Folder&)> kept;
+    } cases[] = {
+        {"saddle C by command", [](const Folder& test) { REQUIRE(test.Set(Fn::FoldKind, 7) == Ok); },
+         [](const Folder& test) { return test.Get(Fn::FoldKind) == 7U; }},
+        {"saddle C in the record",
+         [](const Folder& test) { test.settings().pdl.finishing.finisher.Set(FinisherFlag::SaddleCFold); },
+         [](const Folder& test) { return test.settings().pdl.finishing.finisher.has(FinisherFlag::SaddleCFold); }},
+        {"C in the record", [](const Folder& test) { test.settings().pdl.finishing.output.Set(OutputFlag::CFold); },
+         [](const Folder& test) { return test.settings().pdl.finishing.output.has(OutputFlag::CFold); }},
+    };
+    for (const auto& [fold, choose, kept] : cases) {
+        CAPTURE(fold);
+        const Folder test;
+        choose(test);
+        const uint8_t& stored = test.settings().pdl.finishing.foldPattern;
+        CHECK(test.Set(Fn::FoldDetailsPattern, 4) == Ok);
+        CHECK(stored == 3);
+        CHECK(test.Get(Fn::FoldDetailsPattern) == 4U);
+        CHECK(kept(test));
+        CHECK(test.Reset(Fn::FoldDetailsPattern) == Ok);
+        CHECK(stored == 0);
+        CHECK(test.Get(Fn::FoldDetailsPattern) == 1U);
+    }
+}
+
+TEST_CASE("the resolution is given as a word of dots per inch, or by a name of up to 32 characters") {
+    const TestCommands test(DeviceModel::Colour);
+    CHECK(test.Get(Fn::Resolution, SdkMode::ValueType) == 4U);
+    CHECK(test.Get(Fn::ResolutionName, SdkMode::ValueType) == 64U);
+}
+
 TEST_CASE("whether the saddle finisher only folds is asked of a device that folds sheets in the middle") {
     TestCommands test(DeviceModel::Colour);
     REQUIRE(test.device().finishing.has(Finishing::SaddleStitch));

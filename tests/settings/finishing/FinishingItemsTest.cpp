@@ -295,6 +295,16 @@ TEST_CASE("a fold is one of its flags, and any change of them resets the fold de
     CHECK(test.value(Id::Fold) == "ZFOLD");
     CHECK(test.Set(Function::Fold, 0) == SdkResult::Ok);
     CHECK(test.value(Id::Fold) == "OFF");
+
+    // The switch takes a row that the rules have greyed, and its default too.
+    test.Disable(Id::Fold, "ZFOLD");
+    CHECK(test.Set(Function::Fold, 1) == SdkResult::Ok);
+    CHECK(test.value(Id::Fold) == "ZFOLD");
+    CHECK(test.settings().finishing.flags.has(FinishingFlag::ZFold));
+    test.Disable(Id::Fold, "OFF");
+    CHECK(test.Run(SdkMode::SetDefault, Function::Fold) == SdkResult::Ok);
+    CHECK(test.value(Id::Fold) == "OFF");
+    CHECK_FALSE(test.settings().finishing.flags.has(FinishingFlag::ZFold));
 }
 
 TEST_CASE("commands choose among the patterns of the chosen fold, and take an unknown pattern without effect") {

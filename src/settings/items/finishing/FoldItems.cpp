@@ -78,14 +78,23 @@ public:
         return supported() ? buffer.Write(current().value == FoldType::Z) : SdkResult::Unsupported;
     }
 
+    /// The switch takes its row even where the rules have greyed it: the commit that follows lets them answer.
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
         if (!supported()) return SdkResult::Unsupported;
+        if (options().empty()) return SdkResult::Disabled;
         const auto input = buffer.Read();
-        return input ? SelectForCommand(findByValue(*input == 1 ? FoldType::Z : FoldType::Off)) : SdkResult::Failed;
+        return input ? SelectRow(findByValue(*input == 1 ? FoldType::Z : FoldType::Off)) : SdkResult::Failed;
     }
 
     SdkResult SetDefault(SdkFunctionId, SdkBuffer) override {
-        return supported() ? SelectForCommand(findByValue(FoldType::Off)) : SdkResult::Unsupported;
+        return supported() ? SelectRow(findByValue(FoldType::Off)) : SdkResult::Unsupported;
+    }
+
+private:
+    SdkResult SelectRow(const OptionRow* row) {
+        if (!row) return SdkResult::Unsupported;
+        Select(row);
+        return SdkResult::Ok;
     }
 };
 
