@@ -85,12 +85,11 @@ bool IsBareId(std::wstring_view text) {
     return !text.empty() && (number || key);
 }
 
-/// Words that, followed by a number or a letter alone, name a choice by its code: "Pattern 2", "Mode 3", "Type 1",
-/// "Special service A". Devices number their trays and papers ("Tray 2", "Plain 1"), which are names a user reads on
-/// the device itself.
+/// Words that, followed by a number or a letter alone, name a choice by its code: "Type 1", "Method 2", "Special
+/// service A". Devices number their trays and papers ("Tray 2", "Plain 1"), and their own modes, patterns and
+/// smoothing levels ("Mode 3", "Pattern 2", "Smooth 1"), which are names a user reads on the device itself.
 bool IsCodeWord(std::wstring_view word) {
-    constexpr std::wstring_view kWords[] = {L"pattern", L"mode",    L"type",    L"smooth", L"method",
-                                            L"list",    L"setting", L"service", L"variant"};
+    constexpr std::wstring_view kWords[] = {L"type", L"method", L"list", L"setting", L"service", L"variant"};
     return std::ranges::any_of(kWords, [&](std::wstring_view each) { return EqualsIgnoringCase(each, word); });
 }
 

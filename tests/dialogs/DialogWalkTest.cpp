@@ -264,13 +264,13 @@ TEST_CASE(
         CreateWindowW(WC_STATICW, L"Words", WS_CHILD | WS_VISIBLE, 64, 10, 30, 10, dialog.handle(),
                       reinterpret_cast<HMENU>(INT_PTR{111}), nullptr, nullptr);
         // Names that are codes, words given twice, and a summary whose last heading heads nothing.
-        add(WC_STATICW, L"Halftone: Pattern 2", SS_LEFT, 112, 108);
-        add(WC_STATICW, L"Tray 2", SS_LEFT, 113, 120);
+        add(WC_STATICW, L"Processing: Type 2", SS_LEFT, 112, 108);
+        add(WC_STATICW, L"Tray 2, halftone pattern 2, mode 3", SS_LEFT, 113, 120);
         add(WC_BUTTONW, L"Special service &A", BS_PUSHBUTTON, 114, 132);
         add(WC_STATICW, L"Send fonts as As outlines", SS_LEFT, 115, 144);
         const HWND list = CreateWindowW(WC_COMBOBOXW, L"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, 0, 156, 40, 80,
                                         dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{116}), nullptr, nullptr);
-        for (const wchar_t* entry : {L"Plain 1", L"Mode 3", L"Smoother"}) ComboBox_AddString(list, entry);
+        for (const wchar_t* entry : {L"Plain 1", L"Smooth 2", L"Method 3"}) ComboBox_AddString(list, entry);
         ComboBox_SetCurSel(list, 0);
         add(WC_EDITW, L"Layout\r\n     Orientation: Portrait\r\n     Halftones: 2\r\n     Copies: 3\r\n\r\nPaper\r\n",
             ES_MULTILINE | ES_READONLY, 117, 168);
@@ -309,10 +309,10 @@ TEST_CASE(
                                              L"105 is a drawn picture that shows nothing",
                                              L"106 is a list with nothing to choose",
                                              L"109 \"Empty\" frames nothing that shows",
-                                             L"112 \"Halftone: Pattern 2\" names a choice by a code",
+                                             L"112 \"Processing: Type 2\" names a choice by a code",
                                              L"114 \"Special service A\" names a choice by a code",
                                              L"115 \"Send fonts as As outlines\" has a word twice",
-                                             L"116 shows \"Mode 3\" names a choice by a code",
+                                             L"116 shows \"Method 3\" names a choice by a code",
                                              L"117 shows \"Halftones: 2\", a value as a bare number",
                                              L"117: the heading \"Paper\" has nothing under it",
                                              L"119 is a drop-down list that shows no choice",

@@ -156,8 +156,7 @@ TEST_CASE("mixed paper of a fixed pair of sizes names the pair and its pattern")
     test.device().enabled.Set(FlagId::MixedPaper);
     test.device().details.mixedPaper = MixedPaperMode::DifferentWidth;
     test.Reopen();
-    for (const auto& [pattern, name] :
-         {std::pair{uint8_t{1}, L"First pattern"}, std::pair{uint8_t{2}, L"Second pattern"}}) {
+    for (const auto& [pattern, name] : {std::pair{uint8_t{1}, L"Pattern 1"}, std::pair{uint8_t{2}, L"Pattern 2"}}) {
         CAPTURE(pattern);
         MixedPaperSettings& mixed = test.settings().pdl.finishing.mixedPaper;
         mixed.flags.Set(MixedPaperFlag::On);
