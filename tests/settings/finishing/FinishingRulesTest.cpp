@@ -56,6 +56,17 @@ struct StapledJob : TestSettings {
     }
 };
 
+TEST_CASE("opening the settings stores the binding edge once, so that a two-sided job turns its sheets about it") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(Id::PrintingSides, "TWOSIDED");
+    test.Select(Id::BindingLocation, "LONGLT");
+    WorkingSettingsRecord& record = test.settings();
+    REQUIRE(record.dm.dmDuplex == DMDUP_VERTICAL);
+    record.dm.dmDuplex = DMDUP_HORIZONTAL;
+    test.Reopen();
+    CHECK(record.dm.dmDuplex == DMDUP_VERTICAL);
+}
+
 TEST_CASE("only the positions on the bound edge are offered, and a chosen one moves along with the binding") {
     const StapledJob test;
     test.Select(Id::FinishingMethod, "STAPLE");

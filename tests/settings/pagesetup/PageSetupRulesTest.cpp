@@ -15,6 +15,14 @@ bool IsOnHost(const TestSettings& test) {
     return test.settings().job.flags.hasAll({JobFlag::Folverin, JobFlag::FolverinSwitch});
 }
 
+TEST_CASE("the rules that run when the settings open see what the record held before them as each item's previous") {
+    TestSettings test(DeviceModel::Mono);
+    test.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+    test.settings().page.flags.Clear(PageFlag::CenterOnPaper);
+    test.Rebuild("Layout$PaperCenter(ON) :- prev_status(Devmode$Orientation, LANDSCAPE).");
+    CHECK(test.settings().page.flags.has(PageFlag::CenterOnPaper));
+}
+
 TEST_CASE("the page order follows the layout and takes the place of the scaling") {
     TestSettings test(DeviceModel::Mono);
     CHECK_FALSE(test.item(SettingId::PageOrder).visible());
