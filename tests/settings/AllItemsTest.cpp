@@ -43,8 +43,29 @@ TEST_CASE("a device without the wizard has the items of its start page, but none
     test.Rebuild();
 
     CHECK(test.manager().FindGroup(GroupId::SimpleWizardStart) != nullptr);
-    CHECK(test.manager().FindGroup(GroupId::WizardStaple) == nullptr);
-    CHECK(test.manager().FindGroup(GroupId::WizardHandout) == nullptr);
+    for (const GroupId step :
+         {GroupId::WizardStaple, GroupId::WizardHandout, GroupId::WizardHandoutPaperSource, GroupId::WizardPaperSize,
+          GroupId::WizardBooklet, GroupId::WizardBookletPaperSource, GroupId::WizardBookletOthers}) {
+        CHECK(test.manager().FindGroup(step) == nullptr);
+    }
+}
+
+TEST_CASE("the wizard's source steps have lists of their own, and its first steps share the pages' orientation") {
+    const TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.context().has(FeatureId::SimpleWizard));
+    const auto items = [&](GroupId id) {
+        std::set<std::pair<uint32_t, uint32_t>> found;  // setting and control
+        for (const CmSvItem* item : ItemsInOrder(test, id)) {
+            found.emplace(std::to_underlying(item->id()), std::to_underlying(item->controlId()));
+        }
+        return found;
+    };
+    using Items = std::set<std::pair<uint32_t, uint32_t>>;
+    CHECK(items(GroupId::WizardHandoutPaperSource) == Items{{3868, 8591}});
+    CHECK(items(GroupId::WizardBookletPaperSource) == Items{{3870, 8591}, {3871, 30059}});
+    CHECK(items(GroupId::WizardBooklet) == Items{{1039, 0}});
+    CHECK(items(GroupId::WizardHandout) == Items{{1037, 8343}, {1039, 0}});
+    CHECK(std::string(test.item(SettingId::WizardCoverPaperSource).key()) == "SimpleWizard$CoverPaperSource");
 }
 
 TEST_CASE("the settings without a control are the 85 items of their own group, registered in this order") {

@@ -55,7 +55,10 @@ void BuildDyrkJobOperationGroup(CmSvGroup& group);
 void BuildSimpleWizardStartGroup(CmSvGroup& group);
 void BuildWizardStapleGroup(CmSvGroup& group);
 void BuildWizardHandoutGroup(CmSvGroup& group);
+void BuildWizardHandoutPaperSourceGroup(CmSvGroup& group);
 void BuildWizardPaperSizeGroup(CmSvGroup& group);
+void BuildWizardBookletGroup(CmSvGroup& group);
+void BuildWizardBookletPaperSourceGroup(CmSvGroup& group);
 void BuildWizardBookletOthersGroup(CmSvGroup& group);
 
 }  // namespace velmo

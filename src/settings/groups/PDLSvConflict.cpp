@@ -108,6 +108,8 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::FineAdjustBlack, Without, BuildFineAdjustBlackGroup},
 
+    // The toner density dialog shows the overall densities of the four toners beside their switch: without a group of
+    // its own its fields would be bound to no item, and what the user set there would be neither shown nor kept.
     {kTonerDensityGroup, Without, BuildTonerDensityGroup},
 
     {GroupId::BookletCover, With, BuildBookletCoverGroup},
@@ -130,16 +132,13 @@ constexpr GroupBuilder kBuilders[] = {
 
     {GroupId::WizardHandout, Without, BuildWizardHandoutGroup, HasWizard},
 
-    // The steps that choose the wizard's paper and its booklet's layout handle their controls themselves: the source
-    // lists follow the wizard's work block, and the layout step checks the sheets per set and the orientation against
-    // the booklet's method before it stores them.
-    {GroupId::WizardHandoutPaperSource, Without, nullptr, HasWizard},
+    {GroupId::WizardHandoutPaperSource, Without, BuildWizardHandoutPaperSourceGroup, HasWizard},
 
     {GroupId::WizardPaperSize, Without, BuildWizardPaperSizeGroup, HasWizard},
 
-    {GroupId::WizardBooklet, With, nullptr, HasWizard},
+    {GroupId::WizardBooklet, With, BuildWizardBookletGroup, HasWizard},
 
-    {GroupId::WizardBookletPaperSource, Without, nullptr, HasWizard},
+    {GroupId::WizardBookletPaperSource, Without, BuildWizardBookletPaperSourceGroup, HasWizard},
 
     {GroupId::WizardBookletOthers, Without, BuildWizardBookletOthersGroup, HasWizard},
 };

@@ -102,6 +102,26 @@ constexpr ItemDescriptor PCSvCB_Handout_OutPutSize{.kind = Kind<WizardOutputSize
                                                    .control = control::OutputSize,
                                                    .related = {control::WizardOutputSizeLabel}};
 
+// The lists of the sources that a handout, a booklet's sheets and its cover come from. Their steps fill and draw them
+// from the wizard's work block; the items give the rules their keys and carry what the rules say of the lists.
+constexpr ItemDescriptor PCSvLV_Handout_PaperSource{.kind = Kind<CmSvListView>,
+                                                    .key = "SimpleWizard$PaperSource",
+                                                    .id = SettingId::WizardPaperSource,
+                                                    .control = control::HandoutSources,
+                                                    .related = {control::HandoutSourcesLabel}};
+
+constexpr ItemDescriptor PCSvLV_Booklet_SimpleWizardPs_Body{.kind = Kind<CmSvListView>,
+                                                            .key = "SimpleWizard$BodyPaperSource",
+                                                            .id = SettingId::WizardBodyPaperSource,
+                                                            .control = control::HandoutSources,
+                                                            .related = {control::HandoutSourcesLabel}};
+
+constexpr ItemDescriptor PCSvLV_Booklet_SimpleWizardPs_Cover{.kind = Kind<CmSvListView>,
+                                                             .key = "SimpleWizard$CoverPaperSource",
+                                                             .id = SettingId::WizardCoverPaperSource,
+                                                             .control = control::CoverSources,
+                                                             .related = {control::CoverSourcesLabel}};
+
 }  // namespace
 
 bool SomeWizardSizeHas(const DeviceRecord& device, std::initializer_list<PaperSizeFlag> flags) {
@@ -140,7 +160,21 @@ void BuildWizardPaperSizeGroup(CmSvGroup& group) {
 }
 
 void BuildWizardHandoutGroup(CmSvGroup& group) {
-    group.Link({SettingId::PageOrder});
+    group.Link({SettingId::Orientation, SettingId::PageOrder});
+}
+
+void BuildWizardHandoutPaperSourceGroup(CmSvGroup& group) {
+    group.Add(PCSvLV_Handout_PaperSource);
+}
+
+void BuildWizardBookletGroup(CmSvGroup& group) {
+    // TODO(SimpleWizardBookletProc): the sheets per set join too once the step leaves its field to their item; today
+    // the step checks the count against the booklet's method itself, and would refuse what the item shows.
+    group.Link({SettingId::Orientation});
+}
+
+void BuildWizardBookletPaperSourceGroup(CmSvGroup& group) {
+    group.Add(PCSvLV_Booklet_SimpleWizardPs_Body, PCSvLV_Booklet_SimpleWizardPs_Cover);
 }
 
 void BuildWizardBookletOthersGroup(CmSvGroup& group) {

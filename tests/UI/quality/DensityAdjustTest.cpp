@@ -82,6 +82,19 @@ TEST_CASE("a device that cannot adjust the ranges shows only the overall density
     }
 }
 
+TEST_CASE("the toner density dialog shows each toner's overall density and stores what is typed there") {
+    DensityTest density;
+    density.test.settings().pdl.quality.cyanDensity = kNeutralDensity + 3;
+    density.test.Reload();
+    TestDialog dialog(density.test.context(), DialogId::TonerDensity);
+    const Window cyan = dialog.control(control::CyanDensity);
+    CHECK(cyan.text() == L"3");
+    cyan.Type(L"-2");
+    cyan.Leave();
+    REQUIRE(dialog.Confirm());
+    CHECK(density.test.settings().pdl.quality.cyanDensity == kNeutralDensity - 2);
+}
+
 TEST_CASE("the toner density dialog opens the fine adjustment of every toner on a colour device") {
     DensityTest density;
     TestDialog dialog(density.test.context(), DialogId::TonerDensity);
