@@ -265,8 +265,4 @@ constexpr StringId ReportCovers{23544};
 constexpr StringId ReportCoversUsed{13885};
 constexpr StringId ReportFrontCoverDetails{13886};
 constexpr StringId ReportBackCoverDetails{13887};
-constexpr StringId ReportFoldInFromLeft{30900};
-constexpr StringId ReportFoldInFromRight{30901};
-constexpr StringId ReportFoldOutFromLeft{30902};
-constexpr StringId ReportFoldOutFromRight{30903};
 }  // namespace velmo::text

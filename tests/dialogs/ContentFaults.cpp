@@ -4,6 +4,7 @@
 #include <array>
 #include <cwctype>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 #include "base/Handles.h"
@@ -152,10 +153,11 @@ std::optional<std::wstring> TextFault(const Window& control) {
     return std::nullopt;
 }
 
-/// An item of a tree view as a user reads it, and whether items hang below it.
+/// An item of a tree view as a user reads it, whether items hang below it, and whether it is of the first level.
 struct TreeEntry {
     std::wstring text;
     bool heads;
+    bool top;
 };
 
 /// The items of a tree view, at every depth.
@@ -164,17 +166,17 @@ std::vector<TreeEntry> TreeEntries(const Window& tree) {
     const auto next = [&](UINT relation, HTREEITEM item) {
         return reinterpret_cast<HTREEITEM>(tree.Send(TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
     };
-    std::vector<HTREEITEM> pending{next(TVGN_ROOT, nullptr)};
+    std::vector<std::pair<HTREEITEM, bool>> pending{{next(TVGN_ROOT, nullptr), true}};
     while (!pending.empty()) {
-        HTREEITEM item = pending.back();
+        auto [item, top] = pending.back();
         pending.pop_back();
         for (; item != nullptr; item = next(TVGN_NEXT, item)) {
             std::array<wchar_t, 512> buffer{};
             TVITEMW entry{.mask = TVIF_TEXT, .hItem = item, .pszText = buffer.data(), .cchTextMax = buffer.size()};
             tree.Send(TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&entry));
             const HTREEITEM child = next(TVGN_CHILD, item);
-            entries.push_back({buffer.data(), child != nullptr});
-            pending.push_back(child);
+            entries.push_back({buffer.data(), child != nullptr, top});
+            pending.emplace_back(child, false);
         }
     }
     return entries;
@@ -259,8 +261,8 @@ std::vector<std::wstring> SummaryHeadingFaults(const Window& control) {
     std::vector<std::wstring> faults;
     if (!control.hasClass(WC_TREEVIEWW)) return faults;
     for (const TreeEntry& entry : TreeEntries(control)) {
-        // The tree writes a name whose value is empty with its colon.
-        if (!entry.heads && entry.text.find(L':') == std::wstring::npos) faults.push_back(HeadingFault(entry.text));
+        // A name and its value read as one item, as a heading does: the first level alone holds headings only.
+        if (entry.top && !entry.heads) faults.push_back(HeadingFault(entry.text));
     }
     return faults;
 }

@@ -70,10 +70,9 @@ bool PunchDiffers(PunchType current, PunchType initial) {
     return std::ranges::any_of(kPunchKinds, [&](PunchType kind) { return (current == kind) != (initial == kind); });
 }
 
-constexpr ReportValueName kFoldPatterns[] = {{0, text::ReportFoldInFromLeft},
-                                             {1, text::ReportFoldInFromRight},
-                                             {2, text::ReportFoldOutFromLeft},
-                                             {3, text::ReportFoldOutFromRight}};
+/// The fold patterns are numbered as the halftone patterns are.
+constexpr ReportValueName kFoldPatterns[] = {
+    {0, text::HalftonePattern1}, {1, text::HalftonePattern2}, {2, text::HalftonePattern3}, {3, text::HalftonePattern4}};
 
 /// The fold kinds of the second finisher word, in the order in which they are tested.
 struct FoldRow {
@@ -98,7 +97,7 @@ void WriteFoldPattern(const ReportBuilder& report) {
     const uint8_t initial = FinishingOf(report.defaults()).foldPattern;
     const bool bold = std::ranges::any_of(std::initializer_list<uint8_t>{1, 2, 3},
                                           [&](uint8_t k) { return (current == k) != (initial == k); });
-    report.Value(FindValueName(kFoldPatterns, current, text::ReportFoldInFromLeft), bold);
+    report.Value(FindValueName(kFoldPatterns, current, text::HalftonePattern1), bold);
 }
 
 void WriteSaddleFoldDetails(const ReportBuilder& report) {

@@ -31,19 +31,10 @@ void AppendBounded(std::wstring& work, std::wstring_view part) {
     if (work.size() < kWorkLineLength) work.append(part.substr(0, kWorkLineLength - work.size()));
 }
 
-/// A name whose value is empty heads nothing: it keeps its colon, so that it does not read as a heading.
-void MarkEmptyValues(std::vector<ReportTreeLine>& lines, const std::vector<size_t>& withoutValue) {
-    for (const size_t index : withoutValue) {
-        const bool heads = index + 1 < lines.size() && lines[index + 1].level > lines[index].level;
-        if (!heads && lines[index].text.size() < kNodeTextLength) lines[index].text += L':';
-    }
-}
-
 }  // namespace
 
 std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t separator) {
     std::vector<ReportTreeLine> lines;
-    std::vector<size_t> withoutValue;
     std::wstring work;
     bool bold = false;
     bool first = true;
@@ -63,20 +54,10 @@ std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t sepa
             bold = true;
             line.remove_suffix(1);
         }
-        // The TAB between a name and its value becomes a colon, so that the two do not run together; that of a
-        // heading, which has no value, goes, and that of a continued value is the blank after the separator.
-        const bool continued = continuing;
-        const bool emptyValue = !continued && line.size() > 1 && line.back() == L'\t';
-        for (size_t i = 0; i < line.size(); ++i) {
-            const wchar_t c = line[i];
+        // A TAB, between a name and its value or before the rest of a continued value, is a blank.
+        for (const wchar_t c : line) {
             if (c == L'\n') continue;
-            if (c != L'\t') {
-                AppendBounded(work, std::wstring_view(&c, 1));
-            } else if (continued && i == 0) {
-                AppendBounded(work, L" ");
-            } else if (i + 1 < line.size()) {
-                AppendBounded(work, L": ");
-            }
+            AppendBounded(work, c == L'\t' ? std::wstring_view(L" ") : std::wstring_view(&c, 1));
         }
         const size_t next = end + 2 <= text.size() ? end + 2 : text.size();
         continuing = next < text.size() && text[next] == L'\t';
@@ -86,7 +67,6 @@ std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t sepa
             AppendBounded(work, std::wstring_view(joint, separator == L'\0' ? 1 : 2));
         } else {
             const uint32_t level = (first ? 1 : 2) + depth;
-            if (emptyValue) withoutValue.push_back(lines.size());
             lines.push_back({level, work.substr(0, kNodeTextLength), bold});
             work.clear();
             bold = false;
@@ -95,7 +75,6 @@ std::vector<ReportTreeLine> ParseReportText(std::wstring_view text, wchar_t sepa
         }
         start = next;
     }
-    MarkEmptyValues(lines, withoutValue);
     return lines;
 }
 

@@ -18,6 +18,7 @@
 #include "device/DeviceRecord.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingSummary.h"
+#include "ids/QualityDetails.h"
 #include "ids/ReportLayout.h"
 #include "ids/SettingsReport.h"
 #include "support/DataFiles.h"
@@ -191,6 +192,30 @@ TEST_CASE("a customized driver's own fold width is the default that the fold wid
     CHECK_FALSE(marked());
     settings.pdl.finishing.foldWidth = static_cast<int16_t>(paperDefault);
     CHECK(marked());
+}
+
+TEST_CASE("the pattern of a C fold is named by its number, and marked where it is not the default's") {
+    const TestSettings test(DeviceModel::Colour);
+    EnableEveryFolder(test);
+    WorkingSettingsRecord& settings = test.settings();
+    settings = test.context().defaultSettings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    for (WorkingSettingsRecord* record : {&settings, &initial}) record->pdl.finishing.output.Set(OutputFlag::CFold);
+    initial.pdl.finishing.foldPattern = 0;
+    const auto line = [&test](uint8_t pattern) {
+        test.settings().pdl.finishing.foldPattern = pattern;
+        return LineOf(test, WrittenLines(test, WriteFinishingOptions), text::ReportCFoldPattern);
+    };
+    const auto expected = [&test](StringId value, bool bold) {
+        return test.context().text(text::ReportCFoldPattern) + L"\t" + test.context().text(value) +
+               (bold ? L"\x11" : L"");
+    };
+    CHECK(line(0) == expected(text::HalftonePattern1, false));
+    CHECK(line(1) == expected(text::HalftonePattern2, true));
+    CHECK(line(2) == expected(text::HalftonePattern3, true));
+    CHECK(line(3) == expected(text::HalftonePattern4, true));
+    // A pattern that no fold has reads as the first, and is no change from it.
+    CHECK(line(9) == expected(text::HalftonePattern1, false));
 }
 
 TEST_CASE("the fold width of a saddle C fold is kept within the inch limits and written as the dialog writes it") {

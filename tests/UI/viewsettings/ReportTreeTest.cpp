@@ -10,8 +10,8 @@
 namespace velmo {
 
 TEST_CASE(
-    "a section text becomes the lines of the tree, with levels, bold marks, separated and continued values, and "
-    "empty values that are no headings") {
+    "a section text becomes the lines of the tree, with levels, bold marks, and a blank between a name and its value "
+    "and before the rest of a continued value") {
     const std::wstring text =
         L"Title\x11\r\n"
         L"Name\tValue\r\n"
@@ -24,12 +24,12 @@ TEST_CASE(
         L"Last\twithout end";
     const std::vector<ReportTreeLine> expected{
         {1, L"Title", true},
-        {2, L"Name: Value", false},
-        {3, L"Below: deeper", true},
-        {4, L"Further: still", false},
-        {2, L"Size: A4 | 210 x 297 mm", true},
-        {2, L"Heading", false},
-        {3, L"Unknown:", false},
+        {2, L"Name Value", false},
+        {3, L"Below deeper", true},
+        {4, L"Further still", false},
+        {2, L"Size A4 | 210 x 297 mm", true},
+        {2, L"Heading ", false},
+        {3, L"Unknown ", false},
     };
     CHECK(ParseReportText(text, L'|') == expected);
 }
@@ -73,7 +73,6 @@ TEST_CASE("a long line of the tree is cut, and an empty text has no lines") {
     const std::vector<ReportTreeLine> lines = ParseReportText(L"T\r\n" + longName + L"\tv\r\n", L'|');
     REQUIRE(lines.size() == 2);
     CHECK(lines[1].text == std::wstring(259, L'x'));
-    // A full line whose value is empty has no room left for its colon.
     const std::vector<ReportTreeLine> empty = ParseReportText(L"T\r\n" + longName + L"\t\r\n", L'|');
     REQUIRE(empty.size() == 2);
     CHECK(empty[1].text == std::wstring(259, L'x'));
