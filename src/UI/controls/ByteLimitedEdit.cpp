@@ -68,12 +68,12 @@ private:
         if (!(GetWindowLongW(edit_, GWL_STYLE) & ES_MULTILINE)) text = text.substr(0, text.find_first_of(L"\r\n"));
         if (text.empty()) return;
 
-        const size_t fitting = acceptedPartOf(text).size();
-        if (fitting == 0) {
+        if (room().bytes == 0 || (doubleBytes_ == DoubleBytes::Refused && HasDoubleByteChar(text))) {
             Refuse();
-        } else if (fitting == text.size()) {
+        } else if (acceptedPartOf(text).size() == text.size()) {
             SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
         } else {
+            // Even where not one character fits, the selection goes, as it would for a paste that fits.
             PasteCut(text);
         }
     }

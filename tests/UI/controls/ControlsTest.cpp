@@ -2,6 +2,8 @@
 
 #include "UI/controls/Accessibility.h"
 #include "UI/controls/ByteLimitedEdit.h"
+#include "support/Clipboard.h"
+#include "support/ImportRedirect.h"
 #include "support/PageWindow.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
@@ -35,6 +37,19 @@ void Paste(HWND edit, ZStringView text) {
     SendMessageW(edit, WM_PASTE, 0, 0);
 }
 
+/// Counts the beeps by which the code linked into the test program refuses input.
+struct Beeps {
+    Beeps() { count = 0; }
+    static inline int count = 0;
+
+private:
+    static BOOL WINAPI Beep(UINT /*kind*/) {
+        ++count;
+        return TRUE;
+    }
+    ImportRedirect redirect_{ModuleHandle(), "MessageBeep", Beep};
+};
+
 HWND Tip() {
     return FindWindowW(L"CMUITOOLTIPWIN", nullptr);
 }
@@ -42,9 +57,11 @@ HWND Tip() {
 TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far as they fit") {
     HWND edit = window.Add(WC_EDITW, kFirst, ES_AUTOHSCROLL);
     LimitEditBytes(edit, {5, TextEncoding::Utf8});
+    const Beeps beeps;
 
-    Type(edit, L"äöüx!");
+    Type(edit, L"äöüx! ");
     CHECK(GetControlText(edit) == L"äöx");
+    CHECK(beeps.count == 3);
     Type(edit, L"\b\b\U0001F600");
     CHECK(GetControlText(edit) == L"ä");
     Edit_SetSel(edit, 0, -1);
@@ -58,6 +75,24 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far a
     CHECK(Edit_GetSel(edit) == MAKELONG(3, 3));
     Paste(edit, L"ä");
     CHECK(GetControlText(edit) == L"1ab4");
+    // Where some room is left, but too little for the first character, the selection goes all the same.
+    Edit_SetSel(edit, 1, 3);
+    Paste(edit, L"\U0001F600x");
+    CHECK(GetControlText(edit) == L"14");
+    CHECK(Edit_GetSel(edit) == MAKELONG(1, 1));
+    SetWindowTextW(edit, L"12345");
+    Edit_SetSel(edit, 4, 5);
+    Paste(edit, L"ä");
+    CHECK(GetControlText(edit) == L"1234");
+    // The only refusal since is that of a character that is too long.
+    CHECK(beeps.count == 4);
+    // Without any room the paste is refused.
+    Edit_SetSel(edit, 4, 4);
+    Paste(edit, L"xy");
+    CHECK(GetControlText(edit) == L"1234x");
+    Paste(edit, L"x");
+    CHECK(GetControlText(edit) == L"1234x");
+    CHECK(beeps.count == 5);
 
     // A field of one line takes a pasted text up to its first line break.
     SetWindowTextW(edit, L"");
@@ -77,10 +112,14 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field leaves a read-only text and a c
     SendMessageW(edit, WM_PASTE, 0, 0);
     CHECK(GetControlText(edit) == L"ab");
 
-    // Read-only, the field is the edit's own: it pastes nothing, whatever fits.
+    // Read-only, the field is the edit's own: it pastes nothing, whatever fits, and Ctrl+C copies the selection.
     Edit_SetReadOnly(edit, TRUE);
     Paste(edit, L"c");
     CHECK(GetControlText(edit) == L"ab");
+    Edit_SetSel(edit, 0, 2);
+    constexpr wchar_t kControlC = 0x03;
+    SendMessageW(edit, WM_CHAR, kControlC, 0);
+    CHECK(ReadClipboardText() == L"ab");
 }
 
 TEST_CASE("a text is edited between whole characters within a count of bytes") {

@@ -7,6 +7,7 @@
 #include "UI/viewsettings/ViewSettings.h"
 #include "context/PDLUserData.h"
 #include "ids/SettingsReport.h"
+#include "support/Clipboard.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -38,19 +39,6 @@ std::vector<HTREEITEM> Children(HWND tree, HTREEITEM parent) {
     return items;
 }
 
-std::wstring ReadClipboard() {
-    if (!OpenClipboard(nullptr)) return {};
-    std::wstring text;
-    if (const HANDLE block = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(block))) {
-            text = chars;
-            GlobalUnlock(block);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
 }  // namespace
 
 TEST_CASE(
@@ -65,7 +53,7 @@ TEST_CASE(
     CHECK(ReadItem(tree, sections[0]).bold);
     for (size_t i = 1; i < sections.size(); ++i) CHECK_FALSE(ReadItem(tree, sections[i]).bold);
 
-    const std::wstring orientation = test.context().text(text::ReportOrientation) + L": ";
+    const std::wstring orientation = test.context().text(text::ReportOrientation) + L" ";
     size_t bold = 0;
     for (const HTREEITEM item : Children(tree, sections[0])) {
         const TreeItem line = ReadItem(tree, item);
@@ -76,9 +64,9 @@ TEST_CASE(
     CHECK(bold == 1);
 
     dialog.control(control::CopyReport).Click();
-    const std::wstring first = ReadClipboard();
+    const std::wstring first = ReadClipboardText();
     dialog.control(control::CopyReport).Click();
-    CHECK(ReadClipboard() == first);
+    CHECK(ReadClipboardText() == first);
     // The operating system line needs the dialog's COM apartment, so the text is checked by its parts here.
     CHECK(first.find(kBoldMark) == std::wstring::npos);
     CHECK(first.find(test.context().text(text::ReportOrientation) + L"\t") != std::wstring::npos);
