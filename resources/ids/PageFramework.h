@@ -19,6 +19,9 @@ constexpr StringId DensityTitle{18316};
 constexpr StringId BookletTitle{23541};
 constexpr StringId DevicePropertiesTitle{24000};
 constexpr StringId LanguageSettingsButton{24002};
+// A length by its whole part and its fraction: of tenths, and of hundredths.
+constexpr StringId MeasureTenths{13840};
+constexpr StringId MeasureHundredths{13842};
 }  // namespace velmo::text
 
 namespace velmo::icon {

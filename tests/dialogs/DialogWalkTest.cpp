@@ -289,10 +289,11 @@ TEST_CASE(
             item.item = {.mask = TVIF_TEXT, .pszText = const_cast<wchar_t*>(text)};
             return TreeView_InsertItem(tree, &item);
         };
-        insert(insert(TVI_ROOT, L"Layout"), L"Pages per sheet: 2");
-        insert(insert(TVI_ROOT, L"Quality"), L"Resolution: 600 dpi");
+        insert(insert(TVI_ROOT, L"Layout"), L"Pages per sheet 2");
+        const HTREEITEM quality = insert(TVI_ROOT, L"Quality");
+        insert(quality, L"Resolution 600 dpi");
+        insert(quality, L"Specification version ");
         insert(TVI_ROOT, L"Paper");
-        insert(TVI_ROOT, L"Specification version:");
         const HWND columns = CreateWindowW(WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 120, 70, 60, 40,
                                            dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{123}), nullptr, nullptr);
         for (const wchar_t* heading : {L"Page", L""}) {
@@ -335,7 +336,9 @@ TEST_CASE(
         };
         add(WC_STATICW, L"B&inding:", WS_VISIBLE, 101);
         add(WC_BUTTONW, L"Cop&ies", WS_VISIBLE | BS_PUSHBUTTON, 102);
-        add(WC_BUTTONW, L"Language settings(&W)...", WS_VISIBLE | BS_PUSHBUTTON, 103);
+        add(WC_BUTTONW, L"Paper settings(&W)...", WS_VISIBLE | BS_PUSHBUTTON, 103);
+        // The caption of the interface language's button is given so.
+        add(WC_BUTTONW, L"Language Settings(&Z)...", WS_VISIBLE | BS_PUSHBUTTON, 117);
         // Keys of controls that do not show, an ampersand written twice, and a label that takes no key are no fault.
         add(WC_BUTTONW, L"&Inches", BS_PUSHBUTTON, 104);
         add(WC_STATICW, L"Fold && &staple", WS_VISIBLE, 105);
@@ -354,7 +357,7 @@ TEST_CASE(
         add(WC_EDITW, L"", WS_VISIBLE | WS_TABSTOP, 116);
     });
     const std::vector<std::wstring> expected{L"Alt+I is taken by 101 \"B&inding:\" and 102 \"Cop&ies\"",
-                                             L"103 \"Language settings(&W)...\" marks its access key in brackets",
+                                             L"103 \"Paper settings(&W)...\" marks its access key in brackets",
                                              L"107 \"Objective:\" labels 108 and has no access key"};
     const std::vector<std::wstring> found = FindAccessKeyFaults(dialog);
     CHECK_MESSAGE(found == expected, WideToAnsi(Joined(found)));

@@ -28,8 +28,12 @@ std::optional<wchar_t> AccessKey(std::wstring_view label) {
     return std::nullopt;
 }
 
+/// The captions that the driver is given as they stand, key in brackets and all.
+constexpr std::wstring_view kGivenCaptions[] = {L"Language Settings(&W)...", L"Language Settings(&Z)..."};
+
 /// "Settings(&W)": the key in brackets after the word, which is not how an English window marks it.
 bool MarksKeyInBrackets(std::wstring_view label) {
+    if (std::ranges::find(kGivenCaptions, label) != std::end(kGivenCaptions)) return false;
     const size_t mark = label.find(L"(&");
     return mark != std::wstring_view::npos && mark + 3 < label.size() && label[mark + 3] == L')';
 }

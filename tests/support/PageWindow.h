@@ -42,7 +42,11 @@ class PageWindow {
 public:
     /// `owner` stands for the sheet or dialog that the page belongs to.
     PageWindow(DriverContext& context, DialogId id, PageKind kind, int extraHeight = 0, HWND owner = nullptr)
-        : parameters_{context, context.settings(), id, kind, nullptr, extraHeight} {
+        : PageWindow(context, context.settings(), id, kind, extraHeight, owner) {}
+    /// For a page opened on other settings than the context's.
+    PageWindow(DriverContext& context, WorkingSettingsRecord& settings, DialogId id, PageKind kind, int extraHeight = 0,
+               HWND owner = nullptr)
+        : parameters_{context, settings, id, kind, nullptr, extraHeight} {
         struct alignas(DWORD) {
             DLGTEMPLATE header{
                 .style = WS_POPUP | WS_VISIBLE, .dwExtendedStyle = WS_EX_CONTEXTHELP, .cx = 100, .cy = 100};

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/Handles.h"
+#include "context/window/Bitmaps.h"
+#include "context/window/Scaling.h"
 
 namespace velmo {
 namespace {
@@ -143,16 +145,16 @@ void ReportList::ToggleClickedRow(POINT click) const {
     if (row >= 0 && (hit.flags & LVHT_ONITEM) != LVHT_ONITEMSTATEICON) SetChecked(row, !isChecked(row));
 }
 
-void ReportList::DrawRow(const DRAWITEMSTRUCT& draw, size_t longestText) {
+void ReportList::DrawRow(const DRAWITEMSTRUCT& draw, size_t longestText, bool greyed) {
     const HWND list = draw.hwndItem;
     const int row = static_cast<int>(draw.itemID);
     const bool enabled = IsWindowEnabled(list) != FALSE;
     const bool selected = (draw.itemState & ODS_SELECTED) != 0;
     const int background = !enabled ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
     FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(background));
-    const COLORREF text = !enabled   ? GetSysColor(COLOR_GRAYTEXT)
-                          : selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
-                                     : ListView_GetTextColor(list);
+    const COLORREF text = !enabled || greyed ? GetSysColor(COLOR_GRAYTEXT)
+                          : selected         ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                                             : ListView_GetTextColor(list);
     const COLORREF previousColor = SetTextColor(draw.hDC, text);
     const int previousMode = SetBkMode(draw.hDC, TRANSPARENT);
 
@@ -177,6 +179,21 @@ void ReportList::DrawRow(const DRAWITEMSTRUCT& draw, size_t longestText) {
 
     SetBkMode(draw.hDC, previousMode);
     SetTextColor(draw.hDC, previousColor);
+}
+
+void ReportList::DrawCheckPicture(const DRAWITEMSTRUCT& draw, HIMAGELIST pictures, CheckPicture picture) {
+    const HWND list = draw.hwndItem;
+    const int row = static_cast<int>(draw.itemID);
+    RECT label{.left = LVIR_LABEL};
+    ListView_GetItemRect(list, row, &label, LVIR_LABEL);
+    int width = 0;
+    int height = 0;
+    ImageList_GetIconSize(pictures, &width, &height);
+    const int scaled = ScaleByDpiX(draw.hDC, width);
+    const int left = draw.rcItem.left + (label.left - draw.rcItem.left - scaled) / 2;
+    const int top = draw.rcItem.top + (draw.rcItem.bottom - draw.rcItem.top - ScaleByDpiY(draw.hDC, height)) / 2;
+    DrawImageListIconScaled(pictures, static_cast<int>(picture), draw.hDC, left, top);
+    if ((draw.itemState & ODS_FOCUS) != 0 && GetFocus() == list) DrawFocusRect(draw.hDC, &draw.rcItem);
 }
 
 }  // namespace velmo

@@ -59,8 +59,15 @@ public:
 
     /// Draws a row of an owner-drawn list: the row in the selection's colours, or greyed while the list is disabled,
     /// and each cell of at most `longestText` characters on one line, cut short with an ellipsis where it does not
-    /// fit its column. An empty cell draws nothing.
-    static void DrawRow(const DRAWITEMSTRUCT& draw, size_t longestText = kLongestDrawnText);
+    /// fit its column. An empty cell draws nothing. A `greyed` row has grey text whatever its colours.
+    static void DrawRow(const DRAWITEMSTRUCT& draw, size_t longestText = kLongestDrawnText, bool greyed = false);
+
+    /// The pictures of a check box of an owner-drawn row, in the order of their images.
+    enum class CheckPicture { Clear, Ticked, TickedGreyed, ClearGreyed };
+
+    /// Draws the check box of an owner-drawn row from `pictures`, in the room that the list leaves left of the row's
+    /// text, and the focus rectangle of the row while the list has the focus.
+    static void DrawCheckPicture(const DRAWITEMSTRUCT& draw, HIMAGELIST pictures, CheckPicture picture);
 
 private:
     HWND list_;

@@ -62,7 +62,7 @@ public:
     DriverContext& context() const { return parameters_.context; }
 
     /// The record that this window edits: for a sub-dialog, its copy.
-    WorkingSettingsRecord& settings() const { return parameters_.settings; }
+    WorkingSettingsRecord& settings() const { return *settings_; }
     DeviceRecord& device() const { return context().device(); }
 
     // --- Controls. One that the template lacks is skipped, and reads as empty or unchecked.
@@ -115,6 +115,9 @@ public:
     void MarkChanged() const;
 
 protected:
+    /// From now on edits the record that the context edits, whichever this window was opened on.
+    void EditContextRecord() { settings_ = &context().settings(); }
+
     /// For a page whose topic depends on where it was opened from.
     void SetHelpTopic(StringId topic);
 
@@ -212,6 +215,7 @@ private:
     const ComApartment com_;
     const HWND window_;
     const PageParameters parameters_;
+    WorkingSettingsRecord* settings_ = &parameters_.settings;
     StringId helpTopic_;
     ComboGuard comboGuard_;
     PageScroller scroller_;

@@ -28,11 +28,13 @@ bool IsSameSize(const PaperDescriptor& paper, const OverlayFileHeader& file) {
     return extent == paper.extent;
 }
 
+/// The form is compared with the file that the settings name. A form that the device keeps is not read: no header would
+/// be there to compare with.
 void CheckOverlayFilePaper(const CmProc& page) {
     const WorkingSettingsRecord& settings = page.settings();
     if (settings.overlay.mode != OverlayMode::UseForm || settings.pdl.overlay.useLocation != FormLocation::File) return;
 
-    const auto header = Overlay::ReadFileHeader(settings, page.context().printerName());
+    const auto header = Overlay::ReadFormFileHeader(settings);
     if (!header) return;
     if (OverlayPaperDiffers(settings, BytesOf(*header))) page.ShowMessage(MessageId::OverlayPaperDiffers);
 }

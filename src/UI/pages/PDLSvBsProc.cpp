@@ -39,14 +39,17 @@ ControlId PDLSvBsProc::previewControl() const {
 
 void PDLSvBsProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
+    if (context().userData().layoutMode() != LayoutMode::Normal) Show(control::Language, false);
     if (id() == DialogId::BasicSettings || id() == DialogId::PageSetup) RefreshPage();
     favourites_.Initialize();
+    // Without settings items the page has no tips, no language and no preview; its bases still serve it.
+    if (manager() == nullptr) return;
     AddTools();
 
+    // The inserted sheets are edited where the context keeps them.
+    if (settings().source.selection == PaperSelection::InsertSheets) EditContextRecord();
+    if (context().printer().isPseudo()) Show(control::Language, false);
     SetText(control::Language, text::LanguageSettingsButton);
-    if (context().userData().layoutMode() != LayoutMode::Normal || context().printer().isPseudo()) {
-        Show(control::Language, false);
-    }
     preview_ = CreatePreviewForPage(item(previewControl()), context(), settings(), id());
     // A main page's own settings lie between x = 164 and 423, from y = 49 down to 272, above its row of buttons; where
     // the favourites strip is hidden they have moved up into its place.
@@ -280,9 +283,9 @@ void PDLSvBsProc::HidePreviewTip() const {
 
 bool PDLSvBsProc::OnPreviewChange(const PreviewNotification& click) {
     const bool changed = CmSvProc::OnPreviewChange(click);
+    if (changed) RefreshFavoriteState({.touched = true});
     CommitSilently({SettingId::FinishingMethod, SettingId::Punch, SettingId::Fold, SettingId::BindingLocation});
     RedrawChanges();
-    if (changed) RefreshFavoriteState({.touched = true});
     return changed;
 }
 

@@ -1,8 +1,10 @@
 #include "context/utility/DecimalText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
+#include "base/Placeholders.h"
 #include "context/DriverContext.h"
 #include "context/utility/CmLocaleText.h"
 
@@ -63,6 +65,19 @@ std::optional<int32_t> ParseLocaleThousandths(DriverContext& context, std::wstri
 
 std::wstring FormatLocaleDecimal(DriverContext& context, int32_t number, unsigned decimals) {
     return FormatDecimal(number, SeparatorOf(context), decimals);
+}
+
+std::wstring FormatLocaleMeasure(DriverContext& context, StringId format, int32_t number, unsigned decimals) {
+    decimals = std::min(decimals, kMostDecimals);
+    unsigned scale = 1;
+    for (unsigned place = 0; place < decimals; ++place) scale *= 10;
+    const uint32_t magnitude = number < 0 ? 0U - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
+    std::wstring fraction = std::to_wstring(magnitude % scale);
+    fraction.insert(0, decimals - std::min<size_t>(fraction.size(), decimals), L'0');
+
+    std::wstring text = FillPlaceholders(context.text(format), {std::to_wstring(magnitude / scale), fraction});
+    std::ranges::replace(text, L'.', SeparatorOf(context));
+    return number < 0 ? L"-" + text : text;
 }
 
 }  // namespace velmo

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/ResourceIds.h"
+
 namespace velmo {
 
 class DriverContext;
@@ -32,5 +34,10 @@ enum class NumberSyntax {
 /// The number in thousandths, read with the context's decimal separator as `syntax` allows. Empty for anything else.
 std::optional<int32_t> ParseLocaleThousandths(DriverContext& context, std::wstring_view text, NumberSyntax syntax);
 std::wstring FormatLocaleDecimal(DriverContext& context, int32_t number, unsigned decimals);
+
+/// `number` by a resource `format` that takes its whole part and its `decimals` digits after the point, at most 3,
+/// with the context's decimal separator in place of each point: 2159 by "%d.%d" with 1 is "215.9". A number below
+/// zero is written as the minus sign and its absolute value.
+std::wstring FormatLocaleMeasure(DriverContext& context, StringId format, int32_t number, unsigned decimals);
 
 }  // namespace velmo

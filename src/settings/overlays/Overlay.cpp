@@ -129,6 +129,10 @@ std::optional<OverlayFileHeader> ReadKeptFormHeader(const OverlaySettings& overl
 
 std::optional<OverlayFileHeader> Overlay::ReadFileHeader(const WorkingSettingsRecord& record, ZStringView printerName) {
     if (record.overlay.formStore != 0) return ReadKeptFormHeader(record.overlay, printerName);
+    return ReadFormFileHeader(record);
+}
+
+std::optional<OverlayFileHeader> Overlay::ReadFormFileHeader(const WorkingSettingsRecord& record) {
     const std::wstring path = AnsiToWide(FieldText(record.overlay.path));
     if (path.empty()) return std::nullopt;
     const UniqueKernelHandle file(

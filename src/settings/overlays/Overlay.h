@@ -77,6 +77,10 @@ public:
     static std::optional<OverlayFileHeader> ReadFileHeader(const WorkingSettingsRecord& record,
                                                            ZStringView printerName);
 
+    /// The header of the form file at the path that `record` names, wherever the form is kept. Empty when there is
+    /// none or it cannot be read whole.
+    static std::optional<OverlayFileHeader> ReadFormFileHeader(const WorkingSettingsRecord& record);
+
     /// What the header tells of the form's paper, a line for each, ended by CR LF: its size and its orientation.
     std::wstring FormatFileInfo(const OverlayFileHeader& header) const;
 

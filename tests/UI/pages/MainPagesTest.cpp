@@ -22,6 +22,7 @@
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
+#include "support/KeyboardDriving.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestPrinter.h"
@@ -419,6 +420,13 @@ TEST_CASE("choosing a booklet on the Finishing page offers the booklet wizard, a
     CHECK(test.value(SettingId::CenterFold) == "STPL");
 }
 
+/// The caption as the button holds it, access-key mark included.
+std::wstring CaptionOf(const Window& button) {
+    std::array<wchar_t, 64> caption{};
+    GetWindowTextW(button.handle(), caption.data(), static_cast<int>(caption.size()));
+    return caption.data();
+}
+
 TEST_CASE("the pages of Printer Properties offer no choice of the interface language") {
     const TestPrinter printer(DeviceModel::Colour);
     for (const DialogId id : {DialogId::PageSetup, DialogId::Finishing, DialogId::BasicSettings}) {
@@ -427,8 +435,13 @@ TEST_CASE("the pages of Printer Properties offer no choice of the interface lang
             const auto context = properties ? MakeTestContext(printer, kDeviceSheetRequest) : MakeTestContext(printer);
             TestDialog page(*context, id);
             CHECK(page.control(control::Language).visible() != properties);
+            if (!properties) CHECK(CaptionOf(page.control(control::Language)) == L"Language Settings(&W)...");
         }
     }
+    // Device Settings has a key of its own for it.
+    const auto context = MakeTestContext(printer, kDeviceSheetRequest);
+    TestDialog page(*context, DialogId::DeviceSettings);
+    CHECK(CaptionOf(page.control(control::Language)) == L"Language Settings(&Z)...");
 }
 
 TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but keeps what belongs to the document") {
@@ -571,6 +584,7 @@ TEST_CASE("a favourite is applied when its list closes or is left, but not at ea
     CHECK(page.focused() == control::Favourites);
     list.Leave();
     CHECK(colour() != inColour);
+    const OutputColor greyMode = test.settings().graphics.colorMode;
 
     // Arrow keys in the open list change nothing until it closes.
     const auto dropDown = [&](BOOL shown) {
@@ -581,7 +595,15 @@ TEST_CASE("a favourite is applied when its list closes or is left, but not at ea
     CHECK(colour() != inColour);
     dropDown(FALSE);
     CHECK(colour() == inColour);
-    REQUIRE(page.Cancel());
+
+    // Enter on the list closes the sheet before the list is left: the favourite that it shows is applied first.
+    list.Select(L"Grey");
+    CHECK(colour() == inColour);
+    REQUIRE(page.focused() == control::Favourites);
+    Press(page.driver(), VK_RETURN);
+    REQUIRE(page.driver().finished());
+    page.driver().Finish();
+    CHECK(test.settings().graphics.colorMode == greyMode);
     CHECK(favourites.Delete(L"Grey", ProfileKind::User));
 }
 

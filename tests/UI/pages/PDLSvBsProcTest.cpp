@@ -11,6 +11,7 @@
 #include "support/DataFiles.h"
 #include "support/PageWindow.h"
 #include "support/TestContext.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
 
@@ -79,6 +80,48 @@ struct Fixture {
     HWND details = window.Add(WC_BUTTONW, control::JobOperationDetails);
     MainPage* page = nullptr;
 };
+
+/// The caption as the button holds it, access-key mark included.
+std::wstring CaptionOf(HWND button) {
+    std::array<wchar_t, 64> caption{};
+    GetWindowTextW(button, caption.data(), static_cast<int>(caption.size()));
+    return caption.data();
+}
+
+TEST_CASE("without settings items the page leaves the interface language's button as it is") {
+    const TestPrinter printer(DeviceModel::Colour);
+    for (const bool items : {true, false}) {
+        CAPTURE(items);
+        const auto context = items ? MakeTestContext(printer) : MakeTestContext(printer, kPlainRequest);
+        REQUIRE((context->userData().conflict() != nullptr) == items);
+        PageWindow<MainPage> window{*context, DialogId::PageSetup, PageKind::HostPage};
+        const HWND language = window.Add(WC_BUTTONW, control::Language);
+        window.Open();
+        CHECK(CaptionOf(language) == (items ? L"Language Settings(&W)..." : L""));
+    }
+}
+
+TEST_CASE("a page opened on other settings edits the context's own where inserted sheets are chosen") {
+    for (const bool inserts : {false, true}) {
+        CAPTURE(inserts);
+        TestSettings test;
+        test.Rebuild(kItems);
+        ScriptedMessages messages;
+        // The context's settings are warned of; those that the page is opened on are not.
+        WorkingSettingsRecord& settings = test.settings();
+        settings.overlay.mode = OverlayMode::CreateForm;
+        settings.stamp.flags.Set(StampFlag::On);
+        settings.job.flags.Set({JobFlag::Folverin, JobFlag::FolverinSwitch});
+        const auto other = std::make_unique<WorkingSettingsRecord>(settings);
+        other->overlay.mode = OverlayMode::None;
+        other->source.selection = inserts ? PaperSelection::InsertSheets : PaperSelection::AllPages;
+
+        PageWindow<MainPage> window{test.context(), *other, DialogId::PageSetup, PageKind::HostPage};
+        window.Open();
+        window.Notify(PSN_APPLY);
+        CHECK(messages.shown.size() == (inserts ? 1U : 0U));
+    }
+}
 
 TEST_CASE_FIXTURE(Fixture, "a setting modifies the favourite, and the output method does not") {
     Flags<JobFlag>& job = test.settings().job.flags;
@@ -180,6 +223,17 @@ TEST_CASE_FIXTURE(Fixture, "an overlay file made for another paper is warned of 
     SendMessageW(centre, BM_CLICK, 0, 0);
     window.Notify(PSN_APPLY);
     CHECK(messages.shown.size() == 2);
+
+    // The file is the one compared with, even where the form is also said to be kept on the device.
+    settings.overlay.formStore = 1;
+    SendMessageW(centre, BM_CLICK, 0, 0);
+    window.Notify(PSN_APPLY);
+    CHECK(messages.shown.size() == 3);
+    // A form that is used from the device has no file to compare with.
+    settings.pdl.overlay.useLocation = FormLocation::Device;
+    SendMessageW(centre, BM_CLICK, 0, 0);
+    window.Notify(PSN_APPLY);
+    CHECK(messages.shown.size() == 3);
 }
 
 TEST_CASE_FIXTURE(Fixture, "a large scaling is warned of once it reaches 301, and again after a change") {

@@ -21,6 +21,7 @@
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/TestText.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -253,19 +254,38 @@ void ToggleSize(const Window& list, std::wstring_view name) {
     list.Send(WM_KEYDOWN, VK_SPACE);
 }
 
-TEST_CASE("the range of custom sizes opens in the user's unit, and only the unit buttons change the device's") {
+/// The row of the size of that name.
+int RowOf(const Window& list, std::wstring_view name) {
+    const std::vector<std::wstring> rows = list.items();
+    const auto row = std::ranges::find(rows, name);
+    REQUIRE(row != rows.end());
+    return static_cast<int>(row - rows.begin());
+}
+
+/// A click on the middle of the size's name, or of the box before it.
+void ClickSize(TestDialog& dialog, const Window& list, std::wstring_view name, bool onBox = false) {
+    RECT label{.left = LVIR_LABEL};
+    ListView_GetItemRect(list.handle(), RowOf(list, name), &label, LVIR_LABEL);
+    const POINT point{onBox ? label.left / 2 : (label.left + label.right) / 2, (label.top + label.bottom) / 2};
+    dialog.driver().Perform([&] {
+        SendMessageW(list.handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        SendMessageW(list.handle(), WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    });
+}
+
+TEST_CASE("the range of custom sizes opens in the device's unit, whatever the user's, and the unit buttons change it") {
     TestSettings test(DeviceModel::Colour);
     for (const bool inches : {false, true}) {
         CAPTURE(inches);
-        test.settings().pdl.layout.flags.Assign(PdlLayoutFlag::Inches, inches);
-        const PaperRangeUnit other = inches ? PaperRangeUnit::Millimetre : PaperRangeUnit::Inch;
-        test.device().userPaper = {other, 1480, 4318, 1000, 2970};
+        test.settings().pdl.layout.flags.Assign(PdlLayoutFlag::Inches, !inches);
+        test.device().userPaper = {inches ? PaperRangeUnit::Inch : PaperRangeUnit::Millimetre, 1480, 4318, 1000, 2970};
         TestDialog dialog(test.context(), DialogId::PageSizeSettings);
         CHECK(dialog.control(control::RangeInInches).checked() == inches);
         CHECK(dialog.control(control::RangeInMillimetres).checked() != inches);
         CHECK(dialog.control(control::MaxWidth).text() == (inches ? L"11.69" : L"297.0"));
+        dialog.control(inches ? control::RangeInMillimetres : control::RangeInInches).Click();
         REQUIRE(dialog.Confirm());
-        CHECK(test.device().userPaper.unit == other);
+        CHECK(test.device().userPaper.unit == (inches ? PaperRangeUnit::Millimetre : PaperRangeUnit::Inch));
     }
 }
 
@@ -309,6 +329,13 @@ TEST_CASE("the regional sizes are offered as the device has them, and only where
         CHECK(dialog.control(control::AddRegionalSizes).visible());
         CHECK(dialog.control(control::AddRegionalSizes).checked());
         dialog.control(control::AddRegionalSizes).Click();
+        // OK with a range that is refused keeps the dialog open, and writes nothing yet.
+        const std::wstring minWidth = dialog.control(control::MinWidth).text();
+        dialog.control(control::MinWidth).Type(L"0");
+        CHECK_FALSE(dialog.Confirm());
+        CHECK(dialog.Dismiss() == MessageId::PaperRangeInvalid);
+        CHECK(test.device().addRegionalSizes == 1);
+        dialog.control(control::MinWidth).Type(minWidth);
         REQUIRE(dialog.Confirm());
         CHECK(test.device().addRegionalSizes == 0);
     }
@@ -344,6 +371,74 @@ TEST_CASE("a size can be switched off, but not on beyond the device's class") {
     REQUIRE(dialog.Confirm());
     CHECK_FALSE(IsPaperSizeFlagSet(test.device(), PaperCode::A5, PaperSizeFlag::On));
     CHECK_FALSE(IsPaperSizeFlagSet(test.device(), PaperCode::A3, PaperSizeFlag::On));
+}
+
+TEST_CASE("a click on a size's name or its box switches it, but not one beyond the device's class") {
+    TestSettings test(DeviceModel::Mono);
+    ClearPaperSizeFlag(test.device(), PaperCode::A3, PaperSizeFlag::Hidden);
+    ClearPaperSizeFlag(test.device(), PaperCode::A3, PaperSizeFlag::On);
+    REQUIRE(IsPaperSizeFlagSet(test.device(), PaperCode::A5, PaperSizeFlag::On));
+    const auto offered = [&test](PaperCode code) { return IsPaperSizeFlagSet(test.device(), code, PaperSizeFlag::On); };
+
+    TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+    const Window list = dialog.control(control::DevicePaperSizes);
+    const auto isChecked = [&](std::wstring_view name) {
+        return ListView_GetCheckState(list.handle(), RowOf(list, name)) != FALSE;
+    };
+    ClickSize(dialog, list, L"A5");
+    CHECK_FALSE(offered(PaperCode::A5));
+    CHECK_FALSE(isChecked(L"A5"));
+    ClickSize(dialog, list, L"A5", true);
+    CHECK(offered(PaperCode::A5));
+    CHECK(isChecked(L"A5"));
+    ClickSize(dialog, list, L"A3");
+    ClickSize(dialog, list, L"A3", true);
+    CHECK_FALSE(offered(PaperCode::A3));
+    CHECK_FALSE(isChecked(L"A3"));
+
+    // A range that is refused switches no size.
+    dialog.control(control::MinWidth).Type(L"0");
+    ClickSize(dialog, list, L"A5");
+    CHECK(dialog.Dismiss() == MessageId::PaperRangeInvalid);
+    CHECK(offered(PaperCode::A5));
+    CHECK(isChecked(L"A5"));
+    CHECK(dialog.Cancel());
+}
+
+TEST_CASE("the boxes of the sizes show which the device takes, and grey those beyond its class") {
+    constexpr COLORREF kTick = RGB(0x2B, 0x6C, 0xB0);
+    constexpr COLORREF kGreyBox = RGB(0xE2, 0xE8, 0xF0);
+    TestSettings test(DeviceModel::Mono);
+    ClearPaperSizeFlag(test.device(), PaperCode::A3, PaperSizeFlag::Hidden);
+    // A size beyond the class is drawn clear, whatever its flag says.
+    SetPaperSizeFlag(test.device(), PaperCode::A3, PaperSizeFlag::On);
+    ClearPaperSizeFlag(test.device(), PaperCode::B5, PaperSizeFlag::On);
+    REQUIRE(IsPaperSizeFlagSet(test.device(), PaperCode::A5, PaperSizeFlag::On));
+
+    TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+    const Window list = dialog.control(control::DevicePaperSizes);
+    CHECK((list.style() & LVS_OWNERDRAWFIXED) != 0);
+    // The column was made while the list was empty, without its scroll bar.
+    RECT client{};
+    GetClientRect(list.handle(), &client);
+    const int scrollBar = (list.style() & WS_VSCROLL) != 0 ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    CHECK(ListView_GetColumnWidth(list.handle(), 0) == client.right + scrollBar - GetSystemMetrics(SM_CYVTHUMB));
+    const auto box = [&](std::wstring_view name) {
+        const int row = RowOf(list, name);
+        RECT bounds{.left = LVIR_BOUNDS};
+        RECT label{.left = LVIR_LABEL};
+        ListView_GetItemRect(list.handle(), row, &bounds, LVIR_BOUNDS);
+        ListView_GetItemRect(list.handle(), row, &label, LVIR_LABEL);
+        return RECT{bounds.left, bounds.top, label.left, bounds.bottom};
+    };
+    const ClientPicture shown(list.handle());
+    CHECK(shown.HasColourIn(box(L"A5"), kTick));
+    CHECK_FALSE(shown.HasColourIn(box(L"A5"), kGreyBox));
+    CHECK_FALSE(shown.HasColourIn(box(L"B5 (JIS)"), kTick));
+    CHECK_FALSE(shown.HasColourIn(box(L"B5 (JIS)"), kGreyBox));
+    CHECK_FALSE(shown.HasColourIn(box(L"A3"), kTick));
+    CHECK(shown.HasColourIn(box(L"A3"), kGreyBox));
+    CHECK(dialog.Cancel());
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "context/Units.h"
 #include "context/utility/DecimalText.h"
 #include "core/datafile/EntryName.h"
+#include "core/resources/ResourceLoader.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "devicetype/UserPaperLimits.h"
+#include "ids/JobDetails.h"
 #include "ids/PageFramework.h"
 #include "ids/PageSizeSettings.h"
 #include "ids/SettingPages.h"
+#include "ids/UserDefinedPaper.h"
 
 namespace velmo {
 
@@ -35,6 +38,10 @@ struct PageSizeSettingProc::RangeField {
 namespace {
 
 using RangeField = PageSizeSettingProc::RangeField;
+
+/// Of each picture of a check box, in pixels at 96 dpi.
+constexpr int kCheckWidth = 11;
+constexpr COLORREF kPictureKey = RGB(0xFF, 0, 0xFF);
 using enum PaperCode;
 
 constexpr RangeField kMinWidth{&UserPaperRange::minWidth,
@@ -111,10 +118,9 @@ std::optional<bool> NewCheckOf(const NMLISTVIEW& change) {
 
 void PageSizeSettingProc::OnInitDialog() {
     if (const PCPdlData* known = context().userData().pdlData()) snapshot_ = *known;
-    // The range opens in the unit in which this user's own paper sizes are shown. The device's unit, in which type
-    // files and the report give the range, is the administrator's to choose with the unit buttons.
-    shownUnit_ =
-        settings().pdl.layout.flags.has(PdlLayoutFlag::Inches) ? PaperRangeUnit::Inch : PaperRangeUnit::Millimetre;
+    // The range is shown in the device's unit, in which type files and the report give it too.
+    shownUnit_ = device().userPaper.unit;
+    checks_ = context().resources().LoadImageListResource(bitmap::CarbonCopyChecks, kCheckWidth, 0, kPictureKey);
 
     FillPaperSizeList();
     for (const RangeField& field : kRangeFields) {
@@ -176,7 +182,7 @@ void PageSizeSettingProc::FillPaperSizeList() {
     GetClientRect(list, &client);
     std::wstring heading = context().text(text::DevicePaperSizesHeading);
     const LVCOLUMNW column{
-        .mask = LVCF_TEXT | LVCF_WIDTH, .cx = client.right - GetSystemMetrics(SM_CXVSCROLL), .pszText = heading.data()};
+        .mask = LVCF_TEXT | LVCF_WIDTH, .cx = client.right - GetSystemMetrics(SM_CYVTHUMB), .pszText = heading.data()};
     ListView_InsertColumn(list, 0, &column);
 
     filling_ = true;
@@ -189,7 +195,8 @@ void PageSizeSettingProc::FillPaperSizeList() {
                             .pszText = name.data(),
                             .lParam = std::to_underlying(paper.code)};
         const int index = ListView_InsertItem(list, &entry);
-        const bool taken = IsPaperSizeFlagSet(device(), paper.code, PaperSizeFlag::On) && !IsPaperSizeFixed(paper.code);
+        const bool taken = IsPaperSizeFlagSet(device(), paper.code, PaperSizeFlag::On) &&
+                           !IsSpecialLargePaperCode(device(), paper.code);
         ListView_SetCheckState(list, index, taken);
     }
     ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
@@ -204,9 +211,10 @@ bool PageSizeSettingProc::IsPaperSizeFixed(PaperCode code) const {
 }
 
 bool PageSizeSettingProc::OnListNotify(const NMHDR& notification) {
-    if (notification.code == NM_CUSTOMDRAW) {
-        // The system hands the block over for the colours to be written into it.
-        SetMessageResult(OnListDraw(reinterpret_cast<NMLVCUSTOMDRAW&>(const_cast<NMHDR&>(notification))));
+    if (notification.code == NM_CLICK) {
+        // A click anywhere on a size works its check box.
+        ReportList(notification.hwndFrom)
+            .ToggleClickedRow(reinterpret_cast<const NMITEMACTIVATE&>(notification).ptAction);
         return true;
     }
     if (filling_ || (notification.code != LVN_ITEMCHANGING && notification.code != LVN_ITEMCHANGED)) return false;
@@ -218,7 +226,7 @@ bool PageSizeSettingProc::OnListNotify(const NMHDR& notification) {
     const auto code = static_cast<PaperCode>(change.lParam);
     if (notification.code == LVN_ITEMCHANGED) {
         SwitchPaperSize(code, *checked);
-    } else if (IsPaperSizeFixed(code) || !ReadCustomRange()) {
+    } else if (!ReadCustomRange() || IsPaperSizeFixed(code)) {
         SetMessageResult(TRUE);
     }
     return true;
@@ -231,15 +239,26 @@ void PageSizeSettingProc::SwitchPaperSize(PaperCode code, bool on) {
     ShowCustomRange();
 }
 
-LRESULT PageSizeSettingProc::OnListDraw(NMLVCUSTOMDRAW& draw) const {
-    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-    if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && IsPaperSizeFixed(static_cast<PaperCode>(draw.nmcd.lItemlParam))) {
-        draw.clrText = GetSysColor(COLOR_GRAYTEXT);
-    }
-    return CDRF_DODEFAULT;
+bool PageSizeSettingProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) {
+    const bool drawn = CmProc::OnDrawItem(control, draw);
+    if (control != control::DevicePaperSizes) return drawn;
+    const HWND list = draw.hwndItem;
+    // A size that the device cannot take shows as greyed and clear, whatever the list says of it.
+    const bool fixed = IsPaperSizeFixed(static_cast<PaperCode>(draw.itemData));
+    ReportList::DrawRow(draw, ReportList::kLongestDrawnText, fixed);
+    const bool checked = ReportList(list).isChecked(static_cast<int>(draw.itemID));
+    using enum ReportList::CheckPicture;
+    auto picture = IsWindowEnabled(list) ? (checked ? Ticked : Clear) : (checked ? TickedGreyed : ClearGreyed);
+    if (fixed) picture = ClearGreyed;
+    ReportList::DrawCheckPicture(draw, checks_.get(), picture);
+    return true;
 }
 
 // --- The range
+
+std::wstring PageSizeSettingProc::FormatMeasure(int32_t length, StringId format) const {
+    return FormatLocaleMeasure(context(), format, length, decimals());
+}
 
 int32_t PageSizeSettingProc::ToShown(int32_t length) const {
     return inInches() ? ConvertMmTenthsToInchHundredths(length) : length;
@@ -287,7 +306,7 @@ void PageSizeSettingProc::ShowCustomRange() const {
         const int32_t length = ToShown(device().userPaper.*field.end);
         Send(field.spin, UDM_SETRANGE32, bounds.minimum, bounds.maximum);
         Send(field.spin, UDM_SETPOS32, 0, length);
-        SetText(field.edit, FormatLocaleDecimal(context(), length, decimals()));
+        SetText(field.edit, FormatMeasure(length, inInches() ? text::PaperMeasureInches : text::PaperMeasureMetric));
 
         const RangeField::Hint hint = inInches() ? field.inchHint : field.metricHint;
         const auto limit =
@@ -314,7 +333,7 @@ void PageSizeSettingProc::ChangeUnit(PaperRangeUnit unit) {
 void PageSizeSettingProc::Step(const RangeField& field, int direction) const {
     const NumberRange bounds = shownBoundsOf(field);
     const int32_t length = std::clamp(ReadEntry(field).value_or(-1) + direction, bounds.minimum, bounds.maximum);
-    SetText(field.edit, FormatLocaleDecimal(context(), length, decimals()));
+    SetText(field.edit, FormatMeasure(length, inInches() ? text::MeasureHundredths : text::MeasureTenths));
 }
 
 }  // namespace velmo

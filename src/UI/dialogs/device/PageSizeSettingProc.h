@@ -29,11 +29,13 @@ private:
     bool IsPaperSizeFixed(PaperCode code) const;
     bool OnListNotify(const NMHDR& notification);
     void SwitchPaperSize(PaperCode code, bool on);
-    LRESULT OnListDraw(NMLVCUSTOMDRAW& draw) const;
+    bool OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw) override;
 
     // The range. Lengths are in the last decimal place of the unit shown, unless they are in the record.
     bool inInches() const { return shownUnit_ == PaperRangeUnit::Inch; }
     unsigned decimals() const { return inInches() ? 2 : 1; }
+    /// By a resource format that takes the whole part and the fraction.
+    std::wstring FormatMeasure(int32_t length, StringId format) const;
     int32_t ToShown(int32_t length) const;
     NumberRange shownBoundsOf(const RangeField& field) const;
     std::optional<int32_t> ReadEntry(const RangeField& field) const;
@@ -47,6 +49,7 @@ private:
     /// What the context knew of the sizes when the dialog opened.
     std::optional<PCPdlData> snapshot_;
     PaperRangeUnit shownUnit_ = PaperRangeUnit::Millimetre;
+    UniqueImageList checks_;
     bool filling_ = false;
 };
 

@@ -6,7 +6,6 @@
 #include "UI/controls/ReportList.h"
 #include "base/Text.h"
 #include "context/window/Bitmaps.h"
-#include "context/window/Scaling.h"
 #include "core/resources/ResourceLoader.h"
 #include "ids/DeviceSettings.h"
 #include "ids/JobDetails.h"
@@ -139,19 +138,10 @@ bool PCCarbonCopyProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& draw)
     if (control != control::CarbonCopySources) return drawn;
     ReportList::DrawRow(draw);
     const HWND list = draw.hwndItem;
-    const int row = static_cast<int>(draw.itemID);
-    // The pictures: clear, ticked, ticked and greyed, clear and greyed.
-    const bool checked = ReportList(list).isChecked(row);
-    const int picture = IsWindowEnabled(list) ? (checked ? 1 : 0) : (checked ? 2 : 3);
-    RECT label{.left = LVIR_LABEL};
-    ListView_GetItemRect(list, row, &label, LVIR_LABEL);
-    int width = 0;
-    int height = 0;
-    ImageList_GetIconSize(checks_.get(), &width, &height);
-    const int scaled = ScaleByDpiX(draw.hDC, width);
-    const int left = draw.rcItem.left + (label.left - draw.rcItem.left - scaled) / 2;
-    DrawImageListIconScaled(checks_.get(), picture, draw.hDC, left, draw.rcItem.top + 3);
-    if ((draw.itemState & ODS_FOCUS) != 0 && GetFocus() == list) DrawFocusRect(draw.hDC, &draw.rcItem);
+    const bool checked = ReportList(list).isChecked(static_cast<int>(draw.itemID));
+    using enum ReportList::CheckPicture;
+    const auto picture = IsWindowEnabled(list) ? (checked ? Ticked : Clear) : (checked ? TickedGreyed : ClearGreyed);
+    ReportList::DrawCheckPicture(draw, checks_.get(), picture);
     return true;
 }
 
