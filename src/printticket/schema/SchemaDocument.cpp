@@ -62,12 +62,21 @@ std::optional<TicketScope> ScopeOfKeyword(std::wstring_view keyword) {
 
 SchemaDocument::SchemaDocument(IXMLDOMDocument2& document, std::wstring_view rootTag) {
     if (XmlElement root = XmlElement::RootOf(document); root.tag() == rootTag) root_ = std::move(root);
-    for (const XmlElement& element : root_.children()) topLevel_.push_back({element.keyword(), element});
+    for (const XmlElement& element : root_.children()) {
+        std::wstring keyword = element.keyword();
+        firstTopLevel_.try_emplace(keyword, topLevel_.size());
+        topLevel_.push_back({std::move(keyword), element});
+    }
 }
 
 XmlElement SchemaDocument::Find(std::wstring_view keyword) const {
-    const auto found = std::ranges::find(topLevel_, keyword, &TopLevelElement::keyword);
-    return found == topLevel_.end() ? XmlElement() : found->element;
+    const auto found = firstTopLevel_.find(std::wstring(keyword));
+    return found == firstTopLevel_.end() ? XmlElement() : topLevel_[found->second].element;
+}
+
+void SchemaDocument::ForgetTopLevel() {
+    topLevel_.clear();
+    firstTopLevel_.clear();
 }
 
 void SchemaDocument::DeclareNamespaces() {
@@ -122,7 +131,14 @@ void SchemaDocument::Remove(const XmlElement& parent, const XmlElement& child) c
     ForgetNamedElements();
 }
 
-const std::vector<SchemaDocument::NamedElements>& SchemaDocument::named() const {
+SchemaDocument::NameKey SchemaDocument::KeyOf(std::wstring_view tag, std::wstring_view keyword) {
+    // No tag holds a line break.
+    NameKey key(tag);
+    key.append(1, L'\n').append(keyword);
+    return key;
+}
+
+const SchemaDocument::NamedElements& SchemaDocument::named() const {
     if (named_) return *named_;
     std::wstring path = L"//*[";
     for (const std::wstring_view tag : kNamedTags) {
@@ -130,41 +146,29 @@ const std::vector<SchemaDocument::NamedElements>& SchemaDocument::named() const 
         path.append(L"local-name()='").append(tag).append(L"'");
     }
     path += L"]";
-    std::vector<NamedElements>& named = named_.emplace();
+    NamedElements& named = named_.emplace();
     for (XmlElement& element : root_.Select(path)) {
-        std::wstring tag = element.tag();
-        std::wstring keyword = element.keyword();
-        const auto entry = std::ranges::find_if(
-            named, [&](const NamedElements& each) { return each.tag == tag && each.keyword == keyword; });
-        if (entry != named.end()) {
-            entry->elements.push_back(std::move(element));
-        } else {
-            named.push_back({std::move(tag), std::move(keyword), {std::move(element)}});
-        }
+        named[KeyOf(element.tag(), element.keyword())].push_back(std::move(element));
     }
     return named;
 }
 
+const std::vector<XmlElement>& SchemaDocument::NamedLike(std::wstring_view tag, std::wstring_view keyword) const {
+    static const std::vector<XmlElement> kNone;
+    const NamedElements& all = named();
+    const auto entry = all.find(KeyOf(tag, keyword));
+    return entry == all.end() ? kNone : entry->second;
+}
+
 void SchemaDocument::Learn(std::wstring_view tag, const XmlElement& element) const {
     if (!named_ || !element || !IsNamedTag(tag)) return;
-    std::wstring keyword = element.keyword();
-    const auto entry = std::ranges::find_if(
-        *named_, [&](const NamedElements& each) { return each.tag == tag && each.keyword == keyword; });
     // The one element of its name is the first whatever its place; where there are others, where it stands among
     // them depends on its parent, so everything is gathered afresh when next looked up.
-    if (entry == named_->end()) {
-        named_->push_back({std::wstring(tag), std::move(keyword), {element}});
-    } else {
-        ForgetNamedElements();
-    }
+    if (!named_->try_emplace(KeyOf(tag, element.keyword()), std::vector{element}).second) ForgetNamedElements();
 }
 
 const std::vector<XmlElement>& SchemaDocument::features(std::wstring_view keyword) const {
-    static const std::vector<XmlElement> kNone;
-    const auto& all = named();
-    const auto entry = std::ranges::find_if(
-        all, [&](const NamedElements& each) { return each.tag == L"Feature" && each.keyword == keyword; });
-    return entry == all.end() ? kNone : entry->elements;
+    return NamedLike(L"Feature", keyword);
 }
 
 XmlElement SchemaDocument::AddValue(const XmlElement& parent, std::wstring_view text) const {
@@ -201,10 +205,8 @@ XmlElement SchemaDocument::AddTypedValue(const XmlElement& parent, std::wstring_
 
 XmlElement SchemaDocument::FindElement(std::wstring_view tag, std::wstring_view keyword) const {
     if (IsNamedTag(tag)) {
-        const auto& all = named();
-        const auto entry = std::ranges::find_if(
-            all, [&](const NamedElements& each) { return each.tag == tag && each.keyword == keyword; });
-        return entry == all.end() ? XmlElement() : entry->elements.front();
+        const std::vector<XmlElement>& found = NamedLike(tag, keyword);
+        return found.empty() ? XmlElement() : found.front();
     }
     const std::vector<XmlElement> found = root_.Select(L"//" + NamedStep(tag, keyword));
     return found.empty() ? XmlElement() : found.front();
@@ -212,7 +214,7 @@ XmlElement SchemaDocument::FindElement(std::wstring_view tag, std::wstring_view 
 
 TicketScope Ticket::GetTicketScope() const {
     TicketScope scope = TicketScope::Page;
-    for (const TopLevelElement& entry : topLevel_)
+    for (const TopLevelElement& entry : topLevel())
         scope = std::max(scope, ScopeOfKeyword(entry.keyword).value_or(scope));
     return scope;
 }
@@ -237,8 +239,8 @@ std::optional<std::wstring> Ticket::GetTicketOption(std::wstring_view feature) c
 }
 
 void Ticket::ClearTicket() {
-    for (const TopLevelElement& entry : topLevel_) root().RemoveChild(entry.element);
-    topLevel_.clear();
+    for (const TopLevelElement& entry : topLevel()) root().RemoveChild(entry.element);
+    ForgetTopLevel();
     ForgetNamedElements();
     DeclareNamespaces();
 }

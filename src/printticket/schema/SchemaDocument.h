@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "printticket/schema/XmlElement.h"
@@ -86,30 +87,37 @@ protected:
     /// To be called after a change to the document that did not go through `Add`.
     void ForgetNamedElements() const { named_.reset(); }
 
-    std::vector<TopLevelElement> topLevel_;
+    /// The top-level elements as they were at the start, in document order.
+    const std::vector<TopLevelElement>& topLevel() const { return topLevel_; }
+    /// Forgets them, once they are removed from the document.
+    void ForgetTopLevel();
 
 private:
-    /// The elements of one tag and keyword, in document order.
-    struct NamedElements {
-        std::wstring tag;
-        std::wstring keyword;
-        std::vector<XmlElement> elements;
-    };
+    /// A tag and a keyword, which the gathered elements are found by.
+    using NameKey = std::wstring;
+    static NameKey KeyOf(std::wstring_view tag, std::wstring_view keyword);
+    /// Each key's elements, in document order.
+    using NamedElements = std::unordered_map<NameKey, std::vector<XmlElement>>;
 
     XmlElement AddTypedValue(const XmlElement& parent, std::wstring_view type, std::wstring_view text) const;
     XmlElement AddUnnamed(const XmlElement& parent, std::wstring_view tag) const;
 
     /// The features and parameters of the whole document, gathered by one pass the first time one is looked up, and
-    /// kept while every change goes through `Add` and `Remove`: a lookup for each keyword through the whole document
-    /// would make the cost of a ticket grow with the square of its size.
-    const std::vector<NamedElements>& named() const;
+    /// kept while every change goes through `Add` and `Remove`: a lookup for each keyword through the whole document,
+    /// or through a list of the names gathered, would make the cost of a ticket grow with the square of its size.
+    const NamedElements& named() const;
+    /// The elements of that tag and keyword; none when the document has none.
+    const std::vector<XmlElement>& NamedLike(std::wstring_view tag, std::wstring_view keyword) const;
     void Learn(std::wstring_view tag, const XmlElement& element) const;
 
     static constexpr size_t kNamespaceCount = 5;
 
     XmlElement root_;
     std::array<std::wstring, kNamespaceCount> prefixes_;
-    mutable std::optional<std::vector<NamedElements>> named_;
+    std::vector<TopLevelElement> topLevel_;
+    /// The place in `topLevel_` of the first element of each keyword.
+    std::unordered_map<std::wstring, size_t> firstTopLevel_;
+    mutable std::optional<NamedElements> named_;
 };
 
 /// A caller's print ticket.
