@@ -12,6 +12,7 @@
 #include "ids/CommonChoices.h"
 #include "ids/Entry.h"
 #include "ids/SettingsReport.h"
+#include "support/ImportRedirect.h"
 #include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
@@ -20,6 +21,14 @@ namespace {
 
 size_t CountMarks(const std::wstring& text) {
     return static_cast<size_t>(std::ranges::count(text, kBoldMark));
+}
+
+/// The paths whose version resource was asked for, in their order.
+std::vector<std::wstring> versionsAsked;
+
+DWORD WINAPI NoteVersionAsked(const wchar_t* path, DWORD* handle) {
+    versionsAsked.emplace_back(path != nullptr ? path : L"");
+    return SystemFunction<decltype(GetFileVersionInfoSizeW)>(L"version.dll", "GetFileVersionInfoSizeW")(path, handle);
 }
 
 }  // namespace
@@ -230,6 +239,20 @@ TEST_CASE("the environment names the driver, the device library and the system, 
     // A value of its own: the version, or "--" without the device-information module.
     CHECK(line->size() > library.size());
     CHECK(line->find(L'\t', library.size()) == std::wstring::npos);
+}
+
+TEST_CASE("the environment asks each installed file for its version once, and still gives each of its lines") {
+    const TestSettings test;
+    const std::wstring before = test.context().userData().report()->BuildSection(ReportSection::Environment).str();
+    versionsAsked.clear();
+    const ImportRedirect versions(ModuleHandle(), "GetFileVersionInfoSizeW", NoteVersionAsked);
+    const std::wstring text = test.context().userData().report()->BuildSection(ReportSection::Environment).str();
+    CHECK(text == before);
+    REQUIRE_FALSE(versionsAsked.empty());
+    std::vector<std::wstring> distinct = versionsAsked;
+    std::ranges::sort(distinct);
+    CAPTURE(WideToMultiByte(text, CP_UTF8));
+    CHECK(std::ranges::adjacent_find(distinct) == distinct.end());
 }
 
 }  // namespace velmo
