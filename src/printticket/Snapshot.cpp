@@ -10,8 +10,7 @@ constexpr SchemaName kSnapshot = PrivateName(L"PageDevmodeSnapshot");
 
 /// The value of the first snapshot parameter anywhere in the ticket. Its name may have any prefix, but must have one.
 XmlElement FindSnapshotValue(const Ticket& ticket) {
-    for (const XmlElement& parameter : ticket.root().descendants(L"ParameterInit")) {
-        if (parameter.keyword() != kSnapshot.local) continue;
+    for (const XmlElement& parameter : ticket.parameters(kSnapshot.local)) {
         if (const XmlElement value = parameter.value()) return value;
     }
     return {};

@@ -39,8 +39,10 @@ std::wstring NamedStep(std::wstring_view tag, std::wstring_view keyword) {
 /// The tags that `SchemaDocument::named` gathers; other tags are looked up through the document each time.
 constexpr std::wstring_view kNamedTags[] = {L"Feature", L"ParameterInit", L"ParameterDef"};
 
-constexpr bool IsNamedTag(std::wstring_view tag) {
-    return std::ranges::find(kNamedTags, tag) != std::end(kNamedTags);
+/// The place of the tag among them; none for another.
+constexpr std::optional<size_t> NamedTagIndex(std::wstring_view tag) {
+    const auto found = std::ranges::find(kNamedTags, tag);
+    return found == std::end(kNamedTags) ? std::nullopt : std::optional<size_t>(found - std::begin(kNamedTags));
 }
 
 bool HasAttribute(const XmlElement& element, std::wstring_view name) {
@@ -62,15 +64,14 @@ std::optional<TicketScope> ScopeOfKeyword(std::wstring_view keyword) {
 
 SchemaDocument::SchemaDocument(IXMLDOMDocument2& document, std::wstring_view rootTag) {
     if (XmlElement root = XmlElement::RootOf(document); root.tag() == rootTag) root_ = std::move(root);
-    for (const XmlElement& element : root_.children()) {
-        std::wstring keyword = element.keyword();
-        firstTopLevel_.try_emplace(keyword, topLevel_.size());
-        topLevel_.push_back({std::move(keyword), element});
-    }
+    Gather(&topLevel_);
+    // The keywords stay where they are: nothing is added to the list after this.
+    for (size_t place = 0; place < topLevel_.size(); ++place)
+        firstTopLevel_.try_emplace(topLevel_[place].keyword, place);
 }
 
 XmlElement SchemaDocument::Find(std::wstring_view keyword) const {
-    const auto found = firstTopLevel_.find(std::wstring(keyword));
+    const auto found = firstTopLevel_.find(keyword);
     return found == firstTopLevel_.end() ? XmlElement() : topLevel_[found->second].element;
 }
 
@@ -131,44 +132,64 @@ void SchemaDocument::Remove(const XmlElement& parent, const XmlElement& child) c
     ForgetNamedElements();
 }
 
-SchemaDocument::NameKey SchemaDocument::KeyOf(std::wstring_view tag, std::wstring_view keyword) {
-    // No tag holds a line break.
-    NameKey key(tag);
-    key.append(1, L'\n').append(keyword);
-    return key;
+void SchemaDocument::Gather(std::vector<TopLevelElement>* topLevel) const {
+    static_assert(std::size(kNamedTags) == kNamedTagCount);
+    NamedElements& named = named_.emplace();
+    struct Pending {
+        XmlElement element;
+        bool topLevel;
+    };
+    const auto push = [](std::vector<Pending>& pending, std::vector<XmlElement> children, bool topLevel) {
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            pending.push_back({std::move(*child), topLevel});
+        }
+    };
+    // One walk in document order, without recursion, as a caller's document may be nested deeply. Walking the
+    // elements costs a few times less than a search of the document for their tags.
+    std::vector<Pending> pending;
+    push(pending, root_.children(), true);
+    while (!pending.empty()) {
+        const Pending next = std::move(pending.back());
+        pending.pop_back();
+        const std::optional<size_t> tag = NamedTagIndex(next.element.tag());
+        const bool listed = topLevel != nullptr && next.topLevel;
+        if (tag || listed) {
+            std::wstring keyword = next.element.keyword();
+            if (tag) named[*tag][keyword].push_back(next.element);
+            if (listed) topLevel->push_back({std::move(keyword), next.element});
+        }
+        push(pending, next.element.children(), false);
+    }
 }
 
 const SchemaDocument::NamedElements& SchemaDocument::named() const {
-    if (named_) return *named_;
-    std::wstring path = L"//*[";
-    for (const std::wstring_view tag : kNamedTags) {
-        if (tag != kNamedTags[0]) path += L" or ";
-        path.append(L"local-name()='").append(tag).append(L"'");
-    }
-    path += L"]";
-    NamedElements& named = named_.emplace();
-    for (XmlElement& element : root_.Select(path)) {
-        named[KeyOf(element.tag(), element.keyword())].push_back(std::move(element));
-    }
-    return named;
+    if (!named_) Gather(nullptr);
+    return *named_;
 }
 
 const std::vector<XmlElement>& SchemaDocument::NamedLike(std::wstring_view tag, std::wstring_view keyword) const {
     static const std::vector<XmlElement> kNone;
-    const NamedElements& all = named();
-    const auto entry = all.find(KeyOf(tag, keyword));
+    const std::optional<size_t> index = NamedTagIndex(tag);
+    if (!index) return kNone;
+    const auto& all = named()[*index];
+    const auto entry = all.find(keyword);
     return entry == all.end() ? kNone : entry->second;
 }
 
 void SchemaDocument::Learn(std::wstring_view tag, const XmlElement& element) const {
-    if (!named_ || !element || !IsNamedTag(tag)) return;
+    const std::optional<size_t> index = NamedTagIndex(tag);
+    if (!named_ || !element || !index) return;
     // The one element of its name is the first whatever its place; where there are others, where it stands among
     // them depends on its parent, so everything is gathered afresh when next looked up.
-    if (!named_->try_emplace(KeyOf(tag, element.keyword()), std::vector{element}).second) ForgetNamedElements();
+    if (!(*named_)[*index].try_emplace(element.keyword(), std::vector{element}).second) ForgetNamedElements();
 }
 
 const std::vector<XmlElement>& SchemaDocument::features(std::wstring_view keyword) const {
     return NamedLike(L"Feature", keyword);
+}
+
+const std::vector<XmlElement>& SchemaDocument::parameterInits(std::wstring_view keyword) const {
+    return NamedLike(L"ParameterInit", keyword);
 }
 
 XmlElement SchemaDocument::AddValue(const XmlElement& parent, std::wstring_view text) const {
@@ -204,7 +225,7 @@ XmlElement SchemaDocument::AddTypedValue(const XmlElement& parent, std::wstring_
 }
 
 XmlElement SchemaDocument::FindElement(std::wstring_view tag, std::wstring_view keyword) const {
-    if (IsNamedTag(tag)) {
+    if (NamedTagIndex(tag)) {
         const std::vector<XmlElement>& found = NamedLike(tag, keyword);
         return found.empty() ? XmlElement() : found.front();
     }

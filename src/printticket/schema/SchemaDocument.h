@@ -83,6 +83,8 @@ protected:
 
     /// Every Feature of that keyword, wherever it is, in document order.
     const std::vector<XmlElement>& features(std::wstring_view keyword) const;
+    /// Every ParameterInit of that keyword, wherever it is, in document order.
+    const std::vector<XmlElement>& parameterInits(std::wstring_view keyword) const;
 
     /// To be called after a change to the document that did not go through `Add`.
     void ForgetNamedElements() const { named_.reset(); }
@@ -93,11 +95,17 @@ protected:
     void ForgetTopLevel();
 
 private:
-    /// A tag and a keyword, which the gathered elements are found by.
-    using NameKey = std::wstring;
-    static NameKey KeyOf(std::wstring_view tag, std::wstring_view keyword);
-    /// Each key's elements, in document order.
-    using NamedElements = std::unordered_map<NameKey, std::vector<XmlElement>>;
+    /// Finds texts by a view of them.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::wstring_view text) const { return std::hash<std::wstring_view>{}(text); }
+    };
+    /// The tags that are gathered: Feature, ParameterInit and ParameterDef.
+    static constexpr size_t kNamedTagCount = 3;
+    /// For each of those tags, the elements of each keyword, in document order.
+    using NamedElements =
+        std::array<std::unordered_map<std::wstring, std::vector<XmlElement>, TextHash, std::equal_to<>>,
+                   kNamedTagCount>;
 
     XmlElement AddTypedValue(const XmlElement& parent, std::wstring_view type, std::wstring_view text) const;
     XmlElement AddUnnamed(const XmlElement& parent, std::wstring_view tag) const;
@@ -106,6 +114,8 @@ private:
     /// kept while every change goes through `Add` and `Remove`: a lookup for each keyword through the whole document,
     /// or through a list of the names gathered, would make the cost of a ticket grow with the square of its size.
     const NamedElements& named() const;
+    /// Gathers the named elements, and into `topLevel` the top-level ones too, as the constructor does.
+    void Gather(std::vector<TopLevelElement>* topLevel) const;
     /// The elements of that tag and keyword; none when the document has none.
     const std::vector<XmlElement>& NamedLike(std::wstring_view tag, std::wstring_view keyword) const;
     void Learn(std::wstring_view tag, const XmlElement& element) const;
@@ -116,7 +126,7 @@ private:
     std::array<std::wstring, kNamespaceCount> prefixes_;
     std::vector<TopLevelElement> topLevel_;
     /// The place in `topLevel_` of the first element of each keyword.
-    std::unordered_map<std::wstring, size_t> firstTopLevel_;
+    std::unordered_map<std::wstring_view, size_t> firstTopLevel_;
     mutable std::optional<NamedElements> named_;
 };
 
@@ -134,6 +144,9 @@ public:
 
     /// The name without its prefix of the first such Option that has a name; nothing when none has.
     std::optional<std::wstring> GetTicketOption(std::wstring_view feature) const;
+
+    /// Every parameter of that keyword anywhere in the ticket, in document order.
+    const std::vector<XmlElement>& parameters(std::wstring_view keyword) const { return parameterInits(keyword); }
 
     /// Removes all that the ticket says, and makes it ready to be written.
     void ClearTicket();

@@ -1,6 +1,5 @@
 #include "printticket/schema/XmlElement.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cwchar>
 
@@ -22,6 +21,16 @@ std::wstring TextOf(IXMLDOMNode& node) {
 
 std::wstring NameOf(IXMLDOMNode& node) {
     return TakeText([&](BSTR* name) { return node.get_nodeName(name); });
+}
+
+/// Calls `read` with the text of the attribute, when the element has it.
+template <typename Read>
+void ReadAttribute(IXMLDOMElement& element, std::wstring_view name, Read read) {
+    VARIANT value{};
+    element.getAttribute(MakeBstr(name).get(), &value);
+    if (V_VT(&value) != VT_BSTR) return;
+    const UniqueBstr owned(V_BSTR(&value));
+    read(BstrText(owned.get()));
 }
 
 /// Borrows `text`.
@@ -90,22 +99,28 @@ XmlElement XmlElement::RootOf(IXMLDOMDocument2& document) {
 }
 
 std::wstring XmlElement::tag() const {
-    return element_ ? std::wstring(SkipNamespacePrefix(NameOf(*element_))) : std::wstring();
+    if (!element_) return {};
+    // The name without its prefix, which the document keeps apart: asked so, it need not be joined and split again.
+    // A prefix that the document does not declare may stay in it.
+    std::wstring local = TakeText([&](BSTR* name) { return element_->get_baseName(name); });
+    return local.contains(L':') ? std::wstring(SkipNamespacePrefix(local)) : local;
 }
 
 std::wstring XmlElement::keyword() const {
-    const std::wstring name = attribute(L"name");
-    const size_t colon = name.find(L':');
-    return colon == std::wstring::npos ? std::wstring() : name.substr(colon + 1);
+    std::wstring keyword;
+    if (element_) {
+        ReadAttribute(*element_, L"name", [&](std::wstring_view name) {
+            const size_t colon = name.find(L':');
+            if (colon != std::wstring_view::npos) keyword = name.substr(colon + 1);
+        });
+    }
+    return keyword;
 }
 
 std::wstring XmlElement::attribute(std::wstring_view name) const {
-    if (!element_) return {};
-    VARIANT value{};
-    element_->getAttribute(MakeBstr(name).get(), &value);
-    if (V_VT(&value) != VT_BSTR) return {};
-    const UniqueBstr owned(V_BSTR(&value));
-    return std::wstring(BstrText(owned.get()));
+    std::wstring text;
+    if (element_) ReadAttribute(*element_, name, [&](std::wstring_view value) { text = value; });
+    return text;
 }
 
 std::vector<std::pair<std::wstring, std::wstring>> XmlElement::attributes() const {
@@ -135,21 +150,6 @@ std::vector<XmlElement> XmlElement::children(std::wstring_view tag) const {
         if (tag.empty() || child.tag() == tag) found.push_back(std::move(child));
         return true;
     });
-    return found;
-}
-
-std::vector<XmlElement> XmlElement::descendants(std::wstring_view tag) const {
-    // Without recursion, as a caller's document may be nested deeply.
-    std::vector<XmlElement> found;
-    std::vector<XmlElement> pending = children();
-    std::ranges::reverse(pending);
-    while (!pending.empty()) {
-        const XmlElement next = std::move(pending.back());
-        pending.pop_back();
-        if (next.tag() == tag) found.push_back(next);
-        const std::vector<XmlElement> below = next.children();
-        pending.insert(pending.end(), below.rbegin(), below.rend());
-    }
     return found;
 }
 

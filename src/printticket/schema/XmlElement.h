@@ -57,9 +57,6 @@ public:
     /// The child elements, or those of one tag.
     std::vector<XmlElement> children(std::wstring_view tag = {}) const;
 
-    /// The elements of that tag anywhere below it, in document order.
-    std::vector<XmlElement> descendants(std::wstring_view tag) const;
-
     /// The elements that an XPath selects from here, in document order; a path that starts with "//" looks through
     /// the whole document. None when the path is not valid.
     std::vector<XmlElement> Select(std::wstring_view path) const;
