@@ -165,6 +165,16 @@ bool IsPlatformCall(const ModuleImport& import) {
            std::ranges::any_of(kKernelTopics, [&](std::string_view topic) { return import.function.contains(topic); });
 }
 
+/// The function that the import's slot leads to. A library that the driver loads on its first call of one of its
+/// functions is loaded now, so that the meter stands between the driver and the function from the first call on.
+Word Resolve(const ModuleImport& import) {
+    if (!import.delayed) return LoadAt<Word>(import.slot).value();
+    const HMODULE library = LoadLibraryA(std::string(import.library).c_str());
+    const FARPROC function = library ? GetProcAddress(library, std::string(import.function).c_str()) : nullptr;
+    REQUIRE(reinterpret_cast<Word>(function) != 0);
+    return reinterpret_cast<Word>(function);
+}
+
 const Question* FindQuestion(std::string_view function) {
     const auto found = std::ranges::find(kQuestions, function, &Question::function);
     return found != std::end(kQuestions) ? found : nullptr;
@@ -207,7 +217,7 @@ PlatformMeter::PlatformMeter(HMODULE module) : redirects_(std::make_unique<Redir
     for (const ModuleImport& import : ListImports(module)) {
         if (!IsPlatformCall(import)) continue;
         const size_t index = redirects_->list.size();
-        imports.at(index) = {import.function, reinterpret_cast<AnyFunction*>(LoadAt<Word>(import.slot).value()),
+        imports.at(index) = {import.function, reinterpret_cast<AnyFunction*>(Resolve(import)),
                              FindQuestion(import.function)};
         redirects_->list.emplace_back(module, std::string(import.function).c_str(), kTimedFunctions[index]);
     }

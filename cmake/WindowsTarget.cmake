@@ -56,3 +56,29 @@ function(target_resource_script target script)
         VERBATIM)
     target_sources(${target} PRIVATE ${object})
 endfunction()
+
+# Makes `target` load each of the system libraries named after it on its first call of one of the library's functions,
+# not as the target itself is loaded. The linker delays only what it imports through a short import library, which
+# the MinGW-w64 libraries are not, so each of these gets one made from the names that its MinGW-w64 library imports.
+function(target_delay_load target)
+    set(folder ${CMAKE_BINARY_DIR}/delay-loaded)
+    file(MAKE_DIRECTORY ${folder})
+    foreach(library IN LISTS ARGN)
+        execute_process(
+            COMMAND ${CMAKE_CXX_COMPILER} --target=${CMAKE_CXX_COMPILER_TARGET} -print-file-name=lib${library}.a
+            OUTPUT_VARIABLE mingwLibrary OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        set(definition ${folder}/${library}.def)
+        set(importLibrary ${folder}/lib${library}.a)
+        add_custom_command(
+            OUTPUT ${importLibrary}
+            COMMAND sh -c "printf 'LIBRARY ${library}.dll\\nEXPORTS\\n' >'${definition}' && llvm-nm-19 '${mingwLibrary}' | sed -n 's/^[0-9a-f]* I __imp_//p' | sort -u >>'${definition}'"
+            COMMAND llvm-dlltool-19 -m i386:x86-64 -D ${library}.dll -d ${definition} -l ${importLibrary}
+            DEPENDS ${mingwLibrary}
+            COMMENT "Making the delayed import library of ${library}"
+            VERBATIM)
+        add_custom_target(${target}-delay-${library} DEPENDS ${importLibrary})
+        add_dependencies(${target} ${target}-delay-${library})
+        target_link_libraries(${target} PRIVATE ${importLibrary})
+        target_link_options(${target} PRIVATE -Wl,--delayload=${library}.dll)
+    endforeach()
+endfunction()

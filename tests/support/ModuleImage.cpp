@@ -21,15 +21,25 @@ const T* Directory(HMODULE module, int index) {
 std::vector<ModuleImport> ListImports(HMODULE module) {
     const auto wordAt = [&](size_t offset) { return WritableBytesAt(At<void>(module, offset), sizeof(ULONG_PTR)); };
     std::vector<ModuleImport> imports;
-    for (auto* library = Directory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT);
-         library && library->Name; ++library) {
+    // A library's table of names, and beside it that of the slots where the module keeps the functions' addresses.
+    const auto addLibrary = [&](DWORD library, DWORD names, DWORD slots, bool delayed) {
         for (size_t place = 0;; place += sizeof(ULONG_PTR)) {
-            const auto entry = *LoadAt<ULONG_PTR>(wordAt(library->OriginalFirstThunk + place));
+            const auto entry = *LoadAt<ULONG_PTR>(wordAt(names + place));
             if (entry == 0) break;
             const char* name =
                 IMAGE_SNAP_BY_ORDINAL(entry) ? "" : At<char>(module, entry + offsetof(IMAGE_IMPORT_BY_NAME, Name));
-            imports.push_back({At<char>(module, library->Name), name, wordAt(library->FirstThunk + place)});
+            imports.push_back({At<char>(module, library), name, wordAt(slots + place), delayed});
         }
+    };
+    for (auto* library = Directory<IMAGE_IMPORT_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_IMPORT);
+         library && library->Name; ++library) {
+        addLibrary(library->Name, library->OriginalFirstThunk, library->FirstThunk, false);
+    }
+    // A library that is loaded on the first call of one of its functions has a table of its own, whose slots lead to
+    // the loader until that call.
+    for (auto* library = Directory<IMAGE_DELAYLOAD_DESCRIPTOR>(module, IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT);
+         library && library->DllNameRVA; ++library) {
+        addLibrary(library->DllNameRVA, library->ImportNameTableRVA, library->ImportAddressTableRVA, true);
     }
     return imports;
 }

@@ -14,6 +14,9 @@ struct ModuleImport {
     std::string_view function;
     /// Where the module keeps the function's address; the linker does not always align it.
     MutableByteView slot;
+    /// Whether the library is loaded only when the module first calls one of its functions: until then the slot
+    /// leads to the code that loads it.
+    bool delayed = false;
 };
 
 [[nodiscard]] std::vector<ModuleImport> ListImports(HMODULE module);

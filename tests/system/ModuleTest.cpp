@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "host/Settings.h"
@@ -27,11 +28,21 @@ TEST_CASE("the installed DLL loads, exports plain names and needs nothing but Wi
         "mgmtapi.dll",  "mscms.dll",    "msimg32.dll",  "msvcrt.dll",  "netapi32.dll", "ole32.dll",
         "oleacc.dll",   "oleaut32.dll", "secur32.dll",  "shell32.dll", "shlwapi.dll",  "snmpapi.dll",
         "user32.dll",   "uxtheme.dll",  "version.dll",  "wininet.dll", "winspool.drv", "ws2_32.dll"};
+    // What a merge or a capability query needs is loaded with the DLL, and so are the common controls, which load
+    // under the DLL's own manifest; the rest waits for the driver's first call of one of its functions.
+    constexpr std::string_view kLoadedWithTheDll[] = {"advapi32.dll", "comctl32.dll", "gdi32.dll",   "kernel32.dll",
+                                                      "msvcrt.dll",   "user32.dll",   "winspool.drv"};
+    const auto isOneOf = [](std::span<const std::string_view> names, std::string_view library) {
+        return std::ranges::any_of(names, [&](auto name) { return EqualsIgnoringCase(name, library); });
+    };
+    size_t delayed = 0;
     for (const ModuleImport& import : ListImports(module.get())) {
         CAPTURE(std::string(import.library));
-        REQUIRE(
-            std::ranges::any_of(kSystemLibraries, [&](auto name) { return EqualsIgnoringCase(name, import.library); }));
+        REQUIRE(isOneOf(kSystemLibraries, import.library));
+        CHECK((import.delayed || isOneOf(kLoadedWithTheDll, import.library)));
+        delayed += import.delayed ? 1 : 0;
     }
+    CHECK(delayed > 0);
 }
 
 std::wstring dataFileName;
