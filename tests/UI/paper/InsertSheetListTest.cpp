@@ -259,6 +259,19 @@ TEST_CASE("the dialog adds typed pages to the record, and deletes the chosen one
     CHECK(paper.insertSheetCount == 3);
 }
 
+TEST_CASE("the first standard tab paper stored by its media id is stored as the first tab type once it is shown") {
+    // The sources share one tab paper: nothing but the dialog rewrites the record's own.
+    const InsertingFixture fixture(false, InsertFlag::Tabs, 0);
+    const TestSettings& test = fixture.test;
+    fixture.paper().tabMedia = {BrandId::BuiltIn, MediaId::Tab};
+    test.Reload();
+    REQUIRE_FALSE(GetInsertModes(test.device()).tabPerSource);
+    TestDialog dialog(test.context(), DialogId::InsertingSheet);
+    CHECK(dialog.control(control::TabPaperName).text().starts_with(L"Tab 1"));
+    CHECK(fixture.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{1}});
+    CHECK(dialog.Cancel());
+}
+
 TEST_CASE("the delete button is there only while a row is chosen") {
     const InsertingFixture fixture(false, InsertFlag::Sheets, 1);
     const TestSettings& test = fixture.test;

@@ -251,7 +251,10 @@ void InsertingSheetProc::UpdateDeleteButton() const {
     Enable(control::InsertDelete, chosen && !context().userData().isReadOnly());
 }
 
-void InsertingSheetProc::ShowTabPaperName() const {
+void InsertingSheetProc::ShowTabPaperName() {
+    // The first standard tab paper may be stored by its media id; the kind setting knows it as its first type.
+    MediaChoice& stored = settings().pdl.paper.tabMedia;
+    if (!modes_.tabPerSource && stored == MediaChoice{BrandId::BuiltIn, MediaId::Tab}) stored.media = MediaId{1};
     // No paper of its own leaves the choice to the printer.
     const std::wstring name = MediaCatalog(context()).GetBrandMediaDisplayName(list().chosenTabPaper());
     SetText(control::TabPaperName, name.empty() ? context().text(text::MediaAutomatic) : name);

@@ -42,7 +42,7 @@ private:
     void UpdatePageLabel() const;
     void UpdateAddButton() const;
     void UpdateDeleteButton() const;
-    void ShowTabPaperName() const;
+    void ShowTabPaperName();
     void AddTypedPages();
     void DeleteSelected();
     /// A kind that the rules have disabled is not taken: the list goes back to the kind chosen before. False when the
