@@ -63,7 +63,7 @@ TEST_CASE("the wizard's source steps have lists of their own, and its first step
     using Items = std::set<std::pair<uint32_t, uint32_t>>;
     CHECK(items(GroupId::WizardHandoutPaperSource) == Items{{3868, 8591}});
     CHECK(items(GroupId::WizardBookletPaperSource) == Items{{3870, 8591}, {3871, 30059}});
-    CHECK(items(GroupId::WizardBooklet) == Items{{1039, 0}});
+    CHECK(items(GroupId::WizardBooklet) == Items{{1001, 8561}, {1039, 0}});
     CHECK(items(GroupId::WizardHandout) == Items{{1037, 8343}, {1039, 0}});
     CHECK(std::string(test.item(SettingId::WizardCoverPaperSource).key()) == "SimpleWizard$CoverPaperSource");
 }

@@ -324,7 +324,7 @@ void SimpleWizardBookletProc::ApplyPrintingMethod(uint32_t method) const {
         SelectEnabledItemOption(manager(), SettingId::BookletPrintingMethod, kDividedIntoSets);
         const int32_t sheets = settings().layout.booklet.sheetsPerSet;
         const int32_t most = maxSheetsPerSet();
-        manager()->SetNumericItemValue(SettingId::BookletSheetsPerSet, sheets < 1 || sheets > most ? most : sheets);
+        StoreSheetsPerSet(sheets < 1 || sheets > most ? most : sheets);
         SetText(control::SheetsPerSet, std::to_wstring(settings().layout.booklet.sheetsPerSet));
         // A booklet in sets has blank covers.
         if (block().useCover) block().printOnCover = false;
@@ -341,8 +341,13 @@ bool SimpleWizardBookletProc::ValidateSheetsPerSet() const {
     if (!number || sheets < 1 || sheets > maxSheetsPerSet()) {
         return RefuseField(control::SheetsPerSet, MessageId::ValueOutOfRange);
     }
-    manager()->SetNumericItemValue(SettingId::BookletSheetsPerSet, sheets);
+    StoreSheetsPerSet(sheets);
     return true;
+}
+
+void SimpleWizardBookletProc::StoreSheetsPerSet(int32_t sheets) const {
+    manager()->SetNumericItemValue(SettingId::BookletSheetsPerSet, sheets);
+    if (settings().layout.booklet.sheetsPerSet != sheets) Commit({SettingId::BookletSheetsPerSet});
 }
 
 bool SimpleWizardBookletProc::OnCommand(const Command& command) {

@@ -45,6 +45,9 @@ private:
     void ApplyPrintingMethod(uint32_t method) const;
     bool ValidateSheetsPerSet() const;
     int32_t maxSheetsPerSet() const;
+    /// Stores the count of sheets in a set. The field's item may hold it already, brought down to its limit when the
+    /// field was shown, while the record holds more: the record is then brought to it all the same.
+    void StoreSheetsPerSet(int32_t sheets) const;
 
     /// The picture of the sets as last drawn.
     IconId setPicture_ = IconId::None;

@@ -168,9 +168,7 @@ void BuildWizardHandoutPaperSourceGroup(CmSvGroup& group) {
 }
 
 void BuildWizardBookletGroup(CmSvGroup& group) {
-    // TODO(SimpleWizardBookletProc): the sheets per set join too once the step leaves its field to their item; today
-    // the step checks the count against the booklet's method itself, and would refuse what the item shows.
-    group.Link({SettingId::Orientation});
+    group.Link({SettingId::BookletSheetsPerSet, SettingId::Orientation});
 }
 
 void BuildWizardBookletPaperSourceGroup(CmSvGroup& group) {
