@@ -1018,6 +1018,13 @@ TEST_CASE("a fold set by command has its own flag, and a change of fold starts i
     finishing.foldPattern = 2;
     REQUIRE(test.Set(Fn::FoldKind, 6) == Ok);
     CHECK(finishing.foldPattern == 2);
+
+    // A C fold is a flag of the output, which any other fold clears.
+    REQUIRE(test.Set(Fn::FoldKind, 2) == Ok);
+    CHECK(finishing.output.has(OutputFlag::CFold));
+    CHECK_FALSE(finishing.finisher.has(DoubleParallelFold));
+    REQUIRE(test.Set(Fn::FoldKind, 4) == Ok);
+    CHECK_FALSE(finishing.output.has(OutputFlag::CFold));
 }
 
 TEST_CASE("a fold pattern set by command is stored and answered, also under a fold that the caller wrote itself") {
