@@ -63,6 +63,16 @@ inline size_t CopyBytes(MutableByteView destination, ByteView source) {
     return size;
 }
 
+/// Merges, bit by bit, what another writer changed from `base` to `theirs` into `mine`, which keeps every bit in
+/// which it differs from `base` itself. The three have one size. A field that both changed keeps the bits that
+/// `mine` changed, so one writer's whole change wins only where the two wrote the same field alike or apart.
+inline void KeepChangedBits(ByteView base, ByteView theirs, MutableByteView mine) {
+    for (size_t at = 0; at < mine.size() && at < base.size() && at < theirs.size(); ++at) {
+        const std::byte changedHere = base[at] ^ mine[at];
+        mine[at] = (theirs[at] & ~changedHere) | (mine[at] & changedHere);
+    }
+}
+
 /// The value at `offset`, whatever its alignment; nothing when it does not lie inside `bytes`.
 template <PlainData T>
 [[nodiscard]] std::optional<T> LoadAt(ByteView bytes, size_t offset = 0) {

@@ -40,6 +40,20 @@ public:
 
 private:
     CRITICAL_SECTION& section_;
+    size_t heldBefore_ = 0;
+};
+
+/// Puts a lock of another kind, which the calling thread has just taken, on the thread's list of what it holds, so
+/// that after a fault the crash guard lets it go with `release`. The note is forgotten as the scope ends, and the
+/// holder lets the lock go itself.
+class HeldLockNote {
+public:
+    HeldLockNote(void (*release)(void*), void* lock);
+    HeldLockNote(const HeldLockNote&) = delete;
+    HeldLockNote& operator=(const HeldLockNote&) = delete;
+    ~HeldLockNote();
+
+private:
     size_t heldBefore_;
 };
 

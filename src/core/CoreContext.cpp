@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/Library.h"
+#include "base/PrinterStoreLock.h"
 #include "base/Registry.h"
 #include "base/Trace.h"
 #include "core/customization/CustomizationPath.h"
@@ -76,6 +77,7 @@ CoreContext::CoreContext(const CoreRequest& request, const CoreHookTable& hooks,
       printerName_(request.printerName),
       dataFilePath_(request.dataFilePath),
       printer_(request.printer),
+      coreLock_(request.coreLock),
       records_(std::make_unique<RecordCache>()),
       pdlExtension_(hooks.CreatePdlExtension()) {}
 
@@ -192,9 +194,15 @@ std::wstring CoreContext::FindDriverDataFilePath() {
     return path;
 }
 
+std::optional<DriverDataRecord> CoreContext::LookUpDriverData(const std::wstring& path) const {
+    if (coreLock_ == nullptr) return LookupDriverDataRecord(path);
+    const ScopedLock cores(*coreLock_);
+    return LookupDriverDataRecord(path);
+}
+
 DriverDataRecord* CoreContext::editableDriverData() {
     if (driverData_) return &*driverData_;
-    driverData_ = LookupDriverDataRecord(FindDriverDataFilePath());
+    driverData_ = LookUpDriverData(FindDriverDataFilePath());
     if (!driverData_) return nullptr;
 
     if (mode_ != CreationMode::Rendering) NormalizeRuleSource(*driverData_);
@@ -217,6 +225,7 @@ DeviceOptionBlock* CoreContext::deviceOptions() {
         if (!stored) stored = ReadStoredDeviceOptions(printer());
         LoadedDeviceOptions loaded = LoadDeviceOptionBlock(*this, std::move(*stored));
         keepsUnreadDeviceOptions_ = loaded.keepsStored;
+        readDeviceOptions_ = loaded.block;
         deviceOptions_ = std::move(loaded.block);
     }
     return deviceOptions_ ? &*deviceOptions_ : nullptr;
@@ -226,16 +235,33 @@ size_t CoreContext::deviceOptionsSize() const {
     return sizeof(DeviceOptionHeader) + AlignedSize(moduleInfo_.deviceRecordSize);
 }
 
-bool CoreContext::StoreDeviceOptions(const DeviceOptionBlock& block) {
+bool CoreContext::StoreDeviceOptions(DeviceOptionBlock& block) {
     TraceScope trace;
     // What stands in for stored options that could not be read must not replace them.
     if (keepsUnreadDeviceOptions_) {
         SetLastError(ERROR_INVALID_DATA);
         return trace.Result(false);
     }
+    const PrinterStoreLock lock(printerName());
+    if (!lock || !TakeStoredChanges(block)) return trace.Result(false);
     DeviceOptionBlock shared = block;
     hooks_.RemoveUserSecrets(shared);
-    return trace.Result(StoreDeviceOptionBlock(printer(), shared));
+    if (!StoreDeviceOptionBlock(printer(), shared)) return trace.Result(false);
+    readDeviceOptions_ = std::move(shared);
+    return trace.Result(true);
+}
+
+bool CoreContext::TakeStoredChanges(DeviceOptionBlock& block) {
+    if (!readDeviceOptions_ || readDeviceOptions_->bytes().size() != block.bytes().size()) return true;
+    LoadedDeviceOptions stored = LoadDeviceOptionBlock(*this, ReadStoredDeviceOptions(printer()));
+    if (stored.keepsStored) {
+        SetLastError(ERROR_INVALID_DATA);
+        return false;
+    }
+    if (stored.block.bytes().size() == block.bytes().size()) {
+        KeepChangedBits(readDeviceOptions_->bytes(), stored.block.bytes(), block.bytes());
+    }
+    return true;
 }
 
 bool CoreContext::IsCustomizationOptionOn() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/Bytes.h"
+#include "base/Lock.h"
 #include "base/Printer.h"
 #include "core/CoreHookTable.h"
 #include "core/PdlModuleInfo.h"
@@ -32,11 +33,12 @@ struct CoreRequest {
     HANDLE printer = nullptr;       // a spooler or pseudo handle, never closed by the core
     std::wstring_view printerName;  // the printer is opened by it when there is no handle
     HMODULE module = nullptr;
-    HMODULE resourceModule = nullptr;    // serves when the language's own module cannot be loaded
-    const DEVMODEW* settings = nullptr;  // the caller's record, of any driver and in either character form
-    std::wstring_view dataFilePath;      // spares asking the spooler for it
-    void* callerValue = nullptr;         // only handed back, to an extension module
-    bool alwaysCustomized = false;       // the customized default holds even for a printer set up without it
+    HMODULE resourceModule = nullptr;     // serves when the language's own module cannot be loaded
+    const DEVMODEW* settings = nullptr;   // the caller's record, of any driver and in either character form
+    std::wstring_view dataFilePath;       // spares asking the spooler for it
+    void* callerValue = nullptr;          // only handed back, to an extension module
+    bool alwaysCustomized = false;        // the customized default holds even for a printer set up without it
+    CriticalSection* coreLock = nullptr;  // the process's lock that its cores share, under which they take data files
 };
 
 /// Which font substitution table is meant.
@@ -100,10 +102,12 @@ public:
     DeviceOptionBlock* deviceOptions();
     size_t deviceOptionsSize() const;
 
-    /// Writes `block` to the printer, without the user's secrets. The context's own block is not changed by that.
-    /// Every store of the device options goes through here. Refused while the printer has stored options that this
-    /// context could not read, so that their stand-in never replaces them.
-    bool StoreDeviceOptions(const DeviceOptionBlock& block);
+    /// Writes `block` to the printer, without the user's secrets. Every store of the device options goes through
+    /// here. Others may have stored options since this context read them: under the printer's store lock, `block`
+    /// first takes what they changed, except where it was changed here itself, so that a write changes only what it
+    /// sets. Refused while the printer has stored options that this context could not read, so that their stand-in
+    /// never replaces them, and when the lock cannot be had.
+    bool StoreDeviceOptions(DeviceOptionBlock& block);
 
     // Settings records
 
@@ -213,6 +217,13 @@ public:
 private:
     friend std::unique_ptr<CoreContext> CreateCoreContext(const CoreRequest&, const CoreHookTable&, CreationMode);
 
+    /// The record of the data file at `path`, from the process's cache, under the cores' lock when there is one.
+    std::optional<DriverDataRecord> LookUpDriverData(const std::wstring& path) const;
+
+    /// Brings into `block` what is stored now and differs from what this context last read or wrote. False when the
+    /// stored options have become unreadable.
+    bool TakeStoredChanges(DeviceOptionBlock& block);
+
     struct DriverFiles {
         std::wstring directory;
         std::wstring fileName;
@@ -242,10 +253,12 @@ private:
     DriverFiles driverFiles_;
     PdlModuleInfo moduleInfo_;
     std::optional<DriverDataRecord> driverData_;
+    CriticalSection* const coreLock_;
     ResourceModules resourceModules_{*this};
 
     std::optional<StoredDeviceOptionBytes> unparsedDeviceOptions_;  // read while setting up, until first used
     std::optional<DeviceOptionBlock> deviceOptions_;
+    std::optional<DeviceOptionBlock> readDeviceOptions_;  // the printer's as last read or written here
     bool keepsUnreadDeviceOptions_ = false;  // the stored ones are there but could not be read, so they stay
 
     std::unique_ptr<RecordCache> records_;

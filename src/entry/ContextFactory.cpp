@@ -86,6 +86,7 @@ std::unique_ptr<DriverContext> CreateDriverContext(const DriverRequest& request)
 std::unique_ptr<CoreContext> CreatePdlCoreContext(CoreRequest request) {
     request.module = ModuleHandle();
     request.resourceModule = ModuleHandle();
+    request.coreLock = &SettingsCoreLock();
     return CreateCoreContext(request, GetPdlHookTable());
 }
 

@@ -16,7 +16,6 @@ namespace {
 class DriverDataFileCache {
 public:
     std::optional<DriverDataRecord> Lookup(std::wstring_view path) {
-        const ScopedLock lock(lock_);
         const std::wstring_view fileName = FindFileName(path);
         if (const auto hit = std::ranges::find(entries_, fileName, &Entry::fileName); hit != entries_.end()) {
             ++hit->uses;
@@ -30,6 +29,12 @@ public:
             Keep({std::wstring(fileName), *record});
         }
         return record;
+    }
+
+    /// As the process ends, when no core looks up any more.
+    ~DriverDataFileCache() {
+        const ScopedLock lock(lock_);
+        entries_.clear();
     }
 
 private:
