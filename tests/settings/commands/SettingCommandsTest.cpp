@@ -467,8 +467,14 @@ TEST_CASE("the saddle finisher's limits, the insertion abilities, the overlay an
 
     CHECK(test.Set(Fn::PrintProcessorOption, 1) == Ok);
     CHECK(device.enabled.has(FlagId::PrintProcessor));
-    CHECK(test.Set(Fn::PrintProcessorOption, 7) == Ok);
-    CHECK(device.enabled.has(FlagId::PrintProcessor));
+    // Only 0 and 1 are on and off: any other value is refused, and leaves the flag as it was.
+    const bool boxNumber = device.enabled.has(FlagId::BoxNumber);
+    for (const uint32_t refused : {2U, 7U, 0xFFFF'FFFFU}) {
+        CHECK(test.Set(Fn::PrintProcessorOption, refused) == Unsupported);
+        CHECK(device.enabled.has(FlagId::PrintProcessor));
+        CHECK(test.Set(Fn::BoxNumberOption, refused) == Unsupported);
+        CHECK(device.enabled.has(FlagId::BoxNumber) == boxNumber);
+    }
     CHECK(test.Reset(Fn::PrintProcessorOption) == Ok);  // without a buffer
     CHECK_FALSE(device.enabled.has(FlagId::PrintProcessor));
     CHECK(test.Set(Fn::BoxNumberOption, 1) == Ok);

@@ -258,9 +258,11 @@ uint32_t GetOption(const DeviceRecord& device) {
     return device.enabled.has(Flag);
 }
 
+/// Only 0 and 1: any other value is refused, and nothing is stored.
 template <FlagId Flag>
 SdkResult SetOption(const SDK& command, uint32_t on) {
-    if (on <= 1) command.device().enabled.Assign(Flag, on != 0);
+    if (on > 1) return SdkResult::Unsupported;
+    command.device().enabled.Assign(Flag, on != 0);
     return OkOr(command.StoreDeviceBlock(), SdkResult::Failed);
 }
 
