@@ -226,5 +226,22 @@ TEST_CASE("a batch reads its list no further than its output, which begins where
     }
 }
 
+TEST_CASE("a batch whose output would begin beyond the end of its list is refused, and writes nothing") {
+    const TestCommands test;
+    const std::vector<std::vector<uint32_t>> cases = {
+        {0xFFFFFFFC, 0x10000, 0},
+        {16, 0x10000, 0, 0xEEEEEEEE, 0xEEEEEEEE},
+        {12, 0, 0xEEEEEEEE, 0xEEEEEEEE},
+    };
+    for (const auto& words : cases) {
+        CAPTURE(words[0]);
+        for (const SdkMode mode : {SdkMode::ValueType, SdkMode::OptionCount, SdkMode::GetValue, SdkMode::OptionList}) {
+            const test::GuardedBytes buffer(std::as_bytes(std::span(words)));
+            CHECK(test.Run(mode, Fn::BatchQuery, SdkBuffer(buffer.bytes().data())) == Unsupported);
+            CHECK(std::ranges::equal(buffer.bytes(), std::as_bytes(std::span(words))));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmo

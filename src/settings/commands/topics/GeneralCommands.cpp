@@ -1,5 +1,7 @@
 // Commands about the interface, the driver and the settings record as a whole.
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,13 +42,18 @@ struct BatchHeader {
 constexpr size_t kBatchOverhead = sizeof(BatchHeader) + sizeof(uint32_t);
 
 /// The functions that the list names, up to its zero. The buffer has no size but the offset of the output, which
-/// follows the list: the list ends there at the latest, and a buffer of one word has none.
-std::vector<SdkFunctionId> ReadBatchFunctions(SdkBuffer buffer) {
-    const size_t listEnd = buffer.Read().value_or(0) / sizeof(uint32_t);
+/// follows the list: the list ends there at the latest, and a buffer of one word has none. Nothing when the output
+/// would begin beyond the list's end, where the caller's buffer cannot be known to reach.
+std::optional<std::vector<SdkFunctionId>> ReadBatchFunctions(SdkBuffer buffer) {
+    const size_t outputAt = buffer.Read().value_or(0);
+    const size_t listEnd = outputAt / sizeof(uint32_t);
     std::vector<SdkFunctionId> functions;
     for (size_t index = 1; index < listEnd; ++index) {
         const uint32_t function = buffer.Read(index).value_or(0);
-        if (function == 0) break;
+        if (function == 0) {
+            if (outputAt > (index + 1) * sizeof(uint32_t)) return std::nullopt;
+            break;
+        }
         functions.push_back(SdkFunctionId{function});
     }
     return functions;
@@ -67,18 +74,18 @@ BatchHeader MeasureForBatch(const SDK& command, SdkFunctionId function, bool lis
     return header;
 }
 
-SdkResult MeasureBatch(const SDK& command, SdkBuffer output) {
+SdkResult MeasureBatch(const SDK& command, std::span<const SdkFunctionId> functions, SdkBuffer output) {
     size_t size = kBatchOverhead;
-    for (const SdkFunctionId function : ReadBatchFunctions(command.buffer)) {
+    for (const SdkFunctionId function : functions) {
         size += kBatchOverhead + MeasureForBatch(command, function, command.mode == SdkMode::OptionCount).size;
     }
     return output.Write(static_cast<uint32_t>(size));
 }
 
-SdkResult FillBatch(const SDK& command, SdkBuffer output) {
+SdkResult FillBatch(const SDK& command, std::span<const SdkFunctionId> functions, SdkBuffer output) {
     const auto writeEmptyData = [&output] { return output.from(sizeof(BatchHeader)).Write<uint8_t>(0); };
 
-    for (const SdkFunctionId function : ReadBatchFunctions(command.buffer)) {
+    for (const SdkFunctionId function : functions) {
         BatchHeader header = MeasureForBatch(command, function, command.mode == SdkMode::OptionList);
         if (header.result == SdkResult::Ok) {
             header.result = command.RunNestedCommand(command.mode, function, output.from(sizeof(header)));
@@ -93,14 +100,14 @@ SdkResult FillBatch(const SDK& command, SdkBuffer output) {
 }
 
 SdkResult BatchQuery(const SDK& command) {
-    const auto output = [&command] { return command.buffer.from(command.buffer.Read().value_or(0)); };
-    switch (command.mode) {
-    case SdkMode::ValueType:
-    case SdkMode::OptionCount: return MeasureBatch(command, output());
-    case SdkMode::GetValue:
-    case SdkMode::OptionList: return FillBatch(command, output());
-    default: return SdkResult::Unsupported;
+    const bool measures = command.mode == SdkMode::ValueType || command.mode == SdkMode::OptionCount;
+    if (!measures && command.mode != SdkMode::GetValue && command.mode != SdkMode::OptionList) {
+        return SdkResult::Unsupported;
     }
+    const auto functions = ReadBatchFunctions(command.buffer);
+    if (!functions) return SdkResult::Unsupported;
+    const SdkBuffer output = command.buffer.from(command.buffer.Read().value_or(0));
+    return measures ? MeasureBatch(command, *functions, output) : FillBatch(command, *functions, output);
 }
 
 // --- Add-ins
