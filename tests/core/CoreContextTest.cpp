@@ -28,6 +28,27 @@ TEST_CASE("A context closes only the printer that it opened") {
     CHECK_FALSE(own.GetPrinterInfo<PRINTER_INFO_2W>());
 }
 
+TEST_CASE("A context takes its data file under the lock that the process's cores share") {
+    const TestCore printer;
+    CriticalSection cores;
+    CoreRequest request = printer.request();
+    request.coreLock = &cores;
+    const auto makeAndRead = [](void* given) -> DWORD {
+        const auto core = CreateCoreContext(*static_cast<const CoreRequest*>(given), GetPdlHookTable());
+        return core && core->driverData() != nullptr ? 0 : 1;
+    };
+    UniqueKernelHandle thread;
+    {
+        const ScopedLock held(cores);
+        thread.reset(CreateThread(nullptr, 0, makeAndRead, &request, 0, nullptr));
+        REQUIRE(thread);
+        CHECK(WaitForSingleObject(thread.get(), 300) == WAIT_TIMEOUT);
+    }
+    REQUIRE(WaitForSingleObject(thread.get(), 10'000) == WAIT_OBJECT_0);
+    DWORD found = 1;
+    CHECK((GetExitCodeThread(thread.get(), &found) && found == 0));
+}
+
 TEST_CASE("Printers on one data file keep the margins of their own devices") {
     const auto a4Margins = [](CoreContext& core) {
         return core.driverData()->findPaper(PaperCode::A4)->geometry.marginDots;

@@ -47,5 +47,23 @@ TEST_CASE("a bound context serves a changed record only where a settings command
     }
 }
 
+TEST_CASE("a binding that a call is in takes no second call, and one closed meanwhile takes none after it") {
+    auto* binding = new DeviceModeBinding;
+    {
+        const BindingUse first(*binding);
+        CHECK(static_cast<bool>(first));
+        CHECK_FALSE(static_cast<bool>(BindingUse(*binding)));
+        CloseDeviceModeBinding(binding);
+        CHECK(binding->use == DeviceModeBinding::Use::InCallThenClose);
+        CHECK_FALSE(static_cast<bool>(BindingUse(*binding)));
+    }
+    // The first call took it along as it ended. One that no call is in goes at once, and a new one serves again.
+    auto* idle = new DeviceModeBinding;
+    CHECK(static_cast<bool>(BindingUse(*idle)));
+    CHECK(idle->use == DeviceModeBinding::Use::Idle);
+    CloseDeviceModeBinding(idle);
+    CloseDeviceModeBinding(nullptr);
+}
+
 }  // namespace
 }  // namespace velmo

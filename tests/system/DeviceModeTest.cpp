@@ -1,6 +1,7 @@
 // Settings commands as other programs send them, through the device-mode interface.
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 #include "base/PseudoPrinterHandle.h"
@@ -17,6 +18,7 @@
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
+#include "support/Threads.h"
 #include "support/TimeLimit.h"
 
 namespace velmo {
@@ -263,6 +265,86 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "the 8-bit list of watermarks holds as ma
     REQUIRE(RunAnsi(kList, kWatermarks, ansi, listed.bytes().data()) == 0);
     const std::string_view last = AsChars(listed.bytes().subspan((count - 1) * 128, 64));
     CHECK(last.substr(0, last.find('\0')) == "Mine 49");
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "a printer name without an end faults inside the export, never in the caller") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    // Each name fills its buffer, which ends right before a page that may not be read.
+    const std::wstring wideName(16, L'V');
+    const test::GuardedBytes wide(std::as_bytes(std::span(wideName)));
+    const std::string ansiText(16, 'V');
+    const test::GuardedBytes narrow(std::as_bytes(std::span(ansiText)));
+    const auto* unendedWide = reinterpret_cast<const wchar_t*>(wide.bytes().data());
+    const auto* unendedAnsi = reinterpret_cast<const char*>(narrow.bytes().data());
+
+    SettingsBuffer settings = defaults;
+    DWORD value = 0;
+    CHECK(traced()(nullptr, unendedWide, nullptr, kGet, kSdkVersion, settings.get(), &value) == 1);
+    CHECK(wide_(nullptr, unendedWide, nullptr, kGet, kSdkVersion, settings.get(), &value) == 1);
+    Bytes ansi = AnsiRecord();
+    CHECK(ansi_(nullptr, unendedAnsi, nullptr, kGet, kSdkVersion, reinterpret_cast<DEVMODEA*>(ansi.data()), &value) ==
+          1);
+    CHECK(init_(unendedWide, defaults.get()) == nullptr);
+    CHECK(settings.bytes() == defaults.bytes());
+    // Each was caught by the guard of its own export.
+    CHECK(crashes.events().size() == 4);
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface,
+                  "an 8-bit text of exactly the announced size without an end is refused as the "
+                  "wide one is, and nothing past it is read") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    for (const DWORD function : {DWORD{0x1007D}, DWORD{0x10067}}) {
+        CAPTURE(function);
+        SettingsBuffer settings = defaults;
+        DWORD size = 0;
+        REQUIRE(Run(kQuerySize, function, settings, &size) == 0);
+        REQUIRE((size == 64 || size == 128));
+        const Bytes letters(size, std::byte{'M'});
+        const test::GuardedBytes wideText(letters);
+        const DWORD wideAnswer = Run(kSet, function, settings, wideText.bytes().data());
+        CHECK((wideAnswer == 2 || wideAnswer == 3));
+
+        Bytes ansi = AnsiRecord();
+        const test::GuardedBytes ansiText(letters);
+        CHECK(RunAnsi(kSet, function, ansi, ansiText.bytes().data()) == wideAnswer);
+    }
+    CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
+}
+
+TEST_CASE_FIXTURE(DeviceModeInterface, "a binding serves one call at a time: a call that finds it in use is refused") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    Binding* binding = Open();
+    REQUIRE(binding != nullptr);
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> wrong = 0;
+    test::RunOnThreads(4, [&](size_t thread) {
+        SettingsBuffer settings = defaults;
+        for (int call = 0; call < 100; ++call) {
+            const DWORD collate = (call + thread) % 2;
+            DWORD value = collate;
+            const auto run = [&](DWORD mode) {
+                const DWORD answer = Run(mode, kCollate, settings, &value, &binding);
+                if (answer == 1 && GetLastError() == ERROR_BUSY) ++refused;
+                return answer;
+            };
+            if (const DWORD set = run(kSet); set != 0) {
+                if (set != 1) ++wrong;
+                continue;
+            }
+            value = 7;
+            if (const DWORD got = run(kGet); got == 0) {
+                (value == collate ? answered : wrong) += 1;
+            } else if (got != 1) {
+                ++wrong;
+            }
+        }
+    });
+    CHECK(wrong == 0);
+    CHECK(answered > 0);
+    CHECK(Close(binding) == 0);
+    CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
 }
 
 /// One function of one form of the interface, run in a mode on a buffer.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -217,6 +218,11 @@ private:
         }
         auto* record = reinterpret_cast<DEVMODEW*>(copy.data());
         if (!binding_) binding_ = OpenDeviceModeBinding(context_.printerName(), record);
+        std::optional<BindingUse> use;
+        if (binding_ && !use.emplace(*binding_)) {
+            SetLastError(ERROR_BUSY);
+            return std::to_underlying(DeviceModeResult::Failed);
+        }
         const uint32_t answer = RunDeviceModeCommand({.printerName = context_.printerName(),
                                                       .binding = binding_.get(),
                                                       .mode = mode,

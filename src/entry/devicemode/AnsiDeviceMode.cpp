@@ -12,8 +12,8 @@ namespace velmo {
 namespace {
 
 constexpr size_t kNameCharacters = 32;
-/// Longer texts from the caller are refused rather than read on without end.
-constexpr size_t kLongestText = MAX_PATH;
+/// Longer printer names are refused rather than read on without end.
+constexpr size_t kLongestName = MAX_PATH;
 
 // The functions whose buffers hold texts.
 constexpr uint32_t kModelName = std::to_underlying(SdkFunctionId::ModelName);
@@ -21,6 +21,10 @@ constexpr uint32_t kPaperSizes = std::to_underlying(SdkFunctionId::PaperSizes);
 constexpr uint32_t kStamps = 0x10067;
 constexpr uint32_t kPaperNames = 0x1007D;
 constexpr uint32_t kPrinterLocation = 0x101CC;
+
+// The sizes that the texts' functions announce, in both forms.
+constexpr size_t kStampSize = 128;
+constexpr size_t kPaperNameSize = 64;
 
 /// The public fields of DEVMODEA and DEVMODEW are alike but for the two names.
 constexpr size_t kAnsiMiddle = offsetof(DEVMODEA, dmSpecVersion);
@@ -43,13 +47,23 @@ std::span<char> CharField(BYTE (&field)[kNameCharacters]) {
     return {reinterpret_cast<char*>(field), kNameCharacters};
 }
 
-/// The caller's 8-bit text at `text`, read no further than its terminator; empty when it has none in reach.
-std::optional<std::wstring> WidenCallerText(const void* text) {
+/// The caller's 8-bit printer name, read no further than its terminator; nothing when it has none in reach.
+std::optional<std::wstring> WidenPrinterName(const char* name) {
+    const size_t length = strnlen(name, kLongestName);
+    if (length == kLongestName) return std::nullopt;
+    return AnsiToWide({name, length});
+}
+
+/// The caller's 8-bit text in its buffer of `size` bytes, the size that the function announces, widened into a block
+/// of at least as many bytes, which is what the wide command reads. A text that fills the buffer keeps no end, so
+/// that the command refuses it as it refuses such a wide text. Nothing without a buffer.
+std::optional<Bytes> WidenCallerText(const void* text, size_t size) {
     if (text == nullptr) return std::nullopt;
     const auto* chars = static_cast<const char*>(text);
-    const size_t length = strnlen(chars, kLongestText);
-    if (length == kLongestText) return std::nullopt;
-    return AnsiToWide({chars, length});
+    const std::wstring wide = AnsiToWide({chars, strnlen(chars, size)});
+    Bytes copy(std::max((wide.size() + 1) * sizeof(wchar_t), size));
+    std::memcpy(copy.data(), wide.data(), wide.size() * sizeof(wchar_t));
+    return copy;
 }
 
 /// The wide form of the caller's record, its private part copied after the DEVMODEW. Nothing for a record whose
@@ -116,12 +130,8 @@ public:
             uint32_t n = 0;
             return run(std::to_underlying(SdkMode::OptionCount), &n) == 0 ? n : 0;
         };
-        const auto text = [&] {
-            if (auto wide = WidenCallerText(request.buffer)) {
-                Bytes copy((wide->size() + 1) * sizeof(wchar_t));
-                std::memcpy(copy.data(), wide->data(), wide->size() * sizeof(wchar_t));
-                return copy;
-            }
+        const auto text = [&](size_t size) {
+            if (auto wide = WidenCallerText(request.buffer, size)) return std::move(*wide);
             refused_ = true;
             return Bytes{};
         };
@@ -134,13 +144,13 @@ public:
             if (mode == SdkMode::OptionList) wide_ = Bytes(size_t{count()} * 72);
             break;
         case kStamps:
-            if (mode == SdkMode::GetValue) wide_ = Bytes(128);
-            if (mode == SdkMode::SetValue) wide_ = text();
-            if (mode == SdkMode::OptionList) wide_ = Bytes(size_t{count()} * 128);
+            if (mode == SdkMode::GetValue) wide_ = Bytes(kStampSize);
+            if (mode == SdkMode::SetValue) wide_ = text(kStampSize);
+            if (mode == SdkMode::OptionList) wide_ = Bytes(size_t{count()} * kStampSize);
             break;
         case kPaperNames:
-            if (mode == SdkMode::SetValue) wide_ = text();
-            if (mode == SdkMode::OptionList) wide_ = Bytes(size_t{count()} * 64);
+            if (mode == SdkMode::SetValue) wide_ = text(kPaperNameSize);
+            if (mode == SdkMode::OptionList) wide_ = Bytes(size_t{count()} * kPaperNameSize);
             break;
         default: break;
         }
@@ -219,7 +229,7 @@ uint32_t RunDeviceModeCommandA(const AnsiDeviceModeCall& request, CallResources&
     Bytes& wide = *wideRecord;
     std::wstring name;
     if (request.printerName != nullptr) {
-        const auto widened = WidenCallerText(request.printerName);
+        const auto widened = WidenPrinterName(request.printerName);
         if (!widened) return trace.Result(std::to_underlying(DeviceModeResult::Failed));
         name = *widened;
     }

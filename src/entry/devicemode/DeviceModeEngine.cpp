@@ -19,7 +19,6 @@ constexpr size_t kSignatureOffset = sizeof(DEVMODEW);
 
 /// The add-ins' own function, which the driver hands to them unseen.
 constexpr uint32_t kAddinFunction = 0x1997A0;
-constexpr uint32_t kFirstSettingsFunction = 0x10000;
 
 /// Whether a command of this mode changes the settings, so that they go back into the caller's record.
 bool ChangesSettings(uint32_t mode) {
@@ -92,7 +91,7 @@ EntrySubKind SubKindFor(uint32_t function, bool bound) {
     case 0x816: return EntrySubKind::SettingsCommands;
     default: break;
     }
-    if (function < kFirstSettingsFunction) return EntrySubKind::JobOperationCommands;
+    if (!IsSettingsFunction(function)) return EntrySubKind::JobOperationCommands;
     const auto id = static_cast<SdkFunctionId>(function);
     const bool needsNoItems = id == SdkFunctionId::SdkVersion || id == SdkFunctionId::ModelName ||
                               id == SdkFunctionId::SecondVersion || function == 0x101CC;
@@ -123,7 +122,7 @@ uint32_t Dispatch(DriverContext& context, const DeviceModeCall& request) {
                    : std::nullopt;
         return answer.value_or(std::to_underlying(SdkResult::Failed));
     }
-    if (request.function >= kFirstSettingsFunction) {
+    if (IsSettingsFunction(request.function)) {
         return std::to_underlying(context.services().RunSettingsCommand(
             mode, static_cast<SdkFunctionId>(request.function), SdkBuffer(request.buffer)));
     }
@@ -180,7 +179,7 @@ uint32_t RunDeviceModeCommand(const DeviceModeCall& request, CallResources& call
     const MutableByteView record = ClaimedBytes(request.settings);
     if (!IsSignedRecord(record)) return trace.Result(std::to_underlying(DeviceModeResult::BadRecord));
 
-    DeviceModeBinding* binding = request.function >= kFirstSettingsFunction ? request.binding : nullptr;
+    DeviceModeBinding* binding = IsSettingsFunction(request.function) ? request.binding : nullptr;
     DriverContext* context = nullptr;
     bool built = false;
     if (binding != nullptr && binding->context) {
@@ -230,7 +229,7 @@ uint32_t RunDeviceModeCommand(const DeviceModeCall& request, CallResources& call
     bool renewCopy = built;
     if (result == 0 && changes) {
         WriteSettingsBack(*context, record, flagsBefore);
-        renewCopy |= request.function >= kFirstSettingsFunction &&
+        renewCopy |= IsSettingsFunction(request.function) &&
                      request.function != std::to_underlying(SdkFunctionId::OpenPropertySheets);
     }
     if (binding != nullptr && renewCopy) binding->saved.assign(record.begin(), record.end());
@@ -267,6 +266,23 @@ std::unique_ptr<DeviceModeBinding> OpenDeviceModeBinding(ZStringView printerName
     const ByteView bytes = SettingsRecordBytes(record);
     binding->saved.assign(bytes.begin(), bytes.end());
     return binding;
+}
+
+BindingUse::BindingUse(DeviceModeBinding& binding) {
+    auto idle = DeviceModeBinding::Use::Idle;
+    if (binding.use.compare_exchange_strong(idle, DeviceModeBinding::Use::InCall)) binding_ = &binding;
+}
+
+BindingUse::~BindingUse() {
+    if (binding_ == nullptr) return;
+    auto inCall = DeviceModeBinding::Use::InCall;
+    if (!binding_->use.compare_exchange_strong(inCall, DeviceModeBinding::Use::Idle)) delete binding_;
+}
+
+void CloseDeviceModeBinding(DeviceModeBinding* binding) {
+    if (binding == nullptr) return;
+    // An idle binding goes now; one that a call is in goes as that call ends.
+    if (binding->use.exchange(DeviceModeBinding::Use::InCallThenClose) == DeviceModeBinding::Use::Idle) delete binding;
 }
 
 }  // namespace velmo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,7 +23,31 @@ struct DeviceModeBinding {
     /// dmSize + dmDriverExtra bytes; empty when there was no record.
     Bytes saved;
     std::unique_ptr<DriverContext> context;
+
+    /// Who holds it: a binding serves one call at a time, and `VelmoDeviceModeTerm` during a call leaves the binding
+    /// to be deleted as that call ends.
+    enum class Use : uint8_t { Idle, InCall, InCallThenClose };
+    std::atomic<Use> use{Use::Idle};
 };
+
+/// One call's hold on a binding. A second call while one is in it, from another thread or from inside the first,
+/// does not get it: it would reset or replace the context under the first.
+class BindingUse {
+public:
+    explicit BindingUse(DeviceModeBinding& binding);
+    BindingUse(const BindingUse&) = delete;
+    BindingUse& operator=(const BindingUse&) = delete;
+    /// Gives the binding back, and deletes it when it was closed meanwhile.
+    ~BindingUse();
+
+    explicit operator bool() const { return binding_ != nullptr; }
+
+private:
+    DeviceModeBinding* binding_ = nullptr;
+};
+
+/// Deletes the binding, or leaves that to the call that is in it. Null does nothing.
+void CloseDeviceModeBinding(DeviceModeBinding* binding);
 
 /// The results of the device-mode interface that are not a settings command's own.
 enum class DeviceModeResult : uint32_t {
@@ -47,6 +72,11 @@ struct DeviceModeCallOf {
 using DeviceModeCall = DeviceModeCallOf<ZStringView, DEVMODEW>;
 /// A call from a program that works in 8-bit text.
 using AnsiDeviceModeCall = DeviceModeCallOf<const char*, DEVMODEA>;
+
+/// The settings commands, which take part in a binding; the functions below them are job operations.
+[[nodiscard]] constexpr bool IsSettingsFunction(uint32_t function) {
+    return function >= 0x10000;
+}
 
 /// Runs one settings command for a printer and a caller's record. Without a binding what it opens is left in `call`,
 /// for the caller to release after a fault too. The settings command's result, or a `DeviceModeResult`.

@@ -2,6 +2,8 @@
 
 #include "entry/devicemode/DeviceModeExports.h"
 
+#include <optional>
+
 #include "base/Trace.h"
 #include "entry/ExportGuard.h"
 #include "entry/devicemode/DeviceModeEngine.h"
@@ -11,14 +13,16 @@ namespace {
 
 constexpr DWORD kCrashResult = 1;
 
-/// The caller's binding, when it gave the address of one.
-DeviceModeBinding* BindingAt(DeviceModeBinding** binding) {
-    return binding != nullptr ? *binding : nullptr;
+/// The caller's binding, when it gave the address of one and the function takes one.
+DeviceModeBinding* BindingAt(DeviceModeBinding** binding, DWORD function) {
+    return binding != nullptr && IsSettingsFunction(function) ? *binding : nullptr;
 }
 
-/// What a call opens and makes, and the caller's binding, which a fault makes forget its context: that may be half
-/// changed, and would hold what the fault gives back. The next call builds one anew from the caller's record.
+/// What a call opens and makes, and its hold on the caller's binding, which a fault makes forget its context: that may
+/// be half changed, and would hold what the fault gives back. The next call builds one anew from the caller's record.
+/// The hold goes last, so that no other call is let in before that.
 struct BoundCallResources : CallResources {
+    std::optional<BindingUse> use;
     DeviceModeBinding* binding = nullptr;
     bool finished = false;
 
@@ -32,15 +36,24 @@ struct BoundCallResources : CallResources {
     }
 };
 
-template <typename Name, typename Record>
-DWORD RunCall(const wchar_t* exportName, const DeviceModeCallOf<Name, Record>& request) {
-    return RunExport<BoundCallResources>(exportName, kCrashResult, [&](BoundCallResources& call) {
-        call.binding = request.binding;
+/// Every argument is read inside the guard, the name too: one without an end faults there, not in the caller.
+template <typename Char, typename Record>
+DWORD RunCall(const wchar_t* exportName, const Char* printerName, DeviceModeBinding** bindingAddress, DWORD mode,
+              DWORD function, Record* settings, void* buffer) {
+    return RunExport<BoundCallResources>(exportName, kCrashResult, [&](BoundCallResources& call) -> DWORD {
+        DeviceModeBinding* binding = BindingAt(bindingAddress, function);
+        if (binding != nullptr) {
+            if (!call.use.emplace(*binding)) {
+                SetLastError(ERROR_BUSY);
+                return std::to_underlying(DeviceModeResult::Failed);
+            }
+            call.binding = binding;
+        }
         uint32_t result = 0;
         if constexpr (std::is_same_v<Record, DEVMODEA>) {
-            result = RunDeviceModeCommandA(request, call);
+            result = RunDeviceModeCommandA({printerName, binding, mode, function, settings, buffer}, call);
         } else {
-            result = RunDeviceModeCommand(request, call);
+            result = RunDeviceModeCommand({ZStringView(printerName), binding, mode, function, settings, buffer}, call);
         }
         call.finished = true;
         return result;
@@ -57,20 +70,17 @@ extern "C" {
 DWORD WINAPI VelmoDeviceMode(void* /*reserved*/, const wchar_t* printerName, DeviceModeBinding** binding, DWORD mode,
                              DWORD function, DEVMODEW* settings, void* buffer) {
     TraceScope trace;
-    return trace.Result(RunCall<ZStringView, DEVMODEW>(
-        L"VelmoDeviceMode", {ZStringView(printerName), BindingAt(binding), mode, function, settings, buffer}));
+    return trace.Result(RunCall(L"VelmoDeviceMode", printerName, binding, mode, function, settings, buffer));
 }
 
 DWORD WINAPI VelmoDeviceModeW(void* /*reserved*/, const wchar_t* printerName, DeviceModeBinding** binding, DWORD mode,
                               DWORD function, DEVMODEW* settings, void* buffer) {
-    return RunCall<ZStringView, DEVMODEW>(
-        L"VelmoDeviceModeW", {ZStringView(printerName), BindingAt(binding), mode, function, settings, buffer});
+    return RunCall(L"VelmoDeviceModeW", printerName, binding, mode, function, settings, buffer);
 }
 
 DWORD WINAPI VelmoDeviceModeA(void* /*reserved*/, const char* printerName, DeviceModeBinding** binding, DWORD mode,
                               DWORD function, DEVMODEA* settings, void* buffer) {
-    return RunCall<const char*, DEVMODEA>(L"VelmoDeviceModeA",
-                                          {printerName, BindingAt(binding), mode, function, settings, buffer});
+    return RunCall(L"VelmoDeviceModeA", printerName, binding, mode, function, settings, buffer);
 }
 
 DeviceModeBinding* WINAPI VelmoDeviceModeInit(const wchar_t* printerName, const DEVMODEW* settings) {
@@ -82,7 +92,7 @@ DeviceModeBinding* WINAPI VelmoDeviceModeInit(const wchar_t* printerName, const 
 
 DWORD WINAPI VelmoDeviceModeTerm(DeviceModeBinding* binding) {
     TraceScope trace;
-    RunGuarded(L"VelmoDeviceModeTerm", [&] { delete binding; });
+    RunGuarded(L"VelmoDeviceModeTerm", [&] { CloseDeviceModeBinding(binding); });
     return 0;
 }
 

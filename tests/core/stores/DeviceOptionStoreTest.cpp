@@ -130,6 +130,33 @@ TEST_CASE("A user's department ID and PIN are not stored with the printer") {
     CHECK(FieldText(core.device().accounts.departmentPin) == L"");
 }
 
+TEST_CASE("Contexts that store different options of one printer keep each other's, and their own secrets") {
+    TestCore first;
+    const auto second = CreateCoreContext(first.request(), GetPdlHookTable());
+    REQUIRE(second);
+    DeviceRecord& theirs = DeviceRecordOf(*second->deviceOptions());
+    // Both have read the options before either writes, as two programs would.
+    first.device().enabled.Assign(FlagId::PrintProcessor, true);
+    first.device().engineSpeed = 77;
+    REQUIRE(first->StoreDeviceOptions(first.options()));
+
+    theirs.enabled.Assign(FlagId::BoxNumber, true);
+    SetFieldText(theirs.accounts.departmentPin, L"0042");
+    REQUIRE(second->StoreDeviceOptions(*second->deviceOptions()));
+    CHECK(theirs.enabled.has(FlagId::PrintProcessor));
+    CHECK(theirs.engineSpeed == 77);
+    CHECK(FieldText(theirs.accounts.departmentPin) == L"0042");
+
+    // And the first, writing again, keeps the second's change: it is no change of its own.
+    first.device().enabled.Assign(FlagId::PrintProcessor, false);
+    REQUIRE(first->StoreDeviceOptions(first.options()));
+    first.Reopen();
+    CHECK_FALSE(first.device().enabled.has(FlagId::PrintProcessor));
+    CHECK(first.device().enabled.has(FlagId::BoxNumber));
+    CHECK(first.device().engineSpeed == 77);
+    CHECK(FieldText(first.device().accounts.departmentPin) == L"");
+}
+
 TEST_CASE("Damaged or foreign options give the defaults, and only foreign ones are stored over") {
     TestCore core;
     const Bytes defaults = CopyOf(core.options());
