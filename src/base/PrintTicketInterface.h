@@ -25,6 +25,9 @@ inline constexpr CLSID kPrintTicketProviderClass = {
 /// A result of `ValidatePrintTicket`.
 inline constexpr HRESULT kTicketConflictResolved = 0x00040002;
 
+/// The answer to a document that is not a print ticket (E_PRINTTICKET_FORMAT).
+inline constexpr HRESULT kNotATicket = static_cast<HRESULT>(0x80040003);
+
 }  // namespace velmo
 
 // NOLINTBEGIN(readability-identifier-naming)

@@ -14,6 +14,7 @@
 #include "entry/ContextFactory.h"
 #include "printticket/PCLPrintTicket.h"
 #include "printticket/Snapshot.h"
+#include "printticket/schema/SchemaDocument.h"
 
 namespace velmo {
 namespace {
@@ -29,6 +30,20 @@ public:
     VrqLockManager& operator=(const VrqLockManager&) = delete;
     virtual ~VrqLockManager() { --serverLockCount; }
 };
+
+/// Whether the document is a print ticket: its root is the framework's PrintTicket. An empty document, or one of
+/// another kind, is refused before anything of it is applied, so that the settings stay as they were.
+bool IsPrintTicket(IXMLDOMDocument2& document) {
+    ComPtr<IXMLDOMElement> root;
+    if (document.get_documentElement(root.put()) != S_OK || !root) return false;
+    BSTR name = nullptr;
+    BSTR uri = nullptr;
+    root->get_baseName(&name);
+    const UniqueBstr ownedName(name);
+    root->get_namespaceURI(&uri);
+    const UniqueBstr ownedUri(uri);
+    return BstrText(name) == L"PrintTicket" && BstrText(uri) == UriOf(Namespace::Framework);
+}
 
 /// `IUnknown` for an object with one interface. The object starts with one reference.
 template <typename Interface>
@@ -116,6 +131,7 @@ public:
         *outputSize = 0;
         *output = nullptr;
         return WithHandler(L"ConvertPrintTicketToDevMode", [&] {
+            if (!IsPrintTicket(*ticket)) return kNotATicket;
             const Bytes record = handler_->ConvertPrintTicketToDevMode(*ticket);
             if (record.empty()) return E_FAIL;
             *output = CopyForHost<DEVMODEW>(record);
@@ -136,6 +152,7 @@ public:
     STDMETHODIMP GetPrintCapabilities(IXMLDOMDocument2* ticket, IXMLDOMDocument2** capabilities) override {
         if (capabilities == nullptr) return E_POINTER;
         return WithHandler(L"GetPrintCapabilities", [&] {
+            if (ticket != nullptr && !IsPrintTicket(*ticket)) return kNotATicket;
             if (*capabilities != nullptr) return handler_->GetPrintCapabilities(ticket, **capabilities);
             XmlDocument made = CreateXmlDocument();
             const HRESULT result = made ? handler_->GetPrintCapabilities(ticket, *made) : E_FAIL;
@@ -147,6 +164,7 @@ public:
     STDMETHODIMP ValidatePrintTicket(IXMLDOMDocument2* ticket) override {
         if (ticket == nullptr) return E_POINTER;
         return WithHandler(L"ValidatePrintTicket", [&] {
+            if (!IsPrintTicket(*ticket)) return kNotATicket;
             handler_->ValidatePrintTicket(*ticket);
             return kTicketConflictResolved;
         });

@@ -84,6 +84,38 @@ TEST_CASE("a record that is cut short is refused, and a foreign one leaves the t
     CHECK(XmlOf(*ticket) == before);
 }
 
+TEST_CASE("a document that is not a print ticket is refused, and the settings stay as they were") {
+    const TestProvider provider;
+    SettingsBuffer settings = GetDefaultSettings(provider.printer());
+    const auto size = static_cast<ULONG>(settings.bytes().size());
+    // The provider keeps the settings of its last conversion, which a refused document must not change.
+    const XmlDocument landscape = MakeTicket(FeatureXml(L"k:PageOrientation", L"k:Landscape"));
+    const SettingsBuffer before = provider.ToSettings(landscape);
+    REQUIRE(before->dmOrientation == DMORIENT_LANDSCAPE);
+
+    const std::wstring framework(UriOf(Namespace::Framework));
+    const std::vector<std::wstring> documents = {L"", L"not XML at all", L"<html><body/></html>",
+                                                 L"<PrintTicket version='1'/>",
+                                                 L"<f:PrintCapabilities xmlns:f='" + framework + L"' version='1'/>"};
+    for (const std::wstring& xml : documents) {
+        CAPTURE(WideToAnsi(xml));
+        const XmlDocument document = CreateXmlDocument();
+        REQUIRE(document);
+        static_cast<void>(LoadXml(*document, xml));
+        CHECK(provider->ValidatePrintTicket(document.get()) == kNotATicket);
+        ULONG outputSize = 7;
+        DEVMODEW* output = settings.get();
+        CHECK(provider->ConvertPrintTicketToDevMode(document.get(), size, settings.get(), &outputSize, &output) ==
+              kNotATicket);
+        CHECK(outputSize == 0);
+        CHECK(output == nullptr);
+        IXMLDOMDocument2* capabilities = nullptr;
+        CHECK(provider->GetPrintCapabilities(document.get(), &capabilities) == kNotATicket);
+        CHECK(capabilities == nullptr);
+    }
+    CHECK(provider.ToSettings(MakeTicket()).bytes() == before.bytes());
+}
+
 /// Makes the printer's customization file, which lives as long as the result, hold this capabilities template. Its
 /// root is given its namespaces.
 [[nodiscard]] test::ScratchFile InstallTemplate(const TestPrinter& printer, std::string_view elements) {
