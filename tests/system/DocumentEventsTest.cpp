@@ -83,6 +83,24 @@ TEST_CASE_FIXTURE(Printing,
     }
 }
 
+TEST_CASE_FIXTURE(Printing, "a creation whose input lies at an address of 4 mod 8 is read and answered as any other") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    SettingsBuffer settings = GetDefaultSettings(printer);
+    settings->dmFields |= DM_ICMMETHOD;
+    settings->dmICMMethod = DMICMMETHOD_SYSTEM;
+    std::vector<uint64_t> blocks(sizeof(DOCEVENT_CREATEDCPRE) / 8 + 2);
+    const MutableByteView input = MutableByteView(std::as_writable_bytes(std::span(blocks))).subspan(4);
+    StoreAt(input, 0, DOCEVENT_CREATEDCPRE{.pdm = settings.get()});
+    DEVMODEW* copy = nullptr;
+
+    CHECK(Send(DOCUMENTEVENT_CREATEDCPRE, input.data(), &copy, sizeof(copy), sizeof(DOCEVENT_CREATEDCPRE)) == 1);
+    REQUIRE(copy != nullptr);
+    CHECK(copy->dmICMMethod == DMICMMETHOD_DRIVER);
+    Send(DOCUMENTEVENT_CREATEDCPOST, &copy);
+    CHECK(copy == nullptr);
+    CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
+}
+
 std::wstring outputName;
 
 int WINAPI NoteOutputName(HDC, int code, int size, LPCSTR input, int, LPSTR) {

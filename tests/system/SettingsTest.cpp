@@ -85,6 +85,32 @@ TEST_CASE("no more of the record is written than the caller has, and the record 
     CHECK(untouched.bytes() == Bytes(whole));
 }
 
+TEST_CASE("a header that lies at an address of 4 mod 8 is read and answered as any other") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    const size_t whole = GetDefaultSettings(printer).bytes().size();
+    SettingsBuffer output(whole);
+    std::wstring name = printer.name();
+    // Eight-byte blocks, so that the header begins 4 bytes into one.
+    std::vector<uint64_t> blocks(sizeof(DOCUMENTPROPERTYHEADER) / 8 + 2);
+    const MutableByteView place = MutableByteView(std::as_writable_bytes(std::span(blocks))).subspan(4);
+    for (const DWORD mode : {DWORD{0}, DWORD{DM_OUT_BUFFER}}) {
+        CAPTURE(mode);
+        const DOCUMENTPROPERTYHEADER header{.cbSize = sizeof(header),
+                                            .hPrinter = printer.handle(),
+                                            .pszPrinterName = name.data(),
+                                            .pdmOut = output.get(),
+                                            .fMode = mode};
+        StoreAt(place, 0, header);
+        const LONG answer = printer.Export<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets")(
+            nullptr, reinterpret_cast<LPARAM>(place.data()));
+        CHECK(answer == (mode == 0 ? static_cast<LONG>(whole) : 1));
+        CHECK(LoadAt<DWORD>(place, offsetof(DOCUMENTPROPERTYHEADER, cbOut)) == whole);
+    }
+    CHECK(output->dmSize + output->dmDriverExtra == whole);
+    CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
+}
+
 TEST_CASE("a record handed out may be spooled as a metafile unless the user's spool setting forbids it") {
     const TestPrinter printer(DeviceModel::Colour);
     const auto linked = MakeTestContext(printer, kPlainRequest);

@@ -25,36 +25,60 @@ constexpr int kOutputNameEscape = 10000;
 /// The first public part to have the colour-matching fields.
 constexpr WORD kSizeWithIcmFields = 212;
 
+/// A field of a caller's structure, which need not be aligned as its type is. The caller has checked its size.
+template <typename T>
+T FieldAt(const void* structure, size_t offset) {
+    if constexpr (std::is_pointer_v<T>) {
+        return reinterpret_cast<T>(FieldAt<uintptr_t>(structure, offset));
+    } else {
+        return LoadAt<T>(BytesAt(structure, offset + sizeof(T)), offset).value_or(T{});
+    }
+}
+
 /// Most events pass the address of a pointer.
 template <typename T>
-T* PointerAt(void* address) {
-    return address != nullptr ? *static_cast<T**>(address) : nullptr;
+T* PointerAt(const void* address) {
+    return FieldAt<T*>(address, 0);
+}
+
+/// Puts a pointer where the caller's address of one says, however that is aligned.
+void StorePointerAt(void* address, const void* pointer) {
+    StoreAt(WritableBytesAt(address, sizeof(pointer)), 0, reinterpret_cast<uintptr_t>(pointer));
+}
+
+/// The creation's own input; its caller's pointer need not be aligned.
+template <typename T>
+T CreationField(const DocumentEvent& event, size_t offset) {
+    return FieldAt<T>(event.input, offset);
 }
 
 /// The settings that a device context is about to print with, for the driver to correct; null when there are none.
 const DEVMODEW* SettingsToCorrect(const DocumentEvent& event) {
     const DEVMODEW* settings = SettingsOfEvent(event);
     if (settings == nullptr || event.output == nullptr) return nullptr;
-    const bool informationOnly =
-        event.code == DOCUMENTEVENT_CREATEDCPRE && static_cast<const DOCEVENT_CREATEDCPRE*>(event.input)->bIC;
+    const bool informationOnly = event.code == DOCUMENTEVENT_CREATEDCPRE &&
+                                 CreationField<BOOL>(event, offsetof(DOCEVENT_CREATEDCPRE, bIC)) != FALSE;
     return informationOnly ? nullptr : settings;
 }
 
 /// The copy of `settings` that Windows uses in their place, made if the event's output has none yet. Windows hands it
 /// back with the event that follows, so it is nobody's to free before then. Null when memory runs out.
 DEVMODEW* HandOutCopy(const DocumentEvent& event, const DEVMODEW& settings) {
-    auto& copy = *static_cast<DEVMODEW**>(event.output);
+    auto* copy = PointerAt<DEVMODEW>(event.output);
     if (copy == nullptr) {
         const ByteView bytes = SettingsRecordBytes(&settings);
         copy = static_cast<DEVMODEW*>(HeapAlloc(ModuleHeap(), 0, bytes.size()));
         CopyBytes(WritableBytesAt(copy, bytes.size()), bytes);
+        StorePointerAt(event.output, copy);
     }
     return copy;
 }
 
 void FreeReturnedCopy(const DocumentEvent& event) {
-    if (PointerAt<DEVMODEW>(event.input) == nullptr) return;
-    HeapFree(ModuleHeap(), 0, std::exchange(*static_cast<DEVMODEW**>(event.input), nullptr));
+    DEVMODEW* copy = PointerAt<DEVMODEW>(event.input);
+    if (copy == nullptr) return;
+    StorePointerAt(event.input, nullptr);
+    HeapFree(ModuleHeap(), 0, copy);
 }
 
 /// Keeps Windows from matching colours that the driver matches itself, or that the printer does not have.
@@ -74,7 +98,7 @@ void CorrectIcmMethod(const DriverContext& context, const DocumentEvent& event) 
     }
     if (method == settings->dmICMMethod) return;
 
-    *static_cast<DEVMODEW**>(event.output) = nullptr;
+    StorePointerAt(event.output, nullptr);
     if (DEVMODEW* copy = HandOutCopy(event, *settings)) {
         copy->dmFields = fields;
         copy->dmICMMethod = method;
@@ -83,8 +107,9 @@ void CorrectIcmMethod(const DriverContext& context, const DocumentEvent& event) 
 
 void SendOutputName(const DocumentEvent& event) {
     const auto* document = PointerAt<const DOCINFOW>(event.input);
-    if (document == nullptr || document->lpszOutput == nullptr) return;
-    const std::string_view name = AsChars(TerminatedBytesOf(document->lpszOutput));
+    const auto* output = document != nullptr ? FieldAt<LPCWSTR>(document, offsetof(DOCINFOW, lpszOutput)) : nullptr;
+    if (output == nullptr) return;
+    const std::string_view name = AsChars(TerminatedBytesOf(output));
     ExtEscape(event.dc, kOutputNameEscape, static_cast<int>(name.size()), name.data(), 0, nullptr);
 }
 
@@ -133,7 +158,8 @@ constexpr size_t kDocumentInformation = offsetof(DOCINFOW, lpszOutput) + sizeof(
 bool HoldsDocumentInformation(const DocumentEvent& event) {
     if (!Holds(event.input, event.inputSize, sizeof(DOCINFOW*))) return false;
     const DOCINFOW* document = PointerAt<const DOCINFOW>(event.input);
-    return document == nullptr || std::cmp_greater_equal(document->cbSize, kDocumentInformation);
+    return document == nullptr ||
+           std::cmp_greater_equal(FieldAt<int>(document, offsetof(DOCINFOW, cbSize)), kDocumentInformation);
 }
 
 }  // namespace
@@ -157,7 +183,7 @@ bool HoldsWhatItCarries(const DocumentEvent& event) {
 const DEVMODEW* SettingsOfEvent(const DocumentEvent& event) {
     if (event.code == DOCUMENTEVENT_RESETDCPRE) return PointerAt<const DEVMODEW>(event.input);
     if (event.code != DOCUMENTEVENT_CREATEDCPRE || event.input == nullptr) return nullptr;
-    return static_cast<const DOCEVENT_CREATEDCPRE*>(event.input)->pdm;
+    return CreationField<const DEVMODEW*>(event, offsetof(DOCEVENT_CREATEDCPRE, pdm));
 }
 
 int PdlOnDocumentEvent(DriverContext& context, const DocumentEvent& event) {

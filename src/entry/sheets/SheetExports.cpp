@@ -202,17 +202,32 @@ bool HoldsItsFields(const Header& header) {
     return false;
 }
 
-/// Answers a call without a sheet: with the size of a settings record, or with the record itself.
-LONG AnswerSettingsRequest(CallResources& call, DOCUMENTPROPERTYHEADER* header) {
-    if (header == nullptr || !HoldsItsFields(*header)) return kFailed;
+/// The caller's header, which need not be aligned; nothing when it is missing or does not hold every field read here.
+std::optional<DOCUMENTPROPERTYHEADER> CopyCallersHeader(const void* callers) {
+    const auto size = LoadAt<WORD>(BytesAt(callers, sizeof(WORD)));
+    if (!size || !HoldsItsFields(DOCUMENTPROPERTYHEADER{.cbSize = *size})) return std::nullopt;
+    return LoadAt<DOCUMENTPROPERTYHEADER>(BytesAt(callers, sizeof(DOCUMENTPROPERTYHEADER)));
+}
+
+/// Answers a call without a sheet: with the size of a settings record, or with the record itself. The caller's header
+/// is worked on in a copy, and gets back its output size alone.
+LONG AnswerSettingsRequest(CallResources& call, void* callers) {
+    auto header = CopyCallersHeader(callers);
+    if (!header) return kFailed;
+    const auto giveBackSize = [&] {
+        StoreAt(WritableBytesAt(callers, sizeof(*header)), offsetof(DOCUMENTPROPERTYHEADER, cbOut), header->cbOut);
+    };
     call.context = CreateDriverContext(DocumentRequest(*header, EntrySubKind::SettingsRecordRequest));
     if (!call.context) return kFailed;
 
     if (header->fMode == 0 || header->pdmOut == nullptr) {
         header->cbOut = static_cast<DWORD>(GetSerializedRecordSize(call.context->core()));
+        giveBackSize();
         return static_cast<LONG>(header->cbOut);
     }
-    return WriteSettingsRecordOut(*call.context, *header) ? kDone : kFailed;
+    if (!WriteSettingsRecordOut(*call.context, *header)) return kFailed;
+    giveBackSize();
+    return kDone;
 }
 
 template <typename Sheet, typename Header>
@@ -234,7 +249,7 @@ LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM paramete
 LONG RunSettingsExport(const wchar_t* name, LPARAM parameter) {
     const SpoolerReadScope oneRead;
     return RunExport<CallResources>(name, kCrashed, [&](CallResources& call) {
-        return AnswerSettingsRequest(call, reinterpret_cast<DOCUMENTPROPERTYHEADER*>(parameter));
+        return AnswerSettingsRequest(call, reinterpret_cast<void*>(parameter));
     });
 }
 
