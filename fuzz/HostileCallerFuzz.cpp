@@ -5,6 +5,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "support/ProcessUsage.h"
 #include "support/TestPrinter.h"
 #include "support/TestProvider.h"
+#include "support/Threads.h"
 
 namespace velmo {
 namespace {
@@ -45,6 +47,7 @@ public:
 
     [[nodiscard]] const SettingsBuffer& defaults() const { return defaults_; }
     [[nodiscard]] HMODULE module() const { return module_.get(); }
+    [[nodiscard]] const TestPrinter& printer() const { return printer_; }
 
     /// Hands `record` to the driver's entries that take it as it is; the answers do not matter, only that nothing
     /// escapes. The system's own capability query may read the record before the driver does, outside its guard, so
@@ -591,6 +594,369 @@ TEST_CASE("every export that takes a size reads and writes no further than it an
             CAPTURE(round);
             exports.HandSizes(random);
         }
+    }
+}
+
+// --- Callers that share a printer or a binding, and callers that pass what is not what they were told to pass.
+
+constexpr DWORD kPrintProcessorOption = 0x10225;
+constexpr DWORD kBoxNumberOption = 0x100CD;
+
+/// What the writers of one option did: their calls, the values they wrote, and the values that they did not read
+/// back although nobody else wrote that option.
+struct WriterCounts {
+    std::atomic<int> calls = 0;
+    std::atomic<int> written = 0;
+    std::atomic<int> lost = 0;
+};
+
+/// Sets one option of the printer on and off, each time through a call of its own as a program makes it, and reads
+/// it back the same way. Only this writer writes this option, so a value read back that is not the one written is a
+/// change that another writer's store took away.
+void WriteOption(const HostileCaller& caller, DWORD function, int rounds, WriterCounts& counts) {
+    SettingsBuffer settings = caller.defaults();
+    for (int round = 0; round < rounds; ++round) {
+        uint32_t value = round % 2 == 0 ? 1 : 0;
+        ++counts.calls;
+        if (caller.Command(SdkMode::SetValue, function, settings.get(), &value) != 0) continue;
+        ++counts.written;
+        uint32_t read = 7;
+        ++counts.calls;
+        if (caller.Command(SdkMode::GetValue, function, settings.get(), &read) == 0 && read != value) ++counts.lost;
+    }
+}
+
+constexpr wchar_t kWriterVariable[] = L"QTRX_OPTION_WRITER";
+constexpr char kWritersCase[] = "writers of different options of one printer, on threads and in another program, lose "
+                                "none of their changes";
+
+/// The other program: this one, run for this case alone, which then writes the option that the variable names.
+UniqueKernelHandle StartWriterProgram(const std::wstring& printerName, DWORD function, int rounds) {
+    std::wstring self(MAX_PATH, L'\0');
+    self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
+    const std::wstring writer = printerName + L"|" + std::to_wstring(function) + L"|" + std::to_wstring(rounds);
+    SetEnvironmentVariableW(kWriterVariable, writer.c_str());
+    // A filter ends at a comma.
+    const std::string_view filter = std::string_view(kWritersCase).substr(0, std::string_view(kWritersCase).find(','));
+    std::wstring command = L"\"" + self + L"\" \"--test-case=" + AnsiToWide(filter) + L"*\"";
+    STARTUPINFOW startUp{.cb = sizeof(startUp)};
+    PROCESS_INFORMATION started{};
+    const BOOL made = CreateProcessW(self.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                     &startUp, &started);
+    SetEnvironmentVariableW(kWriterVariable, nullptr);
+    if (!made) return UniqueKernelHandle();
+    CloseHandle(started.hThread);
+    return UniqueKernelHandle(started.hProcess);
+}
+
+/// In the other program: the printer, the option and the rounds that the program that started it asked for.
+struct WriterOrder {
+    std::wstring printerName;
+    DWORD function = 0;
+    int rounds = 0;
+};
+
+std::optional<WriterOrder> WriterOrderOfProgram() {
+    std::wstring text(512, L'\0');
+    text.resize(GetEnvironmentVariableW(kWriterVariable, text.data(), static_cast<DWORD>(text.size())));
+    const size_t first = text.find(L'|');
+    const size_t second = text.find(L'|', first + 1);
+    if (first == std::wstring::npos || second == std::wstring::npos) return std::nullopt;
+    return WriterOrder{text.substr(0, first), static_cast<DWORD>(std::stoul(text.substr(first + 1, second))),
+                       std::stoi(text.substr(second + 1))};
+}
+
+/// The other program's counts come back in its exit code: the values written, times 1,000, and the changes lost.
+constexpr DWORD kCountsBase = 1000;
+
+TEST_CASE(kWritersCase) {
+    if (const auto order = WriterOrderOfProgram()) {
+        const OpenedPrinter opened = OpenedPrinter::OpenWithBestAccess(order->printerName, SpoolerRetry::WhileBusy);
+        REQUIRE(opened);
+        const Printer printer(opened.handle());
+        auto* command = FindDriverExport<SettingsCommand>(printer, "VelmoDeviceModeW");
+        REQUIRE((command != nullptr));
+        SettingsBuffer settings = GetDefaultSettings(printer);
+        DWORD written = 0;
+        DWORD lost = 0;
+        for (int round = 0; round < order->rounds; ++round) {
+            uint32_t value = round % 2 == 0 ? 1 : 0;
+            const auto run = [&](SdkMode mode, uint32_t& buffer) {
+                return command(nullptr, order->printerName.c_str(), nullptr, std::to_underlying(mode),
+                               order->function, settings.get(), &buffer);
+            };
+            if (run(SdkMode::SetValue, value) != 0) continue;
+            ++written;
+            uint32_t read = 7;
+            if (run(SdkMode::GetValue, read) == 0 && read != value) ++lost;
+        }
+        std::fflush(stdout);
+        ExitProcess(written * kCountsBase + lost);
+    }
+
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
+        CAPTURE(printer);
+        const HostileCaller caller(model);
+        const EventLogSpy crashes(caller.module());
+        const int rounds = test::FuzzRounds(20, 400);
+        const DWORD options[] = {kPrintProcessorOption, kBoxNumberOption};
+
+        // Two threads of this program, each with its option.
+        std::array<WriterCounts, 2> threads;
+        test::RunOnThreads(2, [&](size_t thread) { WriteOption(caller, options[thread], rounds, threads[thread]); });
+
+        // This program and another, each with its option.
+        WriterCounts here;
+        const UniqueKernelHandle program = StartWriterProgram(caller.printer().name(), options[1], rounds);
+        REQUIRE(program);
+        WriteOption(caller, options[0], rounds, here);
+        REQUIRE(WaitForSingleObject(program.get(), 10 * 60 * 1000) == WAIT_OBJECT_0);
+        DWORD other = 0;
+        REQUIRE(GetExitCodeProcess(program.get(), &other));
+
+        const int calls = threads[0].calls + threads[1].calls + here.calls + 2 * rounds;
+        const int written = threads[0].written + threads[1].written + here.written + static_cast<int>(other / kCountsBase);
+        const int lost = threads[0].lost + threads[1].lost + here.lost + static_cast<int>(other % kCountsBase);
+        MESSAGE(printer, ": ", calls, " calls, ", written, " values written, ", lost, " changes lost");
+        CHECK(threads[0].written > 0);
+        CHECK(threads[1].written > 0);
+        CHECK(other / kCountsBase > 0);
+        CHECK(lost == 0);
+        REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
+    }
+}
+
+TEST_CASE("every export that takes a printer name reads one without an end inside its guard") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
+        CAPTURE(printer);
+        GuardedExports exports(model);
+        const TestPrinter& installed = exports.printer();
+        auto& traced = installed.Export<SettingsCommand>("VelmoDeviceMode");
+        auto& wide = installed.Export<SettingsCommand>("VelmoDeviceModeW");
+        auto& ansi = installed.Export<decltype(VelmoDeviceModeA)>("VelmoDeviceModeA");
+        auto& open = installed.Export<decltype(VelmoDeviceModeInit)>("VelmoDeviceModeInit");
+        auto& convert = installed.Export<decltype(DrvConvertDevMode)>("DrvConvertDevMode");
+        auto& capabilities = installed.Export<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
+        auto& sheets = installed.Export<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets");
+        std::mt19937 random(test::FirstSeed(31));
+        const std::wstring name = installed.name();
+        int calls = 0;
+        for (int round = 0, rounds = test::FuzzRounds(4, 200); round < rounds; ++round) {
+            CAPTURE(round);
+            // The printer's own name, or a part of it, or more, up to the page that may not be read.
+            const size_t length = 1 + random() % (name.size() + 8);
+            std::wstring text = name.substr(0, std::min(length, name.size()));
+            text.resize(length, L'V');
+            const GuardedBytes wideName(std::as_bytes(std::span(text)));
+            const std::string narrowText = WideToAnsi(text);
+            const GuardedBytes ansiName(std::as_bytes(std::span(narrowText)));
+            auto* unended = reinterpret_cast<wchar_t*>(wideName.bytes().data());
+            auto* unendedAnsi = reinterpret_cast<const char*>(ansiName.bytes().data());
+
+            SettingsBuffer settings = exports.defaults();
+            uint32_t value = 0;
+            CHECK(traced(nullptr, unended, nullptr, 2, kSdkVersion, settings.get(), &value) == 1);
+            CHECK(wide(nullptr, unended, nullptr, 2, kSdkVersion, settings.get(), &value) == 1);
+            Bytes narrow = NarrowedRecord(settings.bytes());
+            CHECK(ansi(nullptr, unendedAnsi, nullptr, 2, kSdkVersion, reinterpret_cast<DEVMODEA*>(narrow.data()),
+                       &value) == 1);
+            CHECK(open(unended, settings.get()) == nullptr);
+            SettingsBuffer output(settings.bytes().size());
+            auto needed = static_cast<LONG>(output.bytes().size());
+            static_cast<void>(convert(unended, settings.get(), output.get(), &needed, CDM_CONVERT));
+            static_cast<void>(capabilities(installed.handle(), unended, DC_PAPERS, nullptr, settings.get()));
+            DOCUMENTPROPERTYHEADER header{.cbSize = sizeof(header),
+                                          .hPrinter = installed.handle(),
+                                          .pszPrinterName = unended,
+                                          .pdmIn = settings.get(),
+                                          .pdmOut = output.get(),
+                                          .cbOut = static_cast<DWORD>(output.bytes().size()),
+                                          .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
+            static_cast<void>(sheets(nullptr, reinterpret_cast<LPARAM>(&header)));
+            calls += 7;
+        }
+        MESSAGE(printer, ": ", calls, " calls with names without an end");
+    }
+}
+
+TEST_CASE("one binding used by several threads at once answers each call or refuses it, and never faults") {
+    constexpr DWORD kCollate = 0x10041;
+    constexpr DWORD kCopies = 0x100414;
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
+        CAPTURE(printer);
+        const HostileCaller caller(model);
+        const EventLogSpy crashes(caller.module());
+        Binding* binding = caller.Open(caller.defaults().get());
+        REQUIRE(binding != nullptr);
+        std::atomic<int> answered = 0;
+        std::atomic<int> refused = 0;
+        std::atomic<int> wrong = 0;
+        const int rounds = test::FuzzRounds(50, 1'500);
+        test::RunOnThreads(4, [&](size_t thread) {
+            std::mt19937 random(static_cast<uint32_t>(41 + thread));
+            SettingsBuffer settings = caller.defaults();
+            for (int call = 0; call < rounds; ++call) {
+                const bool copies = random() % 2 == 0;
+                const uint32_t wanted = copies ? 1 + random() % 9 : random() % 2;
+                uint32_t value = wanted;
+                const DWORD function = copies ? kCopies : kCollate;
+                const auto counted = [&](DWORD answer) {
+                    if (answer == 1 && GetLastError() == ERROR_BUSY) {
+                        ++refused;
+                        return false;
+                    }
+                    // A value that the settings do not allow now is refused as it is without other threads.
+                    if (answer != 0 && answer != 2 && answer != 3) ++wrong;
+                    return answer == 0;
+                };
+                if (!counted(caller.Command(SdkMode::SetValue, function, settings.get(), &value, &binding))) continue;
+                value = 0xEEEE;
+                if (!counted(caller.Command(SdkMode::GetValue, function, settings.get(), &value, &binding))) continue;
+                (value == wanted ? answered : wrong) += 1;
+            }
+        });
+        caller.Close(binding);
+        MESSAGE(printer, ": ", 8 * rounds, " calls on one binding from 4 threads, ", answered.load(), " read back, ",
+                refused.load(), " refused while it was in use, ", wrong.load(), " wrong");
+        CHECK(wrong == 0);
+        CHECK(answered > 0);
+        REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
+    }
+}
+
+TEST_CASE("8-bit texts of exactly the announced size are read no further, and answered as the wide form answers") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
+        CAPTURE(printer);
+        GuardedExports exports(model);
+        auto& wide = exports.printer().Export<SettingsCommand>("VelmoDeviceModeW");
+        auto& ansi = exports.printer().Export<decltype(VelmoDeviceModeA)>("VelmoDeviceModeA");
+        const std::wstring name = exports.printer().name();
+        const std::string ansiName = WideToAnsi(name);
+        std::mt19937 random(test::FirstSeed(51));
+        int calls = 0;
+        for (int round = 0, rounds = test::FuzzRounds(10, 1'000); round < rounds; ++round) {
+            const DWORD function = round % 2 == 0 ? 0x1007D : 0x10067;
+            SettingsBuffer settings = exports.defaults();
+            uint32_t size = 0;
+            REQUIRE(wide(nullptr, name.c_str(), nullptr, 0, function, settings.get(), &size) == 0);
+            // Letters, now and then ended early; the wide form gets the same text.
+            std::string text(size, 'A');
+            for (char& letter : text) letter = static_cast<char>('A' + random() % 26);
+            if (random() % 3 == 0) text[random() % size] = '\0';
+            std::wstring widened = AnsiToWide(text);
+            widened.resize(size, L'\0');
+            const GuardedBytes wideText(std::as_bytes(std::span(widened)).first(size));
+            const GuardedBytes ansiText(std::as_bytes(std::span(text)));
+            Bytes narrow = NarrowedRecord(settings.bytes());
+            SettingsBuffer wideSettings = settings;
+            const DWORD wideAnswer =
+                wide(nullptr, name.c_str(), nullptr, 3, function, wideSettings.get(), wideText.bytes().data());
+            const DWORD ansiAnswer = ansi(nullptr, ansiName.c_str(), nullptr, 3, function,
+                                          reinterpret_cast<DEVMODEA*>(narrow.data()), ansiText.bytes().data());
+            CAPTURE(text);
+            CHECK(ansiAnswer == wideAnswer);
+            calls += 3;
+        }
+        MESSAGE(printer, ": ", calls, " calls with texts of the announced size");
+    }
+}
+
+TEST_CASE("a device option given a value other than 0 or 1 refuses it and keeps the stored one") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
+        CAPTURE(printer);
+        const HostileCaller caller(model);
+        std::mt19937 random(test::FirstSeed(61));
+        SettingsBuffer settings = caller.defaults();
+        int calls = 0;
+        for (int round = 0, rounds = test::FuzzRounds(10, 500); round < rounds; ++round) {
+            const DWORD function = round % 2 == 0 ? kPrintProcessorOption : kBoxNumberOption;
+            uint32_t before = 7;
+            REQUIRE(caller.Command(SdkMode::GetValue, function, settings.get(), &before) == 0);
+            uint32_t value = 2 + random() % 0xFFFF'FFFE;
+            if (round % 5 == 0) value = 0xFFFF'FFFF;
+            CAPTURE(value);
+            CHECK(caller.Command(SdkMode::SetValue, function, settings.get(), &value) == 2);
+            uint32_t after = 7;
+            CHECK(caller.Command(SdkMode::GetValue, function, settings.get(), &after) == 0);
+            CHECK(after == before);
+            calls += 3;
+        }
+        MESSAGE(printer, ": ", calls, " calls with refused values");
+    }
+}
+
+TEST_CASE("documents that are not print tickets are refused, and leave the provider's settings as they were") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
+        CAPTURE(printer);
+        const TestProvider provider(model);
+        SettingsBuffer settings = GetDefaultSettings(provider.printer());
+        const SettingsBuffer before = provider.ToSettings(MakeTicket());
+        const std::wstring framework(UriOf(Namespace::Framework));
+        const std::wstring shapes[] = {L"", L"<", L"<html/>", L"<PrintTicket/>",
+                                       L"<f:PrintCapabilities xmlns:f='" + framework + L"'/>",
+                                       L"<f:Feature xmlns:f='" + framework + L"'/>"};
+        std::mt19937 random(test::FirstSeed(71));
+        int calls = 0;
+        for (int round = 0, rounds = test::FuzzRounds(12, 600); round < rounds; ++round) {
+            std::wstring xml = shapes[round % std::size(shapes)];
+            // And text of any kind.
+            if (round % 4 == 3) {
+                xml.resize(random() % 64);
+                for (wchar_t& each : xml) each = static_cast<wchar_t>(1 + random() % 0x7E);
+            }
+            const XmlDocument document = CreateXmlDocument();
+            REQUIRE(document);
+            static_cast<void>(LoadXml(*document, xml));
+            CAPTURE(WideToAnsi(xml));
+            CHECK(provider->ValidatePrintTicket(document.get()) == kNotATicket);
+            ULONG size = 0;
+            DEVMODEW* output = nullptr;
+            CHECK(provider->ConvertPrintTicketToDevMode(document.get(), static_cast<ULONG>(settings.bytes().size()),
+                                                        settings.get(), &size, &output) == kNotATicket);
+            CHECK(output == nullptr);
+            calls += 2;
+        }
+        CHECK(provider.ToSettings(MakeTicket()).bytes() == before.bytes());
+        MESSAGE(printer, ": ", calls, " calls with documents that are not tickets");
+    }
+}
+
+TEST_CASE("a batch whose output lies beyond its list is refused, and writes nothing") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
+        CAPTURE(printer);
+        const HostileCaller caller(model);
+        const EventLogSpy crashes(caller.module());
+        std::mt19937 random(test::FirstSeed(81));
+        SettingsBuffer settings = caller.defaults();
+        int calls = 0;
+        for (int round = 0, rounds = test::FuzzRounds(20, 2'000); round < rounds; ++round) {
+            // A list of up to four functions and its zero, and an offset beyond it.
+            const size_t functions = random() % 5;
+            Bytes batch((2 + functions) * sizeof(uint32_t));
+            for (size_t at = 0; at < functions; ++at) {
+                StoreAt<uint32_t>(batch, (1 + at) * sizeof(uint32_t), kSdkVersion + random() % 0x240);
+            }
+            const uint32_t listEnd = static_cast<uint32_t>(batch.size());
+            const uint32_t offsets[] = {0xFFFF'FFFC, listEnd + 4, listEnd + 1 + random() % 0x1'0000,
+                                        static_cast<uint32_t>(random()) | 0x8000'0000U};
+            StoreAt<uint32_t>(batch, 0, offsets[random() % std::size(offsets)]);
+            const GuardedBytes buffer(batch);
+            const SdkMode modes[] = {SdkMode::ValueType, SdkMode::OptionCount, SdkMode::GetValue, SdkMode::OptionList};
+            const SdkMode mode = modes[random() % std::size(modes)];
+            CAPTURE(LoadAt<uint32_t>(batch).value_or(0));
+            CHECK(caller.Command(mode, kBatchQuery, settings.get(), buffer.bytes().data()) == 2);
+            CHECK(std::ranges::equal(buffer.bytes(), batch));
+            ++calls;
+        }
+        MESSAGE(printer, ": ", calls, " batches with offsets beyond their lists");
+        REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
     }
 }
 

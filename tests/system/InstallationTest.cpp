@@ -166,6 +166,31 @@ TEST_CASE("an upgrade leaves no user's secrets in the printer's global settings"
     }
 }
 
+TEST_CASE("a user's secrets that a program saves with the printer's default stay the spooler's, not the driver's") {
+    const TestPrinter printer(DeviceModel::Colour);
+    constexpr std::wstring_view kSecrets[] = {L"alice", L"135790"};
+    Bytes saved;
+    {
+        const auto context = MakeTestContext(printer);
+        WorkingSettingsRecord record = context->defaultSettings();
+        CopyText(record.pdl.securedPrint.userName, kSecrets[0]);
+        CopyText(record.pdl.securedPrint.pin, kSecrets[1]);
+        saved = SerializeRecord(context->core(), record);
+    }
+    REQUIRE(printer.SetPrinterInfo(PRINTER_INFO_8W{reinterpret_cast<DEVMODEW*>(saved.data())}));
+
+    // The spooler keeps what the program gave it, and hands it to whoever asks it.
+    const auto global = printer.GetPrinterInfo<PRINTER_INFO_8W>();
+    REQUIRE(global);
+    const SettingsBuffer defaults = GetDefaultSettings(printer);
+    for (const std::wstring_view secret : kSecrets) {
+        CAPTURE(WideToAnsi(secret));
+        CHECK_FALSE(std::ranges::search(SettingsRecordBytes(global->pDevMode), std::as_bytes(std::span(secret))).empty());
+        // The driver's defaults, built from it, hold none.
+        CHECK(std::ranges::search(defaults.bytes(), std::as_bytes(std::span(secret))).empty());
+    }
+}
+
 TEST_CASE("an upgrade converts the settings and the favourites of an older driver") {
     const TestPrinter printer(DeviceModel::Colour);
     SettingsBuffer old = GetDefaultSettings(printer);
