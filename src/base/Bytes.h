@@ -63,9 +63,9 @@ inline size_t CopyBytes(MutableByteView destination, ByteView source) {
     return size;
 }
 
-/// Merges, bit by bit, what another writer changed from `base` to `theirs` into `mine`, which keeps every bit in
-/// which it differs from `base` itself. The three have one size. A field that both changed keeps the bits that
-/// `mine` changed, so one writer's whole change wins only where the two wrote the same field alike or apart.
+/// Takes into `mine`, bit by bit, what another writer changed from `base` to `theirs`; every bit in which `mine`
+/// differs from `base` stays as it is. This is for blocks whose writers set fields apart, flags or numbers: where two
+/// change one field at once, the result holds the bits that each of them changed.
 inline void KeepChangedBits(ByteView base, ByteView theirs, MutableByteView mine) {
     for (size_t at = 0; at < mine.size() && at < base.size() && at < theirs.size(); ++at) {
         const std::byte changedHere = base[at] ^ mine[at];

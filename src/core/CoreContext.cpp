@@ -291,8 +291,14 @@ void CoreContext::UseUserDefinedPaper(PaperExtent size) {
     if (driverData_) ApplyUserDefinedPaper(paperSizes_, size, *driverData_);
 }
 
+bool CoreContext::StoreUserDefinedPaperAlone(std::optional<PaperExtent> size) {
+    // The width, the length and whether they are in use are three values, which one writer at a time sets together.
+    const PrinterStoreLock lock(printerName());
+    return lock && StoreUserDefinedPaper(printer(), size);
+}
+
 bool CoreContext::SetUserDefinedPaperSize(PaperExtent size) {
-    if (!StoreUserDefinedPaper(printer(), size)) return false;
+    if (!StoreUserDefinedPaperAlone(size)) return false;
     UseUserDefinedPaper(size);
     return true;
 }
@@ -305,7 +311,7 @@ bool CoreContext::StoreUserDefinedPaperFromRecord() {
             if (isCustom && dm.dmPaperWidth != 0 && dm.dmPaperLength != 0) size = {dm.dmPaperWidth, dm.dmPaperLength};
         });
     }
-    return StoreUserDefinedPaper(printer(), size);
+    return StoreUserDefinedPaperAlone(size);
 }
 
 std::span<PaperSourceInfo> CoreContext::editablePaperSources() {

@@ -217,6 +217,9 @@ public:
 private:
     friend std::unique_ptr<CoreContext> CreateCoreContext(const CoreRequest&, const CoreHookTable&, CreationMode);
 
+    /// Stores the user-defined paper size, or that there is none, under the printer's store lock.
+    bool StoreUserDefinedPaperAlone(std::optional<PaperExtent> size);
+
     /// The record of the data file at `path`, from the process's cache, under the cores' lock when there is one.
     std::optional<DriverDataRecord> LookUpDriverData(const std::wstring& path) const;
 

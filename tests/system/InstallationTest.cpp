@@ -185,7 +185,8 @@ TEST_CASE("a user's secrets that a program saves with the printer's default stay
     const SettingsBuffer defaults = GetDefaultSettings(printer);
     for (const std::wstring_view secret : kSecrets) {
         CAPTURE(WideToAnsi(secret));
-        CHECK_FALSE(std::ranges::search(SettingsRecordBytes(global->pDevMode), std::as_bytes(std::span(secret))).empty());
+        CHECK_FALSE(
+            std::ranges::search(SettingsRecordBytes(global->pDevMode), std::as_bytes(std::span(secret))).empty());
         // The driver's defaults, built from it, hold none.
         CHECK(std::ranges::search(defaults.bytes(), std::as_bytes(std::span(secret))).empty());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/PrinterStoreLock.h"
 #include "base/Registry.h"
 #include "base/SpoolerReadScope.h"
 #include "base/Trace.h"
@@ -213,6 +214,9 @@ bool Profile::isFull(ProfileKind kind) {
 bool Profile::Save(const FavouriteEntry& entry) {
     if (!FavouriteEntry::IsValidName(entry.name) || entry.record.empty()) return false;
 
+    // Each change reads the list as it is stored now, and another writer must not change it in between.
+    const PrinterStoreLock lock(context_.printerName());
+    if (!lock) return false;
     bool saved = false;
     if (entry.kind == ProfileKind::User) {
         saved = SaveUsersOwn(context_, entry);
@@ -226,6 +230,8 @@ bool Profile::Save(const FavouriteEntry& entry) {
 }
 
 bool Profile::Delete(std::wstring_view name, ProfileKind kind) {
+    const PrinterStoreLock lock(context_.printerName());
+    if (!lock) return false;
     bool deleted = false;
     if (kind == ProfileKind::User) {
         deleted = DeleteUsersOwn(context_, name);

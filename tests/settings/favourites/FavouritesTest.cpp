@@ -2,6 +2,7 @@
 
 #include "../commands/TestCommands.h"
 #include "base/Files.h"
+#include "base/PrinterStoreLock.h"
 #include "base/SpoolerReadScope.h"
 #include "core/customization/Profiles.h"
 #include "core/record/SerializedRecord.h"
@@ -65,6 +66,33 @@ TEST_CASE("favourites persist in their order, and two programs do not lose each 
     CHECK(first.Delete(L"Drafts", ProfileKind::User));
     CHECK(StoredNames(test) == L"Default settings;Minutes;");
     CHECK_FALSE(test.context().printer().GetPrinterDataDword(L"SIZE-Office"));
+}
+
+TEST_CASE("a favourite is saved only while no other writer holds the printer's stored values") {
+    const TestSettings test(DeviceModel::Colour);
+    const FavouriteEntry minutes = TwoUp(test, L"Minutes", ProfileKind::Printer);
+    struct Saving {
+        const TestSettings& test;
+        const FavouriteEntry& entry;
+    } saving{test, minutes};
+    const auto save = [](void* given) -> DWORD {
+        const auto& [test, entry] = *static_cast<Saving*>(given);
+        Profile favourites(test.context());
+        return favourites.Save(entry) ? 0 : 1;
+    };
+    UniqueKernelHandle thread;
+    {
+        const PrinterStoreLock other(test.context().printerName());
+        REQUIRE(other);
+        thread.reset(CreateThread(nullptr, 0, save, &saving, 0, nullptr));
+        REQUIRE(thread);
+        CHECK(WaitForSingleObject(thread.get(), 300) == WAIT_TIMEOUT);
+        CHECK(StoredNames(test) == L"Default settings;");
+    }
+    REQUIRE(WaitForSingleObject(thread.get(), 10'000) == WAIT_OBJECT_0);
+    DWORD saved = 1;
+    CHECK((GetExitCodeThread(thread.get(), &saved) && saved == 0));
+    CHECK(StoredNames(test) == L"Default settings;Minutes;");
 }
 
 TEST_CASE("a printer's favourite saved in an open sheet keeps one that another program listed since it opened") {
