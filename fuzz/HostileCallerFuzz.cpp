@@ -627,8 +627,9 @@ void WriteOption(const HostileCaller& caller, DWORD function, int rounds, Writer
 }
 
 constexpr wchar_t kWriterVariable[] = L"QTRX_OPTION_WRITER";
-constexpr char kWritersCase[] = "writers of different options of one printer, on threads and in another program, lose "
-                                "none of their changes";
+constexpr char kWritersCase[] =
+    "writers of different options of one printer, on threads and in another program, lose "
+    "none of their changes";
 
 /// The other program: this one, run for this case alone, which then writes the option that the variable names.
 UniqueKernelHandle StartWriterProgram(const std::wstring& printerName, DWORD function, int rounds) {
@@ -641,8 +642,8 @@ UniqueKernelHandle StartWriterProgram(const std::wstring& printerName, DWORD fun
     std::wstring command = L"\"" + self + L"\" \"--test-case=" + AnsiToWide(filter) + L"*\"";
     STARTUPINFOW startUp{.cb = sizeof(startUp)};
     PROCESS_INFORMATION started{};
-    const BOOL made = CreateProcessW(self.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                     &startUp, &started);
+    const BOOL made =
+        CreateProcessW(self.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startUp, &started);
     SetEnvironmentVariableW(kWriterVariable, nullptr);
     if (!made) return UniqueKernelHandle();
     CloseHandle(started.hThread);
@@ -682,8 +683,8 @@ TEST_CASE(kWritersCase) {
         for (int round = 0; round < order->rounds; ++round) {
             uint32_t value = round % 2 == 0 ? 1 : 0;
             const auto run = [&](SdkMode mode, uint32_t& buffer) {
-                return command(nullptr, order->printerName.c_str(), nullptr, std::to_underlying(mode),
-                               order->function, settings.get(), &buffer);
+                return command(nullptr, order->printerName.c_str(), nullptr, std::to_underlying(mode), order->function,
+                               settings.get(), &buffer);
             };
             if (run(SdkMode::SetValue, value) != 0) continue;
             ++written;
@@ -716,7 +717,8 @@ TEST_CASE(kWritersCase) {
         REQUIRE(GetExitCodeProcess(program.get(), &other));
 
         const int calls = threads[0].calls + threads[1].calls + here.calls + 2 * rounds;
-        const int written = threads[0].written + threads[1].written + here.written + static_cast<int>(other / kCountsBase);
+        const int written =
+            threads[0].written + threads[1].written + here.written + static_cast<int>(other / kCountsBase);
         const int lost = threads[0].lost + threads[1].lost + here.lost + static_cast<int>(other % kCountsBase);
         MESSAGE(printer, ": ", calls, " calls, ", written, " values written, ", lost, " changes lost");
         CHECK(threads[0].written > 0);
@@ -898,7 +900,10 @@ TEST_CASE("documents that are not print tickets are refused, and leave the provi
         SettingsBuffer settings = GetDefaultSettings(provider.printer());
         const SettingsBuffer before = provider.ToSettings(MakeTicket());
         const std::wstring framework(UriOf(Namespace::Framework));
-        const std::wstring shapes[] = {L"", L"<", L"<html/>", L"<PrintTicket/>",
+        const std::wstring shapes[] = {L"",
+                                       L"<",
+                                       L"<html/>",
+                                       L"<PrintTicket/>",
                                        L"<f:PrintCapabilities xmlns:f='" + framework + L"'/>",
                                        L"<f:Feature xmlns:f='" + framework + L"'/>"};
         std::mt19937 random(test::FirstSeed(71));
