@@ -15,6 +15,7 @@
 #include "ids/MainPages.h"
 #include "ids/PaperDialogs.h"
 #include "ids/PaperSource.h"
+#include "ids/SettingPages.h"
 #include "support/KeyboardDriving.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -46,8 +47,8 @@ const DeviceArea& PartArea(const std::vector<DeviceArea>& areas, DevicePart part
     return *found;
 }
 
-/// The colour that the area is filled with, inside its frame and beside its text.
-COLORREF GroundOf(const Window& control, const DeviceArea& area) {
+/// The colour of the pixel of the picture, as the control draws it when asked.
+COLORREF PixelOf(const Window& control, POINT point) {
     RECT client{};
     GetClientRect(control.handle(), &client);
     const WindowDc screen(control.handle());
@@ -55,8 +56,29 @@ COLORREF GroundOf(const Window& control, const DeviceArea& area) {
     const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
     const ScopedSelection selected(canvas.get(), picture.get());
     control.Send(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT);
-    return GetPixel(canvas.get(), area.rect.left + 1, area.rect.top + 1);
+    return GetPixel(canvas.get(), point.x, point.y);
 }
+
+/// The colour that the area is filled with, inside its frame and beside its text.
+COLORREF GroundOf(const Window& control, const DeviceArea& area) {
+    return PixelOf(control, {area.rect.left + 1, area.rect.top + 1});
+}
+
+/// A mark of a colour the picture never uses, made on the screen: only a new drawing takes it away.
+class ScreenMark {
+public:
+    explicit ScreenMark(const Window& control) : control_(control.handle()) {
+        const WindowDc dc(control_);
+        const UniqueBrush brush(CreateSolidBrush(kMark));
+        const RECT corner{0, 0, 4, 4};
+        FillRect(dc.get(), &corner, brush.get());
+    }
+    bool stands() const { return GetPixel(WindowDc(control_).get(), 1, 1) == kMark; }
+
+private:
+    static constexpr COLORREF kMark = RGB(0xFF, 0x00, 0xFF);
+    HWND control_;
+};
 
 std::vector<std::wstring> LabelsOf(const std::vector<DeviceArea>& areas, Kind kind) {
     std::vector<std::wstring> labels;
@@ -83,6 +105,13 @@ TEST_CASE("the device picture shows the printer's trays and output, and a finish
     CHECK(LabelsOf(plain, Kind::Printer) == std::vector<std::wstring>{L"Printer"});
     CHECK(LabelsOf(plain, Kind::Output) == std::vector<std::wstring>{L"Output tray"});
     CHECK(LabelsOf(plain, Kind::Finisher).empty());
+    // The bypass stands out of the printer's side; the drawers are inside it.
+    const RECT printer = plain.front().rect;
+    for (const DeviceArea& tray : plain) {
+        if (tray.kind != Kind::Source) continue;
+        CAPTURE(WideToAnsi(tray.label));
+        CHECK((tray.rect.right > printer.right) == (tray.source == PaperSource::StackBypass));
+    }
     CHECK(LabelsOf(plain, Kind::Source) == std::vector<std::wstring>{L"Multi-purpose tray", L"Drawer 1", L"Drawer 2",
                                                                      L"Drawer 3", L"Drawer 4", L"Drawer 5",
                                                                      L"Drawer 6"});
@@ -182,6 +211,7 @@ TEST_CASE("Paper Source marks in the device picture the part whose list has the 
         return parts;
     };
     CHECK(marked().empty());
+    CHECK(PixelOf(preview, {areas.back().rect.left, areas.back().rect.top}) == RGB(0x4A, 0x55, 0x68));
 
     struct Case {
         ControlId list;
@@ -232,12 +262,24 @@ TEST_CASE("the part picked in the large picture, by mouse or by keyboard, is the
 
         if (byKeyboard) {
             REQUIRE(GetDlgCtrlID(Focus(page.driver())) == std::to_underlying(control::DevicePreviewPicture));
+            // Drawn again on the screen, not only when asked.
+            const ScreenMark moved(picture);
             Press(page.driver(), VK_DOWN);
+            CHECK_FALSE(moved.stands());
             Press(page.driver(), VK_DOWN);
+            // The focus cue goes with the focus.
+            const ScreenMark mark(picture);
+            const HWND ok = popup.control(control::Ok).handle();
+            page.driver().Perform([ok] { SetFocus(ok); });
+            CHECK_FALSE(mark.stands());
         } else {
+            const HWND ok = popup.control(control::Ok).handle();
+            page.driver().Perform([ok] { SetFocus(ok); });
             const RECT last = PartArea(areas, DevicePart::LastPage).rect;
             const LPARAM point = MAKELPARAM((last.left + last.right) / 2, (last.top + last.bottom) / 2);
             picture.Send(WM_LBUTTONDOWN, MK_LBUTTON, point);
+            // So that the arrow keys go on from the part clicked.
+            CHECK(Focus(page.driver()) == picture.handle());
         }
         CHECK(GroundOf(picture, PartArea(areas, DevicePart::LastPage)) == kSubject);
         CHECK(GroundOf(picture, PartArea(areas, DevicePart::FirstPage)) == kPaper);
