@@ -169,6 +169,8 @@ TEST_CASE("choosing by source or by type binds the job anew, and by type rebuild
 
         TestDialog page(test.context(), DialogId::PaperSource);
         page.control(row.button).Click();
+        // The media are weighed before the method is stored, which the notice sees.
+        if (row.rebuilds) CHECK_FALSE(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
         CHECK(page.Dismiss() == (row.rebuilds ? MessageId::MediaNotInSource : MessageId::None));
         CHECK(page.control(row.button).checked());
         CHECK(IsMediaAllowedInSource(test.device(), PaperSource::Auto, MediaId::Magnetic) == row.rebuilds);
