@@ -1,5 +1,6 @@
 #include "support/TestText.h"
 
+#include "context/PCPdlData.h"
 #include "context/PDLUserData.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "device/media/PaperTypes.h"
@@ -121,6 +122,25 @@ TEST_CASE("a media row's button chooses the medium of its own pages, marks the f
     CHECK(paper.firstPageMedia == MediaChoice{});
     CHECK(paper.jobMedia == MediaChoice{});
     CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
+}
+
+TEST_CASE("after the media library the page gives the notice that the rules left, and forgets the tab paper check") {
+    const ByTypePrinter printer;
+    PCPdlData& shared = *printer.test.context().userData().pdlData();
+    TestDialog page(printer.test.context(), DialogId::PaperSource);
+    page.control(control::FirstPageMediaButton).Click();
+    const Window library = page.driver().top();
+    library.control(control::MediaList).Select(kPlain2Row);
+    // What the rules leave behind as the medium is stored.
+    shared.mediaChangedSettings = true;
+    shared.tabPaperChosen = true;
+    library.Answer(IDOK);
+    CHECK(page.Dismiss() == MessageId::MediaChangedSettings);
+    CHECK(page.Dismiss() == MessageId::None);
+    CHECK_FALSE(shared.mediaChangedSettings);
+    // Plain paper ends no layout.
+    CHECK_FALSE(shared.tabPaperChosen);
+    REQUIRE(page.Confirm());
 }
 
 TEST_CASE("a medium chosen for a row is weighed against the output size as it is stored, with one notice") {
