@@ -551,6 +551,18 @@ TEST_CASE("choosing a kind of tab paper makes the job one of tab sheets first, a
     CHECK(test.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{1}});
 }
 
+TEST_CASE("a kind of tab paper needs tab sheets among the kinds of inserted sheets") {
+    constexpr Option kSheetsOnly[] = {{"SHEET", InsertKind::Sheet}};
+    std::vector<ItemDescriptor> items(std::begin(kPlainItems), std::end(kPlainItems));
+    items[1].options = kSheetsOnly;
+    InsertingPress test(MediaOption::TabPaperPerSource);
+    test.Rebuild(items);
+    CHECK(test.Set(Fn::TabPaperKind, 1) == Failed);
+    CHECK(test.Reset(Fn::TabPaperKind) == Unsupported);
+    test.Rebuild(std::span(items).first(1));
+    CHECK(test.Reset(Fn::TabPaperKind) == Failed);
+}
+
 TEST_CASE("the kinds of tab paper are those of the library that the device has switched on, by kind or by name") {
     InsertingPress test;
     CHECK(test.Get(Fn::TabPaperKind, SdkMode::ValueType) == 4U);
@@ -606,7 +618,9 @@ TEST_CASE("a tab paper is chosen by name among the library's and the device's ow
     std::ranges::copy(std::string_view("Own tabs"), own.name);
     DeviceMediaRow plain{.key = {BrandId{3}, MediaId{10}}};
     std::ranges::copy(std::string_view("Own plain"), plain.name);
-    const DeviceMediaRow rows[] = {plain, own};
+    DeviceMediaRow heavy{.key = {BrandId{3}, MediaId{11}}};
+    std::ranges::copy(std::string_view("Own heavy"), heavy.name);
+    const DeviceMediaRow rows[] = {plain, own, heavy};
     const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.printer().name());
     REQUIRE(store.SaveDeviceMediaList(rows, std::to_underlying(DeviceCharset::Latin1)));
     catalog.ForgetDeviceMedia();
@@ -623,6 +637,8 @@ TEST_CASE("a tab paper is chosen by name among the library's and the device's ow
     CHECK(test.Get<Name>(Fn::TabPaperName) == std::nullopt);
     CHECK(set(second) == Disabled);
     test.settings().source.selection = PaperSelection::InsertSheets;
+    test.paper().inserts.Clear(InsertFlag::Tabs);
+    CHECK(test.Get<Name>(Fn::TabPaperName) == std::nullopt);
     test.paper().inserts.Set(InsertFlag::Tabs);
 
     CHECK(FieldText(test.Get<Name>(Fn::TabPaperName).value_or(Name{})) == second);
@@ -650,6 +666,16 @@ TEST_CASE("a tab paper is chosen by name among the library's and the device's ow
     CHECK(test.Get(Fn::TabPaperName, SdkMode::OptionCount) == 2U);
     CHECK(test.List<Name>(Fn::TabPaperName).size() == 2);
     CHECK(test.Run(SdkMode::OptionCount, Fn::TabPaperName) == Failed);
+
+    // Without tab papers of the library's there is no default, not even one of the device's.
+    auto& library = test.context().core().editableDriverData()->media;
+    const ScopeExit restore{[&library, kept = library.supported] { library.supported = kept; }};
+    library.supported = DataFlag{};
+    CHECK(test.Reset(Fn::TabPaperName) == Failed);
+    CHECK(test.paper().tabMedia == MediaChoice{BrandId::BuiltIn, MediaId{1}});
+    REQUIRE(store.SaveDeviceMediaList(std::span(&plain, 1), std::to_underlying(DeviceCharset::Latin1)));
+    catalog.ForgetDeviceMedia();
+    CHECK(test.Reset(Fn::TabPaperName) == Failed);
 }
 
 TEST_CASE("pages by source replace the table, and bring no removed page back") {
