@@ -34,6 +34,15 @@ constexpr Option kSelections[] = {{"ALL", PaperSelection::AllPages, {}, 0},
 constexpr Option kKinds[] = {{"SHEET", InsertKind::Sheet}, {"TAB", InsertKind::Tab}};
 constexpr Option kTextSources[] = {{"DRAWER1", PaperSource::Drawer1}, {"DRAWER2", PaperSource::Drawer2}};
 
+/// The kind of inserted sheets, as a flag of its own.
+RecordValue ReadTabKind(DriverContext&, const WorkingSettingsRecord& record) {
+    return record.pdl.paper.inserts.has(InsertFlag::Tabs) ? InsertKind::Tab : InsertKind::Sheet;
+}
+
+void WriteTabKind(DriverContext&, WorkingSettingsRecord& record, RecordValue value) {
+    record.pdl.paper.inserts.Assign(InsertFlag::Tabs, value == InsertKind::Tab);
+}
+
 /// No more of the items than the commands ask of them, so that what lands in the record is the commands' own doing.
 constexpr ItemDescriptor kPlainItems[] = {
     {.kind = Kind<CmSvComboBox>,
@@ -41,7 +50,11 @@ constexpr ItemDescriptor kPlainItems[] = {
      .id = SettingId::PaperSelection,
      .options = kSelections,
      .binding = BIND_SETTING(source.selection)},
-    {.kind = Kind<CmSvComboBox>, .key = "Test$Kind", .id = SettingId::InsertSheet, .options = kKinds},
+    {.kind = Kind<CmSvComboBox>,
+     .key = "Test$Kind",
+     .id = SettingId::InsertSheet,
+     .options = kKinds,
+     .binding = RecordBinding(ReadTabKind, WriteTabKind)},
     {.kind = Kind<CmSvComboBox>, .key = "Test$Source", .id = SettingId::InsertSheetSource, .options = kTrays},
     {.kind = Kind<CmSvComboBox>,
      .key = "Test$Back",
@@ -507,6 +520,7 @@ TEST_CASE("the tab paper of a source goes to its first slot or the first free on
 TEST_CASE("choosing a kind of tab paper makes the job one of tab sheets first, and notes the paper of the source") {
     const InsertingPress test(MediaOption::TabPaperPerSource);
     test.settings().source.selection = PaperSelection::AllPages;
+    test.paper().inserts.Clear(InsertFlag::Tabs);
     test.Reload();
     auto& sheetKind = dynamic_cast<CmSvMulti&>(test.item(SettingId::InsertSheet));
     const auto noted = [&] {
@@ -518,6 +532,7 @@ TEST_CASE("choosing a kind of tab paper makes the job one of tab sheets first, a
     CHECK(test.Set(Fn::TabPaperKind, 2) == Unsupported);
     CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
     CHECK(sheetKind.current().value == InsertKind::Tab);
+    CHECK(test.paper().inserts.has(InsertFlag::Tabs));
     CHECK(test.paper().tabMedia == stored);
     CHECK(noted() == MediaId::Tab);
     CHECK(test.Set(Fn::TabPaperKind, 4) == Unsupported);
@@ -758,9 +773,11 @@ TEST_CASE("pages by source take any page an entry holds, keep one printed sheet 
     REQUIRE(sources.size() == 3);
     test.paper().insertSheets[1] = MakeInsertEntry(0, PaperSource::MultiInserter3, InsertKind::Tab, PrintSide::Front);
     // The list fills exactly the groups that the size announced.
-    const test::GuardedBytes exact(Bytes(groups.size() * sizeof(SourcePages)));
+    const test::GuardedBytes exact(Bytes(groups.size() * sizeof(SourcePages), std::byte{0xCD}));
     CHECK(test.Run(SdkMode::GetValue, Fn::ChapterPages, SdkBuffer(exact.bytes().data())) == Ok);
     CopyBytes(std::as_writable_bytes(std::span(groups)), exact.bytes());
+    CHECK(groups.back().source == 0);
+    CHECK(groups.back().pages == PageNumbers{});
     CHECK(groups[0].source == sources[0]);
     CHECK(groups[0].pages == PageNumbers{5});
     CHECK(groups[1].source == sources[2]);
