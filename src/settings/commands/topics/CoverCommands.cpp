@@ -141,7 +141,9 @@ SdkResult SwitchCoverThroughItems(const SDK& command, const Cover& cover, bool o
     covers.Assign(cover.flag, on);
 
     if (!on) {
+        // The rules see the cover without its print side before its source goes.
         command.SelectOptionByValue(cover.sideItem, PrintSide::None);
+        if (CmSvItem* coverSettings = command.Find(SettingId::CoverSettings)) command.Commit(*coverSettings);
         command.SelectOptionByValue(cover.sourceItem, PaperSource::Drawer1);
     }
     command.SelectOptionByValue(SettingId::CoverSettings, covers);
