@@ -441,5 +441,46 @@ TEST_CASE("the boxes of the sizes show which the device takes, and grey those be
     CHECK(dialog.Cancel());
 }
 
+TEST_CASE("the arrows of a range's field move it by the last place of the unit shown, within the field's bounds") {
+    TestSettings test(DeviceModel::Mono);
+    test.device().userPaper = {PaperRangeUnit::Millimetre, 1480, 4318, 1000, 2970};
+    TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+    const Window minWidth = dialog.control(control::MinWidth);
+    // Without long paper the largest length takes five characters.
+    CHECK(dialog.control(control::MaxLength).Send(EM_GETLIMITTEXT) == 5);
+    CHECK(minWidth.Send(EM_GETLIMITTEXT) == 5);
+    dialog.Spin(control::MinWidthSpin, 1);
+    CHECK(minWidth.text() == L"100.1");
+    dialog.Spin(control::MinWidthSpin, -1);
+    dialog.Spin(control::MinWidthSpin, -1);
+    CHECK(minWidth.text() == L"99.9");
+    minWidth.Type(L"64.0");
+    dialog.Spin(control::MinWidthSpin, -1);
+    CHECK(minWidth.text() == L"64.0");
+    // A length that cannot be read starts again from the lowest.
+    minWidth.Type(L"x");
+    dialog.Spin(control::MinWidthSpin, 1);
+    CHECK(minWidth.text() == L"64.0");
+    dialog.control(control::MaxLength).Type(L"487.7");
+    dialog.Spin(control::MaxLengthSpin, 1);
+    CHECK(dialog.control(control::MaxLength).text() == L"487.7");
+
+    dialog.control(control::RangeInInches).Click();
+    CHECK(dialog.Dismiss() == MessageId::None);
+    CHECK(minWidth.text() == L"2.52");
+    dialog.Spin(control::MinWidthSpin, 1);
+    CHECK(minWidth.text() == L"2.53");
+    CHECK(dialog.Cancel());
+}
+
+TEST_CASE("the largest length takes six characters where the device takes long paper") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE(test.context().has(FeatureId::LongPaper));
+    TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+    CHECK(dialog.control(control::MaxLength).Send(EM_GETLIMITTEXT) == 6);
+    CHECK(dialog.control(control::MinLength).Send(EM_GETLIMITTEXT) == 5);
+    CHECK(dialog.Cancel());
+}
+
 }  // namespace
 }  // namespace velmo
