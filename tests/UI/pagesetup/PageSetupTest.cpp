@@ -418,6 +418,9 @@ TEST_CASE("the boxes of the sizes show which the device takes, and grey those be
     TestDialog dialog(test.context(), DialogId::PageSizeSettings);
     const Window list = dialog.control(control::DevicePaperSizes);
     CHECK((list.style() & LVS_OWNERDRAWFIXED) != 0);
+    // The first size is chosen, and has the focus of the list.
+    CHECK(list.selection() == 0);
+    CHECK(ListView_GetNextItem(list.handle(), -1, LVNI_FOCUSED) == 0);
     // The column was made while the list was empty, without its scroll bar.
     RECT client{};
     GetClientRect(list.handle(), &client);
