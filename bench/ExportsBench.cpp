@@ -4,13 +4,17 @@
 // change: the instructions that the driver runs, and its calls of the platform by name. Its own time, the whole time,
 // which follows the spooler and the load, and the ratio to the floor's are printed beside them.
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "InstructionCount.h"
 #include "PlatformMeter.h"
+#include "base/Files.h"
+#include "base/Handles.h"
 #include "base/Library.h"
 #include "base/PrinterInterface.h"
 #include "entry/devicemode/DeviceModeExports.h"
@@ -193,6 +197,60 @@ TEST_CASE_FIXTURE(InstalledPrinters, "a settings query on a binding") {
     close(binding);
     CHECK(value <= 1);
     CHECK(cost.fastOwnMilliseconds < 0.05);
+}
+
+/// Fresh processes for each driver, one after the other, so that both see the same load of the machine.
+constexpr int kFreshProcesses = 12;
+/// The driver's first call may take this many times the floor's: loading the DLL with the libraries that it imports,
+/// reading the data file and opening the module of its texts.
+constexpr double kFirstCallMostRatio = 10;
+
+/// The milliseconds of the first call of the printer's driver in a process of its own, as that process measured it.
+double FirstCallInFreshProcess(const std::wstring& printer) {
+    SECURITY_ATTRIBUTES inherited{.nLength = sizeof(inherited), .bInheritHandle = TRUE};
+    HANDLE reading = nullptr;
+    HANDLE writing = nullptr;
+    REQUIRE(CreatePipe(&reading, &writing, &inherited, 0));
+    const UniqueKernelHandle output(reading);
+    UniqueKernelHandle input(writing);
+    SetHandleInformation(reading, HANDLE_FLAG_INHERIT, 0);
+
+    std::wstring command =
+        L'"' + JoinPath(FindDirectory(ModulePath(nullptr)), L"first-call.exe") + L"\" \"" + printer + L'"';
+    STARTUPINFOW startup{.cb = sizeof(startup), .dwFlags = STARTF_USESTDHANDLES, .hStdOutput = writing};
+    PROCESS_INFORMATION process{};
+    REQUIRE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process));
+    const UniqueKernelHandle child(process.hProcess);
+    CloseHandle(process.hThread);
+    input.reset();
+
+    std::string printed;
+    char buffer[64];
+    DWORD read = 0;
+    while (ReadFile(reading, buffer, sizeof(buffer), &read, nullptr) && read > 0) printed.append(buffer, read);
+    WaitForSingleObject(child.get(), INFINITE);
+    DWORD status = 1;
+    GetExitCodeProcess(child.get(), &status);
+    INFO(WideToMultiByte(printer, CP_UTF8));
+    REQUIRE(status == 0);
+    return std::stod(printed);
+}
+
+TEST_CASE_FIXTURE(InstalledPrinters, "the first call in a fresh process") {
+    std::vector<double> driverTimes;
+    std::vector<double> floorTimes;
+    for (int round = 0; round < kFreshProcesses; ++round) {
+        driverTimes.push_back(FirstCallInFreshProcess(name));
+        floorTimes.push_back(FirstCallInFreshProcess(floorName));
+    }
+    const double driverTime = Median(driverTimes);
+    const double floorTime = Median(floorTimes);
+    std::printf(
+        "The first call in a fresh process, the size of the settings by the printer's name: %.2f ms (%.2f to %.2f), "
+        "the floor's %.2f ms (%.2f to %.2f); %.1f times as long\n",
+        driverTime, std::ranges::min(driverTimes), std::ranges::max(driverTimes), floorTime,
+        std::ranges::min(floorTimes), std::ranges::max(floorTimes), driverTime / floorTime);
+    CHECK(driverTime <= kFirstCallMostRatio * floorTime);
 }
 
 }  // namespace

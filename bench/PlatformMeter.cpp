@@ -366,6 +366,11 @@ void CheckCalls(const CallCost& cost, std::span<const CallBudget> budget) {
     CheckAskedOnce(cost);
 }
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 void PrintCost(const char* title, const CallCost& cost) {
     std::printf(
         "%s: %.3f ms (%.3f to %.3f): %.3f ms of its own (%.3f in the fastest tenth), %.3f ms in %g platform calls, %g "

@@ -129,6 +129,9 @@ void CheckAskedOnce(const CallCost& cost);
 /// Fails a check for each line of `CallsBeyond`, and as `CheckAskedOnce` does.
 void CheckCalls(const CallCost& cost, std::span<const CallBudget> budget);
 
+/// The middle one of the values, the higher of two in the middle.
+double Median(std::vector<double> values);
+
 /// Prints a cost under a heading: its times, then each platform function with its calls and, in brackets, repeats.
 void PrintCost(const char* title, const CallCost& cost);
 void PrintCost(const char* title, const ComparedCost& cost);

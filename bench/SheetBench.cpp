@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "OwnInstructionCount.h"
 #include "PlatformMeter.h"
 #include "UI/registry/DialogRegistry.h"
 #include "UI/registry/DialogRows.h"
@@ -103,11 +104,6 @@ double Milliseconds(Clock::duration time) {
     return std::chrono::duration<double, std::milli>(time).count();
 }
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
-
 /// The committed private memory of the process, region by region, since Wine counts no private usage.
 SIZE_T PrivateBytes() {
     SIZE_T total = 0;
@@ -121,13 +117,17 @@ SIZE_T PrivateBytes() {
 
 /// Printing Preferences as an application opens it: it knows the size of the settings from an earlier call of its
 /// own, so the meter's span begins with the call that shows the sheet, on the sheet's thread.
-void ShowPreferences(const TestPrinter& printer, const SettingsBuffer& settings, PlatformMeter& meter) {
+void ShowPreferences(const TestPrinter& printer, const SettingsBuffer& settings, const std::function<void()>& begin) {
     SettingsBuffer input = settings;
     SettingsBuffer output(settings.bytes().size());
     std::wstring name = printer.name();
-    meter.Begin();
+    begin();
     DocumentPropertiesW(nullptr, printer.handle(), name.data(), output.get(), input.get(),
                         DM_IN_PROMPT | DM_IN_BUFFER | DM_OUT_BUFFER);
+}
+
+void ShowPreferences(const TestPrinter& printer, const SettingsBuffer& settings, PlatformMeter& meter) {
+    ShowPreferences(printer, settings, [&] { meter.Begin(); });
 }
 
 /// Ends a span of the meter, which keeps it with the others of `lane`, and checks that it asked nothing twice. A span
@@ -351,6 +351,56 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
     CheckCalls(meter.Cost(kOpening), kOpeningCalls);
     CheckCalls(meter.Cost(kChange), kChangeCalls);
     CHECK(megabytes < 16);
+}
+
+/// The instructions that the driver's own code runs in an opening of each sheet, up to the moment that the sheet waits
+/// for the user, as counted and 15 percent more, which leaves room for its painting and fails a slowdown of its own
+/// work by three tenths. They leave out what the platform runs, which is most of an opening, and whose share the
+/// count of platform calls budgets: making the windows of the sheet and its pages, and painting them. An opening
+/// counted so takes minutes.
+constexpr uint64_t kPreferencesOwnInstructions = 50'500'000;
+constexpr uint64_t kPropertiesOwnInstructions = 35'300'000;
+/// An opening whose own instructions are counted one by one takes minutes, in which its windows do not respond.
+constexpr DWORD kCountingPatienceMilliseconds = 40 * 60'000;
+/// Fewer than this are none: the count did not see the pages' work.
+constexpr uint64_t kLeastOwnInstructions = 100'000;
+
+/// The driver's own instructions in an opening of a sheet, after an opening that loads what a process loads once.
+uint64_t CountOwnInstructions(const char* title, const std::function<void(const std::function<void()>&)>& open) {
+    const HMODULE driverModule = LoadLibraryW(L"Qtrx90ui.dll");
+    REQUIRE(driverModule != nullptr);
+    {
+        WindowDriver first([&] { open([] {}); });
+        first.top().Answer(IDCANCEL);
+        first.Finish();
+    }
+    OwnInstructionCount count(driverModule);
+    const auto start = Clock::now();
+    WindowDriver driver([&] { open([&] { count.Start(); }); }, kCountingPatienceMilliseconds);
+    const uint64_t instructions = count.Stop();
+    std::printf("Opening %s: %.3f million instructions of the driver's own, counted in %.0f s\n", title,
+                static_cast<double>(instructions) / 1e6, Milliseconds(Clock::now() - start) / 1000);
+    INFO(std::string(title));
+    CHECK(count.othersEntering() == 0);
+    CHECK(instructions >= kLeastOwnInstructions);
+    driver.top().Answer(IDCANCEL);
+    driver.Finish();
+    return instructions;
+}
+
+/// The two openings take some nine minutes to count.
+constexpr double kOwnInstructionSeconds = 30 * 60;
+
+TEST_CASE("the driver's own instructions in an opening of each sheet" * doctest::timeout(kOwnInstructionSeconds)) {
+    const TestPrinter printer(DeviceModel::Colour);
+    const SettingsBuffer settings = GetDefaultSettings(printer);
+    CHECK(CountOwnInstructions("Printing Preferences", [&](const std::function<void()>& begin) {
+              ShowPreferences(printer, settings, begin);
+          }) <= kPreferencesOwnInstructions);
+    CHECK(CountOwnInstructions("Printer Properties", [&](const std::function<void()>& begin) {
+              begin();
+              EditPrinterProperties(printer);
+          }) <= kPropertiesOwnInstructions);
 }
 
 TEST_CASE("opening Printer Properties") {

@@ -11,7 +11,6 @@ namespace velmo {
 namespace {
 
 constexpr UINT kRunAction = WM_APP;
-constexpr DWORD kPatienceMilliseconds = 60000;
 
 /// A handler may post itself further work; each round lets one generation of it run.
 constexpr int kSettlingRounds = 3;
@@ -53,8 +52,8 @@ int CancellingButton(HWND dialog) {
 
 }  // namespace
 
-WindowDriver::WindowDriver(std::function<void()> show)
-    : show_(std::move(show)), idle_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+WindowDriver::WindowDriver(std::function<void()> show, DWORD patienceMilliseconds)
+    : show_(std::move(show)), idle_(CreateEventW(nullptr, FALSE, FALSE, nullptr)), patience_(patienceMilliseconds) {
     thread_.reset(CreateThread(nullptr, 0, ThreadMain, this, 0, &threadId_));
     Require(static_cast<bool>(thread_), L"start a thread");
     WaitForSingleObject(idle_.get(), INFINITE);
@@ -63,7 +62,7 @@ WindowDriver::WindowDriver(std::function<void()> show)
 
 WindowDriver::~WindowDriver() {
     try {
-        if (CancelDownTo(0) && WaitForSingleObject(thread_.get(), kPatienceMilliseconds) == WAIT_OBJECT_0) return;
+        if (CancelDownTo(0) && WaitForSingleObject(thread_.get(), patience_) == WAIT_OBJECT_0) return;
     } catch (const HostError&) {  // NOLINT(bugprone-empty-catch)
     }
     // The thread uses this object and the caller's variables, so there is no going on without it.
@@ -132,10 +131,10 @@ void WindowDriver::Post(std::function<void()> action) const {
 
 void WindowDriver::WaitUntilIdle() {
     const std::array waitedFor{thread_.get(), idle_.get()};
-    const ULONGLONG deadline = GetTickCount64() + kPatienceMilliseconds;
+    const ULONGLONG deadline = GetTickCount64() + patience_;
     for (int calmRounds = 0; calmRounds < kSettlingRounds;) {
         Post([this] { SetEvent(idle_.get()); });
-        const DWORD outcome = WaitForMultipleObjects(waitedFor.size(), waitedFor.data(), FALSE, kPatienceMilliseconds);
+        const DWORD outcome = WaitForMultipleObjects(waitedFor.size(), waitedFor.data(), FALSE, patience_);
         if (outcome == WAIT_OBJECT_0) return;
         if (GetTickCount64() >= deadline) throw HostError(L"The windows do not respond:\n" + DescribeDialogs());
 

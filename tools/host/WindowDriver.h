@@ -100,9 +100,13 @@ private:
 /// Runs a call that shows modal windows, and gives access to them.
 class WindowDriver {
 public:
+    /// How long the windows may take to wait for input again before they count as not responding.
+    static constexpr DWORD kPatienceMilliseconds = 60'000;
+
     /// Starts `show` and returns when its first window waits for input, or when it has ended.
-    /// `show` must make no test assertions: it runs on another thread.
-    explicit WindowDriver(std::function<void()> show);
+    /// `show` must make no test assertions: it runs on another thread. Windows that are watched instruction by
+    /// instruction are given more patience.
+    explicit WindowDriver(std::function<void()> show, DWORD patienceMilliseconds = kPatienceMilliseconds);
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
     /// Cancels whatever is still open.
@@ -140,6 +144,7 @@ private:
     UniqueKernelHandle thread_;
     DWORD threadId_ = 0;
     HWND mailbox_ = nullptr;
+    DWORD patience_;
 };
 
 }  // namespace velmo
