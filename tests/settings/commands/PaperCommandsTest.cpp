@@ -412,11 +412,17 @@ TEST_CASE("covers are switched by hand where the inserter has no trays to choose
     CHECK(test.Set(Fn::BackCover, 1) == Ok);
     CHECK(paper.inserts.has(InsertFlag::BackCover));
     CHECK(paper.backCoverSource == PaperSource::FolderInserter);
+    // The settings follow the record.
+    CHECK(dynamic_cast<CmSvMulti&>(test.item(SettingId::BackCoverSource)).current().value ==
+          PaperSource::FolderInserter);
     CHECK(test.Set(Fn::BackCover, 2) == Ok);
     CHECK(paper.inserts.has(InsertFlag::BackCover));
+    // The default also takes the cover from manual feed.
+    test.settings().source.flags.Set(SourceFlag::ManualFeed);
     CHECK(test.Reset(Fn::BackCover) == Ok);
     CHECK_FALSE(paper.inserts.has(InsertFlag::BackCover));
     CHECK(paper.backCoverSource == PaperSource::Drawer1);
+    CHECK_FALSE(test.settings().source.flags.has(SourceFlag::ManualFeed));
 }
 
 TEST_CASE("the paper sizes are listed with the inserter's trays that feed each, and refused where none feeds any") {
