@@ -79,6 +79,8 @@ TEST_CASE("where source and type both apply to all pages, the paper method's com
 
     test.Select(Id::PaperSelection, "FIRSTLAST");
     CHECK(test.Set(SdkFunctionId::PaperMethod, 1) == SdkResult::Disabled);
+    // A list that cannot change refuses before it looks for the value.
+    CHECK(test.Run(SdkMode::SetValue, SdkFunctionId::PaperMethod) == SdkResult::Disabled);
     test.Select(Id::PaperSelection, "INSERTSHEET");
     CHECK(test.Set(SdkFunctionId::PaperMethod, 1) == SdkResult::Ok);
     CHECK(test.value(Id::PaperMethod) == "PAPERTYPE");

@@ -200,10 +200,12 @@ public:
 
     SdkResult SetValue(SdkFunctionId, SdkBuffer buffer) override {
         const auto input = buffer.Read();
-        if (!input) return SdkResult::Failed;
-        // Source and type both apply, so there is nothing to choose.
-        if (context().has(FeatureId::SelectPaperType) && selection() == PaperSelection::AllPages) return SdkResult::Ok;
+        // Source and type both apply, so there is nothing to choose; a call without a value is still no success.
+        if (context().has(FeatureId::SelectPaperType) && selection() == PaperSelection::AllPages) {
+            return input ? SdkResult::Ok : SdkResult::Failed;
+        }
         if (const auto refusal = refusalOfSelection()) return *refusal;
+        if (!input) return SdkResult::Failed;
         const OptionRow* row = findBySdkValue(*input);
         return SelectForCommand(row && row->shown ? row : nullptr);
     }
