@@ -253,7 +253,11 @@ bool CoreContext::StoreDeviceOptions(DeviceOptionBlock& block) {
 
 bool CoreContext::TakeStoredChanges(DeviceOptionBlock& block) {
     if (!readDeviceOptions_ || readDeviceOptions_->bytes().size() != block.bytes().size()) return true;
-    LoadedDeviceOptions stored = LoadDeviceOptionBlock(*this, ReadStoredDeviceOptions(printer()));
+    StoredDeviceOptionBytes read = ReadStoredDeviceOptions(printer());
+    // The store that follows writes the block's size itself: a size learnt here would be a write whose failure
+    // nobody hears of.
+    read.sizeValueMissing = false;
+    LoadedDeviceOptions stored = LoadDeviceOptionBlock(*this, std::move(read));
     if (stored.keepsStored) {
         SetLastError(ERROR_INVALID_DATA);
         return false;
