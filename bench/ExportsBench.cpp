@@ -202,8 +202,9 @@ TEST_CASE_FIXTURE(InstalledPrinters, "a settings query on a binding") {
 /// Fresh processes for each driver, one after the other, so that both see the same load of the machine.
 constexpr int kFreshProcesses = 12;
 /// The driver's first call may take this many times the floor's: loading the DLL with the libraries that it imports,
-/// reading the data file and opening the module of its texts.
-constexpr double kFirstCallMostRatio = 10;
+/// reading the data file and opening the module of its texts. Loading every imported library with the DLL and
+/// reading the module of texts whole took 8 times the floor's; without those it takes 3.
+constexpr double kFirstCallMostRatio = 5;
 
 /// The milliseconds of the first call of the printer's driver in a process of its own, as that process measured it.
 double FirstCallInFreshProcess(const std::wstring& printer) {
