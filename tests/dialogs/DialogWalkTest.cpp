@@ -127,7 +127,8 @@ private:
             std::printf("%s.png\n", WideToAnsi(name).c_str());
         }
         std::vector<std::wstring> faults = FindLayoutFaults(dialog.page());
-        std::ranges::move(FindAccessKeyFaults(dialog.frame()), std::back_inserter(faults));
+        std::ranges::move(FindAccessKeyFaultsOfStates(dialog.driver(), dialog.frame(), dialog.page()),
+                          std::back_inserter(faults));
         if (reachable) std::ranges::move(FindContentFaults(dialog.page()), std::back_inserter(faults));
         if (!dialog.driver().CancelDownTo(0)) faults.emplace_back(L"it cannot be cancelled");
         return faults;
@@ -197,7 +198,9 @@ TEST_CASE("Every text and picture that has a name exists") {
 }
 
 TEST_CASE(
-    "The walk sees controls that overlap, leave their dialog, cut their label off, lose their group or leave a hole") {
+    "The walk sees controls that overlap, leave their dialog, cut their label off, cover the edges of their frame, "
+    "lose "
+    "their group or leave a hole") {
     WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
     const Window dialog = driver.top();
     driver.Perform([&] {
@@ -224,11 +227,22 @@ TEST_CASE(
             CreateWindowW(WC_STATICW, L"", WS_CHILD, area.left, area.top, area.right, area.bottom, dialog.handle(),
                           reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
         }
+        // A picture that paints over the edges of its frame, and one that leaves them.
+        for (const int id : {112, 114}) {
+            CreateWindowW(WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_ETCHEDFRAME, 60, id == 112 ? 24 : 40, 12, 12,
+                          dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
+        }
+        add(L"", 113, {61, 25, 10, 10});
+        add(L"", 115, {63, 43, 6, 6});
     });
-    const std::vector<std::wstring> expected{
-        L"102 \"\" overlaps 101 \"\"", L"103 \"\" leaves the dialog", L"104 \"Long\" is cut off",
-        L"110 \"\" is hidden and leaves a hole in 108 \"H\"", L"105 \"Group\" is hidden around controls that show"};
-    CHECK(std::ranges::equal(FindLayoutFaults(dialog), expected));
+    const std::vector<std::wstring> expected{L"102 \"\" overlaps 101 \"\"",
+                                             L"103 \"\" leaves the dialog",
+                                             L"104 \"Long\" is cut off",
+                                             L"113 \"\" covers the edges of 112 \"\"",
+                                             L"110 \"\" is hidden and leaves a hole in 108 \"H\"",
+                                             L"105 \"Group\" is hidden around controls that show"};
+    const std::vector<std::wstring> found = FindLayoutFaults(dialog);
+    CHECK_MESSAGE(found == expected, WideToAnsi(Joined(found)));
 }
 
 TEST_CASE(

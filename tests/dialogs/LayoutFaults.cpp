@@ -47,6 +47,21 @@ bool Encloses(const Placed& outer, const Placed& inner) {
     return backdrop && Contains(outer.area, inner.area);
 }
 
+/// A frame drawn as a line round its area, whose edges a control inside must leave alone.
+bool IsDrawnFrame(const Window& control) {
+    const DWORD type = control.style() & SS_TYPEMASK;
+    return control.hasClass(WC_STATICW) && ((type >= SS_BLACKFRAME && type <= SS_WHITEFRAME) || type == SS_ETCHEDFRAME);
+}
+
+/// The control lies in the frame but paints over its edges, which are two pixels wide at most.
+bool CoversEdges(const Placed& frame, const Placed& inner) {
+    constexpr int kEdge = 2;
+    if (!IsDrawnFrame(frame.control) || !Contains(frame.area, inner.area)) return false;
+    RECT within = frame.area;
+    InflateRect(&within, -kEdge, -kEdge);
+    return !Contains(within, inner.area, 0);
+}
+
 bool Overlap(const Placed& a, const Placed& b) {
     RECT shared{};
     IntersectRect(&shared, &a.area, &b.area);
@@ -119,6 +134,11 @@ std::vector<std::wstring> FindLayoutFaults(const Window& page) {
         if (IsLabelCutOff(placed)) faults.push_back(NameOf(control) + L" is cut off");
         for (const Placed& other : earlier) {
             if (Overlap(placed, other)) faults.push_back(NameOf(control) + L" overlaps " + NameOf(other.control));
+            if (CoversEdges(other, placed)) {
+                faults.push_back(NameOf(control) + L" covers the edges of " + NameOf(other.control));
+            } else if (CoversEdges(placed, other)) {
+                faults.push_back(NameOf(other.control) + L" covers the edges of " + NameOf(control));
+            }
         }
         earlier.push_back(placed);
     }

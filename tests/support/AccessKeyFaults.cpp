@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cwctype>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "base/Text.h"
 
@@ -77,7 +79,70 @@ std::optional<std::wstring> FindLabelWithoutKey(const Window& label, const std::
     return Format(L"%d \"%s\" labels %d and has no access key", label.id(), text.c_str(), labelled->id());
 }
 
+/// A check box or an option button, which a click ticks, clears or chooses.
+bool IsSwitch(const Window& control, bool option) {
+    if (!control.hasClass(WC_BUTTONW)) return false;
+    const DWORD type = control.style() & BS_TYPEMASK;
+    if (option) return type == BS_AUTORADIOBUTTON || type == BS_RADIOBUTTON;
+    return type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTO3STATE || type == BS_3STATE;
+}
+
+bool IsDropDownList(const Window& control) {
+    return control.hasClass(WC_COMBOBOXW) && (control.style() & 3) == CBS_DROPDOWNLIST;
+}
+
+/// Lists longer than this, of paper sizes or fonts, give states enough in their first entries.
+constexpr int kChoicesTried = 16;
+
 }  // namespace
+
+std::vector<std::wstring> FindAccessKeyFaultsOfStates(WindowDriver& driver, const Window& frame, const Window& page) {
+    const size_t depth = driver.depth();
+    std::set<std::wstring> seen;
+    std::vector<std::wstring> faults;
+    // A step may ask first, in a message of its own; the message is cancelled and the window looked at as it stays.
+    const auto inspect = [&](const std::wstring& step) {
+        driver.CancelDownTo(depth);
+        for (const std::wstring& fault : FindAccessKeyFaults(frame)) {
+            if (seen.insert(fault).second) faults.push_back(step.empty() ? fault : fault + L", " + step);
+        }
+    };
+    const auto usable = [](const Window& control) {
+        return control.exists() && control.visible() && control.enabled();
+    };
+    inspect({});
+
+    const std::vector<Window> controls = page.controls();
+    std::vector<Window> chosen;
+    std::ranges::copy_if(controls, std::back_inserter(chosen),
+                         [](const Window& control) { return IsSwitch(control, true) && control.checked(); });
+    for (const Window& control : controls) {
+        if (!usable(control)) continue;
+        const std::wstring name = Format(L"%d \"%s\"", control.id(), control.text().c_str());
+        if (IsSwitch(control, false)) {
+            control.Click();
+            inspect(L"once " + name + L" is clicked");
+            if (usable(control)) control.Click();
+        } else if (IsSwitch(control, true) && !control.checked()) {
+            control.Click();
+            inspect(L"once " + name + L" is chosen");
+            for (const Window& before : chosen) {
+                if (!before.checked() && usable(before)) before.Click();
+            }
+        } else if (IsDropDownList(control)) {
+            const int original = control.selection();
+            const int count = std::min(static_cast<int>(control.items().size()), kChoicesTried);
+            for (int index = 0; index < count; ++index) {
+                if (index == original || !usable(control)) continue;
+                control.Select(index);
+                inspect(Format(L"once %d shows \"%s\"", control.id(), control.text().c_str()));
+            }
+            if (original >= 0 && usable(control)) control.Select(original);
+        }
+        driver.CancelDownTo(depth);
+    }
+    return faults;
+}
 
 std::vector<std::wstring> FindAccessKeyFaults(const Window& window) {
     std::vector<std::wstring> faults;

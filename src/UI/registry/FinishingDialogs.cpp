@@ -7,9 +7,9 @@
 #include "UI/dialogs/finishing/FinishingDetailsSetProc.h"
 #include "UI/dialogs/finishing/FoldDetailsProc.h"
 #include "UI/dialogs/finishing/SaddleFoldWidthProc.h"
+#include "UI/dialogs/finishing/StapleProc.h"
 #include "UI/dialogs/layout/JobDetailProcs.h"
 #include "UI/dialogs/paper/CoverAndTabProcs.h"
-#include "UI/framework/CmSvPreviewProc.h"
 #include "UI/registry/DialogRows.h"
 
 namespace velmo {
@@ -65,7 +65,7 @@ constexpr DialogRow kRows[] = {
     {DialogId::BookletCover, Page<BookletCoverProc>, layout::BookletCover, text::FinishingHelp, kBookletCoverVariants},
     {DialogId::CreaseDetails, Page<CmSvProc>, layout::CreaseDetails, text::FinishingDetailsHelp},
     {DialogId::Gutter, Page<GutterProc>, layout::Gutter, text::FinishingHelp},
-    {DialogId::Staple, Page<CmSvPreviewProc, control::StaplePreview>, layout::Staple, text::FinishingHelp},
+    {DialogId::Staple, Page<StapleProc>, layout::Staple, text::FinishingHelp},
     {DialogId::MixedPaper, Page<MixPaperSettingProc>, layout::MixedPaper, text::FinishingHelp, kMixedPaperVariants},
     {DialogId::FinishingAdjust, Page<FinishingAdjustProc>, layout::FinishingAdjust, text::FinishingHelp},
     {DialogId::FoldDetails, Page<CFoldDetailsProc>, layout::FoldDetails, text::FinishingHelp, kFoldDetailsVariants},

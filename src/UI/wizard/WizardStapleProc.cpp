@@ -7,17 +7,16 @@
 
 namespace velmo {
 
-PCSimpleWizardStapleProc::PCSimpleWizardStapleProc(const PageCreation& creation)
-    : CmSvPreviewProc(creation, control::StaplePreview) {}
+PCSimpleWizardStapleProc::PCSimpleWizardStapleProc(const PageCreation& creation) : StapleProc(creation) {}
 
 void PCSimpleWizardStapleProc::OnInitDialog() {
     savedPosition_ = PendingWizardStaplePosition(context());
-    CmSvPreviewProc::OnInitDialog();
+    StapleProc::OnInitDialog();
 }
 
 bool PCSimpleWizardStapleProc::OnCommand(const Command& command) {
     if (command.control == control::Cancel) PendingWizardStaplePosition(context()) = savedPosition_;
-    return CmSvPreviewProc::OnCommand(command);
+    return StapleProc::OnCommand(command);
 }
 
 }  // namespace velmo

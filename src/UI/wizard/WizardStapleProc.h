@@ -1,13 +1,13 @@
 #pragma once
 
-#include "UI/framework/CmSvPreviewProc.h"
+#include "UI/dialogs/finishing/StapleProc.h"
 #include "core/record/SettingValues.h"
 
 namespace velmo {
 
 /// The staple position of the handout wizard, chosen on a preview. It is held apart from the settings until the
 /// wizard finishes, so Cancel puts back the position that held when the dialog opened.
-class PCSimpleWizardStapleProc final : public CmSvPreviewProc {
+class PCSimpleWizardStapleProc final : public StapleProc {
 public:
     explicit PCSimpleWizardStapleProc(const PageCreation& creation);
 

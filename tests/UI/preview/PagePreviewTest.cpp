@@ -4,6 +4,7 @@
 
 #include "base/Handles.h"
 #include "context/PDLUserData.h"
+#include "context/window/Controls.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/LayoutOptions.h"
 #include "ids/SettingPages.h"
@@ -85,6 +86,24 @@ TEST_CASE("a landscape page shows the staple in the corner that its name gives")
     CHECK(upperLeft[0] > upperRight[0]);
     CHECK(upperRight[1] > upperLeft[1]);
     CHECK((upperLeft[2] == upperRight[2] && upperLeft[3] == upperRight[3]));
+}
+
+TEST_CASE("the sheet among the staple positions lies as the page does, clear of the options beside it") {
+    for (const DialogId id : {DialogId::Staple, DialogId::WizardStaple}) {
+        for (const short orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+            CAPTURE(std::to_underlying(id));
+            CAPTURE(orientation);
+            TestSettings test(DeviceModel::Colour);
+            test.settings().dm.dmOrientation = orientation;
+            TestDialog dialog(test.context(), id);
+            const RECT sheet = GetDlgItemPlace(dialog.page().handle(), control::StaplePicture);
+            const bool wide = sheet.right - sheet.left > sheet.bottom - sheet.top;
+            CHECK(wide == (orientation == DMORIENT_LANDSCAPE));
+            CHECK(GetDlgItemPlace(dialog.page().handle(), control::StapleLeft).right < sheet.left);
+            CHECK(sheet.right < GetDlgItemPlace(dialog.page().handle(), control::StapleRight).left);
+            REQUIRE(dialog.Cancel());
+        }
+    }
 }
 
 TEST_CASE("the wizard's staple step shows no staple where it offers no position to choose") {
