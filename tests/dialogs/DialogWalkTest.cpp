@@ -127,9 +127,11 @@ private:
             std::printf("%s.png\n", WideToAnsi(name).c_str());
         }
         std::vector<std::wstring> faults = FindLayoutFaults(dialog.page());
+        // The content as the dialog opens: the states that the access keys are checked in change it (a new kind of
+        // inserted sheets starts an empty list).
+        if (reachable) std::ranges::move(FindContentFaults(dialog.page()), std::back_inserter(faults));
         std::ranges::move(FindAccessKeyFaultsOfStates(dialog.driver(), dialog.frame(), dialog.page()),
                           std::back_inserter(faults));
-        if (reachable) std::ranges::move(FindContentFaults(dialog.page()), std::back_inserter(faults));
         if (!dialog.driver().CancelDownTo(0)) faults.emplace_back(L"it cannot be cancelled");
         return faults;
     }
