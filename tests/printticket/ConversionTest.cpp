@@ -434,7 +434,8 @@ std::wstring ResolutionPropertyXml(std::wstring_view name, std::wstring_view val
            L"</f:Value></f:ScoredProperty>";
 }
 
-TEST_CASE("a ticket's horizontal resolution is kept in 16 bits as it comes, and only with a vertical one beside it") {
+TEST_CASE(
+    "a ticket's horizontal resolution is kept in 16 bits as it comes, and only with a vertical number beside it") {
     const ComApartment apartment;
     const TestSettings test;
     KeywordSet owner{test.context(), test.manager()};
@@ -446,6 +447,7 @@ TEST_CASE("a ticket's horizontal resolution is kept in 16 bits as it comes, and 
     const Case cases[] = {
         {L"1200", L"600", 1200}, {L"70000", L"600", 4464},  // 70000 less 65536
         {L"-300", L"600", -300}, {L"1200", nullptr, 300},  {nullptr, L"600", 300},
+        {L"600", L"abc", 300},   {L"abc", L"600", 300},
     };
     for (const Case& c : cases) {
         CAPTURE(c.x ? c.x : L"-");

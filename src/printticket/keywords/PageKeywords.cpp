@@ -174,8 +174,9 @@ void PCPskPageResolution::ApplyDeviceConstraints(const Capabilities& capabilitie
 void PCPskPageResolution::ReadFromTicket(const Ticket& ticket) {
     const XmlElement option = ticket.option(name());
     const auto dpi = option.scoredProperty(kResolutionX).value().integer();
-    // The vertical number must be there but is not kept; the horizontal one is kept in 16 bits as it comes.
-    if (dpi && option.scoredProperty(kResolutionY).value()) {
+    // The vertical number must be there and be a number, but is not kept; the horizontal one is kept in 16 bits as it
+    // comes.
+    if (dpi && option.scoredProperty(kResolutionY).value().integer()) {
         settings().dm.dmPrintQuality = static_cast<short>(static_cast<uint16_t>(*dpi));
     }
 }
