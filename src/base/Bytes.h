@@ -63,16 +63,6 @@ inline size_t CopyBytes(MutableByteView destination, ByteView source) {
     return size;
 }
 
-/// Takes into `mine`, bit by bit, what another writer changed from `base` to `theirs`; every bit in which `mine`
-/// differs from `base` stays as it is. This is for blocks whose writers set fields apart, flags or numbers: where two
-/// change one field at once, the result holds the bits that each of them changed.
-inline void KeepChangedBits(ByteView base, ByteView theirs, MutableByteView mine) {
-    for (size_t at = 0; at < mine.size() && at < base.size() && at < theirs.size(); ++at) {
-        const std::byte changedHere = base[at] ^ mine[at];
-        mine[at] = (theirs[at] & ~changedHere) | (mine[at] & changedHere);
-    }
-}
-
 /// The value at `offset`, whatever its alignment; nothing when it does not lie inside `bytes`.
 template <PlainData T>
 [[nodiscard]] std::optional<T> LoadAt(ByteView bytes, size_t offset = 0) {

@@ -263,7 +263,10 @@ bool CoreContext::TakeStoredChanges(DeviceOptionBlock& block) {
         return false;
     }
     if (stored.block.bytes().size() == block.bytes().size()) {
-        KeepChangedBits(readDeviceOptions_->bytes(), stored.block.bytes(), block.bytes());
+        const DeviceOptionBlock& base = *readDeviceOptions_;
+        KeepChangedFields(DeviceOptionHeaderFields(), BytesOf(base.header()), BytesOf(stored.block.header()),
+                          WritableBytesOf(block.header()));
+        KeepChangedFields(hooks_.GetDeviceRecordFields(), base.payload(), stored.block.payload(), block.payload());
     }
     return true;
 }

@@ -107,6 +107,10 @@ public:
     virtual bool ConvertDeviceBlock(CoreContext& core, DeviceOptionBlock& block,
                                     const StoredDeviceOptions& stored) const = 0;
 
+    /// The payload's fields, by which the writers of one printer's options keep each other's changes. With none, the
+    /// payload is one field: a writer that changed any of it replaces all of it.
+    virtual std::span<const StoredField> GetDeviceRecordFields() const { return {}; }
+
     /// Clears what only the calling user may see from a block that is about to be stored for everybody.
     virtual void RemoveUserSecrets(DeviceOptionBlock& /*block*/) const {}
 

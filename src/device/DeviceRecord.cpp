@@ -1,7 +1,10 @@
 #include "device/DeviceRecord.h"
 
+#include <array>
 #include <type_traits>
 #include <utility>
+
+#include "base/StoredFields.h"
 
 namespace velmo {
 
@@ -145,6 +148,103 @@ static_assert(offsetof(TrayStatus, trayName) == 80 && offsetof(TrayStatus, liste
 static_assert(offsetof(PaperMargins, paper) == 16 && sizeof(PaperMargins) == 18);
 static_assert(offsetof(PaperSourceEntry, source) == 8 && offsetof(PaperSourceEntry, sizes) == 12);
 static_assert(offsetof(PaperSourceEntry, media) == 28 && sizeof(PaperSourceEntry) == 44);
+
+namespace {
+
+// Reserved bytes are left out: each run of them counts as one field.
+constexpr auto kDeviceRecordFields = std::to_array<StoredField>({
+    STORED_FIELD(DeviceRecord, stamp),
+    STORED_BITS(DeviceRecord, drawers),
+    STORED_BITS(DeviceRecord, finishing),
+    STORED_BITS(DeviceRecord, foldKinds),
+    STORED_BITS(DeviceRecord, functions),
+    STORED_BITS(DeviceRecord, legacyOptions),
+    STORED_BITS(DeviceRecord, mediaOptions),
+    STORED_BITS(DeviceRecord, punchKinds),
+    STORED_BITS(DeviceRecord, locale),
+    STORED_FIELD(DeviceRecord, dieName),
+    STORED_FIELD(DeviceRecord, unitCapacity),
+    STORED_FIELD(DeviceRecord, accounts.departmentId),
+    STORED_FIELD(DeviceRecord, accounts.departmentPin),
+    STORED_FIELD(DeviceRecord, accounts.departmentAllowPin),
+    STORED_FIELD(DeviceRecord, accounts.departmentSkipMono),
+    STORED_FIELD(DeviceRecord, accounts.departmentAuthAtDevice),
+    STORED_FIELD(DeviceRecord, accounts.userAllowPin),
+    STORED_FIELD(DeviceRecord, accounts.userAuthAtDevice),
+    STORED_FIELD(DeviceRecord, userDefaults.nameSource),
+    STORED_FIELD(DeviceRecord, userDefaults.userName),
+    STORED_FIELD(DeviceRecord, userDefaults.prohibitNameChange),
+    STORED_FIELD(DeviceRecord, userDefaults.securedPrintPin),
+    STORED_FIELD(DeviceRecord, userDefaults.confirmSecuredPrint),
+    STORED_FIELD(DeviceRecord, userDefaults.fixSecuredPrintConfirmation),
+    STORED_FIELD(DeviceRecord, userDefaults.logonNameForm),
+    STORED_FIELD(DeviceRecord, userDefaults.domainSource),
+    STORED_FIELD(DeviceRecord, userDefaults.domainName),
+    STORED_BITS(DeviceRecord, enabledMedia),
+    STORED_FIELD(DeviceRecord, sourceInfoFetched),
+    STORED_ROWS(DeviceRecord, sourceInfo),
+    STORED_FIELD(DeviceRecord, sourceInfoTime),
+    STORED_FIELD(DeviceRecord, specificationId),
+    STORED_FIELD(DeviceRecord, specificationVersion),
+    STORED_BITS(DeviceRecord, jobEncryptionKinds),
+    STORED_BITS(DeviceRecord, jobEncryptionMethods),
+    STORED_FIELD(DeviceRecord, retrievalState),
+    STORED_BYTES(DeviceRecord, changes),
+    STORED_FIELD(DeviceRecord, management),  // one mode, never two
+    STORED_FIELD(DeviceRecord, category),
+    STORED_FIELD(DeviceRecord, holdsImportedType),
+    STORED_FIELD(DeviceRecord, customized),
+    STORED_FIELD(DeviceRecord, modelName),
+    STORED_FIELD(DeviceRecord, productClass),
+    STORED_FIELD(DeviceRecord, typeInfo.displayName),
+    STORED_FIELD(DeviceRecord, typeInfo.description),
+    STORED_FIELD(DeviceRecord, typeInfo.author),
+    STORED_FIELD(DeviceRecord, typeInfo.makeDate),
+    STORED_FIELD(DeviceRecord, typeInfo.specificId),
+    STORED_FIELD(DeviceRecord, typeInfo.application),
+    STORED_FIELD(DeviceRecord, typeInfo.icon),
+    STORED_FIELD(DeviceRecord, sizeClass),
+    STORED_FIELD(DeviceRecord, colorClass),
+    STORED_FIELD(DeviceRecord, kind),
+    STORED_FIELD(DeviceRecord, engineSpeed),
+    STORED_FIELD(DeviceRecord, autoGetDeviceInfo),
+    STORED_FIELD(DeviceRecord, spoolMode),
+    STORED_FIELD(DeviceRecord, userPaper.unit),
+    STORED_FIELD(DeviceRecord, userPaper.minLength),
+    STORED_FIELD(DeviceRecord, userPaper.maxLength),
+    STORED_FIELD(DeviceRecord, userPaper.minWidth),
+    STORED_FIELD(DeviceRecord, userPaper.maxWidth),
+    STORED_BITS(DeviceRecord, paperSizes),
+    STORED_ROWS(DeviceRecord, margins),
+    STORED_ROWS(DeviceRecord, paperTypes),
+    STORED_BITS(DeviceRecord, hidden),
+    STORED_BITS(DeviceRecord, enabled),
+    STORED_BYTES(DeviceRecord, details),
+    STORED_ROWS(DeviceRecord, dotSizes.basic),
+    STORED_ROWS(DeviceRecord, dotSizes.detail),
+    STORED_BITS(DeviceRecord, shown),
+    StoredField{offsetof(DeviceRecord, feed), sizeof(FeedUnit), sizeof(FeedUnits) / sizeof(FeedUnit)},
+    STORED_ROWS(DeviceRecord, paperSources),
+    STORED_BITS(DeviceRecord, shownTrays),
+    STORED_BITS(DeviceRecord, installedTrays),
+    STORED_BYTES(DeviceRecord, trayAbilities),
+    STORED_FIELD(DeviceRecord, sourceInfoEdited),
+    STORED_FIELD(DeviceRecord, typeFileAge),
+    STORED_FIELD(DeviceRecord, addRegionalSizes),
+    STORED_FIELD(DeviceRecord, tonerStatusDetail),
+    STORED_FIELD(DeviceRecord, objectiveDefaultChanges),
+    STORED_FIELD(DeviceRecord, typeIndex),
+    STORED_FIELD(DeviceRecord, resetTime),
+});
+static_assert(AreInOrder(kDeviceRecordFields));
+// Each detail and each counter is one byte, and so is each of a tray's abilities.
+static_assert(alignof(DeviceDetails) == 1 && alignof(ChangeCounters) == 1 && alignof(OutputTrayAbility) == 1);
+
+}  // namespace
+
+std::span<const StoredField> DeviceRecordFields() {
+    return kDeviceRecordFields;
+}
 
 bool DeviceRecord::has(FeatureId feature) const {
     return IsDeviceFeatureAvailable(productClass, *this, feature);

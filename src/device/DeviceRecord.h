@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "base/Flags.h"
+#include "base/StoredFields.h"
 #include "base/Windows.h"
 #include "core/PaperIds.h"
 #include "core/ProductClass.h"
@@ -204,6 +206,9 @@ bool IsDeviceFeatureAvailable(ProductClass productClass, const DeviceRecord& dev
 /// Whether the device shifts stapled sets apart: it has the feature and both a stapler and a shift unit. False without
 /// a record.
 bool IsFeature12020000OptionSet(ProductClass productClass, const DeviceRecord* device);
+
+/// The record's fields, by which the writers of one printer's options keep each other's changes.
+std::span<const StoredField> DeviceRecordFields();
 
 /// The record in a printer's device options; null when the block is too small to hold one.
 DeviceRecord* FindDeviceRecord(DeviceOptionBlock& options);

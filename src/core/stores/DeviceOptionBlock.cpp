@@ -1,5 +1,7 @@
 #include "core/stores/DeviceOptionBlock.h"
 
+#include <array>
+
 #include "base/Bytes.h"
 
 namespace velmo {
@@ -56,6 +58,22 @@ std::optional<StoredDeviceOptions> WithPayload(DeviceOptionFormat format, const 
 }
 
 }  // namespace
+
+std::span<const StoredField> DeviceOptionHeaderFields() {
+    static constexpr auto kFields = std::to_array<StoredField>({
+        STORED_FIELD(DeviceOptionHeader, format),
+        STORED_FIELD(DeviceOptionHeader, pdlCode),
+        STORED_FIELD(DeviceOptionHeader, versionStamp),
+        STORED_FIELD(DeviceOptionHeader, headerSize),
+        STORED_FIELD(DeviceOptionHeader, payloadSize),
+        STORED_BITS(DeviceOptionHeader, flags),
+        STORED_ROWS(DeviceOptionHeader, optionFonts),
+        STORED_FIELD(DeviceOptionHeader, optionFontMemory),
+        STORED_FIELD(DeviceOptionHeader, spoolMode),
+    });
+    static_assert(AreInOrder(kFields));
+    return kFields;
+}
 
 DeviceOptionFormat GetDeviceOptionFormat(ByteView bytes) {
     switch (LoadAt<uint16_t>(bytes).value_or(0)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Flags.h"
+#include "base/StoredFields.h"
 
 namespace velmo {
 
@@ -71,6 +72,9 @@ public:
 private:
     std::vector<std::byte> bytes_;
 };
+
+/// The header's fields, by which the writers of one printer's options keep each other's changes.
+std::span<const StoredField> DeviceOptionHeaderFields();
 
 /// The header layouts that drivers have stored. Extension modules see these values.
 enum class DeviceOptionFormat : uint32_t { Oldest = 1, Version1 = 2, Current = 16 };

@@ -123,6 +123,8 @@ public:
         return velmo::ConvertDeviceBlock(core, block, stored);
     }
 
+    std::span<const StoredField> GetDeviceRecordFields() const override { return DeviceRecordFields(); }
+
     void RemoveUserSecrets(DeviceOptionBlock& block) const override {
         ForgetUserSecrets(DeviceRecordOf(block).accounts);
     }

@@ -157,6 +157,23 @@ TEST_CASE("Contexts that store different options of one printer keep each other'
     CHECK(FieldText(first.device().accounts.departmentPin) == L"");
 }
 
+TEST_CASE("Contexts that store one option of a printer at once leave the value of one of them, whole") {
+    TestCore first;
+    const auto second = CreateCoreContext(first.request(), GetPdlHookTable());
+    REQUIRE(second);
+    DeviceRecord& theirs = DeviceRecordOf(*second->deviceOptions());
+    SetFieldText(first.device().userDefaults.domainName, L"XY");
+    first.device().userPaper.minLength = 1;
+    REQUIRE(first->StoreDeviceOptions(first.options()));
+
+    SetFieldText(theirs.userDefaults.domainName, L"ABC");
+    theirs.userPaper.minLength = 2;
+    REQUIRE(second->StoreDeviceOptions(*second->deviceOptions()));
+    first.Reopen();
+    CHECK(FieldText(first.device().userDefaults.domainName) == L"ABC");
+    CHECK(first.device().userPaper.minLength == 2);
+}
+
 TEST_CASE("Damaged or foreign options give the defaults, and only foreign ones are stored over") {
     TestCore core;
     const Bytes defaults = CopyOf(core.options());
