@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/DataProtection.h"
+#include "base/PrinterStoreLock.h"
 #include "base/Registry.h"
 #include "base/SplitPrinterData.h"
 #include "context/DriverContext.h"
@@ -102,9 +103,10 @@ void DeviceInfoCache::ReadAccountRecord() {
     const auto path = AccountKeyPath(context_);
     if (!path || !RegistryKey::Open(HKEY_CURRENT_USER, *path)) {
         account_ = DefaultAccountRecord(context_.device());
-        return;
+    } else if (const auto stored = ReadStoredAccountRecord(*path)) {
+        account_ = *stored;
     }
-    if (const auto stored = ReadStoredAccountRecord(*path)) account_ = *stored;
+    accountBase_ = account_;
 }
 
 AccountRecord DeviceInfoCache::LoadAccountRecord() {
@@ -141,16 +143,26 @@ bool DeviceInfoCache::WriteAccountRecord() {
     if (context_.printer().isPseudo()) return true;
     const auto path = AccountKeyPath(context_);
     if (!path) return false;
+    // The user's other programs write the record too: none may write between this one's reading it and its writing.
+    const PrinterStoreLock lock(context_.printerName());
+    if (!lock) return false;
     account_.size = sizeof(AccountRecord);
     account_.version = kAccountVersion;
     // A printer that has no key yet has the default record's values there.
     if (!RegistryKey::Open(HKEY_CURRENT_USER, *path)) {
         KeepStoredFields(account_, DefaultAccountRecord(context_.device()));
     } else if (const auto stored = ReadStoredAccountRecord(*path)) {
+        // What another program changed since this one read the record stays, where this one left a field as it was.
+        if (accountBase_) {
+            KeepChangedFields(AccountRecordFields(), BytesOf(*accountBase_), BytesOf(*stored),
+                              WritableBytesOf(account_));
+        }
         KeepStoredFields(account_, *stored);
     }
     const auto secret = ProtectForCurrentUser(BytesOf(account_));
-    return secret && RegistryKey::Create(HKEY_CURRENT_USER, *path).WriteBinary(kAccountValue, *secret);
+    if (!secret || !RegistryKey::Create(HKEY_CURRENT_USER, *path).WriteBinary(kAccountValue, *secret)) return false;
+    accountBase_ = account_;
+    return true;
 }
 
 SecuredPrintValues DeviceInfoCache::LoadSecuredPrintSettings() {

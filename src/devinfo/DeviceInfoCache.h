@@ -89,6 +89,7 @@ private:
     bool accountLoaded_ = false;
     bool accountDirty_ = false;
     AccountRecord account_{};
+    std::optional<AccountRecord> accountBase_;  // the stored record as last read or written here
     bool securedPrintLoaded_ = false;
     bool securedPrintDirty_ = false;
     SecuredPrintValues securedPrint_;

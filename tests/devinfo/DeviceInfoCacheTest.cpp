@@ -106,6 +106,34 @@ TEST_CASE("the account switches that the device decides reach the registry, besi
     CHECK(stored->reserved392 == 392);
 }
 
+TEST_CASE(
+    "two programs that save the account at once keep each other's fields, and one value whole of a field both set") {
+    const TestPrinter printer;
+    const auto firstContext = MakeTestContext(printer, kPlainRequest);
+    const auto secondContext = MakeTestContext(printer, kPlainRequest);
+    DeviceInfoCache first(*firstContext);
+    DeviceInfoCache second(*secondContext);
+    // Both have read the record before either saves.
+    AccountRecord mine = first.LoadAccountRecord();
+    AccountRecord theirs = second.LoadAccountRecord();
+    CopyText(mine.departmentId, L"12345");
+    CopyText(mine.userName, L"Margarethe");
+    first.StoreAccountRecord(mine);
+    REQUIRE(first.Save());
+
+    CopyText(theirs.departmentId, L"67");
+    CopyText(theirs.password, L"Secret-99");
+    second.StoreAccountRecord(theirs);
+    REQUIRE(second.Save());
+    const auto path = BuildPdlKeyPath(firstContext->driverData().pdl.code, firstContext->printerName(), kAccountKey);
+    REQUIRE(path);
+    const auto stored = ReadStoredAccountRecord(*path);
+    REQUIRE(stored);
+    CHECK(FieldText(stored->departmentId) == L"67");
+    CHECK(FieldText(stored->userName) == L"Margarethe");
+    CHECK(FieldText(stored->password) == L"Secret-99");
+}
+
 TEST_CASE("a secured-print PIN outlives its context, and its user name becomes the account's") {
     const TestPrinter printer;
     const auto context = MakeTestContext(printer, kPlainRequest);

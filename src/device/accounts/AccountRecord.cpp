@@ -1,6 +1,7 @@
 #include "device/accounts/AccountRecord.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/DataProtection.h"
 #include "base/Registry.h"
@@ -44,6 +45,22 @@ std::optional<std::wstring> FormatZeroPadded(PinValue pin) {
     std::wstring text = Format(L"%0*lu", int{pin.digits}, static_cast<unsigned long>(pin.value));
     if (text.size() > kLongestPin) return std::nullopt;
     return text;
+}
+
+std::span<const StoredField> AccountRecordFields() {
+    // Reserved bytes are left out: each run of them counts as one field.
+    static constexpr auto kFields = std::to_array<StoredField>({
+        STORED_FIELD(AccountRecord, size),
+        STORED_FIELD(AccountRecord, version),
+        STORED_FIELD(AccountRecord, departmentId),
+        STORED_FIELD(AccountRecord, pin),
+        STORED_FIELD(AccountRecord, departmentEntryNeeded),
+        STORED_FIELD(AccountRecord, userName),
+        STORED_FIELD(AccountRecord, password),
+        STORED_FIELD(AccountRecord, loginEntryNeeded),
+    });
+    static_assert(AreInOrder(kFields));
+    return kFields;
 }
 
 std::optional<AccountRecord> UpgradeAccountData(ByteView plain) {

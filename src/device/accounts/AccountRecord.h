@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "base/Bytes.h"
+#include "base/StoredFields.h"
 #include "base/Text.h"
 
 namespace velmo {
@@ -49,6 +51,9 @@ struct AccountRecord {
 };
 static_assert(offsetof(AccountRecord, pin) == 24 && offsetof(AccountRecord, password) == 314);
 static_assert(sizeof(AccountRecord) == 396);
+
+/// The record's fields, by which two programs that write it at once keep each other's changes.
+[[nodiscard]] std::span<const StoredField> AccountRecordFields();
 
 /// The record from its plain bytes in the current or the earlier form; nothing for any other size.
 [[nodiscard]] std::optional<AccountRecord> UpgradeAccountData(ByteView plain);
