@@ -1,12 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/Handles.h"
 #include "base/Lock.h"
 
 namespace velmo {
+
+/// The name of the machine-wide lock of a printer's stored values.
+[[nodiscard]] std::wstring PrinterStoreLockName(std::wstring_view printerName);
 
 /// Serialises the writers of one printer's stored values across the threads of every process on the machine: a
 /// writer that reads the store again under it keeps what others wrote before it. Held for the life of the object.
