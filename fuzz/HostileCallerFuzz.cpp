@@ -932,7 +932,7 @@ TEST_CASE("documents that are not print tickets are refused, and leave the provi
     }
 }
 
-TEST_CASE("a batch whose output lies beyond its list is refused, and writes nothing") {
+TEST_CASE("a batch whose output lies beyond its buffer is refused, and writes nothing") {
     for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
         const std::string printer = model == DeviceModel::Colour ? "colour" : "mono";
         CAPTURE(printer);
@@ -942,7 +942,7 @@ TEST_CASE("a batch whose output lies beyond its list is refused, and writes noth
         SettingsBuffer settings = caller.defaults();
         int calls = 0;
         for (int round = 0, rounds = test::FuzzRounds(20, 2'000); round < rounds; ++round) {
-            // A list of up to four functions and its zero, and an offset beyond it.
+            // A list of up to four functions and its zero, in a buffer that ends there, and an offset beyond it.
             const size_t functions = random() % 5;
             Bytes batch((2 + functions) * sizeof(uint32_t));
             for (size_t at = 0; at < functions; ++at) {
@@ -960,7 +960,7 @@ TEST_CASE("a batch whose output lies beyond its list is refused, and writes noth
             CHECK(std::ranges::equal(buffer.bytes(), batch));
             ++calls;
         }
-        MESSAGE(printer, ": ", calls, " batches with offsets beyond their lists");
+        MESSAGE(printer, ": ", calls, " batches with offsets beyond their buffers");
         REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
     }
 }

@@ -226,19 +226,51 @@ TEST_CASE("a batch reads its list no further than its output, which begins where
     }
 }
 
-TEST_CASE("a batch whose output would begin beyond the end of its list is refused, and writes nothing") {
+TEST_CASE("a batch's output may lie anywhere after its list, within the buffer") {
     const TestCommands test;
-    const std::vector<std::vector<uint32_t>> cases = {
-        {0xFFFFFFFC, 0x10000, 0},
-        {16, 0x10000, 0, 0xEEEEEEEE, 0xEEEEEEEE},
-        {12, 0, 0xEEEEEEEE, 0xEEEEEEEE},
+    // Padding between the list's zero and the output, and room for what mode 0 announces: 20 for the record of
+    // 0x10000, its 4 bytes, and 20 at the end.
+    std::vector<uint32_t> words(4 + 11, 0xEEEEEEEE);
+    std::ranges::copy(std::array{16U, 0x10000U, 0U}, words.begin());
+    const test::GuardedBytes buffer(std::as_bytes(std::span(words)));
+    const SdkBuffer batch(buffer.bytes().data());
+    REQUIRE(test.Run(SdkMode::ValueType, Fn::BatchQuery, batch) == Ok);
+    CHECK(LoadAt<uint32_t>(buffer.bytes(), 16) == 44);
+    REQUIRE(test.Run(SdkMode::GetValue, Fn::BatchQuery, batch) == Ok);
+    for (const auto& [at, word] : std::initializer_list<std::pair<size_t, uint32_t>>{{3, 0xEEEEEEEE},
+                                                                                     {4, 0x10000},
+                                                                                     {5, 0},
+                                                                                     {6, 0},
+                                                                                     {7, 4},
+                                                                                     {8, 0x50000},
+                                                                                     {9, 0xEEEEEEEE},
+                                                                                     {10, 0},
+                                                                                     {13, 0},
+                                                                                     {14, 0xEEEEEE00}}) {
+        CAPTURE(at);
+        CHECK(LoadAt<uint32_t>(buffer.bytes(), at * sizeof(uint32_t)) == word);
+    }
+}
+
+TEST_CASE("a batch whose output reaches beyond its buffer is refused, and writes nothing") {
+    const TestCommands test;
+    // Each buffer ends at a page that may not be touched.
+    const struct {
+        std::vector<uint32_t> words;
+        bool measures;  // the buffer has room for the one word that modes 0 and 1 write, but not for more
+    } cases[] = {
+        {{0xFFFFFFFC, 0x10000, 0}, false},
+        {{16, 0x10000, 0, 0xEEEEEEEE, 0xEEEEEEEE}, true},
+        {{12, 0, 0xEEEEEEEE}, false},
     };
-    for (const auto& words : cases) {
+    for (const auto& [words, measures] : cases) {
         CAPTURE(words[0]);
         for (const SdkMode mode : {SdkMode::ValueType, SdkMode::OptionCount, SdkMode::GetValue, SdkMode::OptionList}) {
+            CAPTURE(mode);
+            const bool writes = measures && (mode == SdkMode::ValueType || mode == SdkMode::OptionCount);
             const test::GuardedBytes buffer(std::as_bytes(std::span(words)));
-            CHECK(test.Run(mode, Fn::BatchQuery, SdkBuffer(buffer.bytes().data())) == Unsupported);
-            CHECK(std::ranges::equal(buffer.bytes(), std::as_bytes(std::span(words))));
+            CHECK(test.Run(mode, Fn::BatchQuery, SdkBuffer(buffer.bytes().data())) == (writes ? Ok : Unsupported));
+            if (!writes) CHECK(std::ranges::equal(buffer.bytes(), std::as_bytes(std::span(words))));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SystemServices.h"
 #include "core/customization/CustomizationSource.h"
 #include "core/record/SerializedRecord.h"
 #include "settings/commands/CommandForms.h"
@@ -41,22 +42,23 @@ struct BatchHeader {
 /// What a record takes besides its data: the header, and a word of padding at the end.
 constexpr size_t kBatchOverhead = sizeof(BatchHeader) + sizeof(uint32_t);
 
-/// The functions that the list names, up to its zero. The buffer has no size but the offset of the output, which
-/// follows the list: the list ends there at the latest, and a buffer of one word has none. Nothing when the output
-/// would begin beyond the list's end, where the caller's buffer cannot be known to reach.
-std::optional<std::vector<SdkFunctionId>> ReadBatchFunctions(SdkBuffer buffer) {
-    const size_t outputAt = buffer.Read().value_or(0);
-    const size_t listEnd = outputAt / sizeof(uint32_t);
+/// The functions that the list names, up to its zero. The list ends at the output at the latest, so a buffer of one
+/// word 0 has none.
+std::vector<SdkFunctionId> ReadBatchFunctions(SdkBuffer buffer, size_t outputAt) {
     std::vector<SdkFunctionId> functions;
-    for (size_t index = 1; index < listEnd; ++index) {
+    for (size_t index = 1; index < outputAt / sizeof(uint32_t); ++index) {
         const uint32_t function = buffer.Read(index).value_or(0);
-        if (function == 0) {
-            if (outputAt > (index + 1) * sizeof(uint32_t)) return std::nullopt;
-            break;
-        }
+        if (function == 0) break;
         functions.push_back(SdkFunctionId{function});
     }
     return functions;
+}
+
+/// The buffer comes without a size, and its output may lie anywhere after its list. What the batch reads and writes
+/// must be memory that runs on from the buffer's start without a break, as one buffer of that size does.
+bool ReachesThrough(SdkBuffer buffer, size_t end) {
+    const MutableByteView bytes = buffer.bytes(end);
+    return IsWritableMemory(bytes.data(), bytes.size());
 }
 
 /// The header of the function's value or list, with the result of asking for its size.
@@ -74,12 +76,13 @@ BatchHeader MeasureForBatch(const SDK& command, SdkFunctionId function, bool lis
     return header;
 }
 
-SdkResult MeasureBatch(const SDK& command, std::span<const SdkFunctionId> functions, SdkBuffer output) {
+/// The bytes that modes 2 and 4 write at the output: what modes 0 and 1 announce.
+size_t BatchSize(const SDK& command, std::span<const SdkFunctionId> functions, bool lists) {
     size_t size = kBatchOverhead;
     for (const SdkFunctionId function : functions) {
-        size += kBatchOverhead + MeasureForBatch(command, function, command.mode == SdkMode::OptionCount).size;
+        size += kBatchOverhead + MeasureForBatch(command, function, lists).size;
     }
-    return output.Write(static_cast<uint32_t>(size));
+    return size;
 }
 
 SdkResult FillBatch(const SDK& command, std::span<const SdkFunctionId> functions, SdkBuffer output) {
@@ -104,10 +107,16 @@ SdkResult BatchQuery(const SDK& command) {
     if (!measures && command.mode != SdkMode::GetValue && command.mode != SdkMode::OptionList) {
         return SdkResult::Unsupported;
     }
-    const auto functions = ReadBatchFunctions(command.buffer);
-    if (!functions) return SdkResult::Unsupported;
-    const SdkBuffer output = command.buffer.from(command.buffer.Read().value_or(0));
-    return measures ? MeasureBatch(command, *functions, output) : FillBatch(command, *functions, output);
+    const size_t outputAt = command.buffer.Read().value_or(0);
+    if (command.buffer && !ReachesThrough(command.buffer, outputAt + sizeof(uint32_t))) return SdkResult::Unsupported;
+    const auto functions = ReadBatchFunctions(command.buffer, outputAt);
+    const bool lists = command.mode == SdkMode::OptionCount || command.mode == SdkMode::OptionList;
+    const SdkBuffer output = command.buffer.from(outputAt);
+    if (measures) return output.Write(static_cast<uint32_t>(BatchSize(command, functions, lists)));
+    if (command.buffer && !ReachesThrough(command.buffer, outputAt + BatchSize(command, functions, lists))) {
+        return SdkResult::Unsupported;
+    }
+    return FillBatch(command, functions, output);
 }
 
 // --- Add-ins
