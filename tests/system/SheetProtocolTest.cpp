@@ -103,5 +103,28 @@ TEST_CASE_FIXTURE(SheetHost, "a header whose size does not reach the fields that
     CHECK(Call(PROPSHEETUI_REASON_GET_INFO_HEADER, &description) == 1);
 }
 
+TEST_CASE_FIXTURE(SheetHost, "a sheet's header that lies at an address of 4 mod 8 is read and given its output size") {
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    input->dmCopies = 5;
+    // Eight-byte blocks, so that the header begins 4 bytes into one.
+    std::vector<uint64_t> blocks(sizeof(DOCUMENTPROPERTYHEADER) / 8 + 2);
+    const MutableByteView place = MutableByteView(std::as_writable_bytes(std::span(blocks))).subspan(4);
+    StoreAt(place, 0, header);
+    info.lParamInit = reinterpret_cast<LPARAM>(place.data());
+    PROPSHEETUI_INFO_HEADER description{};
+    CHECK(Call(PROPSHEETUI_REASON_GET_INFO_HEADER, &description) == 1);
+    CHECK(description.pTitle == name);
+
+    SETRESULT_INFO outcome{.cbSize = sizeof(outcome), .Result = CPSUI_OK};
+    CHECK(Call(PROPSHEETUI_REASON_SET_RESULT, &outcome) == 1);
+    CHECK(output->dmCopies == 5);
+    CHECK(LoadAt<DWORD>(place, offsetof(DOCUMENTPROPERTYHEADER, cbOut)) == output.bytes().size());
+    // Nothing else of it was written.
+    DOCUMENTPROPERTYHEADER expected = header;
+    expected.cbOut = static_cast<DWORD>(output.bytes().size());
+    CHECK(std::ranges::equal(place.first(sizeof(expected)), BytesOf(expected)));
+    CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
+}
+
 }  // namespace
 }  // namespace velmo

@@ -1,6 +1,7 @@
 // Printing Preferences and Printer Properties, as the system's property-sheet host calls for them, and the requests for
 // a settings record that come through the same export.
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -49,14 +50,13 @@ DriverRequest DocumentRequest(const DOCUMENTPROPERTYHEADER& header, EntrySubKind
 
 class DocumentSheet final : public SheetProtocol {
 public:
-    explicit DocumentSheet(DOCUMENTPROPERTYHEADER& header) : header_(header) {}
+    /// `header` is a copy of the caller's, whose fields past its own size are 0.
+    explicit DocumentSheet(ExtendedDocumentHeader& header) : header_(header.standard), extended_(header) {}
 
     DriverRequest MakeRequest(WORD reason) const override {
         DriverRequest request = DocumentRequest(header_, DocumentSheetsSubKind(reason));
         if ((header_.fMode & DM_USER_DEFAULT) != 0) request.sheetMode = SheetMode::UserDefaults;
-        if (header_.cbSize == sizeof(ExtendedDocumentHeader)) {
-            request.callerIdList = reinterpret_cast<const ExtendedDocumentHeader&>(header_).callerIdList;
-        }
+        if (header_.cbSize == sizeof(ExtendedDocumentHeader)) request.callerIdList = extended_.callerIdList;
         return request;
     }
 
@@ -84,6 +84,7 @@ public:
 
 private:
     DOCUMENTPROPERTYHEADER& header_;
+    const ExtendedDocumentHeader& extended_;
 };
 
 class DeviceSheet final : public SheetProtocol {
@@ -202,21 +203,28 @@ bool HoldsItsFields(const Header& header) {
     return false;
 }
 
-/// The caller's header, which need not be aligned; nothing when it is missing or does not hold every field read here.
-std::optional<DOCUMENTPROPERTYHEADER> CopyCallersHeader(const void* callers) {
+/// The caller's header, which need not be aligned, as far as its size says it reaches and `Copy` has room; the rest of
+/// the copy is 0. Nothing when it is missing or does not hold every field of `Header`.
+template <typename Header, typename Copy = Header>
+std::optional<Copy> CopyCallersHeader(const void* callers) {
     const auto size = LoadAt<WORD>(BytesAt(callers, sizeof(WORD)));
-    if (!size || !HoldsItsFields(DOCUMENTPROPERTYHEADER{.cbSize = *size})) return std::nullopt;
-    return LoadAt<DOCUMENTPROPERTYHEADER>(BytesAt(callers, sizeof(DOCUMENTPROPERTYHEADER)));
+    if (!size || !HoldsItsFields(Header{.cbSize = *size})) return std::nullopt;
+    Copy copy{};
+    CopyBytes(WritableBytesOf(copy), BytesAt(callers, std::min<size_t>(*size, sizeof(Copy))));
+    return copy;
+}
+
+/// Gives the caller's header back the output size that the driver set in its copy, the one field that it writes.
+void GiveBackOutputSize(void* callers, const DOCUMENTPROPERTYHEADER& copy) {
+    StoreAt(WritableBytesAt(callers, sizeof(copy)), offsetof(DOCUMENTPROPERTYHEADER, cbOut), copy.cbOut);
 }
 
 /// Answers a call without a sheet: with the size of a settings record, or with the record itself. The caller's header
 /// is worked on in a copy, and gets back its output size alone.
 LONG AnswerSettingsRequest(CallResources& call, void* callers) {
-    auto header = CopyCallersHeader(callers);
+    auto header = CopyCallersHeader<DOCUMENTPROPERTYHEADER>(callers);
     if (!header) return kFailed;
-    const auto giveBackSize = [&] {
-        StoreAt(WritableBytesAt(callers, sizeof(*header)), offsetof(DOCUMENTPROPERTYHEADER, cbOut), header->cbOut);
-    };
+    const auto giveBackSize = [&] { GiveBackOutputSize(callers, *header); };
     call.context = CreateDriverContext(DocumentRequest(*header, EntrySubKind::SettingsRecordRequest));
     if (!call.context) return kFailed;
 
@@ -230,7 +238,16 @@ LONG AnswerSettingsRequest(CallResources& call, void* callers) {
     return kDone;
 }
 
-template <typename Sheet, typename Header>
+/// Gives the caller's header back what the sheet changed in its copy: the output size, the one field that it writes.
+void GiveBackChanges(void* callers, const ExtendedDocumentHeader& copy, const ExtendedDocumentHeader& before) {
+    if (copy.standard.cbOut != before.standard.cbOut) GiveBackOutputSize(callers, copy.standard);
+}
+
+/// The device sheet writes nothing into its header.
+void GiveBackChanges(void* /*callers*/, const DEVICEPROPERTYHEADER& /*copy*/, const DEVICEPROPERTYHEADER& /*before*/) {}
+
+/// The sheet works on a copy of the caller's header, which need not be aligned.
+template <typename Sheet, typename Header, typename Copy = Header>
 LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM parameter) {
     // The sheet lives from one of these calls to the next, and so does what it has read.
     EnteredReadScope entered;
@@ -239,9 +256,13 @@ LONG RunSheetExport(const wchar_t* name, PROPSHEETUI_INFO* host, LPARAM paramete
         [&](SheetResources& call) {
             call.entered = &entered;
             if (host == nullptr || host->lParamInit == 0) return kFailed;
-            auto& header = *reinterpret_cast<Header*>(host->lParamInit);
-            if (!HoldsItsFields(header)) return kFailed;
-            return AnswerHost(call, *host, parameter, Sheet(header));
+            void* callers = reinterpret_cast<void*>(host->lParamInit);
+            auto header = CopyCallersHeader<Header, Copy>(callers);
+            if (!header) return kFailed;
+            const Copy before = *header;
+            const LONG answer = AnswerHost(call, *host, parameter, Sheet(*header));
+            GiveBackChanges(callers, *header, before);
+            return answer;
         },
         CallState::Lasting);
 }
@@ -261,7 +282,8 @@ using namespace velmo;
 LONG WINAPI DrvDocumentPropertySheets(PPROPSHEETUI_INFO info, LPARAM lParam) {
     static constexpr wchar_t kName[] = L"DrvDocumentPropertySheets";
     TraceScope trace;
-    const LONG result = info != nullptr ? RunSheetExport<DocumentSheet, DOCUMENTPROPERTYHEADER>(kName, info, lParam)
+    const LONG result = info != nullptr ? RunSheetExport<DocumentSheet, DOCUMENTPROPERTYHEADER, ExtendedDocumentHeader>(
+                                              kName, info, lParam)
                                         : RunSettingsExport(kName, lParam);
     RestoreStashedLastError();
     return trace.Result(result);
