@@ -132,6 +132,33 @@ TEST_CASE("an output size that the printer no longer has is kept as it is when t
     CHECK(output.extent == PaperExtent{2100, 2970});
 }
 
+TEST_CASE("an output size that the printer has lost, as well as its default paper, is marked but keeps its sizes") {
+    WithoutRules test;
+    DriverDataRecord& data = *test.context().core().editableDriverData();
+    const PaperCode keptDefault = data.defaultPaper;
+    CmCustomPaper editor(test.context().core());
+    REQUIRE(editor.AddForm(L"Card", {1000, 1500}) == FormStatus::Done);
+    test.context().core().ReloadPaperSizes();
+    test.Rebuild();
+    REQUIRE(test.choice(SettingId::OutputSize).findByKeyword("USER300") != nullptr);
+    test.Select(SettingId::PageSize, "A4");
+
+    // The rows were made while the form was there.
+    REQUIRE(editor.DeleteForm(L"Card") == FormStatus::Done);
+    test.context().core().ReloadPaperSizes();
+    data.defaultPaper = PaperCode::A0;
+    REQUIRE(FindPaper(test.context().core().paperSizes(), PaperCode::A0) == nullptr);
+    test.Select(SettingId::OutputSize, "USER300");
+    const PageSettings& page = test.settings().page;
+    CHECK(page.flags.has(PageFlag::OutputSizeDiffers));
+    CHECK(page.outputPaper.form == PaperCode::A4);
+    CHECK(page.outputPaper.extent == PaperExtent{2100, 2970});
+
+    test.Select(SettingId::OutputSize, "DRAFT");
+    CHECK_FALSE(page.flags.has(PageFlag::OutputSizeDiffers));
+    data.defaultPaper = keptDefault;
+}
+
 TEST_CASE("forms are known by their size's word or by their number") {
     CHECK(FormKeywordOf(PaperCode::A4) == "A4");
     CHECK(FormKeywordOf(PaperCode{350}) == "USER350");

@@ -76,10 +76,13 @@ RecordValue LoadOutputSize(DriverContext&, const WorkingSettingsRecord& record) 
     return record.page.flags.has(PageFlag::OutputSizeDiffers) ? record.page.outputPaper.form : PaperCode::None;
 }
 
+/// An output size of its own is marked first: when the printer has neither that form nor its default one, the mark
+/// stays and the output size keeps what it held.
 void StoreOutputSize(DriverContext& context, WorkingSettingsRecord& record, RecordValue code) {
     PageSettings& page = record.page;
-    const bool differs = code != PaperCode::None && Describe(context, code.as<PaperCode>(), page.outputPaper);
+    const bool differs = code != PaperCode::None;
     page.flags.Assign(PageFlag::OutputSizeDiffers, differs);
+    if (differs && !Describe(context, code.as<PaperCode>(), page.outputPaper)) return;
     if (!differs) page.outputPaper = page.paper;
     ValidateOutputSize(context, record);
 }
