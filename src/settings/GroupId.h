@@ -27,6 +27,8 @@ enum class GroupId : uint32_t {
     Banner = 46,
     Numbering = 47,
     DrawingShift = 48,
+    ColorAdjustment = 52,
+    ColorMatching = 53,
     QualityDetails = 55,
     Trapping = 56,
     ClarvexSet = 57,

@@ -255,6 +255,11 @@ TEST_CASE("the quality page's detail dialogs hold these items in this order, wit
         CHECK(IdsOf(test, GroupId::QualityDetails) == expected);
         CHECK(IdsOf(test, GroupId::Trapping) == "3655 3656 3657 3658 3659 3660 3661 3212 3213 3222");
         CHECK(IdsOf(test, GroupId::ClarvexSet) == "3219 3218 3221");
+        // The quality page's Defaults also reset these groups, in this order, where they are built.
+        const CmSvGroup* quality = test.manager().FindGroup(GroupId::Quality);
+        const std::vector<GroupId> linked(quality->linkedGroups().begin(), quality->linkedGroups().end());
+        CHECK(linked == std::vector{GroupId::QualityDetails, GroupId::ColorAdjustment, GroupId::ColorMatching,
+                                    GroupId::ClarvexSet, GroupId{95}});
         CHECK(IdsOf(test, GroupId::FineAdjustBlack) == "3434 3435 3426 3429 3427 3430 3428 3431 3432");
         CHECK(IdsOf(test, GroupId::FineAdjustCyan) == "3437 3438 3443 3444 3445 3446 3447 3448 3449");
         CHECK(IdsOf(test, GroupId::FineAdjustMagenta) == "3439 3440 3459 3460 3461 3462 3463 3464 3465");
@@ -377,6 +382,8 @@ TEST_CASE("every item has a key of its own, and every listed option a text") {
             const auto* list = dynamic_cast<const CmSvList*>(item.get());
             for (const OptionRow& row : list ? list->options() : std::span<const OptionRow>()) {
                 INFO(row.keyword);
+                // The kind of inserted sheets that stands for none has no text, which keeps it out of the list.
+                if (item->id() == SettingId::InsertSheet && row.keyword == "DEFAULT") continue;
                 CHECK_FALSE(list->displayText(row).empty());
             }
         }

@@ -36,7 +36,9 @@ constexpr ItemDescriptor CmSvPB_QualityDefault =
 }  // namespace
 
 void BuildQualityGroup(CmSvGroup& group) {
-    group.SetLinkedGroups({GroupId::QualityDetails, GroupId::ClarvexSet});
+    // The quality page's Defaults reset these too, in this order. No page of this driver has a group of 95.
+    group.SetLinkedGroups({GroupId::QualityDetails, GroupId::ColorAdjustment, GroupId::ColorMatching,
+                           GroupId::ClarvexSet, GroupId{95}});
     group.Add(PDLSvLB_PrintImage, PCSvCB_Color, CmSvPB_ColorSetting, PCSvCK_ColorMode, CmSvPB_DetailSetting,
               CmSvPB_Version, CmSvPB_QualityDefault, CmSvCK_Catalog);
 }
