@@ -146,7 +146,8 @@ std::optional<MediaChoice> SelectLoadedMedium(const DeviceRecord& device, const 
 bool Refuses(const DeviceRecord& device, MediaChoice medium, JobFinishing finishing) {
     const auto lacks = [&](MediaAbility ability) { return !IsPaperTypeAbilityAllowed(device, medium.media, ability); };
     switch (finishing) {
-    case JobFinishing::NeedsOrdinarySheets: return IsTabMedia(medium);
+    // Asked by its number alone, as the abilities are: a library medium that the device no longer lists keeps its own.
+    case JobFinishing::NeedsOrdinarySheets: return IsTabPaperMedia(medium.media);
     case JobFinishing::Duplex: return lacks(MediaAbility::Duplex);
     case JobFinishing::Staple: return lacks(MediaAbility::Staple);
     case JobFinishing::Rotate: return lacks(MediaAbility::Rotate);

@@ -245,6 +245,12 @@ TEST_CASE("only the media that the paper selection uses can block a finishing") 
 
     device.enabled.Set(FlagId::DetectType2);
     CHECK(blocks(PaperSelection::AllPages, JobFinishing::NeedsOrdinarySheets));
+    // A library medium that the device no longer lists is asked by its own number, for tab paper as for abilities.
+    paper.jobMedia = {BrandId{9}, Tab};
+    CHECK(blocks(PaperSelection::AllPages, JobFinishing::NeedsOrdinarySheets));
+    paper.jobMedia = {BrandId{9}, Plain};
+    CHECK_FALSE(blocks(PaperSelection::AllPages, JobFinishing::NeedsOrdinarySheets));
+    paper.jobMedia = kBrandPaper;
 
     paper.firstPageMedia.media = None;
     CHECK_FALSE(blocks(PaperSelection::FirstSecondAndLast, JobFinishing::Duplex));
