@@ -203,23 +203,23 @@ TEST_CASE("the media of a page are asked what they are and what they take") {
         FindPaperTypeSlot(test.device(), MediaId::Tab2)->abilities = MediaAbility::Staple;
         CHECK(test.Check({"TABINSERT", "STAPLE"}));
     }
-    SUBCASE("a library medium is judged only by a device that tells its library's types apart") {
-        paper.firstPageMedia = kLibraryPaper;
-        paper.flags.Set(PaperFlag::NoOffset);
-        test.device().enabled.Clear(FlagId::DetectType2);
-        CHECK(test.Check({"FIRST", "STAPLE"}));
-        CHECK(test.Check({"FIRST", "SHIFT"}));
-        CHECK_FALSE(paper.flags.has(PaperFlag::NoOffset));
-        paper.firstPageMedia = {BrandId{3}, MediaId{99}};
-        CHECK(test.Check({"FIRST", "STAPLE"}));
-        CHECK_FALSE(test.Check({"FIRST", "INDEXTAB"}));
+    SUBCASE("a library medium is judged by its row, whether or not the device tells its library's types apart") {
+        for (const bool detects : {false, true}) {
+            CAPTURE(detects);
+            test.device().enabled.Assign(FlagId::DetectType2, detects);
+            test.Offer(MediaId::Plain, {});
+            paper.firstPageMedia = {BrandId{3}, MediaId{99}};  // that the device no longer lists
+            CHECK_FALSE(test.Check({"FIRST", "STAPLE"}));
+            CHECK_FALSE(test.Check({"FIRST", "INDEXTAB"}));
 
-        test.device().enabled.Set(FlagId::DetectType2);
-        CHECK_FALSE(test.Check({"FIRST", "STAPLE"}));
-        paper.firstPageMedia = kLibraryPaper;
-        CHECK_FALSE(test.Check({"FIRST", "STAPLE"}));
-        CHECK_FALSE(test.Check({"FIRST", "SHIFT"}));
-        CHECK(paper.flags.has(PaperFlag::NoOffset));
+            paper.firstPageMedia = kLibraryPaper;  // which stands for the plain paper
+            paper.flags.Clear(PaperFlag::NoOffset);
+            CHECK_FALSE(test.Check({"FIRST", "STAPLE"}));
+            CHECK_FALSE(test.Check({"FIRST", "SHIFT"}));
+            CHECK(paper.flags.has(PaperFlag::NoOffset));
+            FindPaperTypeSlot(test.device(), MediaId::Plain)->abilities = MediaAbility::Staple;
+            CHECK(test.Check({"FIRST", "STAPLE"}));
+        }
     }
     SUBCASE("no medium on a single-function device is left to it") {
         paper.jobMedia = {};

@@ -274,7 +274,6 @@ public:
         // A page without a medium of its own is printed on one that the device picks for the job, which no finishing
         // refuses (validation never blocks it either); it is not a library medium for all that.
         const bool printerChooses = *medium == MediaChoice{};
-        if (!found && !skip && undetected(*medium)) return TakesAnyFinishing(check, page, paper);
         if (!found && !skip && (!printerChooses || check == "CHK_REVERSE")) return false;
         // Left to the device, a medium that no list has is asked about as none.
         const DeviceMediaRow row = found.value_or(DeviceMediaRow{.weight = 0xFFFF});
@@ -294,8 +293,7 @@ public:
         if (*finishing == Check::Offset) paper.flags.Clear(PaperFlag::NoOffset);
 
         const bool takes = skip || (page == "ALLTABPAPER" ? AllTabPapersTake(*finishing)
-                                                          : undetected(*medium) ||
-                                                                CheckDeviceCapabilityByKind(device(), *finishing, row));
+                                                          : CheckDeviceCapabilityByKind(device(), *finishing, row));
         // The job's offset is then left out, which the rules read from the record.
         if (*finishing == Check::Offset && !takes) paper.flags.Set(PaperFlag::NoOffset);
         return takes;
@@ -311,19 +309,6 @@ private:
         const bool otherPages = page == "PAPERTYPE" || page == "OTHER";
         return context().has(FeatureId::SaddleStitchOtherPages) && otherPages ? Check::SaddleStitchOther
                                                                               : Check::SaddleStitch;
-    }
-
-    /// True for a medium of the device's library where the device does not tell the types of its library apart:
-    /// validation then leaves the medium's finishing to the device.
-    bool undetected(MediaChoice medium) const {
-        return !medium.isBuiltIn() && !device().enabled.has(FlagId::DetectType2);
-    }
-
-    /// The answer for such a medium that no list has: it takes every finishing, and is no tab paper or transparency.
-    bool TakesAnyFinishing(std::string_view check, std::string_view page, PdlPaperSettings& paper) const {
-        const auto finishing = checkFor(check, page);
-        if (finishing == Check::Offset) paper.flags.Clear(PaperFlag::NoOffset);
-        return finishing.has_value();
     }
 
     bool insertsTabPaper() const {

@@ -1167,12 +1167,12 @@ TEST_CASE("the offset, turning and stapling are offered only where the job's che
         const char* offered;
     };
     // The media library gives the pages' types, here written as its dialog writes them. Envelopes take none of these
-    // finishings, nor does the library's envelope where the device tells its library's types apart; transparencies
-    // take the offset and turning only. A page left to the printer takes them all.
+    // finishings, nor does the library's envelope, whether or not the device tells its library's types apart;
+    // transparencies take the offset and turning only. A page left to the printer takes them all.
     const Case cases[] = {
         {"ALLPAGES", "PAPERSELECTION", kEnvelope, false, false, ""},
         {"ALLPAGES", "PAPERSELECTION", kPrinterDefault, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
-        {"ALLPAGES", "PAPERSELECTION", kLibraryEnvelope, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
+        {"ALLPAGES", "PAPERSELECTION", kLibraryEnvelope, false, false, ""},
         {"ALLPAGES", "PAPERSELECTION", kLibraryEnvelope, false, true, ""},
         {"FIRSTLAST", "PAPERSELECTION", kEnvelope, false, false, "SHIFT STAPLE ECOSTAPLE ROTATE"},
         {"FIRSTLAST", "PAPERTYPE", kEnvelope, true, false, ""},
