@@ -204,7 +204,7 @@ TEST_CASE("callers know a built-in medium by its own code, and any other by none
     }
 }
 
-TEST_CASE("paper types are chosen by name, and an unknown name undoes the selection") {
+TEST_CASE("paper types are chosen by name, and an unknown name ends the command where it stands") {
     // Where source and type stand side by side for all pages, the paper is chosen by type only for other selections.
     const TestCommands test(DeviceModel::Colour);
     test.Select(SettingId::PaperSelection, "INSERTSHEET");
@@ -221,7 +221,9 @@ TEST_CASE("paper types are chosen by name, and an unknown name undoes the select
     CopyText(value.firstPage, FieldText(recycled->name));
     CopyText(value.otherPages, L"No such paper");
     CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value) == Failed);
-    CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
+    CHECK(test.settings().source.selection == PaperSelection::AddCover);
+    CHECK(test.settings().pdl.paper.firstPageMedia.media == MediaId::Recycled);
+    test.settings().pdl.paper.firstPageMedia = {};
 
     value.otherPages[0] = L'\0';
     CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value) == Ok);

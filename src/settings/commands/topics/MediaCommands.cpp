@@ -316,15 +316,12 @@ SdkResult SetPageMedia(const SDK& command, const PageMediaValue& value) {
     if (!option || !option->shown) return SdkResult::Unsupported;
     if (!option->enabled) return SdkResult::Disabled;
 
-    // Which media are allowed is known only once the selection has had its effects.
-    CmSvConflict::Checkpoint checkpoint(*command.manager());
+    // Which media are allowed is known only once the selection has had its effects. A name that is not known ends
+    // the command; the selection and the media set before it stay.
     command.settings().source.selection = row.selection;
     FitInsertsToSelection(command, row.selection);
     CommitSelection(command, row.selection);
-    if (!AssignMedia(command, row, value)) {
-        checkpoint.RollBack();
-        return SdkResult::Failed;
-    }
+    if (!AssignMedia(command, row, value)) return SdkResult::Failed;
 
     if (row.selection == PaperSelection::AllPages) {
         PdlPaperSettings& paper = command.settings().pdl.paper;
