@@ -128,7 +128,6 @@ constexpr StringId TabShiftOff{13880};
 
 constexpr StringId InsertKindSheet{15227};
 constexpr StringId InsertKindChapter{15228};
-constexpr StringId InsertKindNone{15229};
 constexpr StringId InsertNotPrinted{13850};
 constexpr StringId TabKind1{22026};
 constexpr StringId TabKind2{22027};

@@ -79,7 +79,7 @@ constexpr Option kKinds[] = {
     {"INSERTIONPAPER", InsertKind::Sheet, text::InsertKindSheet},
     {"CHAPTERPAPER", InsertKind::Chapter, text::InsertKindChapter},
     {"INDEXPAPER", InsertKind::Tab, text::MediaKindTab},
-    {"DEFAULT", kDefaultKind, text::InsertKindNone},  // never offered: the rules take it away
+    {"DEFAULT", kDefaultKind},  // without a text of its own, never in the list
 };
 
 RecordValue ReadKind(DriverContext&, const WorkingSettingsRecord& record) {
@@ -157,9 +157,10 @@ private:
         }
         const PaperSource source = SourceOfWord(manager(), action[2]);
         const MediaId medium = TabMediumOfWord(manager(), action[3]);
-        // A source that is listed is updated; a new one is listed only in an empty list.
-        auto* slot = std::ranges::find(paper.tabSources, source);
-        if (slot == paper.tabSources.end() && paper.tabSources[0] == PaperSource::None) slot = paper.tabSources.begin();
+        // An empty first slot takes the source; else the slot that holds it is updated. A new source is listed only
+        // in a list whose first slot is free.
+        auto* slot = paper.tabSources[0] == PaperSource::None ? paper.tabSources.begin()
+                                                               : std::ranges::find(paper.tabSources, source);
         if (slot == paper.tabSources.end()) return true;
         const auto index = static_cast<size_t>(slot - paper.tabSources.begin());
         paper.tabSources[index] = source;
@@ -319,9 +320,7 @@ private:
 
         const OptionRow* row = FindFeedingRow(*this, source);
         if (!row) return false;
-        const size_t before = currentIndex();
         Select(row);
-        if (currentIndex() != before) MarkChanged();
         result = keywordResult();
         return true;
     }
@@ -369,10 +368,11 @@ class InsertSideChoice final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
-    /// A sheet printed on both sides cannot follow a front cover that is printed on both sides too.
+    /// A sheet printed on both sides cannot follow a front cover that is printed on both sides too; asked again
+    /// whenever the side is chosen, also when it stays as it was.
     bool ReadControl(HWND dialog, ControlId control) override {
         const bool changedValue = CmSvComboBox::ReadControl(dialog, control);
-        if (changedValue && collidesWithCover()) {
+        if (collidesWithCover()) {
             ShowMessage(context(), dialog, MessageId::SheetCollidesWithCover);
             SelectIndex(0);
             UpdateControl(dialog, Refresh::Change);

@@ -350,6 +350,25 @@ TEST_CASE("the dialog takes no kind that the rules disable, and a kind that it t
     CHECK(paper.inserts.has(InsertFlag::Tabs));
 }
 
+TEST_CASE("a sheet printed on both sides after a front cover printed on both sides is refused, also when chosen again") {
+    const InsertingFixture fixture(false, InsertFlag::Sheets, 1);
+    PdlPaperSettings& paper = fixture.paper();
+    paper.insertSheets[0] = {.page = 2, .sourceIndex = 0, .printSide = PrintSide::Both, .kind = InsertKind::Sheet};
+    fixture.test.Reload();
+    REQUIRE(fixture.test.value(SettingId::InsertSheetPrintSide) == "BOTH");
+    REQUIRE_FALSE(GetInsertModes(fixture.test.device()).pageOne);
+    // A record that another program wrote, which no validation has seen yet.
+    paper.inserts = InsertFlag::Sheets;
+    paper.frontCoverSide = std::to_underlying(PrintSide::Both);
+    paper.insertSheets[0].page = 2;
+
+    TestDialog dialog(fixture.test.context(), DialogId::InsertingSheet);
+    const Window sides = dialog.control(control::InsertSide);
+    sides.Select(L"Both sides");
+    CHECK(dialog.Dismiss() == MessageId::SheetCollidesWithCover);
+    CHECK(sides.selection() == 0);
+}
+
 TEST_CASE("plain sheets chosen as the kind start unprinted, and the print side shows it at once") {
     const InsertingFixture fixture(false, InsertFlag::Chapters, 0);
     const TestSettings& test = fixture.test;

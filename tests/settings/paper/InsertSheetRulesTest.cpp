@@ -40,6 +40,14 @@ TEST_CASE("the rules reset the inserted sheets and note the tab paper of each so
     const PdlPaperSettings full = paper;
     CHECK(test.Act(Id::InsertSheet, {"REFRESH_TABPAPERLIST", "INDEXTAB_2", "CASSETTE1"}));
     CHECK(paper.tabSourceMedia == full.tabSourceMedia);
+
+    // A free first slot takes a source of tabs, even one that a later slot holds.
+    paper.tabSources = {PaperSource::None, PaperSource::Drawer1};
+    paper.tabSourceMedia = {MediaId::Tab, MediaId::Tab};
+    test.Act(Id::InsertSheet, {"INIT_INSERTLIST", "INDEXPAPER", "CASSETTE1", "INDEXTAB_3"});
+    CHECK(paper.tabSources[0] == PaperSource::Drawer1);
+    CHECK(paper.tabSourceMedia[0] == MediaId::Tab3);
+    CHECK(paper.tabSourceMedia[1] == MediaId::Tab);
 }
 
 TEST_CASE("the source of inserted sheets is found for the paper that the rules name") {
@@ -47,9 +55,11 @@ TEST_CASE("the source of inserted sheets is found for the paper that the rules n
     PdlPaperSettings& paper = test.settings().pdl.paper;
     paper.inserts = {};
 
-    // Asking about paper turns the dialog into one of inserted sheets.
+    // Asking about paper turns the dialog into one of inserted sheets. The source is chosen for the rules, which do
+    // not take it for one the user changed.
     const auto source = test.Act(Id::InsertSheetSource, {"CHECKPAPER", "A4"});
     REQUIRE(source);
+    CHECK_FALSE(test.manager().Find<CmSvItem>(Id::InsertSheetSource)->changed());
     CHECK(paper.inserts == InsertFlag::Sheets);
     CHECK(test.value(Id::InsertSheet) == "INSERTIONPAPER");
     CHECK(KeywordOf(GetSourceIdByIndex(paper.insertSheets[0].sourceIndex)) == *source);
