@@ -160,7 +160,7 @@ private:
         // An empty first slot takes the source; else the slot that holds it is updated. A new source is listed only
         // in a list whose first slot is free.
         auto* slot = paper.tabSources[0] == PaperSource::None ? paper.tabSources.begin()
-                                                               : std::ranges::find(paper.tabSources, source);
+                                                              : std::ranges::find(paper.tabSources, source);
         if (slot == paper.tabSources.end()) return true;
         const auto index = static_cast<size_t>(slot - paper.tabSources.begin());
         paper.tabSources[index] = source;

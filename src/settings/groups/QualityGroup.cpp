@@ -37,8 +37,8 @@ constexpr ItemDescriptor CmSvPB_QualityDefault =
 
 void BuildQualityGroup(CmSvGroup& group) {
     // The quality page's Defaults reset these too, in this order. No page of this driver has a group of 95.
-    group.SetLinkedGroups({GroupId::QualityDetails, GroupId::ColorAdjustment, GroupId::ColorMatching,
-                           GroupId::ClarvexSet, GroupId{95}});
+    group.SetLinkedGroups(
+        {GroupId::QualityDetails, GroupId::ColorAdjustment, GroupId::ColorMatching, GroupId::ClarvexSet, GroupId{95}});
     group.Add(PDLSvLB_PrintImage, PCSvCB_Color, CmSvPB_ColorSetting, PCSvCK_ColorMode, CmSvPB_DetailSetting,
               CmSvPB_Version, CmSvPB_QualityDefault, CmSvCK_Catalog);
 }

@@ -350,7 +350,7 @@ TEST_CASE("the dialog takes no kind that the rules disable, and a kind that it t
     CHECK(paper.inserts.has(InsertFlag::Tabs));
 }
 
-TEST_CASE("a sheet printed on both sides after a front cover printed on both sides is refused, also when chosen again") {
+TEST_CASE("an inserted sheet on both sides behind a cover on both sides is refused, also when chosen again") {
     const InsertingFixture fixture(false, InsertFlag::Sheets, 1);
     PdlPaperSettings& paper = fixture.paper();
     paper.insertSheets[0] = {.page = 2, .sourceIndex = 0, .printSide = PrintSide::Both, .kind = InsertKind::Sheet};
