@@ -50,9 +50,11 @@ HRESULT PCLPrintTicket::Initialize() {
     }
 
     AddFeatures(capabilities);
-    for (const auto& keyword : features_->keywords) keyword->ApplyDeviceConstraints(capabilities);
+    // The last keyword's answer is the converter's; it is made all the same, and a later call finds it ready.
+    HRESULT constraints = S_OK;
+    for (const auto& keyword : features_->keywords) constraints = keyword->ApplyDeviceConstraints(capabilities);
     capabilitiesXml_ = XmlOf(*document);
-    return capabilitiesXml_.empty() ? E_OUTOFMEMORY : S_OK;
+    return capabilitiesXml_.empty() ? E_OUTOFMEMORY : constraints;
 }
 
 void PCLPrintTicket::PreferLandscapeForSlides() {

@@ -133,6 +133,44 @@ TEST_CASE("a document that is not a print ticket is refused, and the settings st
         context->core().GetDriverDirectoryName());
 }
 
+TEST_CASE("the provider binds only when the last keyword could ask the device, and a later call finds it made") {
+    TestProvider provider;
+    const auto versionsOf = [&] {
+        const ComPtr<IClassFactory> factory = GetProviderFactory(provider.printer());
+        ComPtr<IPrintTicketProvider> fresh;
+        REQUIRE(factory->CreateInstance(nullptr, __uuidof(IPrintTicketProvider), fresh.putVoid()) == S_OK);
+        std::vector<HRESULT> results;
+        for (int call = 0; call < 2; ++call) {
+            INT* versions = nullptr;
+            INT count = 0;
+            results.push_back(fresh->GetSupportedVersions(provider.printer().handle(), &versions, &count));
+            CoTaskMemFree(versions);
+        }
+        return results;
+    };
+    // The largest number of copies has no place to go without its property.
+    const std::string copies = "<psf:ParameterDef name='psk:JobCopiesAllDocuments' priority='1'/>";
+    const std::string withMaximum =
+        "<psf:ParameterDef name='psk:JobCopiesAllDocuments' priority='1'>"
+        "<psf:Property name='psf:MaxValue'><psf:Value>1</psf:Value></psf:Property>"
+        "</psf:ParameterDef>";
+    const std::string orientation =
+        "<psf:Feature name='psk:PageOrientation'><psf:Option name='psk:Portrait' "
+        "constrained='psk:None'/></psf:Feature>";
+    {
+        const test::ScratchFile file = InstallTemplate(provider.printer(), copies);
+        CHECK(versionsOf() == std::vector<HRESULT>{E_FAIL, S_OK});
+    }
+    {
+        const test::ScratchFile file = InstallTemplate(provider.printer(), withMaximum);
+        CHECK(versionsOf() == std::vector<HRESULT>{S_OK, S_OK});
+    }
+    {
+        const test::ScratchFile file = InstallTemplate(provider.printer(), copies + orientation);
+        CHECK(versionsOf() == std::vector<HRESULT>{S_OK, S_OK});
+    }
+}
+
 TEST_CASE("keywords are applied and written in the order of their priorities, and then in the template's") {
     TestProvider provider;
     // A priority is a 32-bit number, so "-1" comes after all others that have one. A name without a prefix is

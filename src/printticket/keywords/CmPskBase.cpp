@@ -48,10 +48,12 @@ std::optional<uint32_t> CmPskBase::QueryDeviceCapability(WORD index, void* outpu
     return answer;
 }
 
-void CmPskFeature::ApplyDeviceConstraints(const Capabilities& capabilities) {
-    if (descriptor_.capability && QueryDeviceCapability(*descriptor_.capability) == 0U) {
-        capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
-    }
+HRESULT CmPskFeature::ApplyDeviceConstraints(const Capabilities& capabilities) {
+    if (!descriptor_.capability) return S_OK;
+    const auto offered = QueryDeviceCapability(*descriptor_.capability);
+    if (!offered) return E_FAIL;
+    if (*offered == 0) capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
+    return S_OK;
 }
 
 void CmPskFeature::WriteCapabilities(const Capabilities& capabilities) {

@@ -49,8 +49,8 @@ public:
     /// the template is a number of zeros. None by default.
     virtual StringId GetDisplayNameId(std::wstring_view /*option*/) const { return StringId::None; }
 
-    /// Marks in the template what this device lacks.
-    virtual void ApplyDeviceConstraints(const Capabilities&) {}
+    /// Marks in the template what this device lacks. A failure says that the device could not be asked.
+    virtual HRESULT ApplyDeviceConstraints(const Capabilities&) { return S_OK; }
 
     /// Fits an answer to the present settings.
     virtual void WriteCapabilities(const Capabilities&) {}
@@ -131,7 +131,7 @@ public:
     CmPskFeature(KeywordSet& owner, const FeatureDescriptor& descriptor)
         : CmPskBase(owner, descriptor.name, descriptor.devModeFields), descriptor_(descriptor) {}
 
-    void ApplyDeviceConstraints(const Capabilities& capabilities) override;
+    HRESULT ApplyDeviceConstraints(const Capabilities& capabilities) override;
     void WriteCapabilities(const Capabilities& capabilities) override;
     void WriteToTicket(const Ticket& ticket) override;
 

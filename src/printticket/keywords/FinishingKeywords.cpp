@@ -170,7 +170,8 @@ bool PCPskDocumentCollate::GetCurrentCollate() const {
 
 PCLPskDocumentStaple::PCLPskDocumentStaple(KeywordSet& owner) : CmPskFeature(owner, kStaple) {}
 
-void PCLPskDocumentStaple::ApplyDeviceConstraints(const Capabilities& capabilities) {
+// The positions that this device never staples are marked last, and their marking is the answer.
+HRESULT PCLPskDocumentStaple::ApplyDeviceConstraints(const Capabilities& capabilities) {
     CmPskFeature::ApplyDeviceConstraints(capabilities);
     // A saddle stitch folds a sheet printed on both sides. Without an answer on stapling, duplex is not asked.
     const bool answersStapling = QueryDeviceCapability(DC_STAPLE).has_value();
@@ -181,6 +182,7 @@ void PCLPskDocumentStaple::ApplyDeviceConstraints(const Capabilities& capabiliti
     for (const Position position : {DualRight, DualBottom, BottomRight}) {
         capabilities.ConstrainOption(name(), *KeywordOf(position), Constraint::DeviceSettings);
     }
+    return S_OK;
 }
 
 void PCLPskDocumentStaple::WriteCapabilities(const Capabilities& capabilities) {
@@ -289,11 +291,12 @@ uint32_t PCPskDocumentStaplelessStitch::GetCurrentPosition() const {
 
 PCLPskDocumentHolePunch::PCLPskDocumentHolePunch(KeywordSet& owner) : CmPskFeature(owner, kHolePunch) {}
 
-void PCLPskDocumentHolePunch::ApplyDeviceConstraints(const Capabilities& capabilities) {
+HRESULT PCLPskDocumentHolePunch::ApplyDeviceConstraints(const Capabilities& capabilities) {
     if (!IsPunchFunctionOn(device())) capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
     for (const std::wstring_view edge : {L"RightEdge", L"BottomEdge"}) {
         capabilities.ConstrainOption(name(), edge, Constraint::DeviceSettings);
     }
+    return S_OK;
 }
 
 void PCLPskDocumentHolePunch::WriteCapabilities(const Capabilities& capabilities) {

@@ -40,7 +40,7 @@ public:
     static constexpr std::wstring_view kName = L"DocumentStaple";
     explicit PCLPskDocumentStaple(KeywordSet& owner);
 
-    void ApplyDeviceConstraints(const Capabilities& capabilities) override;
+    HRESULT ApplyDeviceConstraints(const Capabilities& capabilities) override;
     void WriteCapabilities(const Capabilities& capabilities) override;
     void ReadFromTicket(const Ticket& ticket) override;
     void WriteToTicket(const Ticket& ticket) override;
@@ -77,7 +77,7 @@ public:
     static constexpr std::wstring_view kName = L"DocumentHolePunch";
     explicit PCLPskDocumentHolePunch(KeywordSet& owner);
 
-    void ApplyDeviceConstraints(const Capabilities& capabilities) override;
+    HRESULT ApplyDeviceConstraints(const Capabilities& capabilities) override;
     void WriteCapabilities(const Capabilities& capabilities) override;
     void ReadFromTicket(const Ticket& ticket) override;
     void WriteToTicket(const Ticket& ticket) override;

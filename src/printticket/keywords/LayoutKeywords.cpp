@@ -29,10 +29,12 @@ constexpr FeatureDescriptor kBinding{{CmPskDocumentBinding::kName}, SdkFunctionI
 
 // --- Copies
 
-void CmPskJobCopiesAllDocuments::ApplyDeviceConstraints(const Capabilities& capabilities) {
-    if (const auto most = QueryDeviceCapability(DC_COPIES)) {
-        capabilities.Find(name()).property(L"MaxValue").value().SetInteger(static_cast<int32_t>(*most));
-    }
+HRESULT CmPskJobCopiesAllDocuments::ApplyDeviceConstraints(const Capabilities& capabilities) {
+    const auto most = QueryDeviceCapability(DC_COPIES);
+    const XmlElement maximum = capabilities.Find(name()).property(L"MaxValue").value();
+    if (!most || !maximum) return E_FAIL;
+    maximum.SetInteger(static_cast<int32_t>(*most));
+    return S_OK;
 }
 
 void CmPskJobCopiesAllDocuments::ReadFromTicket(const Ticket& ticket) {
@@ -49,10 +51,11 @@ void CmPskJobCopiesAllDocuments::WriteToTicket(const Ticket& ticket) {
 
 PCPskPageOrientation::PCPskPageOrientation(KeywordSet& owner) : CmPskFeature(owner, kOrientation) {}
 
-void PCPskPageOrientation::ApplyDeviceConstraints(const Capabilities& capabilities) {
-    if (QueryDeviceCapability(DC_ORIENTATION) == 0U) {
-        capabilities.ConstrainOption(name(), L"Landscape", Constraint::DeviceSettings);
-    }
+HRESULT PCPskPageOrientation::ApplyDeviceConstraints(const Capabilities& capabilities) {
+    const auto rotation = QueryDeviceCapability(DC_ORIENTATION);
+    if (!rotation) return E_FAIL;
+    if (*rotation == 0) capabilities.ConstrainOption(name(), L"Landscape", Constraint::DeviceSettings);
+    return S_OK;
 }
 
 void PCPskPageOrientation::ReadFromTicket(const Ticket& ticket) {
@@ -70,25 +73,26 @@ void PCPskPageOrientation::WriteToTicket(const Ticket& ticket) {
 
 PCLPskDocumentNUp::PCLPskDocumentNUp(KeywordSet& owner) : CmPskFeature(owner, kNUp) {}
 
-void PCLPskDocumentNUp::ApplyDeviceConstraints(const Capabilities& capabilities) {
+HRESULT PCLPskDocumentNUp::ApplyDeviceConstraints(const Capabilities& capabilities) {
     // Pages are put on sheets while they are spooled.
     if (context().deviceOptions().spoolMode() == SpoolMode::Disabled) {
         capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
-        return;
+        return S_OK;
     }
     const auto offered = QueryDeviceCapability(DC_NUP);
-    if (!offered) return;
+    if (!offered) return E_FAIL;
     if (*offered == 0) {
         capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
-        return;
+        return S_OK;
     }
     const auto counts = QueryDeviceCapabilityList<int32_t>(DC_NUP);
-    if (counts.empty()) return;
+    if (counts.empty()) return E_FAIL;
     capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
     for (const XmlElement& option : capabilities.options(name())) {
         const auto count = option.scoredProperty(kPagesPerSheet).value().integer();
         if (count && std::ranges::count(counts, *count) != 0) capabilities.Release(option);
     }
+    return S_OK;
 }
 
 void PCLPskDocumentNUp::ReadFromTicket(const Ticket& ticket) {

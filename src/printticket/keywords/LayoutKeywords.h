@@ -14,7 +14,7 @@ public:
     static constexpr std::wstring_view kName = L"JobCopiesAllDocuments";
     explicit CmPskJobCopiesAllDocuments(KeywordSet& owner) : CmPskBase(owner, {kName}, DM_COPIES) {}
 
-    void ApplyDeviceConstraints(const Capabilities& capabilities) override;
+    HRESULT ApplyDeviceConstraints(const Capabilities& capabilities) override;
     void ReadFromTicket(const Ticket& ticket) override;
     void WriteToTicket(const Ticket& ticket) override;
 };
@@ -24,7 +24,7 @@ public:
     static constexpr std::wstring_view kName = L"PageOrientation";
     explicit PCPskPageOrientation(KeywordSet& owner);
 
-    void ApplyDeviceConstraints(const Capabilities& capabilities) override;
+    HRESULT ApplyDeviceConstraints(const Capabilities& capabilities) override;
     void ReadFromTicket(const Ticket& ticket) override;
     void WriteToTicket(const Ticket& ticket) override;
 };
@@ -35,7 +35,7 @@ public:
     static constexpr std::wstring_view kName = L"DocumentNUp";
     explicit PCLPskDocumentNUp(KeywordSet& owner);
 
-    void ApplyDeviceConstraints(const Capabilities& capabilities) override;
+    HRESULT ApplyDeviceConstraints(const Capabilities& capabilities) override;
     void ReadFromTicket(const Ticket& ticket) override;
     void WriteToTicket(const Ticket& ticket) override;
 

@@ -61,9 +61,10 @@ bool PCLPskPageInputBin::Initialize(const Capabilities& capabilities) {
     return true;
 }
 
-void PCLPskPageInputBin::ApplyDeviceConstraints(const Capabilities& capabilities) {
+HRESULT PCLPskPageInputBin::ApplyDeviceConstraints(const Capabilities& capabilities) {
     if (device().category == DeviceCategory::Default)
         capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
+    return S_OK;
 }
 
 void PCLPskPageInputBin::ReadFromTicket(const Ticket& ticket) {
@@ -113,10 +114,11 @@ void PCLPskPageInputBin::WriteToTicket(const Ticket& ticket) {
 
 PCPskPageOutputColor::PCPskPageOutputColor(KeywordSet& owner) : CmPskFeature(owner, kColor) {}
 
-void PCPskPageOutputColor::ApplyDeviceConstraints(const Capabilities& capabilities) {
-    CmPskFeature::ApplyDeviceConstraints(capabilities);
-    if (device().enabled.has(FlagId::MonoFixedMode))
-        capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
+HRESULT PCPskPageOutputColor::ApplyDeviceConstraints(const Capabilities& capabilities) {
+    const HRESULT common = CmPskFeature::ApplyDeviceConstraints(capabilities);
+    if (!device().enabled.has(FlagId::MonoFixedMode)) return common;
+    capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
+    return S_OK;
 }
 
 void PCPskPageOutputColor::ReadFromTicket(const Ticket& ticket) {
@@ -157,9 +159,9 @@ bool PCPskPageOutputColorAutoDetection::IsAutoDetectionSelected(const Ticket& ti
 
 // --- Resolution
 
-void PCPskPageResolution::ApplyDeviceConstraints(const Capabilities& capabilities) {
+HRESULT PCPskPageResolution::ApplyDeviceConstraints(const Capabilities& capabilities) {
     const auto printable = QueryDeviceCapabilityList<SIZE>(DC_ENUMRESOLUTIONS);
-    if (printable.empty()) return;
+    if (printable.empty()) return E_FAIL;
     capabilities.ConstrainAllOptions(name(), Constraint::DeviceSettings);
     const std::vector<XmlElement> options = capabilities.options(name());
     for (const SIZE& resolution : printable) {
@@ -169,6 +171,7 @@ void PCPskPageResolution::ApplyDeviceConstraints(const Capabilities& capabilitie
             options, [&](const XmlElement& each) { return each.scoredProperty(kResolutionX).value().text() == dpi; });
         if (option != options.end() && option->SelectText(L"@constrained")) capabilities.Release(*option);
     }
+    return S_OK;
 }
 
 void PCPskPageResolution::ReadFromTicket(const Ticket& ticket) {

@@ -12,7 +12,7 @@ public:
     explicit PCLPskPageInputBin(KeywordSet& owner) : CmPskBase(owner, {kName}, DM_DEFAULTSOURCE) {}
 
     bool Initialize(const Capabilities& capabilities) override;
-    void ApplyDeviceConstraints(const Capabilities& capabilities) override;
+    HRESULT ApplyDeviceConstraints(const Capabilities& capabilities) override;
     void ReadFromTicket(const Ticket& ticket) override;
     void WriteToTicket(const Ticket& ticket) override;
 
@@ -26,7 +26,7 @@ public:
     static constexpr std::wstring_view kName = L"PageOutputColor";
     explicit PCPskPageOutputColor(KeywordSet& owner);
 
-    void ApplyDeviceConstraints(const Capabilities& capabilities) override;
+    HRESULT ApplyDeviceConstraints(const Capabilities& capabilities) override;
     void ReadFromTicket(const Ticket& ticket) override;
     void WriteToTicket(const Ticket& ticket) override;
 
@@ -51,7 +51,7 @@ public:
     static constexpr std::wstring_view kName = L"PageResolution";
     explicit PCPskPageResolution(KeywordSet& owner) : CmPskBase(owner, {kName}, DM_PRINTQUALITY) {}
 
-    void ApplyDeviceConstraints(const Capabilities& capabilities) override;
+    HRESULT ApplyDeviceConstraints(const Capabilities& capabilities) override;
     void ReadFromTicket(const Ticket& ticket) override;
     void WriteToTicket(const Ticket& ticket) override;
 };
