@@ -59,6 +59,34 @@ TEST_CASE(
     CHECK_FALSE(Lists(ListPaperTypesSfp(stapled), MediaId::Envelope));
 }
 
+TEST_CASE("an envelope that cannot take the finishing lets no medium after it in the library past that test") {
+    TestSettings test;
+    test.Rebuild();
+    DeviceRecord& device = test.device();
+    device.kind = DeviceKind::Sfp;
+    const auto& library = test.context().driverData().media.entries;
+    const auto envelope = std::ranges::find(library, MediaId::Envelope, &MediaEntry::value);
+    REQUIRE(envelope != library.end());
+    const auto later = std::find_if(envelope + 1, library.end(), [](const MediaEntry& entry) {
+        return entry.value != MediaId::Postcard && entry.value != MediaId::Envelope2 && !entry.name.empty();
+    });
+    REQUIRE(later != library.end());
+    for (const MediaId medium : {MediaId::Envelope, later->value}) {
+        device.enabledMedia.Assign(medium, true);
+        for (PaperSourceEntry& entry : device.paperSources) entry.media.Assign(medium, true);
+        PaperTypeSlot* slot = FindPaperTypeSlot(device, medium);
+        REQUIRE(slot != nullptr);
+        slot->abilities.Clear(MediaAbility::Staple);
+        slot->sizes.Add(PaperCode::Envelope10);
+    }
+    test.settings().page.paper.form = PaperCode::Envelope10;
+    const PaperTypeRequest stapled{test.manager(), test.settings(), PaperTypeUse::Job, FinishingRequirement::Staple};
+    CHECK(Lists(ListPaperTypesSfp(stapled), MediaId::Envelope));
+    CHECK_FALSE(Lists(ListPaperTypesSfp(stapled), later->value));
+    const PaperTypeRequest unfinished{test.manager(), test.settings(), PaperTypeUse::Job, {}};
+    CHECK(Lists(ListPaperTypesSfp(unfinished), later->value));
+}
+
 TEST_CASE("where a single-function printer has a type for each page, the pages' lists ask neither size nor source") {
     TestSettings test;
     test.Rebuild();
