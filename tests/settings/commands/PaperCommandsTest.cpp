@@ -217,7 +217,9 @@ TEST_CASE("paper types are chosen by name, and an unknown name ends the command 
     CHECK(recycled->colour.code == 1);
     CHECK(recycled->codePage == 1252);
 
-    PageMediaValue value{.selection = 3};
+    PageMediaValue value{.selection = 6};  // there are six selections, 0 to 5
+    CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value) == Disabled);
+    value.selection = 3;
     CopyText(value.firstPage, FieldText(recycled->name));
     CopyText(value.otherPages, L"No such paper");
     CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value) == Failed);
