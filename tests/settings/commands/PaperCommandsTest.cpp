@@ -228,7 +228,9 @@ TEST_CASE("paper types are chosen by name, and an unknown name ends the command 
     test.settings().pdl.paper.firstPageMedia = {};
 
     value.otherPages[0] = L'\0';
+    test.settings().pdl.paper.inserts = InsertFlag::Sheets;
     CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value) == Ok);
+    CHECK_FALSE(test.settings().pdl.paper.inserts.has(InsertFlag::Sheets));  // covers insert no sheets
     CHECK(test.settings().source.selection == PaperSelection::AddCover);
     CHECK(test.settings().pdl.paper.firstPageMedia.media == MediaId::Recycled);
     CHECK(test.Get<PageMediaValue>(Fn::PaperSelectionWithMedia)->selection == 3);
