@@ -16,6 +16,7 @@ TEST_CASE("the rules reset the inserted sheets and note the tab paper of each so
     paper.insertSheets[1] = {.page = 5, .sourceIndex = 1, .printSide = PrintSide::Back, .kind = InsertKind::Chapter};
     paper.tabSources = {PaperSource::Drawer2};
     paper.tabSourceMedia = {MediaId::Tab3};
+    paper.tabSourceBrands = {BrandId{3}};
 
     // Sheets that are no tabs leave the sources of the tab paper listed, each with plain tab paper.
     CHECK(test.Act(Id::InsertSheet, {"INIT_INSERTLIST", "CHAPTERPAPER", "CASSETTE1", "INDEXTAB_3"}));
@@ -24,6 +25,7 @@ TEST_CASE("the rules reset the inserted sheets and note the tab paper of each so
     CHECK(InsertKind{paper.insertSheets[1].kind} == InsertKind::Sheet);
     CHECK(paper.tabSources[0] == PaperSource::Drawer2);
     CHECK(paper.tabSourceMedia[0] == MediaId::Tab);
+    CHECK(paper.tabSourceBrands[0] == BrandId::BuiltIn);
 
     // A new source of tabs is listed only in an empty list, a listed one is updated.
     test.Act(Id::InsertSheet, {"INIT_INSERTLIST", "INDEXPAPER", "CASSETTE1", "INDEXTAB_3"});
