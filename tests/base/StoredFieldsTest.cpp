@@ -68,6 +68,10 @@ TEST_CASE("blocks of different sizes, or fields past the end, are merged no furt
     std::array<uint8_t, 4> shorter{};
     KeepChangedFields(kFields, BytesOf(base), BytesOf(theirs), WritableBytesOf(shorter));
     CHECK(shorter == std::array<uint8_t, 4>{});
+    const std::array<uint8_t, 4> theirsShorter{1, 1, 1, 1};
+    mine = {};
+    KeepChangedFields(kFields, BytesOf(base), BytesOf(theirsShorter), WritableBytesOf(mine));
+    CHECK(mine == std::array<uint8_t, 5>{});
 }
 
 }  // namespace
