@@ -14,6 +14,7 @@
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
+#include "support/Threads.h"
 
 namespace velmo {
 namespace {
@@ -132,6 +133,23 @@ TEST_CASE(
     CHECK(FieldText(stored->departmentId) == L"67");
     CHECK(FieldText(stored->userName) == L"Margarethe");
     CHECK(FieldText(stored->password) == L"Secret-99");
+}
+
+TEST_CASE("the account is saved only while no other writer holds the printer's stores") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    DeviceInfoCache cache(*context);
+    AccountRecord account = cache.LoadAccountRecord();
+    CopyText(account.departmentId, L"4711");
+    cache.StoreAccountRecord(account);
+    const auto save = test::WriteWhileStoreLocked(context->printerName(), [&] { return cache.Save(); });
+    CHECK(save.waited);
+    CHECK(save.succeeded);
+    const auto path = BuildPdlKeyPath(context->driverData().pdl.code, context->printerName(), kAccountKey);
+    REQUIRE(path);
+    const auto stored = ReadStoredAccountRecord(*path);
+    REQUIRE(stored);
+    CHECK(FieldText(stored->departmentId) == L"4711");
 }
 
 TEST_CASE("a secured-print PIN outlives its context, and its user name becomes the account's") {

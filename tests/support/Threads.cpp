@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Handles.h"
+#include "base/PrinterStoreLock.h"
 
 namespace velmo::test {
 namespace {
@@ -23,6 +24,10 @@ DWORD WINAPI RunThread(void* parameter) {
     return 0;
 }
 
+DWORD WINAPI RunWrite(void* parameter) {
+    return (*static_cast<const std::function<bool()>*>(parameter))() ? 0 : 1;
+}
+
 }  // namespace
 
 void RunOnThreads(size_t count, const std::function<void(size_t)>& work) {
@@ -37,6 +42,25 @@ void RunOnThreads(size_t count, const std::function<void(size_t)>& work) {
     }
     SetEvent(start.get());
     for (const auto& handle : handles) REQUIRE(WaitForSingleObject(handle.get(), INFINITE) == WAIT_OBJECT_0);
+}
+
+WriteBehindStoreLock WriteWhileStoreLocked(std::wstring_view printerName, const std::function<bool()>& write,
+                                           const std::function<void()>& whileHeld) {
+    WriteBehindStoreLock result;
+    UniqueKernelHandle thread;
+    {
+        const PrinterStoreLock other(printerName);
+        REQUIRE(other);
+        thread.reset(
+            CreateThread(nullptr, 0, RunWrite, const_cast<void*>(static_cast<const void*>(&write)), 0, nullptr));
+        REQUIRE(thread);
+        result.waited = WaitForSingleObject(thread.get(), 300) == WAIT_TIMEOUT;
+        if (whileHeld) whileHeld();
+    }
+    REQUIRE(WaitForSingleObject(thread.get(), 10'000) == WAIT_OBJECT_0);
+    DWORD answer = 1;
+    result.succeeded = GetExitCodeThread(thread.get(), &answer) && answer == 0;
+    return result;
 }
 
 }  // namespace velmo::test

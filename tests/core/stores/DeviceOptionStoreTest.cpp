@@ -1,9 +1,11 @@
 #include "core/stores/DeviceOptionStore.h"
 
 #include "base/SplitPrinterData.h"
+#include "core/paper/UserDefinedPaper.h"
 #include "support/ImportRedirect.h"
 #include "support/TestCore.h"
 #include "support/TestText.h"
+#include "support/Threads.h"
 
 namespace velmo {
 namespace {
@@ -172,6 +174,22 @@ TEST_CASE("Contexts that store one option of a printer at once leave the value o
     first.Reopen();
     CHECK(FieldText(first.device().userDefaults.domainName) == L"ABC");
     CHECK(first.device().userPaper.minLength == 2);
+}
+
+TEST_CASE("The device options and the user's paper are stored only while no other writer holds the printer's stores") {
+    TestCore core;
+    core.device().engineSpeed = 77;
+    const auto options =
+        test::WriteWhileStoreLocked(core->printerName(), [&] { return core->StoreDeviceOptions(core.options()); });
+    CHECK(options.waited);
+    CHECK(options.succeeded);
+    const auto paper =
+        test::WriteWhileStoreLocked(core->printerName(), [&] { return core->SetUserDefinedPaperSize({2100, 2970}); });
+    CHECK(paper.waited);
+    CHECK(paper.succeeded);
+    CHECK(ReadUserDefinedPaper(core->printer()) == PaperExtent{2100, 2970});
+    core.Reopen();
+    CHECK(core.device().engineSpeed == 77);
 }
 
 TEST_CASE("Damaged or foreign options give the defaults, and only foreign ones are stored over") {

@@ -2,12 +2,12 @@
 
 #include "../commands/TestCommands.h"
 #include "base/Files.h"
-#include "base/PrinterStoreLock.h"
 #include "base/SpoolerReadScope.h"
 #include "core/customization/Profiles.h"
 #include "core/record/SerializedRecord.h"
 #include "settings/favourites/ApplyFavourite.h"
 #include "settings/favourites/Profile.h"
+#include "support/Threads.h"
 
 namespace velmo {
 namespace {
@@ -71,27 +71,12 @@ TEST_CASE("favourites persist in their order, and two programs do not lose each 
 TEST_CASE("a favourite is saved only while no other writer holds the printer's stored values") {
     const TestSettings test(DeviceModel::Colour);
     const FavouriteEntry minutes = TwoUp(test, L"Minutes", ProfileKind::Printer);
-    struct Saving {
-        const TestSettings& test;
-        const FavouriteEntry& entry;
-    } saving{test, minutes};
-    const auto save = [](void* given) -> DWORD {
-        const auto& [test, entry] = *static_cast<Saving*>(given);
-        Profile favourites(test.context());
-        return favourites.Save(entry) ? 0 : 1;
-    };
-    UniqueKernelHandle thread;
-    {
-        const PrinterStoreLock other(test.context().printerName());
-        REQUIRE(other);
-        thread.reset(CreateThread(nullptr, 0, save, &saving, 0, nullptr));
-        REQUIRE(thread);
-        CHECK(WaitForSingleObject(thread.get(), 300) == WAIT_TIMEOUT);
-        CHECK(StoredNames(test) == L"Default settings;");
-    }
-    REQUIRE(WaitForSingleObject(thread.get(), 10'000) == WAIT_OBJECT_0);
-    DWORD saved = 1;
-    CHECK((GetExitCodeThread(thread.get(), &saved) && saved == 0));
+    Profile favourites(test.context());
+    const auto save = test::WriteWhileStoreLocked(
+        test.context().printerName(), [&] { return favourites.Save(minutes); },
+        [&] { CHECK(StoredNames(test) == L"Default settings;"); });
+    CHECK(save.waited);
+    CHECK(save.succeeded);
     CHECK(StoredNames(test) == L"Default settings;Minutes;");
 }
 
