@@ -8,6 +8,7 @@
 #include "context/window/ActivationContext.h"
 #include "core/datafile/DriverDataFileCache.h"
 #include "core/resources/ResourceModuleCache.h"
+#include "settings/conflict/RuleReadings.h"
 
 namespace velmo {
 namespace {
@@ -45,6 +46,7 @@ constexpr StartUpStep kSteps[] = {
     {StartTracing, UnregisterTraceProviders},
     {CreateLocks, nullptr},
     {InitDriverDataFileCache, FreeDriverDataFileCache},
+    {nullptr, ForgetRuleReadings},
     {StartResourceModuleCache, FreeResourceModuleCache},
     {nullptr, ReleaseModuleActivationContext},
 };

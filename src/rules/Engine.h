@@ -59,6 +59,7 @@ struct Engine {
     Program program{symbols, walker};
     HashTable<uint32_t, FunctorRecord*> settingsById;
     bool constantsSeen = false;
+    bool queriesRun = false;  ///< A text held a query, which may have declared operators for the texts after it.
     bool dependenciesLoaded = false;  ///< An image brought its table of dependants.
 
     Bindings bindings;

@@ -182,6 +182,39 @@ QvxResult LoadRuleSource(QvxHandle* handle, std::string_view source) {
         handle, [&](Engine& engine) { return LoadSource(engine, source) ? kQvxOk : kQvxNotLoaded; }, kQvxNotLoaded);
 }
 
+QvxResult LoadRuleSourceKeepingReading(QvxHandle* handle, std::string_view source, KeptReading& reading) {
+    reading.reset();
+    return Guarded(
+        handle,
+        [&](Engine& engine) {
+            auto made = std::make_unique<RuleReading>(source);
+            ReadingRecorder recorder(engine.symbols, *made);
+            const bool loaded = LoadSource(engine, source, &recorder);
+            if (loaded && recorder.complete()) reading.reset(made.release());
+            return loaded ? kQvxOk : kQvxNotLoaded;
+        },
+        kQvxNotLoaded);
+}
+
+QvxResult LoadRuleReading(QvxHandle* handle, const RuleReading& reading) {
+    if (handle && !ReadsAsStarted(handle->engine)) return LoadRuleSource(handle, reading.text());
+    return Guarded(
+        handle,
+        [&](Engine& engine) {
+            LoadReading(engine, reading);
+            return kQvxOk;
+        },
+        kQvxNotLoaded);
+}
+
+std::string_view ReadingText(const RuleReading& reading) {
+    return reading.text();
+}
+
+void RuleReadingDeleter::operator()(const RuleReading* reading) const {
+    delete reading;
+}
+
 QvxResult QVX_main(QvxHandle* handle, const char* source) {
     return source ? LoadRuleSource(handle, MeasureSource(source)) : kQvxNotLoaded;
 }

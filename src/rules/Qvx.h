@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "rules/HostCallbacks.h"
@@ -124,5 +125,32 @@ int32_t QVX_Error(QvxHandle* handle, char* buffer, int32_t size);
 
 /// QVX_main for a text or image of known size: nothing outside `source` is read.
 QvxResult LoadRuleSource(QvxHandle* handle, std::string_view source);
+
+/// What reading a rule text asked of the engine, apart from any handle. It never changes, so that handles on several
+/// threads may load from one at once.
+class RuleReading;
+struct RuleReadingDeleter {
+    void operator()(const RuleReading* reading) const;
+};
+using KeptReading = std::unique_ptr<const RuleReading, RuleReadingDeleter>;
+
+/// As LoadRuleSource, and gives what reading the text asked, from which another handle loads the same text without
+/// reading it. Null where that would not load the same: for an image, for a text that did not load whole or that holds
+/// a query, and from a handle that traces or has run a query.
+QvxResult LoadRuleSourceKeepingReading(QvxHandle* handle, std::string_view source, KeptReading& reading);
+
+/// Loads the text that `reading` was made from, as LoadRuleSource would, and reads it only where the handle traces or
+/// has run a query.
+QvxResult LoadRuleReading(QvxHandle* handle, const RuleReading& reading);
+
+/// The text that `reading` was made from.
+std::string_view ReadingText(const RuleReading& reading);
+
+/// How many rule texts the engines of the process have read since it began, and how many they loaded from a reading.
+struct RuleLoadCounts {
+    uint64_t read = 0;
+    uint64_t fromReadings = 0;
+};
+RuleLoadCounts CountRuleLoads();
 
 }  // namespace velmo::rules

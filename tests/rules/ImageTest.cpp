@@ -10,18 +10,10 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string ImageOf(RuleHost& host) {
-    const std::string path = std::getenv("TEMP") + "\\rules.img"s;
-    REQUIRE(host.Compile(path) == kQvxOk);
-    std::string image(std::istreambuf_iterator(std::ifstream(path, std::ios::binary).rdbuf()), {});
-    std::remove(path.c_str());
-    return image;
-}
-
 std::string ImageOf(const std::string& text, QvxOptionFlags options = kHostOptions) {
     RuleHost host(options);
     REQUIRE(host.Load(text) == kQvxOk);
-    return ImageOf(host);
+    return CompiledImage(host);
 }
 
 constexpr const char* kSmallText = "B(_V) :- A(X) ; f(_V, [300]).";
@@ -79,7 +71,7 @@ TEST_CASE("an image lists like its text, in both forms, and texts can follow it"
     }
     RuleHost original, copy;
     const std::string listing = Listing(original, text, kHostOptions | kQvxPrepareRules);
-    const std::string image = ImageOf(original);
+    const std::string image = CompiledImage(original);
     CHECK(image.contains(std::string_view(section, 9)));
     CHECK(Listing(copy, image) == listing);
     CHECK(Listing(copy, "S(_) :- disable.").ends_with("\nS(_) :- enable(S,1,OFF)."));
@@ -181,7 +173,7 @@ TEST_CASE("images that are not loaded, and programs that are not written") {
 TEST_CASE("an image without its table of dependants has no dependencies") {
     RuleHost compiler;
     REQUIRE(compiler.Load("$$(_) :- A(ON), disable_element(Paper, [POSTCARD]).  B(ON) :- A(ON).") == kQvxOk);
-    const std::string image = ImageOf(compiler);
+    const std::string image = CompiledImage(compiler);
     for (const bool withTable : {true, false}) {
         CAPTURE(withTable);
         std::string copy = image;
@@ -213,7 +205,7 @@ TEST_CASE("through the DLL, a text and its image force settings, disable control
         RuleHost compiler(kHostOptions, exports.api());
         addSettings(compiler);
         REQUIRE(compiler.Load(source) == kQvxOk);
-        source = ImageOf(compiler);
+        source = CompiledImage(compiler);
     }
 
     RuleHost host(kHostOptions, exports.api());

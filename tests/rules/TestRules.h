@@ -3,6 +3,10 @@
 #include <doctest/doctest.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/RuleHost.h"
@@ -48,6 +52,15 @@ inline std::string Listing(RuleHost& host, const std::string& text, QvxOptionFla
         at = lineEnd;
     }
     return clauses;
+}
+
+/// The program that `host` has loaded, compiled to an image.
+inline std::string CompiledImage(RuleHost& host) {
+    const std::string path = std::getenv("TEMP") + std::string("\\rules.img");
+    REQUIRE(host.Compile(path) == kQvxOk);
+    std::string image(std::istreambuf_iterator(std::ifstream(path, std::ios::binary).rdbuf()), {});
+    std::remove(path.c_str());
+    return image;
 }
 
 }  // namespace velmo::rules

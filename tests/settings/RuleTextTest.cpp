@@ -12,10 +12,13 @@
 #include "core/customization/CustomValueId.h"
 #include "datacompiler/TokenFileWriter.h"
 #include "settings/conflict/RuleBridge.h"
+#include "settings/conflict/RuleReadings.h"
+#include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "settings/ruletext/CmSvCnfRuleMng.h"
 #include "settings/ruletext/RuleEnvelope.h"
 #include "support/DataFiles.h"
+#include "support/RuleHost.h"
 #include "support/TestContext.h"
 #include "support/TestSettings.h"
 
@@ -347,6 +350,75 @@ TEST_CASE("a printer whose rule file is missing gets its settings all the same")
     CHECK(manager.BuildControls());
     CHECK(manager.SetNumericItemValue(SettingId::Copies, 3));
     CHECK(context->settings().dm.dmCopies == 3);
+}
+
+/// The value, the state and the options' states of every item, one item a line.
+std::string StatesOf(const CmSvConflict& manager) {
+    std::string states;
+    for (const auto& item : manager.items()) {
+        states += std::string(item->key()) + (item->enabled() ? "" : " disabled") + (item->visible() ? "" : " hidden");
+        if (auto* choice = dynamic_cast<CmSvMulti*>(item.get())) {
+            states += " " + std::to_string(choice->currentIndex());
+            for (const OptionRow& row : choice->options()) {
+                states += std::string(" ") + (row.enabled ? "" : "-") + (row.shown ? "" : "~") + row.keyword;
+            }
+        }
+        states += "\n";
+    }
+    return states;
+}
+
+TEST_CASE("a second binding of a printer loads its rules without reading them again, and keeps a state of its own") {
+    const TestPrinter printer(DeviceModel::Colour);
+    ForgetRuleReadings();
+    const rules::RuleLoadCounts before = rules::CountRuleLoads();
+    const auto firstContext = MakeTestContext(printer);
+    PDLSvConflict first(*firstContext, Audience::Dialogs);
+    REQUIRE(first.BuildControls());
+    const rules::RuleLoadCounts afterFirst = rules::CountRuleLoads();
+    CHECK(afterFirst.read == before.read + 1);
+
+    const auto secondContext = MakeTestContext(printer);
+    PDLSvConflict second(*secondContext, Audience::Dialogs);
+    REQUIRE(second.BuildControls());
+    CHECK(rules::CountRuleLoads().read == afterFirst.read);
+    CHECK(rules::CountRuleLoads().fromReadings > afterFirst.fromReadings);
+
+    const std::string states = StatesOf(first);
+    CHECK(StatesOf(second) == states);
+    // Printing on both sides leaves no poster; one side gives them back, in the binding where it was chosen only.
+    CHECK(states.contains(" 1 ONESIDED TWOSIDED "));
+    CHECK(states.contains(" -POSTER_2X2 "));
+    const auto* sides = first.Find<CmSvMulti>(SettingId::PrintingSides);
+    REQUIRE(sides);
+    REQUIRE(first.SetMultiItemIndex(SettingId::PrintingSides, sides->indexOf(*sides->findByKeyword("ONESIDED"))));
+    CHECK(StatesOf(first).contains(" NUP_16PAGES POSTER_1X2 POSTER_2X2 "));
+    CHECK(StatesOf(second) == states);
+}
+
+TEST_CASE("a rule text is read again once it changed, or once the texts loaded after it took its place") {
+    ForgetRuleReadings();
+    const auto load = [](std::string_view text) {
+        test::RuleHost host;
+        const rules::RuleLoadCounts before = rules::CountRuleLoads();
+        REQUIRE(LoadRuleText(host.handle, text) == rules::kQvxOk);
+        return rules::CountRuleLoads().read - before.read;
+    };
+    const std::string text = "A(ON) :- B(ON).\n";
+    CHECK(load(text) == 1);
+    CHECK(load(text) == 0);
+    CHECK(load(text + "C(ON).") == 1);
+    CHECK(load(text) == 0);
+
+    // A text that another handle could not load alike is not kept.
+    CHECK(load("?- true.") == 1);
+    CHECK(load("?- true.") == 1);
+
+    for (const char* other : {"a.", "b.", "c."}) CHECK(load(other) == 1);
+    CHECK(load(text) == 0);
+    CHECK(load("d.") == 1);
+    CHECK(load(text + "C(ON).") == 1);
+    CHECK(load(text) == 0);
 }
 
 }  // namespace

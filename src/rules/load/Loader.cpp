@@ -1,5 +1,8 @@
 #include "rules/load/Loader.h"
 
+#include <atomic>
+
+#include "base/ScopeExit.h"
 #include "rules/builtins/BuiltinTable.h"
 #include "rules/image/RuleImage.h"
 #include "rules/load/Preparation.h"
@@ -11,6 +14,9 @@
 
 namespace velmo::rules {
 namespace {
+
+constinit std::atomic<uint64_t> textsRead{0};
+constinit std::atomic<uint64_t> textsFromReadings{0};
 
 constexpr std::string_view kPrelude = R"(unsupported_element(_,_).
 (_X|_):-_X.
@@ -93,15 +99,46 @@ void FileClause(Engine& engine, Clause clause) {
     engine.program.Add(clause);
 }
 
-void pl_parse(Engine& engine, std::string_view text) {
+/// Reads the next clause, telling `recorder` of what the reader asks, if there is one.
+const Term* ReadClause(Engine& engine, Reader& reader, ReadingRecorder* recorder) {
+    if (!recorder) return reader.ReadClause();
+    const int64_t stepsBefore = engine.limit.stepsLeft();
+    engine.symbols.SetLog(recorder);
+    const ScopeExit stopLogging([&] { engine.symbols.SetLog(nullptr); });
+    const Term* term = reader.ReadClause();
+    recorder->EndOfClause(term, reader.variables().size(), engine.line, stepsBefore - engine.limit.stepsLeft());
+    return term;
+}
+
+void pl_parse(Engine& engine, std::string_view text, ReadingRecorder* recorder) {
+    ++textsRead;
     Reader reader(engine, text);
-    while (const Term* term = reader.ReadClause()) {
+    while (const Term* term = ReadClause(engine, reader, recorder)) {
         if (term->is(Word::Query)) {
+            if (recorder) recorder->Abandon();
+            engine.queriesRun = true;
             pl_execute_main(engine, *term, reader.variables());
         } else {
             FileClause(engine, Clause::Of(*term, reader.variables().size()));
         }
     }
+}
+
+void FileReading(Engine& engine, const RuleReading& reading) {
+    ++textsFromReadings;
+    ReadingReplay replay(engine, reading);
+    size_t variables = 0;
+    while (const Term* term = replay.NextClause(variables)) FileClause(engine, Clause::Of(*term, variables));
+}
+
+/// The passes that follow the clauses of a load.
+void FinishLoad(Engine& engine) {
+    if (!engine.has(kQvxNoPreprocessing)) {
+        PreprocessProgram(engine);
+        if (engine.constantsSeen) SubstituteConstants(engine);
+    }
+    if (engine.has(kQvxPrepareRules)) PrepareProgram(engine);
+    if (engine.tracing()) ListProgram(engine);
 }
 
 void AskForEnvironment(Engine& engine) {
@@ -115,6 +152,11 @@ void AskForEnvironment(Engine& engine) {
     environment.sdk = engine.host.IsSdkMode();
 }
 
+void StartLoad(Engine& engine) {
+    AskForEnvironment(engine);
+    if (engine.tracing()) engine.trace.EnableTraceEcho();
+}
+
 }  // namespace
 
 void SetUpInterpreter(Engine& engine) {
@@ -123,31 +165,38 @@ void SetUpInterpreter(Engine& engine) {
     RegisterBuiltins(symbols, engine.program);
     for (const auto& [key, name] : kAbbreviationTable) symbols.Intern(key).abbreviates = &symbols.Intern(name);
     pl_parse_system(engine);
+    symbols.EndStandardSymbols();
 
     engine.environment.win9x = engine.has(kQvxWin9x);
     engine.environment.winNT = !engine.has(kQvxWin9x) && engine.has(kQvxWinNT);
     engine.environment.win2k = !engine.has(kQvxWin9x | kQvxWinNT) && engine.has(kQvxWin2k);
 }
 
-bool LoadSource(Engine& engine, std::string_view source) {
-    AskForEnvironment(engine);
-    if (engine.tracing()) engine.trace.EnableTraceEcho();
-
+bool LoadSource(Engine& engine, std::string_view source, ReadingRecorder* recorder) {
+    StartLoad(engine);
     if (IsRuleImage(source)) {
         LoadRuleImage(engine, source);
     } else if (!source.empty() && source.front() != '\0' && IsRuleImage(source.substr(1))) {
         return false;
     } else {
-        pl_parse(engine, source);
+        pl_parse(engine, source, ReadsAsStarted(engine) ? recorder : nullptr);
     }
-
-    if (!engine.has(kQvxNoPreprocessing)) {
-        PreprocessProgram(engine);
-        if (engine.constantsSeen) SubstituteConstants(engine);
-    }
-    if (engine.has(kQvxPrepareRules)) PrepareProgram(engine);
-    if (engine.tracing()) ListProgram(engine);
+    FinishLoad(engine);
     return true;
+}
+
+void LoadReading(Engine& engine, const RuleReading& reading) {
+    StartLoad(engine);
+    FileReading(engine, reading);
+    FinishLoad(engine);
+}
+
+RuleLoadCounts CountRuleLoads() {
+    return {textsRead, textsFromReadings};
+}
+
+bool ReadsAsStarted(const Engine& engine) {
+    return !engine.queriesRun && !engine.tracing();
 }
 
 void RenameNoPropagateHead(Engine& engine, Clause& clause) {

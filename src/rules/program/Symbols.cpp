@@ -7,10 +7,13 @@
 namespace velmo::rules {
 
 Name& Symbols::Intern(std::string_view text) {
-    if (Name* known = FindName(text)) return *known;
-    Name& name = region_.Make(Name{{region_.CopyText(text), text.size()}, static_cast<uint32_t>(names_.size())});
-    names_.emplace(name.text, &name);
-    return name;
+    Name* name = FindName(text);
+    if (!name) {
+        name = &region_.Make(Name{{region_.CopyText(text), text.size()}, static_cast<uint32_t>(names_.size())});
+        names_.emplace(name->text, name);
+    }
+    if (log_) log_->Interned(text, *name);
+    return *name;
 }
 
 Name* Symbols::FindName(std::string_view text) const {
@@ -32,14 +35,16 @@ FunctorRecord* Symbols::FindFunctor(const Name& name, int arity, const FunctorRe
 }
 
 FunctorRecord& Symbols::Functor(Name& name, int arity, FunctorRecord* propertyBase) {
-    if (FunctorRecord* known = FindFunctor(name, arity, propertyBase)) return *known;
-    if (arity < 0 || arity > kMaxArity) RaiseIn("pl_parse_term", ErrorCode::TooManyArguments);
-
-    const auto serial = static_cast<uint32_t>(functors_.size());
-    FunctorRecord& record = functors_.emplace_back(FunctorRecord{name, arity, propertyBase, serial, name.firstFunctor});
-    name.firstFunctor = &record;
-    record.flags.Assign(FunctorFlag::Local, (propertyBase ? propertyBase->name : name).text.starts_with('$'));
-    return record;
+    FunctorRecord* record = FindFunctor(name, arity, propertyBase);
+    if (!record) {
+        if (arity < 0 || arity > kMaxArity) RaiseIn("pl_parse_term", ErrorCode::TooManyArguments);
+        const auto serial = static_cast<uint32_t>(functors_.size());
+        record = &functors_.emplace_back(FunctorRecord{name, arity, propertyBase, serial, name.firstFunctor});
+        name.firstFunctor = record;
+        record->flags.Assign(FunctorFlag::Local, (propertyBase ? propertyBase->name : name).text.starts_with('$'));
+    }
+    if (log_) log_->FunctorFound(name, arity, propertyBase, *record);
+    return *record;
 }
 
 FunctorRecord* Symbols::FindSetting(std::string_view name) const {
@@ -57,17 +62,22 @@ void Symbols::MakeStandard(FunctorRecord& record, Word word, uint8_t imageCode) 
 const Term& Symbols::Integer(int32_t value) {
     const Term*& term = integers_[value];
     if (!term) term = &region_.Make(Term{.kind = TermKind::Integer, .value = value});
+    if (log_) log_->IntegerMade(value, *term);
     return *term;
 }
 
 const Term& Symbols::Variable(Name& name, size_t slot) {
-    return region_.Make(Term{.kind = TermKind::Variable, .value = static_cast<int32_t>(slot), .name = &name});
+    const Term& variable =
+        region_.Make(Term{.kind = TermKind::Variable, .value = static_cast<int32_t>(slot), .name = &name});
+    if (log_) log_->VariableMade(name, slot, variable);
+    return variable;
 }
 
 const Term& Symbols::Structure(FunctorRecord& functor, TermSpan arguments) {
     const Term model{.kind = TermKind::Structure, .name = &functor.name, .functor = &functor};
     if (functor.arity > 0) return WithArguments(model, arguments);
     if (!functor.atom) functor.atom = &region_.Make(model);
+    if (log_) log_->AtomMade(functor, *functor.atom);
     return *functor.atom;
 }
 
@@ -85,7 +95,9 @@ const Term& Symbols::Shared(const Term& goal) {
 
 const Term& Symbols::WithArguments(Term model, TermSpan arguments) {
     model.arguments = region_.Copy(arguments);
-    return region_.Make(model);
+    const Term& term = region_.Make(model);
+    if (log_) log_->CompoundMade(model, arguments, term);
+    return term;
 }
 
 }  // namespace velmo::rules

@@ -12,6 +12,22 @@ namespace velmo::rules {
 
 using TermSpan = std::span<const Term* const>;
 
+/// Is told of each name, record and term that the symbols give out, in order, while a rule text is read: what a reader
+/// asked for, so that the same asking gives another handle the same program.
+class SymbolLog {
+public:
+    virtual void Interned(std::string_view text, const Name& name) = 0;
+    virtual void FunctorFound(const Name& name, int arity, const FunctorRecord* propertyBase,
+                              const FunctorRecord& record) = 0;
+    virtual void IntegerMade(int32_t value, const Term& term) = 0;
+    virtual void VariableMade(const Name& name, size_t slot, const Term& term) = 0;
+    virtual void AtomMade(const FunctorRecord& functor, const Term& term) = 0;
+    virtual void CompoundMade(const Term& model, TermSpan arguments, const Term& term) = 0;
+
+protected:
+    ~SymbolLog() = default;
+};
+
 /// Makes and owns the names, functor records and terms of one handle.
 class Symbols {
 public:
@@ -57,6 +73,17 @@ public:
     /// For whatever else lives as long as the handle.
     Region& region() { return region_; }
 
+    /// Tells `log`, until it is set to null, of what the symbols give out.
+    void SetLog(SymbolLog* log) { log_ = log; }
+
+    /// Ends the names and records that every handle makes alike as it starts.
+    void EndStandardSymbols() {
+        standardNames_ = names_.size();
+        standardFunctors_ = functors_.size();
+    }
+    bool isStandard(const Name& name) const { return name.serial < standardNames_; }
+    bool isStandard(const FunctorRecord& record) const { return record.serial < standardFunctors_; }
+
 private:
     static FunctorRecord* FindFunctor(const Name& name, int arity, const FunctorRecord* propertyBase);
 
@@ -66,6 +93,9 @@ private:
     Deque<FunctorRecord> functors_;
     std::array<FunctorRecord*, static_cast<size_t>(Word::Count)> words_{};
     std::array<FunctorRecord*, 256> imageCodes_{};
+    SymbolLog* log_ = nullptr;
+    size_t standardNames_ = 0;
+    size_t standardFunctors_ = 0;
 };
 
 }  // namespace velmo::rules

@@ -21,6 +21,14 @@ public:
         if (--stepsLeft_ < 0 || StackPosition() < stackFloor_) Exceeded();
     }
 
+    /// Takes `steps` at once: the work of a step that was done before, in another handle, and is taken from there.
+    void Spend(int64_t steps) {
+        stepsLeft_ -= steps;
+        if (stepsLeft_ < 0) Exceeded();
+    }
+
+    int64_t stepsLeft() const { return stepsLeft_; }
+
 private:
     static constexpr int64_t kStepsPerCall = 50'000'000;
     static constexpr int64_t kStepsPerGoal = 1'000'000;

@@ -6,6 +6,7 @@
 
 #include "base/Trace.h"
 #include "settings/conflict/RuleCallbacks.h"
+#include "settings/conflict/RuleReadings.h"
 #include "settings/framework/CmSvMulti.h"
 
 namespace velmo {
@@ -92,7 +93,7 @@ void RuleBridge::Run(Call call) {
 
 bool RuleBridge::Load(std::string_view text) {
     bool loaded = false;
-    Run([&](rules::QvxHandle* engine) { loaded = rules::LoadRuleSource(engine, text) == rules::kQvxOk; });
+    Run([&](rules::QvxHandle* engine) { loaded = LoadRuleText(engine, text) == rules::kQvxOk; });
     // A rule text that the engine refuses is a fault of the installation; the trace says where it lies.
     if (!loaded) TraceNote(lastError().c_str());
     return loaded;
