@@ -3,9 +3,16 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "InstructionCount.h"
+#include "settings/conflict/RuleReadings.h"
+#include "settings/groups/PDLSvConflict.h"
+#include "settings/ruletext/CmSvCnfRuleMng.h"
 #include "support/RuleExports.h"
+#include "support/TestContext.h"
+#include "support/TestPrinter.h"
 
 namespace velmo {
 namespace {
@@ -102,6 +109,66 @@ TEST_CASE("rule engine: a check that touches four settings") {
     constexpr uint64_t kLeastCheckInstructions = 200;
     CHECK(among100.instructions >= kLeastCheckInstructions);
     CHECK(among2000.instructions < 2 * among100.instructions);
+}
+
+/// Loading the driver's rules from an earlier binding's reading, in instructions: the count and a fifth more. Reading
+/// them again costs three times as many.
+constexpr uint64_t kReusedLoadInstructions = 21'000'000;
+
+TEST_CASE("rule engine: a second binding of the same printer") {
+    const TestPrinter printer;
+    const std::string text(CmSvCnfRuleMng(*MakeTestContext(printer)).GetMainRules());
+    REQUIRE(!text.empty());
+
+    // The rule text alone, into an engine that knows none of the settings.
+    std::optional<RuleHost> host;
+    const auto load = [&] { REQUIRE(LoadRuleText(host->handle, text) == rules::kQvxOk); };
+    const auto textsRead = [](auto&& work) {
+        const uint64_t before = rules::CountRuleLoads().read;
+        work();
+        return rules::CountRuleLoads().read - before;
+    };
+    const auto firstLoad = [&] {
+        ForgetRuleReadings();
+        host.emplace();
+    };
+    const double readTime = BestTime(10, firstLoad, load);
+    const double reusedTime = BestTime(10, [&] { host.emplace(); }, load);
+    // Counting a reading too would take another ten minutes.
+    uint64_t read = 0;
+    host.emplace();
+    const uint64_t instructions = CountInstructions([&] { read = textsRead(load); });
+    CHECK(read == 0);
+
+    // A whole binding: its items, the rules and their first run over all the settings.
+    std::unique_ptr<DriverContext> context;
+    const auto bind = [&] {
+        PDLSvConflict manager(*context, Audience::Dialogs);
+        REQUIRE(manager.BuildControls());
+    };
+    const double firstBinding = BestTime(
+        5,
+        [&] {
+            ForgetRuleReadings();
+            context = MakeTestContext(printer, kPlainRequest);
+        },
+        bind);
+    const double secondBinding = BestTime(5, [&] { context = MakeTestContext(printer, kPlainRequest); }, bind);
+    ForgetRuleReadings();
+    for (const uint64_t expected : {1, 0}) {
+        context = MakeTestContext(printer, kPlainRequest);
+        CHECK(textsRead(bind) == expected);
+    }
+
+    std::printf(
+        "rule engine: the driver's rules read in %.1f ms, loaded from an earlier reading in %.1f ms and %.2f "
+        "million instructions; a first binding %.1f ms, a second %.1f ms\n",
+        readTime / 1000, reusedTime / 1000, static_cast<double>(instructions) / 1e6, firstBinding / 1000,
+        secondBinding / 1000);
+    CHECK(instructions < kReusedLoadInstructions);
+    // Fewer than this loaded nothing.
+    constexpr uint64_t kLeastLoadInstructions = 1'000'000;
+    CHECK(instructions >= kLeastLoadInstructions);
 }
 
 }  // namespace

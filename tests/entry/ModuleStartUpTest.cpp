@@ -9,6 +9,7 @@
 #include "core/datafile/DriverDataFileCache.h"
 #include "core/resources/ResourceModuleCache.h"
 #include "entry/ModuleStartUp.h"
+#include "settings/conflict/RuleReadings.h"
 
 namespace velmo {
 namespace {
@@ -56,8 +57,8 @@ TEST_CASE("the steps are set up in order as far as one that fails, and just thos
 TEST_CASE("the module undoes what it set up in the opposite order: the activation context first, the heap last") {
     const auto module = ModuleStartUpSteps();
     const std::vector<void (*)()> undone = {
-        DestroyModuleHeap,       UnregisterTraceProviders, nullptr,
-        FreeDriverDataFileCache, FreeResourceModuleCache,  ReleaseModuleActivationContext};
+        DestroyModuleHeap,       UnregisterTraceProviders,      nullptr, FreeDriverDataFileCache, ForgetRuleReadings,
+        FreeResourceModuleCache, ReleaseModuleActivationContext};
     REQUIRE(module.size() == undone.size());
     for (size_t step = 0; step < module.size(); ++step) {
         CAPTURE(step);
