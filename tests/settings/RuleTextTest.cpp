@@ -3,7 +3,9 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "support/RuleHost.h"
 #include "support/TestContext.h"
 #include "support/TestSettings.h"
+#include "support/Threads.h"
 
 namespace velmo {
 namespace {
@@ -419,6 +422,92 @@ TEST_CASE("a rule text is read again once it changed, or once the texts loaded a
     CHECK(load("d.") == 1);
     CHECK(load(text + "C(ON).") == 1);
     CHECK(load(text) == 0);
+}
+
+TEST_CASE("a binding takes the rules that its printer's file holds now, and another printer's file its own") {
+    ForgetRuleReadings();
+    const auto dataFile = [](const wchar_t* name, const char* ruleFile) {
+        return test::ScratchFile(name, test::MakeDriverDataVariant(
+                                           std::string("Rules { RuleFile kind=FILENAME name=\"") + ruleFile + "\" }"));
+    };
+    const test::ScratchFile firstData = dataFile(L"OwnRulesFirst.xpd", "First.rules");
+    const test::ScratchFile secondData = dataFile(L"OwnRulesSecond.xpd", "Second.rules");
+    const TestPrinter first(DeviceModel::Colour, {firstData.path()});
+    const TestPrinter second(DeviceModel::Colour, {secondData.path()});
+    const std::wstring folder = MakeTestContext(first)->core().GetDriverDirectoryName();
+
+    const auto rulesHiding = [](const char* layout) {
+        return std::string(
+                   "<size>1000</size><rule>CommonRuleVersion(115).\n"
+                   "$$(_) :- Layout$PageLayout(_), disable_element(Layout$PageLayout, [") +
+               layout + "]).</rule>";
+    };
+    struct Binding {
+        uint64_t textsRead;
+        std::string states;
+    };
+    const auto bind = [](const TestPrinter& printer) {
+        const rules::RuleLoadCounts before = rules::CountRuleLoads();
+        const auto context = MakeTestContext(printer);
+        PDLSvConflict manager(*context, Audience::Dialogs);
+        REQUIRE(manager.BuildControls());
+        return Binding{rules::CountRuleLoads().read - before.read, StatesOf(manager)};
+    };
+
+    std::optional<test::ScratchFile> firstRules(std::in_place, L"First.rules", BytesOfText(rulesHiding("POSTER_2X2")),
+                                                folder);
+    const test::ScratchFile secondRules(L"Second.rules", BytesOfText(rulesHiding("POSTER_3X3")), folder);
+    const Binding firstOnce = bind(first);
+    CHECK(firstOnce.textsRead == 1);
+    CHECK(firstOnce.states.contains(" -POSTER_2X2 POSTER_3X3 "));
+    const Binding firstAgain = bind(first);
+    CHECK(firstAgain.textsRead == 0);
+    CHECK(firstAgain.states == firstOnce.states);
+
+    const Binding secondOnce = bind(second);
+    CHECK(secondOnce.textsRead == 1);
+    CHECK(secondOnce.states.contains(" POSTER_2X2 -POSTER_3X3 "));
+
+    // The same name and size, other rules.
+    firstRules.reset();
+    firstRules.emplace(L"First.rules", BytesOfText(rulesHiding("POSTER_4X4")), folder);
+    const Binding firstChanged = bind(first);
+    CHECK(firstChanged.textsRead == 1);
+    CHECK(firstChanged.states.contains(" POSTER_2X2 POSTER_3X3 -POSTER_4X4"));
+    CHECK(bind(second).states == secondOnce.states);
+}
+
+TEST_CASE("bindings on several threads each load the text they were given, while the kept readings change places") {
+    ForgetRuleReadings();
+    // More texts than the process keeps, so that a reading is put out while other threads load from theirs.
+    constexpr size_t kTexts = 6, kThreads = 4, kRounds = 24;
+    // Long enough that a reading is still being loaded from when another thread's text would take its place.
+    const auto textOf = [](size_t text) {
+        std::string rules;
+        for (int clause = 0; clause < 400; ++clause) rules += "f(" + std::to_string(clause) + ", [a, b | _T]).\n";
+        return rules + "$$(_) :- T(ON), disable_element(S, [A" + std::to_string(text) + "]).\n";
+    };
+    const rules::RuleLoadCounts before = rules::CountRuleLoads();
+    std::array<size_t, kThreads> wrong{};
+    test::RunOnThreads(kThreads, [&](size_t number) {
+        for (size_t round = 0; round < kRounds; ++round) {
+            const size_t text = (number * 7 + round * (number + 1)) % kTexts;
+            test::RuleHost host;
+            host.AddSwitches({"T"});
+            host.AddChoice("S", {"A0", "A1", "A2", "A3", "A4", "A5"});
+            host["T"].text = "ON";
+            bool right = LoadRuleText(host.handle, textOf(text)) == rules::kQvxOk;
+            host.PreSetAll();
+            for (size_t option = 0; option < kTexts; ++option) {
+                right = right && host["S@A" + std::to_string(option)].enabled == (option != text);
+            }
+            if (!right) ++wrong[number];
+        }
+    });
+    CHECK(wrong == std::array<size_t, kThreads>{});
+    const rules::RuleLoadCounts after = rules::CountRuleLoads();
+    CHECK(after.read + after.fromReadings - before.read - before.fromReadings == kThreads * kRounds);
+    CHECK(after.fromReadings > before.fromReadings);
 }
 
 }  // namespace
