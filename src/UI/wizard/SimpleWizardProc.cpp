@@ -21,24 +21,16 @@ struct ChoiceRow {
     std::array<ControlId, 3> controls;  // the button, its title and its note
     BitmapId picture;
     BitmapId pressedPicture;
-    /// What the device needs for the job, besides what the rules ask.
-    bool (*canDo)(DriverContext& context) = [](DriverContext&) { return true; };
 };
 
 /// The colour of a choice's picture that lets the button's face show through.
 constexpr COLORREF kPictureKey = RGB(255, 0, 255);
 
-bool CanStapleHandouts(DriverContext& context) {
-    const DeviceRecord& device = context.device();
-    return device.finishing.has(Finishing::Staple) && device.functions.has(DeviceFunction::Duplex);
-}
-
 constexpr std::array<ChoiceRow, 3> kChoices{{
     {SettingId::WizardHandout,
      {control::WizardHandoutChoice, control::WizardHandoutTitle, control::WizardHandoutNote},
      bitmap::WizardHandoutChoice,
-     bitmap::WizardHandoutChoicePressed,
-     CanStapleHandouts},
+     bitmap::WizardHandoutChoicePressed},
     {SettingId::WizardBooklet,
      {control::WizardBookletChoice, control::WizardBookletTitle, control::WizardBookletNote},
      bitmap::WizardBookletChoice,
@@ -110,7 +102,7 @@ void SimpleWizardProc::OnSetActive() {
 void SimpleWizardProc::LayOutChoices() {
     size_t slot = 0;
     for (const ChoiceRow& row : kChoices) {
-        const bool shown = IsItemVisible(row.setting) && row.canDo(context());
+        const bool shown = IsItemVisible(row.setting);
         for (size_t i = 0; i < 3; ++i) {
             const HWND control = item(row.controls[i]);
             if (shown) {

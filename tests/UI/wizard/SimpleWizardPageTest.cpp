@@ -22,15 +22,25 @@ RECT RectOf(const Window& window) {
     return rect;
 }
 
+/// The device staples none of the sizes that the rules ask about.
+void ClearStapleSizes(DeviceRecord& device) {
+    for (const PaperCode code :
+         {PaperCode::A4, PaperCode::B5, PaperCode::Letter, PaperCode::B4, PaperCode::A3, PaperCode::Custom}) {
+        for (const PaperSizeFlag flag : {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong}) {
+            ClearPaperSizeFlag(device, code, flag);
+        }
+    }
+}
+
 TEST_CASE("the wizard's page moves the rows up past one that the device cannot do, and the envelope asks for a size") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType});
-    test.device().finishing.Clear(Finishing::Staple);
-    test.Rebuild();
+    ClearStapleSizes(test.device());
+    test.Reopen();
     TestDialog page(test.context(), DialogId::SimpleWizard);
     const Window envelope = page.control(control::WizardEnvelopeChoice);
     CHECK(envelope.visible());
-    // Without a stapler there is no handout: the booklet takes its row, and the envelope the booklet's.
+    // Without a size that it staples there is no handout: the booklet takes its row, and the envelope the booklet's.
     const Window handout = page.control(control::WizardHandoutChoice);
     const Window booklet = page.control(control::WizardBookletChoice);
     CHECK_FALSE(handout.visible());
@@ -53,17 +63,11 @@ TEST_CASE("the wizard's page moves the rows up past one that the device cannot d
     CHECK(page.Dismiss() == MessageId::None);
 }
 
-TEST_CASE("the wizard's page offers a handout only where the device staples one of the common sizes on both sides") {
+TEST_CASE("the wizard's page offers a handout only where the device staples one of the common sizes") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Set(FlagId::SimpleWizard);
-    test.device().finishing.Set(Finishing::Staple);
     test.device().functions.Set(DeviceFunction::Duplex);
-    for (const PaperCode code :
-         {PaperCode::A4, PaperCode::B5, PaperCode::Letter, PaperCode::B4, PaperCode::A3, PaperCode::Custom}) {
-        for (const PaperSizeFlag flag : {PaperSizeFlag::StapleShort, PaperSizeFlag::StapleLong}) {
-            ClearPaperSizeFlag(test.device(), code, flag);
-        }
-    }
+    ClearStapleSizes(test.device());
     // A device of the smaller class is not asked about the large sizes.
     test.device().sizeClass = SizeClass::A4;
     SetPaperSizeFlag(test.device(), PaperCode::B4, PaperSizeFlag::StapleLong);
@@ -80,11 +84,12 @@ TEST_CASE("the wizard's page offers a handout only where the device staples one 
         CHECK(page.control(control::WizardHandoutChoice).visible());
     }
 
-    // The handout is a two-sided job, which a device without a duplex unit cannot print.
+    // The stapled sizes alone decide, also on a device without a duplex unit or a stapler of its own.
     test.device().functions.Clear(DeviceFunction::Duplex);
+    test.device().finishing.Clear(Finishing::Staple);
     test.Reopen();
     TestDialog page(test.context(), DialogId::SimpleWizard);
-    CHECK_FALSE(page.control(control::WizardHandoutChoice).visible());
+    CHECK(page.control(control::WizardHandoutChoice).visible());
 }
 
 TEST_CASE("the wizard's page offers a booklet only where the device saddle-stitches one of the common sizes") {
