@@ -9,10 +9,9 @@
 namespace velmo {
 namespace {
 
-// The spine's group is given only where its controls show: the press flattens what the device itself folds, so
-// without the device's own booklets they are hidden and the group would stand empty.
+// The spine's group is given to a device whose saddle stitcher has a press.
 constexpr TemplateVariant kWizardBookletOthersVariants[] = {
-    {layout::WizardBookletOthersWithPress, ONLY_IF(context.has(FeatureId::SaddlePress))},
+    {layout::WizardBookletOthersWithPress, ONLY_IF(HasSaddlePress(context))},
 };
 
 constexpr DialogRow kRows[] = {

@@ -128,9 +128,8 @@ bool PCSimpleWizardBookletOthersProc::ValidateInput() {
             GutterCheck(context(), control::BookletGutter, MessageId::ValueOutOfRange, Rounding::TowardZero))) {
         return false;
     }
-    if (IsChecked(control::CreepCorrection) && IsChecked(control::CreepEntireCopy) && !CheckNumber(CreepWidthCheck())) {
-        return false;
-    }
+    // The width is checked whenever a width is chosen, also beside the margin, so that OK never drops what was typed.
+    if (IsChecked(control::CreepEntireCopy) && !CheckNumber(CreepWidthCheck())) return false;
     return !IsChecked(control::UseSaddlePress) ||
            CheckNumber({.field = control::SaddlePress, .range = SpinRange(control::SaddlePressSpin)}).has_value();
 }

@@ -100,20 +100,23 @@ TEST_CASE("the colour, booklet and favourite sheets list the pages that the devi
     CHECK(pagesOf(SheetId::EditFavourite) == withWizard);
 }
 
-TEST_CASE("the wizard's booklet options have the spine's group only where its press shows") {
+TEST_CASE("the wizard's booklet options have the spine's group where the saddle stitcher has a press") {
     const TestSettings test;
     DeviceRecord& device = test.device();
     const auto layoutOf = [&] {
         return std::to_underlying(SelectDialogTemplate(test.context(), DialogId::WizardBookletOthers));
     };
     device.finishing.Set(Finishing::SaddleStitch);
-    device.enabled.Set({FlagId::SaddlePress, FlagId::DeviceBooklet});
-    CHECK(layoutOf() == 23143);
-    // The press flattens the booklets that the device makes: where the driver makes them, its controls are hidden.
+    device.enabled.Set(FlagId::SaddlePress);
     device.enabled.Clear(FlagId::DeviceBooklet);
-    CHECK(layoutOf() == 23142);
+    // Whether the device or the driver lays the booklet out does not matter.
+    CHECK(layoutOf() == 23143);
     device.enabled.Set(FlagId::DeviceBooklet);
+    CHECK(layoutOf() == 23143);
     device.finishing.Clear(Finishing::SaddleStitch);
+    CHECK(layoutOf() == 23142);
+    device.finishing.Set(Finishing::SaddleStitch);
+    device.enabled.Clear(FlagId::SaddlePress);
     CHECK(layoutOf() == 23142);
 }
 

@@ -13,6 +13,7 @@
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
 #include "settings/groups/PDLSvConflict.h"
+#include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
@@ -83,6 +84,33 @@ TEST_CASE("the booklet options offer several pages per side only to a booklet of
         TestDialog options(test.context(), DialogId::WizardBookletOthers);
         CHECK(options.control(control::HandoutTwoPages).enabled() == (method == 1));
         CHECK(options.control(control::HandoutFourPages).enabled() == (method == 1));
+    }
+}
+
+TEST_CASE("the booklet options check a creep width whenever one is chosen, beside the margin too") {
+    const ScopedMeasurement millimetres(L"0");
+    struct Case {
+        bool creepCorrection, margin;
+    };
+    for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+        CAPTURE(c.creepCorrection);
+        CAPTURE(c.margin);
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        test.settings().page.layout = PageLayout::Booklet;
+        test.settings().pdl.finishing.output.Assign(OutputFlag::CreepCorrection, c.creepCorrection);
+        test.settings().pdl.finishing.creepSetting = CreepSetting::EntireCopy;
+        test.settings().layout.booklet.flags.Assign(BookletFlag::UseGutter, c.margin);
+        test.Reload();
+        TestDialog options(test.context(), DialogId::WizardBookletOthers);
+        REQUIRE(options.control(control::CreepEntireCopy).checked());
+        REQUIRE(options.control(control::UseBookletGutter).checked() == c.margin);
+        options.control(control::CreepWidth).Type(L"10.01");
+        CHECK_FALSE(options.Confirm());
+        CHECK(options.Dismiss() == MessageId::ValueOutOfRange);
+        CHECK(options.focused() == control::CreepWidth);
+        options.control(control::CreepWidth).Type(L"10.00");
+        CHECK(options.Confirm());
     }
 }
 
