@@ -80,6 +80,16 @@ TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
     CHECK(chosen[3] != PaperSource::None);
     CHECK(chosen[4] == PaperSource::None);
 
+    // Defaults clears the dialog's copy at once; Cancel then leaves the record as it was.
+    {
+        TestDialog dialog(test.context(), DialogId::CarbonCopy);
+        dialog.control(control::RestoreDefaults).Click();
+        CHECK(std::ranges::count(test.context().settings().pdl.paper.carbonCopySources, PaperSource::None) ==
+              kSourceListLength);
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK(chosen[1] != PaperSource::None);
+    CHECK(chosen[3] != PaperSource::None);
     {
         TestDialog dialog(test.context(), DialogId::CarbonCopy);
         check(dialog, 0);

@@ -117,8 +117,12 @@ bool PCCarbonCopyProc::OnCommand(const Command& command) {
             if (list.isChecked(static_cast<int>(row))) chosen[row] = sources_[row];
         }
     } else if (command.control == control::RestoreDefaults) {
-        for (size_t row = 0; row < sources_.size(); ++row) list.SetChecked(static_cast<int>(row), false);
-        return false;
+        // Each row's place in the record is cleared at once.
+        for (size_t row = 0; row < sources_.size(); ++row) {
+            list.SetChecked(static_cast<int>(row), false);
+            chosen[row] = PaperSource::None;
+        }
+        InvalidateRect(list.window(), nullptr, TRUE);
     }
     return CmProc::OnCommand(command);
 }
