@@ -175,13 +175,12 @@ bool MixPaperSettingProc::OnDrawItem(ControlId control, const DRAWITEMSTRUCT& dr
 }
 
 bool MixPaperSettingProc::OnCommand(const Command& command) {
-    const bool changed = CmSvProc::OnCommand(command);
-    // The finishing and punching that the pair allows follow once the dialog is confirmed.
+    // The finishing and punching that the pair allows follow once the dialog is confirmed, before it closes.
     if (command.control == control::Ok) {
         CommitSilently({SettingId::FinishingMethod, SettingId::Punch});
         RedrawChanges();
     }
-    return changed;
+    return CmSvProc::OnCommand(command);
 }
 
 }  // namespace velmo
