@@ -265,6 +265,21 @@ TEST_CASE("a list whose attributes the device cannot give has an entry for each 
         CHECK(box.number == 0);
         CHECK(FieldText(box.name).empty());
     }
+
+    // A list that names the same objects is made afresh too: what an earlier fetch left in it goes.
+    for (FileBoxEntry& box : record.fileBoxes) {
+        box.number = 3;
+        box.name = {'O', 'l', 'd'};
+    }
+    const uint32_t first = record.fileBoxes[0].objectId;
+    CHECK_FALSE(
+        RefreshFileBoxesViaModule(services, record, printer.printer, printer.printer.name(), std::nullopt, 0, status));
+    REQUIRE(record.fileBoxes.size() == 2);
+    CHECK(record.fileBoxes[0].objectId == first);
+    for (const FileBoxEntry& box : record.fileBoxes) {
+        CHECK(box.number == 0);
+        CHECK(FieldText(box.name).empty());
+    }
 }
 
 TEST_CASE("forms come through the module with their files, and each file is then asked for its image type") {

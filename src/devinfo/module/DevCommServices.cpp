@@ -179,10 +179,9 @@ quor::CredentialRequest WithDigest(quor::CredentialRequest request, const Salted
     return request;
 }
 
-/// Rows that a caller made for these objects, in their order, are kept with what they hold.
+/// What the list held before, also for the same objects, is dropped.
 template <typename Entry, typename Id>
 void AssignObjectIds(std::vector<Entry>& list, std::span<const uint32_t> objects, Id id) {
-    if (std::ranges::equal(list, objects, {}, id)) return;
     list.assign(objects.size(), Entry{});
     for (size_t index = 0; index < objects.size(); ++index) std::invoke(id, list[index]) = objects[index];
 }

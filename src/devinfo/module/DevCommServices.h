@@ -84,8 +84,7 @@ public:
     /// list, in the order of `objects`: the list is first made ready for them by `ReplaceEntryList`, so that each
     /// attribute finds its row. False when an answer could not be read.
     static bool StoreDeviceResults(DeviceInformationRecord& record, std::span<const quor::ModuleCopy> answers);
-    /// Replaces the list by one zero-filled entry for each object (as many as the list holds), with the object's id;
-    /// a list that already names those objects, in that order, is left as it is.
+    /// Replaces the list by one zero-filled entry for each object (as many as the list holds), with the object's id.
     static void ReplaceEntryList(DeviceInformationRecord& record, const quor::ObjectCategory& list,
                                  std::span<const uint32_t> objects);
     static bool StoreEntryResults(DeviceInformationRecord& record, const quor::ObjectCategory& list,
