@@ -42,9 +42,9 @@ ModuleCopy OperationAnswer(uint32_t objectId, uint16_t kind, const Bytes& data) 
 TEST_CASE("device operations carry the payload of their mode, byte for byte") {
     const NumberedCode codes[] = {{5500, 0x01020304}, {5502, 7}};
     const auto numbered = BuildNumberedEntryOperations(codes);
-    REQUIRE(numbered);
-    REQUIRE(numbered->size() == 2);
-    const Operation& first = (*numbered)[0];
+    REQUIRE_FALSE(numbered.failure);
+    REQUIRE(numbered.operations.size() == 2);
+    const Operation& first = numbered.operations[0];
     CHECK(first.request.objectId == 601);
     CHECK(first.request.kind == 0x2014);
     CHECK(first.request.length == 326);
@@ -58,31 +58,31 @@ TEST_CASE("device operations carry the payload of their mode, byte for byte") {
 
     const std::array<char, 260> tray = Field<260>("TRAY");
     const auto names = BuildTrayNameOperations(std::span(&tray, 1));
-    REQUIRE(names);
-    CHECK((*names)[0].request.objectId == 0x1910000);
-    CHECK((*names)[0].request.kind == 0x2010);
-    CHECK((*names)[0].payload == Of({1, 0, 4, 'T', 'R', 'A', 'Y'}));
+    REQUIRE_FALSE(names.failure);
+    CHECK(names.operations[0].request.objectId == 0x1910000);
+    CHECK(names.operations[0].request.kind == 0x2010);
+    CHECK(names.operations[0].payload == Of({1, 0, 4, 'T', 'R', 'A', 'Y'}));
 
     const std::array<char, 260> values[] = {Field<260>("ab"), Field<260>("c")};
     const auto named = BuildNamedValueOperations(Field<260>("KEY"), values);
-    REQUIRE(named);
-    REQUIRE(named->size() == 2);
-    CHECK((*named)[0].request.kind == 0x3110);
-    CHECK((*named)[1].payload == Of({0, 1, 3, 'K', 'E', 'Y', 1, 'c'}));
+    REQUIRE_FALSE(named.failure);
+    REQUIRE(named.operations.size() == 2);
+    CHECK(named.operations[0].request.kind == 0x3110);
+    CHECK(named.operations[1].payload == Of({0, 1, 3, 'K', 'E', 'Y', 1, 'c'}));
 
     const auto user = BuildUserNumberOperations(Field<16>("alice"));
-    REQUIRE(user);
-    CHECK((*user)[0].request.objectId == 101);
-    CHECK((*user)[0].request.kind == 0x3A01);
-    CHECK((*user)[0].payload == Of({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 'a', 'l', 'i', 'c', 'e'}));
+    REQUIRE_FALSE(user.failure);
+    CHECK(user.operations[0].request.objectId == 101);
+    CHECK(user.operations[0].request.kind == 0x3A01);
+    CHECK(user.operations[0].payload == Of({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 'a', 'l', 'i', 'c', 'e'}));
     const auto nobody = BuildUserNumberOperations(Field<16>(""));
-    REQUIRE(nobody);
-    CHECK((*nobody)[0].payload == Of({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    REQUIRE_FALSE(nobody.failure);
+    CHECK(nobody.operations[0].payload == Of({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     const auto blocks = BuildNamedOperations(2, 7, 0x0102, Field<260>("GRAY"));
-    REQUIRE(blocks);
-    REQUIRE(blocks->size() == 2);
-    const Operation& block = (*blocks)[1];
+    REQUIRE_FALSE(blocks.failure);
+    REQUIRE(blocks.operations.size() == 2);
+    const Operation& block = blocks.operations[1];
     CHECK(block.request.objectId == 601);
     CHECK(block.request.kind == 144);
     CHECK(block.request.length == 0);
@@ -97,12 +97,19 @@ TEST_CASE("device operations carry the payload of their mode, byte for byte") {
     SUBCASE("a text that is not terminated within its field is not sent") {
         std::array<char, 16> full{};
         full.fill('x');
-        CHECK(BuildUserNumberOperations(full).error() == -2);
+        CHECK(BuildUserNumberOperations(full).failure == -2);
         std::array<char, 260> unterminated{};
         unterminated.fill('n');
-        CHECK(BuildTrayNameOperations(std::span(&unterminated, 1)).error() == -1);
-        CHECK(BuildNamedValueOperations(unterminated, values).error() == -2);
-        CHECK(BuildNamedOperations(1, 0, 0, unterminated).error() == -1);
+        CHECK(BuildTrayNameOperations(std::span(&unterminated, 1)).failure == -1);
+        CHECK(BuildNamedValueOperations(unterminated, values).failure == -2);
+        CHECK(BuildNamedOperations(1, 0, 0, unterminated).failure == -1);
+        // The requests before the one that cannot be built stay in the batch.
+        const std::array<char, 260> trays[] = {Field<260>("TRAY"), unterminated};
+        const auto partial = BuildTrayNameOperations(trays);
+        CHECK(partial.failure == -1);
+        CHECK(partial.operations.size() == 1);
+        const std::array<char, 260> mixed[] = {Field<260>("a"), Field<260>("b"), unterminated};
+        CHECK(BuildNamedValueOperations(Field<260>("KEY"), mixed).operations.size() == 2);
     }
 }
 

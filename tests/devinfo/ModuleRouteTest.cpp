@@ -510,13 +510,24 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     CHECK(IsClean(status));
 
     // The module refuses an operation whose unlisted bytes are not 0, and nothing more is sent after it.
-    auto operations = *quor::BuildTrayNameOperations(std::vector<std::array<char, 260>>(2, {'T', 'R', 'A', 'Y'}));
-    operations[0].request.reserved18[0] = 1;
+    auto operations = quor::BuildTrayNameOperations(std::vector<std::array<char, 260>>(2, {'T', 'R', 'A', 'Y'}));
+    operations.operations[0].request.reserved18[0] = 1;
     const auto answers = services.SendDeviceOperations(status, connection.module(), connection.device(), operations);
     CHECK(answers.empty());
     CHECK(status.deviceError == -1);
     CHECK(services.SendDeviceOperations(status, connection.module(), connection.device(), {}).empty());
     CHECK(status.code == DeviceQueryCode::NoAnswer);
+
+    // A name that cannot be put in its payload ends the sending there, after the requests before it went out.
+    std::array<char, 260> unterminated{};
+    unterminated.fill('n');
+    const std::array<char, 260> names[] = {{'T', 'R', 'A', 'Y'}, unterminated};
+    CHECK(services
+              .SendDeviceOperations(status, connection.module(), connection.device(),
+                                    quor::BuildTrayNameOperations(names))
+              .size() == 1);
+    CHECK(status.code == static_cast<DeviceQueryCode>(-1));
+    CHECK(status.deviceError == 0);
 }
 
 TEST_CASE(

@@ -28,13 +28,8 @@ std::optional<uint32_t> QueryDepartmentIdViaModule(const DeviceInfoConnection& c
     // The name goes in a 16-byte field, with its terminator.
     std::array<char, 16> field{};
     std::ranges::copy(userName, field.begin());
-    const auto operations = quor::BuildUserNumberOperations(field);
-    if (!operations) {
-        status.code = static_cast<DeviceQueryCode>(operations.error());
-        return std::nullopt;
-    }
-    const auto answers =
-        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
+    const auto answers = connection.services().SendDeviceOperations(status, connection.module(), connection.device(),
+                                                                    quor::BuildUserNumberOperations(field));
     // A negative status is the device's or the module's, and stays.
     const bool refused = status.code < DeviceQueryCode::Done || status.deviceError < 0;
     if (refused || status.libraryResult < 1 || answers.empty()) return std::nullopt;

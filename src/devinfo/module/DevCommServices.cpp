@@ -500,7 +500,7 @@ std::optional<uint32_t> DevCommServices::ReadFileBoxCapability(DeviceQueryStatus
 
 std::vector<quor::ModuleCopy> DevCommServices::SendDeviceOperations(DeviceQueryStatus& status,
                                                                     const quor::Interface* module, uint64_t device,
-                                                                    std::span<const quor::Operation> operations) {
+                                                                    const quor::OperationBatch& batch) {
     TraceScope trace;
     status = {DeviceQueryCode::NoAnswer, 1, 0};
     std::vector<quor::ModuleCopy> answers;
@@ -508,13 +508,18 @@ std::vector<quor::ModuleCopy> DevCommServices::SendDeviceOperations(DeviceQueryS
         status.code = DeviceQueryCode::Done;
         return answers;
     }
-    if (operations.empty()) return answers;
+    const std::span<const quor::Operation> operations = batch.operations;
+    if (operations.empty() && !batch.failure) return answers;
     PendingRequest pending{.take = CopyOperation, .sink = &answers};
     if (!pending.event) return answers;
     for (const quor::Operation& operation : operations) {
         if (!SendAndWait(module->deviceOperation, device, &operation.request, pending, status)) return answers;
         // An operation that brought no answer keeps its place, so that each answer stays with its request.
         if (answers.size() < static_cast<size_t>(&operation - operations.data()) + 1) answers.emplace_back();
+    }
+    if (batch.failure) {
+        status.code = static_cast<DeviceQueryCode>(*batch.failure);
+        return answers;
     }
     status.code = DeviceQueryCode::Done;
     status.deviceError = 0;

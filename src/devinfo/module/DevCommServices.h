@@ -114,9 +114,10 @@ public:
     /// Sends the device operations (entry 14) one after another, each after the last was answered, and returns a copy
     /// of the answer of each. Nothing is sent, with {Done}, without the module or the device; with no operation the
     /// status stays {NoAnswer}. The status tells the first failure, which ends the sending; the answers before it are
-    /// returned.
+    /// returned. A batch whose payloads could not all be built sends those before the failing one, and then ends with
+    /// the batch's failure as its code.
     std::vector<quor::ModuleCopy> SendDeviceOperations(DeviceQueryStatus& status, const quor::Interface* module,
-                                                       uint64_t device, std::span<const quor::Operation> operations);
+                                                       uint64_t device, const quor::OperationBatch& batch);
 
     /// Ids four at a time (entry 15), at most 104 of them: one answer per batch, in order. The status tells the first
     /// failure, which ends the sending; the answers of the batches before it are returned.

@@ -108,10 +108,10 @@ bool QueryDeviceControlKind2(const DeviceInfoConnection& connection, std::span<c
         status = {DeviceQueryCode::Done, status.libraryResult, 0};
         return trace.Result(true);
     }
-    const auto operations = quor::BuildTrayNameOperations(names);
-    if (!operations) return trace.Result(false);
+    const quor::OperationBatch operations = quor::BuildTrayNameOperations(names);
     const auto answers =
-        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
+        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), operations);
+    if (operations.failure) return trace.Result(false);
     if (IsClean(status)) quor::UnpackOperationAnswers({.record = &record}, {}, answers);
     return trace.Result(true);
 }
@@ -127,10 +127,11 @@ bool QueryCapabilityValuesViaModule(const DeviceInfoConnection& connection, Exec
     }
     *block = {};
     constexpr uint8_t kOneValue = 1;
-    const auto operations = quor::BuildNamedOperations(1, kOneValue, named->valueKind, *NameField(named->name));
-    if (!operations) return trace.Result(false);
+    const quor::OperationBatch operations =
+        quor::BuildNamedOperations(1, kOneValue, named->valueKind, *NameField(named->name));
     const auto answers =
-        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
+        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), operations);
+    if (operations.failure) return trace.Result(false);
     if (IsClean(status)) quor::UnpackOperationAnswers({.named = block}, {}, answers);
     return trace.Result(true);
 }
@@ -144,10 +145,10 @@ bool QueryDeviceControlKind1(const DeviceInfoConnection& connection, std::span<c
         status = {DeviceQueryCode::Done, status.libraryResult, 0};
         return trace.Result(true);
     }
-    const auto operations = quor::BuildNumberedEntryOperations(asked);
-    if (!operations) return trace.Result(false);
+    const quor::OperationBatch operations = quor::BuildNumberedEntryOperations(asked);
     const auto answers =
-        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), *operations);
+        connection.services().SendDeviceOperations(status, connection.module(), connection.device(), operations);
+    if (operations.failure) return trace.Result(false);
     if (IsClean(status)) quor::UnpackOperationAnswers({.record = &record}, asked, answers);
     return trace.Result(true);
 }

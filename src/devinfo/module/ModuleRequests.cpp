@@ -32,6 +32,12 @@ Operation MakeOperation(uint32_t objectId, uint16_t kind, Bytes payload, bool co
     return operation;
 }
 
+/// The batch ends at the request whose payload could not be built; those before it are kept.
+OperationBatch Failed(OperationBatch batch, int32_t result) {
+    batch.failure = result;
+    return batch;
+}
+
 void AppendText(Bytes& bytes, std::string_view text) {
     AppendBytes(bytes, std::as_bytes(std::span(text)));
 }
@@ -141,9 +147,9 @@ const std::byte* PointerFrom(const std::byte* block, size_t offset) {
 
 }  // namespace
 
-std::expected<std::vector<Operation>, int32_t> BuildNumberedEntryOperations(std::span<const NumberedCode> codes) {
+OperationBatch BuildNumberedEntryOperations(std::span<const NumberedCode> codes) {
     constexpr uint32_t kEntryWords[] = {700, 0, 20, 1};
-    std::vector<Operation> operations;
+    OperationBatch batch;
     for (const NumberedCode& code : codes) {
         Bytes payload(4);
         payload.push_back(std::byte{1});
@@ -155,56 +161,56 @@ std::expected<std::vector<Operation>, int32_t> BuildNumberedEntryOperations(std:
             AppendBigEndian(payload, code.value);
             AppendBigEndian(payload, uint32_t{0});
         }
-        operations.push_back(MakeOperation(kNumberedEntriesObject, kNumberedEntriesKind, std::move(payload)));
+        batch.operations.push_back(MakeOperation(kNumberedEntriesObject, kNumberedEntriesKind, std::move(payload)));
     }
-    return operations;
+    return batch;
 }
 
-std::expected<std::vector<Operation>, int32_t> BuildTrayNameOperations(std::span<const std::array<char, 260>> names) {
-    std::vector<Operation> operations;
+OperationBatch BuildTrayNameOperations(std::span<const std::array<char, 260>> names) {
+    OperationBatch batch;
     for (const auto& field : names) {
         const auto name = TerminatedText(field);
-        if (!name || name->size() > UINT8_MAX) return std::unexpected(-1);
+        if (!name || name->size() > UINT8_MAX) return Failed(std::move(batch), -1);
         Bytes payload{std::byte{1}, std::byte{0}, static_cast<std::byte>(name->size())};
         AppendText(payload, *name);
-        operations.push_back(MakeOperation(kTrayNamesObject, kTrayNamesKind, std::move(payload)));
+        batch.operations.push_back(MakeOperation(kTrayNamesObject, kTrayNamesKind, std::move(payload)));
     }
-    return operations;
+    return batch;
 }
 
-std::expected<std::vector<Operation>, int32_t> BuildNamedValueOperations(
-    const std::array<char, 260>& field, std::span<const std::array<char, 260>> values) {
+OperationBatch BuildNamedValueOperations(const std::array<char, 260>& field,
+                                         std::span<const std::array<char, 260>> values) {
+    OperationBatch batch;
     const auto name = TerminatedText(field);
-    if (!name || name->size() > UINT8_MAX) return std::unexpected(-2);
-    std::vector<Operation> operations;
+    if (!name || name->size() > UINT8_MAX) return Failed(std::move(batch), -2);
     for (const auto& valueField : values) {
         const auto value = TerminatedText(valueField);
-        if (!value || value->size() > UINT8_MAX) return std::unexpected(-2);
+        if (!value || value->size() > UINT8_MAX) return Failed(std::move(batch), -2);
         Bytes payload{std::byte{0}, std::byte{1}, static_cast<std::byte>(name->size())};
         AppendText(payload, *name);
         payload.push_back(static_cast<std::byte>(value->size()));
         AppendText(payload, *value);
-        operations.push_back(MakeOperation(kNamedValuesObject, kNamedValuesKind, std::move(payload)));
+        batch.operations.push_back(MakeOperation(kNamedValuesObject, kNamedValuesKind, std::move(payload)));
     }
-    return operations;
+    return batch;
 }
 
-std::expected<std::vector<Operation>, int32_t> BuildUserNumberOperations(const std::array<char, 16>& field) {
+OperationBatch BuildUserNumberOperations(const std::array<char, 16>& field) {
+    OperationBatch batch;
     const auto text = TerminatedText(field);
-    if (!text) return std::unexpected(-2);
+    if (!text) return Failed(std::move(batch), -2);
     Bytes payload(10);
     payload.push_back(static_cast<std::byte>(text->size()));
     AppendText(payload, *text);
-    std::vector<Operation> operations;
-    operations.push_back(MakeOperation(kUserNumberObject, kUserNumberKind, std::move(payload)));
-    return operations;
+    batch.operations.push_back(MakeOperation(kUserNumberObject, kUserNumberKind, std::move(payload)));
+    return batch;
 }
 
-std::expected<std::vector<Operation>, int32_t> BuildNamedOperations(uint32_t count, uint8_t first, uint16_t second,
-                                                                    const std::array<char, 260>& field) {
+OperationBatch BuildNamedOperations(uint32_t count, uint8_t first, uint16_t second,
+                                    const std::array<char, 260>& field) {
+    OperationBatch batch;
     const auto name = TerminatedText(field);
-    if (!name || name->size() > UINT8_MAX) return std::unexpected(-1);
-    std::vector<Operation> operations;
+    if (!name || name->size() > UINT8_MAX) return Failed(std::move(batch), -1);
     for (uint32_t index = 0; index < count; ++index) {
         // The block names its own name, which follows it.
         Bytes payload(24 + name->size() + 1);
@@ -215,9 +221,9 @@ std::expected<std::vector<Operation>, int32_t> BuildNamedOperations(uint32_t cou
         Operation operation = MakeOperation(kNamedObject, kNamedKind, std::move(payload), false);
         const std::byte* text = operation.payload.data() + 24;
         std::memcpy(operation.payload.data() + 16, static_cast<const void*>(&text), sizeof(text));
-        operations.push_back(std::move(operation));
+        batch.operations.push_back(std::move(operation));
     }
-    return operations;
+    return batch;
 }
 
 void UnpackOperationAnswers(const OperationResults& results, std::span<const NumberedCode> codes,

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -123,15 +124,20 @@ struct NumberedCode {
     uint32_t value;
 };
 
-/// The operations of each mode, one per request, in order. The failure is the operation's result: -1 or -2 as the
-/// mode says, for a name or text that is not terminated within its field, is empty, or leaves no memory.
-std::expected<std::vector<Operation>, int32_t> BuildNumberedEntryOperations(std::span<const NumberedCode> codes);
-std::expected<std::vector<Operation>, int32_t> BuildTrayNameOperations(std::span<const std::array<char, 260>> names);
-std::expected<std::vector<Operation>, int32_t> BuildNamedValueOperations(const std::array<char, 260>& name,
-                                                                         std::span<const std::array<char, 260>> values);
-std::expected<std::vector<Operation>, int32_t> BuildUserNumberOperations(const std::array<char, 16>& text);
-std::expected<std::vector<Operation>, int32_t> BuildNamedOperations(uint32_t count, uint8_t first, uint16_t second,
-                                                                    const std::array<char, 260>& name);
+/// The operations of one mode, one per request, in order, as far as their payloads could be built. Where one could
+/// not, `failure` is the operation's result: -1 or -2 as the mode says, for a name or text that is not terminated
+/// within its field, is empty, or leaves no memory. The requests before it are still sent.
+struct OperationBatch {
+    std::vector<Operation> operations;
+    std::optional<int32_t> failure;
+};
+
+OperationBatch BuildNumberedEntryOperations(std::span<const NumberedCode> codes);
+OperationBatch BuildTrayNameOperations(std::span<const std::array<char, 260>> names);
+OperationBatch BuildNamedValueOperations(const std::array<char, 260>& name,
+                                         std::span<const std::array<char, 260>> values);
+OperationBatch BuildUserNumberOperations(const std::array<char, 16>& text);
+OperationBatch BuildNamedOperations(uint32_t count, uint8_t first, uint16_t second, const std::array<char, 260>& name);
 
 /// A name/value row of a mode-3 answer.
 struct NamedValueRow {
