@@ -109,7 +109,9 @@ TEST_CASE("device operations carry the payload of their mode, byte for byte") {
         CHECK(partial.failure == -1);
         CHECK(partial.operations.size() == 1);
         const std::array<char, 260> mixed[] = {Field<260>("a"), Field<260>("b"), unterminated};
-        CHECK(BuildNamedValueOperations(Field<260>("KEY"), mixed).operations.size() == 2);
+        const auto valueBatch = BuildNamedValueOperations(Field<260>("KEY"), mixed);
+        CHECK(valueBatch.failure == -2);
+        CHECK(valueBatch.operations.size() == 2);
     }
 }
 
