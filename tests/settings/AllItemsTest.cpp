@@ -36,6 +36,23 @@ TEST_CASE("the shipped rules load without an error") {
     static_assert(PDLSvConflict::GetFixedValue1() == 0x4400 && PDLSvConflict::GetFixedValue2() == 0x4401);
 }
 
+TEST_CASE("tearing the controls down forgets every group, and leaves the items and their elements to the manager") {
+    const TestSettings test(DeviceModel::Colour);
+    auto& manager = static_cast<PDLSvConflict&>(test.manager());
+    const GroupId groups[] = {GroupId::Capabilities, GroupId::SharedControls, GroupId::PageSetup,
+                              GroupId::Quality,      GroupId::BasicSettings,  GroupId::WizardBookletOthers};
+    for (const GroupId id : groups) REQUIRE(manager.FindGroup(id) != nullptr);
+    CmSvItem* binding = manager.FindItem(SettingId::BindingLocation);
+    REQUIRE(binding != nullptr);
+    CmSvItem* element = manager.FindItem(SettingId{65536});
+    REQUIRE(element != nullptr);
+
+    manager.TeardownControls();
+    for (const GroupId id : groups) CHECK(manager.FindGroup(id) == nullptr);
+    CHECK(manager.FindItem(SettingId::BindingLocation) == binding);
+    CHECK(manager.FindItem(SettingId{65536}) == element);
+}
+
 TEST_CASE("a device without the wizard has the items of its start page, but none of its steps") {
     TestSettings test;
     test.device().enabled.Clear(FlagId::SimpleWizard);

@@ -494,6 +494,38 @@ TEST_CASE("options of a control or a command are elements from 65536 in the orde
     CmSvMulti& commanded = test.choice(kOrderTwin);
     CHECK(ElementKey(commanded, commanded.options()[1]) == "T$Commanded@RIGHT");
 
+    // Each element is an item of its own id, which has nothing that a caller that looks for a value or a control
+    // could take for one.
+    struct Made {
+        uint32_t id;
+        const char* key;
+        SettingId owner;
+    };
+    constexpr Made kMade[] = {{65536, "T$Commanded@LEFT", kOrderTwin}, {65537, "T$Commanded@RIGHT", kOrderTwin},
+                              {65538, "T$Side@LEFT", kSide},           {65541, "T$Combo@RIGHT", kCopies},
+                              {65542, "T$List@LEFT", kGutter},         {65545, "T$View@RIGHT", kName}};
+    for (const Made& m : kMade) {
+        CAPTURE(m.id);
+        CmSvItem* found = manager.FindItem(SettingId{m.id});
+        REQUIRE(found != nullptr);
+        CHECK(found->id() == SettingId{m.id});
+        CHECK(std::string_view(found->key()) == m.key);
+        CHECK(found->kind() == SettingKind::Element);
+        REQUIRE(CmSvGUI::Of(found) != nullptr);
+        CHECK(&CmSvGUI::Of(found)->owner() == &test.item(m.owner));
+        CHECK_FALSE(found->hasControl());
+        CHECK_FALSE(found->hasValue());
+        CHECK_FALSE(found->LoadFromRecord(test.settings()));
+        CHECK(manager.Find<CmSvMulti>(SettingId{m.id}) == nullptr);
+    }
+    CHECK(manager.FindItem(SettingId{65546}) == nullptr);
+    CHECK(CmSvGUI::Of(&test.item(kSide)) == nullptr);
+    SettingKind kind = SettingKind::Unknown;
+    CHECK(byId.values.getKind(host, 65540, &kind) == 0);
+    CHECK(kind == SettingKind::Element);
+    CHECK(byId.status.isChanged(host, 65540) == -2);
+    CHECK(byId.status.isChanged(host, 65546) == -1);
+
     CHECK(byId.control.disable(host, 65537) == 0);
     CHECK(byId.control.hide(host, 65539) == 0);
     CHECK(byId.control.hide(host, 65546) == -1);

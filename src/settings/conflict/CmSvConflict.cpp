@@ -72,7 +72,13 @@ void CmSvConflict::PrepareItem(CmSvGroup& group, CmSvItem& item) {
 
 void CmSvConflict::InitializeItem(CmSvGroup& group, CmSvItem& item) {
     item.Initialize(context_.settings());
-    if (HasOptionElements(item)) rules_->MakeOptionElements(static_cast<CmSvMulti&>(item), group.elementIds_);
+    if (!HasOptionElements(item)) return;
+    std::vector<CmSvGUI*> made;
+    rules_->MakeOptionElements(static_cast<CmSvMulti&>(item), made);
+    for (CmSvGUI* element : made) {
+        itemsById_.emplace(element->id(), element);
+        group.elementIds_.push_back(std::to_underlying(element->id()));
+    }
 }
 
 bool CmSvConflict::LoadRules(std::initializer_list<std::string_view> texts) {
@@ -103,20 +109,16 @@ CmSvItem* CmSvConflict::FindGroupControl(GroupId group, ControlId control) {
     return found ? found->FindControl(control) : nullptr;
 }
 
-const OptionRow* CmSvConflict::FindElementRow(SettingId id) const {
-    CmSvGUI* element = rules_->FindElement(std::to_underlying(id));
-    return element ? element->row() : nullptr;
-}
-
+// An option's element stands for the option, whose state the owner keeps in its row.
 bool CmSvConflict::IsItemEnabled(SettingId id) const {
-    if (const OptionRow* option = FindElementRow(id)) return option->enabled;
-    const CmSvItem* item = FindItem(id);
+    CmSvItem* item = FindItem(id);
+    if (CmSvGUI* element = CmSvGUI::Of(item)) return element->row() && element->row()->enabled;
     return item && item->hasControl() && item->enabled();
 }
 
 bool CmSvConflict::IsItemVisible(SettingId id) const {
-    if (const OptionRow* option = FindElementRow(id)) return option->shown;
-    const CmSvItem* item = FindItem(id);
+    CmSvItem* item = FindItem(id);
+    if (CmSvGUI* element = CmSvGUI::Of(item)) return element->row() && element->row()->shown;
     return item && item->hasControl() && item->visible();
 }
 

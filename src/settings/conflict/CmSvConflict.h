@@ -66,6 +66,8 @@ public:
     // --- Finding. Each gives null when there is no such thing.
 
     CmSvGroup* FindGroup(GroupId id);
+
+    /// Also the element of an option, by its id from 65536: a `CmSvGUI`, which has no value and no control.
     CmSvItem* FindItem(SettingId id) const;
     CmSvItem* FindGroupControl(GroupId group, ControlId control);
 
@@ -75,7 +77,7 @@ public:
         return dynamic_cast<Item*>(FindItem(id));
     }
 
-    /// All items, in the order in which they were made.
+    /// All items, in the order in which they were made. The options' elements are not among them.
     std::span<const std::unique_ptr<CmSvItem>> items() const { return items_; }
 
     /// Both are false for a missing item and for one without a control. The id of an option's element, from 65536,
@@ -232,7 +234,6 @@ private:
     friend class CmSvGroup;
 
     CmSvItem& CreateItem(const ItemDescriptor& descriptor);
-    const OptionRow* FindElementRow(SettingId id) const;
     void PrepareItem(CmSvGroup& group, CmSvItem& item);
     void InitializeItem(CmSvGroup& group, CmSvItem& item);
     void ReloadGroup(CmSvGroup& group);

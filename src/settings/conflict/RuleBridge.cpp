@@ -17,8 +17,36 @@ constexpr uint32_t kFirstElementId = 0x10000;
 
 }  // namespace
 
+namespace {
+
+std::string JoinElementKey(std::string_view owner, std::string_view keyword) {
+    return std::string(owner).append("@").append(keyword);
+}
+
+}  // namespace
+
 std::string ElementKey(const CmSvMulti& item, const OptionRow& row) {
-    return std::string(item.key()).append("@").append(row.keyword);
+    return JoinElementKey(item.key(), row.keyword);
+}
+
+namespace detail {
+
+ElementDescriptor::ElementDescriptor(std::string key, SettingId id) : elementKey(std::move(key)) {
+    elementDescriptor.key = elementKey.c_str();
+    elementDescriptor.id = id;
+}
+
+}  // namespace detail
+
+CmSvGUI::CmSvGUI(CmSvMulti& owner, std::string_view keyword, SettingId id)
+    : ElementDescriptor(JoinElementKey(owner.key(), keyword), id),
+      CmSvItem(ItemSetup{.manager = owner.manager(), .descriptor = elementDescriptor}, SettingKind::Element,
+               ControlType::None),
+      owner_(&owner),
+      keyword_(keyword) {}
+
+CmSvGUI* CmSvGUI::Of(CmSvItem* item) {
+    return item && item->kind() == SettingKind::Element ? static_cast<CmSvGUI*>(item) : nullptr;
 }
 
 OptionRow* CmSvGUI::row() {
@@ -49,7 +77,7 @@ void RuleBridge::BindConstant(CmSvItem& item) {
     rules::QVX_SetConst(engine_.get(), item.key(), &*value);
 }
 
-void RuleBridge::MakeOptionElements(CmSvMulti& item, std::vector<uint32_t>& ids) {
+void RuleBridge::MakeOptionElements(CmSvMulti& item, std::vector<CmSvGUI*>& made) {
     Choice& choice = choices_[item.id()];
     auto& known = choice.elementKeywords;
     // Each reload of the items comes here, mostly with the rows that were made entities the time before.
@@ -61,17 +89,12 @@ void RuleBridge::MakeOptionElements(CmSvMulti& item, std::vector<uint32_t>& ids)
         if (allKnown || known.contains(row.keyword)) continue;
 
         const auto id = static_cast<uint32_t>(kFirstElementId + elements_.size());
-        elements_.emplace_back(item, *known.insert(row.keyword).first);
-        ids.push_back(id);
+        CmSvGUI& element = elements_.emplace_back(item, *known.insert(row.keyword).first, SettingId{id});
+        made.push_back(&element);
         // An element made while the rules run, when a rule rebuilds the options, is not known to the engine by its id.
-        if (idleEngine()) rules::QVX_SetID(engine_.get(), ElementKey(item, row).c_str(), id);
+        if (idleEngine()) rules::QVX_SetID(engine_.get(), element.key(), id);
     }
     choice.elementsRevision = item.optionsRevision();
-}
-
-CmSvGUI* RuleBridge::FindElement(uint32_t id) {
-    return id >= kFirstElementId && id - kFirstElementId < elements_.size() ? &elements_[id - kFirstElementId]
-                                                                            : nullptr;
 }
 
 template <class Call>

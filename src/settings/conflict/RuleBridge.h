@@ -14,6 +14,7 @@
 #include "base/Handles.h"
 #include "rules/Qvx.h"
 #include "settings/SettingId.h"
+#include "settings/framework/CmSvItem.h"
 
 namespace velmo {
 
@@ -25,10 +26,30 @@ struct OptionRow;
 /// The name of an option in the rules: "Layout$PageLayout@NUP_2PAGES".
 std::string ElementKey(const CmSvMulti& item, const OptionRow& row);
 
-/// One option of a choice as an entity of the rules. It goes by its keyword, since the rows may be rebuilt.
-class CmSvGUI {
+namespace detail {
+
+/// What an option's element is made from, kept ahead of the item that refers to it.
+struct ElementDescriptor {
+    ElementDescriptor(std::string key, SettingId id);
+    ElementDescriptor(const ElementDescriptor&) = delete;
+    ElementDescriptor& operator=(const ElementDescriptor&) = delete;
+
+    std::string elementKey;
+    ItemDescriptor elementDescriptor;
+};
+
+}  // namespace detail
+
+/// One option of a choice as an entity of the rules, and an item of its own id: `CmSvConflict::FindItem` finds it.
+/// Its kind is `SettingKind::Element`; it has no value and no control, so whatever asks an item of that, or draws it,
+/// finds nothing to do. The state of the option is the owner's row. It goes by its keyword, since the rows may be
+/// rebuilt.
+class CmSvGUI final : private detail::ElementDescriptor, public CmSvItem {
 public:
-    CmSvGUI(CmSvMulti& owner, std::string_view keyword) : owner_(&owner), keyword_(keyword) {}
+    CmSvGUI(CmSvMulti& owner, std::string_view keyword, SettingId id);
+
+    /// The element that `item` is; null for an ordinary item, and for null.
+    static CmSvGUI* Of(CmSvItem* item);
 
     CmSvMulti& owner() const { return *owner_; }
 
@@ -56,9 +77,9 @@ public:
     /// Fixes the item's present value for the rules that are loaded afterwards.
     void BindConstant(CmSvItem& item);
 
-    /// Shows and enables all options again, and makes an entity of each that has none yet. Their ids are appended.
-    void MakeOptionElements(CmSvMulti& item, std::vector<uint32_t>& ids);
-    CmSvGUI* FindElement(uint32_t id);
+    /// Shows and enables all options again, and makes an element of each that has none yet. The new ones are
+    /// appended.
+    void MakeOptionElements(CmSvMulti& item, std::vector<CmSvGUI*>& made);
 
     /// False when the text has an error, which `lastError` describes.
     bool Load(std::string_view text);

@@ -329,9 +329,10 @@ template <class... Arguments, RuleAnswer (*service)(Entity, Arguments...)>
 struct ById<service> {
     static int32_t Call(void* host, uint32_t id, Arguments... arguments) {
         RuleBridge& bridge = *static_cast<RuleBridge*>(host);
-        CmSvGUI* element = bridge.FindElement(id);
-        CmSvItem* item = element ? nullptr : bridge.manager().FindItem(SettingId{id});
-        return std::to_underlying(item || element ? service({bridge, item, element}, arguments...) : NoSuchSetting);
+        CmSvItem* found = bridge.manager().FindItem(SettingId{id});
+        if (!found) return std::to_underlying(NoSuchSetting);
+        CmSvGUI* element = CmSvGUI::Of(found);
+        return std::to_underlying(service({bridge, element ? nullptr : found, element}, arguments...));
     }
 };
 
@@ -347,16 +348,16 @@ int32_t ByIdWithZero(void* host, uint32_t id, Output output, uint32_t /*zero*/) 
 // No setting is a list that the rules can add to.
 template <class... Arguments>
 int32_t NoValueList(void* host, uint32_t id, Arguments...) {
-    RuleBridge& bridge = *static_cast<RuleBridge*>(host);
-    const bool exists = bridge.manager().FindItem(SettingId{id}) || bridge.FindElement(id);
+    const bool exists = static_cast<RuleBridge*>(host)->manager().FindItem(SettingId{id});
     return std::to_underlying(exists ? LacksPart : NoSuchSetting);
 }
 
 int32_t IsChanged(void* host, uint32_t id) {
-    RuleBridge& bridge = *static_cast<RuleBridge*>(host);
-    const CmSvItem* item = bridge.manager().FindItem(SettingId{id});
-    if (item && item->kind() != SettingKind::Capability) return item->changed();
-    return std::to_underlying(item || bridge.FindElement(id) ? LacksPart : NoSuchSetting);
+    const CmSvItem* item = static_cast<RuleBridge*>(host)->manager().FindItem(SettingId{id});
+    if (!item) return std::to_underlying(NoSuchSetting);
+    // Neither an option nor a question has a value that could change.
+    const bool hasValue = item->kind() != SettingKind::Capability && item->kind() != SettingKind::Element;
+    return hasValue ? item->changed() : std::to_underlying(LacksPart);
 }
 
 constexpr rules::QvxHandlerTableById kByIdTable{

@@ -145,6 +145,10 @@ constexpr GroupBuilder kBuilders[] = {
 
 }  // namespace
 
+PDLSvConflict::~PDLSvConflict() {
+    TeardownControls();
+}
+
 bool PDLSvConflict::BuildControls() {
     const TraceScope trace;
     BuildGroups();
@@ -166,6 +170,11 @@ void PDLSvConflict::BuildGroups() {
         CmSvGroup& group = AddGroup(builder.id, builder.sharedControls);
         if (builder.build) builder.build(group);
     }
+}
+
+void PDLSvConflict::TeardownControls() {
+    // A group that was not built is not there to forget.
+    for (const GroupBuilder& builder : kBuilders) RemoveGroup(builder.id);
 }
 
 }  // namespace velmo

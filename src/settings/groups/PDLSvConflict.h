@@ -8,6 +8,9 @@ namespace velmo {
 class PDLSvConflict final : public CmSvConflict {
 public:
     using CmSvConflict::CmSvConflict;
+    PDLSvConflict(const PDLSvConflict&) = delete;
+    PDLSvConflict& operator=(const PDLSvConflict&) = delete;
+    ~PDLSvConflict();
 
     /// Makes all groups and items and loads the printer's rules. Call it once, when the user data has this object.
     /// False when the rules have an error; the items work all the same.
@@ -15,6 +18,10 @@ public:
 
     /// The groups and items alone, for a caller that brings rules of its own.
     void BuildGroups();
+
+    /// Forgets the groups that `BuildGroups` made, as the object ends. Their items, the options' elements and the rules
+    /// stay until the manager itself ends, right after; nothing may be looked up in between.
+    void TeardownControls();
 
     /// The two constants by which this layer's conflict manager answers its callers. The driver itself does not ask
     /// for them.
