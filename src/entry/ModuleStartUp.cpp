@@ -7,6 +7,7 @@
 #include "base/Trace.h"
 #include "context/window/ActivationContext.h"
 #include "core/datafile/DriverDataFileCache.h"
+#include "core/extension/ExtensionModule.h"
 #include "core/resources/ResourceModuleCache.h"
 #include "settings/conflict/RuleReadings.h"
 
@@ -46,6 +47,7 @@ constexpr StartUpStep kSteps[] = {
     {StartTracing, UnregisterTraceProviders},
     {CreateLocks, nullptr},
     {InitDriverDataFileCache, FreeDriverDataFileCache},
+    {InitExtensionModuleLock, DeleteExtensionModuleLock},
     {nullptr, ForgetRuleReadings},
     {StartResourceModuleCache, FreeResourceModuleCache},
     {nullptr, ReleaseModuleActivationContext},

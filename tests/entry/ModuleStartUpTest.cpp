@@ -7,6 +7,7 @@
 #include "base/Trace.h"
 #include "context/window/ActivationContext.h"
 #include "core/datafile/DriverDataFileCache.h"
+#include "core/extension/ExtensionModule.h"
 #include "core/resources/ResourceModuleCache.h"
 #include "entry/ModuleStartUp.h"
 #include "settings/conflict/RuleReadings.h"
@@ -56,15 +57,27 @@ TEST_CASE("the steps are set up in order as far as one that fails, and just thos
 
 TEST_CASE("the module undoes what it set up in the opposite order: the activation context first, the heap last") {
     const auto module = ModuleStartUpSteps();
-    const std::vector<void (*)()> undone = {
-        DestroyModuleHeap,       UnregisterTraceProviders,      nullptr, FreeDriverDataFileCache, ForgetRuleReadings,
-        FreeResourceModuleCache, ReleaseModuleActivationContext};
+    const std::vector<void (*)()> undone = {DestroyModuleHeap,
+                                            UnregisterTraceProviders,
+                                            nullptr,
+                                            FreeDriverDataFileCache,
+                                            DeleteExtensionModuleLock,
+                                            ForgetRuleReadings,
+                                            FreeResourceModuleCache,
+                                            ReleaseModuleActivationContext};
     REQUIRE(module.size() == undone.size());
     for (size_t step = 0; step < module.size(); ++step) {
         CAPTURE(step);
         CHECK((module[step].detach == undone[step]));
     }
     CHECK((module.back().attach == nullptr));
+
+    // The extension lock exists from its step's attach to its detach.
+    REQUIRE((module[4].attach != nullptr));
+    CHECK(module[4].attach());
+    CHECK(ExtensionModuleLock() != nullptr);
+    module[4].detach();
+    CHECK(ExtensionModuleLock() == nullptr);
 
     // The second step registers the trace providers, and its undoing lets them go.
     REQUIRE((module[1].attach != nullptr));

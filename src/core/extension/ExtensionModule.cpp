@@ -1,5 +1,8 @@
 #include "core/extension/ExtensionModule.h"
 
+#include <new>
+#include <optional>
+
 #include "base/Library.h"
 #include "core/CoreContext.h"
 
@@ -10,10 +13,45 @@ uint32_t SizeOf(ByteView bytes) {
     return static_cast<uint32_t>(bytes.size());
 }
 
+constinit std::unique_ptr<CriticalSection> extensionLock;
+
+/// Holds the extension lock, when there is one, until the scope ends.
+class ExtensionLockScope {
+public:
+    ExtensionLockScope() {
+        if (extensionLock) held_.emplace(*extensionLock);
+    }
+
+private:
+    std::optional<ScopedLock> held_;
+};
+
 }  // namespace
+
+bool InitExtensionModuleLock() {
+    try {
+        extensionLock = std::make_unique<CriticalSection>();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+void DeleteExtensionModuleLock() {
+    extensionLock.reset();
+}
+
+CriticalSection* ExtensionModuleLock() {
+    return extensionLock.get();
+}
 
 ExtensionModule::ExtensionModule(CoreContext& core, UniqueModule library, const ExtensionFunctions& functions)
     : library_(std::move(library)), functions_(functions), host_(core) {}
+
+ExtensionModule::~ExtensionModule() {
+    const ExtensionLockScope locked;
+    library_.reset();
+}
 
 bool ExtensionModule::SetDefaults(WorkingSettingsRecord& record) {
     return Call(functions_.setDefaults, &record);
@@ -41,6 +79,7 @@ void ExtensionModule::ConvertDeviceOptions(DeviceOptionBlock& block, ByteView st
 }
 
 std::unique_ptr<ExtensionModule> LoadExtensionModule(CoreContext& core, std::wstring_view fileName) {
+    const ExtensionLockScope locked;
     UniqueModule library = LoadLibraryAt(JoinPath(core.GetDriverDirectoryName(), FindFileName(fileName)));
     const auto getFunctions = FindExport<BOOL WINAPI(ExtensionFunctions*)>(library.get(), "ExtGetFunctions");
     ExtensionFunctions functions{};

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/Handles.h"
+#include "base/Lock.h"
 #include "core/extension/CoreHostTable.h"
 #include "core/record/RecordMerge.h"
 #include "core/stores/DeviceOptionBlock.h"
@@ -38,6 +39,11 @@ static_assert(sizeof(ExtensionFunctions) == 112);
 class ExtensionModule {
 public:
     ExtensionModule(CoreContext& core, UniqueModule library, const ExtensionFunctions& functions);
+    ExtensionModule(const ExtensionModule&) = delete;
+    ExtensionModule& operator=(const ExtensionModule&) = delete;
+
+    /// Lets the library go under the extension lock.
+    ~ExtensionModule();
 
     /// How many bytes of the device options are the extension's.
     uint32_t deviceOptionsShare() const { return sizes_.deviceRecordSize; }
@@ -65,8 +71,17 @@ private:
     ExtensionSizes sizes_{};
 };
 
-/// Loads the library of that name from the driver's directory. Null when it is missing, is no extension module,
-/// refuses, or wants a share of the settings record.
+/// Loads the library of that name from the driver's directory, under the extension lock. Null when it is missing, is
+/// no extension module, refuses, or wants a share of the settings record.
 std::unique_ptr<ExtensionModule> LoadExtensionModule(CoreContext& core, std::wstring_view fileName);
+
+/// The extension lock: one thread of the process at a time loads an extension module, sets it up for its context or
+/// lets it go. It exists from `InitExtensionModuleLock`, as the DLL is attached, to `DeleteExtensionModuleLock`, as it
+/// is detached; neither takes it. Without it, as in a program that links the core itself, nothing is locked.
+bool InitExtensionModuleLock();
+void DeleteExtensionModuleLock();
+
+/// Null outside that time.
+CriticalSection* ExtensionModuleLock();
 
 }  // namespace velmo

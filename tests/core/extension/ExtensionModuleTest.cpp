@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/Library.h"
+#include "base/ScopeExit.h"
 #include "core/record/DefaultRecord.h"
 #include "core/record/RecordIntake.h"
 #include "ids/Settings.h"
@@ -71,6 +72,47 @@ TEST_CASE("An extension module finds the host's services in their slots") {
     extension.reset();
     CHECK(GetModuleHandleW(L"extension.dll"));
     second.reset();
+    CHECK_FALSE(GetModuleHandleW(L"extension.dll"));
+}
+
+TEST_CASE("One thread at a time loads an extension module or lets it go, under the process's extension lock") {
+    REQUIRE(InitExtensionModuleLock());
+    const ScopeExit deleteLock(DeleteExtensionModuleLock);
+    const TestCore core({JoinPath(FindDirectory(ModulePath(nullptr)), L"extension.dll")});
+    struct Work {
+        CoreContext& core;
+        std::unique_ptr<ExtensionModule> extension;
+    } work{*core, nullptr};
+
+    // While another thread holds the lock, each waits for it, and the library stays as it was.
+    const auto whileLockIsHeld = [&](LPTHREAD_START_ROUTINE step, bool loadedMeanwhile) {
+        UniqueKernelHandle thread;
+        {
+            const ScopedLock held(*ExtensionModuleLock());
+            thread.reset(CreateThread(nullptr, 0, step, &work, 0, nullptr));
+            REQUIRE(thread);
+            CHECK(WaitForSingleObject(thread.get(), 300) == WAIT_TIMEOUT);
+            CHECK((GetModuleHandleW(L"extension.dll") != nullptr) == loadedMeanwhile);
+        }
+        REQUIRE(WaitForSingleObject(thread.get(), 10'000) == WAIT_OBJECT_0);
+    };
+    whileLockIsHeld(
+        [](void* given) -> DWORD {
+            auto& load = *static_cast<Work*>(given);
+            load.extension = LoadExtensionModule(load.core, L"extension.dll");
+            return 0;
+        },
+        false);
+    REQUIRE(work.extension);
+    CHECK(GetModuleHandleW(L"extension.dll"));
+
+    whileLockIsHeld(
+        [](void* given) -> DWORD {
+            static_cast<Work*>(given)->extension.reset();
+            return 0;
+        },
+        true);
+    CHECK_FALSE(work.extension);
     CHECK_FALSE(GetModuleHandleW(L"extension.dll"));
 }
 
