@@ -1,6 +1,8 @@
 #include "context/Units.h"
 #include "context/utility/CmLocaleText.h"
+#include "context/utility/DecimalText.h"
 #include "context/window/Scaling.h"
+#include "ids/PageFramework.h"
 #include "support/ImportRedirect.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
@@ -90,6 +92,27 @@ TEST_CASE("the decimal separator is replaced inside numbers only") {
     locale.ReplaceSeparatorCharacters(text);
     CHECK(text == L"Margin 2,5 mm, Page 2,x, version 1,2,3 or 4,");
     CHECK(ParseLocaleNumber(*context, L"1,5") == 150);
+}
+
+TEST_CASE("a measure is written with the locale's separator, its places filled with zeros, and its sign in front") {
+    const TestPrinter printer;
+    const auto context = MakeTestContext(printer, kPlainRequest);
+    context->userData().utility().localeText().SetMode(SeparatorMode::Given, L",");
+    struct Case {
+        int32_t number;
+        StringId format;
+        unsigned decimals;
+        std::wstring_view written;
+    };
+    const Case cases[] = {
+        {205, text::MeasureHundredths, 2, L"2,05"},   {2970, text::MeasureTenths, 1, L"297,0"},
+        {0, text::MeasureHundredths, 2, L"0,00"},     {-1205, text::MeasureHundredths, 2, L"-12,05"},
+        {1169, text::MeasureHundredths, 2, L"11,69"},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.number);
+        CHECK(FormatLocaleMeasure(*context, c.format, c.number, c.decimals) == c.written);
+    }
 }
 
 }  // namespace
