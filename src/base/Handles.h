@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -152,5 +153,17 @@ private:
     HDC dc_;
     HGDIOBJ previous_;
 };
+
+/// Makes one of the objects that the process holds from attach to detach. False, with `owner` left empty, when memory
+/// or the system's resources run out, so that the attach can fail instead of the host.
+template <typename Object>
+bool CreateProcessObject(std::unique_ptr<Object>& owner) {
+    try {
+        owner = std::make_unique<Object>();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
 
 }  // namespace velmo

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 
+#include "base/Handles.h"
 #include "base/Lock.h"
 #include "base/Text.h"
 #include "base/UiMemory.h"
@@ -63,12 +63,7 @@ constinit std::unique_ptr<DriverDataFileCache> theCache;
 }  // namespace
 
 bool InitDriverDataFileCache() {
-    try {
-        theCache = std::make_unique<DriverDataFileCache>();
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return CreateProcessObject(theCache);
 }
 
 void FreeDriverDataFileCache() {

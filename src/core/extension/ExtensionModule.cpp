@@ -1,6 +1,5 @@
 #include "core/extension/ExtensionModule.h"
 
-#include <new>
 #include <optional>
 
 #include "base/Library.h"
@@ -29,12 +28,7 @@ private:
 }  // namespace
 
 bool InitExtensionModuleLock() {
-    try {
-        extensionLock = std::make_unique<CriticalSection>();
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return CreateProcessObject(extensionLock);
 }
 
 void DeleteExtensionModuleLock() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -58,12 +57,7 @@ constinit std::unique_ptr<ResourceModuleCache> theCache;
 }  // namespace
 
 bool InitResourceModuleCache() {
-    try {
-        theCache = std::make_unique<ResourceModuleCache>();
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    return CreateProcessObject(theCache);
 }
 
 void FreeResourceModuleCache() {

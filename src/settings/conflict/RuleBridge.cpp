@@ -15,10 +15,6 @@ namespace {
 // Above every setting id.
 constexpr uint32_t kFirstElementId = 0x10000;
 
-}  // namespace
-
-namespace {
-
 std::string JoinElementKey(std::string_view owner, std::string_view keyword) {
     return std::string(owner).append("@").append(keyword);
 }
