@@ -124,6 +124,9 @@ constexpr StringId MediaPrinterDefault{17954};
 constexpr StringId MediaAutomatic{23754};
 constexpr StringId PrintOnInterleaf{23670};
 constexpr StringId InterleafSheets{23671};
+// The same, as the first devices named them.
+constexpr StringId PrintOnSlipSheets{16341};
+constexpr StringId SlipSheets{16342};
 }  // namespace velmo::text
 
 namespace velmo::icon {

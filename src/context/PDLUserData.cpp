@@ -33,6 +33,7 @@ LayoutMode LayoutModeOf(const JobSettings& job) {
 void PDLUserData::InitializeCommon() {
     usesInches_ = UsesInches(context_);
     layoutMode_ = LayoutModeOf(settings().job);
+    currentWording_ = true;
     screenDpi_ = GetDpiPercent(WindowDc().get());
     hasDeviceBooklet_ = context_.core().hooks().HasDeviceBooklet(context_.core());
     driverLocale_ = context_.services().GetDriverLocale();

@@ -109,6 +109,11 @@ public:
     /// True when lengths are shown in inches rather than millimetres.
     bool usesInches() const { return usesInches_; }
     LayoutMode layoutMode() const { return layoutMode_; }
+
+    /// True once set up: the pages name some settings in their current words. Before that, and where a caller
+    /// clears it, they keep the words of the first devices, such as slip sheets for the interleaf sheets.
+    bool usesCurrentWording() const { return currentWording_; }
+    void SetCurrentWording(bool current) { currentWording_ = current; }
     DpiPercent screenDpi() const { return screenDpi_; }
 
     /// True when the device, rather than the driver, lays out the pages of a booklet.
@@ -184,6 +189,7 @@ private:
     bool usesInches_ = false;
     bool hasDeviceBooklet_ = false;
     LayoutMode layoutMode_ = LayoutMode::Normal;
+    bool currentWording_ = false;
     PermissionLevel permissionLevel_ = PermissionLevel::Full;
     DpiPercent screenDpi_;
     uint32_t driverLocale_ = 0;

@@ -175,10 +175,11 @@ void PaperSourceProc::OnInitDialog() {
         // With a media library the label names the chosen paper.
         if (!library) Show(type.label, false);
     }
-    SetText(control::InterleafPrint, text::PrintOnInterleaf);
+    const bool currentWording = context().userData().usesCurrentWording();
+    SetText(control::InterleafPrint, currentWording ? text::PrintOnInterleaf : text::PrintOnSlipSheets);
     // The label of the interleaf sheets' paper type, or of their medium, keeps its own words: the source's would
-    // name the wrong thing, with an access key that the source's label has already.
-    SetText(control::InterleafSourceLabel, text::InterleafSheets);
+    // name that list as the source, with the access key that the source's label has already.
+    SetText(control::InterleafSourceLabel, currentWording ? text::InterleafSheets : text::SlipSheets);
 
     if (context().has(FeatureId::MfpMediaLibrary)) {
         for (const ControlId button : kNamedOnOpening) ShowMediaNameForButton(button);

@@ -72,6 +72,31 @@ TEST_CASE("Paper Source shows the media rows of its paper selection, and names t
     CHECK(page.control(control::InterleafSourceLabel).text() == sheets);
 }
 
+TEST_CASE("the interleaf sheets are named in the current words once the driver is set up, else as slip sheets") {
+    struct Case {
+        bool current;
+        const wchar_t* print;
+        const wchar_t* source;
+    };
+    for (const Case& row : {Case{true, L"Print on the interleaf sheets", L"Interleaf sheets:"},
+                            Case{false, L"Print on the slip sheets", L"Slip sheets:"}}) {
+        CAPTURE(row.current);
+        TestSettings test(DeviceModel::Mono);
+        test.settings().source.selection = PaperSelection::Transparency;
+        test.Reload();
+        PDLUserData& user = test.context().userData();
+        REQUIRE(user.usesCurrentWording());
+        user.SetCurrentWording(row.current);
+        TestDialog page(test.context(), DialogId::PaperSource);
+        CHECK(page.control(control::InterleafPrint).text() == row.print);
+        CHECK(page.control(control::InterleafSourceLabel).text() == row.source);
+        // The label of their paper type names no source.
+        REQUIRE(page.control(control::InterleafType).visible());
+        CHECK(page.control(control::InterleafTypeLabel).text() == L"Paper type:");
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("the media rows of each paper selection are worked with the keyboard alone") {
     for (const PaperSelection selection : {PaperSelection::FirstAndLast, PaperSelection::FirstSecondAndLast,
                                            PaperSelection::Transparency, PaperSelection::AddCover}) {

@@ -197,19 +197,22 @@ TEST_CASE("every device type's picture fits its preview, each area in its place"
     }
 }
 
+/// The parts that the picture marks.
+std::vector<DevicePart> MarkedParts(const Window& picture, const std::vector<DeviceArea>& areas) {
+    std::vector<DevicePart> parts;
+    for (const DeviceArea& area : areas) {
+        if (area.part && GroundOf(picture, area) == kSubject) parts.push_back(*area.part);
+    }
+    return parts;
+}
+
 TEST_CASE("Paper Source marks in the device picture the part whose list has the focus") {
     TestSettings test(DeviceModel::Colour);
     test.Select(SettingId::PaperSelection, "FIRSTLAST");
     TestDialog page(test.context(), DialogId::PaperSource);
     const Window preview = page.control(control::PaperSourcePreview);
     const std::vector<DeviceArea> areas = AreasOf(preview, test.context(), test.settings());
-    const auto marked = [&] {
-        std::vector<DevicePart> parts;
-        for (const DeviceArea& area : areas) {
-            if (area.part && GroundOf(preview, area) == kSubject) parts.push_back(*area.part);
-        }
-        return parts;
-    };
+    const auto marked = [&] { return MarkedParts(preview, areas); };
     CHECK(marked().empty());
     CHECK(PixelOf(preview, {areas.back().rect.left, areas.back().rect.top}) == RGB(0x4A, 0x55, 0x68));
 
@@ -241,6 +244,27 @@ TEST_CASE("Paper Source marks in the device picture the part whose list has the 
     preview.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(last.left + 4, last.top + 4));
     CHECK(marked() == std::vector{DevicePart::FirstPage});
     CHECK_FALSE(test.context().userData().pdlData()->pickedInPicture);
+    REQUIRE(page.Cancel());
+}
+
+TEST_CASE("the text pages of inserted sheets are a part of their own, marked for their list and picked for it") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "INSERTSHEET");
+    TestDialog page(test.context(), DialogId::PaperSource);
+    const Window preview = page.control(control::PaperSourcePreview);
+    FocusOn(page, control::TextPaperSource);
+    CHECK(MarkedParts(preview, AreasOf(preview, test.context(), test.settings())) ==
+          std::vector{DevicePart::TextPages});
+
+    // A list that marks no part has the focus as the large picture opens.
+    FocusOn(page, control::PaperSelection);
+    page.control(control::DevicePictureButton).Click();
+    const Window popup = page.driver().top();
+    const Window picture = popup.control(control::DevicePreviewPicture);
+    const RECT text = PartArea(AreasOf(picture, test.context(), test.settings()), DevicePart::TextPages).rect;
+    picture.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((text.left + text.right) / 2, (text.top + text.bottom) / 2));
+    popup.Answer(IDOK);
+    CHECK(page.focused() == control::TextPaperSource);
     REQUIRE(page.Cancel());
 }
 
