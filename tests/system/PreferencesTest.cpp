@@ -182,5 +182,27 @@ TEST_CASE("a favourite added in one sheet is offered in the next") {
     driver.Finish();
 }
 
+TEST_CASE("a favourite chosen from the keyboard is applied before the next page shows the settings") {
+    const TestPrinter printer(DeviceModel::Colour);
+    WindowDriver driver([&] { EditSettings(printer, GetDefaultSettings(printer)); });
+    const Window sheet = driver.top();
+    const Window quality = sheet.SelectPage(L"Quality");
+    const std::wstring inColour = quality.control(control::Color).text();
+    quality.control(control::Color).Select(L"Black and white");
+    const Window basic = sheet.SelectPage(L"Basic Settings");
+    const Window list = basic.control(control::Favourites);
+    const std::wstring standard = list.text();
+    basic.control(control::AddFavourite).Click();
+    driver.top().control(control::FavouriteName).Type(L"Grey");
+    driver.top().Answer(IDOK);
+    REQUIRE(list.text() == L"Grey");
+
+    // An arrow key on the closed list chooses without applying; the sheet's next page is reached from the list.
+    list.Select(standard);
+    CHECK(sheet.SelectPage(L"Quality").control(control::Color).text() == inColour);
+    sheet.Answer(IDCANCEL);
+    driver.Finish();
+}
+
 }  // namespace
 }  // namespace velmo
