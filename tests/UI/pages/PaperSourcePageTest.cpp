@@ -1,5 +1,6 @@
 #include "support/TestText.h"
 
+#include "base/Handles.h"
 #include "context/PCPdlData.h"
 #include "context/PDLUserData.h"
 #include "core/datafile/DriverDataRecord.h"
@@ -72,6 +73,18 @@ TEST_CASE("Paper Source shows the media rows of its paper selection, and names t
     CHECK(page.control(control::InterleafSourceLabel).text() == sheets);
 }
 
+/// Whether the label has room for its whole text on its one line.
+bool ShowsWholeText(const Window& label) {
+    RECT client{};
+    GetClientRect(label.handle(), &client);
+    const WindowDc screen(label.handle());
+    const ScopedSelection font(screen.get(), reinterpret_cast<HFONT>(label.Send(WM_GETFONT)));
+    const std::wstring text = label.text();
+    SIZE size{};
+    GetTextExtentPoint32W(screen.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx <= client.right;
+}
+
 TEST_CASE("the interleaf sheets are named in the current words once the driver is set up, else as slip sheets") {
     struct Case {
         bool current;
@@ -90,6 +103,7 @@ TEST_CASE("the interleaf sheets are named in the current words once the driver i
         TestDialog page(test.context(), DialogId::PaperSource);
         CHECK(page.control(control::InterleafPrint).text() == row.print);
         CHECK(page.control(control::InterleafSourceLabel).text() == row.source);
+        CHECK(ShowsWholeText(page.control(control::InterleafSourceLabel)));
         // The label of their paper type names no source.
         REQUIRE(page.control(control::InterleafType).visible());
         CHECK(page.control(control::InterleafTypeLabel).text() == L"Paper type:");
