@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -442,6 +443,45 @@ TEST_CASE("the pages of Printer Properties offer no choice of the interface lang
     const auto context = MakeTestContext(printer, kDeviceSheetRequest);
     TestDialog page(*context, DialogId::DeviceSettings);
     CHECK(CaptionOf(page.control(control::Language)) == L"Language Settings(&Z)...");
+}
+
+TEST_CASE("Basic Settings and Page Setup open on the settings as they are, also where the items have not seen them") {
+    struct Case {
+        DialogId page;
+        ControlId control;
+        std::function<void(WorkingSettingsRecord&)> change;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {DialogId::BasicSettings, control::Copies, [](WorkingSettingsRecord& record) { record.dm.dmCopies = 7; }, L"7"},
+        {DialogId::PageSetup, control::ScalingRatio,
+         [](WorkingSettingsRecord& record) {
+             record.page.layout = PageLayout::Scaled;
+             record.layout.scaling = 150;
+         },
+         L"150"},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.page);
+        TestSettings test(DeviceModel::Colour);
+        // As a settings command of another program leaves them.
+        row.change(test.settings());
+        TestDialog page(test.context(), row.page);
+        CHECK(page.control(row.control).text() == row.shown);
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("the pages of the job-operation program's layouts offer no choice of the interface language") {
+    const TestPrinter printer(DeviceModel::Colour);
+    for (const JobFlag layout : {JobFlag::DyrkUnitedLayout, JobFlag::DyrkSeparateLayouts}) {
+        CAPTURE(std::to_underlying(layout));
+        const auto context = MakeTestContext(printer);
+        context->settings().job.flags.Set(layout);
+        context->userData().InitializeCommon();
+        TestDialog page(*context, DialogId::PageSetup);
+        CHECK_FALSE(page.control(control::Language).visible());
+    }
 }
 
 TEST_CASE("Restore defaults on Basic Settings restores the other pages too, but keeps what belongs to the document") {

@@ -405,6 +405,38 @@ TEST_CASE("a click on a size's name or its box switches it, but not one beyond t
     CHECK(dialog.Cancel());
 }
 
+TEST_CASE("a size switched on widens the range of custom sizes to take it, and one switched off narrows nothing") {
+    TestSettings test(DeviceModel::Colour);
+    REQUIRE_FALSE(test.context().has(FeatureId::SizeClassSetsPaperRange));
+    // The device takes A5 and A4 alone.
+    for (const PaperEntry& paper : test.context().driverData().papers) {
+        ClearPaperSizeFlag(test.device(), paper.code, PaperSizeFlag::On);
+    }
+    SetPaperSizeFlag(test.device(), PaperCode::A5, PaperSizeFlag::On);
+    SetPaperSizeFlag(test.device(), PaperCode::A4, PaperSizeFlag::On);
+    test.device().userPaper = {PaperRangeUnit::Millimetre, 1480, 2970, 1000, 2159};
+    // The dialog edits the device that the context shows while it is open.
+    const auto range = [&test] { return test.device().userPaper; };
+
+    TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+    const Window list = dialog.control(control::DevicePaperSizes);
+    ClickSize(dialog, list, L"A3", true);
+    REQUIRE(IsPaperSizeFlagSet(test.device(), PaperCode::A3, PaperSizeFlag::On));
+    CHECK(range().maxWidth == 2970);
+    CHECK(range().maxLength == 4200);
+    CHECK(dialog.control(control::MaxWidth).text() == L"297.0");
+    CHECK(dialog.control(control::MaxLength).text() == L"420.0");
+    // The smaller ends already took the smallest size.
+    CHECK(range().minWidth == 1000);
+    CHECK(range().minLength == 1480);
+
+    ClickSize(dialog, list, L"A3", true);
+    REQUIRE_FALSE(IsPaperSizeFlagSet(test.device(), PaperCode::A3, PaperSizeFlag::On));
+    CHECK(range().maxWidth == 2970);
+    CHECK(range().maxLength == 4200);
+    CHECK(dialog.Cancel());
+}
+
 TEST_CASE("the boxes of the sizes show which the device takes, and grey those beyond its class") {
     constexpr COLORREF kTick = RGB(0x2B, 0x6C, 0xB0);
     constexpr COLORREF kGreyBox = RGB(0xE2, 0xE8, 0xF0);
