@@ -648,6 +648,33 @@ TEST_CASE("a favourite is applied when its list closes or is left, but not at ea
 }
 
 TEST_CASE(
+    "a favourite chosen with the arrow keys before Enter closes the sheet is the one whose settings are warned of") {
+    TestSettings test(DeviceModel::Colour);
+    DriverContext& context = test.context();
+    Profile& favourites = GetFavourites(context);
+    // A form laid over a watermark, which the apply warns of.
+    WorkingSettingsRecord& settings = test.settings();
+    settings.overlay.mode = OverlayMode::CreateForm;
+    settings.stamp.flags.Set(StampFlag::On);
+    settings.job.flags.Set({JobFlag::Folverin, JobFlag::FolverinSwitch});
+    FavouriteEntry overlaid{.name = L"Overlaid", .kind = ProfileKind::User};
+    REQUIRE(overlaid.TakeSettings(context.core(), settings));
+    REQUIRE(favourites.Save(overlaid));
+    test.settings() = context.defaultSettings();
+    test.Reload();
+
+    TestDialog page(context, DialogId::BasicSettings);
+    page.control(control::Favourites).Select(L"Overlaid");
+    REQUIRE(page.focused() == control::Favourites);
+    Press(page.driver(), VK_RETURN);
+    CHECK(page.Dismiss() == MessageId::OverlayCombination);
+    REQUIRE(page.driver().finished());
+    page.driver().Finish();
+    CHECK(test.settings().overlay.mode == OverlayMode::CreateForm);
+    CHECK(favourites.Delete(L"Overlaid", ProfileKind::User));
+}
+
+TEST_CASE(
     "Restore defaults on Paper Source resets its dialogs too, and all paper settings where it has no type dialog") {
     // The single-function printer chooses its paper types page by page in a dialog, which keeps its own defaults.
     for (const auto& [model, resetsAll] : {std::pair{DeviceModel::Colour, true}, std::pair{DeviceModel::Mono, false}}) {
