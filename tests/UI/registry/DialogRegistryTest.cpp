@@ -129,9 +129,17 @@ TEST_CASE("About tells the version and keeps nothing") {
     // A device that cannot be asked has no library version, and the dialog has no line for one.
     CHECK_FALSE(about.page().FindControl(std::to_underlying(control::AboutLibraryLabel)));
     CHECK_FALSE(about.page().FindControl(std::to_underlying(control::AboutLibraryVersion)));
+    CHECK(about.control(control::AboutIcon).Send(STM_GETICON) != 0);
     CHECK(about.focused() == ControlId{IDOK});
     REQUIRE(about.Confirm());
     CHECK(about.result().result == IDCANCEL);
+
+    // Esc and the close box ask for IDCANCEL, which has no button here.
+    TestDialog escaped(test.context(), DialogId::About);
+    const HWND frame = escaped.frame().handle();
+    escaped.driver().Perform([frame] { SendMessageW(frame, WM_COMMAND, IDCANCEL, 0); });
+    REQUIRE(escaped.driver().finished());
+    CHECK(escaped.result().result == IDCANCEL);
 }
 
 TEST_CASE("About tells the version of the device's library where the device gives one") {
