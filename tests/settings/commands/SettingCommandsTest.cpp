@@ -6,10 +6,13 @@
 #include "base/ScopeExit.h"
 #include "core/customization/CustomValueId.h"
 #include "datacompiler/TokenFileWriter.h"
+#include "context/PDLUserData.h"
 #include "device/ScriptedDevice.h"
 #include "device/accounts/AccountRecord.h"
 #include "device/media/PaperTypes.h"
 #include "devinfo/DeviceInfoCache.h"
+#include "devicetype/DeviceTypeStore.h"
+#include "devicetype/P6DeviceTypeProfile.h"
 #include "devinfo/PCConfiguration.h"
 #include "settings/PaperSourceOverrides.h"
 #include "settings/commands/DeviceTypeValues.h"
@@ -922,6 +925,44 @@ TEST_CASE("a type exported from one printer through its file is imported and cho
     CHECK(to.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(imported)) == Failed);
     CHECK(FieldText(imported.name).empty());
     DeleteFileW(path.c_str());
+}
+
+TEST_CASE("the type file command gives its size and count, numbers the caller's kinds, and refuses the rest") {
+    const TestCommands test(DeviceModel::Colour);
+    CHECK(test.Run(SdkMode::ValueType, Fn::DeviceTypeTable) == Failed);
+    CHECK(test.Get(Fn::DeviceTypeTable, SdkMode::ValueType) == 1108U);
+    CHECK(test.Get(Fn::DeviceTypeTable, SdkMode::OptionCount) == 1U);
+    DeviceTypeFileValue value{DeviceTypeFileOperation::StoreUnderName, L"Press"};
+    CHECK(test.Run(SdkMode::GetValue, Fn::DeviceTypeTable, SdkBuffer::Of(value)) == Unsupported);
+    value.operation = DeviceTypeFileOperation{4};
+    CHECK(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(value)) == Failed);
+    value = {DeviceTypeFileOperation::StoreUnderName, L""};
+    CHECK(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(value)) == Failed);
+
+    wchar_t folder[MAX_PATH]{};
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring path = std::wstring(folder) + L"kinds.typ";
+    const ScopeExit remove([&] { DeleteFileW(path.c_str()); });
+    struct Kind {
+        uint32_t given;
+        int16_t written;
+    };
+    // Each kind is written to the file and read back as the type that the file brings.
+    for (const Kind kind : {Kind{2, 2}, Kind{14, 13}, Kind{16, 14}, Kind{17, 1}}) {
+        CAPTURE(kind.given);
+        DeviceTypeFileValue file{DeviceTypeFileOperation::Export, L"", L"", kind.given};
+        SetFieldText(file.name, Format(L"Kind %u", kind.given));
+        SetFieldText(file.path, path);
+        REQUIRE(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(file)) == Ok);
+        DeviceTypeFileValue imported{DeviceTypeFileOperation::Import};
+        SetFieldText(imported.path, path);
+        REQUIRE(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(imported)) == Ok);
+        REQUIRE(FieldText(imported.name) == FieldText(file.name));
+        const auto written = test.context().userData().deviceTypeProfile()->store().LoadImportedTypeRecord(
+            FieldText(imported.name), test.context().productClass());
+        REQUIRE(written);
+        CHECK(written->typeInfo.icon == kind.written);
+    }
 }
 
 TEST_CASE("collating, folds and holes go through the finishing items") {

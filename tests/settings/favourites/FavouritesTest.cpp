@@ -217,9 +217,48 @@ TEST_CASE("programs add, list, apply and delete favourites") {
     CHECK(RunWithText(test, SdkMode::Execute, Fn::DeleteFavourite, L"Drafts") == SdkResult::Failed);
     CHECK(test.Reset(Fn::Favourites) == SdkResult::Ok);
     CHECK(RunWithText(test, SdkMode::Execute, Fn::DeleteFavourite, L"Drafts") == SdkResult::Ok);
+    // A current favourite that the record marks as a preset is not this user's own, whose name may go.
+    REQUIRE(Add(test, L"Drafts") == SdkResult::Ok);
+    REQUIRE(RunWithText(test, SdkMode::SetValue, Fn::Favourites, L"Drafts") == SdkResult::Ok);
+    test.settings().job.flags.Set(JobFlag::FavoritePreset);
+    CHECK(RunWithText(test, SdkMode::Execute, Fn::DeleteFavourite, L"Drafts") == SdkResult::Ok);
+    CHECK(StoredNames(test).find(L"Drafts;") == std::wstring::npos);
 
     for (int number = 0; number < 50; ++number) REQUIRE(Add(test, Format(L"No. %d", number)) == SdkResult::Ok);
     CHECK(Add(test, L"One too many") == SdkResult::Disabled);
+}
+
+TEST_CASE("the favourite commands give their sizes, the count and the current name, and refuse other modes") {
+    const TestCommands test(DeviceModel::Colour);
+    REQUIRE(Add(test, L"Drafts") == SdkResult::Ok);
+    REQUIRE(Add(test, L"Posters") == SdkResult::Ok);
+    REQUIRE(RunWithText(test, SdkMode::SetValue, Fn::Favourites, L"Posters") == SdkResult::Ok);
+
+    // The caller's block of a new favourite is its head of 580 bytes and a settings record.
+    const auto recordSize = static_cast<uint32_t>(GetSerializedRecordSize(test.context().core()));
+    struct Sizes {
+        Fn function;
+        uint32_t size;
+        SdkMode refused;
+    };
+    const Sizes kSizes[] = {{Fn::Favourites, 64, SdkMode::Execute},
+                            {Fn::AddFavourite, 580 + recordSize, SdkMode::GetValue},
+                            {Fn::DeleteFavourite, 64, SdkMode::SetValue},
+                            {Fn::ImportFavourite, 520, SdkMode::OptionList}};
+    for (const Sizes& each : kSizes) {
+        CAPTURE(each.function);
+        CHECK(test.Get(each.function, SdkMode::ValueType) == each.size);
+        std::array<wchar_t, 32> buffer{};
+        CHECK(test.Run(each.refused, each.function, SdkBuffer(buffer.data())) == SdkResult::Unsupported);
+        CHECK(test.Run(each.function == Fn::Favourites ? SdkMode::SetValue : SdkMode::Execute, each.function) ==
+              SdkResult::Failed);
+    }
+    CHECK(test.Get(Fn::Favourites, SdkMode::OptionCount) == 2U);
+
+    std::array<wchar_t, 32> current{};
+    REQUIRE(test.Run(SdkMode::GetValue, Fn::Favourites, SdkBuffer(current.data())) == SdkResult::Ok);
+    CHECK(FieldText(current) == L"Posters");
+    CHECK(StoredNames(test).find(L"Drafts;Posters;") != std::wstring::npos);
 }
 
 TEST_CASE("a favourite that a program applies is taken through the rules of the pages that show it") {
