@@ -182,6 +182,19 @@ TEST_CASE("rebuilding keeps the selection where it can, and a list without rows 
     CHECK(test.storedOrder() == 3);
     CHECK(test.item(kOrder).GetValueText() == "_");
     CHECK(test.Set(kOrderFunction, 10) == SdkResult::Unsupported);
+
+    // The options' elements stay, and while no row has their option they are neither shown nor enabled.
+    int elements = 0;
+    for (uint32_t id = 65536; CmSvItem* found = test.manager().FindItem(SettingId{id}); ++id) {
+        const CmSvGUI* element = CmSvGUI::Of(found);
+        REQUIRE(element != nullptr);
+        if (&element->owner() != &test.item(kOrder)) continue;
+        CAPTURE(found->key());
+        CHECK_FALSE(test.manager().IsItemEnabled(SettingId{id}));
+        CHECK_FALSE(test.manager().IsItemVisible(SettingId{id}));
+        ++elements;
+    }
+    CHECK(elements == 4);
 }
 
 TEST_CASE("the rules can ask for table cells, counts, previous values and defaults") {
