@@ -72,6 +72,15 @@ TEST_CASE("the module undoes what it set up in the opposite order: the activatio
     }
     CHECK((module.back().attach == nullptr));
 
+    // The heap, the locks and the two caches can always be had, or the DLL would not load.
+    for (const size_t step : {0, 2, 3, 6}) {
+        CAPTURE(step);
+        REQUIRE((module[step].attach != nullptr));
+        CHECK(module[step].attach());
+    }
+    FreeResourceModuleCache();
+    FreeDriverDataFileCache();
+
     // The extension lock exists from its step's attach to its detach.
     REQUIRE((module[4].attach != nullptr));
     CHECK(module[4].attach());
