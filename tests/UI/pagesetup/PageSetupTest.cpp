@@ -17,6 +17,7 @@
 #include "settings/items/finishing/FinishMethodItems.h"
 #include "settings/items/finishing/TrimItems.h"
 #include "settings/items/pagesetup/PaperSizeItems.h"
+#include "support/KeyboardDriving.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -473,6 +474,19 @@ TEST_CASE("the boxes of the sizes show which the device takes, and grey those be
     CHECK_FALSE(shown.HasColourIn(box(L"B5 (JIS)"), kGreyBox));
     CHECK_FALSE(shown.HasColourIn(box(L"A3"), kTick));
     CHECK(shown.HasColourIn(box(L"A3"), kGreyBox));
+    // Each size is named beside its box, in grey where the device cannot take it.
+    const auto name = [&](std::wstring_view size) {
+        RECT label{.left = LVIR_LABEL};
+        ListView_GetItemRect(list.handle(), RowOf(list, size), &label, LVIR_LABEL);
+        return label;
+    };
+    REQUIRE(RowOf(list, L"A5") != list.selection());
+    const COLORREF text = GetSysColor(COLOR_WINDOWTEXT);
+    const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+    CHECK(shown.HasColourIn(name(L"A5"), text));
+    CHECK_FALSE(shown.HasColourIn(name(L"A5"), grey));
+    CHECK(shown.HasColourIn(name(L"A3"), grey));
+    CHECK_FALSE(shown.HasColourIn(name(L"A3"), text));
     CHECK(dialog.Cancel());
 }
 
@@ -505,6 +519,31 @@ TEST_CASE("the arrows of a range's field move it by the last place of the unit s
     CHECK(minWidth.text() == L"2.52");
     dialog.Spin(control::MinWidthSpin, 1);
     CHECK(minWidth.text() == L"2.53");
+    CHECK(dialog.Cancel());
+}
+
+TEST_CASE("the Up and Down keys in a range's field and a click on an arrow beside it move it by one place each") {
+    TestSettings test(DeviceModel::Mono);
+    test.device().userPaper = {PaperRangeUnit::Millimetre, 1480, 4318, 1000, 2970};
+    TestDialog dialog(test.context(), DialogId::PageSizeSettings);
+    const Window minWidth = dialog.control(control::MinWidth);
+    WindowDriver& driver = dialog.driver();
+    driver.Perform([&] { SetFocus(minWidth.handle()); });
+    Press(driver, VK_UP);
+    CHECK(minWidth.text() == L"100.1");
+    Press(driver, VK_DOWN);
+    Press(driver, VK_DOWN);
+    CHECK(minWidth.text() == L"99.9");
+
+    const HWND spin = dialog.control(control::MinWidthSpin).handle();
+    RECT arrows{};
+    GetClientRect(spin, &arrows);
+    const LPARAM upper = MAKELPARAM(arrows.right / 2, arrows.bottom / 4);
+    driver.Perform([&] {
+        SendMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, upper);
+        SendMessageW(spin, WM_LBUTTONUP, 0, upper);
+    });
+    CHECK(minWidth.text() == L"100.0");
     CHECK(dialog.Cancel());
 }
 
