@@ -120,10 +120,8 @@ bool BasicSettingsProc::OnCommand(const Command& command) {
         RefreshPreview();
         ReinitializeItems(*this, kTrimSettings);
         RedrawChanges();
-        if (OffersEnvelopeWizard(*this, command) && ConfirmEnvelopeSettings(*this)) {
-            RefreshPreview();
-            RefreshFavoriteState({.touched = true});
-        }
+        // The size change itself has marked the favourite; what the envelope dialogs change adds only to the picture.
+        if (OffersEnvelopeWizard(*this, command) && ConfirmEnvelopeSettings(*this)) RefreshPreview();
     }
     if (command.control == control::QualityModeButton) ReloadGroup();
     return changed;
@@ -153,6 +151,7 @@ bool BasicSettingsProc::RouteCommand(const Command& command) {
     }
     case control::BookletOptionsButton: return OnBookletOptions(command);
     case control::BindingLocation: {
+        if (command.code != CBN_SELCHANGE) break;
         const bool changed = PDLSvBsProc::OnCommand(command);
         CommitSilently({SettingId::FinishingMethod, SettingId::Punch});
         RedrawChanges();
@@ -168,13 +167,17 @@ bool BasicSettingsProc::RouteCommand(const Command& command) {
         }
         return changed;
     }
-    case control::PrintingSides: return OnPrintingSidesCommand(command);
+    case control::PrintingSides:
+        // A list opened and closed again chooses nothing, and leaves the trimming as it is.
+        if (command.code != CBN_SELCHANGE) break;
+        return OnPrintingSidesCommand(command);
     case control::Color: {
         const bool changed = PDLSvBsProc::OnCommand(command);
         if (changed && settings().graphics.colorMode == OutputColor::Monochrome) DropSoravinMatching(context());
         return changed;
     }
     case control::FinishingMethod: {
+        if (command.code != CBN_SELCHANGE) break;
         const bool changed = PDLSvBsProc::OnCommand(command);
         RefreshPreview();
         return changed;
@@ -186,8 +189,9 @@ bool BasicSettingsProc::RouteCommand(const Command& command) {
         RefreshFavoriteState({.touched = true});
         return true;
     }
-    default: return PDLSvBsProc::OnCommand(command);
+    default: break;
     }
+    return PDLSvBsProc::OnCommand(command);
 }
 
 bool BasicSettingsProc::OnSizeCommand(const Command& command) {
@@ -212,6 +216,9 @@ bool BasicSettingsProc::OnOrientationCommand(const Command& command) {
     Commit({SettingId::Orientation});
     if (settings().dm.dmOrientation != before) {
         RedrawItems({SettingId::BindingLocation, SettingId::PageOrder});
+        // Where the device has it, the finishing methods depend on the orientation too; the feature test has no rule
+        // for it yet.
+        if (context().has(FeatureId{0x14000001})) RedrawItems({SettingId::FinishingMethod});
         RefreshFavoriteState({.touched = true});
     }
     return changed;

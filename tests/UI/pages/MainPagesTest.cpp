@@ -213,6 +213,29 @@ TEST_CASE("Basic Settings changes the same settings as their own pages, and list
     CHECK(test.settings().dm.dmOrientation == DMORIENT_LANDSCAPE);
 }
 
+TEST_CASE(
+    "a print type chosen on Basic Settings trims by the defaults again, and a list opened and closed keeps the trim") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().pdl.finishing.foreTrimWidth = 35;
+    test.settings().pdl.finishing.topBottomTrimWidth = 40;
+    test.Reload();
+    // The page's own settings, while it is open.
+    const auto finishing = [&test] { return test.settings().pdl.finishing; };
+    TestDialog page(test.context(), DialogId::BasicSettings);
+    const Window sides = page.control(control::PrintingSides);
+    page.driver().Perform([&] {
+        SendMessageW(sides.handle(), CB_SHOWDROPDOWN, TRUE, 0);
+        SendMessageW(sides.handle(), CB_SHOWDROPDOWN, FALSE, 0);
+    });
+    CHECK(finishing().foreTrimWidth == 35);
+    CHECK(finishing().topBottomTrimWidth == 40);
+
+    sides.Select(L"Two-sided");
+    CHECK(finishing().foreTrimWidth == 20);
+    CHECK(finishing().topBottomTrimWidth == 20);
+    REQUIRE(page.Cancel());
+}
+
 TEST_CASE("Basic Settings points out the Wizard's tab with a tip beside it") {
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::BasicSettings);
