@@ -544,6 +544,10 @@ TEST_CASE("the Up and Down keys in a range's field and a click on an arrow besid
         SendMessageW(spin, WM_LBUTTONUP, 0, upper);
     });
     CHECK(minWidth.text() == L"100.0");
+    // As the arrow is let go, Windows tells the dialog that the up-down control released the mouse: no step.
+    NMHDR released{.hwndFrom = spin, .idFrom = std::to_underlying(control::MinWidthSpin), .code = NM_RELEASEDCAPTURE};
+    dialog.page().Send(WM_NOTIFY, released.idFrom, reinterpret_cast<LPARAM>(&released));
+    CHECK(minWidth.text() == L"100.0");
     CHECK(dialog.Cancel());
 }
 
