@@ -236,6 +236,19 @@ TEST_CASE(
     REQUIRE(page.Cancel());
 }
 
+TEST_CASE("choosing a booklet on Basic Settings stitches it in the middle and offers the booklet wizard") {
+    TestSettings test(DeviceModel::Colour);
+    test.settings().job.flags.Clear(JobFlag::FavoriteModified);
+    TestDialog page(test.context(), DialogId::BasicSettings);
+    page.control(control::PrintingSides).Select(L"Booklet");
+    CHECK(page.Dismiss(IDNO) == MessageId::ConfirmBookletWizard);
+    CHECK(page.driver().depth() == 1);
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().page.layout == PageLayout::Booklet);
+    CHECK(test.value(SettingId::CenterFold) == "STPL");
+    CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified));
+}
+
 TEST_CASE("Basic Settings points out the Wizard's tab with a tip beside it") {
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::BasicSettings);
