@@ -535,20 +535,26 @@ void SimpleWizardBookletProc_2::OnSourceChosen(ControlId list) {
     ShowChoice();
 }
 
-/// Next: the sheets, and a cover where there is one, must come from sources that can carry them, and the sheets'
-/// size must be known; a size that one of them lacks is taken from the other, or asked for. A source that cannot
-/// carry its part is refused before the user is asked for a size. A library entry reports no size, and takes none.
+/// Next: the sheets, and a cover where there is one, must have a source, and the sheets' size must be known; a size
+/// that one of them lacks is taken from the other, or asked for. A library entry reports no size, and takes none. Only
+/// then is a source refused that cannot carry its part.
 bool SimpleWizardBookletProc_2::ConfirmSources() const {
     WizardWorkBlock& choices = block();
-    if (!choices.useCover) return ConfirmSource();
-    if (!choices.bodyRow() || !choices.coverRow()) {
-        ShowMessage(!HasUsableSource()    ? noSourceMessage()
-                    : !choices.coverRow() ? MessageId::WizardChooseCoverSource
-                                          : MessageId::WizardChooseSource);
+    const bool coverMissing = choices.useCover && !choices.coverRow();
+    if (!choices.bodyRow() || coverMissing) {
+        ShowMessage(!HasUsableSource() ? noSourceMessage()
+                    : coverMissing     ? MessageId::WizardChooseCoverSource
+                                       : MessageId::WizardChooseSource);
         return false;
     }
-    if (choices.isBodyBlocked() || choices.isCoverBlocked()) return false;
+    if (!SettleSizes()) return false;
+    return !choices.isBodyBlocked() && !(choices.useCover && choices.isCoverBlocked());
+}
+
+bool SimpleWizardBookletProc_2::SettleSizes() const {
+    WizardWorkBlock& choices = block();
     WizardSourceRow& body = choices.rows[*choices.body];
+    if (!choices.useCover) return body.sizeCode != PaperCode::None || AskOutputSize();
     WizardSourceRow& cover = choices.rows[*choices.cover];
     const auto takeSize = [](WizardSourceRow& to, const WizardSourceRow& from) {
         to.sizeCode = from.sizeCode;

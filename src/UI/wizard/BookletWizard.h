@@ -77,6 +77,8 @@ private:
     void ApplyCoverChoice();
     void ApplyPrintOnCover();
     bool ConfirmSources() const;
+    /// The sizes that the chosen rows lack, taken from each other or asked for; false when the user gave none.
+    bool SettleSizes() const;
     void ApplySources() const;
 
     /// Where a source's label and list stand.

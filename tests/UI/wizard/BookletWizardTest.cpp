@@ -483,6 +483,42 @@ TEST_CASE_FIXTURE(BookletPaperStep,
 }
 
 TEST_CASE_FIXTURE(BookletPaperStep,
+                  "Next settles the booklet's sizes before it refuses a source that cannot carry its part") {
+    WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    paper.control(control::HandoutSources).Select(1);
+    REQUIRE(block.bodyRow() == &block.rows[0]);
+    REQUIRE(block.rows[0].sizeCode == PaperCode::None);
+    // Next is greyed for such a source; the command can still come, as from a program.
+    page.driver().Perform([&] { block.bodyBlocked[0] = true; });
+    const auto next = [&] {
+        page.driver().Perform([&] {
+            SendMessageW(paper.handle(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(paper.control(control::Ok).handle()));
+        });
+        return page.driver().top();
+    };
+    Window size = next();
+    REQUIRE(size.FindControl(std::to_underlying(control::OutputSize)).has_value());
+    size.control(control::Ok).Click();
+    CHECK(block.sizeDialogAccepted);
+    CHECK(page.driver().top().handle() == paper.handle());
+
+    // With a cover, the sheets' size goes to a cover without one, and the sheets are refused all the same.
+    paper.control(control::BookletWithCover).Click();
+    page.driver().Perform([&] {
+        block.rows[0].sizeCode = PaperCode::A4;
+        block.rows[0].sizeName = L"A4";
+        block.rows[1].sizeCode = PaperCode::None;
+    });
+    paper.control(control::CoverSources).Select(2);
+    REQUIRE(block.coverRow() == &block.rows[1]);
+    page.driver().Perform([&] { block.bodyBlocked[0] = true; });
+    CHECK(next().handle() == paper.handle());
+    CHECK(block.rows[1].sizeCode == PaperCode::A4);
+    paper.control(control::Cancel).Click();
+}
+
+TEST_CASE_FIXTURE(BookletPaperStep,
                   "the booklet's summary lists the sheets' source one level below the paper, with or without a cover") {
     WizardWorkBlock& block = GetWizardWorkBlock(test.context());
     page.driver().Perform([&] {
