@@ -186,10 +186,11 @@ void WriteStampDetails(ReportBuilder& report) {
     report.Name(text::ReportFontName, ReportIndent::One);
     report.Value(FieldText(current.font.faceName),
                  FieldText(current.font.faceName) != FieldText(initial.font.faceName));
-    if (const StringId style = GetFontStyleStringId(current.font); style != StringId::None) {
-        report.Name(text::ReportFontStyle, ReportIndent::One);
-        report.Value(style, current.font.weight != initial.font.weight || current.font.italic != initial.font.italic);
-    }
+    // A weight without a style of its own is "Other", so that the line still ends.
+    const StringId style = GetFontStyleStringId(current.font);
+    report.Name(text::ReportFontStyle, ReportIndent::One);
+    report.Value(style == StringId::None ? text::ReportOther : style,
+                 current.font.weight != initial.font.weight || current.font.italic != initial.font.italic);
     report.Name(text::ReportFontSize, ReportIndent::One);
     report.Value(report.Format(text::ReportPoints, {std::to_wstring(current.font.height)}),
                  current.font.height != initial.font.height);

@@ -161,11 +161,11 @@ TEST_CASE("a watermark's details name its text, font style and size, each marked
     struct Case {
         int32_t weight;
         uint8_t italic;
-        StringId style;  // none where the weight has no style
+        StringId style;
     };
     for (const Case& c : {Case{FW_NORMAL, 0, text::RegularStyle}, Case{FW_NORMAL, 1, text::ItalicStyle},
                           Case{FW_BOLD, 0, text::BoldStyle}, Case{FW_BOLD, 1, text::BoldItalicStyle},
-                          Case{FW_LIGHT, 0, StringId::None}}) {
+                          Case{FW_LIGHT, 0, text::ReportOther}}) {
         CAPTURE(c.weight);
         CAPTURE(static_cast<int>(c.italic));
         stamp.font.weight = c.weight;
@@ -176,8 +176,8 @@ TEST_CASE("a watermark's details name its text, font style and size, each marked
         CHECK(FindLine(test, lines, text::ReportStampText, 2) ==
               L"  " + test.context().text(text::ReportStampText) + L"\tDraft\x11");
         const bool changed = c.weight != FW_NORMAL || c.italic != 0;
-        CHECK(FindLine(test, lines, text::ReportFontStyle, 2) ==
-              (c.style == StringId::None ? std::wstring() : Shown(test, text::ReportFontStyle, c.style, changed, 2)));
+        // A weight without a style of its own still has its line.
+        CHECK(FindLine(test, lines, text::ReportFontStyle, 2) == Shown(test, text::ReportFontStyle, c.style, changed, 2));
     }
 
     // The size is marked by itself; a colour that has no name is "other" in both and so unchanged.
