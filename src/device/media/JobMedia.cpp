@@ -79,6 +79,7 @@ std::optional<FinishingCheck> FoldCheck(const WorkingSettingsRecord& settings) {
 }
 
 FinishingCheck SpineCheckOf(const DeviceRecord& device, const WorkingSettingsRecord& settings, SpineCheck spine) {
+    if (spine == SpineCheck::Whole) return FinishingCheck::SaddleStitch;
     const bool inner = spine == SpineCheck::InnerPages || settings.source.selection == PaperSelection::AllPages;
     return inner && device.has(FeatureId::SaddleStitchOtherPages) ? FinishingCheck::SaddleStitchOther
                                                                   : FinishingCheck::SaddleStitch;

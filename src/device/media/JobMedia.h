@@ -22,8 +22,9 @@ enum class MediaRole { Pages = 0, Interleaf = 1, Cover = 2 };
 
 /// Whether CheckMediaRowForJob asks about the stitching or folding of a booklet's spine, and as for which pages. Where
 /// the device tells them apart, the pages inside a cover ask less of a medium than the cover itself. Included takes
-/// the pages for inner ones when the job has no cover; InnerPages says that the medium is chosen for them.
-enum class SpineCheck { Included, InnerPages, Skipped };
+/// the pages for inner ones when the job has no cover; InnerPages says that the medium is chosen for them; Whole asks
+/// the stitching of the whole booklet, whatever the medium is for.
+enum class SpineCheck { Included, InnerPages, Whole, Skipped };
 
 /// Whether the row's medium can take every finishing of the job.
 bool CheckMediaRowForJob(const DeviceRecord& device, const JobUnderCheck& job, const DeviceMediaRow& row,

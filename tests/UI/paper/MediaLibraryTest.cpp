@@ -138,7 +138,8 @@ TEST_CASE("a medium that cannot carry the job is refused, and the dialog stays o
     CHECK(dialog.Confirm());
 }
 
-TEST_CASE("OK asks the pages inside a stitched booklet's cover for their own stitching, and the cover for its own") {
+TEST_CASE("OK asks the pages inside a stitched and folded booklet's cover for their own stitching, the rest for the "
+          "whole booklet's") {
     TestSettings test(DeviceModel::Colour);
     REQUIRE(test.device().has(FeatureId::SaddleStitchOtherPages));
     WorkingSettingsRecord& record = test.settings();
@@ -151,23 +152,30 @@ TEST_CASE("OK asks the pages inside a stitched booklet's cover for their own sti
 
     struct Case {
         const char* name;
+        bool folded;  // at the centre, besides the stitching
         MediaLibraryRole role;
         MediaChoice PdlPaperSettings::* field;
         uint32_t lacking;
         bool taken;
     };
     const Case cases[] = {
-        {"inner pages, no cover stitching", MediaLibraryRole::OtherPages, &PdlPaperSettings::jobMedia, kCoverStitch,
-         true},
-        {"inner pages, no inner stitching", MediaLibraryRole::OtherPages, &PdlPaperSettings::jobMedia, kInnerStitch,
-         false},
-        {"cover, no cover stitching", MediaLibraryRole::FirstPage, &PdlPaperSettings::firstPageMedia, kCoverStitch,
-         false},
-        {"cover, no inner stitching", MediaLibraryRole::FirstPage, &PdlPaperSettings::firstPageMedia, kInnerStitch,
-         true},
+        {"inner pages, no cover stitching", true, MediaLibraryRole::OtherPages, &PdlPaperSettings::jobMedia,
+         kCoverStitch, true},
+        {"inner pages, no inner stitching", true, MediaLibraryRole::OtherPages, &PdlPaperSettings::jobMedia,
+         kInnerStitch, false},
+        {"cover, no cover stitching", true, MediaLibraryRole::FirstPage, &PdlPaperSettings::firstPageMedia,
+         kCoverStitch, false},
+        {"cover, no inner stitching", true, MediaLibraryRole::FirstPage, &PdlPaperSettings::firstPageMedia,
+         kInnerStitch, true},
+        // Stitched but not folded, the pages inside are asked what the cover is.
+        {"unfolded inner pages, no cover stitching", false, MediaLibraryRole::OtherPages, &PdlPaperSettings::jobMedia,
+         kCoverStitch, false},
+        {"unfolded inner pages, no inner stitching", false, MediaLibraryRole::OtherPages, &PdlPaperSettings::jobMedia,
+         kInnerStitch, true},
     };
     for (const Case& c : cases) {
         INFO(c.name);
+        record.pdl.finishing.finisher.Assign(FinisherFlag::CenterFold, c.folded);
         record.pdl.paper.*c.field = {};
         FindPaperTypeSlot(test.device(), MediaId::Plain2)->abilities = MediaAbility{kAll & ~c.lacking};
         MediaCatalog(test.context()).SetRole(c.role);

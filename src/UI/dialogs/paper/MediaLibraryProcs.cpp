@@ -366,8 +366,12 @@ bool PCMediaLibrarySettingsProc::IsChoiceUsable(const DeviceMediaRow& row) const
     const Role role = this->role();
     if (!IsCheckedAgainstJob(role)) return true;
     const WorkingSettingsRecord& record = settings();
-    const SpineCheck spine =
-        IsForInnerPages(record.source.selection, role) ? SpineCheck::InnerPages : SpineCheck::Included;
+    // The pages inside the cover have a stitching of their own only in a booklet that is both stitched and folded at
+    // its centre; any other spine is asked of every medium as of the whole booklet.
+    const bool stitchedAndFolded = record.layout.booklet.flags.has(BookletFlag::SaddleStitch) &&
+                                   record.pdl.finishing.finisher.has(FinisherFlag::CenterFold);
+    const SpineCheck spine = stitchedAndFolded && IsForInnerPages(record.source.selection, role) ? SpineCheck::InnerPages
+                                                                                                 : SpineCheck::Whole;
     return CheckMediaRowForJob(device(), {record, record.pdl.finishing}, row, spine);
 }
 
