@@ -433,24 +433,23 @@ void SimpleWizardBookletProc_2::RecordSourcePlaces() {
     sourcePlaces_ = {sheets, cover};
 }
 
-/// With a cover of its own, the cover's source stands above that of the sheets, each in a place of the template. The
-/// sheets' source alone takes the upper place, and its list reaches down over the lower one, which would otherwise be
-/// left empty.
+/// With a cover of its own, the cover's source stands above that of the sheets; the two change places as the cover
+/// comes and goes, each label and list keeping its size.
 void SimpleWizardBookletProc_2::ArrangeCoverControls() const {
     const bool useCover = block().useCover;
     SetText(control::HandoutSourcesLabel, useCover ? text::BookletSheetsSourceLabel : text::BookletSourceLabel);
     const auto& [upper, lower] = sourcePlaces_;
     const SourcePlace& sheets = useCover ? lower : upper;
     const SourcePlace& cover = useCover ? upper : lower;
-    RECT sheetsList = sheets.list;
-    if (!useCover) sheetsList.bottom = lower.list.bottom;
-    SetDlgItemPlace(window(), control::HandoutSourcesLabel, sheets.label);
-    SetDlgItemPlace(window(), control::HandoutSources, sheetsList);
-    SetDlgItemPlace(window(), control::CoverSourcesLabel, cover.label);
-    SetDlgItemPlace(window(), control::CoverSources, cover.list);
-    // A shorter list keeps its choice in sight.
-    const HWND list = item(control::HandoutSources);
-    ListView_EnsureVisible(list, ListView_GetNextItem(list, -1, LVNI_SELECTED), FALSE);
+    const auto moveTo = [this](ControlId control, const RECT& place) {
+        RECT area = GetDlgItemPlace(window(), control);
+        OffsetRect(&area, place.left - area.left, place.top - area.top);
+        SetDlgItemPlace(window(), control, area);
+    };
+    moveTo(control::HandoutSourcesLabel, sheets.label);
+    moveTo(control::HandoutSources, sheets.list);
+    moveTo(control::CoverSourcesLabel, cover.label);
+    moveTo(control::CoverSources, cover.list);
 }
 
 /// Whether the booklet has a cover of its own follows the settings; the cover's controls show only then.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "UI/wizard/BookletWizard.h"
@@ -592,22 +593,21 @@ TEST_CASE_FIXTURE(BookletPaperStep,
 }
 
 TEST_CASE_FIXTURE(BookletPaperStep,
-                  "without a cover the sheets' list takes the room of both lists, and gives the cover's place back") {
+                  "the sheets' and the cover's source change places as the cover comes and goes, each keeping its size") {
     const auto place = [&](ControlId id) {
         RECT area{};
         GetWindowRect(paper.control(id).handle(), &area);
         return area;
     };
-    const auto height = [](const RECT& area) { return area.bottom - area.top; };
+    const auto size = [](const RECT& area) { return std::pair(area.right - area.left, area.bottom - area.top); };
     const RECT upperLabel = place(control::HandoutSourcesLabel);
     const RECT lowerLabel = place(control::CoverSourcesLabel);
     const RECT alone = place(control::HandoutSources);
     const RECT lower = place(control::CoverSources);
     REQUIRE(upperLabel.top < lowerLabel.top);
-    CHECK(alone.top < lowerLabel.top);
-    CHECK(alone.bottom == lower.bottom);
+    CHECK(alone.bottom < lowerLabel.top);
 
-    // With a cover, the cover's label and list stand in the upper place, and the sheets' in the lower, as high.
+    // With a cover, the cover's label and list stand in the upper place, and the sheets' in the lower.
     paper.control(control::BookletWithCover).Click();
     const RECT cover = place(control::CoverSources);
     const RECT sheets = place(control::HandoutSources);
@@ -615,13 +615,13 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     CHECK(place(control::HandoutSourcesLabel).top == lowerLabel.top);
     CHECK(cover.top == alone.top);
     CHECK(sheets.top == lower.top);
-    CHECK(sheets.bottom == lower.bottom);
-    CHECK(height(cover) == height(lower));
+    CHECK(size(sheets) == size(alone));
+    CHECK(size(cover) == size(lower));
 
     paper.control(control::BookletNoCover).Click();
     const RECT again = place(control::HandoutSources);
     CHECK(again.top == alone.top);
-    CHECK(again.bottom == alone.bottom);
+    CHECK(size(again) == size(alone));
     CHECK(place(control::HandoutSourcesLabel).top == upperLabel.top);
     paper.control(control::Cancel).Click();
 }
