@@ -912,6 +912,15 @@ TEST_CASE("accounts are looked up and verified through the module, with the secr
         CHECK_FALSE(QueryDepartmentIdViaModule(opened.connection, "", opened.status));
         CHECK(scripted.requests().size() == sent + 1);
     }
+    {
+        // The module has nothing to say of a name that the device knows no department of: its status stays.
+        OpenedModule opened(printer.printer);
+        opened.status.deviceError = 7;
+        CHECK_FALSE(QueryDepartmentIdViaModule(opened.connection, "00000778", opened.status));
+        CHECK(opened.status.code == DeviceQueryCode::Done);
+        CHECK(opened.status.libraryResult == 0);
+        CHECK(opened.status.deviceError == 0);
+    }
     for (const std::string_view name : {"abcdefghijklmno", "abcdefghijklmnop"}) {
         // Fifteen characters fit the field with the terminator; sixteen are not sent.
         CAPTURE(name);
