@@ -538,6 +538,16 @@ TEST_CASE("options of a control or a command are elements from 65536 in the orde
     CHECK(kind == SettingKind::Element);
     CHECK(byId.status.isChanged(host, 65540) == -2);
     CHECK(byId.status.isChanged(host, 65546) == -1);
+    CHECK(byId.status.isChanged(host, std::to_underlying(kSide)) == 0);
+    // Neither an item nor an option is a list that the rules could add to.
+    int32_t position = 0;
+    const char* current = nullptr;
+    for (const uint32_t id : {65540U, std::to_underlying(kSide)}) {
+        CAPTURE(id);
+        CHECK(byId.items.addListValue(host, id, &position) == -2);
+        CHECK(byId.items.deleteListValue(host, id, "LEFT", &current) == -2);
+    }
+    CHECK(byId.items.addListValue(host, 65546, &position) == -1);
 
     CHECK(byId.control.disable(host, 65537) == 0);
     CHECK(byId.control.hide(host, 65539) == 0);
