@@ -1716,6 +1716,22 @@ TEST_CASE("Inserted sheets, carbon copies and the source left to the device foll
         CHECK(valid.pdl.paper.tabInsertPaper == PaperCode::A4);
         CHECK(valid.pdl.paper.tabCreatePaper == PaperCode::Letter);
     }
+    SUBCASE("the tab-paper shift settings need a device with tab paper, and stay with stored and held jobs") {
+        const Flags<PaperFlag> shifts{PaperFlag::TabInsertShiftOff, PaperFlag::TabCreateShiftOff};
+        record.pdl.paper.flags.Set(shifts);
+        for (const MediaId tab : kTabMedia) SwitchPaperType(device, tab, false);
+        REQUIRE_FALSE(IsAnyTabPaperOn(device));
+        CHECK_FALSE(Validated(core, record).pdl.paper.flags.has(shifts));
+
+        EnablePaperType(device, MediaId::Tab, 0, 0xFFFF);
+        REQUIRE(IsAnyTabPaperOn(device));
+        // Only the devices with the feature that keeps them from stored and held jobs drop them there.
+        for (const JobOperation operation : {JobOperation::Print, JobOperation::Store, JobOperation::Hold}) {
+            CAPTURE(std::to_underlying(operation));
+            record.job.operation = operation;
+            CHECK(Validated(core, record).pdl.paper.flags.hasAll(shifts));
+        }
+    }
     SUBCASE("carbon copies need a source of their own, and are not made at 1200 dpi") {
         record.finishing.flags = FinishingFlag::Collate;
         record.setDefaultSource(PaperSource::Drawer1);

@@ -67,6 +67,25 @@ TEST_CASE_FIXTURE(CustomizedPrinter, "a source that cannot be read leaves the ol
     CHECK(printer.GetPrinterDataDword(L"CustomVOVCustomCode") == 42U);
 }
 
+TEST_CASE_FIXTURE(CustomizedPrinter, "the old device options go with the old customization, even without their size") {
+    const Bytes options(1500, std::byte{5});
+    for (const bool withSize : {true, false}) {
+        CAPTURE(withSize);
+        REQUIRE(printer.SetPrinterDataBinary(L"DeviceOption01", options));
+        REQUIRE(printer.SetPrinterDataBinary(L"DeviceOption02", options));
+        if (withSize) REQUIRE(printer.SetPrinterDataDword(L"DeviceOptionSize", 3000));
+        const test::ScratchFile file(L"Plain.vov", TokenFileWriter().Add(CustomValueId::CustomCode, 7).Finish());
+        REQUIRE(SetUp(file.path().c_str()) == ERROR_SUCCESS);
+        // The printer's initialisation may lay down options of its own, but none of the old ones is left.
+        for (const wchar_t* chunk : {L"DeviceOption01", L"DeviceOption02"}) {
+            Bytes left(options.size());
+            const auto size = printer.GetPrinterDataBytes(chunk, left);
+            CHECK_FALSE((size == options.size() && left == options));
+        }
+        CHECK(printer.GetPrinterDataDword(L"DeviceOptionSize") != 3000U);
+    }
+}
+
 TEST_CASE_FIXTURE(CustomizedPrinter,
                   "a customization replaces the old one and lists its profiles in rows of 70 bytes") {
     printer.SetPrinterDataDword(L"PermitEdit", 1);

@@ -138,6 +138,8 @@ enum class FeatureId : uint32_t {
     MultiInserter = 0x0A000020,
     TabPaper = 0x0A000040,
     SaddleStitchOtherPages = 0x0A000080,
+    // Stored and held jobs drop the tab-paper shift settings. No device has it yet.
+    NoTabShiftForStoredJobs = 0x0A000200,
     PodDeck = 0x0A000800,
     InsertedSheetsPerPage = 0x0A004000,
     CustomEnvelopes = 0x0A020000,

@@ -254,7 +254,10 @@ void PaperValidator::FitTabSettings() {
         !GetPaperTypeValue(device_, kTabMedia[kind - 1])) {
         pdl_.tabMedia.media = kFirstTabKind;
     }
-    if (!has(FeatureId::TabPaper)) pdl_.flags.Clear({PaperFlag::TabInsertShiftOff, PaperFlag::TabCreateShiftOff});
+    const bool storedOrHeld = context_.leadsTo(JobOperation::Store) || context_.leadsTo(JobOperation::Hold);
+    if (!has(FeatureId::TabPaper) || (storedOrHeld && has(FeatureId::NoTabShiftForStoredJobs))) {
+        pdl_.flags.Clear({PaperFlag::TabInsertShiftOff, PaperFlag::TabCreateShiftOff});
+    }
     for (PaperCode* paper : {&pdl_.tabInsertPaper, &pdl_.tabCreatePaper}) {
         if (*paper != PaperCode::Letter) *paper = PaperCode::A4;
     }

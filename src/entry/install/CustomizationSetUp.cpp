@@ -53,10 +53,9 @@ void ClearCustomizationValues(const Printer& printer) {
                                    printer_value::kPermitEdit, printer_value::kPermitSelect}) {
         printer.DeletePrinterDataValue(name);
     }
-    if (printer.GetPrinterDataDword(printer_value::kDeviceOptionSize).value_or(0) != 0) {
-        DeleteSplitPrinterData(printer, printer_value::kDeviceOption);
-        printer.DeletePrinterDataValue(printer_value::kDeviceOptionSize);
-    }
+    // Also where the size value was lost: the options that it described are the old customization's all the same.
+    DeleteSplitPrinterData(printer, printer_value::kDeviceOption);
+    printer.DeletePrinterDataValue(printer_value::kDeviceOptionSize);
     for (const CustomValueRow& row : GetCustomValueTable()) {
         if (row.sizeValueName != nullptr) {
             DeleteSplitPrinterData(printer, row.valueName);
