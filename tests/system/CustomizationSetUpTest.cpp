@@ -91,6 +91,9 @@ TEST_CASE_FIXTURE(CustomizedPrinter,
     printer.SetPrinterDataDword(L"PermitEdit", 1);
     printer.SetPrinterDataDword(L"CustomVOVCustomCode", 42);
     printer.SetPrinterDataDword(L"CustomVOVStampCount", 5);
+    REQUIRE(printer.SetPrinterDataString(L"RenameConfigFile", L"Old.vov"));
+    REQUIRE(printer.SetPrinterDataBinary(L"CustomVOVDefaultDeviceoption01", Bytes(40, std::byte{3})));
+    printer.SetPrinterDataDword(L"CustomVOVDefaultDeviceoptionSize", 40);
     Bytes profiles = Profile(L"Office", 16, 3);
     AppendBytes(profiles, Profile(L"Drafts", 2, 5));
     const test::ScratchFile file(L"SetUp.vov", TokenFileWriter()
@@ -104,6 +107,10 @@ TEST_CASE_FIXTURE(CustomizedPrinter,
     CHECK_FALSE(printer.GetPrinterDataString(L"CustomVOVCustomCommnet"));
     // What the old customization had and the new one has not is gone.
     CHECK_FALSE(printer.GetPrinterDataDword(L"CustomVOVStampCount"));
+    Bytes split(40);
+    CHECK_FALSE(printer.GetPrinterDataBytes(L"CustomVOVDefaultDeviceoption01", split));
+    CHECK_FALSE(printer.GetPrinterDataDword(L"CustomVOVDefaultDeviceoptionSize"));
+    CHECK(printer.GetPrinterDataString(L"RenameConfigFile") != std::optional<std::wstring>(L"Old.vov"));
     CHECK(printer.GetPrinterDataDword(L"CustomVOVDefaultProfileCount") == 2U);
 
     CHECK(printer.GetPrinterDataDword(L"UIProfileStructSize") == 70U);
