@@ -11,6 +11,7 @@
 
 #include "settings/groups/PDLSvConflict.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -241,6 +242,39 @@ void CheckButtons(const TestSettings& test, GroupId id, std::initializer_list<st
         CAPTURE(control);
         CHECK(group->FindControl(ControlId{control}) == group->FindItem(SettingId{item}));
     }
+}
+
+TEST_CASE("the status and output method details buttons draw their faces, one picture for each state") {
+    const TestSettings test(DeviceModel::Colour);
+    const auto colourAt = [&](SettingId button, UINT state, POINT at) {
+        const std::vector<COLORREF> pixels = PixelsPaintedBy({0, 0, 81, 23}, [&](HDC target) {
+            DRAWITEMSTRUCT draw{.CtlType = ODT_BUTTON, .itemState = state, .hDC = target, .rcItem = {0, 0, 81, 23}};
+            test.item(button).DrawItem(draw);
+        });
+        return pixels[static_cast<size_t>((at.y * 81) + at.x)];
+    };
+    constexpr COLORREF kFrame = RGB(0xA0, 0xAE, 0xC0);
+    constexpr COLORREF kInk = RGB(0x4A, 0x55, 0x68);
+    constexpr COLORREF kSubject = RGB(0x2B, 0x6C, 0xB0);
+    constexpr COLORREF kGrey = RGB(0xCB, 0xD5, 0xE0);
+
+    // The status button: a printer and a dot for its state, over the button's own ground at the rounded corners.
+    const SettingId status = SettingId::StatusMonitorButton;
+    CHECK(colourAt(status, 0, {50, 12}) == kSubject);
+    CHECK(colourAt(status, 0, {0, 11}) == kFrame);
+    CHECK(colourAt(status, 0, {0, 0}) == GetSysColor(COLOR_BTNFACE));
+    CHECK(colourAt(status, ODS_SELECTED, {5, 11}) == RGB(0xE2, 0xE8, 0xF0));
+    CHECK(colourAt(status, ODS_FOCUS, {1, 11}) == kSubject);
+    CHECK(colourAt(status, ODS_DISABLED, {50, 12}) == kGrey);
+
+    // The details button: three dots; its magenta ground is never drawn.
+    const SettingId details = SettingId::JobOperationDetailsButton;
+    CHECK(colourAt(details, 0, {33, 11}) == kInk);
+    CHECK(colourAt(details, 0, {0, 0}) == GetSysColor(COLOR_BTNFACE));
+    CHECK(colourAt(details, ODS_SELECTED, {34, 12}) == kInk);
+    CHECK(colourAt(details, ODS_SELECTED, {5, 11}) == RGB(0xE2, 0xE8, 0xF0));
+    CHECK(colourAt(details, ODS_FOCUS, {1, 11}) == kSubject);
+    CHECK(colourAt(details, ODS_DISABLED, {33, 11}) == kFrame);
 }
 
 TEST_CASE("the page setup, finishing and device settings pages hold these items in this order") {

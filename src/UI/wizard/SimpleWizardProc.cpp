@@ -23,9 +23,6 @@ struct ChoiceRow {
     BitmapId pressedPicture;
 };
 
-/// The colour of a choice's picture that lets the button's face show through.
-constexpr COLORREF kPictureKey = RGB(255, 0, 255);
-
 constexpr std::array<ChoiceRow, 3> kChoices{{
     {SettingId::WizardHandout,
      {control::WizardHandoutChoice, control::WizardHandoutTitle, control::WizardHandoutNote},

@@ -42,7 +42,6 @@ constexpr std::array<std::array<IconId, 3>, 3> kBandPictures{{
 }};
 
 constexpr COLORREF kPictureGround = RGB(240, 240, 240);
-constexpr COLORREF kPictureKey = RGB(255, 0, 255);
 constexpr COLORREF kCurrentStepColour = RGB(62, 80, 112);
 constexpr COLORREF kOtherStepColour = RGB(187, 187, 187);
 constexpr int kBarHeight = 3;

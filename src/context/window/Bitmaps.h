@@ -65,6 +65,9 @@ void DrawMaskedBitmap(DriverContext& context, HDC target, Placement placement, M
 void DrawPaletteMaskedBitmap(DriverContext& context, HDC target, Placement placement, MaskedBitmap picture,
                              HPALETTE palette);
 
+/// The ground of the pictures that have no mask: magenta, which none of them draws with.
+inline constexpr COLORREF kPictureKey = RGB(255, 0, 255);
+
 /// Leaves the target as it is wherever the bitmap has the colour `key`.
 void DrawColorKeyedBitmap(DriverContext& context, HDC target, Placement placement, BitmapId bitmap, COLORREF key);
 

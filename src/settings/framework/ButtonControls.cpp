@@ -48,8 +48,15 @@ void CmSvPushButton::DrawItem(const DRAWITEMSTRUCT& draw) {
     const MaskedBitmap face = descriptor().face;
     if (face.image == BitmapId::None) return;
     const FaceState state = StateOf(draw);
-    DrawMaskedBitmap(context(), draw.hDC, Placement::Scaled(draw.rcItem.left, draw.rcItem.top),
-                     {InState(face.image, state), InState(face.mask, state)}, COLOR_BTNFACE);
+    const Placement corner = Placement::Scaled(draw.rcItem.left, draw.rcItem.top);
+    if (face.mask == BitmapId::None) {
+        // A face without a mask leaves its magenta ground as the button's own.
+        FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+        DrawColorKeyedBitmap(context(), draw.hDC, corner, InState(face.image, state), kPictureKey);
+        return;
+    }
+    DrawMaskedBitmap(context(), draw.hDC, corner, {InState(face.image, state), InState(face.mask, state)},
+                     COLOR_BTNFACE);
 }
 
 const OptionRow* CmSvRadioButton::findByButton(ControlId button) const {

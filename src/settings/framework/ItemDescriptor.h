@@ -114,7 +114,9 @@ struct ItemDescriptor {
 
     std::span<const Option> options;
     ListLook look;
-    MaskedBitmap face;  ///< Of an owner-drawn button. Each id starts a run: normal, pressed, focused, disabled.
+    /// Of an owner-drawn button. Each id starts a run: normal, pressed, focused, disabled. Without a mask, the
+    /// pictures' magenta is left as the button's ground.
+    MaskedBitmap face;
     NumberField number;
     uint16_t textCapacity = 0;  ///< Of a text item, in characters with the terminator.
     int32_t initial = 0;        ///< The number, option index or switch state before the first load.

@@ -1,6 +1,7 @@
 #include "settings/items/SharedItems.h"
 
 #include "ids/JobOperations.h"
+#include "ids/MainPages.h"
 #include "ids/OutputMethods.h"
 #include "ids/SettingPages.h"
 #include "settings/ItemQueries.h"
@@ -135,11 +136,17 @@ constexpr ItemDescriptor CmSvCK_FolverinLock2{.kind = Kind<CmSvCheckBox>,
                                               .control = control::FolverinLock,
                                               .binding = BIND_OPTION(flags).Bits(DeviceOptionFlag::Locked)};
 
-constexpr ItemDescriptor PCSvPB_JobOperationsDetailSetting{Kind<CmSvPushButton>, "Bs$JobOperationsDetailSetting",
-                                                           SettingId::JobOperationDetailsButton,
-                                                           control::JobOperationDetails};
-constexpr ItemDescriptor PCSvPB_StatusMonitor{Kind<CmSvPushButton>, "Bs$StatusMonitor", SettingId::StatusMonitorButton,
-                                              control::StatusMonitor};
+// Both draw their faces. Magenta is the ground of the details button's pictures, which have no mask.
+constexpr ItemDescriptor PCSvPB_JobOperationsDetailSetting{.kind = Kind<CmSvPushButton>,
+                                                           .key = "Bs$JobOperationsDetailSetting",
+                                                           .id = SettingId::JobOperationDetailsButton,
+                                                           .control = control::JobOperationDetails,
+                                                           .face = {bitmap::JobOperationDetailsFace}};
+constexpr ItemDescriptor PCSvPB_StatusMonitor{.kind = Kind<CmSvPushButton>,
+                                              .key = "Bs$StatusMonitor",
+                                              .id = SettingId::StatusMonitorButton,
+                                              .control = control::StatusMonitor,
+                                              .face = {bitmap::StatusMonitorFace, bitmap::StatusMonitorMask}};
 constexpr ItemDescriptor CmSvPB_AddProfile2{Kind<CmSvPushButton>, "Bs$AddPreset", SettingId::AddPresetButton,
                                             control::AddFavourite};
 constexpr ItemDescriptor CmSvPB_EditProfile2{Kind<CmSvPushButton>, "Bs$EditPreset", SettingId::EditPresetButton,

@@ -7,6 +7,7 @@
 #include "base/Placeholders.h"
 #include "context/Units.h"
 #include "context/utility/DecimalText.h"
+#include "context/window/Bitmaps.h"
 #include "core/datafile/EntryName.h"
 #include "core/resources/ResourceLoader.h"
 #include "device/paper/PaperSizeFlags.h"
@@ -41,7 +42,6 @@ using RangeField = PageSizeSettingProc::RangeField;
 
 /// Of each picture of a check box, in pixels at 96 dpi.
 constexpr int kCheckWidth = 11;
-constexpr COLORREF kPictureKey = RGB(0xFF, 0, 0xFF);
 using enum PaperCode;
 
 constexpr RangeField kMinWidth{&UserPaperRange::minWidth,

@@ -19,9 +19,6 @@ constexpr PaperSource kNoCarbonCopySources[] = {PaperSource::ByPaperType, PaperS
 
 constexpr size_t kDocumentNameBytes = 255;
 
-/// The colour of the check pictures that lets the row show through.
-constexpr COLORREF kPictureKey = RGB(0xFF, 0, 0xFF);
-
 constexpr ControlId kCarbonCopyControls[] = {control::CarbonCopyJobSourceLabel, control::CarbonCopyJobSource,
                                              control::CarbonCopySourcesLabel, control::CarbonCopySources,
                                              control::RestoreDefaults};
