@@ -1732,6 +1732,29 @@ TEST_CASE("Inserted sheets, carbon copies and the source left to the device foll
             CHECK(Validated(core, record).pdl.paper.flags.hasAll(shifts));
         }
     }
+    SUBCASE("a kind of tab paper that the device has switched off becomes the first kind, a library's own stays") {
+        PdlPaperSettings& paper = record.pdl.paper;
+        for (const MediaId tab : kTabMedia) EnablePaperType(device, tab, 0, 0xFFFF);
+        SwitchPaperType(device, MediaId::Tab2, false);
+        SwitchPaperType(device, MediaId::Tab4, false);
+        const struct {
+            MediaChoice stored;
+            MediaChoice valid;
+        } cases[] = {
+            {{BrandId::BuiltIn, MediaId{2}}, {BrandId::BuiltIn, MediaId{1}}},
+            {{BrandId::BuiltIn, MediaId{3}}, {BrandId::BuiltIn, MediaId{3}}},
+            {{BrandId::BuiltIn, MediaId{4}}, {BrandId::BuiltIn, MediaId{1}}},
+            {{BrandId::BuiltIn, MediaId{5}}, {BrandId::BuiltIn, MediaId{5}}},
+            // A medium of the device's library is named by its own number, which is no kind of tab paper.
+            {{BrandId{3}, MediaId{2}}, {BrandId{3}, MediaId{2}}},
+        };
+        for (const auto& [stored, valid] : cases) {
+            CAPTURE(std::to_underlying(stored.brand));
+            CAPTURE(std::to_underlying(stored.media));
+            paper.tabMedia = stored;
+            CHECK(Validated(core, record).pdl.paper.tabMedia == valid);
+        }
+    }
     SUBCASE("carbon copies need a source of their own, and are not made at 1200 dpi") {
         record.finishing.flags = FinishingFlag::Collate;
         record.setDefaultSource(PaperSource::Drawer1);
