@@ -63,6 +63,7 @@ struct Option {
     std::optional<uint32_t> sdkValue;  ///< What settings commands call it; without one they cannot choose it.
     ControlId button{};                ///< Its radio button.
     OptionPictures pictures;
+    bool offered = true;  ///< False for an option that starts hidden and disabled, until the rules offer it.
 };
 
 /// One option of one item. Rows that are made at run time are written as this directly.
@@ -79,7 +80,14 @@ struct OptionRow {
     bool ruleControlled = true;  ///< False once the rules have declared the option unsupported.
 
     static OptionRow From(const Option& option) {
-        return {option.keyword, option.value, option.text, option.sdkValue, option.button, option.pictures};
+        return {.keyword = option.keyword,
+                .value = option.value,
+                .text = option.text,
+                .sdkValue = option.sdkValue,
+                .button = option.button,
+                .pictures = option.pictures,
+                .shown = option.offered,
+                .enabled = option.offered};
     }
 
     /// True when the user can choose the option.

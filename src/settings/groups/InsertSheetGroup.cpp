@@ -79,7 +79,7 @@ constexpr Option kKinds[] = {
     {"INSERTIONPAPER", InsertKind::Sheet, text::InsertKindSheet},
     {"CHAPTERPAPER", InsertKind::Chapter, text::InsertKindChapter},
     {"INDEXPAPER", InsertKind::Tab, text::MediaKindTab},
-    {"DEFAULT", kDefaultKind},  // without a text of its own, never in the list
+    {.keyword = "DEFAULT", .value = kDefaultKind, .offered = false},  // without a text of its own, never in the list
 };
 
 RecordValue ReadKind(DriverContext&, const WorkingSettingsRecord& record) {

@@ -16,6 +16,11 @@ TEST_CASE("the kind of inserted sheet is one bit of the insertion word, beside t
     paper.inserts = Flags<InsertFlag>{InsertFlag::Sheets, InsertFlag::Chapters, InsertFlag::FrontCover};
     kind.LoadFromRecord(test.settings());
     CHECK(choice.current().keyword == "INSERTIONPAPER");
+    // The kind that stands for none is no choice of the user's: it is neither shown nor offered.
+    const OptionRow* none = choice.findByKeyword("DEFAULT");
+    REQUIRE(none != nullptr);
+    CHECK_FALSE(none->shown);
+    CHECK_FALSE(none->enabled);
 
     struct Case {
         uint16_t before;
