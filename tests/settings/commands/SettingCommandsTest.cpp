@@ -943,25 +943,23 @@ TEST_CASE("the type file command gives its size and count, numbers the caller's 
     GetTempPathW(MAX_PATH, folder);
     const std::wstring path = std::wstring(folder) + L"kinds.typ";
     const ScopeExit remove([&] { DeleteFileW(path.c_str()); });
-    struct Kind {
-        uint32_t given;
-        int16_t written;
-    };
-    // Each kind is written to the file and read back as the type that the file brings.
-    for (const Kind kind : {Kind{2, 2}, Kind{14, 13}, Kind{16, 14}, Kind{17, 1}}) {
-        CAPTURE(kind.given);
-        DeviceTypeFileValue file{DeviceTypeFileOperation::Export, L"", L"", kind.given};
-        SetFieldText(file.name, Format(L"Kind %u", kind.given));
+    // Kinds 2 to 12 stay, 13 is written as 15, 14 as 13, 15 and 16 as 14, and any other as 1. Each is written to the
+    // file and read back as the type that the file brings, which then goes again.
+    constexpr int16_t kWritten[] = {1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 13, 14, 14, 1};
+    P6DeviceTypeProfile& profile = *test.context().userData().deviceTypeProfile();
+    for (uint32_t kind = 0; kind < std::size(kWritten); ++kind) {
+        CAPTURE(kind);
+        DeviceTypeFileValue file{DeviceTypeFileOperation::Export, L"Office", L"", kind};
         SetFieldText(file.path, path);
         REQUIRE(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(file)) == Ok);
         DeviceTypeFileValue imported{DeviceTypeFileOperation::Import};
         SetFieldText(imported.path, path);
         REQUIRE(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(imported)) == Ok);
-        REQUIRE(FieldText(imported.name) == FieldText(file.name));
-        const auto written = test.context().userData().deviceTypeProfile()->store().LoadImportedTypeRecord(
-            FieldText(imported.name), test.context().productClass());
+        REQUIRE(FieldText(imported.name) == L"Office");
+        const auto written = profile.store().LoadImportedTypeRecord(L"Office", test.context().productClass());
         REQUIRE(written);
-        CHECK(written->typeInfo.icon == kind.written);
+        CHECK(written->typeInfo.icon == kWritten[kind]);
+        REQUIRE(profile.RemoveImportedType(L"Office", nullptr));
     }
 }
 
