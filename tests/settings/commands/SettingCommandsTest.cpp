@@ -938,11 +938,19 @@ TEST_CASE("the type file command gives its size and count, numbers the caller's 
     CHECK(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(value)) == Failed);
     value = {DeviceTypeFileOperation::StoreUnderName, L""};
     CHECK(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(value)) == Failed);
+    value = {DeviceTypeFileOperation::Import, L"Office"};
+    CHECK(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(value)) == Failed);
 
     wchar_t folder[MAX_PATH]{};
     GetTempPathW(MAX_PATH, folder);
     const std::wstring path = std::wstring(folder) + L"kinds.typ";
+    DeleteFileW(path.c_str());
     const ScopeExit remove([&] { DeleteFileW(path.c_str()); });
+    // A type without a name is not written.
+    value = {DeviceTypeFileOperation::Export, L""};
+    SetFieldText(value.path, path);
+    CHECK(test.Run(SdkMode::Execute, Fn::DeviceTypeTable, SdkBuffer::Of(value)) == Failed);
+    CHECK(GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES);
     // Kinds 2 to 12 stay, 13 is written as 15, 14 as 13, 15 and 16 as 14, and any other as 1. Each is written to the
     // file and read back as the type that the file brings, which then goes again.
     constexpr int16_t kWritten[] = {1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 13, 14, 14, 1};
