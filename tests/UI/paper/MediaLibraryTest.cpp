@@ -138,8 +138,9 @@ TEST_CASE("a medium that cannot carry the job is refused, and the dialog stays o
     CHECK(dialog.Confirm());
 }
 
-TEST_CASE("OK asks the pages inside a stitched and folded booklet's cover for their own stitching, the rest for the "
-          "whole booklet's") {
+TEST_CASE(
+    "OK asks the pages inside a stitched and folded booklet's cover for their own stitching, the rest for the "
+    "whole booklet's") {
     TestSettings test(DeviceModel::Colour);
     REQUIRE(test.device().has(FeatureId::SaddleStitchOtherPages));
     WorkingSettingsRecord& record = test.settings();

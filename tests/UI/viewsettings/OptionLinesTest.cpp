@@ -158,6 +158,8 @@ TEST_CASE("a watermark's details name its text, font style and size, each marked
     initial.stamp = stamp;
     SetFieldText(stamp.text, L"Draft");
     SetFieldText(initial.stamp.text, L"Copy");
+    SetFieldText(stamp.font.faceName, L"Courier New");
+    SetFieldText(initial.stamp.font.faceName, L"Arial");
     struct Case {
         int32_t weight;
         uint8_t italic;
@@ -175,9 +177,12 @@ TEST_CASE("a watermark's details name its text, font style and size, each marked
         const std::wstring lines = WrittenLines(test, WritePageSetupSection);
         CHECK(FindLine(test, lines, text::ReportStampText, 2) ==
               L"  " + test.context().text(text::ReportStampText) + L"\tDraft\x11");
+        CHECK(FindLine(test, lines, text::ReportFontName, 2) ==
+              L"  " + test.context().text(text::ReportFontName) + L"\tCourier New\x11");
         const bool changed = c.weight != FW_NORMAL || c.italic != 0;
         // A weight without a style of its own still has its line.
-        CHECK(FindLine(test, lines, text::ReportFontStyle, 2) == Shown(test, text::ReportFontStyle, c.style, changed, 2));
+        CHECK(FindLine(test, lines, text::ReportFontStyle, 2) ==
+              Shown(test, text::ReportFontStyle, c.style, changed, 2));
     }
 
     // The size is marked by itself; a colour that has no name is "other" in both and so unchanged.

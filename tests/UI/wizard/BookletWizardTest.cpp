@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -516,7 +517,16 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     page.driver().Perform([&] { block.bodyBlocked[0] = true; });
     CHECK(next().handle() == paper.handle());
     CHECK(block.rows[1].sizeCode == PaperCode::A4);
-    paper.control(control::Cancel).Click();
+
+    // Sheets that have reported no size take the cover's, and go on without a question.
+    page.driver().Perform([&] {
+        block.bodyBlocked[0] = false;
+        block.rows[0].sizeCode = PaperCode::None;
+    });
+    Window summary = next();
+    REQUIRE(summary.FindControl(std::to_underlying(control::HandoutSummary)).has_value());
+    CHECK(block.rows[0].sizeCode == PaperCode::A4);
+    summary.control(control::Cancel).Click();
 }
 
 TEST_CASE_FIXTURE(BookletPaperStep,
@@ -592,8 +602,9 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     paper.control(control::Cancel).Click();
 }
 
-TEST_CASE_FIXTURE(BookletPaperStep,
-                  "the sheets' and the cover's source change places as the cover comes and goes, each keeping its size") {
+TEST_CASE_FIXTURE(
+    BookletPaperStep,
+    "the sheets' and the cover's source change places as the cover comes and goes, each keeping its size") {
     const auto place = [&](ControlId id) {
         RECT area{};
         GetWindowRect(paper.control(id).handle(), &area);
@@ -606,6 +617,13 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     const RECT lower = place(control::CoverSources);
     REQUIRE(upperLabel.top < lowerLabel.top);
     CHECK(alone.bottom < lowerLabel.top);
+    // The label names the sheets apart once there is a cover; its access key may move to stay unique.
+    const auto withoutKey = [](std::wstring text) {
+        std::erase(text, L'&');
+        return text;
+    };
+    const auto sheetsLabel = [&] { return withoutKey(paper.control(control::HandoutSourcesLabel).text()); };
+    CHECK(sheetsLabel() == withoutKey(test.context().text(text::BookletSourceLabel)));
 
     // With a cover, the cover's label and list stand in the upper place, and the sheets' in the lower.
     paper.control(control::BookletWithCover).Click();
@@ -617,8 +635,10 @@ TEST_CASE_FIXTURE(BookletPaperStep,
     CHECK(sheets.top == lower.top);
     CHECK(size(sheets) == size(alone));
     CHECK(size(cover) == size(lower));
+    CHECK(sheetsLabel() == withoutKey(test.context().text(text::BookletSheetsSourceLabel)));
 
     paper.control(control::BookletNoCover).Click();
+    CHECK(sheetsLabel() == withoutKey(test.context().text(text::BookletSourceLabel)));
     const RECT again = place(control::HandoutSources);
     CHECK(again.top == alone.top);
     CHECK(size(again) == size(alone));

@@ -370,8 +370,9 @@ bool PCMediaLibrarySettingsProc::IsChoiceUsable(const DeviceMediaRow& row) const
     // its centre; any other spine is asked of every medium as of the whole booklet.
     const bool stitchedAndFolded = record.layout.booklet.flags.has(BookletFlag::SaddleStitch) &&
                                    record.pdl.finishing.finisher.has(FinisherFlag::CenterFold);
-    const SpineCheck spine = stitchedAndFolded && IsForInnerPages(record.source.selection, role) ? SpineCheck::InnerPages
-                                                                                                 : SpineCheck::Whole;
+    const SpineCheck spine = stitchedAndFolded && IsForInnerPages(record.source.selection, role)
+                                 ? SpineCheck::InnerPages
+                                 : SpineCheck::Whole;
     return CheckMediaRowForJob(device(), {record, record.pdl.finishing}, row, spine);
 }
 
