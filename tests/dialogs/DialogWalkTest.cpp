@@ -129,7 +129,10 @@ private:
         std::vector<std::wstring> faults = FindLayoutFaults(dialog.page());
         // The content as the dialog opens: the states that the access keys are checked in change it (a new kind of
         // inserted sheets starts an empty list).
-        if (reachable) std::ranges::move(FindContentFaults(dialog.page()), std::back_inserter(faults));
+        if (reachable) {
+            std::ranges::move(FindEmptyRoom(dialog.page()), std::back_inserter(faults));
+            std::ranges::move(FindContentFaults(dialog.page()), std::back_inserter(faults));
+        }
         std::ranges::move(FindAccessKeyFaultsOfStates(dialog.driver(), dialog.frame(), dialog.page()),
                           std::back_inserter(faults));
         if (!dialog.driver().CancelDownTo(0)) faults.emplace_back(L"it cannot be cancelled");
@@ -201,12 +204,15 @@ TEST_CASE("Every text and picture that has a name exists") {
 
 TEST_CASE(
     "The walk sees controls that overlap, leave their dialog, cut their label off, cover the edges of their frame, "
-    "lose "
-    "their group or leave a hole") {
+    "lose their group or leave a hole: in a group, at its end, beside a line that has room, or across the dialog") {
     WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
     const Window dialog = driver.top();
     driver.Perform([&] {
-        for (const Window& control : dialog.controls()) ShowWindow(control.handle(), SW_HIDE);
+        SetWindowPos(dialog.handle(), nullptr, 0, 0, 420, 440, SWP_NOMOVE | SWP_NOZORDER);
+        for (const Window& control : dialog.controls()) {
+            ShowWindow(control.handle(), SW_HIDE);
+            MoveWindow(control.handle(), 0, 0, 1, 1, FALSE);
+        }
         const auto add = [&](const wchar_t* text, int id, RECT area) {
             CreateWindowW(WC_STATICW, text, WS_CHILD | WS_VISIBLE, area.left, area.top, area.right, area.bottom,
                           dialog.handle(), reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
@@ -236,6 +242,32 @@ TEST_CASE(
         }
         add(L"", 113, {61, 25, 10, 10});
         add(L"", 115, {63, 43, 6, 6});
+        // A group far taller than what it frames; a line of a group that the next line has room for; a hidden
+        // control with nothing else across its band of the dialog.
+        const auto addHidden = [&](const wchar_t* kind, int id, RECT area) {
+            CreateWindowW(kind, L"", WS_CHILD, area.left, area.top, area.right, area.bottom, dialog.handle(),
+                          reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
+        };
+        CreateWindowW(WC_BUTTONW, L"Tall", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 100, 0, 100, 120, dialog.handle(),
+                      reinterpret_cast<HMENU>(INT_PTR{116}), nullptr, nullptr);
+        add(L"", 117, {104, 10, 40, 12});
+        CreateWindowW(WC_BUTTONW, L"Lines", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 220, 0, 160, 60, dialog.handle(),
+                      reinterpret_cast<HMENU>(INT_PTR{118}), nullptr, nullptr);
+        addHidden(WC_COMBOBOXW, 119, {224, 12, 60, 12});
+        CreateWindowW(WC_BUTTONW, L"Details", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 290, 12, 80, 24, dialog.handle(),
+                      reinterpret_cast<HMENU>(INT_PTR{120}), nullptr, nullptr);
+        add(L"", 121, {224, 40, 60, 12});
+        addHidden(WC_BUTTONW, 122, {290, 40, 80, 14});
+        addHidden(WC_STATICW, 124, {0, 240, 40, 12});
+        add(L"", 123, {0, 360, 40, 12});
+        // Groups side by side end together, however much the shorter one holds.
+        for (const auto& [id, left] : {std::pair{125, 100}, std::pair{126, 210}}) {
+            CreateWindowW(WC_BUTTONW, L"Side", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, left, 130, 100, 80, dialog.handle(),
+                          reinterpret_cast<HMENU>(INT_PTR{id}), nullptr, nullptr);
+        }
+        add(L"", 127, {104, 140, 40, 12});
+        add(L"", 128, {214, 140, 40, 12});
+        add(L"", 129, {214, 190, 40, 12});
     });
     const std::vector<std::wstring> expected{L"102 \"\" overlaps 101 \"\"",
                                              L"103 \"\" leaves the dialog",
@@ -245,6 +277,12 @@ TEST_CASE(
                                              L"105 \"Group\" is hidden around controls that show"};
     const std::vector<std::wstring> found = FindLayoutFaults(dialog);
     CHECK_MESSAGE(found == expected, WideToAnsi(Joined(found)));
+    const std::vector<std::wstring> empty{
+        L"116 \"Tall\" ends in empty room below what it frames",
+        L"120 \"Details\" keeps a line of its own where the next line has room for it",
+        L"124 \"\" is hidden and leaves an empty band across the dialog"};
+    const std::vector<std::wstring> room = FindEmptyRoom(dialog);
+    CHECK_MESSAGE(room == empty, WideToAnsi(Joined(room)));
 }
 
 TEST_CASE(

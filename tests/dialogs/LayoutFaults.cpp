@@ -1,6 +1,10 @@
 #include "dialogs/LayoutFaults.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 #include "context/window/Controls.h"
 
@@ -9,6 +13,13 @@ namespace {
 
 /// Pixels. Dialog units are rounded for each control apart, and an up-down control shares its field's border.
 constexpr int kSlack = 2;
+
+/// Dialog units of room below the last line of a group beyond which the group looks unfinished: its margin and
+/// about a line more.
+constexpr int kEmptyEndUnits = 24;
+
+/// Dialog units of empty band across a page beyond which it reads as a hole rather than a space between groups.
+constexpr int kEmptyBandUnits = 16;
 
 struct Placed {
     Window control;
@@ -104,6 +115,127 @@ bool IsLabelCutOff(const Placed& placed) {
     return needed.right > room->width || needed.bottom > HeightOf(placed.area) + kSlack;
 }
 
+bool SharesColumn(const RECT& a, const RECT& b) {
+    return std::min(a.right, b.right) - std::max(a.left, b.left) > kSlack;
+}
+
+bool SharesLine(const RECT& a, const RECT& b) {
+    return std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > kSlack;
+}
+
+/// Pixels of `units` dialog units down the page.
+int VerticalPixels(const Window& page, int units) {
+    RECT area{0, 0, 0, units};
+    MapDialogRect(page.handle(), &area);
+    return area.bottom;
+}
+
+/// The shown controls of a group, in lines of controls that share a line with one another, from the top.
+std::vector<std::vector<const Placed*>> LinesOf(std::vector<const Placed*> members) {
+    std::ranges::sort(members, {}, [](const Placed* placed) { return placed->area.top; });
+    std::vector<std::vector<const Placed*>> lines;
+    LONG bottom = 0;
+    for (const Placed* placed : members) {
+        if (lines.empty() || placed->area.top >= bottom - kSlack) {
+            lines.emplace_back();
+            bottom = placed->area.bottom;
+        }
+        lines.back().push_back(placed);
+        bottom = std::max(bottom, placed->area.bottom);
+    }
+    return lines;
+}
+
+/// Bands across the page, from `top` to `bottom`, that none of `placed` crosses.
+std::vector<std::pair<LONG, LONG>> UncrossedBands(LONG top, LONG bottom, const std::vector<Placed>& placed) {
+    std::vector<std::pair<LONG, LONG>> crossed;
+    for (const Placed& control : placed) crossed.emplace_back(control.area.top, control.area.bottom);
+    std::ranges::sort(crossed);
+    std::vector<std::pair<LONG, LONG>> bands;
+    LONG reached = top;
+    for (const auto& [from, to] : crossed) {
+        if (from > reached) bands.emplace_back(reached, std::min(from, bottom));
+        reached = std::max(reached, to);
+        if (reached >= bottom) break;
+    }
+    if (reached < bottom) bands.emplace_back(reached, bottom);
+    return bands;
+}
+
+/// The group ends far below what shows in it: room that a row of another variant or state would take.
+void FindEmptyEndsOfGroups(const Window& page, const std::vector<Placed>& shown, std::vector<std::wstring>& faults) {
+    const int room = VerticalPixels(page, kEmptyEndUnits);
+    for (const Placed& frame : shown) {
+        if (!IsGroupBox(frame.control)) continue;
+        std::optional<LONG> lowest;
+        for (const Placed& member : shown) {
+            if (&member != &frame && Contains(frame.area, member.area)) {
+                lowest = std::max(lowest.value_or(member.area.bottom), member.area.bottom);
+            }
+        }
+        // Groups side by side end together, the shorter one as low as the other.
+        const bool matchesNeighbour = std::ranges::any_of(shown, [&](const Placed& other) {
+            return &other != &frame && IsGroupBox(other.control) && !SharesColumn(frame.area, other.area) &&
+                   SharesLine(frame.area, other.area) && std::abs(other.area.bottom - frame.area.bottom) <= kSlack;
+        });
+        if (lowest && !matchesNeighbour && frame.area.bottom - *lowest > room) {
+            faults.push_back(NameOf(frame.control) + L" ends in empty room below what it frames");
+        }
+    }
+}
+
+/// A line of a group whose controls each stand over a hidden control of the next line, beside nothing that shows
+/// there, could be that line: it leaves a line of the group to itself.
+void FindLinesThatFitBelow(const std::vector<Placed>& shown, const std::vector<Placed>& hidden,
+                           std::vector<std::wstring>& faults) {
+    for (const Placed& frame : shown) {
+        if (!IsGroupBox(frame.control)) continue;
+        std::vector<const Placed*> members;
+        for (const Placed& member : shown) {
+            if (&member != &frame && Contains(frame.area, member.area) && !IsGroupBox(member.control)) {
+                members.push_back(&member);
+            }
+        }
+        const auto lines = LinesOf(members);
+        for (size_t i = 0; i + 1 < lines.size(); ++i) {
+            const auto& below = lines[i + 1];
+            const auto fits = [&](const Placed* placed) {
+                const bool meets = std::ranges::any_of(
+                    below, [&](const Placed* other) { return SharesColumn(placed->area, other->area); });
+                const bool overHidden = std::ranges::any_of(hidden, [&](const Placed& gone) {
+                    return Contains(frame.area, gone.area) && SharesColumn(placed->area, gone.area) &&
+                           std::ranges::any_of(below,
+                                               [&](const Placed* other) { return SharesLine(gone.area, other->area); });
+                });
+                return !meets && overHidden;
+            };
+            if (std::ranges::all_of(lines[i], fits)) {
+                faults.push_back(NameOf(lines[i].front()->control) +
+                                 L" keeps a line of its own where the next line has room for it");
+            }
+        }
+    }
+}
+
+/// Hidden controls that leave a band across the page with nothing in it, between controls that show.
+void FindEmptyBands(const Window& page, const std::vector<Placed>& shown, const std::vector<Placed>& hidden,
+                    std::vector<std::wstring>& faults) {
+    if (shown.empty()) return;
+    const LONG top = std::ranges::min(shown, {}, [](const Placed& placed) { return placed.area.top; }).area.top;
+    const LONG bottom =
+        std::ranges::max(shown, {}, [](const Placed& placed) { return placed.area.bottom; }).area.bottom;
+    const int tallest = VerticalPixels(page, kEmptyBandUnits);
+    for (const auto& [from, to] : UncrossedBands(top, bottom, shown)) {
+        if (to - from <= tallest) continue;
+        const auto left = std::ranges::find_if(hidden, [&](const Placed& gone) {
+            return gone.area.top < to && from < gone.area.bottom && gone.area.bottom - gone.area.top > kSlack;
+        });
+        if (left != hidden.end()) {
+            faults.push_back(NameOf(left->control) + L" is hidden and leaves an empty band across the dialog");
+        }
+    }
+}
+
 }  // namespace
 
 bool IsGroupBox(const Window& control) {
@@ -162,6 +294,32 @@ std::vector<std::wstring> FindLayoutFaults(const Window& page) {
             std::ranges::any_of(earlier, [&](const Placed& shown) { return Contains(frame.area, shown.area); });
         if (framesShown) faults.push_back(NameOf(frame.control) + L" is hidden around controls that show");
     }
+    return faults;
+}
+
+std::vector<std::wstring> FindEmptyRoom(const Window& page) {
+    RECT client{};
+    GetClientRect(page.handle(), &client);
+    MapWindowPoints(page.handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    std::vector<Placed> shown;
+    std::vector<Placed> hidden;
+    for (const Window& control : page.controls()) {
+        if (GetParent(control.handle()) != page.handle()) continue;
+        Placed placed{control, {}};
+        GetWindowRect(control.handle(), &placed.area);
+        if (control.visible()) {
+            shown.push_back(placed);
+        } else if (Contains(client, placed.area, 0)) {
+            hidden.push_back(placed);
+        }
+    }
+    std::vector<std::wstring> faults;
+    FindEmptyEndsOfGroups(page, shown, faults);
+    std::vector<Placed> hiddenControls;
+    std::ranges::copy_if(hidden, std::back_inserter(hiddenControls),
+                         [](const Placed& placed) { return !IsGroupBox(placed.control); });
+    FindLinesThatFitBelow(shown, hiddenControls, faults);
+    FindEmptyBands(page, shown, hidden, faults);
     return faults;
 }
 

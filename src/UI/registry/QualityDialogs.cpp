@@ -75,7 +75,7 @@ constexpr DialogRow kRows[] = {
      kColorAdjustmentVariants},
     {DialogId::ColorMatching, Page<ColorMatchingProc2>, layout::ColorMatching, text::QualityHelp,
      kColorMatchingVariants},
-    {DialogId::Trapping, Page<CmSvProc>, layout::Trapping, text::QualityHelp, kTrappingVariants},
+    {DialogId::Trapping, Page<TrappingSetProc>, layout::Trapping, text::QualityHelp, kTrappingVariants},
     {DialogId::ClarvexSet, Page<CmSvProc>, layout::ClarvexSet, text::QualityHelp},
     {DialogId::Threshold, Page<ThresholdSetProc>, layout::Threshold, text::QualityHelp},
     // No control opens these two, and their groups hold no settings to show; asked for, they cannot be shown.

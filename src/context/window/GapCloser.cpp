@@ -144,6 +144,82 @@ bool GapCloser::IsShownRow(const Row& row) const {
     return std::ranges::any_of(row.members, [&](size_t i) { return IsShown(controls_[i].window); });
 }
 
+bool GapCloser::FitsInto(const Row& row, const Row& next) const {
+    bool any = false;
+    for (const size_t i : row.members) {
+        if (!IsShown(controls_[i].window)) continue;
+        any = true;
+        const RECT& place = controls_[i].original;
+        bool overHidden = false;
+        for (const size_t j : next.members) {
+            if (!SharesColumn(place, controls_[j].original)) continue;
+            if (IsShown(controls_[j].window)) return false;
+            overHidden = true;
+        }
+        if (!overHidden) return false;
+    }
+    return any;
+}
+
+std::vector<bool> GapCloser::StandingRows(std::span<const Row> rows) const {
+    std::vector<bool> standing(rows.size());
+    std::optional<size_t> next;  // the nearest row below that stands
+    for (size_t r = rows.size(); r-- > 0;) {
+        standing[r] = IsShownRow(rows[r]) && !(next && FitsInto(rows[r], rows[*next]));
+        if (standing[r]) next = r;
+    }
+    return standing;
+}
+
+std::optional<LONG> GapCloser::CloseRows(std::span<const size_t> members, std::vector<LONG>& moveUp) const {
+    const std::vector<Row> rows = RowsOf(members);
+    const std::vector<bool> standing = StandingRows(rows);
+    // A hidden row gives up the room from its top to the next row's top; hidden rows at the end take the box's
+    // lower edge up to the last row that shows, which keeps its margin. A row that moves into the next one's
+    // holes gives up its room too.
+    LONG closed = 0;
+    const Row* lastShown = nullptr;
+    LONG lastShownClosed = 0;
+    bool hiddenSince = false;  // rows were closed since the last row that shows
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        const bool shown = standing[r];
+        // Rows of layouts that share a place may lie closer than rows do: what shows keeps apart.
+        if (shown && hiddenSince && lastShown != nullptr) {
+            const LONG lowestTop = lastShown->bottom - lastShownClosed + rowGap_;
+            closed = std::max<LONG>(0, std::min(closed, row.top - lowestTop));
+        }
+        for (const size_t i : row.members) moveUp[i] = closed;
+        if (shown) {
+            lastShown = &row;
+            lastShownClosed = closed;
+            hiddenSince = false;
+        } else if (r + 1 < rows.size()) {
+            closed += rows[r + 1].top - row.top;
+            hiddenSince = true;
+        }
+    }
+    // Hidden rows lie where the rows that show have taken their place, inside their box: each at the top of the
+    // next row that shows, the last ones at that of the last row that shows. So does a row that moves into the
+    // next one's holes.
+    std::optional<LONG> nextShownTop;
+    for (size_t r = rows.size(); r-- > 0;) {
+        const Row& row = rows[r];
+        const size_t first = row.members.front();
+        if (standing[r]) {
+            nextShownTop = row.top - moveUp[first];
+        } else if (nextShownTop) {
+            for (const size_t i : row.members) moveUp[i] = row.top - *nextShownTop;
+        }
+    }
+    if (lastShown == nullptr) return std::nullopt;
+    for (const Row& row : std::span(rows).subspan(static_cast<size_t>(lastShown - rows.data()) + 1)) {
+        for (const size_t i : row.members) moveUp[i] = row.top - lastShown->top + lastShownClosed;
+    }
+    const LONG lowest = std::ranges::max(rows, {}, &Row::bottom).bottom;
+    return lowest - lastShown->bottom + lastShownClosed;
+}
+
 void GapCloser::Apply(HWND dialog) {
     if (!measured_) Measure(dialog);
     const size_t count = controls_.size();
@@ -172,48 +248,8 @@ void GapCloser::Apply(HWND dialog) {
             if (i != box.index && Holds(frame, controls_[i].original)) box.members.push_back(i);
         }
         std::ranges::sort(box.members, {}, [&](size_t i) { return controls_[i].original.top; });
-        const std::vector<Row> rows = RowsOf(box.members);
-        // A hidden row gives up the room from its top to the next row's top; hidden rows at the end take the box's
-        // lower edge up to the last row that shows, which keeps its margin.
-        LONG closed = 0;
-        const Row* lastShown = nullptr;
-        LONG lastShownClosed = 0;
-        bool hiddenSince = false;  // rows were closed since the last row that shows
-        for (size_t r = 0; r < rows.size(); ++r) {
-            const Row& row = rows[r];
-            const bool shown = std::ranges::any_of(row.members, [&](size_t i) { return IsShown(controls_[i].window); });
-            // Rows of layouts that share a place may lie closer than rows do: what shows keeps apart.
-            if (shown && hiddenSince && lastShown != nullptr) {
-                const LONG lowestTop = lastShown->bottom - lastShownClosed + rowGap_;
-                closed = std::max<LONG>(0, std::min(closed, row.top - lowestTop));
-            }
-            for (const size_t i : row.members) moveUp[i] = closed;
-            if (shown) {
-                lastShown = &row;
-                lastShownClosed = closed;
-                hiddenSince = false;
-            } else if (r + 1 < rows.size()) {
-                closed += rows[r + 1].top - row.top;
-                hiddenSince = true;
-            }
-        }
-        // Hidden rows lie where the rows that show have taken their place, inside their box: each at the top of the
-        // next row that shows, the last ones at that of the last row that shows.
-        std::optional<LONG> nextShownTop;
-        for (const Row& row : std::views::reverse(rows)) {
-            const size_t first = row.members.front();
-            if (IsShownRow(row)) {
-                nextShownTop = row.top - moveUp[first];
-            } else if (nextShownTop) {
-                for (const size_t i : row.members) moveUp[i] = row.top - *nextShownTop;
-            }
-        }
-        if (lastShown != nullptr) {
-            const LONG lowest = std::ranges::max(rows, {}, &Row::bottom).bottom;
-            box.shrink = lowest - lastShown->bottom + lastShownClosed;
-            for (const Row& row : std::span(rows).subspan(static_cast<size_t>(lastShown - rows.data()) + 1)) {
-                for (const size_t i : row.members) moveUp[i] = row.top - lastShown->top + lastShownClosed;
-            }
+        if (const auto shrink = CloseRows(box.members, moveUp)) {
+            box.shrink = *shrink;
         } else {
             // A box with nothing to show goes, and so does the gap below it.
             box.shown = false;
@@ -228,6 +264,13 @@ void GapCloser::Apply(HWND dialog) {
             box.shrink = frame.bottom - frame.top + gap;
         }
         for (const size_t i : box.members) ownerOf[i] = &box;
+    }
+
+    // An area without boxes closes its own rows.
+    if (boxes.empty()) {
+        std::vector<size_t> all(count);
+        for (size_t i = 0; i < count; ++i) all[i] = i;
+        CloseRows(all, moveUp);
     }
 
     // Each control also follows the boxes above it: the nearest in each column that it spans, and where it spans

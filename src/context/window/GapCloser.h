@@ -2,19 +2,23 @@
 
 #include "base/Windows.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace velmo {
 
-/// Keeps the group boxes of an area of a dialog free of holes. A row of a box whose controls are all hidden gives its
-/// place to the rows below it, the box shrinks to the rows that show in it (and hides while none does), and whatever
-/// lies below a box in the area moves up by as much. What lies outside the area stays where it is, and so does the
-/// dialog's size, unless the dialog is to shrink with its area (`Fit::ShrinkDialog`).
+/// Keeps the group boxes of an area of a dialog free of holes, or an area without boxes. A row of a box (or of such an
+/// area) whose controls are all hidden gives its place to the rows below it, the box shrinks to the rows that show in
+/// it (and hides while none does), and whatever lies below a box in the area moves up by as much. What lies outside the
+/// area stays where it is, and so does the dialog's size, unless the dialog is to shrink with its area
+/// (`Fit::ShrinkDialog`).
 ///
 /// The places are always worked out from those that the controls had at the first call, so a row that shows again
 /// takes its place back: it serves a page whose rules show and hide controls while it is open. A row is a line of
-/// controls that overlap one another vertically.
+/// controls that overlap one another vertically. A row whose controls that show each stand where the next row that
+/// shows has a hidden control, such as a button beside a hidden list, moves into those places, and leaves no line
+/// of its own.
 class GapCloser {
 public:
     enum class Fit {
@@ -51,6 +55,14 @@ private:
     void Measure(HWND dialog);
     std::vector<Row> RowsOf(std::span<const size_t> members) const;
     bool IsShownRow(const Row& row) const;
+    /// Whether each control that shows of `row` has the place of a hidden control of `next`, and meets none of those
+    /// that show there: the row can move down into the holes of the next.
+    bool FitsInto(const Row& row, const Row& next) const;
+    /// For each row, whether it keeps a line of its own: it shows, and does not fit into the next row that does.
+    std::vector<bool> StandingRows(std::span<const Row> rows) const;
+    /// Sets by how much each of `members` moves up for the hidden rows above it, and answers by how much less room
+    /// the rows that show now take below their top; empty when none shows.
+    std::optional<LONG> CloseRows(std::span<const size_t> members, std::vector<LONG>& moveUp) const;
     /// Notes what follows the area's size: the window around it, what lies below it there, and what shrinks with it.
     void MeasureFrame(HWND dialog);
     /// Moves what lies below the area up by `closed` pixels, and the frame's lower edge with it. True when a control

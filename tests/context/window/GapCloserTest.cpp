@@ -75,5 +75,42 @@ TEST_CASE_FIXTURE(BoxAboveOk, "a page keeps its size, and what lies below its ar
     CHECK(height() == opened);
 }
 
+TEST_CASE_FIXTURE(BoxAboveOk, "a button beside a hidden list moves into the hole that the next line leaves for it") {
+    // Each line has a list and a button at its right; a line closes only where what shows of it fits the other.
+    MoveWindow(first, 20, 30, 80, 15, FALSE);
+    MoveWindow(second, 20, 55, 80, 15, FALSE);
+    const HWND firstButton = Add(L"Button", BS_PUSHBUTTON, {110, 30, 180, 45});
+    const HWND secondButton = Add(L"Button", BS_PUSHBUTTON, {110, 55, 180, 70});
+    const LONG firstTop = TopOf(first);
+    const LONG okTop = TopOf(ok);
+    const LONG opened = height();
+    GapCloser gaps(area, GapCloser::Fit::ShrinkDialog);
+    ShowWindow(first, SW_HIDE);
+    gaps.Apply(window.get());
+    // Both buttons show: the first line keeps its place.
+    CHECK(TopOf(second) == firstTop + 25);
+    CHECK(height() == opened);
+
+    // A button that would meet the list below it keeps its line too.
+    ShowWindow(secondButton, SW_HIDE);
+    MoveWindow(firstButton, 90, 30, 90, 15, FALSE);
+    GapCloser(area).Apply(window.get());
+    CHECK(TopOf(second) == firstTop + 25);
+    MoveWindow(firstButton, 110, 30, 70, 15, FALSE);
+
+    gaps.Apply(window.get());
+    CHECK(TopOf(firstButton) == firstTop);
+    CHECK(TopOf(second) == firstTop);
+    CHECK(TopOf(ok) == okTop - 25);
+    CHECK(height() == opened - 25);
+
+    ShowWindow(first, SW_SHOW);
+    ShowWindow(secondButton, SW_SHOW);
+    gaps.Apply(window.get());
+    CHECK(TopOf(first) == firstTop);
+    CHECK(TopOf(second) == firstTop + 25);
+    CHECK(height() == opened);
+}
+
 }  // namespace
 }  // namespace velmo

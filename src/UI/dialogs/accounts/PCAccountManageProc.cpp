@@ -43,6 +43,8 @@ bool PCAccountManageProc::managesDepartments() const {
 
 void PCAccountManageProc::OnInitDialog() {
     CmProc::OnInitDialog();
+    // The switch for black-and-white jobs goes where the printer prints only those.
+    KeepGapsClosedAbove(control::Ok);
     DeviceInfoCache* cache = context().userData().deviceInfo();
     edited_ = cache != nullptr ? cache->LoadAccountRecord() : manager_->LoadAccount();
     loaded_ = edited_;

@@ -64,6 +64,7 @@ PCPaperSourceSetProc::~PCPaperSourceSetProc() {
 
 void PCPaperSourceSetProc::OnInitDialog() {
     CmProc::OnInitDialog();
+    KeepGapsClosedAbove(control::Ok);
     DeviceRecord& device = this->device();
     libraryOnly_ = GetMediaEnabledArray(device);
 

@@ -72,6 +72,8 @@ bool TABPositionProc::ValidateInput() {
 
 void PaperTypeProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
+    // Only the rows of the pages that the paper selection names show.
+    KeepGapsClosedAbove(control::RestoreDefaults);
     const PermissionLevel level = context().userData().permissionLevel();
     const bool mayRestore =
         level != PermissionLevel::Locked && level != PermissionLevel::SelectOnly && context().hasPermission();

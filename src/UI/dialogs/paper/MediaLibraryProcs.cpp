@@ -462,6 +462,8 @@ constexpr SfpMediaGroup kSfpGroups[] = {
 void PCSFPMediaLibraryProc::OnInitDialog() {
     justChosen_ = false;
     CmProc::OnInitDialog();
+    // The rows of each paper selection share their places; the selection with fewer rows closes up.
+    KeepGapsClosedAbove(control::RestoreDefaults);
     UpdateSFPMediaControls();
     // A name may be longer than its text has room for.
     for (const SfpMediaGroup& group : kSfpGroups) {

@@ -5,6 +5,7 @@
 
 #include "ids/DensityAdjustment.h"
 #include "ids/Help.h"
+#include "ids/SettingPages.h"
 
 namespace velmo {
 namespace {
@@ -73,6 +74,8 @@ PCTonerDensityCommProc::PCTonerDensityCommProc(const PageCreation& creation, con
 
 void PCTonerDensityCommProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
+    // Without adjustment by ranges its group goes, and the page closes up above its defaults button.
+    if (dialog_.isFineAdjustment) KeepGapsClosedAbove(control::RestoreDefaults);
     TakeRecordedValues();
     for (const auto& [control, icon] : dialog_.pictures) SetIcon(control, icon);
 }

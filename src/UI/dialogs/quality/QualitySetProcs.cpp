@@ -15,6 +15,11 @@ bool ThresholdSetProc::ValidateInput() {
     return CheckNumber(kThreshold).has_value() && CmSvProc::ValidateInput();
 }
 
+void TrappingSetProc::OnInitDialog() {
+    CmSvProc::OnInitDialog();
+    KeepGapsClosedAbove(control::RestoreDefaults);
+}
+
 void ColorDetailsClarvexProc::DisableLockedControls() {
     DisableLockedControlsNamedBy(UiFunctionId::ClarvexColorDetails);
     for (const ControlId button : {control::Ok, control::Cancel, control::Help}) Enable(button, true);
