@@ -91,6 +91,7 @@ bool CmProc::Route(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool CmProc::Initialize() {
+    KeepDefaultLookWithFocus(window_);
     OnInitDialog();
     Settle(true);
     return !IsChild(window_, GetFocus());

@@ -68,6 +68,33 @@ LRESULT CALLBACK SuppressDrag(HWND window, UINT message, WPARAM wParam, LPARAM l
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
+bool IsPushButton(HWND window) {
+    return (SendMessageW(window, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
+/// The dialog manager moves the default look when the Tab key moves the focus, but not when a click does; so a push
+/// button that took it kept it, beside the default button that had lost it.
+void PassDefaultLook(HWND button, HWND next) {
+    if (!IsButtonOfType(button, BS_DEFPUSHBUTTON)) return;
+    // Another window taking the focus, such as a dialog that the button opened, leaves the look where it is.
+    const HWND root = GetAncestor(button, GA_ROOT);
+    if (next == nullptr || !IsChild(root, next)) return;
+    const LRESULT defaultId = SendMessageW(root, DM_GETDEFID, 0, 0);
+    const HWND standing = HIWORD(defaultId) == DC_HASDEFID ? GetDlgItem(root, LOWORD(defaultId)) : nullptr;
+    if (button == standing) return;
+    const HWND heir = IsPushButton(next) ? next : standing;
+    SendMessageW(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (heir != nullptr) SendMessageW(heir, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+LRESULT CALLBACK FollowFocusWithDefaultLook(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                            DWORD_PTR) {
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(button, FollowFocusWithDefaultLook, id);
+    const LRESULT result = DefSubclassProc(button, message, wParam, lParam);
+    if (message == WM_KILLFOCUS) PassDefaultLook(button, reinterpret_cast<HWND>(wParam));
+    return result;
+}
+
 }  // namespace
 
 HWND DlgItem(HWND dialog, ControlId control) {
@@ -179,6 +206,14 @@ void MoveFocusFromDisabledControl(HWND control, HWND dialog) {
     if (next == nullptr) return;
     if (wasDefault && IsButtonOfType(next, BS_PUSHBUTTON)) SendMessageW(next, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     SetFocus(next);
+}
+
+void KeepDefaultLookWithFocus(HWND dialog) {
+    for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsButtonOfType(child, BS_PUSHBUTTON) || IsButtonOfType(child, BS_DEFPUSHBUTTON)) {
+            SetWindowSubclass(child, FollowFocusWithDefaultLook, 0, 0);
+        }
+    }
 }
 
 void SubclassDlgItem(HWND dialog, ControlId control, DragHandling handling) {

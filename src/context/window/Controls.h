@@ -64,6 +64,11 @@ ControlClassKind GetControlClassKind(HWND window);
 /// default push button passes its default style on when that stop is a push button.
 void MoveFocusFromDisabledControl(HWND control, HWND dialog);
 
+/// Keeps the default-button look with the focus for the push buttons of `dialog`, however the focus leaves them: one
+/// that has the look gives it to the push button that takes the focus, or else back to the default button of the
+/// window that holds the dialog. A focus that goes to another window leaves the look as it is.
+void KeepDefaultLookWithFocus(HWND dialog);
+
 enum class DragHandling { Suppress, Restore };
 
 /// Makes a control ignore mouse moves while the left button alone is down, or undoes that.

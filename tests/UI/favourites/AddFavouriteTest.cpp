@@ -1,12 +1,68 @@
 #include <doctest/doctest.h>
 
 #include "ids/Favourites.h"
+#include "ids/Finishing.h"
+#include "ids/MainPages.h"
+#include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
+#include "support/KeyboardDriving.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
 namespace {
+
+TEST_CASE("Add... gives the default look back once the focus leaves it, by the mouse as by the Tab key") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::Finishing);
+    WindowDriver& driver = page.driver();
+    const auto looksDefault = [](const Window& button) { return (button.style() & BS_TYPEMASK) == BS_DEFPUSHBUTTON; };
+    const Window add = page.control(control::AddFavourite);
+    const Window edit = page.control(control::EditFavourite);
+    const Window ok = page.frame().control(IDOK);
+    const Window copies = page.control(control::CopiesPerOffset);
+    const auto reachAdd = [&] {
+        driver.Perform([&] { SetFocus(page.control(control::Favourites).handle()); });
+        Press(driver, VK_TAB);
+        REQUIRE(Focus(driver) == add.handle());
+        REQUIRE(looksDefault(add));
+        REQUIRE_FALSE(looksDefault(ok));
+    };
+
+    // Add... opens its dialog by the space bar, and keeps the look while that is open and once it is closed, so that
+    // Enter presses it again.
+    reachAdd();
+    Press(driver, VK_SPACE);
+    REQUIRE(driver.depth() == 2);
+    Press(driver, VK_ESCAPE);
+    REQUIRE(driver.depth() == 1);
+    CHECK(Focus(driver) == add.handle());
+    CHECK(looksDefault(add));
+
+    // A click in a field gives the look back to OK.
+    driver.Perform([&] {
+        copies.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+        copies.Send(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    });
+    REQUIRE(Focus(driver) == copies.handle());
+    CHECK_FALSE(looksDefault(add));
+    CHECK(looksDefault(ok));
+
+    // The focus given to another button takes the look with it; the Tab key, as before, gives it back to OK.
+    reachAdd();
+    driver.Perform([&] { SetFocus(edit.handle()); });
+    CHECK_FALSE(looksDefault(add));
+    CHECK(looksDefault(edit));
+    CHECK_FALSE(looksDefault(ok));
+    driver.Perform([&] { SetFocus(copies.handle()); });
+    CHECK_FALSE(looksDefault(edit));
+    CHECK(looksDefault(ok));
+    reachAdd();
+    Press(driver, VK_TAB);
+    CHECK_FALSE(looksDefault(add));
+    CHECK(looksDefault(edit));
+    REQUIRE(page.Cancel());
+}
 
 TEST_CASE("Add favourite refuses a name with a backslash, keeps the settings under a good one, and asks to replace") {
     TestSettings test(DeviceModel::Colour);
