@@ -9,6 +9,7 @@
 #include <set>
 
 #include "base/Text.h"
+#include "support/KeyboardDriving.h"
 
 namespace velmo {
 namespace {
@@ -96,14 +97,15 @@ constexpr int kChoicesTried = 16;
 
 }  // namespace
 
-std::vector<std::wstring> FindAccessKeyFaultsOfStates(WindowDriver& driver, const Window& frame, const Window& page) {
+std::vector<std::wstring> FindFaultsOfStates(WindowDriver& driver, const Window& page, StateSteps steps,
+                                             const std::function<std::vector<std::wstring>()>& check) {
     const size_t depth = driver.depth();
     std::set<std::wstring> seen;
     std::vector<std::wstring> faults;
     // A step may ask first, in a message of its own; the message is cancelled and the window looked at as it stays.
     const auto inspect = [&](const std::wstring& step) {
         driver.CancelDownTo(depth);
-        for (const std::wstring& fault : FindAccessKeyFaults(frame)) {
+        for (const std::wstring& fault : check()) {
             if (seen.insert(fault).second) faults.push_back(step.empty() ? fault : fault + L", " + step);
         }
     };
@@ -129,7 +131,7 @@ std::vector<std::wstring> FindAccessKeyFaultsOfStates(WindowDriver& driver, cons
             for (const Window& before : chosen) {
                 if (!before.checked() && usable(before)) before.Click();
             }
-        } else if (IsDropDownList(control)) {
+        } else if (steps == StateSteps::Every && IsDropDownList(control)) {
             const int original = control.selection();
             const int count = std::min(static_cast<int>(control.items().size()), kChoicesTried);
             for (int index = 0; index < count; ++index) {
@@ -142,6 +144,28 @@ std::vector<std::wstring> FindAccessKeyFaultsOfStates(WindowDriver& driver, cons
         driver.CancelDownTo(depth);
     }
     return faults;
+}
+
+std::vector<std::wstring> FindAccessKeyFaultsOfStates(WindowDriver& driver, const Window& frame, const Window& page) {
+    return FindFaultsOfStates(driver, page, StateSteps::Every, [&] { return FindAccessKeyFaults(frame); });
+}
+
+std::wstring AccessKeyFaultsOfSwitches(WindowDriver& driver, const Window& frame, const Window& page) {
+    const std::vector<std::wstring> faults = FindFaultsOfStates(driver, page, StateSteps::Switches, [&] {
+        std::vector<std::wstring> found = FindAccessKeyFaults(frame);
+        // One fault a line, as `StrayAccessKeys` gives them.
+        constexpr std::wstring_view kLine = L"\n    ";
+        const std::wstring stray = StrayAccessKeys(driver, page);
+        for (size_t at = stray.find(kLine); at != std::wstring::npos;) {
+            const size_t next = stray.find(kLine, at + kLine.size());
+            found.push_back(L"goes astray: " + stray.substr(at + kLine.size(), next - at - kLine.size()));
+            at = next;
+        }
+        return found;
+    });
+    std::wstring lines;
+    for (const std::wstring& fault : faults) lines += L"\n    " + fault;
+    return lines;
 }
 
 std::vector<std::wstring> FindAccessKeyFaults(const Window& window) {

@@ -122,11 +122,8 @@ TEST_CASE("the media rows of each paper selection are worked with the keyboard a
         WindowDriver& driver = page.driver();
         const std::wstring missed = MissedTabStops(driver, page.page());
         CHECK_MESSAGE(missed.empty(), WideToAnsi(L"Tab does not reach" + missed));
-        const std::wstring wrong = StrayAccessKeys(driver, page.page());
-        CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
-        std::wstring shared;
-        for (const std::wstring& fault : FindAccessKeyFaults(page.frame())) shared += L"\n    " + fault;
-        CHECK_MESSAGE(shared.empty(), WideToAnsi(L"Access keys:" + shared));
+        const std::wstring keys = AccessKeyFaultsOfSwitches(driver, page.frame(), page.page());
+        CHECK_MESSAGE(keys.empty(), WideToAnsi(L"Access keys:" + keys));
         REQUIRE(page.Cancel());
     }
 }

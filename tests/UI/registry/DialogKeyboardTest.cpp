@@ -29,8 +29,8 @@ TEST_CASE(
             WindowDriver& driver = dialog.driver();
             const std::wstring missed = MissedTabStops(driver, dialog.page());
             CHECK_MESSAGE(missed.empty(), WideToAnsi(L"Tab does not reach" + missed));
-            const std::wstring wrong = StrayAccessKeys(driver, dialog.page());
-            CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
+            const std::wstring keys = AccessKeyFaultsOfSwitches(driver, dialog.frame(), dialog.page());
+            CHECK_MESSAGE(keys.empty(), WideToAnsi(L"Access keys:" + keys));
             const std::wstring lone = LoneOptionButtons(driver, dialog.page());
             CHECK_MESSAGE(lone.empty(), WideToAnsi(L"An option button is alone in its group:" + lone));
             const std::wstring stuck = StuckArrowKeys(driver, dialog.page());
@@ -171,11 +171,8 @@ void CheckKeyboard(std::span<const KeyboardRow> rows) {
                 CHECK_MESSAGE(missed.empty(), WideToAnsi(L"Tab does not reach" + missed));
                 const std::wstring unordered = TabStopsOutOfOrder(driver, dialog.page());
                 CHECK_MESSAGE(unordered.empty(), WideToAnsi(L"Tab goes out of reading order:" + unordered));
-                const std::wstring wrong = StrayAccessKeys(driver, dialog.page());
-                CHECK_MESSAGE(wrong.empty(), WideToAnsi(L"An access key goes astray:" + wrong));
-                std::wstring shared;
-                for (const std::wstring& fault : FindAccessKeyFaults(dialog.frame())) shared += L"\n    " + fault;
-                CHECK_MESSAGE(shared.empty(), WideToAnsi(L"Access keys:" + shared));
+                const std::wstring keys = AccessKeyFaultsOfSwitches(driver, dialog.frame(), dialog.page());
+                CHECK_MESSAGE(keys.empty(), WideToAnsi(L"Access keys:" + keys));
                 const std::wstring stuck = StuckArrowKeys(driver, dialog.page());
                 CHECK_MESSAGE(stuck.empty(), WideToAnsi(L"The arrow keys do not move:" + stuck));
                 const std::wstring lone = LoneOptionButtons(driver, dialog.page());
