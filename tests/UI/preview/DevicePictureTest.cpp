@@ -1,7 +1,10 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UI/preview/DevicePicture.h"
@@ -9,6 +12,8 @@
 #include "base/Text.h"
 #include "context/PCPdlData.h"
 #include "context/PDLUserData.h"
+#include "core/CoreContext.h"
+#include "core/paper/PaperSourceInfo.h"
 #include "devicetype/DeviceTypeTable.h"
 #include "devicetype/RecordReset.h"
 #include "ids/FinishingDialogs.h"
@@ -307,9 +312,45 @@ TEST_CASE("the part picked in the large picture, by mouse or by keyboard, is the
         }
         CHECK(GroundOf(picture, PartArea(areas, DevicePart::LastPage)) == kSubject);
         CHECK(GroundOf(picture, PartArea(areas, DevicePart::FirstPage)) == kPaper);
-        popup.Answer(IDOK);
+        // However it is closed, the pick is kept.
+        if (byKeyboard) {
+            Press(page.driver(), VK_ESCAPE);
+        } else {
+            popup.Answer(IDOK);
+        }
         CHECK(page.focused() == control::LastPageSource);
         CHECK_FALSE(test.context().userData().pdlData()->pickedInPicture);
+        REQUIRE(page.Cancel());
+    }
+}
+
+/// What the lists of the page show, by control.
+std::vector<std::pair<int, std::wstring>> ListTexts(const Window& page) {
+    std::vector<std::pair<int, std::wstring>> texts;
+    for (const Window& control : page.controls()) {
+        if (control.hasClass(WC_COMBOBOXW) && control.visible()) texts.emplace_back(control.id(), control.text());
+    }
+    return texts;
+}
+
+TEST_CASE("with the device picture, a new source for the cover or the other pages brings the page up to the record") {
+    for (const ControlId list : {control::CoverPageSource, control::OtherPageCoverSource}) {
+        CAPTURE(std::to_underlying(list));
+        TestSettings test(DeviceModel::Colour);
+        test.Select(SettingId::PaperSelection, "ADDCOVER");
+        std::vector<std::pair<int, std::wstring>> shown;
+        {
+            TestDialog page(test.context(), DialogId::PaperSource);
+            REQUIRE(page.control(control::PaperSourcePreview).exists());
+            const Window sources = page.control(list);
+            REQUIRE(sources.items().size() > 2);
+            sources.Select(sources.selection() == 1 ? 2 : 1);
+            shown = ListTexts(page.page());
+            REQUIRE(page.Confirm());
+        }
+        // A page opened afresh on what was kept shows the same.
+        TestDialog page(test.context(), DialogId::PaperSource);
+        CHECK(ListTexts(page.page()) == shown);
         REQUIRE(page.Cancel());
     }
 }
@@ -322,6 +363,51 @@ TEST_CASE("the large picture keeps its dialog's layout where its texts fit") {
     RECT client{};
     GetClientRect(popup.control(control::DevicePreviewPicture).handle(), &client);
     CHECK(client.right == designed.right);
+    REQUIRE(popup.Confirm());
+}
+
+TEST_CASE("the large picture widens, with its dialog and OK, where the source of a part needs more room") {
+    TestSettings test(DeviceModel::Colour);
+    // As long a name as a source takes.
+    for (PaperSourceInfo& info : test.context().core().editablePaperSources()) {
+        std::ranges::fill(info.name, L'W');
+        info.name[std::size(info.name) - 1] = L'\0';
+    }
+    TestDialog popup(test.context(), DialogId::DevicePreview);
+    const Window dialog = popup.page();
+    const Window picture = popup.control(control::DevicePreviewPicture);
+    const auto placeOf = [&](const Window& control) {
+        RECT place{};
+        GetWindowRect(control.handle(), &place);
+        MapWindowPoints(nullptr, dialog.handle(), reinterpret_cast<POINT*>(&place), 2);
+        return place;
+    };
+    RECT designed{7, 7, 7 + 222, 0};  // the picture's left, top and right
+    MapDialogRect(dialog.handle(), &designed);
+    RECT designedDialog{0, 0, 236, 0};
+    MapDialogRect(dialog.handle(), &designedDialog);
+    RECT client{};
+    GetClientRect(dialog.handle(), &client);
+    const RECT place = placeOf(picture);
+    CHECK(place.left == designed.left);
+    CHECK(place.right > designed.right);
+    // The dialog and its OK button move out with the picture's right edge.
+    CHECK(std::abs((client.right - place.right) - (designedDialog.right - designed.right)) <= 1);
+    RECT okDesigned{179, 241, 179 + 50, 0};
+    MapDialogRect(dialog.handle(), &okDesigned);
+    const RECT ok = placeOf(popup.control(control::Ok));
+    CHECK(ok.right - place.right == okDesigned.right - designed.right);
+
+    // The part's row holds its name and its source's.
+    const DeviceArea& part = PartArea(AreasOf(picture, test.context(), test.settings()), DevicePart::OtherPages);
+    const WindowDc screen(picture.handle());
+    const ScopedSelection font(screen.get(), reinterpret_cast<HFONT>(dialog.Send(WM_GETFONT)));
+    SIZE label{};
+    SIZE source{};
+    GetTextExtentPoint32W(screen.get(), part.label.c_str(), static_cast<int>(part.label.size()), &label);
+    GetTextExtentPoint32W(screen.get(), part.sourceName.c_str(), static_cast<int>(part.sourceName.size()), &source);
+    CHECK(part.sourceName.size() == std::size(PaperSourceInfo{}.name) - 1);
+    CHECK(label.cx + source.cx < part.rect.right - part.rect.left);
     REQUIRE(popup.Confirm());
 }
 
