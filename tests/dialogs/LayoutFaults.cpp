@@ -115,6 +115,25 @@ bool IsLabelCutOff(const Placed& placed) {
     return needed.right > room->width || needed.bottom > HeightOf(placed.area) + kSlack;
 }
 
+/// The page's client area, in screen coordinates as the places of its controls are.
+RECT ClientOnScreen(const Window& page) {
+    RECT client{};
+    GetClientRect(page.handle(), &client);
+    MapWindowPoints(page.handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+/// The controls of the page itself, not those within them, with their places on the screen.
+std::vector<Placed> ControlsOf(const Window& page) {
+    std::vector<Placed> placed;
+    for (const Window& control : page.controls()) {
+        if (GetParent(control.handle()) != page.handle()) continue;
+        placed.push_back({control, {}});
+        GetWindowRect(control.handle(), &placed.back().area);
+    }
+    return placed;
+}
+
 bool SharesColumn(const RECT& a, const RECT& b) {
     return std::min(a.right, b.right) - std::max(a.left, b.left) > kSlack;
 }
@@ -243,18 +262,13 @@ bool IsGroupBox(const Window& control) {
 }
 
 std::vector<std::wstring> FindLayoutFaults(const Window& page) {
-    RECT client{};
-    GetClientRect(page.handle(), &client);
-    MapWindowPoints(page.handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
-
+    const RECT client = ClientOnScreen(page);
     std::vector<std::wstring> faults;
     std::vector<Placed> earlier;
     std::vector<Placed> hiddenFrames;
     std::vector<Placed> hiddenControls;
-    for (const Window& control : page.controls()) {
-        if (GetParent(control.handle()) != page.handle()) continue;
-        Placed placed{control, {}};
-        GetWindowRect(control.handle(), &placed.area);
+    for (const Placed& placed : ControlsOf(page)) {
+        const Window& control = placed.control;
         if (!control.visible()) {
             // A band that was closed, with what lay below it moved up into its place, reaches beyond the page.
             if (IsGroupBox(control) && Contains(client, placed.area, 0)) hiddenFrames.push_back(placed);
@@ -298,16 +312,11 @@ std::vector<std::wstring> FindLayoutFaults(const Window& page) {
 }
 
 std::vector<std::wstring> FindEmptyRoom(const Window& page) {
-    RECT client{};
-    GetClientRect(page.handle(), &client);
-    MapWindowPoints(page.handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const RECT client = ClientOnScreen(page);
     std::vector<Placed> shown;
     std::vector<Placed> hidden;
-    for (const Window& control : page.controls()) {
-        if (GetParent(control.handle()) != page.handle()) continue;
-        Placed placed{control, {}};
-        GetWindowRect(control.handle(), &placed.area);
-        if (control.visible()) {
+    for (const Placed& placed : ControlsOf(page)) {
+        if (placed.control.visible()) {
             shown.push_back(placed);
         } else if (Contains(client, placed.area, 0)) {
             hidden.push_back(placed);
