@@ -120,11 +120,10 @@ constexpr KeyboardRow kKeyboardRows[] = {
 
 /// The dialogs that the finishing page and its details open.
 constexpr KeyboardRow kFinishingRows[] = {
-    {DialogId::MixedPaper},       {DialogId::FinishingAdjust},
-    {DialogId::FoldDetails},      {DialogId::SaddleFoldMicroAdjust},
-    {DialogId::FinishingDetails}, {DialogId::Banner},
-    {DialogId::Numbering},        {DialogId::DrawingShift},
-    {DialogId::PageRotateDetail}, {DialogId::AutoEject},
+    {DialogId::Staple},           {DialogId::BookletOptions},   {DialogId::MixedPaper},
+    {DialogId::FinishingAdjust},  {DialogId::FoldDetails},      {DialogId::SaddleFoldMicroAdjust},
+    {DialogId::FinishingDetails}, {DialogId::Banner},           {DialogId::Numbering},
+    {DialogId::DrawingShift},     {DialogId::PageRotateDetail}, {DialogId::AutoEject},
     {DialogId::CreaseDetails},
 };
 
