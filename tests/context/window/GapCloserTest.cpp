@@ -112,5 +112,24 @@ TEST_CASE_FIXTURE(BoxAboveOk, "a button beside a hidden list moves into the hole
     CHECK(height() == opened);
 }
 
+TEST_CASE_FIXTURE(BoxAboveOk, "a dialog without group boxes closes up the rows that hidden controls leave") {
+    DestroyWindow(box);
+    const LONG firstTop = TopOf(first);
+    const LONG okTop = TopOf(ok);
+    const LONG opened = height();
+    GapCloser gaps(area, GapCloser::Fit::ShrinkDialog);
+    ShowWindow(first, SW_HIDE);
+    gaps.Apply(window.get());
+    CHECK(TopOf(second) == firstTop);
+    CHECK(TopOf(ok) == okTop - 25);
+    CHECK(height() == opened - 25);
+
+    ShowWindow(first, SW_SHOW);
+    gaps.Apply(window.get());
+    CHECK(TopOf(second) == firstTop + 25);
+    CHECK(TopOf(ok) == okTop);
+    CHECK(height() == opened);
+}
+
 }  // namespace
 }  // namespace velmo
