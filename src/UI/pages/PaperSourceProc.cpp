@@ -170,7 +170,10 @@ void PaperSourceProc::OnInitDialog() {
     for (const ControlId control : {control::PaperTypeLabel, control::PaperType}) Show(control, singleType);
     const bool library = hasMediaLibrary();
     for (const PaperTypeControls& type : kTypeLists) {
-        if (IsItemVisible(type.setting)) continue;
+        // A device that has the types of the single pages in a dialog of their own leaves these lists to it: an item
+        // of that dialog's group is no item of this page, which would show its list empty.
+        const bool ownList = manager() != nullptr && manager()->FindGroupControl(group(), type.list) != nullptr;
+        if (ownList && IsItemVisible(type.setting)) continue;
         Show(type.list, false);
         // With a media library the label names the chosen paper.
         if (!library) Show(type.label, false);

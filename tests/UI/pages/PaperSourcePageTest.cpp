@@ -1,5 +1,7 @@
 #include "support/TestText.h"
 
+#include <vector>
+
 #include "base/Handles.h"
 #include "context/PCPdlData.h"
 #include "context/PDLUserData.h"
@@ -251,6 +253,41 @@ TEST_CASE("a new paper selection binds the job anew and shows the media rows of 
     CHECK_FALSE(page.control(control::LastPageMediaButton).visible());
     REQUIRE(page.Confirm());
     CHECK(test.settings().source.selection == PaperSelection::AddCover);
+}
+
+TEST_CASE("where the single pages' paper types have a dialog of their own, the page shows no empty list of them") {
+    struct Case {
+        const char* selection;
+        std::vector<ControlId> sources;
+        std::vector<ControlId> types;  // with their labels
+    };
+    const Case cases[] = {
+        {"FIRSTLAST",
+         {control::FirstPageSource, control::OtherPageSource, control::LastPageSource},
+         {control::FirstPageType, control::FirstPageTypeLabel, control::OtherPageType, control::LastPageType}},
+        {"FIRST2NDLAST",
+         {control::FirstPage2ndSource, control::LastPage2ndSource},
+         {control::FirstPage2ndType, control::SecondPage2ndType, control::OtherPage2ndType, control::LastPage2ndType,
+          control::LastPage2ndTypeLabel}},
+        {"ADDCOVER",
+         {control::CoverPageSource, control::OtherPageCoverSource},
+         {control::CoverPageType, control::OtherPageCoverType, control::OtherPageCoverTypeLabel}},
+    };
+    for (const Case& row : cases) {
+        CAPTURE(row.selection);
+        TestSettings test(DeviceModel::Mono);
+        REQUIRE(test.context().has(FeatureId::SfpPaperTypePerPage));
+        // As the page opens on a selection that it stored before.
+        test.Select(SettingId::PaperSelection, row.selection);
+        TestDialog page(test.context(), DialogId::PaperSource);
+        for (const ControlId source : row.sources) CHECK(page.control(source).visible());
+        for (const ControlId type : row.types) {
+            CAPTURE(std::to_underlying(type));
+            CHECK_FALSE(page.control(type).visible());
+        }
+        CHECK(page.control(control::PaperTypeButton).visible());
+        REQUIRE(page.Cancel());
+    }
 }
 
 TEST_CASE("where the user may not change the printer, the media of the paper selection's own pages are fixed") {
