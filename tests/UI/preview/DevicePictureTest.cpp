@@ -411,6 +411,24 @@ TEST_CASE("the large picture widens, with its dialog and OK, where the source of
     REQUIRE(popup.Confirm());
 }
 
+TEST_CASE("Escape and the close box close the large picture as OK does") {
+    for (const bool closeBox : {false, true}) {
+        CAPTURE(closeBox);
+        TestSettings test(DeviceModel::Colour);
+        TestDialog popup(test.context(), DialogId::DevicePreview);
+        WindowDriver& driver = popup.driver();
+        if (closeBox) {
+            const HWND dialog = popup.frame().handle();
+            driver.Perform([dialog] { SendMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); });
+        } else {
+            Press(driver, VK_ESCAPE);
+        }
+        REQUIRE(driver.finished());
+        driver.Finish();
+        CHECK(popup.result().result == IDOK);
+    }
+}
+
 TEST_CASE("a click beside the parts of the large picture picks nothing") {
     TestSettings test(DeviceModel::Mono);
     TestDialog popup(test.context(), DialogId::DevicePreview);
