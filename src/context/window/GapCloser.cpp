@@ -216,8 +216,14 @@ std::optional<LONG> GapCloser::CloseRows(std::span<const size_t> members, std::v
     for (const Row& row : std::span(rows).subspan(static_cast<size_t>(lastShown - rows.data()) + 1)) {
         for (const size_t i : row.members) moveUp[i] = row.top - lastShown->top + lastShownClosed;
     }
+    // What shows keeps the margin below it that the lowest row had: a control that moved into the holes of the row
+    // below may reach lower than that row's own.
+    LONG lowestNow = lastShown->bottom - lastShownClosed;
+    for (const size_t i : members) {
+        if (IsShown(controls_[i].window)) lowestNow = std::max(lowestNow, controls_[i].original.bottom - moveUp[i]);
+    }
     const LONG lowest = std::ranges::max(rows, {}, &Row::bottom).bottom;
-    return lowest - lastShown->bottom + lastShownClosed;
+    return lowest - lowestNow;
 }
 
 void GapCloser::Apply(HWND dialog) {

@@ -112,6 +112,30 @@ TEST_CASE_FIXTURE(BoxAboveOk, "a button beside a hidden list moves into the hole
     CHECK(height() == opened);
 }
 
+TEST_CASE_FIXTURE(BoxAboveOk,
+                  "a button moves only into a hole, and the box keeps its margin below one taller than the line") {
+    MoveWindow(first, 20, 30, 80, 15, FALSE);
+    MoveWindow(second, 20, 55, 80, 15, FALSE);
+    const HWND button = Add(L"Button", BS_PUSHBUTTON, {110, 30, 180, 50});
+    const LONG firstTop = TopOf(first);
+    const LONG okTop = TopOf(ok);
+    const LONG opened = height();
+    ShowWindow(first, SW_HIDE);
+    // Nothing of the next line lies below the button: its line stays.
+    GapCloser(area, GapCloser::Fit::ShrinkDialog).Apply(window.get());
+    CHECK(TopOf(second) == firstTop + 25);
+    CHECK(height() == opened);
+
+    // Above a hidden control of the next line it moves there; it reaches 5 pixels lower than the line it joins.
+    const HWND hidden = Add(L"Button", BS_PUSHBUTTON, {110, 55, 180, 70});
+    ShowWindow(hidden, SW_HIDE);
+    GapCloser(area, GapCloser::Fit::ShrinkDialog).Apply(window.get());
+    CHECK(TopOf(button) == firstTop);
+    CHECK(TopOf(second) == firstTop);
+    CHECK(TopOf(ok) == okTop - 20);
+    CHECK(height() == opened - 20);
+}
+
 TEST_CASE_FIXTURE(BoxAboveOk, "a dialog without group boxes closes up the rows that hidden controls leave") {
     DestroyWindow(box);
     const LONG firstTop = TopOf(first);
