@@ -34,11 +34,19 @@ struct BoxAboveOk {
     HWND second = Add(L"Edit", 0, {20, 55, 180, 70});
     HWND ok = Add(L"Button", BS_PUSHBUTTON, {120, 100, 180, 115});
     RECT area{0, 0, 200, 100};  // down to the OK button
+    // As the dialog opened.
+    const LONG firstTop = TopOf(first);
+    const LONG okTop = TopOf(ok);
+    const LONG opened = height();
+
+    /// Makes room at the right of each line for a button.
+    void NarrowLines() const {
+        MoveWindow(first, 20, 30, 80, 15, FALSE);
+        MoveWindow(second, 20, 55, 80, 15, FALSE);
+    }
 };
 
 TEST_CASE_FIXTURE(BoxAboveOk, "a dialog of its own shrinks by the line that closed, and grows back when it shows") {
-    const LONG okTop = TopOf(ok);
-    const LONG opened = height();
     GapCloser gaps(area, GapCloser::Fit::ShrinkDialog);
     gaps.Apply(window.get());
     CHECK(TopOf(ok) == okTop);
@@ -66,8 +74,6 @@ TEST_CASE_FIXTURE(BoxAboveOk, "a dialog of its own shrinks by the line that clos
 }
 
 TEST_CASE_FIXTURE(BoxAboveOk, "a page keeps its size, and what lies below its area stays") {
-    const LONG okTop = TopOf(ok);
-    const LONG opened = height();
     GapCloser gaps(area);
     ShowWindow(second, SW_HIDE);
     gaps.Apply(window.get());
@@ -77,13 +83,9 @@ TEST_CASE_FIXTURE(BoxAboveOk, "a page keeps its size, and what lies below its ar
 
 TEST_CASE_FIXTURE(BoxAboveOk, "a button beside a hidden list moves into the hole that the next line leaves for it") {
     // Each line has a list and a button at its right; a line closes only where what shows of it fits the other.
-    MoveWindow(first, 20, 30, 80, 15, FALSE);
-    MoveWindow(second, 20, 55, 80, 15, FALSE);
+    NarrowLines();
     const HWND firstButton = Add(L"Button", BS_PUSHBUTTON, {110, 30, 180, 45});
     const HWND secondButton = Add(L"Button", BS_PUSHBUTTON, {110, 55, 180, 70});
-    const LONG firstTop = TopOf(first);
-    const LONG okTop = TopOf(ok);
-    const LONG opened = height();
     GapCloser gaps(area, GapCloser::Fit::ShrinkDialog);
     ShowWindow(first, SW_HIDE);
     gaps.Apply(window.get());
@@ -114,12 +116,8 @@ TEST_CASE_FIXTURE(BoxAboveOk, "a button beside a hidden list moves into the hole
 
 TEST_CASE_FIXTURE(BoxAboveOk,
                   "a button moves only into a hole, and the box keeps its margin below one taller than the line") {
-    MoveWindow(first, 20, 30, 80, 15, FALSE);
-    MoveWindow(second, 20, 55, 80, 15, FALSE);
+    NarrowLines();
     const HWND button = Add(L"Button", BS_PUSHBUTTON, {110, 30, 180, 50});
-    const LONG firstTop = TopOf(first);
-    const LONG okTop = TopOf(ok);
-    const LONG opened = height();
     ShowWindow(first, SW_HIDE);
     // Nothing of the next line lies below the button: its line stays.
     GapCloser(area, GapCloser::Fit::ShrinkDialog).Apply(window.get());
@@ -138,9 +136,6 @@ TEST_CASE_FIXTURE(BoxAboveOk,
 
 TEST_CASE_FIXTURE(BoxAboveOk, "a dialog without group boxes closes up the rows that hidden controls leave") {
     DestroyWindow(box);
-    const LONG firstTop = TopOf(first);
-    const LONG okTop = TopOf(ok);
-    const LONG opened = height();
     GapCloser gaps(area, GapCloser::Fit::ShrinkDialog);
     ShowWindow(first, SW_HIDE);
     gaps.Apply(window.get());
