@@ -106,8 +106,9 @@ TEST_CASE("the interleaf sheets are named in the current words once the driver i
         CHECK(page.control(control::InterleafPrint).text() == row.print);
         CHECK(page.control(control::InterleafSourceLabel).text() == row.source);
         CHECK(ShowsWholeText(page.control(control::InterleafSourceLabel)));
-        // The label of their paper type names no source.
-        REQUIRE(page.control(control::InterleafType).visible());
+        // Their paper type is chosen in the paper types dialog on this printer; the label of the list, where a
+        // printer has it on the page, names no source.
+        CHECK_FALSE(page.control(control::InterleafType).visible());
         CHECK(page.control(control::InterleafTypeLabel).text() == L"Paper type:");
         REQUIRE(page.Cancel());
     }
