@@ -50,6 +50,10 @@ private:
     ImportRedirect redirect_{ModuleHandle(), "MessageBeep", Beep};
 };
 
+UINT WINAPI JapaneseCodePage() {
+    return 932;
+}
+
 HWND Tip() {
     return FindWindowW(L"CMUITOOLTIPWIN", nullptr);
 }
@@ -98,6 +102,25 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far a
     SetWindowTextW(edit, L"");
     Paste(edit, L"ab\r\ncd");
     CHECK(GetControlText(edit) == L"ab");
+}
+
+TEST_CASE_FIXTURE(Fixture, "a byte-limited field that refuses double-byte text refuses a paste that holds any") {
+    // The kana has two bytes in the Japanese code page.
+    const ImportRedirect codePage(ModuleHandle(), "GetACP", JapaneseCodePage);
+    HWND refusing = window.Add(WC_EDITW, kFirst, ES_AUTOHSCROLL);
+    LimitEditBytes(refusing, {10, TextEncoding::Ansi}, DoubleBytes::Refused);
+    HWND allowing = window.Add(WC_EDITW, kSecond, ES_AUTOHSCROLL);
+    LimitEditBytes(allowing, {10, TextEncoding::Ansi});
+    const Beeps beeps;
+
+    Paste(refusing, L"ab\u3042");
+    CHECK(GetControlText(refusing).empty());
+    CHECK(beeps.count == 1);
+    Paste(refusing, L"abc");
+    CHECK(GetControlText(refusing) == L"abc");
+    Paste(allowing, L"ab\u3042");
+    CHECK(GetControlText(allowing) == L"ab\u3042");
+    CHECK(beeps.count == 1);
 }
 
 TEST_CASE_FIXTURE(Fixture, "a byte-limited field leaves a read-only text and a clipboard without text alone") {
