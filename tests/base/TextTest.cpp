@@ -8,10 +8,6 @@
 namespace velmo {
 namespace {
 
-UINT WINAPI JapaneseCodePage() {
-    return 932;
-}
-
 TEST_CASE("a copy into a field is cut and terminated") {
     char field[8] = "xxxxxxx";
     CHECK(CopyText(field, "ab"));

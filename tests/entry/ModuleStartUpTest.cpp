@@ -57,14 +57,9 @@ TEST_CASE("the steps are set up in order as far as one that fails, and just thos
 
 TEST_CASE("the module undoes what it set up in the opposite order: the activation context first, the heap last") {
     const auto module = ModuleStartUpSteps();
-    const std::vector<void (*)()> undone = {DestroyModuleHeap,
-                                            UnregisterTraceProviders,
-                                            nullptr,
-                                            FreeDriverDataFileCache,
-                                            DeleteExtensionModuleLock,
-                                            ForgetRuleReadings,
-                                            FreeResourceModuleCache,
-                                            ReleaseModuleActivationContext};
+    const std::vector<void (*)()> undone = {DestroyModuleHeap,       UnregisterTraceProviders,      nullptr,
+                                            FreeDriverDataFileCache, DeleteExtensionModuleLock,     ForgetRuleReadings,
+                                            FreeResourceModuleCache, ReleaseModuleActivationContext};
     REQUIRE(module.size() == undone.size());
     for (size_t step = 0; step < module.size(); ++step) {
         CAPTURE(step);

@@ -27,6 +27,13 @@ private:
     ULONG_PTR original_;
 };
 
+/// A stand-in for `GetACP`: the Japanese code page, where a kana takes two bytes.
+///
+///     const ImportRedirect codePage(ModuleHandle(), "GetACP", JapaneseCodePage);
+inline UINT WINAPI JapaneseCodePage() {
+    return 932;
+}
+
 /// Counts the registry keys that the code linked into the test program opens, for as long as it lives.
 class RegistryKeyOpenings {
 public:

@@ -17,10 +17,6 @@
 namespace velmo {
 namespace {
 
-UINT WINAPI JapaneseCodePage() {
-    return 932;
-}
-
 struct PrinterProperties {
     explicit PrinterProperties(bool permission = true) {
         DriverRequest request = kDeviceSheetRequest;

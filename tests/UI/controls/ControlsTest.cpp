@@ -50,10 +50,6 @@ private:
     ImportRedirect redirect_{ModuleHandle(), "MessageBeep", Beep};
 };
 
-UINT WINAPI JapaneseCodePage() {
-    return 932;
-}
-
 HWND Tip() {
     return FindWindowW(L"CMUITOOLTIPWIN", nullptr);
 }

@@ -4,15 +4,15 @@
 #include <functional>
 
 #include "base/ScopeExit.h"
+#include "context/PDLUserData.h"
 #include "core/customization/CustomValueId.h"
 #include "datacompiler/TokenFileWriter.h"
-#include "context/PDLUserData.h"
 #include "device/ScriptedDevice.h"
 #include "device/accounts/AccountRecord.h"
 #include "device/media/PaperTypes.h"
-#include "devinfo/DeviceInfoCache.h"
 #include "devicetype/DeviceTypeStore.h"
 #include "devicetype/P6DeviceTypeProfile.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 #include "settings/PaperSourceOverrides.h"
 #include "settings/commands/DeviceTypeValues.h"
