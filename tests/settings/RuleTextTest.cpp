@@ -422,6 +422,13 @@ TEST_CASE("a rule text is read again once it changed, or once the texts loaded a
     CHECK(load("d.") == 1);
     CHECK(load(text + "C(ON).") == 1);
     CHECK(load(text) == 0);
+
+    // A text that bindings loaded from is put out in its turn all the same, by four others.
+    for (const char* other : {"e.", "f.", "g.", "h."}) CHECK(load(other) == 1);
+    CHECK(load(text) == 1);
+    CHECK(load("h.") == 0);
+    ForgetRuleReadings();
+    CHECK(load("h.") == 1);
 }
 
 TEST_CASE("a binding takes the rules that its printer's file holds now, and another printer's file its own") {
