@@ -144,6 +144,24 @@ TEST_CASE("a handle that traces, or has run a query, reads the text of a reading
     CHECK(CountRuleLoads().read == before.read + 1);
 }
 
+TEST_CASE("a handle that loads from a reading asks its own host about the platform, as reading the text does") {
+    // Made in a handle with a platform option, under which the page-composition word never holds.
+    constexpr const char* kRule = "S(W) :- Folverin, T(ON).";
+    const KeptReading reading = ReadingOf(kRule);
+    REQUIRE(reading);
+    // Without a platform option the host's answer decides, and the test host composes pages.
+    for (const bool fromReading : {false, true}) {
+        CAPTURE(fromReading);
+        RuleHost host(kQvxCheckMode);
+        host.AddSwitches({"T"});
+        host.AddChoice("S", {"V", "W"});
+        host["T"].text = "ON";
+        REQUIRE((fromReading ? LoadRuleReading(host.handle, *reading) : host.Load(kRule)) == kQvxOk);
+        host.PreSetAll();
+        CHECK(host["S"].text == "W");
+    }
+}
+
 TEST_CASE("handles on two threads load from one reading at once, and each keeps its own state") {
     const KeptReading reading = ReadingOf(kText);
     REQUIRE(reading);
