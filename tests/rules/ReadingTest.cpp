@@ -115,7 +115,9 @@ TEST_CASE("no reading is given where another handle would not load the text alik
     CHECK(ReadingOf(CompiledImage(compiled)) == nullptr);
 
     RuleHost tracing(kHostOptions | kQvxTrace);
-    KeptReading reading;
+    // Nor is one that the caller held before left in its place.
+    KeptReading reading = ReadingOf("a.");
+    REQUIRE(reading);
     CHECK(LoadRuleSourceKeepingReading(tracing.handle, "a.", reading) == kQvxOk);
     CHECK(reading == nullptr);
 
