@@ -358,8 +358,8 @@ TEST_CASE("opening Printing Preferences, and changing a setting on it") {
 /// work by three tenths. They leave out what the platform runs, which is most of an opening, and whose share the
 /// count of platform calls budgets: making the windows of the sheet and its pages, and painting them. An opening
 /// counted so takes minutes.
-constexpr uint64_t kPreferencesOwnInstructions = 50'500'000;
-constexpr uint64_t kPropertiesOwnInstructions = 35'300'000;
+constexpr uint64_t kPreferencesOwnInstructions = 43'300'000;
+constexpr uint64_t kPropertiesOwnInstructions = 28'100'000;
 /// An opening whose own instructions are counted one by one takes minutes, in which its windows do not respond.
 constexpr DWORD kCountingPatienceMilliseconds = 40 * 60'000;
 /// Fewer than this are none: the count did not see the pages' work.
