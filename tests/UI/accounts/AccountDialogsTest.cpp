@@ -5,6 +5,7 @@
 #include "device/ByteLimits.h"
 #include "device/accounts/SecuredPrintStore.h"
 #include "device/accounts/UserNames.h"
+#include "devinfo/Account.h"
 #include "devinfo/DeviceInfoCache.h"
 #include "host/HostError.h"
 #include "ids/Accounts.h"
@@ -398,7 +399,51 @@ TEST_CASE_FIXTURE(PrinterProperties,
         TestDialog dialog(*context, DialogId::JobAccountAtPrintTime);
         CHECK(dialog.control(control::JobDepartmentId).text() == L"205");
         CHECK(dialog.control(control::JobDepartmentPin).text() == stored.shown);
+        // What is typed is the account's at once, seven digits at most.
+        dialog.control(control::JobDepartmentId).Type(L"4711");
+        dialog.control(control::JobDepartmentPin).Type(L"12345678");
+        CHECK(dialog.control(control::JobDepartmentPin).text() == L"1234567");
+        const AccountRecord& typed = context->userData().account()->record();
+        CHECK(FieldText(typed.departmentId) == L"4711");
+        CHECK((typed.pin.digits == 7 && typed.pin.value == 1234567));
     }
+
+    // An ID that cannot be one is refused before the device is asked, and the user corrects it.
+    TestDialog dialog(*context, DialogId::JobAccountAtPrintTime);
+    dialog.control(control::JobDepartmentId).Type(L"");
+    CHECK_FALSE(dialog.Confirm());
+    CHECK(dialog.Dismiss() == MessageId::DepartmentInputInvalid);
+    CHECK(dialog.focused() == control::JobDepartmentId);
+}
+
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "the job's login shows the owner settings' user, read-only, and takes a password of 32 bytes") {
+    device().management = ManagementMode::User;
+    device().accounts.userAllowPin = 1;
+    device().functions.Set(DeviceFunction::SetUserInformation);
+    device().userDefaults.prohibitNameChange = 1;
+    device().userDefaults.nameSource = UserNameSource::Entered;
+    SetFieldText(device().userDefaults.userName, L"Front desk");
+    AccountRecord account{};
+    SetFieldText(account.userName, L"Someone else");
+    SetFieldText(account.password, L"Secret-99");
+    account.loginEntryNeeded = 1;
+    context->userData().deviceInfo()->StoreAccountRecord(account);
+
+    // The kana has two bytes in the Japanese code page, so sixteen fill the password.
+    const ImportRedirect codePage(ModuleHandle(), "GetACP", JapaneseCodePage);
+    TestDialog dialog(*context, DialogId::JobAccountAtPrintTime);
+    const Window user = dialog.control(control::JobLoginUser);
+    CHECK(user.text() == L"Front desk");
+    CHECK((user.style() & ES_READONLY) != 0);
+    const Window password = dialog.control(control::JobLoginPassword);
+    CHECK(password.text() == L"Secret-99");
+    CHECK(dialog.focused() == control::JobLoginPassword);
+    password.Type(std::wstring(40, L'x'));
+    CHECK(password.text() == std::wstring(32, L'x'));
+    password.Type(std::wstring(20, L'\u3042'));
+    CHECK(password.text() == std::wstring(16, L'\u3042'));
+    CHECK(dialog.control(control::PrintTimeIcon).Send(STM_GETICON) != 0);
 }
 
 TEST_CASE_FIXTURE(PrinterProperties,
@@ -426,11 +471,16 @@ TEST_CASE("the hold queue is kept in the settings on OK only") {
     const bool before = unnamed();
     for (const bool confirm : {false, true}) {
         TestDialog dialog(*context, DialogId::HoldQueue);
+        // The name is there to type only while the queue is a named one.
+        CHECK(dialog.control(control::HoldQueueName).enabled() == !unnamed());
+        CHECK(dialog.control(control::HoldQueueNameLabel).enabled() == !unnamed());
         dialog.control(before ? control::HoldQueueNamed : control::HoldQueueUnnamed).Click();
         CHECK(dialog.control(control::HoldQueueName).enabled() == before);
         CHECK((confirm ? dialog.Confirm() : dialog.Cancel()));
         CHECK(unnamed() == (confirm ? !before : before));
     }
+    TestDialog reopened(*context, DialogId::HoldQueue);
+    CHECK(reopened.control(control::HoldQueueName).enabled() == before);
 }
 
 TEST_CASE("the hold queue shows a stored name only with its terminator, and takes 24 bytes of the code page") {
