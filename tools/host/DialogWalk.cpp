@@ -114,7 +114,14 @@ private:
             if (above) Answer(dialog);
             return;
         }
-        Use(usable[Pick(usable.size())]);
+        const Window chosen = usable[Pick(usable.size())];
+        try {
+            Use(chosen);
+        } catch (const HostError&) {
+            // A window that opened meanwhile lies over the control, as when the favourites list has applied a choice
+            // once the focus left it and says that the favourite was adjusted: the next step answers that window.
+            if (IsWindowEnabled(GetAncestor(chosen.handle(), GA_ROOT))) throw;
+        }
     }
 
     /// A dialog that another module made, such as a file chooser, which only its program's own tests should work.
