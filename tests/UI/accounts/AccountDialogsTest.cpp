@@ -362,6 +362,48 @@ TEST_CASE("without the right to change the printer, no switch of account managem
     }
 }
 
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "account management's switch opens the PIN or password, its tick and the check, and OK keeps it") {
+    std::ranges::fill(device().shown.words, UINT32_MAX);
+    struct Mode {
+        ManagementMode mode;
+        ControlId management;
+        ControlId secret;
+        ControlId entryNeeded;
+        uint32_t AccountOptions::*allowsPin;
+    };
+    for (const Mode& each :
+         {Mode{ManagementMode::Department, control::DepartmentManagement, control::DepartmentPin,
+               control::DepartmentEntryNeeded, &AccountOptions::departmentAllowPin},
+          Mode{ManagementMode::User, control::UserManagement, control::AccountPassword, control::UserEntryNeeded,
+               &AccountOptions::userAllowPin}}) {
+        CAPTURE(std::to_underlying(each.mode));
+        device().management = each.mode;
+        device().accounts.*each.allowsPin = 0;
+        AccountRecord account{};
+        account.departmentEntryNeeded = account.loginEntryNeeded = 1;
+        context->userData().deviceInfo()->StoreAccountRecord(account);
+        TestDialog dialog(*context, DialogId::AccountManagement);
+        CHECK_FALSE(dialog.control(each.management).checked());
+        CHECK(dialog.control(each.entryNeeded).checked());
+        for (const ControlId control : {each.secret, each.entryNeeded, control::VerifyAccount}) {
+            CHECK_FALSE(dialog.control(control).enabled());
+        }
+        dialog.control(each.management).Click();
+        for (const ControlId control : {each.secret, each.entryNeeded, control::VerifyAccount}) {
+            CHECK(dialog.control(control).enabled());
+        }
+        REQUIRE(dialog.Confirm());
+        CHECK(device().accounts.*each.allowsPin == 1);
+    }
+
+    // A device that does not show the switch keeps it out of sight.
+    std::ranges::fill(device().shown.words, 0U);
+    device().management = ManagementMode::Department;
+    TestDialog hidden(*context, DialogId::AccountManagement);
+    CHECK_FALSE(hidden.control(control::DepartmentManagement).visible());
+}
+
 TEST_CASE_FIXTURE(PrinterProperties, "a department ID of zeros is refused, and a good one goes to the cache") {
     device().management = ManagementMode::Department;
     device().accounts.departmentAllowPin = 1;
