@@ -411,6 +411,29 @@ std::vector<DWORD> JobOperationIds() {
     return ids;
 }
 
+/// The size of a job-operation value: what the size query says, else the form that the item gives its value (the
+/// size query announces none for these), else one number.
+DWORD JobValueSize(const Runner& run, DWORD id, DWORD paperSizes) {
+    DWORD size = sizeof(DWORD);
+    if (RunOnGuarded(run, kQuerySize, sizeof(size)) == 0) {
+        run(kQuerySize, &size);
+        return size;
+    }
+    switch (id) {
+    case 1030:  // four 16-bit words
+    case 1031:
+    case 1038:
+    case 1039: return 2 * sizeof(DWORD);
+    case 1148: return 92;
+    case 1151:
+    case 2058: return 256 * sizeof(wchar_t);
+    case 1194: return 3648;
+    case 2069: return paperSizes * 68;  // as many as item 2068 counts
+    case 2082: return 3 * sizeof(DWORD);
+    default: return size;
+    }
+}
+
 TEST_CASE_FIXTURE(DeviceModeInterface, "job-operation reads stay inside their values and change nothing") {
     const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
     constexpr DWORD kCopies = 2049;
@@ -418,13 +441,13 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "job-operation reads stay inside their va
     DWORD copies = 0;
     REQUIRE(Run(kGet, kCopies, settings, &copies) == 0);
     CHECK(copies == static_cast<DWORD>(defaults->dmCopies));
+    DWORD paperSizes = 0;
+    REQUIRE(Run(kGet, 2068, settings, &paperSizes) == 0);
 
     for (const DWORD id : JobOperationIds()) {
         CAPTURE(id);
         const Runner run = [&](DWORD mode, void* buffer) { return Run(mode, id, settings, buffer); };
-        DWORD size = sizeof(DWORD);
-        // A value is one number unless the size query says otherwise.
-        if (RunOnGuarded(run, kQuerySize, sizeof(size)) == 0) run(kQuerySize, &size);
+        const DWORD size = JobValueSize(run, id, paperSizes);
         RunOnGuarded(run, kGet, 0);
         RunOnGuarded(run, kGet, size);
         CHECK(crashes.events().empty());
@@ -435,11 +458,12 @@ TEST_CASE_FIXTURE(DeviceModeInterface, "job-operation reads stay inside their va
 TEST_CASE_FIXTURE(DeviceModeInterface, "job-operation writes stay inside their values") {
     const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
     SettingsBuffer settings = defaults;
+    DWORD paperSizes = 0;
+    REQUIRE(Run(kGet, 2068, settings, &paperSizes) == 0);
     for (const DWORD id : JobOperationIds()) {
         CAPTURE(id);
         const Runner run = [&](DWORD mode, void* buffer) { return Run(mode, id, settings, buffer); };
-        DWORD size = sizeof(DWORD);
-        if (RunOnGuarded(run, kQuerySize, sizeof(size)) == 0) run(kQuerySize, &size);
+        const DWORD size = JobValueSize(run, id, paperSizes);
         CHECK(RunOnGuarded(run, kSet, 0) != 0);
         RunOnGuarded(run, kSet, size);
         CHECK(crashes.events().empty());

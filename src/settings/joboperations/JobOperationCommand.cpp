@@ -16,13 +16,11 @@ namespace {
 
 constexpr uint32_t kWholeSetSize = 432;
 constexpr uint32_t kLayoutCodesSize = 11 * sizeof(uint32_t);
-constexpr uint32_t kTwoNumbersSize = 2 * sizeof(uint32_t);
 
 // The values whose size the product-class layer answers.
 constexpr DyrkItemId kModuleDescriptor{1193};
 constexpr DyrkItemId kDocumentTitle{1188};
 constexpr DyrkItemId kGraphicsMode{1042};
-constexpr DyrkItemId kRepeatValues{2082};  ///< written only, as three numbers
 constexpr DyrkItemId kFourByteValues[] = {DyrkItemId{1185}, DyrkItemId{2081}, DyrkItemId{2086}};
 
 /// The product classes whose devices have no module descriptor.
@@ -79,24 +77,13 @@ public:
         switch (id) {
         case DyrkItemId::WholeSet: return WriteSize(size, kWholeSetSize);
         case DyrkItemId::LayoutCodes: return WriteSize(size, kLayoutCodesSize);
-        // A caller that sizes its buffer by this answer must not get a 4-byte one for these.
-        case DyrkItemId::Scaling:
-        case DyrkItemId::BindingShift:
-        case DyrkItemId::ColourBalance:
-        case DyrkItemId::ColourContrast: return WriteSize(size, kTwoNumbersSize);
         case DyrkItemId::RecordCopy: {
             const size_t bytes = GetSerializedRecordSize(context_.core());
             return bytes == 0 ? DyrkResult::Failed : WriteSize(size, bytes);
         }
         case DyrkItemId::StampEntries: return WriteListSize(size, DyrkItemId::StampCount, kStampDescriptorSize);
         case DyrkItemId::LanguageName: return LanguageNameSize(size);
-        // The texts and blocks for which no size was ever announced: a caller who asks gets a buffer that the read
-        // fits in.
-        case DyrkItemId::ColourProfiles: return WriteSize(size, sizeof(ColourProfileSummary));
-        case DyrkItemId::UserKey: return WriteSize(size, kUserKeyCharacters * sizeof(wchar_t));
-        case DyrkItemId::ColourAdjustmentTexts: return WriteSize(size, sizeof(ColourAdjustmentTexts));
-        case DyrkItemId::ServiceText: return WriteSize(size, sizeof(uint16_t));
-        case DyrkItemId::PaperSizes: return WriteListSize(size, DyrkItemId::PaperSizeCount, sizeof(JobPaperSize));
+        // Every other value is one number, or has a form of its own that the caller knows from the item.
         default: return DyrkResult::Unsupported;
         }
     }
@@ -166,10 +153,8 @@ public:
                        : WriteSize(size, 112);
         }
         if (std::ranges::count(kFourByteValues, id) != 0) return WriteSize(size, sizeof(uint32_t));
-        if (id == kRepeatValues) return WriteSize(size, 3 * sizeof(uint32_t));
         // One 16-bit number for each sheet that the inserter can add.
         if (id == DyrkItemId::SheetNumbers) return WriteSize(size, dyrk_offsets::kSheetEntries * sizeof(uint16_t));
-        if (id == DyrkItemId::ServiceText) return WriteSize(size, kServiceTextCharacters * sizeof(wchar_t));
         return CmNonSvDYRK::GetValueSize(id, size);
     }
 

@@ -44,9 +44,13 @@ TEST_CASE_FIXTURE(JobOperations, "sizes are answered for the values that are no 
     CHECK(size == 432U);
     CHECK(Run(kSize, 2085, &size) == Ok);
     CHECK(size == 44U);
-    size = 7;
-    CHECK(Run(kSize, 9999, &size) == Unsupported);
-    CHECK(size == 7U);
+    // Single numbers, and the values whose form the caller knows from the item, have no size to ask for.
+    for (const uint32_t id : {9999, 1030, 1031, 1038, 1039, 1148, 1151, 1194, 2058, 2069, 2082}) {
+        CAPTURE(id);
+        size = 7;
+        CHECK(Run(kSize, id, &size) == Unsupported);
+        CHECK(size == 7U);
+    }
     CHECK(Run(kSize, 1024, nullptr) == Failed);
     // Operations other than size, read and write.
     for (const uint32_t operation : {1U, 4U, 8U}) CHECK(Run(operation, 19, &size) == Unsupported);
@@ -466,10 +470,28 @@ struct AnnouncedBuffer {
 };
 
 struct JobOperationBlocks : JobOperations {
-    /// Asks for the size, then reads into exactly that many bytes.
+    /// The sizes of the values that announce none, from the forms of the items.
+    size_t KnownSize(uint32_t id) const {
+        switch (id) {
+        case 1148: return 92;
+        case 1151: return 512;
+        case 1194: return 3648;
+        case 2058: return 512;
+        case 2069: {
+            uint32_t count = 0;
+            REQUIRE(Run(kRead, 2068, &count) == Ok);
+            return count * 68u;
+        }
+        default: FAIL("no known size for " << id); return 0;
+        }
+    }
+
+    /// Asks for the size, or takes the item's own where none is announced, then reads into exactly that many bytes.
     AnnouncedBuffer ReadAnnounced(uint32_t id) const {
         uint32_t size = 0;
-        REQUIRE(Run(kSize, id, &size) == Ok);
+        const DyrkResult answer = Run(kSize, id, &size);
+        if (answer == Unsupported) size = static_cast<uint32_t>(KnownSize(id));
+        REQUIRE((answer == Ok || answer == Unsupported));
         AnnouncedBuffer buffer{size, Bytes(size + AnnouncedBuffer::kGuard, AnnouncedBuffer::kUnwritten)};
         REQUIRE(Run(kRead, id, buffer.bytes.data()) == Ok);
         CHECK(buffer.guardUntouched());
