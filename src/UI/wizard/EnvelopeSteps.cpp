@@ -310,8 +310,9 @@ void PCEnvelopeSetting_FlapSetting_Proc::OnInitDialog() {
     choices.flapChanged = false;
     choices.flapAccepted = false;
     ChooseHelpTopic();
-    DisableWhenLocked({control::EnvelopeFlapLabel, control::WesternWithFlap, control::WesternWithoutFlap,
-                       control::JapaneseWithFlap, control::JapaneseWithoutFlap});
+    // Locked settings grey the label and the pictures; the choices keep what EnableFlapChoices gave them.
+    DisableWhenLocked({control::EnvelopeFlapLabel, control::WesternWithFlapPicture, control::WesternWithoutFlapPicture,
+                       control::JapaneseWithFlapPicture, control::JapaneseWithoutFlapPicture});
     SetFocus(item(control::Ok));
 }
 

@@ -1,9 +1,12 @@
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "UI/wizard/EnvelopeWizard.h"
 #include "UI/wizard/WizardSettings.h"
+#include "context/PDLUserData.h"
 #include "core/paper/CmCustomPaper.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
@@ -583,6 +586,38 @@ TEST_CASE("the flap dialog marks a change of the flap alone, and changes nothing
         CHECK(block.flapChanged == c.flapChanged);
         CHECK(block.flap == (c.accepted ? c.choice == control::WesternWithFlap : true));
     }
+}
+
+TEST_CASE("locked settings grey the flap dialog's label and pictures, and leave its choices as the feeds offer them") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(test.context());
+    constexpr ControlId kChoices[] = {control::WesternWithFlap, control::WesternWithoutFlap, control::JapaneseWithFlap,
+                                      control::JapaneseWithoutFlap};
+    constexpr ControlId kGreyedWhenLocked[] = {control::EnvelopeFlapLabel, control::WesternWithFlapPicture,
+                                               control::WesternWithoutFlapPicture, control::JapaneseWithFlapPicture,
+                                               control::JapaneseWithoutFlapPicture};
+    std::vector<bool> offered;
+    for (const PermissionLevel level : {PermissionLevel::Full, PermissionLevel::Locked}) {
+        const bool locked = level == PermissionLevel::Locked;
+        CAPTURE(locked);
+        test.context().userData().SetPermissionLevel(level);
+        block = {};
+        block.style = EnvelopeStyle::Western;
+        block.flap = true;
+        TestDialog flaps(test.context(), DialogId::WizardEnvelopeFlap);
+        for (const ControlId control : kGreyedWhenLocked) {
+            CAPTURE(std::to_underlying(control));
+            CHECK(flaps.control(control).enabled() == !locked);
+        }
+        std::vector<bool> choices;
+        for (const ControlId control : kChoices) choices.push_back(flaps.control(control).enabled());
+        if (locked) CHECK(choices == offered);
+        offered = choices;
+        flaps.Cancel();
+    }
+    CHECK(std::ranges::count(offered, true) > 1);
+    test.context().userData().SetPermissionLevel(PermissionLevel::Full);
 }
 
 TEST_CASE("a PostScript printer that asks the wizards to start afresh resets the settings first, or runs no step") {
