@@ -116,7 +116,6 @@ constexpr StringId LogonAccountName{25886};
 
 // The column of the lists that tick the trays: the output trays fitted, the sources of carbon copies.
 constexpr StringId TrayColumn{24856};
-constexpr StringId NoOutputOptions{24877};
 constexpr StringId OptionRightTray{24858};
 constexpr StringId OptionInnerFinisher{24859};
 constexpr StringId OptionInnerFinisherUpper{24860};

@@ -306,13 +306,15 @@ TEST_CASE("the output trays that the device type does not offer stay as they are
     CHECK(properties.device().installedTrays.word() == 0x810);
 }
 
-TEST_CASE("a device type without output trays says so instead of showing an empty list") {
+TEST_CASE("a device type without output trays shows their list empty, under its own label, and keeps what is stored") {
     const PrinterProperties properties;
     properties.device().shownTrays = {};
     properties.device().installedTrays = Flags<OutputTrayBit>::FromWord(0x18);
     TestDialog dialog(*properties.context, DialogId::OutputOptions);
     CHECK(dialog.control(control::OutputOptions).items().empty());
-    CHECK(dialog.control(control::OutputOptionsLabel).text() == L"This printer type has no output trays to choose.");
+    CHECK(dialog.control(control::OutputOptions).enabled());
+    CHECK(dialog.control(control::OutputOptionsLabel).enabled());
+    CHECK(dialog.control(control::OutputOptionsLabel).text() == L"Tick the trays that are fitted:");
     REQUIRE(dialog.Confirm());
     CHECK(properties.device().installedTrays.word() == 0x18);
 }

@@ -9,6 +9,7 @@
 
 #include "base/Handles.h"
 #include "dialogs/LayoutFaults.h"
+#include "ids/DeviceSettings.h"
 
 namespace velmo {
 namespace {
@@ -311,7 +312,10 @@ bool IsDropList(const Window& control) {
 /// field. A list that is off may be empty: nothing has been kept yet, or the printer has nothing of the kind.
 std::optional<std::wstring> ListFault(const Window& control) {
     if (!IsList(control)) return std::nullopt;
-    if (control.enabled() && control.items().empty())
+    // The one exception: the list of the output trays that a device type offers. For a type that offers none it stays
+    // empty and on, under its own label, as the dialog is made to show it; ticking nothing there stores nothing.
+    const bool mayBeEmpty = control.id() == std::to_underlying(control::OutputOptions);
+    if (control.enabled() && control.items().empty() && !mayBeEmpty)
         return Format(L"%d is a list with nothing to choose", control.id());
     if (IsDropList(control) && control.selection() < 0)
         return Format(L"%d is a drop-down list that shows no choice", control.id());

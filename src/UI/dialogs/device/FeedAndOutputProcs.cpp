@@ -32,10 +32,8 @@ bool PaperSourceSettingProc::OnCommand(const Command& command) {
 
 void OutputOptionProc::OnInitDialog() {
     FillOutputOptionList();
-    if (trays_.empty()) SetText(control::OutputOptionsLabel, text::NoOutputOptions);
     Enable(control::OutputOptionsLabel, context().hasPermission());
-    // A printer without optional output trays has none to tick.
-    Enable(control::OutputOptions, context().hasPermission() && !trays_.empty());
+    Enable(control::OutputOptions, context().hasPermission());
 }
 
 void OutputOptionProc::FillOutputOptionList() {
