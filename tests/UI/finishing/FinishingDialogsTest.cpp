@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "UI/dialogs/finishing/BookletProcs.h"
@@ -23,6 +24,7 @@
 #include "ids/MediaLibrary.h"
 #include "ids/PageSetup.h"
 #include "ids/PaperSource.h"
+#include "ids/QualityDetails.h"
 #include "ids/SettingPages.h"
 #include "settings/PaperSizeQueries.h"
 #include "support/KeyboardDriving.h"
@@ -611,6 +613,16 @@ TEST_CASE("the fold patterns of a saddle fold are chosen with the arrow keys, an
     test.Rebuild();
     TestDialog dialog(test.context(), DialogId::FoldDetails);
     WindowDriver& driver = dialog.driver();
+    // Each pattern is named as the settings report names it, by its number.
+    const std::pair<ControlId, StringId> names[] = {{control::FoldPattern1, text::HalftonePattern1},
+                                                    {control::FoldPattern2, text::HalftonePattern2},
+                                                    {control::FoldPattern3, text::HalftonePattern3},
+                                                    {control::FoldPattern4, text::HalftonePattern4}};
+    for (const auto& [button, name] : names) {
+        std::wstring shown = dialog.control(button).text();
+        std::erase(shown, L'&');
+        CHECK(shown == test.context().text(name));
+    }
     CHECK(MissedTabStops(driver, dialog.page()).empty());
     CHECK(TabStopsOutOfOrder(driver, dialog.page()).empty());
     CHECK(StuckArrowKeys(driver, dialog.page()).empty());
