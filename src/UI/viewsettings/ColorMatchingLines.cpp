@@ -95,6 +95,21 @@ StringId GetMethodStringId(const ReportBuilder& report, const WorkingSettingsRec
     }
 }
 
+bool SameFileName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+/// The name that the printer's profile list gives `id`; empty when the list lacks it.
+std::wstring PrinterProfileName(const ReportBuilder& report, int16_t id) {
+    PCColorSettings* settings = report.context().userData().colorSettings();
+    if (settings == nullptr) return {};
+    const auto& profiles = settings->printerProfiles();
+    const auto found = std::ranges::find(profiles, id, &PrinterProfile::id);
+    return found != profiles.end() ? found->name : std::wstring();
+}
+
 void WriteMatchingProfile(ReportBuilder& report, bool trueCms) {
     const WorkingSettingsRecord& current = report.current();
     const WorkingSettingsRecord& initial = report.defaults();
@@ -105,25 +120,16 @@ void WriteMatchingProfile(ReportBuilder& report, bool trueCms) {
         const std::string_view file = FieldText(current.color.objects[ColorSettings::kText].profileFile);
         const bool bold = file != FieldText(initial.color.objects[ColorSettings::kText].profileFile);
         if (settings != nullptr) {
-            for (const ColorProfileFile& profile : settings->profiles()) {
-                if (std::ranges::equal(profile.fileName, file, [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) ==
-                               std::tolower(static_cast<unsigned char>(b));
-                    })) {
-                    name = profile.description;
-                    break;
-                }
-            }
+            const auto found = std::ranges::find_if(settings->profiles(), [&](const ColorProfileFile& profile) {
+                return SameFileName(profile.fileName, file);
+            });
+            if (found != settings->profiles().end()) name = found->description;
         }
         name.empty() ? report.Value(text::ReportProfileNotFound, false) : report.Value(name, bold);
         return;
     }
     const int16_t id = current.pdl.quality.imageProfileId;
-    if (settings != nullptr) {
-        const auto& profiles = settings->printerProfiles();
-        const auto found = std::ranges::find(profiles, id, &PrinterProfile::id);
-        if (found != profiles.end()) name = found->name;
-    }
+    name = PrinterProfileName(report, id);
     // A profile that the list lacks leaves the value empty, and marked so that it is looked at.
     report.Value(name, name.empty() || id != initial.pdl.quality.imageProfileId);
 }
@@ -144,7 +150,113 @@ void WriteMatchingLevel(ReportBuilder& report) {
                             : report.Value(level, current != initial);
 }
 
+// --- The product-class form: a group for each kind of object
+
+/// A kind of object, with the profile that the private settings choose for it.
+struct MatchingGroup {
+    StringId label;
+    size_t object;
+    int16_t PdlQualitySettings::* profileId;
+};
+
+constexpr MatchingGroup kMatchingGroups[] = {
+    {text::ReportMatchingImages, ColorSettings::kImages, &PdlQualitySettings::imageProfileId},
+    {text::ReportMatchingGraphics, ColorSettings::kGraphics, &PdlQualitySettings::graphicsProfileId},
+    {text::ReportMatchingText, ColorSettings::kText, &PdlQualitySettings::textProfileId},
+};
+
+/// The text by which two methods of a group are compared; none for a method that the driver does not offer there.
+StringId ListedMethodText(uint8_t code) {
+    switch (code) {
+    case 0: return text::PerceptualMatching;
+    case 1: return text::ColorimetricMatching;
+    case 2: return text::SaturationMatching;
+    case 4: return text::GeneralMatching;
+    case 5: return text::VividPhotoMatching;
+    default: return StringId::None;
+    }
+}
+
+/// A method's text, or its number where it has none.
+void WriteMethodValue(ReportBuilder& report, StringId method, uint8_t code, bool bold) {
+    method == StringId::None ? report.Value(std::to_wstring(code), bold) : report.Value(method, bold);
+}
+
+void WriteMatchingGroup(ReportBuilder& report, const MatchingGroup& group) {
+    const ObjectColor& now = report.current().color.objects[group.object];
+    const ObjectColor& before = report.defaults().color.objects[group.object];
+    const int16_t profile = report.current().pdl.quality.*group.profileId;
+    const bool profileChanged = profile != report.defaults().pdl.quality.*group.profileId;
+    report.Name(group.label, ReportIndent::One);
+    report.Value(std::wstring_view(), now.kind != before.kind || profileChanged ||
+                                          !SameFileName(FieldText(now.profileFile), FieldText(before.profileFile)));
+
+    const auto code = static_cast<uint8_t>(now.kind);
+    const auto initialCode = static_cast<uint8_t>(before.kind);
+    const StringId listed = ListedMethodText(code);
+    // Methods that the list does not name are told apart by their numbers.
+    const bool methodChanged =
+        listed != ListedMethodText(initialCode) || (listed == StringId::None && code != initialCode);
+    report.Name(text::ReportMatchingMethod, ReportIndent::Two);
+    WriteMethodValue(report, GetColorModeStringId(report.context(), code), code, methodChanged);
+
+    report.Name(text::ReportMatchingProfile, ReportIndent::Two);
+    const std::wstring name = PrinterProfileName(report, profile);
+    report.Value(name, name.empty() || profileChanged);
+}
+
+/// The method of a device that matches by the profiles that it holds. StringId::None for a profile of the user's own
+/// that the device holds: the line names the profile.
+StringId DeviceProfileMethodOf(const ReportBuilder& report, const WorkingSettingsRecord& record, bool current) {
+    const uint8_t code = MethodCode(record, ColorSettings::kText);
+    if (current && (code == kCustomDeviceProfile || code == kDownloadedProfile)) {
+        WorkingSettingsRecord normalized = record;
+        if (NormalizeColorProfileSettings(report.device(), normalized)) return text::TrueCmsGeneral;
+    }
+    if (code != kCustomDeviceProfile) return GetColorModeStringId(report.context(), code);
+    if (!current) return StringId::None;
+    const std::wstring_view name = FieldText(record.pdl.quality.customProfileName);
+    const std::vector<std::wstring> names = ReadCustomProfileNames(report.context().printer());
+    return !name.empty() && std::ranges::find(names, name) != names.end() ? StringId::None : text::DownloadedProfile;
+}
+
+void WriteDeviceProfileMethod(ReportBuilder& report) {
+    const WorkingSettingsRecord& current = report.current();
+    const uint8_t code = MethodCode(current, ColorSettings::kText);
+    const uint8_t initialCode = MethodCode(report.defaults(), ColorSettings::kText);
+    const StringId method = DeviceProfileMethodOf(report, current, true);
+    const StringId initialMethod = DeviceProfileMethodOf(report, report.defaults(), false);
+    const bool bold = method != initialMethod || (method == StringId::None && code != initialCode);
+    report.Name(text::ReportMatchingMethod, ReportIndent::One);
+    if (method == StringId::None && code == kCustomDeviceProfile) {
+        report.Value(FieldText(current.pdl.quality.customProfileName), bold);
+    } else {
+        WriteMethodValue(report, method, code, bold);
+    }
+}
+
 }  // namespace
+
+void WriteProductClassColorMatching(ReportBuilder& report) {
+    if (!report.device().isColor() || report.has(FeatureId::SpecialMonochrome)) {
+        if (!report.has(FeatureId::MonoQualityRefine) && !report.has(FeatureId::SpecialMonochrome)) {
+            WriteMatchingLevel(report);
+        }
+        return;
+    }
+    const bool deviceProfiles = report.has(FeatureId::TrueCms);
+    const StringId mode = ColorModeTextOf(report.current(), deviceProfiles, false);
+    report.Name(text::ReportColorBalanceTitle, ReportIndent::One);
+    report.Value(mode, mode != ColorModeTextOf(report.defaults(), deviceProfiles, false));
+    WriteQualityFlag(report);
+    if (deviceProfiles) {
+        WriteDeviceProfileMethod(report);
+        WriteMatchingProfile(report, true);
+        return;
+    }
+    for (const MatchingGroup& group : kMatchingGroups) WriteMatchingGroup(report, group);
+    WriteMatchingLevel(report);
+}
 
 void WriteColorMatching(ReportBuilder& report) {
     const bool trueCms = report.has(FeatureId::TrueCms);

@@ -1,5 +1,6 @@
 // The lines that frame the report: whose settings they are, the rules between groups, and the environment.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,22 @@ std::vector<std::wstring_view> MultiText(const wchar_t* list) {
     return texts;
 }
 
-int CALLBACK CollectProfile(LPWSTR name, LPARAM names) {
-    reinterpret_cast<std::vector<std::wstring>*>(names)->emplace_back(name);
-    return 1;
-}
+/// The list of profile names holds this many characters, its terminator aside.
+constexpr size_t kProfileListCharacters = 511;
 
 }  // namespace
+
+int CALLBACK CollectColorProfileName(LPWSTR name, LPARAM list) {
+    std::wstring& text = *reinterpret_cast<std::wstring*>(list);
+    const auto append = [&text](std::wstring_view part) {
+        const size_t room = kProfileListCharacters - std::min(text.size(), kProfileListCharacters);
+        text.append(part.substr(0, room));
+        return part.size() <= room;
+    };
+    const bool nameFits = append(name);
+    const bool feedFits = append(L"\n");
+    return nameFits && feedFits ? 1 : 0;
+}
 
 void WriteHeaderSection(ReportBuilder& report) {
     const std::wstring_view made = FieldText(report.current().header.modelName);
@@ -76,9 +87,19 @@ void WriteEnvironmentSection(ReportBuilder& report) {
 }
 
 std::vector<std::wstring> ListColorProfiles(const std::wstring& printerName) {
-    std::vector<std::wstring> names;
     const UniqueDc dc(CreateDCW(L"WINSPOOL", printerName.c_str(), nullptr, nullptr));
-    if (dc) EnumICMProfilesW(dc.get(), CollectProfile, reinterpret_cast<LPARAM>(&names));
+    std::wstring list;
+    if (!dc || EnumICMProfilesW(dc.get(), CollectColorProfileName, reinterpret_cast<LPARAM>(&list)) == -1) return {};
+    return SplitProfileList(list);
+}
+
+std::vector<std::wstring> SplitProfileList(std::wstring_view list) {
+    // A name that the list cut off has no line feed: it would name a file that is not there, so it is left out.
+    std::vector<std::wstring> names;
+    for (size_t end = list.find(L'\n'); end != std::wstring_view::npos && end != 0; end = list.find(L'\n')) {
+        names.emplace_back(list.substr(0, end));
+        list.remove_prefix(end + 1);
+    }
     return names;
 }
 

@@ -3,10 +3,12 @@
 // The writers of whole sections, and the writers that more than one topic file runs.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UI/viewsettings/ReportBuilder.h"
 #include "UI/viewsettings/StapleLocation.h"
+#include "base/Windows.h"
 #include "core/PaperIds.h"
 
 namespace velmo {
@@ -39,8 +41,14 @@ void WriteOperatingSystem(ReportBuilder& report);
 /// A line for each of the driver's files, the port monitor's module and the printer's colour profiles.
 void WriteInstalledFiles(ReportBuilder& report);
 
-/// The paths of the colour profiles that the printer's device context has.
+/// The paths of the colour profiles that the printer's device context has, as far as a list of 511 characters holds
+/// them whole.
 std::vector<std::wstring> ListColorProfiles(const std::wstring& printerName);
+/// The enumeration's callback: appends the profile's path and a line feed to the std::wstring that `list` points to,
+/// within 511 characters. 0, which ends the enumeration, when either was cut.
+int CALLBACK CollectColorProfileName(LPWSTR name, LPARAM list);
+/// The names of a list that CollectColorProfileName made, up to the first empty one or a cut one.
+std::vector<std::wstring> SplitProfileList(std::wstring_view list);
 
 /// True when the driver carries a customization code of its own. Such a driver's defaults are its own choice, so the
 /// report compares with them rather than with the device's.
@@ -148,6 +156,10 @@ void WriteCatalogLayout(ReportBuilder& report);
 void WriteCatalogFlags(ReportBuilder& report);
 /// The colour matching of each kind of object, or the device's matching profile.
 void WriteColorMatching(ReportBuilder& report);
+/// The product-class report's colour matching, which the PCL6 report replaces by WriteColorMatching: for each kind of
+/// object its method and the printer's profile, or the method and the profile of a device that matches by the
+/// profiles it holds. No section runs it.
+void WriteProductClassColorMatching(ReportBuilder& report);
 void WriteTonerSave(ReportBuilder& report);
 void WriteGradationPriority(ReportBuilder& report);
 void WriteItem231Mode(ReportBuilder& report);

@@ -11,6 +11,7 @@
 #include "context/PDLUserData.h"
 #include "core/datafile/DriverDataRecord.h"
 #include "core/record/WorkingSettingsRecord.h"
+#include "device/ColorProfileSettings.h"
 #include "device/DeviceRecord.h"
 #include "device/source/PaperSourceInfoList.h"
 #include "ids/CommonChoices.h"
@@ -20,6 +21,7 @@
 #include "ids/ReportDevice.h"
 #include "ids/ReportQuality.h"
 #include "ids/SettingsReport.h"
+#include "settings/quality/PCColorSettings.h"
 #include "support/ReportTestText.h"
 #include "support/TestSettings.h"
 
@@ -499,6 +501,113 @@ TEST_CASE("colour matching names its mode and method as the device matches: by t
         CHECK(valueOf(4727) == text(23766));
         CHECK(valueOf(4728) == L"-");
     }
+}
+
+TEST_CASE("the product-class colour matching gives each kind of object its method and the printer's profile") {
+    TestSettings test(DeviceModel::Colour);
+    DeviceRecord& device = test.device();
+    device.enabled.Clear({FlagId::TrueCms, FlagId::ExternalController});
+    WorkingSettingsRecord& settings = test.settings();
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings());
+    settings = initial;
+    const auto text = [&](uint16_t id) { return test.context().text(StringId{id}); };
+    const auto line = [&](int indent, uint16_t label, const std::wstring& value, bool bold) {
+        return std::wstring(indent, L' ') + text(label) + L"\t" + value + (bold ? std::wstring(1, kBoldMark) : L"");
+    };
+    const std::vector<PrinterProfile>& profiles = test.context().userData().colorSettings()->printerProfiles();
+    REQUIRE_FALSE(profiles.empty());
+    const PrinterProfile& known = profiles.front();
+    for (WorkingSettingsRecord* record : {&settings, &initial}) {
+        PdlQualitySettings& quality = record->pdl.quality;
+        quality.imageProfileId = quality.graphicsProfileId = quality.textProfileId = known.id;
+        for (ObjectColor& object : record->color.objects) {
+            object.kind = MatchingKind{0};
+            CopyText(object.profileFile, "abc.icm");
+        }
+    }
+    const auto groupLines = [&] {
+        std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteProductClassColorMatching));
+        REQUIRE(lines.size() == 12);  // the mode, the application's matching, three groups of three, the level
+        CHECK(lines[0].starts_with(L"  " + text(13925) + L"\t"));
+        return std::vector<std::wstring>(lines.begin() + 2, lines.end() - 1);
+    };
+    const std::wstring perceptual = text(13032);
+    CHECK(groupLines() == std::vector<std::wstring>{line(2, 4722, L"", false), line(4, 4726, perceptual, false),
+                                                    line(4, 4727, known.name, false), line(2, 4723, L"", false),
+                                                    line(4, 4726, perceptual, false), line(4, 4727, known.name, false),
+                                                    line(2, 4724, L"", false), line(4, 4726, perceptual, false),
+                                                    line(4, 4727, known.name, false)});
+
+    // A profile that the list lacks is empty and marked in its own group alone; a file name that differs only in
+    // case marks nothing; another method marks its group and itself.
+    settings.pdl.quality.graphicsProfileId = 12345;
+    CopyText(settings.color.objects[ColorSettings::kImages].profileFile, "ABC.ICM");
+    settings.color.objects[ColorSettings::kText].kind = MatchingKind{5};
+    CHECK(groupLines() == std::vector<std::wstring>{line(2, 4722, L"", false), line(4, 4726, perceptual, false),
+                                                    line(4, 4727, known.name, false), line(2, 4723, L"", true),
+                                                    line(4, 4726, perceptual, false), line(4, 4727, L"", true),
+                                                    line(2, 4724, L"", true), line(4, 4726, text(15257), true),
+                                                    line(4, 4727, known.name, false)});
+    CopyText(settings.color.objects[ColorSettings::kImages].profileFile, "abd.icm");
+    CHECK(groupLines()[0] == line(2, 4722, L"", true));
+
+    SUBCASE("a device that matches by the profiles it holds names its method and profile once") {
+        device.enabled.Set({FlagId::TrueCms, FlagId::DownloadCustomProfile});
+        REQUIRE(test.context().has(FeatureId::TrueCms));
+        settings = initial;
+        std::array<CustomProfileName, kCustomProfileCapacity> list{};
+        SetFieldText(list[3], L"Spring catalogue");
+        REQUIRE(test.printer().SetPrinterDataBinary(kCustomProfileListValue, BytesOf(list)));
+        settings.color.objects[ColorSettings::kText].kind = MatchingKind{120};
+        for (const auto& [name, value] :
+             {std::pair<std::wstring, std::wstring>{L"Spring catalogue", L"Spring catalogue"},
+              {L"Autumn catalogue", text(23793)}}) {
+            CAPTURE(std::string(name.begin(), name.end()));
+            SetFieldText(settings.pdl.quality.customProfileName, name);
+            const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteProductClassColorMatching));
+            REQUIRE(lines.size() == 4);  // the mode, the application's matching, the method, the profile
+            CHECK(lines[2] == line(2, 4726, value, true));
+            CHECK(lines[3].starts_with(L"  " + text(4727) + L"\t"));
+        }
+    }
+    SUBCASE("a monochrome device has the level alone, and one that refines its quality not even that") {
+        device.colorClass = ColorClass::Mono;
+        device.enabled.Clear(FlagId::MonoQualityRefine);
+        REQUIRE_FALSE(test.context().has(FeatureId::MonoQualityRefine));
+        const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteProductClassColorMatching));
+        REQUIRE(lines.size() == 1);
+        CHECK(lines[0].starts_with(L"  " + text(4728) + L"\t"));
+        device.enabled.Set(FlagId::MonoQualityRefine);
+        REQUIRE(test.context().has(FeatureId::MonoQualityRefine));
+        CHECK(WrittenLines(test, WriteProductClassColorMatching).empty());
+    }
+    DeleteCustomProfileList(test.printer());
+}
+
+TEST_CASE("the colour profiles' list holds whole names within its 511 characters, and ends at the first cut one") {
+    std::wstring list;
+    std::wstring name(300, L'a');
+    CHECK(CollectColorProfileName(name.data(), reinterpret_cast<LPARAM>(&list)) == 1);
+    CHECK(list == name + L"\n");
+    std::wstring second(209, L'b');  // 301 + 209 + 1 = 511: exactly full
+    CHECK(CollectColorProfileName(second.data(), reinterpret_cast<LPARAM>(&list)) == 1);
+    CHECK(list.size() == 511U);
+    std::wstring third(L"c");
+    CHECK(CollectColorProfileName(third.data(), reinterpret_cast<LPARAM>(&list)) == 0);
+    CHECK(list.size() == 511U);
+    CHECK(SplitProfileList(list) == std::vector<std::wstring>{name, second});
+
+    list.clear();
+    std::wstring cut(511, L'd');
+    CHECK(CollectColorProfileName(cut.data(), reinterpret_cast<LPARAM>(&list)) == 0);  // its line feed is cut
+    CHECK(list == cut);
+    CHECK(SplitProfileList(list).empty());
+    std::wstring longer(600, L'e');
+    list = name + L"\n";
+    CHECK(CollectColorProfileName(longer.data(), reinterpret_cast<LPARAM>(&list)) == 0);
+    CHECK(list == name + L"\n" + longer.substr(0, 210));
+    CHECK(SplitProfileList(list) == std::vector<std::wstring>{name});
+    CHECK(SplitProfileList(L"one\n\ntwo\n") == std::vector<std::wstring>{L"one"});
 }
 
 TEST_CASE("the density line names its five steps and the printer's setting, and only where the device adjusts finely") {
