@@ -610,6 +610,32 @@ TEST_CASE("asking for any holes takes the best that the unit offers") {
     CHECK(test.Run(SdkMode::SetDefault, Function::Punch) == SdkResult::Disabled);
 }
 
+TEST_CASE("the output list starts with the automatic choice alone, and registration offers every row to the rules") {
+    Finisher test;
+    const auto offered = [&] {
+        return std::ranges::all_of(test.choice(Id::PaperOutput).options(),
+                                   [](const OptionRow& row) { return row.shown && row.enabled; });
+    };
+    CHECK(offered());
+    test.Select(Id::PaperOutput, "PAPEROUTPUT_TRAY_LOWER");
+
+    CmSvMulti& outputs = test.choice(Id::PaperOutput);
+    outputs.Initialize(test.settings());
+    REQUIRE(outputs.options().size() == 25);
+    for (size_t index = 0; index < outputs.options().size(); ++index) {
+        const OptionRow& row = outputs.options()[index];
+        CAPTURE(row.keyword);
+        CHECK(row.shown == (index == 0));
+        CHECK(row.enabled == (index != 1 && index != 5));
+    }
+    CHECK(outputs.options()[1].keyword == "PAPEROUTPUT_TRAY_INNER");
+    CHECK(outputs.options()[5].keyword == "PAPEROUTPUT_TRAY_RIGHT");
+    CHECK(outputs.current().keyword == "PAPEROUTPUT_TRAY_LOWER");
+
+    test.Rebuild();
+    CHECK(offered());
+}
+
 TEST_CASE("stackers are ordered by a pair of their values") {
     const Finisher test;
     test.device().shownTrays = OutputTrayBit::Right;

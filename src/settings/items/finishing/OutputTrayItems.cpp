@@ -72,6 +72,17 @@ class PaperOutputBox final : public CmSvComboBox {
 public:
     using CmSvComboBox::CmSvComboBox;
 
+    /// The rows start with the automatic choice alone shown, and the inner finisher's and the right-hand trays also
+    /// greyed. Registration then shows and enables every row, and the rules hide and grey what the device lacks.
+    void Initialize(const WorkingSettingsRecord&) override {
+        std::vector<OptionRow> rows = MakeRows(kOutputs);
+        for (OptionRow& row : rows) {
+            row.shown = row.value == Auto;
+            row.enabled = row.value != InnerFinisher && row.value != Right;
+        }
+        SetOptions(std::move(rows));
+    }
+
     SdkResult GetValueType(SdkFunctionId function, SdkBuffer buffer) override {
         return buffer.Write(function == SdkFunctionId::PaperOutputNames ? sizeof(NamedOption) : sizeof(uint32_t));
     }
