@@ -33,12 +33,6 @@ void ApplyDevicePaperSizes(const DriverDataRecord& driverData, DeviceRecord& dev
 }
 
 /// The settings core does not look into the device record, so the header repeats what it must know.
-void MirrorInHeader(const DeviceRecord& device, DeviceOptionHeader& header) {
-    header.flags.Assign(DeviceOptionFlag::FinishingCollates, device.enabled.has(FlagId::OutputAppFirst));
-    header.flags.Assign(DeviceOptionFlag::UserAuthentication, device.enabled.has(FlagId::PrintProcessor));
-    header.spoolMode = device.spoolMode;
-}
-
 bool HoldsImportedType(const DeviceRecord& device, std::wstring_view displayName) {
     return device.category == DeviceCategory::Imported && FieldText(device.typeInfo.displayName) == displayName;
 }
@@ -66,8 +60,12 @@ DeviceTypeStore& P6DeviceTypeProfile::store() {
 void P6DeviceTypeProfile::CompleteRecord() {
     const ProductClass productClass = context_.productClass();
     DeviceRecord& device = context_.device();
+    DeviceOptionHeader& header = context_.deviceOptions().header();
 
+    // The user's settings follow the record as the type left it, and the spooling as the shown choices leave it.
+    header.flags.Assign(DeviceOptionFlag::FinishingCollates, device.enabled.has(FlagId::OutputAppFirst));
     FixShownChoices(device);
+    header.spoolMode = device.spoolMode;
     ApplyUserPaperRangeDefaults(productClass, device);
     ClearClassUnsupportedFlags(productClass, device);
     ApplyDevicePaperSizes(context_.driverData(), device);
@@ -80,9 +78,9 @@ void P6DeviceTypeProfile::CompleteRecord() {
     const uint32_t irregularPaper =
         cache ? cache->GetIrregularPaperSetting() : ReadIrregularPaperSetting(context_.printer());
     device.enabled.Assign(FlagId::CustomPaper, irregularPaper != 0);
+    header.flags.Assign(DeviceOptionFlag::UserAuthentication, device.enabled.has(FlagId::PrintProcessor));
     ApplyAuthenticationDefaults(device);
     ApplyHeavyMediaLimits(device);
-    MirrorInHeader(device, context_.deviceOptions().header());
 }
 
 bool P6DeviceTypeProfile::RemoveImportedType(std::wstring_view displayName, HWND owner) {
