@@ -1,5 +1,7 @@
 #include <array>
+#include <utility>
 
+#include "core/datafile/DriverDataRecord.h"
 #include "core/record/ItemAccess.h"
 #include "core/record/SerializedRecord.h"
 #include "device/accounts/UserNames.h"
@@ -44,6 +46,28 @@ TEST_CASE_FIXTURE(JobOperations, "sizes are answered for the values that are no 
     CHECK(size == 432U);
     CHECK(Run(kSize, 2085, &size) == Ok);
     CHECK(size == 44U);
+    // The product-class layer's own sizes; the module descriptor only where the class has one.
+    for (const auto [id, expected] : {std::pair<uint32_t, uint32_t>{1160, 2508},
+                                      {1186, 520},
+                                      {1193, 112},
+                                      {1185, 4},
+                                      {2081, 4},
+                                      {2086, 4},
+                                      {1169, 200}}) {
+        CAPTURE(id);
+        size = 7;
+        CHECK(Run(kSize, id, &size) == Ok);
+        CHECK(size == expected);
+    }
+    CHECK(Run(kSize, 1186, nullptr) == Failed);
+    auto& data = const_cast<DriverDataRecord&>(context().driverData());
+    const ProductClass productClass = data.productClass;
+    for (const uint16_t without : {5010, 5011, 5012, 5020}) {
+        CAPTURE(without);
+        data.productClass = ProductClass{without};
+        CHECK(Run(kSize, 1193, &size) == Failed);
+    }
+    data.productClass = productClass;
     // Single numbers, and the values whose form the caller knows from the item, have no size to ask for.
     for (const uint32_t id : {9999, 1030, 1031, 1038, 1039, 1148, 1151, 1194, 2058, 2069, 2082}) {
         CAPTURE(id);
