@@ -32,7 +32,6 @@ void ApplyDevicePaperSizes(const DriverDataRecord& driverData, DeviceRecord& dev
     ClampUserPaperRange(device);
 }
 
-/// The settings core does not look into the device record, so the header repeats what it must know.
 bool HoldsImportedType(const DeviceRecord& device, std::wstring_view displayName) {
     return device.category == DeviceCategory::Imported && FieldText(device.typeInfo.displayName) == displayName;
 }
@@ -62,7 +61,8 @@ void P6DeviceTypeProfile::CompleteRecord() {
     DeviceRecord& device = context_.device();
     DeviceOptionHeader& header = context_.deviceOptions().header();
 
-    // The user's settings follow the record as the type left it, and the spooling as the shown choices leave it.
+    // The settings core does not look into the device record, so the header repeats what it must know: the
+    // collation as the type left it, and the spooling as the shown choices leave it.
     header.flags.Assign(DeviceOptionFlag::FinishingCollates, device.enabled.has(FlagId::OutputAppFirst));
     FixShownChoices(device);
     header.spoolMode = device.spoolMode;
@@ -73,7 +73,8 @@ void P6DeviceTypeProfile::CompleteRecord() {
     FixDetailValues(productClass, device);
     SyncMediaEnabledSet(productClass, device, MatchesResourceString(context_.core(), text::OverseasLocale));
     BuildPaperSourceTableFromUnits(device);
-    // The cache also knows a value that is not saved yet.
+    // The cache also knows a value that is not saved yet. Without a cache the printer's stored setting holds: the
+    // custom paper that the user allowed stays allowed.
     DeviceInfoCache* cache = context_.userData().deviceInfo();
     const uint32_t irregularPaper =
         cache ? cache->GetIrregularPaperSetting() : ReadIrregularPaperSetting(context_.printer());

@@ -128,6 +128,22 @@ TEST_CASE_FIXTURE(MonoPrinter, "completing the record has the header and the use
     CHECK(device.functions.has(DeviceFunction::FixNameConfirmation));
 }
 
+TEST_CASE_FIXTURE(MonoPrinter, "completing the record clears the user settings' switches that the record lacks, and "
+                               "takes the spooling that the shown choices leave") {
+    DeviceOptionFlags& flags = context->deviceOptions().flags();
+    flags.Set({DeviceOptionFlag::FinishingCollates, DeviceOptionFlag::UserAuthentication, DeviceOptionFlag::Locked});
+    device.enabled.Clear({FlagId::OutputAppFirst, FlagId::PrintProcessor});
+    device.spoolMode = SpoolMode::AtHost;
+    device.shown.Set({ShownFlagId::SpoolSetting, ShownFlagId::SpoolDisabled});
+    device.shown.Clear({ShownFlagId::SpoolAuto, ShownFlagId::SpoolAtHost});
+    profile.CompleteRecord();
+    CHECK_FALSE(flags.has(DeviceOptionFlag::FinishingCollates));
+    CHECK_FALSE(flags.has(DeviceOptionFlag::UserAuthentication));
+    CHECK(flags.has(DeviceOptionFlag::Locked));  // the lock is the user's own
+    CHECK(device.spoolMode == SpoolMode::Disabled);
+    CHECK(context->deviceOptions().spoolMode() == SpoolMode::Disabled);
+}
+
 TEST_CASE_FIXTURE(MonoPrinter, "the user paper range widens only when a paper size comes or goes") {
     device.userPaper.maxLength = 3000;
     CHECK(UpdateCustomPaperLimits(*context).empty());
