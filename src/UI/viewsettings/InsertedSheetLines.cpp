@@ -104,11 +104,12 @@ void WriteInsertedSheetPaper(ReportBuilder& report) {
     report.Value(shown, shown != GetMediaDisplayText(report.context(), compared));
 }
 
-/// The name of the `i`-th sheet of the list; each has a text of its own.
+/// The name of the `i`-th sheet of the list: each sheet that the record can hold has a text of its own.
 StringId SheetNumberStringId(size_t i) {
-    const size_t last =
-        static_cast<size_t>(text::ReportSheetNumberLast) - static_cast<size_t>(text::ReportSheetNumberFirst);
-    return static_cast<StringId>(static_cast<size_t>(text::ReportSheetNumberFirst) + std::min(i, last));
+    static_assert(static_cast<size_t>(text::ReportSheetNumberLast) - static_cast<size_t>(text::ReportSheetNumberFirst) +
+                      1 ==
+                  kMaxInsertSheets);
+    return static_cast<StringId>(static_cast<size_t>(text::ReportSheetNumberFirst) + i);
 }
 
 /// What a formatted sheet text may hold, with its terminator; a longer one ends the list of sheets.
@@ -227,7 +228,8 @@ void WriteTabPaperSettings(ReportBuilder& report) {
     const bool inches = (current.tabInsertInInches & 1) != 0;
     const bool shiftDiffers = current.tabInsertShift != initial.tabInsertShift;
     if (!report.has(FeatureId::TabPaper)) {
-        // Both lines belong below the heading, one level down.
+        // Both lines go one level below the heading: two levels down, the report tree, which shows no line more
+        // than one level below the line before it, would leave them out.
         report.Heading(text::ReportTabPaperHeading, false);
         report.Name(text::ReportTabShiftUnit, ReportIndent::One);
         report.Value(inches ? text::ReportTabShiftInches : text::ReportTabShiftMillimetres,

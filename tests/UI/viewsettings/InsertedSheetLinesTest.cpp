@@ -96,7 +96,19 @@ TEST_CASE("inserted sheets that share one source list each sheet's page on a lin
     CHECK(lines[3] == L"    " + fixture.text(13884) + L"\t" + fixture.text(12933) + std::wstring(kBold));
     CHECK(lines[7] == sheet(14781, page(15250, 9), true));
 
-    // The hundredth sheet has a name of its own.
+    // Every sheet that the record holds has a name of its own, up to the hundredth; a count beyond the entries
+    // that the record has room for lists those entries only.
+    fixture.settings().pdl.paper.inserts = InsertFlag::Sheets;
+    fixture.settings().pdl.paper.insertSheets[0].printSide = PrintSide::None;
+    for (uint16_t i = 0; i < 100; ++i) fixture.settings().pdl.paper.insertSheets[i].page = static_cast<uint16_t>(i + 1);
+    for (const uint16_t count : {100, 0xFFFF}) {
+        CAPTURE(count);
+        fixture.settings().pdl.paper.insertSheetCount = count;
+        lines = fixture.SheetLines();
+        REQUIRE(lines.size() == 5 + 100);
+        CHECK(lines[5 + 98] == sheet(14877, page(15668, 99), true));
+        CHECK(lines[5 + 99] == sheet(14878, page(15668, 100), true));
+    }
     CHECK(fixture.text(14878) == L"Sheet 100");
 }
 
