@@ -74,6 +74,8 @@ TEST_CASE("an image lists like its text, in both forms, and texts can follow it"
     const std::string image = CompiledImage(original);
     CHECK(image.contains(std::string_view(section, 9)));
     CHECK(Listing(copy, image) == listing);
+    // A text read after an image still has its special words rewritten: left as goals, which no clause answers,
+    // its rules would never hold.
     CHECK(Listing(copy, "S(_) :- disable.").ends_with("\nS(_) :- enable(S,1,OFF)."));
 }
 
