@@ -144,6 +144,27 @@ TEST_CASE_FIXTURE(MonoPrinter, "completing the record clears the user settings' 
     CHECK(context->deviceOptions().spoolMode() == SpoolMode::Disabled);
 }
 
+TEST_CASE_FIXTURE(MonoPrinter, "completing the record makes each part of it agree with the rest") {
+    device.enabled.Set(FlagId::Interrupt);  // not on this class
+    device.userPaper.minWidth = 500;
+    device.functions.Clear(DeviceFunction::Duplex);
+    device.finishing.Set(Finishing::SaddleStitch);
+    device.enabled.Clear(FlagId::MaxCopies);
+    device.details.maxCopies = CopiesLimit{};
+    device.enabledMedia = {};
+    device.enabled.Clear(FlagId::MediaLibrary);
+    device.enabled.Clear(FlagId::UserPaperWeightCheck);
+    device.details.userPaperWeightCheck = DetailMode::Mode1;
+    profile.CompleteRecord();
+    CHECK_FALSE(device.enabled.has(FlagId::Interrupt));
+    CHECK(device.userPaper.minWidth == 640);
+    CHECK_FALSE(device.finishing.has(Finishing::SaddleStitch));
+    CHECK(device.enabled.has(FlagId::MaxCopies));
+    CHECK(device.details.maxCopies == CopiesLimit::Max999);
+    CHECK(device.enabledMedia.has(MediaId::Envelope));  // which a single-function device always takes
+    CHECK(device.details.userPaperWeightCheck == DetailMode::Off);
+}
+
 TEST_CASE_FIXTURE(MonoPrinter, "the user paper range widens only when a paper size comes or goes") {
     device.userPaper.maxLength = 3000;
     CHECK(UpdateCustomPaperLimits(*context).empty());
