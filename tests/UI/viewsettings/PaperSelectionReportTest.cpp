@@ -218,21 +218,41 @@ TEST_CASE("tab paper between the pages, on a device that keeps no tab paper, has
     test.settings().source.selection = PaperSelection::InsertSheets;
     test.settings().pdl.paper.inserts = InsertFlag::Tabs;
     test.settings().pdl.paper.tabInsertShift = 100;
-    test.settings().pdl.paper.tabInsertInInches = 0;
-    const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteInsertedSheets));
+    auto& initial = const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).pdl.paper;
+    initial.tabInsertShift = 100;
+    initial.tabInsertInInches = 0;
     const std::wstring heading = test.context().text(text::ReportTabPaperHeading) + L"\t";
-    const auto at = std::ranges::find_if(lines, [&](const std::wstring& line) { return line.starts_with(heading); });
-    REQUIRE(std::distance(at, lines.end()) >= 3);
-    // Lines two levels down, directly below a top-level heading, would be dropped by the tree.
-    CHECK(at[1].starts_with(L"  " + test.context().text(text::ReportTabShiftUnit) + L"\t"));
-    CHECK(at[2].starts_with(L"  " + test.context().text(text::ReportTabShift) + L"\t"));
-    CAPTURE(WideToAnsi(at[2]));
-    CHECK(at[2].ends_with(L"\t10.0 mm\x11"));
-
-    // The shift reads as the finishing summary writes lengths: 100 tenths of a millimetre are 0.39 inches.
-    ReportText scratch;
-    const ReportBuilder report(*test.context().userData().report(), scratch);
-    CHECK(TabShiftText(report, 100, true) == Format(test.context().text(text::SummaryLengthInches).c_str(), L"0.39"));
+    const std::wstring millimetres = test.context().text(text::ReportTabShiftMillimetres);
+    const std::wstring inches = test.context().text(text::ReportTabShiftInches);
+    const std::wstring inInches = Format(test.context().text(text::SummaryLengthInches).c_str(), L"0.39");
+    // The unit's line names the unit of bit 0; the width is in inches whenever the unit word is not 0.
+    struct Case {
+        uint16_t unit;
+        const std::wstring& unitText;
+        bool unitBold;
+        std::wstring width;
+    };
+    const Case cases[] = {
+        {0, millimetres, false, L"10.0 mm"},
+        {1, inches, true, inInches},
+        {2, millimetres, false, inInches},
+        {3, inches, true, inInches},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(each.unit);
+        test.settings().pdl.paper.tabInsertInInches = each.unit;
+        const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteInsertedSheets));
+        const auto at = std::ranges::find_if(lines, [&](const std::wstring& line) { return line.starts_with(heading); });
+        REQUIRE(std::distance(at, lines.end()) == 3);
+        CHECK(at[0] == heading);
+        // Lines two levels down, directly below a top-level heading, would be dropped by the tree.
+        CHECK(at[1] == L"  " + test.context().text(text::ReportTabShiftUnit) + L"\t" + each.unitText +
+                           (each.unitBold ? L"\x11" : L""));
+        CHECK(at[2] == L"  " + test.context().text(text::ReportTabShift) + L"\t" + each.width);
+    }
+    test.settings().pdl.paper.tabInsertInInches = 0;
+    test.settings().pdl.paper.tabInsertShift = 101;
+    CHECK(LinesOf(WrittenLines(test, WriteInsertedSheets)).back().ends_with(L"\t10.1 mm\x11"));
 }
 
 TEST_CASE("the paper source switches that no page shows are reported on and off, marked when changed") {
