@@ -551,6 +551,16 @@ TEST_CASE("the product-class colour matching gives each kind of object its metho
     CopyText(settings.color.objects[ColorSettings::kImages].profileFile, "abd.icm");
     CHECK(groupLines()[0] == line(2, 4722, L"", true));
 
+    // Methods that the list does not name are told apart by their numbers.
+    settings = initial;
+    MatchingKind& images = settings.color.objects[ColorSettings::kImages].kind;
+    MatchingKind& initialImages = initial.color.objects[ColorSettings::kImages].kind;
+    images = initialImages = MatchingKind{3};
+    CHECK(groupLines()[1].back() != kBoldMark);
+    images = MatchingKind{6};
+    CHECK(groupLines()[1].back() == kBoldMark);
+    images = initialImages = MatchingKind{0};
+
     SUBCASE("a device that matches by the profiles it holds names its method and profile once") {
         device.enabled.Set({FlagId::TrueCms, FlagId::DownloadCustomProfile});
         REQUIRE(test.context().has(FeatureId::TrueCms));
