@@ -609,6 +609,8 @@ TEST_CASE("locked settings grey the flap dialog's label and pictures, and leave 
         for (const ControlId control : kGreyedWhenLocked) {
             CAPTURE(std::to_underlying(control));
             CHECK(flaps.control(control).enabled() == !locked);
+            // Each choice shows its envelope, greyed or not.
+            if (control != control::EnvelopeFlapLabel) CHECK(flaps.control(control).Send(STM_GETICON) != 0);
         }
         std::vector<bool> choices;
         for (const ControlId control : kChoices) choices.push_back(flaps.control(control).enabled());
