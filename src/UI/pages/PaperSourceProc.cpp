@@ -215,6 +215,8 @@ void PaperSourceProc::OnInitDialog() {
 
 void PaperSourceProc::OnSetActive() {
     PDLSvBsProc::OnSetActive();
+    // The large picture may have been opened from another page.
+    FollowPictureChoice();
     if (!hasMediaLibrary()) return;
     // With a library, only tab paper chosen in its dialog is checked here; without one, the layout pages act on it.
     if (PCPdlData* shared = context().userData().pdlData()) shared->tabPaperChosen = false;
@@ -401,10 +403,10 @@ bool PaperSourceProc::RunMediaLibrary(ControlId button) {
 
 void PaperSourceProc::FollowPictureChoice() {
     PCPdlData* shared = context().userData().pdlData();
-    if (shared == nullptr || settings().source.selection == AllPages || preview() == nullptr ||
-        !preview()->showsDevice() || !std::exchange(shared->pickedInPicture, false)) {
-        return;
-    }
+    if (shared == nullptr || preview() == nullptr || !preview()->showsDevice()) return;
+    // A pick is followed once, as the large picture closes or as the page comes up after another page's: one kept
+    // longer would take the focus, later, from the list that the user is choosing in.
+    if (!std::exchange(shared->pickedInPicture, false) || settings().source.selection == AllPages) return;
     FocusControlForTopic(shared->pictureTopic);
 }
 

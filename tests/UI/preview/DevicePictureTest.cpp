@@ -324,6 +324,36 @@ TEST_CASE("the part picked in the large picture, by mouse or by keyboard, is the
     }
 }
 
+TEST_CASE("a part picked in the large picture of another page is followed as Paper Source comes up, and not later") {
+    for (const bool allPages : {false, true}) {
+        CAPTURE(allPages);
+        TestSettings test(DeviceModel::Colour);
+        test.Select(SettingId::PaperSelection, allPages ? "ALLPAGES" : "FIRSTLAST");
+        {
+            TestDialog finishing(test.context(), DialogId::Finishing);
+            finishing.control(control::DevicePictureButton).Click();
+            const Window popup = finishing.driver().top();
+            const Window picture = popup.control(control::DevicePreviewPicture);
+            const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
+            const RECT last = PartArea(areas, PartsShown(test.settings()).back()).rect;
+            picture.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((last.left + last.right) / 2, last.top + 2));
+            popup.Answer(IDOK);
+            REQUIRE(test.context().userData().pdlData()->pickedInPicture);
+            REQUIRE(finishing.Confirm());
+        }
+        TestDialog page(test.context(), DialogId::PaperSource);
+        CHECK_FALSE(test.context().userData().pdlData()->pickedInPicture);
+        // A choice made afterwards keeps the focus where the user made it.
+        const Window chosen = page.control(allPages ? control::PaperSelection : control::FirstPageSource);
+        FocusOn(page, allPages ? control::PaperSelection : control::FirstPageSource);
+        REQUIRE(chosen.items().size() > 2);
+        chosen.Select(chosen.selection() == 1 ? 2 : 1);
+        REQUIRE(test.settings().source.selection != PaperSelection::AllPages);
+        CHECK(page.focused() == (allPages ? control::PaperSelection : control::FirstPageSource));
+        REQUIRE(page.Cancel());
+    }
+}
+
 /// What the lists of the page show, by control.
 std::vector<std::pair<int, std::wstring>> ListTexts(const Window& page) {
     std::vector<std::pair<int, std::wstring>> texts;
