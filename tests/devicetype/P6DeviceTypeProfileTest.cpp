@@ -128,8 +128,9 @@ TEST_CASE_FIXTURE(MonoPrinter, "completing the record has the header and the use
     CHECK(device.functions.has(DeviceFunction::FixNameConfirmation));
 }
 
-TEST_CASE_FIXTURE(MonoPrinter, "completing the record clears the user settings' switches that the record lacks, and "
-                               "takes the spooling that the shown choices leave") {
+TEST_CASE_FIXTURE(MonoPrinter,
+                  "completing the record clears the user settings' switches that the record lacks, and "
+                  "takes the spooling that the shown choices leave") {
     DeviceOptionFlags& flags = context->deviceOptions().flags();
     flags.Set({DeviceOptionFlag::FinishingCollates, DeviceOptionFlag::UserAuthentication, DeviceOptionFlag::Locked});
     device.enabled.Clear({FlagId::OutputAppFirst, FlagId::PrintProcessor});

@@ -370,13 +370,12 @@ TEST_CASE_FIXTURE(PrinterProperties,
         ControlId management;
         ControlId secret;
         ControlId entryNeeded;
-        uint32_t AccountOptions::*allowsPin;
+        uint32_t AccountOptions::* allowsPin;
     };
-    for (const Mode& each :
-         {Mode{ManagementMode::Department, control::DepartmentManagement, control::DepartmentPin,
-               control::DepartmentEntryNeeded, &AccountOptions::departmentAllowPin},
-          Mode{ManagementMode::User, control::UserManagement, control::AccountPassword, control::UserEntryNeeded,
-               &AccountOptions::userAllowPin}}) {
+    for (const Mode& each : {Mode{ManagementMode::Department, control::DepartmentManagement, control::DepartmentPin,
+                                  control::DepartmentEntryNeeded, &AccountOptions::departmentAllowPin},
+                             Mode{ManagementMode::User, control::UserManagement, control::AccountPassword,
+                                  control::UserEntryNeeded, &AccountOptions::userAllowPin}}) {
         CAPTURE(std::to_underlying(each.mode));
         device().management = each.mode;
         device().accounts.*each.allowsPin = 0;

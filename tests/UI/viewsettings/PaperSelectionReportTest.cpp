@@ -242,7 +242,8 @@ TEST_CASE("tab paper between the pages, on a device that keeps no tab paper, has
         CAPTURE(each.unit);
         test.settings().pdl.paper.tabInsertInInches = each.unit;
         const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteInsertedSheets));
-        const auto at = std::ranges::find_if(lines, [&](const std::wstring& line) { return line.starts_with(heading); });
+        const auto at =
+            std::ranges::find_if(lines, [&](const std::wstring& line) { return line.starts_with(heading); });
         REQUIRE(std::distance(at, lines.end()) == 3);
         CHECK(at[0] == heading);
         // Lines two levels down, directly below a top-level heading, would be dropped by the tree.
