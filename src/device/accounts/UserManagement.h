@@ -16,9 +16,9 @@ struct AccountOptions {
     wchar_t departmentId[16];  // 312
     wchar_t departmentPin[8];  // 344
     uint8_t reserved360[16];
-    uint32_t departmentAllowPin;  // 376
-    uint32_t reserved380;
-    uint32_t departmentSkipMono;  // 384: black-and-white jobs are not accounted for
+    uint32_t departmentAllowPin;     // 376
+    uint32_t departmentEntryNeeded;  // 380: 1 when the ID and PIN are asked for each job
+    uint32_t departmentSkipMono;     // 384: black-and-white jobs are not accounted for
     uint32_t reserved388;
     uint32_t departmentAuthAtDevice;  // 392
     uint8_t reserved396[132];

@@ -128,6 +128,8 @@ TEST_CASE(
     } cases[] = {
         {0, 0, true, NoAnswer},
         {-21, 0, true, NotConnected},
+        {-23, 0, true, NotConnected},
+        {-24, 0, false, NotConnected},
         {-25, 0xC09884C9, true, NotConnected},
         {-11, 0, true, OutOfMemory},
         {-28, 0xC098B001, true, NumberUnsupported},
@@ -689,6 +691,33 @@ TEST_CASE(
     CHECK(test.device().accounts.departmentAllowPin == 0U);
     CHECK(FieldText(test.device().accounts.departmentId).empty());
     CHECK(management()->managementOn == 0);
+}
+
+TEST_CASE("whether each job asks for the department login follows the user's account as the driver holds it") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    DeviceInfoCache& cache = *test.context().userData().deviceInfo();
+    const auto store = [&cache](uint32_t needed) {
+        AccountRecord account = cache.LoadAccountRecord();
+        account.departmentEntryNeeded = needed;
+        cache.StoreAccountRecord(account);
+    };
+    CHECK(test.Get(Fn::DepartmentPinCheck, SdkMode::ValueType) == 4U);
+    CHECK(test.Run(SdkMode::GetValue, Fn::DepartmentPinCheck) == Failed);
+
+    REQUIRE(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {0}) == Ok);
+    store(1);
+    CHECK(test.Get(Fn::DepartmentPinCheck) == 0U);
+
+    // A change not yet saved counts; the registry still holds the record as it was.
+    REQUIRE(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {1, 1}) == Ok);
+    CHECK(test.Get(Fn::DepartmentPinCheck) == 1U);
+    store(0);
+    CHECK(test.Get(Fn::DepartmentPinCheck) == 0U);
+
+    // Where the printer checks no PIN, the ID is asked for with each job whatever the record said.
+    REQUIRE(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {1, 0}) == Ok);
+    CHECK(test.Get(Fn::DepartmentPinCheck) == 1U);
 }
 
 TEST_CASE("a program's job text and printed document name are kept as it gives them, within their fields") {

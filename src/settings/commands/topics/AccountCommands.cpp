@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "context/PDLUserData.h"
 #include "device/ByteLimits.h"
 #include "device/PdlRegistry.h"
 #include "device/ResourceLocale.h"
 #include "device/TextChecks.h"
 #include "device/accounts/AccountRecord.h"
 #include "device/accounts/UserNames.h"
+#include "devinfo/DeviceInfoCache.h"
 #include "devinfo/PCConfiguration.h"
 #include "ids/Locales.h"
 #include "settings/commands/CommandForms.h"
@@ -52,8 +54,12 @@ DepartmentManagementValue GetManagement(const SDK& command) {
     return value;
 }
 
-bool MayChangePrinter(const SDK& command) {
-    return bool(command.context.services().OpenPrinterChecked(command.context.printerName(), PRINTER_ALL_ACCESS));
+/// Only a caller that may administer the printer changes how its departments are managed.
+SdkResult CheckPrinterRights(const SDK& command) {
+    if (!command.context.printer()) return SdkResult::Failed;
+    const bool administers =
+        bool(command.context.services().OpenPrinterChecked(command.context.printerName(), PRINTER_ALL_ACCESS));
+    return OkOr(administers, SdkResult::Disabled);
 }
 
 SdkResult StoreManagement(const SDK& command, bool on, bool checksPin) {
@@ -65,13 +71,13 @@ SdkResult StoreManagement(const SDK& command, bool on, bool checksPin) {
 }
 
 SdkResult SetManagement(const SDK& command, const DepartmentManagementValue& value) {
-    if (!MayChangePrinter(command)) return SdkResult::Disabled;
+    if (const SdkResult rights = CheckPrinterRights(command); rights != SdkResult::Ok) return rights;
     if (value.managementOn > 1 || (value.managementOn == 1 && value.pinCheck > 1)) return SdkResult::Unsupported;
     return StoreManagement(command, value.managementOn == 1, value.pinCheck == 1);
 }
 
 SdkResult ResetManagement(const SDK& command) {
-    if (!MayChangePrinter(command)) return SdkResult::Disabled;
+    if (const SdkResult rights = CheckPrinterRights(command); rights != SdkResult::Ok) return rights;
     AccountOptions& accounts = command.device().accounts;
     SetFieldText(accounts.departmentId, {});
     SetFieldText(accounts.departmentPin, {});
@@ -79,8 +85,15 @@ SdkResult ResetManagement(const SDK& command) {
     return StoreManagement(command, false, false);
 }
 
+/// The user's account record as the cache holds it, pending changes and the device's own switches included; the
+/// device record's copy of the flag where there is no cache.
 uint32_t NeedsLoginForEachJob(const SDK& command) {
-    return ManagesDepartments(command.device()) && ReadAccount(command.context).departmentEntryNeeded == 1;
+    const DeviceRecord& device = command.device();
+    if (!ManagesDepartments(device)) return 0;
+    DeviceInfoCache* cache = command.context.userData().deviceInfo();
+    const uint32_t needed =
+        cache != nullptr ? cache->LoadAccountRecord().departmentEntryNeeded : device.accounts.departmentEntryNeeded;
+    return needed == 1;
 }
 
 SdkResult SetJobDepartment(const SDK& command, const JobDepartmentValue& value) {
