@@ -14,6 +14,8 @@
 #include "base/PseudoPrinterHandle.h"
 #include "core/record/SerializedRecord.h"
 #include "entry/devicemode/DeviceModeExports.h"
+#include "entry/install/CustomizationSetUp.h"
+#include "entry/pinpoint/PinPoint.h"
 #include "settings/commands/SdkCommand.h"
 #include "support/EventLogSpy.h"
 #include "support/FuzzRounds.h"
@@ -742,6 +744,11 @@ TEST_CASE("every export that takes a printer name reads one without an end insid
         auto& convert = installed.Export<decltype(DrvConvertDevMode)>("DrvConvertDevMode");
         auto& capabilities = installed.Export<decltype(DrvDeviceCapabilities)>("DrvDeviceCapabilities");
         auto& sheets = installed.Export<decltype(DrvDocumentPropertySheets)>("DrvDocumentPropertySheets");
+        auto& printerEvent = installed.Export<decltype(DrvPrinterEvent)>("DrvPrinterEvent");
+        auto& upgrade = installed.Export<decltype(DrvUpgradePrinter)>("DrvUpgradePrinter");
+        auto& setUp = installed.Export<decltype(SetupCustomizedDriver)>("SetupCustomizedDriver");
+        auto& setUpFrom = installed.Export<decltype(SetupCustomizedDriverEx)>("SetupCustomizedDriverEx");
+        auto& pinPoint = installed.Export<decltype(NTPinPointUIOpen)>("NTPinPointUIOpen");
         std::mt19937 random(test::FirstSeed(31));
         const std::wstring name = installed.name();
         int calls = 0;
@@ -777,7 +784,17 @@ TEST_CASE("every export that takes a printer name reads one without an end insid
                                           .cbOut = static_cast<DWORD>(output.bytes().size()),
                                           .fMode = DM_IN_BUFFER | DM_OUT_BUFFER};
             static_cast<void>(sheets(nullptr, reinterpret_cast<LPARAM>(&header)));
-            calls += 7;
+            // The printer is never found, so none of these sets it up, upgrades it or opens a window.
+            CHECK_FALSE(printerEvent(unended, PRINTER_EVENT_INITIALIZE, 0, 0));
+            DRIVER_UPGRADE_INFO_1 upgradeInfo{.pPrinterName = unended};
+            CHECK_FALSE(upgrade(1, reinterpret_cast<BYTE*>(&upgradeInfo)));
+            CHECK(setUp(unended) != ERROR_SUCCESS);
+            const CustomizeSetupRequest request{
+                .size = sizeof(CustomizeSetupRequest), .printerName = unended, .source = unended};
+            CHECK(setUpFrom(&request) != ERROR_SUCCESS);
+            PinPointRequest pinPointRequest{.printerName = unended, .settings = settings.get(), .mode = 1};
+            CHECK(pinPoint(&pinPointRequest) == 0);
+            calls += 12;
         }
         MESSAGE(printer, ": ", calls, " calls with names without an end");
     }

@@ -2,6 +2,9 @@
 
 #include <doctest/doctest.h>
 
+#include "base/CrashGuard.h"
+#include "support/Threads.h"
+
 #include <aclapi.h>
 #include <sddl.h>
 
@@ -51,17 +54,58 @@ TEST_CASE("a printer's lock is one for the whole machine, which every user's pro
 
 TEST_CASE("a program that may not open the machine's lock holds none, rather than a lock of its own") {
     // Made by a program that lets nobody else in, as one of another user would be without an access list.
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:", SDDL_REVISION_1, &descriptor, nullptr));
-    const UniqueLocal<void> owned(descriptor);
-    SECURITY_ATTRIBUTES attributes{.nLength = sizeof(attributes), .lpSecurityDescriptor = descriptor};
-    const std::wstring name = PrinterStoreLockName(L"Closed Printer");
-    const UniqueKernelHandle closed(CreateMutexW(&attributes, FALSE, name.c_str()));
-    REQUIRE(closed);
-
+    const UniqueKernelHandle closed = test::MakeClosedStoreLock(L"Closed Printer");
     const PrinterStoreLock lock(L"Closed Printer");
     CHECK_FALSE(lock);
     CHECK(GetLastError() == ERROR_ACCESS_DENIED);
+}
+
+/// Takes the lock and ends the thread, as a writer would that was ended in the middle of a write.
+DWORD WINAPI TakeAndEnd(void* printerName) {
+    const PrinterStoreLock lock(*static_cast<const std::wstring_view*>(printerName));
+    ExitThread(lock ? 0 : 1);
+}
+
+TEST_CASE("a writer waits a few seconds at most for the lock, and takes at once one whose holder ended") {
+    {
+        const PrinterStoreLock held(kPrinter);
+        REQUIRE(held);
+        const test::StoreLockAttempt waited = test::TakeStoreLockOnAnotherThread(kPrinter);
+        CHECK_FALSE(waited.held);
+        CHECK(waited.error == ERROR_TIMEOUT);
+        CHECK(waited.milliseconds >= 2'500);
+    }
+
+    const std::wstring_view ended = L"Abandoned Printer";
+    const UniqueKernelHandle thread(
+        CreateThread(nullptr, 0, TakeAndEnd, const_cast<std::wstring_view*>(&ended), 0, nullptr));
+    REQUIRE(thread);
+    REQUIRE(WaitForSingleObject(thread.get(), 10'000) == WAIT_OBJECT_0);
+    DWORD took = 1;
+    REQUIRE(GetExitCodeThread(thread.get(), &took));
+    REQUIRE(took == 0);
+    const test::StoreLockAttempt next = test::TakeStoreLockOnAnotherThread(ended);
+    CHECK(next.held);
+    CHECK(next.milliseconds < 1'000);
+}
+
+int ReadNowhere() {
+    const volatile int* volatile nowhere = reinterpret_cast<int*>(64);
+    return *nowhere;
+}
+
+TEST_CASE("a fault while a thread holds the lock lets it go for the other threads at once") {
+    constexpr std::wstring_view kFaulting = L"Faulting Printer";
+    bool held = false;
+    CHECK_FALSE(RunGuarded(L"DrvPrinterEvent", [&] {
+        const PrinterStoreLock lock(kFaulting);
+        held = static_cast<bool>(lock);
+        ReadNowhere();
+    }));
+    REQUIRE(held);
+    const test::StoreLockAttempt after = test::TakeStoreLockOnAnotherThread(kFaulting);
+    CHECK(after.held);
+    CHECK(after.milliseconds < 1'000);
 }
 
 }  // namespace

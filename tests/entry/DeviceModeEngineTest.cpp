@@ -65,5 +65,38 @@ TEST_CASE("a binding that a call is in takes no second call, and one closed mean
     CloseDeviceModeBinding(nullptr);
 }
 
+/// Whether the spooler still knows the handle: a binding's printer is closed with it.
+bool IsOpenPrinter(HANDLE printer) {
+    DWORD needed = 0;
+    return !GetPrinterW(printer, 1, nullptr, 0, &needed) && GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+}
+
+TEST_CASE("a binding outlives the calls that end in it, and goes with its printer when closed, or as its call ends") {
+    const TestPrinter printer;
+    DeviceModeBinding* binding = OpenDeviceModeBinding(printer.name(), nullptr).release();
+    REQUIRE(binding != nullptr);
+    const HANDLE opened = binding->printer;
+    REQUIRE(IsOpenPrinter(opened));
+    for (int call = 0; call < 2; ++call) {
+        const BindingUse use(*binding);
+        REQUIRE(static_cast<bool>(use));
+    }
+    CHECK(binding->use == DeviceModeBinding::Use::Idle);
+    CHECK(IsOpenPrinter(opened));
+    {
+        const BindingUse use(*binding);
+        CloseDeviceModeBinding(binding);
+        CHECK(IsOpenPrinter(opened));
+    }
+    CHECK_FALSE(IsOpenPrinter(opened));
+
+    DeviceModeBinding* idle = OpenDeviceModeBinding(printer.name(), nullptr).release();
+    REQUIRE(idle != nullptr);
+    const HANDLE idleOpened = idle->printer;
+    REQUIRE(IsOpenPrinter(idleOpened));
+    CloseDeviceModeBinding(idle);
+    CHECK_FALSE(IsOpenPrinter(idleOpened));
+}
+
 }  // namespace
 }  // namespace velmo

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <sddl.h>
+
 #include "base/Handles.h"
 #include "base/PrinterStoreLock.h"
 
@@ -26,6 +28,20 @@ DWORD WINAPI RunThread(void* parameter) {
 
 DWORD WINAPI RunWrite(void* parameter) {
     return (*static_cast<const std::function<bool()>*>(parameter))() ? 0 : 1;
+}
+
+struct LockAttempt {
+    std::wstring_view printerName;
+    StoreLockAttempt result;
+};
+
+DWORD WINAPI AttemptLock(void* parameter) {
+    auto& attempt = *static_cast<LockAttempt*>(parameter);
+    const DWORD start = GetTickCount();
+    const PrinterStoreLock lock(attempt.printerName);
+    attempt.result = {
+        .held = static_cast<bool>(lock), .error = lock ? 0 : GetLastError(), .milliseconds = GetTickCount() - start};
+    return 0;
 }
 
 }  // namespace
@@ -61,6 +77,26 @@ WriteBehindStoreLock WriteWhileStoreLocked(std::wstring_view printerName, const 
     DWORD answer = 1;
     result.succeeded = GetExitCodeThread(thread.get(), &answer) && answer == 0;
     return result;
+}
+
+StoreLockAttempt TakeStoreLockOnAnotherThread(std::wstring_view printerName) {
+    LockAttempt attempt{.printerName = printerName};
+    const UniqueKernelHandle thread(CreateThread(nullptr, 0, AttemptLock, &attempt, 0, nullptr));
+    REQUIRE(thread);
+    REQUIRE(WaitForSingleObject(thread.get(), 10'000) == WAIT_OBJECT_0);
+    return attempt.result;
+}
+
+UniqueKernelHandle MakeClosedStoreLock(std::wstring_view printerName) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    REQUIRE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:", SDDL_REVISION_1, &descriptor, nullptr));
+    const UniqueLocal<void> owned(descriptor);
+    SECURITY_ATTRIBUTES attributes{.nLength = sizeof(attributes), .lpSecurityDescriptor = descriptor};
+    UniqueKernelHandle closed(CreateMutexW(&attributes, FALSE, PrinterStoreLockName(printerName).c_str()));
+    REQUIRE(closed);
+    // One that was there already would keep its own access list.
+    REQUIRE(GetLastError() != ERROR_ALREADY_EXISTS);
+    return closed;
 }
 
 }  // namespace velmo::test

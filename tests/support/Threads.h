@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "base/Handles.h"
+
 namespace velmo::test {
 
 /// Runs `work` on `count` threads at once, each given its number, and returns when all have ended.
@@ -19,5 +21,17 @@ struct WriteBehindStoreLock {
 /// Runs `write` so; `whileHeld` runs while the lock is held and the write waits for it.
 WriteBehindStoreLock WriteWhileStoreLocked(std::wstring_view printerName, const std::function<bool()>& write,
                                            const std::function<void()>& whileHeld = {});
+
+/// How a wait for the printer's store lock went on a thread of its own, which lets the lock go at once.
+struct StoreLockAttempt {
+    bool held = false;
+    DWORD error = 0;         ///< the last error when it was not held
+    DWORD milliseconds = 0;  ///< that the wait took
+};
+
+StoreLockAttempt TakeStoreLockOnAnotherThread(std::wstring_view printerName);
+
+/// Makes the printer's store lock as a program would that lets nobody else open it: with an empty access list.
+UniqueKernelHandle MakeClosedStoreLock(std::wstring_view printerName);
 
 }  // namespace velmo::test

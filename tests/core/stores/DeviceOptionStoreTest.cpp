@@ -107,6 +107,21 @@ TEST_CASE("A damaged size value is measured again, and the options stay") {
     }
 }
 
+TEST_CASE("Options are not stored while the printer's lock cannot be had, and the stored ones stay") {
+    TestCore core;
+    core.device().engineSpeed = 77;
+    core.StoreAndReopen();
+    core.device().engineSpeed = 88;
+    {
+        // As a program meets it that may not open the lock that another user's program made.
+        const UniqueKernelHandle closed = test::MakeClosedStoreLock(core->printerName());
+        CHECK_FALSE(core->StoreDeviceOptions(core.options()));
+        CHECK(GetLastError() == ERROR_ACCESS_DENIED);
+    }
+    core.Reopen();
+    CHECK(core.device().engineSpeed == 77);
+}
+
 TEST_CASE("Options that are there but cannot be read are not replaced by the defaults") {
     TestCore core;
     core.device().engineSpeed = 77;

@@ -252,6 +252,53 @@ TEST_CASE("a batch's output may lie anywhere after its list, within the buffer")
     }
 }
 
+TEST_CASE("a batch of a function that answers a list gives the whole list, in exactly the room that it announced") {
+    const TestCommands test;
+    // The printer's three paper sources, 12 bytes each.
+    REQUIRE(test.Get(Fn::PaperSourceTable, SdkMode::OptionCount) == 3U);
+    REQUIRE(test.Get(Fn::PaperSourceTable, SdkMode::ValueType) == 12U);
+    std::array<uint32_t, 9> sources{};
+    REQUIRE(test.Run(SdkMode::OptionList, Fn::PaperSourceTable, SdkBuffer(sources.data())) == Ok);
+
+    // The output's offset, the function and the list's zero; then the output.
+    const std::vector<uint32_t> list{12, 0x1000F, 0};
+    const auto measured = [&](SdkMode mode) {
+        std::vector<uint32_t> words = list;
+        words.push_back(0xEEEEEEEE);
+        const test::GuardedBytes buffer(std::as_bytes(std::span(words)));
+        REQUIRE(test.Run(mode, Fn::BatchQuery, SdkBuffer(buffer.bytes().data())) == Ok);
+        return LoadAt<uint32_t>(buffer.bytes(), 12);
+    };
+    CHECK(measured(SdkMode::ValueType) == 20 + 12 + 20);
+    CHECK(measured(SdkMode::OptionCount) == 20 + 3 * 12 + 20);
+
+    std::vector<uint32_t> words = list;
+    words.resize((12 + 76) / sizeof(uint32_t), 0xEEEEEEEE);
+    {
+        // One word short of what mode 1 announced.
+        const std::span<const uint32_t> shorter(words.data(), words.size() - 1);
+        const test::GuardedBytes buffer(std::as_bytes(shorter));
+        CHECK(test.Run(SdkMode::OptionList, Fn::BatchQuery, SdkBuffer(buffer.bytes().data())) == Unsupported);
+        CHECK(std::ranges::equal(buffer.bytes(), std::as_bytes(shorter)));
+    }
+    const test::GuardedBytes buffer(std::as_bytes(std::span(words)));
+    REQUIRE(test.Run(SdkMode::OptionList, Fn::BatchQuery, SdkBuffer(buffer.bytes().data())) == Ok);
+    const auto word = [&](size_t index) { return LoadAt<uint32_t>(buffer.bytes(), index * sizeof(uint32_t)); };
+    // The record: the function, its result, the count and the size of the list that follows.
+    CHECK(word(3) == 0x1000FU);
+    CHECK(word(4) == 0U);
+    CHECK(word(5) == 3U);
+    CHECK(word(6) == 36U);
+    for (size_t entry = 0; entry < sources.size(); ++entry) {
+        CAPTURE(entry);
+        CHECK(word(7 + entry) == sources[entry]);
+    }
+    CHECK(word(16) == 0xEEEEEEEEU);
+    // The end: an empty record, and the first byte of its padding.
+    for (size_t index = 17; index < 21; ++index) CHECK(word(index) == 0U);
+    CHECK(word(21) == 0xEEEEEE00U);
+}
+
 TEST_CASE("a batch whose output reaches beyond its buffer is refused, and writes nothing") {
     const TestCommands test;
     // Each buffer ends at a page that may not be touched.
