@@ -2,6 +2,7 @@
 // the driver's own switches. The module serves the add-ins' class and asks this program for the objects, by its name.
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 
@@ -11,9 +12,11 @@
 #include "core/record/SerializedRecord.h"
 #include "entry/addins/AddinInterfaces.h"
 #include "entry/devicemode/DeviceModeExports.h"
+#include "support/EventLogSpy.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
 #include "support/TestText.h"
+#include "support/Threads.h"
 
 template <>
 struct doctest::StringMaker<std::vector<std::wstring>> {
@@ -407,6 +410,49 @@ TEST_CASE("an add-in's settings command without a record runs where the context 
     fixture.RunDeviceMode(kSetValue, kAddinFunction, &value);
     CHECK(SendPrinterEvent(fixture.printer().name(), PRINTER_EVENT_ATTRIBUTES_CHANGED));
     CHECK(results == std::vector<DWORD>{0, 6});
+}
+
+TEST_CASE("an add-in's commands on a record share one binding, also when two of its threads make the first at once") {
+    AddinPrinter fixture({{.name = L"Twins"}});
+    const EventLogSpy crashes(GetModuleHandleW(L"Qtrx90ui.dll"));
+    const SettingsBuffer defaults = GetDefaultSettings(fixture.printer());
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> wrong = 0;
+    scripts[L"Twins"].probe = [&](IUnknown& driver) {
+        const auto ui = ComPtr(&driver).Query<IWOXDriverUI2>(kIID_IWOXDriverUI2);
+        REQUIRE(ui);
+        test::RunOnThreads(2, [&](size_t) {
+            SettingsBuffer settings = defaults;
+            DWORD version = 0, result = 9;
+            if (ui->DeviceMode(2, 0x10000, settings.get(), &version, &result) != S_OK) {
+                ++wrong;
+            } else if (result == 0 && version == 0x50000) {
+                ++answered;
+            } else if (result == 1 && GetLastError() == ERROR_BUSY) {
+                // The other thread's call was in the binding.
+                ++refused;
+            } else {
+                ++wrong;
+            }
+        });
+        // And later calls find the binding that one of the two made.
+        SettingsBuffer settings = defaults;
+        DWORD version = 0, result = 9;
+        CHECK(ui->DeviceMode(2, 0x10000, settings.get(), &version, &result) == S_OK);
+        CHECK(result == 0U);
+        CHECK(version == 0x50000U);
+    };
+    // Each call of the driver gives the add-in objects of its own.
+    constexpr int kRounds = 12;
+    for (int round = 0; round < kRounds; ++round) {
+        DWORD value = 0;
+        fixture.RunDeviceMode(kSetValue, kAddinFunction, &value);
+    }
+    CHECK(answered + refused == 2 * kRounds);
+    CHECK(answered >= kRounds);
+    CHECK(wrong == 0);
+    CHECK_MESSAGE(crashes.events().empty(), crashes.Describe());
 }
 
 TEST_CASE("the driver's own code hands a record to the add-ins that edit records, if the printer has any") {

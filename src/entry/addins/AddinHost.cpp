@@ -173,7 +173,7 @@ public:
     }
 
 private:
-    ~WOXDriverUI() override = default;
+    ~WOXDriverUI() override { CloseDeviceModeBinding(binding_.load()); }
 
     static HRESULT AnswerText(std::wstring_view text, void* buffer, DWORD size, DWORD* needed) {
         if (text.size() >= kMaxPath) return E_FAIL;
@@ -217,14 +217,14 @@ private:
             return std::to_underlying(DeviceModeResult::Failed);
         }
         auto* record = reinterpret_cast<DEVMODEW*>(copy.data());
-        if (!binding_) binding_ = OpenDeviceModeBinding(context_.printerName(), record);
+        DeviceModeBinding* binding = SharedBinding(record);
         std::optional<BindingUse> use;
-        if (binding_ && !use.emplace(*binding_)) {
+        if (binding != nullptr && !use.emplace(*binding)) {
             SetLastError(ERROR_BUSY);
             return std::to_underlying(DeviceModeResult::Failed);
         }
         const uint32_t answer = RunDeviceModeCommand({.printerName = context_.printerName(),
-                                                      .binding = binding_.get(),
+                                                      .binding = binding,
                                                       .mode = mode,
                                                       .function = function,
                                                       .settings = record,
@@ -234,9 +234,21 @@ private:
         return answer;
     }
 
+    /// The binding that the object's commands with a record share, made by the first of them. An add-in may call
+    /// from several threads: of two that make it at once, the one that is stored first is kept, and the other goes
+    /// before any call is in it.
+    DeviceModeBinding* SharedBinding(const DEVMODEW* record) {
+        if (DeviceModeBinding* made = binding_.load()) return made;
+        auto fresh = OpenDeviceModeBinding(context_.printerName(), record);
+        DeviceModeBinding* stored = nullptr;
+        if (fresh && binding_.compare_exchange_strong(stored, fresh.get())) return fresh.release();
+        return stored != nullptr ? stored : binding_.load();
+    }
+
     DriverContext& context_;
     const HostState& host_;
-    std::unique_ptr<DeviceModeBinding> binding_;
+    /// Closed with the object; a call that is still in it deletes it as it ends.
+    std::atomic<DeviceModeBinding*> binding_{nullptr};
 };
 
 struct WOXProperty {
