@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "base/Module.h"
+#include "base/PrinterStoreLock.h"
 #include "support/EventLogSpy.h"
 #include "support/TestText.h"
+#include "support/Threads.h"
 
 namespace velmo {
 namespace {
@@ -98,6 +100,20 @@ TEST_CASE("a fault releases the locks taken inside the guard, and only those") {
     }));
     CHECK(ScopedLock::heldCount() == 1);
     CHECK(AnotherThreadCanTake(inner));
+}
+
+TEST_CASE("a fault while a thread holds a printer's store lock lets it go for the other threads at once") {
+    constexpr std::wstring_view kFaulting = L"Faulting Printer";
+    bool held = false;
+    CHECK_FALSE(RunGuarded(L"DrvPrinterEvent", [&] {
+        const PrinterStoreLock lock(kFaulting);
+        held = static_cast<bool>(lock);
+        ReadNowhere();
+    }));
+    REQUIRE(held);
+    const test::StoreLockAttempt after = test::TakeStoreLockOnAnotherThread(kFaulting);
+    CHECK(after.held);
+    CHECK(after.milliseconds < 1'000);
 }
 
 TEST_CASE("the stashed error outlasts other calls, gives way to a later failure, and is gone once cleared") {

@@ -2,7 +2,6 @@
 
 #include <doctest/doctest.h>
 
-#include "base/CrashGuard.h"
 #include "support/Threads.h"
 
 #include <aclapi.h>
@@ -87,25 +86,6 @@ TEST_CASE("a writer waits a few seconds at most for the lock, and takes at once 
     const test::StoreLockAttempt next = test::TakeStoreLockOnAnotherThread(ended);
     CHECK(next.held);
     CHECK(next.milliseconds < 1'000);
-}
-
-int ReadNowhere() {
-    const volatile int* volatile nowhere = reinterpret_cast<int*>(64);
-    return *nowhere;
-}
-
-TEST_CASE("a fault while a thread holds the lock lets it go for the other threads at once") {
-    constexpr std::wstring_view kFaulting = L"Faulting Printer";
-    bool held = false;
-    CHECK_FALSE(RunGuarded(L"DrvPrinterEvent", [&] {
-        const PrinterStoreLock lock(kFaulting);
-        held = static_cast<bool>(lock);
-        ReadNowhere();
-    }));
-    REQUIRE(held);
-    const test::StoreLockAttempt after = test::TakeStoreLockOnAnotherThread(kFaulting);
-    CHECK(after.held);
-    CHECK(after.milliseconds < 1'000);
 }
 
 }  // namespace
