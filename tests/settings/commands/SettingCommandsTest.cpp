@@ -546,18 +546,35 @@ TEST_CASE("the answers that only their callers understand follow the kind of dev
         uint32_t answer158;
         uint32_t answer159;
         uint32_t answer196;
+        uint32_t encryptionKinds;
+        uint32_t encryptionMethods;
+        uint32_t skipsMono;
+        uint32_t kindsTold;
+        uint32_t methodsTold;
+        uint32_t accountsMono;
     } cases[] = {
-        {DeviceKind::Mfp, false, 1, 7, 12},
-        {DeviceKind::Sfp, true, 0, 1, 8},
+        {DeviceKind::Mfp, false, 1, 7, 12, 0xFF, 0xFFFF, 1, 0x7, 0x3F, 0},
+        {DeviceKind::Sfp, true, 0, 1, 8, 0x5, 0x41, 0, 0x5, 0x1, 1},
     };
     for (const auto& row : cases) {
         CAPTURE(std::to_underlying(row.kind));
-        test.device().kind = row.kind;
-        test.device().legacyOptions.Assign(LegacyOption::ReducedCommandValue, row.reduced);
+        DeviceRecord& device = test.device();
+        device.kind = row.kind;
+        device.legacyOptions.Assign(LegacyOption::ReducedCommandValue, row.reduced);
+        device.jobEncryptionKinds = row.encryptionKinds;
+        device.jobEncryptionMethods = row.encryptionMethods;
+        device.accounts.departmentSkipMono = row.skipsMono;
         CHECK(test.Get(Fn{0x10158}) == row.answer158);
         CHECK(test.Get(Fn{0x10159}) == row.answer159);
         CHECK(test.Get(Fn{0x10196}) == row.answer196);
+        CHECK(test.Get(Fn::DeviceOptionBits) == row.kindsTold);
+        CHECK(test.Get(Fn::JobEncryptionMethods) == row.methodsTold);
+        CHECK(test.Get(Fn::AccountsMonoJobs) == row.accountsMono);
     }
+    // The size of the encryption kinds is refused, not failed, without a buffer.
+    CHECK(test.Get(Fn::DeviceOptionBits, SdkMode::ValueType) == 4U);
+    CHECK(test.Run(SdkMode::ValueType, Fn::DeviceOptionBits) == Unsupported);
+    CHECK(test.Run(SdkMode::GetValue, Fn::DeviceOptionBits) == Failed);
     // The caller's value comes back with its lowest bit set.
     for (const auto& [given, answer] : {std::pair{6U, 7U}, std::pair{0U, 1U}, std::pair{9U, 9U}}) {
         uint32_t value = given;
@@ -1046,6 +1063,24 @@ TEST_CASE("a fold kind is judged by the finishing that the settings hold, which 
     CHECK(test.Set(Fn::FoldKind, 0) == Ok);
 }
 
+TEST_CASE("the fold's default is stored as no fold, and every item then follows the record, with or without a choice") {
+    for (const DeviceModel model : {DeviceModel::Colour, DeviceModel::Mono}) {
+        CAPTURE(std::to_underlying(model));
+        TestCommands test(model);
+        test.SkipGate();
+        test.Select(SettingId::FinishingMethod, "SORT");
+        test.Select(SettingId::PageSize, "A4");
+        // Without a choice of folds the Z fold's switch answers, which this printer does not have.
+        const bool chooses = model == DeviceModel::Colour;
+        if (chooses) REQUIRE(test.Set(Fn::FoldKind, 1) == Ok);
+        // A caller turned the page in the record behind the items' backs.
+        test.settings().dm.dmOrientation = DMORIENT_LANDSCAPE;
+        CHECK(test.Reset(Fn::FoldKind) == (chooses ? Ok : Unsupported));
+        if (chooses) CHECK(test.value(SettingId::Fold) == "OFF");
+        CHECK(test.value(SettingId::Orientation) == "LANDSCAPE");
+    }
+}
+
 TEST_CASE("a job stored in the device is told what the device cannot do with it") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
@@ -1146,18 +1181,19 @@ TEST_CASE("the resolution is given as a word of dots per inch, or by a name of u
     CHECK(test.Get(Fn::ResolutionName, SdkMode::ValueType) == 64U);
 }
 
-TEST_CASE("whether the saddle finisher only folds is asked of a device that folds sheets in the middle") {
+TEST_CASE("whether the saddle finisher only folds is told by the centre fold, also where the device folds no sheets") {
     TestCommands test(DeviceModel::Colour);
     REQUIRE(test.device().finishing.has(Finishing::SaddleStitch));
-    test.device().enabled.Clear(FlagId::SaddleFold);
-    test.Refit();
-    REQUIRE(test.offers(Fn::CenterFoldMode));
-    uint32_t mode = 0;
-    CHECK(test.Run(SdkMode::GetValue, Fn::CenterFoldMode, SdkBuffer::Of(mode)) == Unsupported);
-
-    test.device().enabled.Set(FlagId::SaddleFold);
-    test.Refit();
-    CHECK(test.Get(Fn::CenterFoldMode) == 1U);  // not folded
+    for (const bool foldsSheets : {false, true}) {
+        CAPTURE(foldsSheets);
+        test.device().enabled.Assign(FlagId::SaddleFold, foldsSheets);
+        test.Refit();
+        REQUIRE(test.offers(Fn::CenterFoldMode));
+        CHECK(test.Get(Fn::CenterFoldMode, SdkMode::ValueType) == 4U);
+        CHECK(test.Get(Fn::CenterFoldMode) == 1U);  // not folded
+        uint32_t mode = 0;
+        CHECK(test.Run(SdkMode::Execute, Fn::CenterFoldMode, SdkBuffer::Of(mode)) == Unsupported);
+    }
 }
 
 TEST_CASE("a booklet that the caller lays out is no longer made by the device, and a divided job tells its parts") {

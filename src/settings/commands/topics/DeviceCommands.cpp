@@ -136,6 +136,12 @@ uint32_t GetJobEncryptionKinds(const DeviceRecord& device) {
     return device.has(FeatureId::LegacyDevice) ? 1 : device.jobEncryptionKinds & kKnownKinds;
 }
 
+/// Callers that ask for its size without a buffer are told that there is no such question, as for the other modes.
+SdkResult JobEncryptionKinds(const SDK& command) {
+    if (command.mode == SdkMode::ValueType && !command.buffer) return SdkResult::Unsupported;
+    return Query<GetJobEncryptionKinds>(command);
+}
+
 uint32_t GetJobEncryptionMethods(const DeviceRecord& device) {
     constexpr uint32_t kKnownMethods = 0x3F;
     return device.jobEncryptionMethods & kKnownMethods;
@@ -286,7 +292,7 @@ constexpr CommandRow kRows[] = {
     {Fn::ColourClass, Query<GetColourClass>},
     {Fn::CapabilityBits, Query<GetDeviceCapabilityBits>},
     {Fn::CodeListSupport, Query<ByFeature<1U, 0U, FeatureId::ExternalController>>},
-    {Fn::DeviceOptionBits, Query<GetJobEncryptionKinds>},
+    {Fn::DeviceOptionBits, JobEncryptionKinds},
     {Fn::JobEncryptionMethods, Query<GetJobEncryptionMethods>},
     {Fn::AccountsMonoJobs, Query<AccountsMonoJobs>},
     {Fn::MaxEmbedDocumentNumber, Query<GetMaxCopyCount>},

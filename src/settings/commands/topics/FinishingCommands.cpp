@@ -157,10 +157,9 @@ SdkResult ResetSaddleFold(const SDK& command) {
     return SdkResult::Ok;
 }
 
-/// Whether the saddle finisher only folds a booklet, without stitching it: a question for a device that folds sheets
-/// in the middle.
+/// Whether the saddle finisher only folds a booklet, without stitching it; the centre fold's item answers.
 SdkResult CenterFoldMode(const SDK& command) {
-    return command.has(FeatureId::SaddleFold) ? RunThroughItems(command) : SdkResult::Unsupported;
+    return RunThroughItems(command);
 }
 
 SdkResult SaddleFold(const SDK& command) {
@@ -254,14 +253,33 @@ SdkResult SetFold(const SDK& command, FoldCode fold) {
     return SdkResult::Ok;
 }
 
+/// No fold, stored without asking the rules; every item then follows the record.
+SdkResult ResetFold(const SDK& command) {
+    CmSvMulti& folds = FoldsOf(command);
+    const OptionRow* off = FindFold(folds, FoldCode::Off);
+    SdkResult result = SdkResult::Unsupported;
+    if (off != nullptr) {
+        result = off->enabled ? SdkResult::Ok : SdkResult::Disabled;
+        if (off->enabled && folds.Select(off)) folds.StoreToRecord(command.settings());
+    }
+    command.ReloadAllItems();
+    return result;
+}
+
 SdkResult FoldKindCommand(const SDK& command) {
+    // The media of the job are judged by what the device's configuration knows of them.
+    if (command.context.userData().configuration() == nullptr) return SdkResult::Failed;
     if (command.mode == SdkMode::OptionCount || command.mode == SdkMode::OptionList) {
         const std::vector<NamedValue> folds = ListFolds(command);
         return AnswerList(command, folds | std::views::transform(&NamedValue::value));
     }
-    if (!ChoosesFold(command)) return command.RunNestedCommand(command.mode, Fn::Fold, command.buffer);
+    if (!ChoosesFold(command)) {
+        const SdkResult result = command.RunNestedCommand(command.mode, Fn::Fold, command.buffer);
+        if (command.mode == SdkMode::SetDefault) command.ReloadAllItems();
+        return result;
+    }
     if (!command.Find<CmSvMulti>(SettingId::Fold)) return SdkResult::Failed;
-    return Setting<GetFold, SetFold, FoldCode::Off>(command);
+    return Setting<GetFold, SetFold, ResetFold>(command);
 }
 
 // --- Holes
@@ -269,7 +287,9 @@ SdkResult FoldKindCommand(const SDK& command) {
 SdkResult PunchOptions(const SDK& command) {
     if (command.mode == SdkMode::ValueType) return WriteSize(command, sizeof(NamedValue));
     if (command.mode != SdkMode::OptionCount && command.mode != SdkMode::OptionList) return SdkResult::Unsupported;
-    return command.has(FeatureId::Punch) ? RunThroughItems(command) : SdkResult::Failed;
+    if (command.has(FeatureId::Punch)) return RunThroughItems(command);
+    // Units of the earlier finishers have no choice of holes; the others' on/off switch is no item of this driver.
+    return command.has(FeatureId::LegacyFinishing) ? SdkResult::Unsupported : SdkResult::Failed;
 }
 
 /// Stands for a row of many holes.
@@ -287,6 +307,8 @@ uint32_t GetPunchHoleCode(const SDK& command) {
 }
 
 Answer<uint32_t> GetPunchHoleCount(const SDK& command) {
+    // An earlier finisher's holes are not counted.
+    if (!command.has(FeatureId::Punch) && command.has(FeatureId::LegacyFinishing)) return 0;
     const auto type = command.has(FeatureId::Punch) ? command.GetNested(Fn::Punch) : std::nullopt;
     if (!type) return std::unexpected(SdkResult::Failed);
 
@@ -308,9 +330,14 @@ Answer<uint32_t> GetPunchHoleCount(const SDK& command) {
 enum class Lack : uint32_t { TabPaper = 0x1, Finishing = 0x2, Third = 0x4, Fourth = 0x8, PerfectBinding = 0x10 };
 
 Flags<Lack> GetMissingFinishing(const DeviceRecord& device) {
-    Flags<Lack> lacks{Lack::Third, Lack::Fourth};  // no device has either
+    // Two abilities of a stored job that no device of this driver's data file has yet.
+    constexpr FeatureId kThirdInBox{0x06002000};
+    constexpr FeatureId kFourthInBox{0x06004000};
+    Flags<Lack> lacks;
     lacks.Assign(Lack::TabPaper, !device.has(FeatureId::TabPaperInBox));
     lacks.Assign(Lack::Finishing, !device.has(FeatureId::FinishingInBox));
+    lacks.Assign(Lack::Third, !device.has(kThirdInBox));
+    lacks.Assign(Lack::Fourth, !device.has(kFourthInBox));
     lacks.Assign(Lack::PerfectBinding, !device.finishing.has(Finishing::PerfectBinding));
     return lacks;
 }
