@@ -21,6 +21,7 @@
 #include "settings/commands/topics/CenterFoldQuery.h"
 #include "settings/commands/topics/WatermarkCommands.h"
 #include "support/DataFiles.h"
+#include "support/ImportRedirect.h"
 #include "support/ScopedMeasurement.h"
 #include "support/TestContext.h"
 #include "support/TestPrinter.h"
@@ -655,7 +656,11 @@ TEST_CASE("a failed account check tells its reason in the caller's value, and th
 TEST_CASE("department management is stored with the printer, and a job's login is checked first") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
+    // A refused value changes nothing, not even the record in memory that the next store would write.
+    const Flags<ManagementMode> before = test.device().management;
     CHECK(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {1, 2}) == Unsupported);
+    CHECK(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {2, 0}) == Unsupported);
+    CHECK(test.device().management == before);
     CHECK(test.Set<DepartmentManagementValue>(Fn::DepartmentIdManagement, {1, 1}) == Ok);
     const auto later = MakeTestContext(test.printer(), kPlainRequest);
     CHECK(later->device().management == ManagementMode::Department);
@@ -670,6 +675,12 @@ TEST_CASE("department management is stored with the printer, and a job's login i
     CHECK(test.Set<JobDepartmentValue>(Fn::JobDepartmentId, {2, 1, {L"0012", L"0700"}}) == Ok);
     CHECK(account.use == AccountUse::Given);
     CHECK(FieldText(account.pin) == L"0700");
+    CHECK(account.confirm == 1);
+    // Only 1 asks for confirmation; the IDs stay where none are given.
+    CHECK(test.Set<JobDepartmentValue>(Fn::JobDepartmentId, {1, 2, {L"99"}}) == Ok);
+    CHECK(account.use == AccountUse::None);
+    CHECK(account.confirm == 0);
+    CHECK(FieldText(account.departmentId) == L"0012");
 }
 
 TEST_CASE(
@@ -700,6 +711,7 @@ TEST_CASE(
     CHECK(FieldText(value->login.pin) == L"0042");
 
     SetFieldText(test.device().accounts.departmentId, L"1234");
+    SetFieldText(test.device().accounts.departmentPin, L"5678");
     std::ranges::fill(test.device().accounts.reserved360, uint8_t{0xFF});
     CHECK(test.Reset(Fn::DepartmentIdManagement) == Ok);
     // The default clears the 64 bytes from the department ID on.
@@ -707,6 +719,7 @@ TEST_CASE(
     CHECK(test.device().management == ManagementMode::Off);
     CHECK(test.device().accounts.departmentAllowPin == 0U);
     CHECK(FieldText(test.device().accounts.departmentId).empty());
+    CHECK(FieldText(test.device().accounts.departmentPin).empty());
     CHECK(management()->managementOn == 0);
 }
 
@@ -766,6 +779,21 @@ TEST_CASE("a program's job text and printed document name are kept as it gives t
     REQUIRE(test.Run(SdkMode::GetValue, Fn::PrintedDocumentName, SdkBuffer(name.data())) == Ok);
     CHECK(name[0] == std::byte{0});
     CHECK(given() == 0U);
+
+    // 256 characters without an end are taken as 255; 150 kana are 300 bytes, which are refused, but the switch stays.
+    const auto setName = [&](std::wstring_view text) {
+        name = {};
+        CopyBytes(name, std::as_bytes(std::span(text)));
+        StoreAt(name, 512, uint32_t{1});
+        return test.Run(SdkMode::SetValue, Fn::PrintedDocumentName, SdkBuffer(name.data()));
+    };
+    CHECK(setName(std::wstring(256, L'n')) == Ok);
+    CHECK(FieldText(test.settings().pdl.finishing.documentName) == std::wstring(255, L'n'));
+    CHECK(test.Reset(Fn::PrintedDocumentName) == Ok);
+    const ImportRedirect codePage(ModuleHandle(), "GetACP", JapaneseCodePage);
+    CHECK(setName(std::wstring(150, L'\u3042')) == Unsupported);
+    CHECK(test.settings().pdl.finishing.finisher.has(FinisherFlag::DocumentNameGiven));
+    CHECK(FieldText(test.settings().pdl.finishing.documentName).empty());
 }
 
 TEST_CASE("the model names are the device's where it has named itself, else the driver's") {
@@ -822,6 +850,12 @@ TEST_CASE("a secured or stored job takes its details only while it is one") {
     CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 2, L"ann", L"1234"}) == Ok);
     CHECK(FieldText(settings.pdl.securedPrint.userName) == L"ann");
     CHECK(FieldText(settings.pdl.securedPrint.pin) == L"1234");
+    CHECK(settings.pdl.caller.userNameSource == 2);
+    // A source that is refused leaves the source, but not the name and PIN given with it.
+    CHECK(test.Set<User>(Fn::SecuredPrintUser, {1, 3, L"cyd", L"99"}) == Unsupported);
+    CHECK(FieldText(settings.pdl.securedPrint.userName) == L"cyd");
+    CHECK(FieldText(settings.pdl.securedPrint.pin) == L"99");
+    CHECK(settings.pdl.caller.userNameSource == 2);
 
     CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"Report", 9}) == Disabled);
     settings.job.operation = JobOperation::Store;

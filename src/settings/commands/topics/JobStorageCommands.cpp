@@ -55,14 +55,15 @@ SdkResult SetSecuredUser(const SDK& command, const SecuredPrintUserValue<NameCap
                            ? ValidateSecuredPrintCredentials(user, pin, mostBytes)
                            : value.nameSource != kFromDefaults || HasValidDefaultUser(command, mostBytes);
     if (!valid) return SdkResult::Failed;
-    if (value.nameSource > kLastSource) return SdkResult::Unsupported;
 
+    // A valid name and PIN are the job's even when the source that comes with them is refused.
     PdlPrivateBlock& pdl = command.settings().pdl;
-    pdl.caller.userNameSource = value.nameSource;
     if (value.nameGiven == 1) {
         SetFieldText(pdl.securedPrint.userName, user);
         SetFieldText(pdl.securedPrint.pin, pin);
     }
+    if (value.nameSource > kLastSource) return SdkResult::Unsupported;
+    pdl.caller.userNameSource = value.nameSource;
     return SdkResult::Ok;
 }
 

@@ -140,12 +140,16 @@ DocumentNameValue GetDocumentName(const SDK& command) {
     return value;
 }
 
+/// The switch is taken even when the name is refused; a name is at most 255 characters, and less than 256 bytes in
+/// the system's code page.
 SdkResult SetDocumentName(const SDK& command, const DocumentNameValue& value) {
-    const std::wstring_view name = FieldText(value.name);
-    if (value.given > 1 || WideToAnsi(name).size() >= std::size(value.name)) return SdkResult::Unsupported;
+    constexpr size_t kMostCharacters = std::size(DocumentNameValue{}.name) - 1;
+    if (value.given > 1) return SdkResult::Unsupported;
 
     PdlFinishingSettings& finishing = command.settings().pdl.finishing;
     finishing.finisher.Assign(FinisherFlag::DocumentNameGiven, value.given != 0);
+    const std::wstring_view name = FieldText(value.name).substr(0, kMostCharacters);
+    if (WideToAnsi(name).size() >= std::size(value.name)) return SdkResult::Unsupported;
     SetFieldText(finishing.documentName, name);
     return SdkResult::Ok;
 }
