@@ -35,6 +35,9 @@ struct PageParameters {
     HANDLE hostPage = nullptr;
     /// The pixels that were cut off the template to make it fit the screen, and that the page has to scroll over.
     int extraHeight = 0;
+    /// The height in pixels of the template's font on the screen, which the opening measured to fit the template; 0
+    /// where it measured none. What the window draws in its font is laid out by it without asking again.
+    int fontHeight = 0;
 
     /// From the `lParam` of WM_INITDIALOG, which for dialogs and pages alike is a page structure.
     static const PageParameters& FromInitDialog(LPARAM lParam) {

@@ -58,6 +58,8 @@ public:
     DialogId id() const { return parameters_.dialog; }
     HWND window() const { return window_; }
     PageKind pageKind() const { return parameters_.kind; }
+    /// Pixels; 0 where the opening measured none.
+    int fontHeight() const { return parameters_.fontHeight; }
     StringId helpTopic() const { return helpTopic_; }
     DriverContext& context() const { return parameters_.context; }
 

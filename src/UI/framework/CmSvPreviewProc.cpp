@@ -4,7 +4,7 @@ namespace velmo {
 
 void CmSvPreviewProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
-    preview_ = CreatePreviewForPage(item(previewControl_), context(), settings(), id());
+    preview_ = CreatePreviewForPage(item(previewControl_), context(), settings(), id(), fontHeight());
 }
 
 bool CmSvPreviewProc::OnCommand(const Command& command) {

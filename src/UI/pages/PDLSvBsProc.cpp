@@ -50,7 +50,7 @@ void PDLSvBsProc::OnInitDialog() {
     if (settings().source.selection == PaperSelection::InsertSheets) EditContextRecord();
     if (context().printer().isPseudo()) Show(control::Language, false);
     SetText(control::Language, text::LanguageSettingsButton);
-    preview_ = CreatePreviewForPage(item(previewControl()), context(), settings(), id());
+    preview_ = CreatePreviewForPage(item(previewControl()), context(), settings(), id(), fontHeight());
     // A main page's own settings lie between x = 164 and 423, from y = 49 down to 272, above its row of buttons; where
     // the favourites strip is hidden they have moved up into its place.
     if (IsMainPage(id())) {

@@ -200,8 +200,13 @@ namespace {
 /// Draws the picture, and in the large preview takes the part that a click or an arrow key picks.
 class DevicePreview final : public PictureControl {
 public:
-    DevicePreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings, DevicePictureUse use)
-        : PictureControl(control), context_(context), settings_(settings), use_(use) {
+    DevicePreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings, DevicePictureUse use,
+                  int lineHeight)
+        : PictureControl(control),
+          context_(context),
+          settings_(settings),
+          use_(use),
+          lineHeight_(lineHeight > 0 ? lineHeight : MeasureLineHeight(control)) {
         Refresh();
     }
 
@@ -218,9 +223,9 @@ public:
     int neededWidth() const override {
         const WindowDc screen(control());
         const TextSetUp text(screen.get(), control());
-        const Spacing space(text.lineHeight);
+        const Spacing space(lineHeight_);
         int widest = 0;
-        for (const DeviceArea& area : Layout(text.lineHeight)) {
+        for (const DeviceArea& area : Layout()) {
             if (area.kind != Kind::Part) continue;
             widest = std::max(widest, text.WidthOf(area.label) + text.WidthOf(area.sourceName) + 4 * space.pad);
         }
@@ -230,11 +235,7 @@ public:
 private:
     /// The dialog's font, selected into a DC for as long as the object lives.
     struct TextSetUp {
-        TextSetUp(HDC dc, HWND control) : dc(dc), selection(dc, FontOf(control)) {
-            TEXTMETRICW metrics{};
-            GetTextMetricsW(dc, &metrics);
-            lineHeight = metrics.tmHeight;
-        }
+        TextSetUp(HDC dc, HWND control) : dc(dc), selection(dc, FontOf(control)) {}
 
         static HGDIOBJ FontOf(HWND control) {
             const auto font = reinterpret_cast<HFONT>(SendMessageW(GetParent(control), WM_GETFONT, 0, 0));
@@ -249,8 +250,16 @@ private:
 
         HDC dc;
         ScopedSelection selection;
-        int lineHeight = 0;
     };
+
+    /// The height of the dialog's font on the screen, for a picture whose opening did not measure it.
+    static int MeasureLineHeight(HWND control) {
+        const WindowDc screen(control);
+        const TextSetUp text(screen.get(), control);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(screen.get(), &metrics);
+        return metrics.tmHeight;
+    }
 
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override {
         switch (message) {
@@ -269,10 +278,10 @@ private:
     /// The large preview picks; the page's picture follows the page's focus.
     bool picks() const { return use_ == DevicePictureUse::Picking; }
 
-    std::vector<DeviceArea> Layout(int lineHeight) const {
+    std::vector<DeviceArea> Layout() const {
         RECT client{};
         GetClientRect(control(), &client);
-        return LayOutDevicePicture(context_, settings_, client, lineHeight);
+        return LayOutDevicePicture(context_, settings_, client, lineHeight_);
     }
 
     void Draw(HDC dc) override {
@@ -280,9 +289,9 @@ private:
         GetClientRect(control(), &client);
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
         const TextSetUp text(dc, control());
-        const Spacing space(text.lineHeight);
+        const Spacing space(lineHeight_);
         const int oldMode = SetBkMode(dc, TRANSPARENT);
-        const std::vector<DeviceArea> areas = Layout(text.lineHeight);
+        const std::vector<DeviceArea> areas = Layout();
         const DeviceArea* marked = markedPart(areas);
         for (const DeviceArea& area : areas) {
             const bool subject =
@@ -350,9 +359,7 @@ private:
 
     void Click(POINT point) {
         if (GetWindowLongW(control(), GWL_STYLE) & WS_TABSTOP) SetFocus(control());
-        const WindowDc screen(control());
-        const TextSetUp text(screen.get(), control());
-        for (const DeviceArea& area : Layout(text.lineHeight)) {
+        for (const DeviceArea& area : Layout()) {
             if (area.part && PtInRect(&area.rect, point)) return Pick(*area.part);
         }
     }
@@ -383,14 +390,16 @@ private:
     DriverContext& context_;
     WorkingSettingsRecord& settings_;
     DevicePictureUse use_;
+    /// Pixels; the texts and the spaces between the areas follow it.
+    int lineHeight_;
     std::optional<DevicePart> highlighted_;
 };
 
 }  // namespace
 
 std::unique_ptr<PagePreview> CreateDevicePreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings,
-                                                 DevicePictureUse use) {
-    return std::make_unique<DevicePreview>(control, context, settings, use);
+                                                 DevicePictureUse use, int fontHeight) {
+    return std::make_unique<DevicePreview>(control, context, settings, use, fontHeight);
 }
 
 }  // namespace velmo

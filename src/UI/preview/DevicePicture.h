@@ -43,8 +43,9 @@ std::vector<DeviceArea> LayOutDevicePicture(const DriverContext& context, const 
 /// list Paper Source then focuses.
 enum class DevicePictureUse { Following, Picking };
 
-/// The picture of the printer in `control`.
+/// The picture of the printer in `control`, its texts `fontHeight` pixels high: the height of its dialog's font, as the
+/// dialog's opening measured it. With 0 the picture measures the font itself, once.
 std::unique_ptr<PagePreview> CreateDevicePreview(HWND control, DriverContext& context, WorkingSettingsRecord& settings,
-                                                 DevicePictureUse use);
+                                                 DevicePictureUse use, int fontHeight);
 
 }  // namespace velmo

@@ -448,7 +448,7 @@ LRESULT PictureControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 }  // namespace picture
 
 std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& context, WorkingSettingsRecord& settings,
-                                                  DialogId page) {
+                                                  DialogId page, int fontHeight) {
     if (control == nullptr) return nullptr;
     switch (page) {
     case DialogId::BasicSettings:
@@ -456,8 +456,10 @@ std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& c
     case DialogId::Finishing:
     case DialogId::Quality:
     case DialogId::QualityMode: return std::make_unique<SheetPreview>(control, context, settings);
-    case DialogId::PaperSource: return CreateDevicePreview(control, context, settings, DevicePictureUse::Following);
-    case DialogId::DevicePreview: return CreateDevicePreview(control, context, settings, DevicePictureUse::Picking);
+    case DialogId::PaperSource:
+        return CreateDevicePreview(control, context, settings, DevicePictureUse::Following, fontHeight);
+    case DialogId::DevicePreview:
+        return CreateDevicePreview(control, context, settings, DevicePictureUse::Picking, fontHeight);
     case DialogId::Staple:
         return std::make_unique<SheetPreview>(control, context, settings, SheetPreview::Use::StapleDialog);
     case DialogId::WizardStaple:

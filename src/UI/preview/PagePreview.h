@@ -55,8 +55,9 @@ public:
     virtual void OnPaletteChanged(HWND /*changer*/) {}
 };
 
-/// The preview of `page`, drawn in `control`, which may be null. Null when the page has none.
+/// The preview of `page`, drawn in `control`, which may be null. Null when the page has none. `fontHeight` is the
+/// height in pixels of the page's font as its opening measured it, 0 where it measured none.
 std::unique_ptr<PagePreview> CreatePreviewForPage(HWND control, DriverContext& context, WorkingSettingsRecord& settings,
-                                                  DialogId page);
+                                                  DialogId page, int fontHeight);
 
 }  // namespace velmo

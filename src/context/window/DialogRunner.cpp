@@ -25,6 +25,7 @@ INT_PTR RunDialog(DriverContext& context, WorkingSettingsRecord& settings, HWND 
     if ((dialog->style() & kResizingStyles) == 0) {
         ScreenRoom screen;
         parameters.extraHeight = dialog->FitTemplateToMonitor(parameters.kind, SheetMode::Document, screen);
+        parameters.fontHeight = screen.FontHeight(*dialog);
     }
 
     PROPSHEETPAGEW page{};

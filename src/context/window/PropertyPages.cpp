@@ -26,12 +26,14 @@ bool PropertyPages::Add(const PageDefinition& definition, PageKind kind, int hei
     // The system's own pages share a sheet only with those of its host.
     const SheetMode sheet = kind == PageKind::OwnSheetPage ? SheetMode::Document : context_.sheetMode();
     const int extraHeight = layout->FitTemplateToMonitor(kind, sheet, screen_);
+    const int fontHeight = screen_.FontHeight(*layout);
     const Page& page = pages_.emplace_back(std::move(*layout), definition.title,
                                            PageParameters{.context = context_,
                                                           .settings = settings_,
                                                           .dialog = definition.dialog,
                                                           .kind = kind,
-                                                          .extraHeight = extraHeight});
+                                                          .extraHeight = extraHeight,
+                                                          .fontHeight = fontHeight});
 
     PropSheetPageRecord entry{};
     PROPSHEETPAGEW& record = entry.page;

@@ -32,6 +32,7 @@ using Kind = DeviceArea::Kind;
 
 constexpr COLORREF kSubject = RGB(0x2B, 0x6C, 0xB0);
 constexpr COLORREF kPaper = RGB(0xFF, 0xFF, 0xFF);
+constexpr COLORREF kOutline = RGB(0x4A, 0x55, 0x68);
 
 /// The areas as the preview in `control` lays them out for `settings`, with the text of its dialog's font.
 std::vector<DeviceArea> AreasOf(const Window& control, const DriverContext& context,
@@ -202,6 +203,29 @@ TEST_CASE("every device type's picture fits its preview, each area in its place"
     }
 }
 
+TEST_CASE("the device picture draws each area where the font of its page or dialog lays it out") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    // The picture takes the height of the font from the opening of its window, and must draw as that font lays out.
+    const auto checkAreas = [&](const Window& picture) {
+        const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
+        REQUIRE(areas.size() > 5);
+        for (const DeviceArea& area : areas) {
+            CAPTURE(WideToAnsi(area.label));
+            CHECK(PixelOf(picture, {area.rect.left, area.rect.top}) == kOutline);
+            CHECK(PixelOf(picture, {area.rect.right - 1, area.rect.bottom - 1}) == kOutline);
+            CHECK(GroundOf(picture, area) != kOutline);
+        }
+    };
+    TestDialog page(test.context(), DialogId::PaperSource);
+    checkAreas(page.control(control::PaperSourcePreview));
+    page.control(control::DevicePictureButton).Click();
+    const Window popup = page.driver().top();
+    checkAreas(popup.control(control::DevicePreviewPicture));
+    popup.Answer(IDOK);
+    REQUIRE(page.Cancel());
+}
+
 /// The parts that the picture marks.
 std::vector<DevicePart> MarkedParts(const Window& picture, const std::vector<DeviceArea>& areas) {
     std::vector<DevicePart> parts;
@@ -219,7 +243,7 @@ TEST_CASE("Paper Source marks in the device picture the part whose list has the 
     const std::vector<DeviceArea> areas = AreasOf(preview, test.context(), test.settings());
     const auto marked = [&] { return MarkedParts(preview, areas); };
     CHECK(marked().empty());
-    CHECK(PixelOf(preview, {areas.back().rect.left, areas.back().rect.top}) == RGB(0x4A, 0x55, 0x68));
+    CHECK(PixelOf(preview, {areas.back().rect.left, areas.back().rect.top}) == kOutline);
 
     struct Case {
         ControlId list;

@@ -7,7 +7,7 @@ namespace velmo {
 
 void QualityModeProc::OnInitDialog() {
     CmSvProc::OnInitDialog();
-    preview_ = CreatePreviewForPage(item(control::QualityModePreview), context(), settings(), id());
+    preview_ = CreatePreviewForPage(item(control::QualityModePreview), context(), settings(), id(), fontHeight());
 }
 
 void QualityModeProc::OnDestroy() {
