@@ -54,15 +54,30 @@ const DeviceArea& PartArea(const std::vector<DeviceArea>& areas, DevicePart part
 }
 
 /// The colour of the pixel of the picture, as the control draws it when asked.
-COLORREF PixelOf(const Window& control, POINT point) {
+COLORREF PixelOf(HWND control, POINT point) {
     RECT client{};
-    GetClientRect(control.handle(), &client);
-    const WindowDc screen(control.handle());
+    GetClientRect(control, &client);
+    const WindowDc screen(control);
     const UniqueDc canvas(CreateCompatibleDC(screen.get()));
     const UniqueBitmap picture(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
     const ScopedSelection selected(canvas.get(), picture.get());
-    control.Send(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.get()), PRF_CLIENT);
     return GetPixel(canvas.get(), point.x, point.y);
+}
+
+COLORREF PixelOf(const Window& control, POINT point) {
+    return PixelOf(control.handle(), point);
+}
+
+/// Whether each area is framed where it lies, and filled inside its frame.
+void CheckFramed(HWND picture, const std::vector<DeviceArea>& areas) {
+    REQUIRE(areas.size() > 5);
+    for (const DeviceArea& area : areas) {
+        CAPTURE(WideToAnsi(area.label));
+        CHECK(PixelOf(picture, {area.rect.left, area.rect.top}) == kOutline);
+        CHECK(PixelOf(picture, {area.rect.right - 1, area.rect.bottom - 1}) == kOutline);
+        CHECK(PixelOf(picture, {area.rect.left + 1, area.rect.top + 1}) != kOutline);
+    }
 }
 
 /// The colour that the area is filled with, inside its frame and beside its text.
@@ -208,14 +223,7 @@ TEST_CASE("the device picture draws each area where the font of its page or dial
     test.Select(SettingId::PaperSelection, "FIRSTLAST");
     // The picture takes the height of the font from the opening of its window, and must draw as that font lays out.
     const auto checkAreas = [&](const Window& picture) {
-        const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
-        REQUIRE(areas.size() > 5);
-        for (const DeviceArea& area : areas) {
-            CAPTURE(WideToAnsi(area.label));
-            CHECK(PixelOf(picture, {area.rect.left, area.rect.top}) == kOutline);
-            CHECK(PixelOf(picture, {area.rect.right - 1, area.rect.bottom - 1}) == kOutline);
-            CHECK(GroundOf(picture, area) != kOutline);
-        }
+        CheckFramed(picture.handle(), AreasOf(picture, test.context(), test.settings()));
     };
     TestDialog page(test.context(), DialogId::PaperSource);
     checkAreas(page.control(control::PaperSourcePreview));
@@ -224,6 +232,23 @@ TEST_CASE("the device picture draws each area where the font of its page or dial
     checkAreas(popup.control(control::DevicePreviewPicture));
     popup.Answer(IDOK);
     REQUIRE(page.Cancel());
+}
+
+TEST_CASE("a picture whose opening measured no font measures its dialog's font itself") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    // A parent that has no font of its own, so that the picture takes the system's font for dialogs.
+    const UniqueWindow parent(
+        CreateWindowW(WC_STATICW, L"", WS_POPUP, 0, 0, 300, 400, nullptr, nullptr, nullptr, nullptr));
+    const HWND control =
+        CreateWindowW(WC_STATICW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 225, 325, parent.get(), nullptr, nullptr, nullptr);
+    const auto picture = CreateDevicePreview(control, test.context(), test.settings(), DevicePictureUse::Following, 0);
+    const WindowDc screen(control);
+    const ScopedSelection font(screen.get(), GetStockObject(DEFAULT_GUI_FONT));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.get(), &metrics);
+    REQUIRE(metrics.tmHeight > 4);
+    CheckFramed(control, LayOutDevicePicture(test.context(), test.settings(), {0, 0, 225, 325}, metrics.tmHeight));
 }
 
 /// The parts that the picture marks.
