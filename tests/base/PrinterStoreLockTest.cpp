@@ -38,8 +38,10 @@ std::optional<ACCESS_MASK> AuthenticatedUsersAccess(HANDLE mutex) {
 }
 
 TEST_CASE("a printer's lock is one for the whole machine, which every user's programs may wait for and no more") {
+    // Every process, of this version or another, finds the one lock by this name: the 64-bit FNV-1a hash of the
+    // lower-case name's UTF-16 units, in hexadecimal.
+    CHECK(PrinterStoreLockName(L"Office") == L"Global\\Qtrx90ui.PrinterStore.465e1bf7a8c96791");
     CHECK(PrinterStoreLockName(L"Office") == PrinterStoreLockName(L"OFFICE"));
-    CHECK(PrinterStoreLockName(L"Office").starts_with(L"Global\\Qtrx90ui.PrinterStore."));
     CHECK(PrinterStoreLockName(L"Office") != PrinterStoreLockName(L"Office 2"));
 
     const PrinterStoreLock lock(kPrinter);
@@ -74,6 +76,12 @@ TEST_CASE("a writer waits a few seconds at most for the lock, and takes at once 
         CHECK(waited.error == ERROR_TIMEOUT);
         CHECK(waited.milliseconds >= 2'500);
     }
+    // One that waits as the holder lets go takes it then. (Without a waiter the lock would go with its last handle,
+    // let go or not.)
+    const auto behind =
+        test::WriteWhileStoreLocked(kPrinter, [] { return static_cast<bool>(PrinterStoreLock(kPrinter)); });
+    CHECK(behind.waited);
+    CHECK(behind.succeeded);
 
     const std::wstring_view ended = L"Abandoned Printer";
     const UniqueKernelHandle thread(
