@@ -7,12 +7,14 @@
 #include "context/PDLUserData.h"
 #include "core/customization/CustomValueId.h"
 #include "datacompiler/TokenFileWriter.h"
+#include "device/MailboxSet.h"
 #include "device/ScriptedDevice.h"
 #include "device/accounts/AccountRecord.h"
 #include "device/media/PaperTypes.h"
 #include "devicetype/DeviceTypeStore.h"
 #include "devicetype/P6DeviceTypeProfile.h"
 #include "devinfo/DeviceInfoCache.h"
+#include "devinfo/DeviceInformationRecord.h"
 #include "devinfo/PCConfiguration.h"
 #include "settings/PaperSourceOverrides.h"
 #include "settings/commands/DeviceTypeValues.h"
@@ -222,6 +224,8 @@ TEST_CASE("a context without the device's configuration or items answers what ne
     size = 0;
     CHECK(run(SdkMode::ValueType, Fn::PaperSelectionWithMedia, size) == Failed);
     CHECK(size == 0);
+    // The centre fold has no item to answer.
+    CHECK(run(SdkMode::ValueType, Fn::CenterFoldMode, size) == Failed);
 
     // A setting of the command table is changed in the record alone.
     uint32_t on = 1;
@@ -313,11 +317,18 @@ TEST_CASE("colour matching offers what the device's family has") {
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {0, 3, 0}) == Unsupported);
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {5, 1, 0}) == Ok);
     CHECK(BytesOf(test.settings().color)[149] == std::byte{5});
+    // The vivid intent that was set reads back as itself.
+    CHECK(test.Get<Triple>(Fn::ColourMatchingIntents) == Triple{5, 1, 0});
     CHECK(test.settings().pdl.quality.imageProfileId == -5);
 
     test.settings().pdl.quality.flags.Set(QualityFlag::DeviceColorMatching);
     CHECK(test.Get(Fn::ColourMatchingMode) == 9U);
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {0, 0, 0}) == Disabled);
+
+    // Where the device matches colours under the true colour management, no profile of the driver's is named.
+    test.device().enabled.Set(FlagId::TrueCms);
+    REQUIRE(test.Set(Fn::ColourMatchingMode, 9) == Ok);
+    for (const ObjectColor& object : test.settings().color.objects) CHECK(FieldText(object.profileFile) == "None");
 }
 
 TEST_CASE("who matches colours is chosen by its code, and the intents count only while the driver matches") {
@@ -865,6 +876,40 @@ TEST_CASE("a secured or stored job takes its details only while it is one") {
     CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 9);
     settings.pdl.storage.mailboxes = {};
     CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 255);
+}
+
+TEST_CASE("the mailboxes that the device named are listed by number, and the job's first one is told with its name") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    CHECK(test.Get(Fn::MailboxNames, SdkMode::ValueType) == 68U);
+    CHECK(test.Get(Fn::MailboxNames, SdkMode::OptionCount) == 0U);
+    MailboxNameValue entries[3]{};
+    CHECK(test.Run(SdkMode::OptionList, Fn::MailboxNames, SdkBuffer(entries)) == Disabled);
+
+    auto record = std::make_unique<DeviceInformationRecord>();
+    for (const auto& [number, name] : {std::pair{0, "Zero"}, std::pair{5, "Five"}, std::pair{99, "Last"}}) {
+        record->fileBoxes.push_back({.number = static_cast<uint32_t>(number), .nameCode = 1010});
+        CopyText(record->fileBoxes.back().name, name);
+    }
+    test.context().userData().configuration()->TakeMailBoxInfo(record.get(), false);
+    REQUIRE(test.Get(Fn::MailboxNames, SdkMode::OptionCount) == 3U);
+    REQUIRE(test.Run(SdkMode::OptionList, Fn::MailboxNames, SdkBuffer(entries)) == Ok);
+    CHECK(entries[0].number == 0);
+    CHECK(FieldText(entries[0].name) == L"Zero");
+    CHECK(entries[1].number == 5);
+    CHECK(FieldText(entries[1].name) == L"Five");
+    CHECK(entries[2].number == 99);
+
+    // The job's mailbox: the first of its set, with the device's name; none is 255 without a name.
+    test.settings().pdl.storage.mailboxes = {};
+    REQUIRE(SelectSingleMailbox(test.settings().pdl.storage.mailboxes, 5));
+    const auto chosen = test.Get<MailboxNameValue>(Fn::MailboxNames);
+    REQUIRE(chosen);
+    CHECK(chosen->number == 5);
+    CHECK(FieldText(chosen->name) == L"Five");
+    test.settings().pdl.storage.mailboxes = {};
+    CHECK(test.Get<MailboxNameValue>(Fn::MailboxNames)->number == 255);
+    CHECK(FieldText(test.Get<MailboxNameValue>(Fn::MailboxNames)->name).empty());
 }
 
 TEST_CASE("storing a job in a device with a single box drops its covers, on the change to storing only") {

@@ -76,11 +76,16 @@ SdkResult SetCollate(const SDK& command, uint32_t on) {
 
 // --- The saddle finisher
 
+/// The centre fold's item answers; without it the command fails.
+SdkResult RunThroughCenterFold(const SDK& command) {
+    return command.Find<CmSvMulti>(SettingId::CenterFold) ? RunThroughItems(command) : SdkResult::Failed;
+}
+
 /// A device that has the centre fold accepts the modes that the function lacks, and does nothing.
 SdkResult CenterFold(const SDK& command) {
     constexpr std::array kModes{SdkMode::ValueType, SdkMode::GetValue, SdkMode::SetValue, SdkMode::SetDefault};
-    if (command.has(FeatureId::CenterFold) && std::ranges::count(kModes, command.mode) == 0) return SdkResult::Ok;
-    return RunThroughItems(command);
+    if (!command.has(FeatureId::CenterFold)) return RunThroughItems(command);
+    return std::ranges::count(kModes, command.mode) == 0 ? SdkResult::Ok : RunThroughCenterFold(command);
 }
 
 /// Saddle stitching of a booklet that the calling program has laid out itself.
@@ -96,6 +101,7 @@ SdkResult Booklet(const SDK& command) {
         settings.layout.booklet.flags.Assign(kLaidOutByCaller, on == 1);
         if (on == 1) settings.pdl.finishing.output.Clear(OutputFlag::DeviceBooklet);
     }
+    if (!command.Find(SettingId::AppBooklet)) return SdkResult::Failed;
     command.ReloadAndCommit(SettingId::AppBooklet);
     return SdkResult::Ok;
 }
@@ -159,7 +165,7 @@ SdkResult ResetSaddleFold(const SDK& command) {
 
 /// Whether the saddle finisher only folds a booklet, without stitching it; the centre fold's item answers.
 SdkResult CenterFoldMode(const SDK& command) {
-    return RunThroughItems(command);
+    return RunThroughCenterFold(command);
 }
 
 SdkResult SaddleFold(const SDK& command) {

@@ -10,6 +10,7 @@
 #include "devinfo/PCConfiguration.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/topics/AccountValues.h"
+#include "settings/items/MailBoxItems.h"
 
 namespace velmo {
 namespace {
@@ -128,10 +129,9 @@ Answer<std::vector<MailboxNameValue>> ListNamedMailboxes(const SDK& command) {
     const PCConfiguration* configuration = command.context.userData().configuration();
     if (configuration == nullptr) return std::unexpected(SdkResult::Failed);
     const MailBoxInfo& info = configuration->mailBoxInfo();
-    const auto& features = command.context.driverData().features;
     std::vector<MailboxNameValue> named;
-    for (uint32_t number = features.lowestMailbox; number <= features.highestMailbox && number < MailBoxInfo::kCapacity;
-         ++number) {
+    // Mailboxes are numbered from 0, as many as the data file's range holds.
+    for (uint32_t number = 0; number < GetMailboxCount(command.context.driverData().features); ++number) {
         const std::string_view name = FieldText(info.names[number]);
         if (name.empty()) continue;
         MailboxNameValue value{.number = number};
