@@ -141,5 +141,21 @@ TEST_CASE_FIXTURE(SamplePrinter, "the walk reaches every page and dialog, and wh
     CHECK(GetFileAttributesW(picture.c_str()) != INVALID_FILE_ATTRIBUTES);
 }
 
+TEST_CASE(
+    "a message box closes at once: the display says that it showed, so Wine does not wait for that as it closes") {
+    // Wine hides a window only once a window manager has said that it shows, and gives up waiting after two seconds.
+    constexpr ULONGLONG kQuickMilliseconds = 1'000;
+    WindowDriver driver([] { MessageBoxW(nullptr, L"Text", L"Sample", MB_OK); });
+    const ULONGLONG pressed = GetTickCount64();
+    driver.top().Answer(IDOK);
+    const ULONGLONG took = GetTickCount64() - pressed;
+    REQUIRE(driver.finished());
+    driver.Finish();
+    CHECK_MESSAGE(took < kQuickMilliseconds, "closing a message box took "
+                                                 << took
+                                                 << " ms: the window states of the display are not kept, so every "
+                                                    "dialog waits two seconds as it closes (tools/window-states)");
+}
+
 }  // namespace
 }  // namespace velmo
