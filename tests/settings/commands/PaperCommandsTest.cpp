@@ -1,5 +1,6 @@
 #include <array>
 #include <bit>
+#include <ranges>
 #include <variant>
 
 #include "base/ScopeExit.h"
@@ -7,6 +8,7 @@
 #include "device/ScriptedDevice.h"
 #include "device/media/DeviceMediaStore.h"
 #include "device/media/PaperTypes.h"
+#include "device/source/PaperSourceTable.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/MediaCatalog.h"
 #include "settings/commands/CommandForms.h"
@@ -181,6 +183,45 @@ TEST_CASE("sources and sizes are told with the numbers that the device has for t
     }
 }
 
+TEST_CASE("the list of sources counts each source offered, and steps over a cover source only after one was told") {
+    static constexpr Option kDrawers[] = {
+        {"DRAWER1", PaperSource::Drawer1},
+        {"ENVELOPE", PaperSource::EnvelopeFeeder},  // counted, but the device has no number for it
+        {"AUTO", PaperSource::Auto},
+        {"DRAWER2", PaperSource::Drawer2},  // refused below: neither counted nor told
+    };
+    static constexpr Option kCovers[] = {
+        {"NONE", PaperSource::None},                       // no command value: not counted
+        {"ENVELOPE", PaperSource::EnvelopeFeeder, {}, 6},  // before any cover source told: no entry at all
+        {"TRAY1", PaperSource::Inserter1, {}, 5},
+        {"MANUAL", PaperSource::ManualEnvelope, {}, 8},  // takes an entry, left as the caller made it
+        {"TRAY2", PaperSource::Inserter2, {}, 7},
+    };
+    static constexpr ItemDescriptor kItems[] = {
+        {.kind = Kind<CmSvComboBox>, .key = "Test$Drawers", .id = SettingId::AllPagesSource, .options = kDrawers},
+        {.kind = Kind<CmSvComboBox>, .key = "Test$Covers", .id = SettingId::FrontCoverSource, .options = kCovers},
+    };
+    TestCommands test(DeviceModel::Colour);
+    test.Rebuild(kItems);
+    test.SkipGate();
+    CmSvMulti& drawers = test.choice(SettingId::AllPagesSource);
+    drawers.SetOptionEnabled(*drawers.findByValue(PaperSource::Drawer2), false);
+
+    REQUIRE(test.Get(Fn::PaperSourceList, SdkMode::OptionCount) == 7U);
+    constexpr CodeEntry kCallers{0xEEEE, 0xEEEE, 0xEEEE};
+    std::vector<CodeEntry> entries(7, kCallers);
+    REQUIRE(test.Run(SdkMode::OptionList, Fn::PaperSourceList, SdkBuffer(entries.data())) == Ok);
+    const std::vector<std::pair<uint32_t, uint32_t>> expected = {
+        {1, 141}, {7, 11}, {5, 196}, {0xEEEE, 0xEEEE}, {7, 197}, {0xEEEE, 0xEEEE}, {0xEEEE, 0xEEEE}};
+    std::vector<std::pair<uint32_t, uint32_t>> told;
+    for (const CodeEntry& entry : entries) told.emplace_back(entry.value, entry.code);
+    CHECK(told == expected);
+
+    test.Rebuild(std::span(kItems).first(1));
+    CHECK(test.Run(SdkMode::OptionCount, Fn::PaperSourceList, SdkBuffer(entries.data())) == Failed);
+    CHECK(test.Run(SdkMode::ValueType, Fn::PaperSourceList) == Failed);
+}
+
 TEST_CASE("callers know a built-in medium by its own code, and any other by none") {
     // The media ids and codes, from the table that callers were given.
     constexpr std::pair<uint16_t, uint32_t> kCodes[] = {
@@ -339,11 +380,106 @@ TEST_CASE("the table of sources takes what a caller knows about one") {
     const TestCommands test(DeviceModel::Colour);
     CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {999}) == Unsupported);
     CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {1, PaperCode::A3, 65534, MediaId::Heavy}) == Ok);
+    const auto drawerOf = [&test] {
+        const auto table = test.List<SourceTableEntry>(Fn::PaperSourceTable);
+        const auto drawer = std::ranges::find(table, 1, &SourceTableEntry::id);
+        REQUIRE(drawer != table.end());
+        return *drawer;
+    };
+    CHECK(drawerOf().paper == PaperCode::A3);
+    CHECK(drawerOf().level == 65534);
+    CHECK(drawerOf().media == MediaId::Heavy);
+    const auto stored =
+        std::ranges::find(test.context().core().paperSources(), PaperSource::Drawer1, &PaperSourceInfo::source);
+    REQUIRE(stored != test.context().core().paperSources().end());
+    CHECK(stored->remainingPaper == 0);
+
+    // Levels other than a share of the tray.
+    for (const auto [level, told] :
+         {std::pair<uint16_t, uint16_t>{40, 40}, {65533, 65533}, {65531, 65533}, {65535, 65535}, {65534, 65534}}) {
+        CAPTURE(level);
+        CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {1, PaperCode::A4, level}) == Ok);
+        CHECK(drawerOf().level == told);
+    }
+    CHECK(test.Run(SdkMode::SetValue, Fn::PaperSourceTable) == Failed);
+    SourceTableEntry unused{};
+    CHECK(test.Run(SdkMode::SetDefault, Fn::PaperSourceTable, SdkBuffer::Of(unused)) == Unsupported);
+
+    // A source that cannot feed tab paper keeps what the caller says it holds, and refuses the tab paper.
+    const auto sources = test.context().core().paperSources();
+    const auto noTabs = std::ranges::find_if(
+        sources, [&test](const PaperSourceInfo& info) { return !IsTabPaperInSource(test.device(), info.source); });
+    REQUIRE(noTabs != sources.end());
+    const auto id = static_cast<uint16_t>(noTabs->source);
+    CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {id, PaperCode::B4, 30, MediaId::Thin,
+                                                            SourceTableEntry::Flag::TakesTabPaper}) == Unsupported);
     const auto table = test.List<SourceTableEntry>(Fn::PaperSourceTable);
-    const auto drawer = std::ranges::find(table, 1, &SourceTableEntry::id);
-    REQUIRE(drawer != table.end());
-    CHECK(drawer->paper == PaperCode::A3);
-    CHECK(drawer->level == 65534);
+    const auto told = std::ranges::find(table, id, &SourceTableEntry::id);
+    REQUIRE(told != table.end());
+    CHECK(told->paper == PaperCode::B4);
+    CHECK(told->level == 30);
+    CHECK(told->media == MediaId::Thin);
+}
+
+TEST_CASE(
+    "the table of sources lists the media that the device has switched on, and a medium chosen there takes "
+    "every page but the sheets between transparencies") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    const size_t sources = test.context().core().paperSources().size();
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    const MediaChoice film{BrandId::BuiltIn, MediaId::Transparency};
+    paper.filmMedia = film;
+    const auto kindsAre = [&paper](MediaChoice medium) {
+        return paper.firstPageMedia == medium && paper.secondPageMedia == medium && paper.lastPageMedia == medium &&
+               paper.jobMedia == medium;
+    };
+    const auto chooseRow = [&test](uint16_t row) {
+        return test.Set<SourceTableEntry>(
+            Fn::PaperSourceTable,
+            {.id = static_cast<uint16_t>(SourceTableEntry::kMediumBit | row), .flags = SourceTableEntry::Flag::Medium});
+    };
+
+    // Without either kind of media list, only the sources; no medium can be chosen.
+    CHECK(test.Get(Fn::PaperSourceTable, SdkMode::OptionCount) == sources);
+    CHECK(chooseRow(0) == Unsupported);
+
+    // The library's media: counted by the media switched on, listed by the library's rows.
+    test.device().enabled.Set(FlagId::MediaBinType1);
+    const MediaSet& enabled = test.device().enabledMedia;
+    size_t switchedOn = 0;
+    for (size_t row = 0; row < kPaperTypeCount; ++row) switchedOn += enabled.hasRow(row) ? 1 : 0;
+    REQUIRE(switchedOn > 0);
+    CHECK(test.Get(Fn::PaperSourceTable, SdkMode::OptionCount) == sources + switchedOn);
+    const auto listed = test.List<SourceTableEntry>(Fn::PaperSourceTable);
+    REQUIRE(listed.size() > sources);
+    const SourceTableEntry& first = listed[sources];
+    CHECK(first.flags == SourceTableEntry::Flag::Medium);
+    const size_t row = first.id & ~SourceTableEntry::kMediumBit;
+    CHECK(enabled.hasRow(row));
+    CHECK(chooseRow(static_cast<uint16_t>(row)) == Ok);
+    CHECK(kindsAre({BrandId::BuiltIn, PaperTypeTable()[row].id}));
+    CHECK(paper.filmMedia == film);
+    const auto off = std::ranges::find_if(std::views::iota(size_t{0}, kPaperTypeCount),
+                                          [&enabled](size_t at) { return !enabled.hasRow(at); });
+    REQUIRE(off != std::views::iota(size_t{0}, kPaperTypeCount).end());
+    CHECK(chooseRow(static_cast<uint16_t>(*off)) == Unsupported);
+    CHECK(chooseRow(static_cast<uint16_t>(test.context().driverData().media.entries.size())) == Unsupported);
+
+    // The device's own media, which come first: none reported yet, then one.
+    test.device().enabled.Set({FlagId::MediaBinType2, FlagId::MediaLibrary});
+    CHECK(chooseRow(SourceTableEntry::kFirstDeviceRow) == Failed);
+    const DeviceMediaRow reported{.key = {BrandId{3}, MediaId{7}}};
+    test.SetDeviceMedia(std::span(&reported, 1));
+    CHECK(test.Get(Fn::PaperSourceTable, SdkMode::OptionCount) == sources + switchedOn + 1);
+    const auto withDevice = test.List<SourceTableEntry>(Fn::PaperSourceTable);
+    REQUIRE(withDevice.size() > sources);
+    CHECK(withDevice[sources].id == (SourceTableEntry::kMediumBit | SourceTableEntry::kFirstDeviceRow));
+    CHECK(withDevice[sources].flags == SourceTableEntry::Flag::Medium);
+    CHECK(chooseRow(SourceTableEntry::kFirstDeviceRow + 1) == Unsupported);
+    CHECK(chooseRow(SourceTableEntry::kFirstDeviceRow) == Ok);
+    CHECK(kindsAre(reported.key));
+    CHECK(paper.filmMedia == film);
 }
 
 TEST_CASE("a cover comes from a listed tray, and a refused tray leaves it off") {
@@ -361,6 +497,61 @@ TEST_CASE("a cover comes from a listed tray, and a refused tray leaves it off") 
     CHECK(test.Set(Fn::PaperSourceWord, 0x10003) == Unsupported);
     CHECK(test.Set(Fn::PaperSourceWord, 0x10002) == Ok);
     CHECK(test.settings().pdl.caller.source == PaperSource{294});
+}
+
+TEST_CASE("a program's own source is an inserter tray that the device has, or any source number") {
+    struct Case {
+        FeedOption inserter;
+        bool binderInserter;
+        uint32_t code;
+        std::optional<uint16_t> stored;  // empty: refused
+    };
+    using enum FeedOption;
+    constexpr uint16_t kFolder = 291, kTray1 = 292, kTray2 = 293, kTray3 = 294;
+    const Case cases[] = {
+        {MultiInserter, false, 0x10002, kTray3},
+        {MultiInserter, false, 0x10003, {}},
+        {Inserter, false, 0x10001, kTray2},
+        {Inserter, false, 0x10002, {}},
+        {OldInserter, false, 0x10000, kTray1},
+        {Inserter, true, 0x10000, kTray1},
+        {None, false, 0x10009, {}},
+        {None, false, 0x2000F, 15},  // any other value: its low 16 bits, unchecked
+        {None, true, 0x10000, kFolder},
+        {None, true, 0x10001, {}},
+        {None, false, 0x10000, {}},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(std::to_underlying(each.inserter));
+        CAPTURE(each.code);
+        TestCommands test(DeviceModel::Colour);
+        test.SkipGate();
+        test.device().feed.inserter.option = each.inserter;
+        test.device().feed.binderInserter.option = each.binderInserter ? Fitted : None;
+        // Without the inserter, the binder's or the folder's stands for its one tray.
+        REQUIRE(test.context().has(FeatureId::Inserter) == (each.inserter != None));
+        PaperSource& source = test.settings().pdl.caller.source;
+        source = PaperSource::Drawer1;
+        CHECK(test.Set(Fn::PaperSourceWord, each.code) == (each.stored ? Ok : Unsupported));
+        CHECK(std::to_underlying(source) == each.stored.value_or(1));
+    }
+
+    // Read back: the inserter trays as their codes, none as the record's default source.
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    const std::pair<uint16_t, uint32_t> reads[] = {{kFolder, 0x10000}, {kTray1, 0x10000}, {kTray2, 0x10001},
+                                                   {kTray3, 0x10002},  {295, 0x10003},    {3, 3}};
+    for (const auto& [stored, told] : reads) {
+        test.settings().pdl.caller.source = PaperSource{stored};
+        CHECK(test.Get(Fn::PaperSourceWord) == told);
+    }
+    test.settings().pdl.caller.source = PaperSource::None;
+    test.settings().dm.dmDefaultSource = DMBIN_LOWER;
+    CHECK(test.Get(Fn::PaperSourceWord) == uint32_t{DMBIN_LOWER});
+    CHECK(test.Run(SdkMode::GetValue, Fn::PaperSourceWord) == Failed);
+    CHECK(test.Get(Fn::PaperSourceWord, SdkMode::ValueType) == 4U);
+    uint32_t unused = 0;
+    CHECK(test.Run(SdkMode::OptionCount, Fn::PaperSourceWord, SdkBuffer::Of(unused)) == Unsupported);
 }
 
 TEST_CASE("a cover's trays are listed after none, without those that the rules refuse, and its default takes it off") {

@@ -69,19 +69,19 @@ const OptionRow* FindByCommandCode(const CmSvMulti& sources, uint32_t code) {
     return found == options.end() ? nullptr : &*found;
 }
 
-SdkResult AnswerCodeList(const SDK& command, std::span<const CodedValue> values, SdkResult whenNoCode) {
+SdkResult AnswerCodeList(const SDK& command, std::span<const CodedValue> values, size_t count, SdkResult whenNoCode) {
     switch (command.mode) {
     case SdkMode::ValueType: return WriteSize(command, sizeof(CodeEntry));
-    case SdkMode::OptionCount: return WriteSize(command, values.size());
+    case SdkMode::OptionCount: return WriteSize(command, count);
     case SdkMode::OptionList: break;
     default: return SdkResult::Unsupported;
     }
     if (!command.buffer) return SdkResult::Failed;
 
     bool coded = false;
-    for (size_t index = 0; index < values.size(); ++index) {
+    for (size_t index = 0; index < std::min(values.size(), count); ++index) {
         const SdkBuffer entry = command.buffer.from(index * sizeof(CodeEntry));
-        entry.from(offsetof(CodeEntry, value)).Write(values[index].value);
+        if (const auto value = values[index].value) entry.from(offsetof(CodeEntry, value)).Write(*value);
         if (const auto code = values[index].code) {
             entry.from(offsetof(CodeEntry, code)).Write(*code);
             coded = true;

@@ -35,15 +35,21 @@ inline uint32_t CommandCodeOf(const OptionRow& source) {
 /// The first option with that code, or null.
 const OptionRow* FindByCommandCode(const CmSvMulti& sources, uint32_t code);
 
-/// A value of a code list, with the code that the device has for it when it has one.
+/// A value of a code list, with the code that the device has for it when it has one. An entry without a value is
+/// one that the list steps over, leaving all of it the caller's.
 struct CodedValue {
-    uint32_t value;
+    std::optional<uint32_t> value;
     std::optional<uint32_t> code;
 };
 
 /// Answers the size, the count and the list of `values` in entries of three words: the value, its code, and one
 /// that stays the caller's. A value without a code leaves the caller's word for the code as well. The list is
-/// answered with `whenNoCode` when no value has a code.
-SdkResult AnswerCodeList(const SDK& command, std::span<const CodedValue> values, SdkResult whenNoCode);
+/// answered with `whenNoCode` when no value has a code. The count is `count`, which no shorter list changes; a longer
+/// one is cut to it, so that nothing is written beyond the entries that the caller was told to make room for.
+SdkResult AnswerCodeList(const SDK& command, std::span<const CodedValue> values, size_t count, SdkResult whenNoCode);
+
+inline SdkResult AnswerCodeList(const SDK& command, std::span<const CodedValue> values, SdkResult whenNoCode) {
+    return AnswerCodeList(command, values, values.size(), whenNoCode);
+}
 
 }  // namespace velmo

@@ -43,17 +43,30 @@ SdkResult SourceCodeList(const SDK& command) {
     const auto* coverSources = command.Find<CmSvMulti>(SettingId::FrontCoverSource);
     if (!drawers || !coverSources) return SdkResult::Failed;
 
-    // A source that the device has no number for is not told; the count is that of the sources told.
+    // Every source offered is counted, but one that the device has no number for is not told: the list is then shorter
+    // than the count. After the first cover source told, one without a number still takes its entry, which stays as
+    // the caller left it.
     std::vector<CodedValue> sources;
-    const auto add = [&sources](const OptionRow& row, uint32_t value) {
-        const auto code = FindSourceCode(row.value.as<PaperSource>());
-        if (code && row.offered()) sources.push_back({value, std::to_underlying(*code)});
-    };
-    for (const OptionRow& row : drawers->options()) add(row, row.value.as<uint16_t>());
-    for (const OptionRow& row : coverSources->options()) {
-        if (row.sdkValue) add(row, *row.sdkValue);
+    size_t count = 0;
+    for (const OptionRow& row : drawers->options()) {
+        if (!row.offered()) continue;
+        ++count;
+        if (const auto code = FindSourceCode(row.value.as<PaperSource>())) {
+            sources.push_back({row.value.as<uint16_t>(), std::to_underlying(*code)});
+        }
     }
-    return AnswerCodeList(command, sources, SdkResult::Ok);
+    bool coverTold = false;
+    for (const OptionRow& row : coverSources->options()) {
+        if (!row.offered() || !row.sdkValue) continue;
+        ++count;
+        const auto code = FindSourceCode(row.value.as<PaperSource>());
+        if (code)
+            sources.push_back({*row.sdkValue, std::to_underlying(*code)});
+        else if (coverTold)
+            sources.push_back({});
+        coverTold = coverTold || code.has_value();
+    }
+    return AnswerCodeList(command, sources, count, SdkResult::Ok);
 }
 
 // --- The source that a program has chosen for itself
@@ -133,20 +146,27 @@ std::vector<Entry> ListSourceTable(const SDK& command) {
     return entries;
 }
 
-std::optional<MediaChoice> FindListedMedium(const SDK& command, size_t row) {
+Answer<MediaChoice> FindListedMedium(const SDK& command, size_t row) {
     const DeviceRecord& device = command.device();
     if (row >= Entry::kFirstDeviceRow && ListsDeviceMedia(device)) {
+        // A device that has reported no media has no list to choose from.
         const MediaRows rows = MediaCatalog(command.context).deviceRows();
+        if (rows.empty()) return std::unexpected(SdkResult::Failed);
         const size_t index = row - Entry::kFirstDeviceRow;
-        return index < rows.size() ? std::optional(rows[index].key) : std::nullopt;
+        if (index >= rows.size()) return std::unexpected(SdkResult::Unsupported);
+        return rows[index].key;
     }
-    if (!ListsBuiltInMedia(device) || row >= kPaperTypeCount || !device.enabledMedia.hasRow(row)) return std::nullopt;
+    const size_t libraryRows = command.context.driverData().media.entries.size();
+    if (!ListsBuiltInMedia(device) || row >= std::min(libraryRows, kPaperTypeCount) ||
+        !device.enabledMedia.hasRow(row)) {
+        return std::unexpected(SdkResult::Unsupported);
+    }
     return MediaChoice{BrandId::BuiltIn, PaperTypeTable()[row].id};
 }
 
 SdkResult ChooseListedMedium(const SDK& command, const Entry& entry) {
     const auto medium = FindListedMedium(command, entry.id & ~uint32_t{Entry::kMediumBit});
-    if (!medium) return SdkResult::Unsupported;
+    if (!medium) return medium.error();
     PdlPaperSettings& paper = command.settings().pdl.paper;
     paper.firstPageMedia = paper.secondPageMedia = paper.lastPageMedia = paper.jobMedia = *medium;
     return SdkResult::Ok;
@@ -160,18 +180,37 @@ SdkResult SetSourceTableEntry(const SDK& command, const Entry& entry) {
     const auto sources = command.context.core().editablePaperSources();
     const auto info = std::ranges::find(sources, source, &PaperSourceInfo::source);
     if (info == sources.end()) return SdkResult::Unsupported;
-    if (entry.flags == Entry::Flag::TakesTabPaper && !IsTabPaperInSource(command.device(), source)) {
-        return SdkResult::Unsupported;
-    }
     info->paper = entry.paper;
     info->media = entry.media;
     info->remainingPaper = static_cast<int16_t>(entry.level == Entry::kEmpty ? 0 : entry.level);
-    return SdkResult::Ok;
+    // What the caller says the source holds is kept even where it cannot feed the tab paper that the caller says.
+    const bool refusesTabs = entry.flags == Entry::Flag::TakesTabPaper && !IsTabPaperInSource(command.device(), source);
+    return refusesTabs ? SdkResult::Unsupported : SdkResult::Ok;
+}
+
+/// Counts every medium that the device has switched on, of the library or not, although only the library's are listed.
+size_t CountSourceTable(const SDK& command) {
+    const DeviceRecord& device = command.device();
+    size_t count = command.context.core().paperSources().size();
+    if (ListsBuiltInMedia(device)) {
+        for (size_t row = 0; row < kPaperTypeCount; ++row) count += device.enabledMedia.hasRow(row) ? 1 : 0;
+    }
+    if (ListsDeviceMedia(device)) count += MediaCatalog(command.context).deviceRows().size();
+    return count;
 }
 
 SdkResult SourceTable(const SDK& command) {
-    if (command.mode == SdkMode::SetValue) return Input<Entry, SetSourceTableEntry>(command);
-    return ListQuery<ListSourceTable>(command);
+    switch (command.mode) {
+    case SdkMode::SetValue: return Input<Entry, SetSourceTableEntry>(command);
+    case SdkMode::OptionCount: return WriteSize(command, CountSourceTable(command));
+    case SdkMode::OptionList: {
+        // A library that names a medium twice would list more than was counted.
+        std::vector<Entry> entries = ListSourceTable(command);
+        entries.resize(std::min(entries.size(), CountSourceTable(command)));
+        return AnswerList(command, entries);
+    }
+    default: return AnswerList(command, std::span<const Entry>{});
+    }
 }
 
 constexpr CommandRow kRows[] = {
