@@ -120,6 +120,100 @@ TEST_CASE("the rendering depth is told by the driver's language, and a depth of 
     CHECK_FALSE(pcl6.has(Pcl6Flag::OneBitRendering));
 }
 
+TEST_CASE("the font and graphics switches change their bits together, and refuse what the language or mode forbids") {
+    TestCommands test;
+    test.SkipGate();
+    PdlCode& language = test.context().core().editableDriverData()->pdl.code;
+    const ScopeExit restore{[&language, original = language] { language = original; }};
+    WorkingSettingsRecord& settings = test.settings();
+    using enum PdlCode;
+    using enum GraphicsMode;
+    constexpr uint32_t kTrueType = 0x400, kPrinterFonts = 0x800, kColour = 0x1000, kAutomatic = 0x2000;
+    constexpr uint32_t kSpooling = 0x8000, kSpoolingAllowed = 0x10000;
+    struct Case {
+        Fn function;
+        PdlCode language;
+        GraphicsMode mode;
+        uint32_t before;
+        uint32_t value;
+        SdkResult answer;
+        uint32_t after;
+        bool edited;  // the objective is marked as changed in its details
+    };
+    const Case cases[] = {
+        {Fn::ColourFlag12, Pcl6, Raster, kPrinterFonts | kAutomatic, 1, Ok, kColour, false},
+        {Fn::ColourFlag12, Pcl6, Raster, kColour | kTrueType | kAutomatic, 0, Ok, kTrueType, false},
+        {Fn::ColourFlag12, Pcl6, Raster, kColour | kAutomatic, 0, Ok, kAutomatic, false},
+        {Fn::ColourFlag12, Pcl6, Vector, 0, 1, Disabled, 0, false},
+        {Fn::ColourFlag12, Pcl6, Raster, 0, 2, Unsupported, 0, false},
+        {Fn::ColourFlag11, Pcl5e, Raster, kColour, 1, Disabled, kColour, false},
+        {Fn::ColourFlag11, Pcl5e, Vector, kColour | kAutomatic, 1, Ok, kColour | kPrinterFonts, true},
+        {Fn::ColourFlag11, Pcl6, Raster, kColour, 1, Ok, kColour | kPrinterFonts, true},
+        {Fn::ColourFlag11, Pcl6, Raster, kPrinterFonts | kAutomatic, 1, Ok, kPrinterFonts | kAutomatic, false},
+        {Fn::ColourFlag11, Pcl6, Raster, kPrinterFonts | kAutomatic, 0, Ok, kAutomatic, true},
+        {Fn::ColourFlag11, Pcl6, Raster, 0, 2, Unsupported, 0, false},
+        {Fn::TrueTypeFontMode, Pcl6, Raster, kAutomatic, 1, Ok, kTrueType, true},
+        {Fn::TrueTypeFontMode, Pcl6, Raster, kTrueType | kAutomatic, 2, Ok, kAutomatic, true},
+        {Fn::TrueTypeFontMode, Pcl6, Raster, kTrueType, 1, Ok, kTrueType, false},
+        {Fn::TrueTypeFontMode, Pcl6, Raster, 0, 3, Unsupported, 0, false},
+        {Fn::TrueTypeFontMode, Pcl5e, Raster, kColour, 1, Disabled, kColour, false},
+        {Fn::ColourFlags15And16, Pcl6, Raster, 0, 1, Ok, kSpooling | kSpoolingAllowed, false},
+        {Fn::ColourFlags15And16, Pcl6, Raster, kSpooling, 1, Ok, kSpooling, false},
+        {Fn::ColourFlags15And16, Pcl6, Raster, kSpoolingAllowed, 0, Ok, 0, false},
+        {Fn::ColourFlags15And16, Pcl6, Raster, 0, 2, Unsupported, 0, false},
+    };
+    for (const Case& each : cases) {
+        CAPTURE(std::to_underlying(each.function));
+        CAPTURE(each.before);
+        CAPTURE(each.value);
+        language = each.language;
+        settings.graphics.mode = each.mode;
+        settings.graphics.flags = Flags<GraphicsFlag>::FromWord(each.before);
+        settings.quality.objective = PrintObjective{};
+        settings.dm.dmTTOption = DMTT_BITMAP;
+        CHECK(test.Set(each.function, each.value) == each.answer);
+        CHECK(settings.graphics.flags.word() == each.after);
+        CHECK(((std::to_underlying(settings.quality.objective) & kObjectiveEdited) != 0) == each.edited);
+        if (each.function == Fn::TrueTypeFontMode && each.edited) {
+            CHECK(settings.dm.dmTTOption == (each.value == 1 ? DMTT_DOWNLOAD_OUTLINE : DMTT_DOWNLOAD));
+            CHECK(test.Get(Fn::TrueTypeFontMode) == each.value);
+        }
+    }
+
+    // The defaults, from switches set the other way.
+    language = Pcl6;
+    settings.graphics.mode = Raster;
+    settings.graphics.flags = Flags<GraphicsFlag>::FromWord(kColour | kSpooling | kSpoolingAllowed);
+    for (const auto [function, value] : {std::pair{Fn::ColourFlag12, 0U},
+                                         {Fn::ColourFlag11, 1U},
+                                         {Fn::TrueTypeFontMode, 1U},
+                                         {Fn::ColourFlags15And16, 0U}}) {
+        CAPTURE(std::to_underlying(function));
+        CHECK(test.Reset(function) == Ok);
+        CHECK(test.Get(function) == value);
+    }
+}
+
+TEST_CASE("super smoothing is told and set by the callers' own numbers") {
+    TestCommands test;
+    test.SkipGate();
+    DefaultOffOn& stored = test.settings().pdl.finishing.superSmoothing;
+    using enum DefaultOffOn;
+    for (const auto [value, told] : {std::pair{PrinterDefault, 2U}, {Off, 0U}, {On, 1U}}) {
+        stored = value;
+        CHECK(test.Get(Fn::SuperSmoothing) == told);
+        stored = DefaultOffOn{9};
+        CHECK(test.Set(Fn::SuperSmoothing, told) == Ok);
+        CHECK(stored == value);
+    }
+    stored = DefaultOffOn{9};  // a stored byte that means none of them
+    CHECK_FALSE(test.Get(Fn::SuperSmoothing));
+    CHECK(test.Set(Fn::SuperSmoothing, 3) == Unsupported);
+    CHECK(stored == DefaultOffOn{9});
+    CHECK(test.Reset(Fn::SuperSmoothing) == Ok);
+    CHECK(stored == PrinterDefault);
+}
+
 TEST_CASE(
     "a department that could not be looked up is told by the module's status first, then by the device's answer") {
     using enum VerifyAccountValue::Reason;
@@ -241,7 +335,7 @@ TEST_CASE("the items follow a setting that a command wrote into the record") {
 }
 
 TEST_CASE("a watermark is stored in the record's units, or not at all") {
-    const TestCommands test(DeviceModel::Colour);
+    TestCommands test(DeviceModel::Colour);
     test.Switch(SettingId::Stamp, true);
     WatermarkValue value{L"Mine",
                          L"DRAFT",
@@ -305,6 +399,26 @@ TEST_CASE("a watermark is stored in the record's units, or not at all") {
     // A font name that fills its field leaves no room for the terminator of the value's.
     std::ranges::fill(test.settings().stamp.font.faceName, L'F');
     CHECK(test.Run(SdkMode::GetValue, Fn::Watermark, SdkBuffer::Of(value)) == Failed);
+    SetFieldText(test.settings().stamp.font.faceName, L"Arial");
+
+    // Where the watermark cannot be chosen now, it is told but not stored.
+    test.item(SettingId::StampSelect).SetEnabled(false);
+    CopyText(value.text, L"LATER");
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Disabled);
+    CHECK(test.Reset(Fn::Watermark) == Disabled);
+    CHECK(FieldText(stamp.text) == FieldText(initial.text));
+    CHECK(test.Get<WatermarkValue>(Fn::Watermark));
+
+    // Where the printer has no watermarks, every mode answers that all is well and does nothing.
+    test.Rebuild(std::span<const ItemDescriptor>{});
+    uint32_t size = 77;
+    CHECK(test.Run(SdkMode::ValueType, Fn::Watermark, SdkBuffer::Of(size)) == Ok);
+    CHECK(size == 77U);
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
+    CHECK(FieldText(stamp.text) == FieldText(initial.text));
+    WatermarkValue untouched{L"caller's"};
+    CHECK(test.Run(SdkMode::GetValue, Fn::Watermark, SdkBuffer::Of(untouched)) == Ok);
+    CHECK(FieldText(untouched.name) == L"caller's");
 }
 
 TEST_CASE("colour matching offers what the device's family has") {
@@ -378,6 +492,27 @@ TEST_CASE("code lists are kept in order, and only offered codes can be chosen") 
     CHECK(test.Set<Codes>(Fn::ChosenCodeList, {5, 4}) == Disabled);
     CHECK(test.Set<Codes>(Fn::ChosenCodeList, {5, -2}) == Ok);
     CHECK(test.Get<Codes>(Fn::ChosenCodeList) == Codes{-2, 5});
+    // A value is compared as the caller's 32 bits with the stored code widened by its sign.
+    CHECK(test.Set<Codes>(Fn::ChosenCodeList, {0xFFFE}) == Disabled);
+    CHECK(test.Get<Codes>(Fn::ChosenCodeList) == Codes{-2, 5});
+
+    // Only a device that staples keeps a list of chosen codes.
+    test.device().finishing.Clear(Finishing::Staple);
+    CHECK(test.Set<Codes>(Fn::ChosenCodeList, {-2}) == Disabled);
+    CHECK(test.Reset(Fn::ChosenCodeList) == Disabled);
+    CHECK(test.Get<Codes>(Fn::ChosenCodeList) == Codes{-2, 5});
+    test.device().finishing.Set(Finishing::Staple);
+    CHECK(test.Reset(Fn::ChosenCodeList) == Ok);
+    CHECK(test.Get<Codes>(Fn::ChosenCodeList) == Codes{});
+    CHECK(test.Reset(Fn::OfferedCodeList) == Ok);
+    CHECK(test.Get<Codes>(Fn::OfferedCodeList) == Codes{});
+    CHECK(test.Get(Fn::OfferedCodeList, SdkMode::ValueType) == 120U);
+
+    // Neither list without the external controller.
+    test.device().enabled.Clear(FlagId::ExternalController);
+    for (const Fn function : {Fn::OfferedCodeList, Fn::ChosenCodeList}) {
+        CHECK(test.Run(SdkMode::ValueType, function, SdkBuffer::Of(test.settings().pdl.pcl6.flags)) == Unsupported);
+    }
 }
 
 TEST_CASE("the secure watermark's dots are told for the toners that the device has") {
