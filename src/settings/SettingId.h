@@ -302,6 +302,7 @@ enum class SettingId : uint32_t {
     TextPaperSource = 3250,                // PaperSource$TextPaperSource
     Transparency = 3251,                   // PaperSource$Transparency
     TextPaperType = 3253,                  // PaperSource$TextPaperType
+    CoverManualFeed = 3254,                // no item has this id
     PaperSourceTabCreateShift = 3255,      // PaperSource$TabCreateShift
     TabPaperOk = 3257,                     // Index$OK
     TabPaperCancel = 3258,                 // Index$Cancel

@@ -395,8 +395,12 @@ TEST_CASE("the table of sources takes what a caller knows about one") {
     CHECK(stored->remainingPaper == 0);
 
     // Levels other than a share of the tray.
-    for (const auto [level, told] :
-         {std::pair<uint16_t, uint16_t>{40, 40}, {65533, 65533}, {65531, 65533}, {65535, 65535}, {65534, 65534}}) {
+    for (const auto [level, told] : {std::pair<uint16_t, uint16_t>{40, 40},
+                                     {1, 1},
+                                     {65533, 65533},
+                                     {65531, 65533},
+                                     {65535, 65535},
+                                     {65534, 65534}}) {
         CAPTURE(level);
         CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {1, PaperCode::A4, level}) == Ok);
         CHECK(drawerOf().level == told);
@@ -419,6 +423,27 @@ TEST_CASE("the table of sources takes what a caller knows about one") {
     CHECK(told->paper == PaperCode::B4);
     CHECK(told->level == 30);
     CHECK(told->media == MediaId::Thin);
+
+    // Each source says whether it takes tab paper while any tab paper is on; the automatic choice never does.
+    const auto takesTabs = [&test](PaperSource source) {
+        const auto entries = test.List<SourceTableEntry>(Fn::PaperSourceTable);
+        const auto entry = std::ranges::find(entries, std::to_underlying(source), &SourceTableEntry::id);
+        REQUIRE(entry != entries.end());
+        return entry->flags.has(SourceTableEntry::Flag::TakesTabPaper);
+    };
+    const auto tabSource = std::ranges::find_if(sources, [&test](const PaperSourceInfo& info) {
+        return info.source != PaperSource::Auto && IsTabPaperInSource(test.device(), info.source);
+    });
+    REQUIRE(tabSource != sources.end());
+    REQUIRE(std::ranges::count(sources, PaperSource::Auto, &PaperSourceInfo::source) == 1);
+    for (const bool on : {false, true}) {
+        CAPTURE(on);
+        for (const MediaId tab : kTabMedia) SwitchPaperType(test.device(), tab, on);
+        REQUIRE(IsAnyTabPaperOn(test.device()) == on);
+        CHECK(takesTabs(tabSource->source) == on);
+        CHECK_FALSE(takesTabs(noTabs->source));
+        CHECK_FALSE(takesTabs(PaperSource::Auto));
+    }
 }
 
 TEST_CASE(
@@ -466,10 +491,19 @@ TEST_CASE(
     CHECK(chooseRow(static_cast<uint16_t>(*off)) == Unsupported);
     CHECK(chooseRow(static_cast<uint16_t>(test.context().driverData().media.entries.size())) == Unsupported);
 
-    // The device's own media, which come first: none reported yet, then one.
+    // The device's own media, which come first: none reported yet, then one; listed only with both flags.
+    const DeviceMediaRow reported{.key = {BrandId{3}, MediaId{7}}};
+    test.SetDeviceMedia(std::span(&reported, 1));
+    for (const FlagId alone : {FlagId::MediaBinType2, FlagId::MediaLibrary}) {
+        test.device().enabled.Clear({FlagId::MediaBinType2, FlagId::MediaLibrary});
+        test.device().enabled.Set(alone);
+        CHECK(test.Get(Fn::PaperSourceTable, SdkMode::OptionCount) == sources + switchedOn);
+        CHECK(chooseRow(SourceTableEntry::kFirstDeviceRow) == Unsupported);
+        test.device().enabled.Clear(alone);
+    }
+    test.SetDeviceMedia({});
     test.device().enabled.Set({FlagId::MediaBinType2, FlagId::MediaLibrary});
     CHECK(chooseRow(SourceTableEntry::kFirstDeviceRow) == Failed);
-    const DeviceMediaRow reported{.key = {BrandId{3}, MediaId{7}}};
     test.SetDeviceMedia(std::span(&reported, 1));
     CHECK(test.Get(Fn::PaperSourceTable, SdkMode::OptionCount) == sources + switchedOn + 1);
     const auto withDevice = test.List<SourceTableEntry>(Fn::PaperSourceTable);
@@ -517,6 +551,7 @@ TEST_CASE("a program's own source is an inserter tray that the device has, or an
         {Inserter, true, 0x10000, kTray1},
         {None, false, 0x10009, {}},
         {None, false, 0x2000F, 15},  // any other value: its low 16 bits, unchecked
+        {MultiInserter, false, 0x1000A, 10},
         {None, true, 0x10000, kFolder},
         {None, true, 0x10001, {}},
         {None, false, 0x10000, {}},
@@ -620,6 +655,17 @@ TEST_CASE("covers are switched by hand where the inserter has no trays to choose
     CHECK_FALSE(paper.inserts.has(InsertFlag::BackCover));
     CHECK(paper.backCoverSource == PaperSource::Drawer1);
     CHECK_FALSE(test.settings().source.flags.has(SourceFlag::ManualFeed));
+
+    // Through the settings, a cover is switched on only by a list of its sources; off, it needs none.
+    test.device().enabled.Set(FlagId::FrontBackCover);
+    test.Rebuild(std::span<const ItemDescriptor>{});
+    test.SkipGate();
+    REQUIRE(test.context().has(FeatureId::CoverDetails));
+    for (const Fn function : {Fn::FrontCover, Fn::BackCover}) {
+        CAPTURE(std::to_underlying(function));
+        CHECK(test.Set(function, 0) == Ok);
+        CHECK(test.Set(function, 1) == Disabled);
+    }
 }
 
 TEST_CASE("the paper sizes are listed with the inserter's trays that feed each, and refused where none feeds any") {

@@ -132,8 +132,7 @@ uint32_t GetCoverSwitch(const SDK& command) {
 }
 
 SdkResult SwitchCoverThroughItems(const SDK& command, const Cover& cover, bool on) {
-    const auto* sources = command.Find<CmSvMulti>(cover.sourceItem);
-    if (!sources) return SdkResult::Disabled;
+    if (!command.manager()) return SdkResult::Disabled;
 
     // A back cover leaves the front one as it is; the front cover's switch speaks for both.
     Flags<InsertFlag> covers;
@@ -149,6 +148,8 @@ SdkResult SwitchCoverThroughItems(const SDK& command, const Cover& cover, bool o
     command.SelectOptionByValue(SettingId::CoverSettings, covers);
     if (!on) return SdkResult::Ok;
 
+    const auto* sources = command.Find<CmSvMulti>(cover.sourceItem);
+    if (!sources) return SdkResult::Disabled;
     const auto inserter = std::ranges::find_if(sources->options(), [](const OptionRow& row) {
         return row.offered() && IsInserterSource(row.value.as<PaperSource>());
     });
@@ -165,6 +166,7 @@ template <const Cover& Which>
 SdkResult SetCoverSwitch(const SDK& command, uint32_t on) {
     if (&Which == &kBack && FeedsCoverManually(command)) {
         if (on <= 1) command.settings().source.flags.Assign(SourceFlag::ManualFeed, on == 1);
+        command.ReloadAndCommit(SettingId::CoverManualFeed);
         return SdkResult::Ok;
     }
     if (command.has(FeatureId::CoverDetails)) return SwitchCoverThroughItems(command, Which, on == 1);
@@ -183,6 +185,7 @@ SdkResult ResetCoverSwitch(const SDK& command) {
 template <const Cover& Which>
 SdkResult CoverSwitch(const SDK& command) {
     if (command.GetNested(SdkFunctionId::InserterChoices, SdkMode::ValueType)) return SdkResult::Unsupported;
+    if (&Which == &kBack && !command.manager()) return SdkResult::Failed;
     return Setting<GetCoverSwitch<Which>, SetCoverSwitch<Which>, ResetCoverSwitch<Which>>(command);
 }
 
