@@ -489,7 +489,12 @@ TEST_CASE(
                                           [&enabled](size_t at) { return !enabled.hasRow(at); });
     REQUIRE(off != std::views::iota(size_t{0}, kPaperTypeCount).end());
     CHECK(chooseRow(static_cast<uint16_t>(*off)) == Unsupported);
-    CHECK(chooseRow(static_cast<uint16_t>(test.context().driverData().media.entries.size())) == Unsupported);
+    // A row past the table is none of its media even where its bit is set.
+    REQUIRE(test.context().driverData().media.entries.size() >= kPaperTypeCount);
+    test.device().enabledMedia.AssignRow(kPaperTypeCount, true);
+    CHECK(chooseRow(static_cast<uint16_t>(kPaperTypeCount)) == Unsupported);
+    CHECK(test.Get(Fn::PaperSourceTable, SdkMode::OptionCount) == sources + switchedOn);
+    test.device().enabledMedia.AssignRow(kPaperTypeCount, false);
 
     // The device's own media, which come first: none reported yet, then one; listed only with both flags.
     const DeviceMediaRow reported{.key = {BrandId{3}, MediaId{7}}};
