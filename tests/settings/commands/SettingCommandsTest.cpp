@@ -6,6 +6,7 @@
 #include "base/ScopeExit.h"
 #include "context/PDLUserData.h"
 #include "core/customization/CustomValueId.h"
+#include "core/customization/PreConfigStatus.h"
 #include "datacompiler/TokenFileWriter.h"
 #include "device/MailboxSet.h"
 #include "device/ScriptedDevice.h"
@@ -970,10 +971,27 @@ TEST_CASE("the device's configuration is fetched by command and marked current, 
     CHECK(test.Run(SdkMode::Execute, Fn::FetchDeviceConfiguration) == Failed);
     CHECK_FALSE(current());
 
+    // Installing notes whether the configuration came from the device; a new connection notes nothing.
+    const auto fetch = [&test](FetchOccasion occasion) {
+        return test.Run(SdkMode::Execute, Fn::FetchDeviceConfiguration, SdkBuffer::Of(occasion));
+    };
+    constexpr uint32_t kNothing = 7;
+    REQUIRE(SetPreConfigStatus(test.context().printer(), kNothing));
+    CHECK(fetch(FetchOccasion::NewConnection) == Failed);
+    CHECK(GetPreConfigStatus(test.context().printer(), kNothing) == kNothing);
+    CHECK(fetch(FetchOccasion::Installation) == Failed);
+    CHECK(GetPreConfigStatus(test.context().printer(), kNothing) == 0U);
+
     const device::ScriptedDevice scripted(device::ColourDeviceDescription());
     CHECK(test.Run(SdkMode::Execute, Fn::FetchDeviceConfiguration) == Ok);
     CHECK(current());
     CHECK(test.Get(Fn::FetchDeviceConfiguration, SdkMode::ValueType) == 4U);
+    CHECK(fetch(FetchOccasion::Installation) == Ok);
+    CHECK(GetPreConfigStatus(test.context().printer(), kNothing) == 1U);
+    CHECK(fetch(FetchOccasion::NewConnection) == Ok);
+    CHECK(GetPreConfigStatus(test.context().printer(), kNothing) == 1U);
+    uint32_t unused = 0;
+    CHECK(test.Run(SdkMode::GetValue, Fn::FetchDeviceConfiguration, SdkBuffer::Of(unused)) == Unsupported);
 }
 
 TEST_CASE("a secured or stored job takes its details only while it is one") {
