@@ -306,32 +306,68 @@ TEST_CASE("sheets between transparencies take only plain and recycled paper type
     CHECK(refused >= 2);
 }
 
-TEST_CASE("a paper type name stands for its first medium: a device's medium of a refused built-in name is not taken") {
+TEST_CASE("a paper type name is the first built-in medium of the name the job can take, else the device's own of it") {
     const TestCommands test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "INSERTSHEET");
     test.Select(SettingId::PaperMethod, "PAPERTYPE");
+    REQUIRE(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
     // Heavy paper, which sheets between transparencies may not take.
     const std::wstring name = MediaCatalog(test.context()).GetBrandMediaDisplayName({BrandId::BuiltIn, MediaId::Heavy});
     REQUIRE(std::ranges::all_of(name, [](wchar_t c) { return c < 0x100; }));
-
-    // Plain paper from the device, which sheets between transparencies may take, under the same name.
-    DeviceMediaRow row{.key = {BrandId{3}, MediaId{2}}};
-    std::ranges::transform(name, row.name, [](wchar_t c) { return static_cast<char>(c); });
-    const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.printer().name());
-    REQUIRE(store.SaveDeviceMediaList(std::span(&row, 1), std::to_underlying(DeviceCharset::Latin1)));
-
-    const auto listed = test.List<MediaDetails>(Fn::MediaLibrary);
-    REQUIRE(std::ranges::count(listed, name, [](const MediaDetails& entry) { return FieldText(entry.name); }) == 2);
-    test.settings().source.selection = PaperSelection::Transparency;
-    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    const auto device = [&name](MediaId media) {
+        DeviceMediaRow row{.key = {BrandId{3}, media}};
+        std::ranges::transform(name, row.name, [](wchar_t c) { return static_cast<char>(c); });
+        return row;
+    };
+    const auto report = [&test](std::span<const DeviceMediaRow> rows) {
+        const DeviceMediaStore store(test.printer(), test.context().driverData().pdl.code, test.printer().name());
+        REQUIRE(store.SaveDeviceMediaList(rows, std::to_underlying(DeviceCharset::Latin1)));
+        MediaCatalog(test.context()).ForgetDeviceMedia();
+    };
+    PdlPaperSettings& paper = test.settings().pdl.paper;
     std::array<wchar_t, 128> chosen{};
     CopyText(chosen, name);
-    CHECK(test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, chosen) == Disabled);
-    CHECK(test.settings().pdl.paper.jobMedia != row.key);
+    const auto choose = [&] { return test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, chosen); };
+
+    // Plain paper from the device under the same name, which sheets between transparencies may take.
+    const DeviceMediaRow plain = device(MediaId{2});
+    report(std::span(&plain, 1));
+    const auto listed = test.List<MediaDetails>(Fn::MediaLibrary);
+    REQUIRE(std::ranges::count(listed, name, [](const MediaDetails& entry) { return FieldText(entry.name); }) == 2);
+    CHECK(choose() == Ok);
+    CHECK(paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Heavy});
+
+    test.settings().source.selection = PaperSelection::Transparency;
+    CHECK(choose() == Ok);
+    CHECK(paper.jobMedia == plain.key);
+
+    // The device's own first medium of the name decides: heavy paper of its own is refused as well.
+    const DeviceMediaRow heavyFirst[] = {device(MediaId::Heavy), plain};
+    report(heavyFirst);
+    paper.jobMedia = {};
+    CHECK(choose() == Disabled);
+    CHECK(paper.jobMedia == MediaChoice{});
 
     // A built-in medium that the device does not offer has no name to be found by.
     test.device().enabledMedia.Assign(MediaId::Heavy, false);
-    CHECK(test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, chosen) == Ok);
-    CHECK(test.settings().pdl.paper.jobMedia == row.key);
+    report(std::span(&plain, 1));
+    CHECK(choose() == Ok);
+    CHECK(paper.jobMedia == plain.key);
+}
+
+TEST_CASE("a paper type name that no medium has leaves the paper type, and the paper method follows the record") {
+    const TestCommands test(DeviceModel::Colour);
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    test.settings().source.selection = PaperSelection::AllPages;
+    test.Select(SettingId::PaperMethod, "PAPERTYPE");
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    const MediaChoice before = paper.jobMedia;
+    paper.flags.Clear(PaperFlag::ByPaperType);
+    std::array<wchar_t, 128> unknown{};
+    CopyText(unknown, L"No such paper");
+    CHECK(test.Set<std::array<wchar_t, 128>>(Fn::PaperTypeName, unknown) == Unsupported);
+    CHECK(paper.jobMedia == before);
+    CHECK(test.value(SettingId::PaperMethod) != "PAPERTYPE");
 }
 
 TEST_CASE("a device's medium with a name that fills its field is named by that field alone") {

@@ -56,12 +56,12 @@ std::wstring GetPaperTypeName(const SDK& command) {
     return NameOf(command, command.settings().pdl.paper.jobMedia);
 }
 
+/// The paper method is committed whether or not a medium of the name was taken.
 SdkResult SetPaperTypeName(const SDK& command, std::wstring_view name) {
     const Answer<MediaChoice> medium = FindMediaByName(command, name);
-    if (!medium) return medium.error();
-    command.settings().pdl.paper.jobMedia = *medium;
+    if (medium) command.settings().pdl.paper.jobMedia = *medium;
     command.ReloadAndCommit(SettingId::PaperMethod);
-    return SdkResult::Ok;
+    return medium ? SdkResult::Ok : medium.error();
 }
 
 SdkResult ResetPaperType(const SDK& command) {

@@ -46,12 +46,18 @@ bool IsMediaAllowed(const SDK& command, const DeviceMediaRow& row) {
 Answer<MediaChoice> FindMediaByName(const SDK& command, std::wstring_view name) {
     const MediaCatalog catalog(command.context);
     const auto media = ListOfferedMedia(command.context);
-    const auto named = std::ranges::find_if(
-        media, [&](const DeviceMediaRow& row) { return catalog.GetBrandMediaDisplayName(row.key) == name; });
-    if (named == media.end()) return std::unexpected(SdkResult::Unsupported);
-    // The name stands for its first medium alone: a later one of the same name is not chosen in its place.
-    if (!IsMediaAllowed(command, *named)) return std::unexpected(SdkResult::Disabled);
-    return named->key;
+    const auto named = [&](const DeviceMediaRow& row) { return catalog.GetBrandMediaDisplayName(row.key) == name; };
+    // The first built-in medium of the name, and failing that the first of the device's own.
+    const auto builtIn =
+        std::ranges::find_if(media, [&](const DeviceMediaRow& row) { return row.key.isBuiltIn() && named(row); });
+    if (builtIn != media.end() && IsMediaAllowed(command, *builtIn)) return builtIn->key;
+    const auto own =
+        std::ranges::find_if(media, [&](const DeviceMediaRow& row) { return !row.key.isBuiltIn() && named(row); });
+    if (own != media.end()) {
+        if (IsMediaAllowed(command, *own)) return own->key;
+        return std::unexpected(SdkResult::Disabled);
+    }
+    return std::unexpected(builtIn != media.end() ? SdkResult::Disabled : SdkResult::Unsupported);
 }
 
 }  // namespace velmo
