@@ -441,6 +441,12 @@ TEST_CASE("the table of sources takes what a caller knows about one") {
         CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {1, PaperCode::A4, level}) == Ok);
         CHECK(drawerOf().level == told);
     }
+    // The device's own word for a level it cannot tell.
+    const auto editable = test.context().core().editablePaperSources();
+    const auto drawer = std::ranges::find(editable, PaperSource::Drawer1, &PaperSourceInfo::source);
+    REQUIRE(drawer != editable.end());
+    drawer->remainingPaper = TrayStatus::kLevelUnknown;
+    CHECK(drawerOf().level == 65535);
     CHECK(test.Run(SdkMode::SetValue, Fn::PaperSourceTable) == Failed);
     SourceTableEntry unused{};
     CHECK(test.Run(SdkMode::SetDefault, Fn::PaperSourceTable, SdkBuffer::Of(unused)) == Unsupported);
