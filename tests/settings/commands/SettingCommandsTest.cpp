@@ -1260,6 +1260,8 @@ TEST_CASE("collating, folds and holes go through the finishing items") {
     CHECK(test.Set(Fn::CollateSwitch, 1) == Ok);
     CHECK(test.Get(Fn::CollateSwitch) == 1U);
     CHECK(test.Get(Fn::Punch) == 1U);
+    CHECK(test.Set(Fn::CollateSwitch, 2) == Unsupported);
+    CHECK(test.Get(Fn::CollateSwitch) == 1U);
     CHECK(test.Set(Fn::FoldKind, 99) == Unsupported);
 
     // A unit that an earlier record noted in the word that now holds the locale makes its holes too.
@@ -1269,6 +1271,30 @@ TEST_CASE("collating, folds and holes go through the finishing items") {
 
     const TestCommands mono(DeviceModel::Mono);
     CHECK(mono.Set(Fn::CollateSwitch, 1) == Ok);  // although it has no holes to put back
+
+    // The holes of each punch choice of a unit with two kinds of them.
+    const struct {
+        PunchKind unit;
+        PunchType type;
+        uint32_t holes;
+    } holes[] = {
+        {PunchKind::TwoOrFourHoles, PunchType::None, 0},
+        {PunchKind::TwoOrFourHoles, PunchType::TwoHoles, 2},
+        {PunchKind::TwoOrFourHoles, PunchType::FourHoles, 4},
+        {PunchKind::TwoOrThreeHoles, PunchType::ThreeHoles, 3},
+        {PunchKind::TwoOrThreeHoles, PunchType::MultipleHoles, 47},
+        {PunchKind::TwoOrThreeHoles, PunchType::MultipleHolesDouble, 47},
+        {PunchKind::TwoOrThreeHoles, PunchType::SaddleDouble, 47},
+    };
+    TestCommands punching(DeviceModel::Colour);
+    for (const auto& [unit, type, count] : holes) {
+        CAPTURE(std::to_underlying(type));
+        punching.device().punchKinds = unit;
+        punching.Refit();
+        punching.settings().pdl.finishing.punchType = type;
+        punching.Reload();
+        CHECK(punching.Get(Fn::PunchHoleCount) == count);
+    }
 }
 
 TEST_CASE("a fold kind is judged by the finishing that the settings hold, which the finishing items take in first") {
