@@ -941,6 +941,9 @@ TEST_CASE("a program's job text and printed document name are kept as it gives t
     CHECK(setName(std::wstring(150, L'\u3042')) == Unsupported);
     CHECK(test.settings().pdl.finishing.finisher.has(FinisherFlag::DocumentNameGiven));
     CHECK(FieldText(test.settings().pdl.finishing.documentName).empty());
+    // 255 bytes are the most.
+    CHECK(setName(std::wstring(128, L'\u3042')) == Unsupported);
+    CHECK(setName(std::wstring(127, L'\u3042') + L"a") == Ok);
 }
 
 TEST_CASE("the model names are the device's where it has named itself, else the driver's") {
@@ -1024,9 +1027,18 @@ TEST_CASE("a secured or stored job takes its details only while it is one") {
     CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"Report", 9}) == Disabled);
     settings.job.operation = JobOperation::Store;
     CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"1234567890123456789012345", 9}) == Unsupported);
+    // 24 bytes of name are the most.
+    CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"123456789012345678901234", 9}) == Ok);
+    settings.pdl.storage.mailboxCount = 0;
     CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {0, L"Report", 9}) == Ok);
     CHECK(settings.pdl.storage.mailboxes == MailboxSet{0, 0x02});
+    CHECK(settings.pdl.storage.mailboxCount == 1);
     CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 9);
+    CHECK(FieldText(test.Get<JobMailboxValue>(Fn::JobMailbox)->name) == L"Report");
+    // A job that goes without a mailbox name reads none.
+    CHECK(test.Set<JobMailboxValue>(Fn::JobMailbox, {1, L"Report", 9}) == Ok);
+    CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->usesDocumentName == 1);
+    CHECK(FieldText(test.Get<JobMailboxValue>(Fn::JobMailbox)->name).empty());
     settings.pdl.storage.mailboxes = {};
     CHECK(test.Get<JobMailboxValue>(Fn::JobMailbox)->number == 255);
 }
