@@ -199,6 +199,75 @@ TEST_CASE_FIXTURE(PrinterProperties, "the secured-print settings keep an empty P
     CHECK(stored.confirmUserNameFound);
 }
 
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "the secured-print switches follow the device until stored, and OK without a change stores nothing") {
+    UserDefaults& defaults = device().userDefaults;
+    defaults.confirmSecuredPrint = 1;
+    defaults.fixSecuredPrintConfirmation = 0;
+    device().functions.Clear({DeviceFunction::ConfirmUserName, DeviceFunction::FixNameConfirmation});
+    const SecuredPrintKey key{context->printer(), context->printerName()};
+    SecuredPrintBlock own{};
+    SetFieldText(own.userName, L"Ann");
+    SetFieldText(own.pin, L"1234");
+    REQUIRE(WriteSecuredPrintDataValue(key, own));
+    DeviceInfoCache& cache = *context->userData().deviceInfo();
+    REQUIRE_FALSE(cache.LoadSecuredPrintSettings().confirmUserInfoFound);
+    for (const uint32_t prohibitNameChange : {1U, 0U}) {
+        CAPTURE(prohibitNameChange);
+        defaults.prohibitNameChange = prohibitNameChange;
+        TestDialog dialog(*context, DialogId::DefaultSecuredPrint);
+        CHECK(dialog.control(control::ConfirmUserInfo).checked());
+        CHECK(dialog.control(control::ConfirmUserInfo).enabled());
+        CHECK_FALSE(dialog.control(control::ConfirmUserName).checked());
+        // The last entries can be offered only where the user may change the name.
+        CHECK(dialog.control(control::UseLastSetting).enabled() == (prohibitNameChange == 0));
+        CHECK(dialog.Confirm());
+        // Nothing waits in the cache to be written, so what the store holds shows through.
+        REQUIRE(SetUseLastSettingFlag(key, 1));
+        CHECK(cache.LoadSecuredPrintSettings().useLastSetting == 1);
+        REQUIRE(SetUseLastSettingFlag(key, 0));
+    }
+
+    TestDialog dialog(*context, DialogId::DefaultSecuredPrint);
+    dialog.control(control::ConfirmUserInfo).Click();
+    CHECK_FALSE(dialog.control(control::UseLastSetting).enabled());
+    dialog.control(control::ConfirmUserName).Click();
+    REQUIRE(dialog.control(control::UseLastSetting).enabled());
+    dialog.control(control::UseLastSetting).Click();
+    CHECK(dialog.Confirm());
+    const SecuredPrintValues stored = cache.LoadSecuredPrintSettings();
+    CHECK(stored.confirmUserInfoFound);
+    CHECK(stored.confirmUserInfo == 0);
+    CHECK(stored.confirmUserName == 1);
+    CHECK(stored.useLastSetting == 1);
+}
+
+TEST_CASE_FIXTURE(PrinterProperties,
+                  "a new job owner shows as the secured-print user, but not over the user's own name") {
+    device().userDefaults.prohibitNameChange = 0;
+    device().userDefaults.nameSource = UserNameSource::LogonName;
+    const auto changeOwner = [](TestDialog& dialog, ControlId source, std::wstring_view name) {
+        dialog.control(control::JobOwnerButton).Click();
+        const Window owner = dialog.driver().top();
+        owner.control(source).Click();
+        if (!name.empty()) owner.control(control::OwnerName).Type(name);
+        owner.Answer(IDOK);
+    };
+    {
+        TestDialog dialog(*context, DialogId::DefaultSecuredPrint);
+        changeOwner(dialog, control::OwnerSpecified, L"Front desk");
+        CHECK(dialog.control(control::DefaultUserName).text() == L"Front desk");
+        dialog.control(control::DefaultUserName).Type(L"Ann");
+        REQUIRE(dialog.Confirm());
+    }
+    TestDialog dialog(*context, DialogId::DefaultSecuredPrint);
+    CHECK(dialog.control(control::DefaultUserName).text() == L"Ann");
+    dialog.control(control::DefaultUserName).Type(L"Bob");
+    changeOwner(dialog, control::OwnerFromComputer, L"");
+    CHECK(dialog.control(control::DefaultUserName).text() == L"Bob");
+    CHECK(dialog.Cancel());
+}
+
 TEST_CASE_FIXTURE(PrinterProperties, "the secured print dialog refuses a PIN that is no number, and keeps the entry") {
     device().userDefaults.prohibitNameChange = 0;
     // A device that is not PostScript takes PINs of up to seven digits, whatever it is told of job control.
