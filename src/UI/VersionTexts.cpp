@@ -12,6 +12,7 @@ namespace {
 constexpr wchar_t kBuiltInVersion[] = L"3.12";
 constexpr uint16_t kVersionResource = 17411;
 constexpr size_t kLongestComment = 31;
+constexpr size_t kLongestVersionLine = 100;
 
 std::wstring GetDriverVersionText(const Printer& printer) {
     const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_3W>();
@@ -36,6 +37,8 @@ void AppendVersionSuffix(CoreContext& core, std::wstring& text) {
 std::wstring GetDriverVersionLine(const DriverContext& context) {
     std::wstring line = context.text(text::Version) + L' ' + GetDriverVersionText(context.printer());
     AppendVersionSuffix(context.core(), line);
+    // A rendering module may name itself at any length; the line has room for 100 characters.
+    if (line.size() > kLongestVersionLine) line.resize(kLongestVersionLine);
     return line;
 }
 

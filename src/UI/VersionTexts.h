@@ -9,7 +9,7 @@ namespace velmo {
 class DriverContext;
 
 /// "Version 3.12", with the version that the rendering module gives itself, and with the number and the comment of a
-/// customization behind it.
+/// customization behind it; at most 100 characters.
 std::wstring GetDriverVersionLine(const DriverContext& context);
 
 /// Of the library that talks to the device; empty when it is not known.

@@ -142,6 +142,43 @@ TEST_CASE("About tells the version and keeps nothing") {
     CHECK(escaped.result().result == IDCANCEL);
 }
 
+/// Gives the installed rendering module a version text of its own, and takes it back.
+class RenderingModuleVersion {
+public:
+    RenderingModuleVersion(const Printer& printer, std::wstring_view version) {
+        const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_3W>();
+        REQUIRE(driver);
+        path_ = driver->pDriverPath;
+        REQUIRE(CopyFileW(path_.c_str(), saved().c_str(), FALSE));
+        std::wstring text(version);
+        text.push_back(L'\0');
+        HANDLE update = BeginUpdateResourceW(path_.c_str(), FALSE);
+        REQUIRE(update != nullptr);
+        REQUIRE(UpdateResourceW(update, RT_RCDATA, MAKEINTRESOURCEW(17411), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
+                                text.data(), static_cast<DWORD>(text.size() * sizeof(wchar_t))));
+        REQUIRE(EndUpdateResourceW(update, FALSE));
+    }
+    RenderingModuleVersion(const RenderingModuleVersion&) = delete;
+    RenderingModuleVersion& operator=(const RenderingModuleVersion&) = delete;
+    ~RenderingModuleVersion() { MoveFileExW(saved().c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING); }
+
+private:
+    std::wstring saved() const { return path_ + L".saved"; }
+
+    std::wstring path_;
+};
+
+TEST_CASE("About tells the version that the rendering module gives itself, on a line of 100 characters") {
+    const TestSettings test;
+    const std::wstring tooLong = L"4." + std::wstring(110, L'7');
+    for (const auto& [version, line] : {std::pair<std::wstring, std::wstring>{L"4.20", L"Version 4.20"},
+                                        {tooLong, L"Version 4." + std::wstring(90, L'7')}}) {
+        const RenderingModuleVersion renderer(test.context().printer(), version);
+        TestDialog about(test.context(), DialogId::About);
+        CHECK(about.control(control::AboutVersion).text() == line);
+    }
+}
+
 TEST_CASE("About tells the version of the device's library where the device gives one") {
     const TestSettings test(DeviceModel::Colour, Audience::Dialogs, {DeviceInformationModuleFile()});
     const device::ScriptedDevice scripted(device::ColourDeviceDescription());
