@@ -2,6 +2,7 @@
 
 #include <doctest/doctest.h>
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -247,11 +248,13 @@ void CheckButtons(const TestSettings& test, GroupId id, std::initializer_list<st
 TEST_CASE("the status and output method details buttons draw their faces, one picture for each state") {
     const TestSettings test(DeviceModel::Colour);
     const auto colourAt = [&](SettingId button, UINT state, POINT at) {
-        const std::vector<COLORREF> pixels = PixelsPaintedBy({0, 0, 81, 23}, [&](HDC target) {
-            DRAWITEMSTRUCT draw{.CtlType = ODT_BUTTON, .itemState = state, .hDC = target, .rcItem = {0, 0, 81, 23}};
+        // Each button at its size on a screen of 96 dots an inch, where the face is drawn as it was made.
+        const LONG width = button == SettingId::StatusMonitorButton ? 75 : 81;
+        const std::vector<COLORREF> pixels = PixelsPaintedBy({0, 0, width, 23}, [&](HDC target) {
+            DRAWITEMSTRUCT draw{.CtlType = ODT_BUTTON, .itemState = state, .hDC = target, .rcItem = {0, 0, width, 23}};
             test.item(button).DrawItem(draw);
         });
-        return pixels[static_cast<size_t>((at.y * 81) + at.x)];
+        return pixels[static_cast<size_t>((at.y * width) + at.x)];
     };
     constexpr COLORREF kFrame = RGB(0xA0, 0xAE, 0xC0);
     constexpr COLORREF kInk = RGB(0x4A, 0x55, 0x68);
@@ -275,6 +278,37 @@ TEST_CASE("the status and output method details buttons draw their faces, one pi
     CHECK(colourAt(details, ODS_SELECTED, {5, 11}) == RGB(0xE2, 0xE8, 0xF0));
     CHECK(colourAt(details, ODS_FOCUS, {1, 11}) == kSubject);
     CHECK(colourAt(details, ODS_DISABLED, {33, 11}) == kFrame);
+}
+
+TEST_CASE("a picture button's face fills the button, frame and all, at the size the page's font gives it") {
+    const TestSettings test(DeviceModel::Colour);
+    constexpr COLORREF kFrame = RGB(0xA0, 0xAE, 0xC0);
+    // The buttons' sizes on screens of 96 and 144 dots an inch: 14 dialog units high grow from 23 to 33 pixels,
+    // while the pictures grow by half, to 35.
+    const std::array<std::pair<SettingId, SIZE>, 4> buttons{{{SettingId::StatusMonitorButton, {75, 23}},
+                                                             {SettingId::StatusMonitorButton, {113, 33}},
+                                                             {SettingId::JobOperationDetailsButton, {81, 23}},
+                                                             {SettingId::JobOperationDetailsButton, {122, 33}}}};
+    for (const auto& [button, size] : buttons) {
+        CAPTURE(std::to_underlying(button));
+        CAPTURE(size.cy);
+        // Drawn a little way in, as a button is on its page.
+        const RECT item{3, 2, 3 + size.cx, 2 + size.cy};
+        const std::vector<COLORREF> pixels = PixelsPaintedBy({0, 0, item.right + 3, item.bottom + 2}, [&](HDC target) {
+            const DRAWITEMSTRUCT draw{.CtlType = ODT_BUTTON, .hDC = target, .rcItem = item};
+            test.item(button).DrawItem(draw);
+        });
+        const auto at = [&](LONG x, LONG y) { return pixels[static_cast<size_t>((y * (item.right + 3)) + x)]; };
+        const LONG middleX = (item.left + item.right) / 2;
+        const LONG middleY = (item.top + item.bottom) / 2;
+        CHECK(at(middleX, item.top) == kFrame);
+        CHECK(at(middleX, item.bottom - 1) == kFrame);
+        CHECK(at(item.left, middleY) == kFrame);
+        CHECK(at(item.right - 1, middleY) == kFrame);
+        // Nothing outside the button.
+        CHECK(at(middleX, item.bottom) == RGB(255, 255, 255));
+        CHECK(at(item.right, middleY) == RGB(255, 255, 255));
+    }
 }
 
 TEST_CASE("the page setup, finishing and device settings pages hold these items in this order") {

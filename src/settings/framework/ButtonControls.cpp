@@ -48,14 +48,18 @@ void CmSvPushButton::DrawItem(const DRAWITEMSTRUCT& draw) {
     const MaskedBitmap face = descriptor().face;
     if (face.image == BitmapId::None) return;
     const FaceState state = StateOf(draw);
-    const Placement corner = Placement::Scaled(draw.rcItem.left, draw.rcItem.top);
+    // The face covers the button, frame and all. A dialog's lengths follow its font, which does not grow in step
+    // with the screen's resolution, so a face scaled by the resolution alone would lose its lower edge at 144 dpi.
+    const RECT& button = draw.rcItem;
+    const Placement whole =
+        Placement::Stretched(button.left, button.top, button.right - button.left, button.bottom - button.top);
     if (face.mask == BitmapId::None) {
         // A face without a mask leaves its magenta ground as the button's own.
-        FillRect(draw.hDC, &draw.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-        DrawColorKeyedBitmap(context(), draw.hDC, corner, InState(face.image, state), kPictureKey);
+        FillRect(draw.hDC, &button, GetSysColorBrush(COLOR_BTNFACE));
+        DrawColorKeyedBitmap(context(), draw.hDC, whole, InState(face.image, state), kPictureKey);
         return;
     }
-    DrawMaskedBitmap(context(), draw.hDC, corner, {InState(face.image, state), InState(face.mask, state)},
+    DrawMaskedBitmap(context(), draw.hDC, whole, {InState(face.image, state), InState(face.mask, state)},
                      COLOR_BTNFACE);
 }
 

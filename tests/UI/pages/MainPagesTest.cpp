@@ -559,6 +559,32 @@ TEST_CASE("the Status button says so when nothing can show the printer's status"
     CHECK(page.Dismiss() == MessageId::StatusMonitorMissing);
 }
 
+TEST_CASE("the Status and details buttons show their whole frame on the main pages of both printers") {
+    // The pages share these buttons and their sizes.
+    for (const auto& [model, dialog] :
+         {std::pair{DeviceModel::Colour, DialogId::BasicSettings}, {DeviceModel::Mono, DialogId::Finishing}}) {
+        CAPTURE(std::to_underlying(dialog));
+        TestSettings test(model);
+        TestDialog page(test.context(), dialog);
+        for (const ControlId id : {control::StatusMonitor, control::JobOperationDetails}) {
+            CAPTURE(std::to_underlying(id));
+            const Window button = page.control(id);
+            REQUIRE(button.visible());
+            RECT client{};
+            GetClientRect(button.handle(), &client);
+            const ClientPicture picture(button.handle());
+            const COLORREF frame = button.enabled() ? RGB(0xA0, 0xAE, 0xC0) : RGB(0xCB, 0xD5, 0xE0);
+            // Along the middle of each edge, away from the rounded corners.
+            const LONG quarterX = client.right / 4;
+            const LONG quarterY = client.bottom / 4;
+            CHECK(picture.HasColourIn({quarterX, client.bottom - 1, client.right - quarterX, client.bottom}, frame));
+            CHECK(picture.HasColourIn({quarterX, 0, client.right - quarterX, 1}, frame));
+            CHECK(picture.HasColourIn({client.right - 1, quarterY, client.right, client.bottom - quarterY}, frame));
+            CHECK(picture.HasColourIn({0, quarterY, 1, client.bottom - quarterY}, frame));
+        }
+    }
+}
+
 TEST_CASE("Restore defaults on any page takes the mark off the favourite when the settings are its own again") {
     // A change that each page makes, and one that it does not put back.
     struct Case {
