@@ -301,6 +301,26 @@ TEST_CASE("Paper Source marks in the device picture the part whose list has the 
     REQUIRE(page.Cancel());
 }
 
+TEST_CASE("focusing a source list beside the device picture only marks its part, and takes nothing from the list") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    const std::string chosen = test.value(SettingId::FirstPageSource);
+    {
+        TestDialog page(test.context(), DialogId::PaperSource);
+        const Window preview = page.control(control::PaperSourcePreview);
+        const std::vector<DeviceArea> areas = AreasOf(preview, test.context(), test.settings());
+        // The list shows another source than the one chosen, as it may for a moment while the page brings it up to
+        // date; the focus alone must not make that the choice.
+        const Window first = page.control(control::FirstPageSource);
+        REQUIRE(first.items().size() > 2);
+        first.Send(CB_SETCURSEL, first.selection() == 1 ? 2 : 1);
+        FocusOn(page, control::FirstPageSource);
+        CHECK(MarkedParts(preview, areas) == std::vector{DevicePart::FirstPage});
+        REQUIRE(page.Confirm());
+    }
+    CHECK(test.value(SettingId::FirstPageSource) == chosen);
+}
+
 TEST_CASE("the text pages of inserted sheets are a part of their own, marked for their list and picked for it") {
     TestSettings test(DeviceModel::Colour);
     test.Select(SettingId::PaperSelection, "INSERTSHEET");
