@@ -1,9 +1,11 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -389,6 +391,42 @@ TEST_CASE("the part picked in the large picture, by mouse or by keyboard, is the
         }
         CHECK(page.focused() == control::LastPageSource);
         CHECK_FALSE(test.context().userData().pdlData()->pickedInPicture);
+        REQUIRE(page.Cancel());
+    }
+}
+
+TEST_CASE("each part picked in the large picture brings the focus to its own list, whatever the paper selection") {
+    struct Case {
+        const char* selection;
+        DevicePart part;
+        ControlId list;
+    };
+    const std::array<Case, 8> cases{{
+        {"FIRST2NDLAST", DevicePart::FirstPage, control::FirstPage2ndSource},
+        {"FIRST2NDLAST", DevicePart::SecondPage, control::SecondPage2ndSource},
+        {"FIRST2NDLAST", DevicePart::OtherPages, control::OtherPage2ndSource},
+        {"FIRST2NDLAST", DevicePart::LastPage, control::LastPage2ndSource},
+        {"TRANSPARENCY", DevicePart::Transparency, control::TransparencySource},
+        {"TRANSPARENCY", DevicePart::Interleaf, control::InterleafSource},
+        {"ADDCOVER", DevicePart::Cover, control::CoverPageSource},
+        {"ADDCOVER", DevicePart::OtherPages, control::OtherPageCoverSource},
+    }};
+    for (const std::string_view selection : {"FIRST2NDLAST", "TRANSPARENCY", "ADDCOVER"}) {
+        CAPTURE(selection);
+        TestSettings test(DeviceModel::Colour);
+        test.Select(SettingId::PaperSelection, selection);
+        TestDialog page(test.context(), DialogId::PaperSource);
+        for (const Case& row : cases) {
+            if (row.selection != selection) continue;
+            CAPTURE(std::to_underlying(row.part));
+            page.control(control::DevicePictureButton).Click();
+            const Window popup = page.driver().top();
+            const Window picture = popup.control(control::DevicePreviewPicture);
+            const RECT area = PartArea(AreasOf(picture, test.context(), test.settings()), row.part).rect;
+            picture.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((area.left + area.right) / 2, area.top + 2));
+            popup.Answer(IDOK);
+            CHECK(page.focused() == row.list);
+        }
         REQUIRE(page.Cancel());
     }
 }
