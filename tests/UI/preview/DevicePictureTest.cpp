@@ -395,6 +395,35 @@ TEST_CASE("the part picked in the large picture, by mouse or by keyboard, is the
     }
 }
 
+TEST_CASE("the arrow keys of the large picture go forward and back from part to part, and stop at the ends") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    TestDialog page(test.context(), DialogId::PaperSource);
+    FocusOn(page, control::FirstPageSource);
+    page.control(control::DevicePictureButton).Click();
+    const Window popup = page.driver().top();
+    const Window picture = popup.control(control::DevicePreviewPicture);
+    REQUIRE(Focus(page.driver()) == picture.handle());
+    const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
+    const auto marked = [&] { return MarkedParts(picture, areas); };
+    // The parts in their order on the page: the first page, the other pages, the last page.
+    using enum DevicePart;
+    const std::array<std::pair<UINT, DevicePart>, 6> steps{{{VK_LEFT, FirstPage},
+                                                            {VK_RIGHT, OtherPages},
+                                                            {VK_DOWN, LastPage},
+                                                            {VK_RIGHT, LastPage},
+                                                            {VK_UP, OtherPages},
+                                                            {VK_LEFT, FirstPage}}};
+    for (const auto& [key, part] : steps) {
+        CAPTURE(key);
+        Press(page.driver(), key);
+        CHECK(marked() == std::vector{part});
+    }
+    popup.Answer(IDOK);
+    CHECK(page.focused() == control::FirstPageSource);
+    REQUIRE(page.Cancel());
+}
+
 TEST_CASE("each part picked in the large picture brings the focus to its own list, whatever the paper selection") {
     struct Case {
         const char* selection;
