@@ -369,6 +369,12 @@ TEST_CASE("a watermark is stored in the record's units, or not at all") {
     CHECK(told->style == WatermarkValue::Style::BoldItalic);
     CHECK(told->colour == 4);
     CHECK(told->frame == WatermarkValue::Frame::Round);
+    CHECK(told->transparent == 1);
+    // Neither over the page nor under it: the caller's word stays.
+    test.settings().stamp.flags.Clear({StampFlag::Superimposed, StampFlag::Transparent});
+    WatermarkValue unsaid{.transparent = 5};
+    REQUIRE(test.Run(SdkMode::GetValue, Fn::Watermark, SdkBuffer::Of(unsaid)) == Ok);
+    CHECK(unsaid.transparent == 5);
 
     // Without a name or a text nothing is stored.
     for (wchar_t* field : {value.name, value.text}) {
@@ -387,6 +393,10 @@ TEST_CASE("a watermark is stored in the record's units, or not at all") {
     CopyText(value.text, L"OTHER");
     CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Unsupported);
     CHECK(FieldText(stamp.text) == L"DRAFT");
+    value.angle = 180;
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
+    CHECK(stamp.angle == -5400);
+    CHECK(test.Get<WatermarkValue>(Fn::Watermark)->angle == 180);
     value.angle = -45;
     CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
     CHECK(stamp.angle == 450);
