@@ -281,6 +281,50 @@ TEST_CASE("paper types are chosen by name, and an unknown name ends the command 
     CHECK(test.settings().pdl.paper.jobMedia.isBuiltIn());
 }
 
+TEST_CASE("a selection chosen with its paper types has the effects of choosing it, and all pages of tab paper say so") {
+    const TestCommands test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    const MediaCatalog catalog(test.context());
+    const auto method = [&] { return dynamic_cast<CmSvMulti&>(test.item(SettingId::FinishingMethod)).current().keyword; };
+    EnablePaperType(test.device(), MediaId::Tab, 60, 300);
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    test.Select(SettingId::PaperMethod, "PAPERTYPE");
+    REQUIRE(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
+    test.Select(SettingId::PrintingSides, "ONESIDED");  // tab paper is printed on one side
+    test.Select(SettingId::FinishingMethod, "GROUP");
+    REQUIRE(method() == "GROUP");
+    const auto choose = [&](uint32_t selection, MediaId otherPages) {
+        PageMediaValue value{.selection = selection};
+        if (otherPages != MediaId{}) {
+            CopyText(value.otherPages, catalog.GetBrandMediaDisplayName({BrandId::BuiltIn, otherPages}));
+        }
+        return test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, value);
+    };
+
+    // Inserted sheets are sheets of their own kind, never the body's tab paper, and are not grouped.
+    paper.inserts = InsertFlag::BodyIsTabPaper;
+    CHECK(choose(5, {}) == Ok);
+    CHECK(test.settings().source.selection == PaperSelection::InsertSheets);
+    CHECK(paper.inserts == InsertFlag::Sheets);
+    CHECK(method() == "SORT");
+
+    // All pages of tab paper mark the body as tab paper; any other paper type takes the mark off, and no kind of
+    // inserted sheet stays.
+    paper.inserts = {InsertFlag::Sheets, InsertFlag::Tabs};
+    CHECK(choose(0, MediaId::Tab) == Ok);
+    CHECK(paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Tab});
+    CHECK(paper.inserts == InsertFlag::BodyIsTabPaper);
+    CHECK(choose(0, MediaId::Recycled) == Ok);
+    CHECK(paper.inserts.empty());
+
+    // Other selections never mark it, whatever the other pages take.
+    paper.inserts = InsertFlag::BodyIsTabPaper;
+    paper.flags.Set(PaperFlag::ByPaperType);
+    CHECK(choose(1, MediaId::Tab) == Ok);
+    CHECK(paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Tab});
+    CHECK_FALSE(paper.inserts.has(InsertFlag::BodyIsTabPaper));
+}
+
 TEST_CASE("sheets between transparencies take only plain and recycled paper types") {
     const TestCommands test(DeviceModel::Colour);
     test.Select(SettingId::PaperMethod, "PAPERTYPE");
