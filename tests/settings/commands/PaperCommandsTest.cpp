@@ -285,7 +285,9 @@ TEST_CASE("a selection chosen with its paper types has the effects of choosing i
     const TestCommands test(DeviceModel::Colour);
     PdlPaperSettings& paper = test.settings().pdl.paper;
     const MediaCatalog catalog(test.context());
-    const auto method = [&] { return dynamic_cast<CmSvMulti&>(test.item(SettingId::FinishingMethod)).current().keyword; };
+    const auto method = [&] {
+        return dynamic_cast<CmSvMulti&>(test.item(SettingId::FinishingMethod)).current().keyword;
+    };
     EnablePaperType(test.device(), MediaId::Tab, 60, 300);
     test.Select(SettingId::PaperSelection, "FIRSTLAST");
     test.Select(SettingId::PaperMethod, "PAPERTYPE");
@@ -323,6 +325,50 @@ TEST_CASE("a selection chosen with its paper types has the effects of choosing i
     CHECK(choose(1, MediaId::Tab) == Ok);
     CHECK(paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Tab});
     CHECK_FALSE(paper.inserts.has(InsertFlag::BodyIsTabPaper));
+}
+
+TEST_CASE("a selection chosen with its paper types keeps the kinds of inserted sheets that it can print") {
+    constexpr Option kAllSelections[] = {
+        {"ALLPAGES", PaperSelection::AllPages, {}, 0},
+        {"FIRSTLAST", PaperSelection::FirstAndLast, {}, 1},
+        {"FIRST2NDLAST", PaperSelection::FirstSecondAndLast, {}, 2},
+        {"ADDCOVER", PaperSelection::AddCover, {}, 3},
+        {"TRANSPARENCY", PaperSelection::Transparency, {}, 4},
+        {"INSERTSHEET", PaperSelection::InsertSheets, {}, 5},
+    };
+    std::vector<ItemDescriptor> items(std::begin(kPlainItems), std::end(kPlainItems));
+    items[0].options = kAllSelections;
+    using enum InsertFlag;
+    struct Case {
+        uint32_t selection;
+        bool coversBeside;  // covers are chosen beside the paper selection
+        Flags<InsertFlag> before;
+        Flags<InsertFlag> after;
+    };
+    constexpr Case kCases[] = {
+        // All pages insert nothing, and their paper type alone says whether the body is tab paper.
+        {0, true, {FrontCover, Sheets, Tabs, BodyIsTabPaper}, FrontCover},
+        // Inserted sheets are of some kind, the body never tab paper.
+        {5, true, BodyIsTabPaper, Sheets},
+        {5, false, {Chapters, BodyIsTabPaper}, Chapters},
+        {1, true, {FrontCover, BackCover, Sheets, Chapters, BodyIsTabPaper}, {FrontCover, BackCover}},
+        {3, true, {BackCover, Tabs}, BackCover},
+        {2, false, {FrontCover, Sheets}, {}},
+        {4, true, {FrontCover, Sheets}, {}},
+    };
+    for (const Case& row : kCases) {
+        CAPTURE(row.selection);
+        CAPTURE(row.coversBeside);
+        InsertingPress test;
+        test.device().enabled.Assign(FlagId::FrontBackCover, row.coversBeside);
+        test.Rebuild(items);
+        REQUIRE(test.context().has(FeatureId::CoversWithPaperSelection) == row.coversBeside);
+        test.paper().flags.Set(PaperFlag::ByPaperType);
+        test.paper().inserts = row.before;
+        CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, PageMediaValue{.selection = row.selection}) == Ok);
+        CHECK(test.Get<PageMediaValue>(Fn::PaperSelectionWithMedia)->selection == row.selection);
+        CHECK(test.paper().inserts == row.after);
+    }
 }
 
 TEST_CASE("sheets between transparencies take only plain and recycled paper types") {
