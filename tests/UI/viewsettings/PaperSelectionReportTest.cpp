@@ -164,6 +164,25 @@ TEST_CASE("colour matching: a black-and-white device has only the level, a colou
     const std::wstring monoLines = lines(mono);
     CHECK(monoLines.find(labelled(mono, text::ReportMatchingLevel)) != std::wstring::npos);
     CHECK(monoLines.find(labelled(mono, text::ReportMatchingMethod)) == std::wstring::npos);
+    // The level by its name, or by its number where it has none; marked where it differs from the default's.
+    auto& initialImages =
+        const_cast<WorkingSettingsRecord&>(mono.context().defaultSettings()).color.objects[ColorSettings::kImages];
+    struct Level {
+        uint8_t current;
+        uint8_t initial;
+        std::wstring value;
+    };
+    for (const Level& level :
+         {Level{1, 1, mono.context().text(StringId{13039})},
+          Level{1, 2, mono.context().text(StringId{13039}) + kBoldMark}, Level{7, 7, L"7"},
+          Level{7, 3, std::wstring(L"7") + kBoldMark}, Level{4, 0, std::wstring(L"4") + kBoldMark}}) {
+        CAPTURE(level.current);
+        CAPTURE(level.initial);
+        mono.settings().color.objects[ColorSettings::kImages].gamma = static_cast<Gamma>(level.current);
+        initialImages.gamma = static_cast<Gamma>(level.initial);
+        CHECK(lines(mono).find(labelled(mono, text::ReportMatchingLevel) + level.value + L"\r\n") !=
+              std::wstring::npos);
+    }
 
     const TestSettings colour(DeviceModel::Colour);
     CHECK(std::ranges::count(lines(colour), kBoldMark) == 0);
@@ -225,22 +244,26 @@ TEST_CASE("tab paper between the pages, on a device that keeps no tab paper, has
     const std::wstring millimetres = test.context().text(text::ReportTabShiftMillimetres);
     const std::wstring inches = test.context().text(text::ReportTabShiftInches);
     const std::wstring inInches = Format(test.context().text(text::SummaryLengthInches).c_str(), L"0.39");
-    // The unit's line names the unit of bit 0; the width is in inches whenever the unit word is not 0.
+    // The unit's line names the unit of bit 0, marked where the default's bit 0 differs; the width is in inches
+    // whenever the unit word is not 0.
     struct Case {
         uint16_t unit;
+        uint16_t initialUnit;
         const std::wstring& unitText;
         bool unitBold;
         std::wstring width;
     };
     const Case cases[] = {
-        {0, millimetres, false, L"10.0 mm"},
-        {1, inches, true, inInches},
-        {2, millimetres, false, inInches},
-        {3, inches, true, inInches},
+        {0, 0, millimetres, false, L"10.0 mm"}, {1, 0, inches, true, inInches},
+        {2, 0, millimetres, false, inInches},   {3, 0, inches, true, inInches},
+        {1, 1, inches, false, inInches},        {3, 1, inches, false, inInches},
+        {2, 3, millimetres, true, inInches},    {0, 1, millimetres, true, L"10.0 mm"},
     };
     for (const Case& each : cases) {
         CAPTURE(each.unit);
+        CAPTURE(each.initialUnit);
         test.settings().pdl.paper.tabInsertInInches = each.unit;
+        initial.tabInsertInInches = each.initialUnit;
         const std::vector<std::wstring> lines = LinesOf(WrittenLines(test, WriteInsertedSheets));
         const auto at =
             std::ranges::find_if(lines, [&](const std::wstring& line) { return line.starts_with(heading); });
@@ -252,6 +275,7 @@ TEST_CASE("tab paper between the pages, on a device that keeps no tab paper, has
         CHECK(at[2] == L"  " + test.context().text(text::ReportTabShift) + L"\t" + each.width);
     }
     test.settings().pdl.paper.tabInsertInInches = 0;
+    initial.tabInsertInInches = 0;
     test.settings().pdl.paper.tabInsertShift = 101;
     CHECK(LinesOf(WrittenLines(test, WriteInsertedSheets)).back().ends_with(L"\t10.1 mm\x11"));
 }
