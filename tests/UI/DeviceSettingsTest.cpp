@@ -319,6 +319,16 @@ TEST_CASE("a device type without output trays shows their list empty, under its 
     CHECK(properties.device().installedTrays.word() == 0x18);
 }
 
+TEST_CASE("a user who may not change the printer sees its output trays, greyed") {
+    const PrinterProperties properties(false);
+    properties.device().shownTrays = Flags<OutputTrayBit>::FromWord(0x808);
+    TestDialog dialog(*properties.context, DialogId::OutputOptions);
+    CHECK(dialog.control(control::OutputOptions).items().size() == 2);
+    CHECK_FALSE(dialog.control(control::OutputOptions).enabled());
+    CHECK_FALSE(dialog.control(control::OutputOptionsLabel).enabled());
+    CHECK(dialog.control(control::OutputOptionsLabel).visible());
+}
+
 TEST_CASE("the identification shows the device's version, and keeps a model name only when it changed") {
     const PrinterProperties properties;
     properties.device().specificationId = {};
