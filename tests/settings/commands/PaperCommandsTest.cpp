@@ -11,6 +11,7 @@
 #include "device/source/PaperSourceTable.h"
 #include "devinfo/DeviceText.h"
 #include "devinfo/MediaCatalog.h"
+#include "ids/PaperSource.h"
 #include "settings/commands/CommandForms.h"
 #include "settings/commands/TestCommands.h"
 #include "settings/commands/topics/CommandCodes.h"
@@ -319,12 +320,30 @@ TEST_CASE("a selection chosen with its paper types has the effects of choosing i
     CHECK(choose(0, MediaId::Recycled) == Ok);
     CHECK(paper.inserts.empty());
 
+    // All pages may be left to the printer by the name of that choice, where the device takes a type beside its
+    // source; no other selection knows that name.
+    PageMediaValue automatic{.selection = 0};
+    CopyText(automatic.otherPages, test.context().text(text::MediaAutomatic));
+    REQUIRE(test.context().has(FeatureId::SelectPaperType));
+    CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, automatic) == Ok);
+    CHECK(paper.jobMedia == MediaChoice{});
+    CHECK(FieldText(test.Get<PageMediaValue>(Fn::PaperSelectionWithMedia)->otherPages) ==
+          test.context().text(text::MediaAutomatic));
+
     // Other selections never mark it, whatever the other pages take.
     paper.inserts = InsertFlag::BodyIsTabPaper;
     paper.flags.Set(PaperFlag::ByPaperType);
+    automatic.selection = 1;
+    CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, automatic) == Failed);
+    CHECK(paper.jobMedia == MediaChoice{});
     CHECK(choose(1, MediaId::Tab) == Ok);
     CHECK(paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Tab});
     CHECK_FALSE(paper.inserts.has(InsertFlag::BodyIsTabPaper));
+
+    // The centre fold follows the selection too: one that the record holds for a job that is no booklet goes.
+    test.settings().pdl.finishing.finisher.Set(FinisherFlag::CenterFold);
+    CHECK(choose(2, {}) == Ok);
+    CHECK_FALSE(test.settings().pdl.finishing.finisher.has(FinisherFlag::CenterFold));
 }
 
 TEST_CASE("a selection chosen with its paper types keeps the kinds of inserted sheets that it can print") {
