@@ -580,6 +580,7 @@ TEST_CASE("the flap dialog marks a change of the flap alone, and changes nothing
         block.flap = true;
         TestDialog flaps(test.context(), DialogId::WizardEnvelopeFlap);
         CHECK(flaps.control(control::WesternWithFlap).checked());
+        CHECK(flaps.focused() == control::Ok);
         flaps.control(c.choice).Click();
         CHECK((c.accepted ? flaps.Confirm() : flaps.Cancel()));
         CHECK(block.flapAccepted == c.accepted);
