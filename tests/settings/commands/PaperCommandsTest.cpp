@@ -340,8 +340,17 @@ TEST_CASE("a selection chosen with its paper types has the effects of choosing i
     CHECK(paper.jobMedia == MediaChoice{BrandId::BuiltIn, MediaId::Tab});
     CHECK_FALSE(paper.inserts.has(InsertFlag::BodyIsTabPaper));
 
+    // The rules then hear of the new paper type: one that takes no offset takes the job's offset away.
+    FindPaperTypeSlot(test.device(), MediaId::Recycled)->abilities.Clear(MediaAbility::Offset);
+    test.Select(SettingId::FinishingMethod, "SORT");
+    test.Switch(SettingId::Shift, true);
+    REQUIRE(test.value(SettingId::Shift) == "ON");
+    CHECK(choose(0, MediaId::Recycled) == Ok);
+    CHECK(test.value(SettingId::Shift) == "OFF");
+
     // The centre fold follows the selection too: one that the record holds for a job that is no booklet goes.
     test.settings().pdl.finishing.finisher.Set(FinisherFlag::CenterFold);
+    paper.flags.Set(PaperFlag::ByPaperType);
     CHECK(choose(2, {}) == Ok);
     CHECK_FALSE(test.settings().pdl.finishing.finisher.has(FinisherFlag::CenterFold));
 }
@@ -388,6 +397,19 @@ TEST_CASE("a selection chosen with its paper types keeps the kinds of inserted s
         CHECK(test.Get<PageMediaValue>(Fn::PaperSelectionWithMedia)->selection == row.selection);
         CHECK(test.paper().inserts == row.after);
     }
+
+    // A selection that the list does not show is not offered, one that it greys is refused; neither changes a thing.
+    InsertingPress test;
+    test.Rebuild(items);
+    test.paper().flags.Set(PaperFlag::ByPaperType);
+    const std::span<OptionRow> rows = test.choice(SettingId::PaperSelection).options();
+    rows[1].shown = false;
+    rows[2].enabled = false;
+    test.paper().inserts = InsertFlag::Sheets;
+    CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, PageMediaValue{.selection = 1}) == Unsupported);
+    CHECK(test.Set<PageMediaValue>(Fn::PaperSelectionWithMedia, PageMediaValue{.selection = 2}) == Disabled);
+    CHECK(test.settings().source.selection == PaperSelection::AllPages);
+    CHECK(test.paper().inserts == InsertFlag::Sheets);
 }
 
 TEST_CASE("sheets between transparencies take only plain and recycled paper types") {
