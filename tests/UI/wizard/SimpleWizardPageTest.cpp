@@ -71,17 +71,26 @@ TEST_CASE("the wizard's page offers a handout only where the device staples one 
     // A device of the smaller class is not asked about the large sizes.
     test.device().sizeClass = SizeClass::A4;
     SetPaperSizeFlag(test.device(), PaperCode::B4, PaperSizeFlag::StapleLong);
+    // The choice goes or stays whole: its button, its title and its note.
+    const auto shown = [](TestDialog& page) {
+        std::vector<bool> visible;
+        for (const ControlId id :
+             {control::WizardHandoutChoice, control::WizardHandoutTitle, control::WizardHandoutNote}) {
+            visible.push_back(page.control(id).visible());
+        }
+        return visible;
+    };
     test.Reopen();
     {
         TestDialog page(test.context(), DialogId::SimpleWizard);
-        CHECK_FALSE(page.control(control::WizardHandoutChoice).visible());
+        CHECK(shown(page) == std::vector{false, false, false});
     }
 
     test.device().sizeClass = SizeClass::A3;
     test.Reopen();
     {
         TestDialog page(test.context(), DialogId::SimpleWizard);
-        CHECK(page.control(control::WizardHandoutChoice).visible());
+        CHECK(shown(page) == std::vector{true, true, true});
     }
 
     // The stapled sizes alone decide, also on a device without a duplex unit or a stapler of its own.
