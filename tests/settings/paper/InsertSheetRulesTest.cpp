@@ -27,11 +27,11 @@ TEST_CASE("the rules reset the inserted sheets and note the tab paper of each so
     CHECK(paper.tabSourceMedia[0] == MediaId::Tab);
     CHECK(paper.tabSourceBrands[0] == BrandId::BuiltIn);
 
-    // A new source of tabs is listed only in an empty list, a listed one is updated.
-    test.Act(Id::InsertSheet, {"INIT_INSERTLIST", "INDEXPAPER", "CASSETTE1", "INDEXTAB_3"});
+    // A new source of tabs is listed only in an empty list, a listed one is updated; the rules hear yes either way.
+    CHECK(test.Act(Id::InsertSheet, {"INIT_INSERTLIST", "INDEXPAPER", "CASSETTE1", "INDEXTAB_3"}));
     CHECK(paper.tabSources[0] == PaperSource::Drawer2);
     CHECK(std::ranges::count(paper.tabSources, PaperSource::Drawer1) == 0);
-    test.Act(Id::InsertSheet, {"INIT_INSERTLIST", "INDEXPAPER", "CASSETTE2", "INDEXTAB_3"});
+    CHECK(test.Act(Id::InsertSheet, {"INIT_INSERTLIST", "INDEXPAPER", "CASSETTE2", "INDEXTAB_3"}));
     CHECK(paper.tabSourceMedia[0] == MediaId::Tab3);
 
     // REFRESH_TABPAPERLIST takes the first free slot, and leaves a full list alone.
@@ -46,10 +46,16 @@ TEST_CASE("the rules reset the inserted sheets and note the tab paper of each so
     // A free first slot takes a source of tabs, even one that a later slot holds.
     paper.tabSources = {PaperSource::None, PaperSource::Drawer1};
     paper.tabSourceMedia = {MediaId::Tab, MediaId::Tab};
-    test.Act(Id::InsertSheet, {"INIT_INSERTLIST", "INDEXPAPER", "CASSETTE1", "INDEXTAB_3"});
+    CHECK(test.Act(Id::InsertSheet, {"INIT_INSERTLIST", "INDEXPAPER", "CASSETTE1", "INDEXTAB_3"}));
     CHECK(paper.tabSources[0] == PaperSource::Drawer1);
     CHECK(paper.tabSourceMedia[0] == MediaId::Tab3);
     CHECK(paper.tabSourceMedia[1] == MediaId::Tab);
+
+    // Without a kind it only empties the table.
+    paper.insertSheetCount = 1;
+    CHECK(test.Act(Id::InsertSheet, {"INIT_INSERTLIST"}));
+    CHECK(paper.insertSheetCount == 0);
+    CHECK(paper.tabSourceMedia[0] == MediaId::Tab3);
 }
 
 TEST_CASE("the source of inserted sheets is found for the paper that the rules name") {
@@ -75,6 +81,40 @@ TEST_CASE("the source of inserted sheets is found for the paper that the rules n
     paper.tabSources[0] = PaperSource::Drawer1;
     paper.tabSourceMedia[0] = MediaId::Tab4;
     CHECK(test.Act(Id::InsertSheetSource, {"CHANGETABPAPER", "CASSETTE1"}) == "INDEXTAB_4");
+}
+
+TEST_CASE("inserted sheets keep their own source where it feeds the paper, and take the one found on a change") {
+    const TestSettings test(DeviceModel::Colour);
+    PdlPaperSettings& paper = test.settings().pdl.paper;
+    const auto third = static_cast<uint8_t>(GetSourceIndexById(PaperSource::Drawer3));
+    const auto sourceOfFirst = [&] { return KeywordOf(GetSourceIdByIndex(paper.insertSheets[0].sourceIndex)); };
+    struct Case {
+        InsertKind kind;
+        const char* action;
+        std::string_view found;
+    };
+    // Every drawer of this printer feeds A4, and a search finds the first; a tab entry has no source to keep.
+    for (const Case& c :
+         {Case{InsertKind::Sheet, "CHECKPAPER", "CASSETTE3"}, Case{InsertKind::Chapter, "CHECKPAPER", "CASSETTE3"},
+          Case{InsertKind::Tab, "CHECKPAPER", "CASSETTE1"}, Case{InsertKind::Sheet, "CHANGEPAPER", "CASSETTE1"}}) {
+        CAPTURE(std::to_underlying(c.kind));
+        CAPTURE(std::string(c.action));
+        paper.inserts = InsertFlag::Sheets;
+        paper.insertSheets[0] = {.sourceIndex = third, .kind = c.kind};
+        test.Select(Id::InsertSheetSource, "CASSETTE2");
+        paper.insertSheets[0] = {.sourceIndex = third, .kind = c.kind};
+        CHECK(test.Act(Id::InsertSheetSource, {c.action, "A4"}) == c.found);
+        CHECK(sourceOfFirst() == c.found);
+        CHECK(test.value(Id::InsertSheetSource) == c.found);
+    }
+
+    // The source that a new list starts from is told, and nothing is written.
+    paper.insertSheets[0] = {.sourceIndex = third, .kind = InsertKind::Sheet};
+    CHECK(test.Act(Id::InsertSheetSource, {"GETINIT_VALUE", "A4"}) == "CASSETTE1");
+    CHECK(sourceOfFirst() == "CASSETTE3");
+    CHECK_FALSE(test.Act(Id::InsertSheetSource, {"GETINIT_VALUE"}));
+    paper.inserts = InsertFlag::Tabs;
+    CHECK(test.Act(Id::InsertSheetSource, {"GETINIT_VALUE"}) == "MANUAL");  // the first of the list
 }
 
 }  // namespace
