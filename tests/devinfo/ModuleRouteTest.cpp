@@ -517,6 +517,19 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     CHECK(status.deviceError == -1);
     CHECK(services.SendDeviceOperations(status, connection.module(), connection.device(), {}).empty());
     CHECK(status.code == DeviceQueryCode::NoAnswer);
+    // Without the module's interface or a session nothing is sent, and the library's result stays as preset.
+    for (const bool withModule : {false, true}) {
+        CAPTURE(withModule);
+        status = {DeviceQueryCode::BadArgument, 7, 7};
+        CHECK(services
+                  .SendDeviceOperations(status, withModule ? connection.module() : nullptr,
+                                        withModule ? 0 : connection.device(),
+                                        quor::BuildTrayNameOperations(std::vector<std::array<char, 260>>(1, {'T'})))
+                  .empty());
+        CHECK(status.code == DeviceQueryCode::Done);
+        CHECK(status.libraryResult == 1);
+        CHECK(status.deviceError == 0);
+    }
 
     // A name that cannot be put in its payload ends the sending there, after the requests before it went out.
     std::array<char, 260> unterminated{};
