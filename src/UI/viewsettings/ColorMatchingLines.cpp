@@ -144,10 +144,9 @@ void WriteQualityFlag(ReportBuilder& report) {
 void WriteMatchingLevel(ReportBuilder& report) {
     const uint8_t current = static_cast<uint8_t>(report.current().color.objects[ColorSettings::kImages].gamma);
     const uint8_t initial = static_cast<uint8_t>(report.defaults().color.objects[ColorSettings::kImages].gamma);
+    // A level beyond the four that have names has no text.
     report.Name(text::ReportMatchingLevel, ReportIndent::One);
-    const StringId level = GetLevelStringId(current);
-    level == StringId::None ? report.Value(std::to_wstring(current), current != initial)
-                            : report.Value(level, current != initial);
+    report.Value(GetLevelStringId(current), current != initial);
 }
 
 // --- The product-class form: a group for each kind of object

@@ -164,7 +164,7 @@ TEST_CASE("colour matching: a black-and-white device has only the level, a colou
     const std::wstring monoLines = lines(mono);
     CHECK(monoLines.find(labelled(mono, text::ReportMatchingLevel)) != std::wstring::npos);
     CHECK(monoLines.find(labelled(mono, text::ReportMatchingMethod)) == std::wstring::npos);
-    // The level by its name, or by its number where it has none; marked where it differs from the default's.
+    // The level by its name, where it has one; marked where it differs from the default's.
     auto& initialImages =
         const_cast<WorkingSettingsRecord&>(mono.context().defaultSettings()).color.objects[ColorSettings::kImages];
     struct Level {
@@ -172,10 +172,9 @@ TEST_CASE("colour matching: a black-and-white device has only the level, a colou
         uint8_t initial;
         std::wstring value;
     };
-    for (const Level& level :
-         {Level{1, 1, mono.context().text(StringId{13039})},
-          Level{1, 2, mono.context().text(StringId{13039}) + kBoldMark}, Level{7, 7, L"7"},
-          Level{7, 3, std::wstring(L"7") + kBoldMark}, Level{4, 0, std::wstring(L"4") + kBoldMark}}) {
+    for (const Level& level : {Level{1, 1, mono.context().text(StringId{13039})},
+                               Level{1, 2, mono.context().text(StringId{13039}) + kBoldMark}, Level{7, 7, L""},
+                               Level{7, 3, std::wstring(1, kBoldMark)}, Level{4, 0, std::wstring(1, kBoldMark)}}) {
         CAPTURE(level.current);
         CAPTURE(level.initial);
         mono.settings().color.objects[ColorSettings::kImages].gamma = static_cast<Gamma>(level.current);

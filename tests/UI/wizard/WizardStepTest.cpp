@@ -105,6 +105,15 @@ TEST_CASE("the booklet options check a creep width whenever one is chosen, besid
         TestDialog options(test.context(), DialogId::WizardBookletOthers);
         REQUIRE(options.control(control::CreepEntireCopy).checked());
         REQUIRE(options.control(control::UseBookletGutter).checked() == c.margin);
+        if (c.margin) {
+            // The margin is checked first.
+            const std::wstring gutter = options.control(control::BookletGutter).text();
+            options.control(control::BookletGutter).Type(L"999");
+            CHECK_FALSE(options.Confirm());
+            CHECK(options.Dismiss() == MessageId::ValueOutOfRange);
+            CHECK(options.focused() == control::BookletGutter);
+            options.control(control::BookletGutter).Type(gutter);
+        }
         options.control(control::CreepWidth).Type(L"10.01");
         CHECK_FALSE(options.Confirm());
         CHECK(options.Dismiss() == MessageId::ValueOutOfRange);
