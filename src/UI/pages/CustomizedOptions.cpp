@@ -32,8 +32,9 @@ bool CustomizedOptions::IsUsable(HWND combo, int entry) const {
 }
 
 bool CustomizedOptions::SkipUnusableOption() const {
+    // The rules grey options too, so this runs with or without a customization's list.
     const CmSvList* options = list();
-    if (options == nullptr || !page_.context().disableList()) return false;
+    if (options == nullptr) return false;
 
     const HWND combo = page_.item(options->controlId());
     int present = ComboBox_GetCount(combo) - 1;

@@ -343,6 +343,37 @@ TEST_CASE("the Finishing page leaves out the finishing methods that a customizat
     CHECK(page.control(control::FinishingMethod).items() == expected);
 }
 
+TEST_CASE("the pages skip a finishing method or colour mode that the rules grey, also without a customization") {
+    struct Case {
+        const char* rule;
+        DialogId page;
+        ControlId list;
+        const wchar_t* greyed;
+        bool othersUsable;
+    };
+    for (const Case& c : {Case{"$$(_) :- disable_element(Finishing$Method, [GROUP]).\n", DialogId::Finishing,
+                               control::FinishingMethod, L"Group", true},
+                          Case{"$$(_) :- disable_element(Quality$Color, [MONO]).\n", DialogId::Quality, control::Color,
+                               L"Black and white", true},
+                          // With nothing left to move to, the list shows again what the settings hold.
+                          Case{"$$(_) :- disable_element(Quality$Color, [MONO, COLOR, AUTO]).\n", DialogId::Quality,
+                               control::Color, L"Black and white", false}}) {
+        CAPTURE(c.rule);
+        TestSettings test(DeviceModel::Colour);
+        test.Rebuild(c.rule);
+        REQUIRE_FALSE(test.context().disableList());
+        TestDialog page(test.context(), c.page);
+        const Window list = page.control(c.list);
+        REQUIRE(std::ranges::count(list.items(), std::wstring(c.greyed)) == 1);
+        const std::wstring before = list.text();
+        REQUIRE(before != c.greyed);
+
+        list.Select(c.greyed);
+        CHECK(list.text() != c.greyed);
+        if (!c.othersUsable) CHECK(list.text() == before);
+    }
+}
+
 TEST_CASE("the Finishing page sums up a bound book in the unit shown, a length below zero with its sign") {
     TestSettings test(DeviceModel::Colour);
     PdlFinishingSettings& bound = test.settings().pdl.finishing;
