@@ -16,6 +16,7 @@ constexpr StringId MethodTimed{12823};
 
 constexpr StringId MethodPrintTip{14010};
 constexpr StringId MethodStoreTip{14011};
+constexpr StringId MethodPrintAndStoreTip{14012};
 constexpr StringId MethodInterruptTip{14013};
 constexpr StringId MethodSecuredTip{14014};
 constexpr StringId MethodEditAndPreviewTip{14015};

@@ -12,8 +12,7 @@
 namespace velmo {
 namespace {
 
-/// Two values that only other programs store.
-constexpr JobOperation kPrintAndStore{0x5};
+/// A value that only other programs store.
 constexpr JobOperation kSecondPromote{0x80};
 
 struct OutputMethod {
@@ -32,7 +31,7 @@ constexpr OutputMethod kOutputMethods[] = {
     {JobOperation::Print, UiFunctionId::Print, UiFunctionId::Print},
     {JobOperation::Store, UiFunctionId::Store, UiFunctionId::Store, DialogId::MailBoxSettings,
      MessageId::ConfirmStoreDetails, true},
-    {kPrintAndStore, UiFunctionId::None, UiFunctionId::None, DialogId::MailBoxSettings},
+    {JobOperation::PrintAndStore, UiFunctionId::None, UiFunctionId::None, DialogId::MailBoxSettings},
     {JobOperation::Interrupt, UiFunctionId::InterruptPrint, UiFunctionId::None},
     {JobOperation::Secured, UiFunctionId::SecuredPrint, UiFunctionId::SecuredPrint, DialogId::SecuredPrint,
      MessageId::ConfirmSecuredDetails, true},

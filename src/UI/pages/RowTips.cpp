@@ -40,6 +40,7 @@ StringId TipOf(JobOperation operation) {
     switch (operation) {
     case JobOperation::Print: return text::MethodPrintTip;
     case JobOperation::Store: return text::MethodStoreTip;
+    case JobOperation::PrintAndStore: return text::MethodPrintAndStoreTip;
     case JobOperation::Interrupt: return text::MethodInterruptTip;
     case JobOperation::Secured: return text::MethodSecuredTip;
     case JobOperation::Folverin: return text::MethodEditAndPreviewTip;

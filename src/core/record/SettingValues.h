@@ -37,7 +37,8 @@ enum class JobFlag : uint32_t {
 enum class JobOperation : uint16_t {
     None = 0,
     Print = 0x1,
-    Store = 0x4,  // in a mailbox
+    Store = 0x4,          // in a mailbox
+    PrintAndStore = 0x5,  // printed and kept in a mailbox; only other programs store it
     Interrupt = 0x8,
     Secured = 0x10,
     Folverin = 0x20,  // edit and preview first; PdlJobSettings::savedOperation says what follows

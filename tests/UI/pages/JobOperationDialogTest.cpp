@@ -72,7 +72,7 @@ TEST_CASE("the details button after editing opens the dialog of storing, secured
         {JobOperation::Print, L""},
         {JobOperation::Hold, L"Hold Queue"},
         // Stored by other programs: printing and storing, and editing once more, have no details here.
-        {JobOperation{0x5}, L""},
+        {JobOperation::PrintAndStore, L""},
         {JobOperation::Folverin, L""},
     };
     for (const auto& [operation, title] : cases) {

@@ -95,6 +95,25 @@ TEST_CASE("the Finishing page keeps a refused number of copies per offset, and i
     CHECK(test.settings().pdl.finishing.copiesPerOffset == 5);
 }
 
+TEST_CASE("the Finishing page opens the settings summary or a new favourite only once its fields are right") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::Finishing);
+    for (const ControlId button : {control::ViewSettings, control::AddFavourite}) {
+        CAPTURE(std::to_underlying(button));
+        page.control(control::CopiesPerOffset).Type(L"0");
+        page.control(button).Click();
+        CHECK(page.Dismiss() == MessageId::OffsetCopiesOutOfRange);
+        CHECK(page.driver().depth() == 1);
+        CHECK(page.focused() == control::CopiesPerOffset);
+
+        page.control(control::CopiesPerOffset).Type(L"3");
+        page.control(button).Click();
+        CHECK(page.Dismiss() == MessageId::None);
+        REQUIRE(page.driver().depth() == 2);
+        page.driver().top().Answer(IDCANCEL);
+    }
+}
+
 TEST_CASE("the Finishing page takes a trimmed amount from 0.08 inch, and refuses less") {
     TestSettings test(DeviceModel::Colour);
     test.device().enabled.Clear(FlagId::ForeEdgeTrimWidth);  // which would allow up to 1.10 inch
@@ -170,6 +189,25 @@ TEST_CASE("mixed paper of a fixed pair of sizes names the pair and its pattern")
         CHECK(page.control(control::MixedSizesText).text() == L"Letter with 11 \u00D7 17");
         CHECK(page.control(control::MixedAlignmentText).text() == name);
     }
+}
+
+TEST_CASE("switching mixed paper on takes the pair of sizes that its list shows, and names it") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MixedPaper);
+    test.device().details.mixedPaper = MixedPaperMode::DifferentWidth;
+    test.Reopen();
+    // A pair that the list does not have, so that the list shows another.
+    test.settings().pdl.finishing.mixedPaper.kind = MixedPaperKind::None;
+    TestDialog page(test.context(), DialogId::Finishing);
+    REQUIRE_FALSE(page.control(control::MixedSizesText).visible());
+
+    page.control(control::MixedPaperPrint).Click();
+    CHECK(test.settings().pdl.finishing.mixedPaper.kind == MixedPaperKind::LetterWith11x17);
+    REQUIRE(page.control(control::MixedSizesText).visible());
+    CHECK(page.control(control::MixedSizesText).text() == L"Letter with 11 \u00D7 17");
+    REQUIRE(page.Confirm());
+    CHECK(test.settings().pdl.finishing.mixedPaper.isOn());
+    CHECK(test.settings().pdl.finishing.mixedPaper.kind == MixedPaperKind::LetterWith11x17);
 }
 
 TEST_CASE("a click on an edge of the preview binds that edge") {

@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <array>
+#include <set>
 
 #include "UI/pages/RowTips.h"
 #include "context/PCPdlData.h"
@@ -183,6 +184,34 @@ TEST_CASE("the tip of a size gives its measures in both units") {
         PaperSizeTooltipText(test.manager(), page.control(control::OutputSize).handle(), 1);
     CHECK(firstOutput == PaperSizeTooltipText(test.manager(), page.control(control::PageSize).handle(), 0));
     CHECK_FALSE(firstOutput.contains(L"210.0"));
+}
+
+TEST_CASE("each output method of the list has a tip of its own") {
+    TestSettings test(DeviceModel::Colour);
+    test.Rebuild();
+    test.settings().pdl.job.printHour = kPrintTimeUnset;
+    TestDialog page(test.context(), DialogId::PageSetup);
+    const HWND list = page.control(control::JobOperation).handle();
+    const std::pair<JobOperation, StringId> tips[] = {
+        {JobOperation::Print, StringId{14010}},     {JobOperation::Store, StringId{14011}},
+        {JobOperation::Interrupt, StringId{14013}}, {JobOperation::Secured, StringId{14014}},
+        {JobOperation::Folverin, StringId{14015}},  {JobOperation::Promote, StringId{14016}},
+        {JobOperation::Hold, StringId{14017}},      {JobOperation::Timed, StringId{23102}},
+    };
+    const auto& methods = dynamic_cast<const CmSvList&>(test.item(SettingId::JobOperation));
+    std::set<std::wstring> seen;
+    for (int entry = 0; entry < static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0)); ++entry) {
+        const OptionRow* row = methods.rowAt(list, entry);
+        REQUIRE(row != nullptr);
+        const auto tip =
+            std::ranges::find(tips, row->value.as<JobOperation>(), &std::pair<JobOperation, StringId>::first);
+        REQUIRE(tip != std::end(tips));
+        const std::wstring expected = test.context().text(tip->second);
+        CHECK_FALSE(expected.empty());
+        CHECK(GetJobOperationRowTip(test.manager(), SettingId::JobOperation, list, entry) == expected);
+        seen.insert(expected);
+    }
+    CHECK(seen.size() >= 6);
 }
 
 TEST_CASE("the tip of timed printing names the time once there is one") {
