@@ -210,6 +210,64 @@ TEST_CASE("switching mixed paper on takes the pair of sizes that its list shows,
     CHECK(test.settings().pdl.finishing.mixedPaper.kind == MixedPaperKind::LetterWith11x17);
 }
 
+TEST_CASE("Restore defaults on the Finishing page puts the trims, mixed paper and sheets per set back") {
+    for (const bool withFinisher : {true, false}) {
+        CAPTURE(withFinisher);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::MixedPaper);
+        test.device().details.mixedPaper = MixedPaperMode::DifferentWidth;
+        if (!withFinisher) test.device().finishing = {};
+        test.Reopen();
+        PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+        REQUIRE_FALSE(test.context().defaultSettings().pdl.finishing.mixedPaper.isOn());
+        finishing.foreTrimWidth = 55;
+        finishing.topBottomTrimWidth = 66;
+        finishing.mixedPaper.flags.Set(MixedPaperFlag::On);
+        finishing.mixedPaper.kind = MixedPaperKind::LetterWith11x17;
+        test.settings().layout.booklet.sheetsPerSet = 3;
+        TestDialog page(test.context(), DialogId::Finishing);
+        REQUIRE(page.control(control::MixedPaperPrint).checked());
+
+        page.control(control::RestoreDefaults).Click();
+        CHECK_FALSE(page.control(control::MixedPaperPrint).checked());
+        CHECK_FALSE(page.control(control::MixedSizesText).visible());
+        REQUIRE(page.Confirm());
+        CHECK_FALSE(finishing.mixedPaper.isOn());
+        // Trimming of 2.0 mm from each edge, as a booklet starts.
+        CHECK(finishing.foreTrimWidth == 20);
+        CHECK(finishing.topBottomTrimWidth == 20);
+        // A device without finishing functions binds 15 sheets a set.
+        const uint8_t defaultSheets = test.context().defaultSettings().layout.booklet.sheetsPerSet;
+        REQUIRE(defaultSheets != 15);
+        CHECK(test.settings().layout.booklet.sheetsPerSet == (withFinisher ? defaultSheets : 15));
+    }
+}
+
+TEST_CASE(
+    "Restore defaults on the Finishing page turns a booklet that the device lays out in several pages a sheet "
+    "back to several pages a sheet") {
+    for (const bool deviceBooklet : {true, false}) {
+        CAPTURE(deviceBooklet);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Assign(FlagId::DeviceBooklet, deviceBooklet);
+        test.Reopen();
+        WorkingSettingsRecord& record = test.settings();
+        REQUIRE(test.context().defaultSettings().page.layout != PageLayout::Booklet);
+        record.page.layout = PageLayout::Booklet;
+        record.layout.pagesPerSheet = PagesPerSheet::Four;
+        record.pdl.layout.flags.Set(PdlLayoutFlag::BookletMultiplePages);
+        record.layout.booklet.flags.Set(BookletFlag::MultiplePages);
+        REQUIRE(test.context().has(FeatureId::DeviceBookletWithNup) == deviceBooklet);
+        TestDialog page(test.context(), DialogId::Finishing);
+        REQUIRE(record.page.layout == PageLayout::Booklet);
+        REQUIRE(record.pdl.layout.flags.has(PdlLayoutFlag::BookletMultiplePages));
+        page.control(control::RestoreDefaults).Click();
+        CHECK(page.control(control::PrintingSides).text() == L"Two-sided");
+        REQUIRE(page.Confirm());
+        CHECK(record.page.layout == (deviceBooklet ? PageLayout::MultiplePages : PageLayout::Normal));
+    }
+}
+
 TEST_CASE("a click on an edge of the preview binds that edge") {
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::Finishing);
