@@ -540,6 +540,32 @@ TEST_CASE("the Finishing page shows the summary of a bound book and its button o
     }
 }
 
+TEST_CASE("a printing method chosen on the Finishing page starts the trims from the defaults of the book it leaves") {
+    struct Case {
+        std::vector<std::wstring_view> choices;
+        int16_t trim;
+    };
+    // From an unbound job the trims are those of a booklet, 2.0 mm; from a bound book those of the binder, 6.5 mm.
+    for (const Case& c : {Case{{L"One-sided"}, 20}, Case{{L"Perfect binding, two-sided", L"One-sided"}, 65}}) {
+        CAPTURE(c.choices.size());
+        TestSettings test(DeviceModel::Colour);
+        test.device().finishing.Set(Finishing::PerfectBinding);
+        test.Reopen();
+        PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+        finishing.foreTrimWidth = 55;
+        finishing.topBottomTrimWidth = 66;
+        TestDialog page(test.context(), DialogId::Finishing);
+        const Window sides = page.control(control::PrintingSides);
+        for (const std::wstring_view choice : c.choices) {
+            sides.Select(choice);
+            REQUIRE(sides.text() == choice);
+        }
+        REQUIRE(page.Confirm());
+        CHECK(finishing.foreTrimWidth == c.trim);
+        CHECK(finishing.topBottomTrimWidth == c.trim);
+    }
+}
+
 TEST_CASE("the summary of a bound book shows its chosen row as chosen without the focus, and greys the whole list") {
     TestSettings test(DeviceModel::Colour);
     test.device().finishing.Set(Finishing::PerfectBinding);
