@@ -15,6 +15,7 @@
 #include "ids/BasicSettings.h"
 #include "ids/Entry.h"
 #include "ids/Finishing.h"
+#include "ids/FinishingDialogs.h"
 #include "ids/FinishingSummary.h"
 #include "ids/JobDetails.h"
 #include "ids/MainPages.h"
@@ -595,6 +596,37 @@ TEST_CASE("the summary of a bound book shows its chosen row as chosen without th
     CHECK_FALSE(disabled.HasColourIn(inside, GetSysColor(COLOR_HIGHLIGHT)));
     CHECK_FALSE(disabled.HasColourIn(inside, GetSysColor(COLOR_WINDOW)));
     CHECK(disabled.HasColourIn(inside, GetSysColor(COLOR_GRAYTEXT)));
+}
+
+TEST_CASE("after the binding dialog the summary of a bound book shows what it chose, on the row chosen before") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().finishing.Set(Finishing::PerfectBinding);
+    test.settings().pdl.finishing.bindingCoverPrinting = 0;
+    test.Rebuild();
+    test.Select(SettingId::PrintingSides, "BINDING");
+    TestDialog page(test.context(), DialogId::Finishing);
+    const HWND list = page.control(control::FinishingSummary).handle();
+    const auto value = [&](int row) {
+        std::array<wchar_t, 256> text{};
+        ListView_GetItemText(list, row, 1, text.data(), static_cast<int>(text.size()));
+        return std::wstring(text.data());
+    };
+    // The fifth row tells whether the cover is printed.
+    constexpr int kCoverPrinting = 4;
+    REQUIRE(value(kCoverPrinting) == L"Left blank");
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+    ListView_SetItemState(list, kCoverPrinting, LVIS_SELECTED, LVIS_SELECTED);
+
+    page.control(control::FinishingBindingButton).Click();
+    REQUIRE(page.driver().depth() == 2);
+    Window binding = page.driver().top();
+    binding.control(control::BindingCoverPrinting).Select(L"Printed");
+    binding.control(control::Ok).Click();
+    REQUIRE(page.driver().depth() == 1);
+
+    CHECK(value(kCoverPrinting) == L"Printed");
+    CHECK(ListView_GetItemState(list, kCoverPrinting, LVIS_SELECTED) == LVIS_SELECTED);
+    CHECK(ListView_GetNextItem(list, -1, LVNI_SELECTED) == kCoverPrinting);
 }
 
 TEST_CASE("choosing a booklet on the Finishing page offers the booklet wizard, and No keeps the booklet") {
