@@ -11,6 +11,7 @@
 
 #include "UI/controls/TipWindow.h"
 #include "base/Bytes.h"
+#include "core/record/RecordCache.h"
 #include "device/paper/MixedPaper.h"
 #include "ids/BasicSettings.h"
 #include "ids/Entry.h"
@@ -223,6 +224,10 @@ TEST_CASE("Restore defaults on the Finishing page puts the trims, mixed paper an
         REQUIRE_FALSE(test.context().defaultSettings().pdl.finishing.mixedPaper.isOn());
         finishing.foreTrimWidth = 55;
         finishing.topBottomTrimWidth = 66;
+        // Trims of another default, which a job that is not bound does not take.
+        PdlFinishingSettings& defaults = test.context().core().records().defaults->pdl.finishing;
+        REQUIRE(&defaults == &test.context().defaultSettings().pdl.finishing);
+        defaults.foreTrimWidth = defaults.topBottomTrimWidth = 30;
         finishing.mixedPaper.flags.Set(MixedPaperFlag::On);
         finishing.mixedPaper.kind = MixedPaperKind::LetterWith11x17;
         test.settings().layout.booklet.sheetsPerSet = 3;
