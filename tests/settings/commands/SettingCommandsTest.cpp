@@ -452,6 +452,7 @@ TEST_CASE("colour matching offers what the device's family has") {
 
     // Where the device matches colours under the true colour management, no profile of the driver's is named.
     test.device().enabled.Set(FlagId::TrueCms);
+    for (ObjectColor& object : test.settings().color.objects) CopyText(object.profileFile, "Photo");
     REQUIRE(test.Set(Fn::ColourMatchingMode, 9) == Ok);
     for (const ObjectColor& object : test.settings().color.objects) CHECK(FieldText(object.profileFile) == "None");
 }
@@ -468,7 +469,9 @@ TEST_CASE("who matches colours is chosen by its code, and the intents count only
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {4, 0, 0}) == Disabled);
     CHECK(test.Set(Fn::ColourMatchingMode, 0) == Ok);
     CHECK(test.Get(Fn::ColourMatchingMode) == 0U);
+    CHECK_FALSE(quality.flags.has(QualityFlag::DriverColorMatching));
     CHECK(test.Set(Fn::ColourMatchingMode, 2) == Ok);
+    CHECK(quality.flags.has(QualityFlag::DriverColorMatching));
     quality.imageProfileId = 0;
     CHECK(test.Set<Triple>(Fn::ColourMatchingIntents, {4, 0, 0}) == Ok);
     CHECK(quality.imageProfileId == -5);
