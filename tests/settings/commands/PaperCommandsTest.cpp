@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "base/ScopeExit.h"
+#include "core/paper/CmCustomPaper.h"
 
 #include "device/ScriptedDevice.h"
 #include "device/media/DeviceMediaStore.h"
@@ -102,6 +103,11 @@ TEST_CASE("paper sizes are listed with what the device can do with them") {
     const auto a3 = std::ranges::find(sizes, PaperCode::A3, &PaperSizeValue::paper);
     REQUIRE(a3 != sizes.end());
     CHECK((a3->uses.word() & 0x3F) == 0x3E);
+    // A4 sets are turned one against the next; A3 ones are not.
+    const auto a4 = std::ranges::find(sizes, PaperCode::A4, &PaperSizeValue::paper);
+    REQUIRE(a4 != sizes.end());
+    CHECK(a4->uses.has(PaperUse::Rotate));
+    CHECK_FALSE(a3->uses.has(PaperUse::Rotate));
     CHECK(std::ranges::count_if(sizes, [](const auto& size) { return size.uses.has(PaperUse::Default); }) == 1);
 
     test.device().sizeClass = SizeClass::A4;
@@ -182,6 +188,55 @@ TEST_CASE("sources and sizes are told with the numbers that the device has for t
         CHECK(std::ranges::all_of(entries, [](const CodeEntry& entry) { return entry.reserved == kCallers; }));
         CHECK(std::ranges::none_of(entries, [](const CodeEntry& entry) { return entry.value == kCallers; }));
     }
+}
+
+TEST_CASE("a size of the user's is numbered as one, or as the regional size it measures where a tray holds those") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    CoreContext& core = test.context().core();
+    CmCustomPaper editor(core);
+    // Forms are the spooler's, for every printer: they go with the test.
+    const ScopeExit removeForms{[&editor] {
+        editor.DeleteForm(L"Long sheet");
+        editor.DeleteForm(L"Card");
+    }};
+    REQUIRE(editor.AddForm(L"Long sheet", {2165, 3305}) == FormStatus::Done);
+    REQUIRE(editor.AddForm(L"Card", {1500, 2000}) == FormStatus::Done);
+    core.ReloadPaperSizes();
+    const auto codeOf = [&](std::wstring_view name) {
+        const PaperSizeEntry* paper = FindPaperByName(core.paperSizes(), name);
+        REQUIRE(paper != nullptr);
+        const auto sizes = test.List<CodeEntry>(Fn::PaperSizeList);
+        const auto found = std::ranges::find(sizes, std::to_underlying(paper->code), &CodeEntry::value);
+        return found == sizes.end() ? 0U : found->code;
+    };
+    // Two trays in use, of A4.
+    for (TrayStatus& tray : test.device().sourceInfo) tray = {.source = PaperSource::None};
+    for (TrayStatus& tray : std::span(test.device().sourceInfo).first(2)) {
+        tray.source = PaperSource::Drawer1;
+        tray.paper = PaperCode::A4;
+    }
+    CHECK(codeOf(L"Long sheet") == 19U);
+
+    // A tray of any regional size, or of 8K where the device counts that as one.
+    struct Case {
+        PaperCode paper;
+        bool localSizes;
+        uint32_t code;
+    };
+    for (const auto& [paper, localSizes, code] :
+         {Case{PaperCode{65533}, false, 61}, Case{PaperCode::Size8K, true, 61}, Case{PaperCode::Size8K, false, 19}}) {
+        CAPTURE(std::to_underlying(paper));
+        CAPTURE(localSizes);
+        test.device().sourceInfo[1].paper = paper;
+        test.device().legacyOptions.Assign(LegacyOption::LocalStandardSizes, localSizes);
+        CHECK(codeOf(L"Long sheet") == code);
+        CHECK(codeOf(L"Card") == 19U);
+    }
+    // A tray after the last one in use is no tray.
+    test.device().sourceInfo[1].paper = PaperCode{65533};
+    test.device().sourceInfo[0].source = PaperSource::None;
+    CHECK(codeOf(L"Long sheet") == 19U);
 }
 
 TEST_CASE("the list of sources counts each source offered, and steps over a cover source only after one was told") {

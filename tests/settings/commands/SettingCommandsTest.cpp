@@ -959,6 +959,29 @@ TEST_CASE("a program's job text and printed document name are kept as it gives t
     CHECK(setName(std::wstring(127, L'\u3042') + L"a") == Ok);
 }
 
+TEST_CASE("a customized driver tells which of its parts were customized, and whether it was made for one customer") {
+    TestCommands test(DeviceModel::Colour);
+    test.SkipGate();
+    // The driver's own file customizes none of them.
+    CHECK(test.Get(Fn::DriverDataFlag) == 1U);
+    CHECK(test.Get(Fn::DriverDataBits) == 0U);
+    CHECK(test.Run(SdkMode::GetValue, Fn::DriverDataBits) == Failed);
+
+    using datacompiler::TokenFileWriter;
+    using Id = CustomValueId;
+    const test::ScratchFile file(L"Custom.vov",
+                                 TokenFileWriter()
+                                     .Add(Id::CustomCode, 12)
+                                     .Add(Id::WatermarkCount, 1)
+                                     .Add(Id::HiddenControls, 3)
+                                     .Add(Id::Preconfiguration, 1)
+                                     .Finish(),
+                                 test.context().core().GetDriverDirectoryName());
+    test.printer().SetPrinterDataString(L"RenameConfigFile02", L"Custom.vov");
+    CHECK(test.Get(Fn::DriverDataFlag) == 0U);
+    CHECK(test.Get(Fn::DriverDataBits) == 0x10U + 0x4U + 0x20U);
+}
+
 TEST_CASE("the model names are the device's where it has named itself, else the driver's") {
     TestCommands test(DeviceModel::Colour);
     test.SkipGate();
