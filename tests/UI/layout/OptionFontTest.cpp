@@ -150,6 +150,32 @@ TEST_CASE("A stored substitution is kept under the id that the device gives its 
     CHECK(entry->fontId == DeviceFontId{0x26});
 }
 
+TEST_CASE("The substitutions' defaults come back from the first line on") {
+    TestSettings test(DeviceModel::Colour);
+    std::wstring face(test.context().userData().utility().fontList().families().front().face());
+    for (const CmFontList::Family& family : test.context().userData().utility().fontList().families()) {
+        if (ComesBefore(std::wstring(family.face()), face)) face = family.face();
+    }
+    FontSubstitutionTable stored;
+    stored.Add(face, L"Arial Bold", DeviceFontId{0x26});
+    REQUIRE(test.context().core().StoreFontSubstitutionTable(stored));
+    const auto byDefault = test.context().core().GetFontSubstitutionTable(FontTableKind::DeviceDefault).Find(face);
+    const std::wstring defaultLine =
+        face + L"\t" + (byDefault ? std::wstring(byDefault->substitute) : std::wstring(L"Download as soft font"));
+    REQUIRE(defaultLine != face + L"\tArial Bold");
+
+    TestDialog page(test.context(), DialogId::FontSubstitutions);
+    const Window list = page.control(control::Substitutions);
+    REQUIRE(list.items().front() == face + L"\tArial Bold");
+    REQUIRE(list.items().size() > 1);
+    list.Select(static_cast<int>(list.items().size()) - 1);
+    page.control(control::RestoreDefaults).Click();
+    CHECK(list.items().front() == defaultLine);
+    CHECK(list.selection() == 0);
+    CHECK(page.control(control::SubstitutedFont).text() == face);
+    REQUIRE(page.Cancel());
+}
+
 DWORD WINAPI RefuseSubstitutions(HANDLE printer, wchar_t* name, DWORD type, BYTE* data, DWORD size) {
     if (std::wstring_view(name).starts_with(L"FontSubst")) return ERROR_DISK_FULL;
     return SetPrinterDataExW(printer, L"PrinterDriverData", name, type, data, size);

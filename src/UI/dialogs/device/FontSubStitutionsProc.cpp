@@ -42,9 +42,11 @@ void FontSubStitutionsProc::FillDeviceFontList() {
     }
 }
 
+/// A table built afresh is shown from its first line.
 void FontSubStitutionsProc::LoadSubstitutions(PCFont::Start start) {
     fonts_->BuildSubstitutionTable(start);
     DropMissingDeviceFonts();
+    Send(control::Substitutions, LB_SETCURSEL, 0);
     FillSubstitutionList();
 }
 
