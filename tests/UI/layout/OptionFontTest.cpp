@@ -8,7 +8,9 @@
 #include "ids/SettingPages.h"
 #include "settings/fonts/PCFont.h"
 #include "support/ImportRedirect.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 
 namespace velmo {
@@ -174,6 +176,24 @@ TEST_CASE("The substitutions' defaults come back from the first line on") {
     CHECK(list.selection() == 0);
     CHECK(page.control(control::SubstitutedFont).text() == face);
     REQUIRE(page.Cancel());
+}
+
+TEST_CASE("A user who may not change the printer finds every control of both font pages disabled") {
+    const TestPrinter printer(DeviceModel::Colour);
+    DriverRequest request = kDeviceSheetRequest;
+    request.permission = false;
+    const auto unprivileged = MakeTestContext(printer, request);
+    for (const DialogId id : {DialogId::OptionFonts, DialogId::FontSubstitutions}) {
+        CAPTURE(std::to_underlying(id));
+        TestDialog page(*unprivileged, id);
+        const std::vector<Window> controls = page.page().controls();
+        REQUIRE_FALSE(controls.empty());
+        for (const Window& control : controls) {
+            CAPTURE(control.id());
+            CHECK_FALSE(control.enabled());
+        }
+        REQUIRE(page.Cancel());
+    }
 }
 
 DWORD WINAPI RefuseSubstitutions(HANDLE printer, wchar_t* name, DWORD type, BYTE* data, DWORD size) {
