@@ -112,6 +112,31 @@ TEST_CASE_FIXTURE(PrinterProperties,
     CHECK(FieldText(device().userDefaults.domainName) == std::wstring(32, L'\u00FC'));
 }
 
+TEST_CASE_FIXTURE(PrinterProperties, "the secured-print defaults of the job owner show as stored and are kept on OK") {
+    device().enabled.Clear(FlagId::PrintProcessor);
+    UserDefaults& defaults = device().userDefaults;
+    const auto stored = [&] {
+        return std::array{defaults.confirmSecuredPrint != 0, defaults.fixSecuredPrintConfirmation != 0,
+                          device().functions.has(DeviceFunction::ConfirmUserName),
+                          device().functions.has(DeviceFunction::FixNameConfirmation)};
+    };
+    constexpr std::array kBoxes{control::ConfirmUserInfoDefault, control::ConfirmUserInfoFixed,
+                                control::ConfirmUserNameDefault, control::ConfirmUserNameFixed};
+    defaults.confirmSecuredPrint = 0;
+    defaults.fixSecuredPrintConfirmation = 0;
+    device().functions.Clear({DeviceFunction::ConfirmUserName, DeviceFunction::FixNameConfirmation});
+    for (const bool on : {true, false}) {
+        CAPTURE(on);
+        TestDialog dialog(*context, DialogId::JobOwnerName);
+        for (const ControlId box : kBoxes) {
+            CHECK(dialog.control(box).checked() != on);
+            dialog.control(box).Click();
+        }
+        REQUIRE(dialog.Confirm());
+        CHECK(stored() == std::array{on, on, on, on});
+    }
+}
+
 TEST_CASE_FIXTURE(PrinterProperties, "an owner source that the dialog does not know shows as the logon name") {
     device().userDefaults.nameSource = static_cast<UserNameSource>(3);
     device().userDefaults.domainSource = DomainNameSource::Entered;
