@@ -967,6 +967,33 @@ TEST_CASE("the booklet cover's media buttons choose the medium of their pages, a
     }
 }
 
+TEST_CASE("a tab paper chosen for the booklet's cover puts the page layout back to normal") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Rebuild();
+    test.settings().source.selection = PaperSelection::AddCover;
+    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    // Tabs come in collated sets, printed on one side, with pages laid out one to a sheet, if scaled.
+    test.settings().page.layout = PageLayout::Scaled;
+    test.settings().finishing.flags.Set(FinishingFlag::Collate);
+    test.settings().page.flags.Clear(PageFlag::TwoSided);
+    test.Reload();
+    PCPdlData& shared = *test.context().userData().pdlData();
+    shared.tabPaperChosen = true;
+
+    TestDialog dialog(test.context(), DialogId::BookletCover);
+    dialog.control(control::CoverPageMediaButton).Click();
+    const Window library = dialog.driver().top();
+    library.control(control::MediaList).Select(L"Tab 1 (151-180 g/m\u00B2)");
+    library.Answer(IDOK);
+    CHECK(dialog.Dismiss() == MessageId::TabPaperEndsLayout);
+    CHECK(dialog.Dismiss() == MessageId::None);
+    CHECK_FALSE(shared.tabPaperChosen);
+    CHECK(test.settings().page.layout == PageLayout::Normal);
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().page.layout == PageLayout::Normal);
+}
+
 TEST_CASE("the booklet cover takes no command without the device's configuration") {
     TestSettings test;
     test.context().userData().members().configuration.reset();
