@@ -18,6 +18,7 @@
 #include "core/datafile/DriverDataRecord.h"
 #include "core/paper/PaperSizeList.h"
 #include "device/DeviceQueries.h"
+#include "device/media/PaperTypes.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/FinishingSummary.h"
@@ -992,6 +993,26 @@ TEST_CASE("a tab paper chosen for the booklet's cover puts the page layout back 
     CHECK(test.settings().page.layout == PageLayout::Normal);
     REQUIRE(dialog.Confirm());
     CHECK(test.settings().page.layout == PageLayout::Normal);
+}
+
+TEST_CASE("choosing the booklet's paper by type where no source takes the medium says so, and keeps the choice") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set(FlagId::MediaLibrary);
+    test.Rebuild();
+    test.settings().source.selection = PaperSelection::AddCover;
+    test.settings().pdl.paper.flags.Clear(PaperFlag::ByPaperType);
+    // A medium that comes in no size at all fits no sheet.
+    FindPaperTypeSlot(test.device(), MediaId::Plain2)->sizes = {};
+    test.settings().pdl.paper.jobMedia = {BrandId::BuiltIn, MediaId::Plain2};
+    test.Reload();
+
+    TestDialog dialog(test.context(), DialogId::BookletCover);
+    dialog.control(control::SelectByType).Click();
+    CHECK(dialog.Dismiss() == MessageId::MediaNotInSource);
+    CHECK(dialog.control(control::SelectByType).checked());
+    CHECK_FALSE(dialog.control(control::SelectBySource).checked());
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
 }
 
 TEST_CASE("the booklet cover takes no command without the device's configuration") {
