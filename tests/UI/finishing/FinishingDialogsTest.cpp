@@ -968,12 +968,18 @@ TEST_CASE("the booklet cover's media buttons choose the medium of their pages, a
     }
 }
 
-TEST_CASE("a tab paper chosen for the booklet's cover puts the page layout back to normal") {
-    TestSettings test(DeviceModel::Colour);
+/// A booklet whose cover takes paper of its own, chosen by source or by type, on a device with a media library.
+void GiveCoverPaperOfItsOwn(TestSettings& test, bool byType) {
     test.device().enabled.Set(FlagId::MediaLibrary);
     test.Rebuild();
+    REQUIRE(test.context().has(FeatureId::MfpMediaLibrary));
     test.settings().source.selection = PaperSelection::AddCover;
-    test.settings().pdl.paper.flags.Set(PaperFlag::ByPaperType);
+    test.settings().pdl.paper.flags.Assign(PaperFlag::ByPaperType, byType);
+}
+
+TEST_CASE("a tab paper chosen for the booklet's cover puts the page layout back to normal") {
+    TestSettings test(DeviceModel::Colour);
+    GiveCoverPaperOfItsOwn(test, true);
     // Tabs come in collated sets, printed on one side, with pages laid out one to a sheet, if scaled.
     test.settings().page.layout = PageLayout::Scaled;
     test.settings().finishing.flags.Set(FinishingFlag::Collate);
@@ -997,10 +1003,7 @@ TEST_CASE("a tab paper chosen for the booklet's cover puts the page layout back 
 
 TEST_CASE("choosing the booklet's paper by type where no source takes the medium says so, and keeps the choice") {
     TestSettings test(DeviceModel::Colour);
-    test.device().enabled.Set(FlagId::MediaLibrary);
-    test.Rebuild();
-    test.settings().source.selection = PaperSelection::AddCover;
-    test.settings().pdl.paper.flags.Clear(PaperFlag::ByPaperType);
+    GiveCoverPaperOfItsOwn(test, false);
     // A medium that comes in no size at all fits no sheet.
     FindPaperTypeSlot(test.device(), MediaId::Plain2)->sizes = {};
     test.settings().pdl.paper.jobMedia = {BrandId::BuiltIn, MediaId::Plain2};

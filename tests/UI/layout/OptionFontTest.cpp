@@ -25,6 +25,19 @@ bool ComesBefore(const std::wstring& left, const std::wstring& right) {
     return CompareStringOrdinal(left.c_str(), -1, right.c_str(), -1, TRUE) == CSTR_LESS_THAN;
 }
 
+/// Stores a substitution by "Arial Bold" for the font whose line comes first, the list being in alphabetical order,
+/// and returns that font's name.
+std::wstring StoreFirstLineAsArialBold(TestSettings& test, DeviceFontId id) {
+    std::wstring face(test.context().userData().utility().fontList().families().front().face());
+    for (const CmFontList::Family& family : test.context().userData().utility().fontList().families()) {
+        if (ComesBefore(std::wstring(family.face()), face)) face = family.face();
+    }
+    FontSubstitutionTable stored;
+    stored.Add(face, L"Arial Bold", id);
+    REQUIRE(test.context().core().StoreFontSubstitutionTable(stored));
+    return face;
+}
+
 TEST_CASE("No more option fonts are installed than the device has slots for, and the choice is kept on OK") {
     TestSettings test(DeviceModel::Colour);
     DriverDataRecord& data = *test.context().core().editableDriverData();
@@ -133,14 +146,7 @@ TEST_CASE("A TrueType font is printed with a device font of the device or of an 
 
 TEST_CASE("A stored substitution is kept under the id that the device gives its font now") {
     TestSettings test(DeviceModel::Colour);
-    // The list is in alphabetical order, so this font's line comes first.
-    std::wstring face(test.context().userData().utility().fontList().families().front().face());
-    for (const CmFontList::Family& family : test.context().userData().utility().fontList().families()) {
-        if (ComesBefore(std::wstring(family.face()), face)) face = family.face();
-    }
-    FontSubstitutionTable stored;
-    stored.Add(face, L"Arial Bold", DeviceFontId{0x7777});
-    REQUIRE(test.context().core().StoreFontSubstitutionTable(stored));
+    const std::wstring face = StoreFirstLineAsArialBold(test, DeviceFontId{0x7777});
     {
         TestDialog page(test.context(), DialogId::FontSubstitutions);
         REQUIRE(page.control(control::Substitutions).items().front() == face + L"\tArial Bold");
@@ -154,13 +160,7 @@ TEST_CASE("A stored substitution is kept under the id that the device gives its 
 
 TEST_CASE("The substitutions' defaults come back from the first line on") {
     TestSettings test(DeviceModel::Colour);
-    std::wstring face(test.context().userData().utility().fontList().families().front().face());
-    for (const CmFontList::Family& family : test.context().userData().utility().fontList().families()) {
-        if (ComesBefore(std::wstring(family.face()), face)) face = family.face();
-    }
-    FontSubstitutionTable stored;
-    stored.Add(face, L"Arial Bold", DeviceFontId{0x26});
-    REQUIRE(test.context().core().StoreFontSubstitutionTable(stored));
+    const std::wstring face = StoreFirstLineAsArialBold(test, DeviceFontId{0x26});
     const auto byDefault = test.context().core().GetFontSubstitutionTable(FontTableKind::DeviceDefault).Find(face);
     const std::wstring defaultLine =
         face + L"\t" + (byDefault ? std::wstring(byDefault->substitute) : std::wstring(L"Download as soft font"));
