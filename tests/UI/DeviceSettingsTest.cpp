@@ -4,6 +4,8 @@
 #include <map>
 #include <random>
 
+#include <commctrl.h>
+
 #include "UI/controls/ReportList.h"
 #include "UI/dialogs/device/DeviceProperties.h"
 #include "UI/pages/DeviceSettingsApply.h"
@@ -14,6 +16,7 @@
 #include "ids/DeviceProperties.h"
 #include "ids/DeviceSettings.h"
 #include "ids/InputTray.h"
+#include "ids/PageSizeSettings.h"
 #include "ids/SettingPages.h"
 #include "settings/framework/Items.h"
 #include "settings/groups/PDLSvConflict.h"
@@ -76,6 +79,31 @@ TEST_CASE("the status line tells whether the options are still the device's own"
     CHECK_FALSE(namesModel());
     REQUIRE(page.Confirm());
     CHECK_FALSE(properties.infoIsCurrent());
+}
+
+TEST_CASE("the paper sizes edited from the page date the device's own options only when a size was switched") {
+    for (const bool switched : {false, true}) {
+        CAPTURE(switched);
+        const PrinterProperties properties;
+        properties.context->deviceOptions().flags().Set(DeviceOptionFlag::DeviceInfoCurrent);
+        TestDialog page(*properties.context, DialogId::DeviceSettings);
+        page.control(control::DevicePaperSizesButton).Click();
+        REQUIRE(page.driver().depth() == 2);
+        const Window sizes = page.driver().top();
+        if (switched) {
+            const Window list = sizes.control(control::DevicePaperSizes);
+            RECT label{.left = LVIR_LABEL};
+            ListView_GetItemRect(list.handle(), 0, &label, LVIR_LABEL);
+            const POINT box{label.left / 2, (label.top + label.bottom) / 2};
+            page.driver().Perform([&] {
+                list.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(box.x, box.y));
+                list.Send(WM_LBUTTONUP, 0, MAKELPARAM(box.x, box.y));
+            });
+        }
+        sizes.control(control::Ok).Click();
+        REQUIRE(page.driver().depth() == 1);
+        CHECK(properties.infoIsCurrent() == !switched);
+    }
 }
 
 TEST_CASE("without permission no option can be changed") {
