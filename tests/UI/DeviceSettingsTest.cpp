@@ -106,6 +106,24 @@ TEST_CASE("the paper sizes edited from the page date the device's own options on
     }
 }
 
+TEST_CASE("the document properties take the banner sizes away from a device without long paper") {
+    const PrinterProperties properties;
+    properties.device().enabled.Clear(FlagId::LongPaper);
+    REQUIRE_FALSE(properties.context->has(FeatureId::LongPaper));
+    for (const PaperCode banner : {PaperCode::Banner297x900, PaperCode::Banner297x1200}) {
+        SetPaperSizeFlag(properties.device(), banner, PaperSizeFlag::On);
+    }
+    TestDialog page(*properties.context, DialogId::DeviceSettings);
+    page.control(control::DevicePropertiesButton).Click();
+    REQUIRE(page.driver().depth() == 2);
+    page.driver().top().control(control::Ok).Click();
+    REQUIRE(page.driver().depth() == 1);
+    for (const PaperCode banner : {PaperCode::Banner297x900, PaperCode::Banner297x1200}) {
+        CAPTURE(std::to_underlying(banner));
+        CHECK_FALSE(IsPaperSizeFlagSet(properties.device(), banner, PaperSizeFlag::On));
+    }
+}
+
 TEST_CASE("without permission no option can be changed") {
     const PrinterProperties properties(false);
     for (const GroupId group : {GroupId::DeviceSettings, GroupId::InputTray}) {

@@ -263,9 +263,9 @@ bool DeviceSettingsProc::EditPaperTypes(const Command& command) {
     return true;
 }
 
+/// However the sheet closed, the device's sizes and media are brought back in line with what the device can have.
 bool DeviceSettingsProc::EditDeviceProperties(const Command& command) {
-    if (!ChangeOption(command)) return false;
-
+    const bool changed = ChangeOption(command);
     if (!context().has(FeatureId::LongPaper)) {
         for (const PaperCode banner : {PaperCode::Banner297x900, PaperCode::Banner297x1200}) {
             ClearPaperSizeFlag(device(), banner, PaperSizeFlag::On);
@@ -275,7 +275,7 @@ bool DeviceSettingsProc::EditDeviceProperties(const Command& command) {
     SwitchOffRenamedMedia(device());
     if (P6DeviceTypeProfile* profile = context().userData().deviceTypeProfile()) profile->CompleteRecord();
     RefreshPage();
-    return true;
+    return changed;
 }
 
 bool DeviceSettingsProc::SelectDeviceType(const Command& command) {
