@@ -1,6 +1,8 @@
 #include <doctest/doctest.h>
 
+#include <array>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "UI/wizard/WizardSteps.h"
@@ -80,10 +82,27 @@ TEST_CASE("the wizard's page offers a handout only where the device staples one 
         }
         return visible;
     };
+    // Where a choice is missing, the next one takes its place.
+    const auto placesOf = [](TestDialog& page, std::span<const ControlId> ids) {
+        std::vector<std::pair<LONG, LONG>> places;
+        for (const ControlId id : ids) {
+            RECT area{};
+            GetWindowRect(page.control(id).handle(), &area);
+            MapWindowPoints(nullptr, page.page().handle(), reinterpret_cast<POINT*>(&area), 2);
+            places.emplace_back(area.left, area.top);
+        }
+        return places;
+    };
+    constexpr std::array kHandout{control::WizardHandoutChoice, control::WizardHandoutTitle,
+                                  control::WizardHandoutNote};
+    constexpr std::array kBooklet{control::WizardBookletChoice, control::WizardBookletTitle,
+                                  control::WizardBookletNote};
+    std::vector<std::pair<LONG, LONG>> bookletFirst;
     test.Reopen();
     {
         TestDialog page(test.context(), DialogId::SimpleWizard);
         CHECK(shown(page) == std::vector{false, false, false});
+        bookletFirst = placesOf(page, kBooklet);
     }
 
     test.device().sizeClass = SizeClass::A3;
@@ -91,6 +110,8 @@ TEST_CASE("the wizard's page offers a handout only where the device staples one 
     {
         TestDialog page(test.context(), DialogId::SimpleWizard);
         CHECK(shown(page) == std::vector{true, true, true});
+        CHECK(placesOf(page, kHandout) == bookletFirst);
+        CHECK(placesOf(page, kBooklet) != bookletFirst);
     }
 
     // The stapled sizes alone decide, also on a device without a duplex unit or a stapler of its own.
