@@ -98,6 +98,25 @@ TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
         CHECK(std::ranges::count(chosen, PaperSource::None) == kSourceListLength);
     }
 
+    // The first row is a place like the others, and OK takes a tick away as it gives one.
+    {
+        TestDialog dialog(test.context(), DialogId::CarbonCopy);
+        check(dialog, 0);
+        check(dialog, 2);
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(chosen[0] != PaperSource::None);
+    CHECK(chosen[2] != PaperSource::None);
+    {
+        TestDialog dialog(test.context(), DialogId::CarbonCopy);
+        ListView_SetCheckState(dialog.control(control::CarbonCopySources).handle(), 0, FALSE);
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(chosen[0] == PaperSource::None);
+    CHECK(chosen[2] != PaperSource::None);
+    CHECK(std::ranges::count(chosen, PaperSource::None) == kSourceListLength - 1);
+    std::ranges::fill(chosen, PaperSource::None);
+
     // The job-operation program's separate layouts leave the carbon copies as they are.
     test.settings().job.flags.Set(JobFlag::DyrkSeparateLayouts);
     test.context().userData().InitializeCommon();
