@@ -645,6 +645,15 @@ TEST_CASE("the table of sources takes what a caller knows about one") {
     const auto id = static_cast<uint16_t>(noTabs->source);
     CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {id, PaperCode::B4, 30, MediaId::Thin,
                                                             SourceTableEntry::Flag::TakesTabPaper}) == Unsupported);
+    // Without the mark, or on a source that feeds tab paper, the same is taken.
+    CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {id, PaperCode::B4, 30, MediaId::Thin}) == Ok);
+    const auto tabSource = std::ranges::find_if(sources, [&test](const PaperSourceInfo& info) {
+        return info.source != PaperSource::Auto && IsTabPaperInSource(test.device(), info.source);
+    });
+    REQUIRE(tabSource != sources.end());
+    CHECK(test.Set<SourceTableEntry>(Fn::PaperSourceTable, {static_cast<uint16_t>(tabSource->source), PaperCode::A4, 5,
+                                                            MediaId::Tab, SourceTableEntry::Flag::TakesTabPaper}) ==
+          Ok);
     const auto table = test.List<SourceTableEntry>(Fn::PaperSourceTable);
     const auto told = std::ranges::find(table, id, &SourceTableEntry::id);
     REQUIRE(told != table.end());
@@ -659,10 +668,6 @@ TEST_CASE("the table of sources takes what a caller knows about one") {
         REQUIRE(entry != entries.end());
         return entry->flags.has(SourceTableEntry::Flag::TakesTabPaper);
     };
-    const auto tabSource = std::ranges::find_if(sources, [&test](const PaperSourceInfo& info) {
-        return info.source != PaperSource::Auto && IsTabPaperInSource(test.device(), info.source);
-    });
-    REQUIRE(tabSource != sources.end());
     REQUIRE(std::ranges::count(sources, PaperSource::Auto, &PaperSourceInfo::source) == 1);
     for (const bool on : {false, true}) {
         CAPTURE(on);

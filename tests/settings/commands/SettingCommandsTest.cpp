@@ -397,6 +397,18 @@ TEST_CASE("a watermark is stored in the record's units, or not at all") {
     CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
     CHECK(stamp.angle == -5400);
     CHECK(test.Get<WatermarkValue>(Fn::Watermark)->angle == 180);
+    value.angle = -180;
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
+    CHECK(test.Get<WatermarkValue>(Fn::Watermark)->angle == -180);
+    // A seventeenth colour, and a name without its end, are none.
+    value.colour = 16;
+    CopyText(value.text, L"GREEN");
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Unsupported);
+    value.colour = 4;
+    std::ranges::fill(value.name, L'n');
+    CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Failed);
+    CHECK(FieldText(stamp.text) == L"OTHER");
+    CopyText(value.name, L"Mine");
     value.angle = -45;
     CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
     CHECK(stamp.angle == 450);
