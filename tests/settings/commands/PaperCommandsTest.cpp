@@ -278,6 +278,26 @@ TEST_CASE("the list of sources counts each source offered, and steps over a cove
     CHECK(test.Run(SdkMode::ValueType, Fn::PaperSourceList) == Failed);
 }
 
+TEST_CASE("a code list writes only the words it has, no more entries than it counts, and says when none has a code") {
+    const TestCommands test(DeviceModel::Colour);
+    constexpr uint32_t kCallers = 0xEEEE;
+    std::array<CodeEntry, 3> entries{};
+    entries.fill({kCallers, kCallers, kCallers});
+    const SDK command{test.context(), SdkMode::OptionList, Fn::PaperSizeList, SdkBuffer(entries.data())};
+    const CodedValue uncoded[] = {{5, {}}, {}, {7, {}}};
+    CHECK(AnswerCodeList(command, uncoded, SdkResult::Disabled) == SdkResult::Disabled);
+    CHECK(entries[0].value == 5);
+    CHECK(entries[0].code == kCallers);
+    CHECK(entries[1].value == kCallers);
+    CHECK(entries[2].value == 7);
+
+    entries.fill({kCallers, kCallers, kCallers});
+    const CodedValue coded[] = {{5, 9}, {6, 1}};
+    CHECK(AnswerCodeList(command, coded, 1, SdkResult::Disabled) == SdkResult::Ok);
+    CHECK(entries[0].code == 9);
+    CHECK(entries[1].value == kCallers);
+}
+
 TEST_CASE("callers know a built-in medium by its own code, and any other by none") {
     // The media ids and codes, from the table that callers were given.
     constexpr std::pair<uint16_t, uint32_t> kCodes[] = {

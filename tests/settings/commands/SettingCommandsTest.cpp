@@ -398,8 +398,11 @@ TEST_CASE("a watermark is stored in the record's units, or not at all") {
     CHECK(stamp.angle == -5400);
     CHECK(test.Get<WatermarkValue>(Fn::Watermark)->angle == 180);
     value.angle = -180;
+    value.frame = WatermarkValue::Frame::Square;
     CHECK(test.Set<WatermarkValue>(Fn::Watermark, value) == Ok);
     CHECK(test.Get<WatermarkValue>(Fn::Watermark)->angle == -180);
+    CHECK(test.Get<WatermarkValue>(Fn::Watermark)->frame == WatermarkValue::Frame::Square);
+    value.frame = WatermarkValue::Frame::Round;
     // A seventeenth colour, and a name without its end, are none.
     value.colour = 16;
     CopyText(value.text, L"GREEN");
