@@ -543,17 +543,20 @@ TEST_CASE("device operations through the module name the trays and tell the capa
     CHECK(status.deviceError == 0);
 }
 
-TEST_CASE("a tray name of one character is kept, and one longer than its field leaves the tray without a name") {
+TEST_CASE("a tray name of one to 32 characters is kept, and a longer one leaves the tray without a name") {
     const ModulePrinter printer;
-    const ScriptedDevice scripted(ColourDevice() + "tqla 2002 = B\ntqla 2003 = " + std::string(33, 'd') + "\n");
+    const ScriptedDevice scripted(ColourDevice() + "tqla 2002 = B\ntqla 2003 = " + std::string(33, 'd') +
+                                  "\ntqla 2004 = " + std::string(32, 'e') + "\n");
     OpenedModule opened(printer.printer);
     auto& [services, connection, status] = opened;
     const auto record = std::make_unique<DeviceInformationRecord>();
-    const ExecuteMethodId methods[] = {ExecuteMethodId::TrayName, ExecuteMethodId::Cassette1Name};
+    const ExecuteMethodId methods[] = {ExecuteMethodId::TrayName, ExecuteMethodId::Cassette1Name,
+                                       ExecuteMethodId{2004}};
     REQUIRE(QueryDeviceControlKind2(connection, methods, *record, status));
     CHECK(IsClean(status));
     CHECK(FieldText(record->trayNames[0]) == "B");
     CHECK(FieldText(record->trayNames[1]).empty());
+    CHECK(FieldText(record->trayNames[2]) == std::string(32, 'e'));
 }
 
 TEST_CASE(
