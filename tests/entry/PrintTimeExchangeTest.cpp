@@ -231,7 +231,10 @@ TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goe
     renderer.block.holdQueueFlags = 0x0101;
     SetFieldText(renderer.block.holdQueueName, L"Team");
 
-    StartBeforeDevice(PrintTimeStep::Account)->Finish();
+    // The device knows the login as it was remembered, so nobody is asked.
+    const auto printing = StartBeforeDevice(PrintTimeStep::Account);
+    CHECK(printing->finished());
+    printing->Finish();
     CHECK(WrittenEscapes() == std::vector{0x3002});
     const JobBlock& block = LastWritten();
     CHECK((block.account.accepted == 1 && block.account.cancelled == 0));
