@@ -472,7 +472,17 @@ TEST_CASE("the pages skip a finishing method or colour mode that the rules grey,
 
         list.Select(c.greyed);
         CHECK(list.text() != c.greyed);
-        if (!c.othersUsable) CHECK(list.text() == before);
+        if (!c.othersUsable) {
+            CHECK(list.text() == before);
+            continue;
+        }
+        // Any other option is taken as it is chosen.
+        const std::vector<std::wstring> options = list.items();
+        const auto other = std::ranges::find_if(
+            options, [&](const std::wstring& option) { return option != c.greyed && option != list.text(); });
+        REQUIRE(other != options.end());
+        list.Select(*other);
+        CHECK(list.text() == *other);
     }
 }
 
