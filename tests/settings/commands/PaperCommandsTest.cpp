@@ -225,7 +225,8 @@ TEST_CASE("a size of the user's is numbered as one, or as the regional size it m
         uint32_t code;
     };
     for (const auto& [paper, localSizes, code] :
-         {Case{PaperCode{65533}, false, 61}, Case{PaperCode::Size8K, true, 61}, Case{PaperCode::Size8K, false, 19}}) {
+         {Case{PaperCode{65533}, false, 61}, Case{PaperCode::Size8K, true, 61}, Case{PaperCode::Size16K, true, 61},
+          Case{PaperCode::A4, true, 19}, Case{PaperCode::Size8K, false, 19}}) {
         CAPTURE(std::to_underlying(paper));
         CAPTURE(localSizes);
         test.device().sourceInfo[1].paper = paper;
