@@ -19,6 +19,7 @@
 #include "core/paper/PaperSizeList.h"
 #include "device/DeviceQueries.h"
 #include "device/media/PaperTypes.h"
+#include "device/source/PaperSourceTable.h"
 #include "ids/Finishing.h"
 #include "ids/FinishingDialogs.h"
 #include "ids/FinishingSummary.h"
@@ -1016,6 +1017,23 @@ TEST_CASE("choosing the booklet's paper by type where no source takes the medium
     CHECK_FALSE(dialog.control(control::SelectBySource).checked());
     REQUIRE(dialog.Confirm());
     CHECK(test.settings().pdl.paper.flags.has(PaperFlag::ByPaperType));
+}
+
+TEST_CASE("a cover of its own chosen by type makes the paper sources again from the device's units") {
+    TestSettings test(DeviceModel::Colour);
+    GiveCoverPaperOfItsOwn(test, true);
+    test.settings().source.selection = PaperSelection::AllPages;
+    // The table of sources as the device's units make it offers every medium from automatic selection.
+    for (PaperSourceEntry& entry : test.device().paperSources) entry.media = {};
+    test.Reload();
+
+    TestDialog dialog(test.context(), DialogId::BookletCover);
+    REQUIRE_FALSE(IsMediaAllowedInSource(test.device(), PaperSource::Auto, MediaId::Magnetic));
+    dialog.control(control::CoverOnOwnPaper).Click();
+    CHECK(dialog.control(control::CoverOnOwnPaper).checked());
+    CHECK(IsMediaAllowedInSource(test.device(), PaperSource::Auto, MediaId::Magnetic));
+    REQUIRE(dialog.Confirm());
+    CHECK(test.settings().source.selection == PaperSelection::AddCover);
 }
 
 TEST_CASE("the booklet cover takes no command without the device's configuration") {
