@@ -416,14 +416,27 @@ TEST_CASE("the identifier is shown field by field, and a line the device type hi
         }
         CHECK(dialog.Cancel());
     }
-    // Where the settings are locked, the lines that are shown can only be read.
     properties.device().shown.Set(ShownFlagId::SpecificationId);
+    properties.device().shown.Clear(ShownFlagId::SpecificationVersion);
+    {
+        TestDialog dialog(*properties.context, DialogId::DeviceFunction);
+        CHECK(dialog.control(control::SpecificationId).visible());
+        for (const ControlId id : {control::SpecificationVersionLabel, control::SpecificationVersion}) {
+            CHECK_FALSE(dialog.control(id).visible());
+        }
+        CHECK(dialog.Cancel());
+    }
+    // Where the settings are locked, the lines that are shown can only be read.
+    properties.device().shown.Set(ShownFlagId::SpecificationVersion);
     properties.context->userData().SetPermissionLevel(PermissionLevel::Locked);
     TestDialog dialog(*properties.context, DialogId::DeviceFunction);
     CHECK(dialog.control(control::SpecificationId).text() == L"{0A0B0C0D-1234-ABCD-0102-03040506FEFF}");
-    CHECK(dialog.control(control::SpecificationIdLabel).visible());
-    CHECK_FALSE(dialog.control(control::SpecificationIdLabel).enabled());
-    CHECK_FALSE(dialog.control(control::SpecificationId).enabled());
+    for (const ControlId id : {control::SpecificationIdLabel, control::SpecificationId,
+                               control::SpecificationVersionLabel, control::SpecificationVersion}) {
+        CAPTURE(std::to_underlying(id));
+        CHECK(dialog.control(id).visible());
+        CHECK_FALSE(dialog.control(id).enabled());
+    }
 }
 
 TEST_CASE("the device functions leave out what the device hides and what a customization removes") {

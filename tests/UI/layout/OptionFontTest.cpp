@@ -158,7 +158,7 @@ TEST_CASE("A stored substitution is kept under the id that the device gives its 
     CHECK(entry->fontId == DeviceFontId{0x26});
 }
 
-TEST_CASE("The substitutions' defaults come back from the first line on") {
+TEST_CASE("A line keeps each device font chosen for it, and the defaults come back from the first line on") {
     TestSettings test(DeviceModel::Colour);
     const std::wstring face = StoreFirstLineAsArialBold(test, DeviceFontId{0x26});
     const auto byDefault = test.context().core().GetFontSubstitutionTable(FontTableKind::DeviceDefault).Find(face);
@@ -171,6 +171,14 @@ TEST_CASE("The substitutions' defaults come back from the first line on") {
     REQUIRE(list.items().front() == face + L"\tArial Bold");
     REQUIRE(list.items().size() > 1);
     list.Select(static_cast<int>(list.items().size()) - 1);
+    // A line takes each new choice for its own font.
+    const std::wstring lastFace = list.items().back().substr(0, list.items().back().find(L'\t'));
+    const std::vector<std::wstring> fonts = page.control(control::DeviceFont).items();
+    REQUIRE(fonts.size() > 2);
+    for (const std::wstring& font : {fonts[1], fonts[2]}) {
+        page.control(control::DeviceFont).Select(font);
+        CHECK(list.items().back() == lastFace + L"\t" + font);
+    }
     page.control(control::RestoreDefaults).Click();
     CHECK(list.items().front() == defaultLine);
     CHECK(list.selection() == 0);
