@@ -169,24 +169,30 @@ TEST_CASE("the booklet options refuse sheets per set beyond the range, and a gut
 }
 
 TEST_CASE("the booklet options refuse a creep correction wider than 10 mm, on a device with any further functions") {
-    TestSettings test;
-    const bool inches = test.context().userData().usesInches();
-    // The function switch of the same number as the question whether the device corrects the creep by itself.
-    test.device().enabled.Set({FlagId::DeviceBooklet, FlagId::Ugrv});
-    test.Rebuild();
-    test.settings().page.layout = PageLayout::Booklet;
-    test.settings().pdl.finishing.output.Set(OutputFlag::CreepCorrection);
-    test.settings().pdl.finishing.creepSetting = CreepSetting::EntireCopy;
-    test.Reload();
+    for (const bool inches : {false, true}) {
+        CAPTURE(inches);
+        const ScopedMeasurement unit(inches ? L"1" : L"0");
+        TestSettings test;
+        REQUIRE(test.context().userData().usesInches() == inches);
+        // The function switch of the same number as the question whether the device corrects the creep by itself.
+        test.device().enabled.Set({FlagId::DeviceBooklet, FlagId::Ugrv});
+        test.Rebuild();
+        test.settings().page.layout = PageLayout::Booklet;
+        test.settings().pdl.finishing.output.Set(OutputFlag::CreepCorrection);
+        test.settings().pdl.finishing.creepSetting = CreepSetting::EntireCopy;
+        test.Reload();
 
-    TestDialog dialog(test.context(), DialogId::BookletOptions);
-    REQUIRE(dialog.control(control::CreepWidth).enabled());
-    CheckRefused(dialog, control::CreepWidth, inches ? L"0.401" : L"10.01", MessageId::ValueOutOfRange);
-    CheckRefused(dialog, control::CreepWidth, inches ? L"-0.01" : L"-0.1", MessageId::ValueOutOfRange);
-    dialog.control(control::CreepWidth).Type(inches ? L"0.400" : L"10.00");
-    REQUIRE(dialog.Confirm());
-    // 0.4 in is 10.16 mm, of which the device takes 10.
-    CHECK(test.settings().pdl.finishing.creepWidth == 1000);
+        // 0.4 in is 10.16 mm, of which the device takes 10.
+        for (const auto& [typed, stored] : {std::pair{L"0", 0U}, {inches ? L"0.400" : L"10.00", 1000U}}) {
+            TestDialog dialog(test.context(), DialogId::BookletOptions);
+            REQUIRE(dialog.control(control::CreepWidth).enabled());
+            CheckRefused(dialog, control::CreepWidth, inches ? L"0.401" : L"10.01", MessageId::ValueOutOfRange);
+            CheckRefused(dialog, control::CreepWidth, inches ? L"-0.01" : L"-0.1", MessageId::ValueOutOfRange);
+            dialog.control(control::CreepWidth).Type(typed);
+            REQUIRE(dialog.Confirm());
+            CHECK(test.settings().pdl.finishing.creepWidth == stored);
+        }
+    }
 }
 
 TEST_CASE("in inches the creep correction field reads an unreadable entry as none") {
