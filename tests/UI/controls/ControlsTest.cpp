@@ -30,7 +30,7 @@ void Paste(HWND edit, ZStringView text) {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
     GlobalUnlock(block);
-    REQUIRE(OpenClipboard(edit));
+    REQUIRE(OpenClipboardWithin(edit));
     EmptyClipboard();
     SetClipboardData(CF_UNICODETEXT, block);
     CloseClipboard();
@@ -55,6 +55,7 @@ HWND Tip() {
 }
 
 TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far as they fit") {
+    const ClipboardTurn turn;
     HWND edit = window.Add(WC_EDITW, kFirst, ES_AUTOHSCROLL);
     LimitEditBytes(edit, {5, TextEncoding::Utf8});
     const Beeps beeps;
@@ -101,6 +102,7 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field takes whole characters as far a
 }
 
 TEST_CASE_FIXTURE(Fixture, "a byte-limited field that refuses double-byte text refuses a paste that holds any") {
+    const ClipboardTurn turn;
     // The kana has two bytes in the Japanese code page.
     const ImportRedirect codePage(ModuleHandle(), "GetACP", JapaneseCodePage);
     HWND refusing = window.Add(WC_EDITW, kFirst, ES_AUTOHSCROLL);
@@ -120,11 +122,12 @@ TEST_CASE_FIXTURE(Fixture, "a byte-limited field that refuses double-byte text r
 }
 
 TEST_CASE_FIXTURE(Fixture, "a byte-limited field leaves a read-only text and a clipboard without text alone") {
+    const ClipboardTurn turn;
     HWND edit = window.Add(WC_EDITW, kFirst, ES_AUTOHSCROLL);
     LimitEditBytes(edit, {4, TextEncoding::Utf8});
     SetWindowTextW(edit, L"ab");
     Edit_SetSel(edit, 2, 2);
-    REQUIRE(OpenClipboard(edit));
+    REQUIRE(OpenClipboardWithin(edit));
     EmptyClipboard();
     SetClipboardData(CF_BITMAP, CreateBitmap(1, 1, 1, 1, nullptr));
     CloseClipboard();

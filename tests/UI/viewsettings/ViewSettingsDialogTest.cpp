@@ -63,6 +63,7 @@ TEST_CASE(
     }
     CHECK(bold == 1);
 
+    const ClipboardTurn turn;
     dialog.control(control::CopyReport).Click();
     const std::wstring first = ReadClipboardText();
     dialog.control(control::CopyReport).Click();
