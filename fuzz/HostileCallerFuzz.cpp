@@ -718,14 +718,15 @@ TEST_CASE(kWritersCase) {
         DWORD other = 0;
         REQUIRE(GetExitCodeProcess(program.get(), &other));
 
-        const int calls = threads[0].calls + threads[1].calls + here.calls + 2 * rounds;
-        const int written =
-            threads[0].written + threads[1].written + here.written + static_cast<int>(other / kCountsBase);
+        // The other program reads back each value that it wrote, and only those.
+        const int otherWritten = static_cast<int>(other / kCountsBase);
+        const int calls = threads[0].calls + threads[1].calls + here.calls + rounds + otherWritten;
+        const int written = threads[0].written + threads[1].written + here.written + otherWritten;
         const int lost = threads[0].lost + threads[1].lost + here.lost + static_cast<int>(other % kCountsBase);
         MESSAGE(printer, ": ", calls, " calls, ", written, " values written, ", lost, " changes lost");
         CHECK(threads[0].written > 0);
         CHECK(threads[1].written > 0);
-        CHECK(other / kCountsBase > 0);
+        CHECK(otherWritten > 0);
         CHECK(lost == 0);
         REQUIRE_MESSAGE(crashes.events().empty(), crashes.Describe());
     }
@@ -810,6 +811,7 @@ TEST_CASE("one binding used by several threads at once answers each call or refu
         const EventLogSpy crashes(caller.module());
         Binding* binding = caller.Open(caller.defaults().get());
         REQUIRE(binding != nullptr);
+        std::atomic<int> calls = 0;
         std::atomic<int> answered = 0;
         std::atomic<int> refused = 0;
         std::atomic<int> wrong = 0;
@@ -823,6 +825,7 @@ TEST_CASE("one binding used by several threads at once answers each call or refu
                 uint32_t value = wanted;
                 const DWORD function = copies ? kCopies : kCollate;
                 const auto counted = [&](DWORD answer) {
+                    ++calls;
                     if (answer == 1 && GetLastError() == ERROR_BUSY) {
                         ++refused;
                         return false;
@@ -838,7 +841,7 @@ TEST_CASE("one binding used by several threads at once answers each call or refu
             }
         });
         caller.Close(binding);
-        MESSAGE(printer, ": ", 8 * rounds, " calls on one binding from 4 threads, ", answered.load(), " read back, ",
+        MESSAGE(printer, ": ", calls.load(), " calls on one binding from 4 threads, ", answered.load(), " read back, ",
                 refused.load(), " refused while it was in use, ", wrong.load(), " wrong");
         CHECK(wrong == 0);
         CHECK(answered > 0);
