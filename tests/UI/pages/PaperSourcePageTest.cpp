@@ -127,6 +127,8 @@ TEST_CASE("the media rows of each paper selection are worked with the keyboard a
         CHECK_MESSAGE(missed.empty(), WideToAnsi(L"Tab does not reach" + missed));
         const std::wstring keys = AccessKeyFaultsOfSwitches(driver, page.frame(), page.page());
         CHECK_MESSAGE(keys.empty(), WideToAnsi(L"Access keys:" + keys));
+        const std::wstring stuck = StuckArrowKeys(driver, page.page());
+        CHECK_MESSAGE(stuck.empty(), WideToAnsi(L"The arrow keys do not move:" + stuck));
         REQUIRE(page.Cancel());
     }
 }
