@@ -34,6 +34,17 @@ public:
         return false;
     }
 
+    /// Whether any pixel of `area` has another colour: something is drawn on a ground of `ground`.
+    bool HasOtherColourIn(RECT area, COLORREF ground) const {
+        const ScopedSelection selected(canvas_.get(), picture_.get());
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                if (GetPixel(canvas_.get(), x, y) != ground) return true;
+            }
+        }
+        return false;
+    }
+
 private:
     UniqueDc canvas_;
     UniqueBitmap picture_;

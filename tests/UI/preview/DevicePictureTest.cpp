@@ -26,6 +26,7 @@
 #include "support/KeyboardDriving.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
+#include "support/WindowPixels.h"
 
 namespace velmo {
 namespace {
@@ -33,6 +34,7 @@ namespace {
 using Kind = DeviceArea::Kind;
 
 constexpr COLORREF kSubject = RGB(0x2B, 0x6C, 0xB0);
+constexpr COLORREF kDevice = RGB(0xE2, 0xE8, 0xF0);
 constexpr COLORREF kPaper = RGB(0xFF, 0xFF, 0xFF);
 constexpr COLORREF kOutline = RGB(0x4A, 0x55, 0x68);
 
@@ -251,6 +253,28 @@ TEST_CASE("a picture whose opening measured no font measures its dialog's font i
     GetTextMetricsW(screen.get(), &metrics);
     REQUIRE(metrics.tmHeight > 4);
     CheckFramed(control, LayOutDevicePicture(test.context(), test.settings(), {0, 0, 225, 325}, metrics.tmHeight));
+}
+
+TEST_CASE(
+    "the device picture paints the printer and its finisher apart from their trays, and names each part's source") {
+    TestSettings test(DeviceModel::Colour);
+    test.Select(SettingId::PaperSelection, "FIRSTLAST");
+    TestDialog page(test.context(), DialogId::PaperSource);
+    const Window preview = page.control(control::PaperSourcePreview);
+    const std::vector<DeviceArea> areas = AreasOf(preview, test.context(), test.settings());
+    REQUIRE(std::ranges::count(areas, Kind::Finisher, &DeviceArea::kind) == 1);
+    const ClientPicture picture(preview.handle());
+    for (const DeviceArea& area : areas) {
+        CAPTURE(WideToAnsi(area.label));
+        const bool body = area.kind == Kind::Printer || area.kind == Kind::Finisher;
+        CHECK(GroundOf(preview, area) == (body ? kDevice : kPaper));
+        if (area.kind != Kind::Part) continue;
+        // The part's name stands at the left of its row, and the name of its source at the right.
+        REQUIRE_FALSE(area.sourceName.empty());
+        const LONG middle = (area.rect.left + area.rect.right) / 2;
+        CHECK(picture.HasOtherColourIn({middle, area.rect.top + 1, area.rect.right - 1, area.rect.bottom - 1}, kPaper));
+    }
+    REQUIRE(page.Cancel());
 }
 
 /// The parts that the picture marks.
