@@ -170,14 +170,17 @@ TEST_CASE("A line keeps each device font chosen for it, and the defaults come ba
     const Window list = page.control(control::Substitutions);
     REQUIRE(list.items().front() == face + L"\tArial Bold");
     REQUIRE(list.items().size() > 1);
-    list.Select(static_cast<int>(list.items().size()) - 1);
-    // A line takes each new choice for its own font.
-    const std::wstring lastFace = list.items().back().substr(0, list.items().back().find(L'\t'));
+    // A line takes each new choice for its own font, at either end of the list.
     const std::vector<std::wstring> fonts = page.control(control::DeviceFont).items();
     REQUIRE(fonts.size() > 2);
-    for (const std::wstring& font : {fonts[1], fonts[2]}) {
-        page.control(control::DeviceFont).Select(font);
-        CHECK(list.items().back() == lastFace + L"\t" + font);
+    for (const size_t row : {size_t{0}, list.items().size() - 1}) {
+        CAPTURE(row);
+        list.Select(static_cast<int>(row));
+        const std::wstring rowFace = list.items()[row].substr(0, list.items()[row].find(L'\t'));
+        for (const std::wstring& font : {fonts[1], fonts[2]}) {
+            page.control(control::DeviceFont).Select(font);
+            CHECK(list.items()[row] == rowFace + L"\t" + font);
+        }
     }
     page.control(control::RestoreDefaults).Click();
     CHECK(list.items().front() == defaultLine);
