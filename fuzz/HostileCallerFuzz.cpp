@@ -633,11 +633,18 @@ constexpr char kWritersCase[] =
     "writers of different options of one printer, on threads and in another program, lose "
     "none of their changes";
 
+/// Set by the other program as it starts to write, so that the two programs write at once: a program takes a while
+/// to start, longer than a short run of this one's writes.
+std::wstring WriterStartedEventName(DWORD startingProcess) {
+    return L"Local\\Qtrx90ui.FuzzWriterStarted." + std::to_wstring(startingProcess);
+}
+
 /// The other program: this one, run for this case alone, which then writes the option that the variable names.
 UniqueKernelHandle StartWriterProgram(const std::wstring& printerName, DWORD function, int rounds) {
     std::wstring self(MAX_PATH, L'\0');
     self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
-    const std::wstring writer = printerName + L"|" + std::to_wstring(function) + L"|" + std::to_wstring(rounds);
+    const std::wstring writer = printerName + L"|" + std::to_wstring(function) + L"|" + std::to_wstring(rounds) + L"|" +
+                                std::to_wstring(GetCurrentProcessId());
     SetEnvironmentVariableW(kWriterVariable, writer.c_str());
     // A filter ends at a comma.
     const std::string_view filter = std::string_view(kWritersCase).substr(0, std::string_view(kWritersCase).find(','));
@@ -657,6 +664,7 @@ struct WriterOrder {
     std::wstring printerName;
     DWORD function = 0;
     int rounds = 0;
+    DWORD startingProcess = 0;
 };
 
 std::optional<WriterOrder> WriterOrderOfProgram() {
@@ -664,9 +672,10 @@ std::optional<WriterOrder> WriterOrderOfProgram() {
     text.resize(GetEnvironmentVariableW(kWriterVariable, text.data(), static_cast<DWORD>(text.size())));
     const size_t first = text.find(L'|');
     const size_t second = text.find(L'|', first + 1);
-    if (first == std::wstring::npos || second == std::wstring::npos) return std::nullopt;
+    const size_t third = text.find(L'|', second + 1);
+    if (first == std::wstring::npos || second == std::wstring::npos || third == std::wstring::npos) return std::nullopt;
     return WriterOrder{text.substr(0, first), static_cast<DWORD>(std::stoul(text.substr(first + 1, second))),
-                       std::stoi(text.substr(second + 1))};
+                       std::stoi(text.substr(second + 1)), static_cast<DWORD>(std::stoul(text.substr(third + 1)))};
 }
 
 /// The other program's counts come back in its exit code: the values written, times 1,000, and the changes lost.
@@ -682,6 +691,10 @@ TEST_CASE(kWritersCase) {
         SettingsBuffer settings = GetDefaultSettings(printer);
         DWORD written = 0;
         DWORD lost = 0;
+        const UniqueKernelHandle started(
+            OpenEventW(EVENT_MODIFY_STATE, FALSE, WriterStartedEventName(order->startingProcess).c_str()));
+        REQUIRE(started);
+        REQUIRE(SetEvent(started.get()));
         for (int round = 0; round < order->rounds; ++round) {
             uint32_t value = round % 2 == 0 ? 1 : 0;
             const auto run = [&](SdkMode mode, uint32_t& buffer) {
@@ -711,8 +724,13 @@ TEST_CASE(kWritersCase) {
 
         // This program and another, each with its option.
         WriterCounts here;
+        const UniqueKernelHandle started(
+            CreateEventW(nullptr, TRUE, FALSE, WriterStartedEventName(GetCurrentProcessId()).c_str()));
+        REQUIRE(started);
         const UniqueKernelHandle program = StartWriterProgram(caller.printer().name(), options[1], rounds);
         REQUIRE(program);
+        const HANDLE startedOrEnded[] = {started.get(), program.get()};
+        REQUIRE(WaitForMultipleObjects(2, startedOrEnded, FALSE, 60'000) == WAIT_OBJECT_0);
         WriteOption(caller, options[0], rounds, here);
         REQUIRE(WaitForSingleObject(program.get(), 10 * 60 * 1000) == WAIT_OBJECT_0);
         DWORD other = 0;
