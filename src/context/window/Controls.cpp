@@ -210,9 +210,8 @@ void MoveFocusFromDisabledControl(HWND control, HWND dialog) {
 
 void KeepDefaultLookWithFocus(HWND dialog) {
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (IsButtonOfType(child, BS_PUSHBUTTON) || IsButtonOfType(child, BS_DEFPUSHBUTTON)) {
-            SetWindowSubclass(child, FollowFocusWithDefaultLook, 0, 0);
-        }
+        // One question of each control, as the dialog manager asks it, in place of its class and then its style.
+        if (IsPushButton(child)) SetWindowSubclass(child, FollowFocusWithDefaultLook, 0, 0);
     }
 }
 
