@@ -252,5 +252,21 @@ TEST_CASE("whether a source's size is fixed is kept by OK and dropped by Cancel"
     CHECK(tray.fixedSize == TraySize::Fixed);
 }
 
+TEST_CASE("a click beside the paper sources keeps a source chosen") {
+    TestSettings test(DeviceModel::Colour);
+    StockFirstDrawer(test, PaperCode::A4);
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    const Window list = dialog.control(control::SourceList);
+    const int row = SelectFirstDrawer(list);
+    RECT client{};
+    GetClientRect(list.handle(), &client);
+    const LPARAM below = MAKELPARAM(client.right / 2, client.bottom - 2);
+    REQUIRE(ListView_GetItemCount(list.handle()) < ListView_GetCountPerPage(list.handle()));
+    list.Send(WM_LBUTTONDOWN, MK_LBUTTON, below);
+    list.Send(WM_LBUTTONUP, 0, below);
+    CHECK(list.selection() == row);
+    CHECK(dialog.control(control::SourceName).text() == L"Drawer 1");
+}
+
 }  // namespace
 }  // namespace velmo

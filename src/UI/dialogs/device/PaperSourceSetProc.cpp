@@ -301,7 +301,19 @@ bool PCPaperSourceSetProc::OnNotify(const NMHDR& notification) {
     }
     if (control == control::SourceList && notification.code == LVN_ITEMCHANGED) {
         const auto& change = reinterpret_cast<const NMLISTVIEW&>(notification);
-        if ((change.uNewState & LVIS_SELECTED) != 0) OnSourceSelected();
+        if ((change.uNewState & LVIS_SELECTED) != 0) {
+            OnSourceSelected();
+        } else if ((change.uOldState & LVIS_SELECTED) != 0) {
+            lostSelection_ = true;
+        }
+    } else if (control == control::SourceList && std::exchange(lostSelection_, false)) {
+        // A click beside the rows takes the selection away; the source that has the focus keeps it.
+        const HWND list = item(control::SourceList);
+        if (ListView_GetNextItem(list, -1, LVNI_SELECTED) < 0) {
+            const int focused = ListView_GetNextItem(list, -1, LVNI_FOCUSED);
+            ListView_SetItemState(list, std::max(focused, 0), LVIS_SELECTED | LVIS_FOCUSED,
+                                  LVIS_SELECTED | LVIS_FOCUSED);
+        }
     }
     if (control == control::MediaWeights && notification.code == NM_CUSTOMDRAW) {
         SetMessageResult(DrawWeightRow(reinterpret_cast<NMLVCUSTOMDRAW&>(const_cast<NMHDR&>(notification))));

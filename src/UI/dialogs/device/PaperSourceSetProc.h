@@ -55,6 +55,8 @@ private:
     HWND editor_ = nullptr;
     int editRow_ = -1;
     int editColumn_ = 0;
+    /// A source row lost its selection; the next notice of the list chooses the focused row again.
+    bool lostSelection_ = false;
 };
 
 }  // namespace velmo
