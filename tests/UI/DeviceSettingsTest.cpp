@@ -582,5 +582,19 @@ TEST_CASE("the print processor is used only once that is confirmed, and then not
     CHECK_FALSE(value.enabled());
 }
 
+TEST_CASE("a Cancel that reaches a device property page closes its sheet, and the device keeps its details") {
+    const PrinterProperties properties;
+    properties.device().hidden = {};
+    properties.device().enabled.Clear(FlagId::CustomPaper);
+    TestDialog page(*properties.context, DialogId::DeviceProperties6);
+    page.control(control::DevicePropertyList).Select(L"Irregular paper sizes");
+    page.control(control::DevicePropertyValue).Select(L"On");
+    // Escape in the page comes to it as its own Cancel.
+    const HWND window = page.page().handle();
+    page.driver().Perform([window] { SendMessageW(window, WM_COMMAND, IDCANCEL, 0); });
+    CHECK(page.driver().finished());
+    CHECK_FALSE(properties.device().enabled.has(FlagId::CustomPaper));
+}
+
 }  // namespace
 }  // namespace velmo
