@@ -53,6 +53,9 @@ constexpr ControlId SaddleCFoldAdjustButton{28199};
 constexpr ControlId TrimmingLabel{26828};
 constexpr ControlId Trimming{27616};
 constexpr ControlId TrimmingPicture{27625};
+// Two further controls of the trimming group; no template of this driver has them, the page still follows them.
+constexpr ControlId TrimmingExtra{26831};
+constexpr ControlId TrimmingExtraFinished{27440};
 constexpr ControlId ForeTrimLabel{26836};
 constexpr ControlId ForeTrim{26837};
 constexpr ControlId ForeTrimSpin{26838};

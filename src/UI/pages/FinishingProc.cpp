@@ -318,6 +318,8 @@ bool FinishingProc::RouteCommand(const Command& command) {
         return changed;
     }
     case control::FinishingBindingButton: return RunFinishingBinding(command);
+    case control::TrimmingExtra:
+    case control::TrimmingExtraFinished: RedrawChanges(); return PDLSvBsProc::OnCommand(command);
     default: return PDLSvBsProc::OnCommand(command);
     }
 }

@@ -25,6 +25,7 @@
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
 #include "settings/favourites/Profile.h"
+#include "settings/groups/PDLSvConflict.h"
 #include "support/KeyboardDriving.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
@@ -139,6 +140,29 @@ TEST_CASE("the Finishing page takes a trimmed amount from 0.08 inch, and refuses
     CHECK(page.control(control::ForeTrim).text() == L"0.08");
     REQUIRE(page.Confirm());
     CHECK(test.settings().pdl.finishing.foreTrimWidth == 20);
+}
+
+TEST_CASE("the further trimming controls of the Finishing page show what has changed beneath them") {
+    TestSettings test(DeviceModel::Colour);
+    MakeTrimmedBooklet(test);
+    test.Select(SettingId::TrimmerSelect, "MANUAL");
+    for (const ControlId trimming : {control::TrimmingExtra, control::TrimmingExtraFinished}) {
+        CAPTURE(trimming);
+        TestDialog page(test.context(), DialogId::Finishing);
+        const Window fore = page.control(control::ForeTrim);
+        const std::wstring before = fore.text();
+        REQUIRE(before != L"0.39");
+        // Ten millimetres written beneath the field: the item takes them, the field does not show them yet.
+        test.settings().pdl.finishing.foreTrimWidth = 100;
+        test.context().userData().conflict()->LoadItemFromRecord(test.settings(), SettingId::TrimmerSize);
+        REQUIRE(fore.text() == before);
+
+        page.page().Send(WM_COMMAND, MAKEWPARAM(std::to_underlying(trimming), BN_CLICKED), 0);
+        CHECK(fore.text() == L"0.39");
+        REQUIRE(page.Confirm());
+        CHECK(test.settings().pdl.finishing.foreTrimWidth == 100);
+        test.settings().pdl.finishing.foreTrimWidth = 20;
+    }
 }
 
 TEST_CASE("the offset box of the Finishing page shows at once in the finishing picture") {
