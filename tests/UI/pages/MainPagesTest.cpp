@@ -298,6 +298,45 @@ TEST_CASE(
     }
 }
 
+TEST_CASE(
+    "Restore defaults on the Finishing page gives a device's booklet back to the computer while it prints a "
+    "secure watermark") {
+    struct Case {
+        bool secureFunction;
+        bool secureWatermark;
+        bool returned;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+        CAPTURE(c.secureFunction);
+        CAPTURE(c.secureWatermark);
+        TestSettings test(DeviceModel::Colour);
+        test.device().enabled.Set(FlagId::DeviceBooklet);
+        test.device().functions.Assign(DeviceFunction::SecureWatermark, c.secureFunction);
+        test.Reopen();
+        REQUIRE(test.context().has(FeatureId::BookletPrintProcess));
+        REQUIRE(test.context().has(FeatureId::SecureWatermark) == c.secureFunction);
+        // A booklet made in the application, as the defaults have it too, so that nothing else moves it.
+        WorkingSettingsRecord& defaults = *test.context().core().records().defaults;
+        for (WorkingSettingsRecord* record : {&test.settings(), &defaults}) {
+            record->page.layout = PageLayout::Booklet;
+            record->pdl.finishing.output.Set(OutputFlag::DeviceBooklet);
+            record->pdl.finishing.output.Assign(OutputFlag::SecureWatermark, c.secureWatermark);
+            record->pdl.finishing.finisher.Set(FinisherFlag::ApplicationBooklet);
+        }
+        PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+        test.Reload();
+        REQUIRE(test.value(SettingId::BookletPrintingProcess) == "INAPP");
+        TestDialog page(test.context(), DialogId::Finishing);
+
+        page.control(control::RestoreDefaults).Click();
+        REQUIRE(page.Confirm());
+        CHECK(finishing.output.has(OutputFlag::DeviceBooklet) == !c.returned);
+        CHECK(finishing.finisher.has(FinisherFlag::ApplicationBooklet) == !c.returned);
+        CHECK(finishing.output.has(OutputFlag::SecureWatermark) == c.secureWatermark);
+        CHECK(test.value(SettingId::BookletPrintingProcess) == (c.returned ? "INHOST" : "INAPP"));
+    }
+}
+
 TEST_CASE("a click on an edge of the preview binds that edge") {
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::Finishing);
@@ -637,21 +676,28 @@ TEST_CASE("the summary of a bound book shows its chosen row as chosen without th
     CHECK(disabled.HasColourIn(inside, GetSysColor(COLOR_GRAYTEXT)));
 }
 
-TEST_CASE("after the binding dialog the summary of a bound book shows what it chose, on the row chosen before") {
-    TestSettings test(DeviceModel::Colour);
+/// A perfect-bound book whose cover is left blank, as the fifth row of its summary says.
+void MakeBoundBook(TestSettings& test) {
     test.device().finishing.Set(Finishing::PerfectBinding);
     test.settings().pdl.finishing.bindingCoverPrinting = 0;
     test.Rebuild();
     test.Select(SettingId::PrintingSides, "BINDING");
+}
+constexpr int kCoverPrinting = 4;
+
+/// What a row of the Finishing page's summary shows as its setting.
+std::wstring SummaryValue(HWND list, int row) {
+    std::array<wchar_t, 256> text{};
+    ListView_GetItemText(list, row, 1, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}
+
+TEST_CASE("after the binding dialog the summary of a bound book shows what it chose, on the row chosen before") {
+    TestSettings test(DeviceModel::Colour);
+    MakeBoundBook(test);
     TestDialog page(test.context(), DialogId::Finishing);
     const HWND list = page.control(control::FinishingSummary).handle();
-    const auto value = [&](int row) {
-        std::array<wchar_t, 256> text{};
-        ListView_GetItemText(list, row, 1, text.data(), static_cast<int>(text.size()));
-        return std::wstring(text.data());
-    };
-    // The fifth row tells whether the cover is printed.
-    constexpr int kCoverPrinting = 4;
+    const auto value = [&](int row) { return SummaryValue(list, row); };
     REQUIRE(value(kCoverPrinting) == L"Left blank");
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
     ListView_SetItemState(list, kCoverPrinting, LVIS_SELECTED, LVIS_SELECTED);
@@ -666,6 +712,29 @@ TEST_CASE("after the binding dialog the summary of a bound book shows what it ch
     CHECK(value(kCoverPrinting) == L"Printed");
     CHECK(ListView_GetItemState(list, kCoverPrinting, LVIS_SELECTED) == LVIS_SELECTED);
     CHECK(ListView_GetNextItem(list, -1, LVNI_SELECTED) == kCoverPrinting);
+}
+
+TEST_CASE("another printing method chosen for a bound book first sums the book up afresh from its first row") {
+    TestSettings test(DeviceModel::Colour);
+    MakeBoundBook(test);
+    TestDialog page(test.context(), DialogId::Finishing);
+    const HWND list = page.control(control::FinishingSummary).handle();
+    const auto value = [&] { return SummaryValue(list, kCoverPrinting); };
+    REQUIRE(value() == L"Left blank");
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+    ListView_SetItemState(list, kCoverPrinting, LVIS_SELECTED, LVIS_SELECTED);
+    // Written beneath the list, which does not show it yet.
+    test.settings().pdl.finishing.bindingCoverPrinting = 2;
+    REQUIRE(value() == L"Left blank");
+
+    const Window sides = page.control(control::PrintingSides);
+    const std::wstring_view other =
+        sides.text() == L"Perfect binding, two-sided" ? L"Perfect binding, one-sided" : L"Perfect binding, two-sided";
+    sides.Select(other);
+    REQUIRE(sides.text() == other);
+    CHECK(value() == L"Printed");
+    CHECK(ListView_GetNextItem(list, -1, LVNI_SELECTED) == 0);
+    CHECK(ListView_GetNextItem(list, 0, LVNI_SELECTED) == -1);
 }
 
 TEST_CASE("choosing a booklet on the Finishing page offers the booklet wizard, and No keeps the booklet") {
