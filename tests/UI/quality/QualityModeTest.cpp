@@ -39,29 +39,49 @@ TEST_CASE("a command from another control of the quality mode dialog leaves the 
 }
 
 TEST_CASE("a high-definition objective keeps a job for the single box at the resolution that it can have") {
-    TestSettings test(DeviceModel::Colour);
-    DeviceRecord& device = test.device();
-    device.enabled.Set({FlagId::Resolution1200, FlagId::BoxStore});
-    device.details.resolution = ResolutionRange::With1200And300;
-    device.details.boxStore = BoxStore::Single;
-    test.Rebuild();
-    WorkingSettingsRecord& record = test.settings();
+    using enum PrintObjective;
     const struct {
+        PrintObjective objective;
         JobOperation operation;
+        JobOperation afterEditing;
         bool offers1200;
         int16_t expected;
+        // A device whose objectives are the simple colour modes, or that prints at 1200 dpi unless told otherwise.
+        FlagId device = FlagId{};
     } cases[] = {
-        {JobOperation::Print, false, 1200},
-        {JobOperation::Store, false, 600},
+        {HighDefinition, JobOperation::Print, JobOperation::Print, false, 1200},
+        {HighDefinition, JobOperation::Store, JobOperation::Print, false, 600},
+        {HighDefinitionMode, JobOperation::Store, JobOperation::Print, false, 600, FlagId::SimpleColorAdjust},
+        // Edited and previewed first, then stored.
+        {HighDefinition, JobOperation::Folverin, JobOperation::Store, false, 600},
+        {HighDefinition, JobOperation::Folverin, JobOperation::Print, false, 1200},
         // Only a resolution that the device cannot give is dropped.
-        {JobOperation::Store, true, 1200},
+        {HighDefinition, JobOperation::Store, JobOperation::Print, true, 1200},
+        // Any objective, on a device that starts at 1200 dpi.
+        {Photo, JobOperation::Store, JobOperation::Print, false, 600, FlagId::ResolutionDefault1200},
     };
     for (const auto& c : cases) {
+        CAPTURE(std::to_underlying(c.objective));
         CAPTURE(std::to_underlying(c.operation));
+        CAPTURE(std::to_underlying(c.afterEditing));
         CAPTURE(c.offers1200);
+        CAPTURE(std::to_underlying(c.device));
+        TestSettings test(DeviceModel::Colour);
+        DeviceRecord& device = test.device();
+        device.enabled.Set({FlagId::Resolution1200, FlagId::BoxStore});
+        if (c.device == FlagId::SimpleColorAdjust) {
+            device.enabled.Set({FlagId::Objective, FlagId::TrueCms, FlagId::SimpleColorAdjust});
+        } else if (c.device != FlagId{}) {
+            device.enabled.Set(c.device);
+        }
+        device.details.resolution = ResolutionRange::With1200And300;
+        device.details.boxStore = BoxStore::Single;
+        test.Rebuild();
+        WorkingSettingsRecord& record = test.settings();
         record.job.operation = c.operation;
+        record.pdl.job.savedOperation = c.afterEditing;
         record.graphics.resolution = 1200;
-        record.quality.objective = PrintObjective::Graphics;
+        record.quality.objective = c.objective == HighDefinitionMode ? General : Graphics;
         test.Reload();
         CmSvMulti& resolutions = test.choice(SettingId::Resolution);
         const OptionRow* high = resolutions.findByValue(1200);
@@ -70,10 +90,11 @@ TEST_CASE("a high-definition objective keeps a job for the single box at the res
 
         TestDialog dialog(test.context(), DialogId::QualityMode);
         const auto rows = test.choice(SettingId::PrintImage).options();
-        const auto chosen = std::ranges::find(rows, RecordValue(PrintObjective::HighDefinition), &OptionRow::value);
+        const auto chosen = std::ranges::find(rows, RecordValue(c.objective), &OptionRow::value);
         REQUIRE(chosen != rows.end());
         dialog.control(control::Objective).Select(static_cast<int>(chosen - rows.begin()));
         REQUIRE(dialog.Confirm());
+        REQUIRE(record.quality.baseObjective() == c.objective);
         CHECK(record.graphics.resolution == c.expected);
         CHECK(record.dm.dmPrintQuality == c.expected);
     }
