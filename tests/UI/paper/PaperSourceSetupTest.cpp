@@ -268,5 +268,18 @@ TEST_CASE("a click beside the paper sources keeps a source chosen") {
     CHECK(dialog.control(control::SourceName).text() == L"Drawer 1");
 }
 
+TEST_CASE("a source that the device has told nothing about has no fixed size to switch") {
+    TestSettings test(DeviceModel::Colour);
+    std::ranges::fill(test.device().sourceInfo, TrayStatus{});
+    TestDialog dialog(test.context(), DialogId::PaperSourceSetup);
+    const std::vector<std::wstring> sources = dialog.control(control::SourceList).items();
+    REQUIRE_FALSE(sources.empty());
+    // The first is chosen as the dialog opens.
+    CHECK(dialog.control(control::SourceName).text() == sources.front());
+    const Window fixed = dialog.control(control::FixedSize);
+    CHECK_FALSE(fixed.checked());
+    CHECK_FALSE(fixed.enabled());
+}
+
 }  // namespace
 }  // namespace velmo
