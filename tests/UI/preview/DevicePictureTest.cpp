@@ -448,6 +448,39 @@ TEST_CASE("the arrow keys of the large picture go forward and back from part to 
     REQUIRE(page.Cancel());
 }
 
+TEST_CASE("where the large picture opens on no part that it shows, the arrow keys start from the first or the last") {
+    struct Case {
+        const char* selection;
+        UINT key;
+        DevicePart part;
+        ControlId list;
+    };
+    // The page marks the other pages for its favourites, which these selections do not show.
+    const std::array<Case, 3> cases{{
+        {"TRANSPARENCY", VK_DOWN, DevicePart::Transparency, control::TransparencySource},
+        {"TRANSPARENCY", VK_UP, DevicePart::Interleaf, control::InterleafSource},
+        {"INSERTSHEET", VK_DOWN, DevicePart::TextPages, control::TextPaperSource},
+    }};
+    for (const Case& row : cases) {
+        CAPTURE(row.selection);
+        CAPTURE(row.key);
+        TestSettings test(DeviceModel::Colour);
+        test.Select(SettingId::PaperSelection, row.selection);
+        TestDialog page(test.context(), DialogId::PaperSource);
+        page.control(control::DevicePictureButton).Click();
+        const Window popup = page.driver().top();
+        const Window picture = popup.control(control::DevicePreviewPicture);
+        REQUIRE(Focus(page.driver()) == picture.handle());
+        const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
+        REQUIRE(MarkedParts(picture, areas).empty());
+        Press(page.driver(), row.key);
+        CHECK(MarkedParts(picture, areas) == std::vector{row.part});
+        popup.Answer(IDOK);
+        CHECK(page.focused() == row.list);
+        REQUIRE(page.Cancel());
+    }
+}
+
 TEST_CASE("each part picked in the large picture brings the focus to its own list, whatever the paper selection") {
     struct Case {
         const char* selection;
