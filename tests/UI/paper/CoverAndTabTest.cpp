@@ -319,6 +319,40 @@ TEST_CASE("the margin of mixed paper sizes is held to the data file's limit in e
     CHECK(test.settings().pdl.finishing.mixedPaper.pattern == 3);
 }
 
+TEST_CASE("the finishing and punching that a mixed-paper pattern moves are kept on OK and put back on Cancel") {
+    TestSettings test(DeviceModel::Colour);
+    // Rules that take the staples and the holes off the second pattern.
+    test.Rebuild(R"(
+        Finishing$Method(SORT) :- Finishing$MixedPaperPattern(MIXEDPAPER_PATTERN2), Finishing$Method(STAPLE).
+        Adva$PunchCB(NONE) :- Finishing$MixedPaperPattern(MIXEDPAPER_PATTERN2), Adva$PunchCB(HOLE2).
+    )");
+    test.Select(SettingId::MixedPaperPattern, "MIXEDPAPER_PATTERN1");
+    test.Select(SettingId::FinishingMethod, "STAPLE");
+    test.Select(SettingId::Punch, "HOLE2");
+
+    const auto stored = [&](SettingId id) {
+        test.Reload();
+        return test.value(id);
+    };
+    {
+        TestDialog dialog(test.context(), DialogId::MixedPaper);
+        dialog.control(control::MixedPattern2).Click();
+        CHECK(test.value(SettingId::FinishingMethod) == "SORT");
+        CHECK(test.value(SettingId::Punch) == "NONE");
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK(stored(SettingId::MixedPaperPattern) == "MIXEDPAPER_PATTERN1");
+    CHECK(stored(SettingId::FinishingMethod) == "STAPLE");
+    CHECK(stored(SettingId::Punch) == "HOLE2");
+
+    TestDialog dialog(test.context(), DialogId::MixedPaper);
+    dialog.control(control::MixedPattern2).Click();
+    REQUIRE(dialog.Confirm());
+    CHECK(stored(SettingId::MixedPaperPattern) == "MIXEDPAPER_PATTERN2");
+    CHECK(stored(SettingId::FinishingMethod) == "SORT");
+    CHECK(stored(SettingId::Punch) == "NONE");
+}
+
 /// A portrait A4 document that mixes A4 with A3 sheets, aligned in the first way.
 void MixA4WithA3(WorkingSettingsRecord& record) {
     record.pdl.finishing.mixedPaper = {.flags = MixedPaperFlag::On, .kind = MixedPaperKind::A3WithA4, .pattern = 1};

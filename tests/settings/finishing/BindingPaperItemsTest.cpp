@@ -141,6 +141,14 @@ TEST_CASE("the cover's printing sets the sides of both covers from one number") 
     CHECK(test.pdl().bindingFrontCover == defaults.bindingFrontCover);
     CHECK(test.pdl().bindingBackCover == defaults.bindingBackCover);
     CHECK(test.pdl().bindingCoverPrinting == defaults.bindingCoverPrinting);
+
+    // Where the device binds no covers, a caller is told so rather than that the sides are set.
+    REQUIRE(test.Set(Fn::BindingPrint, 3) == SdkResult::Ok);
+    test.item(Id::BindingPrint).MakeUnsupported();
+    CHECK(test.Set(Fn::BindingPrint, 0) == SdkResult::Unsupported);
+    CHECK(test.pdl().bindingCoverPrinting == 2);
+    CHECK(test.pdl().bindingFrontCover == PrintSide::Both);
+    CHECK(test.pdl().bindingBackCover == PrintSide::Both);
 }
 
 TEST_CASE("a caller gives the cover's size by its measures only while the record holds a size given so") {
