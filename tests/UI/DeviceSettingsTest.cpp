@@ -488,11 +488,13 @@ TEST_CASE("the device functions leave out what the device hides and what a custo
 TEST_CASE("a detail's value goes into its flag and its variant") {
     const PrinterProperties properties;
     properties.device().hidden = {};
-    properties.device().details.maxSheetsPerSet = SheetsPerSetLimit::Max15;
+    properties.device().details.maxSheetsPerSet = SheetsPerSetLimit{2};
     properties.device().enabled.Set(FlagId::Crease);
     TestDialog page(*properties.context, DialogId::DeviceProperties3);
 
     page.control(control::DevicePropertyList).Select(L"Sheets in a stitched booklet");
+    // What the device has is what is chosen.
+    CHECK(page.control(control::DevicePropertyValue).text() == L"16 sheets");
     CHECK(page.control(control::DevicePropertyValue).items().size() == 5);
     page.control(control::DevicePropertyValue).Select(2);
     page.control(control::DevicePropertyList).Select(L"Creasing");
@@ -585,15 +587,16 @@ TEST_CASE("the print processor is used only once that is confirmed, and then not
 TEST_CASE("a Cancel that reaches a device property page closes its sheet, and the device keeps its details") {
     const PrinterProperties properties;
     properties.device().hidden = {};
-    properties.device().enabled.Clear(FlagId::CustomPaper);
+    properties.device().enabled.Set(FlagId::CustomPaper);
     TestDialog page(*properties.context, DialogId::DeviceProperties6);
     page.control(control::DevicePropertyList).Select(L"Irregular paper sizes");
-    page.control(control::DevicePropertyValue).Select(L"On");
+    CHECK(page.control(control::DevicePropertyValue).text() == L"On");
+    page.control(control::DevicePropertyValue).Select(L"Off");
     // Escape in the page comes to it as its own Cancel.
     const HWND window = page.page().handle();
     page.driver().Perform([window] { SendMessageW(window, WM_COMMAND, IDCANCEL, 0); });
     CHECK(page.driver().finished());
-    CHECK_FALSE(properties.device().enabled.has(FlagId::CustomPaper));
+    CHECK(properties.device().enabled.has(FlagId::CustomPaper));
 }
 
 }  // namespace
