@@ -253,6 +253,8 @@ bool CoreContext::StoreDeviceOptions(DeviceOptionBlock& block) {
 
 bool CoreContext::TakeStoredChanges(DeviceOptionBlock& block) {
     if (!readDeviceOptions_ || readDeviceOptions_->bytes().size() != block.bytes().size()) return true;
+    // As the spooler has them now, not as an open sheet kept them: another program may have stored since.
+    const FreshReads afresh;
     StoredDeviceOptionBytes read = ReadStoredDeviceOptions(printer());
     // The store that follows writes the block's size itself: a size learnt here would be a write whose failure
     // nobody hears of.

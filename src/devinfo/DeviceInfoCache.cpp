@@ -146,6 +146,8 @@ bool DeviceInfoCache::WriteAccountRecord() {
     // The user's other programs write the record too: none may write between this one's reading it and its writing.
     const PrinterStoreLock lock(context_.printerName());
     if (!lock) return false;
+    // As the registry has it now, not as an open sheet kept it: another program may have saved since.
+    const FreshReads afresh;
     account_.size = sizeof(AccountRecord);
     account_.version = kAccountVersion;
     // A printer that has no key yet has the default record's values there.

@@ -135,6 +135,49 @@ TEST_CASE(
     CHECK(FieldText(stored->password) == L"Secret-99");
 }
 
+/// The stored account as the registry has it, read and written past the driver, as another program's driver would.
+Bytes RegistrysAccount(const std::wstring& path) {
+    Bytes value(4096);
+    DWORD size = static_cast<DWORD>(value.size());
+    REQUIRE(RegGetValueW(HKEY_CURRENT_USER, path.c_str(), L"DATA", RRF_RT_REG_BINARY, nullptr, value.data(), &size) ==
+            ERROR_SUCCESS);
+    value.resize(size);
+    return value;
+}
+
+TEST_CASE("an account saved while a sheet keeps what it read takes what another program saved since") {
+    const TestPrinter printer;
+    const auto firstContext = MakeTestContext(printer, kPlainRequest);
+    const auto secondContext = MakeTestContext(printer, kPlainRequest);
+    const auto path = BuildPdlKeyPath(firstContext->driverData().pdl.code, firstContext->printerName(), kAccountKey);
+    REQUIRE(path);
+    DeviceInfoCache second(*secondContext);
+    AccountRecord theirs = second.LoadAccountRecord();
+    CopyText(theirs.departmentId, L"67");
+    second.StoreAccountRecord(theirs);
+    REQUIRE(second.Save());
+    const Bytes othersSave = RegistrysAccount(*path);
+    CopyText(theirs.departmentId, L"");
+    second.StoreAccountRecord(theirs);
+    REQUIRE(second.Save());
+    {
+        const SpoolerReadScope sheetReads;
+        DeviceInfoCache first(*firstContext);
+        AccountRecord mine = first.LoadAccountRecord();
+        REQUIRE(FieldText(mine.departmentId) == L"");
+        // Another program saves while the sheet is open: this one hears nothing of it.
+        REQUIRE(RegSetKeyValueW(HKEY_CURRENT_USER, path->c_str(), L"DATA", REG_BINARY, othersSave.data(),
+                                static_cast<DWORD>(othersSave.size())) == ERROR_SUCCESS);
+        CopyText(mine.userName, L"Margarethe");
+        first.StoreAccountRecord(mine);
+        REQUIRE(first.Save());
+    }
+    const auto stored = ReadStoredAccountRecord(*path);
+    REQUIRE(stored);
+    CHECK(FieldText(stored->departmentId) == L"67");
+    CHECK(FieldText(stored->userName) == L"Margarethe");
+}
+
 TEST_CASE("the account is saved only while no other writer holds the printer's stores") {
     const TestPrinter printer;
     const auto context = MakeTestContext(printer, kPlainRequest);

@@ -191,6 +191,46 @@ TEST_CASE("Contexts that store one option of a printer at once leave the value o
     CHECK(first.device().userPaper.minLength == 2);
 }
 
+/// The stored chunk as the spooler has it, read and written past the driver, as another program's driver would.
+Bytes SpoolersChunk(const Printer& printer) {
+    Bytes chunk(kBlockSize);
+    DWORD type = 0;
+    DWORD needed = 0;
+    REQUIRE(GetPrinterDataW(printer.handle(), const_cast<wchar_t*>(L"DeviceOption01"), &type,
+                            reinterpret_cast<BYTE*>(chunk.data()), static_cast<DWORD>(chunk.size()),
+                            &needed) == ERROR_SUCCESS);
+    chunk.resize(needed);
+    return chunk;
+}
+
+TEST_CASE("A store made while a sheet keeps what it read takes what another program stored since") {
+    TestCore first;
+    const auto second = CreateCoreContext(first.request(), GetPdlHookTable());
+    REQUIRE(second);
+    DeviceRecord& theirs = DeviceRecordOf(*second->deviceOptions());
+    theirs.enabled.Assign(FlagId::BoxNumber, true);
+    REQUIRE(second->StoreDeviceOptions(*second->deviceOptions()));
+    const Bytes othersStore = SpoolersChunk(first.printer());
+    theirs.enabled.Assign(FlagId::BoxNumber, false);
+    REQUIRE(second->StoreDeviceOptions(*second->deviceOptions()));
+    // The first load after a store notes the options' size; a sheet opened later writes nothing as it reads them.
+    first.Reopen();
+    {
+        const SpoolerReadScope sheetReads;
+        first.Reopen();
+        REQUIRE_FALSE(first.device().enabled.has(FlagId::BoxNumber));
+        // Another program stores while the sheet is open: this one hears nothing of it.
+        REQUIRE(SetPrinterDataW(first.printer().handle(), const_cast<wchar_t*>(L"DeviceOption01"), REG_BINARY,
+                                reinterpret_cast<BYTE*>(const_cast<std::byte*>(othersStore.data())),
+                                static_cast<DWORD>(othersStore.size())) == ERROR_SUCCESS);
+        first.device().enabled.Assign(FlagId::PrintProcessor, true);
+        REQUIRE(first->StoreDeviceOptions(first.options()));
+    }
+    first.Reopen();
+    CHECK(first.device().enabled.has(FlagId::PrintProcessor));
+    CHECK(first.device().enabled.has(FlagId::BoxNumber));
+}
+
 TEST_CASE("The device options and the user's paper are stored only while no other writer holds the printer's stores") {
     TestCore core;
     core.device().engineSpeed = 77;
