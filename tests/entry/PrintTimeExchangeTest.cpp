@@ -92,13 +92,14 @@ struct StartOfDocument {
     }
 
     /// The same before a device that answers, asked over the bidirectional channel, about accounts.
-    std::unique_ptr<WindowDriver> StartBeforeDevice(Flags<PrintTimeStep> steps) {
+    std::unique_ptr<WindowDriver> StartBeforeDevice(
+        Flags<PrintTimeStep> steps, std::string description = std::string(device::ColourDeviceDescription())) {
         context->device().enabled.Set(FlagId::GenericCompatible);
         context->device().enabled.Set(FlagId::UseBidi);
         renderer.block.steps = steps;
         // The device answers in the apartment of the thread that prints.
-        return std::make_unique<WindowDriver>([this] {
-            const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+        return std::make_unique<WindowDriver>([this, description = std::move(description)] {
+            const device::ScriptedDevice scripted(description);
             result = PdlOnDocumentEvent(*context, {.code = DOCUMENTEVENT_STARTDOCPRE, .input = &input});
         });
     }
@@ -222,8 +223,10 @@ TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goe
     context->device().management.Clear(ManagementMode::Department);
     context->device().management.Set(ManagementMode::User);
     context->device().accounts.userAllowPin = 1;
+    // The longest name a login keeps: the device is asked about all of it.
+    const std::string name(128, 'a');
     AccountRecord remembered{};
-    SetFieldText(remembered.userName, L"alice");
+    SetFieldText(remembered.userName, std::wstring(name.begin(), name.end()));
     SetFieldText(remembered.password, L"secret");
     REQUIRE(context->userData().deviceInfo() != nullptr);
     context->userData().deviceInfo()->StoreAccountRecord(remembered);
@@ -232,13 +235,18 @@ TEST_CASE_FIXTURE(StartOfDocument, "a remembered login that the device takes goe
     SetFieldText(renderer.block.holdQueueName, L"Team");
 
     // The device knows the login as it was remembered, so nobody is asked.
-    const auto printing = StartBeforeDevice(PrintTimeStep::Account);
+    std::string description(device::ColourDeviceDescription());
+    const std::string_view alice = "accepts alice secret";
+    const size_t at = description.find(alice);
+    REQUIRE(at != std::string::npos);
+    description.replace(at, alice.size(), "accepts " + name + " secret");
+    const auto printing = StartBeforeDevice(PrintTimeStep::Account, description);
     CHECK(printing->finished());
     printing->Finish();
     CHECK(WrittenEscapes() == std::vector{0x3002});
     const JobBlock& block = LastWritten();
     CHECK((block.account.accepted == 1 && block.account.cancelled == 0));
-    CHECK(FieldText(block.loginUserName) == L"alice");
+    CHECK(FieldText(block.loginUserName) == std::wstring(name.begin(), name.end()));
     CHECK(FieldText(block.loginPassword) == L"secret");
     CHECK(block.holdQueueFlags == 0x0101);
     CHECK(FieldText(block.holdQueueName) == L"Team");
