@@ -579,9 +579,13 @@ TEST_CASE("the print processor is used only once that is confirmed, and then not
 
     value.Select(L"On");
     CHECK(page.Dismiss(IDYES) != MessageId::None);
-    page.control(control::DevicePropertyList).Select(L"Ask for the queue when printing");
-    CHECK(value.text() == L"Off");
-    CHECK_FALSE(value.enabled());
+    // Neither question is asked when printing now, and neither can be switched on again.
+    for (const wchar_t* question : {L"Ask for the queue when printing", L"Ask for the mailbox when printing"}) {
+        CAPTURE(std::wstring(question));
+        page.control(control::DevicePropertyList).Select(question);
+        CHECK(value.text() == L"Off");
+        CHECK_FALSE(value.enabled());
+    }
 }
 
 TEST_CASE("a Cancel that reaches a device property page closes its sheet, and the device keeps its details") {
