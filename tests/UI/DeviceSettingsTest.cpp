@@ -16,6 +16,7 @@
 #include "ids/DeviceProperties.h"
 #include "ids/DeviceSettings.h"
 #include "ids/InputTray.h"
+#include "ids/MediaLibrary.h"
 #include "ids/PageSizeSettings.h"
 #include "ids/SettingPages.h"
 #include "settings/framework/Items.h"
@@ -102,6 +103,38 @@ TEST_CASE("the paper sizes edited from the page date the device's own options on
         }
         sizes.control(control::Ok).Click();
         REQUIRE(page.driver().depth() == 1);
+        CHECK(properties.infoIsCurrent() == !switched);
+    }
+}
+
+TEST_CASE("the paper types edited from the page date the device's own options only when a type was switched") {
+    enum class Edit { Nothing, OnlyLoadedPaper, NoTypeOffered };
+    for (const Edit edit : {Edit::Nothing, Edit::OnlyLoadedPaper, Edit::NoTypeOffered}) {
+        CAPTURE(edit);
+        const bool switched = edit == Edit::NoTypeOffered;
+        const PrinterProperties properties;
+        properties.context->deviceOptions().flags().Set(DeviceOptionFlag::DeviceInfoCurrent);
+        TestDialog page(*properties.context, DialogId::DeviceSettings);
+        // The record that the page edits.
+        DeviceRecord& device = properties.device();
+        device.enabled.Clear(FlagId::MediaLibrary);
+        REQUIRE_FALSE(properties.context->has(FeatureId::MfpMediaLibrary));
+        REQUIRE_FALSE(properties.context->has(FeatureId::SfpMediaLibrary));
+        // With no type of the list offered, OK offers the first one.
+        if (switched) device.enabledMedia = {};
+        const MediaSet before = device.enabledMedia;
+        const bool onlyLoaded = device.functions.has(DeviceFunction::OnlyLoadedPaper);
+
+        page.control(control::DevicePaperTypesButton).Click();
+        REQUIRE(page.driver().depth() == 2);
+        const Window types = page.driver().top();
+        // A change of the dialog that leaves the types offered as they were.
+        if (edit == Edit::OnlyLoadedPaper) types.control(control::OnlyLoadedPaper).Click();
+        types.control(control::Ok).Click();
+        REQUIRE(page.driver().depth() == 1);
+        REQUIRE((properties.device().enabledMedia != before) == switched);
+        REQUIRE(properties.device().functions.has(DeviceFunction::OnlyLoadedPaper) ==
+                (onlyLoaded != (edit == Edit::OnlyLoadedPaper)));
         CHECK(properties.infoIsCurrent() == !switched);
     }
 }
