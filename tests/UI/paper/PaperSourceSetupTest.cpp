@@ -36,6 +36,7 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
         REQUIRE(dialog.control(control::MediaWeights).items().front() == L"Plain 1 (64-79 g/m²)");
         EditFirstWeight(dialog, 1, L"70");
         EditFirstWeight(dialog, 2, L"70");
+        dialog.control(control::MediaWeights).Select(1);
         CHECK_FALSE(dialog.Confirm());
         CHECK(dialog.Dismiss() == MessageId::WeightRangeInvalid);
         CHECK(dialog.control(control::MediaWeights).selection() == 0);
@@ -53,9 +54,12 @@ TEST_CASE("the weights of a paper type are edited in place, and a range that is 
 
     // Escape leaves the weight as it was.
     TestDialog escaped(test.context(), DialogId::PaperSourceSetup);
-    EditFirstWeight(escaped, 1, L"60", VK_ESCAPE);
+    EditFirstWeight(escaped, 2, L"60", VK_ESCAPE);
+    // An emptied weight is no limit.
+    EditFirstWeight(escaped, 1, L"\b");
     REQUIRE(escaped.Confirm());
-    CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 70);
+    CHECK(FindPaperTypeSlot(test.device(), first)->maxWeight == 89);
+    CHECK(FindPaperTypeSlot(test.device(), first)->minWeight == 0);
 }
 
 TEST_CASE("a pasted weight that is not a number is undone") {
