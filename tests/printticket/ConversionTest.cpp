@@ -634,6 +634,20 @@ TEST_CASE_FIXTURE(Conversions, "validation rewrites a ticket within its scope") 
     CHECK(Ticket(*job).Find(L"DocumentDuplex"));
 }
 
+TEST_CASE_FIXTURE(Conversions,
+                  "a ticket's scope and its top-level features are those of its own children, not of what they hold") {
+    // Another driver's extension may nest a feature of wider scope inside an option of a page feature.
+    const XmlDocument document =
+        MakeTicket(L"<f:Feature name='k:PageMediaSize'><f:Option name='k:ISOA4'>" +
+                   FeatureXml(L"k:JobCollateAllDocuments", L"k:Collated") + L"</f:Option></f:Feature>");
+    const Ticket ticket(*document);
+    CHECK(ticket.GetTicketScope() == TicketScope::Page);
+    CHECK(ticket.Find(L"PageMediaSize"));
+    CHECK_FALSE(ticket.Find(L"JobCollateAllDocuments"));
+    // A nested feature is still a feature of the ticket where a reader looks for one anywhere.
+    CHECK(ticket.GetTicketOption(L"JobCollateAllDocuments") == L"Collated");
+}
+
 TEST_CASE_FIXTURE(Conversions, "validation leaves one width and one height in the size's option") {
     struct Case {
         std::wstring elements;
