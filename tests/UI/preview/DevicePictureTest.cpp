@@ -419,7 +419,9 @@ TEST_CASE("the part picked in the large picture, by mouse or by keyboard, is the
     }
 }
 
-TEST_CASE("the arrow keys of the large picture go forward and back from part to part, and stop at the ends") {
+TEST_CASE(
+    "the arrow keys of the large picture go from part to part and stop at the ends, and the focus is drawn "
+    "around the marked part while the picture has it") {
     TestSettings test(DeviceModel::Colour);
     test.Select(SettingId::PaperSelection, "FIRSTLAST");
     TestDialog page(test.context(), DialogId::PaperSource);
@@ -443,6 +445,21 @@ TEST_CASE("the arrow keys of the large picture go forward and back from part to 
         Press(page.driver(), key);
         CHECK(marked() == std::vector{part});
     }
+
+    // The focus rectangle runs two pixels inside the marked part's edge, dotted over its colour, while the picture
+    // has the focus, and goes with the focus.
+    const auto first = std::ranges::find(areas, std::optional{FirstPage}, &DeviceArea::part);
+    REQUIRE(first != areas.end());
+    const auto edge = [&] {
+        std::vector<COLORREF> row;
+        for (LONG x = first->rect.left + 2; x < first->rect.right - 2; ++x)
+            row.push_back(PixelOf(picture, {x, first->rect.top + 2}));
+        return row;
+    };
+    const std::vector<COLORREF> focused = edge();
+    Press(page.driver(), VK_TAB);
+    REQUIRE(Focus(page.driver()) != picture.handle());
+    CHECK(std::ranges::count(focused, kSubject) < std::ranges::count(edge(), kSubject));
     popup.Answer(IDOK);
     CHECK(page.focused() == control::FirstPageSource);
     REQUIRE(page.Cancel());
