@@ -6,6 +6,7 @@
 #include "context/DriverContext.h"
 #include "context/messages/PCMessage.h"
 #include "host/HostError.h"
+#include "ids/MediaLibrary.h"
 
 namespace velmo {
 
@@ -67,6 +68,13 @@ bool HasNameValueColumns(const Window& list) {
     const auto room = client.right + (scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0) - GetSystemMetrics(SM_CXVSCROLL);
     return list.Send(LVM_GETCOLUMNWIDTH, 0) == (room + 1) / 2 &&
            list.Send(LVM_GETCOLUMNWIDTH, 1) == room - (room + 1) / 2;
+}
+
+void ChooseInMediaLibrary(TestDialog& owner, ControlId button, std::wstring_view medium) {
+    owner.control(button).Click();
+    const Window library = owner.driver().top();
+    library.control(control::MediaList).Select(medium);
+    library.Answer(IDOK);
 }
 
 }  // namespace velmo

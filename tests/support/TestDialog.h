@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "UI/registry/DialogRegistry.h"
 #include "context/messages/MessageId.h"
 #include "host/WindowDriver.h"
@@ -57,5 +59,8 @@ private:
 /// Whether the two columns of a list view share its width beside a scroll bar half and half, the first taking the odd
 /// pixel. They were made while the list was empty, without its scroll bar.
 bool HasNameValueColumns(const Window& list);
+
+/// Opens the media library by `button` of `owner`, chooses the row of `medium` in it and confirms the choice with OK.
+void ChooseInMediaLibrary(TestDialog& owner, ControlId button, std::wstring_view medium);
 
 }  // namespace velmo

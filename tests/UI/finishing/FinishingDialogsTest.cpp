@@ -960,10 +960,7 @@ TEST_CASE("the booklet cover's media buttons choose the medium of their pages, a
         CHECK(shared.mediaChangedSettings);
         CHECK(shared.tabPaperChosen);
 
-        dialog.control(c.button).Click();
-        const Window library = dialog.driver().top();
-        library.control(control::MediaList).Select(L"Plain 2 (80-90 g/m\u00B2)");
-        library.Answer(IDOK);
+        ChooseInMediaLibrary(dialog, c.button, L"Plain 2 (80-90 g/m\u00B2)");
         // Plain paper has no tabs: the layout stays, and the flag is used up all the same.
         CHECK(dialog.Dismiss() == MessageId::MediaChangedSettings);
         CHECK(dialog.Dismiss() == MessageId::None);
@@ -996,10 +993,7 @@ TEST_CASE("a tab paper chosen for the booklet's cover puts the page layout back 
     shared.tabPaperChosen = true;
 
     TestDialog dialog(test.context(), DialogId::BookletCover);
-    dialog.control(control::CoverPageMediaButton).Click();
-    const Window library = dialog.driver().top();
-    library.control(control::MediaList).Select(L"Tab 1 (151-180 g/m\u00B2)");
-    library.Answer(IDOK);
+    ChooseInMediaLibrary(dialog, control::CoverPageMediaButton, L"Tab 1 (151-180 g/m\u00B2)");
     CHECK(dialog.Dismiss() == MessageId::TabPaperEndsLayout);
     CHECK(dialog.Dismiss() == MessageId::None);
     CHECK_FALSE(shared.tabPaperChosen);

@@ -148,10 +148,7 @@ TEST_CASE("a media row's button chooses the medium of its own pages, marks the f
         CHECK(test.settings().pdl.paper.lastPageMedia == MediaChoice{});
     }
     TestDialog page(test.context(), DialogId::PaperSource);
-    page.control(control::LastPageMediaButton).Click();
-    const Window library = page.driver().top();
-    library.control(control::MediaList).Select(kPlain2Row);
-    library.Answer(IDOK);
+    ChooseInMediaLibrary(page, control::LastPageMediaButton, kPlain2Row);
     REQUIRE(page.driver().depth() == 1);
     CHECK(test.settings().dm.dmDuplex == DMDUP_VERTICAL);
     CHECK(page.control(control::LastPageMediaName).text() == printer.name(kPlain2));
@@ -198,10 +195,7 @@ TEST_CASE("a medium chosen for a row is weighed against the output size as it is
     plain2->sizes.Add(PaperCode::A3);
 
     TestDialog dialog(test.context(), DialogId::PaperSource);
-    dialog.control(control::LastPageMediaButton).Click();
-    const Window library = dialog.driver().top();
-    library.control(control::MediaList).Select(kPlain2Row);
-    library.Answer(IDOK);
+    ChooseInMediaLibrary(dialog, control::LastPageMediaButton, kPlain2Row);
     CHECK(dialog.Dismiss() == MessageId::MediaNotInSource);
     CHECK(dialog.Dismiss() == MessageId::None);
     REQUIRE(dialog.Confirm());

@@ -396,10 +396,7 @@ TEST_CASE("a medium for the single-function page that does not take the paper si
     constexpr MediaChoice kHeavy2{BrandId::BuiltIn, MediaId::Heavy2};
     FindPaperTypeSlot(test.device(), kHeavy2.media)->sizes = {};
     TestDialog page(test.context(), DialogId::SfpMediaLibrary);
-    page.control(control::FirstPageMediaButton).Click();
-    const Window library = page.driver().top();
-    library.control(control::MediaList).Select(L"Heavy 2");
-    library.Answer(IDOK);
+    ChooseInMediaLibrary(page, control::FirstPageMediaButton, L"Heavy 2");
     CHECK(page.Dismiss() == MessageId::MediaNotInSource);
     // Every text of the page was written again after the choice, without a second notice.
     CHECK(page.Dismiss() == MessageId::None);

@@ -277,6 +277,19 @@ TEST_CASE(
     REQUIRE(page.Cancel());
 }
 
+/// The large picture that "Printer view..." opens over `page`: its dialog, and the picture in it.
+struct LargePicture {
+    Window popup;
+    Window picture;
+};
+
+LargePicture OpenLargePicture(TestDialog& page) {
+    page.control(control::DevicePictureButton).Click();
+    Window popup = page.driver().top();
+    Window picture = popup.control(control::DevicePreviewPicture);
+    return {std::move(popup), std::move(picture)};
+}
+
 /// The parts that the picture marks.
 std::vector<DevicePart> MarkedParts(const Window& picture, const std::vector<DeviceArea>& areas) {
     std::vector<DevicePart> parts;
@@ -358,9 +371,7 @@ TEST_CASE("the text pages of inserted sheets are a part of their own, marked for
 
     // A list that marks no part has the focus as the large picture opens.
     FocusOn(page, control::PaperSelection);
-    page.control(control::DevicePictureButton).Click();
-    const Window popup = page.driver().top();
-    const Window picture = popup.control(control::DevicePreviewPicture);
+    const auto [popup, picture] = OpenLargePicture(page);
     const RECT text = PartArea(AreasOf(picture, test.context(), test.settings()), DevicePart::TextPages).rect;
     picture.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((text.left + text.right) / 2, (text.top + text.bottom) / 2));
     popup.Answer(IDOK);
@@ -376,9 +387,7 @@ TEST_CASE("the part picked in the large picture, by mouse or by keyboard, is the
         TestDialog page(test.context(), DialogId::PaperSource);
         FocusOn(page, control::FirstPageSource);
 
-        page.control(control::DevicePictureButton).Click();
-        const Window popup = page.driver().top();
-        const Window picture = popup.control(control::DevicePreviewPicture);
+        const auto [popup, picture] = OpenLargePicture(page);
         const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
         // It opens on the part that the page marked.
         CHECK(GroundOf(picture, PartArea(areas, DevicePart::FirstPage)) == kSubject);
@@ -426,9 +435,7 @@ TEST_CASE(
     test.Select(SettingId::PaperSelection, "FIRSTLAST");
     TestDialog page(test.context(), DialogId::PaperSource);
     FocusOn(page, control::FirstPageSource);
-    page.control(control::DevicePictureButton).Click();
-    const Window popup = page.driver().top();
-    const Window picture = popup.control(control::DevicePreviewPicture);
+    const auto [popup, picture] = OpenLargePicture(page);
     REQUIRE(Focus(page.driver()) == picture.handle());
     const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
     const auto marked = [&] { return MarkedParts(picture, areas); };
@@ -448,12 +455,10 @@ TEST_CASE(
 
     // The focus rectangle runs two pixels inside the marked part's edge, dotted over its colour, while the picture
     // has the focus, and goes with the focus.
-    const auto first = std::ranges::find(areas, std::optional{FirstPage}, &DeviceArea::part);
-    REQUIRE(first != areas.end());
+    const RECT first = PartArea(areas, FirstPage).rect;
     const auto edge = [&] {
         std::vector<COLORREF> row;
-        for (LONG x = first->rect.left + 2; x < first->rect.right - 2; ++x)
-            row.push_back(PixelOf(picture, {x, first->rect.top + 2}));
+        for (LONG x = first.left + 2; x < first.right - 2; ++x) row.push_back(PixelOf(picture, {x, first.top + 2}));
         return row;
     };
     const std::vector<COLORREF> focused = edge();
@@ -484,9 +489,7 @@ TEST_CASE("where the large picture opens on no part that it shows, the arrow key
         TestSettings test(DeviceModel::Colour);
         test.Select(SettingId::PaperSelection, row.selection);
         TestDialog page(test.context(), DialogId::PaperSource);
-        page.control(control::DevicePictureButton).Click();
-        const Window popup = page.driver().top();
-        const Window picture = popup.control(control::DevicePreviewPicture);
+        const auto [popup, picture] = OpenLargePicture(page);
         REQUIRE(Focus(page.driver()) == picture.handle());
         const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
         REQUIRE(MarkedParts(picture, areas).empty());
@@ -522,9 +525,7 @@ TEST_CASE("each part picked in the large picture brings the focus to its own lis
         for (const Case& row : cases) {
             if (row.selection != selection) continue;
             CAPTURE(std::to_underlying(row.part));
-            page.control(control::DevicePictureButton).Click();
-            const Window popup = page.driver().top();
-            const Window picture = popup.control(control::DevicePreviewPicture);
+            const auto [popup, picture] = OpenLargePicture(page);
             const RECT area = PartArea(AreasOf(picture, test.context(), test.settings()), row.part).rect;
             picture.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((area.left + area.right) / 2, area.top + 2));
             popup.Answer(IDOK);
@@ -541,9 +542,7 @@ TEST_CASE("a part picked in the large picture of another page is followed as Pap
         test.Select(SettingId::PaperSelection, allPages ? "ALLPAGES" : "FIRSTLAST");
         {
             TestDialog finishing(test.context(), DialogId::Finishing);
-            finishing.control(control::DevicePictureButton).Click();
-            const Window popup = finishing.driver().top();
-            const Window picture = popup.control(control::DevicePreviewPicture);
+            const auto [popup, picture] = OpenLargePicture(finishing);
             const std::vector<DeviceArea> areas = AreasOf(picture, test.context(), test.settings());
             const RECT last = PartArea(areas, PartsShown(test.settings()).back()).rect;
             picture.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((last.left + last.right) / 2, last.top + 2));
