@@ -44,6 +44,9 @@ constexpr ControlId HandoutPaperSize{30064};
 constexpr ControlId HandoutSummary{30036};
 constexpr ControlId WizardOutputSizeLabel{30020};
 constexpr ControlId WizardOutputSizePicture{30061};
+// The booklet's printing method, which the wizard applies itself: all pages at once, or divided into sets.
+constexpr ControlId BookletAtOnce{30047};
+constexpr ControlId BookletInSets{30048};
 constexpr ControlId BookletBindLeft{30052};
 constexpr ControlId BookletBindRight{30053};
 constexpr ControlId BookletOpensLeftPicture{30043};

@@ -247,9 +247,9 @@ int32_t SimpleWizardBookletProc::maxSheetsPerSet() const {
 
 void SimpleWizardBookletProc::ShowChoices() {
     const bool sets = block().printingMethod == 2;
-    SetChecked(control::AllPagesAtOnce, !sets);
-    SetChecked(control::DivideIntoSets, sets);
-    Enable(control::DivideIntoSets, block().hostBookletAllowed);
+    SetChecked(control::BookletAtOnce, !sets);
+    SetChecked(control::BookletInSets, sets);
+    Enable(control::BookletInSets, block().hostBookletAllowed);
     Enable(control::SheetsPerSet, sets);
     Enable(control::SheetsPerSetLabel, sets);
     for (const RadioValue& radio : kBookletRadios) {
@@ -358,8 +358,8 @@ bool SimpleWizardBookletProc::OnCommand(const Command& command) {
     }
     bool changed = false;
     if (command.code == BN_CLICKED) {
-        if (command.control == control::AllPagesAtOnce || command.control == control::DivideIntoSets) {
-            ApplyPrintingMethod(command.control == control::DivideIntoSets ? 2 : 1);
+        if (command.control == control::BookletAtOnce || command.control == control::BookletInSets) {
+            ApplyPrintingMethod(command.control == control::BookletInSets ? 2 : 1);
             changed = true;
         }
         for (const RadioValue& radio : kBookletRadios) {

@@ -393,13 +393,10 @@ std::wstring SimpleWizardHandoutProc_3::BuildHandoutSummary() const {
         staple != StringId::None) {
         AppendSummaryLine(summary, text::HandoutSummaryStaple, context().text(staple), 2);
     }
-    // A heading stands only above what it heads. In the wizard a source is always chosen by now; the step opened on
-    // its own has none.
-    if (const WizardSourceRow* row = block().bodyRow()) {
-        summary += L"\r\n";
-        AppendSummaryLine(summary, context().text(text::HandoutSummaryPaper), 0);
-        AppendSourceLines(summary, *row, row->sizeName, 1);
-    }
+    summary += L"\r\n";
+    AppendSummaryLine(summary, context().text(text::HandoutSummaryPaper), 0);
+    // In the wizard a source is always chosen by now; the step opened on its own has none.
+    if (const WizardSourceRow* row = block().bodyRow()) AppendSourceLines(summary, *row, row->sizeName, 1);
     return summary;
 }
 

@@ -54,8 +54,13 @@ void PCSimpleWizardBookletOthersProc::OnInitDialog() {
 void PCSimpleWizardBookletOthersProc::ShowPagesPerSide() const {
     const WizardWorkBlock& block = GetWizardWorkBlock(context());
     const bool several = block.printingMethod == 1 && !(block.useCover && block.printOnCover);
+    // Any layout but two or four pages shows as one page on a side.
+    const auto shown = std::ranges::find_if(kPagesPerSide.begin() + 1, kPagesPerSide.end(), [this](const auto& choice) {
+        return IsItemValue(manager(), SettingId::PageLayout, choice.layout);
+    });
+    const ControlId checked = shown == kPagesPerSide.end() ? kPagesPerSide.front().button : shown->button;
     for (const PagesPerSide& choice : kPagesPerSide) {
-        SetChecked(choice.button, IsItemValue(manager(), SettingId::PageLayout, choice.layout));
+        SetChecked(choice.button, choice.button == checked);
         if (choice.layout != 0) {
             Enable(choice.button, several && IsItemOptionSelectable(manager(), SettingId::PageLayout, choice.layout));
         }

@@ -71,12 +71,12 @@ TEST_CASE("the booklet wizard walks on and back to Finish and leaves a booklet i
     TestDialog page(test.context(), DialogId::SimpleWizard);
     REQUIRE(page.control(control::WizardBookletChoice).visible());
     Window layout = StartWizard(page, control::WizardBookletChoice);
-    REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
-    REQUIRE(layout.control(control::DivideIntoSets).enabled());
+    REQUIRE(layout.FindControl(std::to_underlying(control::BookletInSets)).has_value());
+    REQUIRE(layout.control(control::BookletInSets).enabled());
     // The count of sheets and its label are on only for sets.
     CHECK_FALSE(layout.control(control::SheetsPerSet).enabled());
     CHECK_FALSE(layout.control(control::SheetsPerSetLabel).enabled());
-    layout.control(control::DivideIntoSets).Click();
+    layout.control(control::BookletInSets).Click();
     CHECK(layout.control(control::SheetsPerSetLabel).enabled());
     layout.control(control::SheetsPerSet).Type(L"0");
     layout.control(control::Ok).Click();
@@ -202,7 +202,7 @@ TEST_CASE(
     // In sets, a side holds one page.
     Press(page, control::WizardBack);
     Window layout = Press(page, control::WizardBack);
-    layout.control(control::DivideIntoSets).Click();
+    layout.control(control::BookletInSets).Click();
     Press(page, control::Ok);
     summary = ChooseSource(page);
     options = Press(page, control::WizardBookletOptions);
@@ -225,7 +225,7 @@ TEST_CASE("a booklet in sets where an added cover rules sets out takes its cover
     REQUIRE(test.settings().source.selection == PaperSelection::AddCover);
 
     Window layout = Press(page, control::WizardBack);
-    layout.control(control::DivideIntoSets).Click();
+    layout.control(control::BookletInSets).Click();
     CHECK(test.settings().layout.booklet.flags.has(BookletFlag::DivideIntoSets));
     CHECK(test.settings().source.selection == PaperSelection::AllPages);
     CHECK(IsItemValue(test.context().userData().conflict(), SettingId::CoverSettings, 1));
@@ -248,13 +248,13 @@ TEST_CASE("where the device lays out every booklet, the wizard prints it on the 
 
     TestDialog page(test.context(), DialogId::SimpleWizard);
     Window layout = StartWizard(page, control::WizardBookletChoice);
-    REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
+    REQUIRE(layout.FindControl(std::to_underlying(control::BookletInSets)).has_value());
     const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
     CHECK(WizardChosenOutputSize(test.context()) == first);
     CHECK(block.devicePaperSize == test.context().driverData().defaultPaper);
     CHECK(IsItemValue(test.context().userData().conflict(), SettingId::OutputSize, std::to_underlying(first)));
     // The device lays the booklet out, so the driver does not divide it into sets.
-    CHECK_FALSE(layout.control(control::DivideIntoSets).enabled());
+    CHECK_FALSE(layout.control(control::BookletInSets).enabled());
     layout.control(control::Cancel).Click();
     CHECK(page.Dismiss() == MessageId::None);
 }
@@ -713,6 +713,23 @@ TEST_CASE("the booklet's picture is chosen by its colours, sheets, opening edge,
     }
 }
 
+TEST_CASE("the booklet's picture is in colour for a job in colour or in automatic colour, else in black and white") {
+    struct Case {
+        OutputColor mode;
+        uint16_t picture;
+    };
+    WizardPrinter printer;
+    TestSettings& test = printer.test;
+    const WizardWorkBlock& block = GetWizardWorkBlock(test.context());
+    for (const Case& c : {Case{OutputColor::Monochrome, 21127}, Case{OutputColor::Color, 21080},
+                          Case{OutputColor::Auto, 21080}, Case{OutputColor::Gray, 21127}}) {
+        CAPTURE(std::to_underlying(c.mode));
+        test.settings().graphics.colorMode = c.mode;
+        const TestDialog layout(test.context(), DialogId::WizardBooklet);
+        CHECK(std::to_underlying(block.bookletPicture) == c.picture);
+    }
+}
+
 TEST_CASE("the booklet's first step draws its pictures of the method, the opening edge and the orientation") {
     WizardPrinter printer;
     TestDialog layout(printer.test.context(), DialogId::WizardBooklet);
@@ -781,13 +798,14 @@ TEST_CASE("each booklet step draws the picture of the booklet that its choices m
 
     layout.control(control::Landscape).Click();
     CHECK(std::to_underlying(block.bookletPicture) == 21082);
-    layout.control(control::DivideIntoSets).Click();
+    layout.control(control::BookletInSets).Click();
     layout.control(control::SheetsPerSet).Type(L"2");
     CHECK(std::to_underlying(block.bookletPicture) == 21086);
 
     Window paper = Press(page, control::Ok);
     REQUIRE(paper.FindControl(std::to_underlying(control::WizardBookletPicture)).has_value());
     CHECK(std::to_underlying(block.bookletPicture) == 21086);
+    CHECK(paints(paper, kColourHill));
     paper.control(control::BookletWithCover).Click();
     CHECK(std::to_underlying(block.bookletPicture) == 21102);
     // A blank cover shows no picture of the pages.
@@ -863,7 +881,7 @@ TEST_CASE(
         std::memcpy(&before, &test.settings(), sizeof before);
         if (AnswerWizardReset(page, control::WizardBookletChoice, answer, test.settings())) {
             Window layout = page.driver().top();
-            REQUIRE(layout.FindControl(std::to_underlying(control::DivideIntoSets)).has_value());
+            REQUIRE(layout.FindControl(std::to_underlying(control::BookletInSets)).has_value());
             // The standard settings do not turn the pages; the job keeps its copies.
             CHECK_FALSE(test.settings().pdl.finishing.output.has(OutputFlag::Rotate180));
             CHECK(test.settings().dm.dmCopies == 3);

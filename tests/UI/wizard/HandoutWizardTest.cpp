@@ -156,6 +156,14 @@ TEST_CASE("the handout's summary names a binding only on a long edge, and the pa
     }
 }
 
+TEST_CASE(
+    "the handout's summary ends with the heading of its paper, under which no source stands before one is chosen") {
+    WizardPrinter printer;
+    TestDialog summary(printer.test.context(), DialogId::WizardHandoutSummary);
+    const std::wstring text = summary.control(control::HandoutSummary).text();
+    CHECK(text.ends_with(L"\r\n\r\nPaper\r\n"));
+}
+
 TEST_CASE("the handout's first step, with no binding to choose, is shorter by the binding's band") {
     WizardPrinter printer;
     TestDialog page(printer.test.context(), DialogId::SimpleWizard);

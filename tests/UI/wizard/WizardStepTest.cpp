@@ -12,6 +12,7 @@
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
+#include "settings/framework/CmSvMulti.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/ScopedMeasurement.h"
 #include "support/TestDialog.h"
@@ -84,6 +85,26 @@ TEST_CASE("the booklet options offer several pages per side only to a booklet of
         TestDialog options(test.context(), DialogId::WizardBookletOthers);
         CHECK(options.control(control::HandoutTwoPages).enabled() == (method == 1));
         CHECK(options.control(control::HandoutFourPages).enabled() == (method == 1));
+    }
+}
+
+TEST_CASE("the booklet options show any layout but two or four pages on a side as one page") {
+    struct Case {
+        RecordValue layout;
+        ControlId checked;
+    };
+    for (const Case& c : {Case{0, control::HandoutOnePage}, Case{1, control::HandoutTwoPages},
+                          Case{2, control::HandoutFourPages}, Case{10, control::HandoutOnePage}}) {
+        CAPTURE(c.layout.number());
+        WizardPrinter printer;
+        TestSettings& test = printer.test;
+        GetWizardWorkBlock(test.context()).printingMethod = 1;
+        REQUIRE(test.manager().Find<CmSvMulti>(SettingId::PageLayout)->SelectValue(c.layout));
+        TestDialog options(test.context(), DialogId::WizardBookletOthers);
+        for (const ControlId button : {control::HandoutOnePage, control::HandoutTwoPages, control::HandoutFourPages}) {
+            CAPTURE(std::to_underlying(button));
+            CHECK(options.control(button).checked() == (button == c.checked));
+        }
     }
 }
 
@@ -179,7 +200,7 @@ TEST_CASE("a press on the band goes back or on to the step beside this one, wher
     WizardPrinter printer;
     TestDialog page(printer.test.context(), DialogId::SimpleWizard);
     const Window layout = StartWizard(page, control::WizardBookletChoice);
-    REQUIRE(Shows(layout, control::DivideIntoSets));
+    REQUIRE(Shows(layout, control::BookletInSets));
 
     // The first step: only the second step's part goes on.
     CHECK_FALSE(Band{page}.ShowsHandOver(0));
@@ -195,7 +216,7 @@ TEST_CASE("a press on the band goes back or on to the step beside this one, wher
     CHECK(Band{page}.ShowsHandOver(2));
     Band{page}.Press(2);
     CHECK(page.Dismiss() == MessageId::WizardChooseSource);
-    CHECK(Shows(Band{page}.Press(0), control::DivideIntoSets));
+    CHECK(Shows(Band{page}.Press(0), control::BookletInSets));
     paper = Band{page}.Press(1);
     paper.control(control::HandoutSources).Select(1);
     Window summary = Band{page}.Press(2);
