@@ -35,6 +35,8 @@ struct PseudoPrinterHandle {
     static constexpr uint32_t kMark = 0x2FB8;
     /// The mode in which the pages of Printing Preferences show no favourites strip.
     static constexpr uint32_t kModeWithoutFavourites = 2;
+    /// The mode in which a customization's watermarks are set up: each of them may be edited, the built-in ones too.
+    static constexpr uint32_t kModeEditingWatermarks = 3;
     /// The only mode in which the print server's forms may be listed.
     static constexpr uint32_t kModeWithForms = 4;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/PseudoPrinterHandle.h"
 #include "base/Registry.h"
 #include "context/DriverContext.h"
 #include "core/customization/CustomizationSource.h"
@@ -18,7 +19,6 @@ constexpr std::wstring_view kUserKey = L"Watermarks";
 constexpr ZStringView kUserValue = L"List";
 
 constexpr size_t kMaxCustomizedWatermarks = 20;
-constexpr uint32_t kModeEditingWatermarks = 3;
 
 bool IsUsersOwn(const WatermarkPreset& entry) {
     return entry.id >= PCWaterMark::kFirstUserId;
@@ -125,7 +125,8 @@ const WatermarkPreset* PCWaterMark::FindFor(const StampSettings& stamp) {
 }
 
 WatermarkKind PCWaterMark::GetWatermarkKind(const WatermarkPreset& entry) const {
-    return context_.printer().pseudoMode() == kModeEditingWatermarks ? WatermarkKind::UserDefined : entry.kind;
+    return context_.printer().pseudoMode() == PseudoPrinterHandle::kModeEditingWatermarks ? WatermarkKind::UserDefined
+                                                                                          : entry.kind;
 }
 
 void PCWaterMark::Apply(const WatermarkPreset& entry, StampSettings& stamp) const {

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "base/Handles.h"
+#include "base/PseudoPrinterHandle.h"
 #include "base/Text.h"
 #include "ids/PageSetup.h"
 #include "ids/SettingPages.h"
 #include "ids/Watermarks.h"
 #include "settings/watermarks/PCWaterMark.h"
+#include "support/TestContext.h"
 #include "support/TestDialog.h"
+#include "support/TestPrinter.h"
 #include "support/TestSettings.h"
 #include "support/WindowPixels.h"
 
@@ -20,6 +23,19 @@ namespace {
 
 bool Lists(const std::vector<std::wstring>& names, std::wstring_view name) {
     return std::ranges::count(names, name) == 1;
+}
+
+/// Adds the user's own watermarks of these names to the store, each a copy of the first listed one.
+void AddUsersOwn(PCWaterMark& store, std::initializer_list<const wchar_t*> names) {
+    std::vector<WatermarkPreset> list(store.entries().begin(), store.entries().end());
+    for (const wchar_t* name : names) {
+        WatermarkPreset entry = list.front();
+        entry.id = PCWaterMark::FindFreeId(list).value();
+        entry.kind = WatermarkKind::UserDefined;
+        SetFieldText(entry.name, name);
+        list.push_back(entry);
+    }
+    REQUIRE(store.Replace(list));
 }
 
 TEST_CASE("A new watermark is kept for the user and becomes that of the settings") {
@@ -56,6 +72,102 @@ TEST_CASE("A new watermark is kept for the user and becomes that of the settings
     CHECK(Lists(dialog.control(control::WatermarkList).items(), L"Approved"));
     CHECK(dialog.control(control::WatermarkName).text() == L"Approved");
     CHECK_FALSE(dialog.control(control::DeleteWatermark).enabled());  // the settings' own stays
+}
+
+TEST_CASE("Every field of a watermark shows as it is kept, and a change to one keeps the others") {
+    TestSettings test(DeviceModel::Colour);
+    PCWaterMark& store = *test.context().userData().watermarks();
+    AddUsersOwn(store, {L"Kept"});
+    WatermarkPreset kept = store.entries().back();
+    SetFieldText(kept.text, L"KEPT");
+    SetFieldText(kept.font.lfFaceName, L"Liberation Serif");
+    kept.font.lfHeight = 40;
+    kept.font.lfWeight = FW_BOLD;
+    kept.font.lfItalic = 1;
+    kept.color = RGB(128, 0, 0);
+    kept.direction = WatermarkDirection::DiagonalDown;
+    kept.x = 10;
+    kept.y = -20;
+    kept.frame = Flags{WatermarkFrame::Framed, WatermarkFrame::Round};
+    kept.superimposed = 0;
+    kept.firstPageOnly = 1;
+    std::vector<WatermarkPreset> list(store.entries().begin(), store.entries().end() - 1);
+    list.push_back(kept);
+    REQUIRE(store.Replace(list));
+    {
+        TestDialog dialog(test.context(), DialogId::Watermark);
+        dialog.control(control::WatermarkList).Select(L"Kept");
+        CHECK(dialog.control(control::WatermarkFont).text() == L"Liberation Serif");
+        CHECK(dialog.control(control::WatermarkSize).text() == L"40");
+        CHECK(dialog.control(control::WatermarkColor).text() == L"Maroon");
+        CHECK(dialog.control(control::WatermarkX).text() == L"10");
+        CHECK(dialog.control(control::WatermarkY).text() == L"-20");
+        struct Shown {
+            ControlId control;
+            bool checked;
+        };
+        for (const Shown row : {Shown{control::WatermarkBold, true}, Shown{control::WatermarkItalic, true},
+                                Shown{control::WatermarkDiagonalUp, false}, Shown{control::WatermarkDiagonalDown, true},
+                                Shown{control::WatermarkFreeAngle, false}, Shown{control::WatermarkNoFrame, false},
+                                Shown{control::WatermarkSquareFrame, false}, Shown{control::WatermarkRoundFrame, true},
+                                Shown{control::WatermarkOnTop, false}, Shown{control::WatermarkBehind, true},
+                                Shown{control::WatermarkFirstPageOnly, true}}) {
+            CAPTURE(std::to_underlying(row.control));
+            CHECK(dialog.control(row.control).checked() == row.checked);
+        }
+        dialog.control(control::WatermarkText).Type(L"STILL KEPT");
+        REQUIRE(dialog.Confirm());
+    }
+    store.Reload();
+    const WatermarkPreset* stored = store.FindById(kept.id);
+    REQUIRE(stored != nullptr);
+    CHECK(FieldText(stored->text) == L"STILL KEPT");
+    CHECK(FieldText(stored->font.lfFaceName) == L"Liberation Serif");
+    CHECK(stored->font.lfHeight == 40);
+    CHECK(stored->font.lfWeight == FW_BOLD);
+    CHECK(stored->font.lfItalic == 1);
+    CHECK(stored->color == RGB(128, 0, 0));
+    CHECK(stored->direction == WatermarkDirection::DiagonalDown);
+    CHECK(stored->x == 10);
+    CHECK(stored->y == -20);
+    CHECK(stored->frame == Flags{WatermarkFrame::Framed, WatermarkFrame::Round});
+    CHECK(stored->superimposed == 0);
+    CHECK(stored->firstPageOnly == 1);
+    CHECK(FieldText(test.settings().stamp.text) == L"STILL KEPT");
+}
+
+TEST_CASE(
+    "The editor opens on the settings' watermark, else on the first; the defaults button gives back the default look") {
+    TestSettings test(DeviceModel::Colour);
+    PCWaterMark& store = *test.context().userData().watermarks();
+    StampSettings& stamp = test.settings().stamp;
+    SetFieldText(stamp.name, L"");
+    SetFieldText(stamp.text, L"");
+    store.Reload();
+    const std::wstring first(FieldText(store.entries().front().name));
+    {
+        TestDialog dialog(test.context(), DialogId::Watermark);
+        CHECK(dialog.control(control::WatermarkList).selection() == 0);
+        CHECK(dialog.control(control::WatermarkName).text() == first);
+        REQUIRE(dialog.Cancel());
+    }
+
+    AddUsersOwn(store, {L"Mine"});
+    store.Apply(store.entries().back(), stamp);
+    store.Reload();
+    const StampSettings& defaults = test.context().defaultSettings().stamp;
+    REQUIRE(FieldText(defaults.text) != L"MINE");
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    REQUIRE(dialog.control(control::WatermarkName).text() == L"Mine");
+    dialog.control(control::WatermarkText).Type(L"MINE");
+    dialog.control(control::WatermarkSize).Type(L"9");
+    dialog.control(control::RestoreDefaults).Click();
+    CHECK(dialog.control(control::WatermarkName).text() == L"Mine");
+    CHECK(dialog.control(control::WatermarkText).text() == FieldText(defaults.text));
+    REQUIRE(dialog.Confirm());
+    CHECK(FieldText(stamp.name) == L"Mine");
+    CHECK(FieldText(stamp.text) == FieldText(defaults.text));
+    CHECK(stamp.font.height == defaults.font.height);
 }
 
 TEST_CASE("A watermark's name must be given, not reserved and not taken; Cancel keeps the list") {
@@ -100,6 +212,76 @@ TEST_CASE("Built-in watermarks are shown as they are, and only the user's own ca
     CHECK(dialog.Dismiss(IDYES) == MessageId::ConfirmDeleteWatermark);
     CHECK_FALSE(Lists(list.items(), L"New watermark"));
     REQUIRE(dialog.Confirm());
+}
+
+TEST_CASE("The watermark that the editor opened on cannot be deleted while it keeps its name") {
+    TestSettings test(DeviceModel::Colour);
+    PCWaterMark& store = *test.context().userData().watermarks();
+    AddUsersOwn(store, {L"Draft", L"Final"});
+    store.Apply(*store.FindById(store.entries().back().id - 1), test.settings().stamp);
+
+    TestDialog dialog(test.context(), DialogId::Watermark);
+    const Window list = dialog.control(control::WatermarkList);
+    const Window name = dialog.control(control::WatermarkName);
+    const Window remove = dialog.control(control::DeleteWatermark);
+    REQUIRE(name.text() == L"Draft");
+    CHECK_FALSE(remove.enabled());
+    list.Select(L"Final");
+    CHECK(remove.enabled());
+    list.Select(L"Draft");  // chosen again after another
+    CHECK_FALSE(remove.enabled());
+
+    // It is known by its name: renamed, it may go; another that takes the name stays.
+    name.Type(L"Old draft");
+    CHECK(remove.enabled());
+    list.Select(L"Final");
+    name.Type(L"Draft");
+    CHECK_FALSE(remove.enabled());
+    REQUIRE(dialog.Cancel());
+}
+
+TEST_CASE(
+    "Setting up a customization's watermarks edits every watermark but the nameless one; other set-ups add none") {
+    const TestPrinter printer(DeviceModel::Colour);
+    const auto driver = printer.GetPrinterDriverInfo<DRIVER_INFO_2W>();
+    for (const uint32_t mode : {3u, 1u}) {
+        CAPTURE(mode);
+        const bool editing = mode == 3;
+        const auto block = std::make_unique<PseudoPrinterHandle>(PseudoPrinterHandle::kMark);
+        CopyText(block->renderingModule, driver->pDriverPath);
+        CopyText(block->dataFile, driver->pDataFile);
+        block->mode = mode;
+        const auto context = MakeTestContext(Printer(block.get()));
+        PCWaterMark& store = *context->userData().watermarks();
+        // Settings whose watermark is not listed bring the nameless entry, which comes first.
+        StampSettings& stamp = context->settings().stamp;
+        SetFieldText(stamp.name, L"From elsewhere");
+        SetFieldText(stamp.text, L"ELSEWHERE");
+        stamp.builtInId = kUserStampId;
+        store.Reload();
+        {
+            TestDialog dialog(*context, DialogId::Watermark);
+            const Window list = dialog.control(control::WatermarkList);
+            REQUIRE(list.selection() == 0);
+            CHECK(list.enabled());
+            CHECK_FALSE(dialog.control(control::WatermarkName).enabled());
+            CHECK_FALSE(dialog.control(control::DeleteWatermark).enabled());
+            CHECK(dialog.control(control::AddWatermark).enabled() == editing);
+            REQUIRE(dialog.Cancel());
+        }
+
+        // A built-in one is the customization's to edit, and may go while another is left, chosen on opening or not.
+        const auto copy = std::ranges::find(store.entries(), std::wstring_view(L"COPY"),
+                                            [](const WatermarkPreset& entry) { return FieldText(entry.name); });
+        REQUIRE(copy != store.entries().end());
+        store.Apply(*copy, stamp);
+        store.Reload();
+        TestDialog dialog(*context, DialogId::Watermark);
+        REQUIRE(dialog.control(control::WatermarkName).text() == L"COPY");
+        CHECK(dialog.control(control::WatermarkName).enabled() == editing);
+        CHECK(dialog.control(control::DeleteWatermark).enabled() == editing);
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 TEST_CASE("A built-in watermark's colour is greyed with its other fields, swatch and all, and a user's own is not") {

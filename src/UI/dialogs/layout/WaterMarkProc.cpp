@@ -8,6 +8,7 @@
 
 #include "UI/controls/ColorCombo.h"
 #include "base/Handles.h"
+#include "base/PseudoPrinterHandle.h"
 #include "base/Text.h"
 #include "context/utility/DecimalText.h"
 #include "core/record/WorkingSettingsRecord.h"
@@ -20,7 +21,6 @@
 namespace velmo {
 namespace {
 
-constexpr uint32_t kModeEditingWatermarks = 3;
 constexpr int kLongestText = 31;
 constexpr int kDiagonalDegrees = 45;
 
@@ -112,7 +112,8 @@ void WaterMarkProc::OnInitDialog() {
     const WatermarkPreset* chosen = store_->FindFor(settings().stamp);
     const auto found = chosen ? std::ranges::find(list_, chosen->id, &WatermarkPreset::id) : list_.end();
     const size_t index = found == list_.end() ? 0 : static_cast<size_t>(found - list_.begin());
-    initialId_ = list_[index].id;
+    initialName_ = FieldText(list_[index].name);
+    initialKind_ = store_->GetWatermarkKind(list_[index]);
     FillList();
     Choose(index);
 }
@@ -288,12 +289,15 @@ void WaterMarkProc::EnableEditing() const {
     Enable(control::WatermarkAngleSpin, editable && entry.direction == WatermarkDirection::FreeAngle);
 
     const Printer& printer = context().printer();
-    const bool editingCustomization = printer.isPseudo() && printer.pseudoMode() == kModeEditingWatermarks;
+    const bool editingCustomization =
+        printer.isPseudo() && printer.pseudoMode() == PseudoPrinterHandle::kModeEditingWatermarks;
     Enable(control::AddWatermark, !printer.isPseudo() || editingCustomization);
 
     // The watermark of the settings stays, and a customization keeps at least one.
-    const bool deletable =
-        editingCustomization ? list_.size() > 1 : entry.id != initialId_ || FieldText(entry.name) == reservedName_;
+    const std::wstring_view name = FieldText(entry.name);
+    const bool opened =
+        name == initialName_ && store_->GetWatermarkKind(entry) == initialKind_ && name != reservedName_;
+    const bool deletable = editingCustomization ? list_.size() > 1 : !opened;
     Enable(control::DeleteWatermark, editable && deletable);
 }
 

@@ -49,8 +49,10 @@ private:
     PCWaterMark* store_ = nullptr;
     std::vector<WatermarkPreset> list_;
     size_t current_ = 0;
-    /// The watermark that the settings had on opening, which cannot be deleted.
-    uint16_t initialId_ = 0;
+    /// The name and kind of the watermark that the settings had on opening: while a watermark has both, it cannot be
+    /// deleted.
+    std::wstring initialName_;
+    WatermarkKind initialKind_{};
     std::wstring reservedName_;
     bool showing_ = false;
 };
