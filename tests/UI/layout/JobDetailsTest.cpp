@@ -125,6 +125,28 @@ TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
     CHECK_FALSE(dialog.control(control::RestoreDefaults).enabled());
 }
 
+TEST_CASE("Carbon copies open on their first source, and name the job's own where it can carry a copy") {
+    TestSettings test(DeviceModel::Colour);
+    const auto sources = test.context().core().paperSources();
+    const PaperSourceInfo* drawer = FindPaperSource(sources, PaperSource::Drawer1);
+    REQUIRE(drawer != nullptr);
+    REQUIRE(FindPaperSource(sources, PaperSource::Auto) != nullptr);
+    struct Case {
+        PaperSource job;
+        std::wstring named;
+    };
+    for (const Case& row :
+         {Case{PaperSource::Drawer1, std::wstring(FieldText(drawer->name))}, Case{PaperSource::Auto, L""}}) {
+        CAPTURE(std::to_underlying(row.job));
+        test.settings().dm.dmDefaultSource = std::to_underlying(row.job);
+        TestDialog dialog(test.context(), DialogId::CarbonCopy);
+        CHECK(dialog.control(control::CarbonCopyJobSource).text() == row.named);
+        CHECK(dialog.focused() == control::CarbonCopySources);
+        CHECK(dialog.control(control::CarbonCopySources).selection() == 0);
+        REQUIRE(dialog.Cancel());
+    }
+}
+
 TEST_CASE("Each carbon copy source is drawn with a box before its name, ticked when chosen and greyed when locked") {
     constexpr COLORREF kTick = RGB(0x2B, 0x6C, 0xB0);
     constexpr COLORREF kGreyTick = RGB(0xA0, 0xAE, 0xC0);
@@ -172,6 +194,32 @@ TEST_CASE("The document name can be given only where the device takes one, and i
     dialog.control(control::JobDocumentName).Type(std::wstring(300, L'x'));
     REQUIRE(dialog.Confirm());
     CHECK(FieldText(finishing.documentName) == std::wstring(255, L'x'));
+}
+
+TEST_CASE("The document name's defaults button gives the settings the default name at once; Cancel keeps the name") {
+    TestSettings test(DeviceModel::Colour);
+    PdlFinishingSettings& finishing = test.settings().pdl.finishing;
+    finishing.finisher.Set(FinisherFlag::DocumentNameGiven);
+    SetFieldText(const_cast<WorkingSettingsRecord&>(test.context().defaultSettings()).pdl.finishing.documentName,
+                 L"Default name");
+    SetFieldText(finishing.documentName, L"Minutes");
+    {
+        TestDialog dialog(test.context(), DialogId::DocumentName);
+        CHECK(dialog.control(control::JobDocumentName).text() == L"Minutes");
+        dialog.control(control::JobDocumentName).Type(L"Agenda");
+        dialog.control(control::RestoreDefaults).Click();
+        CHECK(dialog.control(control::JobDocumentName).text() == L"Default name");
+        CHECK(FieldText(test.context().settings().pdl.finishing.documentName) == L"Default name");
+        REQUIRE(dialog.Cancel());
+    }
+    CHECK(FieldText(finishing.documentName) == L"Minutes");
+    {
+        TestDialog dialog(test.context(), DialogId::DocumentName);
+        dialog.control(control::RestoreDefaults).Click();
+        dialog.control(control::JobDocumentName).Type(L"Agenda");
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(FieldText(finishing.documentName) == L"Agenda");
 }
 
 }  // namespace

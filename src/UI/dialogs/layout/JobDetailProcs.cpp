@@ -87,13 +87,12 @@ void PCCarbonCopyProc::OnInitDialog() {
     list.AddEqualColumns({context().text(text::TrayColumn)});
 
     const auto& chosen = settings().pdl.paper.carbonCopySources;
-    const auto all = context().core().paperSources();
-    if (const PaperSourceInfo* job = FindPaperSource(all, static_cast<PaperSource>(settings().dm.dmDefaultSource))) {
-        SetText(control::CarbonCopyJobSource, std::wstring(FieldText(job->name)));
-    }
-    for (const PaperSourceInfo& info : all) {
+    const auto jobSource = static_cast<PaperSource>(settings().dm.dmDefaultSource);
+    for (const PaperSourceInfo& info : context().core().paperSources()) {
         if (sources_.size() == chosen.size()) break;
         if (info.name[0] == L'\0' || std::ranges::count(kNoCarbonCopySources, info.source) != 0) continue;
+        // The job's own source is named among those that can carry a copy, and only there.
+        if (info.source == jobSource) SetText(control::CarbonCopyJobSource, std::wstring(FieldText(info.name)));
         list.AddRow({FieldText(info.name)});
         list.SetChecked(static_cast<int>(sources_.size()), std::ranges::count(chosen, info.source) != 0);
         sources_.push_back(info.source);
@@ -162,8 +161,10 @@ bool PCDocNameSettingProc::OnCommand(const Command& command) {
     if (command.control == control::Ok) {
         SetFieldText(settings().pdl.finishing.documentName, GetText(control::JobDocumentName));
     } else if (command.control == control::RestoreDefaults) {
-        SetText(control::JobDocumentName,
-                std::wstring(FieldText(context().defaultSettings().pdl.finishing.documentName)));
+        // The default name is the settings' at once, as the carbon copies' defaults are.
+        auto& name = settings().pdl.finishing.documentName;
+        std::ranges::copy(context().defaultSettings().pdl.finishing.documentName, name);
+        SetText(control::JobDocumentName, std::wstring(FieldText(name)));
         return false;
     }
     return CmProc::OnCommand(command);
