@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "context/PDLUserData.h"
 #include "core/CoreContext.h"
 #include "core/resources/LocaleTable.h"
 #include "ids/SelectLanguage.h"
@@ -41,6 +42,41 @@ TEST_CASE("The language dialog has its title in English, and in Printer Properti
         REQUIRE_FALSE(items.empty());
         CHECK((items.front() == L"Use OS Language Settings") == forPrinter);
         REQUIRE(dialog.Cancel());
+    }
+}
+
+TEST_CASE(
+    "In Printer Properties the language is the printer's, which following Windows clears; without the right, "
+    "it is only shown") {
+    const TestPrinter printer(DeviceModel::Colour);
+    for (const bool permission : {true, false}) {
+        CAPTURE(permission);
+        DriverRequest request = kDeviceSheetRequest;
+        request.permission = permission;
+        const auto context = MakeTestContext(printer, request);
+        REQUIRE(StoreUserLanguage(context->core(), 0));
+        context->userData().SetDriverLocale(0x409);
+        {
+            TestDialog dialog(*context, DialogId::SelectLanguage);
+            const Window choice = dialog.control(control::LanguageChoice);
+            CHECK(choice.text() == L"English");
+            CHECK(choice.enabled() == permission);
+            CHECK(dialog.control(control::LanguageLabel).enabled() == permission);
+            if (!permission) {
+                REQUIRE(dialog.Cancel());
+                continue;
+            }
+            choice.Select(L"Use OS Language Settings");
+            CHECK_FALSE(dialog.Confirm());
+            CHECK(dialog.Dismiss() == MessageId::DeviceLanguageChanged);
+        }
+        CHECK(context->userData().driverLocale() == 0);
+        CHECK(ReadUserLanguage(context->core()) == 0);  // the user's own choice is not the printer's
+
+        // Unchanged, it closes without a word.
+        TestDialog dialog(*context, DialogId::SelectLanguage);
+        CHECK(dialog.control(control::LanguageChoice).text() == L"Use OS Language Settings");
+        CHECK(dialog.Confirm());
     }
 }
 
