@@ -35,8 +35,6 @@ protected:
     Overlay* overlay() const { return overlay_; }
     OverlayMode mode() const { return settings().overlay.mode; }
     std::span<ListOptionRow> formTable() { return formTable_; }
-    size_t chosenUse() const { return chosenUse_; }
-    size_t chosenCreate() const { return chosenCreate_; }
     void SetChosen(OverlayList list, size_t index) { (list == OverlayList::Use ? chosenUse_ : chosenCreate_) = index; }
 
     // --- What the page may replace

@@ -24,6 +24,15 @@ std::wstring PathOf(const OverlayEntry& entry) {
     return std::wstring(FieldText(entry.path));
 }
 
+/// The user's list of files to print over: invoice.ovl, then letter.ovl, both in C:\forms.
+void StoreUseList(TestSettings& test) {
+    Overlay& store = *test.context().userData().overlays();
+    store.Load();
+    store.Register(OverlayList::Use, Entry(L"C:\\forms\\letter.ovl"));
+    store.Register(OverlayList::Use, Entry(L"C:\\forms\\invoice.ovl"));
+    REQUIRE(store.Store());
+}
+
 TEST_CASE("Each list of overlay files keeps five, newest first, one to a path, and is stored for the user") {
     TestSettings test(DeviceModel::Colour);
     {
@@ -106,12 +115,7 @@ TEST_CASE("The overlay page enables what its mode uses, and keeps the form optio
 
 TEST_CASE("The overlay page offers the files of its mode, and restores the defaults' overlay") {
     TestSettings test(DeviceModel::Colour);
-    Overlay& store = *test.context().userData().overlays();
-    store.Load();
-    store.Register(OverlayList::Use, Entry(L"C:\\forms\\letter.ovl"));
-    store.Register(OverlayList::Use, Entry(L"C:\\forms\\invoice.ovl"));
-    REQUIRE(store.Store());
-
+    StoreUseList(test);
     OverlaySettings& overlay = test.settings().overlay;
     overlay.mode = OverlayMode::UseForm;
     CopyText(overlay.path, "C:\\forms\\letter.ovl");
@@ -137,6 +141,31 @@ TEST_CASE("The overlay page offers the files of its mode, and restores the defau
     Overlay reloaded(test.context());
     reloaded.Load();
     CHECK(PathOf(reloaded.entries(OverlayList::Use)[0]) == L"C:\\forms\\letter.ovl");
+}
+
+TEST_CASE("The overlay page's file list shows the settings' own file, and none where the settings name another") {
+    TestSettings test(DeviceModel::Colour);
+    StoreUseList(test);
+    OverlaySettings& overlay = test.settings().overlay;
+    overlay.mode = OverlayMode::UseForm;
+    // From a favourite, say, or a file that the list no longer holds; and no file at all.
+    for (const char* path : {"C:\\other\\memo.ovl", ""}) {
+        CAPTURE(path);
+        CopyText(overlay.path, path);
+        TestDialog dialog(test.context(), DialogId::Overlay);
+        const Window files = dialog.control(control::OverlayFiles);
+        CHECK(files.items() == std::vector<std::wstring>{L"invoice.ovl", L"letter.ovl"});
+        CHECK(files.selection() == -1);
+        REQUIRE(dialog.Confirm());
+        CHECK(std::string_view(FieldText(overlay.path)) == path);
+    }
+
+    CopyText(overlay.path, "C:\\other\\memo.ovl");
+    TestDialog dialog(test.context(), DialogId::Overlay);
+    dialog.control(control::OverlayFiles).Select(L"letter.ovl");
+    CHECK(dialog.control(control::OverlayFileInfo).text() == L"File:\tletter.ovl\r\nFolder:\tC:\\forms");
+    REQUIRE(dialog.Confirm());
+    CHECK(std::string_view(FieldText(overlay.path)) == "C:\\forms\\letter.ovl");
 }
 
 }  // namespace

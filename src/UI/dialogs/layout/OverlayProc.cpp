@@ -50,9 +50,11 @@ void OverlayProc::FillFileList() {
     const auto entries = overlay()->entries(using_ ? OverlayList::Use : OverlayList::Create);
     const auto found = std::ranges::find_if(
         entries, [&](const OverlayEntry& entry) { return EqualsIgnoringCase(FieldText(entry.path), path); });
-    const size_t chosen =
-        found != entries.end() ? static_cast<size_t>(found - entries.begin()) : (using_ ? chosenUse() : chosenCreate());
-    FillComboFromOptionTable(context(), item(control::OverlayFiles), static_cast<int64_t>(chosen), formTable());
+    // A file that the settings do not name is not shown as theirs: the list then shows none, or the row that says
+    // that there is none to show.
+    constexpr int64_t kNone = -1;
+    const int64_t chosen = found != entries.end() ? found - entries.begin() : entries.empty() ? 0 : kNone;
+    FillComboFromOptionTable(context(), item(control::OverlayFiles), chosen, formTable());
     ShowFileInfo();
 }
 
