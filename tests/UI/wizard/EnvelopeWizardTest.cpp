@@ -17,6 +17,7 @@
 #include "settings/PaperSizeQueries.h"
 #include "settings/groups/PDLSvConflict.h"
 #include "support/DataFiles.h"
+#include "support/ImportRedirect.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
 
@@ -54,6 +55,61 @@ RECT PlaceOf(const Window& step, ControlId id) {
     GetWindowRect(step.control(id).handle(), &area);
     MapWindowPoints(nullptr, step.handle(), reinterpret_cast<POINT*>(&area), 2);
     return area;
+}
+
+std::wstring openedHelp;
+
+HINSTANCE WINAPI NoteHelpAddress(HWND, const wchar_t*, const wchar_t* address, const wchar_t*, const wchar_t*, int) {
+    openedHelp = address;
+    return nullptr;
+}
+
+/// The help that F1 opens from the window that is open, once the user agrees to go online for it.
+std::wstring HelpOf(TestDialog& page) {
+    openedHelp.clear();
+    // What the system sends the dialog for F1 on the control that has the focus.
+    page.driver().Perform([] {
+        const HWND focus = GetFocus();
+        HELPINFO help{.cbSize = sizeof(help),
+                      .iContextType = HELPINFO_WINDOW,
+                      .iCtrlId = GetDlgCtrlID(focus),
+                      .hItemHandle = focus};
+        SendMessageW(GetAncestor(focus, GA_ROOT), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+    });
+    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmOnlineHelp);
+    return openedHelp;
+}
+
+TEST_CASE("each step of the envelope wizard has the wizard's help when it starts from its page, else page setup's") {
+    const ImportRedirect shell(ModuleHandle(), "ShellExecuteW", NoteHelpAddress);
+    struct Case {
+        DialogId page;
+        ControlId start;
+        std::wstring_view help;
+    };
+    for (const Case& c :
+         {Case{DialogId::SimpleWizard, control::WizardEnvelopeChoice, L"https://help.velmo.example/pcl6/en/wizard"},
+          Case{DialogId::PageSetup, control::EnvelopeSettings, L"https://help.velmo.example/pcl6/en/page-setup"}}) {
+        CAPTURE(std::to_underlying(c.page));
+        EnvelopePrinter printer;
+        printer.test.device().enabled.Set(FlagId::SimpleWizard);
+        printer.test.Rebuild();
+        TestDialog page(printer.test.context(), c.page);
+        page.control(c.start).Click();
+        Window size = Step(page, DialogId::WizardEnvelope);
+        size.control(control::EnvelopeSize).Select(1);
+        CHECK(HelpOf(page) == c.help);
+        size.control(control::EnvelopeStyleButton).Click();
+        CHECK(HelpOf(page) == c.help);
+        page.driver().top().control(control::Cancel).Click();
+        size.control(control::Ok).Click();
+        Step(page, DialogId::WizardEnvelopeSource);
+        CHECK(HelpOf(page) == c.help);
+        page.driver().top().control(control::Ok).Click();
+        Step(page, DialogId::WizardEnvelopeSummary);
+        CHECK(HelpOf(page) == c.help);
+        page.driver().top().control(control::Cancel).Click();
+    }
 }
 
 TEST_CASE("the envelope wizard walks on and back to Finish and prints on the envelope that its summary names") {

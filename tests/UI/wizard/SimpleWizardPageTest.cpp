@@ -7,6 +7,7 @@
 
 #include "UI/wizard/WizardSteps.h"
 #include "context/PDLUserData.h"
+#include "device/paper/PaperRules.h"
 #include "device/paper/PaperSizeFlags.h"
 #include "ids/SettingPages.h"
 #include "ids/Wizard.h"
@@ -63,6 +64,30 @@ TEST_CASE("the wizard's page moves the rows up past one that the device cannot d
     step.control(control::Cancel).Click();
     CHECK(page.driver().depth() == 1);
     CHECK(page.Dismiss() == MessageId::None);
+}
+
+TEST_CASE(
+    "an envelope finished from the wizard's page marks the settings as changed and says so, unless it changed "
+    "nothing") {
+    TestSettings test(DeviceModel::Colour);
+    test.device().enabled.Set({FlagId::SimpleWizard, FlagId::EnvelopeWizard, FlagId::SelectPaperType});
+    test.Rebuild();
+    REQUIRE_FALSE(IsEnvelopePaperCode(test.settings().page.paper.size));
+    TestDialog page(test.context(), DialogId::SimpleWizard);
+    for (const bool again : {false, true}) {
+        CAPTURE(again);
+        test.settings().job.flags.Clear(JobFlag::FavoriteModified);
+        Window size = StartWizard(page, control::WizardEnvelopeChoice);
+        // The first entry asks for a size; the second is the first envelope, which the second run finds chosen.
+        CHECK(size.control(control::EnvelopeSize).selection() == (again ? 1 : 0));
+        size.control(control::EnvelopeSize).Select(1);
+        Press(page, control::Ok);
+        Press(page, control::Ok).control(control::Ok).Click();
+        CHECK(page.Dismiss() == (again ? MessageId::None : MessageId::WizardFinished));
+        CHECK(page.driver().depth() == 1);
+        CHECK(test.settings().job.flags.has(JobFlag::FavoriteModified) == !again);
+        CHECK(IsEnvelopePaperCode(test.settings().page.paper.size));
+    }
 }
 
 TEST_CASE("the wizard's page offers a handout only where the device staples one of the common sizes") {
