@@ -363,6 +363,54 @@ TEST_CASE("only a job on envelope paper with nothing that envelopes cannot take 
     CHECK(page.Dismiss(IDNO) == MessageId::None);
 }
 
+TEST_CASE("a job with a cover, a booklet, a fold or any finishing that envelopes cannot take offers no wizard") {
+    using Change = void (*)(TestSettings&);
+    struct Case {
+        const char* what;
+        Change change;
+    };
+    const Case cases[] = {
+        {"nothing", [](TestSettings&) {}},
+        {"no paper types", [](TestSettings& test) { test.device().enabled.Clear(FlagId::SelectPaperType); }},
+        {"front cover", [](TestSettings& test) { test.settings().pdl.paper.inserts.Set(InsertFlag::FrontCover); }},
+        {"back cover", [](TestSettings& test) { test.settings().pdl.paper.inserts.Set(InsertFlag::BackCover); }},
+        {"booklet",
+         [](TestSettings& test) {
+             REQUIRE(SelectEnabledItemOption(test.context().userData().conflict(), SettingId::PrintingSides, 2));
+             REQUIRE(test.settings().page.layout == PageLayout::Booklet);
+         }},
+        {"staple", [](TestSettings& test) { test.settings().finishing.flags.Set(FinishingFlag::Staple); }},
+        {"punch", [](TestSettings& test) { test.settings().finishing.flags.Set(FinishingFlag::Punch); }},
+        {"z fold", [](TestSettings& test) { test.settings().finishing.flags.Set(FinishingFlag::ZFold); }},
+        {"c fold", [](TestSettings& test) { test.settings().pdl.finishing.output.Set(OutputFlag::CFold); }},
+        {"half fold", [](TestSettings& test) { test.settings().pdl.finishing.finisher.Set(FinisherFlag::HalfFold); }},
+        {"accordion fold",
+         [](TestSettings& test) { test.settings().pdl.finishing.finisher.Set(FinisherFlag::AccordionFold); }},
+        {"double parallel fold",
+         [](TestSettings& test) { test.settings().pdl.finishing.finisher.Set(FinisherFlag::DoubleParallelFold); }},
+        {"saddle fold",
+         [](TestSettings& test) { test.settings().pdl.finishing.finisher.Set(FinisherFlag::SaddleFold); }},
+        {"saddle c fold",
+         [](TestSettings& test) { test.settings().pdl.finishing.finisher.Set(FinisherFlag::SaddleCFold); }},
+        {"crease", [](TestSettings& test) { test.settings().pdl.finishing.crease = Crease::Single; }},
+        {"perforation", [](TestSettings& test) { test.settings().pdl.finishing.perforation = Perforation::OnePlace; }},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.what;
+        CAPTURE(what);
+        EnvelopePrinter printer;
+        TestSettings& test = printer.test;
+        const std::vector<EnvelopeSizeRow> envelopes = BuildEnvelopeSizeRows(test.context(), test.settings(), {});
+        REQUIRE_FALSE(envelopes.empty());
+        TestDialog page(test.context(), DialogId::PageSetup);
+        page.control(control::PageSize).Select(L"A4");
+        REQUIRE(page.Dismiss() == MessageId::None);
+        c.change(test);
+        page.control(control::PageSize).Select(envelopes.front().name);
+        CHECK(page.Dismiss(IDNO) == (what == "nothing" ? MessageId::ConfirmEnvelopeSettings : MessageId::None));
+    }
+}
+
 TEST_CASE("the source step shows how to load the envelope into a source whose feed the device type describes") {
     EnvelopePrinter printer;
     TestSettings& test = printer.test;
