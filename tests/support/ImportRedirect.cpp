@@ -32,6 +32,13 @@ LSTATUS WINAPI CountingOpenKey(HKEY parent, const wchar_t* path, DWORD options, 
     return registry(parent, path, options, access, key);
 }
 
+std::wstring openedAddress;
+
+HINSTANCE WINAPI NoteAddress(HWND, const wchar_t*, const wchar_t* address, const wchar_t*, const wchar_t*, int) {
+    openedAddress = address != nullptr ? address : L"";
+    return nullptr;
+}
+
 }  // namespace
 
 RegistryKeyOpenings::RegistryKeyOpenings() : redirect_(ModuleHandle(), "RegOpenKeyExW", CountingOpenKey) {
@@ -44,6 +51,18 @@ int RegistryKeyOpenings::count() const {
 
 void RegistryKeyOpenings::Reset() {
     keysOpened = 0;
+}
+
+ShellOpenings::ShellOpenings() : redirect_(ModuleHandle(), "ShellExecuteW", NoteAddress) {
+    openedAddress.clear();
+}
+
+const std::wstring& ShellOpenings::address() const {
+    return openedAddress;
+}
+
+void ShellOpenings::Reset() {
+    openedAddress.clear();
 }
 
 }  // namespace velmo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Bytes.h"
 #include "base/Windows.h"
 
@@ -41,6 +43,20 @@ public:
 
     /// Since this was made, or since the last `Reset`.
     [[nodiscard]] int count() const;
+    void Reset();
+
+private:
+    ImportRedirect redirect_;
+};
+
+/// Keeps the address that the code linked into the test program opens through the shell, for as long as it lives,
+/// and opens nothing.
+class ShellOpenings {
+public:
+    ShellOpenings();
+
+    /// The last address opened since this was made, or since the last `Reset`; empty when none.
+    [[nodiscard]] const std::wstring& address() const;
     void Reset();
 
 private:

@@ -43,13 +43,6 @@ struct Fixture {
     ScriptedMessages messages;
 };
 
-std::wstring openedAddress;
-
-HINSTANCE WINAPI NoteAddress(HWND, const wchar_t*, const wchar_t* address, const wchar_t*, const wchar_t*, int) {
-    openedAddress = address;
-    return nullptr;
-}
-
 DWORD WINAPI RefusePrinterData(HANDLE, wchar_t*, DWORD, BYTE*, DWORD) {
     return ERROR_ACCESS_DENIED;
 }
@@ -299,7 +292,7 @@ TEST_CASE_FIXTURE(Fixture, "a shortened page scrolls no further than its first a
 }
 
 TEST_CASE_FIXTURE(Fixture, "help opens only after one confirmation") {
-    const ImportRedirect shell(ModuleHandle(), "ShellExecuteW", NoteAddress);
+    ShellOpenings shell;
     PageWindow<CmProc> window(*context, DialogId::About, PageKind::Dialog);
     window.Open();
     CHECK((GetWindowLongW(window.window(), GWL_EXSTYLE) & WS_EX_CONTEXTHELP) == 0);
@@ -308,20 +301,20 @@ TEST_CASE_FIXTURE(Fixture, "help opens only after one confirmation") {
     messages.whileOpen = [&] { window.Notify(PSN_HELP); };
     window.Notify(PSN_HELP);
     CHECK(messages.shown.size() == 1);
-    CHECK(openedAddress.empty());
+    CHECK(shell.address().empty());
 
     messages.answer = IDYES;
     window.Notify(PSN_HELP);
-    CHECK(openedAddress == L"https://help.velmo.example/pcl6/en/finishing");
+    CHECK(shell.address() == L"https://help.velmo.example/pcl6/en/finishing");
 
     // F1 opens the page's topic too; a control has no help of its own, so its context menu opens none.
-    openedAddress.clear();
+    shell.Reset();
     HELPINFO help{.cbSize = sizeof(help), .iContextType = HELPINFO_WINDOW, .iCtrlId = 1};
     SendMessageW(window.window(), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
-    CHECK(openedAddress == L"https://help.velmo.example/pcl6/en/finishing");
-    openedAddress.clear();
+    CHECK(shell.address() == L"https://help.velmo.example/pcl6/en/finishing");
+    shell.Reset();
     SendMessageW(window.window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.window()), MAKELPARAM(5, 5));
-    CHECK(openedAddress.empty());
+    CHECK(shell.address().empty());
     CHECK(messages.shown.size() == 3);
 }
 
