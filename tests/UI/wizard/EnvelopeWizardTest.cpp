@@ -57,16 +57,9 @@ RECT PlaceOf(const Window& step, ControlId id) {
     return area;
 }
 
-std::wstring openedHelp;
-
-HINSTANCE WINAPI NoteHelpAddress(HWND, const wchar_t*, const wchar_t* address, const wchar_t*, const wchar_t*, int) {
-    openedHelp = address;
-    return nullptr;
-}
-
 /// The help that F1 opens from the window that is open, once the user agrees to go online for it.
-std::wstring HelpOf(TestDialog& page) {
-    openedHelp.clear();
+std::wstring HelpOf(TestDialog& page, ShellOpenings& shell) {
+    shell.Reset();
     // What the system sends the dialog for F1 on the control that has the focus.
     page.driver().Perform([] {
         const HWND focus = GetFocus();
@@ -77,11 +70,11 @@ std::wstring HelpOf(TestDialog& page) {
         SendMessageW(GetAncestor(focus, GA_ROOT), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
     });
     CHECK(page.Dismiss(IDYES) == MessageId::ConfirmOnlineHelp);
-    return openedHelp;
+    return shell.address();
 }
 
 TEST_CASE("each step of the envelope wizard has the wizard's help when it starts from its page, else page setup's") {
-    const ImportRedirect shell(ModuleHandle(), "ShellExecuteW", NoteHelpAddress);
+    ShellOpenings shell;
     struct Case {
         DialogId page;
         ControlId start;
@@ -98,16 +91,16 @@ TEST_CASE("each step of the envelope wizard has the wizard's help when it starts
         page.control(c.start).Click();
         Window size = Step(page, DialogId::WizardEnvelope);
         size.control(control::EnvelopeSize).Select(1);
-        CHECK(HelpOf(page) == c.help);
+        CHECK(HelpOf(page, shell) == c.help);
         size.control(control::EnvelopeStyleButton).Click();
-        CHECK(HelpOf(page) == c.help);
+        CHECK(HelpOf(page, shell) == c.help);
         page.driver().top().control(control::Cancel).Click();
         size.control(control::Ok).Click();
         Step(page, DialogId::WizardEnvelopeSource);
-        CHECK(HelpOf(page) == c.help);
+        CHECK(HelpOf(page, shell) == c.help);
         page.driver().top().control(control::Ok).Click();
         Step(page, DialogId::WizardEnvelopeSummary);
-        CHECK(HelpOf(page) == c.help);
+        CHECK(HelpOf(page, shell) == c.help);
         page.driver().top().control(control::Cancel).Click();
     }
 }
