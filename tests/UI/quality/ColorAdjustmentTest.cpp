@@ -10,6 +10,7 @@
 #include "ids/ColorAdjustment.h"
 #include "ids/Quality.h"
 #include "ids/SettingPages.h"
+#include "support/KeyboardDriving.h"
 #include "support/TestContext.h"
 #include "support/TestDialog.h"
 #include "support/TestSettings.h"
@@ -50,10 +51,13 @@ TEST_CASE("the balance moves with the arrows, each value stopping at its edge, a
         CHECK(lightness.Send(TBM_GETLINESIZE) == 1);
         lightness.Slide(3);
         CHECK(page.control(control::LightnessValue).text() == L"3");
+        page.control(control::Saturation).Slide(-2);
+        CHECK(page.control(control::SaturationValue).text() == L"-2");
+        CHECK(page.control(control::LightnessValue).text() == L"3");
         REQUIRE(page.Confirm());
     }
     for (const size_t object : {ColorSettings::kText, ColorSettings::kGraphics, ColorSettings::kImages}) {
-        CHECK(StoredAdjustment(test.settings(), object) == std::vector<int8_t>{-8, 10, 6, 0});
+        CHECK(StoredAdjustment(test.settings(), object) == std::vector<int8_t>{-8, 10, 6, -4});
     }
 
     TestDialog again(test.context(), DialogId::ColorAdjustment);
@@ -339,6 +343,54 @@ TEST_CASE("the page paints each of its samples whenever it is asked to") {
     CHECK(painted(control::UnadjustedSample) == original);
 }
 
+TEST_CASE("each sample lies in a sunken frame the size of its box") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    for (const ControlId sample : {control::UnadjustedSample, control::AdjustedSample}) {
+        CAPTURE(std::to_underlying(sample));
+        const HWND box = page.control(sample).handle();
+        DRAWITEMSTRUCT item{
+            .CtlType = ODT_STATIC, .CtlID = std::to_underlying(sample), .itemAction = ODA_DRAWENTIRE, .hwndItem = box};
+        GetClientRect(box, &item.rcItem);
+        // At 100 percent the box is 96 x 124 and its picture 92 x 120, in the middle.
+        const std::vector<COLORREF> drawn = Pixels(
+            [&](HDC target) {
+                item.hDC = target;
+                page.page().Send(WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+            },
+            {0, 0}, 124);
+        const auto at = [&](int x, int y) { return drawn[static_cast<size_t>(y * 124 + x)]; };
+        const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), dark = GetSysColor(COLOR_3DDKSHADOW);
+        struct Point {
+            int x, y;
+            COLORREF colour;
+        };
+        for (const auto& [x, y, colour] :
+             {Point{40, 0, shadow}, Point{0, 60, shadow}, Point{94, 60, dark}, Point{40, 122, dark},
+              Point{95, 60, shadow}, Point{40, 123, shadow}, Point{95, 123, shadow}, Point{1, 60, RGB(255, 255, 255)},
+              Point{40, 1, RGB(255, 255, 255)}}) {
+            CAPTURE(x);
+            CAPTURE(y);
+            CHECK(at(x, y) == colour);
+        }
+    }
+}
+
+TEST_CASE("an arrow that a click takes to its edge hands the keyboard's focus on") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    const HWND up = page.control(control::ArrowUp).handle();
+    page.driver().Perform([&] { SetFocus(up); });
+    REQUIRE(Focus(page.driver()) == up);
+    for (int i = 0; i < 5; ++i) Press(page.driver(), VK_SPACE);
+    CHECK(page.control(control::BalanceY).text() == L"5");
+    REQUIRE_FALSE(page.control(control::ArrowUp).enabled());
+    const HWND focus = Focus(page.driver());
+    CHECK(focus != up);
+    CHECK(focus != nullptr);
+    CHECK(IsWindowEnabled(focus));
+}
+
 /// The dialog runs on a thread of its own.
 HWND CaptureOf(HWND window) {
     GUITHREADINFO info{.cbSize = sizeof(info)};
@@ -421,6 +473,39 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
     CHECK(page.control(control::BalanceY).text() == L"3");
     REQUIRE(page.Confirm());
     CHECK(StoredAdjustment(test.settings(), ColorSettings::kImages) == std::vector<int8_t>{10, 6, 0, 0});
+}
+
+TEST_CASE("the map lets the mouse go as the page is left, and shows a moved slider at once") {
+    TestSettings test(DeviceModel::Colour);
+    TestDialog page(test.context(), DialogId::ColorAdjustment);
+    const Window map = page.control(control::ColorMap);
+    // The marker shows its picture with the lightness too, so the map is painted again as a slider moves.
+    const auto gridLine = [&] {
+        COLORREF line = 0;
+        page.driver().Perform([&] {
+            const WindowDc dc(map.handle());
+            line = GetPixel(dc.get(), 2, 30);
+        });
+        return line;
+    };
+    page.driver().Perform([&] {
+        // What the opening left to paint is painted first.
+        RedrawWindow(page.page().handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const WindowDc dc(map.handle());
+        RECT all{0, 0, 181, 181};
+        FillRect(dc.get(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    });
+    REQUIRE(gridLine() == RGB(0, 0, 0));
+    page.control(control::Lightness).Slide(2);
+    CHECK(gridLine() == RGB(255, 255, 255));
+
+    // The pointer over the grid holds the mouse; a page left while it rests there lets it go, or the hidden map would
+    // take every click.
+    map.Send(WM_MOUSEMOVE, 0, MAKELPARAM(90, 90));
+    REQUIRE(CaptureOf(map.handle()) == map.handle());
+    NMHDR leave{.hwndFrom = GetParent(page.page().handle()), .code = static_cast<UINT>(PSN_KILLACTIVE)};
+    page.page().Send(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&leave));
+    CHECK(CaptureOf(map.handle()) == nullptr);
 }
 
 }  // namespace
