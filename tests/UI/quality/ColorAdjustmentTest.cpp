@@ -475,7 +475,7 @@ TEST_CASE("a marker dragged on the map gives the page its balance when it is dro
     CHECK(StoredAdjustment(test.settings(), ColorSettings::kImages) == std::vector<int8_t>{10, 6, 0, 0});
 }
 
-TEST_CASE("the map lets the mouse go as the page is left, and shows a moved slider at once") {
+TEST_CASE("the map lets the mouse go as the page is left or no longer active, and shows a moved slider at once") {
     TestSettings test(DeviceModel::Colour);
     TestDialog page(test.context(), DialogId::ColorAdjustment);
     const Window map = page.control(control::ColorMap);
@@ -505,6 +505,11 @@ TEST_CASE("the map lets the mouse go as the page is left, and shows a moved slid
     REQUIRE(CaptureOf(map.handle()) == map.handle());
     NMHDR leave{.hwndFrom = GetParent(page.page().handle()), .code = static_cast<UINT>(PSN_KILLACTIVE)};
     page.page().Send(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&leave));
+    CHECK(CaptureOf(map.handle()) == nullptr);
+    // So does a page that is told it is no longer active.
+    map.Send(WM_MOUSEMOVE, 0, MAKELPARAM(90, 90));
+    REQUIRE(CaptureOf(map.handle()) == map.handle());
+    page.page().Send(WM_ACTIVATE, WA_INACTIVE);
     CHECK(CaptureOf(map.handle()) == nullptr);
 }
 
