@@ -8,6 +8,7 @@
 #include "UI/wizard/WizardSettings.h"
 #include "context/PDLUserData.h"
 #include "core/paper/CmCustomPaper.h"
+#include "device/paper/PaperSizeFlags.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
 #include "ids/MediaLibrary.h"
@@ -214,6 +215,87 @@ TEST_CASE("finishing the wizard turns off what envelopes cannot take and stores 
     REQUIRE(SelectEnabledItemOption(manager, SettingId::FinishingMethod, 2));
     REQUIRE(ApplyEnvelopeSettings(test.context(), block));
     CHECK(IsItemValue(manager, SettingId::FinishingMethod, 2));
+}
+
+TEST_CASE("finishing the wizard prints on one side, staples, binds, creases and perforates nothing") {
+    struct Case {
+        SettingId id;
+        const char* keyword;
+        bool userDefined;
+        const char* after;
+    };
+    const Case cases[] = {
+        {SettingId::FinishingMethod, "STAPLE", false, "SORT"},
+        {SettingId::FinishingMethod, "STAPLEGROUP", false, "SORT"},
+        {SettingId::FinishingMethod, "ECOSTAPLE", false, "SORT"},
+        {SettingId::FinishingMethod, "ECOSTAPLEGROUP", false, "SORT"},
+        // Only a user-defined envelope is taken out of a perfect binding by the wizard itself.
+        {SettingId::PrintingSides, "BINDINGONE", true, "ONESIDED"},
+        {SettingId::PrintingSides, "BINDING", true, "ONESIDED"},
+        {SettingId::UseCreaseSheets, "SINGLE", false, "OFF"},
+        {SettingId::Perforation, "ONEPLACE", false, "OFF"},
+    };
+    for (const Case& c : cases) {
+        const std::string keyword = c.keyword;
+        CAPTURE(keyword);
+        EnvelopePrinter printer;
+        TestSettings& test = printer.test;
+        DeviceRecord& device = test.device();
+        device.finishing.Set({Finishing::Staple, Finishing::EcoStaple, Finishing::PerfectBinding});
+        device.punchKinds = PunchKind::ProPuncher;
+        device.enabled.Set({FlagId::Perforation, FlagId::Crease});
+        for (const PaperCode size : {PaperCode::A4, PaperCode::EnvelopeC5, PaperCode::Custom}) {
+            for (const PaperSizeFlag flag :
+                 {PaperSizeFlag::Perforation, PaperSizeFlag::CreaseMiddle, PaperSizeFlag::StapleShort,
+                  PaperSizeFlag::StapleLong, PaperSizeFlag::EcoStapleShort, PaperSizeFlag::EcoStapleLong}) {
+                SetPaperSizeFlag(device, size, flag);
+            }
+        }
+        test.Rebuild();
+        test.Select(c.id, c.keyword);
+        REQUIRE(test.value(c.id) == c.keyword);
+
+        EnvelopeWorkBlock block;
+        LoadEnvelopeWorkBlock(test.context(), test.settings(), block);
+        block.sizeId = block.paperCode = c.userDefined ? PaperCode::Custom : PaperCode::EnvelopeC5;
+        REQUIRE(ApplyEnvelopeSettings(test.context(), block));
+        CHECK(test.value(c.id) == c.after);
+    }
+}
+
+TEST_CASE("finishing the wizard stores the style of a user-defined envelope, and leaves the stored one for others") {
+    using enum EnvelopeFlag;
+    struct Case {
+        PaperCode paper;
+        Flags<EnvelopeFlag> stored;
+        EnvelopeStyle style;
+        Flags<EnvelopeFlag> after;
+    };
+    const Case cases[] = {
+        // A style word that says neither, or both, reads as Japanese.
+        {PaperCode::Custom, {}, EnvelopeStyle::Western, WesternStyle},
+        {PaperCode::Custom, {}, EnvelopeStyle::Japanese, {}},
+        {PaperCode::Custom, {JapaneseStyle, WesternStyle}, EnvelopeStyle::Western, WesternStyle},
+        {PaperCode::Custom, {JapaneseStyle, WesternStyle}, EnvelopeStyle::Japanese, {JapaneseStyle, WesternStyle}},
+        {PaperCode::Custom, JapaneseStyle, EnvelopeStyle::Western, WesternStyle},
+        {PaperCode::Custom, WesternStyle, EnvelopeStyle::Japanese, JapaneseStyle},
+        {PaperCode::EnvelopeC5, JapaneseStyle, EnvelopeStyle::Western, JapaneseStyle},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::to_underlying(c.paper));
+        CAPTURE(c.stored.word());
+        CAPTURE(c.style == EnvelopeStyle::Western);
+        EnvelopePrinter printer;
+        TestSettings& test = printer.test;
+        EnvelopeWorkBlock block;
+        LoadEnvelopeWorkBlock(test.context(), test.settings(), block);
+        block.sizeId = block.paperCode = c.paper;
+        block.style = c.style;
+        block.flap = false;
+        test.settings().pdl.envelope = c.stored;
+        REQUIRE(ApplyEnvelopeSettings(test.context(), block));
+        CHECK(test.settings().pdl.envelope == c.after);
+    }
 }
 
 TEST_CASE("the first step shows its medium in a tip, and the source step names automatic selection its own way") {
@@ -589,6 +671,18 @@ TEST_CASE("the wizard's flap and turn move to what a source of the device type f
         CHECK(block.flap == c.flapAfter);
         CHECK(block.rotate == c.rotateAfter);
     }
+
+    // Where only the other turn is fed, the turn alone moves.
+    DeviceRecord& device = printer.test.device();
+    device.productClass = ProductClass::Zepl;
+    EnvelopeWorkBlock turned = printer.C5(true, true);
+    turned.feedTable = SelectEnvelopeFeedTable(ProductClass::Zepl, device)->table;
+    REQUIRE_FALSE(IsEnvelopeFeedAvailable(context, turned, EnvelopeStyle::Western, true, true));
+    REQUIRE_FALSE(IsEnvelopeFeedAvailable(context, turned, EnvelopeStyle::Western, false, false));
+    FitEnvelopeFeed(context, turned, true);
+    CHECK(turned.flap);
+    CHECK_FALSE(turned.rotate);
+    device.productClass = ProductClass::Pcl6;
 
     // No source feeds a Western Chou 4, so nothing is moved; nor on a device type that does not describe its feed.
     EnvelopeWorkBlock unfed = printer.C5(false, true);
