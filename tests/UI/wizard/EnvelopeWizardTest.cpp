@@ -8,7 +8,9 @@
 #include "UI/wizard/WizardSettings.h"
 #include "context/PDLUserData.h"
 #include "core/paper/CmCustomPaper.h"
+#include "device/ScriptedDevice.h"
 #include "device/paper/PaperSizeFlags.h"
+#include "device/source/PaperSourceInfoList.h"
 #include "device/source/PaperSourceList.h"
 #include "device/source/PaperSourceTable.h"
 #include "ids/MediaLibrary.h"
@@ -140,6 +142,23 @@ TEST_CASE("the envelope wizard walks on and back to Finish and prints on the env
     CHECK(page.control(control::OutputSize).text() == L"Same as page size");
     REQUIRE(page.Confirm());
     CHECK(test.settings().source.selection == PaperSelection::AllPages);
+}
+
+TEST_CASE("the envelope wizard asks the device what its trays hold before its first step") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    // The trays are asked over the bidirectional channel.
+    test.device().enabled.Set({FlagId::GenericCompatible, FlagId::UseBidi});
+    test.Rebuild();
+    REQUIRE_FALSE(HasReportedTrayStatus(test.context().core(), test.context().device()));
+    TestDialog page(test.context(), DialogId::PageSetup);
+    const device::ScriptedDevice scripted(device::ColourDeviceDescription());
+    page.control(control::EnvelopeSettings).Click();
+    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmGetDeviceStatus);
+    CHECK(page.Dismiss() == MessageId::DeviceStatusReceived);
+    CHECK(HasReportedTrayStatus(test.context().core(), test.context().device()));
+    Step(page, DialogId::WizardEnvelope).control(control::Cancel).Click();
+    CHECK(page.driver().depth() == 1);
 }
 
 TEST_CASE("the first step turns the envelope as soon as a direction is chosen") {
