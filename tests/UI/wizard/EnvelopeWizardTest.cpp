@@ -457,6 +457,21 @@ TEST_CASE("only a job on envelope paper with nothing that envelopes cannot take 
     CHECK(page.Dismiss(IDNO) == MessageId::None);
 }
 
+TEST_CASE("the wizard offered for a chosen envelope size starts on that size, with no entry that asks for one") {
+    EnvelopePrinter printer;
+    TestSettings& test = printer.test;
+    const std::vector<EnvelopeSizeRow> envelopes = BuildEnvelopeSizeRows(test.context(), test.settings(), {});
+    REQUIRE(envelopes.size() >= 2);
+    TestDialog page(test.context(), DialogId::PageSetup);
+    page.control(control::PageSize).Select(envelopes[1].name);
+    CHECK(page.Dismiss(IDYES) == MessageId::ConfirmEnvelopeSettings);
+    const Window size = Step(page, DialogId::WizardEnvelope);
+    const std::vector<std::wstring> offered = size.control(control::EnvelopeSize).items();
+    CHECK(offered.size() == envelopes.size());
+    CHECK(size.control(control::EnvelopeSize).text() == envelopes[1].name);
+    size.control(control::Cancel).Click();
+}
+
 TEST_CASE("a job with a cover, a booklet, a fold or any finishing that envelopes cannot take offers no wizard") {
     using Change = void (*)(TestSettings&);
     struct Case {
