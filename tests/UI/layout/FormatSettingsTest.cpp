@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include "base/Text.h"
 #include "context/PDLUserData.h"
 #include "ids/FormatSettings.h"
 #include "ids/LayoutOptions.h"
@@ -44,6 +45,45 @@ TEST_CASE("The text format keeps its size within 1 to 72 points, and is stored o
     CHECK(after.font.weight == FW_BOLD);
     CHECK(after.font.italic == 1);
     CHECK(after.color == RGB(0, 0, 128));
+}
+
+TEST_CASE("A stored style or colour that the lists lack shows, and is stored as, their first row; the rest is kept") {
+    TestSettings test(DeviceModel::Colour);
+    AnnotationSettings& annotations = test.settings().layout.annotations;
+    annotations.font.weight = 600;
+    annotations.font.italic = 1;
+    annotations.font.escapement = 900;
+    annotations.color = RGB(1, 2, 3);
+    {
+        TestDialog dialog(test.context(), DialogId::FormatSettings);
+        CHECK(dialog.control(control::FontStyle).text() == L"Regular");
+        CHECK(dialog.control(control::TextColor).text() == L"Black");
+        REQUIRE(dialog.Confirm());
+    }
+    CHECK(annotations.font.weight == FW_NORMAL);
+    CHECK(annotations.font.italic == 0);
+    CHECK(annotations.color == RGB(0, 0, 0));
+    CHECK(annotations.font.escapement == 900);
+
+    // Each style is its weight and slant.
+    struct Case {
+        const wchar_t* style;
+        int32_t weight;
+        uint8_t italic;
+    };
+    for (const Case row : {Case{L"Italic", FW_NORMAL, 1}, Case{L"Bold", FW_BOLD, 0}, Case{L"Regular", FW_NORMAL, 0}}) {
+        CAPTURE(WideToAnsi(row.style));
+        {
+            TestDialog dialog(test.context(), DialogId::FormatSettings);
+            dialog.control(control::FontStyle).Select(row.style);
+            REQUIRE(dialog.Confirm());
+        }
+        CHECK(annotations.font.weight == row.weight);
+        CHECK(annotations.font.italic == row.italic);
+        TestDialog dialog(test.context(), DialogId::FormatSettings);
+        CHECK(dialog.control(control::FontStyle).text() == row.style);
+        REQUIRE(dialog.Cancel());
+    }
 }
 
 TEST_CASE("The defaults button shows the defaults, which only OK stores") {
