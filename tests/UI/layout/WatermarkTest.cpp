@@ -77,7 +77,14 @@ TEST_CASE("A new watermark is kept for the user and becomes that of the settings
 TEST_CASE("Every field of a watermark shows as it is kept, and a change to one keeps the others") {
     TestSettings test(DeviceModel::Colour);
     PCWaterMark& store = *test.context().userData().watermarks();
-    AddUsersOwn(store, {L"Kept"});
+    AddUsersOwn(store, {L"Plain", L"Kept"});
+    WatermarkPreset plain = store.entries().end()[-2];
+    plain.direction = WatermarkDirection::DiagonalUp;
+    plain.frame = {};
+    plain.superimposed = 1;
+    plain.firstPageOnly = 0;
+    plain.font.lfWeight = FW_NORMAL;
+    plain.font.lfItalic = 0;
     WatermarkPreset kept = store.entries().back();
     SetFieldText(kept.text, L"KEPT");
     SetFieldText(kept.font.lfFaceName, L"Liberation Serif");
@@ -91,30 +98,39 @@ TEST_CASE("Every field of a watermark shows as it is kept, and a change to one k
     kept.frame = Flags{WatermarkFrame::Framed, WatermarkFrame::Round};
     kept.superimposed = 0;
     kept.firstPageOnly = 1;
-    std::vector<WatermarkPreset> list(store.entries().begin(), store.entries().end() - 1);
+    std::vector<WatermarkPreset> list(store.entries().begin(), store.entries().end() - 2);
+    list.push_back(plain);
     list.push_back(kept);
     REQUIRE(store.Replace(list));
     {
         TestDialog dialog(test.context(), DialogId::Watermark);
-        dialog.control(control::WatermarkList).Select(L"Kept");
+        // The ticks and choices of each, the one of the other shown before it.
+        struct Shown {
+            ControlId control;
+            bool plain;
+            bool kept;
+        };
+        constexpr Shown kShown[] = {
+            {control::WatermarkBold, false, true},         {control::WatermarkItalic, false, true},
+            {control::WatermarkDiagonalUp, true, false},   {control::WatermarkDiagonalDown, false, true},
+            {control::WatermarkFreeAngle, false, false},   {control::WatermarkNoFrame, true, false},
+            {control::WatermarkSquareFrame, false, false}, {control::WatermarkRoundFrame, false, true},
+            {control::WatermarkOnTop, true, false},        {control::WatermarkBehind, false, true},
+            {control::WatermarkFirstPageOnly, false, true}};
+        for (const wchar_t* name : {L"Kept", L"Plain", L"Kept"}) {
+            CAPTURE(WideToAnsi(name));
+            dialog.control(control::WatermarkList).Select(name);
+            const bool isKept = std::wstring_view(name) == L"Kept";
+            for (const Shown& row : kShown) {
+                CAPTURE(std::to_underlying(row.control));
+                CHECK(dialog.control(row.control).checked() == (isKept ? row.kept : row.plain));
+            }
+        }
         CHECK(dialog.control(control::WatermarkFont).text() == L"Liberation Serif");
         CHECK(dialog.control(control::WatermarkSize).text() == L"40");
         CHECK(dialog.control(control::WatermarkColor).text() == L"Maroon");
         CHECK(dialog.control(control::WatermarkX).text() == L"10");
         CHECK(dialog.control(control::WatermarkY).text() == L"-20");
-        struct Shown {
-            ControlId control;
-            bool checked;
-        };
-        for (const Shown row : {Shown{control::WatermarkBold, true}, Shown{control::WatermarkItalic, true},
-                                Shown{control::WatermarkDiagonalUp, false}, Shown{control::WatermarkDiagonalDown, true},
-                                Shown{control::WatermarkFreeAngle, false}, Shown{control::WatermarkNoFrame, false},
-                                Shown{control::WatermarkSquareFrame, false}, Shown{control::WatermarkRoundFrame, true},
-                                Shown{control::WatermarkOnTop, false}, Shown{control::WatermarkBehind, true},
-                                Shown{control::WatermarkFirstPageOnly, true}}) {
-            CAPTURE(std::to_underlying(row.control));
-            CHECK(dialog.control(row.control).checked() == row.checked);
-        }
         dialog.control(control::WatermarkText).Type(L"STILL KEPT");
         REQUIRE(dialog.Confirm());
     }
