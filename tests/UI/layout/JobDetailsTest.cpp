@@ -125,22 +125,16 @@ TEST_CASE("Carbon copies are kept by their place in the list, and only on OK") {
     CHECK_FALSE(dialog.control(control::RestoreDefaults).enabled());
 }
 
-TEST_CASE("Carbon copies open on their first source, and name the job's own where it can carry a copy") {
+TEST_CASE("Carbon copies open on their first source, and name the job's own, even one that carries no copy") {
     TestSettings test(DeviceModel::Colour);
     const auto sources = test.context().core().paperSources();
-    const PaperSourceInfo* drawer = FindPaperSource(sources, PaperSource::Drawer1);
-    REQUIRE(drawer != nullptr);
-    REQUIRE(FindPaperSource(sources, PaperSource::Auto) != nullptr);
-    struct Case {
-        PaperSource job;
-        std::wstring named;
-    };
-    for (const Case& row :
-         {Case{PaperSource::Drawer1, std::wstring(FieldText(drawer->name))}, Case{PaperSource::Auto, L""}}) {
-        CAPTURE(std::to_underlying(row.job));
-        test.settings().dm.dmDefaultSource = std::to_underlying(row.job);
+    for (const PaperSource job : {PaperSource::Drawer1, PaperSource::Auto}) {
+        CAPTURE(std::to_underlying(job));
+        const PaperSourceInfo* info = FindPaperSource(sources, job);
+        REQUIRE(info != nullptr);
+        test.settings().dm.dmDefaultSource = std::to_underlying(job);
         TestDialog dialog(test.context(), DialogId::CarbonCopy);
-        CHECK(dialog.control(control::CarbonCopyJobSource).text() == row.named);
+        CHECK(dialog.control(control::CarbonCopyJobSource).text() == FieldText(info->name));
         CHECK(dialog.focused() == control::CarbonCopySources);
         CHECK(dialog.control(control::CarbonCopySources).selection() == 0);
         REQUIRE(dialog.Cancel());

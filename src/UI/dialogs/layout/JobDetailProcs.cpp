@@ -87,12 +87,15 @@ void PCCarbonCopyProc::OnInitDialog() {
     list.AddEqualColumns({context().text(text::TrayColumn)});
 
     const auto& chosen = settings().pdl.paper.carbonCopySources;
-    const auto jobSource = static_cast<PaperSource>(settings().dm.dmDefaultSource);
-    for (const PaperSourceInfo& info : context().core().paperSources()) {
+    const auto all = context().core().paperSources();
+    // The job's own source is named even where it cannot carry a copy, such as the automatic choice, rather than
+    // leave the line blank.
+    if (const PaperSourceInfo* job = FindPaperSource(all, static_cast<PaperSource>(settings().dm.dmDefaultSource))) {
+        SetText(control::CarbonCopyJobSource, std::wstring(FieldText(job->name)));
+    }
+    for (const PaperSourceInfo& info : all) {
         if (sources_.size() == chosen.size()) break;
         if (info.name[0] == L'\0' || std::ranges::count(kNoCarbonCopySources, info.source) != 0) continue;
-        // The job's own source is named among those that can carry a copy, and only there.
-        if (info.source == jobSource) SetText(control::CarbonCopyJobSource, std::wstring(FieldText(info.name)));
         list.AddRow({FieldText(info.name)});
         list.SetChecked(static_cast<int>(sources_.size()), std::ranges::count(chosen, info.source) != 0);
         sources_.push_back(info.source);
