@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -174,6 +175,43 @@ TEST_CASE("the first step turns the envelope as soon as a direction is chosen") 
     size.control(control::EnvelopeDirection3).Click();
     // Flap at the side: the envelope lies the other way round.
     CHECK(block.orientation == OtherOrientation(along));
+}
+
+TEST_CASE("a user-defined envelope lies in each direction as the devices that turn it the other way have it") {
+    EnvelopePrinter printer;
+    EnvelopeWorkBlock& block = GetEnvelopeWorkBlock(printer.test.context());
+    struct Case {
+        uint16_t variant;
+        PaperCode paper;
+        std::array<bool, 3> rotated;  // by direction, for a Western envelope with its flap closed
+    };
+    constexpr Case cases[] = {
+        {0, PaperCode::Custom, {true, false, true}},
+        {2, PaperCode::Custom, {false, true, false}},
+        {2, PaperCode::EnvelopeC5, {true, false, true}},
+    };
+    constexpr ControlId kDirections[] = {control::EnvelopeDirection1, control::EnvelopeDirection2,
+                                         control::EnvelopeDirection3};
+    constexpr short kOrientations[] = {DMORIENT_PORTRAIT, DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE};
+    for (const Case& c : cases) {
+        CAPTURE(c.variant);
+        CAPTURE(std::to_underlying(c.paper));
+        // A device type that does not describe its feed, so that every direction is offered as the table has it.
+        block = {};
+        block.sizeId = block.paperCode = c.paper;
+        block.directionTableVariant = c.variant;
+        block.sizeRows = {{.value = c.paper, .name = L"Envelope"}};
+        TestDialog size(printer.test.context(), DialogId::WizardEnvelope);
+        for (size_t i = 0; i < std::size(kDirections); ++i) {
+            CAPTURE(i + 1);
+            size.control(kDirections[i]).Click();
+            CHECK(block.direction == i + 1);
+            CHECK(block.orientation == kOrientations[i]);
+            CHECK(block.rotate == c.rotated[i]);
+            CHECK_FALSE(block.flap);
+        }
+        size.Cancel();
+    }
 }
 
 TEST_CASE("finishing on a user-defined envelope passes through the first standard size, and takes the form afresh") {
